@@ -90,7 +90,6 @@
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "client/AccHU.h"
-#include "client/TBLCptDef.h"
 #include "office/addressbook/ui/AddrBookCDSFrame.h"
 #include "office/addressbook/ui/AddrBookModules.h"
 #include "office/calendar/ui/CalenLists.h"
@@ -391,10 +390,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                           const QString& period, TChildFrame* frame, const QString& label, const QString& value) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, frame);
   });
-  RegisterBalanceMenuCaptioner([](const QString& accCode, TPopupMenu* menu) {
-    if (TAccCltApp* a = AccCltApp())
-      TTBLCptDef::CaptionBreakdownMenu(a->TBLCptDef(), accCode, menu);
-  });
+  RegisterBalanceMenuConcepts();
   // The description search: a new one each time, through its dialog.
   RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.

@@ -216,62 +216,75 @@ QString TMLBalArtParams::GetGroupsText() const {
 QString TMLBalArtParams::HelperCmd(const TFilterDef* filter) {
   if (Groups.isEmpty())
     throw Exception(QString::fromLatin1(SMLBalGroupsEmpty));
-  QString inner, names;
+  // The lines are grouped by the sources' keys and the chosen tags alone;
+  // the texts of each source's account or detail are joined to the groups
+  // afterwards, once a group, instead of widening every line's grouping key.
+  QString keys, keyExprs, texts, joins;
   bool met[6] = {};
   for (int code : Groups) {
     const int source = GroupSource(code);
     if (met[source])
       continue;
     met[source] = true;
-    auto add = [&](const TSourcePair* pairs, size_t count) {
-      for (size_t i = 0; i < count; ++i) {
-        QString name = QLatin1String(pairs[i].name), expr = QLatin1String(pairs[i].expr);
-        if (source > 0) {
-          name = name.arg(source);
-          expr = expr.arg(source);
-        }
-        appendItem(inner, QStringLiteral("%1 = %2").arg(name, expr));
-        appendItem(names, name);
-      }
+    const TSourcePair* pairs = source == 0 ? AccPairs : DetPairs;
+    const size_t count = source == 0 ? std::size(AccPairs) : std::size(DetPairs);
+    auto named = [source](const char* text) {
+      const QString t = QLatin1String(text);
+      return source > 0 ? t.arg(source) : t;
     };
-    if (source == 0)
-      add(AccPairs, std::size(AccPairs));
-    else
-      add(DetPairs, std::size(DetPairs));
+    const QString key = named(pairs[0].name);
+    appendItem(keys, key);
+    appendItem(keyExprs, QStringLiteral("%1 = %2").arg(key, named(pairs[0].expr)));
+    for (size_t i = 1; i < count; ++i)
+      appendItem(texts, QStringLiteral("%1 = %2").arg(named(pairs[i].name), named(pairs[i].expr)));
+    joins += source == 0
+                 ? QStringLiteral(" left outer join _Accs ac on ac.acc_Key = _GroupSQ.%1").arg(key)
+                 : QStringLiteral(" left outer join _Dets d%1 on d%1.det_Key = _GroupSQ.%2").arg(source).arg(key);
   }
   for (int i = 1; i <= 15; ++i) {
     if (!(TransTagCols & (1 << i)))
       continue;
     const QString tag = QStringLiteral("tr_Tag%1").arg(i);
     const int p = parallelTagOf(i);
-    appendItem(inner, p ? QStringLiteral("%1 = IsNull(%1, acc_Tag%2)").arg(tag, QString::number(p)) : tag);
-    appendItem(names, tag);
+    appendItem(keyExprs, p ? QStringLiteral("%1 = IsNull(%1, acc_Tag%2)").arg(tag, QString::number(p)) : tag);
+    appendItem(keys, tag);
   }
   for (int i = 1; i <= 30; ++i) {
     if (!(AccTagCols & (1 << i)))
       continue;
     const QString tag = QStringLiteral("acc_Tag%1").arg(i);
-    appendItem(inner, tag);
-    appendItem(names, tag);
+    appendItem(keyExprs, tag);
+    appendItem(keys, tag);
   }
 
-  QString outer = names;
-  for (int k = 0; k < Groups.size(); ++k)
-    outer += QStringLiteral(", mlb_LvlCode%1 = cast(null as varchar(255))").arg(k);
-  outer += QStringLiteral(", mlb_Deb = sum(tr_Deb), mlb_Cre = sum(tr_Cre)");
+  QString sums = QStringLiteral("mlb_Deb = sum(tr_Deb), mlb_Cre = sum(tr_Cre)"),
+          amounts = QStringLiteral("mlb_Deb, mlb_Cre");
   QString colNums;
   for (int i = 0; i < 4; ++i) {
     const TMLBalColCondList& list = ColCondLists(i);
-    for (int j = 0; j < list.Count(); ++j)
-      outer += QStringLiteral(", %1 = Sum(case when ColNum%2 = %3 then %4 else cast(0 as money) end)")
-                   .arg(ColFieldName(i, j), QString::number(i), QString::number(j), QLatin1String(PivotAmounts[i]));
+    for (int j = 0; j < list.Count(); ++j) {
+      const QString field = ColFieldName(i, j);
+      sums += QStringLiteral(", %1 = Sum(case when ColNum%2 = %3 then %4 else cast(0 as money) end)")
+                  .arg(field, QString::number(i), QString::number(j), QLatin1String(PivotAmounts[i]));
+      amounts += QStringLiteral(", ") + field;
+    }
     colNums += list.GetColNumSQL() + QStringLiteral(", ");
   }
-  const QString innerList = QStringLiteral("tr_Deb, tr_Cre, ") + colNums + inner;
+  // The keys named through their group: an account tag's name is also a
+  // column of the joined accounts.
+  QString outer;
+  for (const QString& key : keys.split(QStringLiteral(", ")))
+    appendItem(outer, QStringLiteral("_GroupSQ.") + key);
+  outer += QStringLiteral(", ") + texts;
+  for (int k = 0; k < Groups.size(); ++k)
+    outer += QStringLiteral(", mlb_LvlCode%1 = cast(null as varchar(255))").arg(k);
+  outer += QStringLiteral(", ") + amounts;
+  const QString innerList = QStringLiteral("tr_Deb, tr_Cre, ") + colNums + keyExprs;
 
   QString where;
   const QString from = RowSourceFrom(filter, where);
-  return QStringLiteral("%1 from (select %2 %3%4) _MainSQ group by %5").arg(outer, innerList, from, where, names);
+  return QStringLiteral("%1 from (select %2, %3 from (select %4 %5%6) _MainSQ group by %2) _GroupSQ%7")
+      .arg(outer, keys, sums, innerList, from, where, joins);
 }
 
 void TMLBalArtParams::UseColField(QString& fieldName, QString& sqlExpr, const QString& xmlText, bool& changed) {

@@ -318,3 +318,7 @@ QString LoadCptExchangeFile(const QString& fileName, int appId, const char* clas
 // The main window's six items (mi_GovCodeCpts, mi_GovCodeCptPats,
 // mi_GovDescCpts, mi_GovDescCptPats, mi_DetCpts, mi_DetCptPats).
 void RegisterCptsCommands();
+
+// The balance reports' details menus: on an account's row the breakdown
+// items are captioned with the concepts of the account's details.
+void RegisterBalanceMenuConcepts();

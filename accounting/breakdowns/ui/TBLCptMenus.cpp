@@ -1,7 +1,10 @@
 // The breakdown items of the report menus captioned with the concepts of
 // detail levels: each call sets every such caption afresh, so that nothing
 // of the previous account stays.
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "client/TBLCptDef.h"
+#include "client/ui/AccCltApp.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 
@@ -66,4 +69,11 @@ void TTBLCptDef::CaptionBreakdownSubMenu(const TTBLCptDef* def, const QString& a
     const TTBLCpt* c = conceptOf(def, pat, n);
     child->SetCaption(c ? FormatV(u("%s (تفصيلي %d)"), c->Desc, n) : FormatV(u("تفصيلي %d"), n));
   }
+}
+
+void RegisterBalanceMenuConcepts() {
+  RegisterBalanceMenuCaptioner([](const QString& accCode, TPopupMenu* menu) {
+    if (TAccCltApp* a = AccCltApp())
+      TTBLCptDef::CaptionBreakdownMenu(a->TBLCptDef(), accCode, menu);
+  });
 }

@@ -214,12 +214,18 @@ TEST_P(MLBalQuery, TagColumnsGroupTooAndCodeRangesRestrictTheLines) {
   TMLBalArtParams p;
   prepare(p, {0});
   p.TransTagCols = 1 << 5;
+  // An account tag column too: its name is also a column of the accounts
+  // the rows' texts come from.
+  p.AccTagCols = 1 << 7;
   app->OpenReqSQL(p.HelperCmd(filter));
   TOrvaCDS* ds = app->ReqCDS();
   std::map<std::pair<int, int>, int64_t> got;
-  for (ds->First(); !ds->Eof(); ds->Next())
-    got[{ds->FieldByName(QStringLiteral("mlb_AccKey"))->AsInteger(), ds->FieldByName(QStringLiteral("tr_Tag5"))->AsInteger()}] +=
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const int acc = ds->FieldByName(QStringLiteral("mlb_AccKey"))->AsInteger();
+    got[{acc, ds->FieldByName(QStringLiteral("tr_Tag5"))->AsInteger()}] +=
         ds->FieldByName(QStringLiteral("mlb_Deb"))->AsLargeInt();
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("acc_Tag7"))->AsInteger(), acc == other ? 3 : 0);
+  }
   ds->Close();
   std::map<std::pair<int, int>, int64_t> want;
   for (const Line& l : books)

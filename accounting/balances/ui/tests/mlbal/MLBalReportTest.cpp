@@ -18,11 +18,13 @@
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/balances/ui/MLBalReport.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/RequestEval.h"
 #include "client/Settings.h"
+#include "client/TBLCptDef.h"
 #include "client/ui/ATTagsDef.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdContainers.h"
@@ -463,6 +465,51 @@ TEST_P(MLBalReport, TheDetailsMenuFollowsTheRow) {
   EXPECT_TRUE(shown(f->mi_DetTrans));
   EXPECT_TRUE(shown(f->mi_AccDetTagDateLedger));
   EXPECT_TRUE(captioned.isEmpty()) << "a detail row has no account's concepts";
+}
+
+// The program's own captioner on the screen's menu: on an account's row
+// the breakdown items carry the concepts its code's pattern gives its
+// detail levels, and another account's row leaves nothing of the first.
+TEST_P(MLBalReport, TheBreakdownItemsOfAnAccountsRowCarryItsConcepts) {
+  TTBLCptDef* def = app->TBLCptDef();
+  struct Restore {
+    TTBLCptDef* def;
+    ~Restore() {
+      def->Clear();
+      RegisterBalanceMenuCaptioner(nullptr);
+    }
+  } restore{def};
+  for (auto [num, desc] : {std::pair{7, "شخص"}, std::pair{8, "پروژه"}}) {
+    TTBLCpt* c = def->DetCpts()->Add();
+    c->Num = num;
+    c->Desc = u(desc);
+  }
+  for (auto [pat, level, num] : {std::tuple{"10?", 1, 7}, std::tuple{"2*", 2, 8}}) {
+    TTBLDetCptPat* p = def->DetCptPats()->Add();
+    p->Pat = QString::fromLatin1(pat);
+    p->SetCptNum(level, num);
+  }
+  RegisterBalanceMenuConcepts();
+  TMLBalCDSFrame* f = open({0, 256});
+  TDataSet* ds = f->DynCDS.get();
+  struct Case {
+    int acc;
+    const char *det1, *transDet1, *det2, *transDet2;
+  } cases[] = {
+      {cash, "تفكيك حساب به شخص (تفصيلي 1 - سرجمع)", "تفكيك حساب به شخص (تفصيلي 1 - گروهبندي شده)",
+       "تفكيك حساب به تفصيلي 2 (سرجمع)", "تفكيك حساب به تفصيلي 2 (گروهبندي شده)"},
+      {other, "تفكيك حساب به تفصيلي 1 (سرجمع)", "تفكيك حساب به تفصيلي 1 (گروهبندي شده)",
+       "تفكيك حساب به پروژه (تفصيلي 2 - سرجمع)", "تفكيك حساب به پروژه (تفصيلي 2 - گروهبندي شده)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.acc);
+    ASSERT_TRUE(locate(ds, MLBalRowSubtotal, c.acc));
+    f->menu_DisplayPopup(nullptr);
+    EXPECT_EQ(f->mi_AccDet[0]->Caption(), u(c.det1));
+    EXPECT_EQ(f->mi_AccTransDet[0]->Caption(), u(c.transDet1));
+    EXPECT_EQ(f->mi_AccDet[1]->Caption(), u(c.det2));
+    EXPECT_EQ(f->mi_AccTransDet[1]->Caption(), u(c.transDet2));
+  }
 }
 
 // The module rules the frame applied when it was made hold through every
