@@ -249,17 +249,37 @@ struct TClientDataSet::Impl {
     }
   }
 
+  // The record at `pos` is where the placing below would put it again: in
+  // natural order anywhere, in an index after the records not above it and
+  // before the first one above it.
+  bool inOrderAt(int pos) const {
+    if (!idx.active())
+      return true;
+    const int rec = view[size_t(pos)];
+    return (pos == 0 || compareRecs(view[size_t(pos - 1)], rec) <= 0) &&
+           (pos + 1 == int(view.size()) || compareRecs(rec, view[size_t(pos + 1)]) < 0);
+  }
+
   int placeUnchecked(int rec, int oldPos, bool appended, int before, bool fresh) {
     if (!viewValid) {
       ensureView();
       return posOf(rec);
     }
-    if (oldPos >= 0 && oldPos < int(view.size()) && view[oldPos] == rec)
+    if (oldPos >= 0 && oldPos < int(view.size()) && view[oldPos] == rec) {
+      // An edited record that belongs where it was keeps its place: a pass
+      // that edits every row does not move the whole view for each.
+      const bool shown = passes(rec);
+      if (shown && inOrderAt(oldPos))
+        return oldPos;
       view.erase(view.begin() + oldPos);
-    else if (int p = fresh ? -1 : posOf(rec); p >= 0)
-      view.erase(view.begin() + p);
-    if (!passes(rec))
-      return -1;
+      if (!shown)
+        return -1;
+    } else {
+      if (int p = fresh ? -1 : posOf(rec); p >= 0)
+        view.erase(view.begin() + p);
+      if (!passes(rec))
+        return -1;
+    }
     int pos;
     if (idx.active()) {
       pos = int(std::upper_bound(view.begin(), view.end(), rec, [&](int a, int b) { return compareRecs(a, b) < 0; }) -

@@ -64,6 +64,39 @@ TEST(Indexes, NewAndChangedRowsTakeTheirPlaceAndTheCursorFollows) {
   EXPECT_EQ(Column(ds.get(), "Id"), (QStringList{"6", "1", "4", "5", "2", "3"}));
 }
 
+// An edited row stays where it was only while it still belongs there: among
+// equal keys a changed row goes after its equals, as a new one would.
+TEST(Indexes, AnEditedRowKeepsOrLeavesItsPlace) {
+  struct Case {
+    const char* name;
+    const char* index;
+    int id;
+    const char* field;
+    QVariant value;
+    QStringList ids;
+    int recNo;
+  };
+  const Case cases[] = {
+      {"natural order, any change", "", 3, "Amount", 99, {"1", "2", "3", "4", "5"}, 3},
+      {"index, the key unchanged", "Amount", 5, "Name", "zeta", {"2", "5", "1", "4", "3"}, 2},
+      {"index, equal to the next row", "Amount", 1, "Name", "zeta", {"2", "5", "4", "1", "3"}, 4},
+      {"index, still between its neighbours", "Amount", 4, "Amount", 25, {"2", "5", "1", "4", "3"}, 4},
+      {"index, past the next row", "Amount", 2, "Amount", 15, {"5", "2", "1", "4", "3"}, 2},
+      {"index, before the previous row", "Amount", 3, "Amount", 0, {"3", "2", "5", "1", "4"}, 1},
+  };
+  for (const Case& c : cases) {
+    auto ds = Sample();
+    ds->SetIndexFieldNames(c.index);
+    ASSERT_TRUE(ds->Locate("Id", c.id)) << c.name;
+    ds->Edit();
+    ds->FieldByName(c.field)->SetValue(c.value);
+    ds->Post();
+    EXPECT_EQ(Column(ds.get(), "Id"), c.ids) << c.name;
+    EXPECT_EQ(ds->FieldByName("Id")->AsInteger(), c.id) << c.name;
+    EXPECT_EQ(ds->RecNo(), c.recNo) << c.name;
+  }
+}
+
 TEST(Filters, ExpressionsAndTheFilterEvent) {
   auto ds = Sample();
   ds->Edit();
