@@ -86,8 +86,8 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
     form = storeForm(c);
   });
   TAccCltApp* app = bench.Login();
-  // The seeded year as a date range: the database's own fiscal year does
-  // not start with the seed, and a single-year range keeps to it.
+  // The seeded year as a date range, the same as the report's and the bare
+  // statement's.
   TArtParams year;
   year.SetupForSW(0, false, 15, 15, 0, true, start, start + 365, 0, 0);
   QString mainSQ;
