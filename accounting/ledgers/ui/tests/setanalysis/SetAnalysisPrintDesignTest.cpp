@@ -7,6 +7,7 @@
 // again; the report printed to PDF with the template (the account-set
 // report) or the column set (the detail-set report) shows for each member
 // the values the screen shows for a form carrying the same conditions.
+#include "SetAnalysisDesignSteps.h"
 #include "SetAnalysisFixture.h"
 #include "SetPrintPdf.h"
 #include "accounting/accounts/ui/SingleTagColCondFrame.h"
@@ -35,45 +36,13 @@ using compeditsteps::PageOf;
 
 namespace {
 
-// A placed column as the user designs it: the field, then the conditions
-// page's kind, code and line-sum box.
-struct Designed {
-  const char* field;
-  int kind = -1;  // -1: a fixed column, the page stays off
-  const char* code = "";
-  bool sumLine = false;
-
-  bool operator==(const Designed& o) const {
-    return QLatin1String(field) == QLatin1String(o.field) && kind == o.kind &&
-           QLatin1String(code) == QLatin1String(o.code) && sumLine == o.sumLine;
-  }
-};
-
-std::ostream& operator<<(std::ostream& os, const Designed& d) {
-  return os << d.field << " kind " << d.kind << " code '" << d.code << "' sum " << d.sumLine;
-}
-
-// The conditions page as the user sets it (none for a fixed column, whose
-// page must be off).
+// The editor's conditions page set as the user sets it.
 void setConditions(TCustomForm* editor, const Designed& c) {
   auto* conds = PageOf<TceSetAnalysisCodeFrame>(editor);
-  if (!conds) {
+  if (!conds)
     editor->SetModalResult(mrCancel);
-    QString pages;
-    if (auto* e = dynamic_cast<TCompEditDlg*>(editor))
-      for (int i = 0; i < e->GetPageCount(); ++i)
-        pages += e->GetPage(i)->ClassName() + QLatin1Char(' ');
-    if (auto* m = dynamic_cast<TMessageForm*>(editor))
-      pages += m->Message->GetText();
-    FAIL() << c.field << " in " << editor->ClassName().toStdString() << ": " << pages.toStdString();
-  }
-  EXPECT_EQ(conds->cb_FieldKind->Enabled(), c.kind >= 0) << c.field;
-  if (c.kind >= 0) {
-    compeditsteps::Pick(conds->cb_FieldKind, conds->ItemOfKind(c.kind));
-    if (c.kind == sfkOneCode)
-      conds->edt_Code->SetText(QString::fromLatin1(c.code));
-    conds->cb_SumLine->SetChecked(c.sumLine);
-  }
+  ASSERT_TRUE(conds) << c.field << " in " << editor->ClassName().toStdString();
+  SetConditions(conds, c);
   editor->SetModalResult(mrOk);
 }
 
