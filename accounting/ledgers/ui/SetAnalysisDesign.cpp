@@ -176,13 +176,15 @@ TceSetAnalysisCodeFrame::TceSetAnalysisCodeFrame(TComponent* owner, TCompEditDlg
   TagsFrame = MakeControl<TTagsColCondFrame>(this, ts_Tags, QStringLiteral("TagsFrame"));
   TagsFrame->SetAlign(alClient);
   pc_Conds->SetActivePage(ts_Codes);
+  // The typed code through the tree dialog of its kind, as in the report
+  // dialogs' code edits; the page has no level or kind combo to follow it.
   ResolveCode = [detailSet](const QString& code) {
     int key = 0, level = 0;
     QString c = code;
     if (detailSet)
-      TSelectAccByTreeDlg::ResolveAccCode(0, key, c, level);
+      TSelectAccByTreeDlg::ResolveAccCodeInCombo(nullptr, key, c, level);
     else
-      TSelectDetByTreeDlg::ResolveDetCode(0, key, c, level);
+      TSelectDetByTreeDlg::ResolveDetCodeInCombo(nullptr, key, c, level);
     return c;
   };
   cb_FieldKind->SetItemIndex(0);

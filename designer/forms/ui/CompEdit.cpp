@@ -196,10 +196,12 @@ const char* const xmlDataClasses[] = {
 
 bool CarriesXMLData(const TPersistent* component) {
   if (!component) return false;
-  for (const char* name : xmlDataClasses) {
-    const TClassInfo* cls = FindClassInfo(QString::fromLatin1(name));
-    if (cls && component->InheritsFrom(*cls)) return true;
-  }
+  // The component's own class chain by name: the bases of the print
+  // controls and bands are not in the streaming registry.
+  for (const TClassInfo* cls = component->ClassInfo(); cls; cls = cls->Parent)
+    for (const char* name : xmlDataClasses)
+      if (cls->Name == QLatin1String(name))
+        return true;
   return false;
 }
 

@@ -9,6 +9,7 @@
 // show the conditions again; the report run with that definition shows
 // each column's sums, in the account-set report each equal to a sum of its
 // own over the sample lines.
+#include "SetAnalysisDesignSteps.h"
 #include "SetAnalysisFixture.h"
 #include "accounting/accounts/ui/SingleTagColCondFrame.h"
 #include "accounting/ledgers/ui/SetAnalysisDesign.h"
@@ -27,16 +28,6 @@
 using compeditsteps::PageOf;
 
 namespace {
-
-// A placed column as the user designs it: the field, then the conditions
-// page's kind, code, line-sum box and line tag 2 (0: no condition).
-struct Designed {
-  const char* field;
-  int kind = -1;  // -1: a fixed column, the page stays off
-  const char* code = "";
-  bool sumLine = false;
-  int tag2 = 0;
-};
 
 // What a reopened column editor's conditions page shows, in the same terms.
 struct Shown {
@@ -101,19 +92,7 @@ class SetAnalysisDesignRoad : public SetAnalysisTest {
       auto* conds = PageOf<TceSetAnalysisCodeFrame>(f);
       ASSERT_TRUE(content && conds);
       ASSERT_TRUE(compeditsteps::PickField(content->cb_FieldName, c.field)) << c.field;
-      EXPECT_EQ(conds->cb_FieldKind->Enabled(), c.kind >= 0) << c.field;
-      if (c.kind >= 0) {
-        compeditsteps::Pick(conds->cb_FieldKind, conds->ItemOfKind(c.kind));
-        if (c.kind == sfkOneCode)
-          conds->edt_Code->SetText(QString::fromLatin1(c.code));
-        conds->cb_SumLine->SetChecked(c.sumLine);
-        if (c.tag2) {
-          TSingleTagColCondFrame* tag = conds->TagsFrame->TransTagFrames[1];
-          ASSERT_TRUE(tag);
-          compeditsteps::Pick(tag->cb_Num, 2);  // "equal to the value typed"
-          tag->edt_Num->SetText(QString::number(c.tag2));
-        }
-      }
+      SetConditions(conds, c);
       f->SetModalResult(mrOk);
     };
   }

@@ -4,6 +4,7 @@
 // as the "_VQXML" root and shown again when the editor reopens; the detail
 // twin's line sum at the fifth item; the page lists of the three dialogs.
 #include "SetReportFixture.h"
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/SingleTagColCondFrame.h"
 #include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/SetAnalysisDesign.h"
@@ -16,6 +17,7 @@
 #include "designer/print/ui/ExprFrames.h"
 #include "designer/print/ui/MDCellPages.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/ZpdExpr.h"
 #include "report/ui/ZpdExprVars.h"
@@ -128,6 +130,60 @@ TEST_P(SetAnalysisDesignTest, AColumnsConditionsAreSavedAndShownAgain) {
   p->SaveToComponent(&doc, text);
   EXPECT_EQ(doc.documentElement().attributes().size(), 2u) << doc.xml().toStdString();
   e->Free();
+}
+
+// A kind-0 code goes through the tree dialog of the twin's kind before it
+// is stored: a known code is stored as it is; an unknown one asks whether
+// to choose one, and No stops the save with the document as it was.
+TEST_P(SetAnalysisDesignTest, AKindZeroCodeIsResolvedBeforeItIsStored) {
+  auto* twin = Create<TDetSetAccZfdDefDlg>(nullptr, static_cast<IAppServer*>(app->DCOMConn()));
+  const QString before = QStringLiteral("<_VQXML XMLFieldKind=\"3\"/>");
+  struct Case {
+    bool detailSet;
+    const char* typed;
+    const char* asked;  // none: stored as typed
+  } cases[] = {
+      {false, "1001", nullptr},
+      {false, "999", SDetCodeMissingAsk},
+      {true, "999", SAccCodeMissingAsk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    text->SetDataSetDef(c.detailSet ? SetAnalysisDD().dsd_DetSetAcc : SetAnalysisDD().dsd_AccSetDet);
+    text->SetFieldName(QStringLiteral("bal_Deb_D"));
+    TDOMDocument doc;
+    doc.loadXML(before);
+    auto* e = Create<TCompEditDlg>(nullptr, c.detailSet ? static_cast<TBaseDefDlg*>(twin) : dlg, 0, 0);
+    e->Setup(false, 3, &doc, text);
+    TceSetAnalysisCodeFrame* p = conds(e);
+    ASSERT_TRUE(p);
+    p->cb_FieldKind->SetItemIndex(p->ItemOfKind(sfkOneCode));
+    p->cb_FieldKindChange(nullptr);
+    p->edt_Code->SetText(QString::fromLatin1(c.typed));
+    ModalSteps steps;
+    if (c.asked)
+      steps.Answer(mrNo);
+    bool aborted = false;
+    try {
+      p->SaveToComponent(&doc, text);
+    } catch (const EAbort&) {
+      aborted = true;
+    }
+    e->Free();
+    TFieldParams stored;
+    ASSERT_TRUE(stored.ReadFromXML(doc.xml(), c.detailSet)) << doc.xml().toStdString();
+    if (c.asked) {
+      EXPECT_TRUE(aborted);
+      EXPECT_EQ(steps.Messages, QStringList({FormatV(u(c.asked), QString::fromLatin1(c.typed))}));
+      EXPECT_EQ(stored.FieldKind, sfkOthersWithDet) << "the document as it was";
+    } else {
+      EXPECT_FALSE(aborted);
+      EXPECT_TRUE(steps.Messages.isEmpty());
+      EXPECT_EQ(stored.FieldKind, sfkOneCode);
+      EXPECT_EQ(stored.Code, QString::fromLatin1(c.typed));
+    }
+  }
+  twin->Free();
 }
 
 TEST_P(SetAnalysisDesignTest, AFixedColumnHasNoConditions) {

@@ -13,8 +13,11 @@
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "client/ui/ATTagsDef.h"
 #include "platform/data/Field.h"
+#include "platform/ui/DfmStream.h"
+#include "report/ui/ZpdMetaData.h"
 #include "ui/framework/tests/ConditionGrid.h"
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -26,6 +29,65 @@ using condgrid::vq;
 // The lines area of a form definition: one grid over the lines definition.
 inline QString linesArea(const char* linesDef, const std::vector<Col>& cols) {
   return condgrid::gridArea("grd_Lines", QStringLiteral("SetAnalysisDD_DM.") + QLatin1String(linesDef), 700, cols);
+}
+
+// A column set: the set's name in the master row, the lines' fields with
+// their controls' XML data in the detail row.
+inline QString columnSet(TDataSetDef* master, const char* masterField, TDataSetDef* lines,
+                         const std::vector<Col>& cols) {
+  RegisterZpdMetaDataClasses();
+  auto* md = Create<TZpdMetaData>(nullptr, false);
+  md->SetName(QStringLiteral("MD"));
+  for (size_t i = 0; i < cols.size(); ++i)
+    md->AppendColumn()->SetWidth(i == 0 ? 40 : 30);
+  auto row = [&](const char* band) {
+    TZpdRow* r = md->Rows()->Add();
+    for (int i = 0; i < md->Cols()->Count(); ++i)
+      r->Cells()->Add();
+    r->SetBandName(QString::fromLatin1(band));
+    r->SetBandType(btSubDet);
+    r->SetHeight(7);
+    return r;
+  };
+  TZpdCell* name = row("MasterBnd")->Cell(0);
+  name->SetCellContentKind(ckField);
+  name->SetDataSetDef(master);
+  name->SetFieldName(QString::fromLatin1(masterField));
+  TZpdRow* detail = row("DetailBnd");
+  for (size_t i = 0; i < cols.size(); ++i) {
+    TZpdCell* c = detail->Cell(int(i));
+    c->SetCellContentKind(ckField);
+    c->SetDataSetDef(lines);
+    c->SetFieldName(QString::fromLatin1(cols[i].field));
+    c->SetXMLData(cols[i].xml);
+  }
+  const QString text = TDfmWriter().WriteRoot(md, nullptr);
+  md->Free();
+  return text;
+}
+
+// The words of the first printed line that holds `code` as a word, the
+// amounts as the screen's text: digit groups dropped, Persian digits and
+// decimal sign as Latin ones.
+inline QStringList printedLineOf(const QStringList& pages, const QString& code) {
+  for (const QString& l : pages.join(QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+    QString plain;
+    for (QChar ch : l) {
+      if (ch.unicode() >= 0x06F0 && ch.unicode() <= 0x06F9)
+        ch = QChar(u'0' + (ch.unicode() - 0x06F0));
+      else if (ch.unicode() >= 0x0660 && ch.unicode() <= 0x0669)
+        ch = QChar(u'0' + (ch.unicode() - 0x0660));
+      else if (ch == QChar(0x066B))
+        ch = QLatin1Char('/');
+      else if (ch == QLatin1Char(',') || ch == QChar(0x066C))
+        continue;
+      plain += ch;
+    }
+    const QStringList words = plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.contains(code))
+      return words;
+  }
+  return {};
 }
 
 }  // namespace
@@ -100,6 +162,24 @@ class SetAnalysisTest : public SetReportTest {
       return out;
     for (rows->First(); !rows->Eof(); rows->Next())
       out[f->CurrentMemberKey()] = fld->IsNull() ? -1 : ServerSumAmount(fld).raw();
+    return out;
+  }
+  // The members' amounts of the fields as a print shows them (hundredths
+  // after "/"), by member key.
+  static std::map<int, QStringList> printedAmounts(TBaseSetAnalysisCDSFrame* f,
+                                                   const std::vector<const char*>& fields) {
+    std::map<int, QStringList> out;
+    TOrvaCDS* rows = f->LinesCDS();
+    for (rows->First(); !rows->Eof(); rows->Next())
+      for (const char* name : fields) {
+        TField* fld = rows->FindField(QString::fromLatin1(name));
+        EXPECT_TRUE(fld) << name;
+        if (!fld)
+          continue;
+        const qint64 raw = ServerSumAmount(fld).raw();
+        out[f->CurrentMemberKey()] << QStringLiteral("%1/%2").arg(raw / 100).arg(std::abs(raw % 100), 2, 10,
+                                                                                 QLatin1Char('0'));
+      }
     return out;
   }
   // The sum of amount over the sample lines of an account member that meet

@@ -26,44 +26,6 @@
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/tests/ConditionGrid.h"
 
-namespace {
-
-// A column set: the set's name in the master row, the lines' fields with
-// their controls' XML data in the detail row.
-QString columnSet(TDataSetDef* master, const char* masterField, TDataSetDef* lines, const std::vector<Col>& cols) {
-  RegisterZpdMetaDataClasses();
-  auto* md = Create<TZpdMetaData>(nullptr, false);
-  md->SetName(QStringLiteral("MD"));
-  for (size_t i = 0; i < cols.size(); ++i)
-    md->AppendColumn()->SetWidth(i == 0 ? 40 : 30);
-  auto row = [&](const char* band) {
-    TZpdRow* r = md->Rows()->Add();
-    for (int i = 0; i < md->Cols()->Count(); ++i)
-      r->Cells()->Add();
-    r->SetBandName(QString::fromLatin1(band));
-    r->SetBandType(btSubDet);
-    r->SetHeight(7);
-    return r;
-  };
-  TZpdCell* name = row("MasterBnd")->Cell(0);
-  name->SetCellContentKind(ckField);
-  name->SetDataSetDef(master);
-  name->SetFieldName(QString::fromLatin1(masterField));
-  TZpdRow* detail = row("DetailBnd");
-  for (size_t i = 0; i < cols.size(); ++i) {
-    TZpdCell* c = detail->Cell(int(i));
-    c->SetCellContentKind(ckField);
-    c->SetDataSetDef(lines);
-    c->SetFieldName(QString::fromLatin1(cols[i].field));
-    c->SetXMLData(cols[i].xml);
-  }
-  const QString text = TDfmWriter().WriteRoot(md, nullptr);
-  md->Free();
-  return text;
-}
-
-}  // namespace
-
 // Two identical placements and one with another tag on bal_Deb_D give the
 // columns 0 and 1; a condition on an undefined tag is ignored; a line
 // meeting columns 0 and 2 counts only in 0; kind 0 over levels 1 and 2 with
@@ -145,20 +107,10 @@ TEST_P(SetAnalysisTest, AColumnSetPrintsTheScreensValues) {
                                  {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"3\""))},
                                  {"bal_Cre_D", vq(QStringLiteral("XMLFieldKind=\"5\""))},
                                  {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"6\""))}};
-  const char* fields[] = {"bal_Deb_D0", "bal_Deb_D1", "bal_Cre_D0", "bal_Deb_DSum"};
   // The screen's values of the same columns.
   auto* f = open<TAccSetDetCDSFrame>(formOf("dsd_AccSetDet", AccSetDetKind, cols), Set5);
   ASSERT_TRUE(f);
-  std::map<int, QStringList> screen;
-  TOrvaCDS* rows = f->LinesCDS();
-  for (rows->First(); !rows->Eof(); rows->Next())
-    for (const char* name : fields) {
-      TField* fld = rows->FindField(QString::fromLatin1(name));
-      ASSERT_TRUE(fld) << name;
-      // Prints show the amount's raw value in hundredths.
-      const qint64 raw = ServerSumAmount(fld).raw();
-      screen[f->CurrentMemberKey()] << QStringLiteral("%1/%2").arg(raw / 100).arg(raw % 100, 2, 10, QLatin1Char('0'));
-    }
+  const auto screen = printedAmounts(f, {"bal_Deb_D0", "bal_Deb_D1", "bal_Cre_D0", "bal_Deb_DSum"});
   f->Free();
   ASSERT_EQ(screen.size(), 2u);
   app->GetSettings()->SetUserMDDef(
@@ -173,21 +125,11 @@ TEST_P(SetAnalysisTest, AColumnSetPrintsTheScreensValues) {
   static_cast<TAccSetDetParams&>(t->SetParams()).DetLevels = 3;  // as the screen's
   const QStringList pages = PrintSetReportPdf(t, "setanalysis.pdf");
   SetPrnPageAnalyzer({});
-  // A member's line: its code, then its columns in the design's order.
-  const QStringList lines = pages.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
-  auto printed = [&](const char* code) {
-    for (const QString& l : lines) {
-      const QStringList words = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-      if (words.contains(QString::fromLatin1(code)))
-        return words;
-    }
-    return QStringList();
-  };
-  const QString all = lines.join(QLatin1Char('\n'));
+  const QString all = pages.join(QLatin1Char('\n'));
   EXPECT_TRUE(cupsqueue::BareText(all).contains(cupsqueue::BareText(u("مجموعه هزينه")))) << all.toStdString();
   for (const char* code : {"5", "51"}) {
     SCOPED_TRACE(code);
-    const QStringList words = printed(code);
+    const QStringList words = printedLineOf(pages, QString::fromLatin1(code));
     for (const QString& v : screen.at(acc(code)))
       EXPECT_TRUE(words.contains(v)) << v.toStdString() << " in " << words.join(QLatin1Char('|')).toStdString();
   }
