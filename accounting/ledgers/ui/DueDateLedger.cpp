@@ -19,6 +19,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -31,6 +32,8 @@
 #include "ui/framework/VivURParams.h"
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -223,6 +226,32 @@ void TDueDateLedgerParams::AssignParams(const TBaseTransMDRepParams& source) {
 void TDueDateLedgerParams::AddDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime periodEnd,
                                                  TDateTime periodStart) const {
   AddDueDrillDownCondition(lineKind, filter, StDueDate, EndDueDate, periodStart, periodEnd);
+}
+
+QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* masterDef, TDataSetDef* dayDef) {
+  const QString table = QString::fromLatin1(Detail ? "_Dets" : "_Accs");
+  const QString prefix = QString::fromLatin1(Detail ? "det_" : "acc_");
+  // The masters lead the plan, each once: the lines of each are reached as
+  // the day sums reach one master's, its key and code in place of the
+  // bound ones.
+  QString masters = QStringLiteral("select %1.%2Key as mst_Key, %1.%2Code as mst_Code ").arg(table, prefix) +
+                    masterDef->GetFromClause();
+  if (!masterDef->WhereClause.trimmed().isEmpty())
+    masters += QStringLiteral(" where ") + masterDef->WhereClause;
+  QString link;
+  MasterParams().AddDetailWhere(link);
+  link.replace(QRegularExpression(QStringLiteral(":%1Key\\b").arg(prefix)), QStringLiteral("mst.mst_Key"));
+  link.replace(QRegularExpression(QStringLiteral(":%1Code\\b").arg(prefix)), QStringLiteral("mst.mst_Code"));
+  QString where = link;
+  TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
+  QString from = dayDef->GetFromClause();
+  from.remove(0, 5);  // "from "
+  const QString kind = LineKindSQL(), due = EffDueDateSQL();
+  return QStringLiteral(
+             "select mst.mst_Key as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
+             "sum(tr_Cre) as bal_Cre from (%3) mst cross join %4 where %5 group by mst.mst_Key, %1, %2 "
+             "order by mst.mst_Key, %1, %2")
+      .arg(kind, due, masters, from, where);
 }
 
 TAccDueDateLedgerParams::TAccDueDateLedgerParams()
@@ -472,6 +501,55 @@ TDueDateLedgerPrnTmpl::TDueDateLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetDueDateLedgerKind : AccDueDateLedgerKind,
                               dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef) {
   Params = CreateParams();
+}
+
+TDueDateLedgerPrnTmpl::~TDueDateLedgerPrnTmpl() = default;
+
+void TDueDateLedgerPrnTmpl::PrepareQuery() {
+  TDateLedgerMDRepPrnTmpl::PrepareQuery();
+  TDataSetDef* day = DynCDS->GetDataSetDef(DueParams().LedgerDataSetDef());
+  const QString prefix = QString::fromLatin1(Detail ? "det_" : "acc_");
+  for (const char* f : {"Key", "Code"}) {
+    QString name = prefix + QLatin1String(f);
+    if (MasterDef->FindField(name))
+      MasterDef->UseField(name, nullptr, QString());
+  }
+  // The sums of all masters come in one statement with the first master
+  // (DSFirst), never with each master.
+  MasterDef->RemoveDetail(day);
+  LinkCalculatedRows(LinesDef, Detail);
+  DynCDS->MarkXMLStale();
+}
+
+void TDueDateLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
+  if (dataSet == DynCDS.get()) {
+    TDueDateLedgerParams& p = DueParams();
+    auto sums = std::make_unique<TMasterDayTotals>(QStringLiteral("tr_MasterKey"), QStringLiteral("tr_EffDueDate"));
+    sums->Read(DynCDS.get(), p.GroupedDaySumsSQL(MasterDef, DynCDS->GetDataSetDef(p.LedgerDataSetDef())), nullptr);
+    sums_ = std::move(sums);
+  }
+  calcCurrent(dataSet);
+}
+
+void TDueDateLedgerPrnTmpl::DSNext(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSNext(dataSet);
+  calcCurrent(dataSet);
+}
+
+void TDueDateLedgerPrnTmpl::calcCurrent(TDataSet* dataSet) {
+  if (dataSet != DynCDS.get() || DSEof(dataSet) || !sums_)
+    return;
+  TDataSet* rows = LinesDataSet();
+  if (rows && rows->Active())
+    DueParams().Calculate(WaitForm, dataSet, rows, sums_->Fill(dataSet, Detail), true);
+}
+
+void TDueDateLedgerPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  TDateLedgerMDRepPrnTmpl::BindDataDef(dataDef);
+  // The empty report rows of a packet of masters come in one statement.
+  if (DynCDS && dataDef)
+    DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
 }
 
 void TDueDateLedgerPrnTmpl::CreateParams(TDataDef* dataDef) {

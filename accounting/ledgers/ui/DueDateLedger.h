@@ -94,6 +94,12 @@ class TDueDateLedgerParams : public TDateLedgerMDRepParams {
   QString EffDueDateSQL() const;
   // The drill-down condition of a row (see AddDueDrillDownCondition).
   void AddDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime periodEnd, TDateTime periodStart) const;
+  // The sums of every master the master definition selects, in one
+  // statement over the day sums' row source, joins and conditions, each
+  // master joined where the day sums bind it: the master's key
+  // (tr_MasterKey), tr_LineKind, tr_EffDueDate, bal_Deb and bal_Cre,
+  // ordered by master, then as the day sums.
+  QString GroupedDaySumsSQL(TDataSetDef* masterDef, TDataSetDef* dayDef);
 };
 
 // Builds the report rows of every master (or the current one) from the
@@ -205,6 +211,22 @@ class TDueDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   void CreateParams(TDataDef* dataDef) override;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TDueDateLedgerParams& DueParams() const { return static_cast<TDueDateLedgerParams&>(*Params); }
+  ~TDueDateLedgerPrnTmpl() override;
+  // The date ledger's steps; then the day sums are no nested read, and the
+  // report rows are linked for reads of many masters at once.
+  void PrepareQuery() override;
+  // The sums of all masters read in one statement with the first master;
+  // each master's rows as it becomes current.
+  void DSFirst(TDataSet* dataSet) override;
+  void DSNext(TDataSet* dataSet) override;
+
+ protected:
+  // Masters in packets as large as the server's batched nested reads.
+  void BindDataDef(TDataDef* dataDef) override;
+
+ private:
+  void calcCurrent(TDataSet* dataSet);
+  std::unique_ptr<TMasterDayTotals> sums_;
 };
 
 class TAccDueDateLedgerPrnTmpl : public TDueDateLedgerPrnTmpl {
