@@ -231,22 +231,33 @@ void TDueDateLedgerParams::AddDrillDownCondition(int lineKind, TFilterDef* filte
 QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* masterDef, TDataSetDef* dayDef) {
   const QString table = QString::fromLatin1(Detail ? "_Dets" : "_Accs");
   const QString prefix = QString::fromLatin1(Detail ? "det_" : "acc_");
-  // The masters lead the plan, each once: the lines of each are reached as
-  // the day sums reach one master's, its key and code in place of the
-  // bound ones.
+  // The masters, each once. Masters that gather lines by code (or details
+  // of several levels) lead the plan: the lines of each are reached as the
+  // day sums reach one master's, its key and code in place of the bound
+  // ones.
   QString masters = QStringLiteral("select %1.%2Key as mst_Key, %1.%2Code as mst_Code ").arg(table, prefix) +
                     masterDef->GetFromClause();
   if (!masterDef->WhereClause.trimmed().isEmpty())
     masters += QStringLiteral(" where ") + masterDef->WhereClause;
+  QString from = dayDef->GetFromClause();
+  from.remove(0, 5);  // "from "
+  const QString kind = LineKindSQL(), due = EffDueDateSQL();
+  // Operational accounts bind the lines by their key: one pass over the
+  // lines of all of them, grouped by that key.
+  if (auto* acc = dynamic_cast<TMstAccParams*>(&MasterParams()); acc && acc->LevelMode == 0) {
+    QString where = QStringLiteral("tr_AccKey in (select mst_Key from (%1) mst)").arg(masters);
+    TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
+    return QStringLiteral(
+               "select tr_AccKey as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
+               "sum(tr_Cre) as bal_Cre from %3 where %4 group by tr_AccKey, %1, %2 order by tr_AccKey, %1, %2")
+        .arg(kind, due, from, where);
+  }
   QString link;
   MasterParams().AddDetailWhere(link);
   link.replace(QRegularExpression(QStringLiteral(":%1Key\\b").arg(prefix)), QStringLiteral("mst.mst_Key"));
   link.replace(QRegularExpression(QStringLiteral(":%1Code\\b").arg(prefix)), QStringLiteral("mst.mst_Code"));
   QString where = link;
   TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
-  QString from = dayDef->GetFromClause();
-  from.remove(0, 5);  // "from "
-  const QString kind = LineKindSQL(), due = EffDueDateSQL();
   return QStringLiteral(
              "select mst.mst_Key as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
              "sum(tr_Cre) as bal_Cre from (%3) mst cross join %4 where %5 group by mst.mst_Key, %1, %2 "
