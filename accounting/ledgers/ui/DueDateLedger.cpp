@@ -33,8 +33,6 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 using namespace transmdreps;
@@ -228,41 +226,25 @@ void TDueDateLedgerParams::AddDrillDownCondition(int lineKind, TFilterDef* filte
   AddDueDrillDownCondition(lineKind, filter, StDueDate, EndDueDate, periodStart, periodEnd);
 }
 
+bool TDueDateLedgerParams::SumsByAccountKey() {
+  auto* acc = Detail ? nullptr : dynamic_cast<TMstAccParams*>(&MasterParams());
+  return acc && acc->LevelMode == 0;
+}
+
 QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* masterDef, TDataSetDef* dayDef) {
-  const QString table = QString::fromLatin1(Detail ? "_Dets" : "_Accs");
-  const QString prefix = QString::fromLatin1(Detail ? "det_" : "acc_");
-  // The masters, each once. Masters that gather lines by code (or details
-  // of several levels) lead the plan: the lines of each are reached as the
-  // day sums reach one master's, its key and code in place of the bound
-  // ones.
-  QString masters = QStringLiteral("select %1.%2Key as mst_Key, %1.%2Code as mst_Code ").arg(table, prefix) +
-                    masterDef->GetFromClause();
+  QString masters = QStringLiteral("select _Accs.acc_Key ") + masterDef->GetFromClause();
   if (!masterDef->WhereClause.trimmed().isEmpty())
     masters += QStringLiteral(" where ") + masterDef->WhereClause;
   QString from = dayDef->GetFromClause();
   from.remove(0, 5);  // "from "
   const QString kind = LineKindSQL(), due = EffDueDateSQL();
-  // Operational accounts bind the lines by their key: one pass over the
-  // lines of all of them, grouped by that key.
-  if (auto* acc = dynamic_cast<TMstAccParams*>(&MasterParams()); acc && acc->LevelMode == 0) {
-    QString where = QStringLiteral("tr_AccKey in (select mst_Key from (%1) mst)").arg(masters);
-    TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
-    return QStringLiteral(
-               "select tr_AccKey as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
-               "sum(tr_Cre) as bal_Cre from %3 where %4 group by tr_AccKey, %1, %2 order by tr_AccKey, %1, %2")
-        .arg(kind, due, from, where);
-  }
-  QString link;
-  MasterParams().AddDetailWhere(link);
-  link.replace(QRegularExpression(QStringLiteral(":%1Key\\b").arg(prefix)), QStringLiteral("mst.mst_Key"));
-  link.replace(QRegularExpression(QStringLiteral(":%1Code\\b").arg(prefix)), QStringLiteral("mst.mst_Code"));
-  QString where = link;
+  // One pass over the lines of all the accounts.
+  QString where = QStringLiteral("tr_AccKey in (%1)").arg(masters);
   TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
   return QStringLiteral(
-             "select mst.mst_Key as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
-             "sum(tr_Cre) as bal_Cre from (%3) mst cross join %4 where %5 group by mst.mst_Key, %1, %2 "
-             "order by mst.mst_Key, %1, %2")
-      .arg(kind, due, masters, from, where);
+             "select tr_AccKey as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
+             "sum(tr_Cre) as bal_Cre from %3 where %4 group by tr_AccKey, %1, %2 order by tr_AccKey, %1, %2")
+      .arg(kind, due, from, where);
 }
 
 TAccDueDateLedgerParams::TAccDueDateLedgerParams()
@@ -518,21 +500,32 @@ TDueDateLedgerPrnTmpl::~TDueDateLedgerPrnTmpl() = default;
 
 void TDueDateLedgerPrnTmpl::PrepareQuery() {
   TDateLedgerMDRepPrnTmpl::PrepareQuery();
-  TDataSetDef* day = DynCDS->GetDataSetDef(DueParams().LedgerDataSetDef());
-  const QString prefix = QString::fromLatin1(Detail ? "det_" : "acc_");
-  for (const char* f : {"Key", "Code"}) {
-    QString name = prefix + QLatin1String(f);
-    if (MasterDef->FindField(name))
-      MasterDef->UseField(name, nullptr, QString());
+  sums_.reset();
+  grouped_ = DueParams().SumsByAccountKey();
+  // Masters that gather lines by code, and details, keep their day sums
+  // read with each master.
+  if (!grouped_) {
+    DynCDS->PacketRecords = 1;
+    return;
   }
-  // The sums of all masters come in one statement with the first master
-  // (DSFirst), never with each master.
+  // The empty report rows of a packet of accounts come in one statement.
+  DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
+  TDataSetDef* day = DynCDS->GetDataSetDef(DueParams().LedgerDataSetDef());
+  QString key = QStringLiteral("acc_Key");
+  if (MasterDef->FindField(key))
+    MasterDef->UseField(key, nullptr, QString());
+  // The sums of all accounts come in one statement with the first account
+  // (DSFirst), never with each account.
   MasterDef->RemoveDetail(day);
   LinkCalculatedRows(LinesDef, Detail);
   DynCDS->MarkXMLStale();
 }
 
 void TDueDateLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
+  if (!grouped_) {
+    TDateLedgerMDRepPrnTmpl::DSFirst(dataSet);
+    return;
+  }
   TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
   if (dataSet == DynCDS.get()) {
     TDueDateLedgerParams& p = DueParams();
@@ -544,6 +537,10 @@ void TDueDateLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
 }
 
 void TDueDateLedgerPrnTmpl::DSNext(TDataSet* dataSet) {
+  if (!grouped_) {
+    TDateLedgerMDRepPrnTmpl::DSNext(dataSet);
+    return;
+  }
   TBaseTransMDRepPrnTmpl::DSNext(dataSet);
   calcCurrent(dataSet);
 }
@@ -554,13 +551,6 @@ void TDueDateLedgerPrnTmpl::calcCurrent(TDataSet* dataSet) {
   TDataSet* rows = LinesDataSet();
   if (rows && rows->Active())
     DueParams().Calculate(WaitForm, dataSet, rows, sums_->Fill(dataSet, Detail), true);
-}
-
-void TDueDateLedgerPrnTmpl::BindDataDef(TDataDef* dataDef) {
-  TDateLedgerMDRepPrnTmpl::BindDataDef(dataDef);
-  // The empty report rows of a packet of masters come in one statement.
-  if (DynCDS && dataDef)
-    DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
 }
 
 void TDueDateLedgerPrnTmpl::CreateParams(TDataDef* dataDef) {

@@ -94,11 +94,13 @@ class TDueDateLedgerParams : public TDateLedgerMDRepParams {
   QString EffDueDateSQL() const;
   // The drill-down condition of a row (see AddDueDrillDownCondition).
   void AddDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime periodEnd, TDateTime periodStart) const;
-  // The sums of every master the master definition selects, in one
-  // statement over the day sums' row source, joins and conditions, each
-  // master joined where the day sums bind it: the master's key
-  // (tr_MasterKey), tr_LineKind, tr_EffDueDate, bal_Deb and bal_Cre,
-  // ordered by master, then as the day sums.
+  // Operational accounts: their lines are bound by the account's key.
+  bool SumsByAccountKey();
+  // The sums of every account the master definition selects (see
+  // SumsByAccountKey), in one statement over the day sums' row source,
+  // joins and conditions: the account's key (tr_MasterKey), tr_LineKind,
+  // tr_EffDueDate, bal_Deb and bal_Cre, ordered by account, then as the
+  // day sums.
   QString GroupedDaySumsSQL(TDataSetDef* masterDef, TDataSetDef* dayDef);
 };
 
@@ -212,20 +214,19 @@ class TDueDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TDueDateLedgerParams& DueParams() const { return static_cast<TDueDateLedgerParams&>(*Params); }
   ~TDueDateLedgerPrnTmpl() override;
-  // The date ledger's steps; then the day sums are no nested read, and the
-  // report rows are linked for reads of many masters at once.
+  // The date ledger's steps. Over operational accounts the day sums are
+  // then no nested read, the report rows are linked for reads of many
+  // accounts at once and the accounts come in packets of the server's
+  // batch; other masters read their day sums with each master.
   void PrepareQuery() override;
-  // The sums of all masters read in one statement with the first master;
-  // each master's rows as it becomes current.
+  // Over operational accounts: the sums of all read in one statement with
+  // the first account; each account's rows as it becomes current.
   void DSFirst(TDataSet* dataSet) override;
   void DSNext(TDataSet* dataSet) override;
 
- protected:
-  // Masters in packets as large as the server's batched nested reads.
-  void BindDataDef(TDataDef* dataDef) override;
-
  private:
   void calcCurrent(TDataSet* dataSet);
+  bool grouped_ = false;
   std::unique_ptr<TMasterDayTotals> sums_;
 };
 

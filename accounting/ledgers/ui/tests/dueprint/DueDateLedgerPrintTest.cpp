@@ -2,8 +2,9 @@
 // backends, in process and over HTTP: account 2's summary and period rows
 // with their Persian labels read back from the PDF with pdftotext, and
 // account 3, which has no rows, printed only when masters without rows are
-// asked for; a code range of accounts, and of group accounts, each on its
-// own page with its own sums, all read without a statement per account.
+// asked for; a code range of accounts, each on its own page with its own
+// sums, read without a statement per account; group accounts each with the
+// sums of the codes under it.
 #include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
