@@ -170,7 +170,6 @@ TDataSet* TMasterDayTotals::Days() const { return days_.get(); }
 void TMasterDayTotals::Read(TOrvaCDS* source, const QString& sql, TParams* params) {
   TClientDataSet all;
   source->ExecStaticSQL(sql, &all, params);
-  byMaster_.clear();
   TField* fMaster = all.FieldByName(key_);
   TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
   TField* fDate = all.FieldByName(date_);

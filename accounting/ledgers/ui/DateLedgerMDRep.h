@@ -137,6 +137,7 @@ class TMasterDayTotals {
   ~TMasterDayTotals();
   TMasterDayTotals(const TMasterDayTotals&) = delete;
   TMasterDayTotals& operator=(const TMasterDayTotals&) = delete;
+  // Adds the statement's rows to those read before.
   void Read(TOrvaCDS* source, const QString& sql, TParams* params);
   // The day rows of the current master of masters (acc_Key or det_Key), in
   // the statement's order; none for a master without lines.

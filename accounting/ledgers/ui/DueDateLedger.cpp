@@ -8,6 +8,7 @@
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DueDateLedgerDlg.h"
+#include "accounting/ledgers/ui/LedgerCalcer.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "client/Settings.h"
 #include "client/SysInf.h"
@@ -33,7 +34,9 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace transmdreps;
 
@@ -231,15 +234,22 @@ bool TDueDateLedgerParams::SumsByAccountKey() {
   return acc && acc->LevelMode == 0;
 }
 
-QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* masterDef, TDataSetDef* dayDef) {
-  QString masters = QStringLiteral("select _Accs.acc_Key ") + masterDef->GetFromClause();
+QString TDueDateLedgerParams::PrintAccountKeysSQL(TDataSetDef* masterDef) {
+  QString sql = QStringLiteral("_Accs.acc_Key ") + masterDef->GetFromClause();
   if (!masterDef->WhereClause.trimmed().isEmpty())
-    masters += QStringLiteral(" where ") + masterDef->WhereClause;
+    sql += QStringLiteral(" where ") + masterDef->WhereClause;
+  return sql;
+}
+
+QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& accKeys) {
   QString from = dayDef->GetFromClause();
   from.remove(0, 5);  // "from "
   const QString kind = LineKindSQL(), due = EffDueDateSQL();
-  // One pass over the lines of all the accounts.
-  QString where = QStringLiteral("tr_AccKey in (%1)").arg(masters);
+  // The keys are the accounts' own integers, written as numbers.
+  QStringList keys;
+  for (int k : accKeys)
+    keys << QString::number(k);
+  QString where = QStringLiteral("tr_AccKey in (%1)").arg(keys.join(QStringLiteral(", ")));
   TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
   return QStringLiteral(
              "select tr_AccKey as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
@@ -529,8 +539,20 @@ void TDueDateLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
   TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
   if (dataSet == DynCDS.get()) {
     TDueDateLedgerParams& p = DueParams();
+    TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
+    TClientDataSet read;
+    ReadServerRows(DynCDS.get(), p.PrintAccountKeysSQL(MasterDef), {}, read);
+    std::vector<int> keys;
+    for (read.First(); !read.Eof(); read.Next())
+      keys.push_back(read.Fields()[0]->AsInteger());
+    // The accounts' sums in statements of a packet of accounts each: each
+    // reads its accounts' lines through their key, whatever the book holds.
     auto sums = std::make_unique<TMasterDayTotals>(QStringLiteral("tr_MasterKey"), QStringLiteral("tr_EffDueDate"));
-    sums->Read(DynCDS.get(), p.GroupedDaySumsSQL(MasterDef, DynCDS->GetDataSetDef(p.LedgerDataSetDef())), nullptr);
+    for (size_t first = 0; first < keys.size(); first += size_t(TProviderDataSet::BatchKeyCount)) {
+      const auto from = keys.begin() + std::ptrdiff_t(first);
+      const auto to = keys.begin() + std::ptrdiff_t(std::min(keys.size(), first + size_t(TProviderDataSet::BatchKeyCount)));
+      sums->Read(DynCDS.get(), p.GroupedDaySumsSQL(day, std::vector<int>(from, to)), nullptr);
+    }
     sums_ = std::move(sums);
   }
   calcCurrent(dataSet);

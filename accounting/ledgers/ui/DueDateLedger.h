@@ -24,6 +24,8 @@
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 
+#include <vector>
+
 class TComboBox;
 class TDateTimeField;
 
@@ -96,12 +98,14 @@ class TDueDateLedgerParams : public TDateLedgerMDRepParams {
   void AddDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime periodEnd, TDateTime periodStart) const;
   // Operational accounts: their lines are bound by the account's key.
   bool SumsByAccountKey();
-  // The sums of every account the master definition selects (see
-  // SumsByAccountKey), in one statement over the day sums' row source,
-  // joins and conditions: the account's key (tr_MasterKey), tr_LineKind,
-  // tr_EffDueDate, bal_Deb and bal_Cre, ordered by account, then as the
-  // day sums.
-  QString GroupedDaySumsSQL(TDataSetDef* masterDef, TDataSetDef* dayDef);
+  // The keys of the accounts the master definition selects, as the body
+  // of a free statement (without "select").
+  QString PrintAccountKeysSQL(TDataSetDef* masterDef);
+  // The sums of those accounts (see SumsByAccountKey) in one statement over
+  // the day sums' row source, joins and conditions: the account's key
+  // (tr_MasterKey), tr_LineKind, tr_EffDueDate, bal_Deb and bal_Cre,
+  // ordered by account, then as the day sums.
+  QString GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& accKeys);
 };
 
 // Builds the report rows of every master (or the current one) from the
