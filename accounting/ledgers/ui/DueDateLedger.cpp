@@ -550,7 +550,8 @@ void TDueDateLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
     auto sums = std::make_unique<TMasterDayTotals>(QStringLiteral("tr_MasterKey"), QStringLiteral("tr_EffDueDate"));
     for (size_t first = 0; first < keys.size(); first += size_t(TProviderDataSet::BatchKeyCount)) {
       const auto from = keys.begin() + std::ptrdiff_t(first);
-      const auto to = keys.begin() + std::ptrdiff_t(std::min(keys.size(), first + size_t(TProviderDataSet::BatchKeyCount)));
+      const auto to =
+          keys.begin() + std::ptrdiff_t(std::min(keys.size(), first + size_t(TProviderDataSet::BatchKeyCount)));
       sums->Read(DynCDS.get(), p.GroupedDaySumsSQL(day, std::vector<int>(from, to)), nullptr);
     }
     sums_ = std::move(sums);
