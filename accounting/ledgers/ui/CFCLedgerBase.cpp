@@ -27,6 +27,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -141,6 +144,7 @@ void TCFCLedgerBaseCalcer::Run() {
   cut_ = false;
   for (Masters->First(); !Masters->Eof(); Masters->Next())
     total_ += Lines->RecordCount();
+  readSumsByKey();
   if (Wait)
     StartWaitCalc(Wait, SCalcFinalProcessing, total_);
   for (Masters->First(); !Masters->Eof(); Masters->Next())
@@ -149,12 +153,7 @@ void TCFCLedgerBaseCalcer::Run() {
   Lines->First();
 }
 
-void TCFCLedgerBaseCalcer::loadOpeningSums() {
-  noDueDeb_ = noDueCre_ = oldDeb_ = oldCre_ = willDeb_ = willCre_ = inDeb_ = inCre_ = Currency();
-  inCount_ = 0;
-  QString fromWhere;
-  QVariantList params;
-  OpeningSumSQL(fromWhere, params);
+QString TCFCLedgerBaseCalcer::sumColumns() const {
   // The categories and the range as conditional sums of one statement.
   int column = 0;
   auto pair = [&column](const QString& cond) {
@@ -165,34 +164,103 @@ void TCFCLedgerBaseCalcer::loadOpeningSums() {
   const QString st = Params.StDueDate != 0 ? TVivURParams::SqlDate(Params.StDueDate) : QString();
   const QString end = Params.EndDueDate != 0 ? TVivURParams::SqlDate(Params.EndDueDate) : QString();
   const QString inRange = Params.InRangeCondition();
-  const QString columns =
-      pair(QStringLiteral("tr_DueDate is null")) + QStringLiteral(", ") +
-      pair(st.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("tr_DueDate < %1").arg(st)) +
-      QStringLiteral(", ") +
-      pair(end.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("tr_DueDate > %1").arg(end)) +
-      QStringLiteral(", ") + pair(inRange) +
-      QStringLiteral(", Sum(case when %1 then 1 else 0 end) as s9 ").arg(inRange);
+  return pair(QStringLiteral("tr_DueDate is null")) + QStringLiteral(", ") +
+         pair(st.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("tr_DueDate < %1").arg(st)) +
+         QStringLiteral(", ") +
+         pair(end.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("tr_DueDate > %1").arg(end)) +
+         QStringLiteral(", ") + pair(inRange) +
+         QStringLiteral(", Sum(case when %1 then 1 else 0 end) as s9 ").arg(inRange);
+}
+
+TCFCLedgerBaseCalcer::TSums TCFCLedgerBaseCalcer::sumsAt(const TDataSet& row, int first) {
+  TSums out;
+  auto at = [&row, first](int i) { return ServerSumAmount(row.Fields()[first + i]); };
+  out.NoDueDeb = at(0);
+  out.NoDueCre = at(1);
+  out.OldDeb = at(2);
+  out.OldCre = at(3);
+  out.WillDeb = at(4);
+  out.WillCre = at(5);
+  out.InDeb = at(6);
+  out.InCre = at(7);
+  const TField* count = row.Fields()[first + 8];
+  out.InCount = count->IsNull() ? 0 : int(count->Value().toDouble());
+  return out;
+}
+
+void TCFCLedgerBaseCalcer::readSumsByKey() {
+  byKey_ = false;
+  sumsByKey_.clear();
+  QString from;
+  keyColumn_.clear();
+  keyField_ = nullptr;
+  QString masterField;
+  OpeningSumsByKeySQL(from, keyColumn_, masterField);
+  if (from.isEmpty() || keyColumn_.isEmpty() || masterField.isEmpty())
+    return;
+  keyField_ = Masters->FindField(masterField);
+  if (!keyField_)
+    return;
+  std::vector<int> keys;
+  for (Masters->First(); !Masters->Eof(); Masters->Next())
+    if (!keyField_->IsNull())
+      keys.push_back(keyField_->AsInteger());
+  // One master's sums read alone cost what its grouped read would.
+  if (keys.size() < 2)
+    return;
   QString art;
   Params.ArtCondition(art);
-  QString sql = columns + fromWhere;
-  if (!art.isEmpty())
-    sql += QStringLiteral(" and (") + art + QLatin1Char(')');
-  TClientDataSet r;
-  ReadServerRows(sums_, sql, params, r);
-  r.First();
-  if (r.Eof())
-    return;
-  auto at = [&r](int i) { return ServerSumAmount(r.Fields()[i]); };
-  noDueDeb_ = at(0);
-  noDueCre_ = at(1);
-  oldDeb_ = at(2);
-  oldCre_ = at(3);
-  willDeb_ = at(4);
-  willCre_ = at(5);
-  inDeb_ = at(6);
-  inCre_ = at(7);
-  const TField* count = r.Fields()[8];
-  inCount_ = count->IsNull() ? 0 : int(count->Value().toDouble());
+  const QString columns = sumColumns();
+  // The keys are the masters' own integers, written as numbers; a statement
+  // takes a thousand of them.
+  constexpr size_t kKeysAStatement = 1000;
+  for (size_t first = 0; first < keys.size(); first += kKeysAStatement) {
+    QStringList list;
+    for (size_t i = first; i < std::min(keys.size(), first + kKeysAStatement); ++i)
+      list << QString::number(keys[i]);
+    QString sql = QStringLiteral("%1 as mst_Key, %2%3 where (%1 in (%4))")
+                      .arg(keyColumn_, columns, from, list.join(QStringLiteral(", ")));
+    if (!art.isEmpty())
+      sql += QStringLiteral(" and (") + art + QLatin1Char(')');
+    sql += QStringLiteral(" group by ") + keyColumn_;
+    TClientDataSet r;
+    ReadServerRows(sums_, sql, {}, r);
+    for (r.First(); !r.Eof(); r.Next())
+      sumsByKey_[r.Fields()[0]->AsInteger()] = sumsAt(r, 1);
+  }
+  byKey_ = true;
+}
+
+void TCFCLedgerBaseCalcer::loadOpeningSums() {
+  TSums s;
+  if (byKey_) {
+    if (!keyField_->IsNull())
+      if (const auto it = sumsByKey_.find(keyField_->AsInteger()); it != sumsByKey_.end())
+        s = it->second;
+  } else {
+    QString fromWhere;
+    QVariantList params;
+    OpeningSumSQL(fromWhere, params);
+    QString art;
+    Params.ArtCondition(art);
+    QString sql = sumColumns() + fromWhere;
+    if (!art.isEmpty())
+      sql += QStringLiteral(" and (") + art + QLatin1Char(')');
+    TClientDataSet r;
+    ReadServerRows(sums_, sql, params, r);
+    r.First();
+    if (!r.Eof())
+      s = sumsAt(r, 0);
+  }
+  noDueDeb_ = s.NoDueDeb;
+  noDueCre_ = s.NoDueCre;
+  oldDeb_ = s.OldDeb;
+  oldCre_ = s.OldCre;
+  willDeb_ = s.WillDeb;
+  willCre_ = s.WillCre;
+  inDeb_ = s.InDeb;
+  inCre_ = s.InCre;
+  inCount_ = s.InCount;
 }
 
 void TCFCLedgerBaseCalcer::calcMaster() {

@@ -13,14 +13,18 @@
 //
 // Line kinds (tr_LineKind): -2 no due date, -1 due before the range, 0 a
 // line due inside it, 1 due after it. The sums of a master are read in one
-// statement; when the lines read were cut at the read limit the report says
-// so, and the after-range row's running values come from the server's sums,
-// never from the cut list. User-interface thread only.
+// statement, those of all masters of a run in one grouped by master when
+// the ledger names the lines' key column (OpeningSumsByKeySQL). When the
+// lines read were cut at the read limit the report says so, and the
+// after-range row's running values come from the server's sums, never from
+// the cut list. User-interface thread only.
 #pragma once
 
 #include "accounting/ledgers/ui/TransMDRep.h"
 
 #include <QVariantList>
+
+#include <unordered_map>
 
 class TColumn;
 class TOrvaCDS;
@@ -83,6 +87,13 @@ class TCFCLedgerBaseCalcer {
   // _Arts on tr_EffArtKey = art_Key [joins] where (<master condition>)",
   // values as "?" with their parameters.
   virtual void OpeningSumSQL(QString& fromWhere, QVariantList& params) = 0;
+  // The lines of the masters by their key, for the sums of every master of
+  // a run (a print over a code range) in one statement grouped by master:
+  // "from <source> inner join _Arts on tr_EffArtKey = art_Key [joins]",
+  // the lines' column holding the master's key (tr_AccKey) and the
+  // master's key field (acc_Key). Left empty (a master that gathers lines
+  // by code, say), each master's sums are read through OpeningSumSQL.
+  virtual void OpeningSumsByKeySQL(QString& from, QString& keyColumn, QString& masterKeyField) {}
 
   // Every master's computed columns and summary rows. The wait window's
   // stop button ends it with a silent abort.
@@ -99,6 +110,14 @@ class TCFCLedgerBaseCalcer {
   TCFCLedgerBaseParams& Params;
 
  private:
+  // No due date, before and after the range, within it (server sums).
+  struct TSums {
+    Currency NoDueDeb, NoDueCre, OldDeb, OldCre, WillDeb, WillCre, InDeb, InCre;
+    int InCount = 0;
+  };
+  QString sumColumns() const;
+  static TSums sumsAt(const TDataSet& row, int first);
+  void readSumsByKey();
   void calcMaster();
   void loadOpeningSums();
   void addSummaryRows();
@@ -116,6 +135,11 @@ class TCFCLedgerBaseCalcer {
   int inCount_ = 0;
   Currency runDeb_, runCre_;
   bool cut_ = false;
+  // The sums of every master read at once, by the master's key.
+  bool byKey_ = false;
+  QString keyColumn_;
+  TField* keyField_ = nullptr;
+  std::unordered_map<int, TSums> sumsByKey_;
 };
 
 class TOrvaDragDBGridObject;

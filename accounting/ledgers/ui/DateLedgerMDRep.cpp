@@ -22,7 +22,9 @@
 #include "ui/main/MainCommands.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -124,7 +126,9 @@ void TDateLedgerMDRepParams::PrepareCaptions(TDataSetDef* masterDef, TDataSetDef
                         (detFilterCaption_.isEmpty() ? QString() : QStringLiteral(" - ") + detFilterCaption_);
 }
 
-void TDateLedgerMDRepParams::SetDetailWhere(TDataSetDef* dayDef) {
+void TDateLedgerMDRepParams::SetDetailWhere(TDataSetDef* dayDef) { dayDef->WhereClause = DayLinesWhere(true); }
+
+QString TDateLedgerMDRepParams::DayLinesWhere(bool masterLink) {
   // The filter names the fields of the voucher-line list, whose joins the
   // day totals share by alias.
   TDataSetDef* listDef = TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr;
@@ -135,13 +139,101 @@ void TDateLedgerMDRepParams::SetDetailWhere(TDataSetDef* dayDef) {
   QString where = listDef ? DetFilter()->AsWhereStr(listDef, true) : QString();
   if (auto* det = dynamic_cast<TMstDetParams*>(&MasterParams()))
     det->LevelMask = ArtParams().DetLevels;
-  QString link;
-  MasterParams().AddDetailWhere(link);
-  TOrvaVQParams::AddAndCondition(where, link);
+  if (masterLink) {
+    QString link;
+    MasterParams().AddDetailWhere(link);
+    TOrvaVQParams::AddAndCondition(where, link);
+  }
   QString filter;
   ArtCondition(filter);
   TOrvaVQParams::AddAndCondition(where, filter);
-  dayDef->WhereClause = where;
+  return where;
+}
+
+// ---- the day totals of many masters ----
+
+TMasterDayTotals::TMasterDayTotals(const QString& keyColumn, const QString& dateColumn)
+    : key_(keyColumn), date_(dateColumn), days_(std::make_unique<TClientDataSet>()) {
+  TFieldDefs& defs = days_->FieldDefs();
+  defs.Add(QStringLiteral("tr_LineKind"), TFieldType::ftInteger);
+  defs.Add(date_, TFieldType::ftDateTime);
+  defs.Add(QStringLiteral("bal_Deb"), TFieldType::ftBCD);
+  defs.Add(QStringLiteral("bal_Cre"), TFieldType::ftBCD);
+  days_->CreateDataSet();
+  days_->SetLogChanges(false);
+}
+
+TMasterDayTotals::~TMasterDayTotals() = default;
+
+TDataSet* TMasterDayTotals::Days() const { return days_.get(); }
+
+void TMasterDayTotals::Read(TOrvaCDS* source, const QString& sql, TParams* params) {
+  TClientDataSet all;
+  source->ExecStaticSQL(sql, &all, params);
+  TField* fMaster = all.FieldByName(key_);
+  TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
+  TField* fDate = all.FieldByName(date_);
+  TField* fDeb = all.FieldByName(QStringLiteral("bal_Deb"));
+  TField* fCre = all.FieldByName(QStringLiteral("bal_Cre"));
+  // A computed date comes without its type from some databases: as the
+  // text the column stores.
+  const bool typed = fDate->DataType() == TFieldType::ftDateTime || fDate->DataType() == TFieldType::ftDate;
+  for (all.First(); !all.Eof(); all.Next()) {
+    Day d{fKind->Value(), 0, false, ServerSumAmount(fDeb), ServerSumAmount(fCre)};
+    if (!fDate->IsNull()) {
+      if (typed)
+        d.Date = fDate->AsDateTime();
+      else if (!TryISOToDateTime(fDate->AsString().trimmed(), d.Date))
+        throw Exception(QStringLiteral("Sys Error: the day totals' date \"%1\" is no date").arg(fDate->AsString()));
+      d.HasDate = true;
+    }
+    byMaster_[fMaster->AsInteger()].push_back(d);
+  }
+}
+
+TDataSet* TMasterDayTotals::Fill(const TDataSet* masters, bool detail) {
+  days_->EmptyDataSet();
+  const TField* key = masters->FindField(QString::fromLatin1(detail ? "det_Key" : "acc_Key"));
+  if (!key || key->IsNull())
+    return days_.get();
+  const auto it = byMaster_.find(key->AsInteger());
+  if (it == byMaster_.end())
+    return days_.get();
+  TField* kind = days_->FieldByName(QStringLiteral("tr_LineKind"));
+  TField* date = days_->FieldByName(date_);
+  TField* deb = days_->FieldByName(QStringLiteral("bal_Deb"));
+  TField* cre = days_->FieldByName(QStringLiteral("bal_Cre"));
+  for (const Day& d : it->second) {
+    days_->Append();
+    kind->SetValue(d.Kind);
+    if (d.HasDate)
+      date->SetAsDateTime(d.Date);
+    deb->SetAsCurrency(d.Deb);
+    cre->SetAsCurrency(d.Cre);
+    days_->Post();
+  }
+  return days_.get();
+}
+
+void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
+  if (!rowsDef)
+    return;
+  // The definition's own link, the master's key against the negated party
+  // key, is met by no line either; but it takes the master's key into the
+  // condition, which keeps the read per master, and no index serves it: each
+  // master's read scanned the lines.
+  const QString column = QString::fromLatin1(detail ? "tr_Det1Key" : "tr_AccKey");
+  TDDField* link = rowsDef->FindField(column);
+  if (!link) {
+    link = rowsDef->Fields()->Add();
+    link->FieldName = column;
+    link->SetDataType(dftInteger);
+    link->SetKind(dfkData);
+    link->ProviderFlags = TProviderFlags();
+  }
+  link->MasterFieldName = QString::fromLatin1(detail ? "det_Key" : "acc_Key");
+  rowsDef->WhereClause = QStringLiteral("1 = 0");
+  rowsDef->SuppressAutoMD = false;
 }
 
 void TDateLedgerMDRepParams::SetDetailOrderBy(TDataSetDef* dayDef) {

@@ -19,11 +19,17 @@
 
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
+#include "platform/rtl/Currency.h"
 
 #include <array>
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
+class TClientDataSet;
 class TColumn;
+class TOrvaCDS;
+class TParams;
 
 inline constexpr int FacAccDateLedger = 240, FacDetDateLedger = 241, FacPrintDateLedgers = 244;
 // The form-definition kinds.
@@ -94,6 +100,8 @@ class TDateLedgerMDRepParams : public TTransMDRepParams {
   // The lines filter over the voucher-line list's fields, the master's
   // lines, the voucher condition.
   void SetDetailWhere(TDataSetDef* dayDef) override;
+  // That condition; without the master's lines when masterLink is false.
+  QString DayLinesWhere(bool masterLink);
   // "tr_LineKind, art_Date" with the opening vouchers apart, else "art_Date".
   void SetDetailOrderBy(TDataSetDef* dayDef) override;
   void GetVirtualValue(int contentId, QVariant& value) const override;
@@ -114,6 +122,46 @@ class TDetDateLedgerMDRepParams : public TDateLedgerMDRepParams {
 };
 
 // ---- the screen ----
+
+// The day totals of many masters read in one grouped statement, handed to
+// a period calculator one master at a time.
+//
+//   TMasterDayTotals totals("tr_MasterKey", "art_Date");
+//   totals.Read(source, sql, &params);   // key, tr_LineKind, date, sums
+//   TDataSet* days = totals.Fill(masters, detail);  // the current master's
+class TMasterDayTotals {
+ public:
+  // The statement's columns: the master's key, tr_LineKind, the date,
+  // bal_Deb and bal_Cre; the days dataset has the last four.
+  TMasterDayTotals(const QString& keyColumn, const QString& dateColumn);
+  ~TMasterDayTotals();
+  TMasterDayTotals(const TMasterDayTotals&) = delete;
+  TMasterDayTotals& operator=(const TMasterDayTotals&) = delete;
+  // Adds the statement's rows to those read before.
+  void Read(TOrvaCDS* source, const QString& sql, TParams* params);
+  // The day rows of the current master of masters (acc_Key or det_Key), in
+  // the statement's order; none for a master without lines.
+  TDataSet* Fill(const TDataSet* masters, bool detail);
+  TDataSet* Days() const;
+
+ private:
+  struct Day {
+    QVariant Kind;
+    TDateTime Date = 0;
+    bool HasDate = false;
+    Currency Deb, Cre;
+  };
+  QString key_, date_;
+  std::unordered_map<int, std::vector<Day>> byMaster_;
+  std::unique_ptr<TClientDataSet> days_;
+};
+
+// The period rows (`rowsDef`, nested under the masters) are the
+// calculator's: the server sends none. They are linked by the lines'
+// party column under a condition no row meets, so that the server reads
+// the empty rows of a packet of masters in one statement, never one per
+// master.
+void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail);
 
 class TMenuItem;
 class TPopupMenu;

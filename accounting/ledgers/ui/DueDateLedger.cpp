@@ -8,6 +8,7 @@
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DueDateLedgerDlg.h"
+#include "accounting/ledgers/ui/LedgerCalcer.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "client/Settings.h"
 #include "client/SysInf.h"
@@ -19,6 +20,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -32,7 +34,9 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace transmdreps;
 
@@ -223,6 +227,34 @@ void TDueDateLedgerParams::AssignParams(const TBaseTransMDRepParams& source) {
 void TDueDateLedgerParams::AddDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime periodEnd,
                                                  TDateTime periodStart) const {
   AddDueDrillDownCondition(lineKind, filter, StDueDate, EndDueDate, periodStart, periodEnd);
+}
+
+bool TDueDateLedgerParams::SumsByAccountKey() {
+  auto* acc = Detail ? nullptr : dynamic_cast<TMstAccParams*>(&MasterParams());
+  return acc && acc->LevelMode == 0;
+}
+
+QString TDueDateLedgerParams::PrintAccountKeysSQL(TDataSetDef* masterDef) {
+  QString sql = QStringLiteral("_Accs.acc_Key ") + masterDef->GetFromClause();
+  if (!masterDef->WhereClause.trimmed().isEmpty())
+    sql += QStringLiteral(" where ") + masterDef->WhereClause;
+  return sql;
+}
+
+QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& accKeys) {
+  QString from = dayDef->GetFromClause();
+  from.remove(0, 5);  // "from "
+  const QString kind = LineKindSQL(), due = EffDueDateSQL();
+  // The keys are the accounts' own integers, written as numbers.
+  QStringList keys;
+  for (int k : accKeys)
+    keys << QString::number(k);
+  QString where = QStringLiteral("tr_AccKey in (%1)").arg(keys.join(QStringLiteral(", ")));
+  TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
+  return QStringLiteral(
+             "select tr_AccKey as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
+             "sum(tr_Cre) as bal_Cre from %3 where %4 group by tr_AccKey, %1, %2 order by tr_AccKey, %1, %2")
+      .arg(kind, due, from, where);
 }
 
 TAccDueDateLedgerParams::TAccDueDateLedgerParams()
@@ -472,6 +504,76 @@ TDueDateLedgerPrnTmpl::TDueDateLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetDueDateLedgerKind : AccDueDateLedgerKind,
                               dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef) {
   Params = CreateParams();
+}
+
+TDueDateLedgerPrnTmpl::~TDueDateLedgerPrnTmpl() = default;
+
+void TDueDateLedgerPrnTmpl::PrepareQuery() {
+  TDateLedgerMDRepPrnTmpl::PrepareQuery();
+  sums_.reset();
+  grouped_ = DueParams().SumsByAccountKey();
+  // Masters that gather lines by code, and details, keep their day sums
+  // read with each master.
+  if (!grouped_) {
+    DynCDS->PacketRecords = 1;
+    return;
+  }
+  // The empty report rows of a packet of accounts come in one statement.
+  DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
+  TDataSetDef* day = DynCDS->GetDataSetDef(DueParams().LedgerDataSetDef());
+  QString key = QStringLiteral("acc_Key");
+  if (MasterDef->FindField(key))
+    MasterDef->UseField(key, nullptr, QString());
+  // The sums of all accounts come in one statement with the first account
+  // (DSFirst), never with each account.
+  MasterDef->RemoveDetail(day);
+  LinkCalculatedRows(LinesDef, Detail);
+  DynCDS->MarkXMLStale();
+}
+
+void TDueDateLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
+  if (!grouped_) {
+    TDateLedgerMDRepPrnTmpl::DSFirst(dataSet);
+    return;
+  }
+  TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
+  if (dataSet == DynCDS.get()) {
+    TDueDateLedgerParams& p = DueParams();
+    TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
+    TClientDataSet read;
+    ReadServerRows(DynCDS.get(), p.PrintAccountKeysSQL(MasterDef), {}, read);
+    std::vector<int> keys;
+    for (read.First(); !read.Eof(); read.Next())
+      keys.push_back(read.Fields()[0]->AsInteger());
+    // The accounts' sums in statements of a packet of accounts each: each
+    // reads its accounts' lines through their key, whatever the book holds.
+    auto sums = std::make_unique<TMasterDayTotals>(QStringLiteral("tr_MasterKey"), QStringLiteral("tr_EffDueDate"));
+    for (size_t first = 0; first < keys.size(); first += size_t(TProviderDataSet::BatchKeyCount)) {
+      const auto from = keys.begin() + std::ptrdiff_t(first);
+      const auto to =
+          keys.begin() + std::ptrdiff_t(std::min(keys.size(), first + size_t(TProviderDataSet::BatchKeyCount)));
+      sums->Read(DynCDS.get(), p.GroupedDaySumsSQL(day, std::vector<int>(from, to)), nullptr);
+    }
+    sums_ = std::move(sums);
+  }
+  calcCurrent(dataSet);
+}
+
+void TDueDateLedgerPrnTmpl::DSNext(TDataSet* dataSet) {
+  if (!grouped_) {
+    TDateLedgerMDRepPrnTmpl::DSNext(dataSet);
+    return;
+  }
+  TBaseTransMDRepPrnTmpl::DSNext(dataSet);
+  calcCurrent(dataSet);
+}
+
+void TDueDateLedgerPrnTmpl::calcCurrent(TDataSet* dataSet) {
+  if (dataSet != DynCDS.get() || DSEof(dataSet) || !sums_)
+    return;
+  TDataSet* rows = LinesDataSet();
+  if (rows && rows->Active())
+    DueParams().Calculate(WaitForm, dataSet, rows, sums_->Fill(dataSet, Detail), true);
 }
 
 void TDueDateLedgerPrnTmpl::CreateParams(TDataDef* dataDef) {

@@ -24,6 +24,8 @@
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 
+#include <vector>
+
 class TComboBox;
 class TDateTimeField;
 
@@ -94,6 +96,16 @@ class TDueDateLedgerParams : public TDateLedgerMDRepParams {
   QString EffDueDateSQL() const;
   // The drill-down condition of a row (see AddDueDrillDownCondition).
   void AddDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime periodEnd, TDateTime periodStart) const;
+  // Operational accounts: their lines are bound by the account's key.
+  bool SumsByAccountKey();
+  // The keys of the accounts the master definition selects, as the body
+  // of a free statement (without "select").
+  QString PrintAccountKeysSQL(TDataSetDef* masterDef);
+  // The sums of those accounts (see SumsByAccountKey) in one statement over
+  // the day sums' row source, joins and conditions: the account's key
+  // (tr_MasterKey), tr_LineKind, tr_EffDueDate, bal_Deb and bal_Cre,
+  // ordered by account, then as the day sums.
+  QString GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& accKeys);
 };
 
 // Builds the report rows of every master (or the current one) from the
@@ -205,6 +217,21 @@ class TDueDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   void CreateParams(TDataDef* dataDef) override;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TDueDateLedgerParams& DueParams() const { return static_cast<TDueDateLedgerParams&>(*Params); }
+  ~TDueDateLedgerPrnTmpl() override;
+  // The date ledger's steps. Over operational accounts the day sums are
+  // then no nested read, the report rows are linked for reads of many
+  // accounts at once and the accounts come in packets of the server's
+  // batch; other masters read their day sums with each master.
+  void PrepareQuery() override;
+  // Over operational accounts: the sums of all read in one statement with
+  // the first account; each account's rows as it becomes current.
+  void DSFirst(TDataSet* dataSet) override;
+  void DSNext(TDataSet* dataSet) override;
+
+ private:
+  void calcCurrent(TDataSet* dataSet);
+  bool grouped_ = false;
+  std::unique_ptr<TMasterDayTotals> sums_;
 };
 
 class TAccDueDateLedgerPrnTmpl : public TDueDateLedgerPrnTmpl {

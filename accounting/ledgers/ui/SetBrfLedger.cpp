@@ -268,64 +268,23 @@ void TSetBrfLedgerCDSParams::Apply(TDataSetDef* masterDef, TDataSetDef* dayDef) 
   PrepareCaptions(masterDef, dayDef);
 }
 
-// ---- the day totals of all members ----
+namespace {
 
-TSetBrfDayTotals::TSetBrfDayTotals() : days_(std::make_unique<TClientDataSet>()) {
-  TFieldDefs& defs = days_->FieldDefs();
-  defs.Add(QStringLiteral("tr_LineKind"), TFieldType::ftInteger);
-  defs.Add(QStringLiteral("art_Date"), TFieldType::ftDateTime);
-  defs.Add(QStringLiteral("bal_Deb"), TFieldType::ftBCD);
-  defs.Add(QStringLiteral("bal_Cre"), TFieldType::ftBCD);
-  days_->CreateDataSet();
-  days_->SetLogChanges(false);
-}
-
-TSetBrfDayTotals::~TSetBrfDayTotals() = default;
-
-TDataSet* TSetBrfDayTotals::Days() const { return days_.get(); }
-
-void TSetBrfDayTotals::Read(const TSetBrfLedgerCDSParams& params, TOrvaCDS* source, TDataSetDef* dayDef) {
-  TClientDataSet all;
+// The day totals of every member of the set, in one statement.
+std::unique_ptr<TMasterDayTotals> readMemberDays(const TSetBrfLedgerCDSParams& p, TOrvaCDS* source,
+                                                 TDataSetDef* dayDef) {
+  auto totals = std::make_unique<TMasterDayTotals>(l1("tr_MemberKey"), l1("art_Date"));
   TParams bound;
-  source->ExecStaticSQL(params.GroupedDayLedgerSQL(dayDef, &bound), &all, &bound);
-  byMember_.clear();
-  TField* fMember = all.FieldByName(QStringLiteral("tr_MemberKey"));
-  TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
-  TField* fDate = all.FieldByName(QStringLiteral("art_Date"));
-  TField* fDeb = all.FieldByName(QStringLiteral("bal_Deb"));
-  TField* fCre = all.FieldByName(QStringLiteral("bal_Cre"));
-  for (all.First(); !all.Eof(); all.Next())
-    byMember_[fMember->AsInteger()].push_back(
-        {fKind->Value(), fDate->Value(), ServerSumAmount(fDeb), ServerSumAmount(fCre)});
+  totals->Read(source, p.GroupedDayLedgerSQL(dayDef, &bound), &bound);
+  return totals;
 }
 
-TDataSet* TSetBrfDayTotals::Fill(const TDataSet* members, bool detail) {
-  days_->EmptyDataSet();
-  const TField* key = members->FindField(l1(detail ? "det_Key" : "acc_Key"));
-  if (!key || key->IsNull())
-    return days_.get();
-  const auto it = byMember_.find(key->AsInteger());
-  if (it == byMember_.end())
-    return days_.get();
-  TField* kind = days_->FieldByName(QStringLiteral("tr_LineKind"));
-  TField* date = days_->FieldByName(QStringLiteral("art_Date"));
-  TField* deb = days_->FieldByName(QStringLiteral("bal_Deb"));
-  TField* cre = days_->FieldByName(QStringLiteral("bal_Cre"));
-  for (const Day& d : it->second) {
-    days_->Append();
-    kind->SetValue(d.Kind);
-    date->SetValue(d.Date);
-    deb->SetAsCurrency(d.Deb);
-    cre->SetAsCurrency(d.Cre);
-    days_->Post();
-  }
-  return days_.get();
-}
+}  // namespace
 
 void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef,
                                               TDataSet* members, TDataSet* ledgerRows) {
-  TSetBrfDayTotals totals;
-  totals.Read(*this, source, dayDef);
+  const std::unique_ptr<TMasterDayTotals> read = readMemberDays(*this, source, dayDef);
+  TMasterDayTotals& totals = *read;
   // Every period yields a row, empty or not: row i is period i.
   TDateLedgerCalcer calc(nullptr, ledgerRows, totals.Days(), members, dlaAll, DateLedgerShowDates,
                          DateLedgerDayCount, DateLedgerKind, ArtParams());
@@ -351,27 +310,6 @@ void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source,
     }
   }
   members->First();
-}
-
-void TSetBrfLedgerCDSParams::LinkLedgerRows(TDataSetDef* rowsDef) const {
-  if (!rowsDef)
-    return;
-  // The definition's own link, the member's key against the negated party
-  // key, is met by no line either; but it takes the member's key into the
-  // condition, which keeps the read per member, and no index serves it: each
-  // member's read scanned the lines.
-  const QString column = l1(Detail ? "tr_Det1Key" : "tr_AccKey");
-  TDDField* link = rowsDef->FindField(column);
-  if (!link) {
-    link = rowsDef->Fields()->Add();
-    link->FieldName = column;
-    link->SetDataType(dftInteger);
-    link->SetKind(dfkData);
-    link->ProviderFlags = TProviderFlags();
-  }
-  link->MasterFieldName = l1(Detail ? "det_Key" : "acc_Key");
-  rowsDef->WhereClause = QStringLiteral("1 = 0");
-  rowsDef->SuppressAutoMD = false;
 }
 
 void TSetBrfLedgerCDSParams::StepMaster(bool forward) { setParams_->StepSet(forward); }
@@ -992,10 +930,8 @@ void TSetBrfLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
   TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
   if (dataSet == DynCDS.get()) {
     TSetBrfLedgerCDSParams& p = BrfParams();
-    if (!dayTotals_)
-      dayTotals_ = std::make_unique<TSetBrfDayTotals>();
     calc_.reset();
-    dayTotals_->Read(p, DynCDS.get(), DynCDS->GetDataSetDef(p.LedgerDataSetDef()));
+    dayTotals_ = readMemberDays(p, DynCDS.get(), DynCDS->GetDataSetDef(p.LedgerDataSetDef()));
   }
   calcCurrent(dataSet);
 }

@@ -83,12 +83,9 @@ class TSetBrfLedgerCDSParams : public TDateLedgerMDRepParams {
   // period yields a row. The wait window's stop button abandons the run.
   void CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef, TDataSet* members,
                         TDataSet* ledgerRows);
-  // The period rows (`rowsDef`, nested under the members) are the
-  // calculator's: the server sends none. They are linked by the lines'
-  // party column under a condition no row meets, so that the server reads
-  // the empty rows of a packet of members in one statement, never one per
-  // member.
-  void LinkLedgerRows(TDataSetDef* rowsDef) const;
+  // The period rows (`rowsDef`, nested under the members) linked for
+  // reads of many members at once (LinkCalculatedRows).
+  void LinkLedgerRows(TDataSetDef* rowsDef) const { LinkCalculatedRows(rowsDef, Detail); }
 
   void StepMaster(bool forward) override;
   void SetScreenMasterWhere(TDataSetDef* masterDef) override { SetMasterWhere(masterDef); }
@@ -106,34 +103,6 @@ class TSetBrfLedgerCDSParams : public TDateLedgerMDRepParams {
   // The day totals' conditions with the member condition given.
   QString dayLedgerWhere(const QString& member) const;
   QString sortCaption_;
-};
-
-// The day totals of every member of a set, read in one grouped statement,
-// handed to the date ledger calculator one member at a time.
-//
-//   TSetBrfDayTotals totals;
-//   totals.Read(params, DynCDS.get(), dayDef);
-//   TDateLedgerCalcer calc(..., totals.Days(), members, ...);
-//   totals.Fill(members, detail);     // the current member's day rows
-//   calc.CalculateCurrent();
-class TSetBrfDayTotals {
- public:
-  TSetBrfDayTotals();
-  ~TSetBrfDayTotals();
-  void Read(const TSetBrfLedgerCDSParams& params, TOrvaCDS* source, TDataSetDef* dayDef);
-  // The day rows (tr_LineKind, art_Date, bal_Deb, bal_Cre) of the current
-  // member of members (acc_Key or det_Key), in the statement's order; none
-  // for a member without lines.
-  TDataSet* Fill(const TDataSet* members, bool detail);
-  TDataSet* Days() const;
-
- private:
-  struct Day {
-    QVariant Kind, Date;
-    Currency Deb, Cre;
-  };
-  std::unordered_map<int, std::vector<Day>> byMember_;
-  std::unique_ptr<TClientDataSet> days_;
 };
 
 class TAccSetBrfLedgerCDSParams : public TSetBrfLedgerCDSParams {
@@ -268,7 +237,7 @@ class TSetBrfLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
 
  private:
   void calcCurrent(TDataSet* dataSet);
-  std::unique_ptr<TSetBrfDayTotals> dayTotals_;
+  std::unique_ptr<TMasterDayTotals> dayTotals_;
   // One calculator for the run's members: the period range it works out
   // (the year's last voucher asks the server) is the same for each.
   std::unique_ptr<TDateLedgerCalcer> calc_;

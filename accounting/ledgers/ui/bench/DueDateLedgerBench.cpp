@@ -6,6 +6,11 @@
 // grouped statement (line kind and effective due date, the report's voucher
 // conditions) on the same database, on both backends. Goal: the report within 1.3 times the bare
 // statement. Each figure is the median of several runs after a warm-up.
+//
+// Then, on books of their own, the print of 1,000 accounts over 1,000,000
+// lines (a thousand each, due as above) to PDF: its time, pages and the
+// read statements the server ran. Goal: the sums of all accounts in one
+// statement, none per account (the statements far fewer than accounts).
 #include "LedgerBooksSeed.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -14,15 +19,27 @@
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "client/Settings.h"
 #include "core/SolarDate.h"
+#include "platform/data/ProviderStatements.h"
+#include "platform/print/Printers.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "server/TransesBySW.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/PrnTemplate.h"
 
+#include <QDir>
+#include <QFile>
 #include <cstdio>
 
 namespace {
 
-constexpr int kWarmUps = 1, kRuns = 5;
+constexpr int kWarmUps = 1, kRuns = 5, kPrintRuns = 3;
+constexpr int kPrintAccounts = 1000, kPrintLines = 1000000;
 
 struct TFigures {
   double Report = 0, Bare = 0;
@@ -102,6 +119,121 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   return out;
 }
 
+// Accounts 5000 to 5999 with a thousand lines each over the year's
+// vouchers, nine in ten due on their voucher's date.
+void seedPrintBooks(DbConnection& c, TDateTime start) {
+  const int firstArt = SeedVouchers(c, start, kBookVouchers);
+  c.execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                           "SELECT 5000 + i, CAST(5000 + i AS VARCHAR(10)), 1, 'acc', 0 FROM n"),
+            {DbValue(kPrintAccounts - 1)});
+  const int firstAcc = c.scalar(QStringLiteral("select min(acc_Key) from _Accs")).toInt();
+  const int perVoucher = kPrintLines / kBookVouchers;
+  c.execute(QStringLiteral(
+                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
+                "SELECT ? + i / ?, 1024 * (1 + i % ?), ? + i % ?, "
+                "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END FROM n"),
+            {DbValue(kPrintLines - 1), DbValue(firstArt), DbValue(perVoucher), DbValue(perVoucher), DbValue(firstAcc),
+             DbValue(kPrintAccounts)});
+  c.execute(
+      QStringLiteral("update _Transes set tr_DueDate = (select art_Date from _Arts where art_Key = "
+                     "tr_ArtKey) where tr_Key % 10 <> 0"));
+}
+
+struct TPrintRun {
+  double Total = 0;
+  int Pages = 0, Masters = 0;
+  int64_t Statements = 0;
+};
+
+// The print of accounts 5000 to 5999, its query prepared.
+TAccDueDateLedgerPrnTmpl* preparedPrint(TDateTime start) {
+  auto* t = Create<TAccDueDateLedgerPrnTmpl>(nullptr);
+  TDueDateLedgerParams& p = t->DueParams();
+  choose(p, start);
+  auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+  m.FromCode = QStringLiteral("5000");
+  m.ToCode = QStringLiteral("5999");
+  p.SetPrintEmptyMasters(false);
+  t->PrepareQuery();
+  return t;
+}
+
+// The print's sums of all 1,000 accounts in one statement, run straight on
+// the database: its time and rows.
+std::pair<double, int> groupedSums(DbConnection& c, TDateTime start) {
+  std::vector<int> keys;
+  auto read = c.query(QStringLiteral("select acc_Key from _Accs where acc_Code >= '5000' and acc_Code <= '5999'"));
+  while (read->next())
+    keys.push_back(read->value(0).toInt());
+  TAccDueDateLedgerPrnTmpl* t = preparedPrint(start);
+  TDueDateLedgerParams& p = t->DueParams();
+  const QString sql = p.GroupedDaySumsSQL(t->DynCDS->GetDataSetDef(p.LedgerDataSetDef()), keys);
+  t->Free();
+  const auto started = std::chrono::steady_clock::now();
+  auto rows = c.query(c.dialect().translate(sql, DbSqlTypes(), TransesBySWFunctions(c)));
+  int n = 0;
+  while (rows->next())
+    ++n;
+  return {MsSince(started), n};
+}
+
+TPrintRun printOnce(TDateTime start, const QString& pdf) {
+  TAccDueDateLedgerPrnTmpl* t = preparedPrint(start);
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  TPrintRun r;
+  const int64_t before = ProviderReadStatements();
+  const auto started = std::chrono::steady_clock::now();
+  TPrnTemplate* run = t;
+  RunPrnTemplate(run, PrnModePrint);
+  r.Total = MsSince(started);
+  r.Statements = ProviderReadStatements() - before;
+  r.Pages = t->Report->PageCount;
+  r.Masters = t->DynCDS->Active() ? t->DynCDS->GetTotalRecCount() : 0;
+  t->Free();
+  return r;
+}
+
+void measurePrint(const DbServerConfig& cfg, DbBackend backend, const QString& name) {
+  if (!PrintersPresent()) {
+    std::printf("%-10s print not measured (no printer: scripts/test-services.sh)\n", qPrintable(name));
+    return;
+  }
+  TBenchApp bench(cfg);
+  DbConnection& c = bench.Conn();
+  const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
+  SeedInOneGo(c, backend, [&] { seedPrintBooks(c, start); });
+  const QString dfm = MasterDetailColumnSetDfm(
+      {90, 40}, AccDueDateLedgerDD_DM->dsd_AccDueDateLedger, {QStringLiteral("acc_Name"), QStringLiteral("acc_Code")},
+      AccDueDateLedgerDD_DM->dsd_Ledger, {QStringLiteral("tr_Desc"), QStringLiteral("bal_Deb")});
+  const int columnSet = StoreColumnSet(c, AccDueDateLedgerKind, "TMDTemplate", dfm);
+  TAccCltApp* app = bench.Login();
+  app->GetSettings()->SetUserMDDef(AccDueDateLedgerKind, columnSet, false);
+  const auto [sumsMs, sumsRows] = groupedSums(c, start);
+  std::printf("%-10s the print's sums of all accounts, one statement straight on the database: %8.1f ms (%d rows)\n",
+              qPrintable(name), sumsMs, sumsRows);
+  std::fflush(stdout);
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  const QString pdf = QDir::tempPath() + QStringLiteral("/vivur-bench-dueledger.pdf");
+  std::vector<double> totals;
+  TPrintRun last;
+  for (int i = 0; i < 1 + kPrintRuns; ++i) {
+    last = printOnce(start, pdf);
+    if (i > 0)
+      totals.push_back(last.Total);
+  }
+  SetPrnPageAnalyzer({});
+  QFile::remove(pdf);
+  const bool met = last.Masters == kPrintAccounts && last.Statements < last.Masters / 10;
+  std::printf("%-10s print of %d accounts over 1,000,000 lines to PDF %9.1f ms  (%d pages)\n", qPrintable(name),
+              last.Masters, Median(totals), last.Pages);
+  std::printf("%-10s print's read statements: %lld for %d accounts (goal: none per account) %s\n", qPrintable(name),
+              static_cast<long long>(last.Statements), last.Masters, met ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +253,7 @@ int main(int argc, char** argv) {
                     "(goal <= 1.3) %s\n",
                     qPrintable(name), f.Report, f.Bare, ratio, ratio <= 1.3 ? "met" : "MISSED");
         std::printf("%-10s report rows shown: %d, grouped sums: %d\n", qPrintable(name), f.Rows, f.Groups);
+        std::fflush(stdout);
+        measurePrint(cfg, b, name);
       });
 }

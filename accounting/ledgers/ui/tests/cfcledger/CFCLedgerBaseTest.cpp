@@ -5,7 +5,12 @@
 // and range, a master with summary rows only, three zero rows, a null
 // amount, the list cut at the read limit (the after-range row from the
 // server's sums, the cut reported) and the drill-down conditions of the
-// summary rows.
+// summary rows; and the report frame of that ledger opened over the
+// account's lines: the rows shown in due-date order between the summary
+// rows, equal due dates by voucher date, module and number, the summary
+// rows green in a spreadsheet, the cut list told under the grid, and the
+// view action on a summary row handing a copy of the lines filter with
+// that row's due-date condition to the drill-down.
 #include "LedgerReportFixture.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/CFCLedgerBase.h"
@@ -15,6 +20,8 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ExtCtrls.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
@@ -44,7 +51,19 @@ class TTestCFCLedgerCalcer : public TCFCLedgerBaseCalcer {
     fromWhere = QStringLiteral("from %1 inner join _Arts on tr_EffArtKey = art_Key where (tr_AccKey = ?)")
                     .arg(LinesSource());
     params << key_->AsInteger();
+    ++OwnSums;
   }
+  void OpeningSumsByKeySQL(QString& from, QString& keyColumn, QString& masterKeyField) override {
+    if (!ByKey)
+      return;
+    from = QStringLiteral("from %1 inner join _Arts on tr_EffArtKey = art_Key").arg(LinesSource());
+    keyColumn = QStringLiteral("tr_AccKey");
+    masterKeyField = QStringLiteral("acc_Key");
+  }
+  // Whether the masters' sums are read by key; how often one master's were
+  // read alone.
+  bool ByKey = true;
+  int OwnSums = 0;
 
  private:
   TField* key_ = nullptr;
@@ -66,6 +85,47 @@ struct TSample {
   const char* label;
   qint64 deb, cre;
   TDateTime due;
+};
+
+// The test ledger on screen: the account ledger's lines read in due-date
+// order, as a concrete ledger's definition orders them.
+class TTestCFCFrameParams : public TCFCLedgerBaseParams {
+ public:
+  TTestCFCFrameParams()
+      : TCFCLedgerBaseParams(LedgerDD(false, 0).DataDef, LedgerDD(false, 0).dsd_Transes, 0, 0) {}
+  std::unique_ptr<TBaseMstParams> CreateMstParams() override { return std::make_unique<TMstAccParams>(); }
+  void SetDetailOrderBy(TDataSetDef* linesDef) override {
+    linesDef->OrderByClause = QStringLiteral("tr_DueDate, art_Date, art_OwnerSW, art_Num, tr_Order");
+  }
+};
+
+// The drill-downs asked: the voucher parameters passed and the conditions
+// of the filter as (field, operator, date).
+struct TDrill {
+  const TArtParams* art;
+  std::vector<std::tuple<QString, TFilterOperator, TDateTime>> conds;
+};
+
+class TTestCFCFrame : public TCFCLedgerBaseCDSFrame {
+ public:
+  TTestCFCFrame() : TCFCLedgerBaseCDSFrame(std::make_unique<TTestCFCFrameParams>()) {}
+  void DoCreate() override {
+    DynCDS->RegisterFrame(this);
+    TCFCLedgerBaseCDSFrame::DoCreate();
+  }
+  TReportDlg* CreateReportDlg() override { throw Exception(QStringLiteral("no dialog in this test")); }
+  std::unique_ptr<TCFCLedgerBaseCalcer> CreateCalcer() override {
+    return std::make_unique<TTestCFCLedgerCalcer>(WaitForm, LinesCDS(), DynCDS.get(), CFCParams(), DynCDS.get());
+  }
+  void DrillDown(const TArtParams& artParams, const TFilterDef* filter) override {
+    TDrill d{&artParams, {}};
+    for (int i = 0; i < filter->Conds()->Count(); ++i) {
+      const auto* c = filter->Conds()->Items(i);
+      d.conds.emplace_back(c->FieldName, c->Operator, c->CondDateTime);
+    }
+    Drills.push_back(d);
+  }
+  std::vector<TDrill> Drills;
 };
 
 }  // namespace
@@ -128,6 +188,7 @@ class CFCLedgerBaseTest : public LedgerReportTest {
       if (limit-- <= 0)
         break;
       lines.Append();
+      lines.FieldByName(QStringLiteral("acc_Key"))->SetAsInteger(key);
       lines.FieldByName(QStringLiteral("tr_Deb"))->SetAsCurrency(units(s->deb));
       if (s->cre)
         lines.FieldByName(QStringLiteral("tr_Cre"))->SetAsCurrency(units(s->cre));
@@ -142,6 +203,9 @@ class CFCLedgerBaseTest : public LedgerReportTest {
     c.Run();
     if (cut)
       *cut = c.LinesCut();
+    return rows();
+  }
+  std::vector<TSplitRow> rows() {
     std::vector<TSplitRow> out;
     for (lines.First(); !lines.Eof(); lines.Next())
       out.push_back({lines.FieldByName(QStringLiteral("tr_LineKind"))->AsInteger(),
@@ -154,10 +218,23 @@ class CFCLedgerBaseTest : public LedgerReportTest {
                      lines.FieldByName(QStringLiteral("tr_Desc"))->AsString()});
     return out;
   }
+  // Account 2's rows due from 2024-05-01 to 2024-07-31, every category
+  // shown.
+  static std::vector<TSplitRow> everyCategory() {
+    const QString noDue = u(SDueNoDue), oldDue = u(SDueOldDue), willDue = u(SDueWillDue);
+    return {{0, 4, 0, 7, 0, "M1"},
+            {0, 0, 8, 7, 8, "M2"},
+            {0, 16, 0, 23, 8, "M3"},
+            {0, 64, 0, 87, 8, "E1"},
+            {0, 0, 64, 87, 72, "E2"},
+            {-2, 1, 0, 1, 0, noDue},
+            {-1, 2, 0, 3, 0, oldDue},
+            {1, 32, 0, 119, 72, willDue}};
+  }
   void makeDataSets() {
     master.FieldDefs().Add(QStringLiteral("acc_Key"), TFieldType::ftInteger);
     master.CreateDataSet();
-    for (const char* n : {"tr_LineKind", "tr_RepOrder", "art_Num", "art_NumInDept", "art_CalcNum"})
+    for (const char* n : {"acc_Key", "tr_LineKind", "tr_RepOrder", "art_Num", "art_NumInDept", "art_CalcNum"})
       lines.FieldDefs().Add(QString::fromLatin1(n), TFieldType::ftInteger);
     for (const char* n :
          {"tr_Deb", "tr_Cre", "tr_Amount", "tr_AmountNeg", "tr_RemDebPos", "tr_RemCrePos", "tr_FloatDeb", "tr_FloatCre"})
@@ -194,16 +271,7 @@ TEST_P(CFCLedgerBaseTest, LinesRunFromTheShownSumsAndTheSummaryRowsFollow) {
     std::vector<TSplitRow> want;
   };
   const Case cases[] = {
-      {"every category",
-       "2", D(2024, 5, 1), D(2024, 7, 31), false, false, false,
-       {{0, 4, 0, 7, 0, "M1"},
-        {0, 0, 8, 7, 8, "M2"},
-        {0, 16, 0, 23, 8, "M3"},
-        {0, 64, 0, 87, 8, "E1"},
-        {0, 0, 64, 87, 72, "E2"},
-        {-2, 1, 0, 1, 0, noDue},
-        {-1, 2, 0, 3, 0, oldDue},
-        {1, 32, 0, 119, 72, willDue}}},
+      {"every category", "2", D(2024, 5, 1), D(2024, 7, 31), false, false, false, everyCategory()},
       {"no due date hidden: the running sums start without it",
        "2", D(2024, 5, 1), D(2024, 7, 31), true, false, false,
        {{0, 4, 0, 6, 0, "M1"},
@@ -286,6 +354,45 @@ TEST_P(CFCLedgerBaseTest, ACutListIsReportedAndTheAfterRangeRowComesFromTheServe
   EXPECT_EQ(rows.back(), (TSplitRow{1, 32, 0, 119, 72, u(SDueWillDue)}));
 }
 
+// A run over accounts 2 and 3 (a print over a code range), each master's
+// lines in view while it is current: the sums of both come in one
+// statement grouped by account, and each account's rows are those it gets
+// with its sums read alone.
+TEST_P(CFCLedgerBaseTest, TheSumsOfManyMastersComeInOneStatementByMaster) {
+  const QString noDue = u(SDueNoDue), oldDue = u(SDueOldDue), willDue = u(SDueWillDue);
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey);
+    makeDataSets();
+    auto p = params(D(2024, 5, 1), D(2024, 7, 31));
+    fillLines(*p, "2");
+    fillLines(*p, "3");
+    lines.SetOnFilterRecord([this](TDataSet* ds, bool& accept) {
+      accept = ds->FieldByName(QStringLiteral("acc_Key"))->AsInteger() ==
+               master.FieldByName(QStringLiteral("acc_Key"))->AsInteger();
+    });
+    master.AfterScroll = [this](TDataSet*) {
+      lines.SetFiltered(false);
+      lines.SetFiltered(true);
+    };
+    master.First();
+    lines.SetFiltered(true);
+    TTestCFCLedgerCalcer c(nullptr, &lines, &master, *p, sums.get());
+    c.ByKey = byKey;
+    c.Run();
+    EXPECT_EQ(c.OwnSums, byKey ? 0 : 2);
+    master.AfterScroll = nullptr;
+    lines.SetFiltered(false);
+    // The lines as read, then the summary rows of each account in turn.
+    std::vector<TSplitRow> want = everyCategory();
+    want.insert(want.end(), {{-2, 0, 0, 0, 0, noDue}, {-1, 0, 0, 0, 0, oldDue}, {1, 0, 0, 0, 0, willDue}});
+    EXPECT_EQ(rows(), want);
+    master.Close();
+    lines.Close();
+    master.FieldDefs().Clear();
+    lines.FieldDefs().Clear();
+  }
+}
+
 TEST_P(CFCLedgerBaseTest, TheParametersConditionsAndTheSummaryRowsDrillDown) {
   auto p = params(D(2024, 5, 1), D(2024, 7, 31));
   p->MasterParams();
@@ -323,3 +430,155 @@ TEST_P(CFCLedgerBaseTest, TheParametersConditionsAndTheSummaryRowsDrillDown) {
 }
 
 VIVUR_CDSFRAME_ROADS(CFCLedgerBaseTest);
+
+// The frame over account 2's lines of the sample, with two more lines due
+// with M3 on 2024-06-10: Q1 on an earlier voucher of a higher number, Q2 on
+// a voucher of M3's date and a lower number.
+class CFCLedgerFrameTest : public CFCLedgerBaseTest {
+ protected:
+  void SetUp() override {
+    CFCLedgerBaseTest::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    for (const auto& [label, voucher, num, date, deb] :
+         {std::tuple{"Q1", "A30", 30, D(2024, 4, 20), 128}, std::tuple{"Q2", "A19", 19, D(2024, 5, 1), 256}}) {
+      const int a = addArt(voucher, num, num, date, D1, 0, 1, 0);
+      const int key = addTrans(label, a, QStringLiteral("2"), 0, 0, 0, 0, 0, deb * 10000LL);
+      conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
+                    {DbValue::fromDateTime(D(2024, 6, 10)), key});
+    }
+  }
+  void TearDown() override {
+    if (frame)
+      frame->Free();
+    CFCLedgerBaseTest::TearDown();
+  }
+  // The report of account 2 due from 2024-05-01 to 2024-07-31, its lines
+  // read up to `limit`.
+  TTestCFCFrame* open(int limit = 0) {
+    frame = Create<TTestCFCFrame>();
+    EXPECT_EQ(frame->DetDSD->TopRecCount, CFCLedgerTopRecCount);
+    if (limit > 0)
+      frame->DetDSD->TopRecCount = limit;
+    // The account ledger's lines carry the line's amounts as running
+    // columns of their own: a split ledger reads the plain ones.
+    for (const char* plain : {"tr_Deb", "tr_Cre"})
+      if (!frame->DetDSD->FindField(QString::fromLatin1(plain))) {
+        TDDField* f = frame->DetDSD->Fields()->Add();
+        f->FieldName = QString::fromLatin1(plain);
+        f->SetDataType(dftCurrency);
+        f->SetKind(dfkData);
+        f->ProviderFlags = TProviderFlags();
+      }
+    for (QString name : {"tr_Key", "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "tr_DueDate", "tr_Order", "art_Num",
+                         "art_NumInDept", "art_Date", "art_OwnerSW", "tr_RepOrder", "tr_FloatDeb",
+                         "tr_FloatCre", "tr_RemDebPos", "tr_RemCrePos", "tr_Amount", "tr_AmountNeg", "tr_LineKind"})
+      frame->DetDSD->UseField(name, nullptr, QString());
+    TCFCLedgerBaseParams& p = frame->CFCParams();
+    p.ArtParams().Assign(*art);
+    p.ArtParams().OpeningSpecial = true;
+    p.ArtParams().Untotalize = true;
+    p.StDueDate = D(2024, 5, 1);
+    p.EndDueDate = D(2024, 7, 31);
+    p.HideNoDue = p.HideOldDue = p.HideWillDue = false;
+    static_cast<TMstAccParams&>(p.MasterParams()).SetAccKey(Accs.at(QStringLiteral("2")));
+    frame->RunReport(false, false);
+    return frame;
+  }
+  // Kind, debit, credit, running debit, running credit and description of
+  // each row as shown.
+  std::vector<TSplitRow> shown() {
+    std::vector<TSplitRow> out;
+    TOrvaCDS* l = frame->LinesCDS();
+    auto amount = [l](const char* name) {
+      const TField* f = l->FieldByName(QString::fromLatin1(name));
+      return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
+    };
+    for (l->First(); !l->Eof(); l->Next())
+      out.push_back({l->GetFieldInt(QStringLiteral("tr_LineKind")), amount("tr_Deb"), amount("tr_Cre"),
+                     amount("tr_FloatDeb"), amount("tr_FloatCre"), l->GetFieldStr(QStringLiteral("tr_Desc"))});
+    return out;
+  }
+  bool locateKind(int kind) { return frame->LinesCDS()->Locate(QStringLiteral("tr_LineKind"), kind); }
+  TTestCFCFrame* frame = nullptr;
+};
+
+TEST_P(CFCLedgerFrameTest, TheRowsShowInDueOrderBetweenTheSummaryRowsAndRunDownConsistently) {
+  open();
+  const QString noDue = u(SDueNoDue), oldDue = u(SDueOldDue), willDue = u(SDueWillDue);
+  EXPECT_EQ(shown(), (std::vector<TSplitRow>{{-2, 1, 0, 1, 0, noDue},
+                                             {-1, 2, 0, 3, 0, oldDue},
+                                             {0, 4, 0, 7, 0, "M1"},
+                                             {0, 0, 8, 7, 8, "M2"},
+                                             {0, 128, 0, 135, 8, "Q1"},
+                                             {0, 256, 0, 391, 8, "Q2"},
+                                             {0, 16, 0, 407, 8, "M3"},
+                                             {0, 64, 0, 471, 8, "E1"},
+                                             {0, 0, 64, 471, 72, "E2"},
+                                             {1, 32, 0, 503, 72, willDue}}));
+  EXPECT_EQ(frame->LinesCDS()->IndexFieldNames(),
+            QStringLiteral("tr_LineKind;tr_DueDate;art_Date;art_OwnerSW;art_Num;tr_Order"));
+  ASSERT_NE(frame->pnl_LimitedRead, nullptr);
+  EXPECT_FALSE(frame->pnl_LimitedRead->Visible());
+  // Summary rows go to a spreadsheet green, the lines in their own colour.
+  for (const auto& [kind, green] : {std::pair{-2, true}, std::pair{-1, true}, std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(locateKind(kind));
+    EXPECT_EQ(frame->IsSummaryRow(), green);
+    bool exported = true;
+    TColor color = 0;
+    frame->GridToExcelRow(exported, color);
+    EXPECT_TRUE(exported);
+    EXPECT_EQ(color, green ? TColor(DateLedgerOpeningRowColor) : TColor(0));
+  }
+}
+
+// Three of the seven lines in the range read: the list is told cut under
+// the grid, and the after-range row still runs on from the server's sums.
+TEST_P(CFCLedgerFrameTest, ACutListIsToldUnderTheGrid) {
+  open(3);
+  const std::vector<TSplitRow> rows = shown();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[4], (TSplitRow{0, 128, 0, 135, 8, "Q1"}));
+  EXPECT_EQ(rows[5], (TSplitRow{1, 32, 0, 503, 72, u(SDueWillDue)}));
+  EXPECT_TRUE(frame->pnl_LimitedRead->Visible());
+  EXPECT_EQ(frame->pnl_LimitedRead->Caption(), u(SCFCLedgerLinesCut).arg(CFCLedgerTopRecCount));
+}
+
+// A summary row drills down with a copy of the lines filter and its due-date
+// condition, by the view button and by Enter; the report's own filter stays
+// as it was.
+TEST_P(CFCLedgerFrameTest, ASummaryRowDrillsDownWithItsDueDateCondition) {
+  open();
+  TFilterDef* own = frame->CFCParams().DetFilter();
+  auto* kept = own->Conds()->Add();
+  kept->FieldName = QStringLiteral("tr_Desc");
+  kept->Operator = foIsNull;
+  struct Case {
+    int kind;
+    bool byEnter;
+    TFilterOperator op;
+    TDateTime date;
+  };
+  for (const Case& c : {Case{-2, false, foIsNull, 0}, Case{-1, true, foLT, D(2024, 5, 1)},
+                        Case{1, false, foGT, D(2024, 7, 31)}}) {
+    SCOPED_TRACE(c.kind);
+    frame->Drills.clear();
+    ASSERT_TRUE(locateKind(c.kind));
+    if (c.byEnter) {
+      quint16 enter = 13;
+      frame->FrameKeyDown(enter, 0);
+      EXPECT_EQ(enter, 0);
+    } else {
+      frame->btn_DetViewClick(nullptr);
+    }
+    ASSERT_EQ(frame->Drills.size(), 1u);
+    EXPECT_EQ(frame->Drills[0].art, &frame->CFCParams().ArtParams());
+    using Cond = std::tuple<QString, TFilterOperator, TDateTime>;
+    EXPECT_EQ(frame->Drills[0].conds, (std::vector<Cond>{Cond{QStringLiteral("tr_Desc"), foIsNull, 0},
+                                                         Cond{QStringLiteral("tr_DueDate"), c.op, c.date}}));
+    EXPECT_EQ(own->Conds()->Count(), 1);
+  }
+}
+
+VIVUR_CDSFRAME_ROADS(CFCLedgerFrameTest);

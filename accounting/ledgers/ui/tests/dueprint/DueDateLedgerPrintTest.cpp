@@ -2,7 +2,9 @@
 // backends, in process and over HTTP: account 2's summary and period rows
 // with their Persian labels read back from the PDF with pdftotext, and
 // account 3, which has no rows, printed only when masters without rows are
-// asked for.
+// asked for; a code range of accounts, each on its own page with its own
+// sums, read without a statement per account; group accounts each with the
+// sums of the codes under it.
 #include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
@@ -15,6 +17,7 @@
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "platform/data/ProviderStatements.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -69,8 +72,9 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     StoreTwoColumnSet(*conn, *app, AccDueDateLedgerKind, AccDueDateLedgerDD_DM->dsd_AccDueDateLedger, "acc_Name",
                       "acc_Code", AccDueDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
   }
-  // The pages of the print of accounts 2 to 3.
-  QStringList print(bool emptyMasters) {
+  // The pages of the print of accounts `from` to `to` (of that level when
+  // given, else the operational ones).
+  QStringList print(bool emptyMasters, const char* from = "2", const char* to = "3", int level = 0) {
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
     auto* t = Create<TAccDueDateLedgerPrnTmpl>(nullptr);
     struct Free {
@@ -93,8 +97,13 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     p.EndDueDate = D(2024, 7, 31);
     p.HideNoDue = p.HideOldDue = p.HideWillDue = false;
     auto& m = static_cast<TMstAccParams&>(p.MasterParams());
-    m.FromCode = QStringLiteral("2");
-    m.ToCode = QStringLiteral("3");
+    m.FromCode = QString::fromLatin1(from);
+    m.ToCode = QString::fromLatin1(to);
+    if (level > 0) {
+      m.LevelMode = 2;
+      m.Level = level;
+      m.IncludeUpperLeaves = false;
+    }
     p.SetEachMasterInNewPage(true);
     p.SetPrintEmptyMasters(emptyMasters);
     t->PrepareQuery();
@@ -108,6 +117,13 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
       return {};
     return cupsqueue::PdfPageTexts(pdf, true);
   }
+  // The printed pages, less the blank one the page break after the last
+  // master leaves behind it (one at most).
+  static QStringList filled(QStringList pages) {
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+      pages.removeLast();
+    return pages;
+  }
 };
 
 TEST_P(DueDateLedgerPrintTest, TheAccountsRowsPrintWithTheirLabelsAndAnEmptyAccountOnlyWhenAsked) {
@@ -120,6 +136,68 @@ TEST_P(DueDateLedgerPrintTest, TheAccountsRowsPrintWithTheirLabelsAndAnEmptyAcco
       EXPECT_TRUE(all.contains(bare(u(text)))) << text << "\n" << pages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(all.contains(bare(u("سرمايه"))), empty) << pages.join(QLatin1Char('\n')).toStdString();
   }
+}
+
+// Twelve accounts, each on a page of its own with its own amount, and as
+// many statements read as for two accounts: the sums of all accounts come
+// in one statement, the report rows of a packet of accounts in one.
+TEST_P(DueDateLedgerPrintTest, EachAccountOfARangeGetsItsOwnRowsWithoutAStatementPerAccount) {
+  constexpr int kAccounts = 12;
+  const int art = addArt("A21", 21, 21, D(2024, 5, 2), D1, 0, 1, 0);
+  auto code = [](int n) { return QString::number(7000 + n); };
+  auto amount = [](int n) { return 500 + 37 * n; };
+  for (int n = 1; n <= kAccounts; ++n) {
+    addAcc(code(n), 1, 0, QStringLiteral("حساب %1").arg(n));
+    // Every account has one line due in Khordad, the odd ones one more
+    // without a due date.
+    const int key = addTrans("R", art, code(n), 0, 0, 0, 0, 0, 10000LL * amount(n));
+    conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
+                  {DbValue::fromDateTime(D(2024, 6, 10)), key});
+    if (n % 2)
+      addTrans("S", art, code(n), 0, 0, 0, 0, 0, 10000LL * (9000 + n));
+  }
+  auto printed = [&](const char* to) {
+    const int64_t before = ProviderReadStatements();
+    const QStringList pages = filled(print(false, "7001", to));
+    return std::pair{pages, ProviderReadStatements() - before};
+  };
+  const auto [pages, statements] = printed("7012");
+  ASSERT_EQ(pages.size(), kAccounts) << pages.join(QLatin1Char('\n')).toStdString();
+  for (int n = 1; n <= kAccounts; ++n) {
+    SCOPED_TRACE(n);
+    const QString page = bare(pages[n - 1]);
+    EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
+    for (int other = 1; other <= kAccounts; ++other) {
+      EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
+      EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n && n % 2 == 1) << pages[n - 1].toStdString();
+    }
+  }
+  const auto [two, twoStatements] = printed("7002");
+  EXPECT_EQ(two.size(), 2);
+  EXPECT_EQ(statements, twoStatements);
+  RecordProperty("ReadStatements", int(statements));
+}
+
+// Group accounts at level 1: each master sums the lines of the codes under
+// it, a "_" in a master's code standing for itself ("1_" holds 1_1, not
+// 101).
+TEST_P(DueDateLedgerPrintTest, GroupAccountsSumTheLinesOfTheirOwnCodes) {
+  const int art = addArt("A22", 22, 22, D(2024, 5, 2), D1, 0, 1, 0);
+  // 101 due in Khordad, 1_1 in Tir.
+  for (const auto& [acc, units, due] :
+       {std::tuple{"101", 611, D(2024, 6, 10)}, std::tuple{"1_1", 733, D(2024, 7, 10)}}) {
+    const int key = addTrans("G", art, QString::fromLatin1(acc), 0, 0, 0, 0, 0, 10000LL * units);
+    conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
+                  {DbValue::fromDateTime(due), key});
+  }
+  const QStringList pages = filled(print(false, "1", "1_", 1));
+  ASSERT_EQ(pages.size(), 2) << pages.join(QLatin1Char('\n')).toStdString();
+  const QString first = bare(pages[0]), second = bare(pages[1]);
+  EXPECT_TRUE(first.contains(bare(u("دارايي")))) << pages[0].toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("611")) && first.contains(QStringLiteral("733"))) << pages[0].toStdString();
+  EXPECT_TRUE(second.contains(bare(u("گروه ويژه")))) << pages[1].toStdString();
+  EXPECT_TRUE(second.contains(QStringLiteral("733"))) << pages[1].toStdString();
+  EXPECT_FALSE(second.contains(QStringLiteral("611"))) << pages[1].toStdString();
 }
 
 // Each family's print dialog: its pages with the printer page last, the due
