@@ -72,8 +72,8 @@ void choose(TAccDetNParams& p, int acc, TDateTime start) {
 QString bareAggregate(TDateTime, int) {
   return QStringLiteral(
       "d.det_Key, g.tr_Tag1, g.tr_Tag2, Sum(g.sDeb) as sDeb, Sum(g.sCre) as sCre from (select tr_Det2Key, tr_Tag1, "
-      "tr_Tag2, Sum(tr_Deb) as sDeb, Sum(tr_Cre) as sCre from _Transes inner join _Arts on tr_EffArtKey = art_Key "
-      "where tr_AccKey = ? group by tr_Det2Key, tr_Tag1, tr_Tag2) g left outer join _Dets dn on g.tr_Det2Key = "
+      "tr_Tag2, Sum(tr_Deb) as sDeb, Sum(tr_Cre) as sCre from _Transes where tr_AccKey = ? group by tr_Det2Key, "
+      "tr_Tag1, tr_Tag2) g left outer join _Dets dn on g.tr_Det2Key = "
       "dn.det_Key left outer join _Dets d on d.det_Level = 1 and dn.det_Code like d.det_Code || '%' group by "
       "d.det_Key, g.tr_Tag1, g.tr_Tag2");
 }

@@ -40,6 +40,7 @@ TBareFigures MeasureAgainstBare(const DbServerConfig& cfg, DbBackend backend, in
   SeedInOneGo(c, backend, [&] { acc = seed(c, start); });
   TAccCltApp* app = bench.Login();
   const QString sql = bare(start, acc);
+
   TBareFigures out;
   const auto [report, direct] = MedianTimesOf(
       warmUps, runs,
@@ -53,8 +54,11 @@ TBareFigures MeasureAgainstBare(const DbServerConfig& cfg, DbBackend backend, in
       },
       [&] {
         app->OpenReqSQL(sql, {acc});
-        out.BareRows = app->ReqCDS()->RecordCount();
-        app->ReqCDS()->Close();
+        TOrvaCDS* rows = app->ReqCDS();
+        out.BareRows = 0;
+        for (rows->First(); !rows->Eof(); rows->Next())
+          ++out.BareRows;
+        rows->Close();
       });
   out.Report = report;
   out.Bare = direct;

@@ -52,8 +52,8 @@ struct TPrintRoadsBench {
 // subject i / linesPerMaster and item (i / linesPerMaster + i %
 // linesPerMaster) % items (counted from 301), a debit or a credit, in
 // one of `vouchers` vouchers over the year from `start`.
-inline void SeedBreakdownPrintBooks(DbConnection& c, TDateTime start, TBreakdownSubject subject, int masters,
-                                    int items, int linesPerMaster, int vouchers) {
+inline void SeedBreakdownPrintBooks(DbConnection& c, TDateTime start, TBreakdownSubject subject, int masters, int items,
+                                    int linesPerMaster, int vouchers) {
   const bool accounts = subject == TBreakdownSubject::Account;
   const QString subjectTable = accounts ? QStringLiteral("_Accs") : QStringLiteral("_Dets");
   const QString itemTable = accounts ? QStringLiteral("_Dets") : QStringLiteral("_Accs");
@@ -136,9 +136,8 @@ inline void MeasurePrintRoads(const TPrintRoadsBench& b, const DbServerConfig& c
   TBenchRoads roads(cfg);
   DbConnection& c = roads.Conn();
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  SeedInOneGo(c, backend, [&] {
-    SeedBreakdownPrintBooks(c, start, b.Subject, b.Masters, b.Items, b.LinesPerMaster, b.Vouchers);
-  });
+  SeedInOneGo(c, backend,
+              [&] { SeedBreakdownPrintBooks(c, start, b.Subject, b.Masters, b.Items, b.LinesPerMaster, b.Vouchers); });
   const int columnSet = StoreColumnSet(c, b.Kind, "TMDTemplate", b.ColumnSetDfm());
   SetPrnPageAnalyzer([](TCustomBandReport*) {});
   const QString pdf = QDir::tempPath() + QStringLiteral("/vivur-bench-breakdown.pdf");
