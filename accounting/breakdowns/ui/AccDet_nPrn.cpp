@@ -35,7 +35,9 @@ const TBreakdownPrnFamily kAccDetNFamily = {TBreakdownSubject::Account,
                                             {SAccDetNPrnTitle, SAccTransDetNPrnTitle},
                                             "حسابها و تفصيليها",
                                             "حسابها",
-                                            false};
+                                            false,
+                                            {"حسابها", "حسابها"},
+                                            {"تفصيليهاي هر حساب", "ريز عمليات"}};
 
 }  // namespace
 

@@ -201,6 +201,8 @@ TBreakdownPrnTmpl::TKind TBreakdownPrnTmpl::KindOf(const TBreakdownPrnFamily& fa
   k.Facility = family.Facility;
   k.DataDef = family.DataDef;
   k.LinesDef = family.LinesDef;
+  k.MstGauge = family.MstGauge[grouped];
+  k.LinesGauge = family.LinesGauge[grouped];
   return k;
 }
 
@@ -251,6 +253,14 @@ void TBreakdownPrnTmpl::BindDataDef(TDataDef* dataDef) {
   DetailBnd->Desc = u("اطلاعات تفصيليها و مبالغ");
   DetailHdrBnd->Desc = u("سرنويس سطرهاي گزارش");
   DetailFtrBnd->Desc = u("پانويس سطرهاي گزارش");
+  // While printing: a gauge over the subjects with the current one's name
+  // below it, and a gauge over the rows of each.
+  if (Kind.MstGauge) {
+    MasterBnd->SetZpdGuageLabel(u(Kind.MstGauge));
+    MasterBnd->SetZpdProgressOptions(ProgressOption(npoPrnGuage) | ProgressOption(npoStatMsg));
+  }
+  if (Kind.LinesGauge)
+    DetailBnd->SetZpdGuageLabel(u(Kind.LinesGauge));
   if (!DynCDS)
     return;
   // The master's own header and footer never print.

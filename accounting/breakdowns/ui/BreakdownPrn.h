@@ -127,6 +127,10 @@ struct TBreakdownPrnFamily {
   const char* ContentCaption = "";
   const char* MstCaption = "";
   bool ItemsAreAccounts = false;
+  // The captions of the print's progress gauges of the subjects and of
+  // each subject's rows, the totals' first.
+  const char* MstGauge[2] = {};
+  const char* LinesGauge[2] = {};
 };
 
 // The template of a family's two prints; a descendant names its kind.
@@ -141,6 +145,10 @@ class TBreakdownPrnTmpl : public TMDTemplate, public IBreakdownStatusHolder {
     // Its data definition and lines' definition; raise when not made.
     TDataDef* (*DataDef)(bool grouped) = nullptr;
     TDataSetDef* (*LinesDef)(bool grouped) = nullptr;
+    // The captions of the subjects' and the rows' progress gauges; without
+    // them the bands keep the template's gauges, uncaptioned.
+    const char* MstGauge = nullptr;
+    const char* LinesGauge = nullptr;
   };
   static TKind KindOf(const TBreakdownPrnFamily& family, bool grouped);
   // The print: the family's facility and 248 (the refusal message and a

@@ -36,7 +36,9 @@ const TBreakdownPrnFamily kDetAccFamily = {TBreakdownSubject::Detail,
                                            {SDetAccPrnTitle, SDetTransAccPrnTitle},
                                            "تفصيلي و حسابها",
                                            "تفصيليها",
-                                           true};
+                                           true,
+                                           {"تفصيليها", "تفصيليها"},
+                                           {"حسابهاي هر تفصيلي", "ريز عمليات"}};
 
 }  // namespace
 

@@ -36,7 +36,9 @@ const TBreakdownPrnFamily kDetDetNFamily = {TBreakdownSubject::Detail,
                                             {SDetDetNPrnTitle, SDetTransDetNPrnTitle},
                                             "تفصيليها",
                                             "تفصيليهاي موضوع",
-                                            false};
+                                            false,
+                                            {"تفصيليهاي موضوع گزارش", "تفصيليها"},
+                                            {"تفصيليهاي تفكيك شده", "ريز عمليات"}};
 
 }  // namespace
 

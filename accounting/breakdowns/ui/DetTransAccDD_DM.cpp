@@ -107,12 +107,23 @@ QString detLevelCond(bool byLevel, int level, bool withUpperLeaves) {
 }
 
 // The level condition, wrapped so that lines without the breakdown detail
-// stay when they are asked for.
-QString detLevelWhere(QString where, bool byLevel, int level, bool upper, bool withNoDetail) {
+// (noDetail tells them) stay when they are asked for.
+QString detLevelWhere(QString where, bool byLevel, int level, bool upper, bool withNoDetail,
+                      const QString& noDetail = QStringLiteral("d.det_Key is null")) {
   andCond(where, detLevelCond(byLevel, level, upper));
   if (withNoDetail && !where.isEmpty())
-    where = QStringLiteral("(d.det_Key is null) or (") + where + QStringLiteral(")");
+    where = QStringLiteral("(") + noDetail + QStringLiteral(") or (") + where + QStringLiteral(")");
   return where;
+}
+
+// The join of the breakdown's detail "d" by tree level: the detail of the
+// level above the line's detail (code), the level tested first so that the
+// code comparison runs on the level's few details only, not on every
+// detail for every line. A line whose detail has none stays without "d"
+// and is told from a line without detail by its own key (BuildDetNLevelWhere).
+QString detUnderLevelJoin(const QString& lineDetCode, const TDetNLevelDefRec& lvl) {
+  return QStringLiteral("(") + detLevelCond(true, lvl.Level, lvl.WithUpperLeaves) + QStringLiteral(") and (") +
+         underCode(lineDetCode, QStringLiteral("d.det_Code")) + QStringLiteral(")");
 }
 
 int generalLevel() {
@@ -463,7 +474,7 @@ void SetAccDetNJoins(const TFilterDef* lineFilter, const TMstAccDefRec& mst, con
   }
   join(def, "_Accs ac")->AlwaysJoint = mst.Mode != 0 || (flags & tjAccs) || needsAcc;
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? underCode(QStringLiteral("dn.det_Code"), QStringLiteral("d.det_Code"))
+  d->JoinExp = lvl.ByLevel ? detUnderLevelJoin(QStringLiteral("dn.det_Code"), lvl)
                            : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
   d->JoinKind = outerWhen(lvl.WithNoDetail);
   for (int i = 1; i <= 5; ++i)
@@ -484,7 +495,7 @@ void SetDetDetNJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, con
   }
   join(def, "_Accs ac")->AlwaysJoint = params.IsGroupAcc() || (flags & tjAccs) || needsAcc;
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? underCode(QStringLiteral("dn.det_Code"), QStringLiteral("d.det_Code"))
+  d->JoinExp = lvl.ByLevel ? detUnderLevelJoin(QStringLiteral("dn.det_Code"), lvl)
                            : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
   d->JoinKind = outerWhen(lvl.WithNoDetail);
   for (int i = 1; i <= 5; ++i)
@@ -511,7 +522,7 @@ void setLinesDetJoin(const TDetNLevelDefRec& lvl, TDataSetDef* def) {
   if (lvl.ByLevel)
     slotJoin(def, lvl.DetNum)->AlwaysJoint = true;
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? underCode(QStringLiteral("d%1.det_Code").arg(lvl.DetNum), QStringLiteral("d.det_Code"))
+  d->JoinExp = lvl.ByLevel ? detUnderLevelJoin(QStringLiteral("d%1.det_Code").arg(lvl.DetNum), lvl)
                            : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
   d->JoinKind = outerWhen(lvl.WithNoDetail);
 }
@@ -556,7 +567,11 @@ void SetBreakdownDetJoin(const TDetLevelsDefRec& lvl, TDataSetDef* def, bool lin
 // ---- C. WHERE texts ----
 
 QString BuildDetNLevelWhere(const TFilterDef* filter, TDataSetDef* def, const TDetNLevelDefRec& lvl) {
-  return detLevelWhere(filterWhere(filter, def), lvl.ByLevel, lvl.Level, lvl.WithUpperLeaves, lvl.WithNoDetail);
+  // By level a line whose detail lies under none of the level's details has
+  // no "d" either; only a line without detail n is the row without detail.
+  return detLevelWhere(
+      filterWhere(filter, def), lvl.ByLevel, lvl.Level, lvl.WithUpperLeaves, lvl.WithNoDetail,
+      lvl.ByLevel ? QStringLiteral("tr_Det%1Key is null").arg(lvl.DetNum) : QStringLiteral("d.det_Key is null"));
 }
 
 QString BuildBreakdownDetWhere(const TFilterDef* filter, TDataSetDef* def, const TDetLevelsDefRec& lvl) {

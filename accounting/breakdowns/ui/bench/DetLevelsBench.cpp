@@ -5,32 +5,21 @@
 // backends through the in-process server. Goal: the report within 1.3 times
 // the bare aggregate. Each figure is the median of several runs after a
 // warm-up.
-#include "ui/framework/bench/ReportBench.h"
+#include "accounting/breakdowns/ui/bench/BreakdownBareBench.h"
 
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
 #include "accounting/ledgers/ui/TransList.h"
-#include "client/ui/AccCltApp.h"
-#include "core/SolarDate.h"
-#include "core/ui/OrvaCDS.h"
-#include "platform/rtl/Exception.h"
 #include "ui/framework/ArtParams.h"
-
-#include <cstdio>
 
 namespace {
 
 constexpr int kWarmUps = 1, kRuns = 5, kLines = 1000000, kChildren = 100;
 
-struct TFigures {
-  double Report = 0, Bare = 0;
-  int Rows = 0;
-};
-
-void seed(DbConnection& c, TDateTime start, int& acc) {
+int seed(DbConnection& c, TDateTime start) {
   const int firstArt = SeedVouchers(c, start, 1000);
   c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
                            "values (1, '3', 1, 'breakdown', 0)"));
-  acc = c.scalar(QStringLiteral("select acc_Key from _Accs where acc_Code = '3'")).toInt();
+  const int acc = c.scalar(QStringLiteral("select acc_Key from _Accs where acc_Code = '3'")).toInt();
   // Roots 1, 2 and 3, each over 100 operational details (1001 .. 1100 ...).
   for (int root = 1; root <= 3; ++root) {
     c.execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
@@ -63,6 +52,7 @@ void seed(DbConnection& c, TDateTime start, int& acc) {
                 .arg(firstArt)
                 .arg(acc)
                 .arg(base));
+  return acc;
 }
 
 void choose(TDetLevelsParams& p, int acc, TDateTime start) {
@@ -74,41 +64,16 @@ void choose(TDetLevelsParams& p, int acc, TDateTime start) {
   p.Art().SetupForSW(0, true, 15, 15, 0, true, start, start + 365, 0, 0);
 }
 
-TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
-  TBenchApp bench(cfg);
-  DbConnection& c = bench.Conn();
-  const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  int acc = 0;
-  SeedInOneGo(c, backend, [&] { seed(c, start, acc); });
-  TAccCltApp* app = bench.Login();
-  // The bare aggregate: the same sub-query, grouped by its key alone.
+// The bare aggregate: the same sub-query, grouped by its key alone.
+QString bareAggregate(TDateTime start, int) {
   TArtParams art;
   art.SetupForSW(0, true, 15, 15, 0, true, start, start + 365, 0, 0);
   TDetLevelsDefRec lvl;
   lvl.DetNums = 7;
   const QString sq = BuildAccDetBreakdownSQL(false, lvl, art, nullptr,
                                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, false, 0, 0);
-  const QString bare = QStringLiteral("sq.dKey, sDeb = Sum(sq.dDeb), sCre = Sum(sq.dCre) from ") +
-                       QString(sq).replace(QStringLiteral(":acc_Key"), QStringLiteral("?")) +
-                       QStringLiteral(" group by sq.dKey");
-  TFigures out;
-  const auto [report, direct] = MedianTimesOf(
-      kWarmUps, kRuns,
-      [&] {
-        auto* f = Create<TAccDetCDSFrame>();
-        choose(f->GetParams(), acc, start);
-        if (!f->PrepareReport(false))
-          throw Exception(QStringLiteral("the report did not open"));
-        out.Rows = f->GetDetCDS()->RecordCount();
-        f->Free();
-      },
-      [&] {
-        app->OpenReqSQL(bare, {acc});
-        app->ReqCDS()->Close();
-      });
-  out.Report = report;
-  out.Bare = direct;
-  return out;
+  return QStringLiteral("sq.dKey, sDeb = Sum(sq.dDeb), sCre = Sum(sq.dCre) from ") +
+         QString(sq).replace(QStringLiteral(":acc_Key"), QStringLiteral("?")) + QStringLiteral(" group by sq.dKey");
 }
 
 }  // namespace
@@ -121,10 +86,7 @@ int main(int argc, char** argv) {
         RegisterDetLevelsDDModules();
       },
       [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
-        const TFigures f = measure(cfg, b);
-        std::printf("%-10s 1,000,000 lines, 3 roots in 3 numbers: report %9.2f ms  bare aggregate %9.2f ms  ratio "
-                    "%.2f (goal <= 1.3) %s  rows %d\n",
-                    qPrintable(name), f.Report, f.Bare, f.Report / f.Bare, f.Report / f.Bare <= 1.3 ? "met" : "MISSED",
-                    f.Rows);
+        PrintBareFigures(name, "1,000,000 lines, 3 roots in 3 numbers",
+                         MeasureAgainstBare<TAccDetCDSFrame>(cfg, b, kWarmUps, kRuns, seed, choose, bareAggregate));
       });
 }

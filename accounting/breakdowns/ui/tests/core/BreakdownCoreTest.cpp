@@ -452,8 +452,9 @@ TEST(BreakdownTexts, VirtualValuesAndLevelConditions) {
   lvl.Level = 2;
   lvl.WithNoDetail = true;
   EXPECT_EQ(BuildDetNLevelWhere(nullptr, nullptr, lvl),
-            QStringLiteral("(d.det_Key is null) or (((d.det_Level = 2) or ((d.det_Level < 2) and "
-                           "(d.det_ChildrenDigitCount = 0))))"));
+            QStringLiteral("(tr_Det1Key is null) or (((d.det_Level = 2) or ((d.det_Level < 2) and "
+                           "(d.det_ChildrenDigitCount = 0))))"))
+      << "by level only a line without the detail is the row without detail";
   lvl.ByLevel = false;
   EXPECT_EQ(BuildDetNLevelWhere(nullptr, nullptr, lvl), QString()) << "nothing to wrap";
   QString fields;

@@ -681,6 +681,36 @@ TEST_P(DetLevelsReportTest, TheDetailTotalsPrintsShowEachMastersBreakdownInItsOw
   }
 }
 
+// The progress a detail's print shows while it runs: a gauge over the
+// subject details with the current one's name, and one over each
+// subject's rows, named as each family names them.
+TEST_P(DetLevelsReportTest, TheDetailPrintsNameTheirProgressGauges) {
+  const struct {
+    const char* name;
+    std::function<TBreakdownPrnTmpl*()> make;
+    const char *masters, *rows;
+  } prints[] = {
+      {"by one detail number, totals", [] { return Create<TDetDet_n_PrnTmpl>(nullptr); }, "تفصيليهاي موضوع گزارش",
+       "تفصيليهاي تفكيك شده"},
+      {"by one detail number, grouped", [] { return Create<TDetTransDet_n_PrnTmpl>(nullptr); }, "تفصيليها",
+       "ريز عمليات"},
+      {"by accounts, totals", [] { return Create<TDetAccPrnTmpl>(nullptr); }, "تفصيليها", "حسابهاي هر تفصيلي"},
+      {"by accounts, grouped", [] { return Create<TDetTransAccPrnTmpl>(nullptr); }, "تفصيليها", "ريز عمليات"},
+  };
+  for (const auto& pr : prints) {
+    SCOPED_TRACE(pr.name);
+    TBreakdownPrnTmpl* t = pr.make();
+    struct FreeT {
+      TPrnTemplate* t;
+      ~FreeT() { t->Free(); }
+    } guard{t};
+    EXPECT_EQ(t->MasterBnd->ZpdGuageLabel(), u(pr.masters));
+    EXPECT_EQ(t->MasterBnd->ZpdProgressOptions(), ProgressOption(npoPrnGuage) | ProgressOption(npoStatMsg));
+    EXPECT_EQ(t->DetailBnd->ZpdGuageLabel(), u(pr.rows));
+    EXPECT_TRUE(t->DetailBnd->ZpdProgressOptions() & ProgressOption(npoPrnGuage));
+  }
+}
+
 // The print dialogs of the breakdowns by detail levels, loaded from a
 // screen: the screen's roots and numbers come ticked; the page's checks
 // refuse in order (a detail master's level before the ticks, an account's

@@ -3,8 +3,9 @@
 // with pdftotext (each account on its own page with its rows and totals as
 // the screen shows them, an account without lines left out), the grouped
 // print's groups, the print options through the settings, the band flags
-// they set, the frame's choices handed to a new template, the content
-// page's checks in order, and the print facility.
+// they set, the wait window's gauges and account names while printing, the
+// frame's choices handed to a new template, the content page's checks in
+// order, and the print facility.
 #include "PrintingFixture.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
 #include "accounting/breakdowns/ui/AccDet_nPrn.h"
@@ -16,6 +17,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BandReport.h"
@@ -23,6 +25,8 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/WaitForm.h"
+#include "ui/framework/ZpdWaitForm.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QFile>
@@ -187,6 +191,54 @@ TEST_P(AccDetNPrintTest, ThePrintOptionsGoToTheSettingsAndTheBands) {
     EXPECT_EQ(again->Params->Mst.PrintEmpty, c.printEmpty);
     EXPECT_EQ(again->Params->Mst.ForceNewPage, c.newPage);
     EXPECT_EQ(again->Params->Mst.ResetPageNum, c.resetPages);
+  }
+}
+
+// While a print runs, its wait window shows a gauge over the accounts
+// with the current account's name below it and a gauge over each
+// account's rows; the names come as the print moves from account to
+// account.
+TEST_P(AccDetNPrintTest, TheWaitWindowFollowsTheAccountsAndTheirRows) {
+  const struct {
+    bool grouped;
+    const char* rowsGauge;
+  } cases[] = {{false, "تفصيليهاي هر حساب"}, {true, "ريز عمليات"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grouped ? "grouped" : "totals");
+    if (c.grouped)
+      storeColumnSet(AccTransDetNKind, AccTransDet_n_DD_DM->dsd_Acc, AccTransDet_n_DD_DM->dsd_Transes,
+                     {QStringLiteral("ad_DetName"), QStringLiteral("tr_Cre"), QStringLiteral("tr_GroupCreRemPos")});
+    else
+      storeColumnSet(AccDetNKind, AccDet_n_DD_DM->dsd_Acc, AccDet_n_DD_DM->dsd_Det,
+                     {QStringLiteral("ad_DetName"), QStringLiteral("ad_Deb"), QStringLiteral("ad_Cre")});
+    TAccDetNPrnTmpl* t = c.grouped ? static_cast<TAccDetNPrnTmpl*>(Create<TAccTransDet_n_PrnTmpl>(nullptr))
+                                   : Create<TAccDet_n_PrnTmpl>(nullptr);
+    FreeLater<TAccDetNPrnTmpl> guard{t};
+    {
+      TForm* form = nullptr;
+      t->ShowPrintWaitForm(t->Report, false, form);
+      FreeLater<TForm> formGuard{form};
+      auto* wait = dynamic_cast<TZpdWaitForm*>(form);
+      ASSERT_NE(wait, nullptr);
+      QStringList gauges;
+      for (TGuageFrame* g : wait->Gauges)
+        gauges << g->lbl_Guage->GetText();
+      EXPECT_EQ(gauges, (QStringList{u("حسابها"), u(c.rowsGauge)}));
+      EXPECT_TRUE(wait->pnl_StatMsg->Visible());
+    }
+    QStringList names;
+    const auto statMsg = t->Report->ZpdGetStatMsg;
+    ASSERT_TRUE(statMsg);
+    t->Report->ZpdGetStatMsg = [&](TDataSet* ds, bool& update, QString& msg) {
+      statMsg(ds, update, msg);
+      if (update && !names.contains(msg))
+        names << msg;
+    };
+    setUpRange(t);
+    t->PrepareQuery();
+    ASSERT_EQ(print(t, c.grouped ? "acctransdetn-wait.pdf" : "accdetn-wait.pdf").size(), 2);
+    // The engine asks after each account for the one it moves on to.
+    EXPECT_TRUE(names.contains(u("حساب دوم تفكيك"))) << names.join(QLatin1Char('|')).toStdString();
   }
 }
 
