@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <initializer_list>
 #include <vector>
 
 // Milliseconds since `start`.
@@ -58,6 +59,26 @@ inline std::pair<double, double> MedianTimesOf(int warmUps, int runs, const std:
     }
   }
   return {Median(a), Median(b)};
+}
+
+// Runs `once` warmUps + runs times; the last run's figures, with each of
+// `fields` the median of the runs after the warm-ups.
+template <class Run>
+Run MedianRunOf(int warmUps, int runs, const std::function<Run()>& once, std::initializer_list<double Run::*> fields) {
+  std::vector<Run> kept;
+  for (int i = 0; i < warmUps + runs; ++i) {
+    Run r = once();
+    if (i >= warmUps)
+      kept.push_back(r);
+  }
+  Run out = kept.back();
+  for (double Run::*f : fields) {
+    std::vector<double> v;
+    for (const Run& r : kept)
+      v.push_back(r.*f);
+    out.*f = Median(v);
+  }
+  return out;
 }
 
 // The backend's server, or nothing after a "skipped (no server)" line.

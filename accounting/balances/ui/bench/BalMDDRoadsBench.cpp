@@ -147,24 +147,7 @@ TRun runPrint(TBalCenterFrame* w, int masters, int mode, const QString& pdf) {
 
 // The medians of the runs after the warm-ups.
 TRun medianRun(const std::function<TRun()>& once) {
-  std::vector<TRun> runs;
-  for (int i = 0; i < kWarmUps + kRuns; ++i) {
-    TRun r = once();
-    if (i >= kWarmUps)
-      runs.push_back(r);
-  }
-  auto median = [&](double TRun::*f) {
-    std::vector<double> v;
-    for (const TRun& r : runs)
-      v.push_back(r.*f);
-    return Median(v);
-  };
-  TRun out = runs.back();
-  out.FirstPage = median(&TRun::FirstPage);
-  out.Total = median(&TRun::Total);
-  out.Answer = median(&TRun::Answer);
-  out.Statements = runs.back().Statements;
-  return out;
+  return MedianRunOf<TRun>(kWarmUps, kRuns, once, {&TRun::FirstPage, &TRun::Total, &TRun::Answer});
 }
 
 struct TRoadFigures {

@@ -106,22 +106,7 @@ inline TPrintRun RunBreakdownPrint(TBreakdownPrnTmpl* t, const QString& pdf) {
 
 // The median times of the runs after the warm-ups; counts of the last.
 inline TPrintRun MedianPrintRun(int warmUps, int runs, const std::function<TPrintRun()>& once) {
-  std::vector<TPrintRun> kept;
-  for (int i = 0; i < warmUps + runs; ++i) {
-    TPrintRun r = once();
-    if (i >= warmUps)
-      kept.push_back(r);
-  }
-  auto median = [&](double TPrintRun::*f) {
-    std::vector<double> v;
-    for (const TPrintRun& r : kept)
-      v.push_back(r.*f);
-    return Median(v);
-  };
-  TPrintRun out = kept.back();
-  out.Total = median(&TPrintRun::Total);
-  out.Answer = median(&TPrintRun::Answer);
-  return out;
+  return MedianRunOf<TPrintRun>(warmUps, runs, once, {&TPrintRun::Total, &TPrintRun::Answer});
 }
 
 // Seeds the books, stores the column set and prints it on both roads;
