@@ -1,7 +1,9 @@
 // The batch modification (request 153) giving 100,000 lines of 5,000
 // operational vouchers a fixed detail at level 2, against one bare UPDATE
 // of the same rows, each in a transaction rolled back after it, on each
-// backend. Goal: within twice the bare UPDATE.
+// backend. Each round times the request, then the UPDATE; the figures are
+// the medians of five rounds after a warm-up. Goal: within twice the bare
+// UPDATE.
 // Usage: accounting_vouchers_bench_ArtsBatchModifyBench [vouchers] (default
 // 5000, 20 lines each). PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
@@ -10,6 +12,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testkit/BenchFigures.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
 #include "server/AccTreeProcs.h"
@@ -97,6 +100,11 @@ double bareUpdate(DbConnection& c, int det) {
   return s;
 }
 
+struct TRound {
+  double Request = 0, Bare = 0;
+  int Changed = 0;
+};
+
 int run(DbBackend backend, int vouchers) {
   auto cfg = DbTesting::serverConfig(backend);
   const QString name = DbTesting::backendName(backend);
@@ -114,12 +122,19 @@ int run(DbBackend backend, int vouchers) {
   const int det = fill(*conn, vouchers);
   conn->commit();
   conn->execute(QStringLiteral("analyze"));
-  int changed = 0;
-  const double req = request(*conn, *read, det, changed);
-  const double bare = bareUpdate(*conn, det);
-  const double ratio = req / bare;
-  std::printf("%-10s %d vouchers, %d lines changed: request 153 %.2f s, bare UPDATE %.2f s, ratio %.2f (goal 2.00)\n",
-              qPrintable(name), vouchers, changed, req, bare, ratio);
+  const TRound r = MedianRunOf<TRound>(1, 5,
+                                       [&] {
+                                         TRound one;
+                                         one.Request = request(*conn, *read, det, one.Changed);
+                                         one.Bare = bareUpdate(*conn, det);
+                                         return one;
+                                       },
+                                       {&TRound::Request, &TRound::Bare});
+  const double ratio = r.Request / r.Bare;
+  std::printf(
+      "%-10s %d vouchers, %d lines changed: request 153 %.2f s, bare UPDATE %.2f s, ratio %.2f (goal 2.00; medians of "
+      "5)\n",
+      qPrintable(name), vouchers, r.Changed, r.Request, r.Bare, ratio);
   return ratio <= 2.0 ? 0 : 1;
 }
 

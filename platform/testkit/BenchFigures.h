@@ -1,0 +1,62 @@
+// The figures of a benchmark's runs: elapsed milliseconds, medians of rounds,
+// two statements timed in alternation so a changing load weighs on both.
+// Header only, for the benchmark programs of every folder.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+// Milliseconds since `start`.
+inline double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The middle of the figures of several runs.
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Times `first` then `second` in each of warmUps + runs rounds; the medians
+// of the rounds after the warm-ups, first's then second's.
+inline std::pair<double, double> MedianTimesOf(int warmUps, int runs, const std::function<void()>& first,
+                                               const std::function<void()>& second) {
+  std::vector<double> a, b;
+  for (int i = 0; i < warmUps + runs; ++i) {
+    auto t = std::chrono::steady_clock::now();
+    first();
+    const double x = MsSince(t);
+    t = std::chrono::steady_clock::now();
+    second();
+    const double y = MsSince(t);
+    if (i >= warmUps) {
+      a.push_back(x);
+      b.push_back(y);
+    }
+  }
+  return {Median(a), Median(b)};
+}
+
+// Runs `once` warmUps + runs times; the last run's figures, with each of
+// `fields` the median of the runs after the warm-ups.
+template <class Run>
+Run MedianRunOf(int warmUps, int runs, const std::function<Run()>& once, std::initializer_list<double Run::*> fields) {
+  std::vector<Run> kept;
+  for (int i = 0; i < warmUps + runs; ++i) {
+    Run r = once();
+    if (i >= warmUps)
+      kept.push_back(r);
+  }
+  Run out = kept.back();
+  for (double Run::*f : fields) {
+    std::vector<double> v;
+    for (const Run& r : kept)
+      v.push_back(r.*f);
+    out.*f = Median(v);
+  }
+  return out;
+}
