@@ -7,6 +7,7 @@
 #include "platform/ui/DB.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/CalcForm.h"
 #include "ui/framework/CheckListDlg.h"
 
 #include <QApplication>
@@ -57,6 +58,11 @@ TAppUtils::TAppUtils(TComponent* owner) : TComponent(owner) {
     return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   });
   SetCheckListDialogHook(ShowCheckListDlg);
+  // The number boxes' and grids' calculator buttons open the calculator
+  // window below themselves.
+  SetShowCalculatorHook([](QString& persian, QString& latin, TControl* anchor, bool showOperations) {
+    return ShowCalculatorFor(persian, latin, dynamic_cast<TWinControl*>(anchor), showOperations);
+  });
   InstallListSearch();
   gInstalled = this;
 }
@@ -66,6 +72,7 @@ TAppUtils::~TAppUtils() {
     SetShowExceptionHandler(nullptr);
     SetConfirmHandler(nullptr);
     SetCheckListDialogHook(nullptr);
+    SetShowCalculatorHook(nullptr);
     UninstallListSearch();
     gInstalled = nullptr;
   }

@@ -4,6 +4,8 @@
 
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "controls/ZfdHooks.h"
+#include "ui/framework/AppUtils.h"
 #include "ui/framework/CalcForm.h"
 
 #include <QTextBlock>
@@ -177,7 +179,7 @@ TEST(CalcForm, ShowCalculatorForGivesBothTexts) {
     QChar enter(13);
     c->FormKeyPress(nullptr, enter);
   });
-  EXPECT_TRUE(ShowCalculatorFor(display, plain, nullptr, false));
+  EXPECT_TRUE(ShowCalculatorFor(display, plain, static_cast<TWinControl*>(nullptr), false));
   EXPECT_EQ(plain, QStringLiteral(" 3"));
   EXPECT_TRUE(display.endsWith(QStringLiteral("3")));
   // Cancelled, or closed in the error state: nothing comes back.
@@ -187,6 +189,33 @@ TEST(CalcForm, ShowCalculatorForGivesBothTexts) {
     QChar enter(13);
     c->FormKeyPress(nullptr, enter);
   });
-  EXPECT_FALSE(ShowCalculatorFor(display, plain, nullptr, true));
+  EXPECT_FALSE(ShowCalculatorFor(display, plain, static_cast<TWinControl*>(nullptr), true));
   EXPECT_TRUE(plain.isEmpty());
+}
+
+// The calculator buttons of number boxes and grids ask through the
+// controls' hook: with the application's utilities installed it is this
+// window, placed under the box, and its result comes back in both forms.
+TEST(CalcForm, TheNumberBoxesCalculatorIsThisWindow) {
+  auto* host = Create<TForm>(nullptr);
+  auto* box = Create<TEdit>(host);
+  box->SetParent(host);
+  TControl* anchor = box;
+  QString persian, latin;
+  {
+    TAppUtils utils(nullptr);
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* c = dynamic_cast<TCalcForm*>(f);
+      ASSERT_NE(c, nullptr) << "the calculator window, not a stand-in";
+      EXPECT_TRUE(c->XferBtn->Visible());
+      typeKeys(c, "1200*3");
+      QChar enter(13);
+      c->FormKeyPress(nullptr, enter);
+    });
+    EXPECT_TRUE(ShowCalculatorFor(persian, latin, anchor, false));
+    EXPECT_EQ(latin, QStringLiteral(" 3"));
+    EXPECT_TRUE(persian.endsWith(QStringLiteral("3")));
+  }
+  host->Free();
 }
