@@ -305,12 +305,19 @@ void TBRController::reportProgress(int total) {
   const int percent = RecordCount * 100 / total;
   if ((ZpdProgressOptions & ProgressOption(npoPrnGuage)) && gaugeIndex_ > 0) printer->PostGauge(gaugeIndex_, percent);
   if (ZpdProgressOptions & ProgressOption(npoPreviewGuage)) printer->PostProgress(percent);
-  if ((ZpdProgressOptions & ProgressOption(npoStatMsg)) && report_->ZpdGetStatMsg) {
-    bool update = true;
-    QString msg;
-    report_->ZpdGetStatMsg(DataSet, update, msg);
-    if (update && !msg.isEmpty()) printer->SetStatusText(msg);
-  }
+}
+
+// The status text names the record about to print. Asked after the move to
+// the next record, as the gauge is, it would name the record after the one
+// printed and the first record would never show.
+void TBRController::reportStatus() {
+  if (!DataSet || !report_ || !(ZpdProgressOptions & ProgressOption(npoStatMsg)) || !report_->ZpdGetStatMsg) return;
+  TBRPrinter* printer = report_->BRPrinter();
+  if (!printer) return;
+  bool update = true;
+  QString msg;
+  report_->ZpdGetStatMsg(DataSet, update, msg);
+  if (update && !msg.isEmpty()) printer->SetStatusText(msg);
 }
 
 void TBRController::Execute() {
@@ -358,6 +365,9 @@ void TBRController::Execute() {
   CheckGroups();
   try {
     while (more) {
+      // Sent before the messages are let through, so that a wait form on
+      // this thread shows the name while its record prints.
+      if (hasData && total > 0) reportStatus();
       breathe();
       if (report_->Cancelled || (report_->BRPrinter() && report_->BRPrinter()->Cancelled())) break;
       ++RecordCount;

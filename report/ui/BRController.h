@@ -107,6 +107,7 @@ class TBRController : public TBRCustomController {
   int recordCount() const;
   void applyParams();
   void reportProgress(int total);
+  void reportStatus();
   bool needData(bool& more);
   int gaugeIndex_ = 0;
   bool paramsFromFunctions_ = false;

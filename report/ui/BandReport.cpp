@@ -28,6 +28,11 @@ int rnd(double v) { return int(std::nearbyint(v)); }
 
 bool isPageSectionFooter(const TBRCustomBand* b) { return b->BandType() == rbPageFooter && b->IsSectionBand; }
 
+// A band without height puts nothing on the page: a page or column break
+// due before it waits for the next band that shows, so that a break after
+// the last record cannot end the run on an empty page.
+bool takesRoom(const TBRCustomBand* b) { return b->Height() != 0 && b->NativeHeight() != 0; }
+
 }  // namespace
 
 
@@ -737,10 +742,16 @@ void TCustomBandReport::PrintBand(TBRCustomBand* band) {
 void TCustomBandReport::checkPageBreaks(TBRCustomBand* band) {
   const TBRBandType t = band->BandType();
   if (t == rbTitle || t == rbPageHeader || t == rbPageFooter || t == rbOverlay || PageCount <= 0) return;
-  if (pendingPageBreak_) StartNewPage();
-  else if (pendingColumnBreak_) NewColumn(false);
-  else if (band->ForceNewPage) HandleForceNewPage();
-  else if (band->ForceNewColumn) StartNewColumn();
+  const bool room = takesRoom(band);
+  if (pendingPageBreak_) {
+    if (room) StartNewPage();
+  } else if (pendingColumnBreak_) {
+    if (room) NewColumn(false);
+  } else if (band->ForceNewPage) {
+    HandleForceNewPage();
+  } else if (band->ForceNewColumn) {
+    StartNewColumn();
+  }
 }
 
 void TCustomBandReport::checkSpace(TBRCustomBand* band) {
@@ -750,7 +761,10 @@ void TCustomBandReport::checkSpace(TBRCustomBand* band) {
   // A band taller than the printable page prints where it stands only at
   // the top of a column; further down it would go off the paper.
   const bool tallAtTop = chain > PrintablePageLength() && CurrentY <= ColumnTop;
-  const bool fits = t == rbPageFooter || AvailableSpace() >= chain || tallAtTop;
+  const bool room = takesRoom(band);
+  // Below a band that ran past the page's end there is no space left, but
+  // a band of no height needs none.
+  const bool fits = t == rbPageFooter || AvailableSpace() >= chain || tallAtTop || (chain == 0 && !room);
   if (fits && PageCount > 0) {
     if (detail) BreakingForSpace = false;
   } else {
@@ -758,7 +772,7 @@ void TCustomBandReport::checkSpace(TBRCustomBand* band) {
     NewColumn(false);
   }
   HeaderJustPrinted = false;
-  pendingPageBreak_ = pendingColumnBreak_ = false;
+  if (room) pendingPageBreak_ = pendingColumnBreak_ = false;
 }
 
 void TCustomBandReport::printBandBody(TBRCustomBand* band) {

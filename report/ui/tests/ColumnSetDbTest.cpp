@@ -341,8 +341,7 @@ TEST_P(ColumnSetDbTest, ABuiltColumnSetBoundByTheDynamicDatasetPrintsOnTheQueue)
   const QString pdf = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(report->ReportTitle);
   printer->Job().SetOutputFile(pdf);
   printer->PrintRecordedPages();
-  QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_EQ(pages.size(), printer->PageCount());
   ASSERT_GE(pages.size(), 5);
   const auto nf = [](const QString& s) { return s.normalized(QString::NormalizationForm_KC); };

@@ -57,16 +57,20 @@ inline QString WaitForPdf(const QString& title) {
   return {};
 }
 
-// The text of each page, without the directional marks pdftotext adds,
-// in compatibility normal form; with `layout` the texts of one printed
-// line stay on one line.
+// The text of each page, one entry a page, without the directional marks
+// pdftotext adds, in compatibility normal form; with `layout` the texts of
+// one printed line stay on one line.
 inline QStringList PdfPageTexts(const QString& pdf, bool layout = false) {
   QStringList args{pdf, QStringLiteral("-")};
   if (layout) args.prepend(QStringLiteral("-layout"));
-  return Tool("pdftotext", args)
-      .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
-      .normalized(QString::NormalizationForm_KC)
-      .split(QLatin1Char('\f'));
+  QStringList pages = Tool("pdftotext", args)
+                          .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
+                          .normalized(QString::NormalizationForm_KC)
+                          .split(QLatin1Char('\f'));
+  // pdftotext ends every page with a form feed: what follows the last one
+  // is no page.
+  if (!pages.isEmpty() && pages.last().isEmpty()) pages.removeLast();
+  return pages;
 }
 
 // A word of a PDF as pdftotext -bbox finds it; Persian text comes glyph by

@@ -137,6 +137,37 @@ TEST(Generation, TheNavigationHooksReplaceTheDataSetsOwnMoves) {
   EXPECT_EQ(nexts, 2);
 }
 
+// The wait form's status line names the record that is printing, from the
+// first record on, for the report's own loop and for a sub-detail's.
+TEST(Generation, TheStatusTextNamesTheRecordWhileItPrints) {
+  for (const bool sub : {false, true}) {
+    SCOPED_TRACE(sub ? "sub-detail" : "report");
+    ReportRig rig;
+    auto ds = MakeRows({{"A", 1}, {"A", 2}, {"B", 3}});
+    TBRCustomBand* band = nullptr;
+    if (sub) {
+      auto* s = rig.add<TBRSubDetail>(QStringLiteral("Sub"));
+      s->SetDataSet(ds.get());
+      s->SetZpdProgressOptions(ProgressOption(npoStatMsg));
+      band = s;
+    } else {
+      rig.report->SetDataSet(ds.get());
+      rig.report->SetZpdProgressOptions(ProgressOption(npoStatMsg));
+      band = rig.band(rbDetail);
+    }
+    rig.report->ZpdGetStatMsg = [&](TDataSet* d, bool&, QString& msg) {
+      EXPECT_EQ(d, ds.get());
+      msg = d->FieldByName(QStringLiteral("Name"))->AsString();
+    };
+    QStringList shown;
+    auto* probe = Create<TCallPrintable>(rig.form);
+    probe->SetParent(band);
+    probe->OnPrint = [&] { shown << rig.report->BRPrinter()->StatusText(); };
+    rig.run();
+    EXPECT_EQ(shown, (QStringList{"n1", "n2", "n3"}));
+  }
+}
+
 TEST(Generation, BeforePrintAnsweringFalseProducesNothing) {
   GroupedRig rig({{"A", 1}});
   rig.report->BeforePrint = [](TCustomBandReport*, bool& print) { print = false; };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<std::pair<QString, int>> records(int n) {
@@ -74,6 +76,74 @@ TEST(Layout, APageBreakStartsANewPageMarkedAsTheEndOfASubject) {
     ASSERT_EQ(rig.pages(), c.pages);
     for (int p = 1; p <= c.pages; ++p)
       EXPECT_EQ(rig.report->BRPrinter()->PageSubjectMark(p), c.marks[size_t(p - 1)]) << p;
+  }
+}
+
+// A break due before a band of no height waits for a band that shows: a
+// break after the last record ends no run on an empty page, and a band of
+// no height below a band that ran past the page's end starts none. A band
+// with height still takes its own page.
+TEST(Layout, ABreakBeforeABandOfNoHeightLeavesNoEmptyPage) {
+  const struct {
+    const char* name;
+    double detailMM;
+    bool pageBreak;
+    double summaryMM;
+    const char* summaryText;
+    int pages;
+  } cases[] = {
+      {"page break, summary of no height", 10, true, 0, nullptr, 3},
+      {"page break, summary with height", 10, true, 10, "summary", 4},
+      {"band taller than the page, summary of no height", 400, false, 0, nullptr, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportRig rig;
+    auto ds = MakeRows(records(3));
+    rig.report->SetDataSet(ds.get());
+    TBRCustomBand* detail = rig.band(rbDetail, c.detailMM);
+    detail->PageBreak = c.pageBreak;
+    rig.text(detail);
+    TBRCustomBand* summary = rig.band(rbSummary, c.summaryMM);
+    if (c.summaryText) rig.text(summary, QString::fromLatin1(c.summaryText));
+    rig.run();
+    ASSERT_EQ(rig.pages(), c.pages);
+    for (int p = 1; p <= c.pages; ++p)
+      EXPECT_TRUE(std::any_of(rig.log.begin(), rig.log.end(), [p](const PrintRecord& r) { return r.Page == p; }))
+          << "page " << p << " is empty";
+  }
+}
+
+// Masters each on a page of their own, as the ledgers print them: a master
+// band of no height that asks for a new page and shows its row on a child
+// band, its lines, and a lines footer of no height with a page break after
+// each master. The break after the last master leaves no page behind.
+TEST(Layout, MastersOnPagesOfTheirOwnEndWithTheLastMaster) {
+  for (const bool footerBreak : {false, true}) {
+    SCOPED_TRACE(footerBreak ? "page break after each master" : "new page before each master");
+    ReportRig rig;
+    auto masters = MakeRows({{"A", 1}, {"A", 2}, {"A", 3}});
+    auto lines = MakeRows({{"x", 5}, {"y", 6}}, QStringLiteral("Lines"));
+    auto* master = rig.add<TBRSubDetail>(QStringLiteral("Master"), 0);
+    master->SetDataSet(masters.get());
+    master->ForceNewPage = true;
+    master->Bands()->SetHasFooter(true);
+    master->FooterBand()->Size()->SetHeight(0);
+    master->SetHasChild(true);
+    master->GetChildBand()->SetName(QStringLiteral("MasterRow"));
+    master->GetChildBand()->Size()->SetHeight(7);
+    rig.text(master->GetChildBand(), QString(), QStringLiteral("Rows.Name"));
+    auto* line = rig.add<TBRSubDetail>(QStringLiteral("Line"), 6);
+    line->SetMaster(master);
+    line->SetDataSet(lines.get());
+    line->Bands()->SetHasFooter(true);
+    line->FooterBand()->Size()->SetHeight(0);
+    line->FooterBand()->PageBreak = footerBreak;
+    rig.text(line, QString(), QStringLiteral("Lines.Name"));
+    rig.run();
+    EXPECT_EQ(rig.pages(), 3);
+    EXPECT_EQ(rig.bandsWithPages(), (QStringList{"MasterRow@1", "Line@1", "Line@1", "MasterRow@2", "Line@2", "Line@2",
+                                                 "MasterRow@3", "Line@3", "Line@3"}));
   }
 }
 

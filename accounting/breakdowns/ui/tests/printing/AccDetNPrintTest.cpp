@@ -83,11 +83,7 @@ class AccDetNPrintTest : public BreakdownPrintingTest {
     RunPrnTemplate(run, PrnModePrint);
     if (!QFileInfo::exists(pdf))
       return {};
-    QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
-    // The text ends with a form feed.
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-      pages.removeLast();
-    return pages;
+    return cupsqueue::PdfPageTexts(pdf, true);
   }
 };
 
@@ -237,8 +233,9 @@ TEST_P(AccDetNPrintTest, TheWaitWindowFollowsTheAccountsAndTheirRows) {
     setUpRange(t);
     t->PrepareQuery();
     ASSERT_EQ(print(t, c.grouped ? "acctransdetn-wait.pdf" : "accdetn-wait.pdf").size(), 2);
-    // The engine asks after each account for the one it moves on to.
-    EXPECT_TRUE(names.contains(u("حساب دوم تفكيك"))) << names.join(QLatin1Char('|')).toStdString();
+    // Each account's name comes as its rows print, the first account's too.
+    EXPECT_EQ(names.mid(0, 2), (QStringList{u("حساب تفكيك"), u("حساب دوم تفكيك")}))
+        << names.join(QLatin1Char('|')).toStdString();
   }
 }
 

@@ -117,13 +117,6 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
       return {};
     return cupsqueue::PdfPageTexts(pdf, true);
   }
-  // The printed pages, less the blank one the page break after the last
-  // master leaves behind it (one at most).
-  static QStringList filled(QStringList pages) {
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-      pages.removeLast();
-    return pages;
-  }
 };
 
 TEST_P(DueDateLedgerPrintTest, TheAccountsRowsPrintWithTheirLabelsAndAnEmptyAccountOnlyWhenAsked) {
@@ -158,7 +151,7 @@ TEST_P(DueDateLedgerPrintTest, EachAccountOfARangeGetsItsOwnRowsWithoutAStatemen
   }
   auto printed = [&](const char* to) {
     const int64_t before = ProviderReadStatements();
-    const QStringList pages = filled(print(false, "7001", to));
+    const QStringList pages = print(false, "7001", to);
     return std::pair{pages, ProviderReadStatements() - before};
   };
   const auto [pages, statements] = printed("7012");
@@ -190,7 +183,7 @@ TEST_P(DueDateLedgerPrintTest, GroupAccountsSumTheLinesOfTheirOwnCodes) {
     conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
                   {DbValue::fromDateTime(due), key});
   }
-  const QStringList pages = filled(print(false, "1", "1_", 1));
+  const QStringList pages = print(false, "1", "1_", 1);
   ASSERT_EQ(pages.size(), 2) << pages.join(QLatin1Char('\n')).toStdString();
   const QString first = bare(pages[0]), second = bare(pages[1]);
   EXPECT_TRUE(first.contains(bare(u("دارايي")))) << pages[0].toStdString();

@@ -123,11 +123,9 @@ TEST_P(SetBrfPrintTest, EachMemberPrintsItsOwnRowsFromOneGroupedRead) {
     p.SetParams().RowsMode = dlaWithMovement;
     p.SetEachMasterInNewPage(true);
     const int64_t before = ProviderReadStatements();
-    QStringList pages = PrintSetReportPdf(t, file);
+    const QStringList pages = PrintSetReportPdf(t, file);
     const int64_t statements = ProviderReadStatements() - before;
     t->Free();
-    // The blank page a new page before the first member leaves.
-    pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
     return std::pair{pages, statements};
   };
   const auto [pages, statements] = print(kMembers, "setbrf12.pdf");

@@ -238,8 +238,7 @@ TEST_P(MDSaveTest, AColumnSetMadeInTheEditorPrintsTheReportOfItsKind) {
   run->Report->PrinterSettings()->OutputFileName = pdf;
   RunPrnTemplate(run, PrnModePrint);
   if (run) run->Free();
-  QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_GE(pages.size(), 3) << pdf.toStdString();
 
   // Which units each page holds.
