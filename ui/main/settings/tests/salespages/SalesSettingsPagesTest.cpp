@@ -288,6 +288,66 @@ TEST_P(SalesSettingsPagesTest, ConsumptionCentresByCode) {
   EXPECT_EQ(storedSettings()->GetSysSettings()->SRevMainICKey, 99999);
 }
 
+// The pickers and the line captions of pages 46 and 72 are the inventory
+// module's: without them the buttons are disabled and the labels keep the
+// page's captions; registered, a picked centre or warehouse is what is
+// stored, and the main centre's box, fixed without ACICM, offers no picker.
+TEST_P(SalesSettingsPagesTest, PickersAndLineCaptionsComeFromTheirModules) {
+  conn->execute(
+      QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Level, ic_CDC, ic_Name) values "
+                     "('1001', 1, 1, 0, 'leaf'), ('1002', 2, 1, 0, 'leaf two')"));
+  const int leaf = keyOf("select ic_Key from _InvCenters where ic_Code = ?", "1001");
+  const int leaf2 = keyOf("select ic_Key from _InvCenters where ic_Code = ?", "1002");
+  app->SysInf().AllowCustICMismatch = false;
+  sys()->SRevAux03ICKey = leaf2;
+  auto caption = [](TAccSettingsDlg* dlg, const char* name) { return control<TLabel>(dlg, 46, name)->Caption(); };
+  runSysMode(46, [&](TAccSettingsDlg* dlg) {
+    auto* p = page<TusfSRevInvCenters>(dlg, 46);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < p->BoxCount(); ++i)
+      EXPECT_FALSE(p->Box(i)->EllipsisBtn()->Enabled()) << i;
+    EXPECT_EQ(caption(dlg, "lbl_Aux03"), QString::fromUtf8("خدمات فروش"));
+    EXPECT_EQ(caption(dlg, "lbl_Aux10"), QString::fromUtf8("ساير لوازم مصرفي جنبي"));
+    control<TZfdNumEdit>(dlg, 72, "edt_StockCode")->SetNumText(QStringLiteral("5"));
+    EXPECT_FALSE(control<TZfdNumEdit>(dlg, 72, "edt_StockCode")->EllipsisBtn()->Enabled());
+  });
+  EXPECT_EQ(storedSettings()->GetSysSettings()->STDStockCode, 5);
+
+  QStringList startedFrom;
+  RegisterSettingsPicker(QString::fromLatin1(SPickInvCenter), [&](const QString& text, int& key, QString& code) {
+    startedFrom << text;
+    key = leaf;
+    code = QStringLiteral("1001");
+    return true;
+  });
+  RegisterSettingsPicker(QString::fromLatin1(SPickStock), [&](const QString& text, int& key, QString& code) {
+    startedFrom << text;
+    key = 40;
+    code = QStringLiteral("12");
+    return true;
+  });
+  RegisterSettingsCaption(QString::fromLatin1(SCaptionAuxTransKind),
+                          [](int kind) { return kind == 3 ? QStringLiteral("line 3") : QString(); });
+  runSysMode(46, [&](TAccSettingsDlg* dlg) {
+    auto* p = page<TusfSRevInvCenters>(dlg, 46);
+    EXPECT_FALSE(p->Box(0)->EllipsisBtn()->Enabled());
+    ASSERT_TRUE(p->Box(4)->EllipsisBtn()->Enabled());
+    EXPECT_EQ(caption(dlg, "lbl_Aux03"), QStringLiteral("line 3"));
+    EXPECT_EQ(caption(dlg, "lbl_Aux10"), QString::fromUtf8("ساير لوازم مصرفي جنبي"));
+    p->Box(4)->EllipsisBtn()->Click();
+    EXPECT_EQ(p->KeptKey(4), leaf);
+    EXPECT_EQ(p->Box(4)->GetCleanText(), QStringLiteral("1001"));
+    auto* stock = control<TZfdNumEdit>(dlg, 72, "edt_StockCode");
+    ASSERT_TRUE(stock->EllipsisBtn()->Enabled());
+    stock->EllipsisBtn()->Click();
+    EXPECT_EQ(stock->GetCleanText(), QStringLiteral("12"));
+  });
+  EXPECT_EQ(startedFrom, (QStringList{"1002", "5"}));
+  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  EXPECT_EQ(stored->SRevAux03ICKey, leaf);
+  EXPECT_EQ(stored->STDStockCode, 12);
+}
+
 // Pages 108 and 109: a stored kind outside the three stays stored; a
 // chosen item stores its kind.
 TEST_P(SalesSettingsPagesTest, ServiceKindsOutsideTheListStayStored) {
