@@ -363,9 +363,13 @@ TEST_P(DocSettingsPagesTest, TemporaryReceiptKindsStoreTheirNumbers) {
 
 // The system's cost pages: a fresh record shows 0 in both rates and the
 // first line kind in all five lists; page 110's box governs the amount and
-// the natural-persons box; page 100 stores its rows.
+// the natural-persons box; page 100 stores its rows; page 97's cost kind,
+// while the cost module lists none, offers only "تعيين نشده" and keeps its
+// key.
 TEST_P(DocSettingsPagesTest, CostSystemPages) {
+  sys()->CostArtCostKind = 6;
   runSysMode(103, [&](TAccSettingsDlg* dlg) {
+    EXPECT_EQ(items(control<TComboBox>(dlg, 97, "cb_CostKind")), QStringList{QString::fromUtf8(SNotSetItem)});
     for (const char* name : {"edt_TaxRate", "edt_FareRate"})
       EXPECT_EQ(control<TZfdNumEdit>(dlg, 103, name)->GetAsFloat(), 0) << name;
     for (const char* name : {"cb_InvLineKindNet", "cb_InvLineKindTransport", "cb_InvLineKindRelease",
@@ -401,6 +405,7 @@ TEST_P(DocSettingsPagesTest, CostSystemPages) {
   EXPECT_TRUE(stored->CostTransDTCreExists);
   EXPECT_EQ(stored->CostArtDefSeries, 3);
   EXPECT_TRUE(stored->CostArtNoCurrInArt);
+  EXPECT_EQ(stored->CostArtCostKind, 6);
   EXPECT_EQ(stored->InvQrtArtDefSeries, 4);
 }
 
