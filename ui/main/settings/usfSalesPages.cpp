@@ -122,10 +122,10 @@ std::vector<TusfField> exportFields() {
 }
 
 std::vector<TusfField> revSeriesFields() {
-  return {{.Kind = F::Num, .Name = "edt_InvArt", .Caption = "خروج كالا", .Prop = "SRevInvArtSeries", .MaxLength = 9},
+  return {{.Kind = F::Num, .Name = "edt_InvArt", .Caption = "خروج کالا", .Prop = "SRevInvArtSeries", .MaxLength = 9},
           {.Kind = F::Num,
            .Name = "edt_InvPreArt",
-           .Caption = "درخواست كالا",
+           .Caption = "درخواست کالا",
            .Prop = "SRevInvPreArtSeries",
            .MaxLength = 9},
           {.Kind = F::Check,

@@ -373,6 +373,30 @@ TEST_P(SalesSettingsPagesTest, ServiceKindsOutsideTheListStayStored) {
   EXPECT_EQ(storedUserSettings()->SrvTransKind, -3);
 }
 
+// Page 93: while the sheet kinds' series are used, both series boxes and
+// their labels are disabled and still stored.
+TEST_P(SalesSettingsPagesTest, AutomaticSheetSeriesFollowTheirSwitch) {
+  runUserMode([&](TAccSettingsDlg* dlg) {
+    const char* values[] = {"edt_InvArt", "lbl_InvArt", "edt_InvPreArt", "lbl_InvPreArt"};
+    auto* useKinds = control<TCheckBox>(dlg, 93, "cb_UseSys");
+    ASSERT_NE(useKinds, nullptr);
+    EXPECT_TRUE(useKinds->Checked());
+    EXPECT_EQ(control<TLabel>(dlg, 93, "lbl_InvArt")->Caption(), QString::fromUtf8("خروج کالا"));
+    for (bool on : {true, false, true}) {
+      useKinds->SetChecked(on);
+      for (const char* name : values)
+        EXPECT_EQ(control<TControl>(dlg, 93, name)->Enabled(), !on) << name;
+    }
+    control<TZfdNumEdit>(dlg, 93, "edt_InvArt")->SetNumText(QStringLiteral("6"));
+    control<TZfdNumEdit>(dlg, 93, "edt_InvPreArt")->SetNumText(QString());
+  });
+  SettingsPtr stored = storedUserSettings();
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->UseSRevInvAKSeries);
+  EXPECT_EQ(stored->SRevInvArtSeries, 6);
+  EXPECT_EQ(stored->SRevInvPreArtSeries, 0);
+}
+
 // Page 94: the amount and the natural-persons box need the sum box, the
 // level the parent-goods box, at load and on every click; page 53's
 // address keeps its lines.
