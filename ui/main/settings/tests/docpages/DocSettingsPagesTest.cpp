@@ -128,6 +128,7 @@ TEST_P(DocSettingsPagesTest, EachRowStoresItsProperty) {
     QVariant expected;
   } cases[] = {
       {55, "cb_SrvArtPrnResetPageNum", 0, "SrvArtPrnResetPageNum", false},
+      {56, "cb_SrvPreArtPrnResetPageNum", 0, "SrvPreArtPrnResetPageNum", false},
       {57, "cb_SrvArtTransParamsFactoredCtrl", 2, "SrvArtTransParamsFactoredCtrl", 2},
       {58, "cb_SrvPreArtTransParamsConfirmedOnly", 1, "SrvPreArtTransParamsConfirmedOnly", true},
       {60, "cb_SalesArtPrnPrintArts", 1, "SalesArtPrnPrintArts", true},

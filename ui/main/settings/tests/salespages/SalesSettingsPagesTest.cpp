@@ -8,6 +8,7 @@
 // either text from a user without its facility.
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Registry.h"
 #include "ui/main/settings/tests/TablePagesFixture.h"
 
 namespace {
@@ -155,6 +156,51 @@ TEST_P(SalesSettingsPagesTest, EntityListsStoreKeys) {
   EXPECT_EQ(stored->SDDSalesCenter, 4);
   EXPECT_EQ(stored->SDDDeliveryCond, 7);
   EXPECT_EQ(stored->SDDPaymentMethod, 0);
+}
+
+// The final-form and voucher pairs store each row, the system's through
+// request 22 and the user's, with his switches off, through 23.
+TEST_P(SalesSettingsPagesTest, FinalFormAndVoucherPairsStoreTheirRows) {
+  struct Case {
+    const char* control;
+    double value;
+    const char* property;
+    const char* stored;
+  };
+  const Case finalForm[] = {{"cb_ComboMatDisplay", 3, "SDDComboMatDisplay", "3"},
+                            {"cb_MatSumDisplay", 2, "SDDMatSumDisplay", "2"},
+                            {"cb_SimulateDirectInfAsAD", 1, "SDDSimulateDirectInfAsAD", "true"},
+                            {"cb_NoCurrInFF", 1, "SDDNoCurrInFF", "true"},
+                            {"cb_KeepDescInFF", 1, "SDDKeepDescInFF", "true"}};
+  const Case voucher[] = {{"cb_NoCurrInAcc", 1, "SDDNoCurrInAcc", "true"}};
+  auto set = [](TAccSettingsDlg* dlg, int pageId, const auto& cases) {
+    for (const Case& c : cases)
+      ASSERT_TRUE(setControl(control<TComponent>(dlg, pageId, c.control), c.value)) << pageId << c.control;
+  };
+  auto check = [](TPersistent* stored, const auto& cases) {
+    for (const Case& c : cases)
+      EXPECT_EQ(GetPropValue(stored, QString::fromLatin1(c.property)).toString(), QString::fromLatin1(c.stored))
+          << c.property;
+  };
+  runSysMode(49, [&](TAccSettingsDlg* dlg) {
+    set(dlg, 49, finalForm);
+    set(dlg, 51, voucher);
+  });
+  check(storedSettings()->GetSysSettings(), finalForm);
+  check(storedSettings()->GetSysSettings(), voucher);
+  runUserMode([&](TAccSettingsDlg* dlg) {
+    for (int pageId : {48, 50, 52})
+      control<TCheckBox>(dlg, pageId, "cb_UseSys")->SetChecked(false);
+    set(dlg, 50, finalForm);
+    set(dlg, 52, voucher);
+  });
+  SettingsPtr stored = storedUserSettings();
+  ASSERT_TRUE(stored);
+  check(stored.get(), finalForm);
+  check(stored.get(), voucher);
+  EXPECT_FALSE(stored->UseSalesSysDefEntities);
+  EXPECT_FALSE(stored->UseSalesSysDefFF);
+  EXPECT_FALSE(stored->UseSalesSysDefAcc);
 }
 
 // The discount's radio group: the first button merges (true).
