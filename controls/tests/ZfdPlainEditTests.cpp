@@ -116,6 +116,11 @@ TEST(ZfdNumEdit, SetTextAndMaximumLength) {
       {dsLatin, 0, 2, false, "7", LR + "7", 7},
       {dsLatin, 0, 2, false, "123", LR + "12", 12},
       {dsFarsi, 1, 3, false, "2.55", RL + "2/5", 2.5},
+      {dsFarsi, 0, 5, true, "45052", RL + "45" + SolarFormatSettings().ThousandSeparator + "052", 45052},
+      // The calculator's Persian result: the point between direction marks.
+      {dsFarsi, 1, 0, true, "12\u200F/\u200F5", RL + "12/5", 12.5},
+      {dsFarsi, 9, 24, true, "1234.123456789", RL + "1" + SolarFormatSettings().ThousandSeparator + "234/123456789",
+       1234.123456789},
   };
   Form f;
   for (const Case& c : cases) {

@@ -133,8 +133,15 @@ void RegisterCostSettingsPages() {
              mode == User);
   add(103, Sys, [](TComponent* o) {
     TusfTablePage* p = page(o, 103, Sys, invImpFields());
-    for (const char* name : {"edt_TaxRate", "edt_FareRate"})
-      p->Control<TZfdNumEdit>(name)->SetCommaSep(true);
+    // The rates take thousands separators and offer the calculator beside
+    // the box; the box keeps nine decimals of the calculator's result.
+    for (const char* name : {"edt_TaxRate", "edt_FareRate"}) {
+      auto* e = p->Control<TZfdNumEdit>(name);
+      e->SetCommaSep(true);
+      e->SetWidth(160);
+      e->CalculatorBtn()->SetBtnPos(bpRight);
+      e->CalculatorBtn()->SetExists(true);
+    }
     return p;
   });
   addPlain(110, Sys,

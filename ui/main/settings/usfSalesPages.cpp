@@ -122,10 +122,10 @@ std::vector<TusfField> exportFields() {
 }
 
 std::vector<TusfField> revSeriesFields() {
-  return {{.Kind = F::Num, .Name = "edt_InvArt", .Caption = "خروج كالا", .Prop = "SRevInvArtSeries", .MaxLength = 9},
+  return {{.Kind = F::Num, .Name = "edt_InvArt", .Caption = "خروج کالا", .Prop = "SRevInvArtSeries", .MaxLength = 9},
           {.Kind = F::Num,
            .Name = "edt_InvPreArt",
-           .Caption = "درخواست كالا",
+           .Caption = "درخواست کالا",
            .Prop = "SRevInvPreArtSeries",
            .MaxLength = 9},
           {.Kind = F::Check,
@@ -408,9 +408,10 @@ void TusfSRevInvCenters::AfterLoad() {
   for (size_t i = 1; i < boxes_.size(); ++i)
     boxes_[i].Label->SetCaption(SettingsCaption(QString::fromLatin1(SCaptionAuxTransKind), int(i) - 1,
                                                 QString::fromUtf8(CenterBoxes[i].Caption)));
+  // A box the user cannot change offers no picker either.
   const bool picker = FindSettingsPicker(QString::fromLatin1(SPickInvCenter)) != nullptr;
   for (TBox& b : boxes_)
-    b.Edit->EllipsisBtn()->SetEnabled(picker);
+    b.Edit->EllipsisBtn()->SetEnabled(picker && b.Edit->Enabled());
 }
 
 void TusfSRevInvCenters::AfterStore() {

@@ -5,9 +5,10 @@
 // kept, the readers forcing it off), the payroll levels edited on a copy,
 // the transaction kinds of temporary receipts (a kind outside the list
 // stays stored), and an emptied list of balance levels across logins.
+#include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdHooks.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "controls/ZfdCheckListBox.h"
 #include "ui/main/settings/tests/TablePagesFixture.h"
 #include "ui/main/settings/usfCostPages.h"
 #include "ui/main/settings/usfPayrollPages.h"
@@ -127,6 +128,7 @@ TEST_P(DocSettingsPagesTest, EachRowStoresItsProperty) {
     QVariant expected;
   } cases[] = {
       {55, "cb_SrvArtPrnResetPageNum", 0, "SrvArtPrnResetPageNum", false},
+      {56, "cb_SrvPreArtPrnResetPageNum", 0, "SrvPreArtPrnResetPageNum", false},
       {57, "cb_SrvArtTransParamsFactoredCtrl", 2, "SrvArtTransParamsFactoredCtrl", 2},
       {58, "cb_SrvPreArtTransParamsConfirmedOnly", 1, "SrvPreArtTransParamsConfirmedOnly", true},
       {60, "cb_SalesArtPrnPrintArts", 1, "SalesArtPrnPrintArts", true},
@@ -362,9 +364,13 @@ TEST_P(DocSettingsPagesTest, TemporaryReceiptKindsStoreTheirNumbers) {
 
 // The system's cost pages: a fresh record shows 0 in both rates and the
 // first line kind in all five lists; page 110's box governs the amount and
-// the natural-persons box; page 100 stores its rows.
+// the natural-persons box; page 100 stores its rows; page 97's cost kind,
+// while the cost module lists none, offers only "تعيين نشده" and keeps its
+// key.
 TEST_P(DocSettingsPagesTest, CostSystemPages) {
+  sys()->CostArtCostKind = 6;
   runSysMode(103, [&](TAccSettingsDlg* dlg) {
+    EXPECT_EQ(items(control<TComboBox>(dlg, 97, "cb_CostKind")), QStringList{QString::fromUtf8(SNotSetItem)});
     for (const char* name : {"edt_TaxRate", "edt_FareRate"})
       EXPECT_EQ(control<TZfdNumEdit>(dlg, 103, name)->GetAsFloat(), 0) << name;
     for (const char* name : {"cb_InvLineKindNet", "cb_InvLineKindTransport", "cb_InvLineKindRelease",
@@ -400,7 +406,58 @@ TEST_P(DocSettingsPagesTest, CostSystemPages) {
   EXPECT_TRUE(stored->CostTransDTCreExists);
   EXPECT_EQ(stored->CostArtDefSeries, 3);
   EXPECT_TRUE(stored->CostArtNoCurrInArt);
+  EXPECT_EQ(stored->CostArtCostKind, 6);
   EXPECT_EQ(stored->InvQrtArtDefSeries, 4);
+}
+
+// Page 103's rates offer the calculator: its result lands in the box with
+// thousands separators and at most nine decimals, and is stored so; a
+// cancelled calculator leaves the box as it was.
+TEST_P(DocSettingsPagesTest, TheRatesTakeTheCalculatorsResult) {
+  struct Answer {
+    QString persian, latin;
+    bool ok;
+  };
+  std::vector<Answer> answers;
+  int calls = 0;
+  struct Stand {
+    Stand(std::vector<Answer>& answers, int& calls) {
+      SetShowCalculatorHook([&](QString& p, QString& l, TControl*, bool) {
+        const Answer a = answers.at(calls++);
+        p = a.persian;
+        l = a.latin;
+        return a.ok;
+      });
+    }
+    ~Stand() { SetShowCalculatorHook(nullptr); }
+  } stand(answers, calls);
+  const QString rlm(QChar(0x200F)), shown = rlm + QChar(31);
+  answers = {{"12345" + rlm + "/" + rlm + "1234567891", "12345.1234567891", true},
+             {"2" + rlm + "/" + rlm + "5", "2.5", true},
+             {"7", "7", false}};
+  runSysMode(103, [&](TAccSettingsDlg* dlg) {
+    auto* tax = control<TZfdNumEdit>(dlg, 103, "edt_TaxRate");
+    auto* fare = control<TZfdNumEdit>(dlg, 103, "edt_FareRate");
+    for (TZfdNumEdit* e : {tax, fare}) {
+      ASSERT_TRUE(e->CalculatorBtn()->Exists());
+      EXPECT_TRUE(e->CalculatorBtn()->Visible());
+      EXPECT_EQ(e->CalculatorBtn()->Parent(), e->Parent());
+      // Beside the box, clear of its label.
+      EXPECT_GT(e->CalculatorBtn()->Left(), e->Left() + e->Width());
+      EXPECT_LT(e->CalculatorBtn()->Left() + e->CalculatorBtn()->Width(),
+                control<TControl>(dlg, 103, e == tax ? "lbl_TaxRate" : "lbl_FareRate")->Left());
+    }
+    tax->CalculatorBtn()->Click();
+    EXPECT_EQ(tax->text(), shown + "12,345/123456789");
+    fare->CalculatorBtn()->Click();
+    EXPECT_EQ(fare->text(), shown + "2/5");
+    fare->CalculatorBtn()->Click();
+    EXPECT_EQ(fare->text(), shown + "2/5");
+  });
+  EXPECT_EQ(calls, 3);
+  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  EXPECT_NEAR(stored->CostInvTaxRate, 12345.123456789, 1e-9);
+  EXPECT_NEAR(stored->CostInvFareRate, 2.5, 1e-12);
 }
 
 // Page 101's switch disables the list with its label and the five boxes

@@ -352,9 +352,9 @@ TEST_P(ReportSettingsPagesTest, GroupingLevelsOfTheMultiLevelBalance) {
     }
     p->btn_Delete->Click();  // nothing left: nothing happens
   });
-  // In force for the session; the settings text leaves an empty string
-  // out, so a later login reads the defaults again.
+  // In force for the session and stored empty.
   EXPECT_EQ(app->GetSettings()->MLBGroups, QString());
+  EXPECT_EQ(storedUserSettings()->MLBGroups, QString());
   QList<int> none;
   app->GetSettings()->GetMLBGroups(&none);
   EXPECT_TRUE(none.isEmpty());

@@ -8,6 +8,7 @@
 // either text from a user without its facility.
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Registry.h"
 #include "ui/main/settings/tests/TablePagesFixture.h"
 
 namespace {
@@ -157,6 +158,51 @@ TEST_P(SalesSettingsPagesTest, EntityListsStoreKeys) {
   EXPECT_EQ(stored->SDDPaymentMethod, 0);
 }
 
+// The final-form and voucher pairs store each row, the system's through
+// request 22 and the user's, with his switches off, through 23.
+TEST_P(SalesSettingsPagesTest, FinalFormAndVoucherPairsStoreTheirRows) {
+  struct Case {
+    const char* control;
+    double value;
+    const char* property;
+    const char* stored;
+  };
+  const Case finalForm[] = {{"cb_ComboMatDisplay", 3, "SDDComboMatDisplay", "3"},
+                            {"cb_MatSumDisplay", 2, "SDDMatSumDisplay", "2"},
+                            {"cb_SimulateDirectInfAsAD", 1, "SDDSimulateDirectInfAsAD", "true"},
+                            {"cb_NoCurrInFF", 1, "SDDNoCurrInFF", "true"},
+                            {"cb_KeepDescInFF", 1, "SDDKeepDescInFF", "true"}};
+  const Case voucher[] = {{"cb_NoCurrInAcc", 1, "SDDNoCurrInAcc", "true"}};
+  auto set = [](TAccSettingsDlg* dlg, int pageId, const auto& cases) {
+    for (const Case& c : cases)
+      ASSERT_TRUE(setControl(control<TComponent>(dlg, pageId, c.control), c.value)) << pageId << c.control;
+  };
+  auto check = [](TPersistent* stored, const auto& cases) {
+    for (const Case& c : cases)
+      EXPECT_EQ(GetPropValue(stored, QString::fromLatin1(c.property)).toString(), QString::fromLatin1(c.stored))
+          << c.property;
+  };
+  runSysMode(49, [&](TAccSettingsDlg* dlg) {
+    set(dlg, 49, finalForm);
+    set(dlg, 51, voucher);
+  });
+  check(storedSettings()->GetSysSettings(), finalForm);
+  check(storedSettings()->GetSysSettings(), voucher);
+  runUserMode([&](TAccSettingsDlg* dlg) {
+    for (int pageId : {48, 50, 52})
+      control<TCheckBox>(dlg, pageId, "cb_UseSys")->SetChecked(false);
+    set(dlg, 50, finalForm);
+    set(dlg, 52, voucher);
+  });
+  SettingsPtr stored = storedUserSettings();
+  ASSERT_TRUE(stored);
+  check(stored.get(), finalForm);
+  check(stored.get(), voucher);
+  EXPECT_FALSE(stored->UseSalesSysDefEntities);
+  EXPECT_FALSE(stored->UseSalesSysDefFF);
+  EXPECT_FALSE(stored->UseSalesSysDefAcc);
+}
+
 // The discount's radio group: the first button merges (true).
 TEST_P(SalesSettingsPagesTest, TheDiscountRadioGroupIsInverted) {
   app->GetSettings()->UseSalesSysDefAcc = false;
@@ -288,6 +334,66 @@ TEST_P(SalesSettingsPagesTest, ConsumptionCentresByCode) {
   EXPECT_EQ(storedSettings()->GetSysSettings()->SRevMainICKey, 99999);
 }
 
+// The pickers and the line captions of pages 46 and 72 are the inventory
+// module's: without them the buttons are disabled and the labels keep the
+// page's captions; registered, a picked centre or warehouse is what is
+// stored, and the main centre's box, fixed without ACICM, offers no picker.
+TEST_P(SalesSettingsPagesTest, PickersAndLineCaptionsComeFromTheirModules) {
+  conn->execute(
+      QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Level, ic_CDC, ic_Name) values "
+                     "('1001', 1, 1, 0, 'leaf'), ('1002', 2, 1, 0, 'leaf two')"));
+  const int leaf = keyOf("select ic_Key from _InvCenters where ic_Code = ?", "1001");
+  const int leaf2 = keyOf("select ic_Key from _InvCenters where ic_Code = ?", "1002");
+  app->SysInf().AllowCustICMismatch = false;
+  sys()->SRevAux03ICKey = leaf2;
+  auto caption = [](TAccSettingsDlg* dlg, const char* name) { return control<TLabel>(dlg, 46, name)->Caption(); };
+  runSysMode(46, [&](TAccSettingsDlg* dlg) {
+    auto* p = page<TusfSRevInvCenters>(dlg, 46);
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < p->BoxCount(); ++i)
+      EXPECT_FALSE(p->Box(i)->EllipsisBtn()->Enabled()) << i;
+    EXPECT_EQ(caption(dlg, "lbl_Aux03"), QString::fromUtf8("خدمات فروش"));
+    EXPECT_EQ(caption(dlg, "lbl_Aux10"), QString::fromUtf8("ساير لوازم مصرفي جنبي"));
+    control<TZfdNumEdit>(dlg, 72, "edt_StockCode")->SetNumText(QStringLiteral("5"));
+    EXPECT_FALSE(control<TZfdNumEdit>(dlg, 72, "edt_StockCode")->EllipsisBtn()->Enabled());
+  });
+  EXPECT_EQ(storedSettings()->GetSysSettings()->STDStockCode, 5);
+
+  QStringList startedFrom;
+  RegisterSettingsPicker(QString::fromLatin1(SPickInvCenter), [&](const QString& text, int& key, QString& code) {
+    startedFrom << text;
+    key = leaf;
+    code = QStringLiteral("1001");
+    return true;
+  });
+  RegisterSettingsPicker(QString::fromLatin1(SPickStock), [&](const QString& text, int& key, QString& code) {
+    startedFrom << text;
+    key = 40;
+    code = QStringLiteral("12");
+    return true;
+  });
+  RegisterSettingsCaption(QString::fromLatin1(SCaptionAuxTransKind),
+                          [](int kind) { return kind == 3 ? QStringLiteral("line 3") : QString(); });
+  runSysMode(46, [&](TAccSettingsDlg* dlg) {
+    auto* p = page<TusfSRevInvCenters>(dlg, 46);
+    EXPECT_FALSE(p->Box(0)->EllipsisBtn()->Enabled());
+    ASSERT_TRUE(p->Box(4)->EllipsisBtn()->Enabled());
+    EXPECT_EQ(caption(dlg, "lbl_Aux03"), QStringLiteral("line 3"));
+    EXPECT_EQ(caption(dlg, "lbl_Aux10"), QString::fromUtf8("ساير لوازم مصرفي جنبي"));
+    p->Box(4)->EllipsisBtn()->Click();
+    EXPECT_EQ(p->KeptKey(4), leaf);
+    EXPECT_EQ(p->Box(4)->GetCleanText(), QStringLiteral("1001"));
+    auto* stock = control<TZfdNumEdit>(dlg, 72, "edt_StockCode");
+    ASSERT_TRUE(stock->EllipsisBtn()->Enabled());
+    stock->EllipsisBtn()->Click();
+    EXPECT_EQ(stock->GetCleanText(), QStringLiteral("12"));
+  });
+  EXPECT_EQ(startedFrom, (QStringList{"1002", "5"}));
+  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  EXPECT_EQ(stored->SRevAux03ICKey, leaf);
+  EXPECT_EQ(stored->STDStockCode, 12);
+}
+
 // Pages 108 and 109: a stored kind outside the three stays stored; a
 // chosen item stores its kind.
 TEST_P(SalesSettingsPagesTest, ServiceKindsOutsideTheListStayStored) {
@@ -311,6 +417,30 @@ TEST_P(SalesSettingsPagesTest, ServiceKindsOutsideTheListStayStored) {
     EXPECT_FALSE(control<TComboBox>(dlg, 109, "cb_SrvTransKind")->Enabled());
   });
   EXPECT_EQ(storedUserSettings()->SrvTransKind, -3);
+}
+
+// Page 93: while the sheet kinds' series are used, both series boxes and
+// their labels are disabled and still stored.
+TEST_P(SalesSettingsPagesTest, AutomaticSheetSeriesFollowTheirSwitch) {
+  runUserMode([&](TAccSettingsDlg* dlg) {
+    const char* values[] = {"edt_InvArt", "lbl_InvArt", "edt_InvPreArt", "lbl_InvPreArt"};
+    auto* useKinds = control<TCheckBox>(dlg, 93, "cb_UseSys");
+    ASSERT_NE(useKinds, nullptr);
+    EXPECT_TRUE(useKinds->Checked());
+    EXPECT_EQ(control<TLabel>(dlg, 93, "lbl_InvArt")->Caption(), QString::fromUtf8("خروج کالا"));
+    for (bool on : {true, false, true}) {
+      useKinds->SetChecked(on);
+      for (const char* name : values)
+        EXPECT_EQ(control<TControl>(dlg, 93, name)->Enabled(), !on) << name;
+    }
+    control<TZfdNumEdit>(dlg, 93, "edt_InvArt")->SetNumText(QStringLiteral("6"));
+    control<TZfdNumEdit>(dlg, 93, "edt_InvPreArt")->SetNumText(QString());
+  });
+  SettingsPtr stored = storedUserSettings();
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->UseSRevInvAKSeries);
+  EXPECT_EQ(stored->SRevInvArtSeries, 6);
+  EXPECT_EQ(stored->SRevInvPreArtSeries, 0);
 }
 
 // Page 94: the amount and the natural-persons box need the sum box, the
