@@ -150,7 +150,7 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_TransCount'
-        SQLExpr = 'Count(tr_EffArtKey)'
+        SQLExpr = 'Sum(tr_LineCount)'
         ReadOnly = True
         ProviderFlags = []
         IsAggregate = True
