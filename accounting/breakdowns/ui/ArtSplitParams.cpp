@@ -19,6 +19,7 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/WaitForm.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 namespace {
@@ -219,8 +220,8 @@ void TArtSplitParams::UseColumnField(QString& fieldName, QString& sqlExpr, const
   if (index < 0)
     index = list.Add(std::move(cond));
   fieldName += QString::number(index);
-  // One row of _MainSQ per voucher: the sum is the voucher's own.
-  sqlExpr = QStringLiteral("Sum(%1)").arg(colSumName(kind, index));
+  // _MainSQ holds one row per voucher: the report groups nothing.
+  sqlExpr = colSumName(kind, index);
 }
 
 QString TArtSplitParams::BuildMainSubQuery(bool history) {
@@ -275,7 +276,7 @@ QString TArtSplitParams::BuildMainSubQuery(bool history) {
 
 QString TArtSplitParams::buildVoucherSubQuery() {
   // The lines of each voucher summed per column: the report joins every
-  // voucher to a single row of its sums.
+  // voucher to a single row of its sums and reads it as it is.
   QStringList select{QStringLiteral("tr_EffArtKey"), QStringLiteral("Count(tr_EffArtKey) as tr_LineCount")};
   for (const auto& l : lists_)
     for (int i = 0; i < l->Count(); ++i)
@@ -326,6 +327,11 @@ void TArtSplitCalcer::Run() {
   for (int k = 0; k < ArtSplitColKinds; ++k)
     p_.ColCondList(k).BindFields(ds_);
   TField* order = ds_->FindField(QStringLiteral("art_DisplayOrder"));
+  // The window is repainted and its stop button heard a few times a
+  // second: handling the events of every fifth row of a large report
+  // would cost more than its rows.
+  QElapsedTimer shown;
+  bool first = true;
   int row = 0;
   for (ds_->First(); !ds_->Eof(); ds_->Next()) {
     ds_->Edit();
@@ -340,7 +346,11 @@ void TArtSplitCalcer::Run() {
         Abort();
       if (row % 5 == 1) {
         wait_->SetProgress(count, row);
-        ProcessMessages();
+        if (first || shown.elapsed() >= 50) {
+          ProcessMessages();
+          shown.start();
+          first = false;
+        }
       }
     }
   }

@@ -172,7 +172,8 @@ class TArtSplitParams : public TReportParams {
 };
 
 // The row sums over the read vouchers (every fifth row moves the wait
-// window; its stop button aborts).
+// window's progress, its events are handled a few times a second; its stop
+// button aborts).
 class TArtSplitCalcer {
  public:
   TArtSplitCalcer(TArtSplitParams& params, TOrvaCDS* ds, TWaitForm* wait) : p_(params), ds_(ds), wait_(wait) {}
