@@ -47,11 +47,6 @@ void TArtSplitDD_DM::DataModuleCreate(TObject*) {
   dsd_ArtSplit->RemoveJoinTable(QStringLiteral("_ATSSQ"));
   for (int i = 0; i < dsd_ArtSplit->Fields()->Count(); ++i)
     dsd_ArtSplit->Fields()->GetItem(i)->SetRequired(false);
-  // Sub-selects of the headers: no GROUP BY item may hold them; each
-  // depends on the voucher only, so it stays out of the list.
-  for (const char* name : {"art_OpCenterCode", "art_OpCenterName", "art_OpCenterKind", "art_SalesSeriesNum"})
-    if (TDDField* f = dsd_ArtSplit->FindField(QString::fromLatin1(name)))
-      f->IsAggregate = true;
   dd_ArtSplit->OnGetVDataInFrame = dd_ArtSplitGetVDataInFrame;
   dd_ArtSplit->OnGetVDataInTmpl = dd_ArtSplitGetVDataInTmpl;
 }

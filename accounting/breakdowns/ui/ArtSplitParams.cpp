@@ -19,6 +19,7 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/WaitForm.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 namespace {
@@ -38,6 +39,16 @@ const TKindRow Kinds[ArtSplitColKinds] = {
 constexpr int CountKind = 4;
 
 QString colNumName(int kind) { return QStringLiteral("ColNum%1").arg(kind); }
+
+// A voucher's column in the report's _MainSQ.
+QString colSumName(int kind, int index) { return QStringLiteral("ColSum%1_%2").arg(kind).arg(index); }
+
+// The sum of a column's lines.
+QString colSumExpr(int kind, int index) {
+  return kind == CountKind ? QStringLiteral("Sum(case when ColNum%1 = %2 then 1 else 0 end)").arg(kind).arg(index)
+                           : QStringLiteral("Sum(case when ColNum%1 = %2 then %3 else cast(0 as money) end)")
+                                 .arg(QString::number(kind), QString::number(index), TASColCondList::LineValue(kind));
+}
 
 // The count kind is counted as money while it is summed.
 Currency fieldValue(const TField* f, int kind) {
@@ -209,10 +220,8 @@ void TArtSplitParams::UseColumnField(QString& fieldName, QString& sqlExpr, const
   if (index < 0)
     index = list.Add(std::move(cond));
   fieldName += QString::number(index);
-  sqlExpr = kind == CountKind
-                ? QStringLiteral("Sum(case when ColNum%1 = %2 then 1 else 0 end)").arg(QString::number(kind), QString::number(index))
-                : QStringLiteral("Sum(case when ColNum%1 = %2 then %3 else cast(0 as money) end)")
-                      .arg(QString::number(kind), QString::number(index), TASColCondList::LineValue(kind));
+  // _MainSQ holds one row per voucher: the report groups nothing.
+  sqlExpr = colSumName(kind, index);
 }
 
 QString TArtSplitParams::BuildMainSubQuery(bool history) {
@@ -265,6 +274,24 @@ QString TArtSplitParams::BuildMainSubQuery(bool history) {
       .arg(select.join(QStringLiteral(", ")), from, where.isEmpty() ? QString() : QStringLiteral(" where ") + where);
 }
 
+QString TArtSplitParams::buildVoucherSubQuery() {
+  // The lines of each voucher summed per column: the report joins every
+  // voucher to a single row of its sums and reads it as it is.
+  QStringList select{QStringLiteral("tr_EffArtKey"), QStringLiteral("Count(tr_EffArtKey) as tr_LineCount")};
+  for (const auto& l : lists_)
+    for (int i = 0; i < l->Count(); ++i)
+      select << colSumExpr(l->Kind, i) + QStringLiteral(" as ") + colSumName(l->Kind, i);
+  // Hidden: the lines that meet no column, so that a voucher of none of
+  // them has no row and its line count counts the lines shown.
+  QString where;
+  if (HideInactive)
+    for (int k = 0; k < ArtSplitColKinds; ++k)
+      AddOrCondition(where, colNumName(k) + QStringLiteral(" is not null"));
+  return QStringLiteral("(select %1 from %2%3 group by tr_EffArtKey) _MainSQ")
+      .arg(select.join(QStringLiteral(", ")), BuildMainSubQuery(false),
+           where.isEmpty() ? QString() : QStringLiteral(" where ") + where);
+}
+
 QString TArtSplitParams::BuildHistorySQL() {
   QStringList cols;
   for (int k = 0; k < ArtSplitColKinds; ++k)
@@ -279,13 +306,8 @@ QString TArtSplitParams::BuildHistorySQL() {
 
 void TArtSplitParams::ApplyToDataSetDef(TDataSetDef* def, bool mergeOrder) {
   if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_MainSQ")))
-    j->TableSQL = BuildMainSubQuery(false);
-  QString where;
-  if (HideInactive) {
-    for (int k = 0; k < ArtSplitColKinds; ++k)
-      AddOrCondition(where, colNumName(k) + QStringLiteral(" is not null"));
-  }
-  def->WhereClause = where;
+    j->TableSQL = buildVoucherSubQuery();
+  def->WhereClause.clear();
   QString order = sort_->AsOrderStr(def, false, true);
   for (const char* f : {"art_Date", "art_Num"})
     if (!order.contains(QLatin1String(f), Qt::CaseInsensitive))
@@ -305,6 +327,11 @@ void TArtSplitCalcer::Run() {
   for (int k = 0; k < ArtSplitColKinds; ++k)
     p_.ColCondList(k).BindFields(ds_);
   TField* order = ds_->FindField(QStringLiteral("art_DisplayOrder"));
+  // The window is repainted and its stop button heard a few times a
+  // second: handling the events of every fifth row of a large report
+  // would cost more than its rows.
+  QElapsedTimer shown;
+  bool first = true;
   int row = 0;
   for (ds_->First(); !ds_->Eof(); ds_->Next()) {
     ds_->Edit();
@@ -319,7 +346,11 @@ void TArtSplitCalcer::Run() {
         Abort();
       if (row % 5 == 1) {
         wait_->SetProgress(count, row);
-        ProcessMessages();
+        if (first || shown.elapsed() >= 50) {
+          ProcessMessages();
+          shown.start();
+          first = false;
+        }
       }
     }
   }

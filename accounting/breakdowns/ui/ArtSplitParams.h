@@ -4,10 +4,11 @@
 // remainder, line count) and a condition kept as XML in the control's
 // designer data; equal conditions of one kind share one column.
 //
-// The lines sub-select (_MainSQ) numbers every line, per kind, by the first
-// condition it meets ("ColNum<k>"); the report groups by voucher and sums
-// each column conditionally, so every column of every voucher comes from
-// one statement. After the read the client fills the row sums and, on
+// The lines sub-select numbers every line, per kind, by the first condition
+// it meets ("ColNum<k>"); the report's _MainSQ groups those lines by voucher
+// and sums each column conditionally ("ColSum<k>_<i>"), so every column of
+// every voucher comes from one statement that joins each voucher to a single
+// row of sums. After the read the client fills the row sums and, on
 // request, appends the balancing, total and before-the-range rows: the sum
 // of a column over all rows is then its history plus its range total.
 //
@@ -147,17 +148,21 @@ class TArtSplitParams : public TReportParams {
   void UseColumnField(QString& fieldName, QString& sqlExpr, const QString& xmlData, bool& changed);
   // The columns are rebuilt by each SELECT a form's controls build.
   void ClearColumns();
-  // "_MainSQ"'s text; in history mode the lines before the range (a
-  // single empty row when the range has none).
+  // The lines sub-select (as "_MainSQ"); in history mode the lines before
+  // the range (a single empty row when the range has none).
   QString BuildMainSubQuery(bool history);
   QString BuildHistorySQL();
-  // _MainSQ, the WHERE of the vouchers with components, the ORDER BY (with
-  // merge the definition's own order first) and the header texts.
+  // _MainSQ (without the lines of no column when those are hidden), the
+  // ORDER BY (with merge the definition's own order first) and the header
+  // texts.
   void ApplyToDataSetDef(TDataSetDef* def, bool mergeOrder);
   void GetVirtualValue(int contentId, QVariant& value) const;
 
  private:
   QString historyFrom(bool& hasHistory);
+  // The report's _MainSQ: one row per voucher with its column sums and
+  // line count ("tr_LineCount"), without the hidden lines.
+  QString buildVoucherSubQuery();
   std::array<std::unique_ptr<TASColCondList>, ArtSplitColKinds> lists_;
   std::unique_ptr<TArtParams> artParams_;
   TComponent* holder_ = nullptr;
@@ -167,7 +172,8 @@ class TArtSplitParams : public TReportParams {
 };
 
 // The row sums over the read vouchers (every fifth row moves the wait
-// window; its stop button aborts).
+// window's progress, its events are handled a few times a second; its stop
+// button aborts).
 class TArtSplitCalcer {
  public:
   TArtSplitCalcer(TArtSplitParams& params, TOrvaCDS* ds, TWaitForm* wait) : p_(params), ds_(ds), wait_(wait) {}

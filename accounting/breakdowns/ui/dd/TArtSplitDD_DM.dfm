@@ -21,7 +21,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'cast(null as int)'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
       end
       item
         Desc = 'اطلاعات عمومي اسناد'
@@ -37,7 +36,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'tr_Deb'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -49,7 +47,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'tr_Cre'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -61,7 +58,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'tr_Deb - tr_Cre'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -73,7 +69,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'tr_Cre - tr_Deb'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -85,7 +80,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'cast(null as int)'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
       end
       item
         Desc = 'جمع اجزاء گردش بدهكار'
@@ -95,7 +89,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'cast(null as money)'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -107,7 +100,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'cast(null as money)'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -119,7 +111,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'cast(null as money)'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -131,7 +122,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'cast(null as money)'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         Size = 4
         Precision = 19
       end
@@ -143,17 +133,15 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = 'cast(null as int)'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
       end
       item
         Desc = 'تعداد کل سطرهای سند'
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_TransCount'
-        SQLExpr = 'Count(tr_EffArtKey)'
+        SQLExpr = 'tr_LineCount'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
       end
       item
         Desc = 'نوع سطر'
@@ -163,7 +151,6 @@ object ArtSplitDD_DM: TArtSplitDD_DM
         SQLExpr = '0'
         ReadOnly = True
         ProviderFlags = []
-        IsAggregate = True
         AlwaysUsed = True
       end>
   end

@@ -49,6 +49,18 @@ TEST_P(ArtSplitTest, DesignedColumnsSplitEachVoucherAndTheAddedRowsBalance) {
     // The operational credit counts in no row sum.
     EXPECT_EQ(r.v.at(QStringLiteral("art_SumCre")), 0);
   }
+  // A voucher's line count counts the lines that meet a column, whichever
+  // and however many columns they fall in.
+  QStringList anyColumn;
+  for (const Expect& e : columns())
+    anyColumn << QLatin1Char('(') + e.cond + QLatin1Char(')');
+  std::map<int, qint64> counts;
+  for (const Row& r : rows(f, {"art_TransCount"}))
+    if (r.kind == aslVoucher)
+      counts[r.key] = r.v.at(QStringLiteral("art_TransCount"));
+  for (const int key : vouchers)
+    EXPECT_EQ(counts.at(key), expected(QStringLiteral("count(*)"), anyColumn.join(QStringLiteral(" or ")), one, {key}))
+        << "voucher " << key;
   // The figures themselves, so that both sides cannot be wrong alike.
   EXPECT_EQ(range.at(QStringLiteral("art_Deb_0")), 10000000 + 10000);
   EXPECT_EQ(range.at(QStringLiteral("art_Deb_1")), 20000000);
@@ -90,24 +102,59 @@ TEST_P(ArtSplitTest, DesignedColumnsSplitEachVoucherAndTheAddedRowsBalance) {
 
 // Without a start date nothing lies before the range: the history row
 // holds zeros. With the hiding off, S4 stands among the vouchers with
-// empty columns.
+// empty columns, and every voucher counts all its lines.
 TEST_P(ArtSplitTest, WithoutTimeBeforeTheRangeTheHistoryRowIsZeroAndEveryVoucherMayShow) {
   auto* f = open(standardForm(), 0, false);
   ASSERT_TRUE(f);
-  const std::vector<Row> all = rows(f);
+  std::vector<const char*> fields(std::begin(kValueFields), std::end(kValueFields));
+  fields.push_back("art_TransCount");
+  const std::vector<Row> all = rows(f, fields);
   bool s4 = false;
-  for (const Row& r : all)
+  for (const Row& r : all) {
+    if (r.kind != aslVoucher)
+      continue;
+    EXPECT_EQ(r.v.at(QStringLiteral("art_TransCount")),
+              expected(QStringLiteral("count(*)"), QStringLiteral("1 = 1"), QStringLiteral("t.tr_ArtKey = ?"), {r.key}))
+        << "voucher " << r.key;
     if (r.key == S4) {
       s4 = true;
       EXPECT_EQ(r.v.at(QStringLiteral("art_Deb_0")), 0);
       EXPECT_EQ(r.v.at(QStringLiteral("art_SumDeb")), 0);
+      EXPECT_EQ(r.v.at(QStringLiteral("art_TransCount")), 2);
     }
+  }
   EXPECT_TRUE(s4);
   ASSERT_FALSE(all.empty());
   const Row& history = all.back();
   EXPECT_EQ(history.kind, aslHistory);
   for (const char* field : kValueFields)
     EXPECT_EQ(history.v.at(QString::fromLatin1(field)), 0) << field;
+}
+
+// A voucher with one line in a column and two in none: hidden, it shows
+// with that line alone; shown, with all three counted and the same sums.
+TEST_P(ArtSplitTest, AVoucherPartlyInTheColumnsCountsTheLinesItShows) {
+  line("s4c", S4, "101", 0, 0, 70000, 0);
+  const int form = standardForm();
+  for (const bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "hidden" : "shown");
+    auto* f = open(form, EncodeDate(2024, 6, 1), hide);
+    ASSERT_TRUE(f);
+    std::vector<const char*> fields(std::begin(kValueFields), std::end(kValueFields));
+    fields.push_back("art_TransCount");
+    int seen = 0;
+    for (const Row& r : rows(f, fields))
+      if (r.kind == aslVoucher && r.key == S4) {
+        ++seen;
+        EXPECT_EQ(r.v.at(QStringLiteral("art_TransCount")), hide ? 1 : 3);
+        EXPECT_EQ(r.v.at(QStringLiteral("art_Deb_0")), 70000);
+        EXPECT_EQ(r.v.at(QStringLiteral("art_Deb_1")), 0);
+        EXPECT_EQ(r.v.at(QStringLiteral("art_Cre_0")), 0);
+        EXPECT_EQ(r.v.at(QStringLiteral("art_Count_0")), 0);
+        EXPECT_EQ(r.v.at(QStringLiteral("art_SumDeb")), 70000);
+      }
+    EXPECT_EQ(seen, 1);
+  }
 }
 
 // The view command does nothing on the added rows; the related-voucher
