@@ -69,8 +69,11 @@ void checkSet(TMstSetParams& m, const char* deleted) {
 
 // The joins of the lines sub-select, in the definition's order: the
 // vouchers and accounts always, detail level n when the filter or the
-// levels need it, the members always (on the given expression), the
-// others when the filter needs them.
+// levels need it, the members (on the given expression; left out without
+// one, when they come ahead of the lines), the others when the filter
+// needs them. With the members ahead, each line's voucher is read by its
+// key: the plus keeps the voucher key from leading into the lines, which
+// are reached through the members' accounts.
 QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels, const QString& memberTable,
                        const QString& memberJoin) {
   const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(filter);
@@ -87,9 +90,11 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels
       if (t == QStringLiteral("_Dets d%1").arg(n))
         on = (detLevels & (1 << (n - 1))) != 0 || (flags & (tjDet1 << (n - 1))) != 0;
     if (t == memberTable) {
-      on = true;
+      on = !memberJoin.isEmpty();
       j.JoinExp = memberJoin;
     }
+    if (memberJoin.isEmpty() && t == QLatin1String("_Arts") && j.JoinExp == QLatin1String("tr_EffArtKey = art_Key"))
+      j.JoinExp = QStringLiteral("+tr_EffArtKey = art_Key");
     for (const auto& [table, bit] : optional)
       if (t == QLatin1String(table))
         on = (flags & bit) != 0;
@@ -116,7 +121,16 @@ void hookColumns(TDynamicCDS* cds, TBaseSetAnalysisParams* p) {
 
 // ---- the account-set report's parameters ----
 
-TAccSetDetParams::TAccSetDetParams() : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {}
+TAccSetDetParams::TAccSetDetParams()
+    : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {
+  // The members lead: each member's accounts through the code index, their
+  // lines through the account key. Joined among the lines, a planner that
+  // thinks the period narrow starts from the vouchers and reads each
+  // member's lines voucher by voucher, or tests every line against every
+  // member (SQLite ran past the statement time limit on a million lines).
+  membersFirst_ = QStringLiteral("_SetAccs a cross join ");
+  membersWhere_ = SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code"));
+}
 
 std::unique_ptr<TMstSetParams> TAccSetDetParams::CreateMasterParams() { return std::make_unique<TMstAccSetParams>(); }
 
@@ -127,8 +141,7 @@ void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) {
 }
 
 QString TAccSetDetParams::BuildJoins(TDataSetDef* linesDef) {
-  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetAccs a"),
-                        SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code")));
+  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetAccs a"), QString());
 }
 
 void TAccSetDetParams::AddDefaultOrder(QString& order) { addOrder(order, "asl_Order"); }

@@ -279,6 +279,7 @@ std::array<TColNumExprGen*, 4> TBaseSetAnalysisParams::Generators() {
 
 QString TBaseSetAnalysisParams::BuildLinesWhere() {
   QString where = SetReportFilterWhere(DetFilter());
+  AddAndCondition(where, membersWhere_);
   QString art;
   AddArtWhere(art);
   AddAndCondition(where, art);
@@ -331,12 +332,15 @@ void TBaseSetAnalysisParams::ApplyColumnExprs(TDataSetDef* linesDef) {
   }
   const QString bigCase = parts.isEmpty() ? QStringLiteral("BigCase = -1") : parts.join(QStringLiteral(", "));
   linesDef->TableSQL.replace(QStringLiteral("<BigCase>"), bigCase);
-  // Each line's column numbers are worked out once: a derived table with a
-  // row limit stays one, whereas a merged one would repeat the numbering's
-  // conditions in every sum that reads its number (PostgreSQL does, making
-  // twenty columns three times as slow).
+  // A derived table with a row limit stays one. Each line's column numbers
+  // are then worked out once, whereas a merged one would repeat the
+  // numbering's conditions in every sum that reads its number (PostgreSQL
+  // does, making twenty columns three times as slow); and SQLite keeps the
+  // members ahead of the lines, whereas merged into the grouping it would
+  // start from the vouchers and test every line against every member.
+  const bool once = !parts.isEmpty() || !membersFirst_.isEmpty();
   linesDef->TableSQL.replace(QStringLiteral("<ColNumsOnce>"),
-                             parts.isEmpty() ? QString() : QStringLiteral("top %1 ").arg(INT_MAX));
+                             once ? QStringLiteral("top %1 ").arg(INT_MAX) : QString());
   for (const char* name : SetAnalysisComponentFields)
     if (TDDField* f = linesDef->FindField(QString::fromLatin1(name) + QStringLiteral("Sum"))) {
       f->SetKind(dfkCltIntCalc);
@@ -375,8 +379,9 @@ void TBaseSetAnalysisParams::SetDetailTableSQL(TDataSetDef* linesDef) {
   CheckMaster();
   SetSQLPrefix(linesDef);
   linesDef->TableSQL = QStringLiteral("(Select <ColNumsOnce>") + GetSelectList() +
-                       QStringLiteral(", <BigCase>, tr_Deb, tr_Cre from ") + ArtParams().GetTransesBySWSource() +
-                       QLatin1Char(' ') + BuildJoins(linesDef) + BuildLinesWhere() + QStringLiteral(") X ");
+                       QStringLiteral(", <BigCase>, tr_Deb, tr_Cre from ") + membersFirst_ +
+                       ArtParams().GetTransesBySWSource() + QLatin1Char(' ') + BuildJoins(linesDef) +
+                       BuildLinesWhere() + QStringLiteral(") X ");
 }
 
 void TBaseSetAnalysisParams::AssignParams(const TBaseTransMDRepParams& source) {

@@ -162,6 +162,11 @@ class TBaseSetAnalysisParams : public TBaseTransMDRepParams {
 
  protected:
   bool detailSet_ = false;
+  // The set's members as the lines' outer source: "<members> cross join "
+  // ahead of the lines, and the members' join condition, which then goes
+  // into the lines' where; empty while the members are one of the lines'
+  // joins.
+  QString membersFirst_, membersWhere_;
 
  private:
   std::unique_ptr<TMstSetParams> master_;

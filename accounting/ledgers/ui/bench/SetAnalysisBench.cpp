@@ -105,7 +105,7 @@ TBaseSetAnalysisCDSFrame* openOn(int setKey, int zfdNum, TDateTime start) {
 }
 
 // The report's rows straight from the tables: the same members, sums and
-// column numbers, written by hand.
+// column numbers, written by hand, the members leading as in the report.
 int bare(DbConnection& c, int setKey, TDateTime start) {
   QString colNums, sums;
   for (int f = 0; f < 4; ++f) {
@@ -123,10 +123,11 @@ int bare(DbConnection& c, int setKey, TDateTime start) {
   const QString sql =
       QStringLiteral(
           "with m as (select a.*, asl_Order from _AccSetLines inner join _Accs a on asl_AccKey = a.acc_Key where "
-          "asl_SetKey = ?) select X.acc_Key, X.acc_Code, X.acc_Name, Sum(tr_Deb), Sum(tr_Cre)%1 from (select a.*%2, "
-          "tr_Deb, tr_Cre from _Transes inner join _Arts on tr_ArtKey = art_Key inner join _Accs ac on tr_AccKey = "
-          "ac.acc_Key left outer join _Dets d1 on tr_Det1Key = d1.det_Key inner join m a on %3 where art_Date >= ? "
-          "and art_Date <= ?) X group by X.acc_Key, X.acc_Code, X.acc_Name, X.asl_Order order by X.asl_Order")
+          "asl_SetKey = ?) select X.acc_Key, X.acc_Code, X.acc_Name, Sum(tr_Deb), Sum(tr_Cre)%1 from (select top "
+          "2147483647 a.*%2, tr_Deb, tr_Cre from m a cross join _Transes inner join _Arts on +tr_ArtKey = art_Key "
+          "inner join _Accs ac on tr_AccKey = ac.acc_Key left outer join _Dets d1 on tr_Det1Key = d1.det_Key where %3 "
+          "and art_Date >= ? and art_Date <= ?) X group by X.acc_Key, X.acc_Code, X.acc_Name, X.asl_Order order by "
+          "X.asl_Order")
           .arg(sums, colNums, range);
   auto rows = c.query(c.dialect().translate(sql), {DbValue(setKey), DbValue::fromDateTime(start),
                                                    DbValue::fromDateTime(start + 364)});
