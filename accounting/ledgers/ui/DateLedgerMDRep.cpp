@@ -201,26 +201,34 @@ void TMasterDayTotals::Read(TOrvaCDS* source, const QString& sql, TParams* param
 }
 
 void TMasterDayTotals::ReadByMembers(TOrvaCDS* source, const QString& sql, const QStringList& memberColumns,
-                                     const std::unordered_map<int, std::vector<int>>& mastersOf) {
-  std::vector<int> masters, touched;
+                                     const std::unordered_map<int, std::vector<int>>& mastersOf, int firstMember,
+                                     int lastMember) {
+  // Each master the row reaches, with the least member that reaches it.
+  std::vector<std::pair<int, int>> masters;
+  std::vector<int> touched;
   readRows(source, sql, nullptr, [&](TClientDataSet& row, const Day& d) {
-    // A line reaching a master through two of its members counts once.
     masters.clear();
     for (const QString& column : memberColumns) {
-      const TField* member = row.FieldByName(column);
-      if (member->IsNull())
+      const TField* field = row.FieldByName(column);
+      if (field->IsNull())
         continue;
-      const auto it = mastersOf.find(member->AsInteger());
+      const int member = field->AsInteger();
+      const auto it = mastersOf.find(member);
       if (it == mastersOf.end())
         continue;
-      for (int m : it->second)
-        if (std::find(masters.begin(), masters.end(), m) == masters.end())
-          masters.push_back(m);
+      for (int m : it->second) {
+        auto seen = std::find_if(masters.begin(), masters.end(), [m](const auto& p) { return p.first == m; });
+        if (seen == masters.end())
+          masters.emplace_back(m, member);
+        else
+          seen->second = std::min(seen->second, member);
+      }
     }
-    for (int m : masters) {
-      byMaster_[m].push_back(d);
-      touched.push_back(m);
-    }
+    for (const auto& [m, least] : masters)
+      if (least >= firstMember && least <= lastMember) {
+        byMaster_[m].push_back(d);
+        touched.push_back(m);
+      }
   });
   std::sort(touched.begin(), touched.end());
   touched.erase(std::unique(touched.begin(), touched.end()), touched.end());

@@ -541,7 +541,8 @@ TDataSetDef* dueRowsWithRights(bool detail) {
 
 TDueDateLedgerPrnTmpl::TDueDateLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetDueDateLedgerKind : AccDueDateLedgerKind,
-                              dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef) {
+                              dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef),
+      MembersPerStatement(TProviderDataSet::BatchKeyCount) {
   Params = CreateParams();
 }
 
@@ -591,7 +592,8 @@ std::unique_ptr<TMasterDayTotals> TDueDateLedgerPrnTmpl::readSums() {
     return sums;
   // A packet of masters at a time: their members (by code, one statement;
   // else each master itself), then the sums of the members' lines grouped
-  // by member, each reaching its members' lines by key.
+  // by member, each statement reaching the lines of a part of the members
+  // by key.
   const size_t packet = size_t(TProviderDataSet::BatchKeyCount);
   for (size_t first = 0; first < keys.size(); first += packet) {
     const std::vector<int> masters(keys.begin() + std::ptrdiff_t(first),
@@ -614,7 +616,12 @@ std::unique_ptr<TMasterDayTotals> TDueDateLedgerPrnTmpl::readSums() {
     if (members.empty())
       continue;
     std::sort(members.begin(), members.end());
-    sums->ReadByMembers(DynCDS.get(), p.GroupedDaySumsSQL(day, members), columns, mastersOf);
+    const size_t per = size_t(std::max(1, MembersPerStatement));
+    for (size_t from = 0; from < members.size(); from += per) {
+      const std::vector<int> part(members.begin() + std::ptrdiff_t(from),
+                                  members.begin() + std::ptrdiff_t(std::min(members.size(), from + per)));
+      sums->ReadByMembers(DynCDS.get(), p.GroupedDaySumsSQL(day, part), columns, mastersOf, part.front(), part.back());
+    }
   }
   return sums;
 }

@@ -235,6 +235,11 @@ class TDueDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   void DSFirst(TDataSet* dataSet) override;
   void DSNext(TDataSet* dataSet) override;
 
+  // The members whose lines one sums statement reads (the server's batch
+  // of keys): a statement over the lines of every account ran past the
+  // server's statement time limit.
+  int MembersPerStatement;
+
  private:
   std::unique_ptr<TMasterDayTotals> readSums();
   void calcCurrent(TDataSet* dataSet);

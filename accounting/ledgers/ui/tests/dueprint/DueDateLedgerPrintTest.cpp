@@ -74,8 +74,8 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
   }
   // The pages of the print of accounts (details) `from` to `to` (of that
   // level when given, else the operational ones).
-  QStringList print(bool emptyMasters, const char* from = "2", const char* to = "3", int level = 0,
-                    bool detail = false) {
+  QStringList print(bool emptyMasters, const char* from = "2", const char* to = "3", int level = 0, bool detail = false,
+                    int membersPerStatement = 0) {
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
     TDueDateLedgerPrnTmpl* t = detail ? static_cast<TDueDateLedgerPrnTmpl*>(Create<TDetDueDateLedgerPrnTmpl>(nullptr))
                                       : Create<TAccDueDateLedgerPrnTmpl>(nullptr);
@@ -107,6 +107,8 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
       m.Level = level;
       m.IncludeUpperLeaves = false;
     }
+    if (membersPerStatement > 0)
+      t->MembersPerStatement = membersPerStatement;
     p.SetEachMasterInNewPage(true);
     p.SetPrintEmptyMasters(emptyMasters);
     t->PrepareQuery();
@@ -207,8 +209,9 @@ TEST_P(DueDateLedgerPrintTest, GroupAccountsSumTheLinesOfTheirOwnCodes) {
 // with a line due in Khordad and one without a due date that reaches it
 // through a second member (a second account under the group, the second
 // detail slot, or both slots under the same master): each master on its
-// own page with only its own sums, the line in both slots counted once,
-// and as many statements read as for two masters.
+// own page with only its own sums, the line in both slots counted once
+// (also when each member's lines come in a statement of their own), and
+// as many statements read as for two masters.
 TEST_P(DueDateLedgerPrintTest, GroupAccountsAndDetailsPrintTheirOwnSumsWithoutAStatementPerMaster) {
   constexpr int kMasters = 12;
   StoreTwoColumnSet(*conn, *app, DetDueDateLedgerKind, DetDueDateLedgerDD_DM->dsd_DetDueDateLedger, "det_Name",
@@ -252,26 +255,34 @@ TEST_P(DueDateLedgerPrintTest, GroupAccountsAndDetailsPrintTheirOwnSumsWithoutAS
         addTrans("E", art, QStringLiteral("2"), 0, 0, 0, n % 2 ? first : 0, second, noDue);
       }
     }
-    auto printed = [&](int last) {
+    auto printed = [&](int last, int membersPerStatement = 0) {
       const int64_t before = ProviderReadStatements();
       const QByteArray from = code(1).toLatin1(), to = code(last).toLatin1();
-      const QStringList pages = filled(print(false, from.constData(), to.constData(), k.level, k.detail));
+      const QStringList pages =
+          filled(print(false, from.constData(), to.constData(), k.level, k.detail, membersPerStatement));
       return std::pair{pages, ProviderReadStatements() - before};
     };
-    const auto [pages, statements] = printed(kMasters);
-    ASSERT_EQ(pages.size(), kMasters) << pages.join(QLatin1Char('\n')).toStdString();
-    for (int n = 1; n <= kMasters; ++n) {
-      SCOPED_TRACE(n);
-      const QString page = bare(pages[n - 1]);
-      EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
-      for (int other = 1; other <= kMasters; ++other) {
-        EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
-        EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n) << pages[n - 1].toStdString();
+    auto expectOwnSums = [&](const QStringList& pages) {
+      ASSERT_EQ(pages.size(), kMasters) << pages.join(QLatin1Char('\n')).toStdString();
+      for (int n = 1; n <= kMasters; ++n) {
+        SCOPED_TRACE(n);
+        const QString page = bare(pages[n - 1]);
+        EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
+        for (int other = 1; other <= kMasters; ++other) {
+          EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
+          EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n) << pages[n - 1].toStdString();
+        }
       }
-    }
+    };
+    const auto [pages, statements] = printed(kMasters);
+    expectOwnSums(pages);
     const auto [two, twoStatements] = printed(2);
     EXPECT_EQ(two.size(), 2);
     EXPECT_EQ(statements, twoStatements);
+    // A statement for each member: a line reaching its master through two
+    // members read twice, counted once.
+    SCOPED_TRACE("a member a statement");
+    expectOwnSums(printed(kMasters, 1).first);
   }
 }
 
