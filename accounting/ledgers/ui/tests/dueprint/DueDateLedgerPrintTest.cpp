@@ -29,6 +29,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -129,6 +131,22 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
       pages.removeLast();
     return pages;
   }
+  // A page for each of the masters 1..count, each with its code and, of
+  // the masters' amounts, only its own: amount(n) and 9000 + n where
+  // noDue(n).
+  static void expectOwnPages(const QStringList& pages, int count, const std::function<QString(int)>& code,
+                             const std::function<int(int)>& amount, const std::function<bool(int)>& noDue) {
+    ASSERT_EQ(pages.size(), count) << pages.join(QLatin1Char('\n')).toStdString();
+    for (int n = 1; n <= count; ++n) {
+      SCOPED_TRACE(n);
+      const QString page = bare(pages[n - 1]);
+      EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
+      for (int other = 1; other <= count; ++other) {
+        EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
+        EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n && noDue(n)) << pages[n - 1].toStdString();
+      }
+    }
+  }
 };
 
 TEST_P(DueDateLedgerPrintTest, TheAccountsRowsPrintWithTheirLabelsAndAnEmptyAccountOnlyWhenAsked) {
@@ -167,16 +185,7 @@ TEST_P(DueDateLedgerPrintTest, EachAccountOfARangeGetsItsOwnRowsWithoutAStatemen
     return std::pair{pages, ProviderReadStatements() - before};
   };
   const auto [pages, statements] = printed("7012");
-  ASSERT_EQ(pages.size(), kAccounts) << pages.join(QLatin1Char('\n')).toStdString();
-  for (int n = 1; n <= kAccounts; ++n) {
-    SCOPED_TRACE(n);
-    const QString page = bare(pages[n - 1]);
-    EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
-    for (int other = 1; other <= kAccounts; ++other) {
-      EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
-      EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n && n % 2 == 1) << pages[n - 1].toStdString();
-    }
-  }
+  expectOwnPages(pages, kAccounts, code, amount, [](int n) { return n % 2 == 1; });
   const auto [two, twoStatements] = printed("7002");
   EXPECT_EQ(two.size(), 2);
   EXPECT_EQ(statements, twoStatements);
@@ -263,16 +272,7 @@ TEST_P(DueDateLedgerPrintTest, GroupAccountsAndDetailsPrintTheirOwnSumsWithoutAS
       return std::pair{pages, ProviderReadStatements() - before};
     };
     auto expectOwnSums = [&](const QStringList& pages) {
-      ASSERT_EQ(pages.size(), kMasters) << pages.join(QLatin1Char('\n')).toStdString();
-      for (int n = 1; n <= kMasters; ++n) {
-        SCOPED_TRACE(n);
-        const QString page = bare(pages[n - 1]);
-        EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
-        for (int other = 1; other <= kMasters; ++other) {
-          EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
-          EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n) << pages[n - 1].toStdString();
-        }
-      }
+      expectOwnPages(pages, kMasters, code, amount, [](int) { return true; });
     };
     const auto [pages, statements] = printed(kMasters);
     expectOwnSums(pages);
