@@ -229,9 +229,10 @@ class TDueDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   // report rows are linked for reads of many masters at once and the
   // masters come in packets of the server's batch.
   void PrepareQuery() override;
-  // The sums of all masters read with the first (a statement or two a
-  // packet of masters, never one a master); each master's rows as it
-  // becomes current.
+  // The sums of all masters read with the first: for each packet of
+  // masters, their members in one statement (masters by code) and the
+  // members' sums in one statement a batch of members' keys, never one a
+  // master; each master's rows as it becomes current.
   void DSFirst(TDataSet* dataSet) override;
   void DSNext(TDataSet* dataSet) override;
 
