@@ -31,6 +31,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <tuple>
+
 using namespace transmdreps;
 
 namespace {
@@ -167,10 +170,10 @@ TMasterDayTotals::~TMasterDayTotals() = default;
 
 TDataSet* TMasterDayTotals::Days() const { return days_.get(); }
 
-void TMasterDayTotals::Read(TOrvaCDS* source, const QString& sql, TParams* params) {
+template <class AddDay>
+void TMasterDayTotals::readRows(TOrvaCDS* source, const QString& sql, TParams* params, const AddDay& add) {
   TClientDataSet all;
   source->ExecStaticSQL(sql, &all, params);
-  TField* fMaster = all.FieldByName(key_);
   TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
   TField* fDate = all.FieldByName(date_);
   TField* fDeb = all.FieldByName(QStringLiteral("bal_Deb"));
@@ -187,7 +190,62 @@ void TMasterDayTotals::Read(TOrvaCDS* source, const QString& sql, TParams* param
         throw Exception(QStringLiteral("Sys Error: the day totals' date \"%1\" is no date").arg(fDate->AsString()));
       d.HasDate = true;
     }
-    byMaster_[fMaster->AsInteger()].push_back(d);
+    add(all, d);
+  }
+}
+
+void TMasterDayTotals::Read(TOrvaCDS* source, const QString& sql, TParams* params) {
+  const QString key = key_;
+  readRows(source, sql, params,
+           [&](TClientDataSet& row, const Day& d) { byMaster_[row.FieldByName(key)->AsInteger()].push_back(d); });
+}
+
+void TMasterDayTotals::ReadByMembers(TOrvaCDS* source, const QString& sql, const QStringList& memberColumns,
+                                     const std::unordered_map<int, std::vector<int>>& mastersOf, int firstMember,
+                                     int lastMember) {
+  // Each master the row reaches, with the least member that reaches it.
+  std::vector<std::pair<int, int>> masters;
+  std::vector<int> touched;
+  readRows(source, sql, nullptr, [&](TClientDataSet& row, const Day& d) {
+    masters.clear();
+    for (const QString& column : memberColumns) {
+      const TField* field = row.FieldByName(column);
+      if (field->IsNull())
+        continue;
+      const int member = field->AsInteger();
+      const auto it = mastersOf.find(member);
+      if (it == mastersOf.end())
+        continue;
+      for (int m : it->second) {
+        auto seen = std::find_if(masters.begin(), masters.end(), [m](const auto& p) { return p.first == m; });
+        if (seen == masters.end())
+          masters.emplace_back(m, member);
+        else
+          seen->second = std::min(seen->second, member);
+      }
+    }
+    for (const auto& [m, least] : masters)
+      if (least >= firstMember && least <= lastMember) {
+        byMaster_[m].push_back(d);
+        touched.push_back(m);
+      }
+  });
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  auto order = [](const Day& d) { return std::tuple{d.Kind.toInt(), d.HasDate, d.Date}; };
+  for (int m : touched) {
+    std::vector<Day>& days = byMaster_[m];
+    std::stable_sort(days.begin(), days.end(), [&](const Day& a, const Day& b) { return order(a) < order(b); });
+    std::vector<Day> merged;
+    for (const Day& d : days) {
+      if (!merged.empty() && order(merged.back()) == order(d)) {
+        merged.back().Deb += d.Deb;
+        merged.back().Cre += d.Cre;
+      } else {
+        merged.push_back(d);
+      }
+    }
+    days = std::move(merged);
   }
 }
 

@@ -139,6 +139,16 @@ class TMasterDayTotals {
   TMasterDayTotals& operator=(const TMasterDayTotals&) = delete;
   // Adds the statement's rows to those read before.
   void Read(TOrvaCDS* source, const QString& sql, TParams* params);
+  // The rows of a statement over the lines of the members firstMember to
+  // lastMember (memberColumns, each a member's key or null, then
+  // tr_LineKind, the date, bal_Deb, bal_Cre): each row goes once to every
+  // master one of its members belongs to (mastersOf: member to masters)
+  // when the least of its members that reach that master lies in the
+  // range, so that statements over consecutive ranges of the members count
+  // a line reaching a master through two members once. Each of those
+  // masters' days is then in kind and date order, equal ones summed.
+  void ReadByMembers(TOrvaCDS* source, const QString& sql, const QStringList& memberColumns,
+                     const std::unordered_map<int, std::vector<int>>& mastersOf, int firstMember, int lastMember);
   // The day rows of the current master of masters (acc_Key or det_Key), in
   // the statement's order; none for a master without lines.
   TDataSet* Fill(const TDataSet* masters, bool detail);
@@ -151,6 +161,8 @@ class TMasterDayTotals {
     bool HasDate = false;
     Currency Deb, Cre;
   };
+  template <class AddDay>
+  void readRows(TOrvaCDS* source, const QString& sql, TParams* params, const AddDay& add);
   QString key_, date_;
   std::unordered_map<int, std::vector<Day>> byMaster_;
   std::unique_ptr<TClientDataSet> days_;

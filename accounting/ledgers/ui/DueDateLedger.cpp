@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 using namespace transmdreps;
@@ -229,32 +230,70 @@ void TDueDateLedgerParams::AddDrillDownCondition(int lineKind, TFilterDef* filte
   AddDueDrillDownCondition(lineKind, filter, StDueDate, EndDueDate, periodStart, periodEnd);
 }
 
-bool TDueDateLedgerParams::SumsByAccountKey() {
-  auto* acc = Detail ? nullptr : dynamic_cast<TMstAccParams*>(&MasterParams());
-  return acc && acc->LevelMode == 0;
+namespace {
+
+// Keys of the tables' own integers, written as numbers.
+QString keyList(const std::vector<int>& keys) {
+  QStringList list;
+  list.reserve(int(keys.size()));
+  for (int k : keys)
+    list << QString::number(k);
+  return list.join(QStringLiteral(", "));
 }
 
-QString TDueDateLedgerParams::PrintAccountKeysSQL(TDataSetDef* masterDef) {
-  QString sql = QStringLiteral("_Accs.acc_Key ") + masterDef->GetFromClause();
+}  // namespace
+
+QString TDueDateLedgerParams::PrintMasterKeysSQL(TDataSetDef* masterDef) const {
+  QString sql = QStringLiteral("%1.%2 ").arg(masterDef->TableName, QLatin1String(Detail ? "det_Key" : "acc_Key")) +
+                masterDef->GetFromClause();
   if (!masterDef->WhereClause.trimmed().isEmpty())
     sql += QStringLiteral(" where ") + masterDef->WhereClause;
   return sql;
 }
 
-QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& accKeys) {
+QString TDueDateLedgerParams::MemberPairsSQL(const std::vector<int>& masterKeys) {
+  if (static_cast<TMstTreeParams&>(MasterParams()).LevelMode == 0)
+    return QString();
+  const char* table = Detail ? "_Dets" : "_Accs";
+  const char* prefix = Detail ? "det" : "acc";
+  // The screen's test of a line's code against its master's, the master's
+  // code taken from its row.
+  const QString code = QStringLiteral("%1_Code").arg(QLatin1String(prefix));
+  const QString under = CodePrefixCondition(QStringLiteral("a.") + code, code)
+                            .replace(QLatin1Char(':') + code, QStringLiteral("m.") + code);
+  return QStringLiteral(
+             "m.%1_Key as tr_MasterKey, a.%1_Key as tr_MemberKey from %2 m inner join %2 a on %3 "
+             "where m.%1_Key in (%4)")
+      .arg(QLatin1String(prefix), QLatin1String(table), under, keyList(masterKeys));
+}
+
+QStringList TDueDateLedgerParams::MemberColumns() {
+  if (!Detail)
+    return {QStringLiteral("tr_AccKey")};
+  QStringList columns;
+  for (int level = 1; level <= 5; ++level)
+    if (ArtParams().HasDetLevel(level))
+      columns << QStringLiteral("tr_Det%1Key").arg(level);
+  return columns;
+}
+
+QString TDueDateLedgerParams::GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& memberKeys) {
   QString from = dayDef->GetFromClause();
   from.remove(0, 5);  // "from "
   const QString kind = LineKindSQL(), due = EffDueDateSQL();
-  // The keys are the accounts' own integers, written as numbers.
-  QStringList keys;
-  for (int k : accKeys)
-    keys << QString::number(k);
-  QString where = QStringLiteral("tr_AccKey in (%1)").arg(keys.join(QStringLiteral(", ")));
+  const QStringList columns = MemberColumns();
+  const QString keys = keyList(memberKeys);
+  QString members;
+  for (const QString& c : columns)
+    TOrvaVQParams::AddOrCondition(members, QStringLiteral("%1 in (%2)").arg(c, keys));
+  QString where;
+  TOrvaVQParams::AddAndCondition(where, members.isEmpty() ? QStringLiteral("1 = 0") : members);
   TOrvaVQParams::AddAndCondition(where, DayLinesWhere(false));
+  const QString group = columns.join(QStringLiteral(", "));
   return QStringLiteral(
-             "select tr_AccKey as tr_MasterKey, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, "
-             "sum(tr_Cre) as bal_Cre from %3 where %4 group by tr_AccKey, %1, %2 order by tr_AccKey, %1, %2")
-      .arg(kind, due, from, where);
+             "select %5, %1 as tr_LineKind, %2 as tr_EffDueDate, sum(tr_Deb) as bal_Deb, sum(tr_Cre) as bal_Cre "
+             "from %3 where %4 group by %5, %1, %2")
+      .arg(kind, due, from, where, group);
 }
 
 TAccDueDateLedgerParams::TAccDueDateLedgerParams()
@@ -502,7 +541,8 @@ TDataSetDef* dueRowsWithRights(bool detail) {
 
 TDueDateLedgerPrnTmpl::TDueDateLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetDueDateLedgerKind : AccDueDateLedgerKind,
-                              dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef) {
+                              dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef),
+      MembersPerStatement(TProviderDataSet::BatchKeyCount) {
   Params = CreateParams();
 }
 
@@ -511,61 +551,79 @@ TDueDateLedgerPrnTmpl::~TDueDateLedgerPrnTmpl() = default;
 void TDueDateLedgerPrnTmpl::PrepareQuery() {
   TDateLedgerMDRepPrnTmpl::PrepareQuery();
   sums_.reset();
-  grouped_ = DueParams().SumsByAccountKey();
-  // Masters that gather lines by code, and details, keep their day sums
-  // read with each master.
-  if (!grouped_) {
-    DynCDS->PacketRecords = 1;
-    return;
-  }
-  // The empty report rows of a packet of accounts come in one statement.
+  // The empty report rows of a packet of masters come in one statement.
   DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
   TDataSetDef* day = DynCDS->GetDataSetDef(DueParams().LedgerDataSetDef());
-  QString key = QStringLiteral("acc_Key");
+  QString key = QString::fromLatin1(Detail ? "det_Key" : "acc_Key");
   if (MasterDef->FindField(key))
     MasterDef->UseField(key, nullptr, QString());
-  // The sums of all accounts come in one statement with the first account
-  // (DSFirst), never with each account.
+  // The sums of all masters come with the first master (DSFirst), never
+  // with each master: a master that gathers its lines by code read them
+  // with a statement of its own, and one statement joining every master to
+  // the lines ran past the statement time limit.
   MasterDef->RemoveDetail(day);
   LinkCalculatedRows(LinesDef, Detail);
   DynCDS->MarkXMLStale();
 }
 
 void TDueDateLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
-  if (!grouped_) {
-    TDateLedgerMDRepPrnTmpl::DSFirst(dataSet);
-    return;
-  }
   TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
-  if (dataSet == DynCDS.get()) {
-    TDueDateLedgerParams& p = DueParams();
-    TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
-    TClientDataSet read;
-    ReadServerRows(DynCDS.get(), p.PrintAccountKeysSQL(MasterDef), {}, read);
-    std::vector<int> keys;
-    for (read.First(); !read.Eof(); read.Next())
-      keys.push_back(read.Fields()[0]->AsInteger());
-    // The accounts' sums in statements of a packet of accounts each: each
-    // reads its accounts' lines through their key, whatever the book holds.
-    auto sums = std::make_unique<TMasterDayTotals>(QStringLiteral("tr_MasterKey"), QStringLiteral("tr_EffDueDate"));
-    for (size_t first = 0; first < keys.size(); first += size_t(TProviderDataSet::BatchKeyCount)) {
-      const auto from = keys.begin() + std::ptrdiff_t(first);
-      const auto to =
-          keys.begin() + std::ptrdiff_t(std::min(keys.size(), first + size_t(TProviderDataSet::BatchKeyCount)));
-      sums->Read(DynCDS.get(), p.GroupedDaySumsSQL(day, std::vector<int>(from, to)), nullptr);
-    }
-    sums_ = std::move(sums);
-  }
+  if (dataSet == DynCDS.get())
+    sums_ = readSums();
   calcCurrent(dataSet);
 }
 
 void TDueDateLedgerPrnTmpl::DSNext(TDataSet* dataSet) {
-  if (!grouped_) {
-    TDateLedgerMDRepPrnTmpl::DSNext(dataSet);
-    return;
-  }
   TBaseTransMDRepPrnTmpl::DSNext(dataSet);
   calcCurrent(dataSet);
+}
+
+std::unique_ptr<TMasterDayTotals> TDueDateLedgerPrnTmpl::readSums() {
+  TDueDateLedgerParams& p = DueParams();
+  TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
+  TClientDataSet read;
+  ReadServerRows(DynCDS.get(), p.PrintMasterKeysSQL(MasterDef), {}, read);
+  std::vector<int> keys;
+  for (read.First(); !read.Eof(); read.Next())
+    keys.push_back(read.Fields()[0]->AsInteger());
+  auto sums = std::make_unique<TMasterDayTotals>(QStringLiteral("tr_MasterKey"), QStringLiteral("tr_EffDueDate"));
+  const QStringList columns = p.MemberColumns();
+  if (columns.isEmpty())
+    return sums;
+  // A packet of masters at a time: their members (by code, one statement;
+  // else each master itself), then the sums of the members' lines grouped
+  // by member, each statement reaching the lines of a part of the members
+  // by key.
+  const size_t packet = size_t(TProviderDataSet::BatchKeyCount);
+  for (size_t first = 0; first < keys.size(); first += packet) {
+    const std::vector<int> masters(keys.begin() + std::ptrdiff_t(first),
+                                   keys.begin() + std::ptrdiff_t(std::min(keys.size(), first + packet)));
+    std::unordered_map<int, std::vector<int>> mastersOf;
+    const QString pairs = p.MemberPairsSQL(masters);
+    if (pairs.isEmpty()) {
+      for (int m : masters)
+        mastersOf[m].push_back(m);
+    } else {
+      TClientDataSet pairRows;
+      ReadServerRows(DynCDS.get(), pairs, {}, pairRows);
+      for (pairRows.First(); !pairRows.Eof(); pairRows.Next())
+        mastersOf[pairRows.Fields()[1]->AsInteger()].push_back(pairRows.Fields()[0]->AsInteger());
+    }
+    std::vector<int> members;
+    members.reserve(mastersOf.size());
+    for (const auto& [member, of] : mastersOf)
+      members.push_back(member);
+    if (members.empty())
+      continue;
+    std::sort(members.begin(), members.end());
+    const size_t per = size_t(std::max(1, MembersPerStatement));
+    for (size_t from = 0; from < members.size(); from += per) {
+      const std::vector<int> part(members.begin() + std::ptrdiff_t(from),
+                                  members.begin() + std::ptrdiff_t(std::min(members.size(), from + per)));
+      sums->ReadByMembers(DynCDS.get(), p.GroupedDaySumsSQL(day, part), columns, mastersOf, part.front(), part.back());
+    }
+  }
+  return sums;
 }
 
 void TDueDateLedgerPrnTmpl::calcCurrent(TDataSet* dataSet) {

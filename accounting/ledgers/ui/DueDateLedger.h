@@ -96,16 +96,23 @@ class TDueDateLedgerParams : public TDateLedgerMDRepParams {
   QString EffDueDateSQL() const;
   // The drill-down condition of a row (see AddDueDrillDownCondition).
   void AddDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime periodEnd, TDateTime periodStart) const;
-  // Operational accounts: their lines are bound by the account's key.
-  bool SumsByAccountKey();
-  // The keys of the accounts the master definition selects, as the body
-  // of a free statement (without "select").
-  QString PrintAccountKeysSQL(TDataSetDef* masterDef);
-  // The sums of those accounts (see SumsByAccountKey) in one statement over
-  // the day sums' row source, joins and conditions: the account's key
-  // (tr_MasterKey), tr_LineKind, tr_EffDueDate, bal_Deb and bal_Cre,
-  // ordered by account, then as the day sums.
-  QString GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& accKeys);
+  // ---- a print's sums, in statements of a packet of masters each ----
+  // The keys of the masters the master definition selects, as the body of
+  // a free statement (without "select").
+  QString PrintMasterKeysSQL(TDataSetDef* masterDef) const;
+  // Masters that gather lines by code (group accounts, details of a level):
+  // the accounts (details) under each of those masters, as the body of a
+  // free statement of the pairs tr_MasterKey, tr_MemberKey. Empty for
+  // operational masters: each is its own only member.
+  QString MemberPairsSQL(const std::vector<int>& masterKeys);
+  // The lines' columns that name a member: tr_AccKey, or tr_Det<n>Key of
+  // each detail level the voucher choice counts (none: no line counts).
+  QStringList MemberColumns();
+  // The sums of the lines of those members in one statement over the day
+  // sums' row source, joins and conditions: the member columns,
+  // tr_LineKind, tr_EffDueDate, bal_Deb and bal_Cre, grouped by all but
+  // the sums.
+  QString GroupedDaySumsSQL(TDataSetDef* dayDef, const std::vector<int>& memberKeys);
 };
 
 // Builds the report rows of every master (or the current one) from the
@@ -218,19 +225,25 @@ class TDueDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TDueDateLedgerParams& DueParams() const { return static_cast<TDueDateLedgerParams&>(*Params); }
   ~TDueDateLedgerPrnTmpl() override;
-  // The date ledger's steps. Over operational accounts the day sums are
-  // then no nested read, the report rows are linked for reads of many
-  // accounts at once and the accounts come in packets of the server's
-  // batch; other masters read their day sums with each master.
+  // The date ledger's steps; then the day sums are no nested read, the
+  // report rows are linked for reads of many masters at once and the
+  // masters come in packets of the server's batch.
   void PrepareQuery() override;
-  // Over operational accounts: the sums of all read in one statement with
-  // the first account; each account's rows as it becomes current.
+  // The sums of all masters read with the first: for each packet of
+  // masters, their members in one statement (masters by code) and the
+  // members' sums in one statement a batch of members' keys, never one a
+  // master; each master's rows as it becomes current.
   void DSFirst(TDataSet* dataSet) override;
   void DSNext(TDataSet* dataSet) override;
 
+  // The members whose lines one sums statement reads (the server's batch
+  // of keys): a statement over the lines of every account ran past the
+  // server's statement time limit.
+  int MembersPerStatement;
+
  private:
+  std::unique_ptr<TMasterDayTotals> readSums();
   void calcCurrent(TDataSet* dataSet);
-  bool grouped_ = false;
   std::unique_ptr<TMasterDayTotals> sums_;
 };
 

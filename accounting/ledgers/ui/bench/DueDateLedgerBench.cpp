@@ -11,6 +11,10 @@
 // lines (a thousand each, due as above) to PDF: its time, pages and the
 // read statements the server ran. Goal: the sums of all accounts in one
 // statement, none per account (the statements far fewer than accounts).
+// Then the same lines under 100 group accounts of ten accounts each
+// (codes 500 to 599 over 5000 to 5999): the print of the groups, its time,
+// pages and statements, again none per group (a statement for each batch
+// of the members' keys).
 #include "LedgerBooksSeed.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -147,14 +151,20 @@ struct TPrintRun {
   int64_t Statements = 0;
 };
 
-// The print of accounts 5000 to 5999, its query prepared.
-TAccDueDateLedgerPrnTmpl* preparedPrint(TDateTime start) {
+// The print of accounts 5000 to 5999 (or of groups 500 to 599, level 1),
+// its query prepared.
+TAccDueDateLedgerPrnTmpl* preparedPrint(TDateTime start, bool groups = false) {
   auto* t = Create<TAccDueDateLedgerPrnTmpl>(nullptr);
   TDueDateLedgerParams& p = t->DueParams();
   choose(p, start);
   auto& m = static_cast<TMstAccParams&>(p.MasterParams());
-  m.FromCode = QStringLiteral("5000");
-  m.ToCode = QStringLiteral("5999");
+  m.FromCode = groups ? QStringLiteral("500") : QStringLiteral("5000");
+  m.ToCode = groups ? QStringLiteral("599") : QStringLiteral("5999");
+  if (groups) {
+    m.LevelMode = 2;
+    m.Level = 1;
+    m.IncludeUpperLeaves = false;
+  }
   p.SetPrintEmptyMasters(false);
   t->PrepareQuery();
   return t;
@@ -179,8 +189,8 @@ std::pair<double, int> groupedSums(DbConnection& c, TDateTime start) {
   return {MsSince(started), n};
 }
 
-TPrintRun printOnce(TDateTime start, const QString& pdf) {
-  TAccDueDateLedgerPrnTmpl* t = preparedPrint(start);
+TPrintRun printOnce(TDateTime start, const QString& pdf, bool groups = false) {
+  TAccDueDateLedgerPrnTmpl* t = preparedPrint(start, groups);
   QFile::remove(pdf);
   t->Report->PrinterSettings()->PrintToFile = true;
   t->Report->PrinterSettings()->OutputFileName = pdf;
@@ -225,13 +235,33 @@ void measurePrint(const DbServerConfig& cfg, DbBackend backend, const QString& n
     if (i > 0)
       totals.push_back(last.Total);
   }
-  SetPrnPageAnalyzer({});
-  QFile::remove(pdf);
   const bool met = last.Masters == kPrintAccounts && last.Statements < last.Masters / 10;
   std::printf("%-10s print of %d accounts over 1,000,000 lines to PDF %9.1f ms  (%d pages)\n", qPrintable(name),
               last.Masters, Median(totals), last.Pages);
   std::printf("%-10s print's read statements: %lld for %d accounts (goal: none per account) %s\n", qPrintable(name),
               static_cast<long long>(last.Statements), last.Masters, met ? "met" : "MISSED");
+  std::fflush(stdout);
+  // The accounts become the ten members of each of 100 groups.
+  c.execute(QStringLiteral("update _Accs set acc_Level = 2 where acc_Code >= '5000' and acc_Code <= '5999'"));
+  c.execute(
+      QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+                     "INSERT INTO _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                     "SELECT 500 + i, CAST(500 + i AS VARCHAR(10)), 1, 'group', 1 FROM n"));
+  totals.clear();
+  for (int i = 0; i < 1 + kPrintRuns; ++i) {
+    last = printOnce(start, pdf, true);
+    if (i > 0)
+      totals.push_back(last.Total);
+  }
+  SetPrnPageAnalyzer({});
+  QFile::remove(pdf);
+  // The sums take a statement for each batch of member accounts, whatever
+  // the number of groups.
+  const bool groupsMet = last.Masters == kPrintAccounts / 10 && last.Statements < last.Masters;
+  std::printf("%-10s print of %d group accounts over the same lines to PDF %9.1f ms  (%d pages)\n", qPrintable(name),
+              last.Masters, Median(totals), last.Pages);
+  std::printf("%-10s group print's read statements: %lld for %d groups (goal: none per group) %s\n", qPrintable(name),
+              static_cast<long long>(last.Statements), last.Masters, groupsMet ? "met" : "MISSED");
 }
 
 }  // namespace

@@ -8,23 +8,31 @@
 // summary rows; and the report frame of that ledger opened over the
 // account's lines: the rows shown in due-date order between the summary
 // rows, equal due dates by voucher date, module and number, the summary
-// rows green in a spreadsheet, the cut list told under the grid, and the
-// view action on a summary row handing a copy of the lines filter with
-// that row's due-date condition to the drill-down.
+// rows green in a spreadsheet and on screen, the grid's lines handed out as
+// drag objects of kind 101, the cut list told under the grid, the view
+// action on a line opening its voucher at that line, and on a summary row
+// handing a copy of the lines filter with that row's due-date condition to
+// the drill-down.
 #include "LedgerReportFixture.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/CFCLedgerBase.h"
 #include "accounting/ledgers/ui/DueDateLedger.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/ParentForm.h"
 
 namespace {
 
@@ -114,6 +122,15 @@ class TTestCFCFrame : public TCFCLedgerBaseCDSFrame {
     TCFCLedgerBaseCDSFrame::DoCreate();
   }
   TReportDlg* CreateReportDlg() override { throw Exception(QStringLiteral("no dialog in this test")); }
+  // The lines' grid, as a stored screen form would give it.
+  TZfdDBGrid* GetDetGrid() override {
+    if (!Grid && !DesignInstance) {
+      Grid = Create<TZfdDBGrid>(this);
+      Grid->SetParent(this);
+      Grid->SetBounds(0, 0, 800, 480);
+    }
+    return Grid;
+  }
   std::unique_ptr<TCFCLedgerBaseCalcer> CreateCalcer() override {
     return std::make_unique<TTestCFCLedgerCalcer>(WaitForm, LinesCDS(), DynCDS.get(), CFCParams(), DynCDS.get());
   }
@@ -126,6 +143,7 @@ class TTestCFCFrame : public TCFCLedgerBaseCDSFrame {
     Drills.push_back(d);
   }
   std::vector<TDrill> Drills;
+  TZfdDBGrid* Grid = nullptr;
 };
 
 }  // namespace
@@ -470,9 +488,10 @@ class CFCLedgerFrameTest : public CFCLedgerBaseTest {
         f->SetKind(dfkData);
         f->ProviderFlags = TProviderFlags();
       }
-    for (QString name : {"tr_Key", "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "tr_DueDate", "tr_Order", "art_Num",
-                         "art_NumInDept", "art_Date", "art_OwnerSW", "tr_RepOrder", "tr_FloatDeb",
-                         "tr_FloatCre", "tr_RemDebPos", "tr_RemCrePos", "tr_Amount", "tr_AmountNeg", "tr_LineKind"})
+    for (QString name :
+         {"tr_Key",      "tr_EffArtKey", "tr_Deb",        "tr_Cre",    "tr_Desc",      "tr_OtherDesc", "tr_DueDate",
+          "tr_Order",    "art_Num",      "art_NumInDept", "art_Date",  "art_OwnerSW",  "tr_RepOrder",  "tr_FloatDeb",
+          "tr_FloatCre", "tr_RemDebPos", "tr_RemCrePos",  "tr_Amount", "tr_AmountNeg", "tr_LineKind"})
       frame->DetDSD->UseField(name, nullptr, QString());
     TCFCLedgerBaseParams& p = frame->CFCParams();
     p.ArtParams().Assign(*art);
@@ -531,6 +550,79 @@ TEST_P(CFCLedgerFrameTest, TheRowsShowInDueOrderBetweenTheSummaryRowsAndRunDownC
     EXPECT_TRUE(exported);
     EXPECT_EQ(color, green ? TColor(DateLedgerOpeningRowColor) : TColor(0));
   }
+}
+
+// On screen the summary rows are drawn money green and the lines are not
+// (the current line keeps its highlight); the grid hands out its drag
+// object of kind 101 for a worksheet.
+TEST_P(CFCLedgerFrameTest, TheSummaryRowsShowGreenAndTheLinesDragAsKind101) {
+  open();
+  TZfdDBGrid* grid = frame->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  TOrvaCDS* l = frame->LinesCDS();
+  auto* source = Create<TDataSource>(frame);
+  source->SetDataSet(l);
+  grid->SetDataSource(source);
+  std::vector<int> kinds;
+  for (l->First(); !l->Eof(); l->Next())
+    kinds.push_back(l->GetFieldInt(QStringLiteral("tr_LineKind")));
+  // The current row: the first line.
+  ASSERT_TRUE(locateKind(0));
+  const int current = int(std::find(kinds.begin(), kinds.end(), 0) - kinds.begin());
+  const QImage shot = grid->grab().toImage();
+  const QColor moneyGreen(192, 220, 192);
+  for (int row = 0; row < int(kinds.size()); ++row) {
+    SCOPED_TRACE(row);
+    const QRect r = grid->visualRect(grid->model()->index(row, 0)).translated(grid->viewport()->pos());
+    ASSERT_TRUE(shot.rect().contains(r.center()));
+    const QColor seen = shot.pixelColor(r.center().x(), r.top() + 1);
+    if (row == current)
+      EXPECT_NE(seen, moneyGreen);
+    else
+      EXPECT_EQ(seen == moneyGreen, kinds[row] != 0) << seen.name().toStdString();
+  }
+  TDragObject* handed = nullptr;
+  ASSERT_TRUE(bool(grid->OnStartDrag));
+  grid->OnStartDrag(grid, handed);
+  auto* drag = dynamic_cast<TOrvaDragDBGridObject*>(handed);
+  ASSERT_NE(drag, nullptr);
+  EXPECT_EQ(drag->Kind, 101);
+  EXPECT_EQ(drag->Frame, frame);
+}
+
+// The view action on a line opens its voucher positioned on that line, and
+// drills down nowhere.
+TEST_P(CFCLedgerFrameTest, TheViewActionOnALineOpensItsVoucherAtThatLine) {
+  open();
+  TSingleArtFrame* opened = nullptr;
+  int openedFor = 0;
+  TArtModule m;
+  m.CreateUpdateFrame = [&](TParentForm* main, bool overall, bool, int dept, TDateTime date) {
+    ++openedFor;
+    opened = Create<TSingleArtFrame>(main, ArtMD_DD_DM->dd_Art, ArtMD_DD_DM->dsd_Transes, date, overall, dept, 0, main);
+    QString desc = QStringLiteral("tr_Desc");
+    opened->LinesDef()->UseField(desc, nullptr, QString());
+    return opened;
+  };
+  TArtDispatcher::RegisterModule(0, m);
+  TArtDispatcher::MainWindow = host;
+  struct Restore {
+    ~Restore() {
+      TArtDispatcher::UnregisterModule(0);
+      TArtDispatcher::MainWindow = nullptr;
+    }
+  } restore;
+  TOrvaCDS* l = frame->LinesCDS();
+  ASSERT_TRUE(l->Locate(QStringLiteral("tr_Desc"), QStringLiteral("M3")));
+  const int line = l->GetFieldInt(QStringLiteral("tr_Key"));
+  frame->btn_DetViewClick(nullptr);
+  EXPECT_TRUE(frame->Drills.empty());
+  ASSERT_EQ(openedFor, 1);
+  ASSERT_NE(opened, nullptr);
+  ASSERT_NE(opened->TransCDS(), nullptr);
+  EXPECT_EQ(opened->TransCDS()->FieldByName(QStringLiteral("tr_Key"))->AsInteger(), line);
+  EXPECT_EQ(opened->TransCDS()->FieldByName(QStringLiteral("tr_Desc"))->AsString(), QStringLiteral("M3"));
+  opened->Free();
 }
 
 // Three of the seven lines in the range read: the list is told cut under

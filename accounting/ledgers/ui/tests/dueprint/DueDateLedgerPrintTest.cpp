@@ -2,9 +2,9 @@
 // backends, in process and over HTTP: account 2's summary and period rows
 // with their Persian labels read back from the PDF with pdftotext, and
 // account 3, which has no rows, printed only when masters without rows are
-// asked for; a code range of accounts, each on its own page with its own
-// sums, read without a statement per account; group accounts each with the
-// sums of the codes under it.
+// asked for; a code range of accounts, group accounts or details, each on
+// its own page with its own sums, read without a statement per master;
+// group accounts each with the sums of the codes under it.
 #include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
@@ -28,6 +28,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -72,11 +74,13 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     StoreTwoColumnSet(*conn, *app, AccDueDateLedgerKind, AccDueDateLedgerDD_DM->dsd_AccDueDateLedger, "acc_Name",
                       "acc_Code", AccDueDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
   }
-  // The pages of the print of accounts `from` to `to` (of that level when
-  // given, else the operational ones).
-  QStringList print(bool emptyMasters, const char* from = "2", const char* to = "3", int level = 0) {
+  // The pages of the print of accounts (details) `from` to `to` (of that
+  // level when given, else the operational ones).
+  QStringList print(bool emptyMasters, const char* from = "2", const char* to = "3", int level = 0, bool detail = false,
+                    int membersPerStatement = 0) {
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    auto* t = Create<TAccDueDateLedgerPrnTmpl>(nullptr);
+    TDueDateLedgerPrnTmpl* t = detail ? static_cast<TDueDateLedgerPrnTmpl*>(Create<TDetDueDateLedgerPrnTmpl>(nullptr))
+                                      : Create<TAccDueDateLedgerPrnTmpl>(nullptr);
     struct Free {
       TPrnTemplate* t;
       ~Free() {
@@ -96,14 +100,17 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     p.StDueDate = D(2024, 5, 1);
     p.EndDueDate = D(2024, 7, 31);
     p.HideNoDue = p.HideOldDue = p.HideWillDue = false;
-    auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+    auto& m = static_cast<TMstTreeParams&>(p.MasterParams());
     m.FromCode = QString::fromLatin1(from);
     m.ToCode = QString::fromLatin1(to);
     if (level > 0) {
-      m.LevelMode = 2;
+      // A level: the accounts' mode 2, the details' 1.
+      m.LevelMode = detail ? 1 : 2;
       m.Level = level;
       m.IncludeUpperLeaves = false;
     }
+    if (membersPerStatement > 0)
+      t->MembersPerStatement = membersPerStatement;
     p.SetEachMasterInNewPage(true);
     p.SetPrintEmptyMasters(emptyMasters);
     t->PrepareQuery();
@@ -116,6 +123,22 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     if (!QFileInfo::exists(pdf))
       return {};
     return cupsqueue::PdfPageTexts(pdf, true);
+  }
+  // A page for each of the masters 1..count, each with its code and, of
+  // the masters' amounts, only its own: amount(n) and 9000 + n where
+  // noDue(n).
+  static void expectOwnPages(const QStringList& pages, int count, const std::function<QString(int)>& code,
+                             const std::function<int(int)>& amount, const std::function<bool(int)>& noDue) {
+    ASSERT_EQ(pages.size(), count) << pages.join(QLatin1Char('\n')).toStdString();
+    for (int n = 1; n <= count; ++n) {
+      SCOPED_TRACE(n);
+      const QString page = bare(pages[n - 1]);
+      EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
+      for (int other = 1; other <= count; ++other) {
+        EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
+        EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n && noDue(n)) << pages[n - 1].toStdString();
+      }
+    }
   }
 };
 
@@ -155,16 +178,7 @@ TEST_P(DueDateLedgerPrintTest, EachAccountOfARangeGetsItsOwnRowsWithoutAStatemen
     return std::pair{pages, ProviderReadStatements() - before};
   };
   const auto [pages, statements] = printed("7012");
-  ASSERT_EQ(pages.size(), kAccounts) << pages.join(QLatin1Char('\n')).toStdString();
-  for (int n = 1; n <= kAccounts; ++n) {
-    SCOPED_TRACE(n);
-    const QString page = bare(pages[n - 1]);
-    EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
-    for (int other = 1; other <= kAccounts; ++other) {
-      EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
-      EXPECT_EQ(page.contains(QString::number(9000 + other)), other == n && n % 2 == 1) << pages[n - 1].toStdString();
-    }
-  }
+  expectOwnPages(pages, kAccounts, code, amount, [](int n) { return n % 2 == 1; });
   const auto [two, twoStatements] = printed("7002");
   EXPECT_EQ(two.size(), 2);
   EXPECT_EQ(statements, twoStatements);
@@ -191,6 +205,78 @@ TEST_P(DueDateLedgerPrintTest, GroupAccountsSumTheLinesOfTheirOwnCodes) {
   EXPECT_TRUE(second.contains(bare(u("گروه ويژه")))) << pages[1].toStdString();
   EXPECT_TRUE(second.contains(QStringLiteral("733"))) << pages[1].toStdString();
   EXPECT_FALSE(second.contains(QStringLiteral("611"))) << pages[1].toStdString();
+}
+
+// Twelve group accounts, operational details and details of a level, each
+// with a line due in Khordad and one without a due date that reaches it
+// through a second member (a second account under the group, the second
+// detail slot, or both slots under the same master): each master on its
+// own page with only its own sums, the line in both slots counted once
+// (also when each member's lines come in a statement of their own), and
+// as many statements read as for two masters.
+TEST_P(DueDateLedgerPrintTest, GroupAccountsAndDetailsPrintTheirOwnSumsWithoutAStatementPerMaster) {
+  constexpr int kMasters = 12;
+  StoreTwoColumnSet(*conn, *app, DetDueDateLedgerKind, DetDueDateLedgerDD_DM->dsd_DetDueDateLedger, "det_Name",
+                    "det_Code", DetDueDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
+  const int art = addArt("A23", 23, 23, D(2024, 5, 2), D1, 0, 1, 0);
+  auto amount = [](int n) { return 500 + 37 * n; };
+  auto dueInKhordad = [&](int key) {
+    conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
+                  {DbValue::fromDateTime(D(2024, 6, 10)), key});
+  };
+  struct Kind {
+    const char* what;
+    bool detail;
+    int level;
+    const char* base;
+  };
+  for (const Kind& k : {Kind{"group accounts", false, 1, "71"}, Kind{"operational details", true, 0, "73"},
+                        Kind{"details of a level", true, 1, "72"}}) {
+    SCOPED_TRACE(k.what);
+    auto code = [&](int n) {
+      return QStringLiteral("%1%2").arg(QLatin1String(k.base)).arg(n, 2, 10, QLatin1Char('0'));
+    };
+    for (int n = 1; n <= kMasters; ++n) {
+      const QString c = code(n), name = QStringLiteral("ارباب %1").arg(n);
+      const qint64 due = 10000LL * amount(n), noDue = 10000LL * (9000 + n);
+      if (!k.detail) {
+        addAcc(c, 1, 2, name);
+        addAcc(c + QStringLiteral("01"), 2, 0, name);
+        addAcc(c + QStringLiteral("02"), 2, 0, name);
+        dueInKhordad(addTrans("G", art, c + QStringLiteral("01"), 0, 0, 0, 0, 0, due));
+        addTrans("H", art, c + QStringLiteral("02"), 0, 0, 0, 0, 0, noDue);
+      } else if (k.level == 0) {
+        const int det = addDet(c, 1, 0, name);
+        dueInKhordad(addTrans("D", art, QStringLiteral("2"), 0, 0, 0, det, 0, due));
+        addTrans("E", art, QStringLiteral("2"), 0, 0, 0, n % 2 ? det : 0, det, noDue);
+      } else {
+        addDet(c, 1, 2, name);
+        const int first = addDet(c + QStringLiteral("01"), 2, 0, name);
+        const int second = addDet(c + QStringLiteral("02"), 2, 0, name);
+        dueInKhordad(addTrans("D", art, QStringLiteral("2"), 0, 0, 0, first, 0, due));
+        addTrans("E", art, QStringLiteral("2"), 0, 0, 0, n % 2 ? first : 0, second, noDue);
+      }
+    }
+    auto printed = [&](int last, int membersPerStatement = 0) {
+      const int64_t before = ProviderReadStatements();
+      const QByteArray from = code(1).toLatin1(), to = code(last).toLatin1();
+      const QStringList pages =
+          print(false, from.constData(), to.constData(), k.level, k.detail, membersPerStatement);
+      return std::pair{pages, ProviderReadStatements() - before};
+    };
+    auto expectOwnSums = [&](const QStringList& pages) {
+      expectOwnPages(pages, kMasters, code, amount, [](int) { return true; });
+    };
+    const auto [pages, statements] = printed(kMasters);
+    expectOwnSums(pages);
+    const auto [two, twoStatements] = printed(2);
+    EXPECT_EQ(two.size(), 2);
+    EXPECT_EQ(statements, twoStatements);
+    // A statement for each member: a line reaching its master through two
+    // members read twice, counted once.
+    SCOPED_TRACE("a member a statement");
+    expectOwnSums(printed(kMasters, 1).first);
+  }
 }
 
 // Each family's print dialog: its pages with the printer page last, the due
