@@ -552,3 +552,25 @@ TEST_P(SalesExporterTest, TheReportsCommandsNeedTheExportRightThenTheExportPicks
   }
   EXPECT_EQ(records({"Radif"}).size(), int(std::size(kSales)));
 }
+
+// A total method writes one record of the run's totals, however many rows
+// were aggregated.
+TEST_P(SalesExporterTest, ATotalMethodWritesOneRecordOfTotals) {
+  conn->execute(QStringLiteral("update _SalesExpDefs set sed_IsTotal = 1 where sed_Key = ?"), {DbValue(method)});
+  TTTMSOptions o;
+  o.SumLTP = true;
+  o.LTPValue = 1000;
+  TSalesExporter x(report, method, true);
+  x.ReportRange = {0, EncodeDate(2024, 10, 1), true};
+  {
+    ModalSteps steps;
+    steps.Then(exportDlg(o));
+    x.Run();
+  }
+  // Rows counted, amounts summed in hundredths, text fields 0; the kinds,
+  // codes and places of single rows left empty; season of the report.
+  EXPECT_EQ(records({"Radif", "KalaCode", "Price", "BargashtType", "StateCode", "CityCode", "Shomareh", "Fasl",
+                     "KharidarHozeh"}),
+            (QList<QStringList>{{"6", "0", "120155000", "", "", "", "7", u8("پاييز"), ""}}));
+  EXPECT_EQ(storedCounter(), 8);
+}
