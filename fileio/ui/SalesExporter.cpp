@@ -224,6 +224,9 @@ void TTTMSReportExporter::Run() {
   const int count = int(RowKeys.size());
   waitText(u8(SExpWritingRows).arg(count));
   bool rowGone = false;
+  // The grid follows the rows only once the run is over.
+  ds->DisableControls();
+  Finally enable{[ds] { ds->EnableControls(); }};
   for (int i = 0; i < count; ++i) {
     if (!LocateRow(i)) {
       // The file would miss a row the user chose: the other rows are

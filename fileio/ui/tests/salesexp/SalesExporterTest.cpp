@@ -11,6 +11,7 @@
 #include "fileio/ui/SalesExporter.h"
 #include "fileio/ui/WExpDlgs.h"
 #include "fileio/ui/WExportDlg.h"
+#include "fileio/ui/tests/salesexp/SalesListReport.h"
 
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -36,73 +37,10 @@ namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-// The report's definition: the sales list's fields over a table the test
-// fills, read through the definition's table text under the number of the
-// voucher-lines list, which the server lets the user read.
-class TSalesListDD_DM : public TDataModule {
+// The report with the tests' ways of choosing rows.
+class TTestSalesReport : public TSalesListReport {
  public:
-  explicit TSalesListDD_DM(TComponent* owner) : TDataModule(owner) {}
-  QStringList DfmResources() const override {
-    QString fields;
-    const std::pair<const char*, const char*> defs[] = {{"str_Key", "dftInteger"},
-                                                        {"str_TransKind", "dftInteger"},
-                                                        {"str_MatCode", "dftWideString"},
-                                                        {"str_MatName", "dftWideString"},
-                                                        {"str_MatOName", "dftWideString"},
-                                                        {"str_MatBarCode", "dftWideString"},
-                                                        {"str_MatParentKey", "dftInteger"},
-                                                        {"str_MatLevel", "dftInteger"},
-                                                        {"str_SArtSTRPrice3Sum", "dftCurrency"},
-                                                        {"sart_DocKind", "dftInteger"},
-                                                        {"sart_FFGeoLocCode", "dftWideString"},
-                                                        {"ab_IsFirm_Cust", "dftBoolean"},
-                                                        {"ab_FirmKind_Cust", "dftInteger"},
-                                                        {"art_Date", "dftDate"},
-                                                        {"art_Num", "dftInteger"},
-                                                        {"cust_Name", "dftWideString"}};
-    for (const auto& [name, type] : defs) {
-      const bool key =
-          QLatin1String(name) == QLatin1String("str_Key") || QLatin1String(name) == QLatin1String("str_TransKind");
-      fields += QStringLiteral("      item\n        DataType = %1\n        Kind = dfkData\n        FieldName = '%2'\n")
-                    .arg(QLatin1String(type), QLatin1String(name));
-      if (QLatin1String(type) == QLatin1String("dftWideString"))
-        fields += QStringLiteral("        Size = 100\n");
-      if (key)
-        fields +=
-            QStringLiteral("        AlwaysUsed = True\n        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]\n");
-      fields += QStringLiteral("      end");
-      fields += QLatin1String(name) == QLatin1String("cust_Name") ? QStringLiteral(">\n") : QStringLiteral("\n");
-    }
-    return {QStringLiteral("object SalesListDD_DM: TDataModule\n"
-                           "  object dd_SalesList: TDataDef\n    _DataSetDef = dsd_SalesList\n    DDId = 109\n  end\n"
-                           "  object dsd_SalesList: TDataSetDef\n    DSName = 'SalesListDS'\n"
-                           "    TableName = '_Transes'\n    TableSQL = '_SalesTransesUnion'\n    Fields = <\n") +
-            fields + QStringLiteral("  end\nend\n")};
-  }
-  TDataDef* dd() const { return static_cast<TDataDef*>(FindComponent(QStringLiteral("dd_SalesList"))); }
-};
-
-// The report screen: goods code and name in its grid, rows in key order.
-class TSalesListReport : public TReportCDSFrame {
- public:
-  explicit TSalesListReport(TDataDef* dd)
-      : TReportCDSFrame(std::make_unique<TReportParams>(dd, 961, 5, false, nullptr)) {}
-  TZfdDBGrid* Grid = nullptr;
-
-  void DoCreate() override {
-    Grid = Create<TZfdDBGrid>(this);
-    Grid->SetDataSetDef(DynCDS->GetDataSetDef());
-    for (const char* name : {"str_MatCode", "str_MatName"})
-      Grid->ZfdColumns(Grid->Columns()->Add()->Index())->SetDesignFieldName(QString::fromLatin1(name));
-    Grid->SetParent(this);
-    Grid->SetAlign(alClient);
-    DynCDS->RegisterFrame(this);
-    TReportCDSFrame::DoCreate();
-  }
-  void ApplyParams() override { MainDSD->OrderByClause = QStringLiteral("str_Key, str_TransKind"); }
-  // Read without asking: the tests set what the dialog would.
-  TReportDlg* CreateReportDlg() override { return nullptr; }
-
+  using TSalesListReport::TSalesListReport;
   bool at(int key, int kind) {
     return DynCDS->Locate(QStringLiteral("str_Key;str_TransKind"), QVariantList{key, kind});
   }
@@ -184,13 +122,7 @@ class SalesExporterTest : public CDSFrameTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     VIVUR_REQUIRE(!QStandardPaths::findExecutable(QStringLiteral("mdb-export")).isEmpty(), "mdbtools (mdb-export)");
-    const DbDialect& d = conn->dialect();
-    conn->execute(d.expand(QStringLiteral(
-        "create table _SalesTransesUnion (str_Key INTEGER, str_TransKind INTEGER, str_MatCode VARCHAR(100), "
-        "str_MatName VARCHAR(100), str_MatOName VARCHAR(100), str_MatBarCode VARCHAR(100), str_MatParentKey INTEGER, "
-        "str_MatLevel INTEGER, str_SArtSTRPrice3Sum {MONEY}, sart_DocKind INTEGER, sart_FFGeoLocCode VARCHAR(100), "
-        "ab_IsFirm_Cust {BOOL}, ab_FirmKind_Cust INTEGER, art_Date {DATETIME}, art_Num INTEGER, "
-        "cust_Name VARCHAR(100))")));
+    CreateSalesListTable(*conn);
     int num = 40;
     for (const TSale& s : kSales)
       conn->execute(QStringLiteral("insert into _SalesTransesUnion values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -231,7 +163,7 @@ class SalesExporterTest : public CDSFrameTest {
     host = Create<TParentForm>(nullptr);
     host->SetBounds(0, 0, 900, 560);
     TReportParams::MainWindow = host;
-    report = Create<TSalesListReport>(dm->dd());
+    report = Create<TTestSalesReport>(dm->dd());
     ASSERT_TRUE(report->PrepareReport(false));
   }
   void TearDown() override {
@@ -349,7 +281,7 @@ class SalesExporterTest : public CDSFrameTest {
   int method = 0;
   TSalesListDD_DM* dm = nullptr;
   TParentForm* host = nullptr;
-  TSalesListReport* report = nullptr;
+  TTestSalesReport* report = nullptr;
 };
 
 }  // namespace
