@@ -348,14 +348,16 @@ bool TSalesExporter::LocateRow(int n) {
     ds->DisableControls();
     Finally enable{[ds] { ds->EnableControls(); }};
     for (ds->First(); !ds->Eof(); ds->Next())
-      rows_.insert(currentKey(), ds->GetBookmark());
+      rows_.insert(currentKey(), ds->RecNo());
     indexed_ = true;
   }
+  // By its number: the report is not read again during the run.
   auto it = rows_.constFind(RowKeys[size_t(n)]);
   if (it == rows_.cend())
     return false;
-  ds->GotoBookmark(*it);
-  handled_.push_back(*it);
+  ds->SetRecNo(*it);
+  if (marked_)
+    handled_.push_back(ds->GetBookmark());
   return true;
 }
 

@@ -152,9 +152,9 @@ class TSalesExporter : public TTTMSReportExporter {
   qint64 currentKey() const;
   int key_;
   bool marked_ = false;
-  // Each row of the report read by its key, built once after the report is
-  // read again.
-  QHash<qint64, QByteArray> rows_;
+  // The number of each row of the report by its key, built once after the
+  // report is read again.
+  QHash<qint64, int> rows_;
   bool indexed_ = false;
   std::vector<QByteArray> handled_;
 };
