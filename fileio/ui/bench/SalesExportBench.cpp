@@ -21,16 +21,7 @@ namespace {
 constexpr int kSmall = 25000, kLarge = 250000;
 constexpr int kWarmUps = 1, kRuns = 3;
 
-const TMdbTableSpec kTable{QStringLiteral("Foroush_Detail"),
-                           {{"Radif", TMdbType::Long, 0},
-                            {"KalaCode", TMdbType::Text, 20},
-                            {"KalaKhadamatName", TMdbType::Text, 255},
-                            {"KharidarLastNameSherkatName", TMdbType::Text, 100},
-                            {"BargashtType", TMdbType::Byte, 0},
-                            {"HCKharidarTypeCode", TMdbType::Integer, 0},
-                            {"StateCode", TMdbType::Integer, 0},
-                            {"CityCode", TMdbType::Long, 0},
-                            {"Price", TMdbType::Double, 0}}};
+const TMdbTableSpec& kTable = SalesAccessTable();
 
 void seed(DbConnection& c) {
   CreateSalesListTable(c);

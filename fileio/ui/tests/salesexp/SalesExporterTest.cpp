@@ -70,21 +70,7 @@ class TTestGoodsTree : public TTTMSGoodsTree {
   }
 };
 
-const TMdbTableSpec kTable{QStringLiteral("Foroush_Detail"),
-                           {{"Radif", TMdbType::Long, 0},
-                            {"KalaCode", TMdbType::Text, 20},
-                            {"KalaKhadamatName", TMdbType::Text, 255},
-                            {"KharidarLastNameSherkatName", TMdbType::Text, 100},
-                            {"BargashtType", TMdbType::Byte, 0},
-                            {"HCKharidarTypeCode", TMdbType::Integer, 0},
-                            {"HCKharidarType1Code", TMdbType::Integer, 0},
-                            {"KharidarHozeh", TMdbType::Long, 0},
-                            {"StateCode", TMdbType::Integer, 0},
-                            {"CityCode", TMdbType::Long, 0},
-                            {"Sarjam", TMdbType::Bool, 0},
-                            {"Price", TMdbType::Double, 0},
-                            {"Shomareh", TMdbType::Long, 0},
-                            {"Fasl", TMdbType::Text, 20}}};
+const TMdbTableSpec& kTable = SalesAccessTable();
 
 struct TSale {
   int Key, Kind;

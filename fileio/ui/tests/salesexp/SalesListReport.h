@@ -6,8 +6,30 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/access/MdbFile.h"
 #include "platform/db/DbConnection.h"
 #include "ui/framework/ReportCDSFrame.h"
+
+// The seasonal sales table of the Access file the methods write, with the
+// columns the tests read.
+inline const TMdbTableSpec& SalesAccessTable() {
+  static const TMdbTableSpec table{QStringLiteral("Foroush_Detail"),
+                                   {{"Radif", TMdbType::Long, 0},
+                                    {"KalaCode", TMdbType::Text, 20},
+                                    {"KalaKhadamatName", TMdbType::Text, 255},
+                                    {"KharidarLastNameSherkatName", TMdbType::Text, 100},
+                                    {"BargashtType", TMdbType::Byte, 0},
+                                    {"HCKharidarTypeCode", TMdbType::Integer, 0},
+                                    {"HCKharidarType1Code", TMdbType::Integer, 0},
+                                    {"KharidarHozeh", TMdbType::Long, 0},
+                                    {"StateCode", TMdbType::Integer, 0},
+                                    {"CityCode", TMdbType::Long, 0},
+                                    {"Sarjam", TMdbType::Bool, 0},
+                                    {"Price", TMdbType::Double, 0},
+                                    {"Shomareh", TMdbType::Long, 0},
+                                    {"Fasl", TMdbType::Text, 20}}};
+  return table;
+}
 
 inline void CreateSalesListTable(DbConnection& conn) {
   conn.execute(conn.dialect().expand(QStringLiteral(
