@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -514,7 +515,9 @@ void TTTMSExporter::Finish(TDateTime reportDate) {
   try {
     if (x.Def.IsTotal)
       x.Rows.push_back(summaryRow(true));
-    if (x.Aggregated > 0) {
+    // A total method keeps no aggregated sums: its aggregated rows are in
+    // its total record already.
+    if (std::any_of(x.Lines.begin(), x.Lines.end(), [](const Impl::TLine& l) { return l.AggSum != 0; })) {
       TMdbRow row = summaryRow(false);
       x.putFixed(row, "KharidarLastNameSherkatName", u8(kAggregatedName));
       x.putFixed(row, "KalaCode", 0);

@@ -1,9 +1,12 @@
 #include "fileio/ui/WExportDlg.h"
 
+#include "platform/rtl/Finally.h"
+
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "fileio/WExpVar.h"
 #include "fileio/ui/WExpDlgs.h"
+#include "platform/rtl/Finally.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -325,7 +328,12 @@ bool SumSalesTTMSFile(QString fileName) {
   QString goodsName;
   if (!TSumTTMSDlg::Execute(fileName, mode, goodsName))
     return false;
-  TSalesSumTTMS().Run(fileName, mode, goodsName);
+  {
+    const int cursor = Screen::Cursor();
+    Screen::SetCursor(crHourGlass);
+    Finally restore{[cursor] { Screen::SetCursor(cursor); }};
+    TSalesSumTTMS().Run(fileName, mode, goodsName);
+  }
   ShowMessageDlg(u8(SSumTTMSDone), mtInformation, MsgBtn(mbOK));
   return true;
 }
