@@ -52,7 +52,8 @@ const char kEveryScope[] = "*";
 // PostgreSQL: the parents' integer keys a child's policy tests as bits of
 // one array (2^27 keys, 16 MB of words at most); others go through the keys
 // function.
-constexpr qint64 kKeyBitsSpan = qint64(1) << 27;
+constexpr int kKeyBitsShift = 27;
+constexpr qint64 kKeyBitsSpan = qint64(1) << kKeyBitsShift;
 // Deepest chain of parents a rule may name.
 constexpr int kMaxParentDepth = 8;
 
@@ -124,19 +125,20 @@ QByteArray newScopeKey() {
 // the setting over from their leader, so confined statements keep them.
 class RuleSql {
  public:
-  // integerKeys: PostgreSQL, "table.column" (lower case) of the parents'
-  // keys that are integers.
-  RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing, QSet<QString> integerKeys = {})
+  // integerColumns: PostgreSQL, the bytes of the integer columns the rules
+  // follow (parents' keys and the columns that hold them), by
+  // "table.column" (lower case).
+  RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing, QHash<QString, int> integerColumns = {})
       : rules_(rules),
         sqlite_(backend == DbBackend::SQLite),
         existing_(std::move(existing)),
-        integerKeys_(std::move(integerKeys)) {}
+        integerColumns_(std::move(integerColumns)) {}
 
   // The condition a row of table must meet.
   QString condition(const QString& table) const {
     QStringList parts;
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
-      parts << one(c);
+      parts << one(table, c);
     return parts.join(QStringLiteral(" AND "));
   }
 
@@ -200,7 +202,12 @@ class RuleSql {
   }
 
   bool integerKey(const DbReadCondition& c) const {
-    return integerKeys_.contains(c.ParentTable.toLower() + QLatin1Char('.') + c.ParentKey.toLower());
+    return integerColumns_.contains(c.ParentTable.toLower() + QLatin1Char('.') + c.ParentKey.toLower());
+  }
+  // A column of table whose values fit in 32 bits.
+  bool narrowColumn(const QString& table, const QString& column) const {
+    const int bytes = integerColumns_.value(table.toLower() + QLatin1Char('.') + column.toLower());
+    return bytes > 0 && bytes <= 4;
   }
 
   // PostgreSQL, an integer key: whether the row's column holds a key of the
@@ -212,7 +219,13 @@ class RuleSql {
   // anew, and each row tests one bit instead of probing a hash. A caller who
   // reads the whole parent builds no words. A key outside the span is
   // looked up through the keys function.
-  QString keyBitTest(const DbReadCondition& c) const {
+  // The test runs for every row of the child (a million voucher lines), so
+  // it is kept short where the child's column fits in 32 bits: a key beyond
+  // the words (outside the span, negative, or above the last key read)
+  // reads no word, and only one outside the span goes on to the function.
+  // A wider column is tested against the span first, so that no key leaves
+  // the range of an array index.
+  QString keyBitTest(const QString& table, const DbReadCondition& c) const {
     const QString span = QString::number(kKeyBitsSpan);
     const QString words = QStringLiteral(
                               "(SELECT CASE WHEN %1 THEN NULL ELSE (WITH b AS MATERIALIZED (SELECT (%2 >> 6) AS w, "
@@ -221,13 +234,17 @@ class RuleSql {
                               "FROM b)::int4) g(w) "
                               "LEFT JOIN b ON b.w = g.w) END)")
                               .arg(unconfined(c.ParentTable), c.ParentKey, c.ParentTable, span);
+    if (narrowColumn(table, c.Column))
+      return QStringLiteral(
+                 "coalesce((%2[(%1 >> 6) + 1] & (1::int8 << (%1 & 63))) <> 0, (%1 >> %3) <> 0 AND %1 IN (%4))")
+          .arg(c.Column, words, QString::number(kKeyBitsShift), parentKeys(c));
     return QStringLiteral(
                "CASE WHEN %1 >= 0 AND %1 < %2 THEN (%3[((%1 >> 6)::int4) + 1] & (1::int8 << ((%1 & 63)::int4))) <> 0 "
                "WHEN %1 IS NOT NULL THEN %1 IN (%4) END")
         .arg(c.Column, span, words, parentKeys(c));
   }
 
-  QString one(const DbReadCondition& c) const {
+  QString one(const QString& table, const DbReadCondition& c) const {
     switch (c.kind) {
       case DbReadCondition::Kind::Granted:
         return all(c.Scope);
@@ -251,7 +268,7 @@ class RuleSql {
         // this row's, of the parent as the caller reads it: its view, or the
         // table under its own policy.
         if (!sqlite_ && integerKey(c))
-          return QStringLiteral("(%1 OR %2)").arg(unconfined(c.ParentTable), keyBitTest(c));
+          return QStringLiteral("(%1 OR %2)").arg(unconfined(c.ParentTable), keyBitTest(table, c));
         return QStringLiteral("(%1 OR %2 IN (%3))").arg(unconfined(c.ParentTable), c.Column, parentKeys(c));
       }
     }
@@ -261,7 +278,7 @@ class RuleSql {
   const Rules& rules_;
   bool sqlite_;
   QSet<QString> existing_;
-  QSet<QString> integerKeys_;
+  QHash<QString, int> integerColumns_;
 };
 
 // Protected tables in an order where every parent comes before its children.
@@ -354,32 +371,34 @@ QString pgKeysFunction() {
       .arg(QLatin1String(kKeysFunction));
 }
 
-// "table.column" (lower case) of the parents' keys that are integers.
-QSet<QString> pgIntegerKeys(DbConnection& c, const Rules& rules) {
+// The bytes of the integer columns the rules follow, the parents' keys and
+// the columns that hold them, by "table.column" (lower case).
+QHash<QString, int> pgIntegerColumns(DbConnection& c, const Rules& rules) {
   QStringList columns;
   for (const auto& rule : rules.rules)
     for (const DbReadCondition& cond : rule)
       if (cond.FollowsTable())
-        columns << cond.ParentKey.toLower();
-  QSet<QString> out;
+        columns << cond.ParentKey.toLower() << cond.Column.toLower();
+  QHash<QString, int> out;
   if (columns.isEmpty())
     return out;
   auto cur =
-      c.query(QStringLiteral("SELECT c.relname || '.' || a.attname FROM pg_attribute a "
+      c.query(QStringLiteral("SELECT c.relname || '.' || a.attname, t.typlen FROM pg_attribute a "
                              "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                             "JOIN pg_type t ON t.oid = a.atttypid "
                              "WHERE n.nspname = 'public' AND a.attnum > 0 AND NOT a.attisdropped "
                              "AND a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) "
                              "AND a.attname = ANY (string_to_array(?, ','))"),
               {DbValue(columns.join(QLatin1Char(',')))});
   while (cur->next())
-    out.insert(cur->value(0).toString().toLower());
+    out.insert(cur->value(0).toString().toLower(), cur->value(1).toInt());
   return out;
 }
 
 QHash<QString, Policy> pgWantedPolicies(DbConnection& c, const Rules& rules, const QSet<QString>& existing,
                                         const QString& role) {
   QHash<QString, Policy> out;
-  const RuleSql sql(rules, DbBackend::PostgreSQL, existing, pgIntegerKeys(c, rules));
+  const RuleSql sql(rules, DbBackend::PostgreSQL, existing, pgIntegerColumns(c, rules));
   for (const QString& t : rules.tables)
     if (existing.contains(t.toLower()))
       out.insert(t.toLower(), {sql.condition(t), QString()});

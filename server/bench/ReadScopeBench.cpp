@@ -3,9 +3,9 @@
 // two departments against the bare statement filtered by hand to the same
 // departments (goal: within 1.2x), and as a client who reads every
 // department against the bare statement (goal: within 1.05x). The bare
-// statements run on the server's own connection; on PostgreSQL also without
-// parallel workers (a loaded machine may run them faster so), and the
-// workers each plan launched are counted. Medians of 7 rounds, each of
+// statements run on the server's own connection; on PostgreSQL both sides
+// also without parallel workers (a loaded machine may run them faster so),
+// and the workers each plan launched are counted. Medians of 7 rounds, each of
 // which runs the bare statement and then the confined one.
 // Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
 // runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start);
@@ -81,14 +81,6 @@ double timedMs(DbConnection& c, const QString& sql, bool readOnly) {
 double median(std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   return ms[ms.size() / 2];
-}
-
-double medianMs(DbConnection& c, const QString& sql, bool readOnly) {
-  run(c, sql, readOnly);  // warm the cache
-  std::vector<double> ms;
-  for (int i = 0; i < 7; ++i)
-    ms.push_back(timedMs(c, sql, readOnly));
-  return median(ms);
 }
 
 // The medians of 7 rounds, each of which times the server's statement and
@@ -177,12 +169,20 @@ bool bench(DbBackend backend, int lines) {
     std::printf("  parallel workers launched: bare %d, by hand %d, confined %d, every department %d\n",
                 launchedWorkers(*conn, kSum, false), launchedWorkers(*conn, kHandFiltered, false), confinedWorkers,
                 unconfinedWorkers);
-    // The confined statements keep their parallel workers; against bare
-    // statements without them, the cost of the confinement alone shows.
+    // Without parallel workers on either side the cost of the confinement
+    // shows apart from the start of the workers, which a busy machine
+    // delays by more than the statements' whole work.
     conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
-    const double bare1 = medianMs(*conn, kSum, false), hand1 = medianMs(*conn, kHandFiltered, false);
-    std::printf("  without parallel workers: bare %.1f ms, by hand %.1f ms; confined %.2fx, every department %.2fx\n", bare1,
-                hand1, confined / hand1, unconfined / bare1);
+    client->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+    DbApplyReadScope(*client, scopeOf(false));
+    const auto [hand1, confined1] = pairedMedianMs(*conn, kHandFiltered, *client, kSum);
+    DbApplyReadScope(*client, scopeOf(true));
+    const auto [bare1, unconfined1] = pairedMedianMs(*conn, kSum, *client, kSum);
+    DbClearReadScope(*client);
+    std::printf(
+        "  without parallel workers: bare %.1f ms, by hand %.1f ms; confined %.1f ms: %.2fx the hand-filtered one; "
+        "every department %.1f ms: %.2fx the bare one\n",
+        bare1, hand1, confined1, confined1 / hand1, unconfined1, unconfined1 / bare1);
   }
   return same && whole;
 }

@@ -58,20 +58,19 @@ class ConfinedPlansTest : public DbBackendTest {
     return s;
   }
 
-  // The plan and the answer of a statement on the client connection, with
-  // parallel workers as cheap as they can be for a table of the lines' size
-  // (not for the documents', which would take them in the subquery).
-  std::pair<QString, qint64> planAndAnswer(const QString& sql) {
-    DbTransaction tx(*client, DbTransactionMode::ReadOnly);
-    client->executeBatch(
-        t("SET LOCAL parallel_setup_cost = 0; SET LOCAL parallel_tuple_cost = 0; "
-          "SET LOCAL min_parallel_table_scan_size = '512kB'; SET LOCAL max_parallel_workers_per_gather = 2"));
+  // The plan and the answer of a statement, with the planner's costs of
+  // parallel workers as a server runs them out of the box.
+  static std::pair<QString, qint64> planAndAnswer(DbConnection& c, const QString& sql) {
+    DbTransaction tx(c, DbTransactionMode::ReadOnly);
+    c.executeBatch(
+        t("SET LOCAL parallel_setup_cost = 1000; SET LOCAL parallel_tuple_cost = 0.1; "
+          "SET LOCAL min_parallel_table_scan_size = '8MB'; SET LOCAL max_parallel_workers_per_gather = 2"));
     QString plan;
-    auto cur = client->query(t("explain ") + sql);
+    auto cur = c.query(t("explain ") + sql);
     while (cur->next())
       plan += cur->value(0).toString() + QLatin1Char('\n');
     cur.reset();
-    const qint64 answer = client->scalar(sql).toInt64();
+    const qint64 answer = c.scalar(sql).toInt64();
     tx.commit();
     return {plan, answer};
   }
@@ -88,11 +87,19 @@ class ConfinedPlansTest : public DbBackendTest {
   std::unique_ptr<DbConnection> client;
 };
 
-// The lines are confined through their documents' policy; that subquery
-// must not keep the lines' scan out of parallel workers, whether the
-// caller reads every document or some.
+// The lines are confined through their documents' policy; neither that
+// subquery nor the cost of the policy's test may keep the lines' scan out of
+// the parallel workers the same statement gets on the server's own
+// connection, whether the caller reads every document or some.
 TEST_P(ConfinedPlansTest, LinesOfAConfinedCallerAreReadByParallelWorkers) {
+  // Lines enough (300,000, 100 a document) for the planner to take workers
+  // at its usual costs.
+  conn->executeBatch(
+      t("insert into _CpLines select i, 1 + (i - 1) % 3000, i % 7 from generate_series(30001, 300000) i; "
+        "analyze _CpLines"));
   const QString sum = t("select sum(ln_Amount) from _CpLines");
+  const QString bare = planAndAnswer(*conn, sum).first;
+  ASSERT_TRUE(bare.contains(t("Parallel Seq Scan on _cplines"))) << bare.toStdString();
   struct Case {
     const char* name;
     DbReadScope scope;
@@ -105,7 +112,7 @@ TEST_P(ConfinedPlansTest, LinesOfAConfinedCallerAreReadByParallelWorkers) {
   };
   for (const Case& c : cases) {
     DbApplyReadScope(*client, c.scope);
-    const auto [plan, answer] = planAndAnswer(sum);
+    const auto [plan, answer] = planAndAnswer(*client, sum);
     EXPECT_TRUE(plan.contains(t("Parallel Seq Scan on _cplines"))) << c.name << "\n" << plan.toStdString();
     EXPECT_EQ(answer, conn->scalar(t(c.handFiltered)).toInt64()) << c.name;
   }
