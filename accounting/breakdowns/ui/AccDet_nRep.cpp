@@ -105,9 +105,12 @@ void TAccDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   }
   lines->UseFieldByName(QStringLiteral("ad_HasDetail"), true);
   useTotalsFields(lines);
-  SetAccDetNJoins(TransFilter(), Mst, Lvl, TransMask, AccMask, lines);
-  lines->WhereClause = BuildAccDetNWhere(lines, TransFilter(), DetFilter(), Mst, Lvl, Art());
-  applyTotals(lines, Lvl.HideZeroRem, bcItemFilter, bcItemSort);
+  // The lines are summed by their detail and tags first; the breakdown's
+  // detail, its level and the details' filter meet those sums.
+  SetAccDetNJoins(Lvl, TransMask, AccMask, lines);
+  lines->TableSQL = BuildAccDetNSQL(TransFilter(), Mst, Lvl, TransMask, AccMask, Art());
+  lines->WhereClause = BuildDetNLevelWhere(DetFilter(), lines, Lvl);
+  applyTotals(lines, Lvl.HideZeroRem, bcItemFilter, bcItemSort, true);
 }
 
 // ---- the frames ----

@@ -136,8 +136,11 @@ void TBreakdownParams::useTotalsFields(TDataSetDef* lines) {
   UseSortFields(lines, itemSort_);
 }
 
-void TBreakdownParams::applyTotals(TDataSetDef* lines, bool hideZeroRem, int filterCaption, int sortCaption) {
-  lines->HavingClause = hideZeroRem ? QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)") : QString();
+void TBreakdownParams::applyTotals(TDataSetDef* lines, bool hideZeroRem, int filterCaption, int sortCaption,
+                                   bool overSubQuery) {
+  const QString sums =
+      overSubQuery ? QStringLiteral("Sum(sq.dDeb) <> Sum(sq.dCre)") : QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)");
+  lines->HavingClause = hideZeroRem ? sums : QString();
   if (const TATTagsDef* tags = AccCltApp() ? AccCltApp()->TagsDef() : nullptr)
     tags->SetTagFieldsUsed(lines, TransMask, AccMask);
   Status.Text(filterCaption) = itemFilter_->AsCaptionStr();

@@ -111,9 +111,10 @@ class TBreakdownParams : public TReportParams {
   void applySubject(TDataSetDef* master, TDataSetDef* lines, const QString& grouping);
   // The totals' amounts and remainders (and the items' order fields).
   void useTotalsFields(TDataSetDef* lines);
-  // After the family's joins and condition: the rows without remainder,
-  // the tag fields and the captions of the items' filter and order.
-  void applyTotals(TDataSetDef* lines, bool hideZeroRem, int filterCaption, int sortCaption);
+  // After the family's joins and condition: the rows without remainder
+  // (over the sums of the sub-query "sq" when the rows read one), the tag
+  // fields and the captions of the items' filter and order.
+  void applyTotals(TDataSetDef* lines, bool hideZeroRem, int filterCaption, int sortCaption, bool overSubQuery = false);
   // The grouped lines: the fields the passes and drill-downs read, the
   // items' order (then itemColumn), the lines' order and the line limit;
   // the items' order caption into sortCaption.

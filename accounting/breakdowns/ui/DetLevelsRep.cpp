@@ -138,9 +138,8 @@ void TDetLevelsParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   }
   lines->UseFieldByName(QStringLiteral("ad_HasDetail"), true);
   useTotalsFields(lines);
-  applyTotals(lines, Lvl.HideZeroRem, bcItemFilter, bcItemSort);
   // The sub-query's sums, not the lines', are what the rows total.
-  lines->HavingClause = Lvl.HideZeroRem ? QStringLiteral("Sum(sq.dDeb) <> Sum(sq.dCre)") : QString();
+  applyTotals(lines, Lvl.HideZeroRem, bcItemFilter, bcItemSort, true);
 }
 
 // ---- the frames ----

@@ -136,6 +136,20 @@ TSettings* settings() {
   return app ? app->GetSettings() : nullptr;
 }
 
+// The joins of a select over the lines "t": the details of the slots in
+// `slots` (bit n - 1 for slot n), the voucher, the account when asked, and
+// whatever the lines' filter flags name.
+QString lineJoins(int slots, bool withAcc, int flags) {
+  QString s;
+  for (int i = 1; i <= 5; ++i)
+    if ((slots & (1 << (i - 1))) || (flags & (tjDet1 << (i - 1))))
+      s += QStringLiteral("left outer join _Dets d%1 on d%1.det_Key = tr_Det%1Key ").arg(i);
+  s += QStringLiteral("inner join _Arts on tr_EffArtKey = art_Key ");
+  if (withAcc || (flags & tjAccs))
+    s += QStringLiteral("inner join _Accs ac on tr_AccKey = ac.acc_Key ");
+  return s + ArtJoinsSQL(flags);
+}
+
 // ---- the passes' frame ----
 
 // Change log off and controls disabled for the pass; merged, enabled and
@@ -461,25 +475,22 @@ void PrepareBreakdownTagFields(TDataSetDef* def, int transMask, int accMask, boo
 
 // ---- B. joins ----
 
-void SetAccDetNJoins(const TFilterDef* lineFilter, const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, int transMask,
-                     int accMask, TDataSetDef* def) {
+void SetAccDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def) {
+  // The sub-query has summed the lines by their tags, a line tag already
+  // fallen back to its parallel account tag: a chosen tag reads its column.
   bool needsAcc = false;
-  PrepareBreakdownTagFields(def, transMask, accMask, true, QString(), needsAcc);
-  const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(lineFilter);
+  PrepareBreakdownTagFields(def, transMask, accMask, false, QString(), needsAcc);
+  const QString lineDet = QStringLiteral("sq.tr_Det%1Key").arg(lvl.DetNum);
   TDSDJoinTable* dn = join(def, "_Dets dn");
   dn->AlwaysJoint = lvl.ByLevel;
   if (lvl.ByLevel) {
-    dn->JoinExp = QStringLiteral("tr_Det%1Key = dn.det_Key").arg(lvl.DetNum);
+    dn->JoinExp = lineDet + QStringLiteral(" = dn.det_Key");
     dn->JoinKind = outerWhen(lvl.WithNoDetail);
   }
-  join(def, "_Accs ac")->AlwaysJoint = mst.Mode != 0 || (flags & tjAccs) || needsAcc;
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? detUnderLevelJoin(QStringLiteral("dn.det_Code"), lvl)
-                           : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
+  d->JoinExp =
+      lvl.ByLevel ? detUnderLevelJoin(QStringLiteral("dn.det_Code"), lvl) : lineDet + QStringLiteral(" = d.det_Key");
   d->JoinKind = outerWhen(lvl.WithNoDetail);
-  for (int i = 1; i <= 5; ++i)
-    slotJoin(def, i)->AlwaysJoint = false;
-  setFilterJoins(def, flags);
 }
 
 void SetDetDetNJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TDetNLevelDefRec& lvl, int transMask,
@@ -611,13 +622,28 @@ QString DetMasterCondition(const TMstDetDefRec& mst, int involvedMask, int skipN
   return keys + QStringLiteral(")");
 }
 
-QString BuildAccDetNWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* itemFilter,
-                          const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, TArtParams& params) {
+QString BuildAccDetNWhere(const TFilterDef* lineFilter, const TMstAccDefRec& mst, TArtParams& params) {
   QString where = filterWhere(lineFilter, transListDef(), false);
   andCond(where, AccMasterCondition(mst));
   params.AddArtWhere(where);
-  andCond(where, BuildDetNLevelWhere(itemFilter, def, lvl));
   return where;
+}
+
+QString BuildAccDetNSQL(const TFilterDef* lineFilter, const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl,
+                        int transMask, int accMask, TArtParams& params) {
+  const QString det = QStringLiteral("tr_Det%1Key").arg(lvl.DetNum);
+  QString s = QStringLiteral("(select ") + det;
+  bool tagNeedsAcc = false;
+  AddTagGroupColumns(transMask, accMask, false, s, tagNeedsAcc);
+  s += QStringLiteral(", dDeb = Sum(tr_Deb), dCre = Sum(tr_Cre) from %1 t ").arg(params.GetTransesBySWSource());
+  // A master by code is matched on the account's code.
+  s += lineJoins(0, mst.Mode != 0 || tagNeedsAcc, TTransListBaseDD_DM::JoinFlagsOfFilter(lineFilter));
+  const QString where = BuildAccDetNWhere(lineFilter, mst, params);
+  if (!where.isEmpty())
+    s += QStringLiteral("where ") + where;
+  s += QStringLiteral(" group by ") + det;
+  AddTagGroupColumns(transMask, accMask, true, s, tagNeedsAcc);
+  return s + QStringLiteral(") sq");
 }
 
 QString BuildAccTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const TMstAccDefRec& mst,
@@ -746,14 +772,8 @@ QString breakdownSQL(bool detMaster, bool mstByCode, const TDetLevelsDefRec& lvl
   int joined = slots;
   if (detMaster && mstByCode)
     joined |= involved;
-  for (int i = 1; i <= 5; ++i)
-    if ((joined & (1 << (i - 1))) || (flags & (tjDet1 << (i - 1))))
-      s += QStringLiteral("left outer join _Dets d%1 on d%1.det_Key = tr_Det%1Key ").arg(i);
-  s += QStringLiteral("inner join _Arts on tr_EffArtKey = art_Key ");
   const bool accByMaster = detMaster ? params.IsGroupAcc() : mstByCode;
-  if (accByMaster || (flags & tjAccs) || tagNeedsAcc)
-    s += QStringLiteral("inner join _Accs ac on tr_AccKey = ac.acc_Key ");
-  s += ArtJoinsSQL(flags);
+  s += lineJoins(joined, accByMaster || tagNeedsAcc, flags);
   QString where;
   if (detMaster) {
     where = QStringLiteral("where (") +

@@ -7,8 +7,9 @@
 //
 //   FillBreakdownCaptions(status, artParams);          // caption record
 //   SetBreakdownAccKey(key, mst);                      // master record
-//   def->WhereClause = BuildAccDetNWhere(def, lineFilter, detFilter, mst, lvl, artParams);
-//   SetAccDetNJoins(lineFilter, mst, lvl, transMask, accMask, def);
+//   SetAccDetNJoins(lvl, transMask, accMask, def);
+//   def->TableSQL = BuildAccDetNSQL(lineFilter, mst, lvl, transMask, accMask, artParams);
+//   def->WhereClause = BuildDetNLevelWhere(detFilter, def, lvl);
 //   ... open ...
 //   CalcAccBreakdownTotals(wait, lvl.DetNum, master, totals);   // or the grouped pass
 //   SetBreakdownOrderBy(sort, def, totals, transMask, accMask);
@@ -140,8 +141,10 @@ inline constexpr char SBreakdownNoDetNums[] = "هيچ شماره تفصيلي ب
 void PrepareBreakdownTagFields(TDataSetDef* def, int transMask, int accMask, bool allowParallel,
                                const QString& accAlias, bool& needsAccJoin);
 
-void SetAccDetNJoins(const TFilterDef* lineFilter, const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, int transMask,
-                     int accMask, TDataSetDef* def);
+// The account-by-detail-number totals over the sub-query of BuildAccDetNSQL:
+// the breakdown's detail joined to the lines' detail n, the chosen tags
+// read from the sub-query.
+void SetAccDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def);
 void SetAccTransDetNJoins(const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, TDataSetDef* def);
 void SetDetDetNJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TDetNLevelDefRec& lvl, int transMask,
                      int accMask, TDataSetDef* def, const TArtParams& params);
@@ -157,8 +160,9 @@ void SetBreakdownDetJoin(const TDetLevelsDefRec& lvl, TDataSetDef* def, bool lin
 QString BuildDetNLevelWhere(const TFilterDef* filter, TDataSetDef* def, const TDetNLevelDefRec& lvl);
 QString BuildBreakdownDetWhere(const TFilterDef* filter, TDataSetDef* def, const TDetLevelsDefRec& lvl);
 QString BuildAccLevelWhere(const TFilterDef* filter, TDataSetDef* def, const TAccLevelDefRec& lvl);
-QString BuildAccDetNWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* itemFilter,
-                          const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, TArtParams& params);
+// The lines of the account-by-detail-number totals: the lines' filter, the
+// master and the range.
+QString BuildAccDetNWhere(const TFilterDef* lineFilter, const TMstAccDefRec& mst, TArtParams& params);
 QString BuildAccTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const TMstAccDefRec& mst,
                                const TDetNLevelDefRec& lvl, TArtParams& params);
 // A detail master matched by code needs at least one involved detail number.
@@ -175,7 +179,16 @@ QString BuildDetTransAccWhere(TDataSetDef* def, const TFilterDef* filter, const 
 QString AccMasterCondition(const TMstAccDefRec& mst);
 QString DetMasterCondition(const TMstDetDefRec& mst, int involvedMask, int skipNum);
 
-// ---- the sub-query of the by-levels families ----
+// ---- the sub-queries of the totals ----
+// The account-by-detail-number totals' rows: "(select tr_DetnKey, <tags>,
+// dDeb = Sum(tr_Deb), dCre = Sum(tr_Cre) ... group by ...) sq", the lines of
+// BuildAccDetNWhere summed by their detail n and the chosen tags (a line tag
+// with a parallel account tag falling back to it), so that the breakdown's
+// detail is joined to a few sums rather than to every line.
+QString BuildAccDetNSQL(const TFilterDef* lineFilter, const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl,
+                        int transMask, int accMask, TArtParams& params);
+
+// The by-levels families:
 // "(select dKey = (case ... end), ... ) sq". An empty pattern list, no slot
 // to search, or a detail master by code without involved numbers would be
 // invalid SQL: each raises with a message instead.

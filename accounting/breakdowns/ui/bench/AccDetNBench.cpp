@@ -1,7 +1,8 @@
 // An account carrying 200,000 of 1,000,000 voucher lines broken down by
 // detail 2 at tree level 1 with transaction tags 1 and 2 chosen: the
-// totals report (the server's aggregate over the lines' definition, the
-// client's remainders and index) against the bare grouped aggregate of
+// totals report (the server's aggregate of the level's details over the
+// lines summed by their detail and tags, the client's remainders and
+// index) against the bare grouped aggregate of
 // the same lines (grouped by the level-1 detail and the two tags) in the
 // same run, on both backends through the in-process server. Goal: the
 // report within 1.3 times the bare aggregate. Each figure is the median of
@@ -39,18 +40,20 @@ int seed(DbConnection& c, TDateTime start) {
                            "substr(CAST(1000 + n.i AS VARCHAR(8)), 2, 3), 2, 'detail', 0, r.det_Key "
                            "FROM n CROSS JOIN _Dets r WHERE r.det_Level = 1"),
             {DbValue(kChildren)});
-  const int firstDet = c.scalar(QStringLiteral("select min(det_Key) from _Dets where det_Level = 2")).toInt();
-  // Line x of an account: k = x / 5; no detail 2 on every tenth k, else one
-  // of the 200 level-2 details; tag 1 of five values, tag 2 of four.
+  // Line x of an account: k = x / 5; no detail 2 on every tenth k, else
+  // detail k mod 200 of the 200 level-2 details, root by root (child
+  // 1 + i mod 20 of root 11 + i / 20), found by its number: the order in
+  // which a backend made the details' keys decides nothing. Tag 1 of five
+  // values, tag 2 of four.
   c.execute(QStringLiteral("INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Det2Key, "
                            "tr_Tag1, tr_Tag2, tr_Desc) WITH RECURSIVE n (x) AS (SELECT 0 UNION ALL SELECT x + 1 "
                            "FROM n WHERE x < ?) SELECT ? + x % 1000, x, ? + x % ?, "
                            "CASE WHEN x % 2 = 0 THEN (x % 7 + 1) * 10000 ELSE 0 END, "
-                           "CASE WHEN x % 2 = 1 THEN (x % 5 + 1) * 10000 ELSE 0 END, "
-                           "CASE WHEN (x / 5) % 10 = 9 THEN NULL ELSE ? + (x / 5) % ? END, "
-                           "1 + (x / 5) % 5, 1 + (x / 15) % 4, 'x' FROM n"),
-            {DbValue(kLines - 1), DbValue(firstArt), DbValue(acc), DbValue(kAccounts), DbValue(firstDet),
-             DbValue(kRoots * kChildren)});
+                           "CASE WHEN x % 2 = 1 THEN (x % 5 + 1) * 10000 ELSE 0 END, d.det_Key, "
+                           "1 + (x / 5) % 5, 1 + (x / 15) % 4, 'x' FROM n LEFT OUTER JOIN _Dets d ON d.det_Level = 2 "
+                           "AND (x / 5) % 10 <> 9 AND d.det_Num = 1000 * (11 + ((x / 5) % ?) / ?) + 1 + (x / 5) % ?"),
+            {DbValue(kLines - 1), DbValue(firstArt), DbValue(acc), DbValue(kAccounts), DbValue(kRoots * kChildren),
+             DbValue(kChildren), DbValue(kChildren)});
   return acc;
 }
 

@@ -9,6 +9,7 @@
 // refused with a message.
 #include "LedgerReportFixture.h"
 #include "accounting/breakdowns/ui/AccDet_n_DD_DM.h"
+#include "accounting/breakdowns/ui/BreakdownCDSFrame.h"
 #include "accounting/breakdowns/ui/DetTransAccDD_DM.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/ui/ATTagsDef.h"
@@ -119,8 +120,10 @@ class BreakdownCoreTest : public LedgerReportTest {
     return ds.get();
   }
 
-  // Opens the totals of account "3" and runs the totals pass.
-  TClientDataSet* openTotals(const TDetNLevelDefRec& lvl, int transMask = 0, int accMask = 0) {
+  // Opens the totals of account "3" (the master `mst`) and runs the totals
+  // pass.
+  TClientDataSet* openTotals(const TDetNLevelDefRec& lvl, int transMask = 0, int accMask = 0,
+                             const TFilterDef* lineFilter = nullptr) {
     makeDataSet(AccDet_n_DD_DM->dd_AccDet_n);
     TDataSetDef* master = ds->GetDataSetDef(nullptr);
     TDataSetDef* det = ds->GetDataSetDef(AccDet_n_DD_DM->dsd_Det);
@@ -131,10 +134,10 @@ class BreakdownCoreTest : public LedgerReportTest {
                       "ad_RemDeb", "ad_RemCre", "ad_Rem", "ad_RemKind", "ad_RemKindAbr", "ad_RemKindDebCre",
                       "ad_RemKindCreDeb", "ad_RemDebPositive", "ad_RemCrePositive"})
       det->UseField(f, nullptr, QString());
-    det->TableSQL = art_->GetTransesBySWSource();
-    det->WhereClause = BuildAccDetNWhere(det, nullptr, nullptr, mst, lvl, *art_);
-    det->HavingClause = lvl.HideZeroRem ? QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)") : QString();
-    SetAccDetNJoins(nullptr, mst, lvl, transMask, accMask, det);
+    SetAccDetNJoins(lvl, transMask, accMask, det);
+    det->TableSQL = BuildAccDetNSQL(lineFilter, mst, lvl, transMask, accMask, *art_);
+    det->WhereClause = BuildDetNLevelWhere(nullptr, det, lvl);
+    det->HavingClause = lvl.HideZeroRem ? QStringLiteral("Sum(sq.dDeb) <> Sum(sq.dCre)") : QString();
     app->TagsDef()->SetTagFieldsUsed(det, transMask, accMask);
     master->WhereClause = QStringLiteral("(acc_Key = %1)").arg(acc3);
     ds->OpenOrCreate();
@@ -280,24 +283,73 @@ TEST_P(BreakdownCoreTest, TheRowWithoutDetailIsCaptionedAndTheAccountRemainderIs
 }
 
 TEST_P(BreakdownCoreTest, ATagSplitsRowsAndAParallelAccountTagFillsAnEmptyLineTag) {
+  // The lines are summed by their detail and tags before the level's
+  // details meet them: at tree level 1 the tags still split the rows.
   const struct {
     const char* name;
     int parallel;
-  } cases[] = {{"own tag only", 0}, {"falling back to account tag 7", 7}};
+    bool byLevel;
+  } cases[] = {{"own tag only", 0, false},
+               {"falling back to account tag 7", 7, false},
+               {"at tree level 1, falling back to account tag 7", 7, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     app->TagsDef()->TransTags()->GetTag(1)->ParallelTagNum = c.parallel;
     TDetNLevelDefRec lvl;
     lvl.DetNum = 2;
+    lvl.ByLevel = c.byLevel;
+    lvl.Level = 1;
     TClientDataSet* t = openTotals(lvl, 1 << 1, 0);
     ASSERT_NE(t, nullptr);
     const int parallel = c.parallel;
-    auto keyOf = [parallel](const TLine& l) {
-      const QString det = l.det2 ? u(l.det2) : u("-");
+    const bool byLevel = c.byLevel;
+    auto keyOf = [parallel, byLevel](const TLine& l) {
+      QString det = l.det2 ? u(l.det2) : u("-");
+      if (byLevel && det.startsWith(QStringLiteral("10")))
+        det = QStringLiteral("10");
       const std::optional<int> v = l.tag1 ? l.tag1 : parallel ? std::optional<int>(kAccTag7) : std::nullopt;
       return std::optional<QString>(det + QStringLiteral("/") + (v ? QString::number(*v) : QStringLiteral("-")));
     };
     EXPECT_EQ(rowsOf(t, "tr_Tag1"), expected(keyOf, true, false));
+    ds.reset();
+  }
+  // An account tag comes from the line's account.
+  TDetNLevelDefRec lvl;
+  lvl.DetNum = 2;
+  TClientDataSet* t = openTotals(lvl, 0, 1 << 7);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(rowsOf(t, "acc_Tag7"),
+            expected(
+                [](const TLine& l) {
+                  return std::optional<QString>((l.det2 ? u(l.det2) : u("-")) + QStringLiteral("/%1").arg(kAccTag7));
+                },
+                true, false));
+}
+
+TEST_P(BreakdownCoreTest, TheLinesConditionsAndAMasterByCodeChooseTheLinesBeforeTheyAreSummed) {
+  const struct {
+    const char* name;
+    const char* det1Code;  // the lines' condition on detail 1, null: none
+    uint8_t mode;          // 0 the account by key, 1 by code
+  } cases[] = {{"the lines of detail 1 \"1001\"", "1001", 0}, {"the account by code", nullptr, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDrillFilter filter;
+    if (c.det1Code)
+      AddDetNCodeFilter(filter.f, 1, false, u(c.det1Code));
+    mst.Mode = c.mode;
+    TDetNLevelDefRec lvl;
+    lvl.DetNum = 2;
+    TClientDataSet* t = openTotals(lvl, 0, 0, filter.f);
+    ASSERT_NE(t, nullptr);
+    const char* det1 = c.det1Code;
+    EXPECT_EQ(rowsOf(t), expected(
+                             [det1](const TLine& l) {
+                               if (det1 && !(l.det1 && qstrcmp(l.det1, det1) == 0))
+                                 return std::optional<QString>();
+                               return std::optional<QString>(l.det2 ? u(l.det2) : u("-"));
+                             },
+                             true, false));
     ds.reset();
   }
 }
