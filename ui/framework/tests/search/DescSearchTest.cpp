@@ -25,6 +25,8 @@ class DescSearch : public CDSFrameTest {
  protected:
   void SetUp() override {
     CDSFrameTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
     if (!isHttp())
       app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
         auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);

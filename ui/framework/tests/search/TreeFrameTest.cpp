@@ -75,6 +75,8 @@ class TreeFrame : public CDSFrameTest {
  protected:
   void SetUp() override {
     CDSFrameTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
     conn->beginTransaction();
     for (int a = 1; a <= 10; ++a) {
       const int ka = account(0, a, code(a), 1, 2);
