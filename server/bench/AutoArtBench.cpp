@@ -10,6 +10,7 @@
 #include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/testkit/BenchServer.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
@@ -126,12 +127,10 @@ double build(DbConnection& c, DbConnection& read, const TRowRules& rules, int ma
 }
 
 int run(DbBackend backend, int groups) {
-  auto cfg = DbTesting::serverConfig(backend);
+  auto cfg = BenchServer(backend);
   const QString name = DbTesting::backendName(backend);
-  if (!cfg) {
-    std::printf("%-10s skipped: no server (VIVUR_PG_HOST)\n", qPrintable(name));
+  if (!cfg)
     return 0;
-  }
   DbTesting::TestDatabase db(*cfg);
   auto conn = db.open();
   auto read = db.open();

@@ -14,6 +14,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/testkit/BenchServer.h"
 #include "server/ReadScopes.h"
 #include "server/ServerSchema.h"
 
@@ -132,11 +133,9 @@ DbReadScope scopeOf(bool everyDept) {
 }
 
 bool bench(DbBackend backend, int lines) {
-  auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) {
-    std::printf("%s: not configured, skipped\n", qPrintable(DbTesting::backendName(backend)));
+  auto cfg = BenchServer(backend);
+  if (!cfg)
     return true;
-  }
   DbTesting::TestDatabase db(*cfg);
   auto conn = db.open();
   conn->setCommandTimeout(0);

@@ -5,6 +5,7 @@
 // when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/testkit/BenchServer.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
@@ -66,12 +67,10 @@ double bareLoop(DbConnection& c, int art) {
 }
 
 int run(DbBackend backend, int lines) {
-  auto cfg = DbTesting::serverConfig(backend);
+  auto cfg = BenchServer(backend);
   const QString name = DbTesting::backendName(backend);
-  if (!cfg) {
-    std::printf("%-10s skipped: no server (VIVUR_PG_HOST)\n", qPrintable(name));
+  if (!cfg)
     return 0;
-  }
   DbTesting::TestDatabase db(*cfg);
   auto conn = db.open();
   conn->setCommandTimeout(0);

@@ -11,6 +11,7 @@
 #include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/testkit/BenchServer.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/BenchFigures.h"
 #include "platform/xml/DOMDocument.h"
@@ -106,12 +107,10 @@ struct TRound {
 };
 
 int run(DbBackend backend, int vouchers) {
-  auto cfg = DbTesting::serverConfig(backend);
+  auto cfg = BenchServer(backend);
   const QString name = DbTesting::backendName(backend);
-  if (!cfg) {
-    std::printf("%-10s skipped: no server (VIVUR_PG_HOST)\n", qPrintable(name));
+  if (!cfg)
     return 0;
-  }
   DbTesting::TestDatabase db(*cfg);
   auto conn = db.open();
   auto read = db.open();

@@ -19,6 +19,7 @@
 #include "client/ui/AccCltApp.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/testkit/BenchFigures.h"
+#include "platform/testkit/BenchServer.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
 
@@ -30,20 +31,6 @@
 #include <optional>
 #include <initializer_list>
 #include <vector>
-
-// The backend's server, or nothing after a "skipped (no server)" line.
-// VIVUR_BENCH_BACKENDS (say "PostgreSQL") limits a run to the backends it
-// names, so one backend can be measured again without the other's seeding.
-inline std::optional<DbServerConfig> BenchServer(DbBackend backend) {
-  const QString only = qEnvironmentVariable("VIVUR_BENCH_BACKENDS");
-  if (!only.isEmpty() && !only.contains(DbTesting::backendName(backend), Qt::CaseInsensitive)) {
-    std::printf("%-10s skipped (VIVUR_BENCH_BACKENDS)\n", qPrintable(DbTesting::backendName(backend)));
-    return std::nullopt;
-  }
-  auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) std::printf("%-10s skipped (no server)\n", qPrintable(DbTesting::backendName(backend)));
-  return cfg;
-}
 
 class TBenchApp {
  public:
