@@ -18,6 +18,7 @@ inline std::optional<DbServerConfig> BenchServer(DbBackend backend) {
     return std::nullopt;
   }
   auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) std::printf("%-10s skipped (no server)\n", qPrintable(DbTesting::backendName(backend)));
+  if (!cfg)
+    std::printf("%-10s skipped (no server)\n", qPrintable(DbTesting::backendName(backend)));
   return cfg;
 }

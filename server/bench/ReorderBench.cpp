@@ -5,8 +5,8 @@
 // when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
-#include "platform/testkit/BenchServer.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testkit/BenchServer.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
 #include "server/AccTreeProcs.h"
