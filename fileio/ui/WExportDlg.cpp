@@ -1,7 +1,5 @@
 #include "fileio/ui/WExportDlg.h"
 
-#include "platform/rtl/Finally.h"
-
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "fileio/WExpVar.h"
