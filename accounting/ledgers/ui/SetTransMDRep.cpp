@@ -182,7 +182,7 @@ TSetTransMDRepCDSFrame* ShowDetSetTrans(const TSetTransFrameMaker& make, const T
 namespace {
 
 const TSetMemberPrnKind SetTransPrnKind = {AccSetTransKind, DetSetTransKind, FacAccSetTrans, FacDetSetTrans,
-                                           FacPrintLedgers, linesDefOf, dataDefOf};
+                                           FacPrintLedgers, linesDefOf,      dataDefOf};
 
 }  // namespace
 

@@ -6,25 +6,25 @@
 // openpyxl, equal to the screen.
 #include "SetPrintPdf.h"
 #include "SetReportFixture.h"
-#include "accounting/ledgers/ui/DateLedgerCalcer.h"
-#include "accounting/ledgers/ui/SetBalMDRep.h"
-#include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
-#include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/DateLedgerCalcer.h"
+#include "accounting/ledgers/ui/SetBalMDRep.h"
 #include "accounting/ledgers/ui/SetBalMDRepDlg.h"
+#include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRepDlg.h"
+#include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/SetTransMDRepDlg.h"
+#include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/StdCtrls.h"
-#include "client/Settings.h"
-#include "platform/data/Field.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/SheetCheck.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -73,8 +73,8 @@ class SetPrintTest : public SetReportTest {
                     {u("شرح ") + QString::fromLatin1(l), key(l)});
     EmptySet = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 40)"),
                          {u("مجموعه تهي")}, "as_Key", "_AccSets");
-    EmptyDetSet = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, 40)"),
-                            {u("اشخاص تهي")}, "ds_Key", "_DetSets");
+    EmptyDetSet = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, 40)"), {u("اشخاص تهي")},
+                            "ds_Key", "_DetSets");
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
   }
   void TearDown() override {
@@ -427,13 +427,11 @@ TEST_P(SetPrintTest, ThePrintDialogPrintsAnEmptySetAndLeavesTheUsersOption) {
     const char* set;
     std::function<TBaseTransMDRepCDSFrame*()> open;
   } reports[] = {
-      {"set transactions", "مجموعه تهي",
-       [&] { return ShowAccSetTrans(nullptr, art.get(), nullptr, false, EmptySet); }},
+      {"set transactions", "مجموعه تهي", [&] { return ShowAccSetTrans(nullptr, art.get(), nullptr, false, EmptySet); }},
       {"detail set transactions", "اشخاص تهي",
        [&] { return ShowDetSetTrans(nullptr, &levels, nullptr, false, EmptyDetSet); }},
       {"set balance", "مجموعه تهي", [&] { return ShowAccSetBal(nullptr, art.get(), nullptr, false, EmptySet); }},
-      {"detail set balance", "اشخاص تهي",
-       [&] { return ShowDetSetBal(nullptr, &levels, nullptr, false, EmptyDetSet); }},
+      {"detail set balance", "اشخاص تهي", [&] { return ShowDetSetBal(nullptr, &levels, nullptr, false, EmptyDetSet); }},
       {"set date ledger", "مجموعه تهي", [&] { return openDateLedger(false, EmptySet, *art); }},
       {"detail set date ledger", "اشخاص تهي", [&] { return openDateLedger(true, EmptyDetSet, levels); }},
   };
