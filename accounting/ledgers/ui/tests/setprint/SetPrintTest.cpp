@@ -87,6 +87,22 @@ class SetPrintTest : public SetReportTest {
     const QString dfm = MasterDetailColumnSetDfm({90, 40}, master, {masterField, masterField}, lines, {f0, f1});
     app->GetSettings()->SetUserMDDef(kind, StoreColumnSet(*conn, kind, "TMDTemplate", dfm), false);
   }
+  // The column sets of both twins of the set transactions; of the set
+  // balances and the set date ledgers.
+  void transColumnSets() {
+    columnSet(AccSetTransKind, SetTransDD().dsd_AccSet, "as_Name", SetTransDD().dsd_AccSetTranses, "tr_Desc",
+              "tr_RemDebPos");
+    columnSet(DetSetTransKind, SetTransDD().dsd_DetSet, "ds_Name", SetTransDD().dsd_DetSetTranses, "tr_Desc",
+              "tr_RemDebPos");
+  }
+  void balAndDateLedgerColumnSets() {
+    columnSet(AccSetBalKind, SetBalDD().dsd_AccSet, "as_Name", SetBalDD().dsd_AccSetBal, "bal_AccName", "bal_Deb");
+    columnSet(DetSetBalKind, SetBalDD().dsd_DetSet, "ds_Name", SetBalDD().dsd_DetSetBal, "bal_DetName", "bal_Deb");
+    columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
+              "tr_Desc", "bal_Deb");
+    columnSet(DetSetDateLedgerKind, DetSetDateLedgerDD_DM->dsd_DetSet, "ds_Name", DetSetDateLedgerDD_DM->dsd_Ledger,
+              "tr_Desc", "bal_Deb");
+  }
   // The set date ledger of a set through its dialog: fiscal years, the
   // rows with movement only.
   TSetDateLedgerMDRepCDSFrame* openDateLedger(bool detail, int set, const TArtParams& range) {
@@ -253,10 +269,7 @@ struct FreeLater {
 // set, refuse in order no set, an indent outside 0 to 50 and a conversion
 // without its currency, and apply the set and the indent to the template.
 TEST_P(SetPrintTest, TheSetTransactionsPrintDialogsCheckAndApply) {
-  columnSet(AccSetTransKind, SetTransDD().dsd_AccSet, "as_Name", SetTransDD().dsd_AccSetTranses, "tr_Desc",
-            "tr_RemDebPos");
-  columnSet(DetSetTransKind, SetTransDD().dsd_DetSet, "ds_Name", SetTransDD().dsd_DetSetTranses, "tr_Desc",
-            "tr_RemDebPos");
+  transColumnSets();
   for (bool detail : {false, true}) {
     SCOPED_TRACE(detail ? "details" : "accounts");
     TSetTransMDRepPrnTmpl* t = detail ? static_cast<TSetTransMDRepPrnTmpl*>(Create<TDetSetTransMDRepPrnTmpl>(nullptr))
@@ -314,12 +327,7 @@ TEST_P(SetPrintTest, TheSetTransactionsPrintDialogsCheckAndApply) {
 // no set is refused; the date ledger's free periods need a day count of 1
 // or more; what they hold at Apply reaches the template.
 TEST_P(SetPrintTest, TheSetBalanceAndDateLedgerPrintDialogsCheckAndApply) {
-  columnSet(AccSetBalKind, SetBalDD().dsd_AccSet, "as_Name", SetBalDD().dsd_AccSetBal, "bal_AccName", "bal_Deb");
-  columnSet(DetSetBalKind, SetBalDD().dsd_DetSet, "ds_Name", SetBalDD().dsd_DetSetBal, "bal_DetName", "bal_Deb");
-  columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
-            "tr_Desc", "bal_Deb");
-  columnSet(DetSetDateLedgerKind, DetSetDateLedgerDD_DM->dsd_DetSet, "ds_Name", DetSetDateLedgerDD_DM->dsd_Ledger,
-            "tr_Desc", "bal_Deb");
+  balAndDateLedgerColumnSets();
   for (bool detail : {false, true}) {
     SCOPED_TRACE(detail ? "details" : "accounts");
     const int own = detail ? DetSet : AccSet;
@@ -407,16 +415,8 @@ TEST_P(SetPrintTest, ThePrintDialogPrintsAnEmptySetAndLeavesTheUsersOption) {
   TArtParams levels;
   levels.Assign(*art);
   levels.DetLevels = 1 | 2;
-  columnSet(AccSetTransKind, SetTransDD().dsd_AccSet, "as_Name", SetTransDD().dsd_AccSetTranses, "tr_Desc",
-            "tr_RemDebPos");
-  columnSet(DetSetTransKind, SetTransDD().dsd_DetSet, "ds_Name", SetTransDD().dsd_DetSetTranses, "tr_Desc",
-            "tr_RemDebPos");
-  columnSet(AccSetBalKind, SetBalDD().dsd_AccSet, "as_Name", SetBalDD().dsd_AccSetBal, "bal_AccName", "bal_Deb");
-  columnSet(DetSetBalKind, SetBalDD().dsd_DetSet, "ds_Name", SetBalDD().dsd_DetSetBal, "bal_DetName", "bal_Deb");
-  columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
-            "tr_Desc", "bal_Deb");
-  columnSet(DetSetDateLedgerKind, DetSetDateLedgerDD_DM->dsd_DetSet, "ds_Name", DetSetDateLedgerDD_DM->dsd_Ledger,
-            "tr_Desc", "bal_Deb");
+  transColumnSets();
+  balAndDateLedgerColumnSets();
   const QString pdf = testkit::tempDir() + QStringLiteral("/setprintdlg.pdf");
   SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
   struct ChooserBack {
