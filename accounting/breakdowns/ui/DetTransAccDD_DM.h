@@ -244,6 +244,8 @@ void FillRootDetChecks(TCheckListBox* list, const QString& storedCodes);
 void ReadRootDetChecks(TCheckListBox* list, QString& codes, QString& caption);
 QString FirstWord(const QString& text);
 
+// The print options of the user settings (hiding empty masters stored
+// inverted); the save is for the user's own choice in a print dialog.
 void LoadAccBreakdownPrintOptions(TMstAccDefRec& mst);
 void LoadDetBreakdownPrintOptions(TMstDetDefRec& mst);
 void SaveAccBreakdownPrintOptions(const TMstAccDefRec& mst);

@@ -290,6 +290,11 @@ void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
     link->ProviderFlags = TProviderFlags();
   }
   link->MasterFieldName = QString::fromLatin1(detail ? "det_Key" : "acc_Key");
+  // No line is read: the rows come from no lines at all. Under row security
+  // PostgreSQL planned the false condition over the lines as a parallel
+  // scan whose workers took hundreds of milliseconds to start under load,
+  // for nothing; a limit of 0 stops before the lines' scan starts.
+  rowsDef->TableSQL = QStringLiteral("(select top 0 * from %1) %1").arg(rowsDef->TableName);
   rowsDef->WhereClause = QStringLiteral("1 = 0");
   rowsDef->SuppressAutoMD = false;
 }
