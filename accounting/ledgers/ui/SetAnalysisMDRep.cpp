@@ -104,6 +104,55 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels
   return out;
 }
 
+// The set's members, one row for each account (detail) a member covers,
+// with that code's key as asl_UnderKey (dsl_UnderKey): the lines join them
+// by that key, each line once for each member that covers it. The range over
+// the code index finds the covered codes; the exact test of a code prefix
+// keeps the key or leaves it NULL, which no line joins. Kept out of the join
+// condition, the exact test leaves the planners' estimate of the covered
+// codes at the range's: taken into it, PostgreSQL estimated a tenth of a row
+// per member and read a million lines account by account through the index.
+QString membersWithCovered(bool detail) {
+  const QString code = QString::fromLatin1(detail ? "det_Code" : "acc_Code");
+  const QString member = QString::fromLatin1(detail ? "d." : "a.") + code, covered = QStringLiteral("u.") + code;
+  const QString exact = QStringLiteral("left(%1, len(%2)) = %2").arg(covered, member);
+  const QString range =
+      QStringLiteral("%1 >= %2 and %1 < %2 + '%3'").arg(covered, member, QString::fromUcs4(U"\U0010FFFF", 1));
+  if (detail)
+    return QStringLiteral(
+               "with _SetDets as (select d.*, dsl_SetKey, dsl_Order, case when %1 then u.det_Key end as dsl_UnderKey "
+               "from _DetSetLines inner join _Dets d on dsl_DetKey = d.det_Key inner join _Dets u on %2 where "
+               "dsl_SetKey = :ds_Key)")
+        .arg(exact, range);
+  return QStringLiteral(
+             "with _SetAccs as (select a.*, asl_SetKey, asl_Order, case when %1 then u.acc_Key end as asl_UnderKey "
+             "from _AccSetLines inner join _Accs a on asl_AccKey = a.acc_Key inner join _Accs u on %2 where "
+             "asl_SetKey = :as_Key)")
+      .arg(exact, range);
+}
+
+// A line's tie to a member of a detail set: its detail at a chosen level is
+// one the member covers; "1 = 0" without a level. The line counts once for
+// the member, through the detail of the first chosen level the member
+// covers: a row joined through another covered detail of the line is left
+// out. The plain alternatives of keys lead, so that each planner reads the
+// lines through the detail keys' indexes.
+QString coveredAtLevels(int levels) {
+  QStringList keys;
+  QString first;
+  for (int n = 1; n <= 5; ++n) {
+    if (!(levels & (1 << (n - 1))))
+      continue;
+    const QString key = QStringLiteral("tr_Det%1Key = d.dsl_UnderKey").arg(n);
+    keys << key;
+    first += QStringLiteral(" when %1 then 1 when %2 then 0")
+                 .arg(key, SetMemberCodeJoin(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("d.det_Code")));
+  }
+  if (keys.isEmpty())
+    return QStringLiteral("1 = 0");
+  return QStringLiteral("(%1) and (case%2 else 0 end) <> 0").arg(keys.join(QStringLiteral(" or ")), first);
+}
+
 void addOrder(QString& order, const char* field) {
   const QString f = QString::fromLatin1(field);
   if (!order.contains(f, Qt::CaseInsensitive))
@@ -123,22 +172,13 @@ void hookColumns(TDynamicCDS* cds, TBaseSetAnalysisParams* p) {
 
 TAccSetDetParams::TAccSetDetParams()
     : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {
-  // The members lead: each member's accounts through the code index, their
-  // lines through the account key. Joined among the lines, a planner that
-  // thinks the period narrow starts from the vouchers and reads each
-  // member's lines voucher by voucher, or tests every line against every
-  // member (SQLite ran past the statement time limit on a million lines).
   membersFirst_ = QStringLiteral("_SetAccs a cross join ");
-  membersWhere_ = SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code"));
+  membersWhere_ = QStringLiteral("tr_AccKey = a.asl_UnderKey");
 }
 
 std::unique_ptr<TMstSetParams> TAccSetDetParams::CreateMasterParams() { return std::make_unique<TMstAccSetParams>(); }
 
-void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) {
-  linesDef->SQLPrefix = QStringLiteral(
-      "with _SetAccs as (select a.*, asl_SetKey, asl_Order from _AccSetLines inner join _Accs a on asl_AccKey = "
-      "a.acc_Key where asl_SetKey = :as_Key)");
-}
+void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) { linesDef->SQLPrefix = membersWithCovered(false); }
 
 QString TAccSetDetParams::BuildJoins(TDataSetDef* linesDef) {
   return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetAccs a"), QString());
@@ -179,21 +219,18 @@ void TAccSetDetParams::AssignParams(const TBaseTransMDRepParams& source) {
 
 TDetSetAccParams::TDetSetAccParams() : TBaseSetAnalysisParams(dataDefOf(true), linesDefOf(true), DetSetImage, DetSetAccKind) {
   detailSet_ = true;
+  membersFirst_ = QStringLiteral("_SetDets d cross join ");
 }
 
 std::unique_ptr<TMstSetParams> TDetSetAccParams::CreateMasterParams() { return std::make_unique<TMstDetSetParams>(); }
 
 void TDetSetAccParams::SetSQLPrefix(TDataSetDef* linesDef) {
-  linesDef->SQLPrefix = QStringLiteral(
-      "with _SetDets as (select d.*, dsl_SetKey, dsl_Order from _DetSetLines inner join _Dets d on dsl_DetKey = "
-      "d.det_Key where dsl_SetKey = :ds_Key)");
+  linesDef->SQLPrefix = membersWithCovered(true);
+  membersWhere_ = coveredAtLevels(GetDetLevels());
 }
 
 QString TDetSetAccParams::BuildJoins(TDataSetDef* linesDef) {
-  // A line joins each member detail that is a prefix of its detail at any
-  // chosen level.
-  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetDets d"),
-                        DetSetMemberJoin(GetDetLevels(), QStringLiteral("d.det_Code")));
+  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetDets d"), QString());
 }
 
 void TDetSetAccParams::AddArtWhere(QString& where) {
