@@ -106,37 +106,31 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels
 
 // The set's members, one row for each account (detail) a member covers,
 // with that code's key as asl_UnderKey (dsl_UnderKey): the lines join them
-// by that key, each line once for each member that covers it. The range over
-// the code index finds the covered codes; the exact test of a code prefix
-// keeps the key or leaves it NULL, which no line joins. Kept out of the join
-// condition, the exact test leaves the planners' estimate of the covered
-// codes at the range's: taken into it, PostgreSQL estimated a tenth of a row
-// per member and read a million lines account by account through the index.
+// by that key, each line once for each member that covers it. A range over
+// the code index finds the covered codes; the exact test of a code prefix is
+// written as two comparisons, which the planners estimate as they do the
+// range: as an equality, PostgreSQL took it for a tenth of a covered code
+// per member and read a million lines code by code through the index.
 QString membersWithCovered(bool detail) {
-  const QString code = QString::fromLatin1(detail ? "det_Code" : "acc_Code");
-  const QString member = QString::fromLatin1(detail ? "d." : "a.") + code, covered = QStringLiteral("u.") + code;
-  const QString exact = QStringLiteral("left(%1, len(%2)) = %2").arg(covered, member);
-  const QString range =
-      QStringLiteral("%1 >= %2 and %1 < %2 + '%3'").arg(covered, member, QString::fromUcs4(U"\U0010FFFF", 1));
-  if (detail)
-    return QStringLiteral(
-               "with _SetDets as (select d.*, dsl_SetKey, dsl_Order, case when %1 then u.det_Key end as dsl_UnderKey "
-               "from _DetSetLines inner join _Dets d on dsl_DetKey = d.det_Key inner join _Dets u on %2 where "
-               "dsl_SetKey = :ds_Key)")
-        .arg(exact, range);
+  const QLatin1String tree(detail ? "det" : "acc"), lines(detail ? "dsl" : "asl"), m(detail ? "d" : "a");
   return QStringLiteral(
-             "with _SetAccs as (select a.*, asl_SetKey, asl_Order, case when %1 then u.acc_Key end as asl_UnderKey "
-             "from _AccSetLines inner join _Accs a on asl_AccKey = a.acc_Key inner join _Accs u on %2 where "
-             "asl_SetKey = :as_Key)")
-      .arg(exact, range);
+             "with %6 as (select %3.*, %2_SetKey, %2_Order, u.%1_Key as %2_UnderKey from %4 inner join %5 %3 on "
+             "%2_%7Key = %3.%1_Key inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < %3.%1_Code + '%8' and "
+             "left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code and left(u.%1_Code, len(%3.%1_Code)) <= %3.%1_Code "
+             "where %2_SetKey = :%9_Key)")
+      .arg(tree, lines, m, QLatin1String(detail ? "_DetSetLines" : "_AccSetLines"),
+           QLatin1String(detail ? "_Dets" : "_Accs"), QLatin1String(detail ? "_SetDets" : "_SetAccs"),
+           QLatin1String(detail ? "Det" : "Acc"), QString::fromUcs4(U"\U0010FFFF", 1),
+           QLatin1String(detail ? "ds" : "as"));
 }
 
 // A line's tie to a member of a detail set: its detail at a chosen level is
 // one the member covers; "1 = 0" without a level. The line counts once for
 // the member, through the detail of the first chosen level the member
 // covers: a row joined through another covered detail of the line is left
-// out. The plain alternatives of keys lead, so that each planner reads the
-// lines through the detail keys' indexes.
+// out. The plain alternatives of keys come apart from that test, so that
+// each planner reads the lines through the detail keys' indexes; the test is
+// written "<> 0", which PostgreSQL estimates as keeping nearly every row.
 QString coveredAtLevels(int levels) {
   QStringList keys;
   QString first;
@@ -172,6 +166,10 @@ void hookColumns(TDynamicCDS* cds, TBaseSetAnalysisParams* p) {
 
 TAccSetDetParams::TAccSetDetParams()
     : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {
+  // The members and the accounts they cover lead, and the lines join them
+  // by the account key. Joined among the lines by a code prefix, SQLite
+  // started from the vouchers and tested every line against every member
+  // (past the statement time limit on a million lines).
   membersFirst_ = QStringLiteral("_SetAccs a cross join ");
   membersWhere_ = QStringLiteral("tr_AccKey = a.asl_UnderKey");
 }
@@ -219,6 +217,7 @@ void TAccSetDetParams::AssignParams(const TBaseTransMDRepParams& source) {
 
 TDetSetAccParams::TDetSetAccParams() : TBaseSetAnalysisParams(dataDefOf(true), linesDefOf(true), DetSetImage, DetSetAccKind) {
   detailSet_ = true;
+  // As in the account twin: the members and the details they cover lead.
   membersFirst_ = QStringLiteral("_SetDets d cross join ");
 }
 
