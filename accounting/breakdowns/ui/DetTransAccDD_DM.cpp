@@ -16,6 +16,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
+#include "ui/framework/ArtLastDates.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
@@ -1000,6 +1001,8 @@ void CalcGroupedPrintRemainders(TWaitForm* wait, TClientDataSet* master, TClient
 // ---- G. captions ----
 
 void FillBreakdownCaptions(TA_StatusRec& s, const TArtParams& p) {
+  // The period's text and its end name the same last voucher date.
+  const TArtLastDatesOnce once;
   s.Text(bcPeriod) = p.GetPeriodText();
   s.StartDate = p.GetStartDate();
   s.EndDate = p.GetEndDate();
