@@ -290,7 +290,10 @@ void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
     link->ProviderFlags = TProviderFlags();
   }
   link->MasterFieldName = QString::fromLatin1(detail ? "det_Key" : "acc_Key");
-  rowsDef->WhereClause = QStringLiteral("1 = 0");
+  // Keys are never negative: the key index answers at once. A constant
+  // false term is not folded away under PostgreSQL's read policy, whose
+  // plan scanned every line for it.
+  rowsDef->WhereClause = QStringLiteral("tr_Key < 0");
   rowsDef->SuppressAutoMD = false;
 }
 
@@ -422,6 +425,8 @@ void TDateLedgerMDRepCDSFrame::ApplyParams() {
     QString name = QString::fromLatin1(f);
     linesDef()->UseField(name, nullptr, QString());
   }
+  // The period rows are computed: their read answers nothing, at once.
+  LinkCalculatedRows(linesDef(), p.Detail);
   p.SetDetailTableSQL(day);
   p.PrepareCaptions(masterDef(), day);
   p.SetScreenMasterWhere(masterDef());
