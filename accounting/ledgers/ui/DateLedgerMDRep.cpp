@@ -428,8 +428,11 @@ void TDateLedgerMDRepCDSFrame::ApplyParams() {
     QString name = QString::fromLatin1(f);
     linesDef()->UseField(name, nullptr, QString());
   }
-  // The period rows are computed: their read answers nothing, at once.
-  LinkCalculatedRows(linesDef(), p.Detail);
+  // The period rows are computed: their read answers nothing, at once. A
+  // report whose masters are not accounts or details (the set ledgers')
+  // keeps its definition's own link.
+  if (masterDef()->FindField(QString::fromLatin1(p.Detail ? "det_Key" : "acc_Key")))
+    LinkCalculatedRows(linesDef(), p.Detail);
   p.SetDetailTableSQL(day);
   p.PrepareCaptions(masterDef(), day);
   p.SetScreenMasterWhere(masterDef());
