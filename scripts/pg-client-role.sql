@@ -1,9 +1,13 @@
 -- Prepares a PostgreSQL cluster for vivur-server, run once by a superuser in
 -- template1 (every database the server creates copies it):
---   psql -d template1 -v owner=vivur -v client=vivur_client -f scripts/pg-client-role.sql
+--   psql -d template1 -v owner=vivur -v client=vivur_client \
+--        -v client_all=vivur_client_all -f scripts/pg-client-role.sql
 -- owner: the server's own account (DatabaseUser), no superuser; it owns the
 --        databases it creates. client: the role the statements a client wrote
 --        run as (DatabaseClientUser), member of no role, owner of nothing.
+-- client_all (optional): the role they run as for a caller who reads every
+--        row of the document tables (DatabaseClientAllRowsUser), made like
+--        client; the server gives it the client role's reads.
 -- Run it in each database that existed before as well. Idempotent.
 \set ON_ERROR_STOP 1
 
@@ -11,6 +15,10 @@ SELECT format('CREATE ROLE %I LOGIN CREATEDB NOSUPERUSER NOCREATEROLE', :'owner'
  WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'owner') \gexec
 SELECT format('CREATE ROLE %I LOGIN NOINHERIT NOSUPERUSER NOCREATEDB NOCREATEROLE', :'client')
  WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'client') \gexec
+\if :{?client_all}
+SELECT format('CREATE ROLE %I LOGIN NOINHERIT NOSUPERUSER NOCREATEDB NOCREATEROLE', :'client_all')
+ WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'client_all') \gexec
+\endif
 
 -- PUBLIC may signal the backends of its own role and read their statements:
 -- clients would reach each other's. The server's account keeps both.

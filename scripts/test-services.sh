@@ -3,7 +3,7 @@
 # folder, reachable only through a socket in that folder, trust auth. The
 # tests work as the server does: through an owner account without superuser
 # rights (VIVUR_PG_USER) and a confined client role (VIVUR_PG_CLIENT_USER),
-# prepared by scripts/pg-client-role.sql; the superuser (VIVUR_PG_ADMIN_USER)
+# with its all-rows role (VIVUR_PG_CLIENT_ALL_ROWS_USER), prepared by scripts/pg-client-role.sql; the superuser (VIVUR_PG_ADMIN_USER)
 # is only for tests that need one.
 #   eval "$(scripts/test-services.sh start)"   prints export lines
 #   scripts/test-services.sh stop              stops it, removes the folder
@@ -18,6 +18,7 @@ PGBIN="${VIVUR_PG_BIN:-/usr/lib/postgresql/15/bin}"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 OWNER_ROLE=vivur_owner
 CLIENT_ROLE=vivur_client
+CLIENT_ALL_ROLE=vivur_client_all
 
 as_pg() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -72,7 +73,7 @@ start() {
     -o "-c listen_addresses='' -k $dir -p $port -c fsync=off -c max_connections=200" \
     start >/dev/null 2>&1 || fail_start "pg_ctl start failed (see $dir/server.log)"
   as_pg "$PGBIN/psql" -X -q -h "$dir" -p "$port" -U postgres -d template1 \
-    -v owner="$OWNER_ROLE" -v client="$CLIENT_ROLE" <"$HERE/pg-client-role.sql" >"$dir/roles.log" 2>&1 || {
+    -v owner="$OWNER_ROLE" -v client="$CLIENT_ROLE" -v client_all="$CLIENT_ALL_ROLE" <"$HERE/pg-client-role.sql" >"$dir/roles.log" 2>&1 || {
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1
     fail_start "the roles could not be created (see $dir/roles.log)"
   }
@@ -82,6 +83,7 @@ start() {
     "export VIVUR_PG_PORT='$port'" \
     "export VIVUR_PG_USER='$OWNER_ROLE'" \
     "export VIVUR_PG_CLIENT_USER='$CLIENT_ROLE'" \
+    "export VIVUR_PG_CLIENT_ALL_ROWS_USER='$CLIENT_ALL_ROLE'" \
     "export VIVUR_PG_ADMIN_USER='postgres'"
 }
 

@@ -24,6 +24,12 @@ void ServerReadScopes::registerTables() {
                   denials = s(AccReadScopes::Denials), owner = s(AccReadScopes::Owner),
                   recons = s(AccReadScopes::Recons), bankStatements = s(AccReadScopes::BankStatements),
                   meanDateDocs = s(MeanDateDocRights::ReadScope);
+    // A caller who reads every voucher runs his statements as the all-rows
+    // role, which reads the vouchers and what follows them without a test
+    // of each row; the rest keep their rules there too: each user's own
+    // rows, and the small tables read whole or not at all.
+    for (const QString& scope : {owner, users, denials, recons, bankStatements, meanDateDocs})
+      DbReadScopes::keepConfined(scope);
     // Vouchers: a reading facility at all, then the user's departments and
     // the session's fiscal year; their lines through their voucher.
     DbReadScopes::protect(s("_Arts"), {C::granted(vouchers), C::inSet(s("art_Dept"), depts), C::inRange(s("art_Date"), years)});

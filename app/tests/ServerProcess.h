@@ -41,6 +41,7 @@ class TServerProcess {
           reg.WriteInteger(QStringLiteral("DatabasePort"), db.Port);
           reg.WriteString(QStringLiteral("DatabaseUser"), db.User);
           reg.WriteString(QStringLiteral("DatabaseClientUser"), db.ClientUser);
+          reg.WriteString(QStringLiteral("DatabaseClientAllRowsUser"), db.ClientAllRowsUser);
         }
       }
       TRegistry program(HKEY_LOCAL_MACHINE);

@@ -117,17 +117,8 @@ QString ident(const QString& name) {
   return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-}  // namespace
-
-void DbGrantClientReads(DbConnection& c) {
-  if (!c.dialect().isPostgreSQL() || c.clientRole().isEmpty())
-    return;
-  const QString role = ident(c.clientRole());
-  // One transaction: between the grant on every table and the revoke of
-  // the secret columns no client may read them.
-  std::unique_ptr<DbTransaction> own;
-  if (!c.inTransaction())
-    own = std::make_unique<DbTransaction>(c);
+// The reads of one client role: every table and view but the secret columns.
+void grantReads(DbConnection& c, const QString& role) {
   c.executeBatch(QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(role));
   c.executeBatch(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(role));
   c.executeBatch(QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT ON TABLES TO %1").arg(role));
@@ -155,6 +146,25 @@ void DbGrantClientReads(DbConnection& c) {
       c.executeBatch(
           QStringLiteral("GRANT SELECT (%1) ON %2 TO %3").arg(other.join(QLatin1Char(',')), ident(table), role));
   }
+}
+
+}  // namespace
+
+void DbGrantClientReads(DbConnection& c) {
+  if (!c.dialect().isPostgreSQL() || c.clientRole().isEmpty())
+    return;
+  // One transaction: between the grant on every table and the revoke of
+  // the secret columns no client may read them.
+  std::unique_ptr<DbTransaction> own;
+  if (!c.inTransaction())
+    own = std::make_unique<DbTransaction>(c);
+  grantReads(c, ident(c.clientRole()));
+  // The all-rows role reads what the client role reads, where the cluster
+  // has it (an older one may not).
+  const QString allRows = c.clientAllRowsRole();
+  if (!allRows.isEmpty() && allRows != c.clientRole() &&
+      c.scalar(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"), {DbValue(allRows)}).toInt64() > 0)
+    grantReads(c, ident(allRows));
   // A view reads with its owner's rights unless it runs as its caller.
   QStringList views;
   {

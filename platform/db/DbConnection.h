@@ -138,6 +138,11 @@ class DbConnection {
   // (empty when none is configured); DbGrantClientReads gives it its reads.
   const QString& clientRole() const { return clientRole_; }
   void setClientRole(const QString& role) { clientRole_ = role; }
+  // PostgreSQL: the role that reads every row of the document tables for a
+  // caller entitled to them (DbServerConfig::ClientAllRowsUser; empty when
+  // none is configured); DbGrantClientReads gives it the client role's reads.
+  const QString& clientAllRowsRole() const { return clientAllRowsRole_; }
+  void setClientAllRowsRole(const QString& role) { clientAllRowsRole_ = role; }
 
   // Base command time-out in seconds (30 at opening; 0: none).
   int commandTimeout() const { return commandTimeout_; }
@@ -175,6 +180,18 @@ class DbConnection {
   // again whenever a statement of the call may have changed it. Nothing on
   // SQLite.
   virtual void setReadScopeKey(const QByteArray& key) { (void)key; }
+  // PostgreSQL, a client connection outside a transaction: whether its next
+  // statements run as the all-rows role (clientAllRowsRole(), a session of
+  // its own opened when first needed) or as the client role. The choice
+  // holds while the registry of read scopes keeps the generation given;
+  // after a change every statement is refused until the choice is made
+  // again. Returns false, reading as the client role, when the all-rows
+  // role cannot log in (none configured, or missing from the cluster).
+  virtual bool setReadsAllRows(bool on, quint64 generation) {
+    (void)generation;
+    return !on;
+  }
+  virtual bool readsAllRows() const { return false; }
 
   // The definition marker: the identifier of the definition whose write
   // path runs the next statements. Triggers read it with context_info()
@@ -279,6 +296,7 @@ class DbConnection {
   QString name_;
   DbAccess access_;
   QString clientRole_;
+  QString clientAllRowsRole_;
   int commandTimeout_ = 30;
   int writeWaitMs_ = -1;
   int pendingTimeoutMs_ = 0;

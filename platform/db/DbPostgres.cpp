@@ -4,6 +4,7 @@
 #include "platform/db/DbBackends.h"
 #include "platform/db/DbBulkRows.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
 
@@ -156,6 +157,8 @@ class PgConnection final : public DbConnection {
   ~PgConnection() override;
 
   void open(const QString& db, const DbServerConfig& cfg);
+  bool setReadsAllRows(bool on, quint64 generation) override;
+  bool readsAllRows() const override { return allRows_; }
   PGconn* pg() const { return conn_; }
   bool connectionLost() const override { return !conn_ || PQstatus(conn_) != CONNECTION_OK; }
   qint64 backendProcess() const override { return connectionLost() ? 0 : PQbackendPID(conn_); }
@@ -226,6 +229,9 @@ class PgConnection final : public DbConnection {
 
  private:
   void simple(const QString& sql, const QString& verb);
+  // A session of the connection's role, or of the all-rows role; raises
+  // DbUnreachableError, roleMissing telling a role the cluster lacks.
+  PGconn* connect(bool allRows, bool* roleMissing = nullptr);
   // COPY of the rows into the table; the rows copied.
   int64_t copyIn(const QString& table, const DbBulkRows& rows, const QString& verb);
   int bulkTables_ = 0;
@@ -237,6 +243,16 @@ class PgConnection final : public DbConnection {
   static constexpr int64_t kLargeRowBytes = 16 * 1024 * 1024;
 
   PGconn* conn_ = nullptr;
+  // A client connection's other session: the all-rows role's while the
+  // client role's runs the statements, and the other way round; the
+  // registry generation the all-rows choice was made for; whether the
+  // other session ran statements since its state was last discarded;
+  // whether the all-rows role could not log in.
+  PGconn* parked_ = nullptr;
+  bool allRows_ = false;
+  quint64 allRowsGeneration_ = 0;
+  bool parkedDirty_ = false;
+  bool allRowsMissing_ = false;
   int appliedTimeout_ = -1;
   int32_t wantedCtx_ = 0;
   // The read scope's key (hexadecimal digits only), and the one sent.
@@ -609,12 +625,17 @@ void PgConnection::notice(void* self, const PGresult* r) {
 void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
   db_ = db;
   cfg_ = cfg;
+  conn_ = connect(allRows_);
+}
+
+PGconn* PgConnection::connect(bool allRows, bool* roleMissing) {
+  const DbServerConfig& cfg = cfg_;
   // A client connection logs in as the role of its own (DbClientAccess.h).
   const bool client = access() == DbAccess::Client;
-  QByteArray host = cfg.Host.toUtf8(), port = QByteArray::number(cfg.Port),
-             user = (client ? cfg.ClientUser : cfg.User).toUtf8(),
-             password = (client ? cfg.ClientPassword : cfg.Password).toUtf8(), dbname = db.toUtf8(),
-             timeout = QByteArray::number(cfg.ConnectTimeout);
+  const QString login = !client ? cfg.User : allRows ? cfg.ClientAllRowsUser : cfg.ClientUser;
+  QByteArray host = cfg.Host.toUtf8(), port = QByteArray::number(cfg.Port), user = login.toUtf8(),
+             password = (!client ? cfg.Password : allRows ? cfg.ClientAllRowsPassword : cfg.ClientPassword).toUtf8(),
+             dbname = db_.toUtf8(), timeout = QByteArray::number(cfg.ConnectTimeout);
   QVector<const char*> keys, vals;
   auto add = [&](const char* k, const QByteArray& v) {
     if (!v.isEmpty()) {
@@ -642,12 +663,62 @@ void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
   keys.append(nullptr);
   vals.append(nullptr);
   // expand_dbname 0: the database name is a name, never a connection string.
-  conn_ = PQconnectdbParams(keys.constData(), vals.constData(), 0);
-  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-    QString msg = conn_ ? fromUtf8(PQerrorMessage(conn_)).trimmed() : QStringLiteral("out of memory");
+  PGconn* c = PQconnectdbParams(keys.constData(), vals.constData(), 0);
+  if (!c || PQstatus(c) != CONNECTION_OK) {
+    QString msg = c ? fromUtf8(PQerrorMessage(c)).trimmed() : QStringLiteral("out of memory");
+    PQfinish(c);
+    if (roleMissing)
+      *roleMissing = msg.contains(QStringLiteral("role \"%1\" does not exist").arg(login));
     throw DbUnreachableError(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg));
   }
-  PQsetNoticeReceiver(conn_, &PgConnection::notice, this);
+  PQsetNoticeReceiver(c, &PgConnection::notice, this);
+  return c;
+}
+
+bool PgConnection::setReadsAllRows(bool on, quint64 generation) {
+  allRowsGeneration_ = generation;
+  if (on == allRows_)
+    return true;
+  if (access() != DbAccess::Client || inTransaction())
+    throw EDbError(QStringLiteral("Sys Error: PgConnection - a client connection changes its role between transactions only"));
+  if (parked_ && PQstatus(parked_) != CONNECTION_OK) {
+    PQfinish(parked_);
+    parked_ = nullptr;
+  }
+  if (!parked_ && !on) {
+    // The client role's session was lost: the all-rows one ends, and the
+    // client role's opens afresh (connectionLost() tells when it could not).
+    settle();
+    PQfinish(conn_);
+    conn_ = nullptr;
+    allRows_ = false;
+    forgetSession();
+    conn_ = connect(false);
+    return true;
+  }
+  if (!parked_) {
+    if (clientAllRowsRole().isEmpty() || allRowsMissing_)
+      return false;
+    bool missing = false;
+    try {
+      parked_ = connect(true, &missing);
+    } catch (const EDbError&) {
+      if (!missing)
+        throw;
+      allRowsMissing_ = true;
+      return false;
+    }
+  }
+  settle();
+  std::swap(conn_, parked_);
+  allRows_ = on;
+  parkedDirty_ = true;
+  // The other session keeps its own settings and prepared statements: all
+  // are sent again, and what it prepared before is dropped.
+  forgetSession();
+  ctxKnown_ = false;
+  deallocatePending_ = true;
+  return true;
 }
 
 void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
@@ -745,6 +816,8 @@ PgConnection::~PgConnection() {
   }
   if (conn_)
     PQfinish(conn_);
+  if (parked_)
+    PQfinish(parked_);
 }
 
 void PgConnection::settle() {
@@ -831,6 +904,15 @@ void PgConnection::discardSessionState() {
     simple(QStringLiteral("ROLLBACK"), QString());
   simple(QStringLiteral("DISCARD ALL"), QString());
   forgetSession();
+  // The other session's statements of an earlier call leave nothing either.
+  if (parked_ && parkedDirty_) {
+    parkedDirty_ = false;
+    ResultPtr r(PQtransactionStatus(parked_) == PQTRANS_IDLE ? PQexec(parked_, "DISCARD ALL") : nullptr);
+    if (!r.r || PQresultStatus(r.r) != PGRES_COMMAND_OK) {
+      PQfinish(parked_);
+      parked_ = nullptr;
+    }
+  }
   renewIfPending();
 }
 
@@ -838,6 +920,10 @@ void PgConnection::ensureSession() {
   settle();
   if (transactionAborted())
     return;
+  // The all-rows role was chosen against the read scopes registered then.
+  if (allRows_ && DbReadScopes::generation() != allRowsGeneration_)
+    throw EDbError(QStringLiteral("Sys Error: PgConnection - the read scopes changed since the call chose its role"),
+                   DbErrorKind::Permission);
   if (deallocatePending_) {
     deallocatePending_ = false;
     simple(QStringLiteral("DEALLOCATE ALL"), QString());
@@ -1071,6 +1157,7 @@ std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const 
     throw DbUnreachableError(QStringLiteral("No PostgreSQL role is configured for the statements of clients"));
   auto c = std::make_unique<PgConnection>(databaseName, access);
   c->setClientRole(config.ClientUser);
+  c->setClientAllRowsRole(config.ClientAllRowsUser);
   c->open(databaseName, config);
   c->setCommandTimeout(config.CommandTimeout);
   return c;

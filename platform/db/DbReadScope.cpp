@@ -1,11 +1,14 @@
 #include "platform/db/DbReadScope.h"
 
+#include "platform/db/DbBackends.h"
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbSqlScanner.h"
 
+#include <QAtomicInt>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QHash>
 #include <QMutex>
 #include <QReadWriteLock>
@@ -29,6 +32,8 @@ struct DbReadConfinement {
   std::unique_ptr<DbConnection> Owner;
   // PostgreSQL: the registry generation whose policies were found in place.
   quint64 PoliciesOf = 0;
+  // PostgreSQL: the all-rows role's session was found confined.
+  bool AllRowsChecked = false;
 
   ~DbReadConfinement() {
     // The rows of a call that never cleared them.
@@ -45,6 +50,8 @@ namespace {
 
 const char kScopeTable[] = "vivur_read_scope";
 const char kPolicy[] = "vivur_read";
+// PostgreSQL: the policy of the all-rows role (DbServerConfig::ClientAllRowsUser).
+const char kAllRowsPolicy[] = "vivur_read_all";
 // PostgreSQL: the keys of a table's rows its caller reads.
 const char kKeysFunction[] = "vivur_read_keys";
 // The scope row of a call that reads everything (no scope name has a "*").
@@ -72,6 +79,7 @@ struct Registry {
   QStringList tables;
   QHash<QString, QVector<DbReadCondition>> rules;  // by lower-case name
   QSet<QString> free;
+  QSet<QString> kept;
   quint64 generation = 0;
 };
 
@@ -85,12 +93,13 @@ struct Rules {
   QStringList tables;
   QHash<QString, QVector<DbReadCondition>> rules;
   quint64 generation = 0;
+  QSet<QString> kept;
 };
 
 Rules snapshot() {
   Registry& r = registry();
   QReadLocker l(&r.lock);
-  return {r.tables, r.rules, r.generation};
+  return {r.tables, r.rules, r.generation, r.kept};
 }
 
 // Every scope a rule names, for the scope that grants all of them.
@@ -101,6 +110,36 @@ QStringList scopeNames(const Rules& rules) {
       if (!c.Scope.isEmpty() && !out.contains(c.Scope))
         out << c.Scope;
   return out;
+}
+
+// Whether the scope grants a call the whole of every scope the rules name
+// but those kept confined: such a caller reads every row of the tables
+// wholeTable() names, on PostgreSQL through the all-rows role.
+bool readsEveryRow(const DbReadScope& scope, const Rules& rules) {
+  if (rules.tables.isEmpty())
+    return false;
+  for (const QString& name : scopeNames(rules))
+    if (!rules.kept.contains(name) && !scope.allowsAll(name))
+      return false;
+  return true;
+}
+
+// Whether a caller readsEveryRow() reads every row of table: its rule names
+// no scope kept confined, and each table it follows exists and is read whole in
+// turn (a row whose parent table is not made yet is the server's own).
+bool wholeTable(const Rules& rules, const QSet<QString>& existing, const QString& table, int depth = 0) {
+  if (depth > kMaxParentDepth)
+    return false;
+  for (const DbReadCondition& c : rules.rules.value(table.toLower())) {
+    if (c.FollowsTable()) {
+      const QString parent = c.ParentTable.toLower();
+      if (!existing.contains(parent) || (rules.rules.contains(parent) && !wholeTable(rules, existing, parent, depth + 1)))
+        return false;
+    } else if (rules.kept.contains(c.Scope)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- conditions
@@ -353,6 +392,10 @@ QSet<QString> pgTables(DbConnection& c) {
 struct Policy {
   QString Condition;
   QString Fingerprint;
+  // The all-rows role's: no condition where its callers read every row,
+  // the client role's elsewhere.
+  QString AllRows;
+  QString AllRowsFingerprint;
 };
 
 // The keys function runs with its caller's rights, so the table's own
@@ -395,18 +438,36 @@ QHash<QString, int> pgIntegerColumns(DbConnection& c, const Rules& rules) {
   return out;
 }
 
+// allRowsRole: empty when no such role is there.
 QHash<QString, Policy> pgWantedPolicies(DbConnection& c, const Rules& rules, const QSet<QString>& existing,
-                                        const QString& role) {
+                                        const QString& role, const QString& allRowsRole) {
   QHash<QString, Policy> out;
   const RuleSql sql(rules, DbBackend::PostgreSQL, existing, pgIntegerColumns(c, rules));
   for (const QString& t : rules.tables)
-    if (existing.contains(t.toLower()))
-      out.insert(t.toLower(), {sql.condition(t), QString()});
-  if (!rules.tables.isEmpty())
-    out.insert(QString::fromLatin1(kScopeTable), {QStringLiteral("s_Key = ") + pgKeyExpr(), QString()});
-  for (Policy& p : out)
+    if (existing.contains(t.toLower())) {
+      const QString condition = sql.condition(t);
+      out.insert(t.toLower(), {condition, {}, wholeTable(rules, existing, t) ? QStringLiteral("true") : condition, {}});
+    }
+  if (!rules.tables.isEmpty()) {
+    const QString own = QStringLiteral("s_Key = ") + pgKeyExpr();
+    out.insert(QString::fromLatin1(kScopeTable), {own, {}, own, {}});
+  }
+  for (Policy& p : out) {
     p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role + QLatin1Char('|') + pgKeysFunction());
+    if (!allRowsRole.isEmpty())
+      p.AllRowsFingerprint =
+          fingerprint(p.AllRows + QLatin1Char('|') + allRowsRole + QLatin1Char('|') + pgKeysFunction());
+  }
   return out;
+}
+
+// The connection's all-rows role when the cluster has it, else empty.
+QString pgAllRowsRole(DbConnection& c) {
+  const QString role = c.clientAllRowsRole();
+  if (role.isEmpty() || role == c.clientRole() ||
+      c.scalar(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"), {DbValue(role)}).toInt64() == 0)
+    return QString();
+  return role;
 }
 
 // ---------------------------------------------------------------- SQLite
@@ -595,6 +656,14 @@ void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>&
   ++r.generation;
 }
 
+void DbReadScopes::keepConfined(const QString& scope) {
+  checkName(scope, "scope");
+  Registry& r = registry();
+  QWriteLocker l(&r.lock);
+  r.kept.insert(scope);
+  ++r.generation;
+}
+
 void DbReadScopes::declareFree(const QString& table) {
   checkName(table, "table");
   Registry& r = registry();
@@ -672,6 +741,36 @@ void DbPrepareReadConfinement(DbConnection& client, std::function<std::unique_pt
   st->PoliciesOf = DbReadScopes::generation();
 }
 
+namespace {
+
+// A caller who reads every row of the document tables runs his statements
+// as the all-rows role, whose policies there are no condition at all; the
+// rest of its policies are the client role's. The role's session is checked
+// as the client role's was before its first statement.
+void useAllRowsRole(DbConnection& client, DbReadConfinement& st, quint64 generation) {
+  if (!client.setReadsAllRows(true, generation)) {
+    static QAtomicInt told;
+    if (told.testAndSetRelaxed(0, 1))
+      qWarning().noquote() << QStringLiteral(
+                                  "The PostgreSQL role for callers who read every row (%1) cannot log in; their "
+                                  "statements run as the client role.")
+                                  .arg(client.clientAllRowsRole().isEmpty() ? QStringLiteral("none configured")
+                                                                            : client.clientAllRowsRole());
+    return;
+  }
+  if (st.AllRowsChecked)
+    return;
+  try {
+    DbConfineClient(client, st.OpenOwner);
+  } catch (...) {
+    client.setReadsAllRows(false, generation);
+    throw;
+  }
+  st.AllRowsChecked = true;
+}
+
+}  // namespace
+
 void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
   if (client.access() != DbAccess::Client)
     return;
@@ -690,6 +789,8 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
     sqliteWriteScope(client, *st, valueRows);
     return;
   }
+  // The policies are checked, and the scope rows read, as the client role.
+  client.setReadsAllRows(false, rules.generation);
   if (st->PoliciesOf != rules.generation) {
     // A table protected since the connection opened.
     static QMutex installing;
@@ -730,6 +831,8 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
   }
   st->Key = key;
   client.setReadScopeKey(key);
+  if (readsEveryRow(scope, rules))
+    useAllRowsRole(client, *st, rules.generation);
 }
 
 void DbClearReadScope(DbConnection& client) {
@@ -742,6 +845,7 @@ void DbClearReadScope(DbConnection& client) {
     return;
   }
   client.setReadScopeKey({});
+  client.setReadsAllRows(false, DbReadScopes::generation());
   if (st->Key.isEmpty())
     return;
   if (st->Owner && !st->Owner->connectionLost())
@@ -756,6 +860,9 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
   const Rules rules = snapshot();
   const QSet<QString> existing = pgTables(owner);
   const QString role = pgIdent(clientRole);
+  const QString allRowsRole = pgAllRowsRole(owner);
+  // The roles the scope rows and the keys function serve.
+  const QString roles = allRowsRole.isEmpty() ? role : role + QStringLiteral(", ") + pgIdent(allRowsRole);
   const QString scopeTable = QString::fromLatin1(kScopeTable);
   if (!rules.tables.isEmpty()) {
     owner.executeBatch(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (s_Key VARCHAR(64) NOT NULL, s_Name VARCHAR(63) NOT NULL, "
@@ -771,38 +878,52 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
                                         "ALTER TABLE %1 ADD COLUMN s_Key VARCHAR(64) NOT NULL")
                              .arg(scopeTable));
     owner.executeBatch(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_Key\" ON %1 (s_Key, s_Name)").arg(scopeTable));
-    owner.executeBatch(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(scopeTable, role));
+    owner.executeBatch(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(scopeTable, roles));
     owner.executeBatch(pgKeysFunction());
     owner.executeBatch(
         QStringLiteral(
             "REVOKE ALL ON FUNCTION %1(text, text) FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1(text, text) TO %2")
-            .arg(QLatin1String(kKeysFunction), role));
+            .arg(QLatin1String(kKeysFunction), roles));
   }
   QSet<QString> tables = existing;
   if (!rules.tables.isEmpty())
     tables.insert(scopeTable);
-  const QHash<QString, Policy> wanted = pgWantedPolicies(owner, rules, tables, clientRole);
+  const QHash<QString, Policy> wanted = pgWantedPolicies(owner, rules, tables, clientRole, allRowsRole);
+  auto create = [&](const char* policy, const QString& table, const QString& to, const QString& condition,
+                    const QString& print) {
+    owner.executeBatch(QStringLiteral("DROP POLICY IF EXISTS %1 ON %2").arg(QLatin1String(policy), table));
+    owner.executeBatch(QStringLiteral("CREATE POLICY %1 ON %2 AS PERMISSIVE FOR SELECT TO %3 USING (%4)")
+                           .arg(QLatin1String(policy), table, to, condition));
+    owner.executeBatch(QStringLiteral("COMMENT ON POLICY %1 ON %2 IS '%3'").arg(QLatin1String(policy), table, print));
+  };
   for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
     owner.executeBatch(QStringLiteral("ALTER TABLE %1 ENABLE ROW LEVEL SECURITY").arg(it.key()));
-    owner.executeBatch(QStringLiteral("DROP POLICY IF EXISTS %1 ON %2").arg(QLatin1String(kPolicy), it.key()));
-    owner.executeBatch(QStringLiteral("CREATE POLICY %1 ON %2 AS PERMISSIVE FOR SELECT TO %3 USING (%4)")
-                           .arg(QLatin1String(kPolicy), it.key(), role, it.value().Condition));
-    owner.executeBatch(QStringLiteral("COMMENT ON POLICY %1 ON %2 IS '%3'")
-                           .arg(QLatin1String(kPolicy), it.key(), it.value().Fingerprint));
+    create(kPolicy, it.key(), role, it.value().Condition, it.value().Fingerprint);
+    if (!allRowsRole.isEmpty())
+      create(kAllRowsPolicy, it.key(), pgIdent(allRowsRole), it.value().AllRows, it.value().AllRowsFingerprint);
   }
-  // A table no longer protected reads whole again.
+  // A table no longer protected reads whole again; an all-rows role no
+  // longer configured reads nothing.
   if (rules.tables.isEmpty())
     return;
-  QStringList stale;
+  QStringList stale, staleAllRows;
   {
-    auto cur = owner.query(QStringLiteral("SELECT c.relname FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid "
+    auto cur = owner.query(QStringLiteral("SELECT c.relname, p.polname FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid "
                                           "JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                          "WHERE n.nspname = 'public' AND p.polname = ?"),
-                           {DbValue(QString::fromLatin1(kPolicy))});
-    while (cur->next())
-      if (!wanted.contains(cur->value(0).toString().toLower()))
-        stale << cur->value(0).toString();
+                                          "WHERE n.nspname = 'public' AND p.polname IN (?, ?)"),
+                           {DbValue(QString::fromLatin1(kPolicy)), DbValue(QString::fromLatin1(kAllRowsPolicy))});
+    while (cur->next()) {
+      const bool kept = wanted.contains(cur->value(0).toString().toLower());
+      if (cur->value(1).toString() == QLatin1String(kPolicy)) {
+        if (!kept)
+          stale << cur->value(0).toString();
+      } else if (!kept || allRowsRole.isEmpty()) {
+        staleAllRows << cur->value(0).toString();
+      }
+    }
   }
+  for (const QString& t : staleAllRows)
+    owner.executeBatch(QStringLiteral("DROP POLICY %1 ON %2").arg(QLatin1String(kAllRowsPolicy), pgIdent(t)));
   for (const QString& t : stale) {
     owner.executeBatch(QStringLiteral("DROP POLICY %1 ON %2").arg(QLatin1String(kPolicy), pgIdent(t)));
     owner.executeBatch(QStringLiteral("ALTER TABLE %1 DISABLE ROW LEVEL SECURITY").arg(pgIdent(t)));
@@ -815,26 +936,43 @@ bool DbReadPoliciesMissing(DbConnection& client) {
   const bool scopeTableThere = tables.contains(QString::fromLatin1(kScopeTable));
   if (!rules.tables.isEmpty())
     tables.insert(QString::fromLatin1(kScopeTable));
-  const QString role = client.scalar(QStringLiteral("SELECT current_user")).toString();
-  const QHash<QString, Policy> wanted = pgWantedPolicies(client, rules, tables, role);
+  // The client role's, whichever of the connection's sessions asks.
+  const QString role = client.clientRole().isEmpty() ? client.scalar(QStringLiteral("SELECT current_user")).toString()
+                                                     : client.clientRole();
+  const QString allRowsRole = pgAllRowsRole(client);
+  const QHash<QString, Policy> wanted = pgWantedPolicies(client, rules, tables, role, allRowsRole);
   if (!wanted.isEmpty() && !scopeTableThere)
     return true;
-  QHash<QString, QString> have;  // table -> comment of its policy, "" for security without policy
+  // table -> comments of its policies, "" for security without policy
+  QHash<QString, QString> have, haveAllRows;
   auto cur = client.query(QStringLiteral(
-                              "SELECT c.relname, c.relrowsecurity, coalesce(obj_description(p.oid, 'pg_policy'), '') "
+                              "SELECT c.relname, c.relrowsecurity, coalesce(obj_description(p.oid, 'pg_policy'), ''), "
+                              "coalesce(obj_description(a.oid, 'pg_policy'), '') "
                               "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
                               "LEFT JOIN pg_policy p ON p.polrelid = c.oid AND p.polname = ? "
-                              "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p') AND (p.oid IS NOT NULL OR c.relrowsecurity)"),
-                          {DbValue(QString::fromLatin1(kPolicy))});
-  while (cur->next())
-    have.insert(cur->value(0).toString().toLower(), cur->value(1).toBool() ? cur->value(2).toString() : QString());
+                              "LEFT JOIN pg_policy a ON a.polrelid = c.oid AND a.polname = ? "
+                              "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p') "
+                              "AND (p.oid IS NOT NULL OR a.oid IS NOT NULL OR c.relrowsecurity)"),
+                          {DbValue(QString::fromLatin1(kPolicy)), DbValue(QString::fromLatin1(kAllRowsPolicy))});
+  while (cur->next()) {
+    const bool secured = cur->value(1).toBool();
+    have.insert(cur->value(0).toString().toLower(), secured ? cur->value(2).toString() : QString());
+    haveAllRows.insert(cur->value(0).toString().toLower(), secured ? cur->value(3).toString() : QString());
+  }
+  cur.reset();
   for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-    if (have.value(it.key()) != it.value().Fingerprint)
+    if (have.value(it.key()) != it.value().Fingerprint || haveAllRows.value(it.key()) != it.value().AllRowsFingerprint)
       return true;
-  if (!rules.tables.isEmpty())
-    for (auto it = have.cbegin(); it != have.cend(); ++it)
-      if (!wanted.contains(it.key()) && !it.value().isEmpty())
-        return true;
+  // An all-rows policy of a role no longer configured, or of a table no
+  // longer protected.
+  if (rules.tables.isEmpty())
+    return false;
+  for (auto it = haveAllRows.cbegin(); it != haveAllRows.cend(); ++it)
+    if (!it.value().isEmpty() && (allRowsRole.isEmpty() || !wanted.contains(it.key())))
+      return true;
+  for (auto it = have.cbegin(); it != have.cend(); ++it)
+    if (!wanted.contains(it.key()) && !it.value().isEmpty())
+      return true;
   return false;
 }
 

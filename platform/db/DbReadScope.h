@@ -20,6 +20,18 @@
 //   function with its caller's rights planned apart. So the child's
 //   statements keep their parallel workers and scan the parent once. The
 //   owner of the tables is not bound.
+//   A call whose scope grants the whole of every scope the registry names,
+//   those kept confined aside (keepConfined), runs as a second role, the
+//   all-rows role (DbServerConfig::ClientAllRowsUser), with the same grants:
+//   its policies have no condition on the tables such a caller reads whole
+//   (so no row pays a test) and are the client role's on the others. The
+//   choice is made for each call against the registry as it stands then;
+//   a scope registered later, or a right taken away, puts the next call
+//   back on the client role, and a change of the registry within a call
+//   refuses its next statement. No client statement reaches the other role:
+//   each logs in apart and neither is a member of any role. Where the role
+//   cannot log in (none configured, an older cluster without it) the client
+//   role serves every call, and the server's log says so once.
 // - SQLite: temp views with the protected tables' names shadow the tables
 //   (SQLite looks an unqualified name up in temp first) and apply the rule
 //   to the scope rows of a temp table. The authorizer refuses every read of
@@ -95,6 +107,12 @@ void protect(const QString& table, const QVector<DbReadCondition>& rule);
 // A table that holds a department or owner column and is read in full by
 // every client, on purpose.
 void declareFree(const QString& table);
+// A scope the all-rows role applies as the client role does: a call need
+// not hold it whole to run as that role, and the tables whose rules name it
+// (through their parents too) are read under their rules by both roles. For
+// a scope no call holds whole (a user's own rows), and for tables so small
+// that the test of a row costs nothing.
+void keepConfined(const QString& scope);
 bool isProtected(const QString& table);
 bool isFree(const QString& table);
 // Protected tables as they were registered, in registration order.

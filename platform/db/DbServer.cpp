@@ -726,5 +726,28 @@ void DbServer::checkAccounts(DbSuperuserAccount superuser) const {
     throw EDbError(QStringLiteral("The client role \"%1\" is not confined: %2")
                        .arg(config_.ClientUser, faults.join(QStringLiteral("; "))),
                    DbErrorKind::Permission);
+  // The all-rows role: a role of its own as confined as the client role,
+  // that no other role may become. A cluster without it is served by the
+  // client role alone.
+  const QString allRows = config_.ClientAllRowsUser;
+  if (allRows.isEmpty())
+    return;
+  if (allRows == own || allRows == config_.ClientUser)
+    throw EDbError(QStringLiteral("The role for callers who read every row must be a role of its own, not \"%1\"").arg(allRows),
+                   DbErrorKind::Permission);
+  if (c->scalar(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"), {DbValue(allRows)}).toInt64() == 0)
+    return;
+  QStringList allRowsFaults = DbRoleFaults(*c, allRows);
+  const QString members =
+      c->scalar(QStringLiteral("SELECT coalesce(string_agg(m.rolname, ', ' ORDER BY m.rolname), '') FROM pg_auth_members a "
+                               "JOIN pg_roles r ON r.oid = a.roleid JOIN pg_roles m ON m.oid = a.member WHERE r.rolname = ?"),
+                {DbValue(allRows)})
+          .toString();
+  if (!members.isEmpty())
+    allRowsFaults << QStringLiteral("has the members %1").arg(members);
+  if (!allRowsFaults.isEmpty())
+    throw EDbError(QStringLiteral("The role for callers who read every row \"%1\" is not confined: %2")
+                       .arg(allRows, allRowsFaults.join(QStringLiteral("; "))),
+                   DbErrorKind::Permission);
 }
 

@@ -33,6 +33,12 @@ struct DbServerConfig {
   // own: no superuser or other attribute, member of no role.
   QString ClientUser;
   QString ClientPassword;
+  // PostgreSQL: the login role that runs them for a caller who may read
+  // every row of the document tables (DbReadScope.h), authenticated the same
+  // way; a role of its own like ClientUser. Empty: every caller's statements
+  // run as ClientUser.
+  QString ClientAllRowsUser;
+  QString ClientAllRowsPassword;
   QString MaintenanceDatabase = QStringLiteral("postgres");
   int ConnectTimeout = 10;  // seconds
   // SQLite: how long a statement waits for another writer, milliseconds.
@@ -116,7 +122,9 @@ class DbServer {
   // The accounts the server works with, checked before it serves:
   // PostgreSQL refuses (EDbError) a superuser User unless allowed, and a
   // ClientUser that is missing, the same as User, or holds any attribute or
-  // role membership. Nothing to check on SQLite.
+  // role membership, and a ClientAllRowsUser the same as either, or that
+  // the cluster has with an attribute, a membership or members of its own.
+  // Nothing to check on SQLite.
   void checkAccounts(DbSuperuserAccount superuser) const;
 
   static bool isValidDatabaseName(const QString& name);

@@ -39,6 +39,8 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
   cfg.Password = qEnvironmentVariable("VIVUR_PG_PASSWORD");
   cfg.ClientUser = qEnvironmentVariable("VIVUR_PG_CLIENT_USER");
   cfg.ClientPassword = qEnvironmentVariable("VIVUR_PG_CLIENT_PASSWORD");
+  cfg.ClientAllRowsUser = qEnvironmentVariable("VIVUR_PG_CLIENT_ALL_ROWS_USER");
+  cfg.ClientAllRowsPassword = qEnvironmentVariable("VIVUR_PG_CLIENT_ALL_ROWS_PASSWORD");
   cfg.ConnectTimeout = 5;
   // One probe per process: a server that does not answer is missing.
   static int reachable = -1;
@@ -148,12 +150,12 @@ OwnCluster::OwnCluster() {
   start();
   if (!started_)
     return;
-  // The confined client role, as scripts/pg-client-role.sql prepares it.
+  // The confined client roles, as scripts/pg-client-role.sql prepares them.
   DbServerConfig own = config();
   own.ClientUser.clear();
   try {
     DbOpenPostgres(QStringLiteral("postgres"), own)
-        ->executeBatch(QStringLiteral("CREATE ROLE vivur_client LOGIN NOINHERIT"));
+        ->executeBatch(QStringLiteral("CREATE ROLE vivur_client LOGIN NOINHERIT; CREATE ROLE vivur_client_all LOGIN NOINHERIT"));
     auto template1 = DbOpenPostgres(QStringLiteral("template1"), own);
     template1->executeBatch(QStringLiteral(
         "REVOKE EXECUTE ON FUNCTION pg_terminate_backend(integer, bigint), pg_cancel_backend(integer), "
@@ -202,6 +204,7 @@ DbServerConfig OwnCluster::config() const {
   cfg.Port = port_;
   cfg.User = QStringLiteral("postgres");
   cfg.ClientUser = QStringLiteral("vivur_client");
+  cfg.ClientAllRowsUser = QStringLiteral("vivur_client_all");
   cfg.ConnectTimeout = 5;
   return cfg;
 }

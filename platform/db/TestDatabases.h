@@ -2,7 +2,8 @@
 // databases live in a temporary folder; PostgreSQL is the server that
 // scripts/test-services.sh started (VIVUR_PG_HOST, VIVUR_PG_PORT; the
 // server's account VIVUR_PG_USER, VIVUR_PG_PASSWORD, no superuser; the client
-// role VIVUR_PG_CLIENT_USER, VIVUR_PG_CLIENT_PASSWORD; the cluster's
+// role VIVUR_PG_CLIENT_USER, VIVUR_PG_CLIENT_PASSWORD, and its all-rows role
+// VIVUR_PG_CLIENT_ALL_ROWS_USER, VIVUR_PG_CLIENT_ALL_ROWS_PASSWORD; the cluster's
 // superuser VIVUR_PG_ADMIN_USER, VIVUR_PG_ADMIN_PASSWORD for the tests that
 // need one). gtest fixtures: platform/testkit/DbFixture.h.
 #pragma once

@@ -97,6 +97,7 @@ TServerSettings TServerSettings::Load() {
     number("DatabasePort", s.Database.Port, 1);
     text("DatabaseUser", s.Database.User);
     text("DatabaseClientUser", s.Database.ClientUser);
+    text("DatabaseClientAllRowsUser", s.Database.ClientAllRowsUser);
     s.DatabaseSuperuserAllowed = reg.ReadInteger(QStringLiteral("DatabaseSuperuserAllowed"), 0) == 1;
     text("DefaultDatabase", s.DefaultDatabase);
     text("BackupFolder", s.BackupFolder);

@@ -16,6 +16,8 @@
 // "DatabaseBackend" ("SQLite" or "PostgreSQL"), "DataFolder",
 // "DatabaseHost", "DatabasePort", "DatabaseUser", "DatabaseClientUser" (the
 // PostgreSQL role the statements a client wrote run as),
+// "DatabaseClientAllRowsUser" (the role they run as for a caller who reads
+// every row of the document tables; empty: always the client role),
 // "DatabaseSuperuserAllowed" (1: the server may work through a superuser
 // account; by default it refuses to start), "DefaultDatabase" and the server
 // parameter "FetchTimeOut", and "BackupFolder" (where the administration

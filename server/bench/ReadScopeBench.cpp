@@ -2,7 +2,8 @@
 // ten departments, 100 accounts) on each backend: as a client confined to
 // two departments against the bare statement filtered by hand to the same
 // departments (goal: within 1.2x), and as a client who reads every
-// department against the bare statement (goal: within 1.05x). The bare
+// department against the bare statement (goal: within 1.05x; on PostgreSQL
+// through the all-rows role when one is configured). The bare
 // statements run on the server's own connection; on PostgreSQL both sides
 // also without parallel workers (a loaded machine may run them faster so),
 // and the workers each plan launched are counted. Medians of 7 rounds, each of
@@ -153,6 +154,7 @@ bool bench(DbBackend backend, int lines) {
   const bool pg = backend == DbBackend::PostgreSQL;
   const int confinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbApplyReadScope(*client, scopeOf(true));
+  const bool allRowsRole = client->readsAllRows();
   const bool whole = run(*client, kSum, true) == run(*conn, kSum, false);
   const auto [bare, unconfined] = pairedMedianMs(*conn, kSum, *client, kSum);
   const int unconfinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
@@ -162,8 +164,9 @@ bool bench(DbBackend backend, int lines) {
   std::printf("  bare %.1f ms, filtered by hand to 2 of 10 departments %.1f ms\n", bare, hand);
   std::printf("  confined to 2 departments %.1f ms: %.2fx the hand-filtered one (goal 1.20x) %s; same sums: %s\n", confined,
               r1, r1 <= 1.2 ? "met" : "MISSED", same ? "yes" : "NO");
-  std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s\n", unconfined, r2,
-              r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO");
+  std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s%s\n", unconfined, r2,
+              r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO",
+              pg ? (allRowsRole ? "; read as the all-rows role" : "; read as the client role") : "");
   if (pg) {
     std::printf("  parallel workers launched: bare %d, by hand %d, confined %d, every department %d\n",
                 launchedWorkers(*conn, kSum, false), launchedWorkers(*conn, kHandFiltered, false), confinedWorkers,

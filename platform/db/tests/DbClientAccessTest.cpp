@@ -164,6 +164,22 @@ TEST_P(DbClientAccess, ARoleThatIsNoSandboxIsRefused) {
   DbServerConfig monitor = own;
   monitor.ClientUser = member;
   EXPECT_TRUE(refusedAccounts(monitor, DbSuperuserAccount::Allow));
+  // The all-rows role: one of its own, as confined, and nobody else's to
+  // become; a cluster without it is served by the client role.
+  const QString leader = member + QStringLiteral("_l"), follower = member + QStringLiteral("_f");
+  a->executeBatch(QStringLiteral("CREATE ROLE %1 LOGIN; CREATE ROLE %2 LOGIN IN ROLE %1").arg(leader, follower));
+  Drop dropFollower{*a, follower}, dropLeader{*a, leader};
+  struct AllRows {
+    QString role;
+    bool refused;
+  };
+  for (const AllRows& r : {AllRows{own.ClientUser, true}, AllRows{own.User, true}, AllRows{member, true},
+                           AllRows{leader, true}, AllRows{follower, true}, AllRows{QStringLiteral("vivur_no_such_role"), false},
+                           AllRows{QString(), false}}) {
+    DbServerConfig cfg = own;
+    cfg.ClientAllRowsUser = r.role;
+    EXPECT_EQ(refusedAccounts(cfg, DbSuperuserAccount::Allow), r.refused) << r.role.toStdString();
+  }
   try {
     DbServer(monitor).open(db->name(), DbAccess::Client);
     ADD_FAILURE() << "a member of pg_monitor opened a client connection";

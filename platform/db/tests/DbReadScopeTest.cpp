@@ -28,6 +28,7 @@ class DbReadScopeTest : public DbBackendTest {
     DbReadScopes::protect(t("_TstDocs"), {C::granted(t("docs")), C::inSet(t("doc_Dept"), t("depts")),
                                            C::inRange(t("doc_Date"), t("years"))});
     DbReadScopes::protect(t("_TstLines"), {C::throughParent(t("ln_DocKey"), t("_TstDocs"), t("doc_Key"))});
+    DbReadScopes::keepConfined(t("owner"));
     DbReadScopes::protect(t("_TstNotes"), {C::inSetOrNull(t("nt_UserNum"), t("owner"))});
     DbReadScopes::protect(t("_TstInstrs"), {C::namedBy(t("in_Key"), t("_TstLines"), t("ln_InstrKey"))});
     DbReadScopes::protect(t("_TstWhole"), {C::granted(t("whole"))});
@@ -336,6 +337,103 @@ TEST_P(DbReadScopeTest, PostgreSQLParallelWorkersReadTheCallsScope) {
   // Departments 1 and 2 of the three: i % 3 is 0 or 1.
   EXPECT_EQ(client->scalar(sql).toInt64(), 20000);
   tx.commit();
+}
+
+// PostgreSQL: a caller who holds the whole of every scope but his own runs
+// as the all-rows role, which reads the tables he reads whole without a
+// condition and the rest as the client role does; a caller missing one
+// scope, a right taken away or a scope registered later keep or put the
+// call on the client role; no statement of either session becomes the
+// other role; a cluster without the role serves every call as the client.
+TEST_P(DbReadScopeTest, PostgreSQLEveryScopeReadsAsTheAllRowsRole) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's roles";
+  const QString allRows = db->server().config().ClientAllRowsUser, clientRole = db->server().config().ClientUser;
+  VIVUR_REQUIRE(!allRows.isEmpty(), "the all-rows role (VIVUR_PG_CLIENT_ALL_ROWS_USER)");
+  auto textOf = [&](DbConnection& c, const QString& sql) {
+    DbTransaction tx(c, DbTransactionMode::ReadOnly);
+    QString out;
+    auto cur = c.query(sql);
+    while (cur->next())
+      out += cur->value(0).toString() + QLatin1Char('\n');
+    cur.reset();
+    tx.commit();
+    return out.trimmed();
+  };
+  DbReadScope every = clerk();
+  for (const char* scope : {"depts", "years", "whole"})
+    every.allowAll(t(scope));
+  DbReadScope missingOne = clerk();
+  missingOne.allowAll(t("years"));
+  missingOne.allowAll(t("whole"));
+  struct Case {
+    const char* name;
+    DbReadScope scope;
+    QString role;
+    qint64 docs, lines, instrs, whole, notes;
+  };
+  const std::vector<Case> cases = {
+      {"every scope", every, allRows, 12, 24, 13, 1, 2},
+      {"departments 1 and 2 of every year", missingOne, clientRole, 8, 16, 8, 1, 2},
+      {"the clerk", clerk(), clientRole, 4, 8, 4, 0, 2},
+      {"every scope again", every, allRows, 12, 24, 13, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DbApplyReadScope(*client, c.scope);
+    EXPECT_EQ(textOf(*client, t("select current_user")), c.role);
+    EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(c.docs));
+    EXPECT_EQ(read(t("select count(*) from _TstLines")), Answer(c.lines));
+    EXPECT_EQ(read(t("select count(*) from _TstInstrs")), Answer(c.instrs));
+    EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(c.whole));
+    EXPECT_EQ(read(t("select count(*) from _TstNotes")), Answer(c.notes));  // user 5's and everyone's
+    EXPECT_EQ(read(t("select count(*) from _TstOrphans")), Answer(qint64(0)));
+    EXPECT_EQ(read(t("select count(nt_Secret) from _TstNotes")), Answer(DbErrorKind::Permission));
+    // Neither session may become the other role, nor the owner.
+    for (const QString& other : {allRows, clientRole, db->server().config().User}) {
+      if (other == c.role)
+        continue;
+      for (const QString& sql : {t("SET ROLE %1").arg(other), t("select set_config('role', '%1', false)").arg(other),
+                                 t("SET SESSION AUTHORIZATION %1").arg(other)})
+        EXPECT_THROW(client->executeBatch(sql), EDbError) << sql.toStdString();
+    }
+    DbClearReadScope(*client);
+    EXPECT_EQ(textOf(*client, t("select current_user")), clientRole) << "between calls";
+  }
+  // No row of the tables read whole pays a test.
+  DbApplyReadScope(*client, every);
+  const QString plan = textOf(*client, t("explain select sum(ln_Amount) from _TstLines"));
+  EXPECT_FALSE(plan.contains(t("Filter")) || plan.contains(t("InitPlan"))) << plan.toStdString();
+  DbClearReadScope(*client);
+  // A scope registered later is one the caller does not hold whole; a
+  // registration within the call refuses its next statement.
+  DbApplyReadScope(*client, every);
+  DbReadScopes::protect(t("_TstNotMadeYet"), {DbReadCondition::granted(t("later"))});
+  EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(DbErrorKind::Permission));
+  DbApplyReadScope(*client, every);
+  EXPECT_EQ(textOf(*client, t("select current_user")), clientRole);
+  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(12)));
+  every.allowAll(t("later"));
+  DbApplyReadScope(*client, every);
+  EXPECT_EQ(textOf(*client, t("select current_user")), allRows);
+
+  // A cluster without the role: the client role serves, and the log says
+  // so once.
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+  DbServerConfig older = db->server().config();
+  older.ClientAllRowsUser = t("vivur_no_such_role");
+  for (int i = 0; i < 2; ++i) {
+    auto c = DbServer(older).open(db->name(), DbAccess::Client);
+    DbApplyReadScope(*c, every);
+    EXPECT_EQ(textOf(*c, t("select current_user")), clientRole);
+    EXPECT_EQ(textOf(*c, t("select count(*) from _TstDocs")), t("12"));
+    DbClearReadScope(*c);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(warnings.filter(t("(vivur_no_such_role) cannot log in")).size(), 1) << warnings.join(t("\n")).toStdString();
 }
 
 TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {
