@@ -634,7 +634,10 @@ PGconn* PgConnection::connect(bool allRows, bool* roleMissing) {
   const bool client = access() == DbAccess::Client;
   const QString login = !client ? cfg.User : allRows ? cfg.ClientAllRowsUser : cfg.ClientUser;
   QByteArray host = cfg.Host.toUtf8(), port = QByteArray::number(cfg.Port), user = login.toUtf8(),
-             password = (!client ? cfg.Password : allRows ? cfg.ClientAllRowsPassword : cfg.ClientPassword).toUtf8(),
+             password = (!client   ? cfg.Password
+                         : allRows ? cfg.ClientAllRowsPassword
+                                   : cfg.ClientPassword)
+                            .toUtf8(),
              dbname = db_.toUtf8(), timeout = QByteArray::number(cfg.ConnectTimeout);
   QVector<const char*> keys, vals;
   auto add = [&](const char* k, const QByteArray& v) {
@@ -680,7 +683,8 @@ bool PgConnection::setReadsAllRows(bool on, quint64 generation) {
   if (on == allRows_)
     return true;
   if (access() != DbAccess::Client || inTransaction())
-    throw EDbError(QStringLiteral("Sys Error: PgConnection - a client connection changes its role between transactions only"));
+    throw EDbError(
+        QStringLiteral("Sys Error: PgConnection - a client connection changes its role between transactions only"));
   if (parked_ && PQstatus(parked_) != CONNECTION_OK) {
     PQfinish(parked_);
     parked_ = nullptr;

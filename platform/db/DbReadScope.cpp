@@ -133,7 +133,8 @@ bool wholeTable(const Rules& rules, const QSet<QString>& existing, const QString
   for (const DbReadCondition& c : rules.rules.value(table.toLower())) {
     if (c.FollowsTable()) {
       const QString parent = c.ParentTable.toLower();
-      if (!existing.contains(parent) || (rules.rules.contains(parent) && !wholeTable(rules, existing, parent, depth + 1)))
+      if (!existing.contains(parent) ||
+          (rules.rules.contains(parent) && !wholeTable(rules, existing, parent, depth + 1)))
         return false;
     } else if (rules.kept.contains(c.Scope)) {
       return false;
@@ -908,10 +909,11 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
     return;
   QStringList stale, staleAllRows;
   {
-    auto cur = owner.query(QStringLiteral("SELECT c.relname, p.polname FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid "
-                                          "JOIN pg_namespace n ON n.oid = c.relnamespace "
-                                          "WHERE n.nspname = 'public' AND p.polname IN (?, ?)"),
-                           {DbValue(QString::fromLatin1(kPolicy)), DbValue(QString::fromLatin1(kAllRowsPolicy))});
+    auto cur =
+        owner.query(QStringLiteral("SELECT c.relname, p.polname FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid "
+                                   "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                   "WHERE n.nspname = 'public' AND p.polname IN (?, ?)"),
+                    {DbValue(QString::fromLatin1(kPolicy)), DbValue(QString::fromLatin1(kAllRowsPolicy))});
     while (cur->next()) {
       const bool kept = wanted.contains(cur->value(0).toString().toLower());
       if (cur->value(1).toString() == QLatin1String(kPolicy)) {
@@ -945,15 +947,15 @@ bool DbReadPoliciesMissing(DbConnection& client) {
     return true;
   // table -> comments of its policies, "" for security without policy
   QHash<QString, QString> have, haveAllRows;
-  auto cur = client.query(QStringLiteral(
-                              "SELECT c.relname, c.relrowsecurity, coalesce(obj_description(p.oid, 'pg_policy'), ''), "
-                              "coalesce(obj_description(a.oid, 'pg_policy'), '') "
-                              "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-                              "LEFT JOIN pg_policy p ON p.polrelid = c.oid AND p.polname = ? "
-                              "LEFT JOIN pg_policy a ON a.polrelid = c.oid AND a.polname = ? "
-                              "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p') "
-                              "AND (p.oid IS NOT NULL OR a.oid IS NOT NULL OR c.relrowsecurity)"),
-                          {DbValue(QString::fromLatin1(kPolicy)), DbValue(QString::fromLatin1(kAllRowsPolicy))});
+  auto cur = client.query(
+      QStringLiteral("SELECT c.relname, c.relrowsecurity, coalesce(obj_description(p.oid, 'pg_policy'), ''), "
+                     "coalesce(obj_description(a.oid, 'pg_policy'), '') "
+                     "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                     "LEFT JOIN pg_policy p ON p.polrelid = c.oid AND p.polname = ? "
+                     "LEFT JOIN pg_policy a ON a.polrelid = c.oid AND a.polname = ? "
+                     "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p') "
+                     "AND (p.oid IS NOT NULL OR a.oid IS NOT NULL OR c.relrowsecurity)"),
+      {DbValue(QString::fromLatin1(kPolicy)), DbValue(QString::fromLatin1(kAllRowsPolicy))});
   while (cur->next()) {
     const bool secured = cur->value(1).toBool();
     have.insert(cur->value(0).toString().toLower(), secured ? cur->value(2).toString() : QString());

@@ -733,14 +733,16 @@ void DbServer::checkAccounts(DbSuperuserAccount superuser) const {
   if (allRows.isEmpty())
     return;
   if (allRows == own || allRows == config_.ClientUser)
-    throw EDbError(QStringLiteral("The role for callers who read every row must be a role of its own, not \"%1\"").arg(allRows),
-                   DbErrorKind::Permission);
+    throw EDbError(
+        QStringLiteral("The role for callers who read every row must be a role of its own, not \"%1\"").arg(allRows),
+        DbErrorKind::Permission);
   if (c->scalar(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"), {DbValue(allRows)}).toInt64() == 0)
     return;
   QStringList allRowsFaults = DbRoleFaults(*c, allRows);
   const QString members =
-      c->scalar(QStringLiteral("SELECT coalesce(string_agg(m.rolname, ', ' ORDER BY m.rolname), '') FROM pg_auth_members a "
-                               "JOIN pg_roles r ON r.oid = a.roleid JOIN pg_roles m ON m.oid = a.member WHERE r.rolname = ?"),
+      c->scalar(QStringLiteral(
+                    "SELECT coalesce(string_agg(m.rolname, ', ' ORDER BY m.rolname), '') FROM pg_auth_members a "
+                    "JOIN pg_roles r ON r.oid = a.roleid JOIN pg_roles m ON m.oid = a.member WHERE r.rolname = ?"),
                 {DbValue(allRows)})
           .toString();
   if (!members.isEmpty())

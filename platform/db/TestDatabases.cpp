@@ -155,7 +155,8 @@ OwnCluster::OwnCluster() {
   own.ClientUser.clear();
   try {
     DbOpenPostgres(QStringLiteral("postgres"), own)
-        ->executeBatch(QStringLiteral("CREATE ROLE vivur_client LOGIN NOINHERIT; CREATE ROLE vivur_client_all LOGIN NOINHERIT"));
+        ->executeBatch(
+            QStringLiteral("CREATE ROLE vivur_client LOGIN NOINHERIT; CREATE ROLE vivur_client_all LOGIN NOINHERIT"));
     auto template1 = DbOpenPostgres(QStringLiteral("template1"), own);
     template1->executeBatch(QStringLiteral(
         "REVOKE EXECUTE ON FUNCTION pg_terminate_backend(integer, bigint), pg_cancel_backend(integer), "

@@ -173,9 +173,9 @@ TEST_P(DbClientAccess, ARoleThatIsNoSandboxIsRefused) {
     QString role;
     bool refused;
   };
-  for (const AllRows& r : {AllRows{own.ClientUser, true}, AllRows{own.User, true}, AllRows{member, true},
-                           AllRows{leader, true}, AllRows{follower, true}, AllRows{QStringLiteral("vivur_no_such_role"), false},
-                           AllRows{QString(), false}}) {
+  for (const AllRows& r :
+       {AllRows{own.ClientUser, true}, AllRows{own.User, true}, AllRows{member, true}, AllRows{leader, true},
+        AllRows{follower, true}, AllRows{QStringLiteral("vivur_no_such_role"), false}, AllRows{QString(), false}}) {
     DbServerConfig cfg = own;
     cfg.ClientAllRowsUser = r.role;
     EXPECT_EQ(refusedAccounts(cfg, DbSuperuserAccount::Allow), r.refused) << r.role.toStdString();

@@ -421,8 +421,8 @@ TEST_P(DbReadScopeTest, PostgreSQLEveryScopeReadsAsTheAllRowsRole) {
   // so once.
   static QStringList warnings;
   warnings.clear();
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
   DbServerConfig older = db->server().config();
   older.ClientAllRowsUser = t("vivur_no_such_role");
   for (int i = 0; i < 2; ++i) {
