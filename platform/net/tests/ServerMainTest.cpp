@@ -64,6 +64,7 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   reg.WriteString(QStringLiteral("CallTimeOut"), QStringLiteral("90"));
   reg.WriteString(QStringLiteral("DatabaseUser"), QStringLiteral("vivur"));
   reg.WriteString(QStringLiteral("DatabaseClientUser"), QStringLiteral("vivur_client"));
+  reg.WriteString(QStringLiteral("DatabaseClientAllRowsUser"), QStringLiteral("vivur_client_all"));
   TServerSettings s = TServerSettings::Load();
   EXPECT_EQ(s.Endpoint.RequestReadSeconds, 7);
   EXPECT_EQ(s.Endpoint.MaxConnectionsPerAddress, 4);
@@ -89,6 +90,7 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   EXPECT_EQ(s.Database.CommandTimeout, 45);
   EXPECT_EQ(s.Database.User, QStringLiteral("vivur"));
   EXPECT_EQ(s.Database.ClientUser, QStringLiteral("vivur_client"));
+  EXPECT_EQ(s.Database.ClientAllRowsUser, QStringLiteral("vivur_client_all"));
   // A superuser account only when the settings say so, in so many words.
   EXPECT_FALSE(s.DatabaseSuperuserAllowed);
   for (const auto& [text, allowed] : {std::pair{"yes", false}, std::pair{"2", false}, std::pair{"1", true}}) {
