@@ -174,11 +174,15 @@ bool bench(DbBackend backend, int lines) {
     // Without parallel workers on either side the cost of the confinement
     // shows apart from the start of the workers, which a busy machine
     // delays by more than the statements' whole work.
-    conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
-    client->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+    // The setting goes to the session the scope chose (the client role's
+    // or the all-rows role's).
+    const QString noWorkers = QStringLiteral("SET max_parallel_workers_per_gather = 0");
+    conn->executeBatch(noWorkers);
     DbApplyReadScope(*client, scopeOf(false));
+    client->executeBatch(noWorkers);
     const auto [hand1, confined1] = pairedMedianMs(*conn, kHandFiltered, *client, kSum);
     DbApplyReadScope(*client, scopeOf(true));
+    client->executeBatch(noWorkers);
     const auto [bare1, unconfined1] = pairedMedianMs(*conn, kSum, *client, kSum);
     DbClearReadScope(*client);
     std::printf(
