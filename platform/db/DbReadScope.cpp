@@ -6,16 +6,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbSqlScanner.h"
 
-#include <sqlite3.h>
 #include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QHash>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QReadWriteLock>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <sqlite3.h>
 
 // What a client connection keeps of its confinement.
 struct DbReadConfinement {
