@@ -8,10 +8,11 @@
 // 64 KiB and then moves it to a temporary file that stays open until the
 // transaction ends, so from the first larger statement on every later
 // statement of the transaction writes each page it changes to that file.
-// Raising the 64 KiB (SQLITE_CONFIG_STMTJRNL_SPILL) does not help: SQLite's
-// in-memory journal then moves itself to the file in writes as large as the
-// limit, and the file system layer writes at most 128 KiB at a time, which
-// SQLite reports as a full disk.
+// Raising the 64 KiB (SQLITE_CONFIG_STMTJRNL_SPILL, process-wide and only
+// before SQLite starts) does not help: the in-memory journal then moves
+// itself to the file in writes as large as the limit, and past 128 KiB the
+// file system layer cuts such a write short, which SQLite reports as
+// "database or disk is full".
 //
 // A sub-journal is never read after its transaction, nor after a crash (the
 // write-ahead log recovers the database), so the temporary file may as well
