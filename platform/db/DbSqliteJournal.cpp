@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -35,15 +36,116 @@ namespace {
 // A sub-journal larger than this (a statement or savepoint that changed many
 // thousands of pages) goes on in a temporary file.
 constexpr sqlite3_int64 kInMemoryLimit = sqlite3_int64(32) << 20;
-// The file system layer writes at most 128 KiB in one call.
-constexpr int kCopyStep = 64 << 10;
 
 sqlite3_vfs* g_base = nullptr;
 sqlite3_vfs g_vfs;
 
+constexpr sqlite3_int64 kChunk = 64 << 10;
+using Chunk = std::unique_ptr<char[]>;
+
+// Chunks of closed journals, up to one journal's worth, for the next
+// transaction: memory the system hands out afresh costs a fault a page.
+class ChunkPool {
+ public:
+  Chunk take() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!free_.empty()) {
+        Chunk c = std::move(free_.back());
+        free_.pop_back();
+        return c;
+      }
+    }
+    return std::make_unique_for_overwrite<char[]>(size_t(kChunk));
+  }
+  void give(std::vector<Chunk>& chunks) {
+    std::lock_guard lock(mutex_);
+    for (Chunk& c : chunks)
+      if (free_.size() < size_t(kInMemoryLimit / kChunk))
+        free_.push_back(std::move(c));
+    chunks.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<Chunk> free_;
+};
+
+ChunkPool& chunkPool() {
+  static ChunkPool pool;
+  return pool;
+}
+
+// The journal's bytes in chunks of one size: growing copies nothing. A chunk
+// is also one write to the temporary file (the file system layer writes at
+// most 128 KiB at a time).
+class JournalBytes {
+ public:
+  JournalBytes() = default;
+  JournalBytes(const JournalBytes&) = delete;
+  JournalBytes& operator=(const JournalBytes&) = delete;
+  ~JournalBytes() { chunkPool().give(chunks_); }
+
+  sqlite3_int64 size() const { return size_; }
+
+  // Raises std::bad_alloc; what was written stays.
+  void write(const char* in, sqlite3_int64 amount, sqlite3_int64 offset) {
+    if (offset > size_)
+      fill(size_, offset - size_, nullptr);
+    fill(offset, amount, in);
+    size_ = std::max(size_, offset + amount);
+  }
+
+  // Within size().
+  void read(char* out, sqlite3_int64 amount, sqlite3_int64 offset) const {
+    while (amount > 0) {
+      const sqlite3_int64 at = offset % kChunk, n = std::min(amount, kChunk - at);
+      std::memcpy(out, chunks_[size_t(offset / kChunk)].get() + at, size_t(n));
+      out += n;
+      offset += n;
+      amount -= n;
+    }
+  }
+
+  void truncate(sqlite3_int64 size) { size_ = std::min(size_, size); }
+
+  // Calls put(bytes, length, offset) for each chunk in order until it
+  // returns other than SQLITE_OK.
+  template <typename Put>
+  int each(Put&& put) const {
+    int rc = SQLITE_OK;
+    for (sqlite3_int64 at = 0; rc == SQLITE_OK && at < size_; at += kChunk)
+      rc = put(chunks_[size_t(at / kChunk)].get(), int(std::min(kChunk, size_ - at)), at);
+    return rc;
+  }
+
+ private:
+  // Copies in (zeros when null) to offset, making the chunks it reaches.
+  void fill(sqlite3_int64 offset, sqlite3_int64 amount, const char* in) {
+    while (amount > 0) {
+      const size_t index = size_t(offset / kChunk);
+      while (chunks_.size() <= index)
+        chunks_.push_back(chunkPool().take());
+      const sqlite3_int64 at = offset % kChunk, n = std::min(amount, kChunk - at);
+      char* to = chunks_[index].get() + at;
+      if (in) {
+        std::memcpy(to, in, size_t(n));
+        in += n;
+      } else {
+        std::memset(to, 0, size_t(n));
+      }
+      offset += n;
+      amount -= n;
+    }
+  }
+
+  std::vector<Chunk> chunks_;
+  sqlite3_int64 size_ = 0;
+};
+
 struct SubJournal {
   sqlite3_file base;  // first: SQLite sees the file through it
-  std::vector<char>* memory;
+  JournalBytes* memory;
   sqlite3_file* disk;  // the temporary file, once the journal has moved
   int flags;
 };
@@ -58,11 +160,9 @@ int moveToDisk(SubJournal* j) {
     return SQLITE_IOERR_NOMEM;
   std::memset(disk, 0, size_t(g_base->szOsFile));
   int rc = g_base->xOpen(g_base, nullptr, disk, j->flags, nullptr);
-  const std::vector<char>& m = *j->memory;
-  for (size_t at = 0; rc == SQLITE_OK && at < m.size(); at += kCopyStep) {
-    const int n = int(std::min<size_t>(kCopyStep, m.size() - at));
-    rc = disk->pMethods->xWrite(disk, m.data() + at, n, sqlite3_int64(at));
-  }
+  if (rc == SQLITE_OK)
+    rc = j->memory->each(
+        [disk](const char* bytes, int n, sqlite3_int64 at) { return disk->pMethods->xWrite(disk, bytes, n, at); });
   if (rc != SQLITE_OK) {
     if (disk->pMethods)
       disk->pMethods->xClose(disk);
@@ -92,10 +192,8 @@ int sjRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
   SubJournal* j = of(f);
   if (j->disk)
     return j->disk->pMethods->xRead(j->disk, out, amount, offset);
-  const std::vector<char>& m = *j->memory;
-  const sqlite3_int64 have = std::clamp<sqlite3_int64>(sqlite3_int64(m.size()) - offset, 0, amount);
-  if (have > 0)
-    std::memcpy(out, m.data() + offset, size_t(have));
+  const sqlite3_int64 have = std::clamp<sqlite3_int64>(j->memory->size() - offset, 0, amount);
+  j->memory->read(static_cast<char*>(out), have, offset);
   if (have == amount)
     return SQLITE_OK;
   // A short read fills the rest with zeros, as the file system layer does.
@@ -112,14 +210,11 @@ int sjWrite(sqlite3_file* f, const void* in, int amount, sqlite3_int64 offset) {
   }
   if (j->disk)
     return j->disk->pMethods->xWrite(j->disk, in, amount, offset);
-  std::vector<char>& m = *j->memory;
   try {
-    if (size_t(offset + amount) > m.size())
-      m.resize(size_t(offset + amount));
+    j->memory->write(static_cast<const char*>(in), amount, offset);
   } catch (const std::bad_alloc&) {
     return SQLITE_IOERR_NOMEM;
   }
-  std::memcpy(m.data() + offset, in, size_t(amount));
   return SQLITE_OK;
 }
 
@@ -127,8 +222,7 @@ int sjTruncate(sqlite3_file* f, sqlite3_int64 size) {
   SubJournal* j = of(f);
   if (j->disk)
     return j->disk->pMethods->xTruncate(j->disk, size);
-  if (size_t(size) < j->memory->size())
-    j->memory->resize(size_t(size));
+  j->memory->truncate(size);
   return SQLITE_OK;
 }
 
@@ -141,7 +235,7 @@ int sjFileSize(sqlite3_file* f, sqlite3_int64* size) {
   SubJournal* j = of(f);
   if (j->disk)
     return j->disk->pMethods->xFileSize(j->disk, size);
-  *size = sqlite3_int64(j->memory->size());
+  *size = j->memory->size();
   return SQLITE_OK;
 }
 
@@ -188,7 +282,7 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out
     return g_base->xOpen(g_base, name, f, flags, outFlags);
   SubJournal* j = of(f);
   j->base.pMethods = nullptr;
-  j->memory = new (std::nothrow) std::vector<char>();
+  j->memory = new (std::nothrow) JournalBytes();
   if (!j->memory)
     return SQLITE_NOMEM;
   j->disk = nullptr;
