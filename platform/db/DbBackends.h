@@ -11,6 +11,10 @@ struct DbServerConfig;
 std::unique_ptr<DbConnection> DbOpenSqlite(const QString& path, const QString& name,
                                            const DbServerConfig& config, bool create,
                                            DbAccess access = DbAccess::Server);
+// The SQLite file system of the layer's connections: the default one, with
+// sub-journals in memory (DbSqliteJournal.cpp); null when it could not be
+// registered, and the default one serves.
+const char* DbSqliteVfsName();
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName,
                                              const DbServerConfig& config,
                                              DbAccess access = DbAccess::Server);

@@ -374,7 +374,7 @@ class SqliteStatement final : public DbStatementImpl {
 
 void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool create) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-  int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+  int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, DbSqliteVfsName());
   if (rc != SQLITE_OK) {
     QString msg = db_ ? fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
     throw DbUnreachableError(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg));
