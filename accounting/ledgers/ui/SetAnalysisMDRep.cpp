@@ -67,15 +67,13 @@ void checkSet(TMstSetParams& m, const char* deleted) {
     throw Exception(u(deleted));
 }
 
-// The joins of the lines sub-select, in the definition's order: the
-// vouchers and accounts always, detail level n when the filter or the
-// levels need it, the members (on the given expression; left out without
-// one, when they come ahead of the lines), the others when the filter
-// needs them. With the members ahead, each line's voucher is read by its
-// key: the plus keeps the voucher key from leading into the lines, which
-// are reached through the members' accounts.
-QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels, const QString& memberTable,
-                       const QString& memberJoin) {
+// The joins of the summed lines, in the definition's order: the vouchers
+// and accounts always, detail level n and the others when the filter needs
+// them; never the members (memberTable), whose covered keys restrict the
+// lines. Each line's voucher is read by its key: the plus keeps the voucher
+// key from leading into the lines, which are reached through the covered
+// keys.
+QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, const QString& memberTable) {
   const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(filter);
   const std::pair<const char*, int> optional[] = {
       {"_Users ui", tjInserter}, {"_Users uv", tjVerifier}, {"_Users up", tjPoster},     {"_Users um", tjModifier},
@@ -88,12 +86,10 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels
     bool on = t == QLatin1String("_Arts") || t == QLatin1String("_Accs ac");
     for (int n = 1; n <= 5; ++n)
       if (t == QStringLiteral("_Dets d%1").arg(n))
-        on = (detLevels & (1 << (n - 1))) != 0 || (flags & (tjDet1 << (n - 1))) != 0;
-    if (t == memberTable) {
-      on = !memberJoin.isEmpty();
-      j.JoinExp = memberJoin;
-    }
-    if (memberJoin.isEmpty() && t == QLatin1String("_Arts") && j.JoinExp == QLatin1String("tr_EffArtKey = art_Key"))
+        on = (flags & (tjDet1 << (n - 1))) != 0;
+    if (t == memberTable)
+      on = false;
+    if (t == QLatin1String("_Arts") && j.JoinExp == QLatin1String("tr_EffArtKey = art_Key"))
       j.JoinExp = QStringLiteral("+tr_EffArtKey = art_Key");
     for (const auto& [table, bit] : optional)
       if (t == QLatin1String(table))
@@ -124,27 +120,42 @@ QString membersWithCovered(bool detail) {
            QLatin1String(detail ? "ds" : "as"));
 }
 
-// A line's tie to a member of a detail set: its detail at a chosen level is
-// one the member covers; "1 = 0" without a level. The line counts once for
-// the member, through the detail of the first chosen level the member
-// covers: a row joined through another covered detail of the line is left
-// out. The plain alternatives of keys come apart from that test, so that
-// each planner reads the lines through the detail keys' indexes; the test is
-// written "<> 0", which PostgreSQL estimates as keeping nearly every row.
-QString coveredAtLevels(int levels) {
-  QStringList keys;
+// A detail set's members meet the lines' sums (_SetSums s) once for each
+// chosen level, by the level's detail key: a row of the sums for each level
+// and the members' covered keys, an equality each planner can hash or
+// look up by. The sums count once for a member, through the detail of the
+// first chosen level the member covers: a row tied through a later level is
+// left out when an earlier level's detail falls under the member too. The
+// test is written "<> 0", which PostgreSQL estimates as keeping nearly every
+// row.
+void detailTies(int levels, QString& source, QString& tie) {
+  QStringList rows;
   QString first;
   for (int n = 1; n <= 5; ++n) {
     if (!(levels & (1 << (n - 1))))
       continue;
-    const QString key = QStringLiteral("tr_Det%1Key = d.dsl_UnderKey").arg(n);
-    keys << key;
-    first += QStringLiteral(" when %1 then 1 when %2 then 0")
-                 .arg(key, SetMemberCodeJoin(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("d.det_Code")));
+    rows << QStringLiteral("select s.*, %1 as dsl_Level, s.tr_Det%1Key as dsl_TieKey from _SetSums s").arg(n);
+    first += QStringLiteral(" when s.dsl_Level = %1 then 1 when %2 then 0")
+                 .arg(QString::number(n),
+                      SetMemberCodeJoin(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("d.det_Code")));
   }
-  if (keys.isEmpty())
-    return QStringLiteral("1 = 0");
-  return QStringLiteral("(%1) and (case%2 else 0 end) <> 0").arg(keys.join(QStringLiteral(" or ")), first);
+  if (rows.isEmpty()) {
+    source = QStringLiteral("_SetSums s inner join _SetDets d on 1 = 0");
+    tie.clear();
+    return;
+  }
+  source = QStringLiteral("(%1) s inner join _SetDets d on s.dsl_TieKey = d.dsl_UnderKey")
+               .arg(rows.join(QStringLiteral(" union all ")));
+  tie = rows.size() > 1 ? QStringLiteral("(case%1 else 0 end) <> 0").arg(first) : QString();
+}
+
+// The lines some member covers at a chosen level; "1 = 0" without a level.
+QString coveredAtLevels(int levels) {
+  QString out;
+  for (int n = 1; n <= 5; ++n)
+    if (levels & (1 << (n - 1)))
+      TOrvaVQParams::AddOrCondition(out, QStringLiteral("tr_Det%1Key in (select dsl_UnderKey from _SetDets)").arg(n));
+  return out.isEmpty() ? QStringLiteral("1 = 0") : out;
 }
 
 void addOrder(QString& order, const char* field) {
@@ -166,12 +177,12 @@ void hookColumns(TDynamicCDS* cds, TBaseSetAnalysisParams* p) {
 
 TAccSetDetParams::TAccSetDetParams()
     : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {
-  // The members and the accounts they cover lead, and the lines join them
-  // by the account key. Joined among the lines by a code prefix, SQLite
-  // started from the vouchers and tested every line against every member
-  // (past the statement time limit on a million lines).
-  membersFirst_ = QStringLiteral("_SetAccs a cross join ");
-  membersWhere_ = QStringLiteral("tr_AccKey = a.asl_UnderKey");
+  // The lines of the accounts the members cover, by the account key, and
+  // their sums meet the members by the same key. Joined among the lines by a
+  // code prefix, SQLite started from the vouchers and tested every line
+  // against every member (past the statement time limit on a million lines).
+  membersWhere_ = QStringLiteral("tr_AccKey in (select asl_UnderKey from _SetAccs)");
+  membersSource_ = QStringLiteral("_SetSums s inner join _SetAccs a on s.tr_AccKey = a.asl_UnderKey");
 }
 
 std::unique_ptr<TMstSetParams> TAccSetDetParams::CreateMasterParams() { return std::make_unique<TMstAccSetParams>(); }
@@ -179,7 +190,7 @@ std::unique_ptr<TMstSetParams> TAccSetDetParams::CreateMasterParams() { return s
 void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) { linesDef->SQLPrefix = membersWithCovered(false); }
 
 QString TAccSetDetParams::BuildJoins(TDataSetDef* linesDef) {
-  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetAccs a"), QString());
+  return subSelectJoins(linesDef, DetFilter(), QStringLiteral("_SetAccs a"));
 }
 
 void TAccSetDetParams::AddDefaultOrder(QString& order) { addOrder(order, "asl_Order"); }
@@ -217,8 +228,6 @@ void TAccSetDetParams::AssignParams(const TBaseTransMDRepParams& source) {
 
 TDetSetAccParams::TDetSetAccParams() : TBaseSetAnalysisParams(dataDefOf(true), linesDefOf(true), DetSetImage, DetSetAccKind) {
   detailSet_ = true;
-  // As in the account twin: the members and the details they cover lead.
-  membersFirst_ = QStringLiteral("_SetDets d cross join ");
 }
 
 std::unique_ptr<TMstSetParams> TDetSetAccParams::CreateMasterParams() { return std::make_unique<TMstDetSetParams>(); }
@@ -226,10 +235,11 @@ std::unique_ptr<TMstSetParams> TDetSetAccParams::CreateMasterParams() { return s
 void TDetSetAccParams::SetSQLPrefix(TDataSetDef* linesDef) {
   linesDef->SQLPrefix = membersWithCovered(true);
   membersWhere_ = coveredAtLevels(GetDetLevels());
+  detailTies(GetDetLevels(), membersSource_, membersTie_);
 }
 
 QString TDetSetAccParams::BuildJoins(TDataSetDef* linesDef) {
-  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetDets d"), QString());
+  return subSelectJoins(linesDef, DetFilter(), QStringLiteral("_SetDets d"));
 }
 
 void TDetSetAccParams::AddArtWhere(QString& where) {

@@ -7,10 +7,14 @@
 // column of its own (SetAnalysisParams.h), all read by one statement:
 //
 //   with _SetAccs as (select a.*, asl_SetKey, asl_Order, <covered account key> as asl_UnderKey
-//                     from _AccSetLines ... where asl_SetKey = :as_Key)
+//                     from _AccSetLines ... where asl_SetKey = :as_Key),
+//        _SetSums as (select tr_AccKey, tr_Det1Key, Sum(tr_Deb) as tr_Deb, Sum(tr_Cre) as tr_Cre
+//                     from zsf_TransesBySW(n) ... where tr_AccKey in (select asl_UnderKey from _SetAccs)
+//                     and ... group by tr_AccKey, tr_Det1Key)
 //   select X.acc_Key, ..., Sum(case when bal_Deb_DColNum = 0 then tr_Deb else 0 end)
 //   from (Select a.*, bal_Deb_DColNum = (case ...), tr_Deb, tr_Cre
-//         from _SetAccs a cross join zsf_TransesBySW(n) ... where tr_AccKey = a.asl_UnderKey and ...) X
+//         from _SetSums s inner join _SetAccs a on s.tr_AccKey = a.asl_UnderKey
+//         inner join _Accs ac ... left outer join _Dets d1 ...) X
 //   group by ...
 //
 //   ShowAccSetDet(-1);   // the dialog, then the report

@@ -166,6 +166,21 @@ QString TColNumExprGen::BuildColNumExpr(int detLevels) const {
   return QStringLiteral("%1ColNum = (case%2 else null end)").arg(FieldName, clauses);
 }
 
+int TColNumExprGen::LineTags() const {
+  int out = 0;
+  if (!tags_)
+    return out;
+  for (int i = 0; i < Count(); ++i) {
+    const TFieldParams& p = Column(i);
+    if (p.IsLineSum())
+      continue;
+    for (int n = 1; n <= TransTagCount; ++n)
+      if (const TATTag* t = tags_->TransTags()->GetTag(n); t && t->Enabled && p.TransTags[n - 1] != 0)
+        out |= 1 << (n - 1);
+  }
+  return out;
+}
+
 QString TColNumExprGen::TagConditions(const TFieldParams& p) const {
   QString out;
   if (!tags_)
@@ -322,6 +337,7 @@ void TBaseSetAnalysisParams::UseColumnField(QString& fieldName, QString& sqlExpr
 
 void TBaseSetAnalysisParams::ApplyColumnExprs(TDataSetDef* linesDef) {
   QStringList parts;
+  int lineTags = 0;
   for (int i = 0; i < 4; ++i) {
     TColNumExprGen& g = Generator(i);
     if (g.Count() == 0)
@@ -329,18 +345,22 @@ void TBaseSetAnalysisParams::ApplyColumnExprs(TDataSetDef* linesDef) {
     const QString e = g.BuildColNumExpr(GetDetLevels());
     if (!e.isEmpty())
       parts << e;
+    lineTags |= g.LineTags();
   }
   const QString bigCase = parts.isEmpty() ? QStringLiteral("BigCase = -1") : parts.join(QStringLiteral(", "));
   linesDef->TableSQL.replace(QStringLiteral("<BigCase>"), bigCase);
-  // A derived table with a row limit stays one. Each line's column numbers
-  // are then worked out once, whereas a merged one would repeat the
-  // numbering's conditions in every sum that reads its number (PostgreSQL
-  // does, making twenty columns three times as slow); and SQLite keeps the
-  // members ahead of the lines, whereas merged into the grouping it would
-  // start from the vouchers and test every line against every member.
-  const bool once = !parts.isEmpty() || !membersFirst_.isEmpty();
+  // The line tags the conditions read are kept apart in the sums.
+  QString tagKeys;
+  for (int n = 1; n <= TransTagCount; ++n)
+    if (lineTags & (1 << (n - 1)))
+      tagKeys += QStringLiteral("tr_Tag%1, ").arg(n);
+  linesDef->SQLPrefix.replace(QStringLiteral("<SumTags>"), tagKeys);
+  // A derived table with a row limit stays one, so that the column numbers
+  // are worked out once for each of its rows; merged into the grouping, a
+  // number's conditions would be repeated in every sum that reads it
+  // (PostgreSQL does).
   linesDef->TableSQL.replace(QStringLiteral("<ColNumsOnce>"),
-                             once ? QStringLiteral("top %1 ").arg(INT_MAX) : QString());
+                             parts.isEmpty() ? QString() : QStringLiteral("top %1 ").arg(INT_MAX));
   for (const char* name : SetAnalysisComponentFields)
     if (TDDField* f = linesDef->FindField(QString::fromLatin1(name) + QStringLiteral("Sum"))) {
       f->SetKind(dfkCltIntCalc);
@@ -378,10 +398,31 @@ void TBaseSetAnalysisParams::SetDetailOrderBy(TDataSetDef* linesDef) {
 void TBaseSetAnalysisParams::SetDetailTableSQL(TDataSetDef* linesDef) {
   CheckMaster();
   SetSQLPrefix(linesDef);
-  linesDef->TableSQL = QStringLiteral("(Select <ColNumsOnce>") + GetSelectList() +
-                       QStringLiteral(", <BigCase>, tr_Deb, tr_Cre from ") + membersFirst_ +
-                       ArtParams().GetTransesBySWSource() + QLatin1Char(' ') + BuildJoins(linesDef) +
-                       BuildLinesWhere() + QStringLiteral(") X ");
+  // The lines covered by a member, summed by what the ties to the members
+  // and the column conditions read: the account, the chosen levels' details
+  // and the tags of the columns. The sums of a million lines then come from
+  // one pass that keeps a row per such group, the conditions are tested on
+  // those rows, and a line's sum meets its members by key.
+  // The account comes last among the keys: PostgreSQL, which sorts a
+  // grouping by its keys in their written order, would otherwise find the
+  // sorted sums ready for a merge join to the members by account, and on its
+  // estimate of a tenth of the lines sorted a million on disk instead of
+  // hashing them.
+  const int levels = GetDetLevels();
+  QString keys, dets;
+  for (int n = 1; n <= 5; ++n)
+    if (levels & (1 << (n - 1))) {
+      keys += QStringLiteral("tr_Det%1Key, ").arg(n);
+      dets += QStringLiteral("left outer join _Dets d%1 on s.tr_Det%1Key = d%1.det_Key ").arg(n);
+    }
+  keys += QStringLiteral("<SumTags>tr_AccKey");
+  linesDef->SQLPrefix +=
+      QStringLiteral(", _SetSums as (select %1, Sum(tr_Deb) as tr_Deb, Sum(tr_Cre) as tr_Cre from %2 %3%4group by %1)")
+          .arg(keys, ArtParams().GetTransesBySWSource(), BuildJoins(linesDef), BuildLinesWhere());
+  linesDef->TableSQL =
+      QStringLiteral("(Select <ColNumsOnce>") + GetSelectList() + QStringLiteral(", <BigCase>, tr_Deb, tr_Cre from ") +
+      membersSource_ + QStringLiteral(" inner join _Accs ac on s.tr_AccKey = ac.acc_Key ") + dets +
+      (membersTie_.isEmpty() ? QString() : QStringLiteral("where ") + membersTie_) + QStringLiteral(") X ");
 }
 
 void TBaseSetAnalysisParams::AssignParams(const TBaseTransMDRepParams& source) {

@@ -5,7 +5,10 @@
 // sub-select tags each voucher line with one column number per component
 // field (a line falls into the first column whose condition it meets) and
 // the outer query sums each column conditionally, so all columns come from
-// one statement. Line-sum columns are computed on the client after the read.
+// one statement. The lines are summed by account, detail keys and the tags
+// the columns read before they are numbered, so each condition is tested
+// once for each such sum rather than for each line. Line-sum columns are
+// computed on the client after the read.
 //
 //   control XML  <_VQXML XMLFieldKind="0" XMLCode="1001" TRTag2="3"/>
 //   field name   bal_Deb_D0 with "Sum(case when bal_Deb_DColNum = 0 then tr_Deb else 0 end)"
@@ -89,6 +92,8 @@ class TColNumExprGen : public TOrvaVQParams {
   virtual QString BuildColNumExpr(int detLevels) const;
   // The condition of one column over the detail levels (bit n-1: level n).
   virtual QString ColumnCondition(const TFieldParams& p, int detLevels) const = 0;
+  // Bit n-1 set for each line tag n a numbered column's condition reads.
+  int LineTags() const;
 
  protected:
   // The AND-join of the column's tag conditions over enabled tags.
@@ -162,11 +167,12 @@ class TBaseSetAnalysisParams : public TBaseTransMDRepParams {
 
  protected:
   bool detailSet_ = false;
-  // The set's members as the lines' outer source: "<members> cross join "
-  // ahead of the lines, and the members' join condition, which then goes
-  // into the lines' where; empty while the members are one of the lines'
-  // joins.
-  QString membersFirst_, membersWhere_;
+  // Set by SetSQLPrefix. The lines are summed first ("_SetSums s", one row
+  // for each account, chosen level's detail keys and tags the columns read),
+  // restricted by membersWhere_ to the lines some member covers; the sums
+  // then meet the members: membersSource_ is the source of both ("... s inner
+  // join <members> on ..."), membersTie_ a further condition on them.
+  QString membersWhere_, membersSource_, membersTie_;
 
  private:
   std::unique_ptr<TMstSetParams> master_;

@@ -166,10 +166,10 @@ QString membersOf(bool detail) {
 }
 
 // The report's rows straight from the tables: the same members, sums and
-// column numbers, written by hand; the members and the codes they cover
-// lead, and each line is read through the key of a covered code. A line of
-// the detail twin counts once for a member, through the first level whose
-// detail the member covers.
+// column numbers, written by hand. The lines of the codes the members cover
+// are summed by account and detail keys first; the sums are numbered and
+// meet the members by key. A sum of the detail twin counts once for a
+// member, through the first level whose detail the member covers.
 int bare(DbConnection& c, bool detail, int setKey, TDateTime start) {
   QString colNums, sums;
   for (int f = 0; f < 4; ++f) {
@@ -185,32 +185,38 @@ int bare(DbConnection& c, bool detail, int setKey, TDateTime start) {
                 .arg(n % 4)
                 .arg(n / 4)
                 .arg(QLatin1String(kAmounts[n % 4]));
-  QString members, source, dets, match;
+  const int levels = detail ? 5 : 1;
+  QString keys, dets, covered, members, source, tie;
+  for (int n = 1; n <= levels; ++n) {
+    keys += QStringLiteral("tr_Det%1Key, ").arg(n);
+    dets += QStringLiteral(" left outer join _Dets d%1 on s.tr_Det%1Key = d%1.det_Key").arg(n);
+  }
+  keys += QStringLiteral("tr_AccKey");
   if (detail) {
-    members = membersOf(true);
-    QString keys, first;
-    for (int n = 1; n <= 5; ++n) {
-      dets += QStringLiteral(" left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key").arg(n);
-      const QString key = QStringLiteral("tr_Det%1Key = a.m_Under").arg(n);
-      keys += (n > 1 ? QStringLiteral(" or ") : QString()) + key;
-      first += QStringLiteral(" when %1 then 1 when %2 then 0")
-                   .arg(key, prefixOf(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("a.det_Code")));
+    QString rows, first;
+    for (int n = 1; n <= levels; ++n) {
+      covered += QStringLiteral("%1tr_Det%2Key in (select m_Under from m)").arg(n > 1 ? " or " : "").arg(n);
+      rows +=
+          QStringLiteral("%1select s.*, %2 as lv, s.tr_Det%2Key as k from s").arg(n > 1 ? " union all " : "").arg(n);
+      first +=
+          QStringLiteral(" when s.lv = %1 then 1 when %2 then 0")
+              .arg(QString::number(n), prefixOf(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("a.det_Code")));
     }
-    match = QStringLiteral("(%1) and (case%2 else 0 end) <> 0").arg(keys, first);
+    members = QStringLiteral("(%1) s inner join m a on s.k = a.m_Under").arg(rows);
+    tie = QStringLiteral(" where (case%1 else 0 end) <> 0").arg(first);
     source = QStringLiteral("X.det_Key, X.det_Code, X.det_Name");
   } else {
-    members = membersOf(false);
-    dets = QStringLiteral(" left outer join _Dets d1 on tr_Det1Key = d1.det_Key");
-    match = QStringLiteral("tr_AccKey = a.m_Under");
+    covered = QStringLiteral("tr_AccKey in (select m_Under from m)");
+    members = QStringLiteral("s inner join m a on s.tr_AccKey = a.m_Under");
     source = QStringLiteral("X.acc_Key, X.acc_Code, X.acc_Name");
   }
-  const QString sql = QStringLiteral(
-                          "with m as (%1) select %2, Sum(tr_Deb), Sum(tr_Cre)%3 from (select top "
-                          "2147483647 a.*%4, tr_Deb, tr_Cre from m a cross join _Transes inner join _Arts "
-                          "on +tr_ArtKey = art_Key inner join _Accs ac on tr_AccKey = ac.acc_Key%5 where "
-                          "(%6) and art_Date >= ? and art_Date <= ?) X group by %2, X.dsl_Order order by "
-                          "X.dsl_Order")
-                          .arg(members, source, sums, colNums, dets, match);
+  const QString sql =
+      QStringLiteral(
+          "with m as (%1), s as (select %2, Sum(tr_Deb) as tr_Deb, Sum(tr_Cre) as tr_Cre from _Transes inner join "
+          "_Arts on +tr_ArtKey = art_Key where (%3) and art_Date >= ? and art_Date <= ? group by %2) select %4, "
+          "Sum(tr_Deb), Sum(tr_Cre)%5 from (select top 2147483647 a.*%6, tr_Deb, tr_Cre from %7 inner join _Accs "
+          "ac on s.tr_AccKey = ac.acc_Key%8%9) X group by %4, X.dsl_Order order by X.dsl_Order")
+          .arg(membersOf(detail), keys, covered, source, sums, colNums, members, dets, tie);
   auto rows = c.query(c.dialect().translate(sql), {DbValue(setKey), DbValue::fromDateTime(start),
                                                    DbValue::fromDateTime(start + 364)});
   int n = 0;
