@@ -274,7 +274,11 @@ TDataSet* TMasterDayTotals::Fill(const TDataSet* masters, bool detail) {
 }
 
 void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
-  if (!rowsDef)
+  // A report whose masters are not accounts or details (the set ledgers')
+  // keeps its definition's own link.
+  const QString masterKey = QString::fromLatin1(detail ? "det_Key" : "acc_Key");
+  const TDataSetDef* master = rowsDef ? rowsDef->MasterDataSetDef() : nullptr;
+  if (!master || !master->FindField(masterKey))
     return;
   // The definition's own link, the master's key against the negated party
   // key, is met by no line either; but it takes the master's key into the
@@ -289,7 +293,7 @@ void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
     link->SetKind(dfkData);
     link->ProviderFlags = TProviderFlags();
   }
-  link->MasterFieldName = QString::fromLatin1(detail ? "det_Key" : "acc_Key");
+  link->MasterFieldName = masterKey;
   // No line is read: the rows come from no lines at all. Under row security
   // PostgreSQL does not fold a constant false condition away, and planned it
   // over the lines as a parallel scan whose workers took hundreds of
@@ -428,11 +432,8 @@ void TDateLedgerMDRepCDSFrame::ApplyParams() {
     QString name = QString::fromLatin1(f);
     linesDef()->UseField(name, nullptr, QString());
   }
-  // The period rows are computed: their read answers nothing, at once. A
-  // report whose masters are not accounts or details (the set ledgers')
-  // keeps its definition's own link.
-  if (masterDef()->FindField(QString::fromLatin1(p.Detail ? "det_Key" : "acc_Key")))
-    LinkCalculatedRows(linesDef(), p.Detail);
+  // The period rows are computed: their read answers nothing, at once.
+  LinkCalculatedRows(linesDef(), p.Detail);
   p.SetDetailTableSQL(day);
   p.PrepareCaptions(masterDef(), day);
   p.SetScreenMasterWhere(masterDef());

@@ -172,7 +172,9 @@ class TMasterDayTotals {
 // calculator's: the server sends none. They are linked by the lines'
 // party column under a condition no row meets, so that the server reads
 // the empty rows of a packet of masters in one statement, never one per
-// master, over a row source that reads no line.
+// master, over a row source that reads no line. Rows under masters
+// without the account's or detail's key (a set's members) are left as
+// their definition links them.
 void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail);
 
 class TMenuItem;

@@ -193,3 +193,46 @@ TEST_P(DateLedgerServedTest, TheJoinsFollowTheLinesFilterAndTheMasterMode) {
 }
 
 VIVUR_CDSFRAME_ROADS(DateLedgerServedTest);
+
+// The calculated period rows are linked to their master's account or detail
+// key; rows under other masters (a set's members) keep their own link.
+TEST(CalculatedRowsLink, OnlyRowsUnderTheirAccountOrDetailAreRelinked) {
+  struct Case {
+    const char* masterKey;
+    bool detail;
+    const char* linkColumn;  // null: left as defined
+  } cases[] = {
+      {"acc_Key", false, "tr_AccKey"},
+      {"det_Key", true, "tr_Det1Key"},
+      {"acc_Key", true, nullptr},
+      {"sm_Key", false, nullptr},
+      {nullptr, false, nullptr},  // no master at all
+  };
+  for (const Case& c : cases) {
+    TDataSetDef* master = Create<TDataSetDef>(nullptr);
+    TDataSetDef* rows = Create<TDataSetDef>(nullptr);
+    if (c.masterKey) {
+      master->Fields()->Add()->FieldName = QString::fromLatin1(c.masterKey);
+      rows->SetMasterDataSetDef(master);
+    }
+    rows->TableName = QStringLiteral("_Transes");
+    rows->TableSQL = QStringLiteral("own source");
+    rows->WhereClause = QStringLiteral("own condition");
+    LinkCalculatedRows(rows, c.detail);
+    const QString what = QStringLiteral("%1 %2").arg(QString::fromLatin1(c.masterKey)).arg(c.detail);
+    if (c.linkColumn) {
+      TDDField* link = rows->FindField(QString::fromLatin1(c.linkColumn));
+      ASSERT_TRUE(link) << qPrintable(what);
+      EXPECT_EQ(link->MasterFieldName, QString::fromLatin1(c.masterKey)) << qPrintable(what);
+      EXPECT_EQ(rows->TableSQL, QStringLiteral("(select top 0 * from _Transes) _Transes")) << qPrintable(what);
+      EXPECT_EQ(rows->WhereClause, QStringLiteral("tr_Key < 0")) << qPrintable(what);
+    } else {
+      EXPECT_EQ(rows->Fields()->Count(), 0) << qPrintable(what);
+      EXPECT_EQ(rows->TableSQL, QStringLiteral("own source")) << qPrintable(what);
+      EXPECT_EQ(rows->WhereClause, QStringLiteral("own condition")) << qPrintable(what);
+    }
+    // The master first: it lets go of its rows.
+    master->Free();
+    rows->Free();
+  }
+}
