@@ -49,7 +49,6 @@ constexpr int kReads[] = {
     SendMailRequest,
 };
 
-
 // What the start tag of a request's root says of its number.
 enum class TRootScan {
   Found,      // the number, as the parsed root's attribute would give it
@@ -142,12 +141,9 @@ TCallAccess NumberedRequestAccess(const QVariant& data) {
   const QString text = data.toString();
   int reqNo = 0;
   switch (rootReqNo(text, reqNo)) {
-    case TRootScan::Found:
-      return NumberedRequestAccess(reqNo);
-    case TRootScan::NoRequest:
-      return TCallAccess::Writes;
-    case TRootScan::Unsure:
-      break;
+    case TRootScan::Found: return NumberedRequestAccess(reqNo);
+    case TRootScan::NoRequest: return TCallAccess::Writes;
+    case TRootScan::Unsure: break;
   }
   TDOMDocument doc;
   if (!doc.loadXML(text))
