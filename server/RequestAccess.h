@@ -13,6 +13,7 @@
 
 // The access of one request number.
 TCallAccess NumberedRequestAccess(int reqNo);
-// The access of a data request's text (the request's XML); a text that is
-// not a request writes, as an unknown number does.
+// The access of a data request's text (the request's XML), read from the
+// root's start tag without parsing the rest; a text that is not a request
+// writes, as an unknown number does.
 TCallAccess NumberedRequestAccess(const QVariant& data);

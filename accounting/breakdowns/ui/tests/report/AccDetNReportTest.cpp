@@ -30,6 +30,7 @@
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/framework/tests/RequestLog.h"
 
 #include <map>
 
@@ -272,6 +273,24 @@ TEST_P(AccDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheAccountRemainderSta
     // The remainder of all five lines, not of the three shown.
     EXPECT_EQ(money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
   }
+}
+
+TEST_P(AccDetNReportTest, AnOpenSendsEachRequestOnce) {
+  auto* f = Create<TAccDet_n_CDSFrame>();
+  FreeFrame<TAccDet_n_CDSFrame> guard{f};
+  TAccDetNParams& p = f->GetParams();
+  TRequestLog log(*app->DCOMConn());
+  SetBreakdownAccKey(acc3, p.Mst);
+  p.Lvl.DetNum = 2;
+  p.Art().Assign(*art_);
+  // The whole fiscal year: the header names the last voucher's date.
+  p.Art().PeriodKind = 0;
+  ASSERT_TRUE(f->PrepareReport(false));
+  EXPECT_EQ(shown(f->GetDetCDS()), expected);
+  // The account's code and level, the year's last voucher date for the
+  // header, the screen's form definition, and the report's rows: each once.
+  EXPECT_EQ(log.Repeated(), QStringList()) << log.Text().toStdString();
+  EXPECT_EQ(log.Calls.size(), 4) << log.Text().toStdString();
 }
 
 TEST_P(AccDetNReportTest, NextAndPreviousFollowTheAccountModeAndStopAtTheEnd) {
