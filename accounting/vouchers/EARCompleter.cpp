@@ -312,7 +312,8 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
   lastStatements = statements_;
 
   // Lines of one account (detail) take the same attributes: they are set
-  // once on a model element and copied from there. The outcome of a code
+  // once on a model element, imported into the reply so that the lines'
+  // copies share its texts, and copied from there. The outcome of a code
   // (its reason, or its model) is worked out once per code, and once per
   // account and level for a detail.
   TDOMDocument models;
@@ -333,6 +334,7 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
       const TAccRow& account = accs.at(acc);
       o.Model = models.createElement(QStringLiteral("m"));
       writeAccount(o.Model, acc, account);
+      o.Model = rep.importNode(o.Model);
       o.Key = account.Key;
     } else {
       o.Error = EscapeXMLText(error);
@@ -358,6 +360,7 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
     if (error.isEmpty()) {
       o.Model = models.createElement(QStringLiteral("m"));
       writeDetail(o.Model, level, det, dets.at(det));
+      o.Model = rep.importNode(o.Model);
     } else {
       o.Error = EscapeXMLText(error);
     }

@@ -1060,6 +1060,23 @@ TDOMNode TDOMDocument::createTextNode(const QString& text) {
   return Acc::make(d_.get(), n);
 }
 
+TDOMNode TDOMDocument::importNode(const TDOMNode& element) {
+  TDOMDocState* from = Acc::live(element);
+  if (!from || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element)
+    fail(QStringLiteral("importNode takes an element"));
+  // Parsed text keeps its strings where the parser left them, in a buffer
+  // of the document; pugixml copies such strings within one document by
+  // sharing them.
+  const std::string text = writeNode(from, Acc::node(element), {});
+  TDOMDocState* s = d_.get();
+  pugi::xml_node holder = holderOf(s);
+  const pugi::xml_parse_result r = holder.append_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi, pugi::encoding_utf8);
+  if (!r)
+    fail(QStringLiteral("importNode could not read the element back: %1").arg(QString::fromUtf8(r.description())));
+  return Acc::make(s, holder.last_child());
+}
+
 bool TDOMDocument::loadXML(const QString& text) {
   TDOMDocState* s = d_.get();
   resetContent(s);

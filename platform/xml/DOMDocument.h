@@ -219,6 +219,14 @@ class TDOMDocument {
   // A new text node not yet in the tree (several may stand side by side
   // under one element, as in mixed content).
   TDOMNode createTextNode(const QString& text);
+  // A copy of an element of this or another document, with its subtree,
+  // not yet in the tree. Its names and values are kept in one block the
+  // document holds until its content is replaced: the attributes that
+  // copyAttributes copies from it to elements of this document share that
+  // block instead of taking a copy each, which makes stamping one element's
+  // attributes on many others cheap. Changing a copy later leaves the
+  // others alone.
+  TDOMNode importNode(const TDOMNode& element);
 
   // Shorthands for node().
   QString xml() const { return node().xml(); }

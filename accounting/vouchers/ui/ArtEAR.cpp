@@ -32,9 +32,6 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 QString name(const char* s) { return QString::fromLatin1(s); }
 
-// How often a long append loop lets the wait window's stop button through.
-constexpr qint64 kEventsEveryMs = 50;
-
 // The second line of a wait window.
 void setLine2(TWaitForm* w, const QString& text) {
   if (!w)
@@ -433,7 +430,10 @@ std::array<int, N> slotsOf(const std::array<QString, N>& names) {
 
 // A completed line holds some sixty attributes and the reader asks for
 // about as many, most of them missing: each is looked up among the line's
-// attributes once, by a walk over them, instead of once per question.
+// attributes once, by a walk over them, instead of once per question. The
+// values stay views into the document (which does not change while a line
+// is read) until one is asked for; a plain decimal integer, as the server
+// and the writer put them, is read without a text of its own.
 class TArtBaseImporter::TLineAttrs {
  public:
   TLineAttrs() { values_.resize(size_t(TLineNames::Get().Count())); }
@@ -442,7 +442,7 @@ class TArtBaseImporter::TLineAttrs {
     if (e == node_ && !node_.isNull())
       return;
     for (int s : set_)
-      values_[size_t(s)].clear();
+      values_[size_t(s)] = QUtf8StringView();
     set_.clear();
     node_ = e;
     const TLineNames& names = TLineNames::Get();
@@ -450,7 +450,7 @@ class TArtBaseImporter::TLineAttrs {
       const int slot = names.Find(n);
       if (slot < 0)
         return;
-      values_[size_t(slot)] = v.toString();
+      values_[size_t(slot)] = v;
       set_.push_back(slot);
     });
   }
@@ -458,28 +458,56 @@ class TArtBaseImporter::TLineAttrs {
   // The attribute of a slot (TLineNames) as GetXMLAttrRawStr, GetXMLAttrStr
   // and their siblings give it: a missing attribute or a text that does not
   // convert gives 0.
-  const QString& Raw(int slot) const { return values_[size_t(slot)]; }
-  QString Str(int slot) const { return UnescapeXMLText(Raw(slot)); }
+  QString Raw(int slot) const { return values_[size_t(slot)].toString(); }
+  QString Str(int slot) const {
+    const QUtf8StringView v = values_[size_t(slot)];
+    return v.isEmpty() ? QString() : UnescapeXMLText(v.toString());
+  }
   int Int(int slot) const {
-    int v = 0;
-    const QString& s = Raw(slot);
-    return !s.isEmpty() && TryStrToInt(s, v) ? v : 0;
+    const QUtf8StringView v = values_[size_t(slot)];
+    if (v.isEmpty())
+      return 0;
+    int plain = 0;
+    if (plainInt(v, plain))
+      return plain;
+    int other = 0;
+    return TryStrToInt(v.toString(), other) ? other : 0;
   }
   bool Bool(int slot) const { return Int(slot) != 0; }
   double Float(int slot) const {
     long double v = 0;
-    const QString& s = Raw(slot);
+    const QString s = Raw(slot);
     return !s.isEmpty() && TryStrToFloat(s, v) ? double(v) : 0.0;
   }
   Currency Curr(int slot) const {
     Currency v;
-    const QString& s = Raw(slot);
+    const QString s = Raw(slot);
     return !s.isEmpty() && Currency::tryFromString(s, v) ? v : Currency();
   }
 
  private:
+  // An optional minus and one to nine digits: what TryStrToInt reads as the
+  // same number. Anything else goes the long way.
+  static bool plainInt(QUtf8StringView v, int& out) {
+    const char* p = v.data();
+    const char* end = p + v.size();
+    const bool negative = *p == '-';
+    if (negative)
+      ++p;
+    if (p == end || end - p > 9)
+      return false;
+    int n = 0;
+    for (; p != end; ++p) {
+      if (*p < '0' || *p > '9')
+        return false;
+      n = n * 10 + (*p - '0');
+    }
+    out = negative ? -n : n;
+    return true;
+  }
+
   TDOMNode node_;
-  std::vector<QString> values_;
+  std::vector<QUtf8StringView> values_;
   std::vector<int> set_;
 };
 
@@ -674,6 +702,8 @@ void TArtBaseImporter::AddLinesFromXML() {
   }
   BindLineFields();
   selectLines();
+  // The reader's views belong to the document as it was read last.
+  line_.reset();
   ShowEARErrors(wait_, nodes_, ReShowErrors);
 
   setLine2(wait_, FormatV(u(SEARAdding), lineCount_));
@@ -709,7 +739,7 @@ void TArtBaseImporter::AddLinesFromXML() {
       if (wait_ && (i + 1) % 5 == 1)
         wait_->SetProgress(lineCount_, i + 1);
       // The stop button is read a few times a second, not on every line.
-      if (sinceEvents.hasExpired(kEventsEveryMs)) {
+      if (sinceEvents.hasExpired(kLineLoopEventsEveryMs)) {
         ProcessMessages();
         sinceEvents.restart();
       }

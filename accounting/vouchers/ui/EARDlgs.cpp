@@ -1,5 +1,7 @@
 #include "accounting/vouchers/ui/EARDlgs.h"
 
+#include "accounting/vouchers/ui/VouchersUi_p.h"
+
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
@@ -11,6 +13,7 @@
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/WaitForm.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 #include <string_view>
@@ -167,11 +170,17 @@ void ShowEARErrors(TWaitForm* wait, const std::vector<TDOMNode>& lines, bool& re
   if (wait) {
     wait->lbl_Mes2->SetCaption(FormatV(u(SEARChecking), total));
     wait->pnl_Mes2->SetVisible(true);
+    // The stop button is read a few times a second, not on every step.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     for (int i = 1; i <= total; i += 5) {
       wait->SetProgress(total, i);
-      ProcessMessages();
-      if (wait->Cancelled())
-        Abort();
+      if (i == 1 || sinceEvents.hasExpired(kLineLoopEventsEveryMs)) {
+        ProcessMessages();
+        sinceEvents.restart();
+        if (wait->Cancelled())
+          Abort();
+      }
     }
   }
   const QString text = EARErrorText(lines);

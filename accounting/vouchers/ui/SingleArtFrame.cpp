@@ -364,20 +364,41 @@ namespace {
 
 // The calculation runs on every post: its fields are looked up by name once
 // and found again by their place in the list, which is checked on each use
-// (a dataset of other fields, or fields made again, is looked up anew).
+// (a dataset of other fields, or fields made again, is looked up anew). A
+// field the lines lack is remembered as missing for the same list of
+// fields: the same list object holding the same first and last field and
+// as many fields.
 enum TCalcField { cfDeb, cfCre, cfIsCre, cfAmount, cfAmountNeg, cfCount };
+struct TFieldList {
+  const TFields* Fields = nullptr;
+  int Count = 0;
+  const TField* First = nullptr;
+  const TField* Last = nullptr;
+  static TFieldList of(const TFields& f) {
+    const int n = f.Count();
+    return {&f, n, n ? f[0] : nullptr, n ? f[n - 1] : nullptr};
+  }
+  bool operator==(const TFieldList& o) const {
+    return Fields == o.Fields && Count == o.Count && First == o.First && Last == o.Last;
+  }
+};
 TField* calcField(TDataSet* ds, TCalcField which) {
   static const QString names[cfCount] = {QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre"),
                                          QStringLiteral("tr_IsCreCalc"), QStringLiteral("tr_AmountCalc"),
                                          QStringLiteral("tr_AmountCalcNeg")};
   static int places[cfCount] = {-1, -1, -1, -1, -1};
+  static TFieldList missingIn[cfCount];
   const QString& name = names[which];
   int& place = places[which];
   const TFields& fields = ds->Fields();
   if (place >= 0 && place < fields.Count() && fields[place]->FieldName.compare(name, Qt::CaseInsensitive) == 0)
     return fields[place];
+  const TFieldList list = TFieldList::of(fields);
+  if (place < 0 && missingIn[which] == list)
+    return nullptr;
   TField* f = fields.FindField(name);
   place = f ? fields.IndexOf(f) : -1;
+  missingIn[which] = f ? TFieldList() : list;
   return f;
 }
 

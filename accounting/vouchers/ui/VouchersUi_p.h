@@ -10,6 +10,10 @@
 class TAccCltApp;
 class TField;
 
+// How often a long loop over lines lets the wait window's stop button
+// through, in milliseconds.
+inline constexpr qint64 kLineLoopEventsEveryMs = 50;
+
 // The accounting application object; raises when there is none.
 TAccCltApp& RequireVoucherApp();
 // A money column read by free SQL (or a sum of them): the stored count of

@@ -442,6 +442,46 @@ TEST(DOMDocument, CopiedAttributesAreSetOneByOne) {
   EXPECT_EQ(count, 0);
 }
 
+TEST(DOMDocument, AttributesCopiedFromAnImportedElementShareItsTexts) {
+  TDOMDocument src, doc;
+  const TDOMNode m = src.createElement("m");
+  m.setAttribute("Name", QString::fromUtf8("نام & \"<\t>\r\n"));
+  m.setAttribute("Key", 7);
+  m.appendChild(src.createElement("c")).setAttribute("x", "1");
+  ASSERT_TRUE(doc.loadXML("<r><l Key=\"1\"/><l/></r>"));
+  const TDOMNode model = doc.importNode(m);
+  EXPECT_EQ(model.xml(), m.xml());
+  EXPECT_EQ(model.ownerDocument(), &doc);
+  EXPECT_TRUE(model.parentNode().isNull());
+  const TDOMNodeList lines = doc.documentElement().childNodes();
+  for (const TDOMNode& l : lines)
+    l.copyAttributes(model);
+  auto valueAt = [](const TDOMNode& e, const char* name) {
+    const char* at = nullptr;
+    e.forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
+      if (n == QUtf8StringView(name))
+        at = v.data();
+    });
+    return at;
+  };
+  // New attributes point at the imported element's texts.
+  EXPECT_EQ(valueAt(lines[0], "Name"), valueAt(model, "Name"));
+  EXPECT_EQ(valueAt(lines[1], "Name"), valueAt(model, "Name"));
+  EXPECT_EQ(valueAt(lines[1], "Key"), valueAt(model, "Key"));
+  // Each stays its own attribute all the same.
+  lines[0].setAttribute("Name", "first");
+  model.setAttribute("Key", 8);
+  EXPECT_EQ(doc.xml(), QString::fromUtf8("<r><l Key=\"7\" Name=\"first\"/>"
+                                         "<l Name=\"نام &amp; &quot;&lt;&#9;&gt;&#13;&#10;\" Key=\"7\"/></r>\r\n"));
+  EXPECT_EQ(lines[1].getAttribute("Name"), QString::fromUtf8("نام & \"<\t>\r\n"));
+  EXPECT_EQ(model.getAttribute("Key"), "8");
+  // An imported element of the same document is a copy too.
+  EXPECT_EQ(doc.importNode(lines[1]).xml(), lines[1].xml());
+  EXPECT_THROW(doc.importNode(TDOMNode()), EDOMError);
+  EXPECT_THROW(doc.importNode(lines[1].getAttributeNode("Key")), EDOMError);
+  EXPECT_THROW(doc.importNode(src.createTextNode("t")), EDOMError);
+}
+
 TEST(DOMDocument, DuplicateAttributesAreFoundAmongMany) {
   for (int count : {3, 64, 65, 70}) {
     QString unique = "<a", twice = "<a";
