@@ -740,13 +740,23 @@ void TControl::SetFillsBackground(bool v) {
   if (widgetReady_) Widget()->update();
 }
 
-void TControl::WidgetPaintBackground() {
-  if (!fillsBackground_ || !widgetReady_) return;
-  QWidget* w = Widget();
-  if (w->testAttribute(Qt::WA_NoSystemBackground) || w->testAttribute(Qt::WA_OpaquePaintEvent)) return;
+bool TControl::BackgroundToFill() const {
+  if (!fillsBackground_ || !widgetReady_) return false;
+  const QWidget* w = Widget();
+  return !w->testAttribute(Qt::WA_NoSystemBackground) && !w->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TControl::PaintBackground(QPainter& p) const {
+  if (!BackgroundToFill()) return;
   // The painter is clipped to the region being painted.
-  QPainter p(w);
+  const QWidget* w = Widget();
   p.fillRect(w->rect(), w->palette().brush(w->backgroundRole()));
+}
+
+void TControl::WidgetPaintBackground() {
+  if (paintsOwnBackground_ || !BackgroundToFill()) return;
+  QPainter p(Widget());
+  PaintBackground(p);
 }
 
 void TControl::SetBiDiMode(TBiDiMode v) {

@@ -23,6 +23,7 @@ class QFocusEvent;
 class QResizeEvent;
 class QMoveEvent;
 class QPaintEvent;
+class QPainter;
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
@@ -286,7 +287,8 @@ class TControl : public TComponent {
   bool WidgetMouseDouble(QMouseEvent* e);
   bool WidgetMouseMove(QMouseEvent* e);
   // Fills the widget with its background colour ahead of its own painting,
-  // where the control fills its background (see SetFillsBackground).
+  // where the control fills its background (see SetFillsBackground) and
+  // does not fill it in its own paint event (paintsOwnBackground_).
   void WidgetPaintBackground();
 
   // Called as the parent's font, colour, reading direction change.
@@ -330,6 +332,11 @@ class TControl : public TComponent {
   // one), which a form of a thousand controls feels. What shows is the same.
   void SetFillsBackground(bool v);
   bool FillsBackground() const { return fillsBackground_; }
+  // Fills the background with the painter the control's paint event paints
+  // with, where it fills its background: one painter for the paint, not
+  // two. For controls that set paintsOwnBackground_.
+  void PaintBackground(QPainter& p) const;
+  bool BackgroundToFill() const;
   void RequestAlign();
   void SetDefaultColor(TColor color, bool parentColor);
   void SetInitialSize(int width, int height);
@@ -360,6 +367,7 @@ class TControl : public TComponent {
   TColor color_ = clBtnFace;
   bool parentColor_ = false;
   bool fillsBackground_ = false;
+  bool paintsOwnBackground_ = false;
   TBiDiMode bidiMode_ = bdRightToLeft;
   bool parentBiDiMode_ = true;
   QString text_;

@@ -69,6 +69,7 @@ VIVUR_DEFINE_CLASS(TLabel, TGraphicControl, CreatableFactory<TLabel>(), [](TClas
 
 TLabel::TLabel(TComponent* owner) : TWidgetControl<QLabel, TGraphicControl>(owner) {
   autoSize_ = true;
+  paintsOwnBackground_ = true;
   SetDefaultColor(clBtnFace, true);
   SetInitialSize(65, 13);
   TextChanged();
@@ -132,6 +133,40 @@ void TLabel::ApplyColor() {
     return;
   }
   TGraphicControl::ApplyColor();
+}
+
+bool TLabel::CaptionFillsWidget() const {
+  constexpr Qt::TextInteractionFlags selectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+  // A label shows a picture or a movie only without text: setting either
+  // clears the text, and setting text clears them.
+  return !text().isEmpty() && textFormat() == Qt::PlainText && !(textInteractionFlags() & selectable) &&
+         frameShape() == QFrame::NoFrame && margin() == 0 && indent() <= 0 && contentsRect() == rect() &&
+         !testAttribute(Qt::WA_StyleSheet) && !(buddy() && text().contains(QLatin1Char('&')));
+}
+
+void TLabel::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  PaintBackground(p);
+  const QStyle* s = style();
+  // Disabled text some styles draw twice, the second time offset.
+  const bool plainDisabled = isEnabled() || (!s->styleHint(QStyle::SH_EtchDisabledText, nullptr, this) &&
+                                             !s->styleHint(QStyle::SH_DitherDisabledText, nullptr, this));
+  if (!CaptionFillsWidget() || !plainDisabled) {
+    p.end();
+    QLabel::paintEvent(e);
+    return;
+  }
+  // Drawn as Qt's label draws plain text, but for the clip: the caption
+  // rectangle is the whole widget, to which the painter is clipped already,
+  // while for text wider than the rectangle Qt would set up a clip of its
+  // own on every paint, which the raster engine may build over every row
+  // of the window (a form of a thousand overflowing labels feels it).
+  const QString shown = text();
+  const Qt::LayoutDirection dir = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int flags = int(QStyle::visualAlignment(dir, alignment())) | Qt::TextExpandTabs |
+                    (wordWrap() ? Qt::TextWordWrap : 0) |
+                    (dir == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft) | Qt::TextDontClip;
+  s->drawItemText(&p, rect(), flags, palette(), isEnabled(), shown, foregroundRole());
 }
 
 bool TLabel::CanAutoSize(int& w, int& h) {

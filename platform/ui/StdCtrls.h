@@ -50,8 +50,13 @@ class TLabel : public TWidgetControl<QLabel, TGraphicControl> {
   void ApplyColor() override;
   // The caption as drawn and measured (accelerator marks taken out).
   virtual QString DisplayText() const;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
+  // Plain text over the whole widget: no frame, margin, indent, picture,
+  // style sheet, selectable text or underlined access letter.
+  bool CaptionFillsWidget() const;
+
   TAlignment alignment_ = taLeftJustify;
   TTextLayout layout_ = tlTop;
   bool wordWrap_ = false;

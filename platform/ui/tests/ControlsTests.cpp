@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -670,4 +671,90 @@ TEST(Controls, HintsShowWhereShowHintIsOnOwnOrInherited) {
   h.form->SetShowHint(false);
   edit->SetParentShowHint(true);
   EXPECT_FALSE(edit->ShowHint());
+}
+
+// A caption wider than its label shows only inside the label, and the label
+// shows what Qt's own label shows in its place, over its colour or its
+// parent's, in either reading order, and with a sibling over a corner (a
+// designer's mark) so that what shows of the label is not one rectangle.
+TEST(Controls, LabelCaptionPaintsOnlyInsideTheLabel) {
+  struct Row {
+    QString caption;
+    TAlignment alignment;
+    TTextLayout layout;
+    TBiDiMode bidi;
+    bool wordWrap, enabled, transparent, covered;
+  } rows[] = {
+      {"م1234567", taLeftJustify, tlTop, bdRightToLeft, false, true, false, false},
+      {"م1234567", taRightJustify, tlCenter, bdRightToLeft, false, true, false, true},
+      {"م1234567", taCenter, tlBottom, bdLeftToRight, false, false, false, false},
+      {"Caption 1234", taLeftJustify, tlTop, bdLeftToRight, false, true, true, true},
+      {"Caption 1234", taRightJustify, tlCenter, bdRightToLeft, false, true, false, false},
+      {"کد حساب معین\tکل", taLeftJustify, tlTop, bdRightToLeft, true, true, false, true},
+      {"م1", taCenter, tlCenter, bdRightToLeft, false, true, false, false},  // fits
+  };
+  const QRect place(40, 20, 24, 16);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.caption.toStdString());
+    FormHost h;
+    auto* panel = h.Add<TPanel>();
+    panel->SetBevelOuter(bvNone);
+    panel->SetBounds(0, 0, 120, 60);
+    panel->SetColor(clWhite);
+    auto* lbl = h.Add<TLabel>(panel);
+    lbl->SetAutoSize(false);
+    lbl->SetBounds(place.x(), place.y(), place.width(), place.height());
+    lbl->SetColor(clYellow);
+    lbl->SetTransparent(row.transparent);
+    lbl->SetAlignment(row.alignment);
+    lbl->SetLayout(row.layout);
+    lbl->SetBiDiMode(row.bidi);
+    lbl->SetWordWrap(row.wordWrap);
+    lbl->SetEnabled(row.enabled);
+    lbl->SetCaption(row.caption);
+    h.form->Show();
+    QWidget* parent = panel->Widget();
+    auto* w = static_cast<QLabel*>(lbl->Widget());
+    if (row.caption.size() > 2) ASSERT_GT(w->fontMetrics().horizontalAdvance(row.caption), place.width());
+    QWidget mark(parent);
+    mark.setGeometry(place.right() - 3, place.bottom() - 3, 6, 6);
+    mark.setAutoFillBackground(true);
+    QPalette red;
+    red.setColor(QPalette::Window, Qt::red);
+    mark.setPalette(red);
+    mark.setVisible(row.covered);
+    const QImage shot = parent->grab().toImage();
+    lbl->SetVisible(false);
+    const QImage without = parent->grab().toImage();
+
+    QLabel qt(parent);
+    qt.setGeometry(w->geometry());
+    qt.setFont(w->font());
+    qt.setPalette(w->palette());
+    qt.setAutoFillBackground(!row.transparent);
+    qt.setLayoutDirection(w->layoutDirection());
+    qt.setTextFormat(Qt::PlainText);
+    qt.setAlignment(w->alignment());
+    qt.setWordWrap(w->wordWrap());
+    qt.setText(w->text());
+    qt.setEnabled(w->isEnabled());
+    qt.stackUnder(&mark);
+    qt.show();
+    const QImage expected = parent->grab().toImage();
+    ASSERT_EQ(shot.size(), expected.size());
+
+    int unlikeQt = 0, outside = 0, ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        unlikeQt += shot.pixel(x, y) != expected.pixel(x, y);
+        const bool differs = shot.pixel(x, y) != without.pixel(x, y);
+        if (!place.contains(x, y))
+          outside += differs;
+        else if (differs && shot.pixelColor(x, y) != QColor(Qt::yellow))
+          ++ink;
+      }
+    EXPECT_EQ(unlikeQt, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(ink, 0);
+  }
 }
