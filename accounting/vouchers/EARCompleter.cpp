@@ -5,11 +5,13 @@
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <atomic>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -148,17 +150,6 @@ void writeDetail(const TDOMNode& e, int level, const QString& code, const TDetRo
   setText(e, QStringLiteral("DetGovCode") + n, d.GovCode);
 }
 
-// "Det1" ... "Det5": the detail codes of a line.
-const std::vector<QString>& detCodeNames() {
-  static const std::vector<QString> names = [] {
-    std::vector<QString> v;
-    for (int j = 1; j <= kDetLevels; ++j)
-      v.push_back(QStringLiteral("Det%1").arg(j));
-    return v;
-  }();
-  return names;
-}
-
 // The voucher element the request names (its RootName), else the root's
 // first element child.
 TDOMNode voucherElement(const TDOMDocument& req) {
@@ -197,17 +188,28 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
       lines.push_back(c);
 
   // The codes as the file holds them: the writer put the field's text,
-  // escaped once by the XML library only.
+  // escaped once by the XML library only. Each line's are read in one walk
+  // over its attributes.
+  struct TLineCodes {
+    QString Acc;
+    QString Det[kDetLevels];
+  };
+  std::vector<TLineCodes> lineCodes(lines.size());
   std::set<QString> accCodes, detCodes;
-  for (const TDOMNode& l : lines) {
-    const QString acc = l.getAttribute(QStringLiteral("Acc"));
-    if (!acc.isEmpty())
-      accCodes.insert(acc);
-    for (int j = 1; j <= kDetLevels; ++j) {
-      const QString det = l.getAttribute(detCodeNames()[size_t(j - 1)]);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    TLineCodes& codes = lineCodes[i];
+    lines[i].forEachAttribute([&codes](QUtf8StringView n, QUtf8StringView v) {
+      const std::string_view name(n.data(), size_t(n.size()));
+      if (name == "Acc")
+        codes.Acc = v.toString();
+      else if (name.size() == 4 && name.substr(0, 3) == "Det" && name[3] >= '1' && name[3] < '1' + kDetLevels)
+        codes.Det[name[3] - '1'] = v.toString();
+    });
+    if (!codes.Acc.isEmpty())
+      accCodes.insert(codes.Acc);
+    for (const QString& det : codes.Det)
       if (!det.isEmpty())
         detCodes.insert(det);
-    }
   }
 
   std::map<QString, TAccRow> accs;
@@ -310,46 +312,82 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
   lastStatements = statements_;
 
   // Lines of one account (detail) take the same attributes: they are set
-  // once on a model element and copied from there.
+  // once on a model element and copied from there. The outcome of a code
+  // (its reason, or its model) is worked out once per code, and once per
+  // account and level for a detail.
   TDOMDocument models;
   models.loadXML(QStringLiteral("<m/>"));
-  std::map<QString, TDOMNode> accModels;
-  std::map<std::pair<int, QString>, TDOMNode> detModels;
-  auto model = [&](auto& cache, const auto& key, const auto& write) {
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-      const TDOMNode m = models.createElement(QStringLiteral("m"));
-      write(m);
-      it = cache.emplace(key, m).first;
-    }
-    return it->second;
+  struct TOutcome {
+    QString Error;  // escaped for the attribute
+    TDOMNode Model;
+    int Key = 0;  // an account's key
   };
-  static const QString accName = QStringLiteral("Acc"), accErrName = QStringLiteral("AccErr");
-  for (const TDOMNode& l : lines) {
-    const QString acc = l.getAttribute(accName);
-    const QString accError = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
-    const TAccRow* account = nullptr;
-    if (accError.isEmpty()) {
-      account = &accs.at(acc);
-      l.copyAttributes(model(accModels, acc, [&](const TDOMNode& m) { writeAccount(m, acc, *account); }));
+  QHash<QString, TOutcome> accOutcomes;
+  auto accOutcome = [&](const QString& acc) {
+    auto it = accOutcomes.constFind(acc);
+    if (it != accOutcomes.constEnd())
+      return *it;
+    TOutcome o;
+    const QString error = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
+    if (error.isEmpty()) {
+      const TAccRow& account = accs.at(acc);
+      o.Model = models.createElement(QStringLiteral("m"));
+      writeAccount(o.Model, acc, account);
+      o.Key = account.Key;
     } else {
-      l.setAttribute(accErrName, EscapeXMLText(accError));
+      o.Error = EscapeXMLText(error);
     }
+    accOutcomes.insert(acc, o);
+    return o;
+  };
+  // Per account key (0: the line's account did not qualify) and level.
+  std::map<std::pair<int, int>, QHash<QString, TOutcome>> detOutcomes;
+  auto detOutcome = [&](int accKey, int level, const QString& det) {
+    QHash<QString, TOutcome>& cache = detOutcomes[{accKey, level}];
+    auto it = cache.constFind(det);
+    if (it != cache.constEnd())
+      return *it;
+    TOutcome o;
+    QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, level);
+    if (error.isEmpty() && accKey) {
+      const auto allowed = related.find({accKey, level});
+      if (allowed == related.end() || std::none_of(allowed->second.begin(), allowed->second.end(),
+                                                   [&](const QString& c) { return det.startsWith(c); }))
+        error = QString::fromUtf8(SEARDetNotRelated).arg(det).arg(level);
+    }
+    if (error.isEmpty()) {
+      o.Model = models.createElement(QStringLiteral("m"));
+      writeDetail(o.Model, level, det, dets.at(det));
+    } else {
+      o.Error = EscapeXMLText(error);
+    }
+    cache.insert(det, o);
+    return o;
+  };
+  static const QString accErrName = QStringLiteral("AccErr");
+  static const std::vector<QString> detErrNames = [] {
+    std::vector<QString> v;
+    for (int j = 1; j <= kDetLevels; ++j)
+      v.push_back(QStringLiteral("DetErr%1").arg(j));
+    return v;
+  }();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TDOMNode& l = lines[i];
+    const TLineCodes& codes = lineCodes[i];
+    const TOutcome account = accOutcome(codes.Acc);
+    if (account.Error.isEmpty())
+      l.copyAttributes(account.Model);
+    else
+      l.setAttribute(accErrName, account.Error);
     for (int j = 1; j <= kDetLevels; ++j) {
-      const QString det = l.getAttribute(detCodeNames()[size_t(j - 1)]);
+      const QString& det = codes.Det[j - 1];
       if (det.isEmpty())
         continue;
-      QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, j);
-      if (error.isEmpty() && account) {
-        const QStringList allowed = related.count({account->Key, j}) ? related.at({account->Key, j}) : QStringList();
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const QString& c) { return det.startsWith(c); }))
-          error = QString::fromUtf8(SEARDetNotRelated).arg(det).arg(j);
-      }
-      if (error.isEmpty())
-        l.copyAttributes(
-            model(detModels, std::make_pair(j, det), [&](const TDOMNode& m) { writeDetail(m, j, det, dets.at(det)); }));
+      const TOutcome detail = detOutcome(account.Key, j, det);
+      if (detail.Error.isEmpty())
+        l.copyAttributes(detail.Model);
       else
-        l.setAttribute(QStringLiteral("DetErr%1").arg(j), EscapeXMLText(error));
+        l.setAttribute(detErrNames[size_t(j - 1)], detail.Error);
     }
   }
 }

@@ -5,6 +5,10 @@
 #include "core/SolarDate.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/framework/ArtLastDates.h"
+
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -710,11 +714,43 @@ TDateTime TArtParams::GetFirstFYStart() const {
   return SingleFY ? App().SysInf().CurFYStart : fyStartOfFirstFY();
 }
 
-TDateTime TArtParams::GetLastArtDate() const { return App().GetLastArtDate(deptArg(), ActiveSWMask()); }
+namespace {
+
+// The answers kept while a TArtLastDatesOnce lives; null: none lives.
+using TLastDateQuestion = std::tuple<int, int, TDateTime, TDateTime>;
+std::map<TLastDateQuestion, TDateTime>* lastDatesKept = nullptr;
+
+TDateTime lastArtDate(int dept, int swMask, TDateTime from, TDateTime to) {
+  if (!lastDatesKept)
+    return TVivURParams::App().GetLastArtDateBetween(dept, swMask, from, to);
+  const TLastDateQuestion q{dept, swMask, from, to};
+  const auto it = lastDatesKept->find(q);
+  if (it != lastDatesKept->end())
+    return it->second;
+  const TDateTime last = TVivURParams::App().GetLastArtDateBetween(dept, swMask, from, to);
+  lastDatesKept->emplace(q, last);
+  return last;
+}
+
+}  // namespace
+
+TArtLastDatesOnce::TArtLastDatesOnce() : outermost_(!lastDatesKept) {
+  if (outermost_)
+    lastDatesKept = new std::map<TLastDateQuestion, TDateTime>();
+}
+
+TArtLastDatesOnce::~TArtLastDatesOnce() {
+  if (!outermost_)
+    return;
+  delete lastDatesKept;
+  lastDatesKept = nullptr;
+}
+
+TDateTime TArtParams::GetLastArtDate() const { return lastArtDate(deptArg(), ActiveSWMask(), 0, 0); }
 
 TDateTime TArtParams::GetLastArtDateInFY() const {
   const TDateTime next = App().SysInf().NextFiscalYearStart(FYDate);
-  return App().GetLastArtDateBetween(deptArg(), ActiveSWMask(), FYDate, next - 1);
+  return lastArtDate(deptArg(), ActiveSWMask(), FYDate, next - 1);
 }
 
 void TArtParams::GetNumRangeDates(TDateTime& start, TDateTime& end) const {

@@ -332,8 +332,6 @@ void TBreakdownPrnTmpl::PrepareQuery() {
   if (!MasterDef || !LinesDef)
     throw Exception(u("Sys Error: the breakdown print has no subject or line definition"));
   TBreakdownParams& p = *params_;
-  SaveAccBreakdownPrintOptions(p.Mst);
-  LoadAccBreakdownPrintOptions(p.Mst);
   p.Apply(MasterDef, LinesDef);
   MasterDef->UseFieldByName(isAccount(Kind.Subject) ? QStringLiteral("acc_Level") : QStringLiteral("det_Level"), true);
   MasterDef->WhereClause = MasterWhere();
@@ -484,6 +482,9 @@ void TBreakdownPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
     TDataSetDef* master = t->DynCDS->GetDataSetDef(nullptr);
     TDataSetDef* lines = t->DynCDS->GetDataSetDef(t->Kind.LinesDef(t->Grouped));
     contentToParams(p);
+    // The user's choice of the print options is kept for the next print;
+    // preparing a template's query alone stores nothing.
+    SaveAccBreakdownPrintOptions(p.Mst);
     range_->SaveRange(p.Art());
     t->MstSort->SetSortList(MstSortFrame->GetSortList(), master);
     SaveBreakdownPages(PagesOf(this), p, lines);

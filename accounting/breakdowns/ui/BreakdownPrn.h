@@ -172,8 +172,8 @@ class TBreakdownPrnTmpl : public TMDTemplate, public IBreakdownStatusHolder {
 
   // The spreadsheet path: the rights as an exception.
   void CreateParams(TDataDef* dataDef) override;
-  // The print options to the settings and back, the nested query as the
-  // frame builds it, the range of subjects and their order.
+  // The nested query as the frame builds it, the range of subjects and
+  // their order; the settings are left alone.
   virtual void PrepareQuery();
   // The master's condition and order of the print.
   QString MasterWhere() const;
@@ -249,6 +249,8 @@ class TBreakdownPrnDlg : public TZpdPrintDlg {
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;
+  // The pages into the template's parameters (the print options also into
+  // the user settings: they are the user's choice), then its query.
   void ApplySetup(IZpdPrintTarget* tpl) override;
 
  protected:

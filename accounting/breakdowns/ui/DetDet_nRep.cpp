@@ -116,9 +116,12 @@ void TDetDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   }
   lines->UseFieldByName(QStringLiteral("ad_HasDetail"), true);
   useTotalsFields(lines);
-  SetDetDetNJoins(TransFilter(), Mst, Lvl, TransMask, AccMask, lines, Art());
-  lines->WhereClause = BuildDetDetNWhere(lines, TransFilter(), DetFilter(), Lvl, Art(), Mst);
-  applyTotals(lines, Lvl.HideZeroRem, bcItemFilter, bcItemSort);
+  // The lines are summed by their detail and tags first; the breakdown's
+  // detail, its level and the details' filter meet those sums.
+  SetDetDetNJoins(Lvl, TransMask, AccMask, lines);
+  lines->TableSQL = BuildDetDetNSQL(TransFilter(), Mst, Lvl, TransMask, AccMask, Art());
+  lines->WhereClause = BuildDetNLevelWhere(DetFilter(), lines, Lvl);
+  applyTotals(lines, Lvl.HideZeroRem, bcItemFilter, bcItemSort, true);
 }
 
 // ---- the frames ----

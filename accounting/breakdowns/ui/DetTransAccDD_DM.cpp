@@ -16,6 +16,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
+#include "ui/framework/ArtLastDates.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
@@ -475,9 +476,13 @@ void PrepareBreakdownTagFields(TDataSetDef* def, int transMask, int accMask, boo
 
 // ---- B. joins ----
 
-void SetAccDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def) {
-  // The sub-query has summed the lines by their tags, a line tag already
-  // fallen back to its parallel account tag: a chosen tag reads its column.
+namespace {
+
+// The totals of the by-detail-number families over the lines summed by
+// their detail n and tags (the sub-query "sq"): a chosen tag reads its
+// column there, a line tag already fallen back to its parallel account
+// tag; the breakdown's detail is joined to the summed lines' detail n.
+void setSummedDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def) {
   bool needsAcc = false;
   PrepareBreakdownTagFields(def, transMask, accMask, false, QString(), needsAcc);
   const QString lineDet = QStringLiteral("sq.tr_Det%1Key").arg(lvl.DetNum);
@@ -493,25 +498,14 @@ void SetAccDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TD
   d->JoinKind = outerWhen(lvl.WithNoDetail);
 }
 
-void SetDetDetNJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TDetNLevelDefRec& lvl, int transMask,
-                     int accMask, TDataSetDef* def, const TArtParams& params) {
-  bool needsAcc = false;
-  PrepareBreakdownTagFields(def, transMask, accMask, true, QString(), needsAcc);
-  const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(lineFilter);
-  TDSDJoinTable* dn = join(def, "_Dets dn");
-  dn->AlwaysJoint = lvl.ByLevel;
-  if (lvl.ByLevel) {
-    dn->JoinExp = QStringLiteral("tr_Det%1Key = dn.det_Key").arg(lvl.DetNum);
-    dn->JoinKind = outerWhen(lvl.WithNoDetail);
-  }
-  join(def, "_Accs ac")->AlwaysJoint = params.IsGroupAcc() || (flags & tjAccs) || needsAcc;
-  TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? detUnderLevelJoin(QStringLiteral("dn.det_Code"), lvl)
-                           : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
-  d->JoinKind = outerWhen(lvl.WithNoDetail);
-  for (int i = 1; i <= 5; ++i)
-    slotJoin(def, i)->AlwaysJoint = i != lvl.DetNum && params.HasDetLevel(i) && mst.Mode != 0;
-  setFilterJoins(def, flags);
+}  // namespace
+
+void SetAccDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def) {
+  setSummedDetNJoins(lvl, transMask, accMask, def);
+}
+
+void SetDetDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def) {
+  setSummedDetNJoins(lvl, transMask, accMask, def);
 }
 
 void SetDetAccJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TAccLevelDefRec& lvl, int transMask,
@@ -629,21 +623,50 @@ QString BuildAccDetNWhere(const TFilterDef* lineFilter, const TMstAccDefRec& mst
   return where;
 }
 
-QString BuildAccDetNSQL(const TFilterDef* lineFilter, const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl,
-                        int transMask, int accMask, TArtParams& params) {
-  const QString det = QStringLiteral("tr_Det%1Key").arg(lvl.DetNum);
+namespace {
+
+// "(select tr_DetnKey, <tags>, dDeb = Sum(tr_Deb), dCre = Sum(tr_Cre) from
+// <lines> t <joins> where <where> group by tr_DetnKey, <tags>) sq": the
+// details of `slots` and (withAcc) the account joined for the conditions,
+// the account besides when a chosen line tag falls back to an account tag.
+QString summedDetNSQL(int detNum, int transMask, int accMask, TArtParams& params, int slots, bool withAcc,
+                      const TFilterDef* lineFilter, const QString& where) {
+  const QString det = QStringLiteral("tr_Det%1Key").arg(detNum);
   QString s = QStringLiteral("(select ") + det;
   bool tagNeedsAcc = false;
   AddTagGroupColumns(transMask, accMask, false, s, tagNeedsAcc);
   s += QStringLiteral(", dDeb = Sum(tr_Deb), dCre = Sum(tr_Cre) from %1 t ").arg(params.GetTransesBySWSource());
-  // A master by code is matched on the account's code.
-  s += lineJoins(0, mst.Mode != 0 || tagNeedsAcc, TTransListBaseDD_DM::JoinFlagsOfFilter(lineFilter));
-  const QString where = BuildAccDetNWhere(lineFilter, mst, params);
+  s += lineJoins(slots, withAcc || tagNeedsAcc, TTransListBaseDD_DM::JoinFlagsOfFilter(lineFilter));
   if (!where.isEmpty())
     s += QStringLiteral("where ") + where;
   s += QStringLiteral(" group by ") + det;
   AddTagGroupColumns(transMask, accMask, true, s, tagNeedsAcc);
   return s + QStringLiteral(") sq");
+}
+
+}  // namespace
+
+QString BuildAccDetNSQL(const TFilterDef* lineFilter, const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl,
+                        int transMask, int accMask, TArtParams& params) {
+  // A master by code is matched on the account's code.
+  return summedDetNSQL(lvl.DetNum, transMask, accMask, params, 0, mst.Mode != 0, lineFilter,
+                       BuildAccDetNWhere(lineFilter, mst, params));
+}
+
+QString BuildDetDetNSQL(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TDetNLevelDefRec& lvl,
+                        int transMask, int accMask, TArtParams& params) {
+  // A master by code is looked for in the details of the involved slots
+  // (its own breakdown slot left out); the range's account may be a group
+  // account, matched on its code.
+  int slots = 0;
+  for (int i = 1; i <= 5; ++i)
+    if (mst.Mode != 0 && i != lvl.DetNum && params.HasDetLevel(i))
+      slots |= 1 << (i - 1);
+  QString where = filterWhere(lineFilter, transListDef(), false);
+  andCond(where, DetMasterCondition(mst, params.DetLevels, lvl.DetNum));
+  params.AddArtWhere(where);
+  params.AddAccWhere(where);
+  return summedDetNSQL(lvl.DetNum, transMask, accMask, params, slots, params.IsGroupAcc(), lineFilter, where);
 }
 
 QString BuildAccTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const TMstAccDefRec& mst,
@@ -652,16 +675,6 @@ QString BuildAccTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const
   andCond(where, AccMasterCondition(mst));
   params.AddArtWhere(where);
   andCond(where, BuildDetNLevelWhere(nullptr, nullptr, lvl));
-  return where;
-}
-
-QString BuildDetDetNWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* itemFilter,
-                          const TDetNLevelDefRec& lvl, TArtParams& params, const TMstDetDefRec& mst) {
-  QString where = filterWhere(lineFilter, transListDef(), false);
-  andCond(where, DetMasterCondition(mst, params.DetLevels, lvl.DetNum));
-  params.AddArtWhere(where);
-  params.AddAccWhere(where);
-  andCond(where, BuildDetNLevelWhere(itemFilter, def, lvl));
   return where;
 }
 
@@ -988,6 +1001,8 @@ void CalcGroupedPrintRemainders(TWaitForm* wait, TClientDataSet* master, TClient
 // ---- G. captions ----
 
 void FillBreakdownCaptions(TA_StatusRec& s, const TArtParams& p) {
+  // The period's text and its end name the same last voucher date.
+  const TArtLastDatesOnce once;
   s.Text(bcPeriod) = p.GetPeriodText();
   s.StartDate = p.GetStartDate();
   s.EndDate = p.GetEndDate();

@@ -141,13 +141,12 @@ inline constexpr char SBreakdownNoDetNums[] = "هيچ شماره تفصيلي ب
 void PrepareBreakdownTagFields(TDataSetDef* def, int transMask, int accMask, bool allowParallel,
                                const QString& accAlias, bool& needsAccJoin);
 
-// The account-by-detail-number totals over the sub-query of BuildAccDetNSQL:
-// the breakdown's detail joined to the lines' detail n, the chosen tags
-// read from the sub-query.
+// The by-detail-number totals over the sub-query of BuildAccDetNSQL or
+// BuildDetDetNSQL: the breakdown's detail joined to the lines' detail n,
+// the chosen tags read from the sub-query.
 void SetAccDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def);
 void SetAccTransDetNJoins(const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, TDataSetDef* def);
-void SetDetDetNJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TDetNLevelDefRec& lvl, int transMask,
-                     int accMask, TDataSetDef* def, const TArtParams& params);
+void SetDetDetNJoins(const TDetNLevelDefRec& lvl, int transMask, int accMask, TDataSetDef* def);
 void SetDetTransDetNJoins(const TMstDetDefRec& mst, const TDetNLevelDefRec& lvl, const TArtParams& params,
                           TDataSetDef* def);
 void SetDetAccJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TAccLevelDefRec& lvl, int transMask,
@@ -165,9 +164,6 @@ QString BuildAccLevelWhere(const TFilterDef* filter, TDataSetDef* def, const TAc
 QString BuildAccDetNWhere(const TFilterDef* lineFilter, const TMstAccDefRec& mst, TArtParams& params);
 QString BuildAccTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const TMstAccDefRec& mst,
                                const TDetNLevelDefRec& lvl, TArtParams& params);
-// A detail master matched by code needs at least one involved detail number.
-QString BuildDetDetNWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* itemFilter,
-                          const TDetNLevelDefRec& lvl, TArtParams& params, const TMstDetDefRec& mst);
 QString BuildDetTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const TMstDetDefRec& mst,
                                const TDetNLevelDefRec& lvl, TArtParams& params);
 QString BuildDetAccWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* accFilter,
@@ -186,6 +182,12 @@ QString DetMasterCondition(const TMstDetDefRec& mst, int involvedMask, int skipN
 // with a parallel account tag falling back to it), so that the breakdown's
 // detail is joined to a few sums rather than to every line.
 QString BuildAccDetNSQL(const TFilterDef* lineFilter, const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl,
+                        int transMask, int accMask, TArtParams& params);
+// The same for the detail-by-detail-number totals: the lines of the
+// detail master (in the involved slots but the breakdown's own), the lines'
+// filter, the range and its account. A detail master matched by code needs
+// at least one involved detail number: none raises with a message.
+QString BuildDetDetNSQL(const TFilterDef* lineFilter, const TMstDetDefRec& mst, const TDetNLevelDefRec& lvl,
                         int transMask, int accMask, TArtParams& params);
 
 // The by-levels families:
@@ -244,6 +246,8 @@ void FillRootDetChecks(TCheckListBox* list, const QString& storedCodes);
 void ReadRootDetChecks(TCheckListBox* list, QString& codes, QString& caption);
 QString FirstWord(const QString& text);
 
+// The print options of the user settings (hiding empty masters stored
+// inverted); the save is for the user's own choice in a print dialog.
 void LoadAccBreakdownPrintOptions(TMstAccDefRec& mst);
 void LoadDetBreakdownPrintOptions(TMstDetDefRec& mst);
 void SaveAccBreakdownPrintOptions(const TMstAccDefRec& mst);

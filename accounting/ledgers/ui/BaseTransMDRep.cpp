@@ -118,13 +118,15 @@ void TBaseTransMDRepParams::SetCreLineIndent(double value) {
 }
 
 void TBaseTransMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
-  SetEachMasterInNewPage(source.eachMasterInNewPage_);
-  SetResetPageNum(source.resetPageNum_);
+  // A copy is no choice of the user's: the settings keep what the user
+  // last chose, whatever the source held since it was made.
+  eachMasterInNewPage_ = source.eachMasterInNewPage_;
+  resetPageNum_ = source.resetPageNum_;
   if (source.printEmptyForced_ || printEmptyForced_)
     ForcePrintEmptyMasters();
   else
-    SetPrintEmptyMasters(source.printEmptyMasters_);
-  SetCreLineIndent(source.creLineIndent_);
+    printEmptyMasters_ = source.printEmptyMasters_;
+  creLineIndent_ = source.creLineIndent_;
   artParams_->Assign(*source.artParams_);
   mstFilter_->Assign(source.mstFilter_);
   mstSort_->Assign(source.mstSort_);

@@ -81,9 +81,9 @@ class TBaseTransMDRepParams : public TReportParams {
   void SetPrintEmptyMasters(bool value);
   void SetCreLineIndent(double value);
 
-  // The print options (through the setters), the voucher choice and the
-  // four filter and order definitions. An option forced on by either side
-  // stays forced and is not written to the user settings.
+  // The print options, the voucher choice and the four filter and order
+  // definitions. The options are copied without writing the user settings;
+  // an option forced on by either side stays forced.
   virtual void AssignParams(const TBaseTransMDRepParams& source);
 
   // ---- the clauses, in slot order ----

@@ -290,7 +290,13 @@ void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
     link->ProviderFlags = TProviderFlags();
   }
   link->MasterFieldName = QString::fromLatin1(detail ? "det_Key" : "acc_Key");
-  rowsDef->WhereClause = QStringLiteral("1 = 0");
+  // No line is read: the rows come from no lines at all. Under row security
+  // PostgreSQL does not fold a constant false condition away, and planned it
+  // over the lines as a parallel scan whose workers took hundreds of
+  // milliseconds to start under load, for nothing; a limit of 0 stops
+  // before the lines' scan starts, and keys are never negative.
+  rowsDef->TableSQL = QStringLiteral("(select top 0 * from %1) %1").arg(rowsDef->TableName);
+  rowsDef->WhereClause = QStringLiteral("tr_Key < 0");
   rowsDef->SuppressAutoMD = false;
 }
 
@@ -422,6 +428,11 @@ void TDateLedgerMDRepCDSFrame::ApplyParams() {
     QString name = QString::fromLatin1(f);
     linesDef()->UseField(name, nullptr, QString());
   }
+  // The period rows are computed: their read answers nothing, at once. A
+  // report whose masters are not accounts or details (the set ledgers')
+  // keeps its definition's own link.
+  if (masterDef()->FindField(QString::fromLatin1(p.Detail ? "det_Key" : "acc_Key")))
+    LinkCalculatedRows(linesDef(), p.Detail);
   p.SetDetailTableSQL(day);
   p.PrepareCaptions(masterDef(), day);
   p.SetScreenMasterWhere(masterDef());

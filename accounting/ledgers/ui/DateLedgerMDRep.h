@@ -172,7 +172,7 @@ class TMasterDayTotals {
 // calculator's: the server sends none. They are linked by the lines'
 // party column under a condition no row meets, so that the server reads
 // the empty rows of a packet of masters in one statement, never one per
-// master.
+// master, over a row source that reads no line.
 void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail);
 
 class TMenuItem;

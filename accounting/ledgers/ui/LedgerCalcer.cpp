@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
+#include "accounting/ledgers/ui/VoucherConds_p.h"
 #include "client/ui/AccCltApp.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/ClientDataSet.h"
@@ -201,7 +202,42 @@ bool TBaseLedgerCalcer::addOpeningConditions(QString& sql) const {
   if (!openingWhere(*art_, StartDate, where))
     return false;
   sql += QStringLiteral(" and (") + where + QLatin1Char(')');
+  if (!ReadByVoucherKey)
+    return true;
+  if (!keysRead_)
+    readVoucherKeys(where);
+  keysRead_ = true;
+  // No voucher before the range: no line either.
+  if (keyLo_ > keyHi_)
+    return false;
+  // On both sides of the join, so that the vouchers stay the outer loop
+  // where the database reads them first.
+  if (keyHi_ > 0)
+    sql += QStringLiteral(" and (tr_EffArtKey >= %1 and tr_EffArtKey <= %2 and art_Key >= %1 and art_Key <= %2)")
+               .arg(keyLo_)
+               .arg(keyHi_);
   return true;
+}
+
+void TBaseLedgerCalcer::readVoucherKeys(const QString& where) const {
+  keyLo_ = keyHi_ = 0;
+  const QString terms = VoucherTermsOf(where);
+  if (terms.isEmpty())
+    return;
+  // The vouchers the terms pick, found by their own indexes (the date's):
+  // "+ 0" keeps the database from walking the key index for the least and
+  // greatest, which on a long history passes every earlier voucher.
+  TClientDataSet r;
+  ReadServerRows(sumsSource(),
+                 QStringLiteral("min(art_Key + 0) as KeyLo, max(art_Key + 0) as KeyHi from _Arts where ") + terms, {},
+                 r);
+  r.First();
+  if (r.Eof() || r.Fields()[0]->IsNull()) {
+    keyLo_ = 1;
+    return;
+  }
+  keyLo_ = r.Fields()[0]->AsInteger();
+  keyHi_ = r.Fields()[1]->AsInteger();
 }
 
 void TBaseLedgerCalcer::setCurr(TField* f, Currency v) {
@@ -433,7 +469,11 @@ void TBaseLedgerCalcer::appendRow(int sort, int kind, Currency deb, Currency cre
 
 TAccLedgerCalcer::TAccLedgerCalcer(TWaitForm* wait, TDataSet* lines, TDataSet* master, const TArtParams& artParams,
                                    TDateTime startDate, int openingMode, bool groupMaster)
-    : TBaseLedgerCalcer(wait, lines, master, artParams, startDate, openingMode), GroupMaster(groupMaster) {}
+    : TBaseLedgerCalcer(wait, lines, master, artParams, startDate, openingMode), GroupMaster(groupMaster) {
+  // IX__Transes_AccArt (and IX__Transes_AccAuxArt under auxiliary vouchers)
+  // reach an account's lines by voucher key.
+  ReadByVoucherKey = !groupMaster;
+}
 
 void TAccLedgerCalcer::BindFields() {
   fKey_ = master_->FieldByName(QStringLiteral("acc_Key"));

@@ -135,6 +135,12 @@ class TBaseLedgerCalcer {
   // range has no time before it.
   bool addOpeningConditions(QString& sql) const;
 
+  // The opening statements also bound the lines' voucher key by the least
+  // and greatest key of the vouchers before the range (read once), for a
+  // master whose lines an index reaches by master and voucher key: an
+  // account's opening then reads its lines of that stretch of vouchers,
+  // vouchers being keyed about in date order, rather than all of them.
+  bool ReadByVoucherKey = false;
   TWaitForm* wait_;
   TDataSet* lines_;
   TDataSet* master_;
@@ -146,6 +152,9 @@ class TBaseLedgerCalcer {
                  const QString& otherDesc);
   TOrvaCDS* sumsSource() const;
   void loadGroupedOpenings();
+  // keyLo_ and keyHi_ of the vouchers `where` admits: 1 and 0 when none
+  // is, 0 and 0 when it names no voucher term.
+  void readVoucherKeys(const QString& where) const;
   // Into sums; false when the range has no time before it.
   bool readGrouped(const QString& keys, TOpenings& sums);
   static void setCurr(TField* f, Currency v);
@@ -158,6 +167,8 @@ class TBaseLedgerCalcer {
   int counter_ = 3;
   QString caption_, captionEn_;
   int total_ = 0, done_ = 0;
+  mutable bool keysRead_ = false;
+  mutable int keyLo_ = 0, keyHi_ = 0;
   int statements_ = 0;
   bool grouped_ = false;
   TOpenings openings_;

@@ -104,6 +104,49 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels
   return out;
 }
 
+// The set's members, one row for each account (detail) a member covers,
+// with that code's key as asl_UnderKey (dsl_UnderKey): the lines join them
+// by that key, each line once for each member that covers it. A range over
+// the code index finds the covered codes; the exact test of a code prefix is
+// written as two comparisons, which the planners estimate as they do the
+// range: as an equality, PostgreSQL took it for a tenth of a covered code
+// per member and read a million lines code by code through the index.
+QString membersWithCovered(bool detail) {
+  const QLatin1String tree(detail ? "det" : "acc"), lines(detail ? "dsl" : "asl"), m(detail ? "d" : "a");
+  return QStringLiteral(
+             "with %6 as (select %3.*, %2_SetKey, %2_Order, u.%1_Key as %2_UnderKey from %4 inner join %5 %3 on "
+             "%2_%7Key = %3.%1_Key inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < %3.%1_Code + '%8' and "
+             "left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code and left(u.%1_Code, len(%3.%1_Code)) <= %3.%1_Code "
+             "where %2_SetKey = :%9_Key)")
+      .arg(tree, lines, m, QLatin1String(detail ? "_DetSetLines" : "_AccSetLines"),
+           QLatin1String(detail ? "_Dets" : "_Accs"), QLatin1String(detail ? "_SetDets" : "_SetAccs"),
+           QLatin1String(detail ? "Det" : "Acc"), QString::fromUcs4(U"\U0010FFFF", 1),
+           QLatin1String(detail ? "ds" : "as"));
+}
+
+// A line's tie to a member of a detail set: its detail at a chosen level is
+// one the member covers; "1 = 0" without a level. The line counts once for
+// the member, through the detail of the first chosen level the member
+// covers: a row joined through another covered detail of the line is left
+// out. The plain alternatives of keys come apart from that test, so that
+// each planner reads the lines through the detail keys' indexes; the test is
+// written "<> 0", which PostgreSQL estimates as keeping nearly every row.
+QString coveredAtLevels(int levels) {
+  QStringList keys;
+  QString first;
+  for (int n = 1; n <= 5; ++n) {
+    if (!(levels & (1 << (n - 1))))
+      continue;
+    const QString key = QStringLiteral("tr_Det%1Key = d.dsl_UnderKey").arg(n);
+    keys << key;
+    first += QStringLiteral(" when %1 then 1 when %2 then 0")
+                 .arg(key, SetMemberCodeJoin(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("d.det_Code")));
+  }
+  if (keys.isEmpty())
+    return QStringLiteral("1 = 0");
+  return QStringLiteral("(%1) and (case%2 else 0 end) <> 0").arg(keys.join(QStringLiteral(" or ")), first);
+}
+
 void addOrder(QString& order, const char* field) {
   const QString f = QString::fromLatin1(field);
   if (!order.contains(f, Qt::CaseInsensitive))
@@ -123,22 +166,17 @@ void hookColumns(TDynamicCDS* cds, TBaseSetAnalysisParams* p) {
 
 TAccSetDetParams::TAccSetDetParams()
     : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {
-  // The members lead: each member's accounts through the code index, their
-  // lines through the account key. Joined among the lines, a planner that
-  // thinks the period narrow starts from the vouchers and reads each
-  // member's lines voucher by voucher, or tests every line against every
-  // member (SQLite ran past the statement time limit on a million lines).
+  // The members and the accounts they cover lead, and the lines join them
+  // by the account key. Joined among the lines by a code prefix, SQLite
+  // started from the vouchers and tested every line against every member
+  // (past the statement time limit on a million lines).
   membersFirst_ = QStringLiteral("_SetAccs a cross join ");
-  membersWhere_ = SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code"));
+  membersWhere_ = QStringLiteral("tr_AccKey = a.asl_UnderKey");
 }
 
 std::unique_ptr<TMstSetParams> TAccSetDetParams::CreateMasterParams() { return std::make_unique<TMstAccSetParams>(); }
 
-void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) {
-  linesDef->SQLPrefix = QStringLiteral(
-      "with _SetAccs as (select a.*, asl_SetKey, asl_Order from _AccSetLines inner join _Accs a on asl_AccKey = "
-      "a.acc_Key where asl_SetKey = :as_Key)");
-}
+void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) { linesDef->SQLPrefix = membersWithCovered(false); }
 
 QString TAccSetDetParams::BuildJoins(TDataSetDef* linesDef) {
   return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetAccs a"), QString());
@@ -179,21 +217,19 @@ void TAccSetDetParams::AssignParams(const TBaseTransMDRepParams& source) {
 
 TDetSetAccParams::TDetSetAccParams() : TBaseSetAnalysisParams(dataDefOf(true), linesDefOf(true), DetSetImage, DetSetAccKind) {
   detailSet_ = true;
+  // As in the account twin: the members and the details they cover lead.
+  membersFirst_ = QStringLiteral("_SetDets d cross join ");
 }
 
 std::unique_ptr<TMstSetParams> TDetSetAccParams::CreateMasterParams() { return std::make_unique<TMstDetSetParams>(); }
 
 void TDetSetAccParams::SetSQLPrefix(TDataSetDef* linesDef) {
-  linesDef->SQLPrefix = QStringLiteral(
-      "with _SetDets as (select d.*, dsl_SetKey, dsl_Order from _DetSetLines inner join _Dets d on dsl_DetKey = "
-      "d.det_Key where dsl_SetKey = :ds_Key)");
+  linesDef->SQLPrefix = membersWithCovered(true);
+  membersWhere_ = coveredAtLevels(GetDetLevels());
 }
 
 QString TDetSetAccParams::BuildJoins(TDataSetDef* linesDef) {
-  // A line joins each member detail that is a prefix of its detail at any
-  // chosen level.
-  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetDets d"),
-                        DetSetMemberJoin(GetDetLevels(), QStringLiteral("d.det_Code")));
+  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetDets d"), QString());
 }
 
 void TDetSetAccParams::AddArtWhere(QString& where) {

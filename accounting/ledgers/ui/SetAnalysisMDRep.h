@@ -6,11 +6,11 @@
 // remainders, each control of the design bound to a component field is a
 // column of its own (SetAnalysisParams.h), all read by one statement:
 //
-//   with _SetAccs as (select a.*, asl_SetKey, asl_Order from _AccSetLines ...
-//                     where asl_SetKey = :as_Key)
+//   with _SetAccs as (select a.*, asl_SetKey, asl_Order, <covered account key> as asl_UnderKey
+//                     from _AccSetLines ... where asl_SetKey = :as_Key)
 //   select X.acc_Key, ..., Sum(case when bal_Deb_DColNum = 0 then tr_Deb else 0 end)
 //   from (Select a.*, bal_Deb_DColNum = (case ...), tr_Deb, tr_Cre
-//         from zsf_TransesBySW(n) ... inner join _SetAccs a on <code prefix> where ...) X
+//         from _SetAccs a cross join zsf_TransesBySW(n) ... where tr_AccKey = a.asl_UnderKey and ...) X
 //   group by ...
 //
 //   ShowAccSetDet(-1);   // the dialog, then the report

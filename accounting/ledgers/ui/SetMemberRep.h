@@ -4,8 +4,11 @@
 // (its detailed operations, date ledger, ledger and breakdowns) on the
 // view button, the member key of the current line, the fields the master
 // and the lines always use, and the print template's copy of the
-// parameters. The dialogs' pages and their exchange with the parameters
-// are in SetMemberDlgs_p.h.
+// parameters. The set transactions' print template stands on the print
+// base here too (the rights, the set's name as the progress text); their
+// screen is the detailed operations' own, with no member rows. The
+// dialogs' pages and their exchange with the parameters are in
+// SetMemberDlgs_p.h.
 #pragma once
 
 #include "accounting/ledgers/ui/BaseTransMDRep.h"

@@ -20,7 +20,7 @@ VIVUR_DEFINE_CLASS(TAccSetTransMDRepCDSFrame, TSetTransMDRepCDSFrame, nullptr,
                    [](TClassBuilder<TAccSetTransMDRepCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TDetSetTransMDRepCDSFrame, TSetTransMDRepCDSFrame, nullptr,
                    [](TClassBuilder<TDetSetTransMDRepCDSFrame>&) {})
-VIVUR_DEFINE_CLASS(TSetTransMDRepPrnTmpl, TBaseTransMDRepPrnTmpl, nullptr, [](TClassBuilder<TSetTransMDRepPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TSetTransMDRepPrnTmpl, TSetMemberPrnTmpl, nullptr, [](TClassBuilder<TSetTransMDRepPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TAccSetTransMDRepPrnTmpl, TSetTransMDRepPrnTmpl, nullptr,
                    [](TClassBuilder<TAccSetTransMDRepPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TDetSetTransMDRepPrnTmpl, TSetTransMDRepPrnTmpl, nullptr,
@@ -43,8 +43,6 @@ TDataSetDef* linesDefOf(bool detail) {
   TSetTransDD_DM& m = SetTransDD();
   return detail ? m.dsd_DetSetTranses : m.dsd_AccSetTranses;
 }
-
-int openRight(bool detail) { return detail ? FacDetSetTrans : FacAccSetTrans; }
 
 template <class Dlg>
 Dlg* captioned(const char* caption) {
@@ -183,39 +181,23 @@ TSetTransMDRepCDSFrame* ShowDetSetTrans(const TSetTransFrameMaker& make, const T
 
 namespace {
 
-TDataSetDef* linesWithRights(bool detail) {
-  setreports::RequirePrintRights(openRight(detail), FacPrintLedgers);
-  return linesDefOf(detail);
-}
+const TSetMemberPrnKind SetTransPrnKind = {AccSetTransKind, DetSetTransKind, FacAccSetTrans, FacDetSetTrans,
+                                           FacPrintLedgers, linesDefOf,      dataDefOf};
 
 }  // namespace
 
 TSetTransMDRepPrnTmpl::TSetTransMDRepPrnTmpl(TComponent* owner, bool detail)
-    : TBaseTransMDRepPrnTmpl(owner, detail ? DetSetTransKind : AccSetTransKind, linesWithRights(detail),
-                             dataDefOf(detail)),
-      Detail(detail) {
+    : TSetMemberPrnTmpl(owner, detail, SetTransPrnKind) {
   Params = CreateParams();
 }
 
 TSetTransMDRepPrnTmpl::TSetTransMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
-    : TBaseTransMDRepPrnTmpl(owner, linesDefOf(detail), dataDef), Detail(detail) {}
-
-void TSetTransMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
-  LinesDataSetDef = linesDefOf(Detail);
-  setreports::CheckPrintRights(openRight(Detail), FacPrintLedgers);
-  TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
-}
+    : TSetMemberPrnTmpl(owner, detail, SetTransPrnKind, dataDef) {}
 
 std::unique_ptr<TBaseTransMDRepParams> TSetTransMDRepPrnTmpl::CreateParams() {
   if (Detail)
     return std::make_unique<TDetSetTransMDRepParams>();
   return std::make_unique<TAccSetTransMDRepParams>();
-}
-
-void TSetTransMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
-  TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);
-  if (DynCDS)
-    bindPrint(this, Detail ? "ds_Name" : "as_Name");
 }
 
 void TSetTransMDRepPrnTmpl::DSFirst(TDataSet* dataSet) {

@@ -14,6 +14,7 @@
 // است)." (the detail set's message) when the data is applied.
 #pragma once
 
+#include "accounting/ledgers/ui/SetMemberRep.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
 
 #include <functional>
@@ -101,27 +102,21 @@ TSetTransMDRepCDSFrame* ShowDetSetTrans(const TSetTransFrameMaker& make, const T
 
 // ---- the print templates ----
 
-class TSetTransMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
+// The set's name is the progress text; the spreadsheet path checks the
+// rights as an exception (the set-report print base).
+class TSetTransMDRepPrnTmpl : public TSetMemberPrnTmpl {
   VIVUR_CLASS(TSetTransMDRepPrnTmpl)
  public:
   // Needs facility 375 (376) and 224 (the refusal message and a silent abort).
   TSetTransMDRepPrnTmpl(TComponent* owner, bool detail);
   // The design only.
   TSetTransMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef);
-  using TBaseTransMDRepPrnTmpl::CreateParams;
-  // The spreadsheet path: the rights as an exception, then the parameters.
-  void CreateParams(TDataDef* dataDef) override;
+  using TSetMemberPrnTmpl::CreateParams;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TSetTransMDRepParams& SetParams() const { return static_cast<TSetTransMDRepParams&>(*Params); }
   // The set's running columns as it becomes current.
   void DSFirst(TDataSet* dataSet) override;
   void DSNext(TDataSet* dataSet) override;
-
-  const bool Detail;
-
- protected:
-  // The progress text is the set's name.
-  void BindDataDef(TDataDef* dataDef) override;
 };
 
 class TAccSetTransMDRepPrnTmpl : public TSetTransMDRepPrnTmpl {

@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/TransMDRep.h"
 
+#include "accounting/ledgers/ui/VoucherConds_p.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
@@ -15,8 +16,6 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/SortDef.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -218,97 +217,6 @@ QStringList paramNames(const QString& text) {
   return names;
 }
 
-// ---- conditions taken apart, for the voucher window ----
-
-// Where a condition text stands at the top level: outside literals and
-// parentheses.
-template <typename Visit>
-void walkTopLevel(const QString& text, Visit visit) {
-  int depth = 0;
-  bool quoted = false;
-  for (int i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c == QLatin1Char('\''))
-      quoted = !quoted;
-    else if (!quoted && c == QLatin1Char('('))
-      ++depth;
-    else if (!quoted && c == QLatin1Char(')'))
-      --depth;
-    else if (!quoted && depth == 0 && !visit(i))
-      return;
-  }
-}
-
-// The text without the parentheses that enclose all of it.
-QString unwrapped(QString text) {
-  text = text.trimmed();
-  while (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
-    int depth = 0, closedAt = -1;
-    bool quoted = false;
-    for (int i = 0; i < text.size() && closedAt < 0; ++i) {
-      const QChar c = text.at(i);
-      if (c == QLatin1Char('\''))
-        quoted = !quoted;
-      else if (!quoted && c == QLatin1Char('('))
-        ++depth;
-      else if (!quoted && c == QLatin1Char(')') && --depth == 0)
-        closedAt = i;
-    }
-    if (closedAt != text.size() - 1)
-      break;
-    text = text.mid(1, text.size() - 2).trimmed();
-  }
-  return text;
-}
-
-QStringList splitTopLevel(const QString& text, QLatin1String word) {
-  QStringList parts;
-  int from = 0;
-  walkTopLevel(text, [&](int i) {
-    if (i >= from && QStringView(text).mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0) {
-      parts << text.mid(from, i - from);
-      from = i + int(word.size());
-    }
-    return true;
-  });
-  parts << text.mid(from);
-  return parts;
-}
-
-// The terms a condition is the conjunction of: its top-level AND terms,
-// each taken apart again when it is itself one in parentheses. A term with
-// a top-level OR stays whole.
-void addConjuncts(const QString& condition, QStringList& out) {
-  const QString text = unwrapped(condition);
-  if (text.isEmpty())
-    return;
-  const QStringList parts = splitTopLevel(text, QLatin1String(" and "));
-  if (parts.size() == 1 || splitTopLevel(text, QLatin1String(" or ")).size() > 1) {
-    out << text;
-    return;
-  }
-  for (const QString& part : parts)
-    addConjuncts(part, out);
-}
-
-// True when the condition names only voucher columns (outside literals)
-// and the few words of the voucher conditions: it reads on _Arts alone.
-bool readsVouchersOnly(const QString& condition) {
-  static const QRegularExpression literal(QStringLiteral("'[^']*'"));
-  static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
-  static const QStringList words = {QStringLiteral("and"),  QStringLiteral("or"), QStringLiteral("not"),
-                                    QStringLiteral("in"),   QStringLiteral("is"), QStringLiteral("null"),
-                                    QStringLiteral("power")};
-  QString text = condition;
-  text.replace(literal, QStringLiteral("''"));
-  for (auto it = word.globalMatch(text); it.hasNext();) {
-    const QString w = it.next().captured().toLower();
-    if (!w.startsWith(QLatin1String("art_")) && !words.contains(w))
-      return false;
-  }
-  return true;
-}
-
 // Vouchers of the first window; past the largest a page is read unwindowed.
 constexpr int kFirstWindow = 64;
 constexpr int kLargestWindow = 16384;
@@ -455,11 +363,11 @@ bool TTransMDRepCDSFrame::windowFits() {
   // first by date of those that can hold a line at all.
   QString arts;
   GetParams().ArtParams().AddPeriodWhere(arts);
-  if (!readsVouchersOnly(arts))
+  if (!ReadsVouchersOnly(arts))
     return false;
   QStringList implied, needed;
-  addConjuncts(baseWhere_, implied);
-  addConjuncts(arts, needed);
+  AddConjuncts(baseWhere_, implied);
+  AddConjuncts(arts, needed);
   for (const QString& term : needed)
     if (!implied.contains(term))
       return false;

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -367,12 +368,26 @@ void TArtEARSaver::SaveToFile() {
 
 // ---- TArtBaseImporter ----
 
-// A completed line holds some sixty attributes and the reader asks for
-// about as many, most of them missing: each is looked up among the line's
-// attributes once, by a walk over them, instead of once per question.
-class TArtBaseImporter::TLineAttrs {
+namespace {
+
+// The attributes the reader asks a line for, each with its slot; the
+// readers keep the slots of their names, so that a read is an index.
+class TLineNames {
  public:
-  TLineAttrs() {
+  static const TLineNames& Get() {
+    static const TLineNames names;
+    return names;
+  }
+  static int Slot(const QString& n) { return Get().slots_.value(n, -1); }
+  static int Slot(const char* n) { return Slot(name(n)); }
+  int Count() const { return int(names_.size()); }
+  int Find(QUtf8StringView n) const {
+    const auto it = byUtf8_.find(std::string_view(n.data(), size_t(n.size())));
+    return it == byUtf8_.end() ? -1 : it->second;
+  }
+
+ private:
+  TLineNames() {
     auto add = [this](const QString& n) {
       if (slots_.contains(n))
         return;
@@ -398,8 +413,30 @@ class TArtBaseImporter::TLineAttrs {
         add(name(stem) + QString::number(j));
     for (size_t i = 0; i < names_.size(); ++i)
       byUtf8_.emplace(std::string_view(names_[i].constData(), size_t(names_[i].size())), int(i));
-    values_.resize(names_.size());
   }
+
+  QHash<QString, int> slots_;
+  std::vector<QByteArray> names_;
+  std::unordered_map<std::string_view, int> byUtf8_;
+};
+
+// The slots of a list of names.
+template <size_t N>
+std::array<int, N> slotsOf(const std::array<QString, N>& names) {
+  std::array<int, N> slots{};
+  for (size_t i = 0; i < N; ++i)
+    slots[i] = TLineNames::Slot(names[i]);
+  return slots;
+}
+
+}  // namespace
+
+// A completed line holds some sixty attributes and the reader asks for
+// about as many, most of them missing: each is looked up among the line's
+// attributes once, by a walk over them, instead of once per question.
+class TArtBaseImporter::TLineAttrs {
+ public:
+  TLineAttrs() { values_.resize(size_t(TLineNames::Get().Count())); }
 
   void Read(const TDOMNode& e) {
     if (e == node_ && !node_.isNull())
@@ -408,44 +445,39 @@ class TArtBaseImporter::TLineAttrs {
       values_[size_t(s)].clear();
     set_.clear();
     node_ = e;
-    e.forEachAttribute([this](QUtf8StringView n, QUtf8StringView v) {
-      const auto it = byUtf8_.find(std::string_view(n.data(), size_t(n.size())));
-      if (it == byUtf8_.end())
+    const TLineNames& names = TLineNames::Get();
+    e.forEachAttribute([this, &names](QUtf8StringView n, QUtf8StringView v) {
+      const int slot = names.Find(n);
+      if (slot < 0)
         return;
-      values_[size_t(it->second)] = v.toString();
-      set_.push_back(it->second);
+      values_[size_t(slot)] = v.toString();
+      set_.push_back(slot);
     });
   }
 
-  // The attribute's text and values as GetXMLAttrRawStr, GetXMLAttrStr and
-  // their siblings give them: a missing attribute or a text that does not
+  // The attribute of a slot (TLineNames) as GetXMLAttrRawStr, GetXMLAttrStr
+  // and their siblings give it: a missing attribute or a text that does not
   // convert gives 0.
-  QString Raw(const QString& n) const {
-    const auto it = slots_.constFind(n);
-    return it == slots_.constEnd() ? GetXMLAttrRawStr(node_, n) : values_[size_t(*it)];
-  }
-  QString Str(const QString& n) const { return UnescapeXMLText(Raw(n)); }
-  int Int(const QString& n) const {
+  const QString& Raw(int slot) const { return values_[size_t(slot)]; }
+  QString Str(int slot) const { return UnescapeXMLText(Raw(slot)); }
+  int Int(int slot) const {
     int v = 0;
-    const QString s = Raw(n);
+    const QString& s = Raw(slot);
     return !s.isEmpty() && TryStrToInt(s, v) ? v : 0;
   }
-  bool Bool(const QString& n) const { return Int(n) != 0; }
-  double Float(const QString& n) const {
+  bool Bool(int slot) const { return Int(slot) != 0; }
+  double Float(int slot) const {
     long double v = 0;
-    const QString s = Raw(n);
+    const QString& s = Raw(slot);
     return !s.isEmpty() && TryStrToFloat(s, v) ? double(v) : 0.0;
   }
-  Currency Curr(const QString& n) const {
+  Currency Curr(int slot) const {
     Currency v;
-    const QString s = Raw(n);
+    const QString& s = Raw(slot);
     return !s.isEmpty() && Currency::tryFromString(s, v) ? v : Currency();
   }
 
  private:
-  QHash<QString, int> slots_;
-  std::vector<QByteArray> names_;
-  std::unordered_map<std::string_view, int> byUtf8_;
   TDOMNode node_;
   std::vector<QString> values_;
   std::vector<int> set_;
@@ -580,6 +612,7 @@ void TArtBaseImporter::ImportFromFile() {
 }
 
 QString TArtBaseImporter::LoadFile(const QString& fileName) {
+  valuesChecked_ = false;
   doc_ = std::make_unique<TDOMDocument>();
   Screen::SetCursor(crHourGlass);
   try {
@@ -597,6 +630,7 @@ QString TArtBaseImporter::LoadFile(const QString& fileName) {
     throw Exception(u(SEARNoLines));
   // A value that does not read refuses the file before anything is asked.
   CheckValues();
+  valuesChecked_ = true;
   return GetXMLAttrStr(root, QStringLiteral("Desc"));
 }
 
@@ -614,7 +648,11 @@ void TArtBaseImporter::CopyArtDesc(const QString& desc) {
 }
 
 void TArtBaseImporter::AddLinesFromXML() {
-  CheckValues();
+  // A file LoadFile read was checked there; a document built otherwise is
+  // checked here.
+  if (!valuesChecked_)
+    CheckValues();
+  valuesChecked_ = false;
   setLine2(wait_, u(SEARCompleting));
   {
     // The server resolves the codes for the voucher's department.
@@ -690,34 +728,40 @@ void TArtBaseImporter::AddLinesFromXML() {
 }
 
 void TArtBaseImporter::ReadLine(const TDOMNode& e) {
+  enum { Deb, Cre, Desc, ODesc, CurrAmount, Curr, UnitAmount, Unit, DueN, RefN, OtherN, DueD, RefD, OtherD };
+  static const auto n =
+      slotsOf<14>({QStringLiteral("Deb"), QStringLiteral("Cre"), QStringLiteral("Desc"), QStringLiteral("ODesc"),
+                   QStringLiteral("CurrAmount"), QStringLiteral("Curr"), QStringLiteral("UnitAmount"),
+                   QStringLiteral("Unit"), QStringLiteral("DueN"), QStringLiteral("RefN"), QStringLiteral("OtherN"),
+                   QStringLiteral("DueD"), QStringLiteral("RefD"), QStringLiteral("OtherD")});
+  static const std::array<int, 15> tags = [] {
+    std::array<int, 15> v{};
+    for (int t = 1; t <= 15; ++t)
+      v[size_t(t - 1)] = TLineNames::Slot(QStringLiteral("Tag%1").arg(t));
+    return v;
+  }();
   const TLineAttrs& l = lineOf(e);
   writeField(fOrder, NextOrder);
   NextOrder += ArtOrderStep;
   ReadAccount(e);
   for (int j = 1; j <= 5; ++j)
     ReadDetail(j, e);
-  const Currency deb = l.Curr(QStringLiteral("Deb")), cre = l.Curr(QStringLiteral("Cre"));
+  const Currency deb = l.Curr(n[Deb]), cre = l.Curr(n[Cre]);
   writeField(fDeb, QVariant::fromValue(Reverse ? cre : deb));
   writeField(fCre, QVariant::fromValue(Reverse ? deb : cre));
   // The file's own texts are read as written.
-  putText(fDesc, l.Raw(QStringLiteral("Desc")));
-  putText(fODesc, l.Raw(QStringLiteral("ODesc")));
-  if (putCurr(fCurrAmount, l.Curr(QStringLiteral("CurrAmount"))) && fCurr)
-    writeField(fCurr, GetCurrNum(l.Int(QStringLiteral("Curr"))));
-  if (putCurr(fUnitAmount, l.Curr(QStringLiteral("UnitAmount"))) && fUnit)
-    writeField(fUnit, GetUnitNum(l.Int(QStringLiteral("Unit"))));
-  SetIntField(fDueNum, l.Int(QStringLiteral("DueN")));
-  SetIntField(fRefNum, l.Int(QStringLiteral("RefN")));
-  SetIntField(fOtherNum, l.Int(QStringLiteral("OtherN")));
-  putDate(fDueDate, l.Float(QStringLiteral("DueD")));
-  putDate(fRefDate, l.Float(QStringLiteral("RefD")));
-  putDate(fOtherDate, l.Float(QStringLiteral("OtherD")));
-  static const std::vector<QString> tags = [] {
-    std::vector<QString> v;
-    for (int t = 1; t <= 15; ++t)
-      v.push_back(QStringLiteral("Tag%1").arg(t));
-    return v;
-  }();
+  putText(fDesc, l.Raw(n[Desc]));
+  putText(fODesc, l.Raw(n[ODesc]));
+  if (putCurr(fCurrAmount, l.Curr(n[CurrAmount])) && fCurr)
+    writeField(fCurr, GetCurrNum(l.Int(n[Curr])));
+  if (putCurr(fUnitAmount, l.Curr(n[UnitAmount])) && fUnit)
+    writeField(fUnit, GetUnitNum(l.Int(n[Unit])));
+  SetIntField(fDueNum, l.Int(n[DueN]));
+  SetIntField(fRefNum, l.Int(n[RefN]));
+  SetIntField(fOtherNum, l.Int(n[OtherN]));
+  putDate(fDueDate, l.Float(n[DueD]));
+  putDate(fRefDate, l.Float(n[RefD]));
+  putDate(fOtherDate, l.Float(n[OtherD]));
   for (int i = 0; i < 15; ++i) {
     if (!fTag[i] && !fTagPL[i])
       continue;
@@ -728,9 +772,46 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
 }
 
 void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
+  enum {
+    Err,
+    Key,
+    Name,
+    Code,
+    OName,
+    HasDue,
+    DefUnit,
+    UnitState,
+    DefCurr,
+    CurrState,
+    TransCtrl,
+    Blocked,
+    GovCode,
+    GovDesc,
+    Shaba,
+    GovAccCode,
+    ParentKey
+  };
+  static const auto n =
+      slotsOf<17>({QStringLiteral("AccErr"), QStringLiteral("AccKey"), QStringLiteral("AccName"),
+                   QStringLiteral("AccCode"), QStringLiteral("AccOName"), QStringLiteral("AccHasDue"),
+                   QStringLiteral("AccDefUnit"), QStringLiteral("AccUnitState"), QStringLiteral("AccDefCurr"),
+                   QStringLiteral("AccCurrState"), QStringLiteral("AccTransCtrl"), QStringLiteral("AccBlocked"),
+                   QStringLiteral("AccGovCode"), QStringLiteral("AccGovDesc"), QStringLiteral("AccShaba"),
+                   QStringLiteral("AccGovAccCode"), QStringLiteral("ParentKey")});
+  static const std::array<int, 30> tags = [] {
+    std::array<int, 30> v{};
+    for (int t = 1; t <= 30; ++t)
+      v[size_t(t - 1)] = TLineNames::Slot(QStringLiteral("AccTag%1").arg(t));
+    return v;
+  }();
+  static const std::array<int, 6> patterns = [] {
+    std::array<int, 6> v{};
+    for (size_t i = 0; i < 6; ++i)
+      v[i] = TLineNames::Slot(kPatternFields[i][0]);
+    return v;
+  }();
   const TLineAttrs& l = lineOf(e);
-  static const QString accErr = QStringLiteral("AccErr");
-  const QString error = l.Str(accErr);
+  const QString error = l.Str(n[Err]);
   if (!error.isEmpty()) {
     if (ReShowErrors)
       throw Exception(error);
@@ -738,50 +819,31 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
   }
   if (!fAccKey)
     throw Exception(QStringLiteral("tr_AccKey"));
-  static const QString n[] = {
-      QStringLiteral("AccKey"),       QStringLiteral("AccName"),    QStringLiteral("AccCode"),
-      QStringLiteral("AccOName"),     QStringLiteral("AccHasDue"),  QStringLiteral("AccDefUnit"),
-      QStringLiteral("AccUnitState"), QStringLiteral("AccDefCurr"), QStringLiteral("AccCurrState"),
-      QStringLiteral("AccTransCtrl"), QStringLiteral("AccBlocked"), QStringLiteral("AccGovCode"),
-      QStringLiteral("AccGovDesc"),   QStringLiteral("AccShaba"),   QStringLiteral("AccGovAccCode"),
-      QStringLiteral("ParentKey")};
-  static const std::vector<QString> tags = [] {
-    std::vector<QString> v;
-    for (int t = 1; t <= 30; ++t)
-      v.push_back(QStringLiteral("AccTag%1").arg(t));
-    return v;
-  }();
-  static const std::vector<QString> patterns = [] {
-    std::vector<QString> v;
-    for (const auto& p : kPatternFields)
-      v.push_back(name(p[0]));
-    return v;
-  }();
   const TAccFields& a = accFields_;
-  writeField(fAccKey, l.Int(n[0]));
-  putText(a.Name, l.Str(n[1]));
-  putText(fAcc, l.Str(n[2]));
-  putText(a.OName, l.Str(n[3]));
+  writeField(fAccKey, l.Int(n[Key]));
+  putText(a.Name, l.Str(n[Name]));
+  putText(fAcc, l.Str(n[Code]));
+  putText(a.OName, l.Str(n[OName]));
   if (a.HasDue)
-    writeField(a.HasDue, l.Bool(n[4]));
-  SetIntField(a.DefUnit, l.Int(n[5]));
+    writeField(a.HasDue, l.Bool(n[HasDue]));
+  SetIntField(a.DefUnit, l.Int(n[DefUnit]));
   if (a.UnitState)
-    writeField(a.UnitState, l.Int(n[6]));
-  SetIntField(a.DefCurr, l.Int(n[7]));
+    writeField(a.UnitState, l.Int(n[UnitState]));
+  SetIntField(a.DefCurr, l.Int(n[DefCurr]));
   if (a.CurrState)
-    writeField(a.CurrState, l.Int(n[8]));
+    writeField(a.CurrState, l.Int(n[CurrState]));
   if (a.TransCtrl)
-    writeField(a.TransCtrl, l.Int(n[9]));
+    writeField(a.TransCtrl, l.Int(n[TransCtrl]));
   if (a.Blocked)
-    writeField(a.Blocked, l.Bool(n[10]));
-  putText(a.GovCode, l.Str(n[11]));
-  putText(a.GovDesc, l.Str(n[12]));
-  putText(a.Shaba, l.Str(n[13]));
-  putText(a.GovAccCode, l.Str(n[14]));
+    writeField(a.Blocked, l.Bool(n[Blocked]));
+  putText(a.GovCode, l.Str(n[GovCode]));
+  putText(a.GovDesc, l.Str(n[GovDesc]));
+  putText(a.Shaba, l.Str(n[Shaba]));
+  putText(a.GovAccCode, l.Str(n[GovAccCode]));
   for (int i = 0; i < 6; ++i)
     SetIntField(a.Pattern[i], l.Int(patterns[size_t(i)]));
   if (a.ParentKey)
-    writeField(a.ParentKey, l.Int(n[15]));
+    writeField(a.ParentKey, l.Int(n[ParentKey]));
   for (int t = 0; t < 30; ++t) {
     if (!a.Tag[t] && !a.TagPL[t])
       continue;
@@ -792,51 +854,49 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
 }
 
 void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
-  struct TNames {
-    QString Err, Key, Name, Code, OName, HasDue, DefUnit, DefCurr, UnitState, CurrState, TransCtrl, Blocked, GovCode;
-  };
-  static const std::vector<TNames> names = [] {
-    std::vector<TNames> v;
+  enum { Err, Key, Name, Code, OName, HasDue, DefUnit, DefCurr, UnitState, CurrState, TransCtrl, Blocked, GovCode };
+  static const std::vector<std::array<int, 13>> names = [] {
+    std::vector<std::array<int, 13>> v;
     for (int j = 1; j <= 5; ++j) {
       const QString d = QString::number(j);
-      v.push_back({QStringLiteral("DetErr") + d, QStringLiteral("DetKey") + d, QStringLiteral("DetName") + d,
-                   QStringLiteral("DetCode") + d, QStringLiteral("DetOName") + d, QStringLiteral("DetHasDue") + d,
-                   QStringLiteral("DetDefUnit") + d, QStringLiteral("DetDefCurr") + d,
-                   QStringLiteral("DetUnitState") + d, QStringLiteral("DetCurrState") + d,
-                   QStringLiteral("DetTransCtrl") + d, QStringLiteral("DetBlocked") + d,
-                   QStringLiteral("DetGovCode") + d});
+      v.push_back(slotsOf<13>(
+          {QStringLiteral("DetErr") + d, QStringLiteral("DetKey") + d, QStringLiteral("DetName") + d,
+           QStringLiteral("DetCode") + d, QStringLiteral("DetOName") + d, QStringLiteral("DetHasDue") + d,
+           QStringLiteral("DetDefUnit") + d, QStringLiteral("DetDefCurr") + d, QStringLiteral("DetUnitState") + d,
+           QStringLiteral("DetCurrState") + d, QStringLiteral("DetTransCtrl") + d, QStringLiteral("DetBlocked") + d,
+           QStringLiteral("DetGovCode") + d}));
     }
     return v;
   }();
   const TLineAttrs& l = lineOf(e);
-  const TNames& n = names[size_t(level - 1)];
-  const QString error = l.Str(n.Err);
+  const std::array<int, 13>& n = names[size_t(level - 1)];
+  const QString error = l.Str(n[Err]);
   if (!error.isEmpty()) {
     if (ReShowErrors)
       throw Exception(error);
     Abort();
   }
-  const int key = l.Int(n.Key);
+  const int key = l.Int(n[Key]);
   if (key == 0)
     return;
   const TDetFields& d = detFields_[level - 1];
   writeField(d.Key, key);
-  putText(d.Name, l.Str(n.Name));
-  putText(d.Code, l.Str(n.Code));
-  putText(d.OName, l.Str(n.OName));
+  putText(d.Name, l.Str(n[Name]));
+  putText(d.Code, l.Str(n[Code]));
+  putText(d.OName, l.Str(n[OName]));
   if (d.HasDue)
-    writeField(d.HasDue, l.Bool(n.HasDue));
-  SetIntField(d.DefUnit, l.Int(n.DefUnit));
-  SetIntField(d.DefCurr, l.Int(n.DefCurr));
+    writeField(d.HasDue, l.Bool(n[HasDue]));
+  SetIntField(d.DefUnit, l.Int(n[DefUnit]));
+  SetIntField(d.DefCurr, l.Int(n[DefCurr]));
   if (d.UnitState)
-    writeField(d.UnitState, l.Int(n.UnitState));
+    writeField(d.UnitState, l.Int(n[UnitState]));
   if (d.CurrState)
-    writeField(d.CurrState, l.Int(n.CurrState));
+    writeField(d.CurrState, l.Int(n[CurrState]));
   if (d.TransCtrl)
-    writeField(d.TransCtrl, l.Int(n.TransCtrl));
+    writeField(d.TransCtrl, l.Int(n[TransCtrl]));
   if (d.Blocked)
-    writeField(d.Blocked, l.Bool(n.Blocked));
-  putText(d.GovCode, l.Str(n.GovCode));
+    writeField(d.Blocked, l.Bool(n[Blocked]));
+  putText(d.GovCode, l.Str(n[GovCode]));
 }
 
 int TArtBaseImporter::GetCurrNum(int code) {

@@ -172,6 +172,8 @@ class TArtBaseImporter : public TArtHelper {
   void showWait();
   void freeWait();
   QString caption_;
+  // Document() holds the file LoadFile read and checked, not yet completed.
+  bool valuesChecked_ = false;
   TField *fOrder = nullptr, *fAccKey = nullptr;
   // The account's and the details' fields, bound once per import.
   struct TAccFields {

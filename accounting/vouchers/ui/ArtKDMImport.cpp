@@ -146,6 +146,7 @@ void TArtKDMEARImporter::Execute() {
 
 void TArtKDMEARImporter::Import() {
   doc_ = std::make_unique<TDOMDocument>();
+  valuesChecked_ = false;
   doc_->loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<%1/>").arg(QString::fromLatin1(SEARRoot)));
   ReadRecords();
   AddLinesFromXML();

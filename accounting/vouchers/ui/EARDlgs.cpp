@@ -12,6 +12,8 @@
 #include "ui/framework/WaitForm.h"
 
 #include <QFileInfo>
+#include <QSet>
+#include <string_view>
 
 VIVUR_DEFINE_CLASS(TConfirmImportVQEArtDlg, TForm, nullptr, [](TClassBuilder<TConfirmImportVQEArtDlg>&) {})
 VIVUR_DEFINE_CLASS(TEARErrorDlg, TForm, nullptr,
@@ -109,21 +111,37 @@ void TEARErrorDlg::mem_MsgKeyDown(TObject*, quint16& Key, TShiftState) {
 
 QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors) {
   QStringList accs, dets;
+  QSet<QString> seenAccs, seenDets;
+  auto note = [](QStringList& list, QSet<QString>& seen, const QString& code) {
+    if (!seen.contains(code)) {
+      seen.insert(code);
+      list << code;
+    }
+  };
   int withError = 0;
   for (const TDOMNode& l : lines) {
+    // One walk over the line's names finds its reasons (a completed line
+    // holds some sixty attributes, and most lines none of these); the codes
+    // are read only for a line that has one.
+    bool accError = false, detError[5] = {};
+    l.forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
+      if (v.isEmpty())
+        return;
+      const std::string_view name(n.data(), size_t(n.size()));
+      if (name == "AccErr")
+        accError = true;
+      else if (name.size() == 7 && name.substr(0, 6) == "DetErr" && name[6] >= '1' && name[6] <= '5')
+        detError[name[6] - '1'] = true;
+    });
     bool any = false;
-    if (!GetXMLAttrStr(l, QStringLiteral("AccErr")).isEmpty()) {
+    if (accError && !GetXMLAttrStr(l, QStringLiteral("AccErr")).isEmpty()) {
       any = true;
-      const QString code = GetXMLAttrRawStr(l, QStringLiteral("Acc"));
-      if (!accs.contains(code))
-        accs << code;
+      note(accs, seenAccs, GetXMLAttrRawStr(l, QStringLiteral("Acc")));
     }
     for (int j = 1; j <= 5; ++j)
-      if (!GetXMLAttrStr(l, QStringLiteral("DetErr%1").arg(j)).isEmpty()) {
+      if (detError[j - 1] && !GetXMLAttrStr(l, QStringLiteral("DetErr%1").arg(j)).isEmpty()) {
         any = true;
-        const QString code = GetXMLAttrRawStr(l, QStringLiteral("Det%1").arg(j));
-        if (!dets.contains(code))
-          dets << code;
+        note(dets, seenDets, GetXMLAttrRawStr(l, QStringLiteral("Det%1").arg(j)));
       }
     withError += any ? 1 : 0;
   }

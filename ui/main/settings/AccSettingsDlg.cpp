@@ -418,6 +418,11 @@ void TAccSettingsDlg::SelectSettingNode(int pageId, int kind, int wTransKindKey)
     trv_Settings->SetSelected(n);
 }
 
+void TAccSettingsDlg::CheckPages() {
+  for (TusfBase* p : Pages())
+    p->CheckPage([this, p] { SelectSettingNode(p->GetPageId(), 0, 0); });
+}
+
 void TAccSettingsDlg::StorePages() {
   for (TusfBase* p : Pages())
     p->StorePage();
@@ -441,6 +446,8 @@ void TAccSettingsDlg::trv_SettingsCreateNodeClass(TObject*, TTreeNodeClass& node
 void TAccSettingsDlg::btn_OKClick(TObject*) {
   for (TOrvaFormDefSettingFrame* f : defFrames())
     f->RefreshNode();
+  // A page refusing what it holds keeps the dialog open with nothing stored.
+  CheckPages();
   StorePages();
   // Request 22 failing raises here: the dialog stays open with its values.
   StoreSysChoices();

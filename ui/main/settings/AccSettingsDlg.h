@@ -69,6 +69,11 @@ class TusfBase : public TFrame {
   virtual int GetPageId() const = 0;
   virtual void LoadPage() = 0;
   virtual void StorePage() = 0;
+  // Raises when a control still holds text that cannot be stored (typed
+  // but never left). Called for every page before any is stored; `show`
+  // brings the page forward, for the page to call before it focuses the
+  // control and raises.
+  virtual void CheckPage(const std::function<void()>& show) { (void)show; }
   // Visible exactly when the node shows this page; no node changes nothing.
   void ShowForNode(const TAccSettingNode* node);
 };
@@ -114,6 +119,8 @@ class TAccSettingsDlg : public TOrvaSettingsDlg {
 
   void SetUserMode(bool userMode) override;
   void SelectSettingNode(int pageId, int kind, int wTransKindKey);
+  // Every page's check of what it holds; the first refusal raises.
+  void CheckPages();
   void StorePages();
   static bool IsPageAvailable(int pageId);
   // After a modal run in user mode: stores, sends and refreshes by result.

@@ -444,6 +444,21 @@ void TusfSRevInvCenters::ValidateBox(int i) {
   setCode(b, code, key);
 }
 
+void TusfSRevInvCenters::CheckPage(const std::function<void()>& show) {
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    if (!boxes_[i].Changed || !boxes_[i].Edit->Enabled())
+      continue;
+    try {
+      ValidateBox(int(i));
+    } catch (const Exception&) {
+      show();
+      if (boxes_[i].Edit->CanFocus())
+        boxes_[i].Edit->SetFocus();
+      throw;
+    }
+  }
+}
+
 void TusfSRevInvCenters::PickCenter(int i) {
   const TSettingsPicker* pick = FindSettingsPicker(QString::fromLatin1(SPickInvCenter));
   TBox& b = boxes_[size_t(i)];

@@ -82,6 +82,9 @@ class TusfSRevInvCenters : public TusfTablePage {
   void ValidateBox(int i);
   // The centre picker of a box's button.
   void PickCenter(int i);
+  // A box whose text was changed and never left is resolved as on leaving
+  // it: OK neither drops the typed code nor stores an unknown one.
+  void CheckPage(const std::function<void()>& show) override;
 
   TLabel* msg_CustICMatch = nullptr;
 

@@ -93,13 +93,8 @@ object DetDet_n_DD_DM: TDetDet_n_DD_DM
   object dsd_Det: TDataSetDef
     Desc = #1575#1591#1604#1575#1593#1575#1578' '#1578#1601#1589#1610#1604#1610#1607#1575#1610' '#1578#1601#1603#1610#1603#1610' '#1608' '#1605#1576#1575#1604#1594' '#1605#1585#1576#1608#1591
     DSName = 'DetDS'
-    TableName = '_Transes'
+    TableName = 'sub query'
     JoinTables = <
-      item
-        TableName = '_Arts'
-        JoinExp = 'tr_EffArtKey = art_Key'
-        AlwaysJoint = True
-      end
       item
         TableName = '_Dets dn'
         JoinKind = jkLeftOuter
@@ -107,74 +102,6 @@ object DetDet_n_DD_DM: TDetDet_n_DD_DM
       item
         TableName = '_Dets d'
         JoinKind = jkLeftOuter
-      end
-      item
-        TableName = '_Accs ac'
-        JoinExp = 'tr_AccKey = acc_Key'
-      end
-      item
-        TableName = '_Dets d1'
-        JoinKind = jkLeftOuter
-        JoinExp = 'tr_Det1Key = d1.det_Key'
-      end
-      item
-        TableName = '_Dets d2'
-        JoinKind = jkLeftOuter
-        JoinExp = 'tr_Det2Key = d2.det_Key'
-      end
-      item
-        TableName = '_Dets d3'
-        JoinKind = jkLeftOuter
-        JoinExp = 'tr_Det3Key = d3.det_Key'
-      end
-      item
-        TableName = '_Dets d4'
-        JoinKind = jkLeftOuter
-        JoinExp = 'tr_Det4Key = d4.det_Key'
-      end
-      item
-        TableName = '_Dets d5'
-        JoinKind = jkLeftOuter
-        JoinExp = 'tr_Det5Key = d5.det_Key'
-      end
-      item
-        TableName = '_Users ui'
-        JoinKind = jkLeftOuter
-        JoinExp = 'art_InserterNum = ui.u_Num'
-      end
-      item
-        TableName = '_Users uv'
-        JoinKind = jkLeftOuter
-        JoinExp = 'art_VerifierNum = uv.u_Num'
-      end
-      item
-        TableName = '_Users up'
-        JoinKind = jkLeftOuter
-        JoinExp = 'art_PosterNum = up.u_Num'
-      end
-      item
-        TableName = '_Users um'
-        JoinKind = jkLeftOuter
-        JoinExp = 'art_ModifierNum = um.u_Num'
-      end
-      item
-        TableName = '_Users uc'
-        JoinKind = jkLeftOuter
-        JoinExp = 'art_CheckerNum = uc.u_Num'
-      end
-      item
-        TableName = '_Depts'
-        JoinExp = 'art_Dept = dpt_Num'
-      end
-      item
-        TableName = '_CurrUnits'
-        JoinKind = jkLeftOuter
-        JoinExp = 'tr_Curr = cu_Num'
-      end
-      item
-        TableName = '_Units'
-        JoinKind = jkLeftOuter
-        JoinExp = 'tr_Unit = ut_Num'
       end>
     SuppressAutoMD = True
     MasterDataSetDef = dsd_DetMst
@@ -258,7 +185,7 @@ object DetDet_n_DD_DM: TDetDet_n_DD_DM
         Kind = dfkData
         Desc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585
         FieldName = 'ad_Deb'
-        SQLExpr = 'Sum(tr_Deb)'
+        SQLExpr = 'Sum(sq.dDeb)'
         ProviderFlags = []
         IsAggregate = True
         AlwaysUsed = True
@@ -272,7 +199,7 @@ object DetDet_n_DD_DM: TDetDet_n_DD_DM
         Kind = dfkData
         Desc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585
         FieldName = 'ad_Cre'
-        SQLExpr = 'Sum(tr_Cre)'
+        SQLExpr = 'Sum(sq.dCre)'
         ProviderFlags = []
         IsAggregate = True
         AlwaysUsed = True

@@ -1,13 +1,18 @@
-// The account-set analysis of a set of 200 members (groups of four digits,
-// nine leaves each; the lines are on the leaves, each with one of 20 level-1
-// details) over 1,000,000 lines, with a screen design of 20 placed columns,
-// five on each component field, each choosing one detail: through the
-// in-process server, the data packet, the datasets and the grid, against the
-// bare statement (the same members, sums and conditional column sums,
-// written by hand) on the same database, and against the same report with a
-// design without columns, on both backends. Goals: the report within 1.3
-// times the bare statement, and with 20 columns within 1.5 times the report
-// without any. Each figure is the median of several runs after a warm-up.
+// The set analyses over 1,000,000 lines, with a screen design of 20 placed
+// columns, five on each component field: through the in-process server, the
+// data packet, the datasets and the grid, against the bare statement (the
+// same members, sums and conditional column sums, written by hand) on the
+// same database, and against the same report with a design without
+// columns, on both backends.
+//  - The account twin: a set of 200 account groups (four digits, nine
+//    leaves each; the lines are on the leaves), each column choosing one of
+//    20 level-1 details.
+//  - The detail twin: a set of 200 detail groups (four digits, nine leaves
+//    each; every line has a leaf at detail level 2) at all five levels, each
+//    column choosing the accounts of ten account groups by a code prefix.
+// Goals: the report within 1.3 times the bare statement, and with 20
+// columns within 1.5 times the report without any. Each figure is the
+// median of several runs after a warm-up.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -28,73 +33,108 @@ namespace {
 constexpr int kWarmUps = 1, kRuns = 3;
 constexpr int kGroups = 200, kLeavesPerGroup = 9, kDets = 20, kLines = 1000000, kVouchers = 10000;
 const char* const kFields[4] = {"bal_Deb_D", "bal_Cre_D", "bal_DebRemPos_D", "bal_CreRemPos_D"};
+const char* const kAmounts[4] = {"tr_Deb", "tr_Cre", "tr_Deb - tr_Cre", "tr_Cre - tr_Deb"};
 
 struct TFigures {
   double Report = 0, NoColumns = 0, Bare = 0;
   int Members = 0, BareRows = 0, NoColumnRows = 0;
 };
 
-// The detail code of column n (0 .. 19): "D" and two digits.
-QString detCode(int n) { return QStringLiteral("D%1").arg(n, 2, 10, QLatin1Char('0')); }
+struct TSets {
+  int Accs = 0, Dets = 0;
+};
 
-// The groups, their leaves, the details, the set of the groups and the
-// lines; returns the set's key.
-int seed(DbConnection& c, TDateTime start) {
+// The detail code of the account twin's column n (0 .. 19): "D" and two digits.
+QString detCode(int n) { return QStringLiteral("D%1").arg(n, 2, 10, QLatin1Char('0')); }
+// The account prefix of the detail twin's column n: ten of the groups.
+QString accPrefix(int n) { return QString::number(100 + n); }
+
+// The rows 0 .. count - 1 of a recursive numbering, for an insert.
+QString numbered(const QString& insert) {
+  return QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) ") + insert;
+}
+
+// 200 groups "1000" .. "1199" of a tree with nine leaves each ("10001" ..),
+// the groups first.
+void seedTree(DbConnection& c, const char* table, const char* prefix, int firstNum) {
+  const QString insert =
+      numbered(QStringLiteral("INSERT INTO %1 (%2Num, %2Code, %2Level, %2Name, %2ChildrenDigitCount) "
+                              "SELECT ? + i, %3, ?, 'name', ? FROM n")
+                   .arg(QLatin1String(table), QLatin1String(prefix)));
+  c.execute(insert.arg(QStringLiteral("CAST(1000 + i AS TEXT)")),
+            {DbValue(kGroups - 1), DbValue(firstNum), DbValue(1), DbValue(1)});
+  c.execute(insert.arg(QStringLiteral("CAST(1000 + i / 9 AS TEXT) || CAST(1 + i % 9 AS TEXT)")),
+            {DbValue(kGroups * kLeavesPerGroup - 1), DbValue(firstNum + kGroups), DbValue(2), DbValue(0)});
+}
+
+// The account and detail trees, the 20 details of the account twin's
+// columns, the sets of the groups and the lines.
+TSets seed(DbConnection& c, TDateTime start) {
   const int firstArt = SeedVouchers(c, start, kVouchers);
-  const QString accs = QStringLiteral(
-      "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-      "INSERT INTO _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-      "SELECT ? + i, %1, ?, 'acc', ? FROM n");
-  c.execute(accs.arg(QStringLiteral("CAST(1000 + i AS TEXT)")),
-            {DbValue(kGroups - 1), DbValue(1), DbValue(1), DbValue(1)});
-  c.execute(accs.arg(QStringLiteral("CAST(1000 + i / 9 AS TEXT) || CAST(1 + i % 9 AS TEXT)")),
-            {DbValue(kGroups * kLeavesPerGroup - 1), DbValue(kGroups + 1), DbValue(2), DbValue(0)});
+  seedTree(c, "_Accs", "acc_", 1);
   for (int n = 0; n < kDets; ++n)
     c.execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
                              "values (?, ?, 1, 'det', 0)"),
               {DbValue(n + 1), DbValue(detCode(n))});
-  const int firstDet = c.scalar(QStringLiteral("select min(det_Key) from _Dets")).toInt();
-  const int firstLeaf = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Level = 2")).toInt();
-  const int firstGroup = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Level = 1")).toInt();
+  seedTree(c, "_Dets", "det_", kDets + 1);
+  auto first = [&](const char* sql) { return c.scalar(QString::fromLatin1(sql)).toInt(); };
+  const int firstDet = first("select min(det_Key) from _Dets");
+  const int firstLeaf = first("select min(acc_Key) from _Accs where acc_Level = 2");
+  const int firstGroup = first("select min(acc_Key) from _Accs where acc_Level = 1");
+  const int firstDetLeaf = first("select min(det_Key) from _Dets where det_Level = 2");
+  const int firstDetGroup = first("select min(det_Key) from _Dets where det_Level = 1 and det_ChildrenDigitCount = 1");
+  TSets sets;
   c.execute(QStringLiteral("insert into _AccSets (as_Name, as_Order) values ('bench', 1)"));
-  const int set = c.scalar(QStringLiteral("select max(as_Key) from _AccSets")).toInt();
-  c.execute(QStringLiteral(
-                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) SELECT ?, ? + i, i + 1 FROM n"),
-            {DbValue(kGroups - 1), DbValue(set), DbValue(firstGroup)});
-  const int perVoucher = kLines / kVouchers;
-  c.execute(QStringLiteral(
-                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Deb, tr_Cre) "
-                "SELECT ? + i / ?, 1024 * (1 + i % ?), ? + i % ?, ? + i % ?, "
-                "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END FROM n"),
+  sets.Accs = first("select max(as_Key) from _AccSets");
+  c.execute(numbered(QStringLiteral(
+                "INSERT INTO _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) SELECT ?, ? + i, i + 1 FROM n")),
+            {DbValue(kGroups - 1), DbValue(sets.Accs), DbValue(firstGroup)});
+  c.execute(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values ('bench', 1)"));
+  sets.Dets = first("select max(ds_Key) from _DetSets");
+  c.execute(numbered(QStringLiteral(
+                "INSERT INTO _DetSetLines (dsl_SetKey, dsl_DetKey, dsl_Order) SELECT ?, ? + i, i + 1 FROM n")),
+            {DbValue(kGroups - 1), DbValue(sets.Dets), DbValue(firstDetGroup)});
+  const int perVoucher = kLines / kVouchers, leaves = kGroups * kLeavesPerGroup;
+  c.execute(numbered(QStringLiteral(
+                "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Deb, tr_Cre) "
+                "SELECT ? + i / ?, 1024 * (1 + i % ?), ? + i % ?, ? + i % ?, ? + (i / 3) % ?, "
+                "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END FROM n")),
             {DbValue(kLines - 1), DbValue(firstArt), DbValue(perVoucher), DbValue(perVoucher), DbValue(firstLeaf),
-             DbValue(kGroups * kLeavesPerGroup), DbValue(firstDet), DbValue(kDets)});
-  return set;
+             DbValue(leaves), DbValue(firstDet), DbValue(kDets), DbValue(firstDetLeaf), DbValue(leaves)});
+  return sets;
 }
 
-// A stored screen design of the report: the member's code and name, the
-// turnover, and `columns` placed columns.
-int design(DbConnection& c, int columns) {
-  QString items = QStringLiteral("item\n _FieldName = 'asd_AccCode'\nend\nitem\n _FieldName = 'asd_Deb'\nend\n");
+// A stored screen design of a twin: the member's code, the turnover, and
+// `columns` placed columns.
+int design(DbConnection& c, bool detail, int columns) {
+  QString items =
+      QStringLiteral("item\n _FieldName = '%1'\nend\nitem\n _FieldName = '%2'\nend\n")
+          .arg(QLatin1String(detail ? "dsd_DetCode" : "asd_AccCode"), QLatin1String(detail ? "bal_Deb_D" : "asd_Deb"));
   for (int n = 0; n < columns; ++n)
     items += QStringLiteral("item\n _FieldName = '%1'\n XMLData = '<_VQXML XMLFieldKind=\"0\" XMLCode=\"%2\"/>'\nend\n")
-                 .arg(QLatin1String(kFields[n % 4]), detCode(n));
-  const QString det = QStringLiteral("object Det: TZfdFrame\n object grd_Lines: TZfdDBGrid\n  DataSetDef = "
-                                     "SetAnalysisDD_DM.dsd_AccSetDet\n  Columns = <\n%1>\n end\nend\n")
-                          .arg(items.trimmed());
+                 .arg(QLatin1String(kFields[n % 4]), detail ? accPrefix(n) : detCode(n));
+  const QString det = QStringLiteral(
+                          "object Det: TZfdFrame\n object grd_Lines: TZfdDBGrid\n  DataSetDef = "
+                          "SetAnalysisDD_DM.%1\n  Columns = <\n%2>\n end\nend\n")
+                          .arg(QLatin1String(detail ? "dsd_DetSetAcc" : "dsd_AccSetDet"), items.trimmed());
   c.execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_FormDfm, fd_DetDfm) values (?, ?, ?, ?)"),
-            {DbValue(QStringLiteral("bench")), DbValue(AccSetDetKind),
+            {DbValue(QStringLiteral("bench")), DbValue(detail ? DetSetAccKind : AccSetDetKind),
              DbValue(QStringLiteral("object F: TZfdForm\nend\n")), DbValue(det)});
   return c.scalar(QStringLiteral("select max(fd_Num) from _FormDef")).toInt();
 }
 
-TBaseSetAnalysisCDSFrame* openOn(int setKey, int zfdNum, TDateTime start) {
-  auto* f = Create<TAccSetDetCDSFrame>();
-  TAccSetDetParams& p = f->AccParams();
+// The report on the set over the seed's year: the account twin at detail
+// level 1, the detail twin at all five levels.
+TBaseSetAnalysisCDSFrame* openOn(bool detail, int setKey, int zfdNum, TDateTime start) {
+  TBaseSetAnalysisCDSFrame* f =
+      detail ? static_cast<TBaseSetAnalysisCDSFrame*>(Create<TDetSetAccCDSFrame>()) : Create<TAccSetDetCDSFrame>();
+  TBaseSetAnalysisParams& p = f->SetParams();
   p.ZfdNum = zfdNum;
-  p.DetLevels = 1;
+  if (auto* a = dynamic_cast<TAccSetDetParams*>(&p))
+    a->DetLevels = 1;
   p.ArtParams().SetupForSW(0, true, 15, 15, 0, true, 0, 0, 0, 0);
+  if (detail)
+    p.ArtParams().DetLevels = 31;
   p.ArtParams().PeriodKind = 4;
   p.ArtParams().FromDate = start;
   p.ArtParams().ToDate = start + 364;
@@ -104,31 +144,73 @@ TBaseSetAnalysisCDSFrame* openOn(int setKey, int zfdNum, TDateTime start) {
   return f;
 }
 
+// "code begins with member", as a range over the code index and an exact
+// test.
+QString prefixOf(const QString& code, const QString& member) {
+  return QStringLiteral("(%1 >= %2 and %1 < %2 + '%3' and left(%1, len(%2)) = %2)")
+      .arg(code, member, QString::fromUcs4(U"\U0010FFFF", 1));
+}
+
+// The set's members m, one row for each code u a member covers, with u's
+// key as m_Under: a range over the code index finds u, and the exact test of
+// the prefix follows as two comparisons.
+QString membersOf(bool detail) {
+  const QLatin1String tree(detail ? "det" : "acc"), lines(detail ? "dsl" : "asl");
+  return QStringLiteral("select m.*, %2_Order as dsl_Order, u.%1_Key as m_Under from %3 inner join %4 m on "
+                        "%2_%5Key = m.%1_Key inner join %4 u on u.%1_Code >= m.%1_Code and u.%1_Code < m.%1_Code + "
+                        "'%6' and left(u.%1_Code, len(m.%1_Code)) >= m.%1_Code and left(u.%1_Code, len(m.%1_Code)) "
+                        "<= m.%1_Code where %2_SetKey = ?")
+      .arg(tree, lines, QLatin1String(detail ? "_DetSetLines" : "_AccSetLines"),
+           QLatin1String(detail ? "_Dets" : "_Accs"), QLatin1String(detail ? "Det" : "Acc"),
+           QString::fromUcs4(U"\U0010FFFF", 1));
+}
+
 // The report's rows straight from the tables: the same members, sums and
-// column numbers, written by hand, the members leading as in the report.
-int bare(DbConnection& c, int setKey, TDateTime start) {
+// column numbers, written by hand; the members and the codes they cover
+// lead, and each line is read through the key of a covered code. A line of
+// the detail twin counts once for a member, through the first level whose
+// detail the member covers.
+int bare(DbConnection& c, bool detail, int setKey, TDateTime start) {
   QString colNums, sums;
   for (int f = 0; f < 4; ++f) {
     QString clauses;
     for (int n = f; n < kDets; n += 4)
-      clauses += QStringLiteral(" when d1.det_Code like '%1%' then %2").arg(detCode(n)).arg(n / 4);
+      clauses += QStringLiteral(" when %1 like '%2%' then %3")
+                     .arg(QLatin1String(detail ? "ac.acc_Code" : "d1.det_Code"), detail ? accPrefix(n) : detCode(n))
+                     .arg(n / 4);
     colNums += QStringLiteral(", c%1 = (case%2 else null end)").arg(f).arg(clauses);
   }
-  const char* amounts[4] = {"tr_Deb", "tr_Cre", "tr_Deb - tr_Cre", "tr_Cre - tr_Deb"};
   for (int n = 0; n < kDets; ++n)
-    sums += QStringLiteral(", Sum(case when c%1 = %2 then %3 else 0 end)").arg(n % 4).arg(n / 4).arg(QLatin1String(amounts[n % 4]));
-  const QString range = QStringLiteral("(ac.acc_Code >= a.acc_Code and ac.acc_Code < a.acc_Code + '%1' and "
-                                       "left(ac.acc_Code, len(a.acc_Code)) = a.acc_Code)")
-                            .arg(QString::fromUcs4(U"\U0010FFFF", 1));
-  const QString sql =
-      QStringLiteral(
-          "with m as (select a.*, asl_Order from _AccSetLines inner join _Accs a on asl_AccKey = a.acc_Key where "
-          "asl_SetKey = ?) select X.acc_Key, X.acc_Code, X.acc_Name, Sum(tr_Deb), Sum(tr_Cre)%1 from (select top "
-          "2147483647 a.*%2, tr_Deb, tr_Cre from m a cross join _Transes inner join _Arts on +tr_ArtKey = art_Key "
-          "inner join _Accs ac on tr_AccKey = ac.acc_Key left outer join _Dets d1 on tr_Det1Key = d1.det_Key where %3 "
-          "and art_Date >= ? and art_Date <= ?) X group by X.acc_Key, X.acc_Code, X.acc_Name, X.asl_Order order by "
-          "X.asl_Order")
-          .arg(sums, colNums, range);
+    sums += QStringLiteral(", Sum(case when c%1 = %2 then %3 else 0 end)")
+                .arg(n % 4)
+                .arg(n / 4)
+                .arg(QLatin1String(kAmounts[n % 4]));
+  QString members, source, dets, match;
+  if (detail) {
+    members = membersOf(true);
+    QString keys, first;
+    for (int n = 1; n <= 5; ++n) {
+      dets += QStringLiteral(" left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key").arg(n);
+      const QString key = QStringLiteral("tr_Det%1Key = a.m_Under").arg(n);
+      keys += (n > 1 ? QStringLiteral(" or ") : QString()) + key;
+      first += QStringLiteral(" when %1 then 1 when %2 then 0")
+                   .arg(key, prefixOf(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("a.det_Code")));
+    }
+    match = QStringLiteral("(%1) and (case%2 else 0 end) <> 0").arg(keys, first);
+    source = QStringLiteral("X.det_Key, X.det_Code, X.det_Name");
+  } else {
+    members = membersOf(false);
+    dets = QStringLiteral(" left outer join _Dets d1 on tr_Det1Key = d1.det_Key");
+    match = QStringLiteral("tr_AccKey = a.m_Under");
+    source = QStringLiteral("X.acc_Key, X.acc_Code, X.acc_Name");
+  }
+  const QString sql = QStringLiteral(
+                          "with m as (%1) select %2, Sum(tr_Deb), Sum(tr_Cre)%3 from (select top "
+                          "2147483647 a.*%4, tr_Deb, tr_Cre from m a cross join _Transes inner join _Arts "
+                          "on +tr_ArtKey = art_Key inner join _Accs ac on tr_AccKey = ac.acc_Key%5 where "
+                          "(%6) and art_Date >= ? and art_Date <= ?) X group by %2, X.dsl_Order order by "
+                          "X.dsl_Order")
+                          .arg(members, source, sums, colNums, dets, match);
   auto rows = c.query(c.dialect().translate(sql), {DbValue(setKey), DbValue::fromDateTime(start),
                                                    DbValue::fromDateTime(start + 364)});
   int n = 0;
@@ -149,30 +231,48 @@ double medianOf(Run run, int& count) {
   return Median(times);
 }
 
-TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
+void print(const QString& name, const char* twin, const TFigures& f) {
+  const double bare = f.Report / f.Bare, columns = f.Report / f.NoColumns;
+  std::printf(
+      "%-10s %s, 200 members, 1,000,000 lines, 20 columns %9.2f ms  bare statement %9.2f ms  "
+      "ratio %.2f (goal <= 1.3) %s\n",
+      qPrintable(name), twin, f.Report, f.Bare, bare, bare <= 1.3 ? "met" : "MISSED");
+  std::printf("%-10s %s without columns %9.2f ms  ratio %.2f (goal <= 1.5) %s; rows %d, %d, bare %d\n",
+              qPrintable(name), twin, f.NoColumns, columns, columns <= 1.5 ? "met" : "MISSED", f.Members,
+              f.NoColumnRows, f.BareRows);
+  std::fflush(stdout);
+}
+
+void measure(const DbServerConfig& cfg, DbBackend backend, const QString& name) {
   TBenchApp bench(cfg);
   DbConnection& c = bench.Conn();
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  int set = 0, withColumns = 0, without = 0;
+  TSets sets;
+  int forms[2][2] = {};
   SeedInOneGo(c, backend, [&] {
-    set = seed(c, start);
-    withColumns = design(c, 20);
-    without = design(c, 0);
+    sets = seed(c, start);
+    for (int detail = 0; detail < 2; ++detail) {
+      forms[detail][0] = design(c, detail, 20);
+      forms[detail][1] = design(c, detail, 0);
+    }
   });
   if (backend == DbBackend::SQLite)
     c.executeBatch(QStringLiteral("PRAGMA analysis_limit = 1000; ANALYZE"));
   bench.Login();
-  TFigures out;
-  auto report = [&](int zfd) {
-    TBaseSetAnalysisCDSFrame* f = openOn(set, zfd, start);
-    const int n = f->LinesCDS()->RecordCount();
-    f->Free();
-    return n;
-  };
-  out.Report = medianOf([&] { return report(withColumns); }, out.Members);
-  out.NoColumns = medianOf([&] { return report(without); }, out.NoColumnRows);
-  out.Bare = medianOf([&] { return bare(c, set, start); }, out.BareRows);
-  return out;
+  for (const bool detail : {false, true}) {
+    const int set = detail ? sets.Dets : sets.Accs;
+    auto report = [&](int zfd) {
+      TBaseSetAnalysisCDSFrame* f = openOn(detail, set, zfd, start);
+      const int n = f->LinesCDS()->RecordCount();
+      f->Free();
+      return n;
+    };
+    TFigures out;
+    out.Report = medianOf([&] { return report(forms[detail][0]); }, out.Members);
+    out.NoColumns = medianOf([&] { return report(forms[detail][1]); }, out.NoColumnRows);
+    out.Bare = medianOf([&] { return bare(c, detail, set, start); }, out.BareRows);
+    print(name, detail ? "detail-set analysis" : "set analysis", out);
+  }
 }
 
 }  // namespace
@@ -186,14 +286,5 @@ int main(int argc, char** argv) {
         RegisterTransListDDModule();
         RegisterSetAnalysisDDModule();
       },
-      [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
-        const TFigures f = measure(cfg, b);
-        const double bare = f.Report / f.Bare, columns = f.Report / f.NoColumns;
-        std::printf("%-10s set analysis, 200 members, 1,000,000 lines, 20 columns %9.2f ms  bare statement %9.2f ms  "
-                    "ratio %.2f (goal <= 1.3) %s\n",
-                    qPrintable(name), f.Report, f.Bare, bare, bare <= 1.3 ? "met" : "MISSED");
-        std::printf("%-10s the same without columns %9.2f ms  ratio %.2f (goal <= 1.5) %s; rows %d, %d, bare %d\n",
-                    qPrintable(name), f.NoColumns, columns, columns <= 1.5 ? "met" : "MISSED", f.Members,
-                    f.NoColumnRows, f.BareRows);
-      });
+      measure);
 }

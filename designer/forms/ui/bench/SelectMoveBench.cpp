@@ -8,6 +8,13 @@
 // cause), the designer's own share (the events without the painting), and,
 // for comparison, the same labels moved and painted by plain code without a
 // designer, which shows what the widget toolkit itself costs.
+//
+// The captions are the labels' numbers, so the large part's are a character
+// longer (four from 100 on) and overflow their 24-pixel labels; Qt clips
+// such text through spans it sets up over every row of the window, a cost
+// that grows with the window's height. For comparison the large part is
+// also measured with the small part's captions repeated (the goal's figure
+// stays the one with the numbers).
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/Designer.h"
@@ -49,7 +56,8 @@ struct Run {
   bool moved = false;
 };
 
-Run measure(int count) {
+// `repeatCaptions`: the captions of a part of 100 over again.
+Run measure(int count, bool repeatCaptions = false) {
   constexpr int columns = 40, cellW = 32, cellH = 24;
   auto* d = NewDesigner<TBaseDesigner>(nullptr, nullptr, 0, TDesignHostLook{bdRightToLeft, clBtnFace, nullptr, true});
   TRAFDForm* form = d->Form;
@@ -62,7 +70,7 @@ Run measure(int count) {
     l->SetName(QStringLiteral("lbl%1").arg(i));
     l->SetParent(form);
     l->SetBounds(16 + (i % columns) * cellW, 16 + (i / columns) * cellH, 24, 16);
-    l->SetCaption(QStringLiteral("م%1").arg(i));
+    l->SetCaption(QStringLiteral("م%1").arg(repeatCaptions ? i % 100 : i));
     labels.push_back(l);
   }
   QApplication::processEvents();
@@ -99,10 +107,10 @@ Run measure(int count) {
 }
 
 // The best of a few rounds (the machine is shared).
-Run best(int count, int rounds) {
+Run best(int count, int rounds, bool repeatCaptions = false) {
   Run b;
   for (int i = 0; i < rounds; ++i) {
-    const Run r = measure(count);
+    const Run r = measure(count, repeatCaptions);
     if (i == 0) {
       b = r;
       continue;
@@ -129,6 +137,7 @@ int main(int argc, char** argv) {
   // its best to be free of the machine's other work.
   const Run small = best(100, 31);
   const Run large = best(1000, 11);
+  const Run repeated = best(1000, 11, true);
   for (const auto& [n, r] : {std::pair{100, small}, std::pair{1000, large}})
     std::printf("part of %4d: select and move %7.2f ms (the designer's events %6.2f ms, of them the band's %5.2f ms); "
                 "painting after the band %6.2f ms, after the move %6.2f ms; plain move %7.2f ms; %d selected, moved: %s\n",
@@ -140,7 +149,12 @@ int main(int argc, char** argv) {
               "the band's %.1fx; plain code %.1fx\n",
               whole, whole <= 12 ? "" : " GOAL MISSED", ratio(large.designerMs, small.designerMs),
               ratio(large.bandMs, small.bandMs), ratio(large.plainMs, small.plainMs));
-  const bool ok = small.selected == 100 && large.selected == 1000 && small.moved && large.moved;
+  std::printf(
+      "part of 1000 with the captions of 100 repeated: select and move %7.2f ms (painting after the band "
+      "%6.2f ms, after the move %6.2f ms), %.1fx the part of 100\n",
+      repeated.wholeMs, repeated.bandPaintMs, repeated.movePaintMs, ratio(repeated.wholeMs, small.wholeMs));
+  const bool ok = small.selected == 100 && large.selected == 1000 && repeated.selected == 1000 && small.moved &&
+                  large.moved && repeated.moved;
   if (!ok) std::printf("the drag did not select or move every control\n");
   return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The report header texts of the voucher choice, with solar dates behind a
 // right-to-left mark.
 #include "BooksFixture.h"
+#include "ui/framework/ArtLastDates.h"
 #include "ui/framework/ArtParams.h"
 
 #include <functional>
@@ -213,6 +214,26 @@ TEST_P(ArtParamsTextsTest, DatesOfThePeriod) {
   part.AssignPart(q, true, 0, 0);
   EXPECT_EQ(part.SWParams(1).KindSet, 2);
   EXPECT_EQ(part.ToDate, FY1403() - 1);
+}
+
+TEST_P(ArtParamsTextsTest, TheLastVoucherDateIsSharedOnlyWhileOneHeaderIsRead) {
+  // Over several years without an end date the period ends at the last
+  // voucher (A9). A voucher made while a header is read leaves the header's
+  // texts on one day; the next header sees it.
+  TArtParams p;
+  p.AllDepts = true;
+  p.SingleFY = false;
+  {
+    const TArtLastDatesOnce once;
+    EXPECT_EQ(p.GetEndDate(), EncodeDate(2025, 4, 1));
+    addArt("A11", 8, 7, EncodeDate(2025, 5, 1), D1, 0, 1, 0);
+    {
+      const TArtLastDatesOnce nested;
+      EXPECT_EQ(p.GetEndDate(), EncodeDate(2025, 4, 1));
+    }
+    EXPECT_TRUE(p.GetPeriodText().contains(SolarDateText(EncodeDate(2025, 4, 1)))) << p.GetPeriodText().toStdString();
+  }
+  EXPECT_EQ(p.GetEndDate(), EncodeDate(2025, 5, 1));
 }
 
 VIVUR_BOOKS_BACKENDS(ArtParamsTextsTest);

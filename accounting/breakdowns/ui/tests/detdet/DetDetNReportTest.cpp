@@ -21,6 +21,7 @@
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
+#include "client/ui/ATTagsDef.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
@@ -169,6 +170,83 @@ TEST_P(DetDetNReportTest, TheTotalsEqualAnIndependentGroupingOfTheSubjectsLines)
   EXPECT_EQ(
       independent(QStringLiteral("1001"), false, sum),
       (Rows{{QStringLiteral("-"), {0, 25}}, {QStringLiteral("1002"), {110, 0}}, {QStringLiteral("20"), {5, 40}}}));
+}
+
+TEST_P(DetDetNReportTest, TheSummedLinesKeepTheTreeLevelAFallenBackTagAndAGroupAccountOfTheRange) {
+  // The subject's lines are summed by detail 2 and the tags before the
+  // level's details meet them; what chooses and splits the lines (a tag
+  // falling back to the account's, the range's group account by code) is
+  // read where the lines are. A line of account 31 (under 3) carries the
+  // subject too.
+  const int acc31 = addAcc(QStringLiteral("31"), 2, 0, QStringLiteral("زير حساب تفكيك"));
+  conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Det1Key, "
+                               "tr_Det2Key, tr_Desc) values (?, 99 * 1024, ?, ?, 0, ?, ?, 'x')"),
+                {art, acc31, DbValue(Currency::fromRaw(7 * 10000)), Dets.at(QStringLiteral("1001")),
+                 Dets.at(QStringLiteral("20"))});
+  // Tag 1 on the first line (100) only, account tag 7 of account 3 in its stead.
+  conn->execute(QStringLiteral("update _Transes set tr_Tag1 = 1 where tr_Order = 1024"));
+  conn->execute(QStringLiteral("update _Accs set acc_Tag7 = 9 where acc_Key = ?"), {acc3});
+  TATTag* lineTag = app->TagsDef()->TransTags()->GetTag(1);
+  TATTag* accTag = app->TagsDef()->AccTags()->GetTag(7);
+  struct Restore {
+    TATTag *line, *acc;
+    bool lineOn, accOn;
+    int parallel;
+    ~Restore() {
+      line->Enabled = lineOn;
+      acc->Enabled = accOn;
+      line->ParallelTagNum = parallel;
+    }
+  } restore{lineTag, accTag, lineTag->Enabled, accTag->Enabled, lineTag->ParallelTagNum};
+  lineTag->Enabled = accTag->Enabled = true;
+  lineTag->ParallelTagNum = 7;
+  const QString none = QStringLiteral("-");
+  const struct {
+    const char* name;
+    bool byLevel, tag, groupAcc;
+    Rows rows;  // "code" or "code/tag 1"
+  } cases[] = {
+      {"by tree level 1", true, false, false, {{none, {0, 25}}, {u("10"), {110, 0}}, {u("20"), {5, 40}}}},
+      {"tag 1 falling back to account tag 7",
+       false,
+       true,
+       false,
+       {{u("-/9"), {0, 25}}, {u("1002/1"), {100, 0}}, {u("1002/9"), {10, 0}}, {u("20/9"), {5, 40}}}},
+      {"the range's account a group",
+       false,
+       false,
+       true,
+       {{none, {0, 25}}, {u("1002"), {110, 0}}, {u("20"), {12, 40}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    conn->execute(QStringLiteral("update _Accs set acc_ChildrenDigitCount = ? where acc_Key = ?"),
+                  {c.groupAcc ? 1 : 0, acc3});
+    auto* f = Create<TDetDet_n_CDSFrame>();
+    FreeFrame<TDetDet_n_CDSFrame> guard{f};
+    TDetDetNParams& p = f->GetParams();
+    SetBreakdownDetKey(Dets.at(QStringLiteral("1001")), p.Mst);
+    p.Art().Assign(*art_);
+    p.Art().SetAccKey(acc3);
+    ASSERT_EQ(p.Art().AccIsGroup, c.groupAcc);
+    p.Lvl.DetNum = 2;
+    p.Lvl.ByLevel = c.byLevel;
+    p.Lvl.Level = 1;
+    p.Lvl.WithNoDetail = true;
+    p.Lvl.HideZeroRem = false;
+    p.TransMask = c.tag ? 1 << 1 : 0;
+    ASSERT_TRUE(f->PrepareReport(false));
+    Rows rows;
+    TOrvaCDS* lines = f->GetDetCDS();
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      TField* code = lines->FieldByName(QStringLiteral("ad_DetCode"));
+      QString key = code->IsNull() ? none : code->AsString();
+      if (c.tag)
+        key += QStringLiteral("/") + lines->FieldByName(QStringLiteral("tr_Tag1"))->AsString();
+      rows[key] = {money(lines, "ad_Deb"), money(lines, "ad_Cre")};
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
 }
 
 TEST_P(DetDetNReportTest, TheGroupedMarkersSumToZeroAndTheSubjectRemainderIsTheSignedSumOfItsLines) {

@@ -2,10 +2,10 @@
 // backends, in process and over HTTP: a range of accounts to PDF read back
 // with pdftotext (each account on its own page with its rows and totals as
 // the screen shows them, an account without lines left out), the grouped
-// print's groups, the print options through the settings, the band flags
-// they set, the wait window's gauges and account names while printing, the
-// frame's choices handed to a new template, the content page's checks in
-// order, and the print facility.
+// print's groups, the print options (stored by the print dialog only) and
+// the band flags they set, the wait window's gauges and account names
+// while printing, the frame's choices handed to a new template, the
+// content page's checks in order, and the print facility.
 #include "PrintingFixture.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
 #include "accounting/breakdowns/ui/AccDet_nPrn.h"
@@ -157,15 +157,20 @@ TEST_P(AccDetNPrintTest, TheGroupedPrintShowsTheLinesByDetailWithTheirRunningRem
   EXPECT_EQ(counts, (std::vector<int>{4, 2, 0}));
 }
 
-// What the print options set: the bands, the page numbers and the title,
-// and the settings that a new template reads back (empty accounts stored
-// inverted).
-TEST_P(AccDetNPrintTest, ThePrintOptionsGoToTheSettingsAndTheBands) {
+// What the print options set: the bands, the page numbers and the title.
+// A template's own options are no choice of the user's and leave the
+// settings; what the user ticks in the print dialog is stored (empty
+// accounts inverted) and a new template reads it back.
+TEST_P(AccDetNPrintTest, ThePrintOptionsSetTheBandsAndTheDialogStoresThem) {
+  TSettings* s = app->GetSettings();
   const struct {
     bool printEmpty, newPage, resetPages, resetShown;
   } cases[] = {{false, true, true, true}, {true, false, true, false}, {true, true, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.printEmpty << c.newPage << c.resetPages);
+    s->MDPrnHideEmpty = c.printEmpty;
+    s->MDPrnForceNewPage = !c.newPage;
+    s->MDPrnResetPageNum = !c.resetPages;
     {
       auto* t = Create<TAccDet_n_PrnTmpl>(nullptr);
       FreeLater<TAccDet_n_PrnTmpl> guard{t};
@@ -180,7 +185,25 @@ TEST_P(AccDetNPrintTest, ThePrintOptionsGoToTheSettingsAndTheBands) {
       EXPECT_EQ(t->MasterBnd->ForceNewPage, c.newPage);
       EXPECT_EQ(t->DetailFtrBnd->ZpdResetPageNum, c.resetShown);
       EXPECT_EQ(t->Report->ReportTitle, u("تفكيك عمليات حساب به تفصيلي 3 (سرجمع)"));
-      EXPECT_EQ(app->GetSettings()->MDPrnHideEmpty, !c.printEmpty);
+      EXPECT_EQ(s->MDPrnHideEmpty, c.printEmpty);
+      EXPECT_EQ(s->MDPrnForceNewPage, !c.newPage);
+      EXPECT_EQ(s->MDPrnResetPageNum, !c.resetPages);
+    }
+    {
+      auto* t = Create<TAccDet_n_PrnTmpl>(nullptr);
+      FreeLater<TAccDet_n_PrnTmpl> guard{t};
+      setUpRange(t);
+      auto* dlg = Create<TAccDet_n_PrnDlg>(nullptr);
+      FreeLater<TAccDet_n_PrnDlg> dlgGuard{dlg};
+      dlg->LoadSetup(nullptr, t);
+      dlg->ContentFrame->cb_HideEmptyAccs->SetChecked(!c.printEmpty);
+      dlg->ContentFrame->cb_ForceNewPage->SetChecked(c.newPage);
+      dlg->ContentFrame->cb_ResetPageNum->SetChecked(c.resetPages);
+      dlg->ApplySetup(t);
+      EXPECT_EQ(t->Params->Mst.PrintEmpty, c.printEmpty);
+      EXPECT_EQ(s->MDPrnHideEmpty, !c.printEmpty);
+      EXPECT_EQ(s->MDPrnForceNewPage, c.newPage);
+      EXPECT_EQ(s->MDPrnResetPageNum, c.resetPages);
     }
     auto* again = Create<TAccTransDet_n_PrnTmpl>(nullptr);
     FreeLater<TAccTransDet_n_PrnTmpl> guard{again};

@@ -79,36 +79,52 @@ TEST_P(BaseTransMDRepParamsTest, PrintOptionsLiveInTheUsersSettings) {
   EXPECT_TRUE(TProbeParams().PrintEmptyMasters());
 }
 
-// A forced option is the report's own: copying it, into a report of either
-// kind or from a forced report into another, keeps it on and leaves the
-// user's option to hide empty masters alone; the other options still go to
-// the settings. A user's own choice on such a report is stored.
-TEST_P(BaseTransMDRepParamsTest, AForcedPrintEmptyOptionIsCopiedWithoutStoringIt) {
+// A copy is no choice of the user's: parameters copied, into a report of
+// either kind, carry the source's options (a forced option stays forced,
+// into a copy of the copy too) and leave every setting as the user last
+// chose it, even where the source's options differ from it. A user's own
+// choice on a forced report is stored.
+TEST_P(BaseTransMDRepParamsTest, CopiedParametersLeaveTheUsersSettings) {
   TSettings* s = app->GetSettings();
   struct Case {
     const char* what;
     bool sourceForced, targetForced;
-  } cases[] = {{"forced into plain", true, false}, {"forced into forced", true, true}, {"plain into forced", false, true}};
+  } cases[] = {{"plain into plain", false, false},
+               {"forced into plain", true, false},
+               {"forced into forced", true, true},
+               {"plain into forced", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     s->MDPrnHideEmpty = true;
     std::unique_ptr<TProbeParams> source = c.sourceForced ? std::make_unique<TForcedProbeParams>() : std::make_unique<TProbeParams>();
     std::unique_ptr<TProbeParams> target = c.targetForced ? std::make_unique<TForcedProbeParams>() : std::make_unique<TProbeParams>();
     EXPECT_EQ(source->PrintEmptyMasters(), c.sourceForced);
+    source->SetEachMasterInNewPage(true);
+    source->SetResetPageNum(true);
     source->SetCreLineIndent(4);
-    s->MDPrnCreIndent = 0;
+    // The user changes every option elsewhere before the copy.
+    s->MDPrnHideEmpty = false;
+    s->MDPrnForceNewPage = false;
+    s->MDPrnResetPageNum = false;
+    s->MDPrnCreIndent = 2;
+    const bool printEmpty = c.sourceForced || c.targetForced;
     target->AssignParams(*source);
-    EXPECT_TRUE(target->PrintEmptyMasters());
-    EXPECT_EQ(target->CreLineIndent(), 4);
-    EXPECT_TRUE(s->MDPrnHideEmpty);
-    EXPECT_EQ(s->MDPrnCreIndent, 4);
-    // A copy of the copy is forced as well.
     TProbeParams again;
     again.AssignParams(*target);
-    EXPECT_TRUE(again.PrintEmptyMasters());
-    EXPECT_TRUE(s->MDPrnHideEmpty);
+    for (const TProbeParams* p : {target.get(), &again}) {
+      EXPECT_EQ(p->PrintEmptyMasters(), printEmpty);
+      EXPECT_TRUE(p->EachMasterInNewPage());
+      EXPECT_TRUE(p->ResetPageNum());
+      EXPECT_EQ(p->CreLineIndent(), 4);
+    }
+    EXPECT_FALSE(s->MDPrnHideEmpty);
+    EXPECT_FALSE(s->MDPrnForceNewPage);
+    EXPECT_FALSE(s->MDPrnResetPageNum);
+    EXPECT_EQ(s->MDPrnCreIndent, 2);
   }
-  // The user's own choice on a forced report is stored and copied as such.
+  // The user's own choice on a forced report is stored, and copied as the
+  // value it is.
+  s->MDPrnHideEmpty = true;
   TForcedProbeParams chosen;
   chosen.SetPrintEmptyMasters(false);
   EXPECT_FALSE(chosen.PrintEmptyMasters());
@@ -119,7 +135,7 @@ TEST_P(BaseTransMDRepParamsTest, AForcedPrintEmptyOptionIsCopiedWithoutStoringIt
   TProbeParams plain;
   plain.AssignParams(chosen);
   EXPECT_TRUE(plain.PrintEmptyMasters());
-  EXPECT_FALSE(s->MDPrnHideEmpty);
+  EXPECT_TRUE(s->MDPrnHideEmpty);
 }
 
 TEST_P(BaseTransMDRepParamsTest, LinesComeFromTheModulesRowSourceInLedgerOrder) {

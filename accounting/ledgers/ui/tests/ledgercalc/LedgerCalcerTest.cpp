@@ -236,6 +236,33 @@ TEST_P(LedgerCalcerTest, AGroupMasterTakesTheAccountsUnderItsCodeOnly) {
   }
 }
 
+TEST_P(LedgerCalcerTest, AnAccountsOpeningTakesEveryVoucherBeforeTheRangeWhateverItsKey) {
+  // From 1403/03/12. A12 lies in the range but is keyed before A11, which
+  // lies before it: the opening's vouchers are no run of keys.
+  setRange(EncodeDate(2024, 6, 1));
+  const int a12 = addArt("A12", 12, 12, EncodeDate(2024, 6, 10), D1, 0, 1, 0);
+  const int a11 = addArt("A11", 11, 11, EncodeDate(2024, 5, 20), D1, 0, 1, 0);
+  addTrans("L12", a12, QStringLiteral("101"), 0, 0, 0, 0, 0, 70000);
+  addTrans("L11", a11, QStringLiteral("101"), 0, 0, 0, 0, 0, 5000);
+  struct Case {
+    TDateTime start;
+    qint64 opening;
+  } cases[] = {
+      {0, 10000 + 10000 + 5000},     // L1, L3 and L11
+      {FY1403() + 1, 10000 + 5000},  // L3 and L11
+      {EncodeDate(2024, 5, 21), 0},  // no voucher of the stretch
+  };
+  for (const Case& k : cases) {
+    TLedgerData d;
+    addMaster(d, "101");
+    d.addLine(7, 10000, 0);
+    auto calc = calcer(d, k.start, lomAtStart, false);
+    calc->Run();
+    const std::vector<TRow> rows = d.rows();
+    EXPECT_EQ(rows.size() > 1 ? rows[0].deb : 0, k.opening) << k.start;
+  }
+}
+
 TEST_P(LedgerCalcerTest, ARunOfManyMastersReadsTheirSumsInOneStatement) {
   setRange(EncodeDate(2024, 6, 1));
   for (bool group : {false, true}) {

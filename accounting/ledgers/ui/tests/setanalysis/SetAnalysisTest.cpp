@@ -221,6 +221,34 @@ TEST_P(SetAnalysisTest, TheDetailTwinBreaksDetailsDownByAccounts) {
   f->Free();
 }
 
+// A line whose details at two levels both fall under one member counts once
+// for it; a member covering only the second level's detail takes the line
+// through that level. Each level set alone ties the line to the members that
+// cover its detail there.
+TEST_P(SetAnalysisTest, ADetailTwinLineCountsOncePerMember) {
+  line("M8", "51", Dets.at(QStringLiteral("1002")), Dets.at(QStringLiteral("1001")), 640000, 0, nullptr);
+  const int set = detailSet1001();
+  const int form = formOf("dsd_DetSetAcc", DetSetAccKind,
+                          {{"dsd_DetCode", {}}, {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"5\""))}});
+  const int d10 = Dets.at(QStringLiteral("10")), d1001 = Dets.at(QStringLiteral("1001"));
+  struct Case {
+    int levels;
+    qint64 under10, under1001;
+  };
+  // 10: M1, M2 and M8 at level 1, M3 and M8 at level 2; 1001: M1 at level 1,
+  // M3 and M8 at level 2.
+  for (const Case& c : {Case{31, 10000 + 20000 + 40000 + 640000, 10000 + 40000 + 640000},
+                        Case{1, 10000 + 20000 + 640000, 10000}, Case{2, 40000 + 640000, 40000 + 640000}}) {
+    art->DetLevels = c.levels;
+    auto* f = open<TDetSetAccCDSFrame>(form, set);
+    ASSERT_TRUE(f) << c.levels;
+    const auto deb = values(f, QStringLiteral("bal_Deb_D0"));
+    EXPECT_EQ(deb.at(d10), c.under10) << c.levels;
+    EXPECT_EQ(deb.at(d1001), c.under1001) << c.levels;
+    f->Free();
+  }
+}
+
 // Stepping past the last set says so and stays; a set deleted meanwhile
 // gives its message and no frame.
 TEST_P(SetAnalysisTest, StepsAndDeletedSets) {

@@ -6,25 +6,25 @@
 // openpyxl, equal to the screen.
 #include "SetPrintPdf.h"
 #include "SetReportFixture.h"
-#include "accounting/ledgers/ui/DateLedgerCalcer.h"
-#include "accounting/ledgers/ui/SetBalMDRep.h"
-#include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
-#include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/DateLedgerCalcer.h"
+#include "accounting/ledgers/ui/SetBalMDRep.h"
 #include "accounting/ledgers/ui/SetBalMDRepDlg.h"
+#include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRepDlg.h"
+#include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/SetTransMDRepDlg.h"
+#include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/StdCtrls.h"
-#include "client/Settings.h"
-#include "platform/data/Field.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/SheetCheck.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -32,11 +32,14 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/XLExport.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <functional>
 
 namespace {
 
@@ -70,6 +73,8 @@ class SetPrintTest : public SetReportTest {
                     {u("شرح ") + QString::fromLatin1(l), key(l)});
     EmptySet = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 40)"),
                          {u("مجموعه تهي")}, "as_Key", "_AccSets");
+    EmptyDetSet = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, 40)"), {u("اشخاص تهي")},
+                            "ds_Key", "_DetSets");
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
   }
   void TearDown() override {
@@ -82,7 +87,38 @@ class SetPrintTest : public SetReportTest {
     const QString dfm = MasterDetailColumnSetDfm({90, 40}, master, {masterField, masterField}, lines, {f0, f1});
     app->GetSettings()->SetUserMDDef(kind, StoreColumnSet(*conn, kind, "TMDTemplate", dfm), false);
   }
-  int EmptySet = 0;
+  // The column sets of both twins of the set transactions; of the set
+  // balances and the set date ledgers.
+  void transColumnSets() {
+    columnSet(AccSetTransKind, SetTransDD().dsd_AccSet, "as_Name", SetTransDD().dsd_AccSetTranses, "tr_Desc",
+              "tr_RemDebPos");
+    columnSet(DetSetTransKind, SetTransDD().dsd_DetSet, "ds_Name", SetTransDD().dsd_DetSetTranses, "tr_Desc",
+              "tr_RemDebPos");
+  }
+  void balAndDateLedgerColumnSets() {
+    columnSet(AccSetBalKind, SetBalDD().dsd_AccSet, "as_Name", SetBalDD().dsd_AccSetBal, "bal_AccName", "bal_Deb");
+    columnSet(DetSetBalKind, SetBalDD().dsd_DetSet, "ds_Name", SetBalDD().dsd_DetSetBal, "bal_DetName", "bal_Deb");
+    columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
+              "tr_Desc", "bal_Deb");
+    columnSet(DetSetDateLedgerKind, DetSetDateLedgerDD_DM->dsd_DetSet, "ds_Name", DetSetDateLedgerDD_DM->dsd_Ledger,
+              "tr_Desc", "bal_Deb");
+  }
+  // The set date ledger of a set through its dialog: fiscal years, the
+  // rows with movement only.
+  TSetDateLedgerMDRepCDSFrame* openDateLedger(bool detail, int set, const TArtParams& range) {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TSetDateLedgerMDRepDlg*>(form);
+      ASSERT_TRUE(dlg);
+      EXPECT_EQ(dlg->ContentFrame->Set.Key(), set);
+      dlg->ContentFrame->Kind.cb_Kind->SetItemIndex(dlkFiscalYears);
+      dlg->ContentFrame->Kind.cb_AppCtrl->SetItemIndex(dlaWithMovement);
+      dlg->RangeFrame->LoadRange(range);
+      dlg->btn_OK->Click();
+    });
+    return detail ? ShowDetSetDateLedger(nullptr, set) : ShowAccSetDateLedger(nullptr, set);
+  }
+  int EmptySet = 0, EmptyDetSet = 0;
 };
 
 // Each print heads its block with the set's name; the lines, members and
@@ -233,10 +269,7 @@ struct FreeLater {
 // set, refuse in order no set, an indent outside 0 to 50 and a conversion
 // without its currency, and apply the set and the indent to the template.
 TEST_P(SetPrintTest, TheSetTransactionsPrintDialogsCheckAndApply) {
-  columnSet(AccSetTransKind, SetTransDD().dsd_AccSet, "as_Name", SetTransDD().dsd_AccSetTranses, "tr_Desc",
-            "tr_RemDebPos");
-  columnSet(DetSetTransKind, SetTransDD().dsd_DetSet, "ds_Name", SetTransDD().dsd_DetSetTranses, "tr_Desc",
-            "tr_RemDebPos");
+  transColumnSets();
   for (bool detail : {false, true}) {
     SCOPED_TRACE(detail ? "details" : "accounts");
     TSetTransMDRepPrnTmpl* t = detail ? static_cast<TSetTransMDRepPrnTmpl*>(Create<TDetSetTransMDRepPrnTmpl>(nullptr))
@@ -294,12 +327,7 @@ TEST_P(SetPrintTest, TheSetTransactionsPrintDialogsCheckAndApply) {
 // no set is refused; the date ledger's free periods need a day count of 1
 // or more; what they hold at Apply reaches the template.
 TEST_P(SetPrintTest, TheSetBalanceAndDateLedgerPrintDialogsCheckAndApply) {
-  columnSet(AccSetBalKind, SetBalDD().dsd_AccSet, "as_Name", SetBalDD().dsd_AccSetBal, "bal_AccName", "bal_Deb");
-  columnSet(DetSetBalKind, SetBalDD().dsd_DetSet, "ds_Name", SetBalDD().dsd_DetSetBal, "bal_DetName", "bal_Deb");
-  columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
-            "tr_Desc", "bal_Deb");
-  columnSet(DetSetDateLedgerKind, DetSetDateLedgerDD_DM->dsd_DetSet, "ds_Name", DetSetDateLedgerDD_DM->dsd_Ledger,
-            "tr_Desc", "bal_Deb");
+  balAndDateLedgerColumnSets();
   for (bool detail : {false, true}) {
     SCOPED_TRACE(detail ? "details" : "accounts");
     const int own = detail ? DetSet : AccSet;
@@ -373,6 +401,76 @@ TEST_P(SetPrintTest, TheSetBalanceAndDateLedgerPrintDialogsCheckAndApply) {
       EXPECT_EQ(t->DateParams().DateLedgerDayCount, 10);
       EXPECT_EQ(t->DateParams().MasterParams().MstKey, own);
     }
+  }
+}
+
+// A set report printed as the user prints it: its print dialog opens over
+// the screen's parameters, prints to a PDF file on the test queue, and the
+// set without rows prints its block (the set's own option); the user's
+// option to hide empty masters elsewhere is as the user left it, with the
+// dialog open and afterwards.
+TEST_P(SetPrintTest, ThePrintDialogPrintsAnEmptySetAndLeavesTheUsersOption) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "the test print queue");
+  TSettings* s = app->GetSettings();
+  TArtParams levels;
+  levels.Assign(*art);
+  levels.DetLevels = 1 | 2;
+  transColumnSets();
+  balAndDateLedgerColumnSets();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/setprintdlg.pdf");
+  SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  struct ChooserBack {
+    ~ChooserBack() { SetPrintFileChooser({}); }
+  } chooserBack;
+  const struct {
+    const char* what;
+    const char* set;
+    std::function<TBaseTransMDRepCDSFrame*()> open;
+  } reports[] = {
+      {"set transactions", "مجموعه تهي", [&] { return ShowAccSetTrans(nullptr, art.get(), nullptr, false, EmptySet); }},
+      {"detail set transactions", "اشخاص تهي",
+       [&] { return ShowDetSetTrans(nullptr, &levels, nullptr, false, EmptyDetSet); }},
+      {"set balance", "مجموعه تهي", [&] { return ShowAccSetBal(nullptr, art.get(), nullptr, false, EmptySet); }},
+      {"detail set balance", "اشخاص تهي", [&] { return ShowDetSetBal(nullptr, &levels, nullptr, false, EmptyDetSet); }},
+      {"set date ledger", "مجموعه تهي", [&] { return openDateLedger(false, EmptySet, *art); }},
+      {"detail set date ledger", "اشخاص تهي", [&] { return openDateLedger(true, EmptyDetSet, levels); }},
+  };
+  for (const auto& r : reports) {
+    SCOPED_TRACE(r.what);
+    s->MDPrnHideEmpty = true;
+    QFile::remove(pdf);
+    TBaseTransMDRepCDSFrame* f = r.open();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->LinesCDS() && f->LinesCDS()->IsEmpty());
+    bool dialog = false;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        auto* dlg = dynamic_cast<TZpdPrintDlg*>(form);
+        dialog = dlg != nullptr;
+        EXPECT_TRUE(s->MDPrnHideEmpty) << "with the dialog open";
+        if (!dlg) {
+          form->SetModalResult(mrCancel);
+          return;
+        }
+        TPrinterSetupFrame* setup = dlg->PrnSetupFrame;
+        const int queue = setup->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"));
+        ASSERT_GE(queue, 0);
+        setup->cb_Printers->SetItemIndex(queue);
+        setup->cb_PrintersChange(setup->cb_Printers);
+        setup->cb_PrintToFile->SetChecked(true);
+        setup->cb_PrintToFileClick(setup->cb_PrintToFile);
+        setup->btn_BrowseClick(setup->btn_Browse);
+        dlg->btn_Print->Click();
+      });
+      f->btn_PrintClick(nullptr);
+    }
+    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(s->MDPrnHideEmpty);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString text = bare(cupsqueue::PdfPageTexts(pdf, true).join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(bare(u(r.set)))) << text.toStdString();
+    f->Free();
   }
 }
 

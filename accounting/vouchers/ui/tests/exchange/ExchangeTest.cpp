@@ -125,6 +125,27 @@ TEST_P(Exchange, TheServerResolvesTheCodesAndNamesTheReasons) {
   EXPECT_EQ(GetXMLAttrInt(l[4], QStringLiteral("AccKey")), leaf);
   EXPECT_EQ(GetXMLAttrInt(l[6], QStringLiteral("AccKey")), child);
 
+  // Lines of the same codes take the same outcome, worked out per account:
+  // a detail beside a refused account is not held to relations.
+  auto again = document({{{"Acc", bank}, {"Det1", detCode(loose)}},
+                         {{"Acc", QStringLiteral("NOPE")}, {"Det1", detCode(loose)}},
+                         {{"Acc", bank}, {"Det1", detCode(loose)}, {"Det2", ali}},
+                         {{"Acc", QStringLiteral("NOPE")}}},
+                        userDept());
+  app->CompleteEARXML(*again);
+  const auto a = linesOf(*again);
+  ASSERT_EQ(a.size(), 4u);
+  const QString notRelated = QString::fromUtf8(SEARDetNotRelated).arg(detCode(loose)).arg(1);
+  EXPECT_EQ(GetXMLAttrStr(a[0], QStringLiteral("DetErr1")), notRelated);
+  EXPECT_EQ(GetXMLAttrInt(a[1], QStringLiteral("DetKey1")), loose);
+  EXPECT_FALSE(HasXMLAttr(a[1], QStringLiteral("DetErr1")));
+  EXPECT_EQ(GetXMLAttrStr(a[2], QStringLiteral("DetErr1")), notRelated);
+  EXPECT_EQ(GetXMLAttrStr(a[2], QStringLiteral("DetErr2")), QString::fromUtf8(SEARDetNotRelated).arg(ali).arg(2));
+  EXPECT_EQ(GetXMLAttrInt(a[2], QStringLiteral("AccKey")), leaf);
+  for (size_t i : {size_t(1), size_t(3)})
+    EXPECT_EQ(GetXMLAttrStr(a[i], QStringLiteral("AccErr")),
+              QString::fromUtf8(SEARAccNotFound).arg(QStringLiteral("NOPE")));
+
   // The same account for department 2 is taken there.
   auto two = document({{{"Acc", accCode(other)}}}, 2);
   app->CompleteEARXML(*two);
@@ -262,6 +283,30 @@ TEST_P(Exchange, AVoucherRoundTripsThroughTheFile) {
   EXPECT_EQ(got.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
   EXPECT_EQ(conn->scalar(QStringLiteral("select art_Desc from _Arts where art_Key = ?"), {DbValue(target)}).toString(),
             QStringLiteral("a & b < c \"q\" &amp;"));
+}
+
+// The error dialog's text: each refused code once, in the order first met,
+// accounts apart from details of any level; lines counted once.
+TEST(EARErrors, EachRefusedCodeOnceAndTheLinesWithOne) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(
+      QStringLiteral("<_VQXML><_FTrans Acc=\"A2\" AccErr=\"x\"/><_FTrans Acc=\"ok\" Det3=\"D7\" DetErr3=\"y\"/>"
+                     "<_FTrans Acc=\"ok\" Det1=\"D1\" Det5=\"D5\" DetErr5=\"z\" DetErr=\"not a level\"/>"
+                     "<_FTrans Acc=\"A1\" AccErr=\"x\" Det1=\"D7\" DetErr1=\"y\"/><_FTrans Acc=\"A2\" AccErr=\"x\"/>"
+                     "<_FTrans Acc=\"ok\" AccErr=\"\" Det6=\"D6\" DetErr6=\"w\"/></_VQXML>")));
+  std::vector<TDOMNode> lines;
+  for (TDOMNode c = doc.documentElement().firstChild(); !c.isNull(); c = c.nextSibling())
+    lines.push_back(c);
+  int withError = 0;
+  const QString text = EARErrorText(lines, &withError);
+  EXPECT_EQ(withError, 5);
+  const QString expected = FormatV(u(SEARErrorCount), 4, 5) + QStringLiteral("\r\n\r\n") +
+                           FormatV(u(SEARMissingAccs), 2) + QStringLiteral("\r\n     A2\r\n     A1\r\n\r\n") +
+                           FormatV(u(SEARMissingDets), 2) + QStringLiteral("\r\n     D7\r\n     D5");
+  EXPECT_EQ(text.toStdString(), expected.toStdString());
+  lines.erase(lines.begin(), lines.begin() + 5);
+  EXPECT_TRUE(EARErrorText(lines, &withError).isEmpty()) << "an empty reason and a sixth level are none";
+  EXPECT_EQ(withError, 0);
 }
 
 // Three lines, the second's account unknown, the errors not shown again:

@@ -334,6 +334,37 @@ TEST_P(SalesSettingsPagesTest, ConsumptionCentresByCode) {
   EXPECT_EQ(storedSettings()->GetSysSettings()->SRevMainICKey, 99999);
 }
 
+// OK while a box still holds a code it was never left with: an unknown code
+// stops the OK with its message and nothing is sent; a known one is stored,
+// not dropped.
+TEST_P(SalesSettingsPagesTest, OKResolvesACodeStillInItsBox) {
+  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Level, ic_CDC, ic_Name) values "
+                               "('1001', 1, 1, 0, 'leaf'), ('1002', 2, 1, 0, 'leaf two')"));
+  const int leaf = keyOf("select ic_Key from _InvCenters where ic_Code = ?", "1001");
+  const int leaf2 = keyOf("select ic_Key from _InvCenters where ic_Code = ?", "1002");
+  app->SysInf().AllowCustICMismatch = true;
+  sys()->SRevAux03ICKey = leaf;
+  const int before = storedSettings()->GetSysSettings()->SRevAux03ICKey;
+  TAccSettingsDlg::ShowSysSettings(42, 0, 0);
+  ASSERT_EQ(sysDialogs().size(), 1u);
+  TAccSettingsDlg* dlg = sysDialogs().back();
+  auto* p = page<TusfSRevInvCenters>(dlg, 46);
+  ASSERT_NE(p, nullptr);
+  p->Box(4)->SetText(QStringLiteral("77"));
+  try {
+    dlg->btn_OKClick(dlg->btn_OK);
+    ADD_FAILURE() << "an unknown code was let through";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, FormatV(QString::fromUtf8(SNoCenterCodeMsg), QStringLiteral("77")));
+  }
+  EXPECT_EQ(p->KeptKey(4), leaf);
+  EXPECT_EQ(storedSettings()->GetSysSettings()->SRevAux03ICKey, before);
+  p->Box(4)->SetText(QStringLiteral("1002"));
+  dlg->btn_OKClick(dlg->btn_OK);
+  QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+  EXPECT_EQ(storedSettings()->GetSysSettings()->SRevAux03ICKey, leaf2);
+}
+
 // The pickers and the line captions of pages 46 and 72 are the inventory
 // module's: without them the buttons are disabled and the labels keep the
 // page's captions; registered, a picked centre or warehouse is what is

@@ -1,0 +1,21 @@
+// Line conditions taken apart by the ledgers of this folder: the terms a
+// condition is the conjunction of and which of them read on the voucher
+// alone.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Appends the terms `condition` is the conjunction of: its top-level AND
+// terms, each taken apart again when it is itself one in parentheses. A
+// term with a top-level OR stays whole.
+void AddConjuncts(const QString& condition, QStringList& out);
+
+// True when the condition names only voucher columns (outside literals)
+// and the few words of the voucher conditions: it reads on _Arts alone.
+bool ReadsVouchersOnly(const QString& condition);
+
+// The terms of `where` that read on the voucher alone, joined by "and":
+// every line meeting `where` stands on a voucher that meets them. Empty
+// when it has none.
+QString VoucherTermsOf(const QString& where);
