@@ -161,6 +161,10 @@ class TServerDynamicDSP : public TDynamicDSP {
       for (int r = 0; r < packet.RowCount(); ++r)
         packet.SetValue(r, QLatin1String(PasswordField), shown(with, packet.Value(r, QLatin1String(KeyField))));
     }
+    // Rows of a source without details are never asked for: the packet
+    // keeps them in its columns.
+    if (!ds || ds->Details().empty())
+      return;
     for (int r = 0; r < packet.RowCount(); ++r)
       for (auto& detail : packet.RowAt(r).Details)
         if (detail)

@@ -71,13 +71,25 @@ struct TClientDataSet::Impl {
 
   mutable std::vector<int32_t> view;
   mutable bool viewValid = false;
+  // Counts the changes of the view; the positions of its records by record
+  // (viewPos) are built for a view on its second lookup and hold while the
+  // count stays.
+  mutable uint64_t viewStamp = 0;
+  mutable uint64_t viewPosStamp = ~0ull;
+  mutable int viewLookups = 0;
+  mutable std::vector<int32_t> viewPos;
   int curRec = -1;
   int masterRec = -1;
   // While a store change is taken in: a master left on its record leaves
   // its details where they stand.
   bool keepDetails = false;
 
+  // The edit buffer: the record's values as they stood (editBase, a block
+  // of its own; none for an insert or a key) under the values given since
+  // (editVals where editSet is marked). Without a base editVals holds all.
   std::vector<QVariant> editVals;
+  std::vector<uint8_t> editSet;
+  RowRef editBase;
   int editRec = -1;
   bool inserting = false;
   int insertBefore = -1;
@@ -140,10 +152,30 @@ struct TClientDataSet::Impl {
       q->rebuildView();
   }
 
+  void viewChanged() const {
+    ++viewStamp;
+    viewLookups = 0;
+  }
+
   int posOf(int rec) const {
     if (rec < 0)
       return -1;
     ensureView();
+    if (viewPosStamp != viewStamp) {
+      // One lookup on a view searches it; more build the positions.
+      if (viewLookups++ == 0) {
+        auto it = std::find(view.begin(), view.end(), rec);
+        return it == view.end() ? -1 : int(it - view.begin());
+      }
+      viewPos.assign(size_t(store->RecCount()), -1);
+      for (size_t i = 0; i < view.size(); ++i)
+        if (view[i] >= 0 && view[i] < int(viewPos.size()))
+          viewPos[size_t(view[i])] = int32_t(i);
+      viewPosStamp = viewStamp;
+    }
+    const int p = rec < int(viewPos.size()) ? viewPos[size_t(rec)] : -1;
+    if (p < 0 || (p < int(view.size()) && view[size_t(p)] == rec))
+      return p;
     auto it = std::find(view.begin(), view.end(), rec);
     return it == view.end() ? -1 : int(it - view.begin());
   }
@@ -272,11 +304,14 @@ struct TClientDataSet::Impl {
       if (shown && inOrderAt(oldPos))
         return oldPos;
       view.erase(view.begin() + oldPos);
+      viewChanged();
       if (!shown)
         return -1;
     } else {
-      if (int p = fresh ? -1 : posOf(rec); p >= 0)
+      if (int p = fresh ? -1 : posOf(rec); p >= 0) {
         view.erase(view.begin() + p);
+        viewChanged();
+      }
       if (!passes(rec))
         return -1;
     }
@@ -293,6 +328,7 @@ struct TClientDataSet::Impl {
       pos = p < 0 ? int(view.size()) : p;
     }
     view.insert(view.begin() + pos, rec);
+    viewChanged();
     return pos;
   }
 
@@ -335,6 +371,45 @@ struct TClientDataSet::Impl {
     calcBusy = false;
   }
 
+  // The edit buffer on a row's values (none: all null).
+  void beginEdit(const RowRef& base) {
+    editBase = layout().detach(base);
+    editVals.assign(size_t(layout().count()), QVariant());
+    editSet.assign(size_t(layout().count()), 0);
+  }
+
+  // Edit buffer values without a base: every column as given.
+  void beginValues(std::vector<QVariant> values) {
+    editBase = RowRef();
+    editSet.clear();
+    editVals = std::move(values);
+    editVals.resize(size_t(layout().count()));
+  }
+
+  void endEdit() {
+    editVals.clear();
+    editSet.clear();
+    editBase = RowRef();
+  }
+
+  QVariant editValue(int c) const {
+    if (c < 0 || c >= int(editVals.size()))
+      return QVariant();
+    if (editBase && !editSet[size_t(c)])
+      return layout().get(editBase, c);
+    return editVals[size_t(c)];
+  }
+
+  void setEditValue(int c, const QVariant& v) {
+    editVals[size_t(c)] = v;
+    if (editBase)
+      editSet[size_t(c)] = 1;
+  }
+
+  RowRef buildEdit() const {
+    return editBase ? layout().buildEdited(editBase, editVals, editSet) : layout().build(editVals);
+  }
+
   // Internally calculated values of the edit buffer, before it is stored.
   void computeInternalCalc() {
     if (internalCalcFields.empty())
@@ -360,11 +435,9 @@ struct TClientDataSet::Impl {
     if (internalCalcFields.empty())
       return;
     auto calculated = [this](const RowRef& row) {
-      editVals.assign(size_t(layout().count()), QVariant());
-      for (int c = 0; c < layout().count(); ++c)
-        editVals[c] = layout().get(row, c);
+      beginEdit(row);
       computeInternalCalc();
-      return layout().build(editVals);
+      return buildEdit();
     };
     for (int rec = first; rec < store->RecCount(); ++rec) {
       if (!store->Alive(rec))
@@ -376,7 +449,7 @@ struct TClientDataSet::Impl {
       if (ownOriginal)
         store->SetOriginal(rec, std::move(orig));
     }
-    editVals.clear();
+    endEdit();
   }
 
   QVariant aggregate(const void* key, const QString& expression, int level, const QString& indexName) const {
@@ -805,8 +878,9 @@ void TClientDataSet::InternalClose() {
   d->store = nullptr;
   d->owner.reset();
   d->view.clear();
+  d->viewChanged();
   d->viewValid = false;
-  d->editVals.clear();
+  d->endEdit();
   d->inserting = false;
   d->curRec = -1;
   d->calcFields.clear();
@@ -879,6 +953,7 @@ void TClientDataSet::bindFields() {
 void TClientDataSet::rebuildView() const {
   auto& v = d->view;
   v.clear();
+  d->viewChanged();
   d->viewValid = true;
   ++d->version;
   try {
@@ -886,8 +961,11 @@ void TClientDataSet::rebuildView() const {
   } catch (...) {
     v.clear();
     d->viewValid = false;
+    d->viewChanged();
     throw;
   }
+  // A lookup made while the view filled (from a filter event) saw part of it.
+  d->viewChanged();
 }
 
 void TClientDataSet::fillView() const {
@@ -974,10 +1052,7 @@ void TClientDataSet::InternalEdit() {
     DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"), Name);
   if (d->store->Rec(d->curRec).status == uint8_t(TUpdateStatus::usDeleted))
     DatabaseError(QStringLiteral("A deleted record can not be edited"), Name);
-  const auto& L = d->layout();
-  d->editVals.assign(size_t(L.count()), QVariant());
-  for (int c = 0; c < L.count(); ++c)
-    d->editVals[c] = L.get(d->store->Rec(d->curRec).cur, c);
+  d->beginEdit(d->store->Rec(d->curRec).cur);
   d->editRec = d->curRec;
   d->inserting = false;
 }
@@ -993,7 +1068,7 @@ void TClientDataSet::InternalInsert() {
   } else if (d->fixedMasterRec != -2 && d->masterRec < 0) {
     DatabaseError(QStringLiteral("Master record missing"), Name);
   }
-  d->editVals.assign(size_t(d->layout().count()), QVariant());
+  d->beginEdit(RowRef());
   d->editRec = -1;
   d->inserting = true;
   d->insertBefore = InsertAppending() ? -1 : d->curRec;
@@ -1004,7 +1079,7 @@ void TClientDataSet::InternalInsert() {
 
 int TClientDataSet::InternalPost() {
   d->computeInternalCalc();
-  RowRef row = d->layout().build(d->editVals);
+  RowRef row = d->buildEdit();
   int pos;
   if (d->inserting) {
     int id = d->store->Insert(d->parentKey(), row, d->insertBefore, this);
@@ -1014,7 +1089,7 @@ int TClientDataSet::InternalPost() {
     d->store->Modify(d->editRec, row, this);
     pos = d->place(d->editRec, old, false, -1);
   }
-  d->editVals.clear();
+  d->endEdit();
   d->inserting = false;
   d->editRec = -1;
   d->calcRec = -2;
@@ -1024,7 +1099,7 @@ int TClientDataSet::InternalPost() {
 
 void TClientDataSet::InternalCancel() {
   bool wasInsert = d->inserting;
-  d->editVals.clear();
+  d->endEdit();
   d->inserting = false;
   d->editRec = -1;
   d->calcRec = -2;
@@ -1040,8 +1115,10 @@ void TClientDataSet::InternalDelete() {
   int p = Pos();
   d->store->Delete(rec, this);
   if (d->viewValid && p >= 0 && p < int(d->view.size()) && d->view[p] == rec) {
-    if (!d->passes(rec))
+    if (!d->passes(rec)) {
       d->view.erase(d->view.begin() + p);
+      d->viewChanged();
+    }
   } else {
     d->viewValid = false;
   }
@@ -1082,7 +1159,7 @@ void TClientDataSet::StoreFieldValue(TField* f, const QVariant& v) {
     default:
       if (f->storageIndex_ < 0 || f->storageIndex_ >= int(d->editVals.size()))
         DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
-      d->editVals[f->storageIndex_] = v;
+      d->setEditValue(f->storageIndex_, v);
   }
 }
 
@@ -1114,7 +1191,7 @@ QVariant TClientDataSet::GetFieldValue(const TField* f) const {
     return QVariant();
   int rec = d->readRec();
   if (rec == EditBuffer)
-    return f->storageIndex_ < int(d->editVals.size()) ? d->editVals[f->storageIndex_] : QVariant();
+    return d->editValue(f->storageIndex_);
   if (rec < 0)
     return QVariant();
   return FieldVariant(f->DataType(), d->layout().get(d->store->Rec(rec).cur, f->storageIndex_));
@@ -1307,14 +1384,13 @@ int TClientDataSet::IndexFieldCount() const { return int(d->idx.cols.size()); }
 
 void TClientDataSet::SetKey() {
   CheckBrowseMode();
-  d->editVals.assign(size_t(d->layout().count()), QVariant());
+  d->beginValues({});
   SetState(TDataSetState::dsSetKey);
 }
 
 void TClientDataSet::EditKey() {
   CheckBrowseMode();
-  d->editVals = d->lastKey;
-  d->editVals.resize(size_t(d->layout().count()));
+  d->beginValues(d->lastKey);
   SetState(TDataSetState::dsSetKey);
 }
 
@@ -1322,7 +1398,7 @@ int TClientDataSet::findIndexKey(bool nearest) {
   if (State() != TDataSetState::dsSetKey)
     DatabaseError(QStringLiteral("Dataset not in set-key mode"), Name);
   d->lastKey = d->editVals;
-  d->editVals.clear();
+  d->endEdit();
   SetState(TDataSetState::dsBrowse);
   if (!d->idx.active())
     DatabaseError(QStringLiteral("No index currently active"), Name);
@@ -1373,7 +1449,7 @@ void TClientDataSet::setKeyValues(const QVariantList& values) {
       d->editVals[c] = FieldVariant(d->layout().col(c).type, values[i]);
     }
   } catch (...) {
-    d->editVals.clear();
+    d->endEdit();
     SetState(TDataSetState::dsBrowse);
     throw;
   }

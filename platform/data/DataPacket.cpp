@@ -1,4 +1,5 @@
 #include "platform/data/DataPacket.h"
+#include "platform/data/PacketRows.h"
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -233,29 +234,34 @@ int StorageWidth(TFieldType t) {
 
 bool IsTextStorage(TFieldType t) { return IsStringType(t); }
 
+int64_t CheckedInteger(TFieldType t, int64_t i) {
+  switch (t) {
+    case TFieldType::ftSmallint:
+      if (i < -32768 || i > 32767)
+        throw ERangeError(QStringLiteral("%1 is not a valid Smallint value").arg(i));
+      break;
+    case TFieldType::ftWord:
+      if (i < 0 || i > 65535)
+        throw ERangeError(QStringLiteral("%1 is not a valid Word value").arg(i));
+      break;
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc:
+      if (i < INT32_MIN || i > INT32_MAX)
+        throw ERangeError(QStringLiteral("%1 is not a valid Integer value").arg(i));
+      break;
+    default: break;
+  }
+  return i;
+}
+
 QVariant FieldVariant(TFieldType t, const QVariant& v) {
   if (VarIsNull(v))
     return QVariant();
   switch (t) {
-    case TFieldType::ftSmallint: {
-      int64_t i = toInt64(v);
-      if (i < -32768 || i > 32767)
-        throw ERangeError(QStringLiteral("%1 is not a valid Smallint value").arg(i));
-      return QVariant(int(i));
-    }
-    case TFieldType::ftWord: {
-      int64_t i = toInt64(v);
-      if (i < 0 || i > 65535)
-        throw ERangeError(QStringLiteral("%1 is not a valid Word value").arg(i));
-      return QVariant(int(i));
-    }
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord:
     case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc: {
-      int64_t i = toInt64(v);
-      if (i < INT32_MIN || i > INT32_MAX)
-        throw ERangeError(QStringLiteral("%1 is not a valid Integer value").arg(i));
-      return QVariant(int(i));
-    }
+    case TFieldType::ftAutoInc: return QVariant(int(CheckedInteger(t, toInt64(v))));
     case TFieldType::ftLargeint:
       return QVariant(qlonglong(toInt64(v)));
     case TFieldType::ftBoolean:
@@ -547,6 +553,20 @@ int TPacketTable::DetailFirst(int row, int col) const {
 }
 
 struct PacketCodec {
+  static void adopt(TPacketTable& t, TPacketTable&& source) {
+    bool same = t.rows_ == 0 && source.columns_.size() == t.columns_.size();
+    for (size_t c = 0; same && c < t.columns_.size(); ++c)
+      same = t.columns_[c].DataType == source.columns_[c].DataType && t.columns_[c].DataType != TFieldType::ftDataSet;
+    if (!same)
+      throw EPacketError(QStringLiteral("Rows of another column layout can not be taken"));
+    t.data_ = std::move(source.data_);
+    t.rows_ = source.rows_;
+    source.data_.clear();
+    source.rows_ = 0;
+    for (size_t c = 0; c < source.columns_.size(); ++c)
+      source.data_.push_back(std::make_unique<TPacketTable::Column>());
+  }
+
   static size_t estimate(const TPacketTable& t) {
     size_t n = 64 + t.columns_.size() * 64;
     for (size_t c = 0; c < t.columns_.size(); ++c) {
@@ -655,6 +675,8 @@ struct PacketCodec {
     }
   }
 };
+
+void AdoptPacketRows(TPacketTable& target, TPacketTable&& source) { PacketCodec::adopt(target, std::move(source)); }
 
 QByteArray TPacketTable::Encode() const {
   Writer w;

@@ -1,8 +1,9 @@
 #include "platform/data/Provider.h"
 
 #include "platform/data/CallBudget.h"
-#include "platform/data/Resolver.h"
+#include "platform/data/PacketRows.h"
 #include "platform/data/ProviderStatements.h"
+#include "platform/data/Resolver.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -283,6 +284,44 @@ void TProviderDataSet::EnsureFields(DbConnection& conn) {
 
 TProviderPacket::TProviderPacket(TProviderDataSet* source) : source_(source) {}
 
+TProviderPacket::~TProviderPacket() = default;
+
+int TProviderPacket::RowCount() const { return packed_ ? packed_->RowCount() : int(rows_.size()); }
+
+TPacketTable& TProviderPacket::Packed() {
+  if (!packed_) {
+    if (!source_->Details().empty() || !rows_.empty())
+      throw EAppServerError(QStringLiteral("Sys Error: TProviderPacket.Packed - the rows are not read into columns"));
+    packed_ = std::make_unique<TPacketTable>(PacketColumns(false));
+  }
+  return *packed_;
+}
+
+void TProviderPacket::unpack() const {
+  if (!packed_)
+    return;
+  const TPacketTable& t = *packed_;
+  const int nf = t.ColumnCount();
+  std::vector<Row> rows(size_t(t.RowCount()));
+  for (int r = 0; r < t.RowCount(); ++r) {
+    rows[size_t(r)].Values.resize(size_t(nf));
+    for (int c = 0; c < nf; ++c)
+      rows[size_t(r)].Values[size_t(c)] = t.Value(r, c);
+  }
+  rows_ = std::move(rows);
+  packed_.reset();
+}
+
+TProviderPacket::Row& TProviderPacket::RowAt(int row) {
+  unpack();
+  return rows_.at(size_t(row));
+}
+
+std::vector<TProviderPacket::Row>& TProviderPacket::Rows() {
+  unpack();
+  return rows_;
+}
+
 int TProviderPacket::column(const QString& field) const {
   int i = source_->FieldIndex(field);
   if (i < 0)
@@ -291,15 +330,18 @@ int TProviderPacket::column(const QString& field) const {
 }
 
 QVariant TProviderPacket::Value(int row, const QString& field) const {
+  unpack();
   return rows_.at(size_t(row)).Values[size_t(column(field))];
 }
 
 void TProviderPacket::SetValue(int row, const QString& field, const QVariant& value) {
+  unpack();
   int c = column(field);
   rows_.at(size_t(row)).Values[size_t(c)] = FieldVariant(source_->Fields[size_t(c)].DataType, value);
 }
 
 TProviderPacket* TProviderPacket::Detail(int row, const QString& detailName) const {
+  unpack();
   const Row& r = rows_.at(size_t(row));
   for (size_t k = 0; k < source_->Details().size(); ++k)
     if (source_->Details()[k]->Name.compare(detailName, Qt::CaseInsensitive) == 0)
@@ -308,6 +350,7 @@ TProviderPacket* TProviderPacket::Detail(int row, const QString& detailName) con
 }
 
 void TProviderPacket::DeleteRow(int row) {
+  unpack();
   if (row < 0 || row >= RowCount())
     throw EAppServerError(QStringLiteral("Sys Error: TProviderPacket.DeleteRow - row %1 out of range").arg(row));
   rows_.erase(rows_.begin() + row);
@@ -363,9 +406,19 @@ std::vector<TPacketColumn> TProviderPacket::PacketColumns(bool fieldProps) const
 }
 
 void TProviderPacket::WriteTo(TPacketTable& table, bool fieldProps) const {
+  unpack();
   table.Reserve(RowCount());
   for (const Row& row : rows_)
     writeRow(table, table.AppendRow(), row, *source_);
+}
+
+void TProviderPacket::MoveTo(TPacketTable& table, bool fieldProps) {
+  if (!packed_) {
+    WriteTo(table, fieldProps);
+    return;
+  }
+  AdoptPacketRows(table, std::move(*packed_));
+  packed_.reset();
 }
 
 // ---- delta record ------------------------------------------------------------------
@@ -567,6 +620,75 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
   }
 }
 
+namespace {
+
+// One value of the cursor into a packet cell, as the row of values would
+// carry it (ProviderFromDbValue) and the packet would store it; what is
+// charged to the call's budget for it (valueBytes of that value).
+qint64 storeCell(TPacketTable& t, int row, int col, TFieldType type, const DbValue& v) {
+  if (v.isNull())
+    return 16;
+  if (IsDateTimeType(type) || type == TFieldType::ftFloat) {
+    t.SetDouble(row, col, IsDateTimeType(type) ? v.toDateTime() : v.toDouble());
+    return 16;
+  }
+  if (IsCurrencyType(type)) {
+    t.SetCurrency(row, col, v.toCurrency());
+    return 16;
+  }
+  if (IsIntegerType(type)) {
+    t.SetInt(row, col, CheckedInteger(type, v.toInt64()));
+    return 16;
+  }
+  switch (type) {
+    case TFieldType::ftBoolean: t.SetInt(row, col, v.toBool() ? 1 : 0); return 16;
+    case TFieldType::ftBytes:
+    case TFieldType::ftVarBytes:
+    case TFieldType::ftBlob:
+    case TFieldType::ftGraphic: {
+      const QByteArray b = v.toBytes();
+      t.SetBytes(row, col, b);
+      return 16 + qint64(b.size());
+    }
+    default: break;
+  }
+  if (IsStringType(type)) {
+    const QString s = v.toString();
+    t.SetText(row, col, s);
+    return 16 + 2 * qint64(s.size());
+  }
+  const QVariant value = ProviderFromDbValue(type, v);
+  t.SetValue(row, col, value);
+  return valueBytes(value);
+}
+
+}  // namespace
+
+void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql) {
+  ++gReadStatements;
+  DbCommand cmd(conn, sql);
+  cmd.setTimeout(ds->CommandTimeout);
+  bindParams(cmd, *ds, {});
+  const int nf = int(ds->Fields.size());
+  TPacketTable& t = out.Packed();
+  withinCallBudget(cmd, [&] {
+    auto cur = cmd.open();
+    std::vector<int> map(size_t(nf), -1);
+    std::vector<TFieldType> types(static_cast<size_t>(nf));
+    for (int i = 0; i < nf; ++i) {
+      map[size_t(i)] = cur->fieldIndex(ds->Fields[size_t(i)].FieldName);
+      types[size_t(i)] = ds->Fields[size_t(i)].DataType;
+    }
+    while (cur->next()) {
+      const int r = t.AppendRow();
+      qint64 bytes = 0;
+      for (int i = 0; i < nf; ++i)
+        bytes += map[size_t(i)] < 0 ? 16 : storeCell(t, r, i, types[size_t(i)], cur->value(map[size_t(i)]));
+      CallBudget::ChargeRow(bytes);
+    }
+  });
+}
+
 bool TDataSetProvider::fetchBatched(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det, size_t k,
                                     TProviderPacket& out, size_t first) {
   if (det->BatchCommandText.isEmpty() || out.Rows().size() - first < 2)
@@ -660,7 +782,10 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
       // One pass: a "%2" or "%3" in the statement's own literals is text.
       sql = QStringLiteral("select * from (%1) q limit %2 offset %3").arg(sql, limit, QString::number(start - 1));
     }
-    fetchRows(conn, ds, packet, sql, {}, !(Options & poFetchDetailsOnDemand));
+    if (ds->Details().empty())
+      fetchPacked(conn, ds, packet, sql);
+    else
+      fetchRows(conn, ds, packet, sql, {}, !(Options & poFetchDetailsOnDemand));
     const int fetched = packet.RowCount();
     // A deferred count is known at once when the first page is not full.
     const bool countLeft = deferred && fetched >= Count;
@@ -673,9 +798,9 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
     DoGetData(packet);
   }
   TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));
-  packet.WriteTo(table, Options & poIncFieldProps);
-  table.Paging = paging;
   RecsOut = packet.RowCount();
+  packet.MoveTo(table, Options & poIncFieldProps);
+  table.Paging = paging;
   return table;
 }
 

@@ -126,6 +126,9 @@ class TProviderDataSet {
 
 // The rows on their way to the client, with their nested rows, open to the
 // outgoing-packet step (which may drop rows or change values).
+//
+// Rows of a source without details are read straight into packet columns;
+// they take the form of rows of values only when a step asks for a row.
 class TProviderPacket {
  public:
   struct Row {
@@ -133,23 +136,32 @@ class TProviderPacket {
     std::vector<std::unique_ptr<TProviderPacket>> Details;  // by detail dataset
   };
   TProviderPacket(TProviderDataSet* source);
+  ~TProviderPacket();
 
   TProviderDataSet* Source() const { return source_; }
-  int RowCount() const { return int(rows_.size()); }
+  int RowCount() const;
   QVariant Value(int row, const QString& field) const;
   void SetValue(int row, const QString& field, const QVariant& value);
   TProviderPacket* Detail(int row, const QString& detailName) const;
   void DeleteRow(int row);
-  Row& RowAt(int row) { return rows_.at(size_t(row)); }
-  std::vector<Row>& Rows() { return rows_; }
+  Row& RowAt(int row);
+  std::vector<Row>& Rows();
 
   std::vector<TPacketColumn> PacketColumns(bool fieldProps) const;
   void WriteTo(TPacketTable& table, bool fieldProps) const;
+  // WriteTo, moving the rows where they were read into packet columns: the
+  // packet has no rows afterwards.
+  void MoveTo(TPacketTable& table, bool fieldProps);
+  // The packet columns rows are read into (PacketColumns of a source
+  // without details); empty until the first such read.
+  TPacketTable& Packed();
 
  private:
   int column(const QString& field) const;
+  void unpack() const;
   TProviderDataSet* source_;
-  std::vector<Row> rows_;
+  mutable std::vector<Row> rows_;
+  mutable std::unique_ptr<TPacketTable> packed_;
 };
 
 // One record of a delta as the provider's update steps see it: its update
@@ -306,6 +318,8 @@ class TDataSetProvider {
 
  private:
   friend class TServerModule;
+  // Rows of a source without details, read into the packet's columns.
+  void fetchPacked(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql);
   void fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
                  const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails);
   // The rows of `det` under the master rows of `out` from `first` on, read

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Variant.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -126,24 +128,31 @@ bool RowLayout::sameValue(const RowRef& a, const RowRef& b, int c) const {
   return sa[1] == sb[1] && std::memcmp(a.bytes() + sa[0], b.bytes() + sb[0], sa[1]) == 0;
 }
 
-RowRef RowLayout::build(const std::vector<QVariant>& values) const {
+RowRef RowLayout::build(const std::vector<QVariant>& values) const { return buildEdited(RowRef(), values, {}); }
+
+RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& values,
+                              const std::vector<uint8_t>& set) const {
+  const size_t n = cols_.size();
+  auto given = [&](size_t i) { return i < values.size() && (set.empty() || (i < set.size() && set[i])); };
   // Values converted first, so a bad one leaves nothing half built.
-  std::vector<QVariant> conv(cols_.size());
-  std::vector<QByteArray> var(cols_.size());
+  QVarLengthArray<QVariant, 32> conv(static_cast<qsizetype>(n));
   size_t size = fixedEnd_;
-  for (size_t i = 0; i < cols_.size(); ++i) {
-    if (cols_[i].width < 0 || i >= values.size())
+  for (size_t i = 0; i < n; ++i) {
+    if (cols_[i].width < 0)
       continue;
-    conv[i] = FieldVariant(cols_[i].type, values[i]);
-    if (conv[i].isNull() || cols_[i].width != 0)
+    if (!given(i)) {
+      if (cols_[i].width == 0 && base && !isNull(base, int(i))) {
+        uint32_t slot[2];
+        std::memcpy(slot, base.bytes() + cols_[i].offset, 8);
+        size += slot[1];
+      }
       continue;
-    if (cols_[i].text) {
-      QString s = conv[i].toString();
-      var[i] = QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
-    } else {
-      var[i] = conv[i].toByteArray();
     }
-    size += size_t(var[i].size());
+    conv[qsizetype(i)] = FieldVariant(cols_[i].type, values[i]);
+    if (conv[qsizetype(i)].isNull() || cols_[i].width != 0)
+      continue;
+    size += cols_[i].text ? size_t(conv[qsizetype(i)].toString().size()) * 2
+                          : size_t(conv[qsizetype(i)].toByteArray().size());
   }
   if (size > UINT32_MAX)
     throw EDatabaseError(QStringLiteral("Record too large"));
@@ -152,39 +161,82 @@ RowRef RowLayout::build(const std::vector<QVariant>& values) const {
     throw std::bad_alloc();
   h->refs = 0;
   h->size = uint32_t(size);
-  uint8_t* base = reinterpret_cast<uint8_t*>(h);
-  std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
+  uint8_t* out = reinterpret_cast<uint8_t*>(h);
+  std::memset(out + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
   uint32_t varAt = fixedEnd_;
-  for (size_t i = 0; i < cols_.size(); ++i) {
+  auto putVar = [&](uint8_t* p, const void* data, uint32_t len) {
+    uint32_t slot[2] = {varAt, len};
+    std::memcpy(p, slot, 8);
+    if (len)
+      std::memcpy(out + varAt, data, len);
+    varAt += len;
+  };
+  for (size_t i = 0; i < n; ++i) {
     const Col& col = cols_[i];
     if (col.width < 0)
       continue;
-    if (conv[i].isNull()) {
-      base[sizeof(RowHeader) + (i >> 3)] |= uint8_t(1u << (i & 7));
+    uint8_t* p = out + col.offset;
+    if (!given(i)) {
+      if (!base || isNull(base, int(i))) {
+        out[sizeof(RowHeader) + (i >> 3)] |= uint8_t(1u << (i & 7));
+      } else if (col.width > 0) {
+        std::memcpy(p, base.bytes() + col.offset, size_t(col.width));
+      } else {
+        uint32_t slot[2];
+        std::memcpy(slot, base.bytes() + col.offset, 8);
+        putVar(p, base.bytes() + slot[0], slot[1]);
+      }
       continue;
     }
-    uint8_t* p = base + col.offset;
+    const QVariant& v = conv[qsizetype(i)];
+    if (v.isNull()) {
+      out[sizeof(RowHeader) + (i >> 3)] |= uint8_t(1u << (i & 7));
+      continue;
+    }
     if (col.width == 0) {
-      uint32_t slot[2] = {varAt, uint32_t(var[i].size())};
-      std::memcpy(p, slot, 8);
-      std::memcpy(base + varAt, var[i].constData(), size_t(var[i].size()));
-      varAt += slot[1];
+      if (col.text) {
+        const QString s = v.toString();
+        putVar(p, s.utf16(), uint32_t(s.size()) * 2);
+      } else {
+        const QByteArray b = v.toByteArray();
+        putVar(p, b.constData(), uint32_t(b.size()));
+      }
     } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
-      double d = conv[i].toDouble();
+      double d = v.toDouble();
       std::memcpy(p, &d, 8);
     } else if (IsCurrencyType(col.type)) {
-      int64_t v = conv[i].value<Currency>().raw();
-      std::memcpy(p, &v, 8);
+      int64_t x = v.value<Currency>().raw();
+      std::memcpy(p, &x, 8);
     } else {
-      int64_t v = col.type == TFieldType::ftBoolean ? (conv[i].toBool() ? 1 : 0) : conv[i].toLongLong();
+      int64_t x = col.type == TFieldType::ftBoolean ? (v.toBool() ? 1 : 0) : v.toLongLong();
       switch (col.width) {
-        case 1: p[0] = uint8_t(v); break;
-        case 2: { int16_t x = int16_t(v); std::memcpy(p, &x, 2); break; }
-        case 4: { int32_t x = int32_t(v); std::memcpy(p, &x, 4); break; }
-        default: std::memcpy(p, &v, 8);
+        case 1: p[0] = uint8_t(x); break;
+        case 2: {
+          int16_t y = int16_t(x);
+          std::memcpy(p, &y, 2);
+          break;
+        }
+        case 4: {
+          int32_t y = int32_t(x);
+          std::memcpy(p, &y, 4);
+          break;
+        }
+        default: std::memcpy(p, &x, 8);
       }
     }
   }
+  return RowRef(h);
+}
+
+RowRef RowLayout::detach(const RowRef& r) const {
+  if (!r || r.get()->refs >= 0)
+    return r;
+  const size_t size = r.get()->size;
+  auto* h = static_cast<RowHeader*>(std::malloc(size));
+  if (!h)
+    throw std::bad_alloc();
+  std::memcpy(h, r.bytes(), size);
+  h->refs = 0;
   return RowRef(h);
 }
 
@@ -822,7 +874,7 @@ void TRecordStore::RemoveObserver(TStoreObserver* o) {
 
 void TRecordStore::Notify(const void* origin) {
   // A copy: an observer may unsubscribe while being told.
-  auto obs = observers_;
+  const QVarLengthArray<TStoreObserver*, 8> obs(observers_.begin(), observers_.end());
   for (TStoreObserver* o : obs)
     o->StoreChanged(this, origin);
 }

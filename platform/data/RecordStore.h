@@ -104,6 +104,12 @@ class RowLayout {
   // A new block from one variant per column (null or convertible to the
   // column's type).
   RowRef build(const std::vector<QVariant>& values) const;
+  // A new block with the values of base (none: nulls) but for the columns
+  // marked in set, which take theirs from values (converted as by build).
+  // An empty set marks every column.
+  RowRef buildEdited(const RowRef& base, const std::vector<QVariant>& values, const std::vector<uint8_t>& set) const;
+  // The row as a block of its own, outliving the arena it may live in.
+  RowRef detach(const RowRef& r) const;
   // Blocks for every row of a packet table; map[c] is the packet column of
   // layout column c or -1.
   void buildFromPacket(const TPacketTable& t, const std::vector<int>& map, RowArena& arena,

@@ -1,6 +1,10 @@
+#include "platform/data/tests/MixedRows.h"
 #include "platform/data/tests/TestData.h"
+#include "platform/rtl/Variant.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -325,4 +329,111 @@ TEST(DataSetNavigation, InsertGoesBeforeTheCurrentRecordAndAppendToTheEnd) {
   TClientDataSet again;
   again.SetData(saved);
   EXPECT_EQ(Column(&again, "Name"), (QStringList{"a", "i", "b", "c", "z"}));  // the order travels
+}
+
+// An edit changes what it sets and nothing else: texts, nulls, numbers and
+// dates of the other columns come back bit for bit, while editing too; a
+// cancel leaves the row as it was.
+TEST(DataSetEditing, AnEditKeepsEveryValueItDoesNotSet) {
+  const TPacketTable source = MakeMixedPacket(60);
+  TClientDataSet ds;
+  ds.SetData(source.Encode());
+  struct Case {
+    int recNo;
+    const char* field;
+    QVariant value;
+  };
+  const Case cases[] = {
+      {1, "Title", QStringLiteral("عنوان تازه")},
+      {5, "Code", QVariant()},
+      {9, "Rate", 1.25},
+      {17, "Code", QStringLiteral("x")},
+      {30, "Done", true},
+      {44, "Amount", QVariant()},
+      {60, "Title", QString()},
+      {2, "Posted", 46000.25},
+  };
+  std::map<std::pair<int, int>, QVariant> changed;  // (row, column) -> value
+  for (const Case& c : cases) {
+    ds.SetRecNo(c.recNo);
+    ds.Edit();
+    TField* f = ds.FieldByName(QLatin1String(c.field));
+    f->SetValue(c.value);
+    for (int i = 0; i < ds.Fields().Count(); ++i) {
+      TField* g = ds.Fields()[i];
+      auto was = changed.find({c.recNo - 1, i});
+      const QVariant want = g == f ? FieldVariant(g->DataType(), c.value)
+                                   : (was != changed.end() ? was->second : source.Value(c.recNo - 1, i));
+      EXPECT_EQ(FieldVariant(g->DataType(), g->Value()), want) << c.recNo << " " << qPrintable(g->FieldName);
+    }
+    ds.Post();
+    changed[{c.recNo - 1, source.IndexOf(QLatin1String(c.field))}] = FieldVariant(f->DataType(), c.value);
+  }
+  ds.SetRecNo(3);
+  ds.Edit();
+  ds.FieldByName(QStringLiteral("Title"))->SetAsString(QStringLiteral("dropped"));
+  ds.Cancel();
+
+  const TPacketTable back = TPacketTable::Decode(ds.Data());
+  ASSERT_EQ(back.RowCount(), source.RowCount());
+  for (int r = 0; r < back.RowCount(); ++r)
+    for (int c = 0; c < back.ColumnCount(); ++c) {
+      auto was = changed.find({r, c});
+      const QVariant want = was != changed.end() ? was->second : source.Value(r, c);
+      EXPECT_EQ(back.IsNull(r, c), VarIsNull(want)) << r << " " << c;
+      EXPECT_EQ(back.Value(r, c), want) << r << " " << c;
+    }
+}
+
+// Every bookmark goes back to its own record however the view changed since
+// it was taken: deletes, inserts, an index, edits that move rows, a filter.
+TEST(DataSetNavigation, BookmarksFindTheirRecordsAfterTheViewChanges) {
+  QList<QVariantList> rows;
+  for (int i = 1; i <= 300; ++i)
+    rows << QVariantList{i, QStringLiteral("n%1").arg((i * 37) % 300, 3, 10, QLatin1Char('0')), i % 11};
+  auto ds = MakePeople(rows);
+  std::map<int, TBookmark> marks;  // id -> bookmark
+  auto takeMarks = [&] {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      marks[ds->FieldByName(QStringLiteral("Id"))->AsInteger()] = ds->GetBookmark();
+  };
+  std::set<int> gone;
+  auto check = [&](const char* step) {
+    for (const auto& [id, b] : marks) {
+      const bool visible = !gone.count(id) && (!ds->Filtered() || id % 2 == 0);
+      ASSERT_EQ(ds->BookmarkValid(b), visible) << step << " " << id;
+      if (!visible)
+        continue;
+      ds->GotoBookmark(b);
+      ASSERT_EQ(ds->FieldByName(QStringLiteral("Id"))->AsInteger(), id) << step;
+    }
+  };
+  takeMarks();
+  check("as loaded");
+  for (int id = 7; id <= 300; id += 7) {
+    ASSERT_TRUE(ds->Locate(QStringLiteral("Id"), id));
+    ds->Delete();
+    gone.insert(id);
+  }
+  check("after deletes");
+  ds->SetRecNo(10);
+  for (int id = 1001; id <= 1020; ++id)
+    ds->InsertRecord({id, QStringLiteral("i%1").arg(id), 3});
+  takeMarks();
+  check("after inserts");
+  ds->SetIndexFieldNames(QStringLiteral("Name"));
+  check("by name");
+  for (int id : {2, 50, 1005, 299}) {
+    ASSERT_TRUE(ds->Locate(QStringLiteral("Id"), id));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("Name"))->SetAsString(QStringLiteral("a%1").arg(id));
+    ds->Post();
+  }
+  check("after edits that move rows");
+  ds->SetOnFilterRecord(
+      [](TDataSet* d, bool& accept) { accept = d->FieldByName(QStringLiteral("Id"))->AsInteger() % 2 == 0; });
+  ds->SetFiltered(true);
+  check("filtered");
+  ds->SetFiltered(false);
+  check("unfiltered");
 }

@@ -234,6 +234,94 @@ TEST_P(ProviderTest, OutgoingPacketStepDropsRowsAndRowRequestRereads) {
   EXPECT_EQ(row.DetailCount(0, row.IndexOf(QStringLiteral("DetDS"))), 2);
 }
 
+// A source without details: values of every kind, nulls, empty texts and
+// bytes, and a field the statement lacks reach the client as read; the
+// outgoing-packet step still sees and changes rows of values; a value out of
+// its field's range fails the call.
+TEST_P(ProviderTest, RowsOfASourceWithoutDetailsKeepEveryKindOfValue) {
+  const QString script = QStringLiteral(
+      "CREATE TABLE _TstKinds (k_Id INTEGER NOT NULL, k_Small INTEGER, k_Big BIGINT, k_Bool {BOOL}, "
+      "k_Float {FLOAT}, k_Amount {MONEY}, k_At {DATETIME}, k_Name VARCHAR(40), k_Memo {TEXT}, k_Data {BLOB})");
+  DbRegisterIdentifiers(script);
+  conn->executeScript(conn->dialect().expand(script));
+  const QString persian = QStringLiteral("حساب دریافتنی");
+  const QByteArray bytes("\x00\x01\xff\x7f", 4);
+  const QString memo = QString(300, QLatin1Char('m'));
+  const QString insert = QStringLiteral("insert into _TstKinds values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  conn->execute(insert, {DbValue(1), DbValue(-7), DbValue(qlonglong(5000000000)), DbValue(true), DbValue(2.5),
+                         DbValue(Currency::fromRaw(123456)), DbValue::fromDateTime(45000.5), DbValue(persian),
+                         DbValue(memo), DbValue::fromBlob(bytes)});
+  conn->execute(insert, {DbValue(2), DbValue(), DbValue(), DbValue(), DbValue(), DbValue(), DbValue(), DbValue(),
+                         DbValue(), DbValue()});
+  conn->execute(insert, {DbValue(3), DbValue(0), DbValue(qlonglong(0)), DbValue(false), DbValue(0.0),
+                         DbValue(Currency()), DbValue::fromDateTime(0), DbValue(QStringLiteral("")),
+                         DbValue(QStringLiteral("")), DbValue::fromBlob(QByteArray(""))});
+  auto source = [](TFieldType small) {
+    auto ds = std::make_unique<TProviderDataSet>(
+        QStringLiteral("KindsDS"), QStringLiteral("select k_Id, k_Small, k_Big, k_Bool, k_Float, k_Amount, k_At, "
+                                                  "k_Name, k_Memo, k_Data from _TstKinds order by k_Id"));
+    ds->AddField(QStringLiteral("k_Id"), TFieldType::ftInteger);
+    ds->AddField(QStringLiteral("k_Small"), small);
+    ds->AddField(QStringLiteral("k_Big"), TFieldType::ftLargeint);
+    ds->AddField(QStringLiteral("k_Bool"), TFieldType::ftBoolean);
+    ds->AddField(QStringLiteral("k_Float"), TFieldType::ftFloat);
+    ds->AddField(QStringLiteral("k_Amount"), TFieldType::ftCurrency);
+    ds->AddField(QStringLiteral("k_At"), TFieldType::ftDateTime);
+    ds->AddField(QStringLiteral("k_Name"), TFieldType::ftWideString);
+    ds->AddField(QStringLiteral("k_Memo"), TFieldType::ftWideMemo);
+    ds->AddField(QStringLiteral("k_Data"), TFieldType::ftBlob);
+    ds->AddField(QStringLiteral("k_Absent"), TFieldType::ftInteger);
+    return ds;
+  };
+  provider().SetDataSet(source(TFieldType::ftSmallint));
+  const Fetched f = Fetch(*broker, -1);
+  ASSERT_EQ(f.Packet.RowCount(), 3);
+  ASSERT_EQ(f.RecsOut, 3);
+  const QVariant null;
+  const QList<QVariantList> expected = {
+      {1, -7, qlonglong(5000000000), true, 2.5, QVariant::fromValue(Currency::fromRaw(123456)), 45000.5, persian, memo,
+       bytes, null},
+      {2, null, null, null, null, null, null, null, null, null, null},
+      {3, 0, qlonglong(0), false, 0.0, QVariant::fromValue(Currency()), 0.0, QString(), QString(), QByteArray(), null},
+  };
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < f.Packet.ColumnCount(); ++c) {
+      const QVariant& want = expected[r][c];
+      EXPECT_EQ(f.Packet.IsNull(r, c), !want.isValid()) << r << " " << c;
+      if (want.isValid()) {
+        EXPECT_EQ(f.Packet.Value(r, c), want) << r << " " << c;
+      }
+    }
+
+  // The step sees the same rows as values and its changes travel.
+  QList<QVariantList> seen;
+  provider().OnGetData = [&](TDataSetProvider*, TProviderPacket& p) {
+    for (int r = 0; r < p.RowCount(); ++r) {
+      QVariantList row;
+      for (const QVariant& v : p.RowAt(r).Values)
+        row << v;
+      seen << row;
+    }
+    p.SetValue(0, QStringLiteral("k_Name"), QStringLiteral("changed"));
+    p.DeleteRow(1);
+  };
+  const Fetched stepped = Fetch(*broker, -1);
+  provider().OnGetData = nullptr;
+  ASSERT_EQ(seen.size(), 3);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < int(expected[r].size()); ++c)
+      EXPECT_EQ(seen[r][c], expected[r][c]) << r << " " << c;
+  ASSERT_EQ(stepped.Packet.RowCount(), 2);
+  EXPECT_EQ(stepped.Packet.Value(0, 7).toString(), QStringLiteral("changed"));
+  EXPECT_EQ(stepped.Packet.Value(1, 0).toInt(), 3);
+  EXPECT_EQ(stepped.Packet.Value(1, 9).toByteArray(), QByteArray());
+
+  conn->execute(QStringLiteral("update _TstKinds set k_Small = 70000 where k_Id = 3"));
+  EXPECT_ANY_THROW(Fetch(*broker, -1));
+  provider().SetDataSet(source(TFieldType::ftInteger));
+  EXPECT_EQ(Fetch(*broker, -1).Packet.Value(2, 1).toInt(), 70000);
+}
+
 TEST_P(ProviderTest, DetailsOfAFailedMasterAreNotWritten) {
   Seed(*conn, 1);
   Fetched f = Fetch(*broker, -1);

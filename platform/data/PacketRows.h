@@ -1,0 +1,13 @@
+// Bulk helpers of the data packets for the data layer's own fillers.
+#pragma once
+
+#include "platform/data/DataPacket.h"
+
+// Takes the rows of a table of the same column types (no dataset columns)
+// into an empty one, leaving the source without rows; EPacketError when the
+// columns differ or the target has rows.
+void AdoptPacketRows(TPacketTable& target, TPacketTable&& source);
+
+// The integer when it fits the range of the integer type; ERangeError
+// otherwise. Types other than small integers, words and integers take any.
+int64_t CheckedInteger(TFieldType t, int64_t v);
