@@ -63,24 +63,6 @@ namespace {
 
 constexpr int HeaderBytes = 2000;
 
-// End of the start tag that begins at `from`: the ">" outside quoted
-// attribute values; -1 when the bytes end first.
-qsizetype startTagEnd(const QByteArray& text, qsizetype from) {
-  char quote = 0;
-  for (qsizetype i = from; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote) {
-      if (c == quote)
-        quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return i;
-    }
-  }
-  return -1;
-}
-
 bool namesCodePage1256(const QByteArray& text) {
   const QByteArray lower = text.toLower();
   return lower.contains("\"windows-1256\"") || lower.contains("'windows-1256'");
@@ -94,7 +76,7 @@ bool readHeader(TDOMDocument& doc, const QString& fileName, TVQXMLHeader& header
   const qsizetype root = text.indexOf("<_VQXML");
   if (root < 0)
     return false;
-  qsizetype end = startTagEnd(text, root + 7);
+  qsizetype end = XMLStartTagEnd(text.constData(), text.size(), root + 7);
   if (end < 0)
     return false;
   // The start tag alone, made an empty element (also when it was one).

@@ -116,6 +116,26 @@ QString UnescapeXMLText(const QString& text);
 // A whole result element: <_RSLT ErrNo="n" ErrStr="escaped text"/>.
 QString FormatXMLResult(int errNo, const QString& errStr);
 
+// End of the start tag that begins at `from` in a text of `size` characters
+// (bytes or UTF-16 units): the ">" outside quoted attribute values; -1 when
+// the text ends first. Lets a caller read a root's start tag alone.
+template <class Char>
+qsizetype XMLStartTagEnd(const Char* text, qsizetype size, qsizetype from) {
+  Char quote = 0;
+  for (qsizetype i = from; i < size; ++i) {
+    const Char c = text[i];
+    if (quote) {
+      if (c == quote)
+        quote = 0;
+    } else if (c == Char('"') || c == Char('\'')) {
+      quote = c;
+    } else if (c == Char('>')) {
+      return i;
+    }
+  }
+  return -1;
+}
+
 // --- Wide string helpers (positions from 1) ---------------------------------
 
 // A start below 1 counts as 1; the count is cut to what remains; a count of

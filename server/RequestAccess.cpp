@@ -3,7 +3,6 @@
 #include "client/OrvaSecurity.h"
 #include "core/XMLUtils.h"
 #include "office/mail/MailRequest.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <algorithm>
@@ -49,83 +48,41 @@ constexpr int kReads[] = {
     SendMailRequest,
 };
 
-// What the start tag of a request's root says of its number.
-enum class TRootScan {
-  Found,      // the number, as the parsed root's attribute would give it
-  NoRequest,  // no number: the tag has none, or the text is no element
-  Unsure,     // something the scan does not read (an entity, a document type): parse
-};
-
-bool isXMLSpace(QChar c) {
-  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
-// Reads ReqNo from the root's start tag alone: the provider parses the
-// whole text once it serves the request, and a text whose later part is
-// broken is refused there, having done nothing.
-TRootScan rootReqNo(const QString& text, int& reqNo) {
-  const int n = int(text.size());
-  int i = 0;
+// The root's start tag of a request's text, made an empty element, for the
+// parser to read alone: the provider parses the whole text once it serves
+// the request, and a text whose later part is broken is refused there,
+// having done nothing. Empty when there is no start tag; `whole` when the
+// text opens with something the tag alone does not carry (a comment, a
+// document type that may declare entities): the whole text is parsed then.
+QString rootStartTag(const QString& text, bool& whole) {
+  whole = false;
+  const qsizetype n = text.size();
+  qsizetype i = 0;
   const auto skipSpace = [&] {
-    while (i < n && isXMLSpace(text[i]))
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n') ||
+                     text[i] == QLatin1Char('\r')))
       ++i;
   };
   skipSpace();
-  // An XML declaration may lead; comments and document types are left to
-  // the parser.
   if (QStringView(text).mid(i, 5) == QLatin1String("<?xml")) {
-    i = int(text.indexOf(QLatin1String("?>"), i));
+    i = text.indexOf(QLatin1String("?>"), i);
     if (i < 0)
-      return TRootScan::NoRequest;
+      return {};
     i += 2;
     skipSpace();
   }
   if (i >= n || text[i] != QLatin1Char('<'))
-    return TRootScan::NoRequest;
-  if (i + 1 < n && (text[i + 1] == QLatin1Char('!') || text[i + 1] == QLatin1Char('?')))
-    return TRootScan::Unsure;
-  ++i;
-  while (i < n && !isXMLSpace(text[i]) && text[i] != QLatin1Char('>') && text[i] != QLatin1Char('/'))
-    ++i;
-  const QLatin1String wanted(XMLReqNoAttr);
-  bool found = false;
-  QStringView number;
-  for (;;) {
-    skipSpace();
-    if (i >= n)
-      return TRootScan::NoRequest;  // the tag never ends
-    if (text[i] == QLatin1Char('>') || QStringView(text).mid(i, 2) == QLatin1String("/>")) {
-      if (!found)
-        return TRootScan::NoRequest;
-      if (number.contains(QLatin1Char('&')) || number.contains(QLatin1Char('<')))
-        return TRootScan::Unsure;
-      int v = 0;
-      reqNo = TryStrToInt(number.toString(), v) ? v : 0;
-      return TRootScan::Found;
-    }
-    const int nameStart = i;
-    while (i < n && !isXMLSpace(text[i]) && text[i] != QLatin1Char('=') && text[i] != QLatin1Char('>') &&
-           text[i] != QLatin1Char('/'))
-      ++i;
-    const QStringView name = QStringView(text).mid(nameStart, i - nameStart);
-    skipSpace();
-    if (name.isEmpty() || i >= n || text[i] != QLatin1Char('='))
-      return TRootScan::Unsure;
-    ++i;
-    skipSpace();
-    if (i >= n || (text[i] != QLatin1Char('"') && text[i] != QLatin1Char('\'')))
-      return TRootScan::Unsure;
-    const QChar quote = text[i++];
-    const int valueEnd = int(text.indexOf(quote, i));
-    if (valueEnd < 0)
-      return TRootScan::NoRequest;
-    // The first of the name, as the parsed root answers it.
-    if (!found && name == wanted) {
-      found = true;
-      number = QStringView(text).mid(i, valueEnd - i);
-    }
-    i = valueEnd + 1;
+    return {};
+  if (i + 1 < n && (text[i + 1] == QLatin1Char('!') || text[i + 1] == QLatin1Char('?'))) {
+    whole = true;
+    return {};
   }
+  qsizetype end = XMLStartTagEnd(reinterpret_cast<const char16_t*>(text.utf16()), n, i + 1);
+  if (end < 0)
+    return {};
+  if (text[end - 1] == QLatin1Char('/'))
+    --end;
+  return text.mid(i, end - i) + QStringLiteral("/>");
 }
 
 }  // namespace
@@ -139,14 +96,12 @@ TCallAccess NumberedRequestAccess(const QVariant& data) {
   if (data.typeId() != QMetaType::QString)
     return TCallAccess::Writes;
   const QString text = data.toString();
-  int reqNo = 0;
-  switch (rootReqNo(text, reqNo)) {
-    case TRootScan::Found: return NumberedRequestAccess(reqNo);
-    case TRootScan::NoRequest: return TCallAccess::Writes;
-    case TRootScan::Unsure: break;
-  }
+  bool whole = false;
+  const QString tag = rootStartTag(text, whole);
+  if (tag.isEmpty() && !whole)
+    return TCallAccess::Writes;
   TDOMDocument doc;
-  if (!doc.loadXML(text))
+  if (!doc.loadXML(whole ? text : tag))
     return TCallAccess::Writes;
   const TDOMNode root = doc.documentElement();
   if (root.isNull() || root.getAttributeNode(QString::fromLatin1(XMLReqNoAttr)).isNull())

@@ -55,7 +55,8 @@ TEST(RequestAccess, ATextThatIsNoRequestWrites) {
       {QStringLiteral("<?xml version=\"1.0\"?>\n<_RQST ReqNo='102'/>"), TCallAccess::Reads},
       {QStringLiteral(" <_RQST\n _Sid = \"3\"\tReqNo = \" 102 \"></_RQST>"), TCallAccess::Reads},
       {QStringLiteral("<_RQST a=\"x > y\" ReqNo=\"102\"/>"), TCallAccess::Reads},
-      {QStringLiteral("<_RQST ReqNo=\"102\" ReqNo=\"101\"/>"), TCallAccess::Reads},
+      // Duplicate names: the parser refuses the text, as the provider will.
+      {QStringLiteral("<_RQST ReqNo=\"102\" ReqNo=\"101\"/>"), TCallAccess::Writes},
       {QStringLiteral("<_RQST ReqNo=\"&#49;02\"/>"), TCallAccess::Reads},
       {QStringLiteral("<!-- a note --><_RQST ReqNo=\"102\"/>"), TCallAccess::Reads},
       {QStringLiteral("<_RQST><x ReqNo=\"102\"/></_RQST>"), TCallAccess::Writes},
