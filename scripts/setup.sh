@@ -35,6 +35,9 @@ if ! locale -a 2>/dev/null | grep -qix 'fa_IR.utf8'; then
 fi
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths inside the checkout are hashed relative to it, so a second clone or
+# worktree of the same sources is served from the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 ccache --max-size=8G >/dev/null 2>&1 || true
 
 BUILD_DIR="${VIVUR_BUILD_DIR:-build}"
