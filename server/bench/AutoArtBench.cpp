@@ -67,14 +67,24 @@ void fill(DbConnection& c, int groups) {
 }
 
 // The same rows written bare through the bulk path the builder uses: every
-// column of its lines, in batches of as many rows as it writes at a time.
+// column of its lines, in batches of as many rows as it writes at a time,
+// each row with the account and details of one of the request's groups in
+// the builder's order, so that both sides fill the indexes alike.
 double bareBulk(DbConnection& c, int lines) {
   c.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (99, 99, ?, 1, 1)"),
             {DbValue::fromDateTime(EncodeDate(2024, 12, 29))});
   const int art = c.scalar(QStringLiteral("select max(art_Key) from _Arts")).toInt();
-  const int acc = c.scalar(QStringLiteral("select min(tr_AccKey) from _Transes")).toInt();
-  const int det1 = c.scalar(QStringLiteral("select min(tr_Det1Key) from _Transes")).toInt();
-  const int det2 = c.scalar(QStringLiteral("select min(tr_Det2Key) from _Transes")).toInt();
+  struct Keys {
+    DbValue acc, det1, det2;
+  };
+  std::vector<Keys> groups;
+  auto q = c.query(QStringLiteral("select tr_AccKey, tr_Det1Key, tr_Det2Key from _Transes "
+                                   "group by tr_AccKey, tr_Det1Key, tr_Det2Key order by tr_AccKey, tr_Det1Key, tr_Det2Key"));
+  while (q->next())
+    groups.push_back({q->value(0), q->value(1), q->value(2)});
+  q.reset();
+  if (groups.empty())
+    return 0;
   QStringList columns;
   for (const char* n : {"tr_Order", "tr_ArtKey", "tr_AccKey", "tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key", "tr_Det5Key",
                         "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "tr_Curr", "tr_CurrAmount", "tr_Unit", "tr_UnitAmount",
@@ -88,7 +98,8 @@ double bareBulk(DbConnection& c, int lines) {
   c.beginTransaction();
   t.start();
   for (int i = 0; i < lines; ++i) {
-    QVector<DbValue> v{DbValue(1024 * (i + 1)), DbValue(art), DbValue(acc), DbValue(det1), DbValue(det2), DbValue(), DbValue(), DbValue(),
+    const Keys& k = groups[size_t(i) % groups.size()];
+    QVector<DbValue> v{DbValue(1024 * (i + 1)), DbValue(art), k.acc, k.det1, k.det2, DbValue(), DbValue(), DbValue(),
                        DbValue(Currency::fromRaw(30000)), DbValue(Currency()), DbValue(QStringLiteral("closing")), DbValue()};
     v.resize(40);
     v[22] = DbValue(0);
