@@ -2,6 +2,7 @@
 
 #include "platform/ui/Registry.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 // ---- TPersistent
@@ -254,8 +255,10 @@ void TComponent::RemoveFreeNotification(TComponent* c) {
 
 void TComponent::Notification(TComponent* c, TOperation op) {
   if (op == TOperation::opRemove && c) RemoveFreeNotification(c);
-  // Copy: a handler may free components of ours.
-  const std::vector<TComponent*> list = components_;
+  // Copy: a handler may free components of ours. Most components own few
+  // or none, and a form that frees its controls tells each of its
+  // components about each one, so the copy stays off the heap for them.
+  const QVarLengthArray<TComponent*, 16> list(components_.begin(), components_.end());
   const quint64 removals = g_componentRemovals;
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (removals == g_componentRemovals ||

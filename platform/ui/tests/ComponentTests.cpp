@@ -2,6 +2,8 @@
 #include "platform/ui/Registry.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,6 +32,18 @@ class TNoteTakerChild : public TNoteTaker {
   using TNoteTaker::TNoteTaker;
 };
 VIVUR_DEFINE_CLASS(TNoteTakerChild, TNoteTaker, CreatableFactory<TNoteTakerChild>(), [](auto&) {})
+
+// Frees Victim when told that Trigger goes.
+class TSiblingFreer : public TComponent {
+ public:
+  using TComponent::TComponent;
+  TComponent* Trigger = nullptr;
+  TComponent* Victim = nullptr;
+  void Notification(TComponent* c, TOperation op) override {
+    TComponent::Notification(c, op);
+    if (op == TOperation::opRemove && c == Trigger && Victim) std::exchange(Victim, nullptr)->Free();
+  }
+};
 
 class TFormWithFields : public TComponent {
   VIVUR_CLASS(TFormWithFields)
@@ -102,6 +116,33 @@ TEST(ComponentModel, OwnerFreesOwnedAndNotifies) {
   owner->Free();
   EXPECT_EQ(other->Partner, nullptr);
   other->Free();
+}
+
+TEST(ComponentModel, AHandlerThatFreesASiblingLeavesTheOthersNotifiedOnce) {
+  // The owner's list walked from its end: the freer hears first and frees
+  // a sibling the walk has not reached. Few components and many.
+  for (const int takers : {1, 40}) {
+    SCOPED_TRACE(takers);
+    auto* owner = Create<TComponent>(nullptr);
+    auto* trigger = Create<TComponent>(owner);
+    auto* victim = Create<TNoteTaker>(owner);
+    std::vector<TNoteTaker*> rest;
+    for (int i = 0; i < takers; ++i) rest.push_back(Create<TNoteTaker>(owner));
+    auto* freer = Create<TSiblingFreer>(owner);
+    freer->Trigger = trigger;
+    freer->Victim = victim;
+    trigger->Free();
+    EXPECT_EQ(freer->Victim, nullptr);
+    EXPECT_EQ(owner->ComponentCount(), takers + 1);
+    for (TNoteTaker* t : rest) {
+      const auto heard = [&](TComponent* c) {
+        return std::count(t->Notes.begin(), t->Notes.end(), std::pair{c, TOperation::opRemove});
+      };
+      EXPECT_EQ(heard(trigger), 1);
+      EXPECT_EQ(heard(victim), 1);
+    }
+    owner->Free();
+  }
 }
 
 TEST(ComponentModel, AComponentThatChangedOwnersKeepsNoLinkToItsOldOwner) {
