@@ -12,7 +12,7 @@
 //    column choosing the accounts of ten account groups by a code prefix.
 // Goals: the report within 1.3 times the bare statement, and with 20
 // columns within 1.5 times the report without any. Each figure is the
-// median of several runs after a warm-up.
+// median of several rounds after a warm-up; every round times all three.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kWarmUps = 1, kRuns = 3;
+constexpr int kWarmUps = 1, kRuns = 5;
 constexpr int kGroups = 200, kLeavesPerGroup = 9, kDets = 20, kLines = 1000000, kVouchers = 10000;
 const char* const kFields[4] = {"bal_Deb_D", "bal_Cre_D", "bal_DebRemPos_D", "bal_CreRemPos_D"};
 const char* const kAmounts[4] = {"tr_Deb", "tr_Cre", "tr_Deb - tr_Cre", "tr_Cre - tr_Deb"};
@@ -225,18 +225,6 @@ int bare(DbConnection& c, bool detail, int setKey, TDateTime start) {
   return n;
 }
 
-template <class Run>
-double medianOf(Run run, int& count) {
-  std::vector<double> times;
-  for (int i = 0; i < kWarmUps + kRuns; ++i) {
-    const auto t = std::chrono::steady_clock::now();
-    count = run();
-    if (i >= kWarmUps)
-      times.push_back(MsSince(t));
-  }
-  return Median(times);
-}
-
 void print(const QString& name, const char* twin, const TFigures& f) {
   const double bare = f.Report / f.Bare, columns = f.Report / f.NoColumns;
   std::printf(
@@ -273,10 +261,29 @@ void measure(const DbServerConfig& cfg, DbBackend backend, const QString& name) 
       f->Free();
       return n;
     };
-    TFigures out;
-    out.Report = medianOf([&] { return report(forms[detail][0]); }, out.Members);
-    out.NoColumns = medianOf([&] { return report(forms[detail][1]); }, out.NoColumnRows);
-    out.Bare = medianOf([&] { return bare(c, detail, set, start); }, out.BareRows);
+    // The three sides in every round, each round starting from the next
+    // side, so that a load changing during the run weighs on all three.
+    int round = 0;
+    const std::function<TFigures()> once = [&] {
+      TFigures f;
+      for (int i = 0; i < 3; ++i) {
+        const auto t = std::chrono::steady_clock::now();
+        switch ((round + i) % 3) {
+          case 0:
+            f.Members = report(forms[detail][0]);
+            f.Report = MsSince(t);
+            break;
+          case 1:
+            f.NoColumnRows = report(forms[detail][1]);
+            f.NoColumns = MsSince(t);
+            break;
+          default: f.BareRows = bare(c, detail, set, start); f.Bare = MsSince(t);
+        }
+      }
+      ++round;
+      return f;
+    };
+    const TFigures out = MedianRunOf(kWarmUps, kRuns, once, {&TFigures::Report, &TFigures::NoColumns, &TFigures::Bare});
     print(name, detail ? "detail-set analysis" : "set analysis", out);
   }
 }
