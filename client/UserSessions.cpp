@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -241,7 +242,9 @@ void TUserSessions::ApplyServerParams(const TServerParams& p) {
 
 std::unique_ptr<TUserSession> TUserSessions::CreateSession(const QString& dbName, const QString& computerName,
                                                            const TRequestEval& requestEval) {
+  static std::atomic<quint64> serials{0};
   auto s = std::make_unique<TUserSession>(this);
+  s->Serial = ++serials;
   s->DBName = dbName;
   s->ComputerName = computerName;
   s->Eval = requestEval.Clone();
@@ -308,7 +311,7 @@ int TUserSessions::Login(const QString& dbName, const QString& computerName, TRe
 }
 
 QString TUserSessions::CheckSession(int sid, DbConnection& conn, TRequestEval& moduleEval,
-                                    const TCallerIdentity& caller) {
+                                    const TCallerIdentity& caller, quint64* serial) {
   WriteSection w(*this);
   TUserSession* s = FindSession(sid);
   if (!s)
@@ -321,6 +324,8 @@ QString TUserSessions::CheckSession(int sid, DbConnection& conn, TRequestEval& m
     throw EUserError(101);
   UserCache().EvalSession(caller, *s);
   moduleEval.Assign(*s->Eval);
+  if (serial)
+    *serial = s->Serial;
   return s->DBName;
 }
 

@@ -64,6 +64,9 @@ class TUserSession {
   explicit TUserSession(TUserSessions* owner) : Owner(owner) {}
 
   int Id = -1;
+  // Numbers the sessions in the order they were made: unlike Id, never
+  // given to another session of the process.
+  quint64 Serial = 0;
   int UsersVersion = 0;
   bool Evaluated = false;
   TDateTime LastRequest = 0;
@@ -167,7 +170,9 @@ class TUserSessions : public TSharedData {
 
   int Login(const QString& dbName, const QString& computerName, TRequestEval& requestEval, DbConnection& conn,
             const TCallerIdentity& caller);
-  QString CheckSession(int sid, DbConnection& conn, TRequestEval& moduleEval, const TCallerIdentity& caller);
+  // The session's database; serial, when given, receives its Serial.
+  QString CheckSession(int sid, DbConnection& conn, TRequestEval& moduleEval, const TCallerIdentity& caller,
+                       quint64* serial = nullptr);
   void Logout(int sid);
   // Ends every session opened on this transport session (its connection
   // logged out or was replaced).

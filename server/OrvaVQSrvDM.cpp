@@ -171,9 +171,11 @@ QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDoc
     throw EUserError(100);
   // The check reads the users of the session's own database.
   SelectDatabase(db);
-  const QString checked = sessions_.CheckSession(sid, Connection(), RequestEval(), CallerIdentity());
+  quint64 serial = 0;
+  const QString checked = sessions_.CheckSession(sid, Connection(), RequestEval(), CallerIdentity(), &serial);
   // Only a session that answers to the caller counts as his.
   currentSid_ = sid;
+  SetCaller(QByteArray::number(serial));
   return checked;
 }
 

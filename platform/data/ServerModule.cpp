@@ -140,12 +140,41 @@ DbConnection& TServerModule::readOnly(bool unconfined) {
 
 void TServerModule::FillReadScope(DbReadScope&) {}
 
+namespace {
+
+// The caller and every value of his read scope, as one text.
+QByteArray holderOf(const QByteArray& caller, const DbReadScope& scope) {
+  if (caller.isEmpty())
+    return {};
+  QByteArray out = caller;
+  out += scope.isUnconfined() ? "|*" : "|";
+  const auto& entries = scope.entries();
+  for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+    const DbReadScope::Entry& e = it.value();
+    out += '|' + it.key().toUtf8() + (e.All ? ":*" : ":");
+    for (qint64 v : e.Values)
+      out += QByteArray::number(v) + ',';
+    if (e.HasRange)
+      out += QByteArray::number(e.From, 'g', 17) + '-' + QByteArray::number(e.To, 'g', 17);
+  }
+  return out;
+}
+
+}  // namespace
+
 void TServerModule::applyReadScope(DbConnection& c) {
   DbReadScope scope;
   if (roUnconfined_)
     scope = DbReadScope::unconfined();
   else
     FillReadScope(scope);
+  // What an earlier call left on the session is its caller's: kept for the
+  // same caller under the same scope, forgotten before anyone else's.
+  const QByteArray holder = holderOf(caller_, scope);
+  if (roHeldOn_ == &c && !roHeldBy_.isEmpty() && roHeldBy_ != holder)
+    c.discardSessionState();
+  roHeldBy_ = holder;
+  roHeldOn_ = &c;
   roScoped_ = true;
   DbApplyReadScope(c, scope);
 }
@@ -154,6 +183,7 @@ bool TServerModule::IsInTransaction() const { return conn_ && conn_->inTransacti
 
 void TServerModule::Activate() {
   database_.clear();
+  caller_.clear();
   connUsed_ = false;
   completed_ = false;
   access_ = TCallAccess::Writes;
@@ -190,15 +220,23 @@ void TServerModule::Deactivate() {
   }
   roScoped_ = false;
   if (roUsed_ && roConn_) {
-    try {
-      roConn_->discardSessionState();
-    } catch (const EDbError&) {
-      roConn_.reset();
+    // An unknown caller's state goes now; a known one's when another
+    // caller comes (applyReadScope).
+    if (roHeldBy_.isEmpty() || roHeldOn_ != roConn_.get()) {
+      try {
+        roConn_->discardSessionState();
+      } catch (const EDbError&) {
+        roConn_.reset();
+      }
+      roHeldBy_.clear();
     }
     if (roConn_ && roConn_->connectionLost())
       roConn_.reset();
   }
+  if (!roConn_)
+    roHeldBy_.clear();
   roUsed_ = false;
+  caller_.clear();
   connUsed_ = false;
   database_.clear();
   access_ = TCallAccess::Writes;

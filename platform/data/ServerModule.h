@@ -79,6 +79,14 @@ class TServerModule : public IAppServer {
   // read-only connection before its transaction begins. The base grants
   // nothing.
   virtual void FillReadScope(DbReadScope& scope);
+  // Names the caller of the call being served once his session has been
+  // checked (a key that no other login session ever gets); until then, and
+  // from the next call on, the caller is unknown. The connection that runs
+  // what a client wrote keeps its session's state (prepared statements,
+  // settings) from one call to the next of the same caller with the same
+  // read scope, and forgets it before anyone else's call, or an unknown
+  // caller's, uses it.
+  void SetCaller(const QByteArray& key) { caller_ = key; }
   bool IsInTransaction() const;
   // Closes the connections kept from earlier calls that the call being
   // served does not use (a restore replaces the database under them).
@@ -96,7 +104,8 @@ class TServerModule : public IAppServer {
   // After every call: a transaction no completion ended is rolled back,
   // and a connection the database server ended is dropped. The connection
   // that ran what a client wrote forgets its session's state before it
-  // serves another call (dropped when it cannot).
+  // serves another caller (dropped when it cannot), at once when the
+  // call's caller is unknown.
   virtual void Deactivate();
   // Ends the call's transaction: commit or roll back. Later completions of
   // the same call do nothing; a call that never used the database has
@@ -169,6 +178,12 @@ class TServerModule : public IAppServer {
   bool roUnconfined_ = false;
   bool roScoped_ = false;
   bool roUsed_ = false;  // by the call being served
+  // The caller of the call (SetCaller), and the caller and read scope whose
+  // state the read-only connection may hold (roHeldOn_: that connection);
+  // empty: none.
+  QByteArray caller_;
+  QByteArray roHeldBy_;
+  const DbConnection* roHeldOn_ = nullptr;
   bool connUsed_ = false;
   bool completed_ = false;
   TCallAccess access_ = TCallAccess::Writes;

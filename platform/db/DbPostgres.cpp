@@ -163,14 +163,16 @@ class PgConnection final : public DbConnection {
   bool connectionLost() const override { return !conn_ || PQstatus(conn_) != CONNECTION_OK; }
   qint64 backendProcess() const override { return connectionLost() ? 0 : PQbackendPID(conn_); }
 
-  // Sends the time-out and the marker when they differ from the session's.
-  void ensureSession();
+  // Sends the time-out and the marker when they differ from the session's,
+  // and then the statement `then` (a plain text, its result unused) when
+  // given, in the same round trip.
+  void ensureSession(const char* then = nullptr);
   // Raises the normalised error of a failed result.
   void check(const ResultPtr& r, const QString& verb);
   // Prepared statement name for a text, preparing it when needed.
   QByteArray prepared(const QString& text, const QVector<Oid>& types, const QString& verb);
   quint64 cacheEpoch() const { return cacheEpoch_; }
-  void schemaChanged() { deallocatePending_ = true; }
+  void schemaChanged() { s_.DeallocatePending = true; }
 
   std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
                                                     const QString& sql) override;
@@ -219,10 +221,13 @@ class PgConnection final : public DbConnection {
   void applyContextInfo(int32_t value) override { wantedCtx_ = value; }
   void setReadScopeKey(const QByteArray& key) override { wantedScopeKey_ = key; }
   void afterRollback() override {
-    appliedTimeout_ = -1;
-    ctxKnown_ = false;
-    // Statements prepared against tables the rollback removed start afresh.
-    deallocatePending_ = true;
+    s_.AppliedTimeout = -1;
+    s_.CtxKnown = false;
+    // Statements prepared against tables the rollback removed start afresh;
+    // a read-only transaction removed none.
+    if (!rolledBackReadOnly_)
+      s_.DeallocatePending = true;
+    rolledBackReadOnly_ = false;
   }
   int64_t bulkInsertImpl(const QString& table, const DbBulkRows& rows) override;
   int64_t bulkUpdateImpl(const QString& table, const QStringList& keyColumns, const DbBulkRows& rows) override;
@@ -253,18 +258,29 @@ class PgConnection final : public DbConnection {
   quint64 allRowsGeneration_ = 0;
   bool parkedDirty_ = false;
   bool allRowsMissing_ = false;
-  int appliedTimeout_ = -1;
   int32_t wantedCtx_ = 0;
-  // The read scope's key (hexadecimal digits only), and the one sent.
+  // The read scope's key (hexadecimal digits only).
   QByteArray wantedScopeKey_;
-  QByteArray appliedScopeKey_;
-  int32_t appliedCtx_ = 0;
-  bool ctxKnown_ = true;  // a new session has no marker, context_info() gives 0
-  QHash<QString, QByteArray> cache_;
+  // What the connection knows of a session's state on the server: the
+  // settings sent, the statements prepared (by text). Each session of a
+  // client connection keeps its own, so a change of role costs nothing
+  // more than the settings that differ.
+  struct SessionState {
+    int AppliedTimeout = -1;
+    int32_t AppliedCtx = 0;
+    bool CtxKnown = true;  // a new session has no marker, context_info() gives 0
+    QByteArray AppliedScopeKey;
+    QHash<QString, QByteArray> Cache;
+    bool DeallocatePending = false;
+  };
+  SessionState s_;        // conn_'s
+  SessionState parkedS_;  // parked_'s
+  // Counts every change of the prepared statements' names a statement may
+  // hold (a cache dropped, the other session taking over).
   quint64 cacheEpoch_ = 0;
   int stmtCounter_ = 0;
-  bool deallocatePending_ = false;
   bool readOnlyTx_ = false;
+  bool rolledBackReadOnly_ = false;  // the transaction that just ended
   PgCursor* streaming_ = nullptr;
   int64_t maxValueBytes_ = 0;
   bool renewPending_ = false;
@@ -653,13 +669,18 @@ PGconn* PgConnection::connect(bool allRows, bool* roleMissing) {
   add("dbname", dbname);
   add("connect_timeout", timeout);
   static const QByteArray app("vivur"), enc("UTF8"),
-      options("-c DateStyle=ISO -c TimeZone=UTC -c standard_conforming_strings=on "
-              "-c client_min_messages=warning -c IntervalStyle=postgres"),
+      options(
+          "-c DateStyle=ISO -c TimeZone=UTC -c standard_conforming_strings=on "
+          "-c client_min_messages=warning -c IntervalStyle=postgres"),
       // The client's report statements carry the read policies' conditions
       // in every scan, and compiling those plans just in time took longer
       // than running them (about 0.9 s of a 1.3 s instrument analysis over
-      // a million lines), so they are interpreted.
-      clientOptions(options + " -c jit=off");
+      // a million lines), so they are interpreted. Their prepared statements
+      // outlive a call (a caller's next call reuses them) and are planned
+      // for the values of each execution, as a statement prepared afresh
+      // is: a plan for no value in particular misjudges the skew of the
+      // books (one account holding a fifth of the lines).
+      clientOptions(options + " -c jit=off -c plan_cache_mode=force_custom_plan");
   add("application_name", app);
   add("client_encoding", enc);
   add("options", client ? clientOptions : options);
@@ -712,16 +733,17 @@ bool PgConnection::setReadsAllRows(bool on, quint64 generation) {
       allRowsMissing_ = true;
       return false;
     }
+    parkedS_ = SessionState();
   }
   settle();
+  // The other session keeps its own settings and prepared statements, and
+  // what the connection knows of them comes along; the statements look
+  // their names up again.
   std::swap(conn_, parked_);
+  std::swap(s_, parkedS_);
+  ++cacheEpoch_;
   allRows_ = on;
   parkedDirty_ = true;
-  // The other session keeps its own settings and prepared statements: all
-  // are sent again, and what it prepared before is dropped.
-  forgetSession();
-  ctxKnown_ = false;
-  deallocatePending_ = true;
   return true;
 }
 
@@ -872,13 +894,8 @@ void PgConnection::simple(const QString& sql, const QString& verb) {
 }
 
 void PgConnection::forgetSession() {
-  cache_.clear();
+  s_ = SessionState();
   ++cacheEpoch_;
-  deallocatePending_ = false;
-  appliedTimeout_ = -1;
-  appliedCtx_ = 0;
-  ctxKnown_ = true;  // a fresh session has no marker
-  appliedScopeKey_.clear();
 }
 
 // Opens the connection afresh after a large row (noteRowBytes), between
@@ -912,6 +929,7 @@ void PgConnection::discardSessionState() {
   if (parked_ && parkedDirty_) {
     parkedDirty_ = false;
     ResultPtr r(PQtransactionStatus(parked_) == PQTRANS_IDLE ? PQexec(parked_, "DISCARD ALL") : nullptr);
+    parkedS_ = SessionState();
     if (!r.r || PQresultStatus(r.r) != PGRES_COMMAND_OK) {
       PQfinish(parked_);
       parked_ = nullptr;
@@ -920,51 +938,64 @@ void PgConnection::discardSessionState() {
   renewIfPending();
 }
 
-void PgConnection::ensureSession() {
+void PgConnection::ensureSession(const char* then) {
   settle();
-  if (transactionAborted())
+  if (transactionAborted()) {
+    if (then)
+      simple(QString::fromLatin1(then), QString());
     return;
+  }
   // The all-rows role was chosen against the read scopes registered then.
   if (allRows_ && DbReadScopes::generation() != allRowsGeneration_)
     throw EDbError(QStringLiteral("Sys Error: PgConnection - the read scopes changed since the call chose its role"),
                    DbErrorKind::Permission);
-  if (deallocatePending_) {
-    deallocatePending_ = false;
+  if (s_.DeallocatePending) {
+    s_.DeallocatePending = false;
     simple(QStringLiteral("DEALLOCATE ALL"), QString());
-    cache_.clear();
+    s_.Cache.clear();
     ++cacheEpoch_;
   }
   int t = pendingTimeoutMs();
-  if (t == appliedTimeout_ && ctxKnown_ && appliedCtx_ == wantedCtx_ && appliedScopeKey_ == wantedScopeKey_)
+  if (t == s_.AppliedTimeout && s_.CtxKnown && s_.AppliedCtx == wantedCtx_ && s_.AppliedScopeKey == wantedScopeKey_) {
+    if (then)
+      simple(QString::fromLatin1(then), QString());
     return;
+  }
   // Statements, not set_config(): the client role may not call that (a
   // client would keep settings past its call). The values are numbers and
-  // hexadecimal digits.
-  const QByteArray sql = "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
-                         QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
+  // hexadecimal digits. The statement given (a BEGIN) goes first in the
+  // same text, one round trip for both: settings made in a transaction
+  // that rolls back are undone with it, which afterRollback() knows.
+  QByteArray sql = then ? QByteArray(then) + "; " : QByteArray();
+  sql += "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
+         QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
   ResultPtr r(PQexec(conn_, sql.constData()));
-  check(r, QStringLiteral("SET"));
-  appliedTimeout_ = t;
-  appliedCtx_ = wantedCtx_;
-  ctxKnown_ = true;
-  appliedScopeKey_ = wantedScopeKey_;
+  // A BEGIN whose settings failed leaves no transaction behind.
+  if (then && PQresultStatus(r.r) != PGRES_COMMAND_OK && !connectionLost() &&
+      PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    ResultPtr rolledBack(PQexec(conn_, "ROLLBACK"));
+  check(r, then ? QString() : QStringLiteral("SET"));
+  s_.AppliedTimeout = t;
+  s_.AppliedCtx = wantedCtx_;
+  s_.CtxKnown = true;
+  s_.AppliedScopeKey = wantedScopeKey_;
 }
 
 QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types, const QString& verb) {
   QString key = text;
   for (Oid t : types)
     key += QLatin1Char('|') + QString::number(t);
-  auto it = cache_.constFind(key);
-  if (it != cache_.constEnd())
+  auto it = s_.Cache.constFind(key);
+  if (it != s_.Cache.constEnd())
     return it.value();
-  if (cache_.size() >= 500)
-    deallocatePending_ = true;  // next statement starts a fresh cache
+  if (s_.Cache.size() >= 500)
+    s_.DeallocatePending = true;  // next statement starts a fresh cache
   QByteArray name = "v" + QByteArray::number(++stmtCounter_);
   settle();
   ResultPtr r(PQprepare(conn_, name.constData(), text.toUtf8().constData(), int(types.size()),
                         types.constData()));
   check(r, verb);
-  cache_.insert(key, name);
+  s_.Cache.insert(key, name);
   return name;
 }
 
@@ -984,24 +1015,30 @@ void PgConnection::executeBatchImpl(const QString& sql) {
 }
 
 void PgConnection::beginImpl(bool readOnly) {
-  ensureSession();
   // A read sees one snapshot from its first statement to its end, as on
   // SQLite: what one statement learnt of the rows holds for the next. A
   // transaction that writes nothing never fails to serialize.
-  simple(readOnly ? QStringLiteral("BEGIN READ ONLY ISOLATION LEVEL REPEATABLE READ") : QStringLiteral("BEGIN"),
-         QString());
+  ensureSession(readOnly ? "BEGIN READ ONLY ISOLATION LEVEL REPEATABLE READ" : "BEGIN");
   readOnlyTx_ = readOnly;
 }
 
 void PgConnection::commitImpl() {
-  simple(QStringLiteral("COMMIT"), QStringLiteral("COMMIT"));
+  settle();
+  ResultPtr r(PQexec(conn_, "COMMIT"));
+  check(r, QStringLiteral("COMMIT"));
+  // A transaction the server had already failed ends as a rollback, and
+  // the settings it made are undone.
+  if (qstrcmp(PQcmdStatus(r.r), "ROLLBACK") == 0) {
+    rolledBackReadOnly_ = readOnlyTx_;
+    afterRollback();
+  }
   if (readOnlyTx_) {
     // Statements of a read-only call may come from a client and can change
     // session settings (set_config): the marker and the time-out are sent
     // again before the next statement, so none of it carries over.
     readOnlyTx_ = false;
-    appliedTimeout_ = -1;
-    ctxKnown_ = false;
+    s_.AppliedTimeout = -1;
+    s_.CtxKnown = false;
   }
   renewIfPending();
 }
@@ -1009,6 +1046,7 @@ void PgConnection::commitImpl() {
 void PgConnection::rollbackImpl() {
   // A failed COMMIT has already ended the transaction on the server, and so
   // has a server that ended the connection.
+  rolledBackReadOnly_ = readOnlyTx_;
   readOnlyTx_ = false;
   if (connectionLost())
     return;
