@@ -254,9 +254,36 @@ int64_t CheckedInteger(TFieldType t, int64_t i) {
   return i;
 }
 
+namespace {
+// The meta-type a field type holds its values as, where every value of it
+// is a valid value of the field; UnknownType where a value needs a check.
+int heldMetaType(TFieldType t) {
+  switch (t) {
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc: return QMetaType::Int;
+    case TFieldType::ftLargeint: return QMetaType::LongLong;
+    case TFieldType::ftBoolean: return QMetaType::Bool;
+    case TFieldType::ftFloat:
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+    case TFieldType::ftDateTime: return QMetaType::Double;
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
+    case TFieldType::ftFMTBcd: return qMetaTypeId<Currency>();
+    default: return QMetaType::UnknownType;
+  }
+}
+}  // namespace
+
 QVariant FieldVariant(TFieldType t, const QVariant& v) {
   if (VarIsNull(v))
     return QVariant();
+  // A value already held as the type keeps it goes back as it is: field
+  // writes pass here once per value, and the conversions below would give
+  // the same value after a detour through the meta-type system.
+  const int held = heldMetaType(t);
+  if (held != QMetaType::UnknownType && v.userType() == held)
+    return v;
   switch (t) {
     case TFieldType::ftSmallint:
     case TFieldType::ftWord:

@@ -15,21 +15,30 @@ QString IntToHex(uint64_t v, int digits) {
   return QStringLiteral("%1").arg(v, digits, 16, QLatin1Char('0')).toUpper();
 }
 
+namespace {
+// The "0x" or "0X" of a hexadecimal number at position i.
+bool hexPrefixAt(QStringView t, qsizetype i) {
+  return i + 1 < t.size() && t[i] == QLatin1Char('0') && (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X'));
+}
+}  // namespace
+
+// Integers are read in place: the readers run per value in loops over
+// thousands of rows, so they make no copy of the text.
 bool TryStrToInt64(const QString& s, int64_t& out) {
-  QString t = s.trimmed();
+  const QStringView t = QStringView(s).trimmed();
   if (t.isEmpty())
     return false;
   bool neg = false;
-  int i = 0;
+  qsizetype i = 0;
   if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
     neg = t[0] == QLatin1Char('-');
     i = 1;
   }
   int base = 10;
-  if (t.mid(i, 1) == QLatin1String("$")) {
+  if (i < t.size() && t[i] == QLatin1Char('$')) {
     base = 16;
     i += 1;
-  } else if (t.mid(i, 2).toLower() == QLatin1String("0x")) {
+  } else if (hexPrefixAt(t, i)) {
     base = 16;
     i += 2;
   }
@@ -72,8 +81,15 @@ bool TryStrToInt(const QString& s, int& out) {
   int64_t v;
   if (!TryStrToInt64(s, v))
     return false;
-  QString t = s.trimmed();
-  bool hex = t.contains(QLatin1Char('$')) || t.toLower().contains(QLatin1String("0x"));
+  // Within the int range the number is the value, hexadecimal or not.
+  if (v >= INT32_MIN && v <= INT32_MAX) {
+    out = int(v);
+    return true;
+  }
+  const QStringView t = QStringView(s).trimmed();
+  bool hex = t.contains(QLatin1Char('$'));
+  for (qsizetype i = 0; !hex && i < t.size(); ++i)
+    hex = hexPrefixAt(t, i);
   if (hex && !t.startsWith(QLatin1Char('-')) && v >= 0 && v <= int64_t(UINT32_MAX)) {
     out = int(uint32_t(v));
     return true;

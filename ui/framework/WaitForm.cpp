@@ -55,8 +55,13 @@ bool TWaitForm::Cancelled() {
 
 void TWaitForm::SetProgress(int total, int done) {
   const int percent = ProgressPercent(total, done);
+  const QString caption = QString::number(percent) + QLatin1Char('%');
+  // A long loop reports every few lines while the percent moves a hundred
+  // times: the window is touched only when what it shows changes.
+  if (bar_Progress1->Position() == percent && lbl_Percent1->GetText() == caption)
+    return;
   bar_Progress1->SetPosition(percent);
-  lbl_Percent1->SetCaption(QString::number(percent) + QLatin1Char('%'));
+  lbl_Percent1->SetCaption(caption);
 }
 
 void TWaitForm::FitHeight() {

@@ -176,6 +176,37 @@ TEST(DataPacket, ApplyResultsAndPackedValuesRoundTrip) {
   EXPECT_THROW(UnpackValues(QByteArray("VVDP\x01\x00\x04\x00\xff\xff\xff\xff", 12)), EPacketError);
 }
 
+TEST(DataPacket, FieldValuesTakeTheTypeTheFieldHolds) {
+  // Values already of the held type keep their value; other values are
+  // converted, and a value outside a narrower type is still refused.
+  const struct {
+    TFieldType type;
+    QVariant in, out;
+  } cases[] = {
+      {TFieldType::ftInteger, 7, 7},
+      {TFieldType::ftInteger, qlonglong(8), 8},
+      {TFieldType::ftInteger, 2.6, 3},
+      {TFieldType::ftLargeint, qlonglong(1) << 40, qlonglong(1) << 40},
+      {TFieldType::ftLargeint, 9, qlonglong(9)},
+      {TFieldType::ftBoolean, true, true},
+      {TFieldType::ftBoolean, 0, false},
+      {TFieldType::ftDate, 45000.5, 45000.5},
+      {TFieldType::ftFloat, 3, 3.0},
+      {TFieldType::ftBCD, QVariant::fromValue(Currency::fromDouble(12.34)),
+       QVariant::fromValue(Currency::fromDouble(12.34))},
+      {TFieldType::ftCurrency, 5, QVariant::fromValue(Currency(5))},
+      {TFieldType::ftSmallint, 12, 12},
+  };
+  for (const auto& c : cases) {
+    const QVariant got = FieldVariant(c.type, c.in);
+    EXPECT_EQ(got.userType(), c.out.userType()) << FieldTypeName(c.type);
+    EXPECT_EQ(got, c.out) << FieldTypeName(c.type);
+  }
+  EXPECT_THROW(FieldVariant(TFieldType::ftSmallint, 40000), ERangeError);
+  EXPECT_THROW(FieldVariant(TFieldType::ftWord, -1), ERangeError);
+  EXPECT_TRUE(FieldVariant(TFieldType::ftInteger, QVariant()).isNull());
+}
+
 TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
   TPacketTable t({Col("S", TFieldType::ftSmallint), Col("W", TFieldType::ftWord), Col("I", TFieldType::ftInteger)});
   t.AppendRow();

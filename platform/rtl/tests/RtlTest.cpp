@@ -91,6 +91,44 @@ TEST(SysUtils, FormatAndIntegers) {
   EXPECT_EQ(StrToIntDef("", -1), -1);
 }
 
+TEST(SysUtils, IntegerTextsReadAsTheirValueOrNot) {
+  // A hexadecimal text up to 32 bits gives the bit pattern, a decimal one
+  // must fit the range; surrounding spaces are allowed, inner ones not.
+  const struct {
+    const char* text;
+    bool ok;
+    int value;
+  } cases[] = {
+      {"7", true, 7},
+      {" -12\t", true, -12},
+      {"+5", true, 5},
+      {"0x1f", true, 31},
+      {"0X1F", true, 31},
+      {"$ff", true, 255},
+      {"-$10", true, -16},
+      {"$FFFFFFFF", true, -1},
+      {" 0xFFFFFFFF ", true, -1},
+      {"0x80000000", true, INT32_MIN},
+      {"-0x80000001", false, 0},
+      {"$100000000", false, 0},
+      {"4294967295", false, 0},
+      {"-2147483649", false, 0},
+      {"", false, 0},
+      {" ", false, 0},
+      {"-", false, 0},
+      {"$", false, 0},
+      {"0x", false, 0},
+      {"1 2", false, 0},
+      {"0y5", false, 0},
+  };
+  for (const auto& c : cases) {
+    int v = 12345;
+    EXPECT_EQ(TryStrToInt(QString::fromLatin1(c.text), v), c.ok) << c.text;
+    if (c.ok)
+      EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
 TEST(SysUtils, CleanFileNamePartKeepsAFileInItsFolder) {
   const struct {
     QString in;

@@ -33,6 +33,22 @@ TEST(WaitForm, ProgressPercentRoundsDownAndClamps) {
   }
 }
 
+TEST(WaitForm, ProgressAtTheSamePercentKeepsWhatIsShownAndMendsAMovedBar) {
+  WaitGuard w{ShowProgressForm(nullptr)};
+  w.form->SetProgress(200, 100);
+  w.form->SetProgress(200, 101);
+  EXPECT_EQ(w.form->bar_Progress1->Position(), 50);
+  EXPECT_EQ(w.form->lbl_Percent1->GetText(), QStringLiteral("50%"));
+  // A bar moved by other code is put back even at an unchanged percent.
+  w.form->bar_Progress1->SetPosition(3);
+  w.form->SetProgress(200, 101);
+  EXPECT_EQ(w.form->bar_Progress1->Position(), 50);
+  w.form->bar_Progress1->SetPosition(7);
+  w.form->SetProgress(200, 103);
+  EXPECT_EQ(w.form->bar_Progress1->Position(), 51);
+  EXPECT_EQ(w.form->lbl_Percent1->GetText(), QStringLiteral("51%"));
+}
+
 TEST(WaitForm, StopWithNoGoesOnAndStopWithYesAborts) {
   WaitGuard w{ShowStoppableProgressForm(nullptr)};
   EXPECT_TRUE(w.form->isVisible());
