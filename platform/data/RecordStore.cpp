@@ -342,15 +342,8 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
           std::memcpy(p, slot, 8);
           std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
           varSize[r] += slot[1];
-        } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
-          double x = v.toDouble();
-          std::memcpy(p, &x, 8);
-        } else if (IsCurrencyType(col.type)) {
-          int64_t x = v.value<Currency>().raw();
-          std::memcpy(p, &x, 8);
         } else {
-          int64_t x = col.type == TFieldType::ftBoolean ? v.toBool() : v.toLongLong();
-          std::memcpy(p, &x, size_t(col.width));  // little-endian: the low bytes
+          putFixed(p, col, v);
         }
       }
       continue;
