@@ -130,26 +130,86 @@ bool RowLayout::sameValue(const RowRef& a, const RowRef& b, int c) const {
 
 RowRef RowLayout::build(const std::vector<QVariant>& values) const { return buildEdited(RowRef(), values, {}); }
 
+namespace {
+
+// A converted, non-null value into a fixed-width slot.
+void putFixed(uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
+  if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
+    double d = v.toDouble();
+    std::memcpy(p, &d, 8);
+  } else if (IsCurrencyType(col.type)) {
+    int64_t x = v.value<Currency>().raw();
+    std::memcpy(p, &x, 8);
+  } else {
+    int64_t x = col.type == TFieldType::ftBoolean ? (v.toBool() ? 1 : 0) : v.toLongLong();
+    switch (col.width) {
+      case 1: p[0] = uint8_t(x); break;
+      case 2: {
+        int16_t y = int16_t(x);
+        std::memcpy(p, &y, 2);
+        break;
+      }
+      case 4: {
+        int32_t y = int32_t(x);
+        std::memcpy(p, &y, 4);
+        break;
+      }
+      default: std::memcpy(p, &x, 8);
+    }
+  }
+}
+
+}  // namespace
+
 RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& values,
                               const std::vector<uint8_t>& set) const {
   const size_t n = cols_.size();
   auto given = [&](size_t i) { return i < values.size() && (set.empty() || (i < set.size() && set[i])); };
+  auto setNull = [](uint8_t* out, size_t i, bool null) {
+    uint8_t& b = out[sizeof(RowHeader) + (i >> 3)];
+    b = null ? uint8_t(b | (1u << (i & 7))) : uint8_t(b & ~(1u << (i & 7)));
+  };
   // Values converted first, so a bad one leaves nothing half built.
   QVarLengthArray<QVariant, 32> conv(static_cast<qsizetype>(n));
+  bool varGiven = false;
+  for (size_t i = 0; i < n; ++i)
+    if (cols_[i].width >= 0 && given(i)) {
+      conv[qsizetype(i)] = FieldVariant(cols_[i].type, values[i]);
+      varGiven = varGiven || cols_[i].width == 0;
+    }
+  if (base && !varGiven) {
+    // Only fixed-width values change: the base block as it is, those
+    // values written over it.
+    const uint32_t size = base.get()->size;
+    auto* h = static_cast<RowHeader*>(std::malloc(size));
+    if (!h)
+      throw std::bad_alloc();
+    std::memcpy(h, base.get(), size);
+    h->refs = 0;
+    uint8_t* out = reinterpret_cast<uint8_t*>(h);
+    for (size_t i = 0; i < n; ++i) {
+      if (cols_[i].width < 0 || !given(i))
+        continue;
+      const QVariant& v = conv[qsizetype(i)];
+      setNull(out, i, v.isNull());
+      if (!v.isNull())
+        putFixed(out + cols_[i].offset, cols_[i], v);
+    }
+    return RowRef(h);
+  }
   size_t size = fixedEnd_;
   for (size_t i = 0; i < n; ++i) {
-    if (cols_[i].width < 0)
+    if (cols_[i].width != 0)
       continue;
     if (!given(i)) {
-      if (cols_[i].width == 0 && base && !isNull(base, int(i))) {
+      if (base && !isNull(base, int(i))) {
         uint32_t slot[2];
         std::memcpy(slot, base.bytes() + cols_[i].offset, 8);
         size += slot[1];
       }
       continue;
     }
-    conv[qsizetype(i)] = FieldVariant(cols_[i].type, values[i]);
-    if (conv[qsizetype(i)].isNull() || cols_[i].width != 0)
+    if (conv[qsizetype(i)].isNull())
       continue;
     size += cols_[i].text ? size_t(conv[qsizetype(i)].toString().size()) * 2
                           : size_t(conv[qsizetype(i)].toByteArray().size());
@@ -178,7 +238,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     uint8_t* p = out + col.offset;
     if (!given(i)) {
       if (!base || isNull(base, int(i))) {
-        out[sizeof(RowHeader) + (i >> 3)] |= uint8_t(1u << (i & 7));
+        setNull(out, i, true);
       } else if (col.width > 0) {
         std::memcpy(p, base.bytes() + col.offset, size_t(col.width));
       } else {
@@ -190,10 +250,8 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     }
     const QVariant& v = conv[qsizetype(i)];
     if (v.isNull()) {
-      out[sizeof(RowHeader) + (i >> 3)] |= uint8_t(1u << (i & 7));
-      continue;
-    }
-    if (col.width == 0) {
+      setNull(out, i, true);
+    } else if (col.width == 0) {
       if (col.text) {
         const QString s = v.toString();
         putVar(p, s.utf16(), uint32_t(s.size()) * 2);
@@ -201,28 +259,8 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
         const QByteArray b = v.toByteArray();
         putVar(p, b.constData(), uint32_t(b.size()));
       }
-    } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
-      double d = v.toDouble();
-      std::memcpy(p, &d, 8);
-    } else if (IsCurrencyType(col.type)) {
-      int64_t x = v.value<Currency>().raw();
-      std::memcpy(p, &x, 8);
     } else {
-      int64_t x = col.type == TFieldType::ftBoolean ? (v.toBool() ? 1 : 0) : v.toLongLong();
-      switch (col.width) {
-        case 1: p[0] = uint8_t(x); break;
-        case 2: {
-          int16_t y = int16_t(x);
-          std::memcpy(p, &y, 2);
-          break;
-        }
-        case 4: {
-          int32_t y = int32_t(x);
-          std::memcpy(p, &y, 4);
-          break;
-        }
-        default: std::memcpy(p, &x, 8);
-      }
+      putFixed(p, col, v);
     }
   }
   return RowRef(h);
@@ -304,15 +342,8 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
           std::memcpy(p, slot, 8);
           std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
           varSize[r] += slot[1];
-        } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
-          double x = v.toDouble();
-          std::memcpy(p, &x, 8);
-        } else if (IsCurrencyType(col.type)) {
-          int64_t x = v.value<Currency>().raw();
-          std::memcpy(p, &x, 8);
         } else {
-          int64_t x = col.type == TFieldType::ftBoolean ? v.toBool() : v.toLongLong();
-          std::memcpy(p, &x, size_t(col.width));  // little-endian: the low bytes
+          putFixed(p, col, v);
         }
       }
       continue;

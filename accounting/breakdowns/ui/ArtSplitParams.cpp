@@ -328,8 +328,8 @@ void TArtSplitCalcer::Run() {
     p_.ColCondList(k).BindFields(ds_);
   TField* order = ds_->FindField(QStringLiteral("art_DisplayOrder"));
   // The window is repainted and its stop button heard a few times a
-  // second: handling the events of every fifth row of a large report
-  // would cost more than its rows.
+  // second: handling the events of every row of a large report would cost
+  // more than its rows.
   QElapsedTimer shown;
   bool first = true;
   int row = 0;
@@ -344,13 +344,13 @@ void TArtSplitCalcer::Run() {
     if (wait_) {
       if (wait_->Cancelled())
         Abort();
-      if (row % 5 == 1) {
+      // The progress is drawn when the window's events are handled: set
+      // on every row it would repaint the bar tens of thousands of times.
+      if (first || shown.elapsed() >= 50) {
         wait_->SetProgress(count, row);
-        if (first || shown.elapsed() >= 50) {
-          ProcessMessages();
-          shown.start();
-          first = false;
-        }
+        ProcessMessages();
+        shown.start();
+        first = false;
       }
     }
   }
@@ -430,18 +430,19 @@ void CalcArtSplit(TArtSplitParams& params, TOrvaCDS* ds, TWaitForm* wait) {
   // afterwards.
   struct Restore {
     TOrvaCDS* ds;
-    bool readOnly, logging;
+    bool readOnly, logging, autoCalc;
     std::vector<TField*> fields;
     ~Restore() {
       if (ds->Active() && ds->State() != TDataSetState::dsBrowse)
         ds->Cancel();
+      ds->AutoCalcFields = autoCalc;
       ds->SetLogChanges(logging);
       ds->ReadOnly = readOnly;
       for (TField* f : fields)
         f->ReadOnly = true;
       ds->EnableControls();
     }
-  } restore{ds, ds->ReadOnly, ds->LogChanges(), {}};
+  } restore{ds, ds->ReadOnly, ds->LogChanges(), ds->AutoCalcFields, {}};
   for (int i = 0; i < ds->Fields().Count(); ++i)
     if (TField* f = ds->Fields()[i]; f->ReadOnly) {
       f->ReadOnly = false;
@@ -450,6 +451,9 @@ void CalcArtSplit(TArtSplitParams& params, TOrvaCDS* ds, TWaitForm* wait) {
   ds->ReadOnly = false;
   ds->DisableControls();
   ds->SetLogChanges(false);
+  // Calculated fields are worked out again when a row is read after its
+  // post: not on every value the passes write.
+  ds->AutoCalcFields = false;
   TArtSplitCalcer(params, ds, wait).Run();
   if (params.HistoryShown())
     TArtSplitHistoryAdder(params, ds, wait).Run();

@@ -352,6 +352,13 @@ TEST(DataSetEditing, AnEditKeepsEveryValueItDoesNotSet) {
       {44, "Amount", QVariant()},
       {60, "Title", QString()},
       {2, "Posted", 46000.25},
+      // Fixed-width values over a record already edited, a null set and
+      // cleared again, the narrow slots.
+      {5, "Amount", 12.5},
+      {44, "Amount", 7},
+      {44, "Amount", QVariant()},
+      {17, "Qty", -3},
+      {17, "Serial", qlonglong(1) << 40},
   };
   std::map<std::pair<int, int>, QVariant> changed;  // (row, column) -> value
   for (const Case& c : cases) {
