@@ -163,10 +163,49 @@ void TLabel::paintEvent(QPaintEvent* e) {
   // of the window (a form of a thousand overflowing labels feels it).
   const QString shown = text();
   const Qt::LayoutDirection dir = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-  const int flags = int(QStyle::visualAlignment(dir, alignment())) | Qt::TextExpandTabs |
+  const Qt::Alignment a = QStyle::visualAlignment(dir, alignment());
+  p.setPen(QPen(palette().brush(foregroundRole()), p.pen().widthF()));
+  if (DrawLaidOutCaption(p, a, dir)) return;
+  const int flags = int(a) | Qt::TextExpandTabs |
                     (wordWrap() ? Qt::TextWordWrap : 0) |
                     (dir == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft) | Qt::TextDontClip;
   s->drawItemText(&p, rect(), flags, palette(), isEnabled(), shown, foregroundRole());
+}
+
+bool TLabel::DrawLaidOutCaption(QPainter& p, Qt::Alignment a, Qt::LayoutDirection dir) {
+  const QString shown = text();
+  if (wordWrap() || shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\t'))) return false;
+  // Shaping the caption is most of a label's paint; the glyphs are kept
+  // until the caption, font, reading order or device changes.
+  const qreal ratio = devicePixelRatioF();
+  if (laidOut_.text() != shown || laidOutFont_ != font() || laidOutDir_ != dir || laidOutRatio_ != ratio) {
+    QTextOption o;
+    o.setTextDirection(dir);
+    o.setWrapMode(QTextOption::NoWrap);
+    laidOut_ = QStaticText(shown);
+    laidOut_.setTextFormat(Qt::PlainText);
+    laidOut_.setTextOption(o);
+    laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut_.prepare(QTransform(), font());
+    laidOutFont_ = font();
+    laidOutDir_ = dir;
+    laidOutRatio_ = ratio;
+  }
+  // Placed as the painter places a line of text in a rectangle.
+  const QSizeF size = laidOut_.size();
+  const QRect r = rect();
+  qreal x = 0, y = 0;
+  if (a & Qt::AlignBottom)
+    y = r.height() - size.height();
+  else if (a & Qt::AlignVCenter)
+    y = (r.height() - size.height()) / 2;
+  if (a & Qt::AlignRight)
+    x = r.width() - size.width();
+  else if (a & Qt::AlignHCenter)
+    x = (r.width() - size.width()) / 2;
+  p.setFont(font());
+  p.drawStaticText(QPointF(r.x() + x, r.y() + y), laidOut_);
+  return true;
 }
 
 bool TLabel::CanAutoSize(int& w, int& h) {

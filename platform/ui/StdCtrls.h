@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStaticText>
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
@@ -56,7 +57,15 @@ class TLabel : public TWidgetControl<QLabel, TGraphicControl> {
   // Plain text over the whole widget: no frame, margin, indent, picture,
   // style sheet, selectable text or underlined access letter.
   bool CaptionFillsWidget() const;
+  // Draws a one-line caption from glyphs laid out once; false for captions
+  // it leaves to the painter's own layout.
+  bool DrawLaidOutCaption(QPainter& p, Qt::Alignment a, Qt::LayoutDirection dir);
 
+  // The caption as last laid out, with what it was laid out for.
+  QStaticText laidOut_;
+  QFont laidOutFont_;
+  Qt::LayoutDirection laidOutDir_ = Qt::LeftToRight;
+  qreal laidOutRatio_ = 0;
   TAlignment alignment_ = taLeftJustify;
   TTextLayout layout_ = tlTop;
   bool wordWrap_ = false;

@@ -677,6 +677,7 @@ TEST(Controls, HintsShowWhereShowHintIsOnOwnOrInherited) {
 // shows what Qt's own label shows in its place, over its colour or its
 // parent's, in either reading order, and with a sibling over a corner (a
 // designer's mark) so that what shows of the label is not one rectangle.
+// A label first shown with another caption, font and size shows the new ones.
 TEST(Controls, LabelCaptionPaintsOnlyInsideTheLabel) {
   struct Row {
     QString caption;
@@ -684,6 +685,7 @@ TEST(Controls, LabelCaptionPaintsOnlyInsideTheLabel) {
     TTextLayout layout;
     TBiDiMode bidi;
     bool wordWrap, enabled, transparent, covered;
+    QString before = {};
   } rows[] = {
       {"م1234567", taLeftJustify, tlTop, bdRightToLeft, false, true, false, false},
       {"م1234567", taRightJustify, tlCenter, bdRightToLeft, false, true, false, true},
@@ -692,6 +694,8 @@ TEST(Controls, LabelCaptionPaintsOnlyInsideTheLabel) {
       {"Caption 1234", taRightJustify, tlCenter, bdRightToLeft, false, true, false, false},
       {"کد حساب معین\tکل", taLeftJustify, tlTop, bdRightToLeft, true, true, false, true},
       {"م1", taCenter, tlCenter, bdRightToLeft, false, true, false, false},  // fits
+      {"Caption 1234", taRightJustify, tlCenter, bdLeftToRight, false, true, false, false, "Other text"},
+      {"م1234567", taLeftJustify, tlBottom, bdRightToLeft, false, true, true, false, "م12"},
   };
   const QRect place(40, 20, 24, 16);
   for (const Row& row : rows) {
@@ -711,6 +715,15 @@ TEST(Controls, LabelCaptionPaintsOnlyInsideTheLabel) {
     lbl->SetBiDiMode(row.bidi);
     lbl->SetWordWrap(row.wordWrap);
     lbl->SetEnabled(row.enabled);
+    if (!row.before.isEmpty()) {
+      lbl->SetBounds(place.x(), place.y(), place.width() + 20, place.height() + 10);
+      lbl->Font()->SetSize(14);
+      lbl->SetCaption(row.before);
+      h.form->Show();
+      (void)panel->Widget()->grab();
+      lbl->Font()->SetSize(8);
+      lbl->SetBounds(place.x(), place.y(), place.width(), place.height());
+    }
     lbl->SetCaption(row.caption);
     h.form->Show();
     QWidget* parent = panel->Widget();
