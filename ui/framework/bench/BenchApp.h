@@ -35,6 +35,11 @@
 class TBenchApp {
  public:
   explicit TBenchApp(const DbServerConfig& config) : db_(config), conn_(db_.open()) {
+    // The server opens the client's connections without just-in-time
+    // compilation; a bare statement timed here against a report runs the
+    // same way, or its compiling would count against the bare side.
+    if (conn_->dialect().isPostgreSQL())
+      conn_->execute(QStringLiteral("set jit = off"));
     ServerSchema::upgrade(*conn_);
     conn_->execute(
         QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, 'b', 0, 3, ?)"),
