@@ -12,7 +12,6 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -124,13 +123,12 @@ TEST(DfmStream, SampleDialogMatchesGoldenTextAndReadsBack) {
   ASSERT_FALSE(testkit::sourceDir().isEmpty()) << "VIVUR_TEST_SRC is not set";
   const QString goldenPath = testkit::sourceDir() + QStringLiteral("/golden/sample_dialog.dfm");
   const QString golden = ReadFile(goldenPath);
-  if (golden.isEmpty() && !testkit::isCI()) {
-    // First run on a new checkout of the golden text: write it for review.
-    QDir().mkpath(testkit::sourceDir() + QStringLiteral("/golden"));
-    QFile f(goldenPath);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text.toUtf8());
-    GTEST_SKIP() << "golden text written to " << goldenPath.toStdString();
+  if (golden.isEmpty()) {
+    // A missing golden text fails; the written text is left beside where it
+    // belongs for review, never in a folder the test would have to make.
+    QFile f(goldenPath + QStringLiteral(".new"));
+    if (f.open(QIODevice::WriteOnly)) f.write(text.toUtf8());
+    FAIL() << "no golden text at " << goldenPath.toStdString();
   }
   EXPECT_QEQ(text, golden);
 
