@@ -204,11 +204,8 @@ bool TBaseLedgerCalcer::addOpeningConditions(QString& sql) const {
   sql += QStringLiteral(" and (") + where + QLatin1Char(')');
   if (!ReadByVoucherKey)
     return true;
-  if (!keysRead_)
-    readVoucherKeys(where);
-  keysRead_ = true;
   // No voucher before the range: no line either.
-  if (keyLo_ > keyHi_)
+  if (!anyVoucherBefore(where))
     return false;
   // On both sides of the join, so that the vouchers stay the outer loop
   // where the database reads them first.
@@ -217,6 +214,38 @@ bool TBaseLedgerCalcer::addOpeningConditions(QString& sql) const {
                .arg(keyLo_)
                .arg(keyHi_);
   return true;
+}
+
+std::optional<QString> TBaseLedgerCalcer::openingByVoucherSQL() const {
+  const QString master = MasterLinesTerm();
+  if (!ReadByVoucherKey || master.isEmpty())
+    return std::nullopt;
+  QString where, arts, lines;
+  if (!openingWhere(*art_, StartDate, where))
+    return QString();
+  if (!SplitVoucherAndLineTerms(where, arts, lines) || arts.isEmpty())
+    return std::nullopt;
+  if (!anyVoucherBefore(where))
+    return QString();
+  if (keyHi_ <= 0)
+    return std::nullopt;
+  QString lineWhere = QLatin1Char('(') + master + QLatin1Char(')');
+  if (!lines.isEmpty())
+    lineWhere += QStringLiteral(" and ") + lines;
+  return QStringLiteral(
+             "Sum(tr_Deb) as SumDeb, Sum(tr_Cre) as SumCre from %1 where %2 and (tr_EffArtKey >= %3 and tr_EffArtKey "
+             "<= %4) and tr_EffArtKey in (select art_Key from _Arts where %5 and (art_Key >= %3 and art_Key <= %4))")
+      .arg(art_->GetTransesBySWSource(), lineWhere)
+      .arg(keyLo_)
+      .arg(keyHi_)
+      .arg(arts);
+}
+
+bool TBaseLedgerCalcer::anyVoucherBefore(const QString& where) const {
+  if (!keysRead_)
+    readVoucherKeys(where);
+  keysRead_ = true;
+  return keyLo_ <= keyHi_;
 }
 
 void TBaseLedgerCalcer::readVoucherKeys(const QString& where) const {
@@ -381,9 +410,15 @@ void TBaseLedgerCalcer::LoadOpening() {
   }
   QString sql;
   QVariantList params;
-  OpeningSumSQL(sql, params);
-  if (sql.isEmpty() || !addOpeningConditions(sql))
-    return;
+  if (const std::optional<QString> byVoucher = openingByVoucherSQL()) {
+    if (byVoucher->isEmpty())
+      return;
+    sql = *byVoucher;
+  } else {
+    OpeningSumSQL(sql, params);
+    if (sql.isEmpty() || !addOpeningConditions(sql))
+      return;
+  }
   ReadServerSums(sumsSource(), sql, params, openDeb_, openCre_);
   ++statements_;
 }
@@ -482,6 +517,10 @@ void TAccLedgerCalcer::BindFields() {
 }
 
 int TAccLedgerCalcer::MasterKey() const { return fKey_ ? fKey_->AsInteger() : 0; }
+
+QString TAccLedgerCalcer::MasterLinesTerm() const {
+  return GroupMaster ? QString() : QStringLiteral("tr_AccKey = %1").arg(fKey_->AsInteger());
+}
 
 void TAccLedgerCalcer::OpeningSumSQL(QString& sql, QVariantList& params) {
   sql = QStringLiteral("Sum(tr_Deb) as SumDeb, Sum(tr_Cre) as SumCre ") + sumsFrom();

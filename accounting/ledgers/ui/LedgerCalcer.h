@@ -23,6 +23,7 @@
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class TArtParams;
@@ -129,6 +130,9 @@ class TBaseLedgerCalcer {
   virtual void GroupedOpeningSumSQL(const QString& keysList, QString& sql, QString& groupBy);
   // The current master's key in the grouped answer.
   virtual int MasterKey() const { return 0; }
+  // The condition on the line alone that picks the current master's lines;
+  // empty when the master needs a join.
+  virtual QString MasterLinesTerm() const { return QString(); }
   // The row source and voucher join every statement begins with.
   QString sumsFrom() const;
   // The start date and the before-range voucher conditions; false when the
@@ -155,6 +159,14 @@ class TBaseLedgerCalcer {
   // keyLo_ and keyHi_ of the vouchers `where` admits: 1 and 0 when none
   // is, 0 and 0 when it names no voucher term.
   void readVoucherKeys(const QString& where) const;
+  // Reads the key range once; false when no voucher lies before the range.
+  bool anyVoucherBefore(const QString& where) const;
+  // One master's sum before the range over its lines alone, the vouchers
+  // the voucher terms admit named by a sub-query on the key range: each
+  // voucher (with its checks) is read once rather than once per line, and
+  // the lines come by their (account, voucher) index. Empty: no sum before
+  // the range; none: the master or its terms need the joined form.
+  std::optional<QString> openingByVoucherSQL() const;
   // Into sums; false when the range has no time before it.
   bool readGrouped(const QString& keys, TOpenings& sums);
   static void setCurr(TField* f, Currency v);
@@ -185,6 +197,7 @@ class TAccLedgerCalcer : public TBaseLedgerCalcer {
  protected:
   void GroupedOpeningSumSQL(const QString& keysList, QString& sql, QString& groupBy) override;
   int MasterKey() const override;
+  QString MasterLinesTerm() const override;
 
  private:
   TField *fKey_ = nullptr, *fCode_ = nullptr;

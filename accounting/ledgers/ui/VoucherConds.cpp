@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace {
 
 // Where a condition text stands at the top level: outside literals and
@@ -75,27 +77,57 @@ void AddConjuncts(const QString& condition, QStringList& out) {
     AddConjuncts(part, out);
 }
 
-bool ReadsVouchersOnly(const QString& condition) {
+namespace {
+
+// The words of a condition outside its literals, in lower case.
+QStringList wordsOf(const QString& condition) {
   static const QRegularExpression literal(QStringLiteral("'[^']*'"));
   static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+  QString text = condition;
+  text.replace(literal, QStringLiteral("''"));
+  QStringList out;
+  for (auto it = word.globalMatch(text); it.hasNext();)
+    out << it.next().captured().toLower();
+  return out;
+}
+
+bool isVoucherColumn(const QString& lowerWord) { return lowerWord.startsWith(QLatin1String("art_")); }
+
+}  // namespace
+
+bool ReadsVouchersOnly(const QString& condition) {
   static const QStringList words = {QStringLiteral("and"),  QStringLiteral("or"), QStringLiteral("not"),
                                     QStringLiteral("in"),   QStringLiteral("is"), QStringLiteral("null"),
                                     QStringLiteral("power")};
-  QString text = condition;
-  text.replace(literal, QStringLiteral("''"));
-  for (auto it = word.globalMatch(text); it.hasNext();) {
-    const QString w = it.next().captured().toLower();
-    if (!w.startsWith(QLatin1String("art_")) && !words.contains(w))
+  for (const QString& w : wordsOf(condition))
+    if (!isVoucherColumn(w) && !words.contains(w))
       return false;
-  }
   return true;
 }
 
-QString VoucherTermsOf(const QString& where) {
-  QStringList terms, arts;
+bool SplitVoucherAndLineTerms(const QString& where, QString& voucherTerms, QString& lineTerms) {
+  QStringList terms, arts, lines;
   AddConjuncts(where, terms);
-  for (const QString& term : terms)
-    if (ReadsVouchersOnly(term))
-      arts << QLatin1Char('(') + term + QLatin1Char(')');
-  return arts.join(QStringLiteral(" and "));
+  bool apart = true;
+  for (const QString& term : terms) {
+    const QString wrapped = QLatin1Char('(') + term + QLatin1Char(')');
+    if (ReadsVouchersOnly(term)) {
+      arts << wrapped;
+    } else {
+      const QStringList words = wordsOf(term);
+      if (std::any_of(words.begin(), words.end(), isVoucherColumn))
+        apart = false;
+      else
+        lines << wrapped;
+    }
+  }
+  voucherTerms = arts.join(QStringLiteral(" and "));
+  lineTerms = lines.join(QStringLiteral(" and "));
+  return apart;
+}
+
+QString VoucherTermsOf(const QString& where) {
+  QString voucherTerms, lineTerms;
+  SplitVoucherAndLineTerms(where, voucherTerms, lineTerms);
+  return voucherTerms;
 }

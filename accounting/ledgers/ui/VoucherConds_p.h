@@ -19,3 +19,8 @@ bool ReadsVouchersOnly(const QString& condition);
 // every line meeting `where` stands on a voucher that meets them. Empty
 // when it has none.
 QString VoucherTermsOf(const QString& where);
+
+// `where`'s terms that read on the voucher alone and those that name no
+// voucher column (they read on the line alone), each joined by "and" (empty
+// when there is none); false when some term reads on both.
+bool SplitVoucherAndLineTerms(const QString& where, QString& voucherTerms, QString& lineTerms);

@@ -6,6 +6,7 @@
 // the masters' own statements answer, and the captions of the period kinds.
 #include "LedgerReportFixture.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
+#include "accounting/ledgers/ui/VoucherConds_p.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
@@ -244,13 +245,18 @@ TEST_P(LedgerCalcerTest, AnAccountsOpeningTakesEveryVoucherBeforeTheRangeWhateve
   const int a11 = addArt("A11", 11, 11, EncodeDate(2024, 5, 20), D1, 0, 1, 0);
   addTrans("L12", a12, QStringLiteral("101"), 0, 0, 0, 0, 0, 70000);
   addTrans("L11", a11, QStringLiteral("101"), 0, 0, 0, 0, 0, 5000);
+  // A second line of A11 adds to its sum; a line of another account and a
+  // total line of A11 stay out of it.
+  addTrans("L11b", a11, QStringLiteral("101"), 0, 0, 0, 0, 0, 2000);
+  addTrans("L11c", a11, QStringLiteral("102"), 0, 0, 0, 0, 0, 300000);
+  addTrans("L11T", a11, QStringLiteral("101"), 0, 1, 0, 0, 0, 40000);
   struct Case {
     TDateTime start;
     qint64 opening;
   } cases[] = {
-      {0, 10000 + 10000 + 5000},     // L1, L3 and L11
-      {FY1403() + 1, 10000 + 5000},  // L3 and L11
-      {EncodeDate(2024, 5, 21), 0},  // no voucher of the stretch
+      {0, 10000 + 10000 + 5000 + 2000},     // L1, L3, L11 and L11b
+      {FY1403() + 1, 10000 + 5000 + 2000},  // L3, L11 and L11b
+      {EncodeDate(2024, 5, 21), 0},         // no voucher of the stretch
   };
   for (const Case& k : cases) {
     TLedgerData d;
@@ -372,6 +378,29 @@ TEST(LedgerCalcerCaptions, PeriodKindCaptions) {
   };
   for (const auto& [kind, text] : cases)
     EXPECT_EQ(GetPeriodKindCaption(kind, 12), QString::fromUtf8(text)) << kind;
+}
+
+TEST(LedgerCalcerTerms, AConditionSplitsIntoVoucherAndLineTermsUnlessATermReadsBoth) {
+  struct Case {
+    const char* where;
+    bool apart;
+    const char *arts, *lines;
+  } cases[] = {
+      {"(art_Date >= '2024-05-01') and ((art_OwnerSW = 0) and (tr_TotalState = 0))", true,
+       "(art_Date >= '2024-05-01') and (art_OwnerSW = 0)", "(tr_TotalState = 0)"},
+      // A column's name inside a literal is no column.
+      {"tr_Desc = 'art_Kind' and Power(2, art_Kind) & 3 <> 0", true, "(Power(2, art_Kind) & 3 <> 0)",
+       "(tr_Desc = 'art_Kind')"},
+      {"(art_Date < '2024-05-01') and ((art_OwnerSW = 0) or (tr_OwnerSW = 1))", false, "(art_Date < '2024-05-01')", ""},
+      {"tr_ArtKey in (select art_Key from _Arts where art_Kind = 1)", false, "", ""},
+      {"", true, "", ""},
+  };
+  for (const Case& k : cases) {
+    QString arts, lines;
+    EXPECT_EQ(SplitVoucherAndLineTerms(QString::fromLatin1(k.where), arts, lines), k.apart) << k.where;
+    EXPECT_EQ(arts, QString::fromLatin1(k.arts)) << k.where;
+    EXPECT_EQ(lines, QString::fromLatin1(k.lines)) << k.where;
+  }
 }
 
 TEST(LedgerCalcerCodes, CodePrefixRangeIsExactAndBoundedForDigitCodes) {
