@@ -10,7 +10,11 @@
 namespace {
 const QString kDSD = QStringLiteral("DSD");
 
-bool sameName(const QString& a, const QString& b) { return a.toUpper() == b.toUpper(); }
+// Names compare without regard to case and without building upper-case
+// copies: the lookups run many times over every field while a report is set up.
+bool sameName(const QString& a, const QString& b) {
+  return a.size() == b.size() && QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
 void setOrRemove(const TDOMNode& el, const QString& name, bool present, const QString& value) {
   if (present)

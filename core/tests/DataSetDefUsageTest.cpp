@@ -44,6 +44,25 @@ QString messageOf(const std::function<void()>& f) {
   return QString();
 }
 
+TEST(DataSetDefUsage, FieldsAndJoinTablesAreFoundByNameWhateverItsCase) {
+  Module m;
+  TDataSetDef* d = m.Def("dsd");
+  addField(d, "tr_Tag1");
+  addField(d, "tr_Tag10");
+  addField(d, "tr_TagPL1");
+  addJoin(d, "_Accs ac");
+  const struct {
+    const char* name;
+    int index;  // -1: none
+  } cases[] = {
+      {"tr_Tag1", 0}, {"TR_TAG1", 0}, {"tr_tag10", 1}, {"TR_TAGpl1", 2}, {"tr_Tag", -1}, {"tr_Tag100", -1}, {"", -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(d->IndexOfField(QString::fromLatin1(c.name)), c.index) << c.name;
+  EXPECT_EQ(d->FindJoinTable(QStringLiteral("_ACCS AC")), d->JoinTables()->GetItem(0));
+  EXPECT_EQ(d->FindJoinTable(QStringLiteral("_Accs")), nullptr);
+}
+
 TEST(DataSetDefUsage, LookupsPullTheirKeysAndJoinsTheirTables) {
   Module m;
   TDataSetDef* d = m.Def("dsd");
