@@ -352,16 +352,29 @@ void TCustomOrvaDSP::DoBeforeExecute(QString& OwnerData) {
 QVariant TCustomOrvaDSP::DataRequest(const QVariant& Input) {
   if (Input.typeId() != QMetaType::QString)
     return TDataSetProvider::DataRequest(Input);
+  TDOMDocument rep;
+  QString answer;
+  AnswerXMLRequest(Input.toString(), rep, answer, true);
+  return answer;
+}
+
+QVariant TCustomOrvaDSP::DataRequestXML(const QString& Input, TDOMDocument& Reply, bool& InReply) {
+  QString failure;
+  InReply = AnswerXMLRequest(Input, Reply, failure, false);
+  return InReply ? QVariant() : QVariant(failure);
+}
+
+bool TCustomOrvaDSP::AnswerXMLRequest(const QString& Input, TDOMDocument& rep, QString& text, bool asText) {
   auto complete = [this](bool handled) {
     if (Module())
       Module()->CompleteTransaction(handled);
   };
   TDOMDocument req;
-  if (!req.loadXML(Input.toString())) {
-    const QString r = FormatXMLResult(
-        xeRequestParse, FormatV(QString::fromLatin1(SRequestXMLParseError), req.parseError().reason));
+  if (!req.loadXML(Input)) {
+    text =
+        FormatXMLResult(xeRequestParse, FormatV(QString::fromLatin1(SRequestXMLParseError), req.parseError().reason));
     complete(false);
-    return r;
+    return false;
   }
   bool transCompleted = false;
   try {
@@ -369,7 +382,6 @@ QVariant TCustomOrvaDSP::DataRequest(const QVariant& Input) {
     int errNo = 0;
     QString errStr;
     bool handled = false;
-    TDOMDocument rep;
     rep.loadXML(QString::fromLatin1(XMLResultText));
     DoXMLRequest(reqNo, req, rep, errNo, errStr, handled, transCompleted);
     if (!handled && !AllowNotHandledXMLReq && errNo == 0) {
@@ -380,15 +392,16 @@ QVariant TCustomOrvaDSP::DataRequest(const QVariant& Input) {
     root.setAttribute(QString::fromLatin1(XMLErrNoAttr), errNo);
     if (!errStr.isEmpty())
       root.setAttribute(QString::fromLatin1(XMLErrStrAttr), EscapeXMLText(errStr));
-    const QString result = XMLWireText(root);
+    if (asText)
+      text = XMLWireText(root);
     if (!transCompleted)
       complete(handled);
-    return result;
+    return true;
   } catch (const std::exception& e) {
-    const QString r = FormatXMLResult(xeHandler, errorText(e));
+    text = FormatXMLResult(xeHandler, errorText(e));
     if (!transCompleted)
       complete(false);
-    return r;
+    return false;
   }
 }
 

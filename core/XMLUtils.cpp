@@ -4,6 +4,9 @@
 #include "platform/xml/DOMDocument.h"
 
 #include <QVariant>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,69 @@ QString RemoveUnitSeparators(const QString& text) {
 
 QString XMLWireText(const TDOMNode& node) { return RemoveUnitSeparators(node.xml()); }
 
+namespace {
+
+// A text the parser drops: only the white space written as it is (a
+// carriage return is written as a reference and read back).
+bool isXMLBlank(const QString& text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); });
+}
+
+// What writing the tree as wire text and parsing it again changes: every
+// U+001F goes, and a text of white space only is not read back.
+void asSentAndRead(const TDOMNode& element) {
+  std::vector<QString> marked;
+  element.forEachAttribute([&marked](QUtf8StringView n, QUtf8StringView v) {
+    if (std::memchr(v.data(), 0x1F, size_t(v.size())))
+      marked.push_back(n.toString());
+  });
+  for (const QString& name : marked)
+    element.setAttribute(name, RemoveUnitSeparators(element.getAttribute(name)));
+  for (TDOMNode c = element.firstChild(); !c.isNull();) {
+    const TDOMNode next = c.nextSibling();
+    switch (c.nodeType()) {
+      case TDOMNodeType::Element: asSentAndRead(c); break;
+      case TDOMNodeType::Text:
+        if (isXMLBlank(RemoveUnitSeparators(c.text()))) {
+          element.removeChild(c);
+          break;
+        }
+        [[fallthrough]];
+      case TDOMNodeType::CData:
+      case TDOMNodeType::Comment:
+      case TDOMNodeType::ProcessingInstruction:
+        if (c.text().contains(UnitSeparator))
+          c.setText(RemoveUnitSeparators(c.text()));
+        break;
+      default: break;
+    }
+    c = next;
+  }
+}
+
+int replyResult(TDOMDocument& doc, QString& errStr, const std::function<QString(const QString&)>& translate) {
+  TDOMNode root = doc.documentElement();
+  errStr = GetXMLAttrStr(root, QString::fromLatin1(XMLErrStrAttr));
+  if (!errStr.isEmpty() && translate)
+    errStr = translate(errStr);
+  return GetXMLAttrInt(root, QString::fromLatin1(XMLErrNoAttr));
+}
+
+}  // namespace
+
+int TakeXMLReply(TDOMDocument& doc, TDOMDocument& reply, QString& errStr,
+                 const std::function<QString(const QString&)>& translate) {
+  const TDOMNode root = reply.documentElement();
+  if (root.isNull()) {
+    errStr = QString::fromLatin1(SNoXMLReply);
+    return xeNoReply;
+  }
+  asSentAndRead(root);
+  doc.adoptElement(reply, root, false);
+  return replyResult(doc, errStr, translate);
+}
+
 int LoadXMLReply(TDOMDocument& doc, const QVariant& reply, QString& errStr,
                  const std::function<QString(const QString&)>& translate) {
   if (reply.typeId() != QMetaType::QString) {
@@ -68,11 +134,7 @@ int LoadXMLReply(TDOMDocument& doc, const QVariant& reply, QString& errStr,
     errStr = FormatV(QString::fromLatin1(SReplyXMLParseError), doc.parseError().reason);
     return xeReplyParse;
   }
-  TDOMNode root = doc.documentElement();
-  errStr = GetXMLAttrStr(root, QString::fromLatin1(XMLErrStrAttr));
-  if (!errStr.isEmpty() && translate)
-    errStr = translate(errStr);
-  return GetXMLAttrInt(root, QString::fromLatin1(XMLErrNoAttr));
+  return replyResult(doc, errStr, translate);
 }
 
 QString GetXMLAttrRawStr(const TDOMNode& element, const QString& name) { return rawText(element, name); }

@@ -82,6 +82,12 @@ QString XMLWireText(const TDOMNode& node);
 // through translate when one is given.
 int LoadXMLReply(TDOMDocument& doc, const QVariant& reply, QString& errStr,
                  const std::function<QString(const QString&)>& translate = {});
+// As LoadXMLReply for a reply a server in this process handed over as a
+// tree: its root element moves into doc, which then reads as the text road
+// would have left it (every U+001F removed, text of white space only
+// dropped). reply is left empty.
+int TakeXMLReply(TDOMDocument& doc, TDOMDocument& reply, QString& errStr,
+                 const std::function<QString(const QString&)>& translate = {});
 
 // --- Attribute readers ------------------------------------------------------
 //

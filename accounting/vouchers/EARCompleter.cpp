@@ -167,20 +167,37 @@ TDOMNode voucherElement(const TDOMDocument& req) {
   return first;
 }
 
+// Puts the request's voucher element under the reply's root. The reply's
+// root is still empty as the provider made it: the voucher's tree then
+// moves over whole instead of being copied node by node, which leaves the
+// request without it.
+TDOMNode moveIntoReply(TDOMDocument& req, const TDOMNode& voucher, TDOMDocument& rep) {
+  const TDOMNode root = rep.documentElement();
+  if (!root.firstChild().isNull())
+    return root.appendChild(voucher);
+  TDOMDocument moved;
+  moved.adoptElement(req, voucher, false);
+  const TDOMNode result = moved.createElement(root.nodeName());
+  result.copyAttributes(root);
+  result.appendChild(moved.documentElement());
+  moved.appendChild(result);
+  rep.adoptElement(moved, result, false);
+  return rep.documentElement().firstChild();
+}
+
 }  // namespace
 
 int TEARCompleter::LastStatementCount() { return lastStatements.load(); }
 
-void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
+void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   statements_ = 0;
   const TDOMNode asked = voucherElement(req);
   if (asked.isNull())
     throw Exception(QString::fromUtf8(SEARNoVoucher));
   const int dept = GetXMLAttrInt(asked, QStringLiteral("Dept"));
-  // The same root goes back, completed in the reply itself: copying the
-  // file's few attributes costs far less than copying the completed lines.
-  // The department was only the question's.
-  const TDOMNode art = rep.documentElement().appendChild(asked);
+  // The same root goes back, completed in the reply itself. The department
+  // was only the question's.
+  const TDOMNode art = moveIntoReply(req, asked, rep);
   art.removeAttribute(QStringLiteral("Dept"));
   std::vector<TDOMNode> lines;
   for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling())

@@ -41,8 +41,9 @@ class TEARCompleter {
  public:
   explicit TEARCompleter(DbConnection& conn) : conn_(conn) {}
   // Completes the voucher element that the request's root names by its
-  // RootName and puts it into the reply's root. Raises when there is none.
-  void Complete(const TDOMDocument& req, TDOMDocument& rep);
+  // RootName and moves it into the reply's root, out of the request.
+  // Raises when there is none.
+  void Complete(TDOMDocument& req, TDOMDocument& rep);
   // Statements the last Complete ran.
   int StatementCount() const { return statements_; }
   // Statements of the last completion in this process (for the tests).

@@ -482,6 +482,11 @@ TEST_P(OrvaCDSTest, NumberedRequestsThroughTheFreeCommandProvider) {
       handled = true;
       errNo = 9;
       errStr = QStringLiteral("violates IX__OrvaT_name");
+    } else if (reqNo == 23) {
+      handled = true;
+      const TDOMNode line = rep.documentElement().appendChild(rep.createElement(QStringLiteral("_L")));
+      line.setAttribute(QStringLiteral("Desc"), QStringLiteral("a") + QChar(0x1F) + "b &amp; <c>");
+      line.appendChild(rep.createTextNode(QStringLiteral(" \n")));
     }
   };
   TOrvaCDS req;
@@ -511,6 +516,16 @@ TEST_P(OrvaCDSTest, NumberedRequestsThroughTheFreeCommandProvider) {
     QString errStr;
     req.ExecXMLRequest(21, d, errStr, errNo);
     EXPECT_EQ(Attr(seen.last(), "Desc"), "ab");  // no unit separator leaves the client
+  }
+  {
+    // The in-process reply reads as its wire text would.
+    TDOMDocument d;
+    d.loadXML(QString::fromLatin1(XMLRequestText));
+    QString errStr;
+    req.ExecXMLRequest(23, d, errStr, errNo);
+    EXPECT_EQ(errNo, 0);
+    EXPECT_EQ(XMLWireText(d.documentElement()),
+              QStringLiteral("<_RSLT ErrNo=\"0\"><_L Desc=\"ab &amp;amp; &lt;c&gt;\"/></_RSLT>"));
   }
   r = send(22, errNo);
   EXPECT_EQ(errNo, 9);

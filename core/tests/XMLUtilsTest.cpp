@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -254,4 +255,57 @@ TEST(XMLUtils, RequestAndResultRoundTrip) {
   EXPECT_GT(errStr.size(), int(strlen("Reply XML Parse Error: ")));
   EXPECT_EQ(translated, 1);
   EXPECT_TRUE(req.documentElement().isNull());
+}
+
+// A reply handed over as a tree reads exactly as the same reply sent as
+// wire text and parsed.
+TEST(XMLUtils, HandedOverReplyReadsAsTheWireText) {
+  const QString sep(QChar(0x1F));
+  struct Case {
+    const char* name;
+    std::function<void(TDOMDocument&)> build;
+  };
+  const Case cases[] = {
+      {"plain", [](TDOMDocument& d) { d.documentElement().setAttribute("Found", 1); }},
+      {"separators in values",
+       [&](TDOMDocument& d) {
+         const TDOMNode root = d.documentElement();
+         root.setAttribute("A", "x" + sep + "y" + sep);
+         const TDOMNode c = root.appendChild(d.createElement("_L"));
+         c.setAttribute("B", sep);
+         c.setAttribute("C", "&amp; <\"\t");
+         c.appendChild(d.createTextNode("t" + sep + "u"));
+       }},
+      {"white-space text",
+       [&](TDOMDocument& d) {
+         const TDOMNode c = d.documentElement().appendChild(d.createElement("_L"));
+         c.appendChild(d.createTextNode("  \t"));
+         c.appendChild(d.createElement("_N")).appendChild(d.createTextNode(" " + sep + "\n"));
+         c.appendChild(d.createElement("_O")).appendChild(d.createTextNode(QString(QChar(0xA0))));
+         c.appendChild(d.createElement("_P")).appendChild(d.createTextNode(" \r"));
+         c.appendChild(d.createElement("_M")).appendChild(d.createTextNode(" kept "));
+       }},
+      {"error",
+       [](TDOMDocument& d) {
+         d.documentElement().setAttribute(XMLErrNoAttr, 7);
+         d.documentElement().setAttribute(XMLErrStrAttr, EscapeXMLText("bad & <worse>"));
+       }},
+  };
+  auto translate = [](const QString& s) { return "T:" + s; };
+  for (const Case& c : cases) {
+    TDOMDocument reply, viaText, viaTree;
+    ASSERT_TRUE(reply.loadXML(XMLResultText));
+    c.build(reply);
+    QString textErr, treeErr;
+    const int textNo = LoadXMLReply(viaText, QVariant(XMLWireText(reply.documentElement())), textErr, translate);
+    const int treeNo = TakeXMLReply(viaTree, reply, treeErr, translate);
+    EXPECT_EQ(treeNo, textNo) << c.name;
+    EXPECT_EQ(treeErr, textErr) << c.name;
+    EXPECT_EQ(viaTree.xml(), viaText.xml()) << c.name;
+    EXPECT_TRUE(reply.documentElement().isNull()) << c.name;
+  }
+  TDOMDocument empty, doc;
+  QString errStr;
+  EXPECT_EQ(TakeXMLReply(doc, empty, errStr), xeNoReply);
+  EXPECT_EQ(errStr, "No XML Reply");
 }

@@ -175,8 +175,13 @@ void TOrvaCDS::ExecXMLRequest(int ReqNo, TDOMDocument& Doc, QString& ErrStr, int
   if (ReqNo > 0)
     Doc.documentElement().setAttribute(QString::fromLatin1(XMLReqNoAttr), ReqNo);
   AddRequestInfo(ReqNo, Doc);
-  const QVariant answer = DataRequest(XMLWireText(Doc.documentElement()));
-  ErrNo = LoadXMLReply(Doc, answer, ErrStr, [this](const QString& t) { return translateSrvError(t); });
+  // A server in this process hands its reply over as a tree; over HTTP it
+  // comes as text.
+  TDOMDocument reply;
+  bool inReply = false;
+  const QVariant answer = DataRequestXML(XMLWireText(Doc.documentElement()), reply, inReply);
+  const auto translate = [this](const QString& t) { return translateSrvError(t); };
+  ErrNo = inReply ? TakeXMLReply(Doc, reply, ErrStr, translate) : LoadXMLReply(Doc, answer, ErrStr, translate);
 }
 
 bool TOrvaCDS::LocateByRequest(TDOMDocument& Doc) {

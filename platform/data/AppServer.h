@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class TDOMDocument;
+
 // A failure reported by the application server or by the road to it; the
 // text is the server's own, to be shown or translated as it is.
 VIVUR_DECLARE_EXCEPTION(EAppServerError, Exception);
@@ -33,6 +35,15 @@ class IAppServer {
   // A free request; the answer is whatever the provider returns (a text for
   // the numbered XML requests).
   virtual QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) = 0;
+  // A numbered XML request (its text) whose reply may be handed over as a
+  // tree: a server in this process builds it in Reply and sets InReply
+  // instead of writing it out as text. Every other road carries the text:
+  // the answer is then AS_DataRequest's and InReply stays false.
+  virtual QVariant AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
+                                     bool& InReply) {
+    InReply = false;
+    return AS_DataRequest(ProviderName, Request);
+  }
   // A request about one row: Row is a one-row data packet.
   virtual QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                                    QString& OwnerData) = 0;

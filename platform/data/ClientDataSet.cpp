@@ -1728,6 +1728,12 @@ QVariant TClientDataSet::DataRequest(const QVariant& data) {
   return AppServer->AS_DataRequest(ProviderName, data);
 }
 
+QVariant TClientDataSet::DataRequestXML(const QString& request, TDOMDocument& reply, bool& inReply) {
+  if (!AppServer)
+    DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
+  return AppServer->AS_DataRequestXML(ProviderName, request, reply, inReply);
+}
+
 int TClientDataSet::GetNextPacket() {
   CheckActive();
   if (dataSetField_)

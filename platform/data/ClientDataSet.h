@@ -9,6 +9,7 @@
 #include <memory>
 
 class IAppServer;
+class TDOMDocument;
 namespace vivur::data {
 class TRecordStore;
 class TExpression;
@@ -174,6 +175,9 @@ class TClientDataSet : public TDataSet {
   // Where the last packet fetched or loaded stands in the whole result.
   const TPacketPaging& PacketPaging() const { return paging_; }
   virtual QVariant DataRequest(const QVariant& data);
+  // A numbered XML request whose reply a server in this process may hand
+  // over as a tree (IAppServer::AS_DataRequestXML).
+  QVariant DataRequestXML(const QString& request, TDOMDocument& reply, bool& inReply);
   TReconcileErrorEvent OnReconcileError;
   TRemoteEvent BeforeGetRecords, AfterGetRecords, BeforeApplyUpdates, AfterApplyUpdates;
   TRemoteEvent BeforeRowRequest, AfterRowRequest;

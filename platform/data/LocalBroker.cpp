@@ -40,6 +40,11 @@ QVariant TLocalBroker::AS_DataRequest(const QString& ProviderName, const QVarian
   return serve([&](TServerModule& m) { return m.AS_DataRequest(ProviderName, Data); });
 }
 
+QVariant TLocalBroker::AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
+                                         bool& InReply) {
+  return serve([&](TServerModule& m) { return m.AS_DataRequestXML(ProviderName, Request, Reply, InReply); });
+}
+
 QByteArray TLocalBroker::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                                        QString& OwnerData) {
   return serve([&](TServerModule& m) { return m.AS_RowRequest(ProviderName, Row, RequestType, OwnerData); });

@@ -830,6 +830,11 @@ QVariant TDataSetProvider::DataRequest(const QVariant& Input) {
   return OnDataRequest ? OnDataRequest(this, Input) : QVariant();
 }
 
+QVariant TDataSetProvider::DataRequestXML(const QString& Input, TDOMDocument&, bool& InReply) {
+  InReply = false;
+  return DataRequest(Input);
+}
+
 QByteArray TDataSetProvider::RowRequest(const QByteArray& Row, int RequestType, QString& OwnerData) {
   DoBeforeRowRequest(OwnerData);
   if (!dataSet_)

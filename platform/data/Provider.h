@@ -20,6 +20,7 @@ class DbValue;
 class TServerModule;
 class TSQLResolver;
 class TDataSetProvider;
+class TDOMDocument;
 
 // Provider options, bit n in this order (the order the stored option sets
 // and the ProviderOptions attribute of a definition use).
@@ -285,6 +286,9 @@ class TDataSetProvider {
                                 QByteArray& Params, QString& OwnerData);
   virtual QByteArray ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount, QString& OwnerData);
   virtual QVariant DataRequest(const QVariant& Input);
+  // As DataRequest; a provider of numbered XML requests may build its reply
+  // in Reply and set InReply instead of answering the reply's text.
+  virtual QVariant DataRequestXML(const QString& Input, TDOMDocument& Reply, bool& InReply);
   virtual QByteArray RowRequest(const QByteArray& Row, int RequestType, QString& OwnerData);
   virtual QByteArray GetParams(QString& OwnerData);
   virtual void Execute(const QString& CommandText, QByteArray& Params, QString& OwnerData);

@@ -159,6 +159,17 @@ void putFixed(uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
   }
 }
 
+// A private copy of a row's block, not shared yet.
+RowHeader* copyBlock(const RowRef& r) {
+  const uint32_t size = r.get()->size;
+  auto* h = static_cast<RowHeader*>(std::malloc(size));
+  if (!h)
+    throw std::bad_alloc();
+  std::memcpy(h, r.get(), size);
+  h->refs = 0;
+  return h;
+}
+
 }  // namespace
 
 RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& values,
@@ -169,28 +180,34 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     uint8_t& b = out[sizeof(RowHeader) + (i >> 3)];
     b = null ? uint8_t(b | (1u << (i & 7))) : uint8_t(b & ~(1u << (i & 7)));
   };
-  // Values converted first, so a bad one leaves nothing half built.
-  QVarLengthArray<QVariant, 32> conv(static_cast<qsizetype>(n));
+  // Values converted first, so a bad one leaves nothing half built. A row
+  // being appended gives every column and most of them null: only the
+  // values that are not null are converted and kept, the column pointing
+  // at its value (none: null).
+  static const QVariant nullValue;
+  QVarLengthArray<QVariant, 64> kept;
+  kept.reserve(static_cast<qsizetype>(n));  // no move: the pointers stay valid
+  QVarLengthArray<const QVariant*, 256> conv(static_cast<qsizetype>(n));
   bool varGiven = false;
-  for (size_t i = 0; i < n; ++i)
+  for (size_t i = 0; i < n; ++i) {
+    conv[qsizetype(i)] = &nullValue;
     if (cols_[i].width >= 0 && given(i)) {
-      conv[qsizetype(i)] = FieldVariant(cols_[i].type, values[i]);
+      if (!VarIsNull(values[i])) {
+        kept.append(FieldVariant(cols_[i].type, values[i]));
+        conv[qsizetype(i)] = &kept.back();
+      }
       varGiven = varGiven || cols_[i].width == 0;
     }
+  }
   if (base && !varGiven) {
     // Only fixed-width values change: the base block as it is, those
     // values written over it.
-    const uint32_t size = base.get()->size;
-    auto* h = static_cast<RowHeader*>(std::malloc(size));
-    if (!h)
-      throw std::bad_alloc();
-    std::memcpy(h, base.get(), size);
-    h->refs = 0;
+    RowHeader* h = copyBlock(base);
     uint8_t* out = reinterpret_cast<uint8_t*>(h);
     for (size_t i = 0; i < n; ++i) {
       if (cols_[i].width < 0 || !given(i))
         continue;
-      const QVariant& v = conv[qsizetype(i)];
+      const QVariant& v = *conv[qsizetype(i)];
       setNull(out, i, v.isNull());
       if (!v.isNull())
         putFixed(out + cols_[i].offset, cols_[i], v);
@@ -209,10 +226,10 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
       }
       continue;
     }
-    if (conv[qsizetype(i)].isNull())
+    const QVariant& v = *conv[qsizetype(i)];
+    if (v.isNull())
       continue;
-    size += cols_[i].text ? size_t(conv[qsizetype(i)].toString().size()) * 2
-                          : size_t(conv[qsizetype(i)].toByteArray().size());
+    size += cols_[i].text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
   }
   if (size > UINT32_MAX)
     throw EDatabaseError(QStringLiteral("Record too large"));
@@ -248,7 +265,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
       }
       continue;
     }
-    const QVariant& v = conv[qsizetype(i)];
+    const QVariant& v = *conv[qsizetype(i)];
     if (v.isNull()) {
       setNull(out, i, true);
     } else if (col.width == 0) {
@@ -269,13 +286,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
 RowRef RowLayout::detach(const RowRef& r) const {
   if (!r || r.get()->refs >= 0)
     return r;
-  const size_t size = r.get()->size;
-  auto* h = static_cast<RowHeader*>(std::malloc(size));
-  if (!h)
-    throw std::bad_alloc();
-  std::memcpy(h, r.bytes(), size);
-  h->refs = 0;
-  return RowRef(h);
+  return RowRef(copyBlock(r));
 }
 
 void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& map, RowArena& arena,

@@ -322,6 +322,13 @@ QVariant TServerModule::AS_DataRequest(const QString& ProviderName, const QVaria
   return ProviderByName(ProviderName).DataRequest(Data);
 }
 
+QVariant TServerModule::AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
+                                          bool& InReply) {
+  InReply = false;
+  beginCall(DataRequestAccess(ProviderName, Request));
+  return ProviderByName(ProviderName).DataRequestXML(Request, Reply, InReply);
+}
+
 QByteArray TServerModule::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                                         QString& OwnerData) {
   beginCall(CallKindAccess(TCallKind::RowRequest));

@@ -147,6 +147,9 @@ class TServerModule : public IAppServer {
                              QString& OwnerData) override;
   // Not completed here: a numbered request completes its transaction itself.
   QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) override;
+  // The same call and checks; the provider may hand its reply over.
+  QVariant AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
+                             bool& InReply) override;
   QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                            QString& OwnerData) override;
   QByteArray AS_GetParams(const QString& ProviderName, QString& OwnerData) override;
