@@ -10,7 +10,10 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <libpq-fe.h>
@@ -55,22 +58,90 @@ double parseFloat(const char* s) {
   return b.toDouble();
 }
 
+// The whole of s[0, len) as a number, as the server writes it (no blanks,
+// no plus sign); false for any other text and for a number out of range.
+template <class T>
+bool parseWhole(const char* s, int len, T& out) {
+  const auto [end, ec] = std::from_chars(s, s + len, out);
+  return ec == std::errc() && end == s + len;
+}
+
+// The decimal digits of s[from, to) as a number; false when one is not a digit.
+bool parseDigits(const char* s, int from, int to, int& out) {
+  int v = 0;
+  for (int i = from; i < to; ++i) {
+    const unsigned d = unsigned(s[i]) - unsigned('0');
+    if (d > 9)
+      return false;
+    v = v * 10 + int(d);
+  }
+  out = v;
+  return true;
+}
+
+// A date or a timestamp without time zone as the server writes it in the
+// ISO style: "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" with up to six digits
+// of the second's fraction, of which the first three (the milliseconds)
+// are kept. False for any other text: a year of five digits, "BC", the
+// infinities, another date style.
+bool parseServerDateTime(const char* s, int len, TDateTime& out) {
+  int y, m, d;
+  if (len < 10 || s[4] != '-' || s[7] != '-' || !parseDigits(s, 0, 4, y) || !parseDigits(s, 5, 7, m) ||
+      !parseDigits(s, 8, 10, d))
+    return false;
+  TDateTime date;
+  if (!TryEncodeDate(y, m, d, date))
+    return false;
+  if (len == 10) {
+    out = date;
+    return true;
+  }
+  int h, n, sec, z = 0;
+  if (len < 19 || len == 20 || len > 26 || s[10] != ' ' || s[13] != ':' || s[16] != ':' || !parseDigits(s, 11, 13, h) ||
+      !parseDigits(s, 14, 16, n) || !parseDigits(s, 17, 19, sec))
+    return false;
+  if (len > 19) {
+    const int msEnd = std::min(len, 23);
+    int rest;
+    if (s[19] != '.' || !parseDigits(s, 20, msEnd, z) || !parseDigits(s, msEnd, len, rest))
+      return false;
+    for (int k = msEnd; k < 23; ++k)
+      z *= 10;
+  }
+  TDateTime time;
+  if (!TryEncodeTime(h, n, sec, z, time))
+    return false;
+  out = date >= 0 ? date + time : date - time;
+  return true;
+}
+
 // A value of a result in the text format: s is its text, NUL-terminated,
-// of len bytes.
+// of len bytes. The usual texts are read in place; the rare ones (a year
+// beyond four digits, a number beyond 64 bits, NaN) take the longer road.
 DbValue valueOf(Oid type, const char* s, int len) {
   switch (type) {
     case kBool:
       return DbValue(s[0] == 't');
     case kInt2:
-    case kInt4:
-      return DbValue(QByteArray(s).toInt());
+    case kInt4: {
+      int v;
+      return DbValue(parseWhole(s, len, v) ? v : QByteArray(s).toInt());
+    }
     case kInt8:
-    case kOid:
-      return DbValue(QByteArray(s).toLongLong());
+    case kOid: {
+      qlonglong v;
+      return DbValue(parseWhole(s, len, v) ? v : QByteArray(s).toLongLong());
+    }
     case kFloat4:
     case kFloat8:
       return DbValue(parseFloat(s));
     case kNumeric: {
+      qlonglong whole;
+      if (parseWhole(s, len, whole))
+        return DbValue(whole);
+      double f;
+      if (std::memchr(s, '.', size_t(len)) && parseWhole(s, len, f))
+        return DbValue(f);
       QByteArray b(s);
       bool ok = false;
       qlonglong v = b.toLongLong(&ok);
@@ -84,6 +155,8 @@ DbValue valueOf(Oid type, const char* s, int len) {
     case kTimestamp:
     case kTimestampTz: {
       TDateTime d;
+      if (type != kTimestampTz && parseServerDateTime(s, len, d))
+        return DbValue::fromDateTime(d);
       QString t = QString::fromLatin1(s);
       if (TryISOToDateTime(t.left(23), d))
         return DbValue::fromDateTime(d);

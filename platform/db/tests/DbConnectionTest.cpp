@@ -82,6 +82,56 @@ TEST_P(DbConn, ValuesRoundTripExactly) {
   EXPECT_EQ(back.toAnsi(), ansi);
 }
 
+// What PostgreSQL writes for its numbers and dates reads as the value it
+// stands for; what the program cannot hold as a number or a date (beyond
+// 64 bits, before year 1 or after 9999, the infinities) reads as its text.
+TEST_P(DbConn, ServerTextsReadAsTheirValues) {
+  if (!isPg())
+    GTEST_SKIP() << "the texts of PostgreSQL's types";
+  struct Case {
+    const char* expr;
+    DbValue want;
+  };
+  const Case cases[] = {
+      {"CAST(-2147483648 AS INTEGER)", DbValue(INT32_MIN)},
+      {"CAST(-32768 AS SMALLINT)", DbValue(-32768)},
+      {"CAST(-9223372036854775808 AS BIGINT)", DbValue(static_cast<long long>(INT64_MIN))},
+      {"CAST(-9223372036854775808 AS NUMERIC)", DbValue(static_cast<long long>(INT64_MIN))},
+      {"CAST(9223372036854775808 AS NUMERIC)", DbValue(QStringLiteral("9223372036854775808"))},
+      {"CAST(-12.5 AS NUMERIC(20, 4))", DbValue(-12.5)},
+      {"CAST(0.0001 AS NUMERIC)", DbValue(0.0001)},
+      {"CAST(123456789012345678901234.5 AS NUMERIC)", DbValue(123456789012345678901234.5)},
+      {"CAST('-Infinity' AS NUMERIC)", DbValue(QStringLiteral("-Infinity"))},
+      {"CAST('2024-02-29' AS DATE)", DbValue::fromDateTime(EncodeDate(2024, 2, 29))},
+      {"CAST('1899-12-29 06:00:00' AS TIMESTAMP(3))", DbValue::fromDateTime(-1.25)},
+      {"CAST('0001-01-01 00:00:00.001' AS TIMESTAMP(3))", DbValue::fromDateTime(EncodeDateTime(1, 1, 1, 0, 0, 0, 1))},
+      {"CAST('2024-03-05 14:07:09.5' AS TIMESTAMP(3))",
+       DbValue::fromDateTime(EncodeDateTime(2024, 3, 5, 14, 7, 9, 500))},
+      {"CAST('2024-03-05 14:07:09.04567' AS TIMESTAMP)",
+       DbValue::fromDateTime(EncodeDateTime(2024, 3, 5, 14, 7, 9, 45))},
+      {"CAST('9999-12-31 23:59:59.999999' AS TIMESTAMP)",
+       DbValue::fromDateTime(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999))},
+      {"CAST('9999-12-31 23:59:59.9999' AS TIMESTAMP(3))", DbValue(QStringLiteral("10000-01-01 00:00:00"))},
+      {"CAST('0001-01-01' AS DATE) - 1", DbValue(QStringLiteral("0001-12-31 BC"))},
+      {"CAST('infinity' AS TIMESTAMP)", DbValue(QStringLiteral("infinity"))},
+      {"CAST('-infinity' AS DATE)", DbValue(QStringLiteral("-infinity"))},
+  };
+  QStringList exprs;
+  for (const Case& c : cases)
+    exprs << QString::fromLatin1(c.expr);
+  auto cur = conn->query(QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")));
+  ASSERT_TRUE(cur->next());
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].expr);
+    const DbValue got = cur->value(i), &want = cases[i].want;
+    ASSERT_EQ(DbTypeName(got.type()), DbTypeName(want.type()));
+    if (want.type() == DbType::Float || want.type() == DbType::DateTime)
+      EXPECT_EQ(got.toDouble(), want.toDouble());
+    else
+      EXPECT_EQ(got.toString(), want.toString());
+  }
+}
+
 TEST_P(DbConn, CursorNamesTypesAndSums) {
   createValues();
   conn->execute("INSERT INTO _Vals (v_Int, v_Money, v_Date, v_Text) VALUES (1, ?, ?, 'x')",
