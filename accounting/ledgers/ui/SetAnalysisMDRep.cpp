@@ -100,24 +100,41 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, const QString
   return out;
 }
 
-// The set's members, one row for each account (detail) a member covers,
-// with that code's key as asl_UnderKey (dsl_UnderKey): the lines join them
-// by that key, each line once for each member that covers it. A range over
-// the code index finds the covered codes; the exact test of a code prefix is
-// written as two comparisons, which the planners estimate as they do the
-// range: as an equality, PostgreSQL took it for a tenth of a covered code
-// per member and read a million lines code by code through the index.
-QString membersWithCovered(bool detail) {
+// The set's members (a, or d for details) joined to the accounts (details)
+// each covers (u), on the set of the master row. A range over the code index finds the
+// covered codes; the exact test of a code prefix is written as two
+// comparisons, which the planners estimate as they do the range: as an
+// equality, PostgreSQL took it for a tenth of a covered code per member and
+// read a million lines code by code through the index.
+QString membersAndCovered(bool detail) {
   const QLatin1String tree(detail ? "det" : "acc"), lines(detail ? "dsl" : "asl"), m(detail ? "d" : "a");
   return QStringLiteral(
-             "with %6 as (select %3.*, %2_SetKey, %2_Order, u.%1_Key as %2_UnderKey from %4 inner join %5 %3 on "
-             "%2_%7Key = %3.%1_Key inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < %3.%1_Code + '%8' and "
-             "left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code and left(u.%1_Code, len(%3.%1_Code)) <= %3.%1_Code "
-             "where %2_SetKey = :%9_Key)")
+             "%4 inner join %5 %3 on %2_%6Key = %3.%1_Key inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < "
+             "%3.%1_Code + '%7' and left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code and left(u.%1_Code, "
+             "len(%3.%1_Code)) "
+             "<= %3.%1_Code where %2_SetKey = :%8_Key")
       .arg(tree, lines, m, QLatin1String(detail ? "_DetSetLines" : "_AccSetLines"),
-           QLatin1String(detail ? "_Dets" : "_Accs"), QLatin1String(detail ? "_SetDets" : "_SetAccs"),
-           QLatin1String(detail ? "Det" : "Acc"), QString::fromUcs4(U"\U0010FFFF", 1),
-           QLatin1String(detail ? "ds" : "as"));
+           QLatin1String(detail ? "_Dets" : "_Accs"), QLatin1String(detail ? "Det" : "Acc"),
+           QString::fromUcs4(U"\U0010FFFF", 1), QLatin1String(detail ? "ds" : "as"));
+}
+
+// The set's members, one row for each account (detail) a member covers,
+// with that code's key as asl_UnderKey (dsl_UnderKey): the lines' sums join
+// them by that key, each sum once for each member that covers it.
+QString membersWithCovered(bool detail) {
+  const QLatin1String tree(detail ? "det" : "acc"), lines(detail ? "dsl" : "asl");
+  return QStringLiteral("with %1 as (select %2.*, %3_SetKey, %3_Order, u.%4_Key as %3_UnderKey from %5)")
+      .arg(QLatin1String(detail ? "_SetDets" : "_SetAccs"), QLatin1String(detail ? "d" : "a"), lines, tree,
+           membersAndCovered(detail));
+}
+
+// "column in (the keys the members cover)", the filter of the summed lines.
+// The keys are read by a sub-query of their own, not from the members' with
+// part: PostgreSQL keeps a with part read twice as a table of its own, and a
+// statement reading one sums the lines without parallel workers.
+QString coveredBy(const QString& column, bool detail) {
+  return QStringLiteral("%1 in (select u.%2_Key from %3)")
+      .arg(column, QLatin1String(detail ? "det" : "acc"), membersAndCovered(detail));
 }
 
 // A detail set's members meet the lines' sums (_SetSums s) once for each
@@ -150,6 +167,9 @@ void detailTies(int levels, QString& source, QString& tie) {
 }
 
 // The lines some member covers at a chosen level; "1 = 0" without a level.
+// These read the members' with part: given sub-queries of their own, the
+// lines of all five levels were summed by parallel workers that sorted their
+// share on disk for the grouping, slower on PostgreSQL than one hashing pass.
 QString coveredAtLevels(int levels) {
   QString out;
   for (int n = 1; n <= 5; ++n)
@@ -181,7 +201,7 @@ TAccSetDetParams::TAccSetDetParams()
   // their sums meet the members by the same key. Joined among the lines by a
   // code prefix, SQLite started from the vouchers and tested every line
   // against every member (past the statement time limit on a million lines).
-  membersWhere_ = QStringLiteral("tr_AccKey in (select asl_UnderKey from _SetAccs)");
+  membersWhere_ = coveredBy(QStringLiteral("tr_AccKey"), false);
   membersSource_ = QStringLiteral("_SetSums s inner join _SetAccs a on s.tr_AccKey = a.asl_UnderKey");
 }
 
