@@ -206,7 +206,9 @@ int bare(DbConnection& c, bool detail, int setKey, TDateTime start) {
     tie = QStringLiteral(" where (case%1 else 0 end) <> 0").arg(first);
     source = QStringLiteral("X.det_Key, X.det_Code, X.det_Name");
   } else {
-    covered = QStringLiteral("tr_AccKey in (select m_Under from m)");
+    // The covered accounts read apart from the `with` part, which is then
+    // read once: PostgreSQL can sum the lines in parallel, as the report does.
+    covered = QStringLiteral("tr_AccKey in (select mc.m_Under from (%1) mc)").arg(membersOf(false));
     members = QStringLiteral("s inner join m a on s.tr_AccKey = a.m_Under");
     source = QStringLiteral("X.acc_Key, X.acc_Code, X.acc_Name");
   }
@@ -217,8 +219,12 @@ int bare(DbConnection& c, bool detail, int setKey, TDateTime start) {
           "Sum(tr_Deb), Sum(tr_Cre)%5 from (select top 2147483647 a.*%6, tr_Deb, tr_Cre from %7 inner join _Accs "
           "ac on s.tr_AccKey = ac.acc_Key%8%9) X group by %4, X.dsl_Order order by X.dsl_Order")
           .arg(membersOf(detail), keys, covered, source, sums, colNums, members, dets, tie);
-  auto rows = c.query(c.dialect().translate(sql), {DbValue(setKey), DbValue::fromDateTime(start),
-                                                   DbValue::fromDateTime(start + 364)});
+  QVector<DbValue> params{DbValue(setKey)};
+  if (!detail)
+    params.push_back(DbValue(setKey));
+  params.push_back(DbValue::fromDateTime(start));
+  params.push_back(DbValue::fromDateTime(start + 364));
+  auto rows = c.query(c.dialect().translate(sql), params);
   int n = 0;
   while (rows->next())
     ++n;
