@@ -121,8 +121,12 @@ void TZfdBoundLabel::AdjustSize() {
 
 void TZfdBoundLabel::SetLabelPos(TZfdLabelPos pos) {
   labelPos_ = pos;
+  // A label that does not exist takes its place when it is made to; until
+  // then it keeps only a size that follows the control's (the size is
+  // stored), so moving a control does not lay out its hidden label.
+  if (placing_ || HasState(csLoading) || (!exists_ && !followBoundedSize_)) return;
   TControl* c = BoundControl();
-  if (!c || placing_ || HasState(csLoading)) return;
+  if (!c) return;
   placing_ = true;
   int left = Left(), top = Top(), width = Width(), height = Height();
   const bool above = pos <= lpUR, right = pos >= lpRU && pos <= lpRD, below = pos >= lpDR && pos <= lpDL,
@@ -133,20 +137,22 @@ void TZfdBoundLabel::SetLabelPos(TZfdLabelPos pos) {
     else
       height = c->Height();
   }
-  int leftEdge = c->Left(), rightEdge = c->Left() + c->Width();
-  if (auto* owner = dynamic_cast<IZfdCompanionOwner*>(c)) owner->LabelEdges(leftEdge, rightEdge);
-  if (above) top = c->Top() - height - spacing_;
-  if (right) left = rightEdge + spacing_;
-  if (below) top = c->Top() + c->Height() + spacing_;
-  if (leftSide) left = leftEdge - width - spacing_;
-  switch (pos) {
-    case lpUL: case lpDL: left = c->Left(); break;
-    case lpU: case lpD: left = c->Left() + (c->Width() - width) / 2; break;
-    case lpUR: case lpDR: left = c->Left() + c->Width() - width; break;
-    case lpRU: case lpLU: top = c->Top(); break;
-    case lpR: case lpL: top = c->Top() + (c->Height() - height) / 2; break;
-    case lpRD: case lpLD: top = c->Top() + c->Height() - height; break;
-    case lpFree: break;
+  if (exists_) {
+    int leftEdge = c->Left(), rightEdge = c->Left() + c->Width();
+    if (auto* owner = dynamic_cast<IZfdCompanionOwner*>(c)) owner->LabelEdges(leftEdge, rightEdge);
+    if (above) top = c->Top() - height - spacing_;
+    if (right) left = rightEdge + spacing_;
+    if (below) top = c->Top() + c->Height() + spacing_;
+    if (leftSide) left = leftEdge - width - spacing_;
+    switch (pos) {
+      case lpUL: case lpDL: left = c->Left(); break;
+      case lpU: case lpD: left = c->Left() + (c->Width() - width) / 2; break;
+      case lpUR: case lpDR: left = c->Left() + c->Width() - width; break;
+      case lpRU: case lpLU: top = c->Top(); break;
+      case lpR: case lpL: top = c->Top() + (c->Height() - height) / 2; break;
+      case lpRD: case lpLD: top = c->Top() + c->Height() - height; break;
+      case lpFree: break;
+    }
   }
   SetBounds(left, top, width, height);
   placing_ = false;

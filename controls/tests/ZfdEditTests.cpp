@@ -5,6 +5,8 @@
 
 #include "ZfdFixture.h"
 
+#include <functional>
+
 using namespace zfdtest;
 using namespace inputsim;
 
@@ -93,6 +95,46 @@ TEST(ZfdBoundLabel, StepsAroundButtonsAndFollowsTheControl) {
   EXPECT_FALSE(l->Visible());
   l->SetExists(false);
   EXPECT_EQ(l->Parent(), nullptr);
+}
+
+// What changes while the label does not exist shows where it is made to.
+TEST(ZfdBoundLabel, MadeToExistStandsByTheControlAsItIsNow) {
+  struct Case {
+    const char* change;
+    std::function<void(TZfdDBEdit*, TZfdBoundLabel*)> apply;
+    QRect expected;
+  };
+  // The control: left 100, top 50, 120 x 21; the label 40 x 13; spacing 3.
+  const Case cases[] = {
+      {"control moved", [](TZfdDBEdit* e, TZfdBoundLabel*) { e->SetBounds(300, 80, 120, 21); }, {423, 80, 40, 13}},
+      {"control widened", [](TZfdDBEdit* e, TZfdBoundLabel*) { e->SetWidth(150); }, {253, 50, 40, 13}},
+      {"place changed", [](TZfdDBEdit*, TZfdBoundLabel* l) { l->SetLabelPos(lpD); }, {140, 74, 40, 13}},
+      {"spacing changed", [](TZfdDBEdit*, TZfdBoundLabel* l) { l->SetSpacing(10); }, {230, 50, 40, 13}},
+      {"shown and hidden again",
+       [](TZfdDBEdit* e, TZfdBoundLabel* l) {
+         l->SetExists(true);
+         l->SetExists(false);
+         e->SetLeft(20);
+       },
+       {143, 50, 40, 13}},
+  };
+  Form f;
+  for (const Case& c : cases) {
+    auto* e = f.Add<TZfdDBEdit>();
+    TZfdBoundLabel* l = e->BoundLabel();
+    l->SetAutoSize(false);
+    l->SetBounds(7, 9, 40, 13);
+    c.apply(e, l);
+    l->SetExists(true);
+    EXPECT_EQ(l->BoundsRect(), c.expected) << c.change;
+    e->Free();
+  }
+  // The size it follows is stored, so it follows while the label does not exist.
+  auto* e = f.Add<TZfdDBEdit>();
+  e->BoundLabel()->SetAutoSize(false);
+  e->BoundLabel()->SetFollowBoundedSize(true);
+  e->SetHeight(30);
+  EXPECT_EQ(e->BoundLabel()->Height(), 30);
 }
 
 TEST(ZfdBoundLabel, FlippingMirrorsPlacesAnchorsAndSides) {
