@@ -756,8 +756,10 @@ void TBaseDesigner::ClearSelection() {
 void TBaseDesigner::KeepSameParent(TControl* control) {
   if (!control) return;
   std::vector<TComponent*> dropped;
-  for (TComponent* c : Selection.List())
-    if (auto* ctl = dynamic_cast<TControl*>(c); ctl && ctl->Parent() != control->Parent()) dropped.push_back(c);
+  const std::vector<TControl*>& controls = Selection.Controls();
+  for (size_t i = 0; i < controls.size(); ++i)
+    if (controls[i] && controls[i]->Parent() != control->Parent())
+      dropped.push_back(Selection.List()[i]);
   if (dropped.empty()) return;
   HideSelection();
   for (TComponent* c : dropped) Selection.Remove(c);
