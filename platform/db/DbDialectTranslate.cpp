@@ -9,10 +9,13 @@
 
 #include "platform/db/DbSqlScanner.h"
 
+#include <QCache>
 #include <QDateTime>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 EDbTranslateError::EDbTranslateError(const QString& construct, const QString& backend)
@@ -83,6 +86,10 @@ class Translator {
     }
     end_ = Tok{DbSqlTokenKind::Blank, QString(), lead};
   }
+
+  // Whether a caller's table function gave rows to the statement: its rows
+  // are the caller's, of the moment, and no other translation may reuse them.
+  bool calledFunction() const { return calledFunction_; }
 
   QString statement() {
     if (toks_.isEmpty())
@@ -419,6 +426,7 @@ class Translator {
     }
     ++p_;
     const bool aliased = isWord("as") || (isName() && !isWord("with"));
+    calledFunction_ = true;
     return name.lead + rows(args) + (aliased ? QString() : QLatin1Char(' ') + name.sql);
   }
 
@@ -1371,15 +1379,75 @@ class Translator {
   QVector<Tok> toks_;
   Tok end_;
   int p_ = 0;
+  bool calledFunction_ = false;
 };
+
+// The translations made last: a report asks again for the statements it
+// asked before, and reading them afresh each time costs more than the
+// lookup. A translation is decided by the text, the backend, the declared
+// types and the names of the caller's table functions; one that took a
+// function's rows is not kept. Bounded by the characters held, oldest
+// used first out.
+class TranslationCache {
+ public:
+  static QString key(const QString& text, DbBackend backend, const DbSqlTypes& types,
+                     const DbTableFunctions& functions) {
+    // Each name with its length before it, so that no two choices read alike.
+    const auto named = [](const QString& name) { return QString::number(name.size()) + QLatin1Char(':') + name; };
+    QStringList declared;
+    declared.reserve(types.size());
+    for (auto t = types.constBegin(); t != types.constEnd(); ++t)
+      declared << named(t.key()) + QString::number(int(t.value()));
+    std::sort(declared.begin(), declared.end());
+    QStringList names;
+    for (const QString& name : functions.keys())
+      names << named(name);
+    std::sort(names.begin(), names.end());
+    return QString::number(int(backend)) + QLatin1Char(';') + QString::number(declared.size()) + QLatin1Char(';') +
+           declared.join(QString()) + QString::number(names.size()) + QLatin1Char(';') + names.join(QString()) + text;
+  }
+
+  bool find(const QString& key, QString& sql) {
+    QMutexLocker l(&mutex_);
+    if (const QString* hit = cache_.object(key)) {
+      sql = *hit;
+      return true;
+    }
+    return false;
+  }
+
+  void keep(const QString& key, const QString& sql) {
+    QMutexLocker l(&mutex_);
+    // A text beyond the bound is simply not kept.
+    cache_.insert(key, new QString(sql), qMax<qsizetype>(1, key.size() + sql.size()));
+  }
+
+ private:
+  QMutex mutex_;
+  QCache<QString, QString> cache_{kMaxChars};
+  static constexpr qsizetype kMaxChars = 4 * 1024 * 1024;
+};
+
+TranslationCache& translations() {
+  static TranslationCache c;
+  return c;
+}
 
 }  // namespace
 
 QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types) const {
-  return Translator(sqlServerText, *this, types, {}).statement();
+  return translate(sqlServerText, types, {});
 }
 
 QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types,
                              const DbTableFunctions& functions) const {
-  return Translator(sqlServerText, *this, types, functions).statement();
+  const QString key = TranslationCache::key(sqlServerText, backend_, types, functions);
+  QString sql;
+  if (translations().find(key, sql))
+    return sql;
+  Translator t(sqlServerText, *this, types, functions);
+  sql = t.statement();
+  if (!t.calledFunction())
+    translations().keep(key, sql);
+  return sql;
 }

@@ -6,12 +6,14 @@
 #include "platform/ui/Menus.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMutex>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -23,6 +25,7 @@
 #include <exception>
 #include <QShowEvent>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -63,15 +66,57 @@ const TIdentMap& ModalResultIdents() {
   return m;
 }
 
+namespace {
+
+// The built-in form texts as read and as parsed: the program's resources do
+// not change while it runs, and every window of a class reads the same
+// texts again. Both are bounded by the characters they hold, the oldest
+// used first out; the parsed forms are shared with the readers using them.
+constexpr qsizetype kMaxCachedDfmChars = 8 * 1024 * 1024;
+
+struct DfmCache {
+  QMutex mutex;
+  QCache<QString, QString> texts{kMaxCachedDfmChars};
+  QCache<QString, std::shared_ptr<const TDfmNode>> parsed{kMaxCachedDfmChars};
+};
+
+DfmCache& dfmCache() {
+  static DfmCache c;
+  return c;
+}
+
+}  // namespace
+
 QString DfmResourceText(const QString& path) {
+  DfmCache& cache = dfmCache();
+  {
+    QMutexLocker l(&cache.mutex);
+    if (const QString* text = cache.texts.object(path)) return *text;
+  }
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) throw EInOutError(QStringLiteral("Resource %1 not found").arg(path));
-  return QString::fromUtf8(f.readAll());
+  const QString text = QString::fromUtf8(f.readAll());
+  QMutexLocker l(&cache.mutex);
+  cache.texts.insert(path, new QString(text), qMax<qsizetype>(1, text.size()));
+  return text;
 }
 
 void ReadDfmResource(TComponent* root, const QString& text) {
+  DfmCache& cache = dfmCache();
+  std::shared_ptr<const TDfmNode> node;
+  {
+    QMutexLocker l(&cache.mutex);
+    if (const auto* hit = cache.parsed.object(text)) node = *hit;
+  }
+  if (!node) {
+    // Text that is no form raises here and is not kept.
+    node = std::make_shared<const TDfmNode>(ParseDfmText(text));
+    QMutexLocker l(&cache.mutex);
+    cache.parsed.insert(text, new std::shared_ptr<const TDfmNode>(node), qMax<qsizetype>(1, text.size()));
+  }
+  // Reading may create frames that read their own texts: the lock is not held.
   TDfmReader reader;
-  reader.ReadRoot(text, root);
+  reader.ReadRootNode(*node, root);
 }
 
 int Screen::PixelsPerInch() { return g_screenPPI; }

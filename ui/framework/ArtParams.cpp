@@ -365,6 +365,13 @@ void TArtParams::AddTotalStateWhere(QString& where) const {
     return;
   }
   const int mask = VerifiedAsOwnMask() & ~1;
+  // With no owner system's verified vouchers read as its own, the test of
+  // the mask holds for every line, so a line reads exactly when it has no
+  // parent: the short form spares the database the test on every line.
+  if (mask == 0) {
+    AddAndCondition(where, QStringLiteral("tr_ParentKey is null"));
+    return;
+  }
   AddAndCondition(where, QStringLiteral("((tr_ParentKey is null) and (tr_TotalState = 0)) or ((tr_ParentKey is null) "
                                         "and (Power(2, tr_OwnerSW) & %1 = 0)) or ((tr_ParentKey is not null) and "
                                         "(Power(2, tr_OwnerSW) & %1 <> 0))")

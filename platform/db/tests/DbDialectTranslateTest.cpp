@@ -6,6 +6,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/DbFixture.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace {
@@ -235,6 +237,39 @@ TEST(DbDialectTranslate, KeepsWhatReadsTheSameWithItsSpacing) {
   EXPECT_EQ(DbDialect::forBackend(DbBackend::SQLite).translate(sql), sql);
   EXPECT_EQ(DbDialect::forBackend(DbBackend::PostgreSQL).translate(QStringLiteral("select IsNull(a, 0) x from t")),
             QStringLiteral("select coalesce(a, 0) x from t"));
+}
+
+// A statement asked for again answers as it did for the same backend, types
+// and table functions, never as it did for others; a caller's table function
+// gives its rows of the moment at every call.
+TEST(DbDialectTranslate, AskedAgainAnswersForTheSameChoicesOnly) {
+  const QString sql = QStringLiteral("select amt + 1, Power(2, n) & 3 from tx");
+  const DbSqlTypes money = {{"amt", DbSqlType::Money}};
+  const DbSqlTypes integer = {{"amt", DbSqlType::Integer}};
+  QStringList first;
+  for (int round = 0; round < 2; ++round) {
+    QStringList answers;
+    for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
+      for (const DbSqlTypes* types : {&money, &integer})
+        answers << DbDialect::forBackend(b).translate(sql, *types);
+    EXPECT_EQ(QSet<QString>(answers.begin(), answers.end()).size(), 4) << answers.join(u'\n').toStdString();
+    if (round == 0)
+      first = answers;
+    else
+      EXPECT_EQ(answers, first);
+  }
+
+  int calls = 0;
+  DbTableFunctions fns;
+  fns.insert(QStringLiteral("fn_rows"),
+             [&](const QVector<qint64>&) { return QStringLiteral("(select %1 as n)").arg(++calls); });
+  const DbDialect& d = DbDialect::forBackend(DbBackend::PostgreSQL);
+  const QString call = QStringLiteral("select n from fn_Rows(1)");
+  EXPECT_EQ(d.translate(call, {}, fns).toStdString(), "select n from (select 1 as n) fn_Rows");
+  EXPECT_EQ(d.translate(call, {}, fns).toStdString(), "select n from (select 2 as n) fn_Rows");
+  // Without the function the name is the database's own, and refused.
+  EXPECT_THROW(d.translate(call), EDbTranslateError);
+  EXPECT_THROW(d.translate(call), EDbTranslateError);
 }
 
 }  // namespace

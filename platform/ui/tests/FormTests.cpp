@@ -203,6 +203,30 @@ TEST(Forms, ModuleNamesAreUniqueAmongOpenForms) {
   a->Free();
 }
 
+// Windows of one class read the same form text: each gets components of its
+// own with the text's values, a text differing in one value reads as
+// written, and a text that is no form raises at every read.
+TEST(Forms, EachReadOfAFormTextGivesItsOwnComponents) {
+  const QString text =
+      "object Kept: TForm\r\n  Caption = 'One'\r\n  object Btn: TButton\r\n    Caption = 'Go'\r\n  end\r\nend\r\n";
+  TForm* forms[3] = {Create<TForm>(nullptr), Create<TForm>(nullptr), Create<TForm>(nullptr)};
+  ReadDfmResource(forms[0], text);
+  ReadDfmResource(forms[1], text);
+  ReadDfmResource(forms[2], QString(text).replace("'One'", "'Two'"));
+  const char* captions[] = {"One", "One", "Two"};
+  for (int i = 0; i < 3; ++i) {
+    auto* btn = dynamic_cast<TButton*>(forms[i]->FindComponent("Btn"));
+    ASSERT_NE(btn, nullptr) << i;
+    EXPECT_EQ(btn->Owner(), forms[i]);
+    EXPECT_EQ(btn->Parent(), forms[i]);
+    EXPECT_QEQ(btn->Caption(), "Go");
+    EXPECT_QEQ(forms[i]->Caption(), captions[i]);
+  }
+  for (int i = 0; i < 2; ++i)
+    EXPECT_ANY_THROW(ReadDfmResource(forms[0], "object Broken: TForm\r\n  Caption = 'x'\r\n"));
+  for (TForm* f : forms) f->Free();
+}
+
 TEST(Forms, DesignerTakesTheEventsOfControlsInTheDesignState) {
   struct Hook : TDesignerHook {
     TCustomForm* form = nullptr;
