@@ -367,9 +367,11 @@ void TArtParams::AddTotalStateWhere(QString& where) const {
   const int mask = VerifiedAsOwnMask() & ~1;
   // With no owner system's verified vouchers read as its own, the test of
   // the mask holds for every line, so a line reads exactly when it has no
-  // parent: the short form spares the database the test on every line.
+  // parent: the short form spares the database the test on every line. The
+  // owner's null test keeps out, as the long form does, a row with no line
+  // at all (the empty side of an outer join).
   if (mask == 0) {
-    AddAndCondition(where, QStringLiteral("tr_ParentKey is null"));
+    AddAndCondition(where, QStringLiteral("(tr_ParentKey is null) and (tr_OwnerSW is not null)"));
     return;
   }
   AddAndCondition(where, QStringLiteral("((tr_ParentKey is null) and (tr_TotalState = 0)) or ((tr_ParentKey is null) "

@@ -168,8 +168,8 @@ TEST_P(ArtParamsTest, WhereTextsAsWritten) {
        },
        [](TArtParams& p, QString& w) { p.AddArtWhereOpeningOnce(w); },
        "(art_Date >= '2023-05-01 00:00:00.000') AND (((art_OwnerSW = 0) AND (Power(2, art_Kind) & 3 <> 0) AND "
-       "(art_State <> 0))) AND (tr_ParentKey is null) AND ((art_Kind <> 1) or (art_Date <= '2024-03-19 "
-       "00:00:00.000'))"},
+       "(art_State <> 0))) AND ((tr_ParentKey is null) and (tr_OwnerSW is not null)) AND ((art_Kind <> 1) or "
+       "(art_Date <= '2024-03-19 00:00:00.000'))"},
   };
   for (const TextCase& c : cases) {
     auto p = params();
