@@ -103,18 +103,19 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, const QString
 }
 
 // The set's members (a, or d for details) joined to the accounts (details)
-// each covers (u), on the set of the master row. A range over the code index finds the
-// covered codes; the exact test of a code prefix is written as two
-// comparisons, which the planners estimate as they do the range: as an
-// equality, PostgreSQL took it for a tenth of a covered code per member and
-// read a million lines code by code through the index.
+// each covers (u), on the set of the master row. A range over the code
+// index finds the covered codes; the exact test of a code prefix is written
+// as two comparisons, which the planners estimate as they do the range: as
+// an equality, PostgreSQL took it for a tenth of a covered code per member
+// and read a million lines code by code through the index.
 QString membersAndCovered(bool detail) {
   const QLatin1String tree(detail ? "det" : "acc"), lines(detail ? "dsl" : "asl"), m(detail ? "d" : "a");
   return QStringLiteral(
-             "%4 inner join %5 %3 on %2_%6Key = %3.%1_Key inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < "
-             "%3.%1_Code + '%7' and left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code and left(u.%1_Code, "
-             "len(%3.%1_Code)) "
-             "<= %3.%1_Code where %2_SetKey = :%8_Key")
+             "%4 inner join %5 %3 on %2_%6Key = %3.%1_Key "
+             "inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < %3.%1_Code + '%7' "
+             "and left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code "
+             "and left(u.%1_Code, len(%3.%1_Code)) <= %3.%1_Code "
+             "where %2_SetKey = :%8_Key")
       .arg(tree, lines, m, QLatin1String(detail ? "_DetSetLines" : "_AccSetLines"),
            QLatin1String(detail ? "_Dets" : "_Accs"), QLatin1String(detail ? "Det" : "Acc"),
            QString::fromUcs4(U"\U0010FFFF", 1), QLatin1String(detail ? "ds" : "as"));
