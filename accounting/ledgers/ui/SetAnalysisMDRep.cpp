@@ -68,12 +68,14 @@ void checkSet(TMstSetParams& m, const char* deleted) {
 }
 
 // The joins of the summed lines, in the definition's order: the vouchers
-// and accounts always, detail level n and the others when the filter needs
-// them; never the members (memberTable), whose covered keys restrict the
-// lines. Each line's voucher is read by its key: the plus keeps the voucher
-// key from leading into the lines, which are reached through the covered
-// keys.
-QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, const QString& memberTable) {
+// always; the accounts, detail level n and the others when the filter needs
+// them, the accounts also when `accounts` (a condition of the report's own
+// reads them); never the members (memberTable), whose covered keys restrict
+// the lines. The sums meet the accounts after grouping, so that a million
+// lines are not joined to them for nothing. Each line's voucher is read by
+// its key: the plus keeps the voucher key from leading into the lines, which
+// are reached through the covered keys.
+QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, const QString& memberTable, bool accounts) {
   const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(filter);
   const std::pair<const char*, int> optional[] = {
       {"_Users ui", tjInserter}, {"_Users uv", tjVerifier}, {"_Users up", tjPoster},     {"_Users um", tjModifier},
@@ -83,7 +85,7 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, const QString
     TDSDJoinTable j(nullptr);
     j.Assign(def->JoinTables()->GetItem(i));
     const QString& t = j.TableName;
-    bool on = t == QLatin1String("_Arts") || t == QLatin1String("_Accs ac");
+    bool on = t == QLatin1String("_Arts") || (t == QLatin1String("_Accs ac") && (accounts || (flags & tjAccs) != 0));
     for (int n = 1; n <= 5; ++n)
       if (t == QStringLiteral("_Dets d%1").arg(n))
         on = (flags & (tjDet1 << (n - 1))) != 0;
@@ -101,18 +103,19 @@ QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, const QString
 }
 
 // The set's members (a, or d for details) joined to the accounts (details)
-// each covers (u), on the set of the master row. A range over the code index finds the
-// covered codes; the exact test of a code prefix is written as two
-// comparisons, which the planners estimate as they do the range: as an
-// equality, PostgreSQL took it for a tenth of a covered code per member and
-// read a million lines code by code through the index.
+// each covers (u), on the set of the master row. A range over the code
+// index finds the covered codes; the exact test of a code prefix is written
+// as two comparisons, which the planners estimate as they do the range: as
+// an equality, PostgreSQL took it for a tenth of a covered code per member
+// and read a million lines code by code through the index.
 QString membersAndCovered(bool detail) {
   const QLatin1String tree(detail ? "det" : "acc"), lines(detail ? "dsl" : "asl"), m(detail ? "d" : "a");
   return QStringLiteral(
-             "%4 inner join %5 %3 on %2_%6Key = %3.%1_Key inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < "
-             "%3.%1_Code + '%7' and left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code and left(u.%1_Code, "
-             "len(%3.%1_Code)) "
-             "<= %3.%1_Code where %2_SetKey = :%8_Key")
+             "%4 inner join %5 %3 on %2_%6Key = %3.%1_Key "
+             "inner join %5 u on u.%1_Code >= %3.%1_Code and u.%1_Code < %3.%1_Code + '%7' "
+             "and left(u.%1_Code, len(%3.%1_Code)) >= %3.%1_Code "
+             "and left(u.%1_Code, len(%3.%1_Code)) <= %3.%1_Code "
+             "where %2_SetKey = :%8_Key")
       .arg(tree, lines, m, QLatin1String(detail ? "_DetSetLines" : "_AccSetLines"),
            QLatin1String(detail ? "_Dets" : "_Accs"), QLatin1String(detail ? "Det" : "Acc"),
            QString::fromUcs4(U"\U0010FFFF", 1), QLatin1String(detail ? "ds" : "as"));
@@ -210,7 +213,7 @@ std::unique_ptr<TMstSetParams> TAccSetDetParams::CreateMasterParams() { return s
 void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) { linesDef->SQLPrefix = membersWithCovered(false); }
 
 QString TAccSetDetParams::BuildJoins(TDataSetDef* linesDef) {
-  return subSelectJoins(linesDef, DetFilter(), QStringLiteral("_SetAccs a"));
+  return subSelectJoins(linesDef, DetFilter(), QStringLiteral("_SetAccs a"), false);
 }
 
 void TAccSetDetParams::AddDefaultOrder(QString& order) { addOrder(order, "asl_Order"); }
@@ -259,7 +262,8 @@ void TDetSetAccParams::SetSQLPrefix(TDataSetDef* linesDef) {
 }
 
 QString TDetSetAccParams::BuildJoins(TDataSetDef* linesDef) {
-  return subSelectJoins(linesDef, DetFilter(), QStringLiteral("_SetDets d"));
+  // A chosen group account is matched by its code prefix (AddAccWhere).
+  return subSelectJoins(linesDef, DetFilter(), QStringLiteral("_SetDets d"), ArtParams().IsGroupAcc());
 }
 
 void TDetSetAccParams::AddArtWhere(QString& where) {

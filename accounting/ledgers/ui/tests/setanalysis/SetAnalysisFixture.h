@@ -15,6 +15,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/DfmStream.h"
 #include "report/ui/ZpdMetaData.h"
+#include "ui/framework/FilterDef.h"
 #include "ui/framework/tests/ConditionGrid.h"
 
 #include <cstdlib>
@@ -144,13 +145,13 @@ class SetAnalysisTest : public SetReportTest {
         "fd_Num", "_FormDef");
   }
   template <class Frame>
-  Frame* open(int zfdNum, int setKey, int detLevels = 3) {
+  Frame* open(int zfdNum, int setKey, int detLevels = 3, const TFilterDef* filter = nullptr) {
     auto* f = Create<Frame>();
     f->SetParams().ZfdNum = zfdNum;
     if (auto* a = dynamic_cast<TAccSetDetParams*>(&f->SetParams()))
       a->DetLevels = detLevels;
     return static_cast<Frame*>(setreports::ShowSetReport<TBaseSetAnalysisCDSFrame, TBaseSetAnalysisParams>(
-        f, f->SetParams(), f->SetParams().MasterParams(), art.get(), nullptr, false, setKey));
+        f, f->SetParams(), f->SetParams().MasterParams(), art.get(), filter, false, setKey));
   }
   // The members' values of a field by member key.
   static std::map<int, qint64> values(TBaseSetAnalysisCDSFrame* f, const QString& field) {

@@ -194,6 +194,78 @@ TEST_P(SetAnalysisTest, WithoutColumnsTheMembersKeepTheirTurnover) {
   f->Free();
 }
 
+// The lines are summed before they meet the accounts; a lines filter or a
+// chosen group account that reads the account's columns still has them
+// among the lines, and a filter that does not keeps its sums. "_Accs ac"
+// once in the statement is the accounts joined to the sums alone.
+TEST_P(SetAnalysisTest, TheLinesConditionsReadTheAccountsOnlyWhenTheyNeedThem) {
+  const int form = formOf(
+      "dsd_AccSetDet", AccSetDetKind,
+      {{"asd_AccCode", {}}, {"asd_Deb", {}}, {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"1001\""))}});
+  const QString deb = QStringLiteral("t.tr_Deb"),
+                in1001 = QStringLiteral(
+                    "(coalesce(e1.det_Code, '') like '1001%' or coalesce(e2.det_Code, '') like '1001%')");
+  struct Case {
+    const char* field;
+    TFilterOperator op;
+    QString value, cond;
+    int accountJoins;
+  } cases[] = {
+      {nullptr, foEQ, {}, QStringLiteral("1 = 1"), 1},
+      {"tr_AccCode", foEQ, QStringLiteral("52"), QStringLiteral("a.acc_Code = '52'"), 2},
+      {"tr_AccName", foEQ, u("حقوق"), QStringLiteral("a.acc_Code = '51'"), 2},
+      {"tr_Det1Code", foEQ, QStringLiteral("1001"), QStringLiteral("e1.det_Code = '1001'"), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field ? c.field : "no filter");
+    auto* filter = Create<TFilterDef>(nullptr);
+    if (c.field) {
+      TFilterCond* cond = filter->Conds()->Add();
+      cond->FieldName = QString::fromLatin1(c.field);
+      cond->Operator = c.op;
+      cond->CondStr = c.value;
+    }
+    auto* f = open<TAccSetDetCDSFrame>(form, Set5, 3, filter);
+    filter->Free();
+    ASSERT_TRUE(f);
+    const QString sql = f->DynCDS->RuntimeDataDef()->GetXML(true);
+    EXPECT_EQ(sql.count(QLatin1String("_Accs ac ")), c.accountJoins) << sql.toStdString();
+    const auto turnover = values(f, QStringLiteral("asd_Deb")), col = values(f, QStringLiteral("bal_Deb_D0"));
+    for (const char* member : {"5", "51"}) {
+      const qint64 all = expected(member, deb, c.cond);
+      if (all == 0) {
+        EXPECT_EQ(turnover.count(acc(member)), 0u) << member;
+        continue;
+      }
+      EXPECT_EQ(turnover.at(acc(member)), all) << member;
+      EXPECT_EQ(col.at(acc(member)), expected(member, deb, c.cond + QStringLiteral(" and ") + in1001)) << member;
+    }
+    f->Free();
+  }
+  // The figures of the account filter themselves: M3 and M4 under 52.
+  EXPECT_EQ(expected("5", deb, QStringLiteral("a.acc_Code = '52'")), 40000 + 80000);
+}
+
+// The detail twin on a chosen group account reads the account's code among
+// the lines: only the lines of 52 reach the members.
+TEST_P(SetAnalysisTest, TheDetailTwinOnAGroupAccountSumsItsLinesOnly) {
+  const int set = detailSet1001();
+  const int form = formOf("dsd_DetSetAcc", DetSetAccKind,
+                          {{"dsd_DetCode", {}}, {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"5\""))}});
+  const int d10 = Dets.at(QStringLiteral("10")), d1001 = Dets.at(QStringLiteral("1001"));
+  art->HasAcc = true;
+  art->AccIsGroup = true;
+  art->AccCode = QStringLiteral("52");
+  art->AccKey = acc("52");
+  auto* f = open<TDetSetAccCDSFrame>(form, set);
+  ASSERT_TRUE(f);
+  // M3 (1001 at level 2) and M7 (1001 at level 1, no debit); not M1 or M2.
+  const auto d = values(f, QStringLiteral("bal_Deb_D0"));
+  EXPECT_EQ(d.at(d10), 40000);
+  EXPECT_EQ(d.at(d1001), 40000);
+  f->Free();
+}
+
 // The detail twin: a line joins each member detail that is a prefix of its
 // detail at a chosen level; its columns choose accounts.
 TEST_P(SetAnalysisTest, TheDetailTwinBreaksDetailsDownByAccounts) {
