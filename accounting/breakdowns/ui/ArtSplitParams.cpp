@@ -52,9 +52,9 @@ QString colSumExpr(int kind, int index) {
 
 // The count kind is counted as money while it is summed.
 Currency fieldValue(const TField* f, int kind) {
-  if (!f || f->IsNull())
-    return Currency();
-  return kind == CountKind ? Currency::fromInt64(f->AsLargeInt()) : ServerSumAmount(f);
+  if (kind != CountKind)
+    return ServerSumAmount(f);  // null or missing: zero
+  return f && !f->IsNull() ? Currency::fromInt64(f->AsLargeInt()) : Currency();
 }
 
 }  // namespace
