@@ -3,6 +3,7 @@
 // cursor, command time-outs and the definition marker as session settings.
 #include "platform/db/DbBackends.h"
 #include "platform/db/DbBulkRows.h"
+#include "platform/db/DbDateText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
@@ -66,55 +67,6 @@ bool parseWhole(const char* s, int len, T& out) {
   return ec == std::errc() && end == s + len;
 }
 
-// The decimal digits of s[from, to) as a number; false when one is not a digit.
-bool parseDigits(const char* s, int from, int to, int& out) {
-  int v = 0;
-  for (int i = from; i < to; ++i) {
-    const unsigned d = unsigned(s[i]) - unsigned('0');
-    if (d > 9)
-      return false;
-    v = v * 10 + int(d);
-  }
-  out = v;
-  return true;
-}
-
-// A date or a timestamp without time zone as the server writes it in the
-// ISO style: "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" with up to six digits
-// of the second's fraction, of which the first three (the milliseconds)
-// are kept. False for any other text: a year of five digits, "BC", the
-// infinities, another date style.
-bool parseServerDateTime(const char* s, int len, TDateTime& out) {
-  int y, m, d;
-  if (len < 10 || s[4] != '-' || s[7] != '-' || !parseDigits(s, 0, 4, y) || !parseDigits(s, 5, 7, m) ||
-      !parseDigits(s, 8, 10, d))
-    return false;
-  TDateTime date;
-  if (!TryEncodeDate(y, m, d, date))
-    return false;
-  if (len == 10) {
-    out = date;
-    return true;
-  }
-  int h, n, sec, z = 0;
-  if (len < 19 || len == 20 || len > 26 || s[10] != ' ' || s[13] != ':' || s[16] != ':' || !parseDigits(s, 11, 13, h) ||
-      !parseDigits(s, 14, 16, n) || !parseDigits(s, 17, 19, sec))
-    return false;
-  if (len > 19) {
-    const int msEnd = std::min(len, 23);
-    int rest;
-    if (s[19] != '.' || !parseDigits(s, 20, msEnd, z) || !parseDigits(s, msEnd, len, rest))
-      return false;
-    for (int k = msEnd; k < 23; ++k)
-      z *= 10;
-  }
-  TDateTime time;
-  if (!TryEncodeTime(h, n, sec, z, time))
-    return false;
-  out = date >= 0 ? date + time : date - time;
-  return true;
-}
-
 // A value of a result in the text format: s is its text, NUL-terminated,
 // of len bytes. The usual texts are read in place; the rare ones (a year
 // beyond four digits, a number beyond 64 bits, NaN) take the longer road.
@@ -155,7 +107,7 @@ DbValue valueOf(Oid type, const char* s, int len) {
     case kTimestamp:
     case kTimestampTz: {
       TDateTime d;
-      if (type != kTimestampTz && parseServerDateTime(s, len, d))
+      if (type != kTimestampTz && ParseServerDateTime(s, len, d))
         return DbValue::fromDateTime(d);
       QString t = QString::fromLatin1(s);
       if (TryISOToDateTime(t.left(23), d))
@@ -467,8 +419,11 @@ class PgCursor final : public DbCursor {
       throw EDbError(QStringLiteral("Sys Error: The cursor is not on a row"));
     if (i < 0 || i >= names_.size())
       throw EDbError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
-    if (row_)
-      return valueOf(row_, 0, i);
+    if (row_) {
+      if (PQgetisnull(row_, 0, i))
+        return DbValue();
+      return valueOf(oids_[i], PQgetvalue(row_, 0, i), PQgetlength(row_, 0, i));
+    }
     const int start = current_.Start[size_t(i)];
     if (start < 0)
       return DbValue();

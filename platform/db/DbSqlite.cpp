@@ -4,6 +4,7 @@
 // functions of the connection.
 #include "platform/db/DbBackends.h"
 #include "platform/db/DbClientAccess.h"
+#include "platform/db/DbDateText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbReadScope.h"
@@ -65,13 +66,16 @@ DbValue valueOf(sqlite3_value* v, bool isDate) {
     case SQLITE_FLOAT:
       return DbValue(sqlite3_value_double(v));
     case SQLITE_TEXT: {
-      QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
-                                    sqlite3_value_bytes(v));
-      if (isDate) {
-        TDateTime d;
-        if (TryISOToDateTime(s, d))
-          return DbValue::fromDateTime(d);
-      }
+      const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      const int len = sqlite3_value_bytes(v);
+      TDateTime d;
+      // The dates the system writes are read in place; the rarer forms
+      // through the text.
+      if (isDate && ParseServerDateTime(text, len, d))
+        return DbValue::fromDateTime(d);
+      QString s = QString::fromUtf8(text, len);
+      if (isDate && TryISOToDateTime(s, d))
+        return DbValue::fromDateTime(d);
       return DbValue(s);
     }
     case SQLITE_BLOB: {

@@ -52,9 +52,9 @@ QString colSumExpr(int kind, int index) {
 
 // The count kind is counted as money while it is summed.
 Currency fieldValue(const TField* f, int kind) {
-  if (!f || f->IsNull())
-    return Currency();
-  return kind == CountKind ? Currency::fromInt64(f->AsLargeInt()) : ServerSumAmount(f);
+  if (kind != CountKind)
+    return ServerSumAmount(f);  // null or missing: zero
+  return f && !f->IsNull() ? Currency::fromInt64(f->AsLargeInt()) : Currency();
 }
 
 }  // namespace
@@ -121,6 +121,23 @@ QString TASColCondList::LineValue(int kind) {
   return Kinds[kind].lineValue ? QLatin1String(Kinds[kind].lineValue) : QString();
 }
 
+QString TASColCondList::RowSumColumn(int kind) { return QStringLiteral("RowSum%1").arg(kind); }
+
+QString TASColCondList::BuildRowSumColumn() const {
+  // A line counts under one condition of its kind at most (its ColNum):
+  // the row sum is the sum of the lines of the counted conditions.
+  QStringList counted;
+  for (int i = 0; i < Count(); ++i)
+    if (items_[size_t(i)]->ApplySum)
+      counted << QString::number(i);
+  const QString zero = Kind == CountKind ? QStringLiteral("0") : QStringLiteral("cast(0 as money)");
+  if (counted.isEmpty())
+    return QStringLiteral("%1 as %2").arg(zero, RowSumColumn(Kind));
+  return QStringLiteral("Sum(case when %1 in (%2) then %3 else %4 end) as %5")
+      .arg(colNumName(Kind), counted.join(QStringLiteral(", ")),
+           Kind == CountKind ? QStringLiteral("1") : LineValue(Kind), zero, RowSumColumn(Kind));
+}
+
 void TASColCondList::BindFields(TDataSet* ds) {
   SumField = ds->FindField(QLatin1String(Kinds[Kind].sumField));
   for (int i = 0; i < Count(); ++i)
@@ -153,7 +170,8 @@ void TASColCondList::AccumulateRow() {
     if (c->ApplySum)
       row += v;
   }
-  setValue(SumField, row);
+  if (!SumFromServer)
+    setValue(SumField, row);
   SumTotal += row;
 }
 
@@ -203,6 +221,13 @@ void TArtSplitParams::ClearColumns() {
 }
 
 void TArtSplitParams::UseColumnField(QString& fieldName, QString& sqlExpr, const QString& xmlData, bool& changed) {
+  for (int k = 0; k < ArtSplitColKinds; ++k)
+    if (fieldName == QLatin1String(Kinds[k].sumField)) {
+      // The row sum is summed with the columns on the server (its
+      // expression is set with the statement's).
+      ColCondList(k).SumFromServer = true;
+      return;
+    }
   const int kind = ArtSplitKindOfField(fieldName);
   if (kind < 0)
     return;
@@ -224,7 +249,9 @@ void TArtSplitParams::UseColumnField(QString& fieldName, QString& sqlExpr, const
   sqlExpr = colSumName(kind, index);
 }
 
-QString TArtSplitParams::BuildMainSubQuery(bool history) {
+QString TArtSplitParams::BuildMainSubQuery(bool history) { return buildLines(history, false); }
+
+QString TArtSplitParams::buildLines(bool history, bool voucherOrder) {
   const TDataSetDef* listDef = TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr;
   if (!listDef)
     throw Exception(QStringLiteral("Sys Error: the voucher split needs the voucher-line definitions"));
@@ -267,6 +294,8 @@ QString TArtSplitParams::BuildMainSubQuery(bool history) {
     artParams_->AddArtWhere(where);
   }
   QStringList select{QStringLiteral("tr_EffArtKey"), QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")};
+  if (voucherOrder)
+    select << QStringLiteral("art_Date") << QStringLiteral("art_Num") << QStringLiteral("art_Key");
   for (const auto& l : lists_)
     select << l->BuildColNumColumn();
   const QString from = copy.def->GetFromClause();
@@ -276,19 +305,26 @@ QString TArtSplitParams::BuildMainSubQuery(bool history) {
 
 QString TArtSplitParams::buildVoucherSubQuery() {
   // The lines of each voucher summed per column: the report joins every
-  // voucher to a single row of its sums and reads it as it is.
-  QStringList select{QStringLiteral("tr_EffArtKey"), QStringLiteral("Count(tr_EffArtKey) as tr_LineCount")};
-  for (const auto& l : lists_)
+  // voucher to a single row of its sums and reads it as it is. The lines
+  // are grouped by their voucher's date and number as well as its key (the
+  // same groups: a line has one voucher), so that a database reading the
+  // vouchers through their date index meets each group's lines together
+  // and sums them as they come, without sorting every line first.
+  QStringList select{QStringLiteral("art_Key as tr_EffArtKey"), QStringLiteral("Count(tr_EffArtKey) as tr_LineCount")};
+  for (const auto& l : lists_) {
     for (int i = 0; i < l->Count(); ++i)
       select << colSumExpr(l->Kind, i) + QStringLiteral(" as ") + colSumName(l->Kind, i);
+    if (l->SumFromServer)
+      select << l->BuildRowSumColumn();
+  }
   // Hidden: the lines that meet no column, so that a voucher of none of
   // them has no row and its line count counts the lines shown.
   QString where;
   if (HideInactive)
     for (int k = 0; k < ArtSplitColKinds; ++k)
       AddOrCondition(where, colNumName(k) + QStringLiteral(" is not null"));
-  return QStringLiteral("(select %1 from %2%3 group by tr_EffArtKey) _MainSQ")
-      .arg(select.join(QStringLiteral(", ")), BuildMainSubQuery(false),
+  return QStringLiteral("(select %1 from %2%3 group by art_Date, art_Num, art_Key) _MainSQ")
+      .arg(select.join(QStringLiteral(", ")), buildLines(false, true),
            where.isEmpty() ? QString() : QStringLiteral(" where ") + where);
 }
 
@@ -305,8 +341,12 @@ QString TArtSplitParams::BuildHistorySQL() {
 }
 
 void TArtSplitParams::ApplyToDataSetDef(TDataSetDef* def, bool mergeOrder) {
-  if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_MainSQ")))
+  if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_MainSQ"))) {
     j->TableSQL = buildVoucherSubQuery();
+    for (const auto& l : lists_)
+      if (TDDField* f = l->SumFromServer ? def->FindField(QLatin1String(Kinds[l->Kind].sumField)) : nullptr)
+        f->SQLExpr = TASColCondList::RowSumColumn(l->Kind);
+  }
   def->WhereClause.clear();
   QString order = sort_->AsOrderStr(def, false, true);
   for (const char* f : {"art_Date", "art_Num"})
@@ -327,6 +367,10 @@ void TArtSplitCalcer::Run() {
   for (int k = 0; k < ArtSplitColKinds; ++k)
     p_.ColCondList(k).BindFields(ds_);
   TField* order = ds_->FindField(QStringLiteral("art_DisplayOrder"));
+  // The rows are only read when the statement gave every value shown.
+  bool writes = order != nullptr;
+  for (int k = 0; k < ArtSplitColKinds; ++k)
+    writes = writes || (p_.ColCondList(k).SumField && !p_.ColCondList(k).SumFromServer);
   // The window is repainted and its stop button heard a few times a
   // second: handling the events of every row of a large report would cost
   // more than its rows.
@@ -334,13 +378,15 @@ void TArtSplitCalcer::Run() {
   bool first = true;
   int row = 0;
   for (ds_->First(); !ds_->Eof(); ds_->Next()) {
-    ds_->Edit();
+    if (writes)
+      ds_->Edit();
     ++row;
     if (order)
       order->SetAsInteger(row);
     for (int k = 0; k < ArtSplitColKinds; ++k)
       p_.ColCondList(k).AccumulateRow();
-    ds_->Post();
+    if (writes)
+      ds_->Post();
     if (wait_) {
       if (wait_->Cancelled())
         Abort();

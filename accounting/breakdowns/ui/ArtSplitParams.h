@@ -95,11 +95,17 @@ class TASColCondList {
   const int Kind;
   TField* SumField = nullptr;
   Currency SumTotal;
+  // The row sum field reads the statement's column `RowSumColumn`: the
+  // passes only add it up.
+  bool SumFromServer = false;
 
   int Count() const { return int(items_.size()); }
   TASCond* Items(int index) const { return items_.at(size_t(index)).get(); }
   int Add(std::unique_ptr<TASCond> cond);
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    SumFromServer = false;
+  }
   // The first condition equal to `cond`; -1 when none.
   int IndexOfSame(const TASCond& cond) const;
   // "ColNum<k> = (case when <cond> then <i> ... else cast(null as int) end)";
@@ -108,11 +114,16 @@ class TASColCondList {
   void UseJoins(int& joins) const;
   // The value of a kind's line in the lines sub-select.
   static QString LineValue(int kind);
+  // A voucher's sum of the conditions that count in its row sum, over the
+  // lines sub-select, named `RowSumColumn(Kind)`.
+  QString BuildRowSumColumn() const;
+  static QString RowSumColumn(int kind);
   // The result fields in the open dataset (a missing one stays unbound).
   void BindFields(TDataSet* ds);
   void ResetTotals();
   // The row's sum of the conditions that count in it, into the row sum
-  // field; every grand total grows by the row's values.
+  // field unless the statement gave it; every grand total grows by the
+  // row's values.
   void AccumulateRow();
   // The row sum of the current row, grand totals untouched.
   void WriteRowSum();
@@ -163,6 +174,9 @@ class TArtSplitParams : public TReportParams {
   // The report's _MainSQ: one row per voucher with its column sums and
   // line count ("tr_LineCount"), without the hidden lines.
   QString buildVoucherSubQuery();
+  // The lines sub-select; with `voucherOrder` each line carries its
+  // voucher's date, number and key as well.
+  QString buildLines(bool history, bool voucherOrder);
   std::array<std::unique_ptr<TASColCondList>, ArtSplitColKinds> lists_;
   std::unique_ptr<TArtParams> artParams_;
   TComponent* holder_ = nullptr;

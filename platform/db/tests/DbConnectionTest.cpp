@@ -132,6 +132,46 @@ TEST_P(DbConn, ServerTextsReadAsTheirValues) {
   }
 }
 
+// SQLite keeps a date as the text it was given: the texts the system
+// writes are read in place, the other forms of a date through the longer
+// road, and what is no date stays text.
+TEST_P(DbConn, StoredDateTextsReadAsDates) {
+  if (isPg())
+    GTEST_SKIP() << "PostgreSQL stores dates, not texts";
+  createValues();
+  struct Case {
+    const char* text;
+    DbValue want;
+  };
+  const Case cases[] = {
+      {"2024-02-29", DbValue::fromDateTime(EncodeDate(2024, 2, 29))},
+      {"1899-12-29 06:00:00", DbValue::fromDateTime(-1.25)},
+      {"2024-03-05 14:07:09.5", DbValue::fromDateTime(EncodeDateTime(2024, 3, 5, 14, 7, 9, 500))},
+      {"2024-03-05 14:07:09.045678", DbValue::fromDateTime(EncodeDateTime(2024, 3, 5, 14, 7, 9, 45))},
+      {"9999-12-31 23:59:59.999", DbValue::fromDateTime(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999))},
+      {"2024-03-05T14:07", DbValue::fromDateTime(EncodeDateTime(2024, 3, 5, 14, 7, 0, 0))},
+      {" 2024-03-05 14:07:09 ", DbValue::fromDateTime(EncodeDateTime(2024, 3, 5, 14, 7, 9, 0))},
+      {"2024-03-05 14:07:09.", DbValue::fromDateTime(EncodeDateTime(2024, 3, 5, 14, 7, 9, 0))},
+      {"2024-02-30", DbValue(QStringLiteral("2024-02-30"))},
+      {"2024-03-05 25:00:00", DbValue(QStringLiteral("2024-03-05 25:00:00"))},
+      {"+024-03-05", DbValue::fromDateTime(EncodeDate(24, 3, 5))},
+      {"not a date", DbValue(QStringLiteral("not a date"))},
+  };
+  for (const Case& c : cases)
+    conn->execute(QStringLiteral("INSERT INTO _Vals (v_Date) VALUES (?)"), {DbValue(QString::fromLatin1(c.text))});
+  auto cur = conn->query(QStringLiteral("SELECT v_Date FROM _Vals ORDER BY v_Key"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(cur->next());
+    const DbValue got = cur->value(0);
+    ASSERT_EQ(DbTypeName(got.type()), DbTypeName(c.want.type()));
+    if (c.want.type() == DbType::DateTime)
+      EXPECT_EQ(got.toDouble(), c.want.toDouble());
+    else
+      EXPECT_EQ(got.toString(), c.want.toString());
+  }
+}
+
 TEST_P(DbConn, CursorNamesTypesAndSums) {
   createValues();
   conn->execute("INSERT INTO _Vals (v_Int, v_Money, v_Date, v_Text) VALUES (1, ?, ?, 'x')",

@@ -157,6 +157,46 @@ TEST_P(ArtSplitTest, AVoucherPartlyInTheColumnsCountsTheLinesItShows) {
   }
 }
 
+// The row sums are right whether the rows are numbered on the way (the
+// pass then writes every row) or only read, and wherever the sum stands
+// among the columns it adds; the added rows stay unnumbered.
+TEST_P(ArtSplitTest, RowSumsHoldWithOrWithoutTheRowNumbers) {
+  const QString d0 = vq(QStringLiteral("AccStCode=\"101\" AccEndCode=\"101\" ApplySum=\"-1\""));
+  const QString d5 = vq(QStringLiteral("AccCodePat=\"5%\" ApplySum=\"-1\""));
+  const QString c2 = vq(QStringLiteral("AccCodePat=\"2%\""));
+  for (const bool numbered : {false, true}) {
+    SCOPED_TRACE(numbered ? "numbered" : "read only");
+    std::vector<Col> cols = {
+        {"art_SumDeb", {}}, {"art_Deb_", d0}, {"art_Deb_", d5}, {"art_Cre_", c2}, {"art_SumCre", {}}};
+    if (numbered)
+      cols.insert(cols.begin(), Col{"art_DisplayOrder", {}});
+    auto* f = open(formOf(cols), EncodeDate(2024, 6, 1));
+    ASSERT_TRUE(f);
+    int vouchers = 0;
+    for (const Row& r : rows(f, {"art_Deb_0", "art_Deb_1", "art_Cre_0", "art_SumDeb", "art_SumCre"})) {
+      if (r.kind != aslVoucher)
+        continue;
+      ++vouchers;
+      SCOPED_TRACE("voucher " + std::to_string(r.key));
+      EXPECT_EQ(r.v.at(QStringLiteral("art_SumDeb")),
+                r.v.at(QStringLiteral("art_Deb_0")) + r.v.at(QStringLiteral("art_Deb_1")));
+      EXPECT_EQ(r.v.at(QStringLiteral("art_SumCre")), 0);
+    }
+    // S2, S3, S4 (its credit of "2") and the closing voucher A6.
+    EXPECT_EQ(vouchers, 4);
+    if (numbered) {
+      std::vector<qint64> order;
+      TDynamicCDS* ds = f->DynCDS.get();
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        const TField* n = ds->FieldByName(QStringLiteral("art_DisplayOrder"));
+        order.push_back(n->IsNull() ? -1 : n->AsInteger());
+      }
+      EXPECT_EQ(order, (std::vector<qint64>{1, 2, 3, 4, -1, -1, -1}));
+    }
+    f->Free();
+  }
+}
+
 // The view command does nothing on the added rows; the related-voucher
 // command refuses a voucher that no accounting voucher reflects.
 TEST_P(ArtSplitTest, TheRelatedVoucherCommandRefusesAVoucherNoAccountingVoucherReflects) {
