@@ -335,7 +335,14 @@ struct TClientDataSet::Impl {
   void computeCalc(int rec) const {
     if (calcBusy)
       return;
-    calcVals.assign(calcFields.size(), QVariant());
+    // Every field is calculated many times a record (after each write):
+    // only the values left from the last calculation are cleared.
+    if (calcVals.size() != calcFields.size())
+      calcVals.assign(calcFields.size(), QVariant());
+    else
+      for (QVariant& v : calcVals)
+        if (v.isValid())
+          v = QVariant();
     calcRec = rec;
     if (rec == -1)
       return;

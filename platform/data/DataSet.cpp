@@ -577,17 +577,21 @@ void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
     if (n > f->MaxBlobSize)
       DatabaseError(QStringLiteral("Field '%1': value larger than %2 bytes").arg(f->DisplayName()).arg(f->MaxBlobSize), Name);
   }
+  // The value is lent to the validation and taken back; a write from a
+  // validation handler lends and takes back its own in turn, so that the
+  // handler still reads its field's new value after that write.
+  const TField* const outer = pendingField_;
   pendingField_ = f;
-  pendingValue_ = conv;
+  pendingValue_.swap(conv);
   try {
     f->Validate();
   } catch (...) {
-    pendingField_ = nullptr;
-    pendingValue_ = QVariant();
+    pendingField_ = outer;
+    pendingValue_.swap(conv);
     throw;
   }
-  pendingField_ = nullptr;
-  pendingValue_ = QVariant();
+  pendingField_ = outer;
+  pendingValue_.swap(conv);
   StoreFieldValue(f, conv);
   modified_ = true;
   if (AutoCalcFields)

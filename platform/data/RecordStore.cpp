@@ -172,6 +172,12 @@ RowHeader* copyBlock(const RowRef& r) {
 
 }  // namespace
 
+namespace {
+// QVariant::isNull, without the call for the columns left empty (most of a
+// row being appended).
+inline bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+}  // namespace
+
 RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& values,
                               const std::vector<uint8_t>& set) const {
   const size_t n = cols_.size();
@@ -208,8 +214,9 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
       if (cols_[i].width < 0 || !given(i))
         continue;
       const QVariant& v = *conv[qsizetype(i)];
-      setNull(out, i, v.isNull());
-      if (!v.isNull())
+      const bool null = isNullValue(v);
+      setNull(out, i, null);
+      if (!null)
         putFixed(out + cols_[i].offset, cols_[i], v);
     }
     return RowRef(h);
@@ -227,7 +234,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
       continue;
     }
     const QVariant& v = *conv[qsizetype(i)];
-    if (v.isNull())
+    if (isNullValue(v))
       continue;
     size += cols_[i].text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
   }
@@ -266,7 +273,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
       continue;
     }
     const QVariant& v = *conv[qsizetype(i)];
-    if (v.isNull()) {
+    if (isNullValue(v)) {
       setNull(out, i, true);
     } else if (col.width == 0) {
       if (col.text) {

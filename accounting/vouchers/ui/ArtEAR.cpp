@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <array>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -113,6 +114,65 @@ bool reads(const QString& text, TValueKind kind) {
     }
   }
   return false;
+}
+
+// Numbers as the server and the writer put them, read without a text of
+// their own; anything else goes the long way (TryStrToInt,
+// Currency::tryFromString), which reads these the same.
+// An optional minus and one to nine digits.
+bool plainInt(QUtf8StringView v, int& out) {
+  const char* p = v.data();
+  const char* end = p + v.size();
+  const bool negative = p != end && *p == '-';
+  if (negative)
+    ++p;
+  if (p == end || end - p > 9)
+    return false;
+  int n = 0;
+  for (; p != end; ++p) {
+    if (*p < '0' || *p > '9')
+      return false;
+    n = n * 10 + (*p - '0');
+  }
+  out = negative ? -n : n;
+  return true;
+}
+
+// An optional minus, one to fourteen digits and optionally a point with one
+// to four more: always within the range, never rounded.
+bool plainCurr(QUtf8StringView v, Currency& out) {
+  const char* p = v.data();
+  const char* end = p + v.size();
+  const bool negative = p != end && *p == '-';
+  if (negative)
+    ++p;
+  int64_t raw = 0;
+  int whole = 0;
+  for (; p != end && *p >= '0' && *p <= '9'; ++p, ++whole)
+    raw = raw * 10 + (*p - '0');
+  if (whole == 0 || whole > 14)
+    return false;
+  int places = 0;
+  if (p != end) {
+    if (*p != '.')
+      return false;
+    for (++p; p != end && *p >= '0' && *p <= '9'; ++p, ++places)
+      raw = raw * 10 + (*p - '0');
+    if (p != end || places == 0 || places > 4)
+      return false;
+  }
+  for (int k = places; k < 4; ++k)
+    raw *= 10;
+  out = Currency::fromRaw(negative ? -raw : raw);
+  return true;
+}
+
+bool reads(QUtf8StringView text, TValueKind kind) {
+  int i = 0;
+  Currency c;
+  if (kind == TValueKind::Currency ? plainCurr(text, c) : plainInt(text, i))
+    return true;
+  return reads(text.toString(), kind);
 }
 
 // The account pattern's attributes and their line fields.
@@ -445,9 +505,18 @@ class TArtBaseImporter::TLineAttrs {
       values_[size_t(s)] = QUtf8StringView();
     set_.clear();
     node_ = e;
+    // Lines from one writer hold their attributes in one order: the name
+    // at each place is compared with the last line's there before it is
+    // looked up.
     const TLineNames& names = TLineNames::Get();
-    e.forEachAttribute([this, &names](QUtf8StringView n, QUtf8StringView v) {
-      const int slot = names.Find(n);
+    size_t at = 0;
+    e.forEachAttribute([this, &names, &at](QUtf8StringView n, QUtf8StringView v) {
+      const std::string_view name(n.data(), size_t(n.size()));
+      if (at == order_.size())
+        order_.push_back({std::string(name), names.Find(n)});
+      else if (order_[at].Name != name)
+        order_[at] = {std::string(name), names.Find(n)};
+      const int slot = order_[at++].Slot;
       if (slot < 0)
         return;
       values_[size_t(slot)] = v;
@@ -475,40 +544,30 @@ class TArtBaseImporter::TLineAttrs {
   }
   bool Bool(int slot) const { return Int(slot) != 0; }
   double Float(int slot) const {
+    int plain = 0;
+    if (plainInt(values_[size_t(slot)], plain))
+      return plain;
     long double v = 0;
     const QString s = Raw(slot);
     return !s.isEmpty() && TryStrToFloat(s, v) ? double(v) : 0.0;
   }
   Currency Curr(int slot) const {
     Currency v;
+    if (plainCurr(values_[size_t(slot)], v))
+      return v;
     const QString s = Raw(slot);
     return !s.isEmpty() && Currency::tryFromString(s, v) ? v : Currency();
   }
 
  private:
-  // An optional minus and one to nine digits: what TryStrToInt reads as the
-  // same number. Anything else goes the long way.
-  static bool plainInt(QUtf8StringView v, int& out) {
-    const char* p = v.data();
-    const char* end = p + v.size();
-    const bool negative = *p == '-';
-    if (negative)
-      ++p;
-    if (p == end || end - p > 9)
-      return false;
-    int n = 0;
-    for (; p != end; ++p) {
-      if (*p < '0' || *p > '9')
-        return false;
-      n = n * 10 + (*p - '0');
-    }
-    out = negative ? -n : n;
-    return true;
-  }
-
+  struct TPlace {
+    std::string Name;
+    int Slot;
+  };
   TDOMNode node_;
   std::vector<QUtf8StringView> values_;
   std::vector<int> set_;
+  std::vector<TPlace> order_;
 };
 
 TArtBaseImporter::TArtBaseImporter(TUpdateArtFrame* frame, const QString& caption)
@@ -594,25 +653,24 @@ void TArtBaseImporter::CheckValues() {
   selectLines();
   // One walk over each line's attributes (a completed line holds many);
   // of several bad values the first in the list above is named.
-  static const QHash<QString, int> index = [] {
-    QHash<QString, int> h;
+  static const std::unordered_map<std::string_view, int> index = [] {
+    std::unordered_map<std::string_view, int> h;
     for (size_t k = 0; k < lineValues().size(); ++k)
-      h.insert(name(lineValues()[k].Name), int(k));
+      h.emplace(lineValues()[k].Name, int(k));
     return h;
   }();
   for (size_t i = 0; i < nodes_.size(); ++i) {
     int bad = -1;
     QString badText;
-    for (const TDOMNode& attr : nodes_[i].attributes()) {
-      const auto it = index.constFind(attr.nodeName());
-      if (it == index.constEnd() || (bad >= 0 && *it > bad))
-        continue;
-      const QString text = attr.text();
-      if (!reads(text, lineValues()[size_t(*it)].Kind)) {
-        bad = *it;
-        badText = text;
+    nodes_[i].forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
+      const auto it = index.find(std::string_view(n.data(), size_t(n.size())));
+      if (it == index.end() || (bad >= 0 && it->second > bad))
+        return;
+      if (!reads(v, lineValues()[size_t(it->second)].Kind)) {
+        bad = it->second;
+        badText = v.toString();
       }
-    }
+    });
     if (bad >= 0)
       throw Exception(u(SEARBadValue).arg(i + 1).arg(name(lineValues()[size_t(bad)].Name), badText));
   }

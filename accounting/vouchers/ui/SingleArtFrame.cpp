@@ -391,7 +391,8 @@ TField* calcField(TDataSet* ds, TCalcField which) {
   const QString& name = names[which];
   int& place = places[which];
   const TFields& fields = ds->Fields();
-  if (place >= 0 && place < fields.Count() && fields[place]->FieldName.compare(name, Qt::CaseInsensitive) == 0)
+  if (place >= 0 && place < fields.Count() &&
+      (fields[place]->FieldName == name || fields[place]->FieldName.compare(name, Qt::CaseInsensitive) == 0))
     return fields[place];
   const TFieldList list = TFieldList::of(fields);
   if (place < 0 && missingIn[which] == list)

@@ -180,6 +180,45 @@ TEST(Fields, InternallyCalculatedValuesAreStoredAndCanBeIndexed) {
   EXPECT_EQ(Column(&copy, "Neg"), (QStringList{"-30", "-20", "-10"}));  // Data holds filtered-out rows too
 }
 
+// A value the calculation gives only for some inputs is gone once a write
+// no longer gives it; a validation that writes another field still sees its
+// own field's new value after that write, and may refuse it.
+TEST(Fields, CalculationsFollowEachWriteAndAValidationSeesItsValueAfterAnotherWrite) {
+  TClientDataSet ds;
+  auto* n = ds.AddField<TIntegerField>("N");
+  auto* twice = ds.AddField<TIntegerField>("Twice");
+  auto* label = ds.AddField<TWideStringField>("Label", TFieldKind::fkCalculated);
+  ds.OnCalcFields = [&](TDataSet*) {
+    if (n->AsInteger() > 0)
+      label->SetAsString(QStringLiteral("#%1").arg(n->AsInteger()));
+  };
+  QStringList seen;
+  n->OnValidate = [&](TField* f) {
+    seen << f->AsString();
+    twice->SetAsInteger(2 * f->AsInteger());
+    if (f->AsInteger() > 100)
+      throw EDBEditError("too big");
+  };
+  ds.CreateDataSet();
+  ds.Append();
+  n->SetAsInteger(4);
+  EXPECT_EQ(label->AsString(), "#4");
+  EXPECT_EQ(twice->AsInteger(), 8);
+  n->SetAsInteger(-1);
+  EXPECT_TRUE(label->IsNull());
+  EXPECT_THROW(n->SetAsInteger(101), EDBEditError);
+  EXPECT_EQ(n->AsInteger(), -1);
+  EXPECT_EQ(seen, (QStringList{"4", "-1", "101"}));
+  ds.Post();
+  EXPECT_EQ(n->AsInteger(), -1);
+  EXPECT_TRUE(label->IsNull());
+  ds.Edit();
+  n->SetAsInteger(3);
+  ds.Post();
+  EXPECT_EQ(label->AsString(), "#3");
+  EXPECT_EQ(twice->AsInteger(), 6);
+}
+
 TEST(Provider, FetchesPacketsWithOwnerDataAndParameters) {
   FakeServer server;
   server.AddOrder(1, "Ali", {});

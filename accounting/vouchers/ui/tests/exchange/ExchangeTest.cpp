@@ -396,6 +396,12 @@ TEST_P(Exchange, AValueThatDoesNotReadRefusesTheFile) {
       {"Cre=\"\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Cre"), QString())},
       {"Deb=\"1\" DueD=\"yesterday\"", u(SEARBadValue).arg(2).arg(QStringLiteral("DueD"), QStringLiteral("yesterday"))},
       {"Deb=\"1\" Tag3=\"1.5\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Tag3"), QStringLiteral("1.5"))},
+      {"Deb=\"1.2.3\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Deb"), QStringLiteral("1.2.3"))},
+      {"Cre=\"-\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Cre"), QStringLiteral("-"))},
+      {"Deb=\"99999999999999999999\"",
+       u(SEARBadValue).arg(2).arg(QStringLiteral("Deb"), QStringLiteral("99999999999999999999"))},
+      {"Deb=\"12345678901234.5678\" Tag3=\"-\"",
+       u(SEARBadValue).arg(2).arg(QStringLiteral("Tag3"), QStringLiteral("-"))},
   };
   const QString file = tempFile("bad.xml");
   for (const Case& c : cases) {
@@ -422,6 +428,47 @@ TEST_P(Exchange, AValueThatDoesNotReadRefusesTheFile) {
   }
   ASSERT_EQ(rows()->RecordCount(), 1);
   EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency());
+}
+
+// Amounts and numbers in every form the file may hold read as written.
+TEST_P(Exchange, AmountsAndNumbersReadInEveryForm) {
+  const int art = artOf(0, userDept());
+  openWithFields(art);
+  press(editor, 120);
+  struct Case {
+    const char* Deb;
+    const char* DueN;
+    Currency Amount;
+    int Number;
+  };
+  const Case cases[] = {
+      {"0.0001", "7", Currency::fromRaw(1), 7},
+      {"1234567.8912", "0012", Currency::fromRaw(12345678912), 12},
+      {"7.", "+5", Currency(7), 5},
+      {"0012.50", "123456789", Currency::fromRaw(125000), 123456789},
+      {"1e2", "2147483647", Currency(100), 2147483647},
+      {"+3.25", "-0", Currency::fromRaw(32500), 0},
+  };
+  QString lines;
+  for (const Case& c : cases)
+    lines += QStringLiteral("<_FTrans Acc=\"%1\" Deb=\"%2\" DueN=\"%3\"/>")
+                 .arg(accCode(leaf), QString::fromLatin1(c.Deb), QString::fromLatin1(c.DueN));
+  const QString file = tempFile("forms.xml");
+  writeFile(file, QStringLiteral("<_VQXML>%1</_VQXML>").arg(lines));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    FileDialogAnswer answer(file);
+    TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+  }
+  ASSERT_EQ(rows()->RecordCount(), int(std::size(cases)));
+  rows()->First();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Deb);
+    EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), c.Amount);
+    EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_DueNum"))->AsInteger(), c.Number);
+    rows()->Next();
+  }
 }
 
 // A file without lines, one that is not XML, and an empty voucher.
