@@ -167,24 +167,6 @@ TDOMNode voucherElement(const TDOMDocument& req) {
   return first;
 }
 
-// Puts the request's voucher element under the reply's root. The reply's
-// root is still empty as the provider made it: the voucher's tree then
-// moves over whole instead of being copied node by node, which leaves the
-// request without it.
-TDOMNode moveIntoReply(TDOMDocument& req, const TDOMNode& voucher, TDOMDocument& rep) {
-  const TDOMNode root = rep.documentElement();
-  if (!root.firstChild().isNull())
-    return root.appendChild(voucher);
-  TDOMDocument moved;
-  moved.adoptElement(req, voucher, false);
-  const TDOMNode result = moved.createElement(root.nodeName());
-  result.copyAttributes(root);
-  result.appendChild(moved.documentElement());
-  moved.appendChild(result);
-  rep.adoptElement(moved, result, false);
-  return rep.documentElement().firstChild();
-}
-
 }  // namespace
 
 int TEARCompleter::LastStatementCount() { return lastStatements.load(); }
@@ -197,7 +179,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   const int dept = GetXMLAttrInt(asked, QStringLiteral("Dept"));
   // The same root goes back, completed in the reply itself. The department
   // was only the question's.
-  const TDOMNode art = moveIntoReply(req, asked, rep);
+  const TDOMNode art = rep.moveUnderRoot(req, asked);
   art.removeAttribute(QStringLiteral("Dept"));
   std::vector<TDOMNode> lines;
   for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling())
@@ -210,6 +192,8 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   struct TLineCodes {
     QString Acc;
     QString Det[kDetLevels];
+    // The line has an attribute of a name the completion sets.
+    bool Collides = false;
   };
   std::vector<TLineCodes> lineCodes(lines.size());
   std::set<QString> accCodes, detCodes;
@@ -221,6 +205,8 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
         codes.Acc = v.toString();
       else if (name.size() == 4 && name.substr(0, 3) == "Det" && name[3] >= '1' && name[3] < '1' + kDetLevels)
         codes.Det[name[3] - '1'] = v.toString();
+      else if (name.substr(0, 3) == "Acc" || name.substr(0, 3) == "Det" || name == "ParentKey")
+        codes.Collides = true;
     });
     if (!codes.Acc.isEmpty())
       accCodes.insert(codes.Acc);
@@ -394,9 +380,17 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const TDOMNode& l = lines[i];
     const TLineCodes& codes = lineCodes[i];
+    // A line of a file carries none of the names set here; one that does
+    // has them replaced rather than given twice.
+    auto stamp = [&l, &codes](const TDOMNode& model) {
+      if (codes.Collides)
+        l.copyAttributes(model);
+      else
+        l.appendAttributes(model);
+    };
     const TOutcome account = accOutcome(codes.Acc);
     if (account.Error.isEmpty())
-      l.copyAttributes(account.Model);
+      stamp(account.Model);
     else
       l.setAttribute(accErrName, account.Error);
     for (int j = 1; j <= kDetLevels; ++j) {
@@ -405,7 +399,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
         continue;
       const TOutcome detail = detOutcome(account.Key, j, det);
       if (detail.Error.isEmpty())
-        l.copyAttributes(detail.Model);
+        stamp(detail.Model);
       else
         l.setAttribute(detErrNames[size_t(j - 1)], detail.Error);
     }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct TDOMDocState {
   TDOMDocument* owner = nullptr;
@@ -891,15 +892,32 @@ void TDOMNode::removeAttribute(const QString& name) const {
   n.remove_attribute(name.toUtf8().constData());
 }
 
-void TDOMNode::copyAttributes(const TDOMNode& source) const {
-  liveForChange(*this, "copyAttributes");
-  pugi::xml_node n = Acc::node(*this);
-  if (attr_ || n.type() != pugi::node_element)
-    fail(QStringLiteral("copyAttributes is allowed on elements only"));
+namespace {
+
+// The elements copyAttributes and appendAttributes work on; from is null
+// when the element is its own source.
+std::pair<pugi::xml_node, pugi::xml_node> attributeCopy(const TDOMNode& to, const TDOMNode& source, const char* op) {
+  liveForChange(to, op);
+  pugi::xml_node n = Acc::node(to);
+  if (Acc::isAttr(to) || n.type() != pugi::node_element)
+    fail(QStringLiteral("%1 is allowed on elements only").arg(QLatin1String(op)));
   if (!Acc::live(source) || Acc::isAttr(source) || Acc::node(source).type() != pugi::node_element)
-    fail(QStringLiteral("copyAttributes takes the attributes of an element"));
+    fail(QStringLiteral("%1 takes the attributes of an element").arg(QLatin1String(op)));
   pugi::xml_node from = Acc::node(source);
-  if (from == n)
+  return {n, from == n ? pugi::xml_node() : from};
+}
+
+}  // namespace
+
+void TDOMNode::appendAttributes(const TDOMNode& source) const {
+  auto [n, from] = attributeCopy(*this, source, "appendAttributes");
+  for (pugi::xml_attribute a = from.first_attribute(); a; a = a.next_attribute())
+    n.append_copy(a);
+}
+
+void TDOMNode::copyAttributes(const TDOMNode& source) const {
+  auto [n, from] = attributeCopy(*this, source, "copyAttributes");
+  if (!from)
     return;
   // The source's names are unique: only the attributes the element had
   // before can be set again.
@@ -921,6 +939,61 @@ void TDOMNode::copyAttributes(const TDOMNode& source) const {
     else
       n.append_copy(a);
   }
+}
+
+bool TDOMNode::anyValueContains(char16_t c) const {
+  if (!Acc::live(*this))
+    return false;
+  char utf8[4];
+  const QByteArray bytes = QString(QChar(c)).toUtf8();
+  const size_t size = std::min<size_t>(sizeof utf8, size_t(bytes.size()));
+  std::memcpy(utf8, bytes.constData(), size);
+  const std::string_view wanted(utf8, size);
+  auto holds = [&wanted](const char* value) { return std::string_view(value).find(wanted) != std::string_view::npos; };
+  if (attr_)
+    return holds(Acc::attr(*this).value());
+  const pugi::xml_node root = Acc::node(*this);
+  pugi::xml_node cur = root;
+  for (;;) {
+    if (cur.type() == pugi::node_element) {
+      for (pugi::xml_attribute a = cur.first_attribute(); a; a = a.next_attribute())
+        if (holds(a.value()))
+          return true;
+    } else if (holds(cur.value())) {
+      return true;
+    }
+    if (pugi::xml_node first = cur.first_child()) {
+      cur = first;
+      continue;
+    }
+    while (cur != root && !cur.next_sibling())
+      cur = cur.parent();
+    if (cur == root)
+      return false;
+    cur = cur.next_sibling();
+  }
+}
+
+bool TDOMNode::hasNonElementNodes() const {
+  TDOMDocState* s = Acc::live(*this);
+  if (!s || attr_)
+    return false;
+  const pugi::xml_node root = Acc::node(*this);
+  pugi::xml_node cur = root.first_child();
+  while (cur) {
+    if (cur.type() != pugi::node_element)
+      return true;
+    if (pugi::xml_node first = cur.first_child()) {
+      cur = first;
+      continue;
+    }
+    while (cur != root && !cur.next_sibling())
+      cur = cur.parent();
+    if (cur == root)
+      return false;
+    cur = cur.next_sibling();
+  }
+  return false;
 }
 
 TDOMNode::TRawAttr TDOMNode::firstAttr() const {
@@ -1046,6 +1119,47 @@ void TDOMDocument::adoptElement(TDOMDocument& from, const TDOMNode& element, boo
     decl.append_attribute("version").set_value("1.0");
     decl.append_attribute("encoding").set_value("UTF-8");
   }
+}
+
+TDOMNode TDOMDocument::moveUnderRoot(TDOMDocument& from, const TDOMNode& element) {
+  TDOMDocState* s = d_.get();
+  TDOMDocState* f = from.d_.get();
+  if (f == s)
+    fail(QStringLiteral("moveUnderRoot takes an element of another document"));
+  if (Acc::live(element) != f || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element ||
+      inHolder(f, Acc::node(element)))
+    fail(QStringLiteral("moveUnderRoot takes an element in the tree of the other document"));
+  const TDOMNode root = documentElement();
+  if (root.isNull())
+    fail(QStringLiteral("moveUnderRoot needs a root element"));
+  // The other tree keeps only the element, and takes a copy of this
+  // document's content before it.
+  const pugi::xml_node kept = Acc::node(element);
+  pugi::xml_document& to = f->doc;
+  to.append_move(kept);
+  for (pugi::xml_node c = to.first_child(); c;) {
+    const pugi::xml_node next = c.next_sibling();
+    if (c != kept)
+      to.remove_child(c);
+    c = next;
+  }
+  pugi::xml_node newRoot;
+  for (pugi::xml_node c = s->doc.first_child(); c; c = c.next_sibling()) {
+    if (c == s->holder)
+      continue;
+    const pugi::xml_node copy = to.insert_copy_before(c, kept);
+    if (!copy)
+      fail(QStringLiteral("moveUnderRoot could not copy the document's content"));
+    if (c == Acc::node(root))
+      newRoot = copy;
+  }
+  newRoot.append_move(kept);
+  resetContent(s);
+  s->doc = std::move(to);
+  f->holder = pugi::xml_node();
+  ++f->gen;
+  f->err = TDOMParseError();
+  return Acc::make(s, kept);
 }
 
 TDOMNode TDOMDocument::createElement(const QString& tagName) {
