@@ -942,14 +942,14 @@ void TDOMNode::copyAttributes(const TDOMNode& source) const {
 }
 
 bool TDOMNode::anyValueContains(char16_t c) const {
-  if (!Acc::live(*this))
+  if (!Acc::live(*this) || c == 0)
     return false;
-  char utf8[4];
-  const QByteArray bytes = QString(QChar(c)).toUtf8();
-  const size_t size = std::min<size_t>(sizeof utf8, size_t(bytes.size()));
-  std::memcpy(utf8, bytes.constData(), size);
-  const std::string_view wanted(utf8, size);
-  auto holds = [&wanted](const char* value) { return std::string_view(value).find(wanted) != std::string_view::npos; };
+  const QByteArray wanted = QString(QChar(c)).toUtf8();
+  const char* w = wanted.constData();
+  const bool oneByte = wanted.size() == 1;
+  auto holds = [w, oneByte](const char* value) {
+    return (oneByte ? std::strchr(value, w[0]) : std::strstr(value, w)) != nullptr;
+  };
   if (attr_)
     return holds(Acc::attr(*this).value());
   const pugi::xml_node root = Acc::node(*this);

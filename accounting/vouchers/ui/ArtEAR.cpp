@@ -594,25 +594,25 @@ void TArtBaseImporter::CheckValues() {
   selectLines();
   // One walk over each line's attributes (a completed line holds many);
   // of several bad values the first in the list above is named.
-  static const QHash<QString, int> index = [] {
-    QHash<QString, int> h;
+  static const std::unordered_map<std::string_view, int> index = [] {
+    std::unordered_map<std::string_view, int> h;
     for (size_t k = 0; k < lineValues().size(); ++k)
-      h.insert(name(lineValues()[k].Name), int(k));
+      h.emplace(lineValues()[k].Name, int(k));
     return h;
   }();
   for (size_t i = 0; i < nodes_.size(); ++i) {
     int bad = -1;
     QString badText;
-    for (const TDOMNode& attr : nodes_[i].attributes()) {
-      const auto it = index.constFind(attr.nodeName());
-      if (it == index.constEnd() || (bad >= 0 && *it > bad))
-        continue;
-      const QString text = attr.text();
-      if (!reads(text, lineValues()[size_t(*it)].Kind)) {
-        bad = *it;
+    nodes_[i].forEachAttribute([&bad, &badText](QUtf8StringView n, QUtf8StringView v) {
+      const auto it = index.find(std::string_view(n.data(), size_t(n.size())));
+      if (it == index.end() || (bad >= 0 && it->second > bad))
+        return;
+      const QString text = v.toString();
+      if (!reads(text, lineValues()[size_t(it->second)].Kind)) {
+        bad = it->second;
         badText = text;
       }
-    }
+    });
     if (bad >= 0)
       throw Exception(u(SEARBadValue).arg(i + 1).arg(name(lineValues()[size_t(bad)].Name), badText));
   }
