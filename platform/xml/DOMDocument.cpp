@@ -941,27 +941,16 @@ void TDOMNode::copyAttributes(const TDOMNode& source) const {
   }
 }
 
-bool TDOMNode::anyValueContains(char16_t c) const {
-  if (!Acc::live(*this) || c == 0)
-    return false;
-  const QByteArray wanted = QString(QChar(c)).toUtf8();
-  const char* w = wanted.constData();
-  const bool oneByte = wanted.size() == 1;
-  auto holds = [w, oneByte](const char* value) {
-    return (oneByte ? std::strchr(value, w[0]) : std::strstr(value, w)) != nullptr;
-  };
-  if (attr_)
-    return holds(Acc::attr(*this).value());
-  const pugi::xml_node root = Acc::node(*this);
+namespace {
+
+// Whether found holds for root or a node under it, visited in document
+// order; the walk stops at the first.
+template <typename Found>
+bool anyInSubtree(const pugi::xml_node root, Found&& found) {
   pugi::xml_node cur = root;
   for (;;) {
-    if (cur.type() == pugi::node_element) {
-      for (pugi::xml_attribute a = cur.first_attribute(); a; a = a.next_attribute())
-        if (holds(a.value()))
-          return true;
-    } else if (holds(cur.value())) {
+    if (found(cur))
       return true;
-    }
     if (pugi::xml_node first = cur.first_child()) {
       cur = first;
       continue;
@@ -974,26 +963,34 @@ bool TDOMNode::anyValueContains(char16_t c) const {
   }
 }
 
+}  // namespace
+
+bool TDOMNode::anyValueContains(char16_t c) const {
+  if (!Acc::live(*this) || c == 0)
+    return false;
+  const QByteArray wanted = QString(QChar(c)).toUtf8();
+  const char* w = wanted.constData();
+  const bool oneByte = wanted.size() == 1;
+  auto holds = [w, oneByte](const char* value) {
+    return (oneByte ? std::strchr(value, w[0]) : std::strstr(value, w)) != nullptr;
+  };
+  if (attr_)
+    return holds(Acc::attr(*this).value());
+  return anyInSubtree(Acc::node(*this), [&holds](const pugi::xml_node n) {
+    if (n.type() != pugi::node_element)
+      return holds(n.value());
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+      if (holds(a.value()))
+        return true;
+    return false;
+  });
+}
+
 bool TDOMNode::hasNonElementNodes() const {
-  TDOMDocState* s = Acc::live(*this);
-  if (!s || attr_)
+  if (!Acc::live(*this) || attr_)
     return false;
   const pugi::xml_node root = Acc::node(*this);
-  pugi::xml_node cur = root.first_child();
-  while (cur) {
-    if (cur.type() != pugi::node_element)
-      return true;
-    if (pugi::xml_node first = cur.first_child()) {
-      cur = first;
-      continue;
-    }
-    while (cur != root && !cur.next_sibling())
-      cur = cur.parent();
-    if (cur == root)
-      return false;
-    cur = cur.next_sibling();
-  }
-  return false;
+  return anyInSubtree(root, [&root](const pugi::xml_node n) { return n != root && n.type() != pugi::node_element; });
 }
 
 TDOMNode::TRawAttr TDOMNode::firstAttr() const {
@@ -1092,15 +1089,25 @@ TDOMNode TDOMDocument::documentElement() const {
   return {};
 }
 
+namespace {
+
+// The element that adoptElement or moveUnderRoot (op) takes from the tree of
+// the other document f into s.
+pugi::xml_node foreignTreeElement(TDOMDocState* s, TDOMDocState* f, const TDOMNode& element, const char* op) {
+  if (f == s)
+    fail(QStringLiteral("%1 takes an element of another document").arg(QLatin1String(op)));
+  if (Acc::live(element) != f || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element ||
+      inHolder(f, Acc::node(element)))
+    fail(QStringLiteral("%1 takes an element in the tree of the other document").arg(QLatin1String(op)));
+  return Acc::node(element);
+}
+
+}  // namespace
+
 void TDOMDocument::adoptElement(TDOMDocument& from, const TDOMNode& element, bool withDeclaration) {
   TDOMDocState* s = d_.get();
   TDOMDocState* f = from.d_.get();
-  if (f == s)
-    fail(QStringLiteral("adoptElement takes an element of another document"));
-  if (Acc::live(element) != f || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element ||
-      inHolder(f, Acc::node(element)))
-    fail(QStringLiteral("adoptElement takes an element in the tree of the other document"));
-  const pugi::xml_node kept = Acc::node(element);
+  const pugi::xml_node kept = foreignTreeElement(s, f, element, "adoptElement");
   resetContent(s);
   // The whole tree changes owner; its nodes stay where they are.
   s->doc = std::move(f->doc);
@@ -1124,17 +1131,12 @@ void TDOMDocument::adoptElement(TDOMDocument& from, const TDOMNode& element, boo
 TDOMNode TDOMDocument::moveUnderRoot(TDOMDocument& from, const TDOMNode& element) {
   TDOMDocState* s = d_.get();
   TDOMDocState* f = from.d_.get();
-  if (f == s)
-    fail(QStringLiteral("moveUnderRoot takes an element of another document"));
-  if (Acc::live(element) != f || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element ||
-      inHolder(f, Acc::node(element)))
-    fail(QStringLiteral("moveUnderRoot takes an element in the tree of the other document"));
+  const pugi::xml_node kept = foreignTreeElement(s, f, element, "moveUnderRoot");
   const TDOMNode root = documentElement();
   if (root.isNull())
     fail(QStringLiteral("moveUnderRoot needs a root element"));
   // The other tree keeps only the element, and takes a copy of this
   // document's content before it.
-  const pugi::xml_node kept = Acc::node(element);
   pugi::xml_document& to = f->doc;
   to.append_move(kept);
   for (pugi::xml_node c = to.first_child(); c;) {
