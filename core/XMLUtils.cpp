@@ -119,7 +119,10 @@ int TakeXMLReply(TDOMDocument& doc, TDOMDocument& reply, QString& errStr,
     errStr = QString::fromLatin1(SNoXMLReply);
     return xeNoReply;
   }
-  asSentAndRead(root);
+  // A reply of elements alone without the separator anywhere (the common
+  // case) reads back as it stands: the walk is left out.
+  if (root.hasNonElementNodes() || root.anyValueContains(UnitSeparator.unicode()))
+    asSentAndRead(root);
   doc.adoptElement(reply, root, false);
   return replyResult(doc, errStr, translate);
 }

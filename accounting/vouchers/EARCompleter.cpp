@@ -5,13 +5,13 @@
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <atomic>
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -54,6 +54,7 @@ struct TDetRow {
 
 int intOf(DbCursor& c, int i) { return c.isNull(i) ? 0 : c.value(i).toInt(); }
 QString textOf(DbCursor& c, int i) { return c.isNull(i) ? QString() : c.value(i).toString(); }
+QString textOf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
 // How well a row serves the voucher: a leaf of its department beats a leaf
 // of another one, which beats a group; among codes given twice the best row
@@ -167,24 +168,6 @@ TDOMNode voucherElement(const TDOMDocument& req) {
   return first;
 }
 
-// Puts the request's voucher element under the reply's root. The reply's
-// root is still empty as the provider made it: the voucher's tree then
-// moves over whole instead of being copied node by node, which leaves the
-// request without it.
-TDOMNode moveIntoReply(TDOMDocument& req, const TDOMNode& voucher, TDOMDocument& rep) {
-  const TDOMNode root = rep.documentElement();
-  if (!root.firstChild().isNull())
-    return root.appendChild(voucher);
-  TDOMDocument moved;
-  moved.adoptElement(req, voucher, false);
-  const TDOMNode result = moved.createElement(root.nodeName());
-  result.copyAttributes(root);
-  result.appendChild(moved.documentElement());
-  moved.appendChild(result);
-  rep.adoptElement(moved, result, false);
-  return rep.documentElement().firstChild();
-}
-
 }  // namespace
 
 int TEARCompleter::LastStatementCount() { return lastStatements.load(); }
@@ -197,7 +180,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   const int dept = GetXMLAttrInt(asked, QStringLiteral("Dept"));
   // The same root goes back, completed in the reply itself. The department
   // was only the question's.
-  const TDOMNode art = moveIntoReply(req, asked, rep);
+  const TDOMNode art = rep.moveUnderRoot(req, asked);
   art.removeAttribute(QStringLiteral("Dept"));
   std::vector<TDOMNode> lines;
   for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling())
@@ -208,32 +191,39 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   // escaped once by the XML library only. Each line's are read in one walk
   // over its attributes.
   struct TLineCodes {
-    QString Acc;
-    QString Det[kDetLevels];
+    // Views of the line's own values, which the completion leaves as they
+    // are.
+    std::string_view Acc;
+    std::string_view Det[kDetLevels];
+    // The line has an attribute of a name the completion sets.
+    bool Collides = false;
   };
   std::vector<TLineCodes> lineCodes(lines.size());
-  std::set<QString> accCodes, detCodes;
+  std::set<std::string_view> accCodes, detCodes;
   for (size_t i = 0; i < lines.size(); ++i) {
     TLineCodes& codes = lineCodes[i];
     lines[i].forEachAttribute([&codes](QUtf8StringView n, QUtf8StringView v) {
       const std::string_view name(n.data(), size_t(n.size()));
+      const std::string_view value(v.data(), size_t(v.size()));
       if (name == "Acc")
-        codes.Acc = v.toString();
+        codes.Acc = value;
       else if (name.size() == 4 && name.substr(0, 3) == "Det" && name[3] >= '1' && name[3] < '1' + kDetLevels)
-        codes.Det[name[3] - '1'] = v.toString();
+        codes.Det[name[3] - '1'] = value;
+      else if (name.substr(0, 3) == "Acc" || name.substr(0, 3) == "Det" || name == "ParentKey")
+        codes.Collides = true;
     });
-    if (!codes.Acc.isEmpty())
+    if (!codes.Acc.empty())
       accCodes.insert(codes.Acc);
-    for (const QString& det : codes.Det)
-      if (!det.isEmpty())
+    for (const std::string_view det : codes.Det)
+      if (!det.empty())
         detCodes.insert(det);
   }
 
   std::map<QString, TAccRow> accs;
   if (!accCodes.empty()) {
     QJsonArray list;
-    for (const QString& c : accCodes)
-      list.append(c);
+    for (const std::string_view c : accCodes)
+      list.append(textOf(c));
     QString sql = QStringLiteral(
         "select acc_Key, acc_Code, acc_Name, acc_OtherName, acc_HasDueDate, acc_DefaultUnit, acc_UnitState, "
         "acc_DefaultCurr, acc_CurrState, acc_TransCtrl, acc_Blocked, acc_GovCode, acc_GovDesc, acc_Shaba, "
@@ -280,8 +270,8 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   std::map<QString, TDetRow> dets;
   if (!detCodes.empty()) {
     QJsonArray list;
-    for (const QString& c : detCodes)
-      list.append(c);
+    for (const std::string_view c : detCodes)
+      list.append(textOf(c));
     ++statements_;
     auto c = conn_.query(
         QStringLiteral("select det_Key, det_Code, det_Name, det_OtherName, det_HasDueDate, det_DefaultUnit, "
@@ -340,11 +330,12 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     TDOMNode Model;
     int Key = 0;  // an account's key
   };
-  QHash<QString, TOutcome> accOutcomes;
-  auto accOutcome = [&](const QString& acc) {
-    auto it = accOutcomes.constFind(acc);
-    if (it != accOutcomes.constEnd())
-      return *it;
+  std::unordered_map<std::string_view, TOutcome> accOutcomes;
+  auto accOutcome = [&](const std::string_view code) {
+    auto it = accOutcomes.find(code);
+    if (it != accOutcomes.end())
+      return it->second;
+    const QString acc = textOf(code);
     TOutcome o;
     const QString error = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
     if (error.isEmpty()) {
@@ -356,16 +347,17 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     } else {
       o.Error = EscapeXMLText(error);
     }
-    accOutcomes.insert(acc, o);
+    accOutcomes.emplace(code, o);
     return o;
   };
   // Per account key (0: the line's account did not qualify) and level.
-  std::map<std::pair<int, int>, QHash<QString, TOutcome>> detOutcomes;
-  auto detOutcome = [&](int accKey, int level, const QString& det) {
-    QHash<QString, TOutcome>& cache = detOutcomes[{accKey, level}];
-    auto it = cache.constFind(det);
-    if (it != cache.constEnd())
-      return *it;
+  std::map<std::pair<int, int>, std::unordered_map<std::string_view, TOutcome>> detOutcomes;
+  auto detOutcome = [&](int accKey, int level, const std::string_view code) {
+    std::unordered_map<std::string_view, TOutcome>& cache = detOutcomes[{accKey, level}];
+    auto it = cache.find(code);
+    if (it != cache.end())
+      return it->second;
+    const QString det = textOf(code);
     TOutcome o;
     QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, level);
     if (error.isEmpty() && accKey) {
@@ -381,7 +373,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     } else {
       o.Error = EscapeXMLText(error);
     }
-    cache.insert(det, o);
+    cache.emplace(code, o);
     return o;
   };
   static const QString accErrName = QStringLiteral("AccErr");
@@ -394,18 +386,26 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const TDOMNode& l = lines[i];
     const TLineCodes& codes = lineCodes[i];
+    // A line of a file carries none of the names set here; one that does
+    // has them replaced rather than given twice.
+    auto stamp = [&l, &codes](const TDOMNode& model) {
+      if (codes.Collides)
+        l.copyAttributes(model);
+      else
+        l.appendAttributes(model);
+    };
     const TOutcome account = accOutcome(codes.Acc);
     if (account.Error.isEmpty())
-      l.copyAttributes(account.Model);
+      stamp(account.Model);
     else
       l.setAttribute(accErrName, account.Error);
     for (int j = 1; j <= kDetLevels; ++j) {
-      const QString& det = codes.Det[j - 1];
-      if (det.isEmpty())
+      const std::string_view det = codes.Det[j - 1];
+      if (det.empty())
         continue;
       const TOutcome detail = detOutcome(account.Key, j, det);
       if (detail.Error.isEmpty())
-        l.copyAttributes(detail.Model);
+        stamp(detail.Model);
       else
         l.setAttribute(detErrNames[size_t(j - 1)], detail.Error);
     }

@@ -414,8 +414,17 @@ void TAccCltApp::CompleteEARXML(TDOMDocument& doc) {
   const QString rootName = doc.documentElement().nodeName();
   auto req = CreateRequestDoc();
   req->documentElement().setAttribute(attr("RootName"), EscapeXMLText(rootName));
-  req->documentElement().appendChild(doc.documentElement());
-  SendRequest(234, *req);
+  // The file's tree moves into the request rather than being copied. When
+  // the request fails the caller's document is left empty, or holds the
+  // tree again if the request never took it (no reply replaced it).
+  const TDOMNode sent = req->moveUnderRoot(doc, doc.documentElement());
+  try {
+    SendRequest(234, *req);
+  } catch (...) {
+    if (!sent.isNull())
+      doc.adoptElement(*req, sent, true);
+    throw;
+  }
   TDOMNode node;
   for (TDOMNode c = req->documentElement().firstChild(); !c.isNull(); c = c.nextSibling())
     if (c.nodeType() == TDOMNodeType::Element && c.nodeName() == rootName) {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct TDOMDocState {
   TDOMDocument* owner = nullptr;
@@ -891,15 +892,32 @@ void TDOMNode::removeAttribute(const QString& name) const {
   n.remove_attribute(name.toUtf8().constData());
 }
 
-void TDOMNode::copyAttributes(const TDOMNode& source) const {
-  liveForChange(*this, "copyAttributes");
-  pugi::xml_node n = Acc::node(*this);
-  if (attr_ || n.type() != pugi::node_element)
-    fail(QStringLiteral("copyAttributes is allowed on elements only"));
+namespace {
+
+// The elements copyAttributes and appendAttributes work on; from is null
+// when the element is its own source.
+std::pair<pugi::xml_node, pugi::xml_node> attributeCopy(const TDOMNode& to, const TDOMNode& source, const char* op) {
+  liveForChange(to, op);
+  pugi::xml_node n = Acc::node(to);
+  if (Acc::isAttr(to) || n.type() != pugi::node_element)
+    fail(QStringLiteral("%1 is allowed on elements only").arg(QLatin1String(op)));
   if (!Acc::live(source) || Acc::isAttr(source) || Acc::node(source).type() != pugi::node_element)
-    fail(QStringLiteral("copyAttributes takes the attributes of an element"));
+    fail(QStringLiteral("%1 takes the attributes of an element").arg(QLatin1String(op)));
   pugi::xml_node from = Acc::node(source);
-  if (from == n)
+  return {n, from == n ? pugi::xml_node() : from};
+}
+
+}  // namespace
+
+void TDOMNode::appendAttributes(const TDOMNode& source) const {
+  auto [n, from] = attributeCopy(*this, source, "appendAttributes");
+  for (pugi::xml_attribute a = from.first_attribute(); a; a = a.next_attribute())
+    n.append_copy(a);
+}
+
+void TDOMNode::copyAttributes(const TDOMNode& source) const {
+  auto [n, from] = attributeCopy(*this, source, "copyAttributes");
+  if (!from)
     return;
   // The source's names are unique: only the attributes the element had
   // before can be set again.
@@ -921,6 +939,58 @@ void TDOMNode::copyAttributes(const TDOMNode& source) const {
     else
       n.append_copy(a);
   }
+}
+
+namespace {
+
+// Whether found holds for root or a node under it, visited in document
+// order; the walk stops at the first.
+template <typename Found>
+bool anyInSubtree(const pugi::xml_node root, Found&& found) {
+  pugi::xml_node cur = root;
+  for (;;) {
+    if (found(cur))
+      return true;
+    if (pugi::xml_node first = cur.first_child()) {
+      cur = first;
+      continue;
+    }
+    while (cur != root && !cur.next_sibling())
+      cur = cur.parent();
+    if (cur == root)
+      return false;
+    cur = cur.next_sibling();
+  }
+}
+
+}  // namespace
+
+bool TDOMNode::anyValueContains(char16_t c) const {
+  if (!Acc::live(*this) || c == 0)
+    return false;
+  const QByteArray wanted = QString(QChar(c)).toUtf8();
+  const char* w = wanted.constData();
+  const bool oneByte = wanted.size() == 1;
+  auto holds = [w, oneByte](const char* value) {
+    return (oneByte ? std::strchr(value, w[0]) : std::strstr(value, w)) != nullptr;
+  };
+  if (attr_)
+    return holds(Acc::attr(*this).value());
+  return anyInSubtree(Acc::node(*this), [&holds](const pugi::xml_node n) {
+    if (n.type() != pugi::node_element)
+      return holds(n.value());
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+      if (holds(a.value()))
+        return true;
+    return false;
+  });
+}
+
+bool TDOMNode::hasNonElementNodes() const {
+  if (!Acc::live(*this) || attr_)
+    return false;
+  const pugi::xml_node root = Acc::node(*this);
+  return anyInSubtree(root, [&root](const pugi::xml_node n) { return n != root && n.type() != pugi::node_element; });
 }
 
 TDOMNode::TRawAttr TDOMNode::firstAttr() const {
@@ -1019,15 +1089,25 @@ TDOMNode TDOMDocument::documentElement() const {
   return {};
 }
 
+namespace {
+
+// The element that adoptElement or moveUnderRoot (op) takes from the tree of
+// the other document f into s.
+pugi::xml_node foreignTreeElement(TDOMDocState* s, TDOMDocState* f, const TDOMNode& element, const char* op) {
+  if (f == s)
+    fail(QStringLiteral("%1 takes an element of another document").arg(QLatin1String(op)));
+  if (Acc::live(element) != f || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element ||
+      inHolder(f, Acc::node(element)))
+    fail(QStringLiteral("%1 takes an element in the tree of the other document").arg(QLatin1String(op)));
+  return Acc::node(element);
+}
+
+}  // namespace
+
 void TDOMDocument::adoptElement(TDOMDocument& from, const TDOMNode& element, bool withDeclaration) {
   TDOMDocState* s = d_.get();
   TDOMDocState* f = from.d_.get();
-  if (f == s)
-    fail(QStringLiteral("adoptElement takes an element of another document"));
-  if (Acc::live(element) != f || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element ||
-      inHolder(f, Acc::node(element)))
-    fail(QStringLiteral("adoptElement takes an element in the tree of the other document"));
-  const pugi::xml_node kept = Acc::node(element);
+  const pugi::xml_node kept = foreignTreeElement(s, f, element, "adoptElement");
   resetContent(s);
   // The whole tree changes owner; its nodes stay where they are.
   s->doc = std::move(f->doc);
@@ -1046,6 +1126,42 @@ void TDOMDocument::adoptElement(TDOMDocument& from, const TDOMNode& element, boo
     decl.append_attribute("version").set_value("1.0");
     decl.append_attribute("encoding").set_value("UTF-8");
   }
+}
+
+TDOMNode TDOMDocument::moveUnderRoot(TDOMDocument& from, const TDOMNode& element) {
+  TDOMDocState* s = d_.get();
+  TDOMDocState* f = from.d_.get();
+  const pugi::xml_node kept = foreignTreeElement(s, f, element, "moveUnderRoot");
+  const TDOMNode root = documentElement();
+  if (root.isNull())
+    fail(QStringLiteral("moveUnderRoot needs a root element"));
+  // The other tree keeps only the element, and takes a copy of this
+  // document's content before it.
+  pugi::xml_document& to = f->doc;
+  to.append_move(kept);
+  for (pugi::xml_node c = to.first_child(); c;) {
+    const pugi::xml_node next = c.next_sibling();
+    if (c != kept)
+      to.remove_child(c);
+    c = next;
+  }
+  pugi::xml_node newRoot;
+  for (pugi::xml_node c = s->doc.first_child(); c; c = c.next_sibling()) {
+    if (c == s->holder)
+      continue;
+    const pugi::xml_node copy = to.insert_copy_before(c, kept);
+    if (!copy)
+      fail(QStringLiteral("moveUnderRoot could not copy the document's content"));
+    if (c == Acc::node(root))
+      newRoot = copy;
+  }
+  newRoot.append_move(kept);
+  resetContent(s);
+  s->doc = std::move(to);
+  f->holder = pugi::xml_node();
+  ++f->gen;
+  f->err = TDOMParseError();
+  return Acc::make(s, kept);
 }
 
 TDOMNode TDOMDocument::createElement(const QString& tagName) {

@@ -154,6 +154,11 @@ class TDOMNode {
   // Sets every attribute of source, an element of this or another document,
   // on this element, in source's order, as setAttribute would one by one.
   void copyAttributes(const TDOMNode& source) const;
+  // As copyAttributes without looking for the names this element has
+  // already: for callers that know every name of source is new here. The
+  // caller answers for it: a name given twice would leave an element that
+  // no parser accepts and whose first value getAttribute reads.
+  void appendAttributes(const TDOMNode& source) const;
   // Calls visit with the name and value of each attribute of an element, in
   // document order, without copying either; the views live only during the
   // call, which must not change the element.
@@ -162,6 +167,13 @@ class TDOMNode {
     for (auto a = firstAttr(); a.Name; a = nextAttr(a))
       visit(QUtf8StringView(a.Name), QUtf8StringView(a.Value));
   }
+
+  // Whether the value of this node or of a node under it (attributes, text,
+  // CDATA, comments, processing instructions) holds the character c.
+  bool anyValueContains(char16_t c) const;
+  // Whether a node other than an element (text, CDATA, comment, processing
+  // instruction) stands under this element.
+  bool hasNonElementNodes() const;
 
   // Tree changes. A node of this document is moved (from wherever it is, or
   // from the detached state after createElement or removeChild); a node of
@@ -241,6 +253,14 @@ class TDOMDocument {
   // The other document is left empty; the handles taken before in either
   // document read as null afterwards.
   void adoptElement(TDOMDocument& from, const TDOMNode& element, bool withDeclaration);
+  // Moves element, an element in the tree of another document, with its
+  // subtree to the end of this document's root element, and returns it in
+  // its new place. The element is not copied: the other document's storage
+  // comes over and this document's own content (a small root, as that of a
+  // request or a reply) is copied into it. The other document is left
+  // empty; the handles taken before in either document read as null
+  // afterwards. Raises EDOMError when this document has no root element.
+  TDOMNode moveUnderRoot(TDOMDocument& from, const TDOMNode& element);
 
   // Limits of the next loads. New documents take DefaultLimits(), which the
   // program may change once at start.

@@ -711,11 +711,11 @@ QString TArtBaseImporter::LoadFile(const QString& fileName) {
   const TDOMNode root = doc_->documentElement();
   if (root.isNull())
     throw Exception(u(SEARBadFile));
-  selectLines();
+  // A value that does not read refuses the file before anything is asked;
+  // the check selects the lines (none: nothing to refuse).
+  CheckValues();
   if (lineCount_ == 0)
     throw Exception(u(SEARNoLines));
-  // A value that does not read refuses the file before anything is asked.
-  CheckValues();
   valuesChecked_ = true;
   return GetXMLAttrStr(root, QStringLiteral("Desc"));
 }

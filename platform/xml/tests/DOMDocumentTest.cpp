@@ -495,3 +495,95 @@ TEST(DOMDocument, DuplicateAttributesAreFoundAmongMany) {
     EXPECT_EQ(doc.parseError().reason, "Duplicate attribute.") << count;
   }
 }
+
+TEST(DOMDocument, AnElementMovesUnderAnotherDocumentsRoot) {
+  TDOMDocument req, doc;
+  ASSERT_TRUE(
+      doc.loadXML(QString::fromUtf8("<?xml version=\"1.0\"?><!--n--><_VQXML Desc=\"a &amp;amp; b\">"
+                                    "<_FTrans Acc=\"1&lt;2\" T=\"x&#9;y\"/><_FTrans>متن</_FTrans>"
+                                    "</_VQXML>")));
+  ASSERT_TRUE(req.loadXML("<?xml version=\"1.0\"?><_REQ RootName=\"_VQXML\"><first/></_REQ>"));
+  const TDOMNode loose = doc.createElement("loose");
+  const TDOMNode oldRoot = req.documentElement();
+  const TDOMNode moved = req.moveUnderRoot(doc, doc.documentElement());
+  // What appending a copy would have given; the other document is empty.
+  EXPECT_EQ(req.xml(), QString::fromUtf8("<?xml version=\"1.0\"?>\r\n<_REQ RootName=\"_VQXML\"><first/>"
+                                         "<_VQXML Desc=\"a &amp;amp; b\"><_FTrans Acc=\"1&lt;2\" T=\"x&#9;y\"/>"
+                                         "<_FTrans>متن</_FTrans></_VQXML></_REQ>\r\n"));
+  EXPECT_EQ(moved.parentNode(), req.documentElement());
+  EXPECT_EQ(moved.firstChild().getAttribute("Acc"), "1<2");
+  EXPECT_EQ(doc.xml(), "");
+  EXPECT_TRUE(loose.isNull());
+  EXPECT_TRUE(oldRoot.isNull());
+  // Both go on working; a moved element moves on.
+  moved.appendChild(req.createElement("n"));
+  ASSERT_TRUE(doc.loadXML("<_RSLT ErrNo=\"0\"/>"));
+  doc.moveUnderRoot(req, req.documentElement().selectSingleNode("_VQXML"));
+  EXPECT_EQ(doc.documentElement().xml(), QString::fromUtf8("<_RSLT ErrNo=\"0\"><_VQXML Desc=\"a &amp;amp; b\">"
+                                                           "<_FTrans Acc=\"1&lt;2\" T=\"x&#9;y\"/><_FTrans>متن"
+                                                           "</_FTrans><n/></_VQXML></_RSLT>"));
+  EXPECT_TRUE(req.documentElement().isNull());
+
+  // Refused: no root to move under, or not an element in the other tree.
+  TDOMDocument empty;
+  ASSERT_TRUE(req.loadXML("<r a=\"1\"><c/></r>"));
+  EXPECT_THROW(empty.moveUnderRoot(req, req.documentElement()), EDOMError);
+  EXPECT_THROW(doc.moveUnderRoot(doc, doc.documentElement().firstChild()), EDOMError);
+  EXPECT_THROW(doc.moveUnderRoot(req, req.documentElement().getAttributeNode("a")), EDOMError);
+  EXPECT_THROW(doc.moveUnderRoot(req, req.createElement("loose")), EDOMError);
+  EXPECT_THROW(doc.moveUnderRoot(req, TDOMNode()), EDOMError);
+  EXPECT_EQ(req.documentElement().xml(), "<r a=\"1\"><c/></r>") << "a refused move changes nothing";
+  EXPECT_EQ(doc.documentElement().nodeName(), "_RSLT");
+}
+
+TEST(DOMDocument, AppendedAttributesFollowTheElementsOwn) {
+  TDOMDocument doc, other;
+  ASSERT_TRUE(doc.loadXML("<r><l Acc=\"1\"/></r>"));
+  ASSERT_TRUE(other.loadXML(QString::fromUtf8("<t AccKey=\"7\" AccName=\"نام &amp; &lt;\"/>")));
+  const TDOMNode l = doc.documentElement().firstChild();
+  const TDOMNode model = doc.importNode(other.documentElement());
+  l.appendAttributes(model);
+  l.appendAttributes(l);
+  EXPECT_EQ(l.xml(), QString::fromUtf8("<l Acc=\"1\" AccKey=\"7\" AccName=\"نام &amp; &lt;\"/>"));
+  EXPECT_EQ(l.getAttribute("AccName"), QString::fromUtf8("نام & <"));
+  EXPECT_THROW(l.appendAttributes(TDOMNode()), EDOMError);
+  EXPECT_THROW(l.getAttributeNode("Acc").appendAttributes(model), EDOMError);
+  EXPECT_THROW(TDOMNode().appendAttributes(model), EDOMError);
+}
+
+TEST(DOMDocument, ValuesAndNodesUnderAnElementAreFound) {
+  struct Case {
+    const char* Xml;
+    bool HasSeparator, HasNonElements;
+  };
+  const Case cases[] = {
+      {"<r a=\"1\"><c b=\"2\"><d/></c><e/></r>", false, false},
+      {"<r><c/><e b=\"x\x1Fy\"/></r>", true, false},
+      {"<r a=\"\x1F\"/>", true, false},
+      {"<r><c><d>t</d></c></r>", false, true},
+      {"<r><c/><e>t\x1F</e></r>", true, true},
+      {"<r><!--c\x1F--></r>", true, true},
+      {"<r><![CDATA[x]]></r>", false, true},
+      {"<r><?p x?></r>", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Xml);
+    TDOMDocument doc;
+    ASSERT_TRUE(doc.loadXML(QString::fromUtf8(c.Xml)));
+    EXPECT_EQ(doc.documentElement().anyValueContains(0x1F), c.HasSeparator);
+    EXPECT_EQ(doc.documentElement().hasNonElementNodes(), c.HasNonElements);
+  }
+  // A node's own value counts, what stands beside it does not; a wide
+  // character is matched as a whole.
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(QString::fromUtf8("<r><c a=\"ك\"/><e b=\"\x1F\">t</e></r>")));
+  const TDOMNode c = doc.documentElement().firstChild();
+  EXPECT_FALSE(c.anyValueContains(0x1F));
+  EXPECT_FALSE(c.hasNonElementNodes());
+  EXPECT_TRUE(c.anyValueContains(u'ك'));
+  EXPECT_FALSE(c.anyValueContains(u'ی'));
+  EXPECT_TRUE(c.getAttributeNode("a").anyValueContains(u'ك'));
+  EXPECT_TRUE(c.nextSibling().firstChild().anyValueContains(u't'));
+  EXPECT_FALSE(TDOMNode().anyValueContains(u't'));
+  EXPECT_FALSE(TDOMNode().hasNonElementNodes());
+}

@@ -146,6 +146,22 @@ TEST_P(Exchange, TheServerResolvesTheCodesAndNamesTheReasons) {
     EXPECT_EQ(GetXMLAttrStr(a[i], QStringLiteral("AccErr")),
               QString::fromUtf8(SEARAccNotFound).arg(QStringLiteral("NOPE")));
 
+  // A line that brings names the server sets has them replaced, never
+  // given twice: the server's values are the ones read.
+  auto forged = document({{{"Acc", bank}, {"AccKey", "999"}, {"Det1", ali}, {"DetKey1", "998"}, {"Deb", "5"}},
+                          {{"Acc", bank}, {"Det1", ali}}},
+                         userDept());
+  app->CompleteEARXML(*forged);
+  for (const TDOMNode& line : linesOf(*forged)) {
+    EXPECT_EQ(GetXMLAttrInt(line, QStringLiteral("AccKey")), leaf);
+    EXPECT_EQ(GetXMLAttrInt(line, QStringLiteral("DetKey1")), person);
+    int keys = 0;
+    line.forEachAttribute([&keys](QUtf8StringView n, QUtf8StringView) {
+      keys += n == QUtf8StringView("AccKey") || n == QUtf8StringView("DetKey1");
+    });
+    EXPECT_EQ(keys, 2);
+  }
+
   // The same account for department 2 is taken there.
   auto two = document({{{"Acc", accCode(other)}}}, 2);
   app->CompleteEARXML(*two);
