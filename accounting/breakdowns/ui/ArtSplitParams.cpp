@@ -37,6 +37,9 @@ const TKindRow Kinds[ArtSplitColKinds] = {
     {"art_Count_", "art_SumCount", nullptr},
 };
 constexpr int CountKind = 4;
+// The voucher's date and number in the report's _MainSQ.
+constexpr char VoucherDateColumn[] = "tr_ArtDate";
+constexpr char VoucherNumColumn[] = "tr_ArtNum";
 
 QString colNumName(int kind) { return QStringLiteral("ColNum%1").arg(kind); }
 
@@ -309,8 +312,14 @@ QString TArtSplitParams::buildVoucherSubQuery() {
   // are grouped by their voucher's date and number as well as its key (the
   // same groups: a line has one voucher), so that a database reading the
   // vouchers through their date index meets each group's lines together
-  // and sums them as they come, without sorting every line first.
-  QStringList select{QStringLiteral("art_Key as tr_EffArtKey"), QStringLiteral("Count(tr_EffArtKey) as tr_LineCount")};
+  // and sums them as they come, without sorting every line first. The rows
+  // of sums come in the report's own order, with the voucher's date and
+  // number: a database that grouped them otherwise sorts these narrow rows
+  // rather than the report's wide ones (see ApplyToDataSetDef).
+  QStringList select{QStringLiteral("art_Key as tr_EffArtKey"),
+                     QStringLiteral("art_Date as ") + QLatin1String(VoucherDateColumn),
+                     QStringLiteral("art_Num as ") + QLatin1String(VoucherNumColumn),
+                     QStringLiteral("Count(tr_EffArtKey) as tr_LineCount")};
   for (const auto& l : lists_) {
     for (int i = 0; i < l->Count(); ++i)
       select << colSumExpr(l->Kind, i) + QStringLiteral(" as ") + colSumName(l->Kind, i);
@@ -323,9 +332,10 @@ QString TArtSplitParams::buildVoucherSubQuery() {
   if (HideInactive)
     for (int k = 0; k < ArtSplitColKinds; ++k)
       AddOrCondition(where, colNumName(k) + QStringLiteral(" is not null"));
-  return QStringLiteral("(select %1 from %2%3 group by art_Date, art_Num, art_Key) _MainSQ")
+  const QString voucher = QStringLiteral("art_Date, art_Num, art_Key");
+  return QStringLiteral("(select %1 from %2%3 group by %4 order by %4) _MainSQ")
       .arg(select.join(QStringLiteral(", ")), buildLines(false, true),
-           where.isEmpty() ? QString() : QStringLiteral(" where ") + where);
+           where.isEmpty() ? QString() : QStringLiteral(" where ") + where, voucher);
 }
 
 QString TArtSplitParams::BuildHistorySQL() {
@@ -343,6 +353,13 @@ QString TArtSplitParams::BuildHistorySQL() {
 void TArtSplitParams::ApplyToDataSetDef(TDataSetDef* def, bool mergeOrder) {
   if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_MainSQ"))) {
     j->TableSQL = buildVoucherSubQuery();
+    // The voucher's date and number join as well as its key (they add no
+    // condition: the row of sums is the voucher's own), so that the sums,
+    // already in date and number order, may meet the vouchers read through
+    // their date index and the wide rows of the report are not sorted at
+    // the end.
+    j->JoinExp = QStringLiteral("tr_EffArtKey = art_Key and %1 = art_Date and %2 = art_Num")
+                     .arg(QLatin1String(VoucherDateColumn), QLatin1String(VoucherNumColumn));
     for (const auto& l : lists_)
       if (TDDField* f = l->SumFromServer ? def->FindField(QLatin1String(Kinds[l->Kind].sumField)) : nullptr)
         f->SQLExpr = TASColCondList::RowSumColumn(l->Kind);
