@@ -36,6 +36,10 @@ GO
 -- their own voucher (IX__Transes_AccArt) and through their auxiliary one.
 CREATE INDEX "IX__Transes_AccAuxArt" ON _Transes (tr_AccKey, tr_AuxArtKey)
 GO
+-- An account's sum before a ledger's range adds up a stretch of its lines
+-- by voucher: read from the index alone, without a visit to each line.
+CREATE INDEX "IX__Transes_AccStateArtSums" ON _Transes (tr_AccKey, tr_TotalState, tr_ArtKey, tr_Deb, tr_Cre)
+GO
 -- The lines that stand under an auxiliary voucher for a chosen module, one
 -- seek per module: whether there are any, and the second branch of
 -- zsf_TransesBySW.
