@@ -566,14 +566,16 @@ void TOrvaCDS::reEdit() {
 }
 
 void TOrvaCDS::autoApply(bool afterDelete) {
-  if (ApplyLock)
+  // Without AutoApply there is nothing to guard: every post of a line being
+  // imported would lock and unlock the whole tree for nothing.
+  if (ApplyLock || !AutoApply)
     return;
   setApplyLock(true);
   struct Unlock {
     TOrvaCDS* ds;
     ~Unlock() { ds->setApplyLock(false); }
   } unlock{this};
-  if (!AutoApply || ChangeCount() == 0)
+  if (ChangeCount() == 0)
     return;
   int errors = 0;
   try {

@@ -87,9 +87,12 @@ struct TClientDataSet::Impl {
   // The edit buffer: the record's values as they stood (editBase, a block
   // of its own; none for an insert or a key) under the values given since
   // (editVals where editSet is marked). Without a base editVals holds all.
+  // Between edits editVals keeps its size with every value null, so that an
+  // append loop does not make and free a value per column for each record.
   std::vector<QVariant> editVals;
   std::vector<uint8_t> editSet;
   RowRef editBase;
+  bool editOpen = false;
   int editRec = -1;
   bool inserting = false;
   int insertBefore = -1;
@@ -381,8 +384,9 @@ struct TClientDataSet::Impl {
   // The edit buffer on a row's values (none: all null).
   void beginEdit(const RowRef& base) {
     editBase = layout().detach(base);
-    editVals.assign(size_t(layout().count()), QVariant());
+    editVals.resize(size_t(layout().count()));
     editSet.assign(size_t(layout().count()), 0);
+    editOpen = true;
   }
 
   // Edit buffer values without a base: every column as given.
@@ -391,16 +395,21 @@ struct TClientDataSet::Impl {
     editSet.clear();
     editVals = std::move(values);
     editVals.resize(size_t(layout().count()));
+    editOpen = true;
   }
 
   void endEdit() {
-    editVals.clear();
-    editSet.clear();
+    for (QVariant& v : editVals)
+      if (v.isValid())
+        v = QVariant();
     editBase = RowRef();
+    editOpen = false;
   }
 
+  bool hasEditColumn(int c) const { return editOpen && c >= 0 && c < int(editVals.size()); }
+
   QVariant editValue(int c) const {
-    if (c < 0 || c >= int(editVals.size()))
+    if (!hasEditColumn(c))
       return QVariant();
     if (editBase && !editSet[size_t(c)])
       return layout().get(editBase, c);
@@ -1164,7 +1173,7 @@ void TClientDataSet::StoreFieldValue(TField* f, const QVariant& v) {
         return;
       [[fallthrough]];
     default:
-      if (f->storageIndex_ < 0 || f->storageIndex_ >= int(d->editVals.size()))
+      if (!d->hasEditColumn(f->storageIndex_))
         DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
       d->setEditValue(f->storageIndex_, v);
   }

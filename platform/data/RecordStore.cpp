@@ -56,6 +56,10 @@ RowLayout::RowLayout(const std::vector<TFieldType>& types) {
     cols_.push_back(c);
   }
   fixedEnd_ = off;
+  allNull_.assign(nullBytes_, 0);
+  for (size_t i = 0; i < cols_.size(); ++i)
+    if (cols_[i].width >= 0)
+      allNull_[i >> 3] |= uint8_t(1u << (i & 7));
 }
 
 int64_t RowLayout::getInt(const RowRef& r, int c) const {
@@ -128,8 +132,6 @@ bool RowLayout::sameValue(const RowRef& a, const RowRef& b, int c) const {
   return sa[1] == sb[1] && std::memcmp(a.bytes() + sa[0], b.bytes() + sb[0], sa[1]) == 0;
 }
 
-RowRef RowLayout::build(const std::vector<QVariant>& values) const { return buildEdited(RowRef(), values, {}); }
-
 namespace {
 
 // A converted, non-null value into a fixed-width slot.
@@ -159,12 +161,22 @@ void putFixed(uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
   }
 }
 
-// A private copy of a row's block, not shared yet.
-RowHeader* copyBlock(const RowRef& r) {
-  const uint32_t size = r.get()->size;
+// A new block of its own, not shared yet.
+RowHeader* newBlock(size_t size) {
+  if (size > UINT32_MAX)
+    throw EDatabaseError(QStringLiteral("Record too large"));
   auto* h = static_cast<RowHeader*>(std::malloc(size));
   if (!h)
     throw std::bad_alloc();
+  h->refs = 0;
+  h->size = uint32_t(size);
+  return h;
+}
+
+// A private copy of a row's block, not shared yet.
+RowHeader* copyBlock(const RowRef& r) {
+  const uint32_t size = r.get()->size;
+  RowHeader* h = newBlock(size);
   std::memcpy(h, r.get(), size);
   h->refs = 0;
   return h;
@@ -238,13 +250,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
       continue;
     size += cols_[i].text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
   }
-  if (size > UINT32_MAX)
-    throw EDatabaseError(QStringLiteral("Record too large"));
-  auto* h = static_cast<RowHeader*>(std::malloc(size));
-  if (!h)
-    throw std::bad_alloc();
-  h->refs = 0;
-  h->size = uint32_t(size);
+  RowHeader* h = newBlock(size);
   uint8_t* out = reinterpret_cast<uint8_t*>(h);
   std::memset(out + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
   uint32_t varAt = fixedEnd_;
@@ -286,6 +292,64 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     } else {
       putFixed(p, col, v);
     }
+  }
+  return RowRef(h);
+}
+
+RowRef RowLayout::build(const std::vector<QVariant>& values) const {
+  // A record being appended: every column given, most of them null. The
+  // block starts as all null and only the values present are written, in
+  // column order, so it is the block buildEdited makes, without its passes
+  // over every column. Values are converted before anything is allocated.
+  struct Present {
+    size_t col;
+    const QVariant* value;
+  };
+  const size_t n = std::min(cols_.size(), values.size());
+  QVarLengthArray<QVariant, 64> kept;
+  kept.reserve(static_cast<qsizetype>(n));  // no move: the pointers stay valid
+  QVarLengthArray<Present, 64> present;
+  size_t size = fixedEnd_;
+  for (size_t i = 0; i < n; ++i) {
+    const Col& col = cols_[i];
+    if (col.width < 0 || VarIsNull(values[i]))
+      continue;
+    kept.append(FieldVariant(col.type, values[i]));
+    const QVariant& v = kept.back();
+    if (isNullValue(v))
+      continue;
+    if (col.width == 0)
+      size += col.text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
+    present.append({i, &v});
+  }
+  RowHeader* h = newBlock(size);
+  uint8_t* out = reinterpret_cast<uint8_t*>(h);
+  if (nullBytes_)
+    std::memcpy(out + sizeof(RowHeader), allNull_.data(), nullBytes_);
+  std::memset(out + sizeof(RowHeader) + nullBytes_, 0, fixedEnd_ - sizeof(RowHeader) - nullBytes_);
+  uint32_t varAt = fixedEnd_;
+  for (const Present& pv : present) {
+    const Col& col = cols_[pv.col];
+    out[sizeof(RowHeader) + (pv.col >> 3)] &= uint8_t(~(1u << (pv.col & 7)));
+    uint8_t* p = out + col.offset;
+    if (col.width > 0) {
+      putFixed(p, col, *pv.value);
+      continue;
+    }
+    uint32_t slot[2] = {varAt, 0};
+    if (col.text) {
+      const QString s = pv.value->toString();
+      slot[1] = uint32_t(s.size()) * 2;
+      if (slot[1])
+        std::memcpy(out + varAt, s.utf16(), slot[1]);
+    } else {
+      const QByteArray b = pv.value->toByteArray();
+      slot[1] = uint32_t(b.size());
+      if (slot[1])
+        std::memcpy(out + varAt, b.constData(), slot[1]);
+    }
+    std::memcpy(p, slot, 8);
+    varAt += slot[1];
   }
   return RowRef(h);
 }

@@ -121,6 +121,9 @@ class RowLayout {
 
  private:
   std::vector<Col> cols_;
+  // The null bitmap of a block whose every value is null (columns without
+  // storage are never marked).
+  std::vector<uint8_t> allNull_;
   uint32_t nullBytes_ = 0;
   uint32_t fixedEnd_ = 0;
 };

@@ -1,0 +1,122 @@
+#include "platform/data/RecordStore.h"
+#include "platform/data/tests/TestData.h"
+#include "platform/rtl/Variant.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+
+using vivur::data::RowLayout;
+using vivur::data::RowRef;
+
+namespace {
+
+// Every kind of storage: fixed widths 1, 2, 4 and 8, texts, bytes and a
+// dataset column that keeps no value, more than eight columns so that the
+// null bitmap takes two bytes.
+const std::vector<TFieldType> kTypes = {
+    TFieldType::ftBoolean, TFieldType::ftSmallint, TFieldType::ftWord,       TFieldType::ftInteger,
+    TFieldType::ftString,  TFieldType::ftDataSet,  TFieldType::ftLargeint,   TFieldType::ftFloat,
+    TFieldType::ftBCD,     TFieldType::ftDateTime, TFieldType::ftWideString, TFieldType::ftBlob,
+};
+
+bool SameBlock(const RowRef& a, const RowRef& b) {
+  return a.get()->size == b.get()->size &&
+         std::memcmp(a.bytes() + sizeof(vivur::data::RowHeader), b.bytes() + sizeof(vivur::data::RowHeader),
+                     a.get()->size - sizeof(vivur::data::RowHeader)) == 0;
+}
+
+}  // namespace
+
+// A record built from one value per column is the very block an edit that
+// gives every column builds, whatever is null, missing or converted.
+TEST(RowLayout, ABlockFromValuesIsTheBlockOfAnEditGivingEveryColumn) {
+  const RowLayout layout(kTypes);
+  const QVariant null;
+  struct Case {
+    const char* name;
+    std::vector<QVariant> values;
+  };
+  const std::vector<Case> cases = {
+      {"all null", std::vector<QVariant>(kTypes.size())},
+      {"none given", {}},
+      {"every value",
+       {true, 7, 65535, -5, QStringLiteral("abc"), null, qlonglong(1) << 40, 2.5,
+        QVariant::fromValue(Currency::fromRaw(12345)), 45000.5, QStringLiteral("متن"), QByteArray("\x00\x01", 2)}},
+      {"a few values, the rest null",
+       {null, null, null, 42, null, null, null, null, null, null, QStringLiteral("x"), null}},
+      {"values to convert",
+       {1, QStringLiteral("12"), 3.0, QStringLiteral("-9"), 15, null, 8, 1, QStringLiteral("3.5"), 2, 99,
+        QStringLiteral("b")}},
+      {"fewer values than columns", {false, 1, 2}},
+      {"empty texts and bytes",
+       {null, null, null, null, QString(""), null, null, null, null, null, QString(""), QByteArray("")}},
+  };
+  const std::vector<uint8_t> everyColumn(kTypes.size(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RowRef built = layout.build(c.values);
+    const RowRef edited = layout.buildEdited(RowRef(), c.values, everyColumn);
+    EXPECT_TRUE(SameBlock(built, edited));
+    for (int col = 0; col < layout.count(); ++col) {
+      if (layout.col(col).width < 0) {
+        EXPECT_FALSE(layout.isNull(built, col));
+        continue;
+      }
+      const QVariant given = size_t(col) < c.values.size() ? c.values[size_t(col)] : QVariant();
+      EXPECT_EQ(layout.isNull(built, col), VarIsNull(FieldVariant(kTypes[size_t(col)], given))) << "column " << col;
+      EXPECT_EQ(layout.get(built, col), FieldVariant(kTypes[size_t(col)], given)) << "column " << col;
+    }
+  }
+}
+
+TEST(RowLayout, AValueThatDoesNotConvertRefusesTheBlock) {
+  const RowLayout layout(kTypes);
+  EXPECT_THROW(layout.build({QVariant(), QVariant(), QVariant(), QStringLiteral("abc")}), EConvertError);
+  EXPECT_THROW(layout.build({QVariant(), 40000}), ERangeError);
+}
+
+// The edit buffer is kept between records: nothing of one record may show
+// in the next, whether it was posted or cancelled, and outside an edit a
+// field takes no value.
+TEST(EditBuffer, EveryRecordStartsEmptyAfterAPostOrACancel) {
+  auto ds = MakePeople({{1, QStringLiteral("Ali"), 10, 45000}});
+  TField* id = ds->FieldByName(QStringLiteral("Id"));
+  TField* name = ds->FieldByName(QStringLiteral("Name"));
+  TField* amount = ds->FieldByName(QStringLiteral("Amount"));
+  auto expectEmpty = [&] {
+    EXPECT_TRUE(id->IsNull());
+    EXPECT_TRUE(name->IsNull());
+    EXPECT_TRUE(amount->IsNull());
+  };
+
+  ds->Append();
+  expectEmpty();
+  id->SetAsInteger(2);
+  name->SetAsString(QStringLiteral("Sara"));
+  amount->SetAsFloat(5);
+  ds->Post();
+  ds->Append();
+  expectEmpty();
+  id->SetAsInteger(3);
+  name->SetAsString(QStringLiteral("Reza"));
+  ds->Cancel();
+  ds->Append();
+  expectEmpty();
+  id->SetAsInteger(4);
+  ds->Post();
+  EXPECT_EQ(Column(ds.get(), QStringLiteral("Name")), (QStringList{"Ali", "Sara", ""}));
+  EXPECT_EQ(Column(ds.get(), QStringLiteral("Amount")), (QStringList{"10", "5", ""}));
+
+  // An edit starts from the record's values; a cancel gives them back.
+  ds->First();
+  ds->Edit();
+  EXPECT_EQ(name->AsString(), QStringLiteral("Ali"));
+  name->SetAsString(QStringLiteral("Ali Reza"));
+  ds->Cancel();
+  EXPECT_EQ(name->AsString(), QStringLiteral("Ali"));
+  ds->Edit();
+  EXPECT_EQ(name->AsString(), QStringLiteral("Ali"));
+  ds->Post();
+  EXPECT_THROW(name->SetAsString(QStringLiteral("x")), EDatabaseError);
+  EXPECT_EQ(Column(ds.get(), QStringLiteral("Name")), (QStringList{"Ali", "Sara", ""}));
+}
