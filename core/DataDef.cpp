@@ -620,17 +620,32 @@ void TDDField::installRelays() {
   const bool dateData = kind_ == dfkData && (dataType_ == dftDate || dataType_ == dftDateTime);
   if (rangeCheckApplies() || OnValidate || (dateData && !RelaxOnHolidays)) {
     oldValidate_ = f->OnValidate;
-    f->OnValidate = [alive, old = oldValidate_](TField* s) {
-      if (old) old(s);
+    // An item never leaves the collection it was made in, and the relay runs
+    // only while the item lives: the definition's collection is found once.
+    const TDDFields* owner = dynamic_cast<const TDDFields*>(Collection());
+    f->OnValidate = [alive, owner, old = oldValidate_](TField* s) {
+      if (old)
+        old(s);
       auto a = alive.lock();
-      if (!a || !*a) return;
+      if (!a || !*a)
+        return;
       TDDField* d = *a;
-      if (d->OnValidate) d->OnValidate(s);
-      const TDataSetDef* dsd = d->GetDataSetDef();
-      if (dsd && dsd->SuppressFieldChecks) return;
-      d->rangeInf_->CheckValue(d, s);
-      if (!s->IsNull() && d->kind_ == dfkData && (d->dataType_ == dftDate || d->dataType_ == dftDateTime) &&
-          !d->RelaxOnHolidays && DDAppServices())
+      if (d->OnValidate)
+        d->OnValidate(s);
+      // Most writes are to fields with neither check: they pay for no look-up
+      // of the definition nor read of the value. The kind, type and range may
+      // change after binding, so they are read on every write.
+      const bool ranged = d->rangeInf_->RangeCtrl != drcNone && d->kind_ == dfkData;
+      const bool holiday =
+          d->kind_ == dfkData && (d->dataType_ == dftDate || d->dataType_ == dftDateTime) && !d->RelaxOnHolidays;
+      if (!ranged && !holiday)
+        return;
+      const TDataSetDef* dsd = owner ? owner->GetOwnerDef() : nullptr;
+      if (dsd && dsd->SuppressFieldChecks)
+        return;
+      if (ranged)
+        d->rangeInf_->CheckValue(d, s);
+      if (holiday && DDAppServices() && !s->IsNull())
         DDAppServices()->CheckHoliday(s);
     };
   }

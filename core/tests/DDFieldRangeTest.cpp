@@ -200,4 +200,18 @@ TEST(DDFieldRange, BadBCDBoundIsAClearError) {
   EXPECT_THROW(one.Set(CV("1")), EDataDefError);
 }
 
+TEST(DDFieldRange, RangeGivenAfterBindingIsCheckedUnlessSuppressed) {
+  RightToLeft rtl;
+  // Bound for its handler alone, with no range yet.
+  int handled = 0;
+  OneField one(dftInteger, [&](TDDField* f) { f->OnValidate = [&](TField*) { ++handled; }; });
+  EXPECT_EQ(one.Set(11), QString());
+  one.fd->RangeInf()->RangeCtrl = drcMax;
+  one.fd->RangeInf()->MaxInt = 10;
+  EXPECT_EQ(one.Set(11), upper("11", "10"));
+  one.def->SuppressFieldChecks = true;
+  EXPECT_EQ(one.Set(11), QString());
+  EXPECT_EQ(handled, 3);
+}
+
 }  // namespace
