@@ -351,10 +351,11 @@ bool hasDuplicateAttribute(pugi::xml_node n) {
   pugi::xml_attribute first = n.first_attribute();
   if (!first || !first.next_attribute())
     return false;
-  // The names of an ordinary element are sorted on the stack.
+  // The names of an ordinary element are sorted on the stack, in an array
+  // left uninitialised: clearing it would cost more than the sort.
   constexpr size_t kOnStack = 64;
-  std::string_view local[kOnStack];
-  std::vector<std::string_view> many;
+  const char* local[kOnStack];
+  std::vector<const char*> many;
   size_t count = 0;
   for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
     if (count < kOnStack) {
@@ -362,14 +363,14 @@ bool hasDuplicateAttribute(pugi::xml_node n) {
     } else {
       if (many.empty())
         many.assign(local, local + kOnStack);
-      many.emplace_back(a.name());
+      many.push_back(a.name());
     }
     ++count;
   }
-  std::string_view* begin = many.empty() ? local : many.data();
-  std::string_view* end = begin + count;
-  std::sort(begin, end);
-  return std::adjacent_find(begin, end) != end;
+  const char** begin = many.empty() ? local : many.data();
+  const char** end = begin + count;
+  std::sort(begin, end, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+  return std::adjacent_find(begin, end, [](const char* a, const char* b) { return std::strcmp(a, b) == 0; }) != end;
 }
 
 // The checks pugixml leaves to its user; the failing node's offset or -1.
@@ -451,12 +452,17 @@ bool tooLarge(TDOMDocState* s, int64_t size) {
 }
 
 // Offset of a U+0000, raw or as a character reference, or -1. The parser
-// would cut the value there without a word.
+// would cut the value there without a word. A reference is looked for only
+// before the first raw one, from one "&" to the next.
 int64_t findNul(std::string_view in) {
-  for (size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == 0)
-      return int64_t(i);
-    if (in[i] != '&' || i + 2 >= in.size() || in[i + 1] != '#')
+  const void* raw = std::memchr(in.data(), 0, in.size());
+  const size_t limit = raw ? size_t(static_cast<const char*>(raw) - in.data()) : in.size();
+  for (size_t i = 0; i < limit; ++i) {
+    const void* amp = std::memchr(in.data() + i, '&', limit - i);
+    if (!amp)
+      break;
+    i = size_t(static_cast<const char*>(amp) - in.data());
+    if (i + 2 >= in.size() || in[i + 1] != '#')
       continue;
     size_t j = i + 2;
     const bool hex = in[j] == 'x';
@@ -468,7 +474,7 @@ int64_t findNul(std::string_view in) {
     if (j > digits && j < in.size() && in[j] == ';')
       return int64_t(i);
   }
-  return -1;
+  return raw ? int64_t(limit) : -1;
 }
 
 // Parses UTF-8 text into the (already reset) document.

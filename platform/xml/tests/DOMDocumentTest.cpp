@@ -119,6 +119,31 @@ TEST(DOMDocument, ParseErrorPosition) {
   EXPECT_TRUE(doc.parseError().reason.isEmpty());
 }
 
+TEST(DOMDocument, TheFirstU0000IsTheOneNamed) {
+  struct Case {
+    QString Text;
+    int64_t At;  // -1: the text loads
+  };
+  const QString nul(QChar(0));
+  const Case cases[] = {
+      {"<a v='&#0;'>" + nul + "</a>", 6},
+      {"<a>" + nul + "<b v='&#0;'/></a>", 3},
+      {"<a v='&amp;&#x0;'/>" + nul, 11},
+      {"<a v='&#00000;&amp;'/>", 6},
+      {"<a v='&#10;&#x30;&#;&#x;&'/>", -1},  // none of them is U+0000
+      {"<a v='&amp;&#48;'/>", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    TDOMDocument doc;
+    EXPECT_EQ(doc.loadXML(c.Text), c.At < 0);
+    if (c.At >= 0) {
+      EXPECT_TRUE(doc.parseError().reason.contains("U+0000"));
+      EXPECT_EQ(doc.parseError().filepos, c.At);
+    }
+  }
+}
+
 TEST(DOMDocument, SizeAndDepthLimits) {
   TDOMDocument doc;
   EXPECT_EQ(doc.limits().MaxSize, 64 * 1024 * 1024);
