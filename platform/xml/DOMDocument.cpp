@@ -664,6 +664,14 @@ QString TDOMNode::nodeName() const {
   }
 }
 
+bool TDOMNode::isElement(QUtf8StringView name) const {
+  if (!Acc::live(*this) || attr_)
+    return false;
+  const pugi::xml_node n = Acc::node(*this);
+  return n.type() == pugi::node_element &&
+         std::string_view(n.name()) == std::string_view(name.data(), size_t(name.size()));
+}
+
 QString TDOMNode::text() const {
   TDOMDocState* s = Acc::live(*this);
   if (!s)

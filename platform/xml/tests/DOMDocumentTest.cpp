@@ -71,6 +71,17 @@ TEST(DOMDocument, XPathReadsRelativeToANode) {
   EXPECT_EQ(art.attributes().size(), 2u);
   EXPECT_EQ(art.ownerDocument(), &doc);
 
+  // An element's name is matched exactly; no other kind of node matches.
+  EXPECT_TRUE(art.isElement("_Art"));
+  EXPECT_FALSE(art.isElement("_Ar"));
+  EXPECT_FALSE(art.isElement("_Arts"));
+  EXPECT_FALSE(art.isElement("_art"));
+  EXPECT_FALSE(art.isElement(""));
+  EXPECT_TRUE(root.isElement(QByteArray("_VQXML")));
+  EXPECT_FALSE(root.getAttributeNode("AppId").isElement("AppId"));
+  EXPECT_FALSE(doc.node().isElement("#document"));
+  EXPECT_FALSE(TDOMNode().isElement(""));
+
   EXPECT_THROW(root.selectNodes("_Arts/["), EDOMError);
   EXPECT_THROW(root.selectSingleNode("count(_Arts)"), EDOMError);
   EXPECT_TRUE(TDOMNode().selectSingleNode("@a").isNull());
