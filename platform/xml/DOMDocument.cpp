@@ -347,13 +347,28 @@ void setError(TDOMDocState* s, int code, const QString& reason, const std::strin
   e.linepos = col;
 }
 
+// Names compared in place: most differ in their first characters, where a
+// call to the library would cost more than the comparison.
+bool sameName(const char* a, const char* b) {
+  while (*a && *a == *b)
+    ++a, ++b;
+  return *a == *b;
+}
+
+bool nameBefore(const char* a, const char* b) {
+  while (*a && *a == *b)
+    ++a, ++b;
+  return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
+}
+
 bool hasDuplicateAttribute(pugi::xml_node n) {
   pugi::xml_attribute first = n.first_attribute();
   if (!first || !first.next_attribute())
     return false;
-  // The names of an ordinary element are sorted on the stack, in an array
-  // left uninitialised: clearing it would cost more than the sort.
-  constexpr size_t kOnStack = 64;
+  // The names of an ordinary element are kept on the stack, in an array left
+  // uninitialised: clearing it would cost more than the check. A few are
+  // compared pair by pair, more are sorted.
+  constexpr size_t kOnStack = 64, kPairwise = 8;
   const char* local[kOnStack];
   std::vector<const char*> many;
   size_t count = 0;
@@ -369,8 +384,15 @@ bool hasDuplicateAttribute(pugi::xml_node n) {
   }
   const char** begin = many.empty() ? local : many.data();
   const char** end = begin + count;
-  std::sort(begin, end, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-  return std::adjacent_find(begin, end, [](const char* a, const char* b) { return std::strcmp(a, b) == 0; }) != end;
+  if (count <= kPairwise) {
+    for (const char** a = begin; a != end; ++a)
+      for (const char** b = a + 1; b != end; ++b)
+        if (sameName(*a, *b))
+          return true;
+    return false;
+  }
+  std::sort(begin, end, nameBefore);
+  return std::adjacent_find(begin, end, sameName) != end;
 }
 
 // The checks pugixml leaves to its user; the failing node's offset or -1.

@@ -519,7 +519,8 @@ TEST(DOMDocument, AttributesCopiedFromAnImportedElementShareItsTexts) {
 }
 
 TEST(DOMDocument, DuplicateAttributesAreFoundAmongMany) {
-  for (int count : {3, 64, 65, 70}) {
+  // A few names are compared pair by pair, more after sorting them.
+  for (int count : {2, 3, 8, 9, 64, 65, 70}) {
     QString unique = "<a", twice = "<a";
     for (int i = 0; i < count; ++i) {
       unique += QStringLiteral(" n%1=\"v\"").arg(i);
@@ -530,6 +531,9 @@ TEST(DOMDocument, DuplicateAttributesAreFoundAmongMany) {
     EXPECT_FALSE(doc.loadXML(twice + "/>")) << count;
     EXPECT_EQ(doc.parseError().reason, "Duplicate attribute.") << count;
   }
+  // A name that begins another is not its twin.
+  TDOMDocument doc;
+  EXPECT_TRUE(doc.loadXML("<a Acc=\"1\" AccKey=\"2\" Ac=\"3\"/>"));
 }
 
 TEST(DOMDocument, AnElementMovesUnderAnotherDocumentsRoot) {
