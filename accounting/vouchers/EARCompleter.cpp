@@ -155,12 +155,12 @@ void writeDetail(const TDOMNode& e, int level, const QString& code, const TDetRo
 // first element child.
 TDOMNode voucherElement(const TDOMDocument& req) {
   const TDOMNode root = req.documentElement();
-  const QString name = GetXMLAttrStr(root, QStringLiteral("RootName"));
+  const QByteArray name = GetXMLAttrStr(root, QStringLiteral("RootName")).toUtf8();
   TDOMNode first;
   for (TDOMNode c = root.firstChild(); !c.isNull(); c = c.nextSibling()) {
     if (c.nodeType() != TDOMNodeType::Element)
       continue;
-    if (c.nodeName() == name)
+    if (c.isElement(name))
       return c;
     if (first.isNull() && name.isEmpty())
       first = c;
@@ -184,7 +184,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   art.removeAttribute(QStringLiteral("Dept"));
   std::vector<TDOMNode> lines;
   for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling())
-    if (c.nodeType() == TDOMNodeType::Element && c.nodeName() == QLatin1String("_FTrans"))
+    if (c.isElement("_FTrans"))
       lines.push_back(c);
 
   // The codes as the file holds them: the writer put the field's text,

@@ -426,8 +426,9 @@ void TAccCltApp::CompleteEARXML(TDOMDocument& doc) {
     throw;
   }
   TDOMNode node;
+  const QByteArray replyName = rootName.toUtf8();
   for (TDOMNode c = req->documentElement().firstChild(); !c.isNull(); c = c.nextSibling())
-    if (c.nodeType() == TDOMNodeType::Element && c.nodeName() == rootName) {
+    if (c.isElement(replyName)) {
       node = c;
       break;
     }

@@ -347,14 +347,30 @@ void setError(TDOMDocState* s, int code, const QString& reason, const std::strin
   e.linepos = col;
 }
 
+// Names compared in place: most differ in their first characters, where a
+// call to the library would cost more than the comparison.
+bool sameName(const char* a, const char* b) {
+  while (*a && *a == *b)
+    ++a, ++b;
+  return *a == *b;
+}
+
+bool nameBefore(const char* a, const char* b) {
+  while (*a && *a == *b)
+    ++a, ++b;
+  return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
+}
+
 bool hasDuplicateAttribute(pugi::xml_node n) {
   pugi::xml_attribute first = n.first_attribute();
   if (!first || !first.next_attribute())
     return false;
-  // The names of an ordinary element are sorted on the stack.
-  constexpr size_t kOnStack = 64;
-  std::string_view local[kOnStack];
-  std::vector<std::string_view> many;
+  // The names of an ordinary element are kept on the stack, in an array left
+  // uninitialised: clearing it would cost more than the check. A few are
+  // compared pair by pair, more are sorted.
+  constexpr size_t kOnStack = 64, kPairwise = 8;
+  const char* local[kOnStack];
+  std::vector<const char*> many;
   size_t count = 0;
   for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
     if (count < kOnStack) {
@@ -362,14 +378,21 @@ bool hasDuplicateAttribute(pugi::xml_node n) {
     } else {
       if (many.empty())
         many.assign(local, local + kOnStack);
-      many.emplace_back(a.name());
+      many.push_back(a.name());
     }
     ++count;
   }
-  std::string_view* begin = many.empty() ? local : many.data();
-  std::string_view* end = begin + count;
-  std::sort(begin, end);
-  return std::adjacent_find(begin, end) != end;
+  const char** begin = many.empty() ? local : many.data();
+  const char** end = begin + count;
+  if (count <= kPairwise) {
+    for (const char** a = begin; a != end; ++a)
+      for (const char** b = a + 1; b != end; ++b)
+        if (sameName(*a, *b))
+          return true;
+    return false;
+  }
+  std::sort(begin, end, nameBefore);
+  return std::adjacent_find(begin, end, sameName) != end;
 }
 
 // The checks pugixml leaves to its user; the failing node's offset or -1.
@@ -451,12 +474,17 @@ bool tooLarge(TDOMDocState* s, int64_t size) {
 }
 
 // Offset of a U+0000, raw or as a character reference, or -1. The parser
-// would cut the value there without a word.
+// would cut the value there without a word. A reference is looked for only
+// before the first raw one, from one "&" to the next.
 int64_t findNul(std::string_view in) {
-  for (size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == 0)
-      return int64_t(i);
-    if (in[i] != '&' || i + 2 >= in.size() || in[i + 1] != '#')
+  const void* raw = std::memchr(in.data(), 0, in.size());
+  const size_t limit = raw ? size_t(static_cast<const char*>(raw) - in.data()) : in.size();
+  for (size_t i = 0; i < limit; ++i) {
+    const void* amp = std::memchr(in.data() + i, '&', limit - i);
+    if (!amp)
+      break;
+    i = size_t(static_cast<const char*>(amp) - in.data());
+    if (i + 2 >= in.size() || in[i + 1] != '#')
       continue;
     size_t j = i + 2;
     const bool hex = in[j] == 'x';
@@ -468,7 +496,7 @@ int64_t findNul(std::string_view in) {
     if (j > digits && j < in.size() && in[j] == ';')
       return int64_t(i);
   }
-  return -1;
+  return raw ? int64_t(limit) : -1;
 }
 
 // Parses UTF-8 text into the (already reset) document.
@@ -656,6 +684,14 @@ QString TDOMNode::nodeName() const {
     case TDOMNodeType::Document: return QStringLiteral("#document");
     default: return QString::fromUtf8(Acc::node(*this).name());
   }
+}
+
+bool TDOMNode::isElement(QUtf8StringView name) const {
+  if (!Acc::live(*this) || attr_)
+    return false;
+  const pugi::xml_node n = Acc::node(*this);
+  return n.type() == pugi::node_element &&
+         std::string_view(n.name()) == std::string_view(name.data(), size_t(name.size()));
 }
 
 QString TDOMNode::text() const {

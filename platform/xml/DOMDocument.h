@@ -107,6 +107,9 @@ class TDOMNode {
   // Element and attribute names; "#text", "#cdata-section", "#comment",
   // "#document" for the others, the target of a processing instruction.
   QString nodeName() const;
+  // Whether this is an element of the name given (compared exactly, as
+  // nodeName would, without making a text of the name).
+  bool isElement(QUtf8StringView name) const;
   // An attribute's value; the joined text of every text and CDATA node under
   // an element or the document; the content of any other node.
   QString text() const;

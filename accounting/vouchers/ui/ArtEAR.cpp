@@ -644,7 +644,7 @@ void TArtBaseImporter::selectLines() {
   nodes_.clear();
   const TDOMNode root = doc_->documentElement();
   for (TDOMNode c = root.firstChild(); !c.isNull(); c = c.nextSibling())
-    if (c.nodeType() == TDOMNodeType::Element && c.nodeName() == name(SEARLine))
+    if (c.isElement(SEARLine))
       nodes_.push_back(c);
   lineCount_ = int(nodes_.size());
 }

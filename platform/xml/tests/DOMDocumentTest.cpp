@@ -71,6 +71,17 @@ TEST(DOMDocument, XPathReadsRelativeToANode) {
   EXPECT_EQ(art.attributes().size(), 2u);
   EXPECT_EQ(art.ownerDocument(), &doc);
 
+  // An element's name is matched exactly; no other kind of node matches.
+  EXPECT_TRUE(art.isElement("_Art"));
+  EXPECT_FALSE(art.isElement("_Ar"));
+  EXPECT_FALSE(art.isElement("_Arts"));
+  EXPECT_FALSE(art.isElement("_art"));
+  EXPECT_FALSE(art.isElement(""));
+  EXPECT_TRUE(root.isElement(QByteArray("_VQXML")));
+  EXPECT_FALSE(root.getAttributeNode("AppId").isElement("AppId"));
+  EXPECT_FALSE(doc.node().isElement("#document"));
+  EXPECT_FALSE(TDOMNode().isElement(""));
+
   EXPECT_THROW(root.selectNodes("_Arts/["), EDOMError);
   EXPECT_THROW(root.selectSingleNode("count(_Arts)"), EDOMError);
   EXPECT_TRUE(TDOMNode().selectSingleNode("@a").isNull());
@@ -117,6 +128,31 @@ TEST(DOMDocument, ParseErrorPosition) {
   EXPECT_TRUE(doc.loadXML("<a/>"));
   EXPECT_EQ(doc.parseError().errorCode, 0);
   EXPECT_TRUE(doc.parseError().reason.isEmpty());
+}
+
+TEST(DOMDocument, TheFirstU0000IsTheOneNamed) {
+  struct Case {
+    QString Text;
+    int64_t At;  // -1: the text loads
+  };
+  const QString nul(QChar(0));
+  const Case cases[] = {
+      {"<a v='&#0;'>" + nul + "</a>", 6},
+      {"<a>" + nul + "<b v='&#0;'/></a>", 3},
+      {"<a v='&amp;&#x0;'/>" + nul, 11},
+      {"<a v='&#00000;&amp;'/>", 6},
+      {"<a v='&#10;&#x30;&#;&#x;&'/>", -1},  // none of them is U+0000
+      {"<a v='&amp;&#48;'/>", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    TDOMDocument doc;
+    EXPECT_EQ(doc.loadXML(c.Text), c.At < 0);
+    if (c.At >= 0) {
+      EXPECT_TRUE(doc.parseError().reason.contains("U+0000"));
+      EXPECT_EQ(doc.parseError().filepos, c.At);
+    }
+  }
 }
 
 TEST(DOMDocument, SizeAndDepthLimits) {
@@ -483,7 +519,8 @@ TEST(DOMDocument, AttributesCopiedFromAnImportedElementShareItsTexts) {
 }
 
 TEST(DOMDocument, DuplicateAttributesAreFoundAmongMany) {
-  for (int count : {3, 64, 65, 70}) {
+  // A few names are compared pair by pair, more after sorting them.
+  for (int count : {2, 3, 8, 9, 64, 65, 70}) {
     QString unique = "<a", twice = "<a";
     for (int i = 0; i < count; ++i) {
       unique += QStringLiteral(" n%1=\"v\"").arg(i);
@@ -494,6 +531,9 @@ TEST(DOMDocument, DuplicateAttributesAreFoundAmongMany) {
     EXPECT_FALSE(doc.loadXML(twice + "/>")) << count;
     EXPECT_EQ(doc.parseError().reason, "Duplicate attribute.") << count;
   }
+  // A name that begins another is not its twin.
+  TDOMDocument doc;
+  EXPECT_TRUE(doc.loadXML("<a Acc=\"1\" AccKey=\"2\" Ac=\"3\"/>"));
 }
 
 TEST(DOMDocument, AnElementMovesUnderAnotherDocumentsRoot) {
