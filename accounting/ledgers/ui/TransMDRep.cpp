@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ChildFrame.h"
@@ -176,12 +177,14 @@ void TTransMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
 // ---- the report frame ----
 
 Currency ServerSumAmount(const TField* f) {
-  if (!f || f->IsNull())
+  // The value is read once: the report passes call this for every sum of
+  // every row, and each read builds the field's value afresh.
+  const QVariant v = f ? f->Value() : QVariant();
+  if (VarIsNull(v))
     return Currency();
   const TFieldType t = f->DataType();
   if (t == TFieldType::ftCurrency || t == TFieldType::ftBCD || t == TFieldType::ftFMTBcd)
-    return f->AsCurrency();
-  const QVariant v = f->Value();
+    return VarToCurr(v);
   bool ok = false;
   const qint64 n = v.toString().toLongLong(&ok);
   return Currency::fromRaw(ok ? n : qint64(std::llround(v.toDouble())));
