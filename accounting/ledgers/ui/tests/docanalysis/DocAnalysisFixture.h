@@ -89,10 +89,13 @@ class DocAnalysisTest : public LedgerReportTest {
                             "cfcd_Key", "_CFCDocs");
     DocLabels[Docs[label]] = label;
   }
+  // Each line takes the next order, as the voucher editor numbers them: the
+  // reports break their ties by the line's order, never by the storage's.
   void addLine(int art, int account, const char* doc, TDateTime due, qint64 deb, qint64 cre) {
-    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_OwnerSW, tr_TotalState, tr_Deb, "
-                                 "tr_Cre, tr_DueDate, tr_CFCDocKey) values (?, ?, 0, 0, ?, ?, ?, ?)"),
-                  {art, account, DbValue(Currency::fromRaw(deb * 10000)), DbValue(Currency::fromRaw(cre * 10000)),
+    lineOrder += 1024;
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_OwnerSW, tr_TotalState, tr_Order, "
+                                 "tr_Deb, tr_Cre, tr_DueDate, tr_CFCDocKey) values (?, ?, 0, 0, ?, ?, ?, ?, ?)"),
+                  {art, account, lineOrder, DbValue(Currency::fromRaw(deb * 10000)), DbValue(Currency::fromRaw(cre * 10000)),
                    due > 0 ? DbValue::fromDateTime(due) : DbValue(), *doc ? DbValue(Docs.at(doc)) : DbValue()});
   }
 
@@ -137,7 +140,7 @@ class DocAnalysisTest : public LedgerReportTest {
     LedgerReportTest::TearDown();
   }
 
-  int acc = 0, other = 0;
+  int acc = 0, other = 0, lineOrder = 0;
   std::map<std::string, int> Docs;
   std::map<int, std::string> DocLabels;
   TComponent* holder_ = nullptr;
