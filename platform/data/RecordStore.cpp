@@ -182,22 +182,46 @@ RowHeader* copyBlock(const RowRef& r) {
   return h;
 }
 
-}  // namespace
-
-namespace {
 // QVariant::isNull, without the call for the columns left empty (most of a
 // row being appended).
 inline bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+void setNull(uint8_t* out, size_t i, bool null) {
+  uint8_t& b = out[sizeof(RowHeader) + (i >> 3)];
+  b = null ? uint8_t(b | (1u << (i & 7))) : uint8_t(b & ~(1u << (i & 7)));
+}
+
+// The bytes a converted, non-null value takes in the variable part.
+size_t varLength(const RowLayout::Col& col, const QVariant& v) {
+  return col.text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
+}
+
+// Bytes into the variable part at varAt, their slot (offset, length) at p.
+void putVar(uint8_t* out, uint32_t& varAt, uint8_t* p, const void* data, uint32_t len) {
+  uint32_t slot[2] = {varAt, len};
+  std::memcpy(p, slot, 8);
+  if (len)
+    std::memcpy(out + varAt, data, len);
+  varAt += len;
+}
+
+// A converted, non-null value into a variable-width slot.
+void putVarValue(uint8_t* out, uint32_t& varAt, uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
+  if (col.text) {
+    const QString s = v.toString();
+    putVar(out, varAt, p, s.utf16(), uint32_t(s.size()) * 2);
+  } else {
+    const QByteArray b = v.toByteArray();
+    putVar(out, varAt, p, b.constData(), uint32_t(b.size()));
+  }
+}
+
 }  // namespace
 
 RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& values,
                               const std::vector<uint8_t>& set) const {
   const size_t n = cols_.size();
   auto given = [&](size_t i) { return i < values.size() && (set.empty() || (i < set.size() && set[i])); };
-  auto setNull = [](uint8_t* out, size_t i, bool null) {
-    uint8_t& b = out[sizeof(RowHeader) + (i >> 3)];
-    b = null ? uint8_t(b | (1u << (i & 7))) : uint8_t(b & ~(1u << (i & 7)));
-  };
   // Values converted first, so a bad one leaves nothing half built. A row
   // being appended gives every column and most of them null: only the
   // values that are not null are converted and kept, the column pointing
@@ -248,19 +272,12 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     const QVariant& v = *conv[qsizetype(i)];
     if (isNullValue(v))
       continue;
-    size += cols_[i].text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
+    size += varLength(cols_[i], v);
   }
   RowHeader* h = newBlock(size);
   uint8_t* out = reinterpret_cast<uint8_t*>(h);
   std::memset(out + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
   uint32_t varAt = fixedEnd_;
-  auto putVar = [&](uint8_t* p, const void* data, uint32_t len) {
-    uint32_t slot[2] = {varAt, len};
-    std::memcpy(p, slot, 8);
-    if (len)
-      std::memcpy(out + varAt, data, len);
-    varAt += len;
-  };
   for (size_t i = 0; i < n; ++i) {
     const Col& col = cols_[i];
     if (col.width < 0)
@@ -274,7 +291,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
       } else {
         uint32_t slot[2];
         std::memcpy(slot, base.bytes() + col.offset, 8);
-        putVar(p, base.bytes() + slot[0], slot[1]);
+        putVar(out, varAt, p, base.bytes() + slot[0], slot[1]);
       }
       continue;
     }
@@ -282,13 +299,7 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
     if (isNullValue(v)) {
       setNull(out, i, true);
     } else if (col.width == 0) {
-      if (col.text) {
-        const QString s = v.toString();
-        putVar(p, s.utf16(), uint32_t(s.size()) * 2);
-      } else {
-        const QByteArray b = v.toByteArray();
-        putVar(p, b.constData(), uint32_t(b.size()));
-      }
+      putVarValue(out, varAt, p, col, v);
     } else {
       putFixed(p, col, v);
     }
@@ -319,7 +330,7 @@ RowRef RowLayout::build(const std::vector<QVariant>& values) const {
     if (isNullValue(v))
       continue;
     if (col.width == 0)
-      size += col.text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
+      size += varLength(col, v);
     present.append({i, &v});
   }
   RowHeader* h = newBlock(size);
@@ -330,26 +341,11 @@ RowRef RowLayout::build(const std::vector<QVariant>& values) const {
   uint32_t varAt = fixedEnd_;
   for (const Present& pv : present) {
     const Col& col = cols_[pv.col];
-    out[sizeof(RowHeader) + (pv.col >> 3)] &= uint8_t(~(1u << (pv.col & 7)));
-    uint8_t* p = out + col.offset;
-    if (col.width > 0) {
-      putFixed(p, col, *pv.value);
-      continue;
-    }
-    uint32_t slot[2] = {varAt, 0};
-    if (col.text) {
-      const QString s = pv.value->toString();
-      slot[1] = uint32_t(s.size()) * 2;
-      if (slot[1])
-        std::memcpy(out + varAt, s.utf16(), slot[1]);
-    } else {
-      const QByteArray b = pv.value->toByteArray();
-      slot[1] = uint32_t(b.size());
-      if (slot[1])
-        std::memcpy(out + varAt, b.constData(), slot[1]);
-    }
-    std::memcpy(p, slot, 8);
-    varAt += slot[1];
+    setNull(out, pv.col, false);
+    if (col.width > 0)
+      putFixed(out + col.offset, col, *pv.value);
+    else
+      putVarValue(out, varAt, out + col.offset, col, *pv.value);
   }
   return RowRef(h);
 }
