@@ -40,15 +40,18 @@ inline int SeedVouchers(DbConnection& c, TDateTime start, int count) {
   return c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
 }
 
-// Seeds a fresh database in one transaction; PostgreSQL then gathers its
-// statistics, as a working database would have them.
+// Seeds a fresh database in one transaction; PostgreSQL then vacuums it and
+// gathers its statistics, as a working database would have them (autovacuum
+// follows inserts too): a sum read from an index alone finds its pages
+// marked all-visible, which a fresh seed lacks until autovacuum passes, at a
+// moment the runs cannot know.
 inline void SeedInOneGo(DbConnection& c, DbBackend backend, const std::function<void()>& seed) {
   c.setCommandTimeout(0);
   c.beginTransaction();
   seed();
   c.commit();
   if (backend == DbBackend::PostgreSQL)
-    c.execute(QStringLiteral("analyze"));
+    c.execute(QStringLiteral("vacuum analyze"));
 }
 
 // Runs `measure` for SQLite and then PostgreSQL. A run the server stopped

@@ -56,12 +56,6 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   DbConnection& c = bench.Conn();
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
   SeedInOneGo(c, backend, [&] { SeedLedgerBooks(c, start); });
-  // A working database's lines have been vacuumed since they were written
-  // (PostgreSQL's autovacuum follows inserts too), so that a sum read from an
-  // index finds its pages marked all-visible; a fresh seed has no such mark
-  // until autovacuum passes, at a moment the runs cannot know.
-  if (backend == DbBackend::PostgreSQL)
-    c.execute(QStringLiteral("vacuum _Transes"));
   int keys[2];
   for (int n = 0; n < 2; ++n)
     keys[n] =
