@@ -1052,14 +1052,18 @@ void PgConnection::beginImpl(bool readOnly) {
 
 void PgConnection::commitImpl() {
   settle();
+  // Neither a transaction that a statement of its own ended (a ROLLBACK in
+  // a batch) nor one the server had already failed (an error no statement
+  // of ours was told of) saved anything: the COMMIT fails as SQLite's does,
+  // and the failed commit's rollback (DbConnection::commit) forgets the
+  // settings the transaction made.
+  const auto aborted = [] { return EDbError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted); };
+  if (PQtransactionStatus(conn_) == PQTRANS_IDLE)
+    throw aborted();
   ResultPtr r(PQexec(conn_, "COMMIT"));
   check(r, QStringLiteral("COMMIT"));
-  // A transaction the server had already failed ends as a rollback, and
-  // the settings it made are undone.
-  if (qstrcmp(PQcmdStatus(r.r), "ROLLBACK") == 0) {
-    rolledBackReadOnly_ = readOnlyTx_;
-    afterRollback();
-  }
+  if (qstrcmp(PQcmdStatus(r.r), "ROLLBACK") == 0)
+    throw aborted();
   if (readOnlyTx_) {
     // Statements of a read-only call may come from a client and can change
     // session settings (set_config): the marker and the time-out are sent

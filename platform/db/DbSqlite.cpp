@@ -672,6 +672,11 @@ void SqliteConnection::endReadOnly() {
 }
 
 void SqliteConnection::commitImpl() {
+  // SQLite ends a transaction by itself on some errors (a full disk, a
+  // conflict clause of ROLLBACK), and a ROLLBACK in a batch ends it too:
+  // nothing of it was saved.
+  if (sqlite3_get_autocommit(db_))
+    throw EDbError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
   exec(QStringLiteral("COMMIT"));
   if (holdsTurn_)
     refreshStatistics();

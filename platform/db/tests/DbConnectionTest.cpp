@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <thread>
 
 class DbConn : public DbBackendTest {
@@ -301,6 +304,56 @@ TEST_P(DbConn, FailedStatementAbortsTheTransactionUntilRollback) {
   } catch (const Exception&) {
   }
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = 7").toInt(), 0);
+}
+
+// A transaction that ended or failed on the server while no statement of
+// the layer failed is not reported saved: commit raises and nothing of it
+// stays, and the connection goes on. SQLite refuses a rollback to a
+// savepoint it no longer has without failing the transaction, which then
+// commits whole.
+TEST_P(DbConn, ACommitRaisesWhenTheServerDidNotSave) {
+  createValues();
+  struct Case {
+    const char* what;
+    std::function<void()> endOnTheServer;
+    bool savedOnSqlite;
+  };
+  const Case cases[] = {
+      // The inner savepoint's rollback, as it goes out of scope, finds the
+      // savepoint released with the outer one; its error goes nowhere.
+      {"a savepoint rolled back after its outer one was released",
+       [&] {
+         DbSavepoint outer(*conn);
+         DbSavepoint inner(*conn);
+         conn->execute("INSERT INTO _Vals (v_Text) VALUES ('inner')");
+         outer.release();
+       },
+       true},
+      {"a ROLLBACK in a batch", [&] { conn->executeBatch(QStringLiteral("ROLLBACK")); }, false},
+  };
+  int v = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++v;
+    conn->beginTransaction();
+    conn->execute("INSERT INTO _Vals (v_Int) VALUES (?)", {DbValue(v)});
+    c.endOnTheServer();
+    EXPECT_FALSE(conn->transactionAborted());  // the layer saw no failure
+    const bool saved = !isPg() && c.savedOnSqlite;
+    try {
+      conn->commit();
+      EXPECT_TRUE(saved) << "reported saved";
+    } catch (const EDbError& e) {
+      EXPECT_FALSE(saved) << e.message().toStdString();
+      EXPECT_EQ(e.Kind, DbErrorKind::TransactionAborted) << e.message().toStdString();
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = ?", {DbValue(v)}).toInt(), saved ? 1 : 0);
+    DbTransaction t(*conn);
+    conn->execute("INSERT INTO _Vals (v_Int) VALUES (?)", {DbValue(100 + v)});
+    t.commit();
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = ?", {DbValue(100 + v)}).toInt(), 1);
+  }
 }
 
 // Work counted per transaction keys on its serial: no two transactions of
