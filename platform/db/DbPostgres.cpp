@@ -99,7 +99,9 @@ DbValue valueOf(Oid type, const char* s, int len) {
       qlonglong v = b.toLongLong(&ok);
       if (ok)
         return DbValue(v);
-      if (!b.contains('.') && b != "NaN")
+      if (b == "NaN")
+        return DbValue(parseFloat(s));  // QByteArray::toDouble() reads it as 0
+      if (!b.contains('.'))
         return DbValue(QString::fromLatin1(b));  // beyond 64 bits: toCurrency() raises
       return DbValue(b.toDouble());
     }

@@ -88,6 +88,8 @@ TEST_P(DbConn, ValuesRoundTripExactly) {
 // What PostgreSQL writes for its numbers and dates reads as the value it
 // stands for; what the program cannot hold as a number or a date (beyond
 // 64 bits, before year 1 or after 9999, the infinities) reads as its text.
+// A row read as it arrives and a row taken into memory while another
+// statement ran read alike.
 TEST_P(DbConn, ServerTextsReadAsTheirValues) {
   if (!isPg())
     GTEST_SKIP() << "the texts of PostgreSQL's types";
@@ -105,6 +107,8 @@ TEST_P(DbConn, ServerTextsReadAsTheirValues) {
       {"CAST(0.0001 AS NUMERIC)", DbValue(0.0001)},
       {"CAST(123456789012345678901234.5 AS NUMERIC)", DbValue(123456789012345678901234.5)},
       {"CAST('-Infinity' AS NUMERIC)", DbValue(QStringLiteral("-Infinity"))},
+      {"CAST('NaN' AS NUMERIC)", DbValue(std::numeric_limits<double>::quiet_NaN())},
+      {"CAST('NaN' AS DOUBLE PRECISION)", DbValue(std::numeric_limits<double>::quiet_NaN())},
       {"CAST('2024-02-29' AS DATE)", DbValue::fromDateTime(EncodeDate(2024, 2, 29))},
       {"CAST('1899-12-29 06:00:00' AS TIMESTAMP(3))", DbValue::fromDateTime(-1.25)},
       {"CAST('0001-01-01 00:00:00.001' AS TIMESTAMP(3))", DbValue::fromDateTime(EncodeDateTime(1, 1, 1, 0, 0, 0, 1))},
@@ -122,17 +126,26 @@ TEST_P(DbConn, ServerTextsReadAsTheirValues) {
   QStringList exprs;
   for (const Case& c : cases)
     exprs << QString::fromLatin1(c.expr);
-  auto cur = conn->query(QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")));
-  ASSERT_TRUE(cur->next());
-  for (int i = 0; i < int(std::size(cases)); ++i) {
-    SCOPED_TRACE(cases[i].expr);
-    const DbValue got = cur->value(i), &want = cases[i].want;
-    ASSERT_EQ(DbTypeName(got.type()), DbTypeName(want.type()));
-    if (want.type() == DbType::Float || want.type() == DbType::DateTime)
-      EXPECT_EQ(got.toDouble(), want.toDouble());
-    else
-      EXPECT_EQ(got.toString(), want.toString());
+  auto cur = conn->query(QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM (VALUES (1), (2)) AS t(n)"));
+  for (const char* road : {"as it arrived", "taken into memory"}) {
+    SCOPED_TRACE(road);
+    ASSERT_TRUE(cur->next());
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+      SCOPED_TRACE(cases[i].expr);
+      const DbValue got = cur->value(i), &want = cases[i].want;
+      ASSERT_EQ(DbTypeName(got.type()), DbTypeName(want.type()));
+      if (want.type() == DbType::Float && std::isnan(want.toDouble()))
+        EXPECT_TRUE(std::isnan(got.toDouble())) << got.toDouble();
+      else if (want.type() == DbType::Float || want.type() == DbType::DateTime)
+        EXPECT_EQ(got.toDouble(), want.toDouble());
+      else
+        EXPECT_EQ(got.toString(), want.toString());
+    }
+    // The rest of the rows come into memory before this one runs.
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT 42")).toInt(), 42);
   }
+  EXPECT_FALSE(cur->next());
 }
 
 // SQLite keeps a date as the text it was given: the texts the system
