@@ -3,6 +3,8 @@
 // codes, the append loop), against reading the same file into an XML
 // document, on both backends through the in-process server. Goal: within
 // 5 times. Each figure is the median of several runs after a warm-up.
+// The file goes to a folder of the run's own, so that runs at once do not
+// write over each other's, and the folder goes with the run, failed or not.
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/vouchers/ui/ArtEAR.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
 
@@ -38,11 +41,12 @@ class TBenchEditor : public TUpdateArtFrame {
   void CheckIndependentUser(int facility) override { AccCltApp()->CheckIndependentUser(facility); }
 };
 
-// The file: lines over kAccounts leaf accounts, each with a description.
-QString writeFile(const QStringList& codes) {
-  const QString path = QDir::temp().filePath(QStringLiteral("vivur-ear-bench.xml"));
+// The file at path: lines over kAccounts leaf accounts, each with a
+// description.
+void writeFile(const QString& path, const QStringList& codes) {
   QFile f(path);
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw Exception(QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
   f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML Desc=\"bench\">");
   for (int i = 0; i < kLines; ++i)
     f.write(QStringLiteral("<_FTrans Acc=\"%1\" %2=\"%3.25\" Desc=\"line %4 &amp; more\" DueN=\"%4\"/>")
@@ -51,7 +55,8 @@ QString writeFile(const QStringList& codes) {
                 .arg(i)
                 .toUtf8());
   f.write("</_VQXML>");
-  return path;
+  if (!f.flush())
+    throw Exception(QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
 }
 
 struct TFigures {
@@ -80,7 +85,11 @@ TFigures measure(const DbServerConfig& cfg) {
     codes << c.scalar(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(key)}).toString();
   }
   c.commit();
-  const QString path = writeFile(codes);
+  QTemporaryDir dir;
+  if (!dir.isValid())
+    throw Exception(QStringLiteral("cannot make a temporary folder: %1").arg(dir.errorString()));
+  const QString path = dir.filePath(QStringLiteral("exchange.xml"));
+  writeFile(path, codes);
   std::vector<double> imports, reads;
   for (int run = 0; run < kWarmUps + kRuns; ++run) {
     c.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_Version) "
@@ -99,10 +108,7 @@ TFigures measure(const DbServerConfig& cfg) {
       importer.AddLinesFromXML();
     }
     const double importMs = MsSince(t);
-    if (frame->TransCDS()->RecordCount() != kLines) {
-      std::printf("imported %d lines of %d\n", frame->TransCDS()->RecordCount(), kLines);
-      std::exit(1);
-    }
+    const int imported = frame->TransCDS()->RecordCount();
     t = std::chrono::steady_clock::now();
     {
       TDOMDocument doc;
@@ -111,12 +117,13 @@ TFigures measure(const DbServerConfig& cfg) {
     const double readMs = MsSince(t);
     frame->CancelUpdates(true);
     frame->Free();
+    if (imported != kLines)
+      throw Exception(QStringLiteral("imported %1 lines of %2").arg(imported).arg(kLines));
     if (run >= kWarmUps) {
       imports.push_back(importMs);
       reads.push_back(readMs);
     }
   }
-  QFile::remove(path);
   return {Median(imports), Median(reads)};
 }
 
@@ -131,7 +138,14 @@ int main(int argc, char** argv) {
     auto cfg = BenchServer(b);
     if (!cfg)
       continue;
-    const TFigures f = measure(*cfg);
+    TFigures f;
+    try {
+      f = measure(*cfg);
+    } catch (const Exception& e) {
+      // Caught, so that the run's folder is removed on the way here.
+      std::fprintf(stderr, "%s: %s\n", qPrintable(DbTesting::backendName(b)), e.what());
+      return 1;
+    }
     const double ratio = f.ImportMs / f.ReadMs;
     std::printf(
         "%-10s %d-line exchange file: import into a draft %9.1f ms  read into a document %8.1f ms  ratio %.1f "
