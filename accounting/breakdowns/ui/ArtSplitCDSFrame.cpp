@@ -222,9 +222,7 @@ void TArtSplitCDSFrame::DynCDSAfterOpen(TDataSet*) {
   CalcArtSplit(GetParams(), DynCDS.get(), WaitForm);
 }
 
-void TArtSplitCDSFrame::DynCDSCalcFields(TDataSet* DataSet) {
-  TransListCalcNum(DataSet, GetParams().ArtParams().AllDepts);
-}
+void TArtSplitCDSFrame::DynCDSCalcFields(TDataSet* DataSet) { calcNum_(DataSet, GetParams().ArtParams().AllDepts); }
 
 void TArtSplitCDSFrame::showArt(int key, int ownerSW) {
   const TArtParams& a = GetParams().ArtParams();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "accounting/breakdowns/ui/ArtSplitParams.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "platform/ui/Graphics.h"
 #include "ui/framework/ReportDlg.h"
 
@@ -68,6 +69,7 @@ class TArtSplitCDSFrame : public TReportCDSFrame {
 
  private:
   void showArt(int key, int ownerSW);
+  TTransListCalcNum calcNum_;
 };
 
 class TArtSplitDlg : public TReportDlg {

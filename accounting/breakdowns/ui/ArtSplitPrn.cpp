@@ -86,7 +86,9 @@ void TArtSplitPrnTmpl::hook() {
     return;
   DynCDS->OnUseField = [this](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
                               bool& changed) { params_->UseColumnField(name, sql, xml, changed); };
-  DynCDS->OnCalcFields = [this](TDataSet* ds) { TransListCalcNum(ds, params_->ArtParams().AllDepts); };
+  DynCDS->OnCalcFields = [this, calcNum = TTransListCalcNum()](TDataSet* ds) mutable {
+    calcNum(ds, params_->ArtParams().AllDepts);
+  };
   DynCDS->AfterOpen = [this](TDataSet*) {
     RestoreCursor();
     CalcArtSplit(*params_, DynCDS.get(), WaitForm);

@@ -258,20 +258,36 @@ int TTransListCDSFrame::GetFirstDetKey() {
   return 0;
 }
 
-void TransListCalcNum(TDataSet* DataSet, bool allDepts) {
-  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
+namespace {
+
+// The field of that name, looked for first at place (which then follows
+// it); null when the dataset has none. Only a field the dataset holds now
+// is read: names are unique among its fields.
+TField* fieldAt(const TDataSet* ds, const QString& name, int& place) {
+  const TFields& fields = ds->Fields();
+  if (place >= 0 && place < fields.Count() && fields[place]->FieldName.compare(name, Qt::CaseInsensitive) == 0)
+    return fields[place];
+  TField* f = fields.FindField(name);
+  place = f ? fields.IndexOf(f) : -1;
+  return f;
+}
+
+}  // namespace
+
+void TTransListCalcNum::operator()(TDataSet* dataSet, bool allDepts) {
+  static const QString calcName = QStringLiteral("art_CalcNum"), allName = QStringLiteral("art_Num"),
+                       deptName = QStringLiteral("art_NumInDept");
+  TField* calc = fieldAt(dataSet, calcName, calc_);
   if (!calc)
     return;
-  const TField* num = DataSet->FindField(allDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
+  const TField* num = fieldAt(dataSet, allDepts ? allName : deptName, num_);
   if (num && !num->IsNull())
     calc->SetAsInteger(num->AsInteger());
   else
     calc->Clear();
 }
 
-void TTransListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) {
-  TransListCalcNum(DataSet, GetParams().ArtParams().AllDepts);
-}
+void TTransListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) { calcNum_(DataSet, GetParams().ArtParams().AllDepts); }
 
 void TTransListCDSFrame::btn_ViewClick(TObject*) {
   const int artKey = currentInt("tr_EffArtKey");

@@ -107,8 +107,17 @@ class ITransListTitles {
 };
 
 // art_CalcNum of a line: the number across departments when all are
-// chosen, else the number within the department.
-void TransListCalcNum(TDataSet* dataSet, bool allDepts);
+// chosen, else the number within the department. It runs for every line a
+// dataset calculates, so it keeps where its fields were found and looks
+// them up again only when they are no longer there (the dataset closed and
+// bound other fields, or another dataset is calculated).
+class TTransListCalcNum {
+ public:
+  void operator()(TDataSet* dataSet, bool allDepts);
+
+ private:
+  int calc_ = -1, num_ = -1;  // places among the dataset's fields
+};
 
 class TTransListCDSFrame : public TReportCDSFrame, public ITransListTitles {
   VIVUR_CLASS(TTransListCDSFrame)
@@ -160,6 +169,7 @@ class TTransListCDSFrame : public TReportCDSFrame, public ITransListTitles {
  private:
   int currentInt(const char* field);
   std::unique_ptr<TOrvaDragDBGridObject> dragSource_;
+  TTransListCalcNum calcNum_;
 };
 
 // The summary's dialog: the range, the conditions and the order.

@@ -81,7 +81,9 @@ void TTransListPrnTmpl::init(TDataDef* dataDef) {
   if (!Params)
     Params = std::make_unique<TTransListParams>(dataDef, 3, Kind);
   if (DynCDS)
-    DynCDS->OnCalcFields = [this](TDataSet* ds) { TransListCalcNum(ds, Params->ArtParams().AllDepts); };
+    DynCDS->OnCalcFields = [this, calcNum = TTransListCalcNum()](TDataSet* ds) mutable {
+      calcNum(ds, Params->ArtParams().AllDepts);
+    };
 }
 
 void TTransListPrnTmpl::CreateParams(TDataDef* dataDef) {
