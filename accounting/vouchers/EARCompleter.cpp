@@ -53,8 +53,15 @@ struct TDetRow {
   int DefUnit = 0, UnitState = 0, DefCurr = 0, CurrState = 0, TransCtrl = 0, Dept = 0;
 };
 
-int intOf(DbCursor& c, int i) { return c.isNull(i) ? 0 : c.value(i).toInt(); }
-QString textOf(DbCursor& c, int i) { return c.isNull(i) ? QString() : c.value(i).toString(); }
+// Each value is read from the cursor once: a read builds it anew.
+int intOf(DbCursor& c, int i) {
+  const DbValue v = c.value(i);
+  return v.isNull() ? 0 : v.toInt();
+}
+QString textOf(DbCursor& c, int i) {
+  const DbValue v = c.value(i);
+  return v.isNull() ? QString() : v.toString();
+}
 QString textOf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
 // How well a row serves the voucher: a leaf of its department beats a leaf
