@@ -7,9 +7,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <map>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -52,8 +53,15 @@ struct TDetRow {
   int DefUnit = 0, UnitState = 0, DefCurr = 0, CurrState = 0, TransCtrl = 0, Dept = 0;
 };
 
-int intOf(DbCursor& c, int i) { return c.isNull(i) ? 0 : c.value(i).toInt(); }
-QString textOf(DbCursor& c, int i) { return c.isNull(i) ? QString() : c.value(i).toString(); }
+// Each value is read from the cursor once: a read builds it anew.
+int intOf(DbCursor& c, int i) {
+  const DbValue v = c.value(i);
+  return v.isNull() ? 0 : v.toInt();
+}
+QString textOf(DbCursor& c, int i) {
+  const DbValue v = c.value(i);
+  return v.isNull() ? QString() : v.toString();
+}
 QString textOf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
 // How well a row serves the voucher: a leaf of its department beats a leaf
@@ -97,6 +105,8 @@ void setText(const TDOMNode& e, const QString& name, const QString& value) {
     e.setAttribute(name, EscapeXMLText(value));
 }
 
+// The reader takes a missing number as 0, and a line holds some ten of
+// them: a zero is left out rather than stamped on every line.
 void setNonZero(const TDOMNode& e, const QString& name, int value) {
   if (value != 0)
     e.setAttribute(name, value);
@@ -107,13 +117,13 @@ void writeAccount(const TDOMNode& e, const QString& code, const TAccRow& a) {
   setText(e, QStringLiteral("AccName"), a.Name);
   setText(e, QStringLiteral("AccCode"), code);
   setText(e, QStringLiteral("AccOName"), a.OName);
-  e.setAttribute(QStringLiteral("AccHasDue"), a.HasDue ? 1 : 0);
+  setNonZero(e, QStringLiteral("AccHasDue"), a.HasDue ? 1 : 0);
   setNonZero(e, QStringLiteral("AccDefUnit"), a.DefUnit);
-  e.setAttribute(QStringLiteral("AccUnitState"), a.UnitState);
+  setNonZero(e, QStringLiteral("AccUnitState"), a.UnitState);
   setNonZero(e, QStringLiteral("AccDefCurr"), a.DefCurr);
-  e.setAttribute(QStringLiteral("AccCurrState"), a.CurrState);
-  e.setAttribute(QStringLiteral("AccTransCtrl"), a.TransCtrl);
-  e.setAttribute(QStringLiteral("AccBlocked"), a.Blocked ? 1 : 0);
+  setNonZero(e, QStringLiteral("AccCurrState"), a.CurrState);
+  setNonZero(e, QStringLiteral("AccTransCtrl"), a.TransCtrl);
+  setNonZero(e, QStringLiteral("AccBlocked"), a.Blocked ? 1 : 0);
   setText(e, QStringLiteral("AccGovCode"), a.GovCode);
   setText(e, QStringLiteral("AccGovDesc"), a.GovDesc);
   setText(e, QStringLiteral("AccShaba"), a.Shaba);
@@ -124,7 +134,7 @@ void writeAccount(const TDOMNode& e, const QString& code, const TAccRow& a) {
   setNonZero(e, QStringLiteral("AccRemCtrl"), a.RemCtrl);
   setNonZero(e, QStringLiteral("AccRemDets"), a.RemDets);
   setNonZero(e, QStringLiteral("AccRemTransTags"), a.RemTransTags);
-  e.setAttribute(QStringLiteral("ParentKey"), a.ParentKey);
+  setNonZero(e, QStringLiteral("ParentKey"), a.ParentKey);
   static const std::vector<QString> tags = [] {
     std::vector<QString> v;
     for (int t = 1; t <= kAccTags; ++t)
@@ -141,14 +151,36 @@ void writeDetail(const TDOMNode& e, int level, const QString& code, const TDetRo
   setText(e, QStringLiteral("DetName") + n, d.Name);
   setText(e, QStringLiteral("DetCode") + n, code);
   setText(e, QStringLiteral("DetOName") + n, d.OName);
-  e.setAttribute(QStringLiteral("DetHasDue") + n, d.HasDue ? 1 : 0);
+  setNonZero(e, QStringLiteral("DetHasDue") + n, d.HasDue ? 1 : 0);
   setNonZero(e, QStringLiteral("DetDefUnit") + n, d.DefUnit);
   setNonZero(e, QStringLiteral("DetDefCurr") + n, d.DefCurr);
-  e.setAttribute(QStringLiteral("DetUnitState") + n, d.UnitState);
-  e.setAttribute(QStringLiteral("DetCurrState") + n, d.CurrState);
-  e.setAttribute(QStringLiteral("DetTransCtrl") + n, d.TransCtrl);
-  e.setAttribute(QStringLiteral("DetBlocked") + n, d.Blocked ? 1 : 0);
+  setNonZero(e, QStringLiteral("DetUnitState") + n, d.UnitState);
+  setNonZero(e, QStringLiteral("DetCurrState") + n, d.CurrState);
+  setNonZero(e, QStringLiteral("DetTransCtrl") + n, d.TransCtrl);
+  setNonZero(e, QStringLiteral("DetBlocked") + n, d.Blocked ? 1 : 0);
   setText(e, QStringLiteral("DetGovCode") + n, d.GovCode);
+}
+
+enum class TNameKind { Other, Code, Set };
+
+// "Acc" and "Det1" ... "Det5" are the file's codes; every other name of the
+// Acc and Det families, and ParentKey, is the completion's own.
+TNameKind completionName(std::string_view name) {
+  if (name.substr(0, 3) == "Acc")
+    return name.size() == 3 ? TNameKind::Code : TNameKind::Set;
+  if (name.substr(0, 3) == "Det")
+    return name.size() == 4 && name[3] >= '1' && name[3] < '1' + kDetLevels ? TNameKind::Code : TNameKind::Set;
+  return name == "ParentKey" ? TNameKind::Set : TNameKind::Other;
+}
+
+void dropCompletionNames(const TDOMNode& line) {
+  std::vector<QString> names;
+  line.forEachAttribute([&names](QUtf8StringView n, QUtf8StringView) {
+    if (completionName(std::string_view(n.data(), size_t(n.size()))) == TNameKind::Set)
+      names.push_back(n.toString());
+  });
+  for (const QString& n : names)
+    line.removeAttribute(n);
 }
 
 // The voucher element the request names (its RootName), else the root's
@@ -189,41 +221,54 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
 
   // The codes as the file holds them: the writer put the field's text,
   // escaped once by the XML library only. Each line's are read in one walk
-  // over its attributes.
+  // over its attributes, and each distinct code is numbered once, so that
+  // its outcome is then found by its number.
   struct TLineCodes {
-    // Views of the line's own values, which the completion leaves as they
-    // are.
-    std::string_view Acc;
-    std::string_view Det[kDetLevels];
+    int Acc = 0;               // in accCodes
+    int Det[kDetLevels] = {};  // in detCodes, -1 for none
     // The line has an attribute of a name the completion sets.
     bool Collides = false;
   };
   std::vector<TLineCodes> lineCodes(lines.size());
-  std::set<std::string_view> accCodes, detCodes;
+  // Views of the lines' own values, which the completion leaves as they are.
+  std::vector<std::string_view> accCodes, detCodes;
+  std::unordered_map<std::string_view, int> accNumbers, detNumbers;
+  auto number = [](std::unordered_map<std::string_view, int>& numbers, std::vector<std::string_view>& codes,
+                   std::string_view code) {
+    const auto [it, added] = numbers.try_emplace(code, int(codes.size()));
+    if (added)
+      codes.push_back(code);
+    return it->second;
+  };
   for (size_t i = 0; i < lines.size(); ++i) {
     TLineCodes& codes = lineCodes[i];
-    lines[i].forEachAttribute([&codes](QUtf8StringView n, QUtf8StringView v) {
+    std::string_view acc, det[kDetLevels];
+    lines[i].forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
       const std::string_view name(n.data(), size_t(n.size()));
-      const std::string_view value(v.data(), size_t(v.size()));
-      if (name == "Acc")
-        codes.Acc = value;
-      else if (name.size() == 4 && name.substr(0, 3) == "Det" && name[3] >= '1' && name[3] < '1' + kDetLevels)
-        codes.Det[name[3] - '1'] = value;
-      else if (name.substr(0, 3) == "Acc" || name.substr(0, 3) == "Det" || name == "ParentKey")
-        codes.Collides = true;
+      switch (completionName(name)) {
+        case TNameKind::Code:
+          if (name.size() == 3)
+            acc = std::string_view(v.data(), size_t(v.size()));
+          else
+            det[name[3] - '1'] = std::string_view(v.data(), size_t(v.size()));
+          break;
+        case TNameKind::Set: codes.Collides = true; break;
+        case TNameKind::Other: break;
+      }
     });
-    if (!codes.Acc.empty())
-      accCodes.insert(codes.Acc);
-    for (const std::string_view det : codes.Det)
-      if (!det.empty())
-        detCodes.insert(det);
+    // A line without an account code is answered as one of the empty code.
+    codes.Acc = number(accNumbers, accCodes, acc);
+    for (int j = 0; j < kDetLevels; ++j)
+      codes.Det[j] = det[j].empty() ? -1 : number(detNumbers, detCodes, det[j]);
   }
 
   std::map<QString, TAccRow> accs;
-  if (!accCodes.empty()) {
-    QJsonArray list;
-    for (const std::string_view c : accCodes)
-      list.append(textOf(c));
+  QJsonArray accList;
+  for (const std::string_view c : accCodes)
+    if (!c.empty())
+      accList.append(textOf(c));
+  if (!accList.isEmpty()) {
+    const QJsonArray& list = accList;
     QString sql = QStringLiteral(
         "select acc_Key, acc_Code, acc_Name, acc_OtherName, acc_HasDueDate, acc_DefaultUnit, acc_UnitState, "
         "acc_DefaultCurr, acc_CurrState, acc_TransCtrl, acc_Blocked, acc_GovCode, acc_GovDesc, acc_Shaba, "
@@ -330,13 +375,10 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     TDOMNode Model;
     int Key = 0;  // an account's key
   };
-  std::unordered_map<std::string_view, TOutcome> accOutcomes;
-  auto accOutcome = [&](const std::string_view code) {
-    auto it = accOutcomes.find(code);
-    if (it != accOutcomes.end())
-      return it->second;
-    const QString acc = textOf(code);
-    TOutcome o;
+  std::vector<TOutcome> accOutcomes(accCodes.size());
+  for (size_t a = 0; a < accCodes.size(); ++a) {
+    const QString acc = textOf(accCodes[a]);
+    TOutcome& o = accOutcomes[a];
     const QString error = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
     if (error.isEmpty()) {
       const TAccRow& account = accs.at(acc);
@@ -347,18 +389,18 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     } else {
       o.Error = EscapeXMLText(error);
     }
-    accOutcomes.emplace(code, o);
-    return o;
-  };
-  // Per account key (0: the line's account did not qualify) and level.
-  std::map<std::pair<int, int>, std::unordered_map<std::string_view, TOutcome>> detOutcomes;
-  auto detOutcome = [&](int accKey, int level, const std::string_view code) {
-    std::unordered_map<std::string_view, TOutcome>& cache = detOutcomes[{accKey, level}];
-    auto it = cache.find(code);
-    if (it != cache.end())
-      return it->second;
-    const QString det = textOf(code);
-    TOutcome o;
+  }
+  // Per account code (whose key, 0 when it did not qualify, decides the
+  // relations), level and detail code.
+  std::unordered_map<uint64_t, TOutcome> detOutcomes;
+  auto detOutcome = [&](int accNumber, int level, int detNumber) -> const TOutcome& {
+    const uint64_t id = (uint64_t(accNumber) * kDetLevels + uint64_t(level - 1)) << 32 | uint32_t(detNumber);
+    const auto [it, added] = detOutcomes.try_emplace(id);
+    TOutcome& o = it->second;
+    if (!added)
+      return o;
+    const int accKey = accOutcomes[size_t(accNumber)].Key;
+    const QString det = textOf(detCodes[size_t(detNumber)]);
     QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, level);
     if (error.isEmpty() && accKey) {
       const auto allowed = related.find({accKey, level});
@@ -373,7 +415,6 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     } else {
       o.Error = EscapeXMLText(error);
     }
-    cache.emplace(code, o);
     return o;
   };
   static const QString accErrName = QStringLiteral("AccErr");
@@ -386,26 +427,22 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const TDOMNode& l = lines[i];
     const TLineCodes& codes = lineCodes[i];
-    // A line of a file carries none of the names set here; one that does
-    // has them replaced rather than given twice.
-    auto stamp = [&l, &codes](const TDOMNode& model) {
-      if (codes.Collides)
-        l.copyAttributes(model);
-      else
-        l.appendAttributes(model);
-    };
-    const TOutcome account = accOutcome(codes.Acc);
+    // A line of a file carries none of the names set here. One that does
+    // loses them all first: a value the server leaves out (a zero, a level
+    // without a code) must not be read from the file instead.
+    if (codes.Collides)
+      dropCompletionNames(l);
+    const TOutcome& account = accOutcomes[size_t(codes.Acc)];
     if (account.Error.isEmpty())
-      stamp(account.Model);
+      l.appendAttributes(account.Model);
     else
       l.setAttribute(accErrName, account.Error);
     for (int j = 1; j <= kDetLevels; ++j) {
-      const std::string_view det = codes.Det[j - 1];
-      if (det.empty())
+      if (codes.Det[j - 1] < 0)
         continue;
-      const TOutcome detail = detOutcome(account.Key, j, det);
+      const TOutcome& detail = detOutcome(codes.Acc, j, codes.Det[j - 1]);
       if (detail.Error.isEmpty())
-        stamp(detail.Model);
+        l.appendAttributes(detail.Model);
       else
         l.setAttribute(detErrNames[size_t(j - 1)], detail.Error);
     }

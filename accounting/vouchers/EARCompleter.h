@@ -3,7 +3,9 @@
 // the properties its line fields show. Every `_FTrans` of the document gets
 // the attributes of its account (AccKey, AccName, ... AccTag30, or AccErr
 // with the reason) and of each detail level it names (DetKey1, ...,
-// DetGovCode5, or DetErr1 ... DetErr5).
+// DetGovCode5, or DetErr1 ... DetErr5). A number of 0 is left out, as the
+// reader takes a missing one for 0; a line that brings any of these names
+// itself has them replaced by the server's.
 //
 // A code qualifies when it names a leaf of the voucher's department (the
 // voucher element's `Dept`, 0 or missing: none) or one free of departments;

@@ -161,6 +161,19 @@ TEST_P(Exchange, TheServerResolvesTheCodesAndNamesTheReasons) {
     });
     EXPECT_EQ(keys, 2);
   }
+  // What the server leaves out (a zero, a level without a code) is not read
+  // from the file instead.
+  auto zeros = document(
+      {{{"Acc", bank}, {"AccBlocked", "1"}, {"ParentKey", "7"}, {"DetKey2", "997"}, {"DetName2", "x"}, {"Deb", "5"}}},
+      userDept());
+  app->CompleteEARXML(*zeros);
+  const TDOMNode z = linesOf(*zeros)[0];
+  EXPECT_EQ(GetXMLAttrInt(z, QStringLiteral("AccKey")), leaf);
+  for (const char* name : {"AccBlocked", "DetKey2", "DetName2"})
+    EXPECT_FALSE(HasXMLAttr(z, QString::fromLatin1(name))) << name;
+  EXPECT_EQ(GetXMLAttrInt(z, QStringLiteral("ParentKey")),
+            conn->scalar(QStringLiteral("select acc_ParentKey from _Accs where acc_Key = ?"), {DbValue(leaf)}).toInt());
+  EXPECT_EQ(GetXMLAttrRawStr(z, QStringLiteral("Deb")), QStringLiteral("5"));
 
   // The same account for department 2 is taken there.
   auto two = document({{{"Acc", accCode(other)}}}, 2);
