@@ -124,21 +124,17 @@ QString TASColCondList::LineValue(int kind) {
   return Kinds[kind].lineValue ? QLatin1String(Kinds[kind].lineValue) : QString();
 }
 
-QString TASColCondList::RowSumColumn(int kind) { return QStringLiteral("RowSum%1").arg(kind); }
-
-QString TASColCondList::BuildRowSumColumn() const {
+QString TASColCondList::RowSumExpr() const {
   // A line counts under one condition of its kind at most (its ColNum):
-  // the row sum is the sum of the lines of the counted conditions.
+  // the row sum is the sum of the counted conditions' sums, which the
+  // voucher's row has already, rather than one more sum over every line.
   QStringList counted;
   for (int i = 0; i < Count(); ++i)
     if (items_[size_t(i)]->ApplySum)
-      counted << QString::number(i);
-  const QString zero = Kind == CountKind ? QStringLiteral("0") : QStringLiteral("cast(0 as money)");
+      counted << colSumName(Kind, i);
   if (counted.isEmpty())
-    return QStringLiteral("%1 as %2").arg(zero, RowSumColumn(Kind));
-  return QStringLiteral("Sum(case when %1 in (%2) then %3 else %4 end) as %5")
-      .arg(colNumName(Kind), counted.join(QStringLiteral(", ")),
-           Kind == CountKind ? QStringLiteral("1") : LineValue(Kind), zero, RowSumColumn(Kind));
+    return Kind == CountKind ? QStringLiteral("0") : QStringLiteral("cast(0 as money)");
+  return counted.size() == 1 ? counted.front() : QStringLiteral("(%1)").arg(counted.join(QStringLiteral(" + ")));
 }
 
 void TASColCondList::BindFields(TDataSet* ds) {
@@ -323,8 +319,6 @@ QString TArtSplitParams::buildVoucherSubQuery() {
   for (const auto& l : lists_) {
     for (int i = 0; i < l->Count(); ++i)
       select << colSumExpr(l->Kind, i) + QStringLiteral(" as ") + colSumName(l->Kind, i);
-    if (l->SumFromServer)
-      select << l->BuildRowSumColumn();
   }
   // Hidden: the lines that meet no column, so that a voucher of none of
   // them has no row and its line count counts the lines shown.
@@ -362,7 +356,7 @@ void TArtSplitParams::ApplyToDataSetDef(TDataSetDef* def, bool mergeOrder) {
                      .arg(QLatin1String(VoucherDateColumn), QLatin1String(VoucherNumColumn));
     for (const auto& l : lists_)
       if (TDDField* f = l->SumFromServer ? def->FindField(QLatin1String(Kinds[l->Kind].sumField)) : nullptr)
-        f->SQLExpr = TASColCondList::RowSumColumn(l->Kind);
+        f->SQLExpr = l->RowSumExpr();
   }
   def->WhereClause.clear();
   QString order = sort_->AsOrderStr(def, false, true);

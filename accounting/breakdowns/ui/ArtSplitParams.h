@@ -95,8 +95,8 @@ class TASColCondList {
   const int Kind;
   TField* SumField = nullptr;
   Currency SumTotal;
-  // The row sum field reads the statement's column `RowSumColumn`: the
-  // passes only add it up.
+  // The row sum field reads the statement's `RowSumExpr`: the passes only
+  // add it up.
   bool SumFromServer = false;
 
   int Count() const { return int(items_.size()); }
@@ -114,10 +114,9 @@ class TASColCondList {
   void UseJoins(int& joins) const;
   // The value of a kind's line in the lines sub-select.
   static QString LineValue(int kind);
-  // A voucher's sum of the conditions that count in its row sum, over the
-  // lines sub-select, named `RowSumColumn(Kind)`.
-  QString BuildRowSumColumn() const;
-  static QString RowSumColumn(int kind);
+  // A voucher's sum of the conditions that count in its row sum, from the
+  // columns of the voucher's row of sums.
+  QString RowSumExpr() const;
   // The result fields in the open dataset (a missing one stays unbound).
   void BindFields(TDataSet* ds);
   void ResetTotals();
