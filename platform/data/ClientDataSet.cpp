@@ -87,7 +87,7 @@ struct TClientDataSet::Impl {
   // The edit buffer: the record's values as they stood (editBase, a block
   // of its own; none for an insert or a key) under the values given since
   // (editVals where editSet is marked, editGiven listing those columns in
-  // the order given). Without a base editVals holds all. A key's values
+  // increasing order). Without a base editVals holds all. A key's values
   // (editSet empty) may be anywhere in editVals. Between edits editVals
   // keeps its size with every value null, so that an append loop does not
   // make and free a value per column for each record, and a record's post
@@ -414,7 +414,7 @@ struct TClientDataSet::Impl {
           v = QVariant();
     } else {
       for (int32_t c : editGiven) {
-        editVals[size_t(c)] = QVariant();
+        editVals[size_t(c)].clear();
         editSet[size_t(c)] = 0;
       }
     }
@@ -441,7 +441,7 @@ struct TClientDataSet::Impl {
     editVals[size_t(c)] = v;
     if (!editSet.empty() && !editSet[size_t(c)]) {
       editSet[size_t(c)] = 1;
-      editGiven.push_back(c);
+      editGiven.insert(std::upper_bound(editGiven.begin(), editGiven.end(), c), c);
     }
   }
 

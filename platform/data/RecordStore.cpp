@@ -339,18 +339,11 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
 }
 
 RowRef RowLayout::build(const std::vector<QVariant>& values) const {
-  return buildColumns(values, nullptr, std::min(cols_.size(), values.size()));
+  return buildColumns(values, nullptr, values.size());
 }
 
 RowRef RowLayout::build(const std::vector<QVariant>& values, const std::vector<int32_t>& given) const {
-  // The values go into the variable part in column order, as from every
-  // column.
-  QVarLengthArray<int32_t, 64> cols;
-  for (int32_t c : given)
-    if (c >= 0 && size_t(c) < cols_.size() && size_t(c) < values.size())
-      cols.append(c);
-  std::sort(cols.begin(), cols.end());
-  return buildColumns(values, cols.data(), size_t(cols.size()));
+  return buildColumns(values, given.data(), given.size());
 }
 
 RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_t* cols, size_t count) const {
@@ -367,8 +360,11 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
   kept.reserve(static_cast<qsizetype>(count));  // no move: the pointers stay valid
   QVarLengthArray<Present, 64> present;
   size_t size = fixedEnd_;
+  const size_t n = std::min(cols_.size(), values.size());
   for (size_t k = 0; k < count; ++k) {
     const size_t i = cols ? size_t(cols[k]) : k;
+    if (i >= n)
+      continue;
     const Col& col = cols_[i];
     const QVariant& given = values[i];
     if (col.width < 0 || VarIsNull(given))

@@ -71,7 +71,7 @@ TEST(RowLayout, ABlockFromValuesIsTheBlockOfAnEditGivingEveryColumn) {
 
 // A record built from the columns an edit gave is the block built from
 // every column with the others null: values left in the other columns are
-// not looked at, and the order the columns were given in does not matter.
+// not looked at.
 TEST(RowLayout, ABlockFromTheGivenColumnsIgnoresEveryOtherColumn) {
   const RowLayout layout(kTypes);
   const QVariant null;
@@ -96,9 +96,9 @@ TEST(RowLayout, ABlockFromTheGivenColumnsIgnoresEveryOtherColumn) {
   const std::vector<Case> cases = {
       {"none", {}},
       {"one fixed value", {6}},
-      {"texts and bytes out of order", {11, 4, 10}},
-      {"fixed and variable values in reverse order", {11, 10, 9, 8, 7, 6, 4, 2, 0}},
-      {"the dataset column and columns beyond the row", {5, 12, 40, 2}},
+      {"texts and bytes", {4, 10, 11}},
+      {"fixed and variable values", {0, 2, 4, 6, 7, 8, 9, 10, 11}},
+      {"the dataset column and columns beyond the row", {2, 5, 12, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
