@@ -1,7 +1,6 @@
 #include "platform/data/RecordStore.h"
 
 #include "platform/data/PacketRows.h"
-
 #include "platform/rtl/Variant.h"
 
 #include <QVarLengthArray>
