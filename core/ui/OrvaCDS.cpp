@@ -648,9 +648,10 @@ void TOrvaCDS::DoBeforePost() {
   // The platform rejects only nulls; an empty required text is no value either.
   for (int i = 0; i < Fields().Count(); ++i) {
     TField* f = Fields()[i];
-    if (f->DataType() != TFieldType::ftString && f->DataType() != TFieldType::ftWideString)
-      continue;
+    // Few fields are required: that is asked first.
     if (!f->Required || f->ReadOnly || f->FieldKind != TFieldKind::fkData)
+      continue;
+    if (f->DataType() != TFieldType::ftString && f->DataType() != TFieldType::ftWideString)
       continue;
     if (f->IsNull() || f->AsString().isEmpty()) {
       f->FocusControl();

@@ -86,11 +86,15 @@ struct TClientDataSet::Impl {
 
   // The edit buffer: the record's values as they stood (editBase, a block
   // of its own; none for an insert or a key) under the values given since
-  // (editVals where editSet is marked). Without a base editVals holds all.
-  // Between edits editVals keeps its size with every value null, so that an
-  // append loop does not make and free a value per column for each record.
+  // (editVals where editSet is marked, editGiven listing those columns in
+  // increasing order). Without a base editVals holds all. A key's values
+  // (editSet empty) may be anywhere in editVals. Between edits editVals
+  // keeps its size with every value null, so that an append loop does not
+  // make and free a value per column for each record, and a record's post
+  // and the end of its edit look only at the columns given.
   std::vector<QVariant> editVals;
   std::vector<uint8_t> editSet;
+  std::vector<int32_t> editGiven;
   RowRef editBase;
   bool editOpen = false;
   int editRec = -1;
@@ -383,6 +387,9 @@ struct TClientDataSet::Impl {
 
   // The edit buffer on a row's values (none: all null).
   void beginEdit(const RowRef& base) {
+    // An edit may begin over one left open (internal calculations of loaded
+    // records): its values go first.
+    clearValues();
     editBase = layout().detach(base);
     editVals.resize(size_t(layout().count()));
     editSet.assign(size_t(layout().count()), 0);
@@ -393,15 +400,29 @@ struct TClientDataSet::Impl {
   void beginValues(std::vector<QVariant> values) {
     editBase = RowRef();
     editSet.clear();
+    editGiven.clear();
     editVals = std::move(values);
     editVals.resize(size_t(layout().count()));
     editOpen = true;
   }
 
+  // Every value of the edit buffer null again.
+  void clearValues() {
+    if (editSet.empty()) {
+      for (QVariant& v : editVals)
+        if (v.isValid())
+          v = QVariant();
+    } else {
+      for (int32_t c : editGiven) {
+        editVals[size_t(c)].clear();
+        editSet[size_t(c)] = 0;
+      }
+    }
+    editGiven.clear();
+  }
+
   void endEdit() {
-    for (QVariant& v : editVals)
-      if (v.isValid())
-        v = QVariant();
+    clearValues();
     editBase = RowRef();
     editOpen = false;
   }
@@ -418,12 +439,16 @@ struct TClientDataSet::Impl {
 
   void setEditValue(int c, const QVariant& v) {
     editVals[size_t(c)] = v;
-    if (editBase)
+    if (!editSet.empty() && !editSet[size_t(c)]) {
       editSet[size_t(c)] = 1;
+      editGiven.insert(std::upper_bound(editGiven.begin(), editGiven.end(), c), c);
+    }
   }
 
   RowRef buildEdit() const {
-    return editBase ? layout().buildEdited(editBase, editVals, editSet) : layout().build(editVals);
+    if (editBase)
+      return layout().buildEdited(editBase, editVals, editSet);
+    return editSet.empty() ? layout().build(editVals) : layout().build(editVals, editGiven);
   }
 
   // Internally calculated values of the edit buffer, before it is stored.

@@ -322,6 +322,24 @@ QVariant FieldVariant(TFieldType t, const QVariant& v) {
   }
 }
 
+int FieldHeldMetaType(TFieldType t) {
+  if (const int held = heldMetaType(t); held != QMetaType::UnknownType)
+    return held;
+  // FieldVariant's own branches give bytes and texts back as they are;
+  // small integers are range-checked.
+  switch (t) {
+    case TFieldType::ftBytes:
+    case TFieldType::ftVarBytes:
+    case TFieldType::ftBlob:
+    case TFieldType::ftGraphic: return QMetaType::QByteArray;
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord:
+    case TFieldType::ftDataSet:
+    case TFieldType::ftUnknown: return QMetaType::UnknownType;
+    default: return QMetaType::QString;
+  }
+}
+
 // ---- TPacketTable ---------------------------------------------------------
 
 TPacketTable::TPacketTable() = default;

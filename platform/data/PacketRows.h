@@ -11,3 +11,7 @@ void AdoptPacketRows(TPacketTable& target, TPacketTable&& source);
 // The integer when it fits the range of the integer type; ERangeError
 // otherwise. Types other than small integers, words and integers take any.
 int64_t CheckedInteger(TFieldType t, int64_t v);
+
+// The meta-type of which FieldVariant gives every value back as it is for
+// the field type (UnknownType: a value of that type is checked or refused).
+int FieldHeldMetaType(TFieldType t);

@@ -1,5 +1,6 @@
 #include "platform/data/RecordStore.h"
 
+#include "platform/data/PacketRows.h"
 #include "platform/rtl/Variant.h"
 
 #include <QVarLengthArray>
@@ -48,6 +49,7 @@ RowLayout::RowLayout(const std::vector<TFieldType>& types) {
     c.type = t;
     c.width = StorageWidth(t);
     c.text = IsTextStorage(t);
+    c.held = FieldHeldMetaType(t);
     c.offset = off;
     if (c.width > 0)
       off += uint32_t(c.width);
@@ -134,16 +136,35 @@ bool RowLayout::sameValue(const RowRef& a, const RowRef& b, int c) const {
 
 namespace {
 
+// The value of v as a T when v holds one, without the meta-type system's
+// conversion (a record posted converts a dozen values).
+template <class T>
+const T* heldValue(const QVariant& v) {
+  return v.userType() == qMetaTypeId<T>() ? static_cast<const T*>(v.constData()) : nullptr;
+}
+
 // A converted, non-null value into a fixed-width slot.
 void putFixed(uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
   if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
-    double d = v.toDouble();
+    const double* held = heldValue<double>(v);
+    double d = held ? *held : v.toDouble();
     std::memcpy(p, &d, 8);
   } else if (IsCurrencyType(col.type)) {
-    int64_t x = v.value<Currency>().raw();
+    const Currency* held = heldValue<Currency>(v);
+    int64_t x = (held ? *held : v.value<Currency>()).raw();
     std::memcpy(p, &x, 8);
   } else {
-    int64_t x = col.type == TFieldType::ftBoolean ? (v.toBool() ? 1 : 0) : v.toLongLong();
+    int64_t x;
+    if (col.type == TFieldType::ftBoolean) {
+      const bool* held = heldValue<bool>(v);
+      x = (held ? *held : v.toBool()) ? 1 : 0;
+    } else if (const int* i = heldValue<int>(v)) {
+      x = *i;
+    } else if (const qlonglong* l = heldValue<qlonglong>(v)) {
+      x = *l;
+    } else {
+      x = v.toLongLong();
+    }
     switch (col.width) {
       case 1: p[0] = uint8_t(x); break;
       case 2: {
@@ -193,7 +214,12 @@ void setNull(uint8_t* out, size_t i, bool null) {
 
 // The bytes a converted, non-null value takes in the variable part.
 size_t varLength(const RowLayout::Col& col, const QVariant& v) {
-  return col.text ? size_t(v.toString().size()) * 2 : size_t(v.toByteArray().size());
+  if (col.text) {
+    const QString* held = heldValue<QString>(v);
+    return size_t(held ? held->size() : v.toString().size()) * 2;
+  }
+  const QByteArray* held = heldValue<QByteArray>(v);
+  return size_t(held ? held->size() : v.toByteArray().size());
 }
 
 // Bytes into the variable part at varAt, their slot (offset, length) at p.
@@ -208,11 +234,15 @@ void putVar(uint8_t* out, uint32_t& varAt, uint8_t* p, const void* data, uint32_
 // A converted, non-null value into a variable-width slot.
 void putVarValue(uint8_t* out, uint32_t& varAt, uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
   if (col.text) {
-    const QString s = v.toString();
-    putVar(out, varAt, p, s.utf16(), uint32_t(s.size()) * 2);
+    const QString* held = heldValue<QString>(v);
+    const QString s = held ? QString() : v.toString();
+    const QString& text = held ? *held : s;
+    putVar(out, varAt, p, text.utf16(), uint32_t(text.size()) * 2);
   } else {
-    const QByteArray b = v.toByteArray();
-    putVar(out, varAt, p, b.constData(), uint32_t(b.size()));
+    const QByteArray* held = heldValue<QByteArray>(v);
+    const QByteArray b = held ? QByteArray() : v.toByteArray();
+    const QByteArray& bytes = held ? *held : b;
+    putVar(out, varAt, p, bytes.constData(), uint32_t(bytes.size()));
   }
 }
 
@@ -308,30 +338,46 @@ RowRef RowLayout::buildEdited(const RowRef& base, const std::vector<QVariant>& v
 }
 
 RowRef RowLayout::build(const std::vector<QVariant>& values) const {
-  // A record being appended: every column given, most of them null. The
-  // block starts as all null and only the values present are written, in
-  // column order, so it is the block buildEdited makes, without its passes
-  // over every column. Values are converted before anything is allocated.
+  return buildColumns(values, nullptr, values.size());
+}
+
+RowRef RowLayout::build(const std::vector<QVariant>& values, const std::vector<int32_t>& given) const {
+  return buildColumns(values, given.data(), given.size());
+}
+
+RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_t* cols, size_t count) const {
+  // A record being appended: most columns null. The block starts as all
+  // null and only the values present are written, in column order, so it is
+  // the block buildEdited makes, without its passes over every column.
+  // Values are converted before anything is allocated; one already of the
+  // type its column keeps is taken as it is.
   struct Present {
     size_t col;
     const QVariant* value;
   };
-  const size_t n = std::min(cols_.size(), values.size());
   QVarLengthArray<QVariant, 64> kept;
-  kept.reserve(static_cast<qsizetype>(n));  // no move: the pointers stay valid
+  kept.reserve(static_cast<qsizetype>(count));  // no move: the pointers stay valid
   QVarLengthArray<Present, 64> present;
   size_t size = fixedEnd_;
-  for (size_t i = 0; i < n; ++i) {
+  const size_t n = std::min(cols_.size(), values.size());
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = cols ? size_t(cols[k]) : k;
+    if (i >= n)
+      continue;
     const Col& col = cols_[i];
-    if (col.width < 0 || VarIsNull(values[i]))
+    const QVariant& given = values[i];
+    if (col.width < 0 || VarIsNull(given))
       continue;
-    kept.append(FieldVariant(col.type, values[i]));
-    const QVariant& v = kept.back();
-    if (isNullValue(v))
-      continue;
+    const QVariant* v = &given;
+    if (given.userType() != col.held) {
+      kept.append(FieldVariant(col.type, given));
+      v = &kept.back();
+      if (isNullValue(*v))
+        continue;
+    }
     if (col.width == 0)
-      size += varLength(col, v);
-    present.append({i, &v});
+      size += varLength(col, *v);
+    present.append({i, v});
   }
   RowHeader* h = newBlock(size);
   uint8_t* out = reinterpret_cast<uint8_t*>(h);

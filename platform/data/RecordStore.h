@@ -83,6 +83,7 @@ class RowLayout {
     int width = 0;  // StorageWidth
     uint32_t offset = 0;
     bool text = false;
+    int held = 0;  // FieldHeldMetaType: values of it are stored as they are
   };
   RowLayout() = default;
   explicit RowLayout(const std::vector<TFieldType>& types);
@@ -104,6 +105,9 @@ class RowLayout {
   // A new block from one variant per column (null or convertible to the
   // column's type).
   RowRef build(const std::vector<QVariant>& values) const;
+  // The same block when only the columns listed in given (in increasing
+  // order) may hold a value: the others are not looked at.
+  RowRef build(const std::vector<QVariant>& values, const std::vector<int32_t>& given) const;
   // A new block with the values of base (none: nulls) but for the columns
   // marked in set, which take theirs from values (converted as by build).
   // An empty set marks every column.
@@ -120,6 +124,9 @@ class RowLayout {
   void writeRowsToPacket(const std::vector<const RowRef*>& rows, TPacketTable& t, const std::vector<int>& map) const;
 
  private:
+  // build over the columns cols[0..count), in increasing order (none: all).
+  RowRef buildColumns(const std::vector<QVariant>& values, const int32_t* cols, size_t count) const;
+
   std::vector<Col> cols_;
   // The null bitmap of a block whose every value is null (columns without
   // storage are never marked).

@@ -410,8 +410,9 @@ void TSingleArtFrame::TransCDSCalcFields(TDataSet* DataSet) {
     return;
   TField* deb = calcField(DataSet, cfDeb);
   TField* cre = calcField(DataSet, cfCre);
-  const Currency d = deb && !deb->IsNull() ? deb->AsCurrency() : Currency();
-  const Currency c = cre && !cre->IsNull() ? cre->AsCurrency() : Currency();
+  // A null amount reads as zero.
+  const Currency d = deb ? deb->AsCurrency() : Currency();
+  const Currency c = cre ? cre->AsCurrency() : Currency();
   struct Calc {
     TCalcField Field;
     QVariant Value;

@@ -69,6 +69,49 @@ TEST(RowLayout, ABlockFromValuesIsTheBlockOfAnEditGivingEveryColumn) {
   }
 }
 
+// A record built from the columns an edit gave is the block built from
+// every column with the others null: values left in the other columns are
+// not looked at.
+TEST(RowLayout, ABlockFromTheGivenColumnsIgnoresEveryOtherColumn) {
+  const RowLayout layout(kTypes);
+  const QVariant null;
+  // Values in every column, some to convert, one that would not convert
+  // (column 3) and one out of range (column 1): only given ones count.
+  const std::vector<QVariant> values = {true,
+                                        40000,
+                                        65535,
+                                        QStringLiteral("abc"),
+                                        QStringLiteral("text"),
+                                        null,
+                                        qlonglong(1) << 40,
+                                        QStringLiteral("2.5"),
+                                        QVariant::fromValue(Currency::fromRaw(12345)),
+                                        45000.5,
+                                        QStringLiteral("متن"),
+                                        QByteArray("\x00\x01", 2)};
+  struct Case {
+    const char* name;
+    std::vector<int32_t> given;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}},
+      {"one fixed value", {6}},
+      {"texts and bytes", {4, 10, 11}},
+      {"fixed and variable values", {0, 2, 4, 6, 7, 8, 9, 10, 11}},
+      {"the dataset column and columns beyond the row", {2, 5, 12, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<QVariant> only(values.size());
+    for (int32_t col : c.given)
+      if (size_t(col) < values.size())
+        only[size_t(col)] = values[size_t(col)];
+    EXPECT_TRUE(SameBlock(layout.build(values, c.given), layout.build(only)));
+  }
+  EXPECT_THROW(layout.build(values, {0, 3}), EConvertError);
+  EXPECT_THROW(layout.build(values, {1}), ERangeError);
+}
+
 TEST(RowLayout, AValueThatDoesNotConvertRefusesTheBlock) {
   const RowLayout layout(kTypes);
   EXPECT_THROW(layout.build({QVariant(), QVariant(), QVariant(), QStringLiteral("abc")}), EConvertError);
@@ -119,4 +162,31 @@ TEST(EditBuffer, EveryRecordStartsEmptyAfterAPostOrACancel) {
   ds->Post();
   EXPECT_THROW(name->SetAsString(QStringLiteral("x")), EDatabaseError);
   EXPECT_EQ(Column(ds.get(), QStringLiteral("Name")), (QStringList{"Ali", "Sara", ""}));
+}
+
+// Loading records calculates each one's internal values in the edit
+// buffer, one record over the other; a value calculated for one record
+// shows neither in the records after it nor in the next record appended.
+TEST(EditBuffer, AValueCalculatedForALoadedRecordStaysWithIt) {
+  TClientDataSet source;
+  source.AddField<TIntegerField>("N");
+  source.CreateDataSet();
+  for (int n : {3, 2, 4})
+    source.AppendRecord({n});
+
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("N");
+  auto* neg = ds.AddField<TIntegerField>("Neg", TFieldKind::fkInternalCalc);
+  // Only odd numbers get a value.
+  ds.OnCalcFields = [&](TDataSet* d) {
+    if (d->FieldByName("N")->AsInteger() % 2)
+      neg->SetAsInteger(-d->FieldByName("N")->AsInteger());
+  };
+  ds.SetData(source.Data());
+  EXPECT_EQ(Column(&ds, "Neg"), (QStringList{"-3", "", ""}));
+  ds.Append();
+  EXPECT_TRUE(neg->IsNull());
+  ds.FieldByName("N")->SetAsInteger(6);
+  ds.Post();
+  EXPECT_EQ(Column(&ds, "Neg"), (QStringList{"-3", "", "", ""}));
 }
