@@ -698,8 +698,9 @@ void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TPr
       const int r = t.AppendRow();
       qint64 bytes = 0;
       for (int i = 0; i < nf; ++i)
-        bytes += map[size_t(i)] < 0 ? 16
-                                    : storeCell(t, r, i, types[size_t(i)], roads[size_t(i)], cur->value(map[size_t(i)]));
+        bytes += map[size_t(i)] < 0
+                     ? 16
+                     : storeCell(t, r, i, types[size_t(i)], roads[size_t(i)], cur->value(map[size_t(i)]));
       CallBudget::ChargeRow(bytes);
     }
   });
