@@ -622,40 +622,53 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
 
 namespace {
 
-// One value of the cursor into a packet cell, as the row of values would
-// carry it (ProviderFromDbValue) and the packet would store it; what is
-// charged to the call's budget for it (valueBytes of that value).
-qint64 storeCell(TPacketTable& t, int row, int col, TFieldType type, const DbValue& v) {
-  if (v.isNull())
-    return 16;
-  if (IsDateTimeType(type) || type == TFieldType::ftFloat) {
-    t.SetDouble(row, col, IsDateTimeType(type) ? v.toDateTime() : v.toDouble());
-    return 16;
-  }
-  if (IsCurrencyType(type)) {
-    t.SetCurrency(row, col, v.toCurrency());
-    return 16;
-  }
-  if (IsIntegerType(type)) {
-    t.SetInt(row, col, CheckedInteger(type, v.toInt64()));
-    return 16;
-  }
+// How a column's values go into packet cells, worked out once per statement
+// rather than once per cell.
+enum class TCellRoad : uint8_t { Double, DateTime, Currency, Integer, Boolean, Bytes, Text, Other };
+
+TCellRoad cellRoad(TFieldType type) {
+  if (IsDateTimeType(type))
+    return TCellRoad::DateTime;
+  if (type == TFieldType::ftFloat)
+    return TCellRoad::Double;
+  if (IsCurrencyType(type))
+    return TCellRoad::Currency;
+  if (IsIntegerType(type))
+    return TCellRoad::Integer;
   switch (type) {
-    case TFieldType::ftBoolean: t.SetInt(row, col, v.toBool() ? 1 : 0); return 16;
+    case TFieldType::ftBoolean: return TCellRoad::Boolean;
     case TFieldType::ftBytes:
     case TFieldType::ftVarBytes:
     case TFieldType::ftBlob:
-    case TFieldType::ftGraphic: {
+    case TFieldType::ftGraphic: return TCellRoad::Bytes;
+    default: break;
+  }
+  return IsStringType(type) ? TCellRoad::Text : TCellRoad::Other;
+}
+
+// One value of the cursor into a packet cell, as the row of values would
+// carry it (ProviderFromDbValue) and the packet would store it; what is
+// charged to the call's budget for it (valueBytes of that value).
+qint64 storeCell(TPacketTable& t, int row, int col, TFieldType type, TCellRoad road, const DbValue& v) {
+  if (v.isNull())
+    return 16;
+  switch (road) {
+    case TCellRoad::DateTime: t.SetDouble(row, col, v.toDateTime()); return 16;
+    case TCellRoad::Double: t.SetDouble(row, col, v.toDouble()); return 16;
+    case TCellRoad::Currency: t.SetCurrency(row, col, v.toCurrency()); return 16;
+    case TCellRoad::Integer: t.SetInt(row, col, CheckedInteger(type, v.toInt64())); return 16;
+    case TCellRoad::Boolean: t.SetInt(row, col, v.toBool() ? 1 : 0); return 16;
+    case TCellRoad::Bytes: {
       const QByteArray b = v.toBytes();
       t.SetBytes(row, col, b);
       return 16 + qint64(b.size());
     }
-    default: break;
-  }
-  if (IsStringType(type)) {
-    const QString s = v.toString();
-    t.SetText(row, col, s);
-    return 16 + 2 * qint64(s.size());
+    case TCellRoad::Text: {
+      const QString s = v.toString();
+      t.SetText(row, col, s);
+      return 16 + 2 * qint64(s.size());
+    }
+    case TCellRoad::Other: break;
   }
   const QVariant value = ProviderFromDbValue(type, v);
   t.SetValue(row, col, value);
@@ -675,15 +688,19 @@ void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TPr
     auto cur = cmd.open();
     std::vector<int> map(size_t(nf), -1);
     std::vector<TFieldType> types(static_cast<size_t>(nf));
+    std::vector<TCellRoad> roads(static_cast<size_t>(nf));
     for (int i = 0; i < nf; ++i) {
       map[size_t(i)] = cur->fieldIndex(ds->Fields[size_t(i)].FieldName);
       types[size_t(i)] = ds->Fields[size_t(i)].DataType;
+      roads[size_t(i)] = cellRoad(types[size_t(i)]);
     }
     while (cur->next()) {
       const int r = t.AppendRow();
       qint64 bytes = 0;
       for (int i = 0; i < nf; ++i)
-        bytes += map[size_t(i)] < 0 ? 16 : storeCell(t, r, i, types[size_t(i)], cur->value(map[size_t(i)]));
+        bytes += map[size_t(i)] < 0
+                     ? 16
+                     : storeCell(t, r, i, types[size_t(i)], roads[size_t(i)], cur->value(map[size_t(i)]));
       CallBudget::ChargeRow(bytes);
     }
   });

@@ -485,10 +485,11 @@ class PgCursor final : public DbCursor {
     const int64_t max = c_.maxValueBytes();
     int64_t row = 0;
     bool tooBig = false;
-    for (int i = 0; i < PQnfields(r); ++i) {
+    // Every row of the statement has the columns describe() read.
+    for (int i = 0; i < oids_.size(); ++i) {
       int64_t len = PQgetlength(r, 0, i);
       row += len;
-      if (PQftype(r, i) == kBytea)
+      if (oids_[i] == kBytea)
         len = (len - 2) / 2;  // "\x" and two hex digits a byte
       tooBig = tooBig || (max > 0 && len > max);
     }

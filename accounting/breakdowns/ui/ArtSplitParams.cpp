@@ -9,8 +9,10 @@
 #include "core/XMLUtils.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Variant.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -57,7 +59,9 @@ QString colSumExpr(int kind, int index) {
 Currency fieldValue(const TField* f, int kind) {
   if (kind != CountKind)
     return ServerSumAmount(f);  // null or missing: zero
-  return f && !f->IsNull() ? Currency::fromInt64(f->AsLargeInt()) : Currency();
+  // One read of the field: each builds the row's value afresh.
+  const QVariant v = f ? f->Value() : QVariant();
+  return VarIsNull(v) ? Currency() : Currency::fromInt64(FieldVariant(TFieldType::ftLargeint, v).toLongLong());
 }
 
 }  // namespace
