@@ -1221,8 +1221,14 @@ QVariant TClientDataSet::GetFieldValue(const TField* f) const {
     case TFieldKind::fkCalculated:
     case TFieldKind::fkLookup: {
       int rec = d->readRec();
-      if (d->calcRec != rec && !d->calcBusy)
+      if (calcPending_ && rec == EditBuffer && !d->calcBusy) {
+        // The writes of a deferral calculate here, as the write would have.
+        auto* self = const_cast<TClientDataSet*>(this);
+        self->calcPending_ = false;
+        self->CalculateFields();
+      } else if (d->calcRec != rec && !d->calcBusy) {
         d->computeCalc(rec);
+      }
       return f->storageIndex_ < int(d->calcVals.size()) ? d->calcVals[f->storageIndex_] : QVariant();
     }
     default:

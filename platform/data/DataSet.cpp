@@ -594,8 +594,11 @@ void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
   pendingValue_.swap(conv);
   StoreFieldValue(f, conv);
   modified_ = true;
-  if (AutoCalcFields)
-    CalculateFields();
+  if (AutoCalcFields) {
+    calcPending_ = calcDeferrals_ > 0;
+    if (!calcPending_)
+      CalculateFields();
+  }
   notify(TDataEvent::deFieldChange, reinterpret_cast<intptr_t>(f));
   f->Change();
 }

@@ -145,6 +145,22 @@ class TDataSet : public TObject {
     bool valid_;
   };
 
+  // While the scope lives, a field write leaves the calculated and lookup
+  // fields of the record being edited to be worked out when one of them is
+  // read next, instead of at once: a loop that fills a record field by field
+  // calculates it once, or not at all when nothing reads them before Post.
+  // A read gives what the calculation after the last write would have.
+  class TCalcDeferral {
+   public:
+    explicit TCalcDeferral(TDataSet* ds) : ds_(ds) { ++ds_->calcDeferrals_; }
+    ~TCalcDeferral() { --ds_->calcDeferrals_; }
+    TCalcDeferral(const TCalcDeferral&) = delete;
+    TCalcDeferral& operator=(const TCalcDeferral&) = delete;
+
+   private:
+    TDataSet* ds_;
+  };
+
   // ---- filter ----
   QString Filter() const { return filterText_; }
   void SetFilter(const QString& text);
@@ -233,6 +249,9 @@ class TDataSet : public TObject {
   void ClearFieldList();
   int recordScopePos_ = -2;  // view position a TRecordScope reads, -2 none
   bool inCalc_ = false;
+  int calcDeferrals_ = 0;
+  // The edit buffer was written since its fields were last calculated.
+  bool calcPending_ = false;
   // The value a field is being validated with: fields read it during OnValidate.
   const TField* pendingField_ = nullptr;
   QVariant pendingValue_;

@@ -167,8 +167,14 @@ class TDOMNode {
   // call, which must not change the element.
   template <typename Visit>
   void forEachAttribute(Visit&& visit) const {
+    forEachAttributeText([&visit](const char* n, const char* v) { visit(QUtf8StringView(n), QUtf8StringView(v)); });
+  }
+  // As forEachAttribute with the name and value as zero-terminated UTF-8,
+  // for a walk that looks at few of them and need not measure each.
+  template <typename Visit>
+  void forEachAttributeText(Visit&& visit) const {
     for (auto a = firstAttr(); a.Name; a = nextAttr(a))
-      visit(QUtf8StringView(a.Name), QUtf8StringView(a.Value));
+      visit(static_cast<const char*>(a.Name), static_cast<const char*>(a.Value));
   }
 
   // Whether the value of this node or of a node under it (attributes, text,

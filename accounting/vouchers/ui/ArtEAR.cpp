@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -499,23 +500,23 @@ class TArtBaseImporter::TLineAttrs {
   TLineAttrs() { values_.resize(size_t(TLineNames::Get().Count())); }
 
   void Read(const TDOMNode& e) {
-    if (e == node_ && !node_.isNull())
+    if (&e == held_ || (e == node_ && !node_.isNull()))
       return;
     for (int s : set_)
-      values_[size_t(s)] = QUtf8StringView();
+      values_[size_t(s)] = nullptr;
     set_.clear();
     node_ = e;
     // Lines from one writer hold their attributes in one order: the name
     // at each place is compared with the last line's there before it is
-    // looked up.
+    // looked up. Neither names nor values are measured on the way: most
+    // values are never asked for.
     const TLineNames& names = TLineNames::Get();
     size_t at = 0;
-    e.forEachAttribute([this, &names, &at](QUtf8StringView n, QUtf8StringView v) {
-      const std::string_view name(n.data(), size_t(n.size()));
+    e.forEachAttributeText([this, &names, &at](const char* n, const char* v) {
       if (at == order_.size())
-        order_.push_back({std::string(name), names.Find(n)});
-      else if (order_[at].Name != name)
-        order_[at] = {std::string(name), names.Find(n)};
+        order_.push_back({n, names.Find(QUtf8StringView(n))});
+      else if (std::strncmp(order_[at].Name.c_str(), n, order_[at].Name.size() + 1) != 0)
+        order_[at] = {n, names.Find(QUtf8StringView(n))};
       const int slot = order_[at++].Slot;
       if (slot < 0)
         return;
@@ -524,16 +525,29 @@ class TArtBaseImporter::TLineAttrs {
     });
   }
 
+  // The readers of a line's parts are handed the node ReadLine was: while
+  // it holds the line, that node is known by its address.
+  class THold {
+   public:
+    THold(TLineAttrs& l, const TDOMNode& e) : l_(l) { l_.held_ = &e; }
+    ~THold() { l_.held_ = nullptr; }
+    THold(const THold&) = delete;
+    THold& operator=(const THold&) = delete;
+
+   private:
+    TLineAttrs& l_;
+  };
+
   // The attribute of a slot (TLineNames) as GetXMLAttrRawStr, GetXMLAttrStr
   // and their siblings give it: a missing attribute or a text that does not
   // convert gives 0.
-  QString Raw(int slot) const { return values_[size_t(slot)].toString(); }
+  QString Raw(int slot) const { return view(slot).toString(); }
   QString Str(int slot) const {
-    const QUtf8StringView v = values_[size_t(slot)];
+    const QUtf8StringView v = view(slot);
     return v.isEmpty() ? QString() : UnescapeXMLText(v.toString());
   }
   int Int(int slot) const {
-    const QUtf8StringView v = values_[size_t(slot)];
+    const QUtf8StringView v = view(slot);
     if (v.isEmpty())
       return 0;
     int plain = 0;
@@ -545,7 +559,7 @@ class TArtBaseImporter::TLineAttrs {
   bool Bool(int slot) const { return Int(slot) != 0; }
   double Float(int slot) const {
     int plain = 0;
-    if (plainInt(values_[size_t(slot)], plain))
+    if (plainInt(view(slot), plain))
       return plain;
     long double v = 0;
     const QString s = Raw(slot);
@@ -553,7 +567,7 @@ class TArtBaseImporter::TLineAttrs {
   }
   Currency Curr(int slot) const {
     Currency v;
-    if (plainCurr(values_[size_t(slot)], v))
+    if (plainCurr(view(slot), v))
       return v;
     const QString s = Raw(slot);
     return !s.isEmpty() && Currency::tryFromString(s, v) ? v : Currency();
@@ -564,8 +578,14 @@ class TArtBaseImporter::TLineAttrs {
     std::string Name;
     int Slot;
   };
+  QUtf8StringView view(int slot) const {
+    const char* v = values_[size_t(slot)];
+    return v ? QUtf8StringView(v) : QUtf8StringView();
+  }
+
   TDOMNode node_;
-  std::vector<QUtf8StringView> values_;
+  const TDOMNode* held_ = nullptr;
+  std::vector<const char*> values_;
   std::vector<int> set_;
   std::vector<TPlace> order_;
 };
@@ -829,6 +849,10 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
     return v;
   }();
   const TLineAttrs& l = lineOf(e);
+  const TLineAttrs::THold held(*line_, e);
+  // A line is filled by a write per field: its calculated fields are worked
+  // out when read, not after each write.
+  const TDataSet::TCalcDeferral calc(lines());
   writeField(fOrder, NextOrder);
   NextOrder += ArtOrderStep;
   ReadAccount(e);

@@ -76,13 +76,13 @@ void setSlot(const QString& name, F fn) {
 }
 
 // The handler in a slot at the time of the call; calls nothing while the
-// slot is empty.
+// slot is empty. The table has every name before the first call and never
+// grows, so a bound handler finds its slot once, when it is made.
 template <class F, class... A>
-void callSlot(const QString& key, A&&... args) {
-  auto it = slots().constFind(key);
-  if (it == slots().constEnd() || !it->Fn.has_value())
+void callSlot(const Slot* slot, A&&... args) {
+  if (!slot || !slot->Fn.has_value())
     return;
-  std::any_cast<const F&>(it->Fn)(std::forward<A>(args)...);
+  std::any_cast<const F&>(slot->Fn)(std::forward<A>(args)...);
 }
 
 template <class F>
@@ -90,7 +90,10 @@ struct SlotCaller;
 template <class... A>
 struct SlotCaller<std::function<void(A...)>> {
   static std::function<void(A...)> Make(const QString& key) {
-    return [key](A... args) { callSlot<std::function<void(A...)>>(key, args...); };
+    const QHash<QString, Slot>& table = slots();
+    const auto it = table.constFind(key);
+    const Slot* slot = it == table.constEnd() ? nullptr : &*it;
+    return [slot](A... args) { callSlot<std::function<void(A...)>>(slot, args...); };
   }
 };
 

@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
-#include <string_view>
 
 VIVUR_DEFINE_CLASS(TConfirmImportVQEArtDlg, TForm, nullptr, [](TClassBuilder<TConfirmImportVQEArtDlg>&) {})
 VIVUR_DEFINE_CLASS(TEARErrorDlg, TForm, nullptr,
@@ -112,6 +111,19 @@ void TEARErrorDlg::mem_MsgKeyDown(TObject*, quint16& Key, TShiftState) {
     btn_No->Click();
 }
 
+namespace {
+
+// What follows prefix in a zero-terminated name, or null when the name does
+// not begin with it; most names differ in their first letters.
+const char* afterPrefix(const char* n, const char* prefix) {
+  for (; *prefix; ++n, ++prefix)
+    if (*n != *prefix)
+      return nullptr;
+  return n;
+}
+
+}  // namespace
+
 QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors) {
   QStringList accs, dets;
   QSet<QString> seenAccs, seenDets;
@@ -127,14 +139,14 @@ QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors) {
     // holds some sixty attributes, and most lines none of these); the codes
     // are read only for a line that has one.
     bool accError = false, detError[5] = {};
-    l.forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
-      if (v.isEmpty())
+    l.forEachAttributeText([&](const char* n, const char* v) {
+      if (*v == 0)
         return;
-      const std::string_view name(n.data(), size_t(n.size()));
-      if (name == "AccErr")
+      const char* rest = afterPrefix(n, "AccErr");
+      if (rest && *rest == 0)
         accError = true;
-      else if (name.size() == 7 && name.substr(0, 6) == "DetErr" && name[6] >= '1' && name[6] <= '5')
-        detError[name[6] - '1'] = true;
+      else if ((rest = afterPrefix(n, "DetErr")) && rest[0] >= '1' && rest[0] <= '5' && rest[1] == 0)
+        detError[rest[0] - '1'] = true;
     });
     bool any = false;
     if (accError && !GetXMLAttrStr(l, QStringLiteral("AccErr")).isEmpty()) {

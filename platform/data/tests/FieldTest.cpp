@@ -219,6 +219,73 @@ TEST(Fields, CalculationsFollowEachWriteAndAValidationSeesItsValueAfterAnotherWr
   EXPECT_EQ(twice->AsInteger(), 6);
 }
 
+// Inside a deferral the writes calculate nothing; the first read of a
+// calculated or lookup field after them sees the values of the last write,
+// and the record's other fields are not disturbed. Once the deferral ends,
+// each write calculates again.
+TEST(Fields, WritesInACalcDeferralCalculateWhenACalculatedFieldIsRead) {
+  TClientDataSet names;
+  names.AddField<TIntegerField>("K");
+  names.AddField<TWideStringField>("Name");
+  names.CreateDataSet();
+  names.AppendRecord({1, "one"});
+  names.AppendRecord({2, "two"});
+  TClientDataSet ds;
+  auto* n = ds.AddField<TIntegerField>("N");
+  auto* k = ds.AddField<TIntegerField>("K");
+  auto* label = ds.AddField<TWideStringField>("Label", TFieldKind::fkCalculated);
+  auto* name = ds.AddField<TWideStringField>("Name", TFieldKind::fkLookup);
+  name->KeyFields = "K";
+  name->LookupDataSet = &names;
+  name->LookupKeyFields = "K";
+  name->LookupResultField = "Name";
+  int calls = 0;
+  ds.OnCalcFields = [&](TDataSet*) {
+    ++calls;
+    if (n->AsInteger() > 0)
+      label->SetAsString(QStringLiteral("#%1").arg(n->AsInteger()));
+  };
+  ds.CreateDataSet();
+  ds.AppendRecord({7, 2});
+  ds.Append();
+  {
+    const TDataSet::TCalcDeferral deferral(&ds);
+    calls = 0;
+    n->SetAsInteger(4);
+    k->SetAsInteger(1);
+    n->SetAsInteger(5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(label->AsString(), "#5");
+    EXPECT_EQ(name->AsString(), "one");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(label->AsString(), "#5");  // read again: no second calculation
+    EXPECT_EQ(calls, 1);
+    n->SetAsInteger(-1);
+    k->SetAsInteger(2);
+    {
+      // Another record read meanwhile keeps its own values.
+      const TDataSet::TRecordScope first(&ds, 1);
+      EXPECT_EQ(label->AsString(), "#7");
+      EXPECT_EQ(name->AsString(), "two");
+    }
+    EXPECT_TRUE(label->IsNull());
+    EXPECT_EQ(name->AsString(), "two");
+    n->SetAsInteger(6);
+  }
+  calls = 0;
+  ds.Post();
+  EXPECT_EQ(label->AsString(), "#6");
+  EXPECT_EQ(name->AsString(), "two");
+  EXPECT_EQ(Column(&ds, "Label"), (QStringList{"#7", "#6"}));
+  ds.Edit();
+  calls = 0;
+  n->SetAsInteger(8);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(label->AsString(), "#8");
+  ds.Cancel();
+  EXPECT_EQ(label->AsString(), "#6");
+}
+
 TEST(Provider, FetchesPacketsWithOwnerDataAndParameters) {
   FakeServer server;
   server.AddOrder(1, "Ali", {});

@@ -472,9 +472,16 @@ TEST(DOMDocument, CopiedAttributesAreSetOneByOne) {
     seen << name.toString() + QLatin1Char('=') + value.toString();
   });
   EXPECT_EQ(seen.join(QLatin1Char(' ')), QString::fromUtf8("Acc=1 Key=7 Desc=d Name=نام & < Tag1=3"));
+  QStringList texts;
+  l.forEachAttributeText([&](const char* name, const char* value) {
+    texts << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value);
+  });
+  EXPECT_EQ(texts, seen);
   int count = 0;
   TDOMNode().forEachAttribute([&](QUtf8StringView, QUtf8StringView) { ++count; });
   doc.node().forEachAttribute([&](QUtf8StringView, QUtf8StringView) { ++count; });
+  TDOMNode().forEachAttributeText([&](const char*, const char*) { ++count; });
+  l.getAttributeNode("Acc").forEachAttributeText([&](const char*, const char*) { ++count; });
   EXPECT_EQ(count, 0);
 }
 

@@ -375,6 +375,44 @@ TEST_P(Exchange, LinesOfUnknownCodesAreLeftOutWithTheirOrders) {
   EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), leaf);
 }
 
+// A line that names its own key beside an account the server refuses (not
+// found, not a leaf, of another department) is left out like any refused
+// line: the key it brings never reaches the voucher.
+TEST_P(Exchange, AKeyBesideARefusedAccountIsLeftOutWithItsLine) {
+  const int art = artOf(0, userDept());
+  const QString file = tempFile("forged.xml");
+  writeFile(file, QStringLiteral("<_VQXML><_FTrans Acc=\"%1\" Deb=\"1\"/>"
+                                 "<_FTrans Acc=\"NOPE\" AccKey=\"%2\" Deb=\"2\"/>"
+                                 "<_FTrans Acc=\"%3\" AccKey=\"%2\" Deb=\"3\"/>"
+                                 "<_FTrans Acc=\"%4\" AccKey=\"%2\" Deb=\"4\"/></_VQXML>")
+                      .arg(accCode(leaf))
+                      .arg(other)
+                      .arg(accCode(group), accCode(other)));
+  openWithFields(art);
+  press(editor, 120);
+  for (bool reShow : {false, true}) {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    steps.Then([reShow](TCustomForm* f) {
+      auto* d = dynamic_cast<TEARErrorDlg*>(f);
+      ASSERT_TRUE(d);
+      d->cb_ReShow->SetChecked(reShow);
+      d->btn_Yes->Click();
+    });
+    if (reShow)
+      for (int i = 0; i < 3; ++i)
+        steps.Answer(mrYes);  // each refused line's reason, and go on
+    FileDialogAnswer answer(file);
+    TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+    EXPECT_EQ(steps.Messages.size(), reShow ? 3 : 0);
+  }
+  ASSERT_EQ(rows()->RecordCount(), 2);
+  for (rows()->First(); !rows()->Eof(); rows()->Next()) {
+    EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), leaf);
+    EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency::fromInt64(1));
+  }
+}
+
 // Ticking the box shows each refused line's reason while appending, and the
 // user may stop there; declining the error dialog appends nothing.
 TEST_P(Exchange, TheErrorDialogCanStopOrReportAgain) {
