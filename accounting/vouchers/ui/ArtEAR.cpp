@@ -439,6 +439,7 @@ class TLineNames {
   static int Slot(const QString& n) { return Get().slots_.value(n, -1); }
   static int Slot(const char* n) { return Slot(name(n)); }
   int Count() const { return int(names_.size()); }
+  const char* Name(int slot) const { return names_[size_t(slot)].constData(); }
   int Find(QUtf8StringView n) const {
     const auto it = byUtf8_.find(std::string_view(n.data(), size_t(n.size())));
     return it == byUtf8_.end() ? -1 : it->second;
@@ -502,27 +503,47 @@ class TArtBaseImporter::TLineAttrs {
   void Read(const TDOMNode& e) {
     if (&e == held_ || (e == node_ && !node_.isNull()))
       return;
-    for (int s : set_)
-      values_[size_t(s)] = nullptr;
-    set_.clear();
-    node_ = e;
-    // Lines from one writer hold their attributes in one order: the name
-    // at each place is compared with the last line's there before it is
-    // looked up. Neither names nor values are measured on the way: most
-    // values are never asked for.
-    const TLineNames& names = TLineNames::Get();
-    size_t at = 0;
-    e.forEachAttributeText([this, &names, &at](const char* n, const char* v) {
-      if (at == order_.size())
-        order_.push_back({n, names.Find(QUtf8StringView(n))});
-      else if (std::strncmp(order_[at].Name.c_str(), n, order_[at].Name.size() + 1) != 0)
-        order_[at] = {n, names.Find(QUtf8StringView(n))};
-      const int slot = order_[at++].Slot;
-      if (slot < 0)
-        return;
+    clear(e);
+    walk(e, [this](int slot, const char* v) {
       values_[size_t(slot)] = v;
       set_.push_back(slot);
     });
+  }
+
+  // Every line's attributes taken in one walk before any line is appended,
+  // the server's reasons (EARErrorReason) noted on the way, so that the
+  // error dialog needs no walk of its own; Use then reads a line from what
+  // was taken.
+  void Take(const std::vector<TDOMNode>& lines, std::vector<uint8_t>& reasons) {
+    static const std::vector<uint8_t> reasonOf = [] {
+      const TLineNames& names = TLineNames::Get();
+      std::vector<uint8_t> r(size_t(names.Count()));
+      for (int slot = 0; slot < names.Count(); ++slot)
+        r[size_t(slot)] = uint8_t(EARErrorReason(names.Name(slot)));
+      return r;
+    }();
+    taken_.clear();
+    starts_.assign(1, 0);
+    reasons.assign(lines.size(), 0);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      uint8_t& reason = reasons[i];
+      walk(lines[i], [this, &reason](int slot, const char* v) {
+        taken_.push_back({slot, v});
+        if (*v != 0)
+          reason |= reasonOf[size_t(slot)];
+      });
+      starts_.push_back(taken_.size());
+      if (i == 0)
+        taken_.reserve(lines.size() * (taken_.size() + 1));
+    }
+  }
+  // Line i of the lines taken, which is e.
+  void Use(size_t i, const TDOMNode& e) {
+    clear(e);
+    for (size_t k = starts_[i]; k < starts_[i + 1]; ++k) {
+      values_[size_t(taken_[k].Slot)] = taken_[k].Value;
+      set_.push_back(taken_[k].Slot);
+    }
   }
 
   // The readers of a line's parts are handed the node ReadLine was: while
@@ -583,8 +604,40 @@ class TArtBaseImporter::TLineAttrs {
     return v ? QUtf8StringView(v) : QUtf8StringView();
   }
 
+  struct TTaken {
+    int Slot;
+    const char* Value;
+  };
+  void clear(const TDOMNode& e) {
+    for (int s : set_)
+      values_[size_t(s)] = nullptr;
+    set_.clear();
+    node_ = e;
+  }
+  // Hands put the slot and value of each attribute of e the reader knows.
+  // Lines from one writer hold their attributes in one order: the name at
+  // each place is compared with the last line's there before it is looked
+  // up. Neither names nor values are measured on the way: most values are
+  // never asked for.
+  template <typename Put>
+  void walk(const TDOMNode& e, Put&& put) {
+    const TLineNames& names = TLineNames::Get();
+    size_t at = 0;
+    e.forEachAttributeText([this, &names, &at, &put](const char* n, const char* v) {
+      if (at == order_.size())
+        order_.push_back({n, names.Find(QUtf8StringView(n))});
+      else if (std::strncmp(order_[at].Name.c_str(), n, order_[at].Name.size() + 1) != 0)
+        order_[at] = {n, names.Find(QUtf8StringView(n))};
+      const int slot = order_[at++].Slot;
+      if (slot >= 0)
+        put(slot, v);
+    });
+  }
+
   TDOMNode node_;
   const TDOMNode* held_ = nullptr;
+  std::vector<TTaken> taken_;
+  std::vector<size_t> starts_;
   std::vector<const char*> values_;
   std::vector<int> set_;
   std::vector<TPlace> order_;
@@ -672,27 +725,34 @@ void TArtBaseImporter::selectLines() {
 void TArtBaseImporter::CheckValues() {
   selectLines();
   // One walk over each line's attributes (a completed line holds many);
-  // of several bad values the first in the list above is named.
-  static const std::unordered_map<std::string_view, int> index = [] {
-    std::unordered_map<std::string_view, int> h;
+  // of several bad values the first in the list above is named. Names are
+  // told apart by their first letter before they are compared, and only a
+  // value to check is measured.
+  static const std::array<std::vector<int>, 128> byFirst = [] {
+    std::array<std::vector<int>, 128> v;
     for (size_t k = 0; k < lineValues().size(); ++k)
-      h.emplace(lineValues()[k].Name, int(k));
-    return h;
+      v[size_t(uchar(lineValues()[k].Name[0]))].push_back(int(k));
+    return v;
   }();
   for (size_t i = 0; i < nodes_.size(); ++i) {
     int bad = -1;
-    QString badText;
-    nodes_[i].forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
-      const auto it = index.find(std::string_view(n.data(), size_t(n.size())));
-      if (it == index.end() || (bad >= 0 && it->second > bad))
+    const char* badText = nullptr;
+    nodes_[i].forEachAttributeText([&](const char* n, const char* v) {
+      const uchar first = uchar(n[0]);
+      if (first >= 128)
         return;
-      if (!reads(v, lineValues()[size_t(it->second)].Kind)) {
-        bad = it->second;
-        badText = v.toString();
+      for (int k : byFirst[first]) {
+        if (std::strcmp(lineValues()[size_t(k)].Name, n) != 0)
+          continue;
+        if ((bad < 0 || k <= bad) && !reads(QUtf8StringView(v), lineValues()[size_t(k)].Kind)) {
+          bad = k;
+          badText = v;
+        }
+        return;
       }
     });
     if (bad >= 0)
-      throw Exception(u(SEARBadValue).arg(i + 1).arg(name(lineValues()[size_t(bad)].Name), badText));
+      throw Exception(u(SEARBadValue).arg(i + 1).arg(name(lineValues()[size_t(bad)].Name), QString::fromUtf8(badText)));
   }
 }
 
@@ -781,8 +841,10 @@ void TArtBaseImporter::AddLinesFromXML() {
   BindLineFields();
   selectLines();
   // The reader's views belong to the document as it was read last.
-  line_.reset();
-  ShowEARErrors(wait_, nodes_, ReShowErrors);
+  line_ = std::make_unique<TLineAttrs>();
+  std::vector<uint8_t> reasons;
+  line_->Take(nodes_, reasons);
+  ShowEARErrors(wait_, nodes_, reasons, ReShowErrors);
 
   setLine2(wait_, FormatV(u(SEARAdding), lineCount_));
   TOrvaCDS* l = lines();
@@ -798,6 +860,7 @@ void TArtBaseImporter::AddLinesFromXML() {
     for (int i = 0; i < lineCount_; ++i) {
       l->Append();
       try {
+        line_->Use(size_t(i), nodes_[size_t(i)]);
         ReadLine(nodes_[size_t(i)]);
         l->Post();
       } catch (const EAbort&) {
@@ -816,8 +879,9 @@ void TArtBaseImporter::AddLinesFromXML() {
       }
       if (wait_ && (i + 1) % 5 == 1)
         wait_->SetProgress(lineCount_, i + 1);
-      // The stop button is read a few times a second, not on every line.
-      if (sinceEvents.hasExpired(kLineLoopEventsEveryMs)) {
+      // The stop button is read a few times a second, not on every line;
+      // the clock itself only every few lines (a line takes microseconds).
+      if ((i & 15) == 15 && sinceEvents.hasExpired(kLineLoopEventsEveryMs)) {
         ProcessMessages();
         sinceEvents.restart();
       }

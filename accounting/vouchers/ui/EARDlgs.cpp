@@ -124,7 +124,28 @@ const char* afterPrefix(const char* n, const char* prefix) {
 
 }  // namespace
 
+unsigned EARErrorReason(const char* n) {
+  const char* rest = afterPrefix(n, "AccErr");
+  if (rest && *rest == 0)
+    return 1;
+  if ((rest = afterPrefix(n, "DetErr")) && rest[0] >= '1' && rest[0] <= '5' && rest[1] == 0)
+    return 1u << (rest[0] - '0');
+  return 0;
+}
+
 QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors) {
+  // One walk over the line's names finds its reasons (a completed line
+  // holds some sixty attributes, and most lines none of these).
+  std::vector<uint8_t> reasons(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+    lines[i].forEachAttributeText([&reasons, i](const char* n, const char* v) {
+      if (*v != 0)
+        reasons[i] |= uint8_t(EARErrorReason(n));
+    });
+  return EARErrorText(lines, reasons, lineErrors);
+}
+
+QString EARErrorText(const std::vector<TDOMNode>& lines, const std::vector<uint8_t>& reasons, int* lineErrors) {
   QStringList accs, dets;
   QSet<QString> seenAccs, seenDets;
   auto note = [](QStringList& list, QSet<QString>& seen, const QString& code) {
@@ -134,27 +155,19 @@ QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors) {
     }
   };
   int withError = 0;
-  for (const TDOMNode& l : lines) {
-    // One walk over the line's names finds its reasons (a completed line
-    // holds some sixty attributes, and most lines none of these); the codes
-    // are read only for a line that has one.
-    bool accError = false, detError[5] = {};
-    l.forEachAttributeText([&](const char* n, const char* v) {
-      if (*v == 0)
-        return;
-      const char* rest = afterPrefix(n, "AccErr");
-      if (rest && *rest == 0)
-        accError = true;
-      else if ((rest = afterPrefix(n, "DetErr")) && rest[0] >= '1' && rest[0] <= '5' && rest[1] == 0)
-        detError[rest[0] - '1'] = true;
-    });
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const unsigned r = reasons[i];
+    if (r == 0)
+      continue;
+    // The codes are read only for a line that has a reason.
+    const TDOMNode& l = lines[i];
     bool any = false;
-    if (accError && !GetXMLAttrStr(l, QStringLiteral("AccErr")).isEmpty()) {
+    if ((r & 1) && !GetXMLAttrStr(l, QStringLiteral("AccErr")).isEmpty()) {
       any = true;
       note(accs, seenAccs, GetXMLAttrRawStr(l, QStringLiteral("Acc")));
     }
     for (int j = 1; j <= 5; ++j)
-      if (detError[j - 1] && !GetXMLAttrStr(l, QStringLiteral("DetErr%1").arg(j)).isEmpty()) {
+      if ((r & (1u << j)) && !GetXMLAttrStr(l, QStringLiteral("DetErr%1").arg(j)).isEmpty()) {
         any = true;
         note(dets, seenDets, GetXMLAttrRawStr(l, QStringLiteral("Det%1").arg(j)));
       }
@@ -177,7 +190,8 @@ QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors) {
   return text;
 }
 
-void ShowEARErrors(TWaitForm* wait, const std::vector<TDOMNode>& lines, bool& reShow) {
+void ShowEARErrors(TWaitForm* wait, const std::vector<TDOMNode>& lines, const std::vector<uint8_t>& reasons,
+                   bool& reShow) {
   const int total = int(lines.size());
   if (wait) {
     wait->lbl_Mes2->SetCaption(FormatV(u(SEARChecking), total));
@@ -195,7 +209,7 @@ void ShowEARErrors(TWaitForm* wait, const std::vector<TDOMNode>& lines, bool& re
       }
     }
   }
-  const QString text = EARErrorText(lines);
+  const QString text = EARErrorText(lines, reasons);
   if (text.isEmpty())
     return;
   if (wait)

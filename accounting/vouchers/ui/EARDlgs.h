@@ -7,6 +7,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <cstdint>
 #include <vector>
 
 class TBitBtn;
@@ -50,9 +51,18 @@ class TEARErrorDlg : public TForm {
   void mem_MsgKeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
 };
 
+// The reason a completed line's attribute stands for, by its name: bit 0
+// the account's (AccErr), bit j the detail's of level j (DetErr1..5); 0 for
+// any other name.
+unsigned EARErrorReason(const char* name);
 // The memo's text for the lines' errors; empty when no line has one.
 // lineErrors: the number of lines with an error.
 QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors = nullptr);
+// As above, for lines whose reasons are known already: per line, the
+// EARErrorReason bits of its attributes that hold a value.
+QString EARErrorText(const std::vector<TDOMNode>& lines, const std::vector<uint8_t>& reasons,
+                     int* lineErrors = nullptr);
 // Returns to go on (reShow then takes the check box); aborts when the user
 // declines or stops. Shows nothing when no line has an error.
-void ShowEARErrors(TWaitForm* wait, const std::vector<TDOMNode>& lines, bool& reShow);
+void ShowEARErrors(TWaitForm* wait, const std::vector<TDOMNode>& lines, const std::vector<uint8_t>& reasons,
+                   bool& reShow);
