@@ -176,6 +176,14 @@ bool reads(QUtf8StringView text, TValueKind kind) {
   return reads(text.toString(), kind);
 }
 
+// Names of a few letters, compared in place: most differ in their first
+// or second letter.
+bool sameName(const char* a, const char* b) {
+  for (; *a != 0 && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
 // The account pattern's attributes and their line fields.
 const char* const kPatternFields[6][2] = {
     {"AccManDets", "ap_ManDets"}, {"AccTransOpTags", "ap_TransOpTags"}, {"AccTransManTags", "ap_TransManTags"},
@@ -565,7 +573,12 @@ class TArtBaseImporter::TLineAttrs {
   QString Raw(int slot) const { return view(slot).toString(); }
   QString Str(int slot) const {
     const QUtf8StringView v = view(slot);
-    return v.isEmpty() ? QString() : UnescapeXMLText(v.toString());
+    if (v.isEmpty())
+      return QString();
+    // Only a text with an ampersand has anything to un-escape; most have
+    // none, and the UTF-8 is quicker to look through than the text.
+    const QString s = v.toString();
+    return std::memchr(v.data(), '&', size_t(v.size())) ? UnescapeXMLText(s) : s;
   }
   int Int(int slot) const {
     const QUtf8StringView v = view(slot);
@@ -734,6 +747,7 @@ void TArtBaseImporter::CheckValues() {
       v[size_t(uchar(lineValues()[k].Name[0]))].push_back(int(k));
     return v;
   }();
+  const std::vector<TValueAttr>& values = lineValues();
   for (size_t i = 0; i < nodes_.size(); ++i) {
     int bad = -1;
     const char* badText = nullptr;
@@ -742,9 +756,9 @@ void TArtBaseImporter::CheckValues() {
       if (first >= 128)
         return;
       for (int k : byFirst[first]) {
-        if (std::strcmp(lineValues()[size_t(k)].Name, n) != 0)
+        if (!sameName(values[size_t(k)].Name, n))
           continue;
-        if ((bad < 0 || k <= bad) && !reads(QUtf8StringView(v), lineValues()[size_t(k)].Kind)) {
+        if ((bad < 0 || k <= bad) && !reads(QUtf8StringView(v), values[size_t(k)].Kind)) {
           bad = k;
           badText = v;
         }
@@ -752,7 +766,7 @@ void TArtBaseImporter::CheckValues() {
       }
     });
     if (bad >= 0)
-      throw Exception(u(SEARBadValue).arg(i + 1).arg(name(lineValues()[size_t(bad)].Name), QString::fromUtf8(badText)));
+      throw Exception(u(SEARBadValue).arg(i + 1).arg(name(values[size_t(bad)].Name), QString::fromUtf8(badText)));
   }
 }
 

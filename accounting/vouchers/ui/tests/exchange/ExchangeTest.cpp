@@ -375,6 +375,40 @@ TEST_P(Exchange, LinesOfUnknownCodesAreLeftOutWithTheirOrders) {
   EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), leaf);
 }
 
+// The error dialog of an import names a refused account and a detail
+// refused at its level, each once, and counts the lines that have one.
+TEST_P(Exchange, TheImportsErrorDialogNamesRefusedAccountsAndDetails) {
+  const int art = artOf(0, userDept());
+  const QString file = tempFile("reasons.xml");
+  const QString ali = detCode(person);
+  writeFile(file, QStringLiteral("<_VQXML><_FTrans Acc=\"%1\" Deb=\"1\"/><_FTrans Acc=\"%1\" Det2=\"%2\" Deb=\"2\"/>"
+                                 "<_FTrans Acc=\"NOPE\" Deb=\"3\"/><_FTrans Acc=\"%1\" Det2=\"%2\" Deb=\"4\"/></_VQXML>")
+                      .arg(accCode(leaf), ali));
+  openWithFields(art);
+  press(editor, 120);
+  QString message;
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TEARErrorDlg*>(f);
+      ASSERT_TRUE(d);
+      message = d->mem_Msg->Lines()->Text();
+      d->btn_Yes->Click();
+    });
+    FileDialogAnswer answer(file);
+    TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+  }
+  const QString expected = FormatV(u(SEARErrorCount), 2, 3) + QStringLiteral("\r\n\r\n") +
+                           FormatV(u(SEARMissingAccs), 1) + QStringLiteral("\r\n     NOPE\r\n\r\n") +
+                           FormatV(u(SEARMissingDets), 1) + QStringLiteral("\r\n     ") + ali;
+  auto plain = [](QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(); };
+  EXPECT_EQ(plain(message).toStdString(), plain(expected).toStdString());
+  ASSERT_EQ(rows()->RecordCount(), 1);
+  rows()->First();
+  EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency::fromInt64(1));
+}
+
 // A line that names its own key beside an account the server refuses (not
 // found, not a leaf, of another department) is left out like any refused
 // line: the key it brings never reaches the voucher.
