@@ -261,29 +261,41 @@ TOrvaCDS* TArtHelper::lines() const { return frame_->TransCDS(); }
 
 TField* TArtHelper::field(const char* n) const { return lines() ? lines()->FindField(name(n)) : nullptr; }
 
+TField* TArtHelper::boundField(const char* n) const { return boundField(name(n)); }
+
+TField* TArtHelper::boundField(const QString& n) const { return fieldIndex_.value(n.toCaseFolded(), nullptr); }
+
 void TArtHelper::BindLineFields() {
-  fAcc = field("tr_AccCode");
-  fDeb = field("tr_Deb");
-  fCre = field("tr_Cre");
-  fDesc = field("tr_Desc");
-  fODesc = field("tr_OtherDesc");
-  fCurrAmount = field("tr_CurrAmount");
-  fCurrCode = field("tr_CurrCode");
-  fUnitAmount = field("tr_UnitAmount");
-  fUnitCode = field("tr_UnitCode");
-  fCurr = field("tr_Curr");
-  fUnit = field("tr_Unit");
-  fDueNum = field("tr_DueNum");
-  fDueDate = field("tr_DueDate");
-  fRefNum = field("tr_RefNum");
-  fRefDate = field("tr_RefDate");
-  fOtherNum = field("tr_OtherNum");
-  fOtherDate = field("tr_OtherDate");
+  fieldIndex_.clear();
+  if (const TOrvaCDS* l = lines())
+    for (int i = 0; i < l->Fields().Count(); ++i) {
+      TField* f = l->Fields()[i];
+      const QString key = f->FieldName.toCaseFolded();
+      if (!fieldIndex_.contains(key))
+        fieldIndex_.insert(key, f);
+    }
+  fAcc = boundField("tr_AccCode");
+  fDeb = boundField("tr_Deb");
+  fCre = boundField("tr_Cre");
+  fDesc = boundField("tr_Desc");
+  fODesc = boundField("tr_OtherDesc");
+  fCurrAmount = boundField("tr_CurrAmount");
+  fCurrCode = boundField("tr_CurrCode");
+  fUnitAmount = boundField("tr_UnitAmount");
+  fUnitCode = boundField("tr_UnitCode");
+  fCurr = boundField("tr_Curr");
+  fUnit = boundField("tr_Unit");
+  fDueNum = boundField("tr_DueNum");
+  fDueDate = boundField("tr_DueDate");
+  fRefNum = boundField("tr_RefNum");
+  fRefDate = boundField("tr_RefDate");
+  fOtherNum = boundField("tr_OtherNum");
+  fOtherDate = boundField("tr_OtherDate");
   for (int i = 0; i < 5; ++i)
-    fDet[i] = lines()->FindField(QStringLiteral("tr_Det%1Code").arg(i + 1));
+    fDet[i] = boundField(QStringLiteral("tr_Det%1Code").arg(i + 1));
   for (int i = 0; i < 15; ++i) {
-    fTag[i] = lines()->FindField(QStringLiteral("tr_Tag%1").arg(i + 1));
-    fTagPL[i] = lines()->FindField(QStringLiteral("tr_TagPL%1").arg(i + 1));
+    fTag[i] = boundField(QStringLiteral("tr_Tag%1").arg(i + 1));
+    fTagPL[i] = boundField(QStringLiteral("tr_TagPL%1").arg(i + 1));
   }
 }
 
@@ -670,32 +682,32 @@ const TArtBaseImporter::TLineAttrs& TArtBaseImporter::lineOf(const TDOMNode& e) 
 
 void TArtBaseImporter::BindLineFields() {
   TArtHelper::BindLineFields();
-  fOrder = field("tr_Order");
-  fAccKey = field("tr_AccKey");
+  fOrder = boundField("tr_Order");
+  fAccKey = boundField("tr_AccKey");
   TAccFields& a = accFields_;
-  a.Name = field("tr_AccName");
-  a.OName = field("tr_AccOtherName");
-  a.HasDue = field("tr_AccHasDueDate");
-  a.DefUnit = field("tr_AccDefaultUnit");
-  a.UnitState = field("tr_AccUnitState");
-  a.DefCurr = field("tr_AccDefaultCurr");
-  a.CurrState = field("tr_AccCurrState");
-  a.TransCtrl = field("tr_AccTransCtrl");
-  a.Blocked = field("tr_AccIsBlocked");
-  a.GovCode = field("tr_AccGovCode");
-  a.GovDesc = field("tr_AccGovDesc");
-  a.Shaba = field("tr_AccShaba");
-  a.GovAccCode = field("tr_AccGovAccCode");
-  a.ParentKey = field("tr_AccParentKey");
+  a.Name = boundField("tr_AccName");
+  a.OName = boundField("tr_AccOtherName");
+  a.HasDue = boundField("tr_AccHasDueDate");
+  a.DefUnit = boundField("tr_AccDefaultUnit");
+  a.UnitState = boundField("tr_AccUnitState");
+  a.DefCurr = boundField("tr_AccDefaultCurr");
+  a.CurrState = boundField("tr_AccCurrState");
+  a.TransCtrl = boundField("tr_AccTransCtrl");
+  a.Blocked = boundField("tr_AccIsBlocked");
+  a.GovCode = boundField("tr_AccGovCode");
+  a.GovDesc = boundField("tr_AccGovDesc");
+  a.Shaba = boundField("tr_AccShaba");
+  a.GovAccCode = boundField("tr_AccGovAccCode");
+  a.ParentKey = boundField("tr_AccParentKey");
   for (int i = 0; i < 6; ++i)
-    a.Pattern[i] = field(kPatternFields[i][1]);
+    a.Pattern[i] = boundField(kPatternFields[i][1]);
   for (int t = 0; t < 30; ++t) {
-    a.Tag[t] = lines()->FindField(QStringLiteral("tr_AccTag%1").arg(t + 1));
-    a.TagPL[t] = lines()->FindField(QStringLiteral("tr_AccTagPL%1").arg(t + 1));
+    a.Tag[t] = boundField(QStringLiteral("tr_AccTag%1").arg(t + 1));
+    a.TagPL[t] = boundField(QStringLiteral("tr_AccTagPL%1").arg(t + 1));
   }
   for (int j = 0; j < 5; ++j) {
     auto f = [&](const char* stem) {
-      return lines()->FindField(QStringLiteral("tr_Det%1%2").arg(j + 1).arg(name(stem)));
+      return boundField(QStringLiteral("tr_Det%1%2").arg(j + 1).arg(name(stem)));
     };
     TDetFields& d = detFields_[j];
     d.Key = f("Key");

@@ -20,6 +20,7 @@
 
 #include "platform/xml/DOMDocument.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -97,11 +98,19 @@ class TArtHelper : public TBaseHelper {
  protected:
   TOrvaCDS* lines() const;
   TField* field(const char* name) const;
+  // A line field by name as FindField finds it, from the index
+  // TArtHelper::BindLineFields takes: for the binding's own look-ups.
+  TField* boundField(const char* name) const;
+  TField* boundField(const QString& name) const;
 
   TUpdateArtFrame* frame_;
   std::unique_ptr<TDOMDocument> doc_;
   TWaitForm* wait_ = nullptr;
   int lineCount_ = 0;
+  // The lines' fields by case-folded name (the first of a name), taken once
+  // per binding: the binding looks up hundreds of names among as many
+  // fields.
+  QHash<QString, TField*> fieldIndex_;
   // The line fields; any may be null.
   TField *fAcc = nullptr, *fDeb = nullptr, *fCre = nullptr, *fDesc = nullptr, *fODesc = nullptr, *fCurrAmount = nullptr,
          *fCurrCode = nullptr, *fCurr = nullptr, *fUnitAmount = nullptr, *fUnitCode = nullptr, *fUnit = nullptr,
