@@ -967,7 +967,10 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   for (int i = 0; i < 15; ++i) {
     if (!fTag[i] && !fTagPL[i])
       continue;
+    // Most lines carry no tags: a zero sets nothing.
     const int tag = l.Int(tags[size_t(i)]);
+    if (tag == 0)
+      continue;
     SetIntField(fTag[i], tag);
     SetIntField(fTagPL[i], tag);
   }
