@@ -423,23 +423,31 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   };
   // Lines of one account and the same details take the same attributes in
   // all: those of the account and of each level in turn, joined once on one
-  // element of the reply and copied from there with one call a line.
-  std::map<std::array<int, 1 + kDetLevels>, TDOMNode> combined;
-  auto modelOf = [&](const TLine& line) -> const TDOMNode& {
-    if (std::all_of(std::begin(line.Det), std::end(line.Det), [](int d) { return d < 0; }))
-      return accOutcomes[size_t(line.Acc)].Model;
-    std::array<int, 1 + kDetLevels> id;
+  // element of the reply and copied from there with one call a line. A
+  // combination of one line only is not joined: that would copy twice.
+  using TCombination = std::array<int, 1 + kDetLevels>;
+  auto combinationOf = [](const TLine& line) {
+    TCombination id;
     id[0] = line.Acc;
     std::copy(std::begin(line.Det), std::end(line.Det), id.begin() + 1);
-    const auto [it, added] = combined.try_emplace(id);
-    if (added) {
-      it->second = rep.createElement(QStringLiteral("m"));
-      it->second.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
-      for (int j = 1; j <= kDetLevels; ++j)
-        if (line.Det[j - 1] >= 0)
-          it->second.appendAttributes(detOutcome(line.Acc, j, line.Det[j - 1]));
-    }
-    return it->second;
+    return id;
+  };
+  auto hasDetails = [](const TLine& line) {
+    return std::any_of(std::begin(line.Det), std::end(line.Det), [](int d) { return d >= 0; });
+  };
+  struct TJoined {
+    int Lines = 0;
+    TDOMNode Model;
+  };
+  std::map<TCombination, TJoined> joined;
+  for (const TLine& line : lines)
+    if (hasDetails(line))
+      ++joined[combinationOf(line)].Lines;
+  auto appendParts = [&](const TDOMNode& to, const TLine& line) {
+    to.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
+    for (int j = 1; j <= kDetLevels; ++j)
+      if (line.Det[j - 1] >= 0)
+        to.appendAttributes(detOutcome(line.Acc, j, line.Det[j - 1]));
   };
   for (const TLine& line : lines) {
     // A line of a file carries none of the names set here. One that does
@@ -447,6 +455,19 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     // without a code) must not be read from the file instead.
     if (line.Collides)
       dropCompletionNames(line.Node);
-    line.Node.appendAttributes(modelOf(line));
+    if (!hasDetails(line)) {
+      line.Node.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
+      continue;
+    }
+    TJoined& j = joined.at(combinationOf(line));
+    if (j.Lines == 1) {
+      appendParts(line.Node, line);
+      continue;
+    }
+    if (j.Model.isNull()) {
+      j.Model = rep.createElement(QStringLiteral("m"));
+      appendParts(j.Model, line);
+    }
+    line.Node.appendAttributes(j.Model);
   }
 }
