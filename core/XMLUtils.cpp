@@ -120,8 +120,9 @@ int TakeXMLReply(TDOMDocument& doc, TDOMDocument& reply, QString& errStr,
     return xeNoReply;
   }
   // A reply of elements alone without the separator anywhere (the common
-  // case) reads back as it stands: the walk is left out.
-  if (root.hasNonElementNodes() || root.anyValueContains(UnitSeparator.unicode()))
+  // case) reads back as it stands: the changing walk is left out, and
+  // finding that out takes one look at each node.
+  if (root.hasNonElementNodesOrValueWith(UnitSeparator.unicode()))
     asSentAndRead(root);
   doc.adoptElement(reply, root, false);
   return replyResult(doc, errStr, translate);

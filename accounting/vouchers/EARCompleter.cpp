@@ -8,8 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -164,20 +166,22 @@ void writeDetail(const TDOMNode& e, int level, const QString& code, const TDetRo
 enum class TNameKind { Other, Code, Set };
 
 // "Acc" and "Det1" ... "Det5" are the file's codes; every other name of the
-// Acc and Det families, and ParentKey, is the completion's own.
-TNameKind completionName(std::string_view name) {
-  if (name.substr(0, 3) == "Acc")
-    return name.size() == 3 ? TNameKind::Code : TNameKind::Set;
-  if (name.substr(0, 3) == "Det")
-    return name.size() == 4 && name[3] >= '1' && name[3] < '1' + kDetLevels ? TNameKind::Code : TNameKind::Set;
-  return name == "ParentKey" ? TNameKind::Set : TNameKind::Other;
+// Acc and Det families, and ParentKey, is the completion's own. The name is
+// looked at in place: most of a line's names are told apart by their first
+// letters, and measuring each would read it twice.
+TNameKind completionName(const char* name) {
+  if (name[0] == 'A' && name[1] == 'c' && name[2] == 'c')
+    return name[3] == '\0' ? TNameKind::Code : TNameKind::Set;
+  if (name[0] == 'D' && name[1] == 'e' && name[2] == 't')
+    return name[3] >= '1' && name[3] < '1' + kDetLevels && name[4] == '\0' ? TNameKind::Code : TNameKind::Set;
+  return name[0] == 'P' && std::strcmp(name, "ParentKey") == 0 ? TNameKind::Set : TNameKind::Other;
 }
 
 void dropCompletionNames(const TDOMNode& line) {
   std::vector<QString> names;
-  line.forEachAttribute([&names](QUtf8StringView n, QUtf8StringView) {
-    if (completionName(std::string_view(n.data(), size_t(n.size()))) == TNameKind::Set)
-      names.push_back(n.toString());
+  line.forEachAttributeText([&names](const char* n, const char*) {
+    if (completionName(n) == TNameKind::Set)
+      names.push_back(QString::fromUtf8(n));
   });
   for (const QString& n : names)
     line.removeAttribute(n);
@@ -214,22 +218,19 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   // was only the question's.
   const TDOMNode art = rep.moveUnderRoot(req, asked);
   art.removeAttribute(QStringLiteral("Dept"));
-  std::vector<TDOMNode> lines;
-  for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling())
-    if (c.isElement("_FTrans"))
-      lines.push_back(c);
 
   // The codes as the file holds them: the writer put the field's text,
   // escaped once by the XML library only. Each line's are read in one walk
   // over its attributes, and each distinct code is numbered once, so that
   // its outcome is then found by its number.
-  struct TLineCodes {
+  struct TLine {
+    TDOMNode Node;
     int Acc = 0;               // in accCodes
     int Det[kDetLevels] = {};  // in detCodes, -1 for none
     // The line has an attribute of a name the completion sets.
     bool Collides = false;
   };
-  std::vector<TLineCodes> lineCodes(lines.size());
+  std::vector<TLine> lines;
   // Views of the lines' own values, which the completion leaves as they are.
   std::vector<std::string_view> accCodes, detCodes;
   std::unordered_map<std::string_view, int> accNumbers, detNumbers;
@@ -240,26 +241,23 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
       codes.push_back(code);
     return it->second;
   };
-  for (size_t i = 0; i < lines.size(); ++i) {
-    TLineCodes& codes = lineCodes[i];
+  for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling()) {
+    if (!c.isElement("_FTrans"))
+      continue;
+    TLine& line = lines.emplace_back();
+    line.Node = c;
     std::string_view acc, det[kDetLevels];
-    lines[i].forEachAttribute([&](QUtf8StringView n, QUtf8StringView v) {
-      const std::string_view name(n.data(), size_t(n.size()));
-      switch (completionName(name)) {
-        case TNameKind::Code:
-          if (name.size() == 3)
-            acc = std::string_view(v.data(), size_t(v.size()));
-          else
-            det[name[3] - '1'] = std::string_view(v.data(), size_t(v.size()));
-          break;
-        case TNameKind::Set: codes.Collides = true; break;
+    c.forEachAttributeText([&](const char* n, const char* v) {
+      switch (completionName(n)) {
+        case TNameKind::Code: (n[3] == '\0' ? acc : det[n[3] - '1']) = v; break;
+        case TNameKind::Set: line.Collides = true; break;
         case TNameKind::Other: break;
       }
     });
     // A line without an account code is answered as one of the empty code.
-    codes.Acc = number(accNumbers, accCodes, acc);
+    line.Acc = number(accNumbers, accCodes, acc);
     for (int j = 0; j < kDetLevels; ++j)
-      codes.Det[j] = det[j].empty() ? -1 : number(detNumbers, detCodes, det[j]);
+      line.Det[j] = det[j].empty() ? -1 : number(detNumbers, detCodes, det[j]);
   }
 
   std::map<QString, TAccRow> accs;
@@ -363,18 +361,29 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   }
   lastStatements = statements_;
 
-  // Lines of one account (detail) take the same attributes: they are set
-  // once on a model element, imported into the reply so that the lines'
-  // copies share its texts, and copied from there. The outcome of a code
-  // (its reason, or its model) is worked out once per code, and once per
-  // account and level for a detail.
+  // Lines of one account (detail) take the same attributes, its reason
+  // included: they are set once on a model element, imported into the reply
+  // so that the lines' copies share its texts, and copied from there. The
+  // outcome of a code is worked out once per code, and once per account and
+  // level for a detail.
   TDOMDocument models;
   models.loadXML(QStringLiteral("<m/>"));
-  struct TOutcome {
-    QString Error;  // escaped for the attribute
-    TDOMNode Model;
-    int Key = 0;  // an account's key
+  auto model = [&](const auto& write) {
+    const TDOMNode m = models.createElement(QStringLiteral("m"));
+    write(m);
+    return rep.importNode(m);
   };
+  struct TOutcome {
+    TDOMNode Model;
+    int Key = 0;  // a qualifying account's key
+  };
+  static const QString accErrName = QStringLiteral("AccErr");
+  static const std::vector<QString> detErrNames = [] {
+    std::vector<QString> v;
+    for (int j = 1; j <= kDetLevels; ++j)
+      v.push_back(QStringLiteral("DetErr%1").arg(j));
+    return v;
+  }();
   std::vector<TOutcome> accOutcomes(accCodes.size());
   for (size_t a = 0; a < accCodes.size(); ++a) {
     const QString acc = textOf(accCodes[a]);
@@ -382,23 +391,20 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     const QString error = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
     if (error.isEmpty()) {
       const TAccRow& account = accs.at(acc);
-      o.Model = models.createElement(QStringLiteral("m"));
-      writeAccount(o.Model, acc, account);
-      o.Model = rep.importNode(o.Model);
+      o.Model = model([&](const TDOMNode& m) { writeAccount(m, acc, account); });
       o.Key = account.Key;
     } else {
-      o.Error = EscapeXMLText(error);
+      o.Model = model([&](const TDOMNode& m) { m.setAttribute(accErrName, EscapeXMLText(error)); });
     }
   }
   // Per account code (whose key, 0 when it did not qualify, decides the
   // relations), level and detail code.
-  std::unordered_map<uint64_t, TOutcome> detOutcomes;
-  auto detOutcome = [&](int accNumber, int level, int detNumber) -> const TOutcome& {
+  std::unordered_map<uint64_t, TDOMNode> detOutcomes;
+  auto detOutcome = [&](int accNumber, int level, int detNumber) -> const TDOMNode& {
     const uint64_t id = (uint64_t(accNumber) * kDetLevels + uint64_t(level - 1)) << 32 | uint32_t(detNumber);
     const auto [it, added] = detOutcomes.try_emplace(id);
-    TOutcome& o = it->second;
     if (!added)
-      return o;
+      return it->second;
     const int accKey = accOutcomes[size_t(accNumber)].Key;
     const QString det = textOf(detCodes[size_t(detNumber)]);
     QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, level);
@@ -408,43 +414,60 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
                                                    [&](const QString& c) { return det.startsWith(c); }))
         error = QString::fromUtf8(SEARDetNotRelated).arg(det).arg(level);
     }
-    if (error.isEmpty()) {
-      o.Model = models.createElement(QStringLiteral("m"));
-      writeDetail(o.Model, level, det, dets.at(det));
-      o.Model = rep.importNode(o.Model);
-    } else {
-      o.Error = EscapeXMLText(error);
-    }
-    return o;
+    if (error.isEmpty())
+      it->second = model([&](const TDOMNode& m) { writeDetail(m, level, det, dets.at(det)); });
+    else
+      it->second =
+          model([&](const TDOMNode& m) { m.setAttribute(detErrNames[size_t(level - 1)], EscapeXMLText(error)); });
+    return it->second;
   };
-  static const QString accErrName = QStringLiteral("AccErr");
-  static const std::vector<QString> detErrNames = [] {
-    std::vector<QString> v;
+  // Lines of one account and the same details take the same attributes in
+  // all: those of the account and of each level in turn, joined once on one
+  // element of the reply and copied from there with one call a line. A
+  // combination of one line only is not joined: that would copy twice.
+  using TCombination = std::array<int, 1 + kDetLevels>;
+  auto combinationOf = [](const TLine& line) {
+    TCombination id;
+    id[0] = line.Acc;
+    std::copy(std::begin(line.Det), std::end(line.Det), id.begin() + 1);
+    return id;
+  };
+  auto hasDetails = [](const TLine& line) {
+    return std::any_of(std::begin(line.Det), std::end(line.Det), [](int d) { return d >= 0; });
+  };
+  struct TJoined {
+    int Lines = 0;
+    TDOMNode Model;
+  };
+  std::map<TCombination, TJoined> joined;
+  for (const TLine& line : lines)
+    if (hasDetails(line))
+      ++joined[combinationOf(line)].Lines;
+  auto appendParts = [&](const TDOMNode& to, const TLine& line) {
+    to.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
     for (int j = 1; j <= kDetLevels; ++j)
-      v.push_back(QStringLiteral("DetErr%1").arg(j));
-    return v;
-  }();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const TDOMNode& l = lines[i];
-    const TLineCodes& codes = lineCodes[i];
+      if (line.Det[j - 1] >= 0)
+        to.appendAttributes(detOutcome(line.Acc, j, line.Det[j - 1]));
+  };
+  for (const TLine& line : lines) {
     // A line of a file carries none of the names set here. One that does
     // loses them all first: a value the server leaves out (a zero, a level
     // without a code) must not be read from the file instead.
-    if (codes.Collides)
-      dropCompletionNames(l);
-    const TOutcome& account = accOutcomes[size_t(codes.Acc)];
-    if (account.Error.isEmpty())
-      l.appendAttributes(account.Model);
-    else
-      l.setAttribute(accErrName, account.Error);
-    for (int j = 1; j <= kDetLevels; ++j) {
-      if (codes.Det[j - 1] < 0)
-        continue;
-      const TOutcome& detail = detOutcome(codes.Acc, j, codes.Det[j - 1]);
-      if (detail.Error.isEmpty())
-        l.appendAttributes(detail.Model);
-      else
-        l.setAttribute(detErrNames[size_t(j - 1)], detail.Error);
+    if (line.Collides)
+      dropCompletionNames(line.Node);
+    if (!hasDetails(line)) {
+      line.Node.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
+      continue;
     }
+    TJoined& j = joined.at(combinationOf(line));
+    if (j.Lines == 1) {
+      appendParts(line.Node, line);
+      continue;
+    }
+    if (j.Model.isNull()) {
+      j.Model = rep.createElement(QStringLiteral("m"));
+      appendParts(j.Model, line);
+    }
+    line.Node.appendAttributes(j.Model);
   }
 }

@@ -690,8 +690,16 @@ bool TDOMNode::isElement(QUtf8StringView name) const {
   if (!Acc::live(*this) || attr_)
     return false;
   const pugi::xml_node n = Acc::node(*this);
-  return n.type() == pugi::node_element &&
-         std::string_view(n.name()) == std::string_view(name.data(), size_t(name.size()));
+  if (n.type() != pugi::node_element)
+    return false;
+  // Compared in place: measuring the name first would read it twice.
+  const char* own = n.name();
+  const char* wanted = name.data();
+  const qsizetype size = name.size();
+  qsizetype i = 0;
+  while (i < size && own[i] && own[i] == wanted[i])
+    ++i;
+  return i == size && own[i] == '\0';
 }
 
 QString TDOMNode::text() const {
@@ -1001,24 +1009,36 @@ bool anyInSubtree(const pugi::xml_node root, Found&& found) {
 
 }  // namespace
 
+namespace {
+
+// Whether a zero-terminated UTF-8 value holds the character c (not U+0000).
+class TValueFinder {
+ public:
+  explicit TValueFinder(char16_t c) : wanted_(QString(QChar(c)).toUtf8()) {}
+  bool operator()(const char* value) const {
+    return (wanted_.size() == 1 ? std::strchr(value, wanted_[0]) : std::strstr(value, wanted_.constData())) != nullptr;
+  }
+  bool anyAttribute(const pugi::xml_node n) const {
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+      if ((*this)(a.value()))
+        return true;
+    return false;
+  }
+
+ private:
+  const QByteArray wanted_;
+};
+
+}  // namespace
+
 bool TDOMNode::anyValueContains(char16_t c) const {
   if (!Acc::live(*this) || c == 0)
     return false;
-  const QByteArray wanted = QString(QChar(c)).toUtf8();
-  const char* w = wanted.constData();
-  const bool oneByte = wanted.size() == 1;
-  auto holds = [w, oneByte](const char* value) {
-    return (oneByte ? std::strchr(value, w[0]) : std::strstr(value, w)) != nullptr;
-  };
+  const TValueFinder holds(c);
   if (attr_)
     return holds(Acc::attr(*this).value());
   return anyInSubtree(Acc::node(*this), [&holds](const pugi::xml_node n) {
-    if (n.type() != pugi::node_element)
-      return holds(n.value());
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-      if (holds(a.value()))
-        return true;
-    return false;
+    return n.type() != pugi::node_element ? holds(n.value()) : holds.anyAttribute(n);
   });
 }
 
@@ -1027,6 +1047,21 @@ bool TDOMNode::hasNonElementNodes() const {
     return false;
   const pugi::xml_node root = Acc::node(*this);
   return anyInSubtree(root, [&root](const pugi::xml_node n) { return n != root && n.type() != pugi::node_element; });
+}
+
+bool TDOMNode::hasNonElementNodesOrValueWith(char16_t c) const {
+  if (!Acc::live(*this))
+    return false;
+  if (attr_ || c == 0)
+    return anyValueContains(c) || hasNonElementNodes();
+  const TValueFinder holds(c);
+  const pugi::xml_node root = Acc::node(*this);
+  return anyInSubtree(root, [&root, &holds](const pugi::xml_node n) {
+    if (n.type() == pugi::node_element)
+      return holds.anyAttribute(n);
+    // The element's own value: a node of another kind at the top of the walk.
+    return n != root || holds(n.value());
+  });
 }
 
 TDOMNode::TRawAttr TDOMNode::firstAttr() const {

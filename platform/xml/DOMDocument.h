@@ -183,6 +183,9 @@ class TDOMNode {
   // Whether a node other than an element (text, CDATA, comment, processing
   // instruction) stands under this element.
   bool hasNonElementNodes() const;
+  // hasNonElementNodes() || anyValueContains(c), answered in one walk that
+  // stops at the first node that settles it.
+  bool hasNonElementNodesOrValueWith(char16_t c) const;
 
   // Tree changes. A node of this document is moved (from wherever it is, or
   // from the detached state after createElement or removeChild); a node of

@@ -619,6 +619,7 @@ TEST(DOMDocument, ValuesAndNodesUnderAnElementAreFound) {
     ASSERT_TRUE(doc.loadXML(QString::fromUtf8(c.Xml)));
     EXPECT_EQ(doc.documentElement().anyValueContains(0x1F), c.HasSeparator);
     EXPECT_EQ(doc.documentElement().hasNonElementNodes(), c.HasNonElements);
+    EXPECT_EQ(doc.documentElement().hasNonElementNodesOrValueWith(0x1F), c.HasSeparator || c.HasNonElements);
   }
   // A node's own value counts, what stands beside it does not; a wide
   // character is matched as a whole.
@@ -633,4 +634,13 @@ TEST(DOMDocument, ValuesAndNodesUnderAnElementAreFound) {
   EXPECT_TRUE(c.nextSibling().firstChild().anyValueContains(u't'));
   EXPECT_FALSE(TDOMNode().anyValueContains(u't'));
   EXPECT_FALSE(TDOMNode().hasNonElementNodes());
+  // The one-walk question asks both of the same nodes.
+  EXPECT_FALSE(c.hasNonElementNodesOrValueWith(0x1F));
+  EXPECT_TRUE(c.hasNonElementNodesOrValueWith(u'ك'));
+  EXPECT_TRUE(c.nextSibling().hasNonElementNodesOrValueWith(u'ی'));
+  EXPECT_TRUE(c.getAttributeNode("a").hasNonElementNodesOrValueWith(u'ك'));
+  EXPECT_FALSE(c.getAttributeNode("a").hasNonElementNodesOrValueWith(0x1F));
+  EXPECT_TRUE(c.nextSibling().firstChild().hasNonElementNodesOrValueWith(u't'));
+  EXPECT_FALSE(c.nextSibling().firstChild().hasNonElementNodesOrValueWith(0x1F));
+  EXPECT_FALSE(TDOMNode().hasNonElementNodesOrValueWith(u't'));
 }

@@ -181,6 +181,54 @@ TEST_P(Exchange, TheServerResolvesTheCodesAndNamesTheReasons) {
   EXPECT_EQ(GetXMLAttrInt(linesOf(*two)[0], QStringLiteral("AccKey")), other);
 }
 
+// A line's completion follows its codes in order (the account's names or
+// reason, then each level's) and does not depend on the lines beside it,
+// though lines of the same codes share their completed attributes.
+TEST_P(Exchange, ALineIsCompletedTheSameAloneAndAmongOthers) {
+  const QString bank = accCode(leaf), ali = detCode(person), free = detCode(loose);
+  const std::vector<std::map<QString, QString>> lines = {
+      {{"Acc", bank}, {"Det1", ali}, {"Det2", free}, {"Deb", "5"}},
+      {{"Acc", QStringLiteral("NOPE")}, {"Det1", ali}, {"Det3", QStringLiteral("NONE")}},
+      {{"Acc", bank}, {"Det1", ali}, {"Det2", free}, {"Cre", "7"}},
+      {{"Acc", bank}},
+      {{"Acc", bank}, {"Det1", ali}, {"Det2", free}, {"DetKey1", "998"}},
+      {{"Acc", bank}, {"Det2", ali}},
+  };
+  auto all = document(lines, userDept());
+  app->CompleteEARXML(*all);
+  const auto together = linesOf(*all);
+  ASSERT_EQ(together.size(), lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto one = document({lines[i]}, userDept());
+    app->CompleteEARXML(*one);
+    EXPECT_EQ(together[i].xml(), linesOf(*one)[0].xml());
+  }
+  auto namesOf = [](const TDOMNode& line) {
+    QStringList names;
+    line.forEachAttribute([&names](QUtf8StringView n, QUtf8StringView) { names << n.toString(); });
+    return names;
+  };
+  // The file's names, then the account's, then level 1's, then level 2's.
+  const QStringList first = namesOf(together[0]);
+  const qsizetype accKey = first.indexOf(QStringLiteral("AccKey")), det1 = first.indexOf(QStringLiteral("DetKey1")),
+                  det2 = first.indexOf(QStringLiteral("DetErr2"));
+  ASSERT_EQ(accKey, lines[0].size());
+  ASSERT_GT(det1, accKey);
+  ASSERT_EQ(det2, first.size() - 1);
+  for (qsizetype i = accKey; i < det1; ++i)
+    EXPECT_TRUE(first[i].startsWith(QStringLiteral("Acc")) || first[i] == QStringLiteral("ParentKey"))
+        << qPrintable(first[i]);
+  for (qsizetype i = det1; i < det2; ++i)
+    EXPECT_TRUE(first[i].startsWith(QStringLiteral("Det")) && first[i].endsWith(QLatin1Char('1')))
+        << qPrintable(first[i]);
+  // A refused account's reason stands where its names would.
+  const QStringList second = namesOf(together[1]);
+  EXPECT_EQ(second.mid(0, 5), (QStringList{QStringLiteral("Acc"), QStringLiteral("Det1"), QStringLiteral("Det3"),
+                                           QStringLiteral("AccErr"), QStringLiteral("DetKey1")}));
+  EXPECT_EQ(second.last(), QStringLiteral("DetErr3"));
+}
+
 TEST_P(Exchange, TheCompletionRunsTheSameStatementsForTenAndTenThousandLines) {
   std::vector<int> counts;
   for (int n : {10, 10000}) {
