@@ -229,6 +229,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     int Det[kDetLevels] = {};  // in detCodes, -1 for none
     // The line has an attribute of a name the completion sets.
     bool Collides = false;
+    bool HasDetails = false;
   };
   std::vector<TLine> lines;
   // Views of the lines' own values, which the completion leaves as they are.
@@ -256,8 +257,10 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     });
     // A line without an account code is answered as one of the empty code.
     line.Acc = number(accNumbers, accCodes, acc);
-    for (int j = 0; j < kDetLevels; ++j)
+    for (int j = 0; j < kDetLevels; ++j) {
       line.Det[j] = det[j].empty() ? -1 : number(detNumbers, detCodes, det[j]);
+      line.HasDetails = line.HasDetails || line.Det[j] >= 0;
+    }
   }
 
   std::map<QString, TAccRow> accs;
@@ -432,16 +435,13 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     std::copy(std::begin(line.Det), std::end(line.Det), id.begin() + 1);
     return id;
   };
-  auto hasDetails = [](const TLine& line) {
-    return std::any_of(std::begin(line.Det), std::end(line.Det), [](int d) { return d >= 0; });
-  };
   struct TJoined {
     int Lines = 0;
     TDOMNode Model;
   };
   std::map<TCombination, TJoined> joined;
   for (const TLine& line : lines)
-    if (hasDetails(line))
+    if (line.HasDetails)
       ++joined[combinationOf(line)].Lines;
   auto appendParts = [&](const TDOMNode& to, const TLine& line) {
     to.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
@@ -455,7 +455,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     // without a code) must not be read from the file instead.
     if (line.Collides)
       dropCompletionNames(line.Node);
-    if (!hasDetails(line)) {
+    if (!line.HasDetails) {
       line.Node.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
       continue;
     }
