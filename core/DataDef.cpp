@@ -8,6 +8,7 @@
 #include "platform/xml/DOMDocument.h"
 
 #include <QCoreApplication>
+#include <atomic>
 #include <cmath>
 
 // ---- enumerations
@@ -355,14 +356,30 @@ VIVUR_DEFINE_CLASS(TDDField, TCollectionItem, nullptr, [](TClassBuilder<TDDField
   b.Field("XL_ColName", TPropKind::String, &TDDField::XL_ColName);
 })
 
+namespace {
+// Counts the changes of field definitions that a list of required ones
+// depends on, for every collection at once: such changes are rare (design,
+// loading), posts many.
+std::atomic<uint64_t> gDefinitionsStamp{1};
+void definitionsChanged() { gDefinitionsStamp.fetch_add(1, std::memory_order_relaxed); }
+uint64_t requiredStampNow() { return gDefinitionsStamp.load(std::memory_order_relaxed); }
+}  // namespace
+
 TDDField::TDDField(TCollection* collection)
     : TCollectionItem(collection),
       pickList_(std::make_unique<TStrings>()),
       valueList_(std::make_unique<TStrings>()),
       rangeInf_(std::make_unique<TDDFieldRangeInf>()),
-      alive_(std::make_shared<TDDField*>(this)) {}
+      alive_(std::make_shared<TDDField*>(this)) {
+  definitionsChanged();
+}
 
-TDDField::~TDDField() { *alive_ = nullptr; }
+TDDField::~TDDField() {
+  *alive_ = nullptr;
+  // A definition made later at the same address must not pass for this one
+  // in a list of required definitions.
+  definitionsChanged();
+}
 
 TDataSetDef* TDDField::GetDataSetDef() const {
   auto* c = dynamic_cast<TDDFields*>(Collection());
@@ -492,6 +509,8 @@ void TDDField::SetRequired(bool v) {
                          "set. Are you sure you wanna set it?")
               .arg(FieldName)))
     return;
+  if (v != required_)
+    definitionsChanged();
   required_ = v;
 }
 
@@ -502,6 +521,8 @@ void TDDField::SetJoinTableName(const QString& v) {
       DDAppServices()->InformDesign(QStringLiteral(
           "Setting \"JoinTableName\" will clear \"Required\" and also will set the \"AutoGenerateValue\" to "
           "arNone..."));
+    if (required_)
+      definitionsChanged();
     required_ = false;
     autoGenerateValue_ = TAutoRefreshFlag::arNone;
   }
@@ -699,6 +720,26 @@ int TDDFields::IndexOfItem(const TDDField* item) const {
 
 void TDDFields::ResetUsage() {
   for (int i = 0; i < Count(); ++i) GetItem(i)->used_ = false;
+}
+
+const std::vector<TDDField*>& TDDFields::RequiredFields() const {
+  // The stamp tells of a definition made, freed or made (not) required; the
+  // items' order, moved by SetIndex without a notice here, is compared.
+  const uint64_t stamp = requiredStampNow();
+  bool same = stamp == requiredStamp_ && requiredOf_.size() == size_t(Count());
+  for (int i = 0; same && i < Count(); ++i)
+    same = requiredOf_[size_t(i)] == Items(i);
+  if (same)
+    return required_;
+  required_.clear();
+  requiredOf_.clear();
+  for (int i = 0; i < Count(); ++i) {
+    requiredOf_.push_back(Items(i));
+    if (GetItem(i)->Required())
+      required_.push_back(GetItem(i));
+  }
+  requiredStamp_ = stamp;
+  return required_;
 }
 
 // ---- virtual fields

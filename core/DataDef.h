@@ -254,12 +254,20 @@ class TDDFields : public TCollection {
   TDataSetDef* GetOwnerDef() const { return owner_; }
   int IndexOfItem(const TDDField* item) const;
   void ResetUsage();
+  // The definitions marked required, in their order. A post checks these
+  // only: walking every definition for each record posted is what the list
+  // saves, so it is made again only when the definitions change.
+  const std::vector<TDDField*>& RequiredFields() const;
 
  protected:
   TDDFields(TDataSetDef* owner, const TClassInfo& itemClass, ItemFactory factory);
 
  private:
   TDataSetDef* owner_;
+  mutable std::vector<TDDField*> required_;
+  // The items and the definitions' stamp the list was made from.
+  mutable std::vector<TCollectionItem*> requiredOf_;
+  mutable uint64_t requiredStamp_ = 0;
 };
 
 class TVirtualField : public TCollectionItem {

@@ -294,6 +294,34 @@ TEST_F(DynamicCDSTest, RequiredFieldGivenNoValueStopsThePost) {
   EXPECT_NO_THROW(cds.CheckRequiredFields(&cds));
 }
 
+TEST_F(DynamicCDSTest, APostChecksTheRequiredDefinitionsAsTheyStandNow) {
+  cds.SetDataDef(dm->dd());
+  add<TZfdDBEdit>("m_Ref", dm->mst());
+  add<TZfdDBEdit>("m_Name", dm->mst());
+  cds.RegisterFrame(frame);
+  cds.OpenOrCreate();
+  TDataSetDef* def = cds.FindDataSetDef(&cds);
+  ASSERT_NE(def, nullptr);
+  TDDField* ref = def->FindField(QStringLiteral("m_Ref"));
+  TDDField* name = def->FindField(QStringLiteral("m_Name"));
+  ASSERT_TRUE(ref && name);
+  cds.Append();
+  const auto check = [&] { return messageOf<EDatabaseError>([&] { cds.CheckRequiredFields(&cds); }); };
+  const QString refMissing = QStringLiteral("فيلد 'مرجع' بايد داراي مقدار باشد");
+  const QString nameMissing = QStringLiteral("فيلد 'نام' بايد داراي مقدار باشد");
+  EXPECT_EQ(check(), refMissing);
+  ref->SetRequired(false);
+  EXPECT_EQ(check(), QStringLiteral("<no error>")) << "no longer required";
+  name->SetRequired(true);
+  EXPECT_EQ(check(), nameMissing) << "required since the last check";
+  ref->SetRequired(true);
+  EXPECT_EQ(check(), nameMissing) << "the first in the definitions' order";
+  ref->SetIndex(0);
+  EXPECT_EQ(check(), refMissing) << "moved before the other";
+  cds.FieldByName(QStringLiteral("m_Ref"))->SetAsInteger(4);
+  EXPECT_EQ(check(), nameMissing);
+}
+
 TEST_F(DynamicCDSTest, ALinesLinkToItsNewMasterIsLeftToTheServer) {
   // Required, yet a new master has no key to give its lines.
   dm->lines()->FindField(QStringLiteral("l_MstNum"))->SetRequired(true);

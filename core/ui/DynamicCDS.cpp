@@ -912,10 +912,10 @@ void TDynamicCDS::CheckRequiredFields(TDataSet* DataSet) {
   if (st != TDataSetState::dsEdit && st != TDataSetState::dsInsert) return;
   TDataSetDef* def = FindDataSetDef(DataSet);
   if (!def) return;
-  for (int i = 0; i < def->Fields()->Count(); ++i) {
-    TDDField* fd = def->Fields()->GetItem(i);
+  for (TDDField* fd : def->Fields()->RequiredFields()) {
     TField* f = fd->BoundField();
-    if (!fd->Required() || !f || f->Required || f->FieldKind != TFieldKind::fkData || f->ReadOnly) continue;
+    if (!f || f->Required || f->FieldKind != TFieldKind::fkData || f->ReadOnly)
+      continue;
     // The server fills a detail's link to its master (a new master has no
     // key yet).
     if (!fd->MasterFieldName.isEmpty())

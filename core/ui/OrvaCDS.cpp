@@ -4,6 +4,7 @@
 #include "core/OrvaDSP.h"
 #include "core/OrvaSrvErrorsU.h"
 #include "core/XMLUtils.h"
+#include "platform/rtl/Downcast.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
 #include "platform/xml/DOMDocument.h"
@@ -25,7 +26,7 @@ void SetOrvaCDSHost(IOrvaCDSHost* host) { gHost = host; }
 TOrvaCDS::TOrvaCDS() = default;
 TOrvaCDS::~TOrvaCDS() = default;
 
-TOrvaCDS* TOrvaCDS::OrvaMaster() const { return dynamic_cast<TOrvaCDS*>(MasterDataSet()); }
+TOrvaCDS* TOrvaCDS::OrvaMaster() const { return KeptDowncast<TOrvaCDS>(MasterDataSet()); }
 
 // ---- the request envelope --------------------------------------------------------
 

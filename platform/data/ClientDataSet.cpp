@@ -3,6 +3,7 @@
 #include "platform/data/AppServer.h"
 #include "platform/data/Expression.h"
 #include "platform/data/RecordStore.h"
+#include "platform/rtl/Downcast.h"
 #include "platform/rtl/Variant.h"
 
 #include <QFile>
@@ -601,7 +602,7 @@ TClientDataSet::~TClientDataSet() {
 }
 
 TClientDataSet* TClientDataSet::MasterDataSet() const {
-  return dataSetField_ ? dynamic_cast<TClientDataSet*>(dataSetField_->DataSet()) : nullptr;
+  return dataSetField_ ? KeptDowncast<TClientDataSet>(dataSetField_->DataSet()) : nullptr;
 }
 
 void TClientDataSet::SetDataSetField(TDataSetField* field) {

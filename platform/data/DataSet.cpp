@@ -385,8 +385,9 @@ void TDataSet::Append() {
 }
 
 void TDataSet::CheckRequiredFields() const {
-  for (int i = 0; i < fields_.Count(); ++i) {
-    TField* f = fields_[i];
+  // Every post walks every field: without the bounds check of each look-up.
+  for (const std::unique_ptr<TField>& owned : fields_.items_) {
+    TField* f = owned.get();
     if (f->Required && !f->ReadOnly && f->FieldKind == TFieldKind::fkData && f->IsNull()) {
       const_cast<TField*>(f)->FocusControl();
       DatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayName()));

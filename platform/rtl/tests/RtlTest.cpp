@@ -1,5 +1,6 @@
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Downcast.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StringList.h"
@@ -214,4 +215,44 @@ TEST(AnsiString, CodePage1256BestFit) {
             QString::fromUtf8("\u0645\u064A"));
   // Other code pages keep their own rules.
   EXPECT_EQ(UnicodeToAnsi(QString::fromUtf8("\u06CC"), 1252), QByteArray("?"));
+}
+
+namespace {
+struct Shape {
+  virtual ~Shape() = default;
+  int shape = 0;
+};
+struct Polygon : Shape {
+  int sides = 0;
+};
+struct Square : Polygon {
+  int side = 0;
+};
+struct Circle : Shape {};
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 0;
+};
+// Its Shape sits after another base, and it holds a second Shape besides.
+struct TaggedSquare : Tagged, Square, Circle {};
+}  // namespace
+
+TEST(KeptDowncast, AnswersAsDynamicCastWhateverObjectsComeInTurn) {
+  Square square;
+  Circle circle;
+  Polygon polygon;
+  TaggedSquare tagged;
+  Shape* const ofSquare = static_cast<Square*>(&tagged);
+  Shape* const ofCircle = static_cast<Circle*>(&tagged);
+  Shape* const turns[] = {&square,  &square,  &circle, &square, &polygon, ofSquare, ofSquare,
+                          ofCircle, ofSquare, nullptr, &circle, ofCircle, &square};
+  for (Shape* p : turns) {
+    EXPECT_EQ(KeptDowncast<Polygon>(p), dynamic_cast<Polygon*>(p));
+    EXPECT_EQ(KeptDowncast<Square>(p), dynamic_cast<Square*>(p));
+    EXPECT_EQ(KeptDowncast<Tagged>(p), dynamic_cast<Tagged*>(p));
+    const Shape* c = p;
+    EXPECT_EQ(KeptDowncast<const Square>(c), dynamic_cast<const Square*>(c));
+  }
+  EXPECT_NE(KeptDowncast<Square>(ofCircle), nullptr) << "across to the other base of the same object";
+  EXPECT_EQ(KeptDowncast<Square>(ofCircle), static_cast<Square*>(&tagged));
 }
