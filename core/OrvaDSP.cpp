@@ -352,25 +352,26 @@ void TCustomOrvaDSP::DoBeforeExecute(QString& OwnerData) {
 QVariant TCustomOrvaDSP::DataRequest(const QVariant& Input) {
   if (Input.typeId() != QMetaType::QString)
     return TDataSetProvider::DataRequest(Input);
-  TDOMDocument rep;
+  TDOMDocument req, rep;
   QString answer;
-  AnswerXMLRequest(Input.toString(), rep, answer, true);
+  AnswerXMLRequest(req, req.loadXML(Input.toString()), rep, answer, true);
   return answer;
 }
 
-QVariant TCustomOrvaDSP::DataRequestXML(const QString& Input, TDOMDocument& Reply, bool& InReply) {
+QVariant TCustomOrvaDSP::DataRequestXML(TDOMDocument& Request, const TXMLRequestWriter&, TDOMDocument& Reply,
+                                        bool& InReply) {
+  TDOMDocument req;
   QString failure;
-  InReply = AnswerXMLRequest(Input, Reply, failure, false);
+  InReply = AnswerXMLRequest(req, TakeXMLRequest(req, Request), Reply, failure, false);
   return InReply ? QVariant() : QVariant(failure);
 }
 
-bool TCustomOrvaDSP::AnswerXMLRequest(const QString& Input, TDOMDocument& rep, QString& text, bool asText) {
+bool TCustomOrvaDSP::AnswerXMLRequest(TDOMDocument& req, bool read, TDOMDocument& rep, QString& text, bool asText) {
   auto complete = [this](bool handled) {
     if (Module())
       Module()->CompleteTransaction(handled);
   };
-  TDOMDocument req;
-  if (!req.loadXML(Input)) {
+  if (!read) {
     text =
         FormatXMLResult(xeRequestParse, FormatV(QString::fromLatin1(SRequestXMLParseError), req.parseError().reason));
     complete(false);

@@ -67,9 +67,11 @@ class TCustomOrvaDSP : public TDataSetProvider {
 
   // ---- the calls ----
   QVariant DataRequest(const QVariant& Input) override;
-  // The reply of a numbered request stays a tree; a request that fails
-  // before it has one answers its text.
-  QVariant DataRequestXML(const QString& Input, TDOMDocument& Reply, bool& InReply) override;
+  // A numbered request read from the tree handed over (TakeXMLRequest)
+  // whose reply stays a tree; a request that fails before it has one
+  // answers its text.
+  QVariant DataRequestXML(TDOMDocument& Request, const TXMLRequestWriter& WireText, TDOMDocument& Reply,
+                          bool& InReply) override;
   QByteArray RowRequest(const QByteArray& Row, int RequestType, QString& OwnerData) override;
 
   // ---- steps of this provider ----
@@ -109,9 +111,10 @@ class TCustomOrvaDSP : public TDataSetProvider {
   void DoGetData(TProviderPacket& packet) override;
 
  private:
-  // Answers a numbered request in rep, and as text when asked; false when
-  // it failed before it had a reply, text then holding the failure's.
-  bool AnswerXMLRequest(const QString& Input, TDOMDocument& rep, QString& text, bool asText);
+  // Answers the numbered request in req (read false: req's parse error) in
+  // rep, and as text when asked; false when it failed before it had a
+  // reply, text then holding the failure's.
+  bool AnswerXMLRequest(TDOMDocument& req, bool read, TDOMDocument& rep, QString& text, bool asText);
   enum class Call { GetRecords, ApplyUpdates, RowRequest };
   // Parses the owner data and selects the database; the documents of the
   // call, or false (and OwnerData an error answer) when the XML step cannot run.

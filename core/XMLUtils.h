@@ -89,6 +89,14 @@ int LoadXMLReply(TDOMDocument& doc, const QVariant& reply, QString& errStr,
 int TakeXMLReply(TDOMDocument& doc, TDOMDocument& reply, QString& errStr,
                  const std::function<QString(const QString&)>& translate = {});
 
+// The server's side of a request handed over as a tree in process: to
+// then holds what parsing XMLWireText(from's root) would give, and false
+// with to's parseError telling why is what that parse would fail with. A
+// tree of elements alone that the parser would take as it is moves into
+// to, its values without U+001F, and from is left empty; any other is
+// written and parsed, and from keeps it.
+bool TakeXMLRequest(TDOMDocument& to, TDOMDocument& from);
+
 // --- Attribute readers ------------------------------------------------------
 //
 // name: an attribute of the element, or, when it holds "@" anywhere, an XPath

@@ -139,6 +139,11 @@ TCallAccess TOrvaVQSrvDM::DataRequestAccess(const QString&, const QVariant& Data
   return NumberedRequestAccess(Data);
 }
 
+TCallAccess TOrvaVQSrvDM::XMLRequestAccess(const QString&, const TDOMDocument& Request,
+                                           const TXMLRequestWriter&) const {
+  return NumberedRequestAccess(Request.documentElement());
+}
+
 QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {
   if (IsSessionless(AReqNo))
     return QString();

@@ -66,6 +66,8 @@ class TOrvaVQSrvDM : public TServerModule {
   bool IsSessionless(int reqNo) const { return IsSessionlessRequest(reqNo) || sessionless_.count(reqNo) > 0; }
   // By the request's number (server/RequestAccess.h).
   TCallAccess DataRequestAccess(const QString& ProviderName, const QVariant& Data) const override;
+  TCallAccess XMLRequestAccess(const QString& ProviderName, const TDOMDocument& Request,
+                               const TXMLRequestWriter& WireText) const override;
 
   // Before every call: no rights are left over from the previous caller,
   // and the server parameters of the holder are applied.

@@ -3,8 +3,10 @@
 #include "client/OrvaSecurity.h"
 #include "core/XMLUtils.h"
 #include "office/mail/MailRequest.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 
@@ -107,4 +109,17 @@ TCallAccess NumberedRequestAccess(const QVariant& data) {
   if (root.isNull() || root.getAttributeNode(QString::fromLatin1(XMLReqNoAttr)).isNull())
     return TCallAccess::Writes;
   return NumberedRequestAccess(GetXMLAttrInt(root, QString::fromLatin1(XMLReqNoAttr)));
+}
+
+TCallAccess NumberedRequestAccess(const TDOMNode& root) {
+  // The start tag alone decides, as for the text: a name given twice there
+  // does not parse.
+  const QString reqNoName = QString::fromLatin1(XMLReqNoAttr);
+  QStringList names;
+  root.forEachAttribute([&names](QUtf8StringView n, QUtf8StringView) { names << n.toString(); });
+  if (!names.contains(reqNoName) || names.removeDuplicates() > 0)
+    return TCallAccess::Writes;
+  int reqNo = 0;
+  const QString text = RemoveUnitSeparators(root.getAttribute(reqNoName));
+  return NumberedRequestAccess(!text.isEmpty() && TryStrToInt(text, reqNo) ? reqNo : 0);
 }

@@ -11,9 +11,14 @@
 
 #include <QVariant>
 
+class TDOMNode;
+
 // The access of one request number.
 TCallAccess NumberedRequestAccess(int reqNo);
 // The access of a data request's text (the request's XML), read from the
 // root's start tag without parsing the rest; a text that is not a request
 // writes, as an unknown number does.
 TCallAccess NumberedRequestAccess(const QVariant& data);
+// The same for a request's root element as it stands in the tree handed
+// over in process, read as its wire text would be.
+TCallAccess NumberedRequestAccess(const TDOMNode& root);

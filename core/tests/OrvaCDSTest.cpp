@@ -2,6 +2,7 @@
 // paging, the request envelope, automatic apply, pending changes and
 // numbered requests.
 #include "core/tests/OrvaTestTable.h"
+#include "core/tests/WireRequestCases.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <algorithm>
@@ -551,6 +552,78 @@ TEST_P(OrvaCDSTest, NumberedRequestsThroughTheFreeCommandProvider) {
   r = send(21, errNo);
   EXPECT_EQ(errNo, 4);
   EXPECT_TRUE(r.first.startsWith(QStringLiteral("Reply XML Parse Error: ")));
+}
+
+// The road of a remote server: every call goes as text.
+struct TextRoad : IAppServer {
+  explicit TextRoad(IAppServer& to) : to(to) {}
+  QByteArray AS_GetRecords(const QString& p, int c, int& r, int o, const QString& t, QByteArray& pa,
+                           QString& od) override {
+    return to.AS_GetRecords(p, c, r, o, t, pa, od);
+  }
+  QByteArray AS_ApplyUpdates(const QString& p, const QByteArray& d, int m, int& e, QString& od) override {
+    return to.AS_ApplyUpdates(p, d, m, e, od);
+  }
+  QVariant AS_DataRequest(const QString& p, const QVariant& d) override { return to.AS_DataRequest(p, d); }
+  QByteArray AS_RowRequest(const QString& p, const QByteArray& r, int t, QString& od) override {
+    return to.AS_RowRequest(p, r, t, od);
+  }
+  IAppServer& to;
+};
+
+TEST_P(OrvaCDSTest, ARequestHandedOverInProcessReadsAsItsText) {
+  QByteArray seen;
+  QString desc;
+  free->OnXMLRequest = [&](TCustomOrvaDSP*, int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool& handled,
+                           bool&) {
+    handled = true;
+    seen = wirerequests::dump(req);
+    desc = GetXMLAttrStr(req.documentElement(), QStringLiteral("Desc"));
+    rep.documentElement().setAttribute(QStringLiteral("Out"), 42);
+  };
+  host.Sid = 12;
+  TextRoad textRoad(*broker);
+  struct Outcome {
+    QByteArray seen;
+    int errNo = -1;
+    QString errStr;
+    QString after;  // the client's document after the call
+    QString desc;
+  };
+  auto send = [&](IAppServer& road, const wirerequests::Case& c) {
+    TOrvaCDS req;
+    req.AppServer = &road;
+    req.ProviderName = QString::fromLatin1(FreeCmdDPName);
+    TDOMDocument d;
+    d.loadXML(QString::fromLatin1(XMLRequestText));
+    c.build(d);
+    seen.clear();
+    desc.clear();
+    Outcome o;
+    req.ExecXMLRequest(21, d, o.errStr, o.errNo);
+    o.seen = seen;
+    o.desc = desc;
+    o.after = d.xml();
+    return o;
+  };
+  const std::vector<wirerequests::Case> cases = wirerequests::cases();
+  for (const wirerequests::Case& c : cases) {
+    const Outcome inProcess = send(*broker, c);
+    const Outcome asText = send(textRoad, c);
+    EXPECT_EQ(inProcess.seen, asText.seen) << c.name;
+    EXPECT_EQ(inProcess.errNo, asText.errNo) << c.name;
+    EXPECT_EQ(inProcess.errStr, asText.errStr) << c.name;
+    EXPECT_EQ(inProcess.after, asText.after) << c.name;
+    if (c.fails) {
+      EXPECT_EQ(inProcess.errNo, xeRequestParse) << c.name;
+      EXPECT_TRUE(inProcess.seen.isEmpty()) << c.name;  // never reached the handler
+    } else {
+      EXPECT_EQ(inProcess.errNo, 0) << c.name;
+      EXPECT_TRUE(inProcess.after.contains(QStringLiteral("Out=\"42\""))) << c.name;
+    }
+    if (&c == &cases.front())
+      EXPECT_EQ(inProcess.desc, QString::fromUtf8("شرح & <سند> \"1\" 'q'end"));
+  }
 }
 
 TEST_P(OrvaCDSTest, ServerSearchLoadsThePageOfTheHit) {

@@ -1,4 +1,5 @@
 #include "core/XMLUtils.h"
+#include "core/tests/WireRequestCases.h"
 
 #include "platform/rtl/FormatSettings.h"
 #include "platform/xml/DOMDocument.h"
@@ -255,6 +256,44 @@ TEST(XMLUtils, RequestAndResultRoundTrip) {
   EXPECT_GT(errStr.size(), int(strlen("Reply XML Parse Error: ")));
   EXPECT_EQ(translated, 1);
   EXPECT_TRUE(req.documentElement().isNull());
+}
+
+// A request handed over as a tree reads, or fails, exactly as its wire
+// text would on the server, under the limits of the server's document.
+TEST(XMLUtils, HandedOverRequestReadsAsTheWireText) {
+  TDOMLimits small, shallow;
+  small.MaxSize = 400;
+  shallow.MaxDepth = 2;
+  for (const TDOMLimits& limits : {TDOMDocument::DefaultLimits(), small, shallow}) {
+    for (const wirerequests::Case& c : wirerequests::cases()) {
+      const std::string name =
+          std::string(c.name) + " under " + std::to_string(limits.MaxSize) + "/" + std::to_string(limits.MaxDepth);
+      TDOMDocument client, viaText, viaTree;
+      ASSERT_TRUE(client.loadXML(XMLRequestText));
+      c.build(client);
+      const QByteArray sent = wirerequests::dump(client);
+      viaText.setLimits(limits);
+      viaTree.setLimits(limits);
+      const bool textRead = viaText.loadXML(XMLWireText(client.documentElement()));
+      EXPECT_EQ(TakeXMLRequest(viaTree, client), textRead) << name;
+      if (&limits == &TDOMDocument::DefaultLimits())
+        EXPECT_EQ(textRead, !c.fails) << name;
+      EXPECT_EQ(wirerequests::dump(viaTree), wirerequests::dump(viaText)) << name;
+      EXPECT_EQ(viaTree.parseError().reason, viaText.parseError().reason) << name;
+      // Moved over whole, or left as it was for the text.
+      EXPECT_TRUE(client.documentElement().isNull() || wirerequests::dump(client) == sent) << name;
+    }
+  }
+  TDOMDocument client, server;
+  ASSERT_TRUE(client.loadXML(XMLRequestText));
+  wirerequests::cases().front().build(client);
+  ASSERT_TRUE(TakeXMLRequest(server, client));
+  EXPECT_TRUE(client.documentElement().isNull());  // moved, not copied
+  const TDOMNode root = server.documentElement();
+  EXPECT_EQ(GetXMLAttrStr(root, "Desc"), QString::fromUtf8("شرح & <سند> \"1\" 'q'end"));
+  EXPECT_EQ(root.getAttribute("A"), "ab");
+  EXPECT_EQ(root.getAttribute("B"), "");
+  EXPECT_EQ(GetXMLAttrStr(root, QString::fromUtf8("سطر/_Det/@Code")), "01");
 }
 
 // A reply handed over as a tree reads exactly as the same reply sent as

@@ -176,11 +176,12 @@ void TOrvaCDS::ExecXMLRequest(int ReqNo, TDOMDocument& Doc, QString& ErrStr, int
   if (ReqNo > 0)
     Doc.documentElement().setAttribute(QString::fromLatin1(XMLReqNoAttr), ReqNo);
   AddRequestInfo(ReqNo, Doc);
-  // A server in this process hands its reply over as a tree; over HTTP it
-  // comes as text.
+  // A server in this process takes the request and hands its reply over as
+  // trees; over HTTP both go as text.
   TDOMDocument reply;
   bool inReply = false;
-  const QVariant answer = DataRequestXML(XMLWireText(Doc.documentElement()), reply, inReply);
+  const QVariant answer = DataRequestXML(
+      Doc, [](const TDOMDocument& d) { return XMLWireText(d.documentElement()); }, reply, inReply);
   const auto translate = [this](const QString& t) { return translateSrvError(t); };
   ErrNo = inReply ? TakeXMLReply(Doc, reply, ErrStr, translate) : LoadXMLReply(Doc, answer, ErrStr, translate);
 }

@@ -10,8 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class TDOMDocument;
+
+// Writes a numbered request's document as the text a road that carries
+// text sends.
+using TXMLRequestWriter = std::function<QString(const TDOMDocument& Request)>;
 
 // A failure reported by the application server or by the road to it; the
 // text is the server's own, to be shown or translated as it is.
@@ -35,14 +40,16 @@ class IAppServer {
   // A free request; the answer is whatever the provider returns (a text for
   // the numbered XML requests).
   virtual QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) = 0;
-  // A numbered XML request (its text) whose reply may be handed over as a
-  // tree: a server in this process builds it in Reply and sets InReply
-  // instead of writing it out as text. Every other road carries the text:
-  // the answer is then AS_DataRequest's and InReply stays false.
-  virtual QVariant AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
-                                     bool& InReply) {
+  // A numbered XML request handed over as a tree both ways: a server in
+  // this process reads it from Request (which its provider may empty, the
+  // call being over for the client's document), builds its reply in Reply
+  // and sets InReply instead of writing it out as text. Every other road
+  // carries the text: it sends WireText(Request), the answer is then
+  // AS_DataRequest's, InReply stays false and Request is left as it was.
+  virtual QVariant AS_DataRequestXML(const QString& ProviderName, TDOMDocument& Request,
+                                     const TXMLRequestWriter& WireText, TDOMDocument& Reply, bool& InReply) {
     InReply = false;
-    return AS_DataRequest(ProviderName, Request);
+    return AS_DataRequest(ProviderName, WireText(Request));
   }
   // A request about one row: Row is a one-row data packet.
   virtual QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,

@@ -1776,10 +1776,11 @@ QVariant TClientDataSet::DataRequest(const QVariant& data) {
   return AppServer->AS_DataRequest(ProviderName, data);
 }
 
-QVariant TClientDataSet::DataRequestXML(const QString& request, TDOMDocument& reply, bool& inReply) {
+QVariant TClientDataSet::DataRequestXML(TDOMDocument& request, const TXMLRequestWriter& wireText, TDOMDocument& reply,
+                                        bool& inReply) {
   if (!AppServer)
     DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
-  return AppServer->AS_DataRequestXML(ProviderName, request, reply, inReply);
+  return AppServer->AS_DataRequestXML(ProviderName, request, wireText, reply, inReply);
 }
 
 int TClientDataSet::GetNextPacket() {

@@ -4,11 +4,11 @@
 // calls to the application server that fetch records and apply changes.
 #pragma once
 
+#include "platform/data/AppServer.h"
 #include "platform/data/DataSet.h"
 
 #include <memory>
 
-class IAppServer;
 class TDOMDocument;
 namespace vivur::data {
 class TRecordStore;
@@ -175,9 +175,9 @@ class TClientDataSet : public TDataSet {
   // Where the last packet fetched or loaded stands in the whole result.
   const TPacketPaging& PacketPaging() const { return paging_; }
   virtual QVariant DataRequest(const QVariant& data);
-  // A numbered XML request whose reply a server in this process may hand
-  // over as a tree (IAppServer::AS_DataRequestXML).
-  QVariant DataRequestXML(const QString& request, TDOMDocument& reply, bool& inReply);
+  // A numbered XML request that a server in this process takes as a tree
+  // and whose reply it may hand over as one (IAppServer::AS_DataRequestXML).
+  QVariant DataRequestXML(TDOMDocument& request, const TXMLRequestWriter& wireText, TDOMDocument& reply, bool& inReply);
   TReconcileErrorEvent OnReconcileError;
   TRemoteEvent BeforeGetRecords, AfterGetRecords, BeforeApplyUpdates, AfterApplyUpdates;
   TRemoteEvent BeforeRowRequest, AfterRowRequest;

@@ -40,9 +40,9 @@ QVariant TConnectionBroker::AS_DataRequest(const QString& ProviderName, const QV
   return server().AS_DataRequest(ProviderName, Data);
 }
 
-QVariant TConnectionBroker::AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
-                                              bool& InReply) {
-  return server().AS_DataRequestXML(ProviderName, Request, Reply, InReply);
+QVariant TConnectionBroker::AS_DataRequestXML(const QString& ProviderName, TDOMDocument& Request,
+                                              const TXMLRequestWriter& WireText, TDOMDocument& Reply, bool& InReply) {
+  return server().AS_DataRequestXML(ProviderName, Request, WireText, Reply, InReply);
 }
 
 QByteArray TConnectionBroker::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,

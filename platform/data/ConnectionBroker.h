@@ -85,8 +85,8 @@ class TConnectionBroker : public IAppServer {
   QByteArray AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors, int& ErrorCount,
                              QString& OwnerData) override;
   QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) override;
-  QVariant AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
-                             bool& InReply) override;
+  QVariant AS_DataRequestXML(const QString& ProviderName, TDOMDocument& Request, const TXMLRequestWriter& WireText,
+                             TDOMDocument& Reply, bool& InReply) override;
   QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                            QString& OwnerData) override;
   QByteArray AS_GetParams(const QString& ProviderName, QString& OwnerData) override;

@@ -40,9 +40,9 @@ QVariant TLocalBroker::AS_DataRequest(const QString& ProviderName, const QVarian
   return serve([&](TServerModule& m) { return m.AS_DataRequest(ProviderName, Data); });
 }
 
-QVariant TLocalBroker::AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
-                                         bool& InReply) {
-  return serve([&](TServerModule& m) { return m.AS_DataRequestXML(ProviderName, Request, Reply, InReply); });
+QVariant TLocalBroker::AS_DataRequestXML(const QString& ProviderName, TDOMDocument& Request,
+                                         const TXMLRequestWriter& WireText, TDOMDocument& Reply, bool& InReply) {
+  return serve([&](TServerModule& m) { return m.AS_DataRequestXML(ProviderName, Request, WireText, Reply, InReply); });
 }
 
 QByteArray TLocalBroker::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,

@@ -847,9 +847,10 @@ QVariant TDataSetProvider::DataRequest(const QVariant& Input) {
   return OnDataRequest ? OnDataRequest(this, Input) : QVariant();
 }
 
-QVariant TDataSetProvider::DataRequestXML(const QString& Input, TDOMDocument&, bool& InReply) {
+QVariant TDataSetProvider::DataRequestXML(TDOMDocument& Request, const TXMLRequestWriter& WireText, TDOMDocument&,
+                                          bool& InReply) {
   InReply = false;
-  return DataRequest(Input);
+  return DataRequest(WireText(Request));
 }
 
 QByteArray TDataSetProvider::RowRequest(const QByteArray& Row, int RequestType, QString& OwnerData) {

@@ -7,6 +7,7 @@
 // request and execute.
 #pragma once
 
+#include "platform/data/AppServer.h"
 #include "platform/data/DataPacket.h"
 
 #include <QStringList>
@@ -286,9 +287,12 @@ class TDataSetProvider {
                                 QByteArray& Params, QString& OwnerData);
   virtual QByteArray ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount, QString& OwnerData);
   virtual QVariant DataRequest(const QVariant& Input);
-  // As DataRequest; a provider of numbered XML requests may build its reply
-  // in Reply and set InReply instead of answering the reply's text.
-  virtual QVariant DataRequestXML(const QString& Input, TDOMDocument& Reply, bool& InReply);
+  // As DataRequest for the request's wire text, WireText(Request). A
+  // provider of numbered XML requests may read the tree instead (emptying
+  // Request when it takes it), build its reply in Reply and set InReply
+  // instead of answering the reply's text.
+  virtual QVariant DataRequestXML(TDOMDocument& Request, const TXMLRequestWriter& WireText, TDOMDocument& Reply,
+                                  bool& InReply);
   virtual QByteArray RowRequest(const QByteArray& Row, int RequestType, QString& OwnerData);
   virtual QByteArray GetParams(QString& OwnerData);
   virtual void Execute(const QString& CommandText, QByteArray& Params, QString& OwnerData);

@@ -191,6 +191,11 @@ void TServerModule::Activate() {
 
 TCallAccess TServerModule::DataRequestAccess(const QString&, const QVariant&) const { return TCallAccess::Writes; }
 
+TCallAccess TServerModule::XMLRequestAccess(const QString& ProviderName, const TDOMDocument& Request,
+                                            const TXMLRequestWriter& WireText) const {
+  return DataRequestAccess(ProviderName, WireText(Request));
+}
+
 void TServerModule::Deactivate() {
   auto end = [](std::unique_ptr<DbConnection>& c) {
     if (!c)
@@ -322,11 +327,11 @@ QVariant TServerModule::AS_DataRequest(const QString& ProviderName, const QVaria
   return ProviderByName(ProviderName).DataRequest(Data);
 }
 
-QVariant TServerModule::AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
-                                          bool& InReply) {
+QVariant TServerModule::AS_DataRequestXML(const QString& ProviderName, TDOMDocument& Request,
+                                          const TXMLRequestWriter& WireText, TDOMDocument& Reply, bool& InReply) {
   InReply = false;
-  beginCall(DataRequestAccess(ProviderName, Request));
-  return ProviderByName(ProviderName).DataRequestXML(Request, Reply, InReply);
+  beginCall(XMLRequestAccess(ProviderName, Request, WireText));
+  return ProviderByName(ProviderName).DataRequestXML(Request, WireText, Reply, InReply);
 }
 
 QByteArray TServerModule::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,

@@ -119,6 +119,11 @@ class TServerModule : public IAppServer {
   // any module of its pool, from any thread, before it takes one for the
   // call: the answer depends on the call alone, never on the module's state.
   virtual TCallAccess DataRequestAccess(const QString& ProviderName, const QVariant& Data) const;
+  // The same for a request handed over as a tree: by default what
+  // DataRequestAccess answers for its wire text. A module that reads its
+  // requests from the tree answers without writing it.
+  virtual TCallAccess XMLRequestAccess(const QString& ProviderName, const TDOMDocument& Request,
+                                       const TXMLRequestWriter& WireText) const;
 
   // Test hook: run before the call's transaction commits, its writes done
   // (a test holds a save open here).
@@ -147,9 +152,10 @@ class TServerModule : public IAppServer {
                              QString& OwnerData) override;
   // Not completed here: a numbered request completes its transaction itself.
   QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) override;
-  // The same call and checks; the provider may hand its reply over.
-  QVariant AS_DataRequestXML(const QString& ProviderName, const QString& Request, TDOMDocument& Reply,
-                             bool& InReply) override;
+  // The same call and checks on the request's tree; the provider may take
+  // the request and hand its reply over.
+  QVariant AS_DataRequestXML(const QString& ProviderName, TDOMDocument& Request, const TXMLRequestWriter& WireText,
+                             TDOMDocument& Reply, bool& InReply) override;
   QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                            QString& OwnerData) override;
   QByteArray AS_GetParams(const QString& ProviderName, QString& OwnerData) override;

@@ -2,10 +2,13 @@
 // request's text is judged by it.
 #include "client/OrvaSecurity.h"
 #include "client/SmtpSecret.h"
+#include "core/XMLUtils.h"
 #include "office/mail/MailRequest.h"
+#include "platform/xml/DOMDocument.h"
 #include "server/RequestAccess.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -68,6 +71,42 @@ TEST(RequestAccess, ATextThatIsNoRequestWrites) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(NumberedRequestAccess(c.data), c.access) << c.data.toString().toStdString();
+}
+
+// A request handed over in process is judged as its wire text would be.
+TEST(RequestAccess, ATreeIsJudgedAsItsWireText) {
+  const QString sep(QChar(0x1F));
+  const struct {
+    const char* name;
+    std::function<void(TDOMDocument&)> build;
+    TCallAccess access;
+  } cases[] = {
+      {"reads", [](TDOMDocument& d) { d.documentElement().setAttribute("ReqNo", 102); }, TCallAccess::Reads},
+      {"writes", [](TDOMDocument& d) { d.documentElement().setAttribute("ReqNo", 101); }, TCallAccess::Writes},
+      {"a separator in the number",
+       [&](TDOMDocument& d) { d.documentElement().setAttribute("ReqNo", "10" + sep + "2"); }, TCallAccess::Reads},
+      {"no number", [](TDOMDocument& d) { d.documentElement().setAttribute("_Sid", 3); }, TCallAccess::Writes},
+      {"a number below the root",
+       [](TDOMDocument& d) { d.documentElement().appendChild(d.createElement("x")).setAttribute("ReqNo", 102); },
+       TCallAccess::Writes},
+      {"a name given twice",
+       [](TDOMDocument& d) {
+         const TDOMNode root = d.documentElement();
+         root.setAttribute("ReqNo", 102);
+         const TDOMNode m = root.appendChild(d.createElement("m"));
+         m.setAttribute("ReqNo", 102);
+         root.appendAttributes(m);
+       },
+       TCallAccess::Writes},
+      {"no root", [](TDOMDocument& d) { d.loadXML(QString()); }, TCallAccess::Writes},
+  };
+  for (const auto& c : cases) {
+    TDOMDocument d;
+    ASSERT_TRUE(d.loadXML(XMLRequestText));
+    c.build(d);
+    EXPECT_EQ(NumberedRequestAccess(d.documentElement()), c.access) << c.name;
+    EXPECT_EQ(NumberedRequestAccess(QVariant(XMLWireText(d.documentElement()))), c.access) << c.name;
+  }
 }
 
 }  // namespace
