@@ -3,8 +3,10 @@
 #include "core/DataSetDef.h"
 #include "core/SolarDate.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QCoreApplication>
@@ -178,9 +180,8 @@ QString formatCurr(Currency v, int decimals) { return rtlNumber(FormatCurr(numbe
 }
 
 // Tests one ordered value against the bounds that RangeCtrl names.
-template <class V>
-void checkOrdered(TDDRangeCtrl ctrl, V value, V lo, V hi, const std::function<QString(V)>& text,
-                  const QString& desc) {
+template <class V, class Text>
+void checkOrdered(TDDRangeCtrl ctrl, V value, V lo, V hi, const Text& text, const QString& desc) {
   const bool testLo = ctrl == drcMin || ctrl == drcBoth;
   const bool testHi = ctrl == drcMax || ctrl == drcBoth;
   if ((testLo && value < lo) || (testHi && value > hi)) raiseByCtrl(ctrl, text(value), desc, text(lo), text(hi));
@@ -247,31 +248,41 @@ Currency bcdBound(const QString& text) {
 }  // namespace
 
 void TDDFieldRangeInf::CheckValue(const TDDField* fd, const TField* field) const {
-  if (RangeCtrl == drcNone || !field || field->IsNull() || fd->Kind() != dfkData) return;
+  if (RangeCtrl == drcNone || !field || fd->Kind() != dfkData)
+    return;
+  // The value is read once and converted as the field's As... readers do:
+  // in a field's validation each read copies the value being written.
+  const QVariant value = field->Value();
+  if (VarIsNull(value))
+    return;
+  const auto asFloat = [&value] { return FieldVariant(TFieldType::ftFloat, value).toDouble(); };
   const QString& desc = fd->Desc;
   switch (fd->DataType()) {
     case dftInteger:
-      checkOrdered<long double>(RangeCtrl, field->AsInteger(), MinInt, MaxInt,
-                                [](long double v) { return formatNumber(v, 0); }, desc);
+      checkOrdered<long double>(
+          RangeCtrl, FieldVariant(TFieldType::ftInteger, value).toInt(), MinInt, MaxInt,
+          [](long double v) { return formatNumber(v, 0); }, desc);
       break;
     case dftLargeInt:
-      checkOrdered<long double>(RangeCtrl, (long double)field->AsLargeInt(), MinInt, MaxInt,
-                                [](long double v) { return formatNumber(v, 0); }, desc);
+      checkOrdered<long double>(
+          RangeCtrl, (long double)FieldVariant(TFieldType::ftLargeint, value).toLongLong(), MinInt, MaxInt,
+          [](long double v) { return formatNumber(v, 0); }, desc);
       break;
     case dftFloat:
-      checkOrdered<long double>(RangeCtrl, field->AsFloat(), MinFloat, MaxFloat,
-                                [](long double v) { return formatNumber(v, 6); }, desc);
+      checkOrdered<long double>(
+          RangeCtrl, asFloat(), MinFloat, MaxFloat, [](long double v) { return formatNumber(v, 6); }, desc);
       break;
     case dftCurrency: {
       // Amounts compare as they are; money shows two decimals, quantities
       // (unit-based) four.
       const int decimals = fd->UnitRelation() == urUnitBased ? 4 : 2;
-      checkOrdered<Currency>(RangeCtrl, field->AsCurrency(), MinCurr, MaxCurr,
-                             [decimals](Currency v) { return formatCurr(v, decimals); }, desc);
+      checkOrdered<Currency>(
+          RangeCtrl, VarToCurr(value), MinCurr, MaxCurr, [decimals](Currency v) { return formatCurr(v, decimals); },
+          desc);
       break;
     }
     case dftBCD: {
-      const Currency v = field->AsCurrency(), lo = bcdBound(MinBCD), hi = bcdBound(MaxBCD);
+      const Currency v = VarToCurr(value), lo = bcdBound(MinBCD), hi = bcdBound(MaxBCD);
       const bool testLo = RangeCtrl == drcMin || RangeCtrl == drcBoth;
       const bool testHi = RangeCtrl == drcMax || RangeCtrl == drcBoth;
       if ((testLo && v < lo) || (testHi && v > hi)) raiseByCtrl(RangeCtrl, field->DisplayText(), desc, MinBCD, MaxBCD);
@@ -281,17 +292,19 @@ void TDDFieldRangeInf::CheckValue(const TDDField* fd, const TField* field) const
     case dftTime:
     case dftDateTime: {
       const bool latin = LatinDate;
-      checkDays(RangeCtrl, field->AsDateTime(), MinDateTime, MaxDateTime, desc,
-                [latin](double v, double bound) { return dateText(v, modeOf(bound), latin); },
-                [](double v, double bound) { return partOf(v, modeOf(bound)); });
+      checkDays(
+          RangeCtrl, asFloat(), MinDateTime, MaxDateTime, desc,
+          [latin](double v, double bound) { return dateText(v, modeOf(bound), latin); },
+          [](double v, double bound) { return partOf(v, modeOf(bound)); });
       break;
     }
     case dftDuration:
-      checkDays(RangeCtrl, field->AsFloat(), MinDuration, MaxDuration, desc,
-                [](double v, double) {
-                  return FormatDuration(SolarFormatSettings().LongTimeFormat, SolarFormatSettings(), v);
-                },
-                [](double v, double) { return v; });
+      checkDays(
+          RangeCtrl, asFloat(), MinDuration, MaxDuration, desc,
+          [](double v, double) {
+            return FormatDuration(SolarFormatSettings().LongTimeFormat, SolarFormatSettings(), v);
+          },
+          [](double v, double) { return v; });
       break;
     default:
       break;
@@ -621,21 +634,26 @@ bool TDDField::rangeCheckApplies() const {
 
 void TDDField::installRelays() {
   TField* f = boundField_;
-  std::weak_ptr<TDDField*> alive = alive_;
+  // The relays share the cell that the item empties when it goes, so that a
+  // relay outliving its item does nothing; reading the cell costs a write no
+  // reference count.
+  std::shared_ptr<TDDField* const> alive = alive_;
   if (OnGetText) {
     oldGetText_ = f->OnGetText;
     f->OnGetText = [alive, old = oldGetText_](TField* s, QString& text, bool display) {
       if (old) old(s, text, display);
-      auto a = alive.lock();
-      if (a && *a && (*a)->OnGetText) (*a)->OnGetText(s, text, display);
+      TDDField* a = *alive;
+      if (a && a->OnGetText)
+        a->OnGetText(s, text, display);
     };
   }
   if (OnSetText) {
     oldSetText_ = f->OnSetText;
     f->OnSetText = [alive, old = oldSetText_](TField* s, const QString& text) {
       if (old) old(s, text);
-      auto a = alive.lock();
-      if (a && *a && (*a)->OnSetText) (*a)->OnSetText(s, text);
+      TDDField* a = *alive;
+      if (a && a->OnSetText)
+        a->OnSetText(s, text);
     };
   }
   const bool dateData = kind_ == dfkData && (dataType_ == dftDate || dataType_ == dftDateTime);
@@ -647,10 +665,9 @@ void TDDField::installRelays() {
     f->OnValidate = [alive, owner, old = oldValidate_](TField* s) {
       if (old)
         old(s);
-      auto a = alive.lock();
-      if (!a || !*a)
+      TDDField* d = *alive;
+      if (!d)
         return;
-      TDDField* d = *a;
       if (d->OnValidate)
         d->OnValidate(s);
       // Most writes are to fields with neither check: they pay for no look-up
@@ -674,8 +691,8 @@ void TDDField::installRelays() {
     oldChange_ = f->OnChange;
     f->OnChange = [alive, old = oldChange_](TField* s) {
       if (old) old(s);
-      auto a = alive.lock();
-      if (a && *a) (*a)->relayChange(s);
+      if (TDDField* a = *alive)
+        a->relayChange(s);
     };
   }
 }

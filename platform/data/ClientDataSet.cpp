@@ -438,8 +438,8 @@ struct TClientDataSet::Impl {
     return editVals[size_t(c)];
   }
 
-  void setEditValue(int c, const QVariant& v) {
-    editVals[size_t(c)] = v;
+  void setEditValue(int c, QVariant v) {
+    editVals[size_t(c)].swap(v);
     if (!editSet.empty() && !editSet[size_t(c)]) {
       editSet[size_t(c)] = 1;
       editGiven.insert(std::upper_bound(editGiven.begin(), editGiven.end(), c), c);
@@ -1183,12 +1183,12 @@ int TClientDataSet::InternalBookmarkPos(const TBookmark& b) const {
   return d->posOf(id);
 }
 
-void TClientDataSet::StoreFieldValue(TField* f, const QVariant& v) {
+void TClientDataSet::StoreFieldValue(TField* f, QVariant v) {
   switch (f->FieldKind) {
     case TFieldKind::fkCalculated:
     case TFieldKind::fkLookup:
       if (f->storageIndex_ >= 0 && f->storageIndex_ < int(d->calcVals.size()))
-        d->calcVals[f->storageIndex_] = v;
+        d->calcVals[f->storageIndex_] = std::move(v);
       return;
     case TFieldKind::fkAggregate:
       return;
@@ -1201,7 +1201,7 @@ void TClientDataSet::StoreFieldValue(TField* f, const QVariant& v) {
     default:
       if (!d->hasEditColumn(f->storageIndex_))
         DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
-      d->setEditValue(f->storageIndex_, v);
+      d->setEditValue(f->storageIndex_, std::move(v));
   }
 }
 

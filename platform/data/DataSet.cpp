@@ -593,7 +593,7 @@ void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
   }
   pendingField_ = outer;
   pendingValue_.swap(conv);
-  StoreFieldValue(f, conv);
+  StoreFieldValue(f, std::move(conv));
   modified_ = true;
   if (AutoCalcFields) {
     calcPending_ = calcDeferrals_ > 0;

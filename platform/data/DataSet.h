@@ -222,8 +222,9 @@ class TDataSet : public TObject {
   virtual void InternalDelete() = 0;
   virtual TBookmark InternalBookmark(int pos) const = 0;
   virtual int InternalBookmarkPos(const TBookmark& b) const = 0;  // -1 when not in the view
-  // Stores a converted value of a data, internal-calc or calculated field.
-  virtual void StoreFieldValue(TField* f, const QVariant& v) = 0;
+  // Stores a converted value of a data, internal-calc or calculated field;
+  // the value is handed over, so that a write makes no copy of it.
+  virtual void StoreFieldValue(TField* f, QVariant v) = 0;
   // Recomputes calculated and lookup fields of the active record.
   virtual void CalculateFields() = 0;
   virtual void FilterChanged() = 0;

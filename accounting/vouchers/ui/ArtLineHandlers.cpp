@@ -248,11 +248,21 @@ void detButton(TObject* sender, bool byName, const QString& prefix, bool ownDept
   setKey(ds, prefix + QStringLiteral("Det%1Key").arg(level), key);
 }
 
-void nameValidate(TField* sender, const QString& keyField) {
-  if (ownWriteCount > 0 || suspendCount > 0 || !sender->AsString().trimmed().isEmpty())
+// The line's own writes and a suspended sheet leave the code and name
+// handlers idle. An import writes every line's code and name, so this is
+// asked before anything is read or named.
+bool linkHandlersIdle() { return ownWriteCount > 0 || suspendCount > 0; }
+
+// An emptied name clears its key. keyField names the key (empty: none) and
+// is called only then.
+template <class KeyName>
+void nameValidate(TField* sender, KeyName keyField) {
+  if (linkHandlersIdle() || !sender->AsString().trimmed().isEmpty())
     return;
-  TDataSet* ds = sender->DataSet();
-  if (TField* key = ds->FindField(keyField))
+  const QString name = keyField();
+  if (name.isEmpty())
+    return;
+  if (TField* key = sender->DataSet()->FindField(name))
     if (!key->IsNull())
       key->Clear();
 }
@@ -564,7 +574,7 @@ void ArtDetKeyValidate(TField* sender, const QString& prefix, bool ownDept) {
 // ---- typed codes ----
 
 void ArtAccCodeValidate(TField* sender, const QString& text, const QString& prefix, bool ownDept) {
-  if (ownWriteCount > 0 || suspendCount > 0)
+  if (linkHandlersIdle())
     return;
   TDataSet* ds = sender->DataSet();
   const QString keyField = prefix + QStringLiteral("AccKey");
@@ -595,7 +605,7 @@ void ArtAccCodeValidate(TField* sender, const QString& text, const QString& pref
 }
 
 void ArtDetCodeValidate(TField* sender, const QString& text, const QString& prefix, bool ownDept) {
-  if (ownWriteCount > 0 || suspendCount > 0)
+  if (linkHandlersIdle())
     return;
   TDataSet* ds = sender->DataSet();
   const int level = levelOf(sender->FieldName, prefix);
@@ -704,10 +714,14 @@ void PickUsedDesc(TObject* sender, int kind, bool fromOwner) {
 void InstallArtLineHandlers() {
   SetArtMDHandler(QStringLiteral("tr_AccKeyValidate"), TArtFieldNotify([](TField* f) { ArtAccKeyValidate(f); }));
   SetArtMDHandler(QStringLiteral("tr_DetKeyValidate"), TArtFieldNotify([](TField* f) { ArtDetKeyValidate(f); }));
-  SetArtMDHandler(QStringLiteral("tr_AccCodeValidate"),
-                  TArtFieldNotify([](TField* f) { ArtAccCodeValidate(f, f->AsString()); }));
-  SetArtMDHandler(QStringLiteral("tr_DetCodeValidate"),
-                  TArtFieldNotify([](TField* f) { ArtDetCodeValidate(f, f->AsString()); }));
+  SetArtMDHandler(QStringLiteral("tr_AccCodeValidate"), TArtFieldNotify([](TField* f) {
+                    if (!linkHandlersIdle())
+                      ArtAccCodeValidate(f, f->AsString());
+                  }));
+  SetArtMDHandler(QStringLiteral("tr_DetCodeValidate"), TArtFieldNotify([](TField* f) {
+                    if (!linkHandlersIdle())
+                      ArtDetCodeValidate(f, f->AsString());
+                  }));
   SetArtMDHandler(QStringLiteral("tr_AccNameValidate"), TArtFieldNotify([](TField* f) { ArtAccNameValidate(f); }));
   SetArtMDHandler(QStringLiteral("tr_DetNameValidate"), TArtFieldNotify([](TField* f) { ArtDetNameValidate(f); }));
   SetArtMDHandler(QStringLiteral("tr_AccCodeEditBtnClick"),
@@ -890,12 +904,15 @@ void InstallArtLineHandlers() {
                   }));
 }
 
-void ArtAccNameValidate(TField* sender, const QString& prefix) { nameValidate(sender, prefix + QStringLiteral("AccKey")); }
+void ArtAccNameValidate(TField* sender, const QString& prefix) {
+  nameValidate(sender, [&prefix] { return prefix + QStringLiteral("AccKey"); });
+}
 
 void ArtDetNameValidate(TField* sender, const QString& prefix) {
-  const int level = levelOf(sender->FieldName, prefix);
-  if (level > 0)
-    nameValidate(sender, prefix + QStringLiteral("Det%1Key").arg(level));
+  nameValidate(sender, [sender, &prefix] {
+    const int level = levelOf(sender->FieldName, prefix);
+    return level > 0 ? prefix + QStringLiteral("Det%1Key").arg(level) : QString();
+  });
 }
 
 void ArtAccEditBtnClick(TObject* sender, bool byName, const QString& prefix, bool ownDept) {

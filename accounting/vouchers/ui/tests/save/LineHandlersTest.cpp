@@ -125,6 +125,35 @@ TEST_P(LineHandlers, TypedAccountCodes) {
   lines()->Cancel();
 }
 
+TEST_P(LineHandlers, AnEmptiedNameClearsItsKeyButNotWhileTheSheetIsSuspended) {
+  open(true, 1, art);
+  lines()->Edit();
+  // Suspended, the code and name handlers leave the line as it is written:
+  // an unknown code does not ask, emptied names keep their keys.
+  TArtMD_DD_DM::SuspendEvents();
+  {
+    ModalSteps steps;
+    line("tr_AccCode")->SetAsString(QStringLiteral("999"));
+    line("tr_AccName")->SetAsString(QString());
+    line("tr_Det1Name")->SetAsString(QStringLiteral("  "));
+    EXPECT_TRUE(steps.Messages.isEmpty());
+  }
+  TArtMD_DD_DM::ResumeEvents();
+  EXPECT_EQ(line("tr_AccKey")->AsInteger(), cash);
+  EXPECT_EQ(line("tr_Det1Key")->AsInteger(), ali);
+
+  // A name with text keeps its key; an emptied one clears the key of its
+  // own level only.
+  line("tr_Det1Name")->SetAsString(QStringLiteral("someone"));
+  EXPECT_EQ(line("tr_Det1Key")->AsInteger(), ali);
+  line("tr_Det1Name")->SetAsString(QStringLiteral("  "));
+  EXPECT_TRUE(line("tr_Det1Key")->IsNull());
+  EXPECT_EQ(line("tr_Det2Key")->AsInteger(), ali);
+  line("tr_AccName")->SetAsString(QString());
+  EXPECT_TRUE(line("tr_AccKey")->IsNull());
+  lines()->Cancel();
+}
+
 TEST_P(LineHandlers, TypedDetailCodesKeepToTheAllowedOnes) {
   open(true, 1, art);
   lines()->Edit();
