@@ -8,8 +8,8 @@ Two listeners on loopback, both with the certificate given:
 Every accepted message is stored in the spool folder as NNNNNN.eml (the
 bytes as received) with NNNNNN.json (envelope sender and recipients).
 
-  smtp-test-server.py SPOOL CERT KEY USER PASSWORD PORT TLSPORT
-Runs until killed.
+  smtp-test-server.py SPOOL CERT KEY USER PASSWORD PORT TLSPORT READYFILE
+Creates READYFILE once both listeners accept connections; runs until killed.
 """
 import asyncio
 import json
@@ -47,12 +47,15 @@ def authenticator_for(user, password):
 
 
 def main():
-    spool, cert, key, user, password, port, tls_port = sys.argv[1:8]
+    spool, cert, key, user, password, port, tls_port, ready = sys.argv[1:9]
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(cert, key)
     store = Store(spool)
     auth = authenticator_for(user, password)
-    common = dict(hostname="127.0.0.1", authenticator=auth, auth_required=True)
+    # The controller gives its listener a few seconds to come up by default;
+    # a machine busy with a full parallel test run can need more.
+    common = dict(hostname="127.0.0.1", authenticator=auth, auth_required=True,
+                  ready_timeout=60.0)
     submission = Controller(store, port=int(port), tls_context=context,
                             require_starttls=True, auth_require_tls=True, **common)
     # The listener wraps every connection in TLS before SMTP starts, which
@@ -61,6 +64,9 @@ def main():
                           auth_require_tls=False, **common)
     submission.start()
     implicit.start()
+    with open(ready + ".tmp", "w") as f:
+        f.write("%s %s\n" % (port, tls_port))
+    os.rename(ready + ".tmp", ready)
     try:
         asyncio.new_event_loop().run_forever()
     finally:

@@ -238,7 +238,12 @@ PPD
   # In the foreground of a detached process, so that its pid is ours to stop.
   setsid "$cupsd" -f -c "$cdir/cupsd.conf" -s "$cdir/cups-files.conf" </dev/null >>"$cdir/log/cupsd.out" 2>&1 &
   echo $! >"$cdir/cupsd.pid"
-  for _ in $(seq 50); do [ -S "$cdir/cups.sock" ] && break; sleep 0.1; done
+  # A busy machine (a full parallel test run) can take many seconds.
+  for _ in $(seq 1200); do
+    [ -S "$cdir/cups.sock" ] && break
+    pid_alive "$cdir/cupsd.pid" || break
+    sleep 0.1
+  done
   [ -S "$cdir/cups.sock" ] || { cups_fail "cupsd did not open its socket (see $cdir/log)"; return; }
   CUPS_SERVER="$cdir/cups.sock" lpadmin -p vivur-pdf -E -v "cups-pdf:/$qid" -P "$cdir/vivur-pdf.ppd" \
     >>"$cdir/log/cupsd.out" 2>&1 || { cups_fail "lpadmin failed (see $cdir/log)"; return; }
@@ -303,23 +308,34 @@ start_smtp() {
     openssl x509 -req -in "$sdir/server.csr" -CA "$sdir/ca.pem" -CAkey "$sdir/ca.key" \
       -CAcreateserial -days 2 -extfile "$sdir/san.ext" -out "$sdir/server.pem"
   } >"$sdir/openssl.log" 2>&1 || { smtp_fail "openssl failed (see $sdir/openssl.log)"; return; }
-  local port tls_port
-  port=$(( 40000 + RANDOM % 10000 ))
-  tls_port=$(( port + 1 ))
-  # The password is a throwaway of this run, for the loopback test server only.
-  local password
+  # The throwaway password of this run, for the loopback test server only.
+  local password port tls_port attempt up=""
   password="$(openssl rand -hex 12)"
-  setsid "$py" "$HERE/smtp-test-server.py" "$sdir/spool" "$sdir/server.pem" "$sdir/server.key" \
-    vivur-test@example.com "$password" "$port" "$tls_port" </dev/null >"$sdir/server.log" 2>&1 &
-  echo $! >"$sdir/smtp.pid"
-  local up=""
-  for _ in $(seq 100); do
-    if "$py" -c "import socket,sys; [socket.create_connection(('127.0.0.1', p), 1).close() for p in ($port, $tls_port)]" 2>/dev/null; then
-      up=1; break
-    fi
-    sleep 0.1
+  # The server writes its ready file once both listeners accept; it exits
+  # at once when a port is taken, and then two other ports are tried. The
+  # wait is long: under a full parallel test run the interpreter and its
+  # imports can take many seconds to load.
+  for attempt in 1 2 3; do
+    port=$(( 40000 + RANDOM % 10000 ))
+    tls_port=$(( port + 1 ))
+    rm -f "$sdir/ready"
+    setsid "$py" "$HERE/smtp-test-server.py" "$sdir/spool" "$sdir/server.pem" "$sdir/server.key" \
+      vivur-test@example.com "$password" "$port" "$tls_port" "$sdir/ready" \
+      </dev/null >>"$sdir/server.log" 2>&1 &
+    echo $! >"$sdir/smtp.pid"
+    for _ in $(seq 1200); do
+      [ -f "$sdir/ready" ] && { up=1; break; }
+      smtp_alive "$sdir" || break
+      sleep 0.1
+    done
+    [ -n "$up" ] && break
+    kill "$(cat "$sdir/smtp.pid")" 2>/dev/null
   done
-  [ -n "$up" ] || { smtp_fail "the SMTP servers did not listen (see $sdir/server.log)"; return; }
+  if [ -z "$up" ]; then
+    tail -n 20 "$sdir/server.log" >&2
+    smtp_fail "the SMTP servers did not listen"
+    return
+  fi
   # The exports hold the run's throwaway password: readable by us only.
   (umask 077; : >"$sdir/exports")
   emit "$sdir" \
