@@ -94,26 +94,35 @@ void TThread::Start() {
   });
 }
 
-void TThread::WaitFor() {
+void TThread::WaitFor() { wait(nullptr); }
+
+bool TThread::WaitFor(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  return wait(&deadline);
+}
+
+bool TThread::wait(const std::chrono::steady_clock::time_point* deadline) {
   std::unique_lock<std::mutex> lock(d->m);
   if (!d->started)
-    return;
-  if (onUiThread()) {
-    while (!d->finished) {
-      if (d->pending) {
-        lock.unlock();
-        d->runPending();
-        lock.lock();
-        continue;
-      }
-      d->cv.wait(lock, [this] { return d->finished || bool(d->pending); });
+    return true;
+  const bool ui = onUiThread();
+  auto ready = [this, ui] { return d->finished || (ui && bool(d->pending)); };
+  while (!d->finished) {
+    if (ui && d->pending) {
+      lock.unlock();
+      d->runPending();
+      lock.lock();
+      continue;
     }
-  } else {
-    d->cv.wait(lock, [this] { return d->finished; });
+    if (!deadline)
+      d->cv.wait(lock, ready);
+    else if (!d->cv.wait_until(lock, *deadline, ready))
+      return false;
   }
   lock.unlock();
   if (d->worker.joinable())
     d->worker.join();
+  return true;
 }
 
 void TThread::Terminate() { d->terminated = true; }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,9 @@ class TThread {
   // calls the worker synchronises meanwhile run, so that a worker waiting
   // in Synchronize cannot deadlock its waiter.
   void WaitFor();
+  // The same for at most timeoutMs: true once Execute has returned. A
+  // waiter that must also serve its event loop calls it in turns.
+  bool WaitFor(int timeoutMs);
   // Asks Execute to stop at its next look at Terminated.
   void Terminate();
   bool Terminated() const;
@@ -51,4 +55,5 @@ class TThread {
  private:
   struct State;
   std::shared_ptr<State> d;
+  bool wait(const std::chrono::steady_clock::time_point* deadline);
 };

@@ -190,10 +190,13 @@ TCustomBandReport::~TCustomBandReport() {
 void TCustomBandReport::BeforeDestruction() {
   // A background run ends before its report goes; it needs this thread's
   // events to finish (its wait form and errors go through them).
-  if (backgroundRuns_ > 0) {
-    Cancel();
-    while (backgroundRuns_ > 0) ProcessMessages();
-  }
+  // The wait runs the calls the run hands to this thread directly: when
+  // the report goes from inside a delivery of posted events (a deferred
+  // delete), a nested event loop need not deliver them.
+  if (backgroundRuns_ > 0) Cancel();
+  for (auto& run : runs_)
+    while (!run->WaitFor(10)) ProcessMessages();
+  runs_.clear();
   destroyingReport_ = true;
   TBRBasePanel::BeforeDestruction();
 }

@@ -13,6 +13,7 @@
 // on the user-interface thread while the worker waits).
 #pragma once
 
+#include "platform/ui/Thread.h"
 #include "report/BRDataSetAdapter.h"
 #include "report/BREvaluator.h"
 #include "report/ui/BRBasePanel.h"
@@ -32,6 +33,7 @@ class TBRExportFilter;
 class TBRController;
 class TBRCustomController;
 class TCustomBandReport;
+class TBRCreateReportThread;
 class TCustomForm;
 class TForm;
 class TStrings;
@@ -311,8 +313,10 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   // A composite run's printer, owned by the composite.
   TBRPrinter* compositePrinter_ = nullptr;
   std::atomic<bool> available_ = true;
-  // Background runs still holding the report.
+  // Background runs still holding the report, and their threads: the
+  // report reaps the ended ones and waits for the rest before it goes.
   std::atomic<int> backgroundRuns_ = 0;
+  std::vector<std::unique_ptr<TBRCreateReportThread>> runs_;
   // A stop asked of the current run. A background run may be stopped
   // before its thread has begun, so the request outlives the reset at
   // the start of the run; the lock orders it with that reset and with
@@ -355,10 +359,16 @@ class TBandReport : public TCustomBandReport {
 };
 
 // The background run of PrintBackground: one generation in its own thread.
-class TBRCreateReportThread {
+// The report owns it; what it hands to the screens goes through its
+// Synchronize, so a report that waits for it on the user-interface thread
+// (when it goes) runs those calls itself instead of needing its event loop.
+class TBRCreateReportThread : public TThread {
  public:
-  // Starts the run; the object frees itself when it ends.
   static void Start(TCustomBandReport* report, TForm* waitForm);
+  ~TBRCreateReportThread() override { WaitFor(); }
+
+ protected:
+  void Execute() override;
 
  private:
   TBRCreateReportThread(TCustomBandReport* report, TForm* waitForm) : report_(report), waitForm_(waitForm) {}

@@ -13,6 +13,7 @@
 #include "report/ui/OrvaBRExporter.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -347,13 +348,16 @@ void TCustomBandReport::WndProc(TMessage& m) {
 // ---- background run
 
 void TBRCreateReportThread::Start(TCustomBandReport* report, TForm* waitForm) {
-  auto* t = new TBRCreateReportThread(report, waitForm);
+  auto& runs = report->runs_;
+  runs.erase(std::remove_if(runs.begin(), runs.end(), [](const auto& r) { return r->Finished(); }), runs.end());
+  runs.push_back(std::unique_ptr<TBRCreateReportThread>(new TBRCreateReportThread(report, waitForm)));
   ++report->backgroundRuns_;
-  std::thread([t] {
-    t->Run();
-    --t->report_->backgroundRuns_;
-    delete t;
-  }).detach();
+  runs.back()->TThread::Start();
+}
+
+void TBRCreateReportThread::Execute() {
+  Run();
+  --report_->backgroundRuns_;
 }
 
 void TBRCreateReportThread::Run() {

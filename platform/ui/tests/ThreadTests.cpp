@@ -69,6 +69,29 @@ TEST(Thread, AnErrorStaysInTheThreadAndASynchronizedErrorReachesTheWorker) {
   EXPECT_EQ(t.FatalMessage(), QStringLiteral("fatal"));
 }
 
+// A bounded wait returns while the worker goes on, and runs the worker's
+// synchronised call itself: a waiter inside a delivery of posted events
+// (a window going in a deferred delete) cannot count on its event loop.
+TEST(Thread, ABoundedWaitRunsSynchronizedCallsWithoutTheEventLoop) {
+  std::atomic<bool> go{false};
+  QThread* synced = nullptr;
+  TProbeThread t([&](TProbeThread& self) {
+    while (!go)
+      QThread::msleep(1);
+    self.Synchronize([&] { synced = QThread::currentThread(); });
+  });
+  t.Start();
+  EXPECT_FALSE(t.WaitFor(20));
+  EXPECT_FALSE(t.Finished());
+  go = true;
+  int turns = 0;
+  while (!t.WaitFor(10))
+    ASSERT_LT(++turns, 6000) << "the synchronised call never ran";
+  EXPECT_TRUE(t.Finished());
+  EXPECT_EQ(synced, QThread::currentThread());
+  EXPECT_TRUE(t.WaitFor(0));
+}
+
 TEST(Thread, WaitingForAThreadNeverStartedReturnsAtOnce) {
   TProbeThread t([](TProbeThread&) {});
   t.WaitFor();
