@@ -74,7 +74,8 @@ class EditorTest : public VoucherScreenTest {
   int userDept() { return app->GetUserInf().Dept; }
   // A voucher of the fiscal year the application works in.
   int artOf(int state, int dept, TDateTime date = 0) {
-    const int art = voucher(++nums, nums, dept);
+    ++nums;
+    const int art = voucher(nums, nums, dept);
     conn->execute(
         QStringLiteral("update _Arts set art_State = ?, art_Date = ?, art_Version = 1, art_InserterNum = ? "
                        "where art_Key = ?"),
