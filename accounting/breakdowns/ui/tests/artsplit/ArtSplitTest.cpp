@@ -197,6 +197,26 @@ TEST_P(ArtSplitTest, RowSumsHoldWithOrWithoutTheRowNumbers) {
   }
 }
 
+// Without the added rows the vouchers show the figures they show with
+// them, and nothing follows them.
+TEST_P(ArtSplitTest, WithoutTheAddedRowsTheVouchersKeepTheirFigures) {
+  const int form = standardForm();
+  std::vector<Row> with, without;
+  for (const bool history : {true, false}) {
+    auto* f = open(form, EncodeDate(2024, 6, 1), true, history);
+    ASSERT_TRUE(f);
+    (history ? with : without) = rows(f);
+    f->Free();
+  }
+  ASSERT_EQ(with.size(), without.size() + 3);
+  for (size_t i = 0; i < without.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_EQ(without[i].kind, aslVoucher);
+    EXPECT_EQ(without[i].key, with[i].key);
+    EXPECT_EQ(without[i].v, with[i].v);
+  }
+}
+
 // The voucher list's state, version and department come only where the
 // form places them, and then hold the voucher's own; the view commands'
 // key and owner come always.
