@@ -47,6 +47,13 @@ void TArtSplitDD_DM::DataModuleCreate(TObject*) {
   dsd_ArtSplit->RemoveJoinTable(QStringLiteral("_ATSSQ"));
   for (int i = 0; i < dsd_ArtSplit->Fields()->Count(); ++i)
     dsd_ArtSplit->Fields()->GetItem(i)->SetRequired(false);
+  // The voucher list reads these on every row for its edits and its state
+  // checks; the report writes no voucher back and checks no state, so it
+  // reads them only where its form places them (tens of thousands of rows
+  // carried each one for nobody).
+  for (const char* name : {"art_State", "art_Version", "art_Dept"})
+    if (TDDField* f = dsd_ArtSplit->FindField(QLatin1String(name)))
+      f->AlwaysUsed = false;
   dd_ArtSplit->OnGetVDataInFrame = dd_ArtSplitGetVDataInFrame;
   dd_ArtSplit->OnGetVDataInTmpl = dd_ArtSplitGetVDataInTmpl;
 }

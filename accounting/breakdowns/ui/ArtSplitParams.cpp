@@ -386,6 +386,10 @@ void TArtSplitCalcer::Run() {
   bool writes = order != nullptr;
   for (int k = 0; k < ArtSplitColKinds; ++k)
     writes = writes || (p_.ColCondList(k).SumField && !p_.ColCondList(k).SumFromServer);
+  // The grand totals are read by the added rows alone: without them and
+  // without a value to write, the pass has nothing to do.
+  if (!writes && !p_.HistoryShown())
+    return;
   // The window is repainted and its stop button heard a few times a
   // second: handling the events of every row of a large report would cost
   // more than its rows.

@@ -115,12 +115,13 @@ class ArtSplitTest : public LedgerReportTest {
                    {"art_SumCount", {}},
                    {"art_TransCount", {}}});
   }
-  TArtSplitCDSFrame* open(int form, TDateTime from, bool hideInactive = true) {
+  TArtSplitCDSFrame* open(int form, TDateTime from, bool hideInactive = true, bool includeHistory = true) {
     auto* f = TArtSplitCDSFrame::Make(form);
     f->GetParams().ArtParams().Assign(*art);
     f->GetParams().ArtParams().PeriodKind = 4;
     f->GetParams().ArtParams().FromDate = from;
     f->GetParams().HideInactive = hideInactive;
+    f->GetParams().IncludeHistory = includeHistory;
     f->RunReport(false, false);
     return f;
   }

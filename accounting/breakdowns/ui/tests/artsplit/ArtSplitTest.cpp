@@ -197,6 +197,57 @@ TEST_P(ArtSplitTest, RowSumsHoldWithOrWithoutTheRowNumbers) {
   }
 }
 
+// Without the added rows the vouchers show the figures they show with
+// them, and nothing follows them.
+TEST_P(ArtSplitTest, WithoutTheAddedRowsTheVouchersKeepTheirFigures) {
+  const int form = standardForm();
+  std::vector<Row> with, without;
+  for (const bool history : {true, false}) {
+    auto* f = open(form, EncodeDate(2024, 6, 1), true, history);
+    ASSERT_TRUE(f);
+    (history ? with : without) = rows(f);
+    f->Free();
+  }
+  ASSERT_EQ(with.size(), without.size() + 3);
+  for (size_t i = 0; i < without.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_EQ(without[i].kind, aslVoucher);
+    EXPECT_EQ(without[i].key, with[i].key);
+    EXPECT_EQ(without[i].v, with[i].v);
+  }
+}
+
+// The voucher list's state, version and department come only where the
+// form places them, and then hold the voucher's own; the view commands'
+// key and owner come always.
+TEST_P(ArtSplitTest, TheVoucherStateVersionAndDepartmentAreReadWherePlaced) {
+  const QString d1 = vq(QStringLiteral("AccCodePat=\"1%\""));
+  const char* const own[] = {"art_State", "art_Version", "art_Dept"};
+  auto* f = open(formOf({{"art_Num", {}}, {"art_Deb_", d1}}), EncodeDate(2024, 6, 1));
+  ASSERT_TRUE(f);
+  for (const char* name : own)
+    EXPECT_FALSE(f->DynCDS->FindField(QString::fromLatin1(name))) << name;
+  for (const char* name : {"art_Key", "art_OwnerSW"})
+    EXPECT_TRUE(f->DynCDS->FindField(QString::fromLatin1(name))) << name;
+  f->Free();
+  f = open(formOf({{"art_Num", {}}, {"art_State", {}}, {"art_Version", {}}, {"art_Dept", {}}, {"art_Deb_", d1}}),
+           EncodeDate(2024, 6, 1));
+  ASSERT_TRUE(f);
+  int vouchers = 0;
+  for (const Row& r : rows(f, {own[0], own[1], own[2]})) {
+    if (r.kind != aslVoucher)
+      continue;
+    ++vouchers;
+    for (const char* name : own) {
+      SCOPED_TRACE(std::string(name) + " of voucher " + std::to_string(r.key));
+      const QString sql = QStringLiteral("select %1 from _Arts where art_Key = ?").arg(QLatin1String(name));
+      EXPECT_EQ(r.v.at(QString::fromLatin1(name)), conn->scalar(sql, {DbValue(r.key)}).toInt64());
+    }
+  }
+  EXPECT_GT(vouchers, 0);
+  f->Free();
+}
+
 // The view command does nothing on the added rows; the related-voucher
 // command refuses a voucher that no accounting voucher reflects.
 TEST_P(ArtSplitTest, TheRelatedVoucherCommandRefusesAVoucherNoAccountingVoucherReflects) {
