@@ -285,15 +285,9 @@ int keptMetaType(TFieldType t) {
 }
 }  // namespace
 
-QVariant FieldVariant(TFieldType t, const QVariant& v) {
-  // A value already held as the type keeps it goes back as it is: field
-  // writes pass here once per value, and the conversions below would give
-  // the same value after a detour through the meta-type system. No kept
-  // type is a pointer, so such a value is null by its flag alone, which is
-  // read here without the calls into the meta-type system of a null test.
-  const QVariant::Private& d = v.data_ptr();
-  if (const int kept = keptMetaType(t); kept != QMetaType::UnknownType && d.typeId() == kept)
-    return d.is_null ? QVariant() : v;
+namespace {
+// FieldVariant for a value that is not of the type its field keeps.
+[[gnu::noinline]] QVariant convertedFieldVariant(TFieldType t, const QVariant& v) {
   if (VarIsNull(v))
     return QVariant();
   switch (t) {
@@ -325,9 +319,21 @@ QVariant FieldVariant(TFieldType t, const QVariant& v) {
     case TFieldType::ftDataSet:
     case TFieldType::ftUnknown:
       throw EConvertError(QStringLiteral("Values of type %1 can not be assigned").arg(QLatin1String(FieldTypeName(t))));
-    default:
-      return QVariant(VarToStr(v));
+    default: return QVariant(VarToStr(v));
   }
+}
+}  // namespace
+
+QVariant FieldVariant(TFieldType t, const QVariant& v) {
+  // A value already held as the type keeps it goes back as it is: field
+  // writes pass here once per value, and the conversions would give the
+  // same value after a detour through the meta-type system. No kept type
+  // is a pointer, so such a value is null by its flag alone, which is read
+  // here without the calls into the meta-type system of a null test.
+  const QVariant::Private& d = v.data_ptr();
+  if (const int kept = keptMetaType(t); kept != QMetaType::UnknownType && d.typeId() == kept)
+    return d.is_null ? QVariant() : v;
+  return convertedFieldVariant(t, v);
 }
 
 int FieldHeldMetaType(TFieldType t) { return keptMetaType(t); }
