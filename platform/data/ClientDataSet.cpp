@@ -438,7 +438,8 @@ struct TClientDataSet::Impl {
     return editVals[size_t(c)];
   }
 
-  void setEditValue(int c, QVariant v) {
+  // The value is taken by exchange: v is left holding the one it replaces.
+  void setEditValue(int c, QVariant& v) {
     editVals[size_t(c)].swap(v);
     if (!editSet.empty() && !editSet[size_t(c)]) {
       editSet[size_t(c)] = 1;
@@ -1201,7 +1202,7 @@ void TClientDataSet::StoreFieldValue(TField* f, QVariant v) {
     default:
       if (!d->hasEditColumn(f->storageIndex_))
         DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
-      d->setEditValue(f->storageIndex_, std::move(v));
+      d->setEditValue(f->storageIndex_, v);
   }
 }
 

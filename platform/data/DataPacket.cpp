@@ -255,9 +255,11 @@ int64_t CheckedInteger(TFieldType t, int64_t i) {
 }
 
 namespace {
-// The meta-type a field type holds its values as, where every value of it
-// is a valid value of the field; UnknownType where a value needs a check.
-int heldMetaType(TFieldType t) {
+// The meta-type in which FieldVariant gives a field type's values back as
+// they are: every value of it is a valid value of the field. UnknownType
+// where a value needs a check (small integers are range-checked) or none
+// can be assigned.
+int keptMetaType(TFieldType t) {
   switch (t) {
     case TFieldType::ftInteger:
     case TFieldType::ftAutoInc: return QMetaType::Int;
@@ -270,20 +272,24 @@ int heldMetaType(TFieldType t) {
     case TFieldType::ftCurrency:
     case TFieldType::ftBCD:
     case TFieldType::ftFMTBcd: return qMetaTypeId<Currency>();
-    default: return QMetaType::UnknownType;
+    case TFieldType::ftBytes:
+    case TFieldType::ftVarBytes:
+    case TFieldType::ftBlob:
+    case TFieldType::ftGraphic: return QMetaType::QByteArray;
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord:
+    case TFieldType::ftDataSet:
+    case TFieldType::ftUnknown: return QMetaType::UnknownType;
+    default: return QMetaType::QString;
   }
 }
 }  // namespace
 
-QVariant FieldVariant(TFieldType t, const QVariant& v) {
+namespace {
+// FieldVariant for a value that is not of the type its field keeps.
+[[gnu::noinline]] QVariant convertedFieldVariant(TFieldType t, const QVariant& v) {
   if (VarIsNull(v))
     return QVariant();
-  // A value already held as the type keeps it goes back as it is: field
-  // writes pass here once per value, and the conversions below would give
-  // the same value after a detour through the meta-type system.
-  const int held = heldMetaType(t);
-  if (held != QMetaType::UnknownType && v.userType() == held)
-    return v;
   switch (t) {
     case TFieldType::ftSmallint:
     case TFieldType::ftWord:
@@ -306,8 +312,6 @@ QVariant FieldVariant(TFieldType t, const QVariant& v) {
     case TFieldType::ftVarBytes:
     case TFieldType::ftBlob:
     case TFieldType::ftGraphic:
-      if (v.typeId() == QMetaType::QByteArray)
-        return v;
       if (v.typeId() == QMetaType::QString)
         return QVariant(v.toString().toUtf8());
       throw EConvertError(QStringLiteral("Could not convert variant of type (%1) into type (Bytes)")
@@ -315,30 +319,24 @@ QVariant FieldVariant(TFieldType t, const QVariant& v) {
     case TFieldType::ftDataSet:
     case TFieldType::ftUnknown:
       throw EConvertError(QStringLiteral("Values of type %1 can not be assigned").arg(QLatin1String(FieldTypeName(t))));
-    default:
-      if (v.typeId() == QMetaType::QString)
-        return v;
-      return QVariant(VarToStr(v));
+    default: return QVariant(VarToStr(v));
   }
+}
+}  // namespace
+
+QVariant FieldVariant(TFieldType t, const QVariant& v) {
+  // A value already held as the type keeps it goes back as it is: field
+  // writes pass here once per value, and the conversions would give the
+  // same value after a detour through the meta-type system. No kept type
+  // is a pointer, so such a value is null by its flag alone, which is read
+  // here without the calls into the meta-type system of a null test.
+  const QVariant::Private& d = v.data_ptr();
+  if (const int kept = keptMetaType(t); kept != QMetaType::UnknownType && d.typeId() == kept)
+    return d.is_null ? QVariant() : v;
+  return convertedFieldVariant(t, v);
 }
 
-int FieldHeldMetaType(TFieldType t) {
-  if (const int held = heldMetaType(t); held != QMetaType::UnknownType)
-    return held;
-  // FieldVariant's own branches give bytes and texts back as they are;
-  // small integers are range-checked.
-  switch (t) {
-    case TFieldType::ftBytes:
-    case TFieldType::ftVarBytes:
-    case TFieldType::ftBlob:
-    case TFieldType::ftGraphic: return QMetaType::QByteArray;
-    case TFieldType::ftSmallint:
-    case TFieldType::ftWord:
-    case TFieldType::ftDataSet:
-    case TFieldType::ftUnknown: return QMetaType::UnknownType;
-    default: return QMetaType::QString;
-  }
-}
+int FieldHeldMetaType(TFieldType t) { return keptMetaType(t); }
 
 // ---- TPacketTable ---------------------------------------------------------
 

@@ -713,6 +713,19 @@ void TDataSet::EnableControls() {
 
 void TDataSet::notify(TDataEvent event, intptr_t info) { DataEvent(event, info); }
 
+namespace {
+// Kept out of DataEvent, so that an event that reaches no observer (every
+// field write of a fill with the controls disabled) costs a few tests, not
+// the frame of the loop. An observer may leave the list or add another
+// while it is told: the list is walked as it stood.
+[[gnu::noinline]] void tellObservers(TDataSet* ds, const std::vector<TDataSetObserver*>& observers, TDataEvent event,
+                                     intptr_t info) {
+  const auto obs = observers;
+  for (TDataSetObserver* o : obs)
+    o->DataEvent(ds, event, info);
+}
+}  // namespace
+
 void TDataSet::DataEvent(TDataEvent event, intptr_t info) {
   if (disableCount_ > 0 && event != TDataEvent::deDisabledStateChange) {
     // Only the state and the "something changed" survive; the rest is
@@ -722,9 +735,8 @@ void TDataSet::DataEvent(TDataEvent event, intptr_t info) {
     if (event != TDataEvent::deUpdateRecord && event != TDataEvent::deCheckBrowseMode)
       return;
   }
-  auto obs = observers_;
-  for (TDataSetObserver* o : obs)
-    o->DataEvent(this, event, info);
+  if (!observers_.empty())
+    tellObservers(this, observers_, event, info);
 }
 
 // ---- filter ----

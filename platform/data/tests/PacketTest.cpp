@@ -1,6 +1,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/tests/MixedRows.h"
+#include "platform/rtl/Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,32 @@ TEST(DataPacket, FieldValuesTakeTheTypeTheFieldHolds) {
   EXPECT_THROW(FieldVariant(TFieldType::ftSmallint, 40000), ERangeError);
   EXPECT_THROW(FieldVariant(TFieldType::ftWord, -1), ERangeError);
   EXPECT_TRUE(FieldVariant(TFieldType::ftInteger, QVariant()).isNull());
+}
+
+TEST(DataPacket, ANullValueOfTheTypeAFieldHoldsIsNull) {
+  // A variant made of a type and no value is null however it is typed, and
+  // a field value made of it is plain null; a value of the type is kept.
+  const struct {
+    TFieldType type;
+    QMetaType held;
+    QVariant value;
+  } cases[] = {
+      {TFieldType::ftInteger, QMetaType::fromType<int>(), 4},
+      {TFieldType::ftLargeint, QMetaType::fromType<qlonglong>(), qlonglong(5)},
+      {TFieldType::ftBoolean, QMetaType::fromType<bool>(), true},
+      {TFieldType::ftDateTime, QMetaType::fromType<double>(), 45000.25},
+      {TFieldType::ftCurrency, QMetaType::fromType<Currency>(), QVariant::fromValue(Currency(6))},
+      {TFieldType::ftWideString, QMetaType::fromType<QString>(), QStringLiteral("متن")},
+      {TFieldType::ftBlob, QMetaType::fromType<QByteArray>(), QByteArray("\x00\x01", 2)},
+  };
+  for (const auto& c : cases) {
+    const QVariant typedNull(c.held, nullptr);
+    ASSERT_TRUE(VarIsNull(typedNull)) << FieldTypeName(c.type);
+    EXPECT_FALSE(FieldVariant(c.type, typedNull).isValid()) << FieldTypeName(c.type);
+    const QVariant kept = FieldVariant(c.type, c.value);
+    EXPECT_EQ(kept.metaType(), c.held) << FieldTypeName(c.type);
+    EXPECT_EQ(kept, c.value) << FieldTypeName(c.type);
+  }
 }
 
 TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
