@@ -242,9 +242,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
       codes.push_back(code);
     return it->second;
   };
-  for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling()) {
-    if (!c.isElement("_FTrans"))
-      continue;
+  for (const TDOMNode& c : art.childElements("_FTrans")) {
     TLine& line = lines.emplace_back();
     line.Node = c;
     std::string_view acc, det[kDetLevels];
