@@ -1021,11 +1021,12 @@ bool anyInSubtree(const pugi::xml_node root, Found&& found) {
       cur = first;
       continue;
     }
-    while (cur != root && !cur.next_sibling())
+    pugi::xml_node next;
+    while (cur != root && !(next = cur.next_sibling()))
       cur = cur.parent();
     if (cur == root)
       return false;
-    cur = cur.next_sibling();
+    cur = next;
   }
 }
 
@@ -1174,13 +1175,14 @@ bool TDOMNode::readsBackAsWritten(const TDOMLimits& limits, char16_t strip, TDOM
       ++depth;
       continue;
     }
-    while (cur != root && !cur.next_sibling()) {
+    pugi::xml_node next;
+    while (cur != root && !(next = cur.next_sibling())) {
       cur = cur.parent();
       --depth;
     }
     if (cur == root)
       return true;
-    cur = cur.next_sibling();
+    cur = next;
   }
 }
 
