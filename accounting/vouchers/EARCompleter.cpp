@@ -242,7 +242,9 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
       codes.push_back(code);
     return it->second;
   };
-  for (const TDOMNode& c : art.childElements("_FTrans")) {
+  const TDOMNodeList lineNodes = art.childElements("_FTrans");
+  lines.reserve(lineNodes.size());
+  for (const TDOMNode& c : lineNodes) {
     TLine& line = lines.emplace_back();
     line.Node = c;
     std::string_view acc, det[kDetLevels];
