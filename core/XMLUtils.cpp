@@ -128,91 +128,13 @@ int TakeXMLReply(TDOMDocument& doc, TDOMDocument& reply, QString& errStr,
   return replyResult(doc, errStr, translate);
 }
 
-namespace {
-
-// The length in bytes of a name or value as the tree holds it. Clears valid
-// when its bytes are no UTF-8 (the wire text carries U+FFFD for them) and
-// sets separators when it holds U+001F (the wire text leaves it out).
-int64_t scanText(const char* text, bool& valid, bool& separators) {
-  bool ascii = true;
-  const char* p = text;
-  for (; *p; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c == 0x1F)
-      separators = true;
-    else if (c >= 0x80)
-      ascii = false;
-  }
-  if (!ascii && !QUtf8StringView(text, p - text).isValidUtf8())
-    valid = false;
-  return p - text;
-}
-
-bool repeatsAName(std::vector<const char*>& names) {
-  const auto same = [](const char* a, const char* b) { return std::strcmp(a, b) == 0; };
-  if (names.size() <= 8) {
-    for (auto a = names.begin(); a != names.end(); ++a)
-      for (auto b = a + 1; b != names.end(); ++b)
-        if (same(*a, *b))
-          return true;
-    return false;
-  }
-  std::sort(names.begin(), names.end(), [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-  return std::adjacent_find(names.begin(), names.end(), same) != names.end();
-}
-
-// One walk over a request's tree: whether, elements and attributes alone
-// within the parser's limits, it reads as its wire text would once its
-// values lose their U+001F (the elements that hold one are collected).
-// Anything else (text, comments, a name given twice, too deep, perhaps too
-// large) is left to the text itself.
-bool readsAsWireText(const TDOMNode& root, const TDOMLimits& limits, std::vector<TDOMNode>& separated) {
-  // A bound of the written size: every character of a value may be written
-  // as a reference of six, a name takes at most three bytes a character.
-  int64_t written = 0;
-  std::vector<const char*> names;
-  int depth = 1;
-  for (TDOMNode cur = root;;) {
-    if (cur.nodeType() != TDOMNodeType::Element || depth > limits.MaxDepth)
-      return false;
-    const QString name = cur.nodeName();
-    if (name.contains(QChar::ReplacementCharacter))
-      return false;
-    written += 6 * name.size() + 5;
-    bool valid = true, separators = false, nameSeparators = false;
-    names.clear();
-    cur.forEachAttributeText([&](const char* n, const char* v) {
-      names.push_back(n);
-      written += scanText(n, valid, nameSeparators) + 6 * scanText(v, valid, separators) + 4;
-    });
-    if (!valid || nameSeparators || (names.size() > 1 && repeatsAName(names)) || written > limits.MaxSize)
-      return false;
-    if (separators)
-      separated.push_back(cur);
-    if (TDOMNode c = cur.firstChild()) {
-      cur = c;
-      ++depth;
-      continue;
-    }
-    for (;;) {
-      if (cur == root)
-        return true;
-      if (TDOMNode next = cur.nextSibling()) {
-        cur = next;
-        break;
-      }
-      cur = cur.parentNode();
-      --depth;
-    }
-  }
-}
-
-}  // namespace
-
 bool TakeXMLRequest(TDOMDocument& to, TDOMDocument& from) {
   const TDOMNode root = from.documentElement();
-  std::vector<TDOMNode> separated;
-  if (root.isNull() || !readsAsWireText(root, to.limits(), separated))
+  // A tree of elements alone that the parser would take as it is moves
+  // over, once its values lose their U+001F; anything else (text, comments,
+  // a name given twice, too deep, perhaps too large) is left to the text.
+  TDOMNodeList separated;
+  if (root.isNull() || !root.readsBackAsWritten(to.limits(), UnitSeparator.unicode(), separated))
     return to.loadXML(XMLWireText(root));
   for (const TDOMNode& e : separated) {
     std::vector<QString> marked;

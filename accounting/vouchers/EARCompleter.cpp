@@ -242,9 +242,9 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
       codes.push_back(code);
     return it->second;
   };
-  for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling()) {
-    if (!c.isElement("_FTrans"))
-      continue;
+  const TDOMNodeList lineNodes = art.childElements("_FTrans");
+  lines.reserve(lineNodes.size());
+  for (const TDOMNode& c : lineNodes) {
     TLine& line = lines.emplace_back();
     line.Node = c;
     std::string_view acc, det[kDetLevels];

@@ -361,38 +361,57 @@ bool nameBefore(const char* a, const char* b) {
   return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
 }
 
+// The attribute names of one element, for the check that none is given
+// twice. Those of an ordinary element are kept on the stack, in an array left
+// uninitialised: clearing it would cost more than the check. A few are
+// compared pair by pair, more are sorted.
+class TAttrNames {
+ public:
+  void clear() {
+    count_ = 0;
+    many_.clear();
+  }
+  void add(const char* name) {
+    if (count_ < kOnStack) {
+      local_[count_] = name;
+    } else {
+      if (many_.empty())
+        many_.assign(local_, local_ + kOnStack);
+      many_.push_back(name);
+    }
+    ++count_;
+  }
+  bool repeats() {
+    if (count_ < 2)
+      return false;
+    const char** begin = many_.empty() ? local_ : many_.data();
+    const char** end = begin + count_;
+    if (count_ <= kPairwise) {
+      for (const char** a = begin; a != end; ++a)
+        for (const char** b = a + 1; b != end; ++b)
+          if (sameName(*a, *b))
+            return true;
+      return false;
+    }
+    std::sort(begin, end, nameBefore);
+    return std::adjacent_find(begin, end, sameName) != end;
+  }
+
+ private:
+  static constexpr size_t kOnStack = 64, kPairwise = 8;
+  const char* local_[kOnStack];
+  std::vector<const char*> many_;
+  size_t count_ = 0;
+};
+
 bool hasDuplicateAttribute(pugi::xml_node n) {
   pugi::xml_attribute first = n.first_attribute();
   if (!first || !first.next_attribute())
     return false;
-  // The names of an ordinary element are kept on the stack, in an array left
-  // uninitialised: clearing it would cost more than the check. A few are
-  // compared pair by pair, more are sorted.
-  constexpr size_t kOnStack = 64, kPairwise = 8;
-  const char* local[kOnStack];
-  std::vector<const char*> many;
-  size_t count = 0;
-  for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-    if (count < kOnStack) {
-      local[count] = a.name();
-    } else {
-      if (many.empty())
-        many.assign(local, local + kOnStack);
-      many.push_back(a.name());
-    }
-    ++count;
-  }
-  const char** begin = many.empty() ? local : many.data();
-  const char** end = begin + count;
-  if (count <= kPairwise) {
-    for (const char** a = begin; a != end; ++a)
-      for (const char** b = a + 1; b != end; ++b)
-        if (sameName(*a, *b))
-          return true;
-    return false;
-  }
-  std::sort(begin, end, nameBefore);
-  return std::adjacent_find(begin, end, sameName) != end;
+  TAttrNames names;
+  for (pugi::xml_attribute a = first; a; a = a.next_attribute())
+    names.add(a.name());
+  return names.repeats();
 }
 
 // The checks pugixml leaves to its user; the failing node's offset or -1.
@@ -630,6 +649,16 @@ bool isSimpleStep(const QString& p, int from) {
   return true;
 }
 
+// Compared in place: measuring the name first would read it twice.
+bool namedAs(const char* own, QUtf8StringView name) {
+  const char* wanted = name.data();
+  const qsizetype size = name.size();
+  qsizetype i = 0;
+  while (i < size && own[i] && own[i] == wanted[i])
+    ++i;
+  return i == size && own[i] == '\0';
+}
+
 QString numberText(double v) {
   QString t = QString::number(v, 'g', 15);
   return t.toUpper();
@@ -692,14 +721,7 @@ bool TDOMNode::isElement(QUtf8StringView name) const {
   const pugi::xml_node n = Acc::node(*this);
   if (n.type() != pugi::node_element)
     return false;
-  // Compared in place: measuring the name first would read it twice.
-  const char* own = n.name();
-  const char* wanted = name.data();
-  const qsizetype size = name.size();
-  qsizetype i = 0;
-  while (i < size && own[i] && own[i] == wanted[i])
-    ++i;
-  return i == size && own[i] == '\0';
+  return namedAs(n.name(), name);
 }
 
 QString TDOMNode::text() const {
@@ -999,11 +1021,12 @@ bool anyInSubtree(const pugi::xml_node root, Found&& found) {
       cur = first;
       continue;
     }
-    while (cur != root && !cur.next_sibling())
+    pugi::xml_node next;
+    while (cur != root && !(next = cur.next_sibling()))
       cur = cur.parent();
     if (cur == root)
       return false;
-    cur = cur.next_sibling();
+    cur = next;
   }
 }
 
@@ -1064,16 +1087,131 @@ bool TDOMNode::hasNonElementNodesOrValueWith(char16_t c) const {
   });
 }
 
-TDOMNode::TRawAttr TDOMNode::firstAttr() const {
-  if (!Acc::live(*this) || attr_)
-    return {};
-  pugi::xml_attribute a = Acc::node(*this).first_attribute();
-  return a ? TRawAttr{a.name(), a.value(), a.internal_object()} : TRawAttr{};
+namespace {
+
+// Reads names and values as the check of a written tree needs them: their
+// length, whether they are UTF-8 (the written text would carry U+FFFD for
+// bytes that are not) and whether they hold the character stripped. One
+// pass over the bytes, most of which stop nothing.
+class TTextScanner {
+ public:
+  explicit TTextScanner(char16_t strip) : wanted_(QString(QChar(strip)).toUtf8()) {
+    std::fill(std::begin(stops_), std::end(stops_), false);
+    std::fill(std::begin(stops_) + 0x80, std::end(stops_), true);
+    stops_[0] = true;
+    if (wanted_.size() == 1)
+      stops_[static_cast<unsigned char>(wanted_[0])] = true;
+  }
+  // False when the text is no UTF-8; size and holds (set, never cleared)
+  // tell the rest.
+  bool scan(const char* text, size_t& size, bool& holds) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    bool high = false;
+    for (;; ++p) {
+      while (!stops_[*p])
+        ++p;
+      if (*p == 0)
+        break;
+      if (*p >= 0x80)
+        high = true;
+      else
+        holds = true;
+    }
+    size = size_t(p - reinterpret_cast<const unsigned char*>(text));
+    if (!high)
+      return true;
+    if (!QUtf8StringView(text, qsizetype(size)).isValidUtf8())
+      return false;
+    if (wanted_.size() > 1 &&
+        std::string_view(text, size).find(std::string_view(wanted_.constData(), size_t(wanted_.size()))) !=
+            std::string_view::npos)
+      holds = true;
+    return true;
+  }
+
+ private:
+  const QByteArray wanted_;
+  bool stops_[256];
+};
+
+}  // namespace
+
+bool TDOMNode::readsBackAsWritten(const TDOMLimits& limits, char16_t strip, TDOMNodeList& holding) const {
+  TDOMDocState* s = Acc::live(*this);
+  if (!s || attr_)
+    return false;
+  const pugi::xml_node root = Acc::node(*this);
+  const TTextScanner scanner(strip);
+  TAttrNames names;
+  // A bound of the written size: every byte of a value may be written as a
+  // reference of six; names are written as they are, an element's twice.
+  int64_t written = 0;
+  int depth = 1;
+  for (pugi::xml_node cur = root;;) {
+    if (cur.type() != pugi::node_element || depth > limits.MaxDepth)
+      return false;
+    size_t size = 0;
+    bool nameHolds = false, valueHolds = false;
+    if (!scanner.scan(cur.name(), size, nameHolds))
+      return false;
+    written += 2 * int64_t(size) + 5;
+    names.clear();
+    for (pugi::xml_attribute a = cur.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (!scanner.scan(name, size, nameHolds))
+        return false;
+      written += int64_t(size) + 4;
+      if (!scanner.scan(a.value(), size, valueHolds))
+        return false;
+      written += 6 * int64_t(size);
+      names.add(name);
+    }
+    if (nameHolds || names.repeats() || written > limits.MaxSize)
+      return false;
+    if (valueHolds)
+      holding.push_back(Acc::make(s, cur));
+    if (pugi::xml_node c = cur.first_child()) {
+      cur = c;
+      ++depth;
+      continue;
+    }
+    pugi::xml_node next;
+    while (cur != root && !(next = cur.next_sibling())) {
+      cur = cur.parent();
+      --depth;
+    }
+    if (cur == root)
+      return true;
+    cur = next;
+  }
 }
 
-TDOMNode::TRawAttr TDOMNode::nextAttr(const TRawAttr& at) {
-  pugi::xml_attribute a = pugi::xml_attribute(at.At).next_attribute();
-  return a ? TRawAttr{a.name(), a.value(), a.internal_object()} : TRawAttr{};
+TDOMNodeList TDOMNode::childElements(QUtf8StringView name) const {
+  TDOMNodeList out;
+  TDOMDocState* s = Acc::live(*this);
+  if (!s || attr_)
+    return out;
+  const pugi::xml_node n = Acc::node(*this);
+  // Only the document has the holder among its children.
+  const bool top = n.type() == pugi::node_document;
+  for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && namedAs(c.name(), name) && !(top && c == s->holder))
+      out.push_back(TDOMNode(s, s->gen, c.internal_object(), nullptr));
+  return out;
+}
+
+int TDOMNode::rawAttrs(pugi::xml_attribute_struct* after, TRawAttr* out) const {
+  if (!Acc::live(*this) || attr_)
+    return 0;
+  pugi::xml_attribute a = after ? pugi::xml_attribute(after).next_attribute() : Acc::node(*this).first_attribute();
+  // Where a batch ends is needed only to take the next one.
+  pugi::xml_attribute last;
+  int n = 0;
+  for (; n < kRawAttrBatch && a; last = a, a = a.next_attribute())
+    out[n++] = TRawAttr{a.name(), a.value(), nullptr};
+  if (n == kRawAttrBatch)
+    out[n - 1].At = last.internal_object();
+  return n;
 }
 
 TDOMNode TDOMNode::appendChild(const TDOMNode& newChild) const {

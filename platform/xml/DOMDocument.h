@@ -173,8 +173,11 @@ class TDOMNode {
   // for a walk that looks at few of them and need not measure each.
   template <typename Visit>
   void forEachAttributeText(Visit&& visit) const {
-    for (auto a = firstAttr(); a.Name; a = nextAttr(a))
-      visit(static_cast<const char*>(a.Name), static_cast<const char*>(a.Value));
+    // Taken a batch at a time: one call into the layer serves many.
+    TRawAttr batch[kRawAttrBatch];
+    for (int n = rawAttrs(nullptr, batch); n > 0; n = n == kRawAttrBatch ? rawAttrs(batch[n - 1].At, batch) : 0)
+      for (int i = 0; i < n; ++i)
+        visit(static_cast<const char*>(batch[i].Name), static_cast<const char*>(batch[i].Value));
   }
 
   // Whether the value of this node or of a node under it (attributes, text,
@@ -186,6 +189,16 @@ class TDOMNode {
   // hasNonElementNodes() || anyValueContains(c), answered in one walk that
   // stops at the first node that settles it.
   bool hasNonElementNodesOrValueWith(char16_t c) const;
+  // Whether loading this element's xml() under limits gives back the very
+  // same tree once every value has lost the character strip: elements and
+  // attributes alone, names and values valid UTF-8, no name holding strip
+  // or given twice on one element, nested no deeper than limits.MaxDepth,
+  // and a written size whose bound stays within limits.MaxSize. Answered
+  // without writing the text; the elements with a value holding strip are
+  // added to holding.
+  bool readsBackAsWritten(const TDOMLimits& limits, char16_t strip, TDOMNodeList& holding) const;
+  // The child elements of the name given, in document order.
+  TDOMNodeList childElements(QUtf8StringView name) const;
 
   // Tree changes. A node of this document is moved (from wherever it is, or
   // from the detached state after createElement or removeChild); a node of
@@ -199,12 +212,15 @@ class TDOMNode {
  private:
   friend struct TDOMAccess;
   struct TRawAttr {
-    const char* Name = nullptr;
-    const char* Value = nullptr;
-    pugi::xml_attribute_struct* At = nullptr;
+    const char* Name;
+    const char* Value;
+    pugi::xml_attribute_struct* At;
   };
-  TRawAttr firstAttr() const;
-  static TRawAttr nextAttr(const TRawAttr& a);
+  static constexpr int kRawAttrBatch = 16;
+  // Fills out with the attributes that follow after (from the first when
+  // null), at most kRawAttrBatch; returns how many. At is set on the last
+  // of a full batch only, for the next call.
+  int rawAttrs(pugi::xml_attribute_struct* after, TRawAttr* out) const;
   TDOMNode(TDOMDocState* doc, uint32_t gen, pugi::xml_node_struct* node, pugi::xml_attribute_struct* attr)
       : doc_(doc), gen_(gen), node_(node), attr_(attr) {}
 

@@ -739,11 +739,7 @@ void TArtBaseImporter::freeWait() {
 }
 
 void TArtBaseImporter::selectLines() {
-  nodes_.clear();
-  const TDOMNode root = doc_->documentElement();
-  for (TDOMNode c = root.firstChild(); !c.isNull(); c = c.nextSibling())
-    if (c.isElement(SEARLine))
-      nodes_.push_back(c);
+  nodes_ = doc_->documentElement().childElements(SEARLine);
   lineCount_ = int(nodes_.size());
 }
 

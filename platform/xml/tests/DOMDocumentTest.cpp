@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -643,4 +644,107 @@ TEST(DOMDocument, ValuesAndNodesUnderAnElementAreFound) {
   EXPECT_TRUE(c.nextSibling().firstChild().hasNonElementNodesOrValueWith(u't'));
   EXPECT_FALSE(c.nextSibling().firstChild().hasNonElementNodesOrValueWith(0x1F));
   EXPECT_FALSE(TDOMNode().hasNonElementNodesOrValueWith(u't'));
+}
+
+TEST(DOMDocument, AttributesAreVisitedInOrderWhateverTheirNumber) {
+  // Around the size of the batches the visit takes them in.
+  for (int count : {0, 1, 15, 16, 17, 32, 33}) {
+    SCOPED_TRACE(count);
+    TDOMDocument doc;
+    ASSERT_TRUE(doc.loadXML("<r/>"));
+    const TDOMNode r = doc.documentElement();
+    QStringList set;
+    for (int i = 0; i < count; ++i) {
+      r.setAttribute(QStringLiteral("a%1").arg(i), QString::number(count - i));
+      set << QStringLiteral("a%1=%2").arg(i).arg(count - i);
+    }
+    QStringList seen;
+    r.forEachAttributeText([&](const char* name, const char* value) {
+      seen << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value);
+    });
+    EXPECT_EQ(seen, set);
+  }
+}
+
+TEST(DOMDocument, ATreeTellsWhetherItsTextReadsBackAsItStands) {
+  struct Case {
+    const char* Name;
+    QByteArray File;  // loaded as a file, so that it may hold bytes that are no UTF-8
+    TDOMLimits Limits;
+    bool Reads;
+    const char* Holding;  // names of the elements with a value holding U+001F
+  };
+  const TDOMLimits plain;
+  const TDOMLimits shallow{plain.MaxSize, 2};
+  // <r a="12345"/> is bound by 2 * 1 + 5 + 1 + 4 + 6 * 5 = 42 bytes.
+  const TDOMLimits tight{42, plain.MaxDepth}, tighter{41, plain.MaxDepth};
+  const Case cases[] = {
+      {"elements and attributes", "<r a=\"1\"><c b=\"2\"><d/></c><e/></r>", plain, true, ""},
+      {"values holding the separator", "<r a=\"x\x1Fy\"><c/><e b=\"\x1F\"/></r>", plain, true, "r e"},
+      {"wide characters", "<r a=\"\xD9\x86\xD8\xA7\xD9\x85 and more than eight\"/>", plain, true, ""},
+      {"text", "<r><c>t</c></r>", plain, false, ""},
+      {"a comment", "<r><!--n--></r>", plain, false, ""},
+      {"a value that is no UTF-8", "<r><c a=\"long enough x\xC3y\"/></r>", plain, false, ""},
+      {"a cut sequence", "<r a=\"\xE2\x82\"/>", plain, false, ""},
+      {"as deep as allowed", "<r><c/></r>", shallow, true, ""},
+      {"deeper than allowed", "<r><c><d/></c></r>", shallow, false, ""},
+      {"within the size bound", "<r a=\"12345\"/>", tight, true, ""},
+      {"beyond the size bound", "<r a=\"12345\"/>", tighter, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryFile f;
+    ASSERT_TRUE(f.open());
+    f.write(c.File);
+    f.close();
+    TDOMDocument doc;
+    ASSERT_TRUE(doc.load(f.fileName()));
+    TDOMNodeList holding;
+    EXPECT_EQ(doc.documentElement().readsBackAsWritten(c.Limits, 0x1F, holding), c.Reads);
+    if (c.Reads) {
+      QStringList names;
+      for (const TDOMNode& e : holding)
+        names << e.nodeName();
+      EXPECT_EQ(names.join(QLatin1Char(' ')), QString::fromUtf8(c.Holding));
+    }
+  }
+
+  // A name given twice, among few or among many; a wide character sought
+  // as a whole; a handle that is no element.
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(QString::fromUtf8("<r><l a=\"1\"/><m a=\"2\"/><w k=\"كتاب\" y=\"ی\"/></r>")));
+  const TDOMNode l = doc.documentElement().firstChild();
+  TDOMNodeList holding;
+  EXPECT_TRUE(doc.documentElement().readsBackAsWritten(plain, u'ك', holding));
+  ASSERT_EQ(holding.size(), 1u);
+  EXPECT_EQ(holding.front().nodeName(), QStringLiteral("w"));
+  l.appendAttributes(l.nextSibling());
+  EXPECT_FALSE(l.readsBackAsWritten(plain, 0x1F, holding));
+  const TDOMNode many = l.nextSibling();
+  for (int i = 0; i < 20; ++i)
+    many.setAttribute(QStringLiteral("b%1").arg(i), i);
+  EXPECT_TRUE(many.readsBackAsWritten(plain, 0x1F, holding));
+  many.appendAttributes(l.nextSibling().nextSibling());
+  many.appendAttributes(l.nextSibling().nextSibling());
+  EXPECT_FALSE(many.readsBackAsWritten(plain, 0x1F, holding));
+  EXPECT_FALSE(l.getAttributeNode("a").readsBackAsWritten(plain, 0x1F, holding));
+  EXPECT_FALSE(TDOMNode().readsBackAsWritten(plain, 0x1F, holding));
+}
+
+TEST(DOMDocument, ChildElementsOfOneName) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<r><a/>t<b/><a x=\"1\"/><!--c--><ab/><a><a/></a></r>"));
+  const TDOMNodeList as = doc.documentElement().childElements("a");
+  ASSERT_EQ(as.size(), 3u);
+  EXPECT_EQ(as[1].getAttribute("x"), QStringLiteral("1"));
+  EXPECT_EQ(as[2].xml(), QStringLiteral("<a><a/></a>"));
+  EXPECT_TRUE(doc.documentElement().childElements("").empty());
+  EXPECT_TRUE(TDOMNode().childElements("a").empty());
+  // A node made and not yet placed is no child of the document.
+  doc.createElement("r");
+  doc.documentElement().removeChild(doc.documentElement().firstChild());
+  const TDOMNodeList top = doc.node().childElements("r");
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top.front(), doc.documentElement());
+  EXPECT_TRUE(doc.node().childElements("").empty());
 }
