@@ -740,21 +740,25 @@ void TDDFields::ResetUsage() {
 }
 
 const std::vector<TDDField*>& TDDFields::RequiredFields() const {
-  // The stamp tells of a definition made, freed or made (not) required; the
-  // items' order, moved by SetIndex without a notice here, is compared.
+  // The stamp tells of a definition made, freed or made (not) required, so
+  // with as many items the same definitions are required; SetIndex moves
+  // items without a notice, but while each required one stands where it
+  // stood their order holds too. Only the required items are looked at:
+  // a post asks this, and most definitions are not required.
   const uint64_t stamp = requiredStampNow();
-  bool same = stamp == requiredStamp_ && requiredOf_.size() == size_t(Count());
-  for (int i = 0; same && i < Count(); ++i)
-    same = requiredOf_[size_t(i)] == Items(i);
+  bool same = stamp == requiredStamp_ && requiredOfCount_ == Count();
+  for (size_t k = 0; same && k < required_.size(); ++k)
+    same = Items(requiredAt_[k]) == required_[k];
   if (same)
     return required_;
   required_.clear();
-  requiredOf_.clear();
-  for (int i = 0; i < Count(); ++i) {
-    requiredOf_.push_back(Items(i));
-    if (GetItem(i)->Required())
+  requiredAt_.clear();
+  for (int i = 0; i < Count(); ++i)
+    if (GetItem(i)->Required()) {
       required_.push_back(GetItem(i));
-  }
+      requiredAt_.push_back(i);
+    }
+  requiredOfCount_ = Count();
   requiredStamp_ = stamp;
   return required_;
 }

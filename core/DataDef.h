@@ -265,8 +265,10 @@ class TDDFields : public TCollection {
  private:
   TDataSetDef* owner_;
   mutable std::vector<TDDField*> required_;
-  // The items and the definitions' stamp the list was made from.
-  mutable std::vector<TCollectionItem*> requiredOf_;
+  // Where each of required_ stood, how many items there were and the
+  // definitions' stamp when the list was made.
+  mutable std::vector<int> requiredAt_;
+  mutable int requiredOfCount_ = -1;
   mutable uint64_t requiredStamp_ = 0;
 };
 

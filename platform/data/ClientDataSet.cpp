@@ -1125,11 +1125,11 @@ int TClientDataSet::InternalPost() {
   RowRef row = d->buildEdit();
   int pos;
   if (d->inserting) {
-    int id = d->store->Insert(d->parentKey(), row, d->insertBefore, this);
+    int id = d->store->Insert(d->parentKey(), std::move(row), d->insertBefore, this);
     pos = d->place(id, -1, d->insertBefore < 0, d->insertBefore, true);
   } else {
     int old = Pos();
-    d->store->Modify(d->editRec, row, this);
+    d->store->Modify(d->editRec, std::move(row), this);
     pos = d->place(d->editRec, old, false, -1);
   }
   d->endEdit();

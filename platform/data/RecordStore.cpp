@@ -12,11 +12,7 @@
 
 namespace vivur::data {
 
-void RowRef::dec() {
-  if (p_ && p_->refs >= 0 && --p_->refs == 0)
-    std::free(p_);
-  p_ = nullptr;
-}
+void RowRef::release() { std::free(p_); }
 
 uint8_t* RowArena::alloc(size_t n) {
   n = (n + 7) & ~size_t(7);
@@ -50,6 +46,16 @@ RowLayout::RowLayout(const std::vector<TFieldType>& types) {
     c.width = StorageWidth(t);
     c.text = IsTextStorage(t);
     c.held = FieldHeldMetaType(t);
+    if (c.width == 4 && c.held == QMetaType::Int)
+      c.heldPut = Col::HeldInt;
+    else if (c.width == 8 && c.held == QMetaType::LongLong)
+      c.heldPut = Col::HeldLong;
+    else if (c.width == 1 && c.held == QMetaType::Bool)
+      c.heldPut = Col::HeldBool;
+    else if (c.width == 8 && c.held == QMetaType::Double)
+      c.heldPut = Col::HeldDouble;
+    else if (c.width == 8 && c.held == qMetaTypeId<Currency>())
+      c.heldPut = Col::HeldCurrency;
     c.offset = off;
     if (c.width > 0)
       off += uint32_t(c.width);
@@ -179,6 +185,32 @@ void putFixed(uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
       }
       default: std::memcpy(p, &x, 8);
     }
+  }
+}
+
+// A non-null value of the column's held type into its fixed-width slot, as
+// putFixed would write it, without asking the value's type again.
+void putHeld(uint8_t* p, const RowLayout::Col& col, const QVariant& v) {
+  const void* d = v.constData();
+  switch (col.heldPut) {
+    case RowLayout::Col::HeldInt: {
+      const int32_t x = *static_cast<const int*>(d);
+      std::memcpy(p, &x, 4);
+      break;
+    }
+    case RowLayout::Col::HeldLong: {
+      const int64_t x = *static_cast<const qlonglong*>(d);
+      std::memcpy(p, &x, 8);
+      break;
+    }
+    case RowLayout::Col::HeldBool: p[0] = *static_cast<const bool*>(d) ? 1 : 0; break;
+    case RowLayout::Col::HeldDouble: std::memcpy(p, d, 8); break;
+    case RowLayout::Col::HeldCurrency: {
+      const int64_t x = static_cast<const Currency*>(d)->raw();
+      std::memcpy(p, &x, 8);
+      break;
+    }
+    default: putFixed(p, col, v);
   }
 }
 
@@ -354,6 +386,7 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
   struct Present {
     size_t col;
     const QVariant* value;
+    bool held;  // of the column's held type
   };
   QVarLengthArray<QVariant, 64> kept;
   kept.reserve(static_cast<qsizetype>(count));  // no move: the pointers stay valid
@@ -366,10 +399,15 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
       continue;
     const Col& col = cols_[i];
     const QVariant& given = values[i];
-    if (col.width < 0 || VarIsNull(given))
+    if (col.width < 0)
+      continue;
+    // VarIsNull, the type asked once for it and for the held test.
+    const QMetaType type = given.metaType();
+    if (!type.isValid() || given.isNull())
       continue;
     const QVariant* v = &given;
-    if (given.userType() != col.held) {
+    const bool held = type.id() == col.held;
+    if (!held) {
       kept.append(FieldVariant(col.type, given));
       v = &kept.back();
       if (isNullValue(*v))
@@ -377,7 +415,7 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
     }
     if (col.width == 0)
       size += varLength(col, *v);
-    present.append({i, v});
+    present.append({i, v, held});
   }
   RowHeader* h = newBlock(size);
   uint8_t* out = reinterpret_cast<uint8_t*>(h);
@@ -389,7 +427,7 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
     const Col& col = cols_[pv.col];
     setNull(out, pv.col, false);
     if (col.width > 0)
-      putFixed(out + col.offset, col, *pv.value);
+      pv.held ? putHeld(out + col.offset, col, *pv.value) : putFixed(out + col.offset, col, *pv.value);
     else
       putVarValue(out, varAt, out + col.offset, col, *pv.value);
   }
@@ -748,20 +786,21 @@ void TRecordStore::log(int rec, uint8_t prevStatus, RowRef prevCur) {
 
 int TRecordStore::Insert(int parent, RowRef row, int before, const void* origin) {
   int id = int(recs_.size());
+  const bool logged = Root()->LogChanges;
   RecNode n;
-  n.cur = row;
   n.parent = parent;
-  if (Root()->LogChanges) {
+  if (logged) {
     n.status = uint8_t(TUpdateStatus::usInserted);
   } else {
     n.orig = row;
     n.status = uint8_t(TUpdateStatus::usUnmodified);
   }
+  n.cur = std::move(row);
   recs_.push_back(std::move(n));
   auto& o = orderOf(parent);
   auto it = before >= 0 ? std::find(o.begin(), o.end(), before) : o.end();
   o.insert(it, id);
-  if (Root()->LogChanges)
+  if (logged)
     log(id, RecDead, RowRef());
   Notify(origin);
   return id;

@@ -59,7 +59,14 @@ class RowRef {
     if (p_ && p_->refs >= 0)
       ++p_->refs;
   }
-  void dec();
+  // Most references let go hold no block or an arena row: only the last
+  // one of a block of its own calls out to free it.
+  void dec() {
+    if (p_ && p_->refs >= 0 && --p_->refs == 0)
+      release();
+    p_ = nullptr;
+  }
+  void release();
   RowHeader* p_ = nullptr;
 };
 
@@ -84,6 +91,10 @@ class RowLayout {
     uint32_t offset = 0;
     bool text = false;
     int held = 0;  // FieldHeldMetaType: values of it are stored as they are
+    // How a value of the held type goes into a fixed-width slot: its bytes
+    // read straight from the variant (HeldNone: through the conversions).
+    enum : uint8_t { HeldNone, HeldInt, HeldLong, HeldBool, HeldDouble, HeldCurrency };
+    uint8_t heldPut = HeldNone;
   };
   RowLayout() = default;
   explicit RowLayout(const std::vector<TFieldType>& types);

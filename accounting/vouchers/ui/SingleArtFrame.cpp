@@ -363,11 +363,10 @@ void TSingleArtFrame::DynCDSCalcFields(TDataSet* DataSet) {
 namespace {
 
 // The calculation runs on every post: its fields are looked up by name once
-// and found again by their place in the list, which is checked on each use
-// (a dataset of other fields, or fields made again, is looked up anew). A
-// field the lines lack is remembered as missing for the same list of
-// fields: the same list object holding the same first and last field and
-// as many fields.
+// for a list of fields and taken by their places while it is the same list
+// (the same list object holding the same first and last field and as many
+// fields) and each field found still bears its name there; fields made
+// again, or another dataset's, are looked up anew.
 enum TCalcField { cfDeb, cfCre, cfIsCre, cfAmount, cfAmountNeg, cfCount };
 struct TFieldList {
   const TFields* Fields = nullptr;
@@ -382,25 +381,34 @@ struct TFieldList {
     return Fields == o.Fields && Count == o.Count && First == o.First && Last == o.Last;
   }
 };
-TField* calcField(TDataSet* ds, TCalcField which) {
+void calcFields(TDataSet* ds, TField* (&out)[cfCount]) {
   static const QString names[cfCount] = {QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre"),
                                          QStringLiteral("tr_IsCreCalc"), QStringLiteral("tr_AmountCalc"),
                                          QStringLiteral("tr_AmountCalcNeg")};
+  static TFieldList resolvedIn;
   static int places[cfCount] = {-1, -1, -1, -1, -1};
-  static TFieldList missingIn[cfCount];
-  const QString& name = names[which];
-  int& place = places[which];
+  // The names of the fields found, shared with them: a name still sharing
+  // its text is the same name without comparing it (a changed one is a text
+  // of its own).
+  static QString foundNames[cfCount];
+  auto sameName = [](const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+  };
   const TFields& fields = ds->Fields();
-  if (place >= 0 && place < fields.Count() &&
-      (fields[place]->FieldName == name || fields[place]->FieldName.compare(name, Qt::CaseInsensitive) == 0))
-    return fields[place];
   const TFieldList list = TFieldList::of(fields);
-  if (place < 0 && missingIn[which] == list)
-    return nullptr;
-  TField* f = fields.FindField(name);
-  place = f ? fields.IndexOf(f) : -1;
-  missingIn[which] = f ? TFieldList() : list;
-  return f;
+  bool same = list == resolvedIn;
+  for (int k = 0; same && k < cfCount; ++k) {
+    out[k] = places[k] >= 0 ? fields[places[k]] : nullptr;
+    same = !out[k] || sameName(out[k]->FieldName, foundNames[k]);
+  }
+  if (same)
+    return;
+  for (int k = 0; k < cfCount; ++k) {
+    out[k] = fields.FindField(names[k]);
+    places[k] = out[k] ? fields.IndexOf(out[k]) : -1;
+    foundNames[k] = out[k] ? out[k]->FieldName : QString();
+  }
+  resolvedIn = list;
 }
 
 }  // namespace
@@ -408,24 +416,22 @@ TField* calcField(TDataSet* ds, TCalcField which) {
 void TSingleArtFrame::TransCDSCalcFields(TDataSet* DataSet) {
   if (DataSet->State() != TDataSetState::dsInternalCalc)
     return;
-  TField* deb = calcField(DataSet, cfDeb);
-  TField* cre = calcField(DataSet, cfCre);
+  TField* fields[cfCount];
+  calcFields(DataSet, fields);
   // A null amount reads as zero.
-  const Currency d = deb ? deb->AsCurrency() : Currency();
-  const Currency c = cre ? cre->AsCurrency() : Currency();
-  struct Calc {
-    TCalcField Field;
-    QVariant Value;
-  } calcs[] = {{cfIsCre, QVariant(c > Currency())},
-               {cfAmount, QVariant::fromValue(c - d)},
-               {cfAmountNeg, QVariant::fromValue(d - c)}};
+  const Currency d = fields[cfDeb] ? fields[cfDeb]->AsCurrency() : Currency();
+  const Currency c = fields[cfCre] ? fields[cfCre]->AsCurrency() : Currency();
   bool disabled = false;
-  for (const Calc& k : calcs) {
-    TField* f = calcField(DataSet, k.Field);
+  for (TCalcField k : {cfIsCre, cfAmount, cfAmountNeg}) {
+    TField* f = fields[k];
     if (!f)
       continue;
-    const bool same = !f->IsNull() && (f->DataType() == TFieldType::ftBoolean ? f->AsBoolean() == k.Value.toBool()
-                                                                                : f->AsCurrency() == k.Value.value<Currency>());
+    const QVariant value = k == cfIsCre    ? QVariant(c > Currency())
+                           : k == cfAmount ? QVariant::fromValue(c - d)
+                                           : QVariant::fromValue(d - c);
+    const bool same =
+        !f->IsNull() && (f->DataType() == TFieldType::ftBoolean ? f->AsBoolean() == value.toBool()
+                                                                : f->AsCurrency() == value.value<Currency>());
     if (same)
       continue;
     if (!disabled) {
@@ -433,9 +439,9 @@ void TSingleArtFrame::TransCDSCalcFields(TDataSet* DataSet) {
       disabled = true;
     }
     if (f->DataType() == TFieldType::ftBoolean)
-      ForceFieldValue(f, k.Value);
+      ForceFieldValue(f, value);
     else
-      ForceFieldValue(f, QVariant::fromValue(k.Value.value<Currency>()));
+      ForceFieldValue(f, QVariant::fromValue(value.value<Currency>()));
   }
   if (disabled)
     DataSet->EnableControls();

@@ -50,6 +50,12 @@ TEST(RowLayout, ABlockFromValuesIsTheBlockOfAnEditGivingEveryColumn) {
       {"fewer values than columns", {false, 1, 2}},
       {"empty texts and bytes",
        {null, null, null, null, QString(""), null, null, null, null, null, QString(""), QByteArray("")}},
+      {"nulls of the very type a column keeps",
+       {QVariant(QMetaType::fromType<bool>()), null, null, QVariant(QMetaType::fromType<int>()),
+        QVariant(QMetaType::fromType<QString>()), null, QVariant(QMetaType::fromType<qlonglong>()),
+        QVariant(QMetaType::fromType<double>()), QVariant(QMetaType::fromType<Currency>()),
+        QVariant(QMetaType::fromType<double>()), QVariant(QMetaType::fromType<QString>()),
+        QVariant(QMetaType::fromType<QByteArray>())}},
   };
   const std::vector<uint8_t> everyColumn(kTypes.size(), 1);
   for (const Case& c : cases) {
