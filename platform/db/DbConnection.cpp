@@ -271,8 +271,16 @@ void DbConnection::releaseSavepoint(const QString& name) {
 void DbConnection::rollbackToSavepoint(const QString& name) {
   if (!inTransaction_)
     return;
-  executeBatchImpl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
-  executeBatchImpl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+  // A rollback that fails leaves the transaction as nobody wanted it:
+  // SQLite goes on with the work since the savepoint, PostgreSQL has failed
+  // the transaction. Nothing more of it may run or be committed.
+  try {
+    executeBatchImpl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    executeBatchImpl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+  } catch (const EDbError&) {
+    aborted_ = true;
+    throw;
+  }
   aborted_ = false;
   afterRollback();
 }

@@ -327,7 +327,7 @@ class DbTransaction {
 };
 
 // Savepoint inside a transaction for a scope: rolled back unless released.
-// Rolling back makes an aborted transaction usable again.
+// Rolling back makes an aborted transaction usable again; a rollback that fails aborts it.
 class DbSavepoint {
  public:
   explicit DbSavepoint(DbConnection& c);

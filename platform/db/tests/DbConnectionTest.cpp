@@ -321,15 +321,36 @@ TEST_P(DbConn, FailedStatementAbortsTheTransactionUntilRollback) {
 
 // A transaction that ended or failed on the server while no statement of
 // the layer failed is not reported saved: commit raises and nothing of it
-// stays, and the connection goes on. SQLite refuses a rollback to a
-// savepoint it no longer has without failing the transaction, which then
-// commits whole.
+// stays, and the connection goes on.
 TEST_P(DbConn, ACommitRaisesWhenTheServerDidNotSave) {
+  createValues();
+  conn->beginTransaction();
+  conn->execute("INSERT INTO _Vals (v_Int) VALUES (1)");
+  conn->executeBatch(QStringLiteral("ROLLBACK"));
+  EXPECT_FALSE(conn->transactionAborted());  // the layer saw no failure
+  try {
+    conn->commit();
+    ADD_FAILURE() << "reported saved";
+  } catch (const EDbError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::TransactionAborted) << e.message().toStdString();
+  }
+  EXPECT_FALSE(conn->inTransaction());
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = 1").toInt(), 0);
+  DbTransaction t(*conn);
+  conn->execute("INSERT INTO _Vals (v_Int) VALUES (101)");
+  t.commit();
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = 101").toInt(), 1);
+}
+
+// A rollback to a savepoint that fails leaves the transaction in a state
+// nobody asked for (SQLite would go on with the work since the savepoint,
+// PostgreSQL has failed it): the layer knows at once, and neither a later
+// statement nor the commit saves any of it.
+TEST_P(DbConn, AFailedRollbackToASavepointAbortsTheTransaction) {
   createValues();
   struct Case {
     const char* what;
-    std::function<void()> endOnTheServer;
-    bool savedOnSqlite;
+    std::function<void()> rollBack;
   };
   const Case cases[] = {
       // The inner savepoint's rollback, as it goes out of scope, finds the
@@ -340,9 +361,17 @@ TEST_P(DbConn, ACommitRaisesWhenTheServerDidNotSave) {
          DbSavepoint inner(*conn);
          conn->execute("INSERT INTO _Vals (v_Text) VALUES ('inner')");
          outer.release();
-       },
-       true},
-      {"a ROLLBACK in a batch", [&] { conn->executeBatch(QStringLiteral("ROLLBACK")); }, false},
+       }},
+      {"a savepoint the transaction never had",
+       [&] { EXPECT_THROW(conn->rollbackToSavepoint(QStringLiteral("vsp_none")), EDbError); }},
+  };
+  const auto expectAborted = [](const std::function<void()>& f, const char* what) {
+    try {
+      f();
+      ADD_FAILURE() << what << " went through";
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.Kind, DbErrorKind::TransactionAborted) << what << ": " << e.message().toStdString();
+    }
   };
   int v = 0;
   for (const Case& c : cases) {
@@ -350,22 +379,17 @@ TEST_P(DbConn, ACommitRaisesWhenTheServerDidNotSave) {
     ++v;
     conn->beginTransaction();
     conn->execute("INSERT INTO _Vals (v_Int) VALUES (?)", {DbValue(v)});
-    c.endOnTheServer();
-    EXPECT_FALSE(conn->transactionAborted());  // the layer saw no failure
-    const bool saved = !isPg() && c.savedOnSqlite;
-    try {
-      conn->commit();
-      EXPECT_TRUE(saved) << "reported saved";
-    } catch (const EDbError& e) {
-      EXPECT_FALSE(saved) << e.message().toStdString();
-      EXPECT_EQ(e.Kind, DbErrorKind::TransactionAborted) << e.message().toStdString();
-    }
+    c.rollBack();
+    EXPECT_TRUE(conn->transactionAborted());
+    expectAborted([&] { conn->execute("INSERT INTO _Vals (v_Int) VALUES (?)", {DbValue(50 + v)}); }, "a statement");
+    expectAborted([&] { conn->commit(); }, "the commit");
     EXPECT_FALSE(conn->inTransaction());
-    EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = ?", {DbValue(v)}).toInt(), saved ? 1 : 0);
+    EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals").toInt(), 0);
     DbTransaction t(*conn);
     conn->execute("INSERT INTO _Vals (v_Int) VALUES (?)", {DbValue(100 + v)});
     t.commit();
     EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = ?", {DbValue(100 + v)}).toInt(), 1);
+    conn->execute("DELETE FROM _Vals");
   }
 }
 
