@@ -153,12 +153,6 @@ QByteArray textOf(const DbValue& v) {
   }
 }
 
-DbValue valueOf(const PGresult* r, int row, int col) {
-  if (PQgetisnull(r, row, col))
-    return DbValue();
-  return valueOf(PQftype(r, col), PQgetvalue(r, row, col), PQgetlength(r, row, col));
-}
-
 struct ResultPtr {
   PGresult* r = nullptr;
   explicit ResultPtr(PGresult* p) : r(p) {}
