@@ -6,6 +6,7 @@
 // tree may cost little more than the smaller. Goal: the larger within 1.5
 // times the smaller. Each figure is the median of several fresh lists after
 // a warm-up, the lower of two rounds.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -15,7 +16,6 @@
 #include "core/ui/DynamicCDS.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPixmap>
 #include <algorithm>
 #include <cstdio>
@@ -98,7 +98,7 @@ void lower(Figure& best, const Figure& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterAccountsDDModules();
   CreateDDModules(nullptr);

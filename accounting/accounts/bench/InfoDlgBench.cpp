@@ -6,13 +6,13 @@
 // times the smaller. Each figure is the median of several fills of a fresh
 // dialog (every query of the dialog included) after a warm-up, the lower of
 // two rounds.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/accounts/ui/InfoDlgs.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -132,7 +132,7 @@ void lower(Figures& best, const Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
     auto cfg = BenchServer(b);

@@ -4,6 +4,7 @@
 // conditions, order and limit on the benchmark's own connection. Goal: the
 // window within 1.3 times the bare query. Each figure is the median of
 // several searches after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -58,7 +58,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterAccountsDDModules();
   CreateDDModules(nullptr);

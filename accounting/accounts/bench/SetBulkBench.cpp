@@ -3,6 +3,7 @@
 // the lines appended in the editor, the apply with the rows sent back, and
 // the set read again. Goal: 10,000 within 12 times 1,000. Each figure is
 // the lower of two rounds, the sizes taking turns.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "AccountChartSeed.h"
@@ -12,7 +13,6 @@
 #include "platform/data/ClientDataSet.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -50,7 +50,7 @@ void lower(Figure& best, const Figure& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterAccountsDDModules();
   CreateDDModules(nullptr);

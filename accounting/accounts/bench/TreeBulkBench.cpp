@@ -6,10 +6,10 @@
 // times the time. Goal: the larger within 12 times the smaller in the same
 // run. Each size is measured in two rounds, the sizes in turns, each round
 // on a database of its own; the lower time counts.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -80,7 +80,7 @@ bool measure(DbBackend backend, int descendants, Times& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
     const QString name = DbTesting::backendName(b);

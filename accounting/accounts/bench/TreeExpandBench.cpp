@@ -5,6 +5,7 @@
 // Goal: the larger within 1.5 times the smaller. Each figure is the median
 // of many expansions after a warm-up, the lower of two rounds, the sizes
 // measured in turns; the best single times are printed beside.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/accounts/bench/AccountChartSeed.h"
@@ -12,10 +13,9 @@
 #include "accounting/accounts/ui/AccTreeFrame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
-#include <vector>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -74,7 +74,7 @@ void measure(DbBackend backend, int tops, Figures& f, int& nodes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
     const QString name = DbTesting::backendName(b);

@@ -5,6 +5,7 @@
 // the children's children read with them in one packet. Goal: the larger
 // within 12 times the smaller for each print. Each figure is the lower of
 // the rounds, the sizes measured in turns.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/accounts/bench/AccountChartSeed.h"
@@ -130,7 +131,7 @@ double threeLevelTime(DbBackend backend, int tops) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterAccountsDDModules();
   CreateDDModules(nullptr);

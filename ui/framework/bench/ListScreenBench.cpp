@@ -4,6 +4,7 @@
 // printed apart, with the time until the count is shown (it follows the
 // page). The goal: the large list's first page within 1.5 times the small
 // one's.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "controls/ZfdDBGrid.h"
@@ -14,7 +15,6 @@
 #include "ui/framework/MasterCDSFrame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -89,7 +89,7 @@ void run(DbBackend backend, const std::vector<int>& sizes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
     run(b, {10000, 1000000});

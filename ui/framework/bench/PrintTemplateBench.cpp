@@ -5,6 +5,7 @@
 // the rows and the navigation hooks) is the goal: under 25% of its run.
 // Then a TMDTemplate walking 1,000 master rows in one-row packets: its
 // server round trips and time per page.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "core/ui/DynamicCDS.h"
@@ -161,7 +162,7 @@ void run(DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) run(b);
   return 0;

@@ -14,11 +14,11 @@
 #include "core/DataDef.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <functional>
 
@@ -59,7 +59,7 @@ inline void SeedInOneGo(DbConnection& c, DbBackend backend, const std::function<
 // backend still runs.
 inline int RunReportBench(int argc, char** argv, const std::function<void()>& registerModules,
                           const std::function<void(const DbServerConfig&, DbBackend, const QString& name)>& measure) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   registerModules();
   CreateDDModules(nullptr);

@@ -4,6 +4,7 @@
 // - expanding a tree node with 10,000 children against the bare grouped
 //   query it runs (goal: the nodes built within 1.5 times the query).
 // Each is the best of a few runs.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "core/ui/OrvaCDS.h"
@@ -14,7 +15,6 @@
 #include "ui/framework/IncrementalSrchDlg.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -125,7 +125,7 @@ void run(DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
     run(b);

@@ -6,6 +6,7 @@
 // 1,000,000, each in a process of its own; goal: the peak at a million rows
 // within 2 x the peak at 100,000 (the rows stream, memory does not grow
 // with them).
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "core/DataDef.h"
@@ -17,7 +18,6 @@
 #include <sys/resource.h>
 #include <xlsxwriter.h>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -93,7 +93,7 @@ int runSize(int argc, char** argv, int Rows) {
 }
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 2 && QByteArray(argv[1]) == "--rows")
     return runSize(1, argv, QByteArray(argv[2]).toInt());

@@ -3,6 +3,7 @@
 // same voucher, on both backends through the in-process server. Goal: the
 // KDM read within 1.5 times the ordinary one. Each figure is the median of
 // several runs after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/vouchers/ui/ArtKDM.h"
@@ -18,7 +19,6 @@
 #include "platform/data/Field.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <vector>
 
@@ -94,7 +94,7 @@ int readOnce(bool kdm, IAppServer* server, TAccCltApp* app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterVouchersDDModules();
   CreateDDModules(nullptr);

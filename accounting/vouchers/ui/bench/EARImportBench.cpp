@@ -5,6 +5,7 @@
 // 5 times. Each figure is the median of several runs after a warm-up.
 // The file goes to a folder of the run's own, so that runs at once do not
 // write over each other's, and the folder goes with the run, failed or not.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/vouchers/ui/ArtEAR.h"
@@ -20,7 +21,6 @@
 #include "server/AccTreeProcs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -130,7 +130,7 @@ TFigures measure(const DbServerConfig& cfg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterVouchersDDModules();
   CreateDDModules(nullptr);

@@ -5,6 +5,7 @@
 // within 1.5 times the small, because the gap search never walks more than
 // 600 lines. Each figure is the median of several runs after a warm-up;
 // each run inserts into a packed stretch of its own.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -19,7 +20,6 @@
 #include "server/AccTreeProcs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -117,7 +117,7 @@ TFigures measure(const DbServerConfig& cfg, int lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterVouchersDDModules();
   CreateDDModules(nullptr);

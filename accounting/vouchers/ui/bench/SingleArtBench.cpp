@@ -3,6 +3,7 @@
 // 1,000,000 lines, on both backends through the in-process server. Goal:
 // the large database within 1.5 times the small. Each figure is the median
 // of several runs after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -12,7 +13,6 @@
 #include "core/ui/DynamicCDS.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -90,7 +90,7 @@ TFigures measure(DbBackend backend, const DbServerConfig& cfg, int lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterVouchersDDModules();
   CreateDDModules(nullptr);

@@ -5,6 +5,7 @@
 // in-process server. Goal: the check within 1.5 times the aggregate, in two
 // batched queries (500 and 200 accounts). Each figure is the median of
 // several runs after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -18,7 +19,6 @@
 #include "core/ui/DynamicCDS.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 #include <vector>
 
@@ -160,7 +160,7 @@ TFigures measure(DbBackend backend, const DbServerConfig& cfg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterVouchersDDModules();
   CreateDDModules(nullptr);

@@ -5,6 +5,7 @@
 // has (the private read before a post, through IX__AddressBook_SurnameFirmName).
 // Goal: the large book within 1.5 times the small one for each. Each figure
 // is the median of several runs after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "core/ui/CommonDD_DM.h"
@@ -16,7 +17,6 @@
 #include "platform/rtl/Exception.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -105,7 +105,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterGeoDDModules();
   RegisterAddrBookDDModules();

@@ -3,6 +3,7 @@
 // copied with its subtree under a third group, on both backends through the
 // in-process server. Goal: the large within 12 times the small. Each figure
 // is the median of several runs after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "core/ui/CommonDD_DM.h"
@@ -14,7 +15,6 @@
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -101,7 +101,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   RegisterGeoDDModules();
   CreateDDModules(nullptr);

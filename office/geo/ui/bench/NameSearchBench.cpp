@@ -3,6 +3,7 @@
 // window's search, timed until its rows are in the dataset. Goal: the larger
 // tree within 10 times the smaller one (linear at worst). Each figure is the
 // median of several searches after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "core/ui/DynamicCDS.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -50,7 +50,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
     double small = 0;

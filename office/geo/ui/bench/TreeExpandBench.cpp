@@ -5,13 +5,13 @@
 // the larger within 1.5 times the smaller. Each figure is the median of
 // many expansions after a warm-up, the lower of two rounds, the sizes
 // measured in turns.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "office/geo/ui/GeoLocTreeFrame.h"
 #include "office/geo/ui/GeoLocsDD_DM.h"
 
 #include <QApplication>
-#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -73,7 +73,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
     if (!DbTesting::serverConfig(b)) {

@@ -8,14 +8,13 @@
 // PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
 #include "platform/db/DbError.h"
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 #include "ui/main/settings/AccSettingsDlg.h"
 #include "ui/main/settings/usfAccPrn.h"
 #include "ui/main/settings/usfSysMandatoryDets.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -87,7 +86,7 @@ void run(DbBackend backend, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   const int count = argc > 1 ? std::atoi(argv[1]) : 2000;

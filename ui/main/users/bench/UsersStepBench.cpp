@@ -4,6 +4,7 @@
 // tree, in one run, the grid of the same height in both. Each figure is the median of five walks from the first
 // row to the last, each step painted. The goal: with the tree within 2
 // times the steps without it.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "client/OrvaUtils.h"
@@ -14,8 +15,6 @@
 
 #include <unistd.h>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -85,7 +84,7 @@ void run(DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
     run(b);
