@@ -12,6 +12,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testkit/BenchSettings.h"
 #include "server/LocalVivURSrvDM.h"
 #include "server/ServerSchema.h"
 
@@ -57,6 +58,7 @@ std::vector<TLeaf> fill(DbConnection& c, int& total) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   ServerSchema::registerFunctions();
   auto cfg = DbTesting::serverConfig(DbBackend::SQLite);

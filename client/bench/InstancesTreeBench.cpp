@@ -12,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/testkit/BenchSettings.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
@@ -128,6 +129,7 @@ int run(DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   ServerSchema::registerFunctions();
   int rc = 0;

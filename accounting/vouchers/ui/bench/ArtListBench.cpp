@@ -6,6 +6,7 @@
 // TArtBaseDD_DM::LineCountJoinSQL, the provider's translation, the list's
 // row limit), run on the database. Goal: the large books within 1.5 times
 // the small. Each figure is the median of several runs after a warm-up.
+#include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
@@ -87,6 +88,7 @@ double timeList(DbConnection& c, int rows, int& read) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBenchSettingsFolder();
   QCoreApplication qapp(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   // An argument "sqlite" or "pg" runs that backend only.

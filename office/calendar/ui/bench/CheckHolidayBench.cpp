@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/testkit/BenchSettings.h"
 #include "server/LocalVivURSrvDM.h"
 #include "server/ServerSchema.h"
 
@@ -46,6 +47,7 @@ double timed(const std::function<void()>& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBenchSettingsFolder();
   QApplication qapp(argc, argv);
   const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
   ServerSchema::registerFunctions();
