@@ -212,7 +212,7 @@ std::vector<TArtsBatchModifier::TLine> TArtsBatchModifier::readLines(const std::
   for (size_t from = 0; from < lineKeys.size();) {
     size_t to = from + 1;
     while (ranges && to < lineKeys.size() && to - from < kRangeRun &&
-           qint64(lineKeys[to]) - lineKeys[from] <= 2 * qint64(to - from) + kRangeRunMin)
+           qint64(lineKeys[to]) - lineKeys[from] <= 2 * qint64(to - from) + qint64(kRangeRunMin))
       ++to;
     if (to - from < kRangeRunMin) {
       named.insert(named.end(), lineKeys.begin() + qptrdiff(from), lineKeys.begin() + qptrdiff(to));

@@ -115,8 +115,9 @@ TEST_P(ExpDefRequestsTest, RefusedVariablesLeaveTheMethodAsItWas) {
       grantAllBut(k.Withheld);
       const Reply r = save(c, k.Key, k.Mode, k.Dfm);
       EXPECT_NE(r.ErrNo, 0) << c.Name << ": " << k.Name;
-      if (!k.Message.isEmpty())
+      if (!k.Message.isEmpty()) {
         EXPECT_TRUE(r.ErrStr.contains(k.Message)) << c.Name << ": " << k.Name << " " << r.ErrStr.toStdString();
+      }
       EXPECT_EQ(text(QStringLiteral("select sed_Vars from _SalesExpDefs where sed_Key = ?"), {DbValue(salesKey)}), stored)
           << c.Name << ": " << k.Name;
     }

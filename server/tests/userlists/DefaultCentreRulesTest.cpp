@@ -124,8 +124,9 @@ TEST_P(DefaultCentreRulesTest, AListBelongsToItsUser) {
     const int errors = apply(clerk, owner, {inserted(2, {QVariant(), owner, ic, false, false})}, &messages);
     EXPECT_EQ(errors == 0, allowed) << owner << " " << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from _UserInvCenter")), allowed ? 1 : 0) << owner;
-    if (!allowed)
+    if (!allowed) {
       EXPECT_TRUE(messages.join(QLatin1Char('|')).contains(QString::fromUtf8(SAccessLevelError)));
+    }
   }
 }
 

@@ -137,8 +137,9 @@ TEST_P(UserRightsTest, AHolderWhoIsNoAdministratorHandsOnOnlyWhatHeHolds) {
           {DbValue(*k.row)});
       EXPECT_EQ(change(*c, *k.row, k.column, k.value), may) << last.toStdString();
       EXPECT_EQ(column(*k.row, columnNames[k.column]), may ? k.value.toString() : before);
-      if (!may)
+      if (!may) {
         EXPECT_TRUE(last.contains(QString::fromUtf8(SAccessLevelError))) << last.toStdString();
+      }
       // Put back for the next client.
       conn->execute(
           QStringLiteral("update _Users set %1 = ? where u_Num = ?").arg(QLatin1String(columnNames[k.column])),
@@ -185,8 +186,9 @@ TEST_P(UserRightsTest, ASetIsLowerCaseHexadecimalOfAtMost314Characters) {
       const bool deny = c == &admin();  // the clerk may not clear denials of 216, so he writes grants of 1
       const QString set = deny || k.set.size() > FacilitySetTextMax || !k.stored ? k.set : good;
       EXPECT_EQ(change(*c, otherNum, deny ? fDeny : fGrant, set), k.stored) << last.toStdString();
-      if (!k.stored)
+      if (!k.stored) {
         EXPECT_TRUE(last.contains(QString::fromUtf8(SBadFacilitySet))) << last.toStdString();
+      }
       EXPECT_EQ(column(otherNum, deny ? "u_DenySet" : "u_GrantSet") == set, k.stored || set == good);
     }
 }
@@ -251,8 +253,9 @@ TEST_P(UserRightsTest, SpecialDenialsFollowTheRowsTheyBelongTo) {
     const int before = denials();
     const bool ok = save(clerk(), 6, k.delta);
     EXPECT_EQ(ok, k.clerkMay) << last.toStdString();
-    if (!ok)
+    if (!ok) {
       EXPECT_EQ(denials(), before);
+    }
     EXPECT_EQ(number(QStringLiteral("select count(*) from _UsersDenyList where dl_UserNum = ?"), {DbValue(clerkNum)}),
               1);
   }

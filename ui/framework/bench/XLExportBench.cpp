@@ -39,14 +39,17 @@ long peakKiB() {
 void prepare(const QString& file) {
   lxw_workbook* book = workbook_new(QFile::encodeName(file).constData());
   lxw_worksheet* sheet = workbook_add_worksheet(book, "Units");
+  // The table options take writable strings; these outlive the closed book.
+  char keyHeader[] = "XKEY", numHeader[] = "ut_Num", codeHeader[] = "ut_Code", nameHeader[] = "ut_Name";
+  char tableName[] = "Units";
   lxw_table_column key = {}, num = {}, code = {}, name = {};
-  key.header = "XKEY";
-  num.header = "ut_Num";
-  code.header = "ut_Code";
-  name.header = "ut_Name";
+  key.header = keyHeader;
+  num.header = numHeader;
+  code.header = codeHeader;
+  name.header = nameHeader;
   lxw_table_column* columns[] = {&key, &num, &code, &name, nullptr};
   lxw_table_options options = {};
-  options.name = "Units";
+  options.name = tableName;
   options.columns = columns;
   worksheet_add_table(sheet, 0, 0, 1, 3, &options);
   worksheet_write_comment(sheet, 0, 3, "SV=");
