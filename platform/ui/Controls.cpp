@@ -524,6 +524,7 @@ void TControl::SetInitialSize(int width, int height) {
   width_ = width;
   height_ = height;
   ApplyGeometry();
+  if (parent_) parent_->ChildReachChanged(this);
 }
 
 void TControl::SetDefaultColor(TColor color, bool parentColor) {
@@ -588,6 +589,7 @@ void TControl::SetAlign(TAlign v) {
   if (v == align_) return;
   const TAlign old = align_;
   align_ = v;
+  if (parent_) parent_->ChildReachChanged(this);
   // A control leaving an alignment keeps the size it had, as on the platform.
   if (old != alNone || v != alNone) RequestAlign();
 }
@@ -1009,6 +1011,7 @@ bool TWinControl::ContainsControl(const TControl* c) const {
 void TWinControl::InsertControl(TControl* c) {
   controls_.push_back(c);
   c->parent_ = this;
+  ChildReachChanged(c);
   if (auto* w = dynamic_cast<TWinControl*>(c)) {
     tabList_.push_back(w);
     if (w->tabOrder_ >= 0) w->SetTabOrder(w->tabOrder_);
@@ -1037,6 +1040,7 @@ void TWinControl::RemoveControl(TControl* c) {
     w->tabOrder_ = -1;
   }
   c->parent_ = nullptr;
+  ChildReachChanged(c);
   if (c->widgetReady_) {
     c->Widget()->hide();
     c->Widget()->setParent(nullptr);

@@ -416,6 +416,10 @@ class TWinControl : public TControl {
   virtual void AdjustClientRect(QRect& rect) const {}
   // A child moved, resized, showed or hid (scrolling containers follow).
   virtual void ChildBoundsChanged(TControl* child) {}
+  // A child came, went, changed its alignment or took bounds of its own
+  // without the parent following now; a scrolling container notes where it
+  // reaches for its next update.
+  virtual void ChildReachChanged(TControl* child) {}
   void DisableAlign() { ++alignDisabled_; }
   void EnableAlign();
   void Realign();

@@ -215,20 +215,27 @@ QPoint TScrollingWinControl::ScrollOffset() const {
   return origin + QPoint(sb - scrollX_, -scrollY_);
 }
 
+void TScrollingWinControl::NoteReach(const TControl* child) {
+  if (auto it = reach_.find(child); it != reach_.end()) {
+    rights_.erase(rights_.find(it->second.x()));
+    bottoms_.erase(bottoms_.find(it->second.y()));
+    reach_.erase(it);
+  }
+  if (child->Parent() != this || !child->Visible() || child->Align() != alNone) return;
+  const QPoint edge(child->Left() + child->Width(), child->Top() + child->Height());
+  reach_.emplace(child, edge);
+  rights_.insert(edge.x());
+  bottoms_.insert(edge.y());
+}
+
 void TScrollingWinControl::UpdateScrollRange() {
   const std::optional<QRect> viewport = ScrollViewport();
   if (updating_ || !viewport || !WidgetReady()) return;
   updating_ = true;
   const QRect area = *viewport;
   const bool on = AutoScroll() && !HasState(csDesigning) && !HasState(csLoading);
-  int w = 0, h = 0;
-  if (on)
-    for (int i = 0; i < ControlCount(); ++i) {
-      const TControl* c = Controls(i);
-      if (!c->Visible() || c->Align() != alNone) continue;
-      w = std::max(w, c->Left() + c->Width());
-      h = std::max(h, c->Top() + c->Height());
-    }
+  const int w = on && !rights_.empty() ? std::max(0, *rights_.rbegin()) : 0;
+  const int h = on && !bottoms_.empty() ? std::max(0, *bottoms_.rbegin()) : 0;
   const int sb = Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   // A bar takes room from the other direction, which may then need one too.
   bool needH = on && w > area.width(), needV = on && h > area.height();
@@ -260,7 +267,15 @@ void TScrollingWinControl::UpdateScrollRange() {
     bar->setSingleStep(8);
     bar->setGeometry(g);
     bar->show();
-    bar->raise();
+    // Raising walks the widget's children: a bar is raised only when a
+    // child has come above it (the two bars never overlap, their own order
+    // shows nothing).
+    const QObjectList& stack = Widget()->children();
+    for (auto it = stack.rbegin(); it != stack.rend() && *it != bar; ++it)
+      if (*it != hbar_ && *it != vbar_) {
+        bar->raise();
+        break;
+      }
   };
   place(hbar_, Qt::Horizontal, needH, std::max(0, w - cw), cw, QRect(clientLeft, area.bottom() + 1 - sb, cw, sb));
   place(vbar_, Qt::Vertical, needV, std::max(0, h - ch), ch,
@@ -489,6 +504,7 @@ void TCustomForm::WidgetResized(QResizeEvent* e) {
   }
   width_ = w;
   height_ = h;
+  if (parent_) parent_->ChildReachChanged(this);
   PlaceMenuBar();
   Realign();
   UpdateScrollRange();
@@ -500,6 +516,7 @@ void TCustomForm::moveEvent(QMoveEvent* e) {
   if (syncingFromWidget_ || !isVisible()) return;
   left_ = x();
   top_ = y();
+  if (parent_) parent_->ChildReachChanged(this);
 }
 
 void TCustomForm::ApplyWindowFlags() {
@@ -706,6 +723,7 @@ void TCustomForm::ApplyVisible() {}
 
 void TCustomForm::SetVisible(bool v) {
   visible_ = v;
+  if (parent_) parent_->ChildReachChanged(this);
   if (!WidgetReady() || HasState(csLoading) || HasState(csDesigning)) return;
   if (v) {
     if (!placed_) PlaceOnScreen();

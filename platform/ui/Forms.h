@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <set>
+#include <unordered_map>
 
 class QCloseEvent;
 class QShowEvent;
@@ -64,7 +66,11 @@ class TScrollingWinControl : public TWinControl {
   int ScrollY() const { return scrollY_; }
   bool HorzScrollShown() const { return hShown_; }
   bool VertScrollShown() const { return vShown_; }
-  void ChildBoundsChanged(TControl* child) override { UpdateScrollRange(); }
+  void ChildBoundsChanged(TControl* child) override {
+    NoteReach(child);
+    UpdateScrollRange();
+  }
+  void ChildReachChanged(TControl* child) override { NoteReach(child); }
   void Loaded() override;
 
  protected:
@@ -85,6 +91,12 @@ class TScrollingWinControl : public TWinControl {
 
  private:
   bool BarOnLeft() const { return vShown_ && UseRightToLeftScrollBar(); }
+  // Where the children that scroll (shown, not aligned) reach: each one's
+  // right and bottom edge, kept as they change, so that a child's change
+  // updates the bars without walking all the others.
+  void NoteReach(const TControl* child);
+  std::unordered_map<const TControl*, QPoint> reach_;
+  std::multiset<int> rights_, bottoms_;
   QScrollBar* hbar_ = nullptr;
   QScrollBar* vbar_ = nullptr;
   int scrollX_ = 0, scrollY_ = 0;

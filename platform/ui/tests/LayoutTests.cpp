@@ -11,11 +11,12 @@
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -303,6 +304,87 @@ TEST(Layout, FrameScrollsChildrenBeyondItsClientAreaUntilAutoScrollIsOff) {
   EXPECT_FALSE(frame->VertScrollShown());
   EXPECT_EQ(far->Widget()->geometry().topLeft(), QPoint(10, 250));
   EXPECT_EQ(fill->BoundsRect(), QRect(0, 0, 200, 100));
+  frame->Free();
+}
+
+namespace {
+
+// A panel put in `parent` at `bounds`.
+TPanel* PanelIn(TWinControl* parent, const QRect& bounds) {
+  auto* p = Create<TPanel>(parent);
+  p->SetParent(parent);
+  p->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+  return p;
+}
+
+}  // namespace
+
+// A frame's bars answer for every child at each update, also for children
+// that came, went or left their alignment while nothing was updated: the
+// next change of any child (here a nudge of a near one) takes them in.
+TEST(Layout, FrameBarsCountChildrenThatChangedBetweenUpdates) {
+  struct Case {
+    const char* name;
+    bool farIn;  // the far child is in the frame, reaching below, before the change
+    std::function<void(TFrame*, TPanel* far)> change;
+    bool vert, horz;
+    int scrollX, scrollY;  // as far as the bars go; sb: a bar's extent
+  };
+  const int sb = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const std::vector<Case> cases = {
+      {"a child put in where it reaches below", false,
+       [](TFrame* f, TPanel* far) {
+         far->SetBounds(10, 250, 50, 50);
+         far->SetParent(f);
+       },
+       true, false, 0, 200},
+      {"a child taken out", true, [](TFrame*, TPanel* far) { far->SetParent(nullptr); }, false, false, 0, 0},
+      {"a child freed", true, [](TFrame*, TPanel* far) { far->Free(); }, false, false, 0, 0},
+      {"a child leaving its alignment keeps its reach", true,
+       [](TFrame*, TPanel* far) {
+         far->SetAlign(alTop);
+         far->SetHeight(250);
+         far->SetAlign(alNone);
+       },
+       true, true, sb, 150 + sb},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto* frame = Create<TFrame>(nullptr);
+    frame->SetBiDiMode(bdLeftToRight);
+    frame->SetBounds(0, 0, 200, 100);
+    TPanel* near = PanelIn(frame, QRect(0, 0, 40, 40));
+    auto* far = k.farIn ? PanelIn(frame, QRect(10, 150, 50, 50)) : Create<TPanel>(frame);
+    frame->show();
+    k.change(frame, far);
+    near->SetBounds(0, 0, 40, 41);
+    EXPECT_EQ(frame->VertScrollShown(), k.vert);
+    EXPECT_EQ(frame->HorzScrollShown(), k.horz);
+    frame->ScrollTo(10000, 10000);
+    EXPECT_EQ(frame->ScrollX(), k.scrollX);
+    EXPECT_EQ(frame->ScrollY(), k.scrollY);
+    frame->Free();
+  }
+}
+
+// The bars stand above every child, also above one put in after them.
+TEST(Layout, FrameBarsStayAboveChildrenPutInAfterThem) {
+  auto* frame = Create<TFrame>(nullptr);
+  frame->SetBiDiMode(bdLeftToRight);
+  frame->SetBounds(0, 0, 200, 100);
+  PanelIn(frame, QRect(300, 300, 40, 40));
+  frame->show();
+  ASSERT_TRUE(frame->VertScrollShown());
+  ASSERT_TRUE(frame->HorzScrollShown());
+  const int sb = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int i = 0; i < 2; ++i) {
+    TPanel* late = PanelIn(frame, QRect(0, 0, 200, 100));
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(qobject_cast<QScrollBar*>(frame->childAt(200 - sb / 2, 10)));
+    EXPECT_TRUE(qobject_cast<QScrollBar*>(frame->childAt(10, 100 - sb / 2)));
+    QWidget* top = frame->childAt(10, 10);
+    EXPECT_TRUE(top == late || late->isAncestorOf(top));
+  }
   frame->Free();
 }
 
