@@ -401,12 +401,14 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
     const QVariant& given = values[i];
     if (col.width < 0)
       continue;
-    // VarIsNull, the type asked once for it and for the held test.
-    const QMetaType type = given.metaType();
-    if (!type.isValid() || given.isNull())
+    // No held type is a pointer: a value of one is null by its flag alone,
+    // read without the calls into the meta-type system of a null test
+    // (FieldVariant does the same). Any other value takes VarIsNull's test.
+    const QVariant::Private& d = given.data_ptr();
+    const bool held = col.held != QMetaType::UnknownType && d.typeId() == col.held;
+    if (held ? d.is_null : isNullValue(given))
       continue;
     const QVariant* v = &given;
-    const bool held = type.id() == col.held;
     if (!held) {
       kept.append(FieldVariant(col.type, given));
       v = &kept.back();

@@ -117,49 +117,52 @@ bool reads(const QString& text, TValueKind kind) {
   return false;
 }
 
-// Numbers as the server and the writer put them, read without a text of
+// Numbers as the server and the writer put them, read straight from an
+// attribute's text (NUL-terminated, not measured first) without a text of
 // their own; anything else goes the long way (TryStrToInt,
 // Currency::tryFromString), which reads these the same.
 // An optional minus and one to nine digits.
-bool plainInt(QUtf8StringView v, int& out) {
-  const char* p = v.data();
-  const char* end = p + v.size();
-  const bool negative = p != end && *p == '-';
+bool plainInt(const char* p, int& out) {
+  const bool negative = *p == '-';
   if (negative)
     ++p;
-  if (p == end || end - p > 9)
-    return false;
-  int n = 0;
-  for (; p != end; ++p) {
-    if (*p < '0' || *p > '9')
+  int n = 0, digits = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (++digits > 9)
       return false;
     n = n * 10 + (*p - '0');
   }
+  if (digits == 0 || *p != 0)
+    return false;
   out = negative ? -n : n;
   return true;
 }
 
 // An optional minus, one to fourteen digits and optionally a point with one
 // to four more: always within the range, never rounded.
-bool plainCurr(QUtf8StringView v, Currency& out) {
-  const char* p = v.data();
-  const char* end = p + v.size();
-  const bool negative = p != end && *p == '-';
+bool plainCurr(const char* p, Currency& out) {
+  const bool negative = *p == '-';
   if (negative)
     ++p;
   int64_t raw = 0;
   int whole = 0;
-  for (; p != end && *p >= '0' && *p <= '9'; ++p, ++whole)
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (++whole > 14)
+      return false;
     raw = raw * 10 + (*p - '0');
-  if (whole == 0 || whole > 14)
+  }
+  if (whole == 0)
     return false;
   int places = 0;
-  if (p != end) {
+  if (*p != 0) {
     if (*p != '.')
       return false;
-    for (++p; p != end && *p >= '0' && *p <= '9'; ++p, ++places)
+    for (++p; *p >= '0' && *p <= '9'; ++p) {
+      if (++places > 4)
+        return false;
       raw = raw * 10 + (*p - '0');
-    if (p != end || places == 0 || places > 4)
+    }
+    if (*p != 0 || places == 0)
       return false;
   }
   for (int k = places; k < 4; ++k)
@@ -168,12 +171,12 @@ bool plainCurr(QUtf8StringView v, Currency& out) {
   return true;
 }
 
-bool reads(QUtf8StringView text, TValueKind kind) {
+bool reads(const char* text, TValueKind kind) {
   int i = 0;
   Currency c;
   if (kind == TValueKind::Currency ? plainCurr(text, c) : plainInt(text, i))
     return true;
-  return reads(text.toString(), kind);
+  return reads(QString::fromUtf8(text), kind);
 }
 
 // Names of a few letters, compared in place: most differ in their first
@@ -593,27 +596,29 @@ class TArtBaseImporter::TLineAttrs {
     return std::memchr(v.data(), '&', size_t(v.size())) ? UnescapeXMLText(s) : s;
   }
   int Int(int slot) const {
-    const QUtf8StringView v = view(slot);
-    if (v.isEmpty())
+    const char* v = values_[size_t(slot)];
+    if (!v || *v == 0)
       return 0;
     int plain = 0;
     if (plainInt(v, plain))
       return plain;
     int other = 0;
-    return TryStrToInt(v.toString(), other) ? other : 0;
+    return TryStrToInt(QString::fromUtf8(v), other) ? other : 0;
   }
   bool Bool(int slot) const { return Int(slot) != 0; }
   double Float(int slot) const {
+    const char* t = values_[size_t(slot)];
     int plain = 0;
-    if (plainInt(view(slot), plain))
+    if (t && plainInt(t, plain))
       return plain;
     long double v = 0;
     const QString s = Raw(slot);
     return !s.isEmpty() && TryStrToFloat(s, v) ? double(v) : 0.0;
   }
   Currency Curr(int slot) const {
+    const char* t = values_[size_t(slot)];
     Currency v;
-    if (plainCurr(view(slot), v))
+    if (t && plainCurr(t, v))
       return v;
     const QString s = Raw(slot);
     return !s.isEmpty() && Currency::tryFromString(s, v) ? v : Currency();
@@ -766,7 +771,7 @@ void TArtBaseImporter::CheckValues() {
       for (int k : byFirst[first]) {
         if (!sameName(values[size_t(k)].Name, n))
           continue;
-        if ((bad < 0 || k <= bad) && !reads(QUtf8StringView(v), values[size_t(k)].Kind)) {
+        if ((bad < 0 || k <= bad) && !reads(v, values[size_t(k)].Kind)) {
           bad = k;
           badText = v;
         }
