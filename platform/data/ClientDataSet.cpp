@@ -1246,6 +1246,32 @@ QVariant TClientDataSet::GetFieldValue(const TField* f) const {
   return FieldVariant(f->DataType(), d->layout().get(d->store->Rec(rec).cur, f->storageIndex_));
 }
 
+bool TClientDataSet::GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const {
+  // A stored data field of the type its column keeps, read from the row as
+  // GetFieldValue would: the edit buffer and a pending write hold variants.
+  if (f == pendingField_ || !d->store || f->FieldKind != TFieldKind::fkData || f->storageIndex_ < 0)
+    return false;
+  const vivur::data::RowLayout& layout = d->layout();
+  const vivur::data::RowLayout::Col& col = layout.col(f->storageIndex_);
+  const TFieldType t = col.type;
+  const bool whole = t == TFieldType::ftSmallint || t == TFieldType::ftWord || t == TFieldType::ftInteger ||
+                     t == TFieldType::ftAutoInc || t == TFieldType::ftLargeint || IsCurrencyType(t);
+  if (!whole || t != f->DataType() || col.width <= 0)
+    return false;
+  const int rec = d->readRec();
+  if (rec == EditBuffer)
+    return false;
+  if (rec < 0) {
+    value = 0;
+    isNull = true;
+    return true;
+  }
+  const vivur::data::RowRef& row = d->store->Rec(rec).cur;
+  isNull = layout.isNull(row, f->storageIndex_);
+  value = isNull ? 0 : layout.getInt(row, f->storageIndex_);
+  return true;
+}
+
 QVariant TClientDataSet::GetOldValue(const TField* f) const {
   if (!d->store || f->storageIndex_ < 0 ||
       (f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) ||

@@ -187,6 +187,7 @@ class TClientDataSet : public TDataSet {
   int RecordCount() const override;
   QVariant GetFieldValue(const TField* f) const override;
   QVariant GetOldValue(const TField* f) const override;
+  bool GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const override;
   QVariant GetCurValue(const TField* f) const override;
 
   // Memory held by the records (arena blocks), for measurements.

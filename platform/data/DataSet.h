@@ -185,6 +185,10 @@ class TDataSet : public TObject {
   virtual void SetFieldValue(TField* f, const QVariant& v);
   virtual QVariant GetOldValue(const TField* f) const = 0;
   virtual QVariant GetCurValue(const TField* f) const { return GetFieldValue(f); }
+  // The value of a field that the dataset keeps as a whole number (an
+  // integer's value, an exact amount's raw units), read without building a
+  // variant: false when only GetFieldValue can tell it.
+  virtual bool GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const { return false; }
 
  protected:
   friend class TField;

@@ -157,6 +157,11 @@ QVariant TField::Value() const {
 
 bool TField::IsNull() const { return VarIsNull(Value()); }
 
+bool TField::ReadStoredWhole(int64_t& value, bool& isNull) const {
+  const TDataSet* ds = DataSet();
+  return ds && ds->Active() && ds->GetStoredWhole(this, value, isNull);
+}
+
 void TField::SetValue(const QVariant& v) {
   TDataSet* ds = need(this);
   ds->CheckActive();

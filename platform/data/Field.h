@@ -100,6 +100,11 @@ class TField : public TObject {
   int FieldNo() const { return Index() + 1; }
 
   bool IsNull() const;
+  // The value as the whole number its dataset keeps it as (an integer's
+  // value, an exact amount's raw units): a pass over many rows reads it
+  // without a variant. False when the dataset cannot read it so: Value()
+  // tells it then.
+  bool ReadStoredWhole(int64_t& value, bool& isNull) const;
   void Clear() { SetValue(QVariant()); }
   QVariant Value() const;
   QVariant AsVariant() const { return Value(); }

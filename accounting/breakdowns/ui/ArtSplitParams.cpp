@@ -59,6 +59,10 @@ QString colSumExpr(int kind, int index) {
 Currency fieldValue(const TField* f, int kind) {
   if (kind != CountKind)
     return ServerSumAmount(f);  // null or missing: zero
+  int64_t whole = 0;
+  bool null = false;
+  if (f && !IsCurrencyType(f->DataType()) && f->ReadStoredWhole(whole, null))
+    return null ? Currency() : Currency::fromInt64(whole);
   // One read of the field: each builds the row's value afresh.
   const QVariant v = f ? f->Value() : QVariant();
   return VarIsNull(v) ? Currency() : Currency::fromInt64(FieldVariant(TFieldType::ftLargeint, v).toLongLong());

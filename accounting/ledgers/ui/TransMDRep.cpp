@@ -177,8 +177,13 @@ void TTransMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
 // ---- the report frame ----
 
 Currency ServerSumAmount(const TField* f) {
-  // The value is read once: the report passes call this for every sum of
-  // every row, and each read builds the field's value afresh.
+  // A sum the dataset keeps as a whole number (raw units) is read as it is
+  // kept: the report passes call this for every sum of every row.
+  int64_t whole = 0;
+  bool null = false;
+  if (f && f->ReadStoredWhole(whole, null))
+    return null ? Currency() : Currency::fromRaw(whole);
+  // The value is read once: each read builds the field's value afresh.
   const QVariant v = f ? f->Value() : QVariant();
   if (VarIsNull(v))
     return Currency();

@@ -92,6 +92,65 @@ TEST(Fields, TextsConversionsAndTheirErrors) {
   EXPECT_EQ(ds.FieldByName("Amount")->AsCurrency(), Currency::fromRaw(3000));  // exact once stored
 }
 
+// A whole number read as the record keeps it agrees with the field's value
+// on every row, null ones and the lack of a row included; the fields kept
+// otherwise, the edit buffer and calculated fields are left to Value().
+TEST(Fields, StoredWholeNumbersReadAsTheValueWithoutAVariant) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("I");
+  ds.AddField<TSmallintField>("Small");
+  ds.AddField<TLargeintField>("Big");
+  ds.AddField<TCurrencyField>("C");
+  ds.AddField<TBCDField>("Amount");
+  ds.AddField<TFloatField>("F");
+  ds.AddField<TBooleanField>("Flag");
+  ds.AddField<TWideStringField>("Name");
+  ds.AddField<TDateField>("D");
+  auto* calc = ds.AddField<TIntegerField>("Twice");
+  calc->FieldKind = TFieldKind::fkCalculated;
+  ds.OnCalcFields = [](TDataSet* d) { d->FieldByName("Twice")->SetAsInteger(2 * d->FieldByName("I")->AsInteger()); };
+  ds.CreateDataSet();
+  int64_t value = 0;
+  bool null = false;
+  ASSERT_TRUE(ds.FieldByName("I")->ReadStoredWhole(value, null));  // no row: null, as its value
+  EXPECT_TRUE(null);
+  ds.AppendRecord({-7, -300, qlonglong(1) << 40, QVariant::fromValue(Currency::fromRaw(-12345)),
+                   QVariant::fromValue(Currency::fromRaw(99990000)), 2.5, true, "x", EncodeDate(2024, 3, 20)});
+  ds.AppendRecord({});
+  const struct {
+    const char* field;
+    bool whole;
+    int64_t first;  // the first row's value as kept
+  } cases[] = {{"I", true, -7},        {"Small", true, -300},      {"Big", true, int64_t(1) << 40},
+               {"C", true, -12345},    {"Amount", true, 99990000}, {"F", false, 0},
+               {"Flag", false, 0},     {"Name", false, 0},         {"D", false, 0},
+               {"Twice", false, 0}};
+  for (const auto& c : cases) {
+    TField* f = ds.FieldByName(c.field);
+    ds.First();
+    ASSERT_EQ(f->ReadStoredWhole(value, null), c.whole) << c.field;
+    if (!c.whole)
+      continue;
+    EXPECT_FALSE(null) << c.field;
+    EXPECT_EQ(value, c.first) << c.field;
+    EXPECT_EQ(IsCurrencyType(f->DataType()) ? f->AsCurrency().raw() : f->AsLargeInt(), value) << c.field;
+    ds.Next();
+    ASSERT_TRUE(f->ReadStoredWhole(value, null)) << c.field;
+    EXPECT_TRUE(null) << c.field;
+    EXPECT_TRUE(f->IsNull()) << c.field;
+  }
+  // A value being edited is the edit buffer's: only Value() tells it.
+  ds.First();
+  ds.Edit();
+  ds.FieldByName("I")->SetAsInteger(5);
+  EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
+  ds.Post();
+  ASSERT_TRUE(ds.FieldByName("I")->ReadStoredWhole(value, null));
+  EXPECT_EQ(value, 5);
+  ds.Close();
+  EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
+}
+
 TEST(Fields, EventsSeeTheNewValueAndARefusalKeepsTheOldOne) {
   auto ds = MakePeople({{1, "a", 10, QVariant()}});
   TField* name = ds->FieldByName("Name");

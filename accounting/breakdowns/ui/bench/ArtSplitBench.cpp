@@ -28,7 +28,7 @@ using artsplittest::Col;
 using artsplittest::vq;
 
 constexpr int kVouchers = 50000, kLinesPerVoucher = 4, kDetails = 100;
-constexpr int kWarmUps = 1, kRuns = 3;
+constexpr int kWarmUps = 1, kRuns = 7;
 
 void seed(DbConnection& c, TDateTime start) {
   for (const char* code : {"101", "102", "201", "202", "51", "52"})
