@@ -117,7 +117,11 @@ void TAccCltApp::ConfigureTagField(TDDField* field) {
     TTagFieldName n;
     if (!ParseTagFieldName(field->FieldName, n))
       return;
-    TagFieldState fresh{field->FieldName, n, field->SQLExpr, field->JoinTableName()};
+    TagFieldState fresh;
+    fresh.FieldName = field->FieldName;
+    fresh.Parsed = n;
+    fresh.SQLExpr = field->SQLExpr;
+    fresh.JoinTableName = field->JoinTableName();
     if (st != tagOrigins_.end())
       st->second = fresh;
     else

@@ -67,7 +67,9 @@ TEST(ZfdDBGrid, FooterPanelsFollowTheColumnsFromTheIndicatorSide) {
       EXPECT_EQ(f.grid->ZfdColumns(i)->Panel()->Width(), 51);
       EXPECT_EQ(f.grid->ZfdColumns(i)->Panel()->Height(), f.grid->Footer()->Height());
     }
-    if (c.indicator) EXPECT_EQ(filler->Left(), c.mode == bdRightToLeft ? f.FooterWidth() - fill : 0);
+    if (c.indicator) {
+      EXPECT_EQ(filler->Left(), c.mode == bdRightToLeft ? f.FooterWidth() - fill : 0);
+    }
   }
 }
 
@@ -244,7 +246,9 @@ TEST(ZfdDBGrid, DrawingHooksLeaveHighlightedCellsAlone) {
     };
     EXPECT_EQ(cellTop(1), moneyGreen);
     EXPECT_NE(cellTop(0), moneyGreen);
-    if (style == gdsGradient) EXPECT_GT(cellTop(0).blue(), 200);  // the gradient's white start
+    if (style == gdsGradient) {
+      EXPECT_GT(cellTop(0).blue(), 200);  // the gradient's white start
+    }
   }
   // Outside drawing: the colours given.
   GridForm f(bdRightToLeft, 0);
@@ -380,7 +384,9 @@ TEST(ZfdDBGrid, SelectAllStopsAboveThreeThousandRows) {
     EXPECT_EQ(f.grid->SelectedRows()->Count(), selected);
     // The dataset's block sums read the same selection.
     EXPECT_EQ(f.grid->MultiSelect()->SelectedCount(), selected);
-    if (selected) EXPECT_EQ(f.grid->MultiSelect()->SelectedBookmark(selected - 1), f.grid->SelectedRows()->Items(selected - 1));
+    if (selected) {
+      EXPECT_EQ(f.grid->MultiSelect()->SelectedBookmark(selected - 1), f.grid->SelectedRows()->Items(selected - 1));
+    }
     EXPECT_EQ(d.ds.RecNo(), 1);
     if (selected == 0)
       EXPECT_EQ(errors, QStringList({"تعداد سطرها بيش از حد مجاز (3000) است."}));

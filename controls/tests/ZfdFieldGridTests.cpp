@@ -64,8 +64,12 @@ TEST(ZfdFieldGrid, RowsByShowModeAndHideCaptionIfEmpty) {
     g.Bind();
     const QStringList lines = g.Lines();
     ASSERT_EQ(lines.size(), c.lines);
-    if (c.lines) EXPECT_EQ(lines[0].startsWith("مبلغ="), c.keyShown) << lines[0].toStdString();
-    if (c.mode == nacAlwaysShow) EXPECT_TRUE(lines[0].endsWith("-")) << lines[0].toStdString();
+    if (c.lines) {
+      EXPECT_EQ(lines[0].startsWith("مبلغ="), c.keyShown) << lines[0].toStdString();
+    }
+    if (c.mode == nacAlwaysShow) {
+      EXPECT_TRUE(lines[0].endsWith("-")) << lines[0].toStdString();
+    }
   }
 }
 

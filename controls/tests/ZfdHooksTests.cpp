@@ -22,7 +22,9 @@ TEST(ZfdHooks, CalculatorArithmeticAndResultForms) {
   for (const Case& c : cases) {
     long double v = 0;
     EXPECT_EQ(EvaluateCalcText(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_DOUBLE_EQ(double(v), c.value) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(double(v), c.value) << c.text;
+    }
   }
   QString persian, latin;
   CalcResultTexts(-1234.5, 4, persian, latin);
@@ -102,7 +104,9 @@ TEST(ZfdHooks, TheDefaultCheckListDialogIsThePlatformsCheckListBox) {
     for (int i = 0; i < c.items; ++i) EXPECT_EQ(seen[i] == "1", bool(c.bits & (qint64(1) << i))) << i;
     EXPECT_EQ(listHeight, c.listHeight);
     EXPECT_EQ(listWidth, c.anchored ? 200 : CheckListMinWidth);
-    if (c.anchored) EXPECT_EQ(at, anchor->Widget()->mapToGlobal(QPoint(0, 21)));
+    if (c.anchored) {
+      EXPECT_EQ(at, anchor->Widget()->mapToGlobal(QPoint(0, 21)));
+    }
   }
   host->Free();
   EXPECT_TRUE(std::none_of(Screen::Forms().begin(), Screen::Forms().end(),

@@ -75,12 +75,13 @@ DestPtr namedDest(const QString& name) {
 // The rotation the queue's PPD gives landscape pages ("*LandscapeOrientation:
 // Minus90" turns the other way); 90 for a driverless queue.
 int landscapeRotation(const QString& name) {
+  // CUPS deprecates every PPD call, the fetch of the file too.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, name.toUtf8().constData());
   if (!file) return 90;
   const QString path = QString::fromUtf8(file);
   int rotation = 90;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   if (ppd_file_t* ppd = ppdOpenFile(file)) {
     if (ppd->landscape < 0) rotation = 270;
     ppdClose(ppd);

@@ -60,8 +60,6 @@ void CopyFrameDroppingTop(const TBRFrame* from, TBRFrame* to) {
   if (to->DrawTop() && to->DrawBottom()) to->SetDrawTop(false);
 }
 
-TComponent* BandOwner(TCustomBandReport* report) { return report->Owner() ? report->Owner() : report; }
-
 QString FreeName(TComponent* owner, const QString& name) {
   return owner && owner->FindComponent(name) ? TCustomBandReport::UniqueName(owner, name) : name;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 QString cond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
 
 QString dateCond(const char* column, const char* op, TDateTime d) {

@@ -233,8 +233,9 @@ TEST(TSettings, Presets) {
   // 794, and the kind of the helper variable once start-up has set it.
   EXPECT_EQ(formKinds, AccDDId(VariablePresetDDIdSlot) < 0 ? 794 : 795);
   for (int k : {181, 185, 227, 231, 232, 606, 773, 836, 930, 969, 970})
-    if (k != AccDDId(VariablePresetDDIdSlot))
+    if (k != AccDDId(VariablePresetDDIdSlot)) {
       EXPECT_EQ(s->GetFormDef(k), 0) << k;
+    }
   for (int k : {112, 142, 193, 406, 830, 955, 969, 970})
     EXPECT_EQ(s->GetMDDef(k), 0) << k;
 }
@@ -491,7 +492,7 @@ TEST(StripSmtpPassword, RemovesThePasswordAtEveryLevel) {
   EXPECT_EQ(StripSmtpPassword(head + QStringLiteral("object TSettings\r\n  SMTPPassword = 'p1'\r\n"
                                                     "  SMTPPort = 26\r\nend\r\n")),
             plain);
-  for (const QString bad : {head + QStringLiteral("SMTPPassword = 'p1'"),
-                            head + QStringLiteral("object TSettings\r\nend\r\nSMTPPassword = 'p1'\r\n")})
+  for (const QString& bad : {head + QStringLiteral("SMTPPassword = 'p1'"),
+                             head + QStringLiteral("object TSettings\r\nend\r\nSMTPPassword = 'p1'\r\n")})
     EXPECT_THROW(StripSmtpPassword(bad), Exception) << bad.toStdString();
 }

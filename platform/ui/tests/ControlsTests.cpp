@@ -497,7 +497,9 @@ TEST(Controls, SimpleComboShowsItsListUnderTheEdit) {
     SCOPED_TRACE(int(c.style));
     cb->SetStyle(c.style);
     ASSERT_EQ(cb->SimpleList() != nullptr, c.list);
-    if (cb->lineEdit() && !c.list) EXPECT_GT(cb->lineEdit()->height(), 60);  // the edit fills the box
+    if (cb->lineEdit() && !c.list) {
+      EXPECT_GT(cb->lineEdit()->height(), 60);  // the edit fills the box
+    }
   }
   QAbstractItemView* list = cb->SimpleList();
   EXPECT_TRUE(list->isVisible());
@@ -728,7 +730,9 @@ TEST(Controls, LabelCaptionPaintsOnlyInsideTheLabel) {
     h.form->Show();
     QWidget* parent = panel->Widget();
     auto* w = static_cast<QLabel*>(lbl->Widget());
-    if (row.caption.size() > 2) ASSERT_GT(w->fontMetrics().horizontalAdvance(row.caption), place.width());
+    if (row.caption.size() > 2) {
+      ASSERT_GT(w->fontMetrics().horizontalAdvance(row.caption), place.width());
+    }
     QWidget mark(parent);
     mark.setGeometry(place.right() - 3, place.bottom() - 3, 6, 6);
     mark.setAutoFillBackground(true);

@@ -284,7 +284,7 @@ TEST(Keyboard, TabGoesThroughTheTabOrderOfEveryLevel) {
   auto* form = Create<TForm>(nullptr);
   auto* a = Named<TEdit>(form, form, "a");
   auto* p = Named<TPanel>(form, form, "p");
-  auto* x = Named<TEdit>(form, p, "x");
+  Named<TEdit>(form, p, "x");
   auto* y = Named<TEdit>(form, p, "y");
   auto* b = Named<TEdit>(form, form, "b");
   auto* c = Named<TEdit>(form, form, "c");

@@ -316,7 +316,9 @@ TEST(CmdWindowDrop, ThreeFieldsStandUnderEachOtherOnTheGrid) {
   std::sort(edits.begin(), edits.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
   for (size_t i = 0; i < edits.size(); ++i) {
     EXPECT_EQ(edits[i]->Top() % 8, 0) << i;
-    if (i > 0) EXPECT_GE(edits[i]->Top(), edits[i - 1]->Top() + edits[i - 1]->Height() + 1) << i;
+    if (i > 0) {
+      EXPECT_GE(edits[i]->Top(), edits[i - 1]->Top() + edits[i - 1]->Height() + 1) << i;
+    }
     EXPECT_EQ(edits[i]->DataSetDef(), t.def);
     EXPECT_TRUE(edits[i]->BoundLabel()->Exists());
     EXPECT_QEQ(edits[i]->BoundLabel()->Caption(), QStringLiteral("desc ") + edits[i]->FieldName());
