@@ -84,8 +84,9 @@ TEST_F(CltAppRulesTest, JumpCodes) {
       int value = -1;
       const bool ok = parser.NextPart(c.lengths[i], value);
       EXPECT_EQ(ok, c.parts[i].first) << c.code << " part " << i;
-      if (ok)
+      if (ok) {
         EXPECT_EQ(value, c.parts[i].second) << c.code << " part " << i;
+      }
     }
   }
 }

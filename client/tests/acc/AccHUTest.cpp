@@ -307,8 +307,9 @@ TEST(FacilityCatalogue, TreePositions) {
   EXPECT_EQ(leaves, 1163);
   // Captioned facilities the tree does not show.
   for (int n = 1; n <= MaxFacilityNum; ++n)
-    if (FacilityExists(n) && !shown.count(n))
+    if (FacilityExists(n) && !shown.count(n)) {
       EXPECT_TRUE(n == 8 || n == 9 || n == 124) << n;
+    }
   EXPECT_EQ(FacilityTreePath(141), QStringList({"امكانات", "حساب", "درخت حسابها"}));
   EXPECT_EQ(FacilityTreePath(151),
             QStringList({"امكانات", "حساب", "درخت حسابها", "حسابهاي غيروابسته به بخش (شعبه)"}));

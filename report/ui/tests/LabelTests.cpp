@@ -140,7 +140,9 @@ TEST_F(LabelPrint, StretchingLabelContinuesOnTheNextPageWithTheFirstLineLeft) {
   EXPECT_EQ(recorder.Texts(), lines);
   EXPECT_GT(recorder.Lines.back().Page, 1);
   for (size_t i = 1; i < recorder.Lines.size(); ++i)
-    if (recorder.Lines[i].Page == recorder.Lines[i - 1].Page) EXPECT_GT(recorder.Lines[i].Y, recorder.Lines[i - 1].Y);
+    if (recorder.Lines[i].Page == recorder.Lines[i - 1].Page) {
+      EXPECT_GT(recorder.Lines[i].Y, recorder.Lines[i - 1].Y);
+    }
 }
 
 TEST_F(LabelPrint, LinesTallerThanThePagePrintOnceEachAndTheRunEnds) {

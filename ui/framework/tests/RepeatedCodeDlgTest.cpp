@@ -41,8 +41,9 @@ TEST(RepeatedCodeDlg, TextsForEqualAndNestedCodes) {
     EXPECT_EQ(dlg->pnl_Code2->Visible(), c.secondShown) << c.code1.toStdString();
     EXPECT_EQ(dlg->lbl_Msg->Caption(), c.msg);
     EXPECT_EQ(dlg->lbl_Code1->Caption(), c.label1);
-    if (c.secondShown)
+    if (c.secondShown) {
       EXPECT_EQ(dlg->lbl_Code2->Caption(), c.label2);
+    }
     dlg->Free();
   }
 }
