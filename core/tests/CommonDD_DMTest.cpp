@@ -141,8 +141,9 @@ TEST_F(CommonDDTest, ModuleIsTheProcessSingletonWithItsGroupsExpanded) {
   // Columns of other tables are never written back through the lines.
   for (int i = 0; i < dm->dsd_TransComplete->Fields()->Count(); ++i) {
     const TDDField* f = dm->dsd_TransComplete->Fields()->GetItem(i);
-    if (!f->FieldName.startsWith(QLatin1String("tr_")))
+    if (!f->FieldName.startsWith(QLatin1String("tr_"))) {
       EXPECT_EQ(f->ProviderFlags, TProviderFlags(0)) << f->FieldName.toStdString();
+    }
   }
   EXPECT_EQ(dm->dsd_TransComplete->FindField(QStringLiteral("tr_Deb"))->ProviderFlags, DefaultProviderFlags);
 

@@ -256,7 +256,7 @@ TEST_F(DynamicCDSTest, RequestsCarryTheDefinitionWithTheClausesOfTheMoment) {
   RecordingServer server;
   cds.AppServer = &server;
   cds.ProviderName = QStringLiteral("TheDSP");
-  auto* vf = dm->dd()->VirtualFields()->AddVirtualField(QStringLiteral("جمع"), 7, ducFree, dftCurrency, 0, true, true);
+  dm->dd()->VirtualFields()->AddVirtualField(QStringLiteral("جمع"), 7, ducFree, dftCurrency, 0, true, true);
   cds.SetDataDef(dm->dd());
   auto* edit = add<TZfdDBEdit>("m_Name", dm->mst());
   auto* lines = add<TZfdDBEdit>("l_Qty", dm->lines());

@@ -103,7 +103,9 @@ TEST_P(PictureRoundTrip, StoredReadAndStoredBackUnchanged) {
   b.field->AssignTo(&pic);
   ASSERT_TRUE(pic.Graphic());
   EXPECT_STREQ(pic.Graphic()->FormatName(), c.graphic);
-  if (c.format != TPictureFormat::Metafile) EXPECT_FALSE(pic.Graphic()->Image().isNull());
+  if (c.format != TPictureFormat::Metafile) {
+    EXPECT_FALSE(pic.Graphic()->Image().isNull());
+  }
 
   // Stored back into another record: the same bytes.
   b.ds.Append();

@@ -621,8 +621,9 @@ TEST_P(OrvaCDSTest, ARequestHandedOverInProcessReadsAsItsText) {
       EXPECT_EQ(inProcess.errNo, 0) << c.name;
       EXPECT_TRUE(inProcess.after.contains(QStringLiteral("Out=\"42\""))) << c.name;
     }
-    if (&c == &cases.front())
+    if (&c == &cases.front()) {
       EXPECT_EQ(inProcess.desc, QString::fromUtf8("شرح & <سند> \"1\" 'q'end"));
+    }
   }
 }
 

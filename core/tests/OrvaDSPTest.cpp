@@ -38,8 +38,9 @@ TEST(OrvaSearchCondition, ParsesTheServerSearchConditions) {
   for (const Case& c : cases) {
     TSearchCondition cond;
     EXPECT_EQ(cond.Parse(QString::fromUtf8(c.cond)), c.parses) << c.cond;
-    if (c.parses)
+    if (c.parses) {
       EXPECT_EQ(cond.Matches(c.value, c.type), c.matches) << c.cond;
+    }
   }
 }
 
@@ -269,8 +270,9 @@ TEST_P(OrvaDSPTest, FreeSQLIsOneReadOnlySelect) {
       fetch(-1, QStringLiteral("<RQST/>"), out, &rows, QString::fromLatin1(FreeCmdDPName), QString::fromUtf8(probe));
       EXPECT_FALSE(isPg()) << probe;
     } catch (const EAppServerError& e) {
-      if (isPg())
+      if (isPg()) {
         EXPECT_EQ(e.message(), QString::fromUtf8(SFreeSQLOneStatement)) << probe;
+      }
     } catch (const Exception& e) {
       EXPECT_FALSE(isPg()) << probe << " " << e.message().toStdString();
     }

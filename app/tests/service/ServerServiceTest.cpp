@@ -420,8 +420,9 @@ TEST_P(ServerServiceTest, TheServiceCommandsMakeTheirCallsAndSayTheirTexts) {
   window->ServerVersion = ServerSchema::DatabaseVersion;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    if (c.LoggedIn)
+    if (c.LoggedIn) {
       ASSERT_EQ(login(*clerkConn, db->name(), QStringLiteral("PC-1"), sid), QString());
+    }
     click(c.Item);
     if (c.LoggedIn) {
       EXPECT_TRUE(responder->Seen.contains(QStringLiteral("TUserListDlg"))) << responder->Seen.join(' ').toStdString();

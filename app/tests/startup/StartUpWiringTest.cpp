@@ -142,8 +142,9 @@ TEST(ProgramStartUp, InstallsFormatsTypingMessagesAndDefinitionModules) {
       EXPECT_NE(rtf, nullptr);
       EXPECT_NE(dynamic_cast<TTabSheet*>(part->FindComponent(QStringLiteral("ts"))), nullptr);
       EXPECT_EQ(part->FindComponent(QStringLiteral("dd")), nullptr);
-      if (rtf)
+      if (rtf) {
         EXPECT_EQ(rtf->RFieldName(), QStringLiteral("Notes"));
+      }
       part->Free();
     }
 

@@ -145,7 +145,9 @@ TEST_P(ZpdDefDialog, MovesSwapSiblingsAlsoNewOnesAndADragReparents) {
     select(c.num);
     click(c.up ? dlg->btn_MoveUp : dlg->btn_MoveDown);
     EXPECT_EQ(TZpdDefDlg::NodeNum(dlg->TheTreeView->Selected()), c.num) << "the selection stays";
-    if (!c.under.isEmpty()) EXPECT_QEQ(shape(dlg->FindNode(mine)->GetFirstChild()), c.under);
+    if (!c.under.isEmpty()) {
+      EXPECT_QEQ(shape(dlg->FindNode(mine)->GetFirstChild()), c.under);
+    }
     EXPECT_QEQ(storedShape(Kind), treeShape());
   }
   EXPECT_QEQ(shape(dlg->FindNode(general)->GetFirstChild()), u8("general child,maker - [20],mine[n2,n1,mine child]"));

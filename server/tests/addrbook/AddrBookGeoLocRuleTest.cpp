@@ -60,8 +60,9 @@ TEST_P(AddrBookGeoLocRuleTest, AGroupLocationIsRefusedOnInsertAndOnAChange) {
     } inserts[] = {{leaf, true}, {QVariant(), true}, {group, false}};
     for (const auto& i : inserts) {
       EXPECT_EQ(save(c, inserted(1, {QVariant(), QStringLiteral("O'Brien"), i.geoLoc})), i.saved) << last.toStdString();
-      if (!i.saved)
+      if (!i.saved) {
         EXPECT_TRUE(last.contains(QString::fromLatin1(SAddressBookGeoLocShouldBeLeaf))) << last.toStdString();
+      }
     }
     EXPECT_EQ(entries(leaf), 1);
     EXPECT_EQ(entries(group), 0) << "a refused save leaves the table as it was";

@@ -180,8 +180,9 @@ TEST_P(ClientReadsTest, NoPathReadsAPasswordHash) {
   for (const Probe& p : probes) {
     const TOutcome o = p.run();
     EXPECT_FALSE(o.Leaked) << p.name;
-    if (!p.answersWithoutIt)
+    if (!p.answersWithoutIt) {
       EXPECT_FALSE(o.Error.isEmpty()) << p.name << ": not refused";
+    }
   }
 }
 

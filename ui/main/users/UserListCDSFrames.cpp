@@ -1,7 +1,6 @@
 #include "ui/main/users/UserListCDSFrames.h"
 
 #include "client/UserLists.h"
-#include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -33,13 +32,6 @@ VIVUR_DEFINE_CLASS(TUserWTransKindCDSFrame, TUserListCDSFrame, nullptr, [](TClas
 namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No application object"));
-  return *a;
-}
 
 constexpr int kUserGridHeight = 60;
 

@@ -52,8 +52,9 @@ TEST(GappedOrder, PlacesOfANewLine) {
     if (!c.ok)
       continue;
     EXPECT_EQ(p.Number, c.number) << c.what;
-    if (!c.moves.empty() || p.Moves.size() < 5)
+    if (!c.moves.empty() || p.Moves.size() < 5) {
       EXPECT_EQ(p.Moves, c.moves) << c.what;
+    }
   }
   // The 999 lines passed before the one with room: 1000 + 32 * 2 ... in
   // their order.

@@ -233,8 +233,9 @@ TEST_P(AccTreeScreen, ANewAccountAsksItsRights) {
     if (!c.refused) {
       const int key = list->DynCDS->GetFieldInt(QStringLiteral("acc_Key"));
       EXPECT_EQ(number(QStringLiteral("select acc_DeptFree from _Accs where acc_Key = ?"), {DbValue(key)}), c.free ? 1 : 0);
-      if (!c.free)
+      if (!c.free) {
         EXPECT_EQ(number(QStringLiteral("select acc_Dept from _Accs where acc_Key = ?"), {DbValue(key)}), kUserDept);
+      }
       ++added;
     }
     list->Free();
@@ -333,8 +334,9 @@ TEST_P(AccTreeScreen, TheTreeAndTheListShowTheUsersDepartments) {
     QStringList listed;
     for (list->DynCDS->First(); !list->DynCDS->Eof(); list->DynCDS->Next())
       listed << list->DynCDS->GetFieldStr(QStringLiteral("acc_Code"));
-    if (c.filter < 0)
+    if (c.filter < 0) {
       EXPECT_EQ(listed, c.codes);
+    }
     list->Free();
     tree->Free();
     list = nullptr;

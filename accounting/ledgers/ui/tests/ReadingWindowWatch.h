@@ -8,6 +8,7 @@
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/WaitForm.h"

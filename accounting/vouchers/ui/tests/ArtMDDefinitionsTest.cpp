@@ -277,8 +277,9 @@ TEST_F(ArtMDDefinitions, InstrumentFields) {
       EXPECT_NE(f->DataType(), dftWideString) << f->FieldName.toStdString();
       EXPECT_EQ(f->Kind(), dfkCltIntCalc) << f->FieldName.toStdString();
     }
-    if (f->JoinTableName() == QLatin1String("_Dets cfcdd"))
+    if (f->JoinTableName() == QLatin1String("_Dets cfcdd")) {
       EXPECT_FALSE(f->ReadOnly) << f->FieldName.toStdString();
+    }
   }
   EXPECT_EQ(wiz->FindField(QStringLiteral("cfcd_BankName")), nullptr);
   EXPECT_NE(wiz->FindField(QStringLiteral("cfcd_DetCode")), nullptr);

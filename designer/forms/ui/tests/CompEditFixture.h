@@ -20,7 +20,7 @@ namespace {
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+inline QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // A page that refuses its save: with a message, or silently.
 class TceRefusingFrame : public TceFrame {

@@ -15,8 +15,6 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
 bool has(TDataSetDef* def, const char* field) { return def->FindField(QString::fromLatin1(field)) != nullptr; }
 
 QStringList picks(TDataSetDef* def, const char* field) {

@@ -221,8 +221,9 @@ TEST_P(CalenYearsTest, ChristianYears) {
   EXPECT_EQ(y2023->Day(365).Notes, t("يادداشت: دهم دي"));
   for (TCalenYear* y : {y2023, y2024})
     for (int i = 1; i <= TCalenYear::DayCount; ++i)
-      if (!(y == y2023 && i == 365))
+      if (!(y == y2023 && i == 365)) {
         EXPECT_EQ(y->Day(i).NoteKind, 0) << y->Year << " day " << i;
+      }
   EXPECT_EQ(y2024->Day(5).Occasions, t("پانزدهم دي"));
   EXPECT_FALSE(y2024->HasLunar) << "one of the two solar years has no lunar row";
   // With both rows the Christian year's lunar dates are the solar years'.

@@ -224,7 +224,9 @@ TEST(ZpdWaitForm, LayoutPerReport) {
     for (int i = 0; i < c.gauges.size(); ++i) {
       TGuageFrame* g = f->Gauges[size_t(i)];
       EXPECT_EQ(g->Name(), QStringLiteral("GF%1").arg(i + 1));
-      if (!c.gauges[i].isEmpty()) EXPECT_EQ(g->lbl_Guage->GetText(), c.gauges[i]);
+      if (!c.gauges[i].isEmpty()) {
+        EXPECT_EQ(g->lbl_Guage->GetText(), c.gauges[i]);
+      }
       height += g->Height();
     }
     EXPECT_EQ(f->ClientHeight(), height);

@@ -239,10 +239,14 @@ TEST(RichEditFrame, TheToolBarFollowsTheSelection) {
     int down = 0;
     for (TToolButton* b : {h.frame->btn_AlignLeft, h.frame->btn_AlignCenter, h.frame->btn_AlignRight}) {
       down += b->Down();
-      if (c.align) EXPECT_EQ(b->Down(), b == c.align) << b->Name().toStdString();
+      if (c.align) {
+        EXPECT_EQ(b->Down(), b == c.align) << b->Name().toStdString();
+      }
     }
     EXPECT_EQ(down, 1) << "exactly one alignment";
-    if (c.bold) EXPECT_EQ(h.frame->edt_FontSize->GetAsInteger(), 14);
+    if (c.bold) {
+      EXPECT_EQ(h.frame->edt_FontSize->GetAsInteger(), 14);
+    }
     EXPECT_FALSE(h.frame->Updating);
   }
   // Selecting a word updates the buttons as well.

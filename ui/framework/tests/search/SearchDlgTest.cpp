@@ -117,8 +117,9 @@ TEST(SearchDlg, EachColumnKindGetsItsValueControl) {
     dlg.choose(QString::fromUtf8(cases[i].column));
     EXPECT_EQ(dlg->VisibleValueEdit(), cases[i].edit);
     EXPECT_EQ(dlg->rg_SearchKind->Enabled(), cases[i].kindEnabled);
-    if (!cases[i].kindEnabled)
+    if (!cases[i].kindEnabled) {
       EXPECT_EQ(dlg->rg_SearchKind->ItemIndex(), 1) << "a number or date is searched exactly";
+    }
     EXPECT_FALSE(dlg->cb_PickList->Visible());
     EXPECT_FALSE(dlg->clb_Mask->Visible());
   }

@@ -315,8 +315,9 @@ TEST_P(MainCommandsRoads, AnExportRunsItsManagerOnlyOnOKAndFreesItOnEveryPath) {
     ProcessMessages();
     EXPECT_EQ(TStandInMngr::Runs, c.runs);
     EXPECT_EQ(TStandInMngr::Alive, 0);
-    if (c.messages)
+    if (c.messages) {
       EXPECT_EQ(steps.Messages, QStringList{QStringLiteral("the file cannot be written.")});
+    }
   }
   EXPECT_EQ(TStandInMngr::Made, 3);
 

@@ -224,8 +224,9 @@ TEST_F(ShellTest, EveryToolbarButtonHasItsOwnPictureAndEveryRowShows) {
       if (!b->Visible())
         continue;
       EXPECT_LE(b->Top() + b->Height(), form->TheMainToolBar->Height()) << b->Name().toStdString();
-      if (b->Style() != tbsSeparator)
+      if (b->Style() != tbsSeparator) {
         EXPECT_GE(b->Width(), TMainForm::ToolBarImageSize);
+      }
     }
   }
   form->resize(1000, 600);

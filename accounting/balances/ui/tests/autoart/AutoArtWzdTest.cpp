@@ -262,8 +262,9 @@ TEST_P(AutoArtWzdTest, MaxTransSplitsTheResultIntoBalancedParts) {
               QStringLiteral("closing") + FormatV(u(" [بخش %d]"), int(i + 1)));
   }
   for (const auto& [g, r] : remainders(true))
-    if (std::get<0>(g) != balancing)
+    if (std::get<0>(g) != balancing) {
       EXPECT_EQ(r, 0) << std::get<0>(g);
+    }
 }
 
 // A custom voucher of one account's remainders through a condition of the

@@ -87,8 +87,9 @@ TEST_P(BalConds, EachKindLaysOutItsControls) {
     EXPECT_EQ(f->pnl_CodeSet->Visible(), c.codeSet) << c.kind;
     EXPECT_EQ(f->pnl_Srch->Visible(), c.srch) << c.kind;
     EXPECT_TRUE(f->pnl_AppCtrl->Visible()) << c.kind;
-    if (c.tree >= 0)
+    if (c.tree >= 0) {
       EXPECT_EQ(f->cb_TreeCtrl->ItemIndex(), c.tree) << c.kind;
+    }
     EXPECT_EQ(f->cb_TreeCtrl->Visible(), c.treeLine) << c.kind;
     EXPECT_EQ(f->edt_LevelNum->Visible(), c.treeLine) << c.kind;
     EXPECT_EQ(f->cb_IncludePrevLeaves->Visible(), c.treeLine) << c.kind;
@@ -108,8 +109,9 @@ TEST_P(BalConds, TheDetailFrameHasItsClassLineAndThreeTreeItems) {
     auto* f = frame<TDBalContentFrame>(c.kind);
     EXPECT_EQ(f->cb_TreeCtrl->Items()->Count(), 3);
     EXPECT_EQ(f->pnl_RootDet->Visible(), c.rootDet) << c.kind;
-    if (c.tree >= 0)
+    if (c.tree >= 0) {
       EXPECT_EQ(f->cb_TreeCtrl->ItemIndex(), c.tree) << c.kind;
+    }
   }
   // Kind 2 fixes the tree line on its one-level item, which enables the level.
   auto* f = frame<TDBalContentFrame>(2);

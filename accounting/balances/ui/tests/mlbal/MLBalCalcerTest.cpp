@@ -120,8 +120,9 @@ TEST_P(MLBalCalc, GroupsCloseWithSubtotalAndSeparatorRowsAndDetailRowsEqualTheBo
       EXPECT_EQ(r.condDet2, -1) << "no level uses detail 2";
       EXPECT_EQ(got.count({r.condAcc, r.dataKey}), 0u);
       got[{r.condAcc, r.dataKey}] = DetSums{r.deb, r.cre};
-      if (r.dataKey == 0)
+      if (r.dataKey == 0) {
         EXPECT_EQ(r.name, u("بدون تفصيلي 1 عملياتي"));
+      }
     }
   EXPECT_EQ(got, want);
 
@@ -166,8 +167,9 @@ TEST_P(MLBalCalc, HeadingRowsNameTheUpperLevelsBeforeTheFirstDetailRowOfEachGrou
   EXPECT_EQ(rows[0].name, u("دارايي • صندوق"));
   EXPECT_EQ(rows[0].deb, 0);
   for (size_t k = 0; k + 1 < rows.size(); ++k)
-    if ((rows[k].kind & 0x2000) != 0 && (rows[k + 1].kind & 0xF000) != 0x1000 && (rows[k + 1].kind & 0xF000) != 0)
+    if ((rows[k].kind & 0x2000) != 0 && (rows[k + 1].kind & 0xF000) != 0x1000 && (rows[k + 1].kind & 0xF000) != 0) {
       EXPECT_EQ(rows[k + 1].kind, 256 + 0x4000) << "a heading follows a closed group, row " << k;
+    }
   int headings = 0;
   for (const Row& r : rows)
     headings += (r.kind & 0x4000) != 0;

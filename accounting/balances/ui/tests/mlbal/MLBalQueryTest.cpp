@@ -161,8 +161,9 @@ TEST_P(MLBalQuery, EqualConditionsShareAColumnAndALineCountsUnderTheFirstItMeets
   EXPECT_EQ(total(rows, "mlb_RemDebPos_0"), 0) << "the verified voucher balances";
   // Each row's pivot is its own lines' part: cash's row holds the 40.
   for (const Row& r : rows) {
-    if (r.acc == bank)
+    if (r.acc == bank) {
       EXPECT_EQ(r.amounts.at("mlb_Deb_1"), 0);
+    }
   }
 }
 

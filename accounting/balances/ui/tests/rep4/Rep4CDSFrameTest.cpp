@@ -343,8 +343,9 @@ TEST_P(Rep4, TheServerReadsTheBalanceDefinitionsOnlyWithTheWindowsFacility) {
       read = false;
     }
     EXPECT_EQ(read, c.reads) << c.cols8 << " " << (c.denied.empty() ? 0 : c.denied[0]);
-    if (read)
+    if (read) {
       EXPECT_GT(f->DynCDS->RecordCount(), 0);
+    }
   }
   // The summary's definition asks for 572 besides 227.
   auto summaryReads = [this] {

@@ -202,8 +202,9 @@ TEST_P(DetAccReportTest, TheGroupedMarkersSumToZeroAndTheRemainderStaysWholeAtTh
     qint64 signedSum = 0;
     const Rows groups = independent(false, signedSum);
     TOrvaCDS* lines = f->GetDetCDS();
-    if (!c.truncated)
+    if (!c.truncated) {
       EXPECT_EQ(lines->RecordCount(), 7 + 3 * int(groups.size())) << "seven lines and three markers an account";
+    }
     qint64 markerDeb = 0, markerCre = 0, sumRowDeb = 0, sumRowCre = 0;
     QString lastCode;
     for (lines->First(); !lines->Eof(); lines->Next()) {

@@ -665,13 +665,15 @@ TEST_P(DetLevelsReportTest, TheDetailTotalsPrintsShowEachMastersBreakdownInItsOw
       ASSERT_FALSE(rows.empty());
       for (const auto& [row, sums] : rows)
         for (qint64 amount : {sums.first, sums.second})
-          if (amount)
+          if (amount) {
             EXPECT_TRUE(text.contains(QString::number(amount * 100))) << row.toStdString() << " " << amount << "\n"
                                                                       << text.toStdString();
+          }
       // Another master's own amounts stay in its file (1002's 500), and
       // 1001's line of 900 on account 2 stays out of every file.
-      if (QLatin1String(code) != QLatin1String("1002"))
+      if (QLatin1String(code) != QLatin1String("1002")) {
         EXPECT_FALSE(text.contains(QStringLiteral("50000"))) << text.toStdString();
+      }
       EXPECT_FALSE(text.contains(QStringLiteral("90000"))) << text.toStdString();
     }
     if (pr.byAccount) {

@@ -114,8 +114,9 @@ TEST_P(AccDetNPrintTest, TheTotalsPrintShowsEachAccountOnItsPageAsTheScreenDoes)
     SCOPED_TRACE(name.toStdString());
     EXPECT_TRUE(first.contains(bare(name))) << pages[0].toStdString();
     for (const char* field : {"ad_Deb", "ad_Cre"})
-      if (rows->FieldByName(QString::fromLatin1(field))->AsCurrency().raw() != 0)
+      if (rows->FieldByName(QString::fromLatin1(field))->AsCurrency().raw() != 0) {
         EXPECT_TRUE(first.contains(shown(rows, field))) << field << "\n" << pages[0].toStdString();
+      }
   }
   EXPECT_TRUE(first.contains(bare(u("جمع عمليات فاقد تفصيلي 2"))));
   EXPECT_TRUE(first.contains(shown(f->DynCDS.get(), "acc_RemCrePositive"))) << pages[0].toStdString();

@@ -249,8 +249,9 @@ TEST_P(AccDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheAccountRemainderSta
     EXPECT_EQ(f->Truncated, c.truncated);
     ASSERT_NE(f->lbl_Truncated, nullptr);
     EXPECT_EQ(f->lbl_Truncated->Visible(), c.truncated);
-    if (c.truncated)
+    if (c.truncated) {
       EXPECT_EQ(f->lbl_Truncated->Caption(), FormatV(u(SAccTransDetNTruncated), c.limit, c.limit));
+    }
     // The last group's sum row holds all its lines, shown or not; the
     // markers still leave the column totals to the shown lines.
     TOrvaCDS* lines = f->GetDetCDS();

@@ -111,8 +111,9 @@ TEST_P(BreakdownShippedFormsTest, EachBreakdownOpensOnItsShippedFormWithTheItems
     if (isGrouped)
       items.sort();
     EXPECT_EQ(items, c.items);
-    if (isGrouped)
+    if (isGrouped) {
       EXPECT_EQ(markers, 6) << "three marker rows after each of the two groups";
+    }
     // The header: the subject's code and the report's period.
     QString code;
     for (TZfdDBEdit* e : f->findChildren<TZfdDBEdit*>())

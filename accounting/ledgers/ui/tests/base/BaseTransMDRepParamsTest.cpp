@@ -265,8 +265,9 @@ TEST_P(BaseTransMDRepParamsTest, ComboConditionsOfALine) {
     const TFilterCond* c = f->Conds()->Items(i);
     EXPECT_EQ(c->FieldName, QString::fromLatin1(expected[i].field)) << i;
     EXPECT_EQ(c->Operator, expected[i].op) << i;
-    if (!expected[i].value.isEmpty())
+    if (!expected[i].value.isEmpty()) {
       EXPECT_EQ(c->CondStr, expected[i].value) << i;
+    }
   }
   EXPECT_EQ(f->Conds()->Items(3)->CondInt, 5);
   EXPECT_TRUE(f->Desc.contains(QStringLiteral("تركيب حساب، تفصيلي(ها) و برچسب(ها)"))) << f->Desc.toStdString();

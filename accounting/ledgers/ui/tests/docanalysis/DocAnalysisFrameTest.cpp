@@ -131,8 +131,9 @@ TEST_P(DocAnalysisFrameTest, TotalsOpenTheirInstrumentsLines) {
     EXPECT_EQ(key ? DocLabels.at(key) : std::string(), w.doc);
     EXPECT_EQ(unitsOf(docs, "cfcd_Deb"), w.deb);
     EXPECT_EQ(unitsOf(docs, "cfcd_Cre"), w.cre);
-    if (!w.label.isEmpty())
+    if (!w.label.isEmpty()) {
       EXPECT_EQ(docs->FieldByName(QStringLiteral("cfccb_Desc"))->DisplayText(), w.label);
+    }
     bool exported = true;
     TColor color = TColor(0);
     f->GridToExcelRow(exported, color);

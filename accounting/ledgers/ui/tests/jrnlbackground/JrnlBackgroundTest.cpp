@@ -74,8 +74,9 @@ TEST_P(JrnlBackgroundTest, TheBackgroundPrintShowsTheForegroundsRowsAndReleasesT
     t->Report->PrinterSettings()->OutputFileName = pdf;
     QPointer<TPrnTemplate> alive(t);
     RunPrnTemplate(t, mode);
-    if (mode == PrnModeBackground)
+    if (mode == PrnModeBackground) {
       EXPECT_EQ(t, nullptr) << "the run takes the template over";
+    }
     if (t)
       t->Free();
     QElapsedTimer waited;

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // The journal by days and its parameters' table.
 const char kPrepared[] = R"PY(
 import sys

@@ -102,8 +102,9 @@ TEST_P(LedgerTest, EachTillSumStatePutsTheSumBeforeTheRangeInItsPlace) {
     TLedgerMDRepCDSFrame* f = ShowAccLedger(Accs.at(QStringLiteral("101")), art.get(), false, 0);
     EXPECT_EQ(shownRows(f), k.rows) << "state " << k.state;
     EXPECT_EQ(f->LedgerParams().TillSumState, k.state);
-    if (k.state == 2)
+    if (k.state == 2) {
       EXPECT_EQ(f->LedgerParams().TillSumStDate, 0);
+    }
     // The footers over every row: opening plus range in states 0 and 1.
     qint64 deb = 0;
     for (const TShown& r : shownRows(f))

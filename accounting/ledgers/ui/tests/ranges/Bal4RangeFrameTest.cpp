@@ -261,8 +261,9 @@ TEST_P(Bal4Range, SlashOpensTheAccountPickerAndTheChoiceIsSaved) {
     f->edt_AccCode->SetText(QString::fromLatin1(typed));
     EXPECT_THROW(f->ValidateRange(), EAbort);
     EXPECT_EQ(f->edt_AccCode->GetText(), QString::fromLatin1(typed));
-    if (!steps.Messages.isEmpty())
+    if (!steps.Messages.isEmpty()) {
       EXPECT_EQ(steps.Messages[0], FormatV(u(SAccCodeMissingAsk), QStringLiteral("9")));
+    }
   }
 }
 

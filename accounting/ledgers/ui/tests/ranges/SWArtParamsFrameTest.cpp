@@ -72,8 +72,9 @@ TEST_P(SWArtParams, ChoicesComeBackAndNumbersOnlyForARangeOfVouchers) {
         EXPECT_EQ(out.ToNum, in.ToNum) << m;
       }
     }
-    if (!numbersTaken)
+    if (!numbersTaken) {
       EXPECT_EQ(back.SWParams(2).FromNum, 77);
+    }
     EXPECT_TRUE(back.Untotalize);
   }
 

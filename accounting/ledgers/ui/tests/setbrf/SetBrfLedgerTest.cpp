@@ -191,8 +191,9 @@ TEST_P(SetBrfLedgerTest, EveryCellIsTheMembersMonth) {
     EXPECT_TRUE(c->Visible());
   }
   for (const char* hidden : {"tr_RemDebST", "tr_RemCreST", "tr_OpenRemDeb", "tr_OpenRemCre"}) {
-    if (TColumn* c = column(f, QString::fromLatin1(hidden)))
+    if (TColumn* c = column(f, QString::fromLatin1(hidden))) {
       EXPECT_FALSE(c->Visible()) << hidden;
+    }
   }
   // The column under the cursor is described under the grid.
   f->GetMstGrid()->SetSelectedIndex(column(f, SetBrfPeriodField(true, 0))->Index());

@@ -67,8 +67,9 @@ TEST_P(ShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) 
   for (const TLedgerShippedForm& f : LedgerShippedFormTable()) {
     ids << f.OrvaId;
     // The in-process server's own form of the operations is no preset.
-    if (f.OrvaId != 1036)
+    if (f.OrvaId != 1036) {
       EXPECT_EQ(app->GetSettings()->GetFormDefNum(f.Kind), -f.OrvaId) << f.Part;
+    }
   }
   EXPECT_EQ(upgrade(), ids);
   for (const TLedgerShippedForm& f : LedgerShippedFormTable())

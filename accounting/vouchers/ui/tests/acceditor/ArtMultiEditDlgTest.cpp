@@ -88,12 +88,15 @@ TEST_P(ArtMultiEditDlg, OkChecksEachKind) {
     EXPECT_EQ(p.NewAccKey, c.accKey);
     EXPECT_EQ(p.NewDetKey, c.detKey);
     EXPECT_EQ(p.NewAmount, Currency::fromInt64(c.amount));
-    if (c.kind == 0)
+    if (c.kind == 0) {
       EXPECT_EQ(p.NewDesc, c.text);
-    if (c.kind == 3)
+    }
+    if (c.kind == 3) {
       EXPECT_EQ(p.NewAccCode, bankCode);
-    if (c.kind >= 4)
+    }
+    if (c.kind >= 4) {
       EXPECT_EQ(p.NewDetCode, c.text);
+    }
   }
 
   // The module vouchers' dialog offers the description only.

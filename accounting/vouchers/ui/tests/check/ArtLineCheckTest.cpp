@@ -156,7 +156,8 @@ class ArtLineCheck : public VoucherScreenTest {
   }
   // A draft of the fiscal year the application works in, by this user.
   int draft() {
-    const int art = voucher(++nums, nums, app->GetUserInf().Dept);
+    ++nums;
+    const int art = voucher(nums, nums, app->GetUserInf().Dept);
     conn->execute(QStringLiteral("update _Arts set art_State = 0, art_Date = ?, art_Version = 1, art_InserterNum = ? "
                                  "where art_Key = ?"),
                   {DbValue::fromDateTime(app->SysInf().CurFYStart + 40), DbValue(app->GetUserNum()), DbValue(art)});

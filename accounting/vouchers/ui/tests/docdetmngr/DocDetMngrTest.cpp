@@ -426,8 +426,9 @@ TEST(DocDetMngr, ReplaceOverEachScope) {
                                   k.Scope, k.Kind),
               !none);
     EXPECT_EQ(d.descs(), k.Expected);
-    if (none)
+    if (none) {
       EXPECT_EQ(steps.Messages, QStringList{FormatV(u(SReplaceNotFound), k.Search)});
+    }
   }
 }
 

@@ -104,8 +104,9 @@ TEST_P(KDMImport, RecordsBecomeLinesThroughThePatterns) {
     importer.RecordToXML(c.Record, e);
     EXPECT_EQ(GetXMLAttrRawStr(e, QStringLiteral("Acc")), QString::fromLatin1(c.Acc));
     EXPECT_EQ(HasXMLAttr(e, QStringLiteral("Det1")), c.Det1 != nullptr);
-    if (c.Det1)
+    if (c.Det1) {
       EXPECT_EQ(GetXMLAttrRawStr(e, QStringLiteral("Det1")), QString::fromLatin1(c.Det1));
+    }
     // Both amounts are written, the zero one too.
     EXPECT_TRUE(HasXMLAttr(e, QStringLiteral("Deb")) && HasXMLAttr(e, QStringLiteral("Cre")));
     EXPECT_EQ(GetXMLAttrCurr(e, QStringLiteral("Deb")), c.Deb);

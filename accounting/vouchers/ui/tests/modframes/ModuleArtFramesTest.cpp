@@ -162,8 +162,9 @@ TEST_P(ModuleArtFrames, ChooserStoresTheVoucherOnEnterAndNothingOnEscape) {
   ASSERT_EQ(chooser->ArtKey, first);
   for (TToolButton* b : {chooser->btn_Insert, chooser->btn_Delete, chooser->btn_ApplyUpdates, chooser->btn_Print,
                          chooser->btn_DetInsert, chooser->btn_DetDelete, chooser->btn_Jump})
-    if (b)
+    if (b) {
       EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
+    }
   ASSERT_NE(chooser->btn_Select, nullptr);
   EXPECT_EQ(chooser->btn_Select->Hint(), u(SArtSelectHint));
 

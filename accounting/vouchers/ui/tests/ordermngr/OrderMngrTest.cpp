@@ -146,8 +146,9 @@ TEST(OrderMngrTest, CheckRowOrderFindsRowsOutOfOrder) {
     if (!k.Rows.empty())
       l.ds.SetRecNo(int(k.Rows.size()));
     EXPECT_EQ(l.mngr().CheckRowOrder(), k.Needs) << k.Rows.size();
-    if (!k.Rows.empty())
+    if (!k.Rows.empty()) {
       EXPECT_EQ(l.ds.RecNo(), int(k.Rows.size()));
+    }
   }
 }
 

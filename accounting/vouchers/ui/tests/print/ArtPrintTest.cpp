@@ -265,8 +265,9 @@ TEST_P(ArtPrint, KDMRowsOnePerMainAccountAndSideThenItsLines) {
                money("tr_Deb"),
                money("tr_Cre"),
                money("tr_DetAmnt")};
-    if (got.last().kind == 0)
+    if (got.last().kind == 0) {
       EXPECT_TRUE(rows->FieldByName(QStringLiteral("tr_OwnerSW"))->IsNull()) << got.last().code.toStdString();
+    }
   }
   auto u = [](const char* s) { return QString::fromUtf8(s); };
   const QList<Row> expected = {

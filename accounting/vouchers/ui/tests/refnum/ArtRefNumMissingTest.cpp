@@ -24,10 +24,14 @@ class ArtRefNumMissing : public VoucherScreenTest {
 
 TEST_P(ArtRefNumMissing, ListsTheGapsAndRepeatsOfTheModulesVouchers) {
   int n = 0;
-  for (int ref : {1, 2, 2, 5})
-    refNum(voucher(++n, n, 1, 3), ref);
-  refNum(voucher(++n, n, 1, 0), 3);  // an accounting voucher's number fills no sales gap
-  voucher(++n, n, 1, 3);             // a voucher without a reference number
+  for (int ref : {1, 2, 2, 5}) {
+    ++n;
+    refNum(voucher(n, n, 1, 3), ref);
+  }
+  ++n;
+  refNum(voucher(n, n, 1, 0), 3);  // an accounting voucher's number fills no sales gap
+  ++n;
+  voucher(n, n, 1, 3);  // a voucher without a reference number
   auto* d = TArtRefNumMissingDlg::Make(nullptr, 3);
   EXPECT_EQ(d->Caption(), QString::fromUtf8(SArtRefNumMissingCaption));
   EXPECT_EQ(d->edt_StNum->GetText(), QStringLiteral("1"));

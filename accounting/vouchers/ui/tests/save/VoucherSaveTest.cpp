@@ -209,8 +209,9 @@ TEST_P(VoucherSave, ChecksBeforeTheSave) {
       } else {
         EXPECT_TRUE(editor->ApplyUpdates());
       }
-      if (c.EmptyAnswer != mrNone)
+      if (c.EmptyAnswer != mrNone) {
         EXPECT_EQ(steps.Messages, QStringList{u(SArtEmptyQuestion)});
+      }
     }
     const bool saved = !c.Refusal && c.EmptyAnswer != mrNo;
     EXPECT_EQ(storedDesc(art), saved ? QStringLiteral("edited") : QStringLiteral("voucher %1").arg(nums));

@@ -333,8 +333,9 @@ TEST(ImageZoom, BoundsAndTheCustomZoomDialog) {
                                  QStringLiteral("۲۵۰")};
     for (int i = 0; i < answers.size(); ++i)
       QTimer::singleShot(30 * i, z, [z, i, answer = answers[i]] {
-        if (i > 0)
+        if (i > 0) {
           EXPECT_TRUE(z->Visible()) << "a refused zoom keeps the dialog open";
+        }
         z->edt_ZoomBy->SetText(answer);
         z->btn_OK->Click();
       });

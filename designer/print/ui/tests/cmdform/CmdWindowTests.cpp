@@ -366,8 +366,9 @@ TEST(ZpdCmdWindow, ListEntriesNameComponentsWithTheirButtonsImages) {
     bool hidden = false, noChildren = false;
     win.w->GetListItemInfo(c.component, caption, image, hidden, noChildren);
     EXPECT_EQ(hidden, c.hidden) << c.component->Name().toStdString();
-    if (!c.hidden)
+    if (!c.hidden) {
       EXPECT_EQ(image, c.image) << c.component->Name().toStdString();
+    }
   }
 }
 

@@ -225,8 +225,9 @@ TEST_P(Commands, KeysAndTheAddressPickersEntryDialog) {
       EXPECT_EQ(key, 0);
     });
     EXPECT_EQ(f->ShowModalFrame(), p.result);
-    if (p.result == mrOk)
+    if (p.result == mrOk) {
       EXPECT_EQ(f->SelectedAddress, t("خيابان"));
+    }
   }
   for (const bool addrMode : {true, false}) {
     SCOPED_TRACE(addrMode);

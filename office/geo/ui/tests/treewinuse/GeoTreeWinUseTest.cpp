@@ -84,8 +84,9 @@ TEST_P(GeoTreeWinUse, WithoutAModuleAtFullUseTheListOnlyReads) {
     // Reading stays: the list and its summary.
     EXPECT_EQ(screen->DynCDS->RecordCount(), 2);
     EXPECT_TRUE(screen->btn_View->Enabled());
-    if (!c.writes)
+    if (!c.writes) {
       EXPECT_ANY_THROW(screen->DynCDS->Edit());
+    }
     screen->Free();
     screen = nullptr;
   }

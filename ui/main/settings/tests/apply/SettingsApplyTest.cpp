@@ -93,8 +93,9 @@ TEST_P(SettingsApplyTest, PermanentApplyStoresTheUserSettingsOnlyForAnIndependen
     EXPECT_EQ(app->GetSettings()->AccPrnIndent, value) << c.type;  // in effect either way
     const auto stored = storedAccPrnIndent();
     EXPECT_EQ(stored.has_value(), c.stored) << c.type;
-    if (stored)
+    if (stored) {
       EXPECT_EQ(*stored, value);
+    }
   }
 }
 

@@ -196,8 +196,9 @@ TEST_P(ReportSettingsPagesTest, LevelModesEnableTheLevelControls) {
             pick(control<TComboBox>(dlg, c.pageId, c.mode), item);
             for (const char* d : c.dependents)
               EXPECT_EQ(control<TControl>(dlg, c.pageId, d)->Enabled(), item == 1) << d;
-            if (c.independent)
+            if (c.independent) {
               EXPECT_TRUE(control<TControl>(dlg, c.pageId, c.independent)->Enabled());
+            }
           }
       },
       mrCancel);
