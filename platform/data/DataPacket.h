@@ -34,8 +34,8 @@ struct TPacketColumn {
   bool Visible = true;
   TProviderFlags ProviderFlags = DefaultProviderFlags;
   TAutoRefreshFlag AutoGenerateValue = TAutoRefreshFlag::arNone;
-  QString DisplayLabel;
-  std::vector<TPacketColumn> Children;  // columns of a dataset column's detail rows
+  QString DisplayLabel{};
+  std::vector<TPacketColumn> Children{};  // columns of a dataset column's detail rows
 
   bool operator==(const TPacketColumn&) const = default;
 };
