@@ -21,11 +21,24 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Times `first` then `second` in each of warmUps + runs rounds; the medians
-// of the rounds after the warm-ups, first's then second's.
-inline std::pair<double, double> MedianTimesOf(int warmUps, int runs, const std::function<void()>& first,
-                                               const std::function<void()>& second) {
-  std::vector<double> a, b;
+// The figures of `first` and `second` timed in alternation, one pair a
+// round after the warm-ups.
+struct TAlternatedTimes {
+  std::vector<double> First, Second;
+  // The middle of the rounds' own ratios first / second: both halves of a
+  // round meet the same load, so a machine that speeds up or slows down
+  // between rounds moves it less than the ratio of the medians.
+  double MedianRatio() const {
+    std::vector<double> r;
+    for (size_t i = 0; i < First.size() && i < Second.size(); ++i)
+      r.push_back(Second[i] > 0 ? First[i] / Second[i] : 0);
+    return r.empty() ? 0 : Median(r);
+  }
+};
+
+inline TAlternatedTimes AlternatedTimesOf(int warmUps, int runs, const std::function<void()>& first,
+                                          const std::function<void()>& second) {
+  TAlternatedTimes out;
   for (int i = 0; i < warmUps + runs; ++i) {
     auto t = std::chrono::steady_clock::now();
     first();
@@ -34,11 +47,19 @@ inline std::pair<double, double> MedianTimesOf(int warmUps, int runs, const std:
     second();
     const double y = MsSince(t);
     if (i >= warmUps) {
-      a.push_back(x);
-      b.push_back(y);
+      out.First.push_back(x);
+      out.Second.push_back(y);
     }
   }
-  return {Median(a), Median(b)};
+  return out;
+}
+
+// Times `first` then `second` in each of warmUps + runs rounds; the medians
+// of the rounds after the warm-ups, first's then second's.
+inline std::pair<double, double> MedianTimesOf(int warmUps, int runs, const std::function<void()>& first,
+                                               const std::function<void()>& second) {
+  const TAlternatedTimes t = AlternatedTimesOf(warmUps, runs, first, second);
+  return {Median(t.First), Median(t.Second)};
 }
 
 // Runs `once` warmUps + runs times; the last run's figures, with each of

@@ -72,7 +72,7 @@ int storeForm(DbConnection& c) {
 }
 
 struct TFigures {
-  double Report = 0, Bare = 0;
+  double Report = 0, Bare = 0, RoundRatio = 0;
   int Rows = 0, BareRows = 0;
 };
 
@@ -92,7 +92,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   year.SetupForSW(0, false, 15, 15, 0, true, start, start + 365, 0, 0);
   QString mainSQ;
   TFigures out;
-  const auto [report, bare] = MedianTimesOf(
+  const TAlternatedTimes times = AlternatedTimesOf(
       kWarmUps, kRuns,
       [&] {
         TArtSplitCDSFrame* f = TArtSplitCDSFrame::Make(form);
@@ -118,8 +118,9 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
         out.BareRows = app->ReqCDS()->RecordCount();
         app->ReqCDS()->Close();
       });
-  out.Report = report;
-  out.Bare = bare;
+  out.Report = Median(times.First);
+  out.Bare = Median(times.Second);
+  out.RoundRatio = times.MedianRatio();
   return out;
 }
 
@@ -136,8 +137,9 @@ int main(int argc, char** argv) {
       [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
         const TFigures f = measure(cfg, b);
         std::printf("%-10s 50,000 vouchers, 200,000 lines, 4 designed columns: voucher split %9.2f ms (%d rows)  "
-                    "bare grouped aggregate of _MainSQ %9.2f ms (%d rows)  ratio %.2f (goal <= 1.5) %s\n",
+                    "bare grouped aggregate of _MainSQ %9.2f ms (%d rows)  ratio %.2f (goal <= 1.5) %s; "
+                    "median of the rounds' ratios %.2f\n",
                     qPrintable(name), f.Report, f.Rows, f.Bare, f.BareRows, f.Report / f.Bare,
-                    f.Report / f.Bare <= 1.5 ? "met" : "MISSED");
+                    f.Report / f.Bare <= 1.5 ? "met" : "MISSED", f.RoundRatio);
       });
 }
