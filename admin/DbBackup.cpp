@@ -36,12 +36,6 @@ QString isoDate(TDateTime d) {
   return QDate(y, m, day).toString(Qt::ISODate);
 }
 
-QDate toQDate(TDateTime d) {
-  int y = 0, m = 0, day = 0;
-  DecodeDate(d, y, m, day);
-  return QDate(y, m, day);
-}
-
 // The connection of the engine's tools: host, port and account as the
 // server has them; a password only through a password file.
 class TPgTool {

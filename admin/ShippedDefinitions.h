@@ -25,7 +25,7 @@ struct TShippedFormDef {
   int Kind = 0;
   int Order = 0;
   QString Name;
-  QString FormDfm, MstHdrDfm, DetHdrDfm, DetDfm, DetFtrDfm, MstFtrDfm;
+  QString FormDfm{}, MstHdrDfm{}, DetHdrDfm{}, DetDfm{}, DetFtrDfm{}, MstFtrDfm{};
 };
 
 struct TShippedPrnTemplate {
@@ -34,7 +34,7 @@ struct TShippedPrnTemplate {
   QString Desc;
   int Kind = 0;
   int Order = 0;
-  QString Dfm;
+  QString Dfm{};
 };
 
 struct TShippedColumnSet {
@@ -43,15 +43,15 @@ struct TShippedColumnSet {
   QString Desc;
   int Kind = 0;
   int Order = 0;
-  QString Dfm;
+  QString Dfm{};
 };
 
 struct TShippedInstance {
   QString ClassName;
   int OrvaId = 0;
   int ParentOrvaId = 0;  // 0: none
-  QString Name, OName;
-  QString Dfm;
+  QString Name, OName{};
+  QString Dfm{};
   int Order = 0;
 };
 

@@ -196,8 +196,9 @@ TEST_P(AdminRequestsTest, DatabasesAreNamedOnlyAsTheServerListsThem) {
     EXPECT_EQ(refusal([&] { admin.ReadLogo(name, logo); }).first, AdminErrNotFound);
     EXPECT_EQ(refusal([&] { admin.WriteLogo(name, png()); }).first, AdminErrNotFound);
     EXPECT_EQ(refusal([&] { admin.Currencies(name); }).first, AdminErrNotFound);
-    if (!name.isEmpty())
+    if (!name.isEmpty()) {
       EXPECT_TRUE(admin.Databases(name).isEmpty());
+    }
   }
   // The server's own spelling counts, whatever the case of the request.
   EXPECT_EQ(admin.DatabaseVersion(db->name().toLower()), ServerSchema::DatabaseVersion);

@@ -33,8 +33,9 @@ class SrvErrorsDb : public DbBackendTest {
       bool g = TranslateOrvaSrvError(general);
       EXPECT_TRUE(TranslateAccSrvError(acc)) << e.Message.toStdString();
       // The general tables answer first, so both agree on general names.
-      if (g)
+      if (g) {
         EXPECT_EQ(general, acc);
+      }
       return acc;
     }
     ADD_FAILURE() << "not refused: " << sql.toStdString();

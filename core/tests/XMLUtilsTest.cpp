@@ -276,8 +276,9 @@ TEST(XMLUtils, HandedOverRequestReadsAsTheWireText) {
       viaTree.setLimits(limits);
       const bool textRead = viaText.loadXML(XMLWireText(client.documentElement()));
       EXPECT_EQ(TakeXMLRequest(viaTree, client), textRead) << name;
-      if (&limits == &TDOMDocument::DefaultLimits())
+      if (&limits == &TDOMDocument::DefaultLimits()) {
         EXPECT_EQ(textRead, !c.fails) << name;
+      }
       EXPECT_EQ(wirerequests::dump(viaTree), wirerequests::dump(viaText)) << name;
       EXPECT_EQ(viaTree.parseError().reason, viaText.parseError().reason) << name;
       // Moved over whole, or left as it was for the text.

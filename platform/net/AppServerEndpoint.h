@@ -47,7 +47,7 @@ struct TServerCaller {
   // Names the transport session the call came in (random, apart from the
   // tokens): the same for every call of one login, on every connection
   // joined to it.
-  QByteArray SessionId;
+  QByteArray SessionId{};
 };
 
 // Checks an account and password; the caller, or nothing with the reason

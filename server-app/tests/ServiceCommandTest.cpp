@@ -136,8 +136,9 @@ TEST(ServiceCommand, EachWordMakesItsCallsAndTheAccountGoesIntoADropIn) {
   // Back to the service's own account: the drop-in goes.
   root.ClearCalls();
   ASSERT_EQ(service({QStringLiteral("account"), QStringLiteral("vivur")}).Code, getpwnam("vivur") ? 0 : 1);
-  if (getpwnam("vivur"))
+  if (getpwnam("vivur")) {
     EXPECT_FALSE(QFileInfo::exists(root.DropInPath()));
+  }
 
   // Removal keeps the data; a second removal says the service is not there.
   root.ClearCalls();

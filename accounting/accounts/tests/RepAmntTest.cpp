@@ -41,8 +41,9 @@ TEST(Rep4Amnt, RemaindersFollowOneRuleForAnySign) {
     EXPECT_EQ(a.RemSideRev(), c.sideRev);
     int kind = 99;
     EXPECT_EQ(TRepRemainder::RemKind(a.RemSideRev(), kind), c.kind >= 0);
-    if (c.kind >= 0)
+    if (c.kind >= 0) {
       EXPECT_EQ(kind, c.kind);
+    }
     EXPECT_EQ(a.AccFieldValue("acc_RemCre"), C(c.remCre));
     EXPECT_EQ(a.DetFieldValue("det_RemDebPositive"), C(c.signedDeb));
   }

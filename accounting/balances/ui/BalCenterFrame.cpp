@@ -45,12 +45,6 @@ TAccCltApp& app() {
 
 QString dateText(TDateTime d) { return d > 0 ? SolarDateText(d) : QString(); }
 
-TBitBtn* button(TBalCenterFrame* f, TWinControl* parent, const char* name, const char* caption, int left) {
-  auto* b = PlaceControl<TBitBtn>(f, parent, name, left, 8, 110, 28);
-  b->SetCaption(u(caption));
-  return b;
-}
-
 }  // namespace
 
 TBalCenterFrame::TBalCenterFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, int cols8)

@@ -33,7 +33,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 QString rowName(int row) { return row == 0 ? QStringLiteral("Acc") : QStringLiteral("Det%1").arg(row); }
 QString rowCaption(int row) { return row == 0 ? u("حساب") : u("تفصيلي %1").arg(row); }
 // The item of "يک سطح خاص": the account has "کل" before it.
-int levelItem(int row) { return row == 0 ? taaLevel : tdaLevel; }
+int levelItem(int row) { return row == 0 ? int(taaLevel) : int(tdaLevel); }
 
 constexpr int kPackWidth = 440, kPackHeight = 214;
 

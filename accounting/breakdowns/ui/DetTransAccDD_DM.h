@@ -85,7 +85,7 @@ struct TMstAccDefRec {
   uint8_t Mode = 0;
   int Level = 0;
   bool WithUpperLeaves = true;
-  QString StartCode, EndCode;
+  QString StartCode{}, EndCode{};
   int Key = 0;
   bool PrintEmpty = true, ForceNewPage = true, ResetPageNum = true;
 };

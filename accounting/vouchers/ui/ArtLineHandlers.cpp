@@ -81,8 +81,6 @@ void ensureEditing(TDataSet* ds) {
 // Writes a field whatever its read-only flag; a missing field is skipped.
 void force(TDataSet* ds, const QString& name, const QVariant& v) { ForceFieldValue(ds->FindField(name), v); }
 
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
 QString withCode(const char* message, const QString& code) {
   return u(message) + FormatV(u(SArtCodeSuffix), code);
 }

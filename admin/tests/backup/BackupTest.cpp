@@ -294,8 +294,9 @@ TEST_P(BackupTest, EveryRefusedBackupLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(state(name), before);
     if (c.Verifies)
       admin.VerifyBackup(f, QString());
-    else if (QByteArray(c.Name) != "another engine" && QByteArray(c.Name) != "newer than the program")
+    else if (QByteArray(c.Name) != "another engine" && QByteArray(c.Name) != "newer than the program") {
       EXPECT_EQ(refusal([&] { admin.VerifyBackup(f, QString()); }).first, AdminErrBackup);
+    }
   }
   // Bound to another server: the identification tells it.
   const QString bound = file("bound.obk");

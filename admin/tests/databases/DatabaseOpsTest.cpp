@@ -190,9 +190,10 @@ TEST_P(DatabaseOpsTest, DetachKeepsTheDataAttachListsItAgainDropLeavesNoFile) {
   admin.Rename(name, renamed);
   admin.Drop(renamed);
   EXPECT_FALSE(db->server().exists(renamed));
-  if (!isPg())
+  if (!isPg()) {
     for (const char* suffix : {"", "-wal", "-shm", "-lock"})
       EXPECT_FALSE(QFile::exists(dataFile(renamed) + QLatin1String(suffix))) << suffix;
+  }
 }
 
 TEST_P(DatabaseOpsTest, ADatabaseInUseElsewhereIsNeitherDroppedNorDetached) {

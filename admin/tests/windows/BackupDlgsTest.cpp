@@ -113,8 +113,9 @@ TEST(BackupDlgsTest, TheIdentifyDialogShowsTheRowsAndLetsOnlyARestorableBackupGo
     EXPECT_EQ(dlg->Row(QStringLiteral("عنوان (نام) پشتيبان")), QStringLiteral("ماهانه"));
     EXPECT_EQ(dlg->btn_Yes->Enabled(), c.Yes);
     EXPECT_EQ(dlg->pnl_Mismatch->Visible(), c.Mismatch);
-    if (c.MismatchText)
+    if (c.MismatchText) {
       EXPECT_EQ(dlg->lbl_Mismatch->Caption(), text(c.MismatchText));
+    }
     EXPECT_EQ(dlg->pnl_Password->Visible(), c.Password);
     EXPECT_EQ(dlg->pnl_Bottom->Visible(), c.Mode == 0);
     EXPECT_EQ(dlg->pnl_Restore->Visible(), c.Mode != 0);

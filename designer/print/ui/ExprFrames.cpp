@@ -64,12 +64,6 @@ KindText kindText(TZpdExprDesignKind k) {
 bool isAggregate(int kind) { return kind == edkSum || kind == edkAvg || kind == edkMax || kind == edkMin; }
 QString wrapped(const QString& w) { return rlm + QLatin1Char('<') + w + QLatin1Char('>') + rlm; }
 
-void fillCombo(TComboBox* combo, std::initializer_list<const char*> items) {
-  combo->Items()->Clear();
-  for (const char* i : items)
-    combo->Items()->Add(u8(i));
-}
-
 }  // namespace
 
 QString NextExprVarId(const QString& idStr, const TZpdExprVars* vars, const TZpdExprVar* self) {

@@ -13,7 +13,6 @@ VIVUR_DEFINE_CLASS(TSelectParentForXMLZpdDlg, TTmplSelectDlg, nullptr, [](auto&)
 
 namespace {
 QString u8(const char* s) { return QString::fromUtf8(s); }
-QString col(const char* s) { return QString::fromLatin1(s); }
 }  // namespace
 
 TTmplSelectDlg::TTmplSelectDlg(TComponent* owner, int kind, IAppServer* broker)

@@ -88,8 +88,9 @@ TEST(HttpConnection, TheAddressIsCheckedBeforeTheAccountIsAsked) {
       rest.remove(c.host);
       EXPECT_FALSE(rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << e.message().toStdString();
       // An unreachable server says why on a line of its own.
-      if (c.message == SServerUnreachable)
+      if (c.message == SServerUnreachable) {
         EXPECT_FALSE(e.message().section(QLatin1Char('\n'), 1).trimmed().isEmpty());
+      }
     }
     EXPECT_EQ(asked, c.message ? 0 : 1);
   }

@@ -125,8 +125,9 @@ TEST(SysUtils, IntegerTextsReadAsTheirValueOrNot) {
   for (const auto& c : cases) {
     int v = 12345;
     EXPECT_EQ(TryStrToInt(QString::fromLatin1(c.text), v), c.ok) << c.text;
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 

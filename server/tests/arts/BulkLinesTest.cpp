@@ -122,12 +122,14 @@ TEST_P(BulkLinesTest, ABatchWithABadLineFailsWholeAndLeavesNothing) {
       line(lines, c.duplicateKey ? 1000 : 0, art, 100001, c.deb, c.cre);
     });
     EXPECT_EQ(bulk, single);
-    if (c.duplicateKey)
+    if (c.duplicateKey) {
       EXPECT_TRUE(bulk.startsWith(QLatin1String("Violation of PRIMARY KEY constraint"))) << bulk.toStdString();
+    }
     QString shown = bulk;
     EXPECT_EQ(TranslateAccSrvError(shown), c.translated);
-    if (c.translated)
+    if (c.translated) {
       EXPECT_NE(shown, bulk);
+    }
     EXPECT_EQ(lineCount(), 0);
     EXPECT_EQ(voucherCount(), 0) << "the call's voucher went with its lines";
   }

@@ -85,8 +85,9 @@ TEST_P(TransesBySWTest, EachLineStandsUnderTheVoucherItsModuleCounts) {
     const QString sql = t("select tr_Key, tr_EffArtKey from dbo.zsf_TransesBySW(%1) order by tr_Key").arg(bits);
     EXPECT_EQ(read(translated(sql)), expected) << bits;
     // The schema's own function on PostgreSQL gives the same rows.
-    if (isPg())
+    if (isPg()) {
       EXPECT_EQ(read(t("select tr_Key, tr_EffArtKey from zsf_TransesBySW(%1)").arg(bits)), expected) << bits;
+    }
   }
   // An alias of the statement replaces the function's name; the lines' amounts come along.
   EXPECT_EQ(conn->scalar(translated(t("select sum(x.tr_Deb) from zsf_TransesBySW(2) x"))).toInt64(), 60000);

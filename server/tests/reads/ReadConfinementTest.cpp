@@ -262,8 +262,9 @@ TEST_P(ReadConfinementTest, ARoadTheConfinementCannotSeeIsRefusedClearly) {
   const TAnswer a = clerk->freeSql(t("count(*) as n from main._Transes"));
   EXPECT_FALSE(a.Error.isEmpty());
   EXPECT_TRUE(a.Values.isEmpty());
-  if (!isPg())
+  if (!isPg()) {
     EXPECT_TRUE(a.Error.contains(t("خواندن جدول _Transes از اين راه مجاز نيست"))) << a.Error.toStdString();
+  }
   for (const char* text : {"create temp view v as select * from main._Transes",
                            "create temp trigger g after insert on _Units begin select 1; end"}) {
     const TAnswer made = clerk->definition(7, t("_Units"), t("StaticSQL=\"%1\"").arg(t(text)),

@@ -68,9 +68,10 @@ TEST_P(ReadScopesTest, EveryRuleNamesColumnsOfTheSchema) {
     for (const DbReadCondition& c : DbReadScopes::ruleOf(table)) {
       if (!c.Column.isEmpty())
         columns << c.Column;
-      if (c.FollowsTable() && exists(c.ParentTable))
+      if (c.FollowsTable() && exists(c.ParentTable)) {
         EXPECT_NO_THROW(conn->query(QStringLiteral("select %1 from %2 where 1 = 0").arg(c.ParentKey, c.ParentTable)))
             << table.toStdString();
+      }
     }
     EXPECT_NO_THROW(conn->query(QStringLiteral("select %1 from %2 where 1 = 0")
                                     .arg(columns.isEmpty() ? QStringLiteral("1") : columns.join(QLatin1Char(',')), table)))

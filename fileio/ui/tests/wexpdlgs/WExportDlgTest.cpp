@@ -124,8 +124,9 @@ TEST(WExportDlg, ATextRunAsksBeforeAnExistingFileIsReplaced) {
     }
     EXPECT_EQ(TWExportDlg::Execute(c.Kind, QStringLiteral("m"), vars.get(), path, c.Mode), c.Ok);
     EXPECT_EQ(steps.Messages.size(), c.Questions);
-    if (c.Questions)
+    if (c.Questions) {
       EXPECT_EQ(steps.Messages[0], u8(SReplaceTextFile).arg(existing));
+    }
   }
 }
 

@@ -77,8 +77,9 @@ TEST_P(CallerSessionTest, ACallSeesOnlyWhatItsOwnCallerLeft) {
       EXPECT_EQ(c.scalar(t("select count(*) from _TstHeld where h_Grp <> 1")).toInt64(), call.every ? 2 : 0);
       if (!isPg())
         return;
-      if (!allRows.isEmpty())
+      if (!allRows.isEmpty()) {
         EXPECT_EQ(c.scalar(t("select current_user")).toString(), call.every ? allRows : clientRole);
+      }
       const QString setting = c.scalar(t("select coalesce(current_setting('vivur.left_by', true), '')")).toString();
       const qint64 prepared =
           c.scalar(t("select count(*) from pg_prepared_statements where statement like '%' || 'tst_left' || '_by%'"))

@@ -99,8 +99,9 @@ TEST(CalcForm, KeySequencesAndTheirTapes) {
     Calc c;
     typeKeys(c.c, k.keys);
     EXPECT_EQ(c.c->GetResultLTR(), QString::fromUtf8(k.shown));
-    if (k.tape)
+    if (k.tape) {
       EXPECT_EQ(c.roll().join(QLatin1Char('|')), QString::fromUtf8(k.tape));
+    }
   }
   // An overflow writes the operation but no value after it.
   Calc o;
@@ -140,8 +141,9 @@ TEST(CalcForm, ThePaperRollAndTheCounts) {
   const QTextDocument* roll = r.c->memo_PaperRoll->document();
   ASSERT_GE(roll->blockCount(), 2);
   for (QTextBlock b = roll->begin(); b.isValid(); b = b.next())
-    if (!b.text().isEmpty())
+    if (!b.text().isEmpty()) {
       EXPECT_EQ(b.textDirection(), Qt::LeftToRight) << b.text().toStdString();
+    }
 }
 
 TEST(CalcForm, ModesReleaseEachOther) {

@@ -74,7 +74,7 @@ TEST(SearchDialogClass, TheListSearchOpensTheNamedDescendant) {
     EXPECT_TRUE(ShowStrListIncSrch(c.cls, items, index, QChar(u'م'), QString())) << c.shown;
     EXPECT_EQ(shownClass, QLatin1String(c.shown));
     EXPECT_EQ(index, 1) << "the first match is the item that begins with the text";
-    if (c.cls == &TPartListSrchDlg::StaticClassInfo()) EXPECT_EQ(caption, QStringLiteral("جستجوي قطعه"));
+    if (c.cls == &TPartListSrchDlg::StaticClassInfo()) { EXPECT_EQ(caption, QStringLiteral("جستجوي قطعه")); }
   }
 }
 
