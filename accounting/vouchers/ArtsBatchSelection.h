@@ -19,7 +19,7 @@ struct TArtsBatchChoice {
   int Op = 0;
   int TargetLevel = 1;
   bool NullOnly = false;
-  QString AccPrefix, DetPrefix;
+  QString AccPrefix{}, DetPrefix{};
 };
 
 // The parts that come ready made: the free conditions over the line list

@@ -63,7 +63,7 @@ TusfTablePage::TusfTablePage(TComponent* owner, int pageId, TSettingsPageMode mo
   }
   rows_.reserve(fields.size());
   for (TusfField& f : fields) {
-    rows_.push_back(TRow{.Field = std::move(f), .Keys = {}});
+    rows_.push_back(TRow{std::move(f)});
     build(rows_.back(), top);
   }
   nextTop_ = top;

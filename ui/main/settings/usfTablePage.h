@@ -161,7 +161,7 @@ class TusfTablePage : public TusfBase {
     TLabel* Label = nullptr;
     bool Forced = false;    // a department switch without its facility
     bool Fixed = false;     // an entity list without its list: not stored
-    std::vector<int> Keys;  // entity lists: the key of each item
+    std::vector<int> Keys{};  // entity lists: the key of each item
     bool Enabled = true;
   };
   QString propOf(const TRow& r) const;

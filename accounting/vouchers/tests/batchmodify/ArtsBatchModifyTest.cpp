@@ -437,13 +437,13 @@ TEST_P(ArtsBatchModifyTest, TypedTextsStayLiterals) {
     TArtsBatchChoice Choice;
     int Changed;  // lines of the open voucher
   } cases[] = {
-      {"account pattern", {QStringLiteral("10?"), {}, 31, abmRemoveDet, 1, false, {}, {}}, 1},
-      {"account pattern with a star", {QStringLiteral("1*"), {}, 31, abmRemoveDet, 2, false, {}, {}}, 2},
-      {"a percent sign matches itself", {QStringLiteral("1%"), {}, 31, abmRemoveDet, 2, false, {}, {}}, 0},
-      {"an underscore matches itself", {QStringLiteral("10_"), {}, 31, abmRemoveDet, 2, false, {}, {}}, 0},
-      {"detail pattern at level 2", {{}, QStringLiteral("0903"), 2, abmRemoveDet, 2, false, {}, {}}, 1},
-      {"detail pattern at level 1 only", {{}, QStringLiteral("0903"), 1, abmRemoveDet, 2, false, {}, {}}, 0},
-      {"a quote in a pattern", {QStringLiteral("1' or '1' = '1"), {}, 31, abmRemoveDet, 2, false, {}, {}}, 0},
+      {"account pattern", {QStringLiteral("10?"), {}, 31, abmRemoveDet, 1}, 1},
+      {"account pattern with a star", {QStringLiteral("1*"), {}, 31, abmRemoveDet, 2}, 2},
+      {"a percent sign matches itself", {QStringLiteral("1%"), {}, 31, abmRemoveDet, 2}, 0},
+      {"an underscore matches itself", {QStringLiteral("10_"), {}, 31, abmRemoveDet, 2}, 0},
+      {"detail pattern at level 2", {{}, QStringLiteral("0903"), 2, abmRemoveDet, 2}, 1},
+      {"detail pattern at level 1 only", {{}, QStringLiteral("0903"), 1, abmRemoveDet, 2}, 0},
+      {"a quote in a pattern", {QStringLiteral("1' or '1' = '1"), {}, 31, abmRemoveDet, 2}, 0},
       {"a quote in a prefix", {{}, {}, 31, abmAccToDet, 5, false, QStringLiteral("1' or '1' = '1"), QStringLiteral("09")}, 0},
   };
   for (const Case& k : cases) {
