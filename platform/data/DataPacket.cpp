@@ -351,6 +351,9 @@ TPacketTable::TPacketTable(std::vector<TPacketColumn> columns) : columns_(std::m
     if (c.DataType == TFieldType::ftDataSet)
       d->detail = std::make_unique<TPacketTable>(c.Children);
     data_.push_back(std::move(d));
+    const int w = StorageWidth(c.DataType);
+    widths_.push_back(int8_t(w));
+    intWidths_.push_back(w > 0 && c.DataType != TFieldType::ftFloat && !IsDateTimeType(c.DataType) ? uint8_t(w) : 0);
   }
 }
 
@@ -384,7 +387,7 @@ int TPacketTable::AppendRow() {
     if ((r & 7) == 0)
       d.nulls.push_back(0);
     d.nulls[size_t(r) >> 3] |= uint8_t(1u << (r & 7));
-    int w = StorageWidth(columns_[c].DataType);
+    const int w = widths_[c];
     if (w > 0)
       d.fixed.resize(d.fixed.size() + size_t(w), 0);
     else if (w == 0)
@@ -421,9 +424,8 @@ void TPacketTable::AppendNullRows(int n) {
   rows_ = total;
 }
 
-void TPacketTable::check(int row, int col) const {
-  if (col < 0 || col >= int(columns_.size()) || row < 0 || row >= rows_)
-    throw ERangeError(QStringLiteral("Packet cell (%1, %2) out of range").arg(row).arg(col));
+void TPacketTable::outOfRange(int row, int col) {
+  throw ERangeError(QStringLiteral("Packet cell (%1, %2) out of range").arg(row).arg(col));
 }
 
 TPacketTable::Column& TPacketTable::mut(int row, int col) {
@@ -446,11 +448,12 @@ void TPacketTable::SetNull(int row, int col) {
 }
 
 void TPacketTable::SetInt(int row, int col, int64_t v) {
-  int w = StorageWidth(columns_.at(size_t(col)).DataType);
-  TFieldType t = columns_[col].DataType;
-  if (w <= 0 || t == TFieldType::ftFloat || IsDateTimeType(t))
+  check(row, col);
+  const int w = intWidths_[size_t(col)];
+  if (w == 0)
     throw EConvertError(QStringLiteral("Column %1 does not hold integers").arg(columns_[col].Name));
-  Column& d = mut(row, col);
+  Column& d = *data_[col];
+  d.nulls[size_t(row) >> 3] &= uint8_t(~(1u << (row & 7)));
   uint8_t* p = d.fixed.data() + size_t(row) * w;
   switch (w) {
     case 1: p[0] = v ? 1 : 0; break;

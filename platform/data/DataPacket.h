@@ -114,10 +114,19 @@ class TPacketTable {
 
  private:
   friend struct PacketCodec;
-  void check(int row, int col) const;
+  // Raises ERangeError for a cell outside the table.
+  void check(int row, int col) const {
+    if (unsigned(col) >= columns_.size() || unsigned(row) >= unsigned(rows_))
+      outOfRange(row, col);
+  }
+  [[noreturn]] static void outOfRange(int row, int col);
   Column& mut(int row, int col);
   std::vector<TPacketColumn> columns_;
   std::vector<std::unique_ptr<Column>> data_;
+  // Per column, worked out once: StorageWidth of its type, and that width
+  // again where the column holds integers (0 where it holds none).
+  std::vector<int8_t> widths_;
+  std::vector<uint8_t> intWidths_;
   int rows_ = 0;
 };
 

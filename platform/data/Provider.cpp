@@ -675,6 +675,26 @@ qint64 storeCell(TPacketTable& t, int row, int col, TFieldType type, TCellRoad r
   return valueBytes(value);
 }
 
+// A cell of a whole-number road as storeCell would store the cursor's
+// value, read without building the value (DbCursor::wholeValue); false when
+// the value takes storeCell's road. Charged as storeCell charges it.
+bool storeWholeCell(TPacketTable& t, int row, int col, TFieldType type, TCellRoad road, const DbCursor& cur, int at) {
+  if (road != TCellRoad::Integer && road != TCellRoad::Currency && road != TCellRoad::Boolean)
+    return false;
+  int64_t v = 0;
+  bool isNull = false;
+  if (!cur.wholeValue(at, v, isNull))
+    return false;
+  if (isNull)
+    return true;
+  switch (road) {
+    case TCellRoad::Integer: t.SetInt(row, col, CheckedInteger(type, v)); break;
+    case TCellRoad::Currency: t.SetCurrency(row, col, Currency::fromRaw(v)); break;
+    default: t.SetInt(row, col, v ? 1 : 0);
+  }
+  return true;
+}
+
 }  // namespace
 
 void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql) {
@@ -697,10 +717,14 @@ void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TPr
     while (cur->next()) {
       const int r = t.AppendRow();
       qint64 bytes = 0;
-      for (int i = 0; i < nf; ++i)
-        bytes += map[size_t(i)] < 0
+      for (int i = 0; i < nf; ++i) {
+        const int at = map[size_t(i)];
+        const TFieldType type = types[size_t(i)];
+        const TCellRoad road = roads[size_t(i)];
+        bytes += at < 0 || storeWholeCell(t, r, i, type, road, *cur, at)
                      ? 16
-                     : storeCell(t, r, i, types[size_t(i)], roads[size_t(i)], cur->value(map[size_t(i)]));
+                     : storeCell(t, r, i, type, road, cur->value(at));
+      }
       CallBudget::ChargeRow(bytes);
     }
   });

@@ -46,6 +46,15 @@ class DbCursor {
   virtual DbType fieldType(int i) const = 0;
   // Value of the current row.
   virtual DbValue value(int i) const = 0;
+  // The current row's value of column i read without building it: true,
+  // with isNull set, for a null of any column, and for a value the backend
+  // holds as a whole number (of an integer column, of a numeric one
+  // without a fraction), v being value(i).toInt64(). False for any other
+  // value and off the rows: the caller then reads value(i).
+  virtual bool wholeValue(int i, int64_t& v, bool& isNull) const {
+    (void)i, (void)v, (void)isNull;
+    return false;
+  }
 
   // Case-insensitive; -1 when there is no such column.
   int fieldIndex(const QString& name) const;

@@ -426,6 +426,34 @@ class PgCursor final : public DbCursor {
     return valueOf(oids_[i], current_.Bytes.constData() + start, current_.Length[size_t(i)]);
   }
 
+  bool wholeValue(int i, int64_t& v, bool& isNull) const override {
+    if (!onRow_ || i < 0 || i >= oids_.size())
+      return false;  // value() raises
+    // Only an empty text may be a null (a number's never is); a row taken
+    // into memory keeps its texts NUL-terminated.
+    const int start = row_ ? 0 : current_.Start[size_t(i)];
+    const char* s = row_ ? PQgetvalue(row_, 0, i) : start < 0 ? "" : current_.Bytes.constData() + start;
+    isNull = *s == 0 && (row_ ? PQgetisnull(row_, 0, i) : start < 0);
+    if (isNull)
+      return true;
+    switch (oids_[i]) {
+      case kInt2:
+      case kInt4:
+      case kInt8:
+      case kOid:
+      case kNumeric: break;
+      default: return false;
+    }
+    const int len = int(std::strlen(s));
+    // An int2 or int4 text that parses as 64 bits is the int value()
+    // reads; the rare texts (a fraction, beyond 64 bits) take its road.
+    qlonglong whole;
+    if (!parseWhole(s, len, whole))
+      return false;
+    v = whole;
+    return true;
+  }
+
   // The connection wants to run another statement: the rows still to come
   // are taken into memory, and an error among them is raised when the
   // reader reaches it.

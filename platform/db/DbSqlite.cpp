@@ -267,6 +267,18 @@ class SqliteCursor final : public DbCursor {
       throw EDbError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
     return valueOf(sqlite3_column_value(h_->st, i), isDate_[i]);
   }
+  bool wholeValue(int i, int64_t& v, bool& isNull) const override {
+    if (h_->generation != gen_ || !onRow_ || i < 0 || i >= names_.size())
+      return false;  // value() raises
+    switch (sqlite3_column_type(h_->st, i)) {
+      case SQLITE_INTEGER:
+        v = sqlite3_column_int64(h_->st, i);
+        isNull = false;
+        return true;
+      case SQLITE_NULL: isNull = true; return true;
+      default: return false;
+    }
+  }
 
  private:
   void checkCurrent() const {

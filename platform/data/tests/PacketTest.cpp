@@ -243,3 +243,23 @@ TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
   EXPECT_THROW(t.SetValue(0, 2, QStringLiteral("abc")), EConvertError);
   EXPECT_TRUE(t.IsNull(0, 0) && t.IsNull(0, 1) && t.IsNull(0, 2));
 }
+
+TEST(DataPacket, AnIntegerGoesOnlyIntoACellOfAColumnThatHoldsIntegers) {
+  TPacketTable t({Col("I", TFieldType::ftInteger), Col("F", TFieldType::ftFloat), Col("D", TFieldType::ftDateTime),
+                  Col("T", TFieldType::ftString), Col("B", TFieldType::ftBoolean), Col("C", TFieldType::ftCurrency)});
+  t.AppendRow();
+  for (int col : {1, 2, 3})
+    EXPECT_THROW(t.SetInt(0, col, 5), EConvertError) << col;
+  for (auto [row, col] : {std::pair{1, 0}, {-1, 0}, {0, 6}, {0, -1}})
+    EXPECT_THROW(t.SetInt(row, col, 5), ERangeError) << row << ", " << col;
+  for (int col = 0; col < t.ColumnCount(); ++col)
+    EXPECT_TRUE(t.IsNull(0, col)) << col;
+  t.SetInt(0, 0, -5);
+  t.SetInt(0, 4, 7);
+  t.SetCurrency(0, 5, Currency::fromRaw(-123456789012LL));
+  EXPECT_EQ(t.Int(0, 0), -5);
+  EXPECT_EQ(t.Int(0, 4), 1);
+  EXPECT_EQ(t.Curr(0, 5), Currency::fromRaw(-123456789012LL));
+  EXPECT_FALSE(t.IsNull(0, 0) || t.IsNull(0, 4) || t.IsNull(0, 5));
+  EXPECT_TRUE(t.IsNull(0, 1) && t.IsNull(0, 2) && t.IsNull(0, 3));
+}

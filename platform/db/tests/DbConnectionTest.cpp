@@ -141,11 +141,57 @@ TEST_P(DbConn, ServerTextsReadAsTheirValues) {
         EXPECT_EQ(got.toDouble(), want.toDouble());
       else
         EXPECT_EQ(got.toString(), want.toString());
+      // A whole number reads without its value as the value gives it; any
+      // other value is left to value().
+      int64_t whole = 0;
+      bool isNull = true;
+      const bool isWhole = want.type() == DbType::Integer || want.type() == DbType::LargeInt;
+      ASSERT_EQ(cur->wholeValue(i, whole, isNull), isWhole);
+      if (isWhole) {
+        EXPECT_FALSE(isNull);
+        EXPECT_EQ(whole, want.toInt64());
+      }
     }
     // The rest of the rows come into memory before this one runs.
     EXPECT_EQ(conn->scalar(QStringLiteral("SELECT 42")).toInt(), 42);
   }
   EXPECT_FALSE(cur->next());
+}
+
+// Whole numbers, and the nulls of any column, read without building a value
+// on both backends; other values, and a cursor off its rows, are left to
+// value().
+TEST_P(DbConn, WholeNumbersReadWithoutTheirValue) {
+  createValues();
+  conn->execute(QStringLiteral("INSERT INTO _Vals (v_Int, v_Big, v_Money, v_Float, v_Text) VALUES (?, ?, ?, ?, ?)"),
+                {DbValue(-7), DbValue(static_cast<long long>(INT64_MIN)), DbValue(Currency::fromRaw(123456)),
+                 DbValue(2.5), DbValue(QStringLiteral("12"))});
+  conn->execute(QStringLiteral("INSERT INTO _Vals (v_Int) VALUES (NULL)"));
+  auto cur = conn->query(QStringLiteral("SELECT v_Int, v_Big, v_Money, v_Float, v_Text FROM _Vals ORDER BY v_Key"));
+  int64_t v = 0;
+  bool isNull = false;
+  EXPECT_FALSE(cur->wholeValue(0, v, isNull));
+  ASSERT_TRUE(cur->next());
+  const int64_t wholes[] = {-7, INT64_MIN, 123456};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(cur->wholeValue(i, v, isNull));
+    EXPECT_FALSE(isNull);
+    EXPECT_EQ(v, wholes[i]);
+    EXPECT_EQ(v, cur->value(i).toInt64());
+  }
+  EXPECT_FALSE(cur->wholeValue(3, v, isNull));
+  EXPECT_FALSE(cur->wholeValue(4, v, isNull));
+  EXPECT_FALSE(cur->wholeValue(5, v, isNull));
+  ASSERT_TRUE(cur->next());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    isNull = false;
+    ASSERT_TRUE(cur->wholeValue(i, v, isNull));
+    EXPECT_TRUE(isNull);
+  }
+  EXPECT_FALSE(cur->next());
+  EXPECT_FALSE(cur->wholeValue(0, v, isNull));
 }
 
 // SQLite keeps a date as the text it was given: the texts the system
