@@ -44,8 +44,8 @@ const char* answerLayout(TWireCall kind) {
     case TWireCall::GetParams: return "ps";
     case TWireCall::Execute: return "ks";
     case TWireCall::GetProviderNames: return "l";
-    case TWireCall::Logout: return "";
-    case TWireCall::KeepAlive: return "s";
+    case TWireCall::Logout:
+    case TWireCall::KeepAlive: return "s";  // the endpoint's status answer, its text empty
   }
   return nullptr;
 }

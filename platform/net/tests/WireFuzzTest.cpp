@@ -104,7 +104,7 @@ QByteArray answerBody(Rng& rng, TWireCall kind, const Payloads& p) {
     case TWireCall::GetParams: w.bytes(p.Packet); w.str(QString()); break;
     case TWireCall::Execute: w.bytes(p.Params); w.str(QString()); break;
     case TWireCall::GetProviderNames: w.strList({QStringLiteral("TstDP"), QStringLiteral("_FreeCmdDP")}); break;
-    case TWireCall::Logout: break;
+    case TWireCall::Logout:
     case TWireCall::KeepAlive: w.str(QString()); break;
   }
   return w.data();
