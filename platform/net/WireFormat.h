@@ -43,6 +43,10 @@ enum class TWireCall : uint8_t {
   KeepAlive = 11,
 };
 
+// The kinds run from Login to this one without a gap; a new kind comes
+// after it and takes its place here.
+inline constexpr TWireCall LastWireCall = TWireCall::KeepAlive;
+
 // How the server answered.
 enum class TWireStatus : uint8_t {
   Ok = 0,

@@ -45,7 +45,7 @@ const char* answerLayout(TWireCall kind) {
     case TWireCall::Execute: return "ks";
     case TWireCall::GetProviderNames: return "l";
     case TWireCall::Logout:
-    case TWireCall::KeepAlive: return "";
+    case TWireCall::KeepAlive: return "s";  // the endpoint's status answer, its text empty
   }
   return nullptr;
 }
@@ -81,7 +81,7 @@ bool WireFuzzRead(const uint8_t* data, size_t size) {
     TWireReader in(body, answer);
     if (answer) {
       const auto status = TWireStatus(in.u8());
-      readValues(in, status == TWireStatus::Ok ? answerLayout(TWireCall(1 + (data[0] >> 1) % 9)) : "s");
+      readValues(in, status == TWireStatus::Ok ? answerLayout(TWireCall(1 + (data[0] >> 1) % int(LastWireCall))) : "s");
     } else {
       const auto kind = TWireCall(in.u8());
       (void)in.bytes();  // the session token

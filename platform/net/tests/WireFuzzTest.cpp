@@ -78,7 +78,9 @@ QByteArray callBody(Rng& rng, TWireCall kind, const QByteArray& token, const Pay
     case TWireCall::GetParams: w.str(provider); w.str(QString()); break;
     case TWireCall::Execute: w.str(provider); w.str(QStringLiteral("select 1")); w.bytes(p.Params); w.str(QString()); break;
     case TWireCall::GetProviderNames:
-    case TWireCall::Logout: break;
+    case TWireCall::Logout:
+    case TWireCall::Join:
+    case TWireCall::KeepAlive: break;
   }
   return w.data();
 }
@@ -93,7 +95,8 @@ QByteArray answerBody(Rng& rng, TWireCall kind, const Payloads& p) {
   }
   w.u8(uint8_t(TWireStatus::Ok));
   switch (kind) {
-    case TWireCall::Login: w.bytes(QByteArray(32, 'k')); break;
+    case TWireCall::Login:
+    case TWireCall::Join: w.bytes(QByteArray(32, 'k')); break;
     case TWireCall::GetRecords: w.bytes(p.Packet); w.i32(2); w.bytes(p.Params); w.str(QStringLiteral("RecCount=2")); break;
     case TWireCall::ApplyUpdates: w.bytes(p.Result); w.i32(0); w.str(QString()); break;
     case TWireCall::DataRequest: w.variant(someVariant(rng)); break;
@@ -101,7 +104,8 @@ QByteArray answerBody(Rng& rng, TWireCall kind, const Payloads& p) {
     case TWireCall::GetParams: w.bytes(p.Packet); w.str(QString()); break;
     case TWireCall::Execute: w.bytes(p.Params); w.str(QString()); break;
     case TWireCall::GetProviderNames: w.strList({QStringLiteral("TstDP"), QStringLiteral("_FreeCmdDP")}); break;
-    case TWireCall::Logout: break;
+    case TWireCall::Logout:
+    case TWireCall::KeepAlive: w.str(QString()); break;
   }
   return w.data();
 }
@@ -157,7 +161,7 @@ TEST_F(WireFuzz, DamagedCallsAndAnswersAreReadOrRefused) {
   Rng rng(4902);
   int whole = 0, refused = 0;
   for (int i = 0; i < 6000; ++i) {
-    const auto kind = TWireCall(pick(rng, 1, 9));
+    const auto kind = TWireCall(pick(rng, 1, int(LastWireCall)));
     const bool answer = pick(rng, 0, 1) == 1;
     QByteArray body = answer ? answerBody(rng, kind, p) : callBody(rng, kind, QByteArray(32, 't'), p);
     const int damage = i % 8 == 0 ? 0 : pick(rng, 1, 3);
@@ -166,10 +170,13 @@ TEST_F(WireFuzz, DamagedCallsAndAnswersAreReadOrRefused) {
     // The selector: answer or call, and the call kind an answer belongs to.
     const uint8_t selector = uint8_t(answer ? 1 + 2 * (int(kind) - 1) : 2 * pick(rng, 0, 100));
     body.prepend(char(selector));
-    if (WireFuzzRead(reinterpret_cast<const uint8_t*>(body.constData()), size_t(body.size())))
-      ++whole;
-    else
-      ++refused;
+    const bool read = WireFuzzRead(reinterpret_cast<const uint8_t*>(body.constData()), size_t(body.size()));
+    // An undamaged body the entry refuses has a layout other than the one
+    // the entry reads for its kind.
+    if (damage == 0) {
+      EXPECT_TRUE(read) << (answer ? "answer to kind " : "call of kind ") << int(kind);
+    }
+    ++(read ? whole : refused);
   }
   // Undamaged bodies are all read; damaged ones mostly refused.
   EXPECT_GT(whole, 750);
@@ -226,7 +233,10 @@ TEST_F(WireFuzz, TheEndpointTakesDamagedCallsAndKeepsServing) {
   Rng rng(1403);
   int ok = 0, errors = 0;
   for (int i = 0; i < 400; ++i) {
-    auto kind = TWireCall(pick(rng, 2, 8));  // neither log in nor out
+    // Any kind but log in and out: the session lasts the run.
+    auto kind = TWireCall(pick(rng, 2, int(LastWireCall) - 1));
+    if (kind >= TWireCall::Logout)
+      kind = TWireCall(int(kind) + 1);
     QByteArray body;
     if (i % 2 == 0) {
       // A sound envelope around damaged packets: they reach the decoders.
