@@ -1918,7 +1918,10 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
   for (const TApplyRowResult& r : result.Rows) {
     if (!r.Failed)
       continue;
-    auto [s, id] = ids[r.RowId];
+    // Named apart, not bound: the lambda below captures them, which not
+    // every compiler allows of structured bindings.
+    TRecordStore* const s = ids[r.RowId].first;
+    const int id = ids[r.RowId].second;
     uint8_t st = s->Rec(id).status;
     TUpdateKind kind = st == uint8_t(TUpdateStatus::usInserted)  ? TUpdateKind::ukInsert
                        : st == uint8_t(TUpdateStatus::usDeleted) ? TUpdateKind::ukDelete
