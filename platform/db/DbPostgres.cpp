@@ -67,6 +67,23 @@ bool parseWhole(const char* s, int len, T& out) {
   return ec == std::errc() && end == s + len;
 }
 
+// The whole number of the NUL-terminated s as the server writes one (a
+// minus and digits), as parseWhole reads it: the usual short ones digit by
+// digit, a longer one through parseWhole, which tells one beyond 64 bits.
+bool parseWholeText(const char* s, qlonglong& out) {
+  const bool negative = *s == '-';
+  const char* digits = s + (negative ? 1 : 0);
+  const char* p = digits;
+  uint64_t v = 0;
+  for (; p - digits < 18 && unsigned(*p - '0') < 10; ++p)
+    v = v * 10 + uint64_t(*p - '0');
+  if (*p == 0 && p != digits) {
+    out = negative ? -qlonglong(v) : qlonglong(v);
+    return true;
+  }
+  return unsigned(*p - '0') < 10 && parseWhole(s, int(std::strlen(s)), out);
+}
+
 // A value of a result in the text format: s is its text, NUL-terminated,
 // of len bytes. The usual texts are read in place; the rare ones (a year
 // beyond four digits, a number beyond 64 bits, NaN) take the longer road.
@@ -444,11 +461,10 @@ class PgCursor final : public DbCursor {
       case kNumeric: break;
       default: return false;
     }
-    const int len = int(std::strlen(s));
     // An int2 or int4 text that parses as 64 bits is the int value()
     // reads; the rare texts (a fraction, beyond 64 bits) take its road.
     qlonglong whole;
-    if (!parseWhole(s, len, whole))
+    if (!parseWholeText(s, whole))
       return false;
     v = whole;
     return true;
