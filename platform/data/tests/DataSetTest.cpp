@@ -219,6 +219,47 @@ TEST(DataSetStates, ObserversHearStateFieldAndScrollChangesAndDisabledControlsCo
   ds->RemoveObserver(&obs);
 }
 
+// An observer that takes another off the list and adds a third while it is
+// told: that event reaches the list as it stood, however long the list; the
+// next one reaches the list as it is.
+TEST(DataSetStates, AnEventReachesTheObserversAsTheyStoodWhenItWasTold) {
+  for (int count : {3, 12}) {
+    SCOPED_TRACE(count);
+    auto ds = MakePeople({{1, "a", 1, QVariant()}, {2, "b", 2, QVariant()}});
+    ds->First();
+    std::vector<Observer> obs(static_cast<size_t>(count));
+    Observer late;
+    struct TChanger : TDataSetObserver {
+      std::function<void()> once;
+      void DataEvent(TDataSet*, TDataEvent, intptr_t) override {
+        if (auto f = std::exchange(once, nullptr))
+          f();
+      }
+    } changer;
+    ds->AddObserver(&changer);
+    for (Observer& o : obs)
+      ds->AddObserver(&o);
+    changer.once = [&] {
+      ds->RemoveObserver(&obs.back());
+      ds->AddObserver(&late);
+    };
+    // The list changes while the check before the move is told.
+    ds->MoveBy(1);
+    for (size_t i = 0; i + 1 < obs.size(); ++i)
+      EXPECT_EQ(obs[i].events, (QStringList{"check", "scroll1"})) << i;
+    EXPECT_EQ(obs.back().events, (QStringList{"check"}));
+    EXPECT_EQ(late.events, (QStringList{"scroll1"}));
+    ds->MoveBy(-1);
+    EXPECT_EQ(obs.front().events, (QStringList{"check", "scroll1", "check", "scroll-1"}));
+    EXPECT_EQ(obs.back().events, (QStringList{"check"}));
+    EXPECT_EQ(late.events, (QStringList{"scroll1", "check", "scroll-1"}));
+    for (Observer& o : obs)
+      ds->RemoveObserver(&o);
+    ds->RemoveObserver(&late);
+    ds->RemoveObserver(&changer);
+  }
+}
+
 TEST(DataSetNavigation, FirstLastMoveByRecNoAndTheEnds) {
   auto ds = MakePeople({{1, "a", 1, QVariant()}, {2, "b", 2, QVariant()}, {3, "c", 3, QVariant()}});
   ds->First();
