@@ -1108,8 +1108,7 @@ class TTextScanner {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     bool high = false;
     for (;; ++p) {
-      while (!stops_[*p])
-        ++p;
+      p = nextStop(p);
       if (*p == 0)
         break;
       if (*p >= 0x80)
@@ -1130,6 +1129,21 @@ class TTextScanner {
   }
 
  private:
+  // The first byte from p on that stops the scan, four at a time: a byte is
+  // read only once those before it did not stop, so never one beyond the
+  // terminator.
+  const unsigned char* nextStop(const unsigned char* p) const {
+    for (;; p += 4) {
+      if (stops_[p[0]])
+        return p;
+      if (stops_[p[1]])
+        return p + 1;
+      if (stops_[p[2]])
+        return p + 2;
+      if (stops_[p[3]])
+        return p + 3;
+    }
+  }
   const QByteArray wanted_;
   bool stops_[256];
 };

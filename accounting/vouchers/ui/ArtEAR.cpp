@@ -625,9 +625,13 @@ class TArtBaseImporter::TLineAttrs {
   }
 
  private:
+  // The last two names seen at a place of the lines, with their slots: a
+  // file's debit and credit lines take turns, and each names its amount at
+  // the same place.
   struct TPlace {
-    std::string Name;
-    int Slot;
+    std::string Name[2];
+    int Slot[2] = {-1, -1};
+    int Last = 0;
   };
   QUtf8StringView view(int slot) const {
     const char* v = values_[size_t(slot)];
@@ -644,21 +648,30 @@ class TArtBaseImporter::TLineAttrs {
     set_.clear();
     node_ = e;
   }
+  // The slot of the name n at place at of a line.
+  int slotAt(size_t at, const char* n) {
+    if (at == order_.size())
+      order_.emplace_back();
+    TPlace& p = order_[at];
+    if (std::strcmp(p.Name[p.Last].c_str(), n) == 0)
+      return p.Slot[p.Last];
+    p.Last = 1 - p.Last;
+    if (std::strcmp(p.Name[p.Last].c_str(), n) != 0) {
+      p.Name[p.Last] = n;
+      p.Slot[p.Last] = TLineNames::Get().Find(QUtf8StringView(n));
+    }
+    return p.Slot[p.Last];
+  }
   // Hands put the slot and value of each attribute of e the reader knows.
   // Lines from one writer hold their attributes in one order: the name at
-  // each place is compared with the last line's there before it is looked
+  // each place is compared with the last lines' there before it is looked
   // up. Neither names nor values are measured on the way: most values are
   // never asked for.
   template <typename Put>
   void walk(const TDOMNode& e, Put&& put) {
-    const TLineNames& names = TLineNames::Get();
     size_t at = 0;
-    e.forEachAttributeText([this, &names, &at, &put](const char* n, const char* v) {
-      if (at == order_.size())
-        order_.push_back({n, names.Find(QUtf8StringView(n))});
-      else if (std::strncmp(order_[at].Name.c_str(), n, order_[at].Name.size() + 1) != 0)
-        order_[at] = {n, names.Find(QUtf8StringView(n))};
-      const int slot = order_[at++].Slot;
+    e.forEachAttributeText([this, &at, &put](const char* n, const char* v) {
+      const int slot = slotAt(at++, n);
       if (slot >= 0)
         put(slot, v);
     });
