@@ -1,11 +1,11 @@
 #include "platform/data/DataSet.h"
 
 #include "platform/data/Expression.h"
+#include "platform/rtl/AsItStood.h"
 #include "platform/rtl/Variant.h"
 
 #include <QStringList>
 #include <algorithm>
-#include <array>
 
 namespace {
 QStringList splitNames(const QString& names) {
@@ -718,23 +718,10 @@ namespace {
 // Kept out of DataEvent, so that an event that reaches no observer (every
 // field write of a fill with the controls disabled) costs a few tests, not
 // the frame of the loop. An observer may leave the list or add another
-// while it is told: the list is walked as it stood. The few observers a
-// dataset usually has are copied on the stack: a cursor's every move tells
-// them, and a copy on the heap cost more than the move.
+// while it is told: the list is walked as it stood.
 [[gnu::noinline]] void tellObservers(TDataSet* ds, const std::vector<TDataSetObserver*>& observers, TDataEvent event,
                                      intptr_t info) {
-  constexpr size_t kOnStack = 8;
-  if (observers.size() > kOnStack) {
-    const auto obs = observers;
-    for (TDataSetObserver* o : obs)
-      o->DataEvent(ds, event, info);
-    return;
-  }
-  std::array<TDataSetObserver*, kOnStack> obs;
-  const size_t n = observers.size();
-  std::copy(observers.begin(), observers.end(), obs.begin());
-  for (size_t i = 0; i < n; ++i)
-    obs[i]->DataEvent(ds, event, info);
+  ForEachAsItStood(observers, [&](TDataSetObserver* o) { o->DataEvent(ds, event, info); });
 }
 }  // namespace
 

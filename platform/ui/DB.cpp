@@ -1,5 +1,6 @@
 #include "platform/ui/DB.h"
 
+#include "platform/rtl/AsItStood.h"
 #include "platform/ui/Controls.h"
 
 #include <QMessageBox>
@@ -109,7 +110,7 @@ void TDataSource::DataEvent(TDataSet* ds, TDataEvent event, intptr_t info) {
 void TDataSource::NotifyLinks(TDataEvent event, intptr_t info) {
   if (event == TDataEvent::deUpdateState) {
     const TDataSetState s = State();
-    for (TDataLink* l : std::vector<TDataLink*>(links_)) l->DataEvent(event, info);
+    ForEachAsItStood(links_, [&](TDataLink* l) { l->DataEvent(event, info); });
     if (s != state_) {
       state_ = s;
       if (OnStateChange) OnStateChange(this);
@@ -124,7 +125,7 @@ void TDataSource::NotifyLinks(TDataEvent event, intptr_t info) {
     }
     return;
   }
-  for (TDataLink* l : std::vector<TDataLink*>(links_)) l->DataEvent(event, info);
+  ForEachAsItStood(links_, [&](TDataLink* l) { l->DataEvent(event, info); });
   switch (event) {
     case TDataEvent::deFieldChange:
       if (OnDataChange) OnDataChange(this, reinterpret_cast<TField*>(info));
