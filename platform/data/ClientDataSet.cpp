@@ -648,7 +648,7 @@ static std::vector<TFieldDef> defsOf(const TClientDataSet* ds) {
       def.DataType = f->DataType();
       def.Size = f->Size;
       def.Precision = f->Precision;
-      def.Required = f->Required;
+      def.Required = f->Required();
       out.push_back(def);
     }
   }

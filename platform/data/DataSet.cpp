@@ -58,7 +58,7 @@ TField* TDataSet::CreateField(const TFieldDef& def) {
   }
   if (def.DataType == TFieldType::ftFloat && def.Precision > 0)
     f->Precision = def.Precision;
-  f->Required = def.Required;
+  f->SetRequired(def.Required);
   f->ReadOnly = def.ReadOnly;
   f->Visible = def.Visible;
   f->ProviderFlags = def.ProviderFlags;
@@ -79,6 +79,7 @@ void TDataSet::adoptField(std::unique_ptr<TField> f) {
     DatabaseError(QStringLiteral("Duplicate field name '%1'").arg(f->FieldName), Name);
   f->dataSet_ = this;
   fields_.items_.push_back(std::move(f));
+  requiredFieldsChanged();
 }
 
 void TDataSet::releaseField(TField* f) {
@@ -90,11 +91,15 @@ void TDataSet::releaseField(TField* f) {
       it->release();
       v.erase(it);
       f->dataSet_ = nullptr;
+      requiredFieldsChanged();
       return;
     }
 }
 
-void TDataSet::ClearFieldList() { fields_.items_.clear(); }
+void TDataSet::ClearFieldList() {
+  fields_.items_.clear();
+  requiredFieldsChanged();
+}
 
 // ---- state ----
 
@@ -384,11 +389,20 @@ void TDataSet::Append() {
   DoAfterScroll();
 }
 
+const std::vector<TField*>& TDataSet::RequiredFields() const {
+  if (!requiredFieldsValid_) {
+    requiredFields_.clear();
+    for (const std::unique_ptr<TField>& f : fields_.items_)
+      if (f->Required())
+        requiredFields_.push_back(f.get());
+    requiredFieldsValid_ = true;
+  }
+  return requiredFields_;
+}
+
 void TDataSet::CheckRequiredFields() const {
-  // Every post walks every field: without the bounds check of each look-up.
-  for (const std::unique_ptr<TField>& owned : fields_.items_) {
-    TField* f = owned.get();
-    if (f->Required && !f->ReadOnly && f->FieldKind == TFieldKind::fkData && f->IsNull()) {
+  for (TField* f : RequiredFields()) {
+    if (!f->ReadOnly && f->FieldKind == TFieldKind::fkData && f->IsNull()) {
       const_cast<TField*>(f)->FocusControl();
       DatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayName()));
     }

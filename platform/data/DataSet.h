@@ -249,6 +249,11 @@ class TDataSet : public TObject {
   // Raises "Field '%s' must have a value" for the first required data field
   // that is null.
   void CheckRequiredFields() const;
+  // The fields whose Required is set, in field order: every post looks at
+  // them, so they are listed once and listed again when a field comes, goes
+  // or changes its Required. Whether a field is read-only or of data kind
+  // is asked at each post.
+  const std::vector<TField*>& RequiredFields() const;
   void adoptField(std::unique_ptr<TField> f);
   void releaseField(TField* f);
   void ClearFieldList();
@@ -271,8 +276,11 @@ class TDataSet : public TObject {
   bool runErrorEvent(const TDataSetErrorEvent& ev, EDatabaseError& e);
   void notify(TDataEvent event, intptr_t info);
   void restoreFilter();
+  void requiredFieldsChanged() { requiredFieldsValid_ = false; }
 
   TFields fields_;
+  mutable std::vector<TField*> requiredFields_;
+  mutable bool requiredFieldsValid_ = false;
   TFieldDefs fieldDefs_;
   TDataSetState state_ = TDataSetState::dsInactive;
   int pos_ = -1;

@@ -138,6 +138,14 @@ void TField::SetDataSet(TDataSet* ds) {
     self.release();  // the caller owns a field outside any dataset
 }
 
+void TField::SetRequired(bool on) {
+  if (on == required_)
+    return;
+  required_ = on;
+  if (dataSet_)
+    dataSet_->requiredFieldsChanged();
+}
+
 int TField::Index() const { return dataSet_ ? dataSet_->Fields().IndexOf(this) : -1; }
 
 namespace {

@@ -19,7 +19,7 @@ TEST(Fields, DefaultClassesSizesAndPropertiesFollowTheDefinitions) {
   EXPECT_NE(dynamic_cast<TStringField*>(ds.FieldByName("S")), nullptr);
   EXPECT_EQ(ds.FieldByName("S")->Size, 12);
   EXPECT_NE(dynamic_cast<TWideStringField*>(ds.FieldByName("W")), nullptr);
-  EXPECT_TRUE(ds.FieldByName("I")->Required);
+  EXPECT_TRUE(ds.FieldByName("I")->Required());
   EXPECT_NE(dynamic_cast<TCurrencyField*>(ds.FieldByName("C")), nullptr);
   auto* bcd = dynamic_cast<TBCDField*>(ds.FieldByName("B"));
   ASSERT_NE(bcd, nullptr);
@@ -182,7 +182,7 @@ TEST(Fields, EventsSeeTheNewValueAndARefusalKeepsTheOldOne) {
 
 TEST(Fields, RequiredReadOnlyValidCharsAndBlobLimits) {
   TClientDataSet ds;
-  ds.AddField<TIntegerField>("Id")->Required = true;
+  ds.AddField<TIntegerField>("Id")->SetRequired(true);
   auto* code = ds.AddField<TStringField>("Code");
   code->ReadOnly = true;
   code->ValidChars = "0123456789:-";
@@ -205,6 +205,45 @@ TEST(Fields, RequiredReadOnlyValidCharsAndBlobLimits) {
   ds.FieldByName("Id")->SetAsInteger(1);
   ds.Post();
   EXPECT_EQ(ds.RecordCount(), 1);
+}
+
+// A post checks the fields required as they stand: the list of them follows
+// a field's Required turned on or off between posts, and fields added or
+// removed while the dataset is closed.
+TEST(Fields, PostChecksTheFieldsRequiredAtThatPost) {
+  const auto postError = [](TClientDataSet& ds) -> QString {
+    ds.Append();
+    try {
+      ds.Post();
+    } catch (const EDatabaseError& e) {
+      ds.Cancel();
+      return e.Message;
+    }
+    return QString();
+  };
+  TClientDataSet ds;
+  auto* id = ds.AddField<TIntegerField>("Id");
+  auto* name = ds.AddField<TWideStringField>("Name");
+  ds.CreateDataSet();
+  EXPECT_EQ(postError(ds), "");
+  name->SetRequired(true);
+  EXPECT_EQ(postError(ds), "Field 'Name' must have a value");
+  id->SetRequired(true);
+  EXPECT_EQ(postError(ds), "Field 'Id' must have a value");
+  id->SetRequired(false);
+  name->ReadOnly = true;
+  EXPECT_EQ(postError(ds), "");
+  name->ReadOnly = false;
+  EXPECT_EQ(postError(ds), "Field 'Name' must have a value");
+  EXPECT_EQ(ds.RecordCount(), 2);
+  ds.Close();
+  name->SetDataSet(nullptr);
+  std::unique_ptr<TField> gone(name);
+  auto* code = ds.AddField<TIntegerField>("Code");
+  code->SetRequired(true);
+  ds.FieldDefs().Clear();
+  ds.CreateDataSet();
+  EXPECT_EQ(postError(ds), "Field 'Code' must have a value");
 }
 
 TEST(Fields, InternallyCalculatedValuesAreStoredAndCanBeIndexed) {
