@@ -1184,7 +1184,7 @@ int TClientDataSet::InternalBookmarkPos(const TBookmark& b) const {
   return d->posOf(id);
 }
 
-void TClientDataSet::StoreFieldValue(TField* f, QVariant v) {
+void TClientDataSet::StoreFieldValue(TField* f, QVariant&& v) {
   switch (f->FieldKind) {
     case TFieldKind::fkCalculated:
     case TFieldKind::fkLookup:
@@ -1214,7 +1214,7 @@ void TClientDataSet::CalculateFields() {
 
 QVariant TClientDataSet::GetFieldValue(const TField* f) const {
   if (f == pendingField_)
-    return pendingValue_;
+    return *pendingValue_;
   if (!d->store)
     return QVariant();
   switch (f->FieldKind) {

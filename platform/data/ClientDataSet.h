@@ -218,7 +218,7 @@ class TClientDataSet : public TDataSet {
   void InternalDelete() override;
   TBookmark InternalBookmark(int pos) const override;
   int InternalBookmarkPos(const TBookmark& b) const override;
-  void StoreFieldValue(TField* f, QVariant v) override;
+  void StoreFieldValue(TField* f, QVariant&& v) override;
   void CalculateFields() override;
   void FilterChanged() override;
   void DoAfterScroll() override;

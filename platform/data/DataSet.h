@@ -182,7 +182,9 @@ class TDataSet : public TObject {
 
   // Called by fields.
   virtual QVariant GetFieldValue(const TField* f) const = 0;
-  virtual void SetFieldValue(TField* f, const QVariant& v);
+  // A value handed over is converted and stored without a copy of it.
+  void SetFieldValue(TField* f, const QVariant& v);
+  void SetFieldValue(TField* f, QVariant&& v);
   virtual QVariant GetOldValue(const TField* f) const = 0;
   virtual QVariant GetCurValue(const TField* f) const { return GetFieldValue(f); }
   // The value of a field that the dataset keeps as a whole number (an
@@ -227,8 +229,9 @@ class TDataSet : public TObject {
   virtual TBookmark InternalBookmark(int pos) const = 0;
   virtual int InternalBookmarkPos(const TBookmark& b) const = 0;  // -1 when not in the view
   // Stores a converted value of a data, internal-calc or calculated field;
-  // the value is handed over, so that a write makes no copy of it.
-  virtual void StoreFieldValue(TField* f, QVariant v) = 0;
+  // the value is handed over (what is left in v is the caller's to drop),
+  // so that a write makes no copy of it.
+  virtual void StoreFieldValue(TField* f, QVariant&& v) = 0;
   // Recomputes calculated and lookup fields of the active record.
   virtual void CalculateFields() = 0;
   virtual void FilterChanged() = 0;
@@ -264,7 +267,7 @@ class TDataSet : public TObject {
   bool calcPending_ = false;
   // The value a field is being validated with: fields read it during OnValidate.
   const TField* pendingField_ = nullptr;
-  QVariant pendingValue_;
+  const QVariant* pendingValue_ = nullptr;
   // The view position of the first record matching the keys, or -1.
   int findKey(const QString& keyFields, const QVariant& keyValues, TLocateOptions options);
 
@@ -277,6 +280,11 @@ class TDataSet : public TObject {
   void notify(TDataEvent event, intptr_t info);
   void restoreFilter();
   void requiredFieldsChanged() { requiredFieldsValid_ = false; }
+  // What a field write is, by the field and the state; raises for a write
+  // that is not allowed, before its value is converted.
+  enum class TFieldWrite : uint8_t { Calculation, SearchKey, Edit };
+  TFieldWrite checkFieldWrite(const TField* f) const;
+  void writeField(TField* f, TFieldWrite kind, QVariant&& conv);
 
   TFields fields_;
   mutable std::vector<TField*> requiredFields_;

@@ -176,6 +176,12 @@ void TField::SetValue(const QVariant& v) {
   ds->SetFieldValue(this, v);
 }
 
+void TField::SetValue(QVariant&& v) {
+  TDataSet* ds = need(this);
+  ds->CheckActive();
+  ds->SetFieldValue(this, std::move(v));
+}
+
 QString TField::AsString() const {
   QVariant v = Value();
   if (VarIsNull(v))

@@ -113,6 +113,7 @@ class TField : public TObject {
   QVariant Value() const;
   QVariant AsVariant() const { return Value(); }
   void SetValue(const QVariant& v);
+  void SetValue(QVariant&& v);
   void SetAsVariant(const QVariant& v) { SetValue(v); }
 
   QString AsString() const;
