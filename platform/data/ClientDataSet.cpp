@@ -88,8 +88,8 @@ struct TClientDataSet::Impl {
   // The edit buffer: the record's values as they stood (editBase, a block
   // of its own; none for an insert or a key) under the values given since
   // (editVals where editSet is marked, editGiven listing those columns in
-  // increasing order). Without a base editVals holds all. A key's values
-  // (editSet empty) may be anywhere in editVals. Between edits editVals
+  // the order they were first given). Without a base editVals holds all. A
+  // key's values (editSet empty) may be anywhere in editVals. Between edits editVals
   // keeps its size with every value null, so that an append loop does not
   // make and free a value per column for each record, and a record's post
   // and the end of its edit look only at the columns given.
@@ -443,7 +443,7 @@ struct TClientDataSet::Impl {
     editVals[size_t(c)].swap(v);
     if (!editSet.empty() && !editSet[size_t(c)]) {
       editSet[size_t(c)] = 1;
-      editGiven.insert(std::upper_bound(editGiven.begin(), editGiven.end(), c), c);
+      editGiven.push_back(c);
     }
   }
 
