@@ -1272,6 +1272,18 @@ bool TClientDataSet::GetStoredWhole(const TField* f, int64_t& value, bool& isNul
   return true;
 }
 
+const QVariant* TClientDataSet::HeldFieldValue(const TField* f) const {
+  if (f == pendingField_)
+    return pendingValue_;
+  if (!d->store || f->FieldKind != TFieldKind::fkData || f->DataType() == TFieldType::ftDataSet ||
+      f->storageIndex_ < 0 || d->readRec() != EditBuffer || !d->hasEditColumn(f->storageIndex_))
+    return nullptr;
+  // As editValue: a column of the record's own values is in its block.
+  if (d->editBase && !d->editSet[size_t(f->storageIndex_)])
+    return nullptr;
+  return &d->editVals[size_t(f->storageIndex_)];
+}
+
 QVariant TClientDataSet::GetOldValue(const TField* f) const {
   if (!d->store || f->storageIndex_ < 0 ||
       (f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) ||

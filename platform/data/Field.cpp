@@ -163,7 +163,17 @@ QVariant TField::Value() const {
   return ds->GetFieldValue(this);
 }
 
-bool TField::IsNull() const { return VarIsNull(Value()); }
+const QVariant* TField::heldValue() const {
+  const TDataSet* ds = DataSet();
+  return ds && ds->Active() ? ds->HeldFieldValue(this) : nullptr;
+}
+
+bool TField::IsNull() const {
+  // A record being filled is asked of its values without a copy of each.
+  if (const QVariant* v = heldValue())
+    return VarIsNull(*v);
+  return VarIsNull(Value());
+}
 
 bool TField::ReadStoredWhole(int64_t& value, bool& isNull) const {
   const TDataSet* ds = DataSet();
@@ -209,6 +219,8 @@ double TField::AsFloat() const {
 }
 
 Currency TField::AsCurrency() const {
+  if (const QVariant* held = heldValue())
+    return VarIsNull(*held) ? Currency() : VarToCurr(*held);
   QVariant v = Value();
   return VarIsNull(v) ? Currency() : VarToCurr(v);
 }

@@ -161,6 +161,8 @@ class TField : public TObject {
   friend class TDataSet;
   friend class TClientDataSet;
   friend std::unique_ptr<TField> CreateFieldOfType(TFieldType type);
+  // The value as its dataset holds it, when it can be read in place.
+  const QVariant* heldValue() const;
   TFieldType dataType_;
   QString displayLabel_;
   TDataSet* dataSet_ = nullptr;

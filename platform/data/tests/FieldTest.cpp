@@ -151,6 +151,48 @@ TEST(Fields, StoredWholeNumbersReadAsTheValueWithoutAVariant) {
   EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
 }
 
+// A record being edited tells whether a field is null, and its amount, as
+// its value does: values given in the edit, values it kept from the row,
+// values it never had, and a value being validated.
+TEST(Fields, AnEditedRecordIsReadAsItsValuesTellIt) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("I");
+  ds.AddField<TCurrencyField>("C");
+  ds.AddField<TWideStringField>("Name");
+  ds.CreateDataSet();
+  ds.AppendRecord({3, QVariant::fromValue(Currency::fromRaw(25000)), "a"});
+  QStringList seen;
+  const auto check = [&](const char* step) {
+    for (const char* name : {"I", "C", "Name"}) {
+      TField* f = ds.FieldByName(name);
+      const QVariant v = f->Value();
+      EXPECT_EQ(f->IsNull(), VarIsNull(v)) << step << " " << name;
+      if (f->DataType() != TFieldType::ftWideString)
+        EXPECT_EQ(f->AsCurrency(), VarIsNull(v) ? Currency() : VarToCurr(v)) << step << " " << name;
+    }
+  };
+  ds.Append();
+  check("appended, nothing given");
+  ds.FieldByName("C")->SetAsCurrency(Currency::fromRaw(-7));
+  ds.FieldByName("Name")->Clear();
+  check("appended, an amount and a null given");
+  ds.Cancel();
+  ds.First();
+  ds.Edit();
+  check("edited, nothing given");
+  ds.FieldByName("I")->Clear();
+  ds.FieldByName("C")->SetAsCurrency(Currency::fromRaw(40000));
+  check("edited, a null and an amount given");
+  ds.FieldByName("I")->OnValidate = [&](TField* f) {
+    seen << (f->IsNull() ? "null" : QString::number(f->AsCurrency().raw()));
+  };
+  ds.FieldByName("I")->SetAsInteger(9);
+  ds.FieldByName("I")->Clear();
+  EXPECT_EQ(seen, QStringList({"90000", "null"}));
+  ds.Post();
+  check("posted");
+}
+
 TEST(Fields, EventsSeeTheNewValueAndARefusalKeepsTheOldOne) {
   auto ds = MakePeople({{1, "a", 10, QVariant()}});
   TField* name = ds->FieldByName("Name");
