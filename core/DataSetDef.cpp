@@ -747,8 +747,8 @@ void TDataSetDef::bindField(TDDField* fd, TClientDataSet* ds, IDefBoundDataSet* 
   field->FieldName = fd->FieldName;
   field->SetDisplayLabel(fd->Desc);
   field->ReadOnly = fd->ReadOnly;
-  field->Required =
-      fd->Required() && fd->AutoGenerateValue() == TAutoRefreshFlag::arNone && fd->MasterFieldName.isEmpty();
+  field->SetRequired(fd->Required() && fd->AutoGenerateValue() == TAutoRefreshFlag::arNone &&
+                     fd->MasterFieldName.isEmpty());
   if (auto* b = dynamic_cast<TBooleanField*>(field)) b->SetDisplayValues(fd->BoolDisplayVals);
   field->FieldKind = fieldKindOf(fd->Kind());
   if (fd->Kind() == dfkLookUp) {

@@ -36,7 +36,7 @@ class RowsDataSet : public TDataSet {
   void InternalDelete() override {}
   TBookmark InternalBookmark(int pos) const override { return QByteArray::number(pos); }
   int InternalBookmarkPos(const TBookmark& b) const override { return b.toInt(); }
-  void StoreFieldValue(TField* f, QVariant v) override { rows[size_t(row_)][size_t(f->Index())] = std::move(v); }
+  void StoreFieldValue(TField* f, QVariant&& v) override { rows[size_t(row_)][size_t(f->Index())] = std::move(v); }
   void CalculateFields() override {}
   void FilterChanged() override {}
 

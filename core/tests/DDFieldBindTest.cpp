@@ -245,10 +245,10 @@ TEST(DDFieldBind, FieldClassesSizesAndFlags) {
   EXPECT_EQ(ds.FieldByName(QStringLiteral("big"))->DataType(), TFieldType::ftLargeint);
   EXPECT_EQ(static_cast<TBooleanField*>(ds.FieldByName(QStringLiteral("flag")))->DisplayValues(),
             QStringLiteral("بله;خير"));
-  EXPECT_FALSE(ds.FieldByName(QStringLiteral("key"))->Required);
-  EXPECT_FALSE(ds.FieldByName(QStringLiteral("link"))->Required);
+  EXPECT_FALSE(ds.FieldByName(QStringLiteral("key"))->Required());
+  EXPECT_FALSE(ds.FieldByName(QStringLiteral("link"))->Required());
   TField* r = ds.FieldByName(QStringLiteral("req"));
-  EXPECT_TRUE(r->Required);
+  EXPECT_TRUE(r->Required());
   EXPECT_TRUE(r->ReadOnly);
   EXPECT_EQ(r->DisplayLabel(), QStringLiteral("تاريخ"));
   EXPECT_EQ(r->Alignment, TAlignment::taLeftJustify);

@@ -452,7 +452,7 @@ TEST_P(OrvaCDSTest, PendingChangesAreAskedAboutBeforeAReload) {
 TEST_P(OrvaCDSTest, RequiredTextsNeedAValue) {
   cds->Open();
   TField* name = cds->FieldByName(QStringLiteral("name"));
-  ASSERT_TRUE(name->Required);
+  ASSERT_TRUE(name->Required());
   name->SetDisplayLabel(QStringLiteral("نام"));
   for (const QVariant& v : {QVariant(QString()), QVariant()}) {
     cds->Edit();

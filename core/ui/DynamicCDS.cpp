@@ -914,7 +914,7 @@ void TDynamicCDS::CheckRequiredFields(TDataSet* DataSet) {
   if (!def) return;
   for (TDDField* fd : def->Fields()->RequiredFields()) {
     TField* f = fd->BoundField();
-    if (!f || f->Required || f->FieldKind != TFieldKind::fkData || f->ReadOnly)
+    if (!f || f->Required() || f->FieldKind != TFieldKind::fkData || f->ReadOnly)
       continue;
     // The server fills a detail's link to its master (a new master has no
     // key yet).

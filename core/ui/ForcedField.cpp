@@ -2,7 +2,9 @@
 
 #include "platform/data/Field.h"
 
-void ForceFieldValue(TField* field, const QVariant& value) {
+namespace {
+template <typename Value>
+void force(TField* field, Value&& value) {
   if (!field)
     return;
   struct Restore {
@@ -11,5 +13,9 @@ void ForceFieldValue(TField* field, const QVariant& value) {
     ~Restore() { f->ReadOnly = readOnly; }
   } restore{field, field->ReadOnly};
   field->ReadOnly = false;
-  field->SetValue(value);
+  field->SetValue(std::forward<Value>(value));
 }
+}  // namespace
+
+void ForceFieldValue(TField* field, const QVariant& value) { force(field, value); }
+void ForceFieldValue(TField* field, QVariant&& value) { force(field, std::move(value)); }

@@ -648,10 +648,8 @@ void TOrvaCDS::DoBeforePost() {
   TClientDataSet::DoBeforePost();
   CheckRequiredFields(this);
   // The platform rejects only nulls; an empty required text is no value either.
-  for (int i = 0; i < Fields().Count(); ++i) {
-    TField* f = Fields()[i];
-    // Few fields are required: that is asked first.
-    if (!f->Required || f->ReadOnly || f->FieldKind != TFieldKind::fkData)
+  for (TField* f : RequiredFields()) {
+    if (f->ReadOnly || f->FieldKind != TFieldKind::fkData)
       continue;
     if (f->DataType() != TFieldType::ftString && f->DataType() != TFieldType::ftWideString)
       continue;

@@ -88,8 +88,8 @@ struct TClientDataSet::Impl {
   // The edit buffer: the record's values as they stood (editBase, a block
   // of its own; none for an insert or a key) under the values given since
   // (editVals where editSet is marked, editGiven listing those columns in
-  // increasing order). Without a base editVals holds all. A key's values
-  // (editSet empty) may be anywhere in editVals. Between edits editVals
+  // the order they were first given). Without a base editVals holds all. A
+  // key's values (editSet empty) may be anywhere in editVals. Between edits editVals
   // keeps its size with every value null, so that an append loop does not
   // make and free a value per column for each record, and a record's post
   // and the end of its edit look only at the columns given.
@@ -443,7 +443,7 @@ struct TClientDataSet::Impl {
     editVals[size_t(c)].swap(v);
     if (!editSet.empty() && !editSet[size_t(c)]) {
       editSet[size_t(c)] = 1;
-      editGiven.insert(std::upper_bound(editGiven.begin(), editGiven.end(), c), c);
+      editGiven.push_back(c);
     }
   }
 
@@ -648,7 +648,7 @@ static std::vector<TFieldDef> defsOf(const TClientDataSet* ds) {
       def.DataType = f->DataType();
       def.Size = f->Size;
       def.Precision = f->Precision;
-      def.Required = f->Required;
+      def.Required = f->Required();
       out.push_back(def);
     }
   }
@@ -1184,7 +1184,7 @@ int TClientDataSet::InternalBookmarkPos(const TBookmark& b) const {
   return d->posOf(id);
 }
 
-void TClientDataSet::StoreFieldValue(TField* f, QVariant v) {
+void TClientDataSet::StoreFieldValue(TField* f, QVariant&& v) {
   switch (f->FieldKind) {
     case TFieldKind::fkCalculated:
     case TFieldKind::fkLookup:
@@ -1214,7 +1214,7 @@ void TClientDataSet::CalculateFields() {
 
 QVariant TClientDataSet::GetFieldValue(const TField* f) const {
   if (f == pendingField_)
-    return pendingValue_;
+    return *pendingValue_;
   if (!d->store)
     return QVariant();
   switch (f->FieldKind) {
@@ -1270,6 +1270,18 @@ bool TClientDataSet::GetStoredWhole(const TField* f, int64_t& value, bool& isNul
   isNull = layout.isNull(row, f->storageIndex_);
   value = isNull ? 0 : layout.getInt(row, f->storageIndex_);
   return true;
+}
+
+const QVariant* TClientDataSet::HeldFieldValue(const TField* f) const {
+  if (f == pendingField_)
+    return pendingValue_;
+  if (!d->store || f->FieldKind != TFieldKind::fkData || f->DataType() == TFieldType::ftDataSet ||
+      f->storageIndex_ < 0 || d->readRec() != EditBuffer || !d->hasEditColumn(f->storageIndex_))
+    return nullptr;
+  // As editValue: a column of the record's own values is in its block.
+  if (d->editBase && !d->editSet[size_t(f->storageIndex_)])
+    return nullptr;
+  return &d->editVals[size_t(f->storageIndex_)];
 }
 
 QVariant TClientDataSet::GetOldValue(const TField* f) const {

@@ -188,6 +188,7 @@ class TClientDataSet : public TDataSet {
   QVariant GetFieldValue(const TField* f) const override;
   QVariant GetOldValue(const TField* f) const override;
   bool GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const override;
+  const QVariant* HeldFieldValue(const TField* f) const override;
   QVariant GetCurValue(const TField* f) const override;
 
   // Memory held by the records (arena blocks), for measurements.
@@ -218,7 +219,7 @@ class TClientDataSet : public TDataSet {
   void InternalDelete() override;
   TBookmark InternalBookmark(int pos) const override;
   int InternalBookmarkPos(const TBookmark& b) const override;
-  void StoreFieldValue(TField* f, QVariant v) override;
+  void StoreFieldValue(TField* f, QVariant&& v) override;
   void CalculateFields() override;
   void FilterChanged() override;
   void DoAfterScroll() override;

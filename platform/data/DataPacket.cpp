@@ -336,6 +336,13 @@ QVariant FieldVariant(TFieldType t, const QVariant& v) {
   return convertedFieldVariant(t, v);
 }
 
+QVariant FieldVariant(TFieldType t, QVariant&& v) {
+  const QVariant::Private& d = v.data_ptr();
+  if (const int kept = keptMetaType(t); kept != QMetaType::UnknownType && d.typeId() == kept)
+    return d.is_null ? QVariant() : std::move(v);
+  return convertedFieldVariant(t, v);
+}
+
 int FieldHeldMetaType(TFieldType t) { return keptMetaType(t); }
 
 // ---- TPacketTable ---------------------------------------------------------

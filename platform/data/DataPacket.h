@@ -206,3 +206,5 @@ std::vector<TPackedValue> UnpackValues(const QByteArray& data);
 // and FMT BCD, QString for texts, QByteArray for bytes and blobs. Null stays
 // null; EConvertError when the value does not convert.
 QVariant FieldVariant(TFieldType t, const QVariant& v);
+// The same, taking over a value already of the kept type instead of copying it.
+QVariant FieldVariant(TFieldType t, QVariant&& v);

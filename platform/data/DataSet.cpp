@@ -59,7 +59,7 @@ TField* TDataSet::CreateField(const TFieldDef& def) {
   }
   if (def.DataType == TFieldType::ftFloat && def.Precision > 0)
     f->Precision = def.Precision;
-  f->Required = def.Required;
+  f->SetRequired(def.Required);
   f->ReadOnly = def.ReadOnly;
   f->Visible = def.Visible;
   f->ProviderFlags = def.ProviderFlags;
@@ -80,6 +80,7 @@ void TDataSet::adoptField(std::unique_ptr<TField> f) {
     DatabaseError(QStringLiteral("Duplicate field name '%1'").arg(f->FieldName), Name);
   f->dataSet_ = this;
   fields_.items_.push_back(std::move(f));
+  requiredFieldsChanged();
 }
 
 void TDataSet::releaseField(TField* f) {
@@ -91,11 +92,15 @@ void TDataSet::releaseField(TField* f) {
       it->release();
       v.erase(it);
       f->dataSet_ = nullptr;
+      requiredFieldsChanged();
       return;
     }
 }
 
-void TDataSet::ClearFieldList() { fields_.items_.clear(); }
+void TDataSet::ClearFieldList() {
+  fields_.items_.clear();
+  requiredFieldsChanged();
+}
 
 // ---- state ----
 
@@ -385,11 +390,20 @@ void TDataSet::Append() {
   DoAfterScroll();
 }
 
+const std::vector<TField*>& TDataSet::RequiredFields() const {
+  if (!requiredFieldsValid_) {
+    requiredFields_.clear();
+    for (const std::unique_ptr<TField>& f : fields_.items_)
+      if (f->Required())
+        requiredFields_.push_back(f.get());
+    requiredFieldsValid_ = true;
+  }
+  return requiredFields_;
+}
+
 void TDataSet::CheckRequiredFields() const {
-  // Every post walks every field: without the bounds check of each look-up.
-  for (const std::unique_ptr<TField>& owned : fields_.items_) {
-    TField* f = owned.get();
-    if (f->Required && !f->ReadOnly && f->FieldKind == TFieldKind::fkData && f->IsNull()) {
+  for (TField* f : RequiredFields()) {
+    if (!f->ReadOnly && f->FieldKind == TFieldKind::fkData && f->IsNull()) {
       const_cast<TField*>(f)->FocusControl();
       DatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayName()));
     }
@@ -549,7 +563,7 @@ void TDataSet::InsertRecord(const QVariantList& values) {
   Post();
 }
 
-void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
+TDataSet::TFieldWrite TDataSet::checkFieldWrite(const TField* f) const {
   if (f->FieldKind == TFieldKind::fkAggregate)
     DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
   bool calc = f->FieldKind == TFieldKind::fkCalculated || f->FieldKind == TFieldKind::fkLookup;
@@ -558,42 +572,61 @@ void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
     // internally calculated ones too; nothing else.
     if (!calc && f->FieldKind != TFieldKind::fkInternalCalc)
       DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
-    StoreFieldValue(f, FieldVariant(f->DataType(), v));
-    return;
+    return TFieldWrite::Calculation;
   }
   if (calc)
     DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
-  if (state_ == TDataSetState::dsSetKey && f->FieldKind == TFieldKind::fkData) {
-    // A search key: no validation, no change event.
-    StoreFieldValue(f, FieldVariant(f->DataType(), v));
-    notify(TDataEvent::deFieldChange, reinterpret_cast<intptr_t>(f));
-    return;
-  }
+  if (state_ == TDataSetState::dsSetKey && f->FieldKind == TFieldKind::fkData)
+    return TFieldWrite::SearchKey;
   if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
     DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
   if (f->ReadOnly || f->DataType() == TFieldType::ftDataSet)
     DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
-  QVariant conv = FieldVariant(f->DataType(), v);
+  return TFieldWrite::Edit;
+}
+
+void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
+  const TFieldWrite kind = checkFieldWrite(f);
+  writeField(f, kind, FieldVariant(f->DataType(), v));
+}
+
+void TDataSet::SetFieldValue(TField* f, QVariant&& v) {
+  const TFieldWrite kind = checkFieldWrite(f);
+  writeField(f, kind, FieldVariant(f->DataType(), std::move(v)));
+}
+
+void TDataSet::writeField(TField* f, TFieldWrite kind, QVariant&& conv) {
+  if (kind == TFieldWrite::Calculation) {
+    StoreFieldValue(f, std::move(conv));
+    return;
+  }
+  if (kind == TFieldWrite::SearchKey) {
+    // A search key: no validation, no change event.
+    StoreFieldValue(f, std::move(conv));
+    notify(TDataEvent::deFieldChange, reinterpret_cast<intptr_t>(f));
+    return;
+  }
   if (f->MaxBlobSize > 0 && f->IsBlob() && !conv.isNull()) {
     qsizetype n = IsStringType(f->DataType()) ? conv.toString().size() * 2 : conv.toByteArray().size();
     if (n > f->MaxBlobSize)
       DatabaseError(QStringLiteral("Field '%1': value larger than %2 bytes").arg(f->DisplayName()).arg(f->MaxBlobSize), Name);
   }
-  // The value is lent to the validation and taken back; a write from a
-  // validation handler lends and takes back its own in turn, so that the
-  // handler still reads its field's new value after that write.
-  const TField* const outer = pendingField_;
+  // The value is lent to the validation: the field reads it there. A write
+  // from a validation handler lends its own in turn and puts this one back,
+  // so that the handler still reads its field's new value after that write.
+  const TField* const outerField = pendingField_;
+  const QVariant* const outerValue = pendingValue_;
   pendingField_ = f;
-  pendingValue_.swap(conv);
+  pendingValue_ = &conv;
   try {
     f->Validate();
   } catch (...) {
-    pendingField_ = outer;
-    pendingValue_.swap(conv);
+    pendingField_ = outerField;
+    pendingValue_ = outerValue;
     throw;
   }
-  pendingField_ = outer;
-  pendingValue_.swap(conv);
+  pendingField_ = outerField;
+  pendingValue_ = outerValue;
   StoreFieldValue(f, std::move(conv));
   modified_ = true;
   if (AutoCalcFields) {

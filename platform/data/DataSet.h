@@ -182,13 +182,19 @@ class TDataSet : public TObject {
 
   // Called by fields.
   virtual QVariant GetFieldValue(const TField* f) const = 0;
-  virtual void SetFieldValue(TField* f, const QVariant& v);
+  // A value handed over is converted and stored without a copy of it.
+  void SetFieldValue(TField* f, const QVariant& v);
+  void SetFieldValue(TField* f, QVariant&& v);
   virtual QVariant GetOldValue(const TField* f) const = 0;
   virtual QVariant GetCurValue(const TField* f) const { return GetFieldValue(f); }
   // The value of a field that the dataset keeps as a whole number (an
   // integer's value, an exact amount's raw units), read without building a
   // variant: false when only GetFieldValue can tell it.
   virtual bool GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const { return false; }
+  // The value GetFieldValue would give, where the dataset holds it as that
+  // variant (a record being edited, a value being validated), to be read in
+  // place; null where it would have to be built.
+  virtual const QVariant* HeldFieldValue(const TField* f) const { return nullptr; }
 
  protected:
   friend class TField;
@@ -227,8 +233,9 @@ class TDataSet : public TObject {
   virtual TBookmark InternalBookmark(int pos) const = 0;
   virtual int InternalBookmarkPos(const TBookmark& b) const = 0;  // -1 when not in the view
   // Stores a converted value of a data, internal-calc or calculated field;
-  // the value is handed over, so that a write makes no copy of it.
-  virtual void StoreFieldValue(TField* f, QVariant v) = 0;
+  // the value is handed over (what is left in v is the caller's to drop),
+  // so that a write makes no copy of it.
+  virtual void StoreFieldValue(TField* f, QVariant&& v) = 0;
   // Recomputes calculated and lookup fields of the active record.
   virtual void CalculateFields() = 0;
   virtual void FilterChanged() = 0;
@@ -249,6 +256,11 @@ class TDataSet : public TObject {
   // Raises "Field '%s' must have a value" for the first required data field
   // that is null.
   void CheckRequiredFields() const;
+  // The fields whose Required is set, in field order: every post looks at
+  // them, so they are listed once and listed again when a field comes, goes
+  // or changes its Required. Whether a field is read-only or of data kind
+  // is asked at each post.
+  const std::vector<TField*>& RequiredFields() const;
   void adoptField(std::unique_ptr<TField> f);
   void releaseField(TField* f);
   void ClearFieldList();
@@ -259,7 +271,7 @@ class TDataSet : public TObject {
   bool calcPending_ = false;
   // The value a field is being validated with: fields read it during OnValidate.
   const TField* pendingField_ = nullptr;
-  QVariant pendingValue_;
+  const QVariant* pendingValue_ = nullptr;
   // The view position of the first record matching the keys, or -1.
   int findKey(const QString& keyFields, const QVariant& keyValues, TLocateOptions options);
 
@@ -271,8 +283,16 @@ class TDataSet : public TObject {
   bool runErrorEvent(const TDataSetErrorEvent& ev, EDatabaseError& e);
   void notify(TDataEvent event, intptr_t info);
   void restoreFilter();
+  void requiredFieldsChanged() { requiredFieldsValid_ = false; }
+  // What a field write is, by the field and the state; raises for a write
+  // that is not allowed, before its value is converted.
+  enum class TFieldWrite : uint8_t { Calculation, SearchKey, Edit };
+  TFieldWrite checkFieldWrite(const TField* f) const;
+  void writeField(TField* f, TFieldWrite kind, QVariant&& conv);
 
   TFields fields_;
+  mutable std::vector<TField*> requiredFields_;
+  mutable bool requiredFieldsValid_ = false;
   TFieldDefs fieldDefs_;
   TDataSetState state_ = TDataSetState::dsInactive;
   int pos_ = -1;

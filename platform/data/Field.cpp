@@ -138,6 +138,14 @@ void TField::SetDataSet(TDataSet* ds) {
     self.release();  // the caller owns a field outside any dataset
 }
 
+void TField::SetRequired(bool on) {
+  if (on == required_)
+    return;
+  required_ = on;
+  if (dataSet_)
+    dataSet_->requiredFieldsChanged();
+}
+
 int TField::Index() const { return dataSet_ ? dataSet_->Fields().IndexOf(this) : -1; }
 
 namespace {
@@ -155,7 +163,17 @@ QVariant TField::Value() const {
   return ds->GetFieldValue(this);
 }
 
-bool TField::IsNull() const { return VarIsNull(Value()); }
+const QVariant* TField::heldValue() const {
+  const TDataSet* ds = DataSet();
+  return ds && ds->Active() ? ds->HeldFieldValue(this) : nullptr;
+}
+
+bool TField::IsNull() const {
+  // A record being filled is asked of its values without a copy of each.
+  if (const QVariant* v = heldValue())
+    return VarIsNull(*v);
+  return VarIsNull(Value());
+}
 
 bool TField::ReadStoredWhole(int64_t& value, bool& isNull) const {
   const TDataSet* ds = DataSet();
@@ -166,6 +184,12 @@ void TField::SetValue(const QVariant& v) {
   TDataSet* ds = need(this);
   ds->CheckActive();
   ds->SetFieldValue(this, v);
+}
+
+void TField::SetValue(QVariant&& v) {
+  TDataSet* ds = need(this);
+  ds->CheckActive();
+  ds->SetFieldValue(this, std::move(v));
 }
 
 QString TField::AsString() const {
@@ -195,6 +219,8 @@ double TField::AsFloat() const {
 }
 
 Currency TField::AsCurrency() const {
+  if (const QVariant* held = heldValue())
+    return VarIsNull(*held) ? Currency() : VarToCurr(*held);
   QVariant v = Value();
   return VarIsNull(v) ? Currency() : VarToCurr(v);
 }

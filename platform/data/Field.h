@@ -57,7 +57,6 @@ class TField : public TObject {
   int Size = 0;
   int Precision = 0;
   bool ReadOnly = false;
-  bool Required = false;
   bool Visible = true;
   TAlignment Alignment = TAlignment::taLeftJustify;
   TProviderFlags ProviderFlags = DefaultProviderFlags;
@@ -84,6 +83,11 @@ class TField : public TObject {
   TFieldNotifyEvent OnChange;
 
   TFieldType DataType() const { return dataType_; }
+  // A data field that is required must have a value when its record is
+  // posted. Set through the field, so that its dataset's list of required
+  // fields follows.
+  bool Required() const { return required_; }
+  void SetRequired(bool on);
   QString DisplayLabel() const { return displayLabel_.isEmpty() ? FieldName : displayLabel_; }
   void SetDisplayLabel(const QString& s) { displayLabel_ = s; }
   QString DisplayName() const { return DisplayLabel(); }
@@ -109,6 +113,7 @@ class TField : public TObject {
   QVariant Value() const;
   QVariant AsVariant() const { return Value(); }
   void SetValue(const QVariant& v);
+  void SetValue(QVariant&& v);
   void SetAsVariant(const QVariant& v) { SetValue(v); }
 
   QString AsString() const;
@@ -156,9 +161,12 @@ class TField : public TObject {
   friend class TDataSet;
   friend class TClientDataSet;
   friend std::unique_ptr<TField> CreateFieldOfType(TFieldType type);
+  // The value as its dataset holds it, when it can be read in place.
+  const QVariant* heldValue() const;
   TFieldType dataType_;
   QString displayLabel_;
   TDataSet* dataSet_ = nullptr;
+  bool required_ = false;
   int storageIndex_ = -1;  // column in the record layout, or slot of a calculated value
 };
 

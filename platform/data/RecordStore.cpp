@@ -379,10 +379,10 @@ RowRef RowLayout::build(const std::vector<QVariant>& values, const std::vector<i
 
 RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_t* cols, size_t count) const {
   // A record being appended: most columns null. The block starts as all
-  // null and only the values present are written, in column order, so it is
-  // the block buildEdited makes, without its passes over every column.
-  // Values are converted before anything is allocated; one already of the
-  // type its column keeps is taken as it is.
+  // null and only the values present are written, the variable-length ones
+  // in column order, so it is the block buildEdited makes, without its
+  // passes over every column. Values are converted before anything is
+  // allocated; one already of the type its column keeps is taken as it is.
   struct Present {
     size_t col;
     const QVariant* value;
@@ -390,7 +390,7 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
   };
   QVarLengthArray<QVariant, 64> kept;
   kept.reserve(static_cast<qsizetype>(count));  // no move: the pointers stay valid
-  QVarLengthArray<Present, 64> present;
+  QVarLengthArray<Present, 64> fixed, var;
   size_t size = fixedEnd_;
   const size_t n = std::min(cols_.size(), values.size());
   for (size_t k = 0; k < count; ++k) {
@@ -415,9 +415,17 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
       if (isNullValue(*v))
         continue;
     }
-    if (col.width == 0)
-      size += varLength(col, *v);
-    present.append({i, v, held});
+    if (col.width > 0) {
+      fixed.append({i, v, held});
+      continue;
+    }
+    size += varLength(col, *v);
+    // The columns come in the order an edit gave them: the few
+    // variable-length values are put in column order as they come.
+    qsizetype at = var.size();
+    var.append({i, v, held});
+    for (; at > 0 && var[at - 1].col > i; --at)
+      std::swap(var[at - 1], var[at]);
   }
   RowHeader* h = newBlock(size);
   uint8_t* out = reinterpret_cast<uint8_t*>(h);
@@ -425,13 +433,15 @@ RowRef RowLayout::buildColumns(const std::vector<QVariant>& values, const int32_
     std::memcpy(out + sizeof(RowHeader), allNull_.data(), nullBytes_);
   std::memset(out + sizeof(RowHeader) + nullBytes_, 0, fixedEnd_ - sizeof(RowHeader) - nullBytes_);
   uint32_t varAt = fixedEnd_;
-  for (const Present& pv : present) {
+  for (const Present& pv : fixed) {
     const Col& col = cols_[pv.col];
     setNull(out, pv.col, false);
-    if (col.width > 0)
-      pv.held ? putHeld(out + col.offset, col, *pv.value) : putFixed(out + col.offset, col, *pv.value);
-    else
-      putVarValue(out, varAt, out + col.offset, col, *pv.value);
+    pv.held ? putHeld(out + col.offset, col, *pv.value) : putFixed(out + col.offset, col, *pv.value);
+  }
+  for (const Present& pv : var) {
+    const Col& col = cols_[pv.col];
+    setNull(out, pv.col, false);
+    putVarValue(out, varAt, out + col.offset, col, *pv.value);
   }
   return RowRef(h);
 }

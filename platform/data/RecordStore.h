@@ -116,7 +116,7 @@ class RowLayout {
   // A new block from one variant per column (null or convertible to the
   // column's type).
   RowRef build(const std::vector<QVariant>& values) const;
-  // The same block when only the columns listed in given (in increasing
+  // The same block when only the columns listed in given (each once, in any
   // order) may hold a value: the others are not looked at.
   RowRef build(const std::vector<QVariant>& values, const std::vector<int32_t>& given) const;
   // A new block with the values of base (none: nulls) but for the columns
@@ -135,7 +135,7 @@ class RowLayout {
   void writeRowsToPacket(const std::vector<const RowRef*>& rows, TPacketTable& t, const std::vector<int>& map) const;
 
  private:
-  // build over the columns cols[0..count), in increasing order (none: all).
+  // build over the columns cols[0..count), each once (none: all).
   RowRef buildColumns(const std::vector<QVariant>& values, const int32_t* cols, size_t count) const;
 
   std::vector<Col> cols_;

@@ -56,7 +56,7 @@ void progress(TWaitForm* w, int total, int done) {
 }
 
 // Writes a field whatever its read-only flag, and puts the flag back.
-void writeField(TField* f, const QVariant& v) { ForceFieldValue(f, v); }
+void writeField(TField* f, QVariant&& v) { ForceFieldValue(f, std::move(v)); }
 
 // The readers' writes: a text or amount only when not empty or zero.
 void putText(TField* f, const QString& s) {

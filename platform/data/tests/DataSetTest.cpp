@@ -104,7 +104,7 @@ TEST(DataSetStates, WhichOperationsEachStateAllows) {
   };
   for (const Case& c : cases) {
     TClientDataSet ds;
-    ds.AddField<TIntegerField>("Id")->Required = true;
+    ds.AddField<TIntegerField>("Id")->SetRequired(true);
     ds.AddField<TWideStringField>("Name");
     ds.AddField<TIntegerField>("Calc", TFieldKind::fkCalculated);
     ds.CreateDataSet();

@@ -19,7 +19,7 @@ TEST(Fields, DefaultClassesSizesAndPropertiesFollowTheDefinitions) {
   EXPECT_NE(dynamic_cast<TStringField*>(ds.FieldByName("S")), nullptr);
   EXPECT_EQ(ds.FieldByName("S")->Size, 12);
   EXPECT_NE(dynamic_cast<TWideStringField*>(ds.FieldByName("W")), nullptr);
-  EXPECT_TRUE(ds.FieldByName("I")->Required);
+  EXPECT_TRUE(ds.FieldByName("I")->Required());
   EXPECT_NE(dynamic_cast<TCurrencyField*>(ds.FieldByName("C")), nullptr);
   auto* bcd = dynamic_cast<TBCDField*>(ds.FieldByName("B"));
   ASSERT_NE(bcd, nullptr);
@@ -151,6 +151,48 @@ TEST(Fields, StoredWholeNumbersReadAsTheValueWithoutAVariant) {
   EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
 }
 
+// A record being edited tells whether a field is null, and its amount, as
+// its value does: values given in the edit, values it kept from the row,
+// values it never had, and a value being validated.
+TEST(Fields, AnEditedRecordIsReadAsItsValuesTellIt) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("I");
+  ds.AddField<TCurrencyField>("C");
+  ds.AddField<TWideStringField>("Name");
+  ds.CreateDataSet();
+  ds.AppendRecord({3, QVariant::fromValue(Currency::fromRaw(25000)), "a"});
+  QStringList seen;
+  const auto check = [&](const char* step) {
+    for (const char* name : {"I", "C", "Name"}) {
+      TField* f = ds.FieldByName(name);
+      const QVariant v = f->Value();
+      EXPECT_EQ(f->IsNull(), VarIsNull(v)) << step << " " << name;
+      if (f->DataType() != TFieldType::ftWideString)
+        EXPECT_EQ(f->AsCurrency(), VarIsNull(v) ? Currency() : VarToCurr(v)) << step << " " << name;
+    }
+  };
+  ds.Append();
+  check("appended, nothing given");
+  ds.FieldByName("C")->SetAsCurrency(Currency::fromRaw(-7));
+  ds.FieldByName("Name")->Clear();
+  check("appended, an amount and a null given");
+  ds.Cancel();
+  ds.First();
+  ds.Edit();
+  check("edited, nothing given");
+  ds.FieldByName("I")->Clear();
+  ds.FieldByName("C")->SetAsCurrency(Currency::fromRaw(40000));
+  check("edited, a null and an amount given");
+  ds.FieldByName("I")->OnValidate = [&](TField* f) {
+    seen << (f->IsNull() ? "null" : QString::number(f->AsCurrency().raw()));
+  };
+  ds.FieldByName("I")->SetAsInteger(9);
+  ds.FieldByName("I")->Clear();
+  EXPECT_EQ(seen, QStringList({"90000", "null"}));
+  ds.Post();
+  check("posted");
+}
+
 TEST(Fields, EventsSeeTheNewValueAndARefusalKeepsTheOldOne) {
   auto ds = MakePeople({{1, "a", 10, QVariant()}});
   TField* name = ds->FieldByName("Name");
@@ -182,7 +224,7 @@ TEST(Fields, EventsSeeTheNewValueAndARefusalKeepsTheOldOne) {
 
 TEST(Fields, RequiredReadOnlyValidCharsAndBlobLimits) {
   TClientDataSet ds;
-  ds.AddField<TIntegerField>("Id")->Required = true;
+  ds.AddField<TIntegerField>("Id")->SetRequired(true);
   auto* code = ds.AddField<TStringField>("Code");
   code->ReadOnly = true;
   code->ValidChars = "0123456789:-";
@@ -205,6 +247,45 @@ TEST(Fields, RequiredReadOnlyValidCharsAndBlobLimits) {
   ds.FieldByName("Id")->SetAsInteger(1);
   ds.Post();
   EXPECT_EQ(ds.RecordCount(), 1);
+}
+
+// A post checks the fields required as they stand: the list of them follows
+// a field's Required turned on or off between posts, and fields added or
+// removed while the dataset is closed.
+TEST(Fields, PostChecksTheFieldsRequiredAtThatPost) {
+  const auto postError = [](TClientDataSet& ds) -> QString {
+    ds.Append();
+    try {
+      ds.Post();
+    } catch (const EDatabaseError& e) {
+      ds.Cancel();
+      return e.Message;
+    }
+    return QString();
+  };
+  TClientDataSet ds;
+  auto* id = ds.AddField<TIntegerField>("Id");
+  auto* name = ds.AddField<TWideStringField>("Name");
+  ds.CreateDataSet();
+  EXPECT_EQ(postError(ds), "");
+  name->SetRequired(true);
+  EXPECT_EQ(postError(ds), "Field 'Name' must have a value");
+  id->SetRequired(true);
+  EXPECT_EQ(postError(ds), "Field 'Id' must have a value");
+  id->SetRequired(false);
+  name->ReadOnly = true;
+  EXPECT_EQ(postError(ds), "");
+  name->ReadOnly = false;
+  EXPECT_EQ(postError(ds), "Field 'Name' must have a value");
+  EXPECT_EQ(ds.RecordCount(), 2);
+  ds.Close();
+  name->SetDataSet(nullptr);
+  std::unique_ptr<TField> gone(name);
+  auto* code = ds.AddField<TIntegerField>("Code");
+  code->SetRequired(true);
+  ds.FieldDefs().Clear();
+  ds.CreateDataSet();
+  EXPECT_EQ(postError(ds), "Field 'Code' must have a value");
 }
 
 TEST(Fields, InternallyCalculatedValuesAreStoredAndCanBeIndexed) {

@@ -288,7 +288,7 @@ TEST(Files, SaveAndLoadKeepRowsAndFieldProperties) {
   back.LoadFromFile(path);
   EXPECT_EQ(back.Data(), ds->Data());
   EXPECT_EQ(back.ChangeCount(), 0);
-  EXPECT_TRUE(back.FieldByName("Id")->Required);
+  EXPECT_TRUE(back.FieldByName("Id")->Required());
   back.Last();
   EXPECT_EQ(back.FieldByName("Amount")->AsCurrency(), Currency::fromRaw(12345));
   QByteArray before = back.Data();

@@ -75,9 +75,9 @@ TEST(RowLayout, ABlockFromValuesIsTheBlockOfAnEditGivingEveryColumn) {
   }
 }
 
-// A record built from the columns an edit gave is the block built from
-// every column with the others null: values left in the other columns are
-// not looked at.
+// A record built from the columns an edit gave, in whatever order, is the
+// block built from every column with the others null: values left in the
+// other columns are not looked at.
 TEST(RowLayout, ABlockFromTheGivenColumnsIgnoresEveryOtherColumn) {
   const RowLayout layout(kTypes);
   const QVariant null;
@@ -104,6 +104,7 @@ TEST(RowLayout, ABlockFromTheGivenColumnsIgnoresEveryOtherColumn) {
       {"one fixed value", {6}},
       {"texts and bytes", {4, 10, 11}},
       {"fixed and variable values", {0, 2, 4, 6, 7, 8, 9, 10, 11}},
+      {"in the order an edit gave them", {11, 7, 10, 0, 4, 9, 2}},
       {"the dataset column and columns beyond the row", {2, 5, 12, 40}},
   };
   for (const Case& c : cases) {
