@@ -167,8 +167,9 @@ TEST(Fields, AnEditedRecordIsReadAsItsValuesTellIt) {
       TField* f = ds.FieldByName(name);
       const QVariant v = f->Value();
       EXPECT_EQ(f->IsNull(), VarIsNull(v)) << step << " " << name;
-      if (f->DataType() != TFieldType::ftWideString)
+      if (f->DataType() != TFieldType::ftWideString) {
         EXPECT_EQ(f->AsCurrency(), VarIsNull(v) ? Currency() : VarToCurr(v)) << step << " " << name;
+      }
     }
   };
   ds.Append();
