@@ -430,12 +430,18 @@ struct TClientDataSet::Impl {
 
   bool hasEditColumn(int c) const { return editOpen && c >= 0 && c < int(editVals.size()); }
 
+  // The value of column c the edit holds as a variant: one given since the
+  // edit began, or any without a base; null where it is the base block's.
+  const QVariant* heldEditValue(int c) const {
+    if (!hasEditColumn(c) || (editBase && !editSet[size_t(c)]))
+      return nullptr;
+    return &editVals[size_t(c)];
+  }
+
   QVariant editValue(int c) const {
-    if (!hasEditColumn(c))
-      return QVariant();
-    if (editBase && !editSet[size_t(c)])
-      return layout().get(editBase, c);
-    return editVals[size_t(c)];
+    if (const QVariant* held = heldEditValue(c))
+      return *held;
+    return hasEditColumn(c) ? layout().get(editBase, c) : QVariant();
   }
 
   // The value is taken by exchange: v is left holding the one it replaces.
@@ -1276,12 +1282,9 @@ const QVariant* TClientDataSet::HeldFieldValue(const TField* f) const {
   if (f == pendingField_)
     return pendingValue_;
   if (!d->store || f->FieldKind != TFieldKind::fkData || f->DataType() == TFieldType::ftDataSet ||
-      f->storageIndex_ < 0 || d->readRec() != EditBuffer || !d->hasEditColumn(f->storageIndex_))
+      f->storageIndex_ < 0 || d->readRec() != EditBuffer)
     return nullptr;
-  // As editValue: a column of the record's own values is in its block.
-  if (d->editBase && !d->editSet[size_t(f->storageIndex_)])
-    return nullptr;
-  return &d->editVals[size_t(f->storageIndex_)];
+  return d->heldEditValue(f->storageIndex_);
 }
 
 QVariant TClientDataSet::GetOldValue(const TField* f) const {
