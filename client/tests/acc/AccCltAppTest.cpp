@@ -4,31 +4,32 @@
 #include "client/AccRequestEval.h"
 #include "client/OrvaSecurity.h"
 #include "client/UserSessions.h"
-#include "core/DataSetDef.h"
+#include "client/tests/CltAppFixture.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/LoginDlgs.h"
-#include "client/tests/CltAppFixture.h"
 #include "controls/ZfdDBEdit.h"
+#include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
-#include "core/ui/DynamicCDS.h"
-#include "platform/ui/DBCtrls.h"
 #include "core/XMLUtils.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/db/DbServer.h"
+#include "platform/net/AppServerEndpoint.h"
 #include "platform/os/Registry.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testkit/ChildrenOf.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/testkit/TestEnv.h"
-#include "platform/data/ClientDataSet.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
+#include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
-#include "server/RemoteRequests.h"
 #include "server/tests/TestEndpoint.h"
-#include "platform/net/AppServerEndpoint.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -832,7 +833,7 @@ TEST_P(AccCltAppLogin, DepartmentsAndDenyListDefinitions) {
   ModalScript script;
   script.Then([&](QWidget* w) {
     auto* f = dynamic_cast<TCustomForm*>(w);
-    auto* text = w->findChild<TEdit*>();
+    auto* text = testkit::childOf<TEdit>(w);
     caption = w->windowTitle();
     if (text) {
       shown = text->GetText();

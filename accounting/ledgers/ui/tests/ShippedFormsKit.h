@@ -14,6 +14,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
 #include "core/DataSetDef.h"
+#include "platform/testkit/ChildrenOf.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/BaseCDSFrame.h"
 
@@ -30,7 +31,7 @@ inline QStringList GridColumns(TZfdDBGrid* grid) {
 
 // The caption of the label showing that content id; empty when none does.
 inline QString LabelCaption(QWidget* frame, int contentId) {
-  for (TZfdLabel* l : frame->findChildren<TZfdLabel*>())
+  for (TZfdLabel* l : testkit::childrenOf<TZfdLabel>(frame))
     if (l->ContentId() == contentId)
       return l->Caption();
   return QString();
@@ -47,14 +48,14 @@ inline void ExpectPartsBindToTheirDefinitions(const TShippedDefinitions& defs) {
       auto* part = Create<TZfdFrame>(nullptr);
       ReadFormDefText(text, part, {});
       int bound = 0;
-      for (TZfdDBGrid* grid : part->findChildren<TZfdDBGrid*>()) {
+      for (TZfdDBGrid* grid : testkit::childrenOf<TZfdDBGrid>(part)) {
         ASSERT_TRUE(grid->DataSetDef());
         for (const QString& field : GridColumns(grid)) {
           EXPECT_TRUE(grid->DataSetDef()->FindField(field)) << field.toStdString();
           ++bound;
         }
       }
-      for (TZfdDBEdit* edit : part->findChildren<TZfdDBEdit*>()) {
+      for (TZfdDBEdit* edit : testkit::childrenOf<TZfdDBEdit>(part)) {
         ASSERT_TRUE(edit->DataSetDef());
         EXPECT_TRUE(edit->DataSetDef()->FindField(edit->FieldName())) << edit->FieldName().toStdString();
         ++bound;

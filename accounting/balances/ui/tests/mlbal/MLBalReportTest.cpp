@@ -50,6 +50,7 @@
 #include "ui/framework/tests/ConditionGrid.h"
 
 #include "MLBalRefusal.h"
+#include "platform/testkit/ChildrenOf.h"
 
 #include <algorithm>
 #include <functional>
@@ -175,7 +176,7 @@ QString designGridPart(TZfdDefDlg* dlg, const std::vector<CondStep>& steps) {
   part->SetDesigning(true);
   ReadFormDefText(dlg->FormDefCDS->FieldByName(QStringLiteral("fd_DetDfm"))->AsString(), part,
                   dlg->FindComponentInstance);
-  const QList<TZfdDBGrid*> grids = part->findChildren<TZfdDBGrid*>();
+  const QList<TZfdDBGrid*> grids = testkit::childrenOf<TZfdDBGrid>(part);
   EXPECT_EQ(grids.size(), 1);
   if (grids.size() != 1)
     return QString();

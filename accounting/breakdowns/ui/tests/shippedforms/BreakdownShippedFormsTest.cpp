@@ -19,6 +19,7 @@
 #include "controls/ZfdDBEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
+#include "platform/testkit/ChildrenOf.h"
 
 #include <functional>
 
@@ -116,7 +117,7 @@ TEST_P(BreakdownShippedFormsTest, EachBreakdownOpensOnItsShippedFormWithTheItems
     }
     // The header: the subject's code and the report's period.
     QString code;
-    for (TZfdDBEdit* e : f->findChildren<TZfdDBEdit*>())
+    for (TZfdDBEdit* e : testkit::childrenOf<TZfdDBEdit>(f))
       if (e->Name() == QLatin1String("edt_Code") && e->Field())
         code = e->Field()->AsString();
     EXPECT_EQ(code, c.code);

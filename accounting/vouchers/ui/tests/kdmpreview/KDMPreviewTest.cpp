@@ -12,6 +12,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/ChildrenOf.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -110,7 +111,7 @@ TEST(KDMPreview, EscapeClosesTheModalPreview) {
   bool closed = false;
   ModalSteps steps;
   steps.Then([&](TCustomForm* f) {
-    auto* frame = f->findChild<TKDMEArtCDSFrame*>();
+    auto* frame = testkit::childOf<TKDMEArtCDSFrame>(f);
     ASSERT_NE(frame, nullptr);
     rows = frame->Lines()->RecordCount();
     quint16 key = 27;

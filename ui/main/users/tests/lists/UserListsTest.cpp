@@ -7,12 +7,13 @@
 
 #include "client/AccRequestEval.h"
 #include "client/UserLists.h"
-#include "core/ui/CommonDD_DM.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/os/Account.h"
 #include "platform/rtl/Exception.h"
+#include "platform/testkit/ChildrenOf.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -273,7 +274,7 @@ TEST_P(UserListsTest, TheUsersWindowAsksBeforeSavingANewRow) {
   {
     ModalSteps steps;
     steps.Answer(mrYes).Then([](TCustomForm* f) {
-      auto* list = dynamic_cast<TUserDeptCDSFrame*>(static_cast<QWidget*>(f)->findChild<TUserDeptCDSFrame*>());
+      auto* list = testkit::childOf<TUserDeptCDSFrame>(f);
       EXPECT_TRUE(list && list->ReportOnly);
       f->SetModalResult(mrCancel);
     });
