@@ -1252,17 +1252,23 @@ QVariant TClientDataSet::GetFieldValue(const TField* f) const {
   return FieldVariant(f->DataType(), d->layout().get(d->store->Rec(rec).cur, f->storageIndex_));
 }
 
-bool TClientDataSet::GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const {
-  // A stored data field of the type its column keeps, read from the row as
-  // GetFieldValue would: the edit buffer and a pending write hold variants.
-  if (f == pendingField_ || !d->store || f->FieldKind != TFieldKind::fkData || f->storageIndex_ < 0)
-    return false;
-  const vivur::data::RowLayout& layout = d->layout();
-  const vivur::data::RowLayout::Col& col = layout.col(f->storageIndex_);
+int TClientDataSet::wholeColumn(const TField* f) const {
+  if (!d->store || f->FieldKind != TFieldKind::fkData || f->storageIndex_ < 0)
+    return -1;
+  const vivur::data::RowLayout::Col& col = d->layout().col(f->storageIndex_);
   const TFieldType t = col.type;
   const bool whole = t == TFieldType::ftSmallint || t == TFieldType::ftWord || t == TFieldType::ftInteger ||
                      t == TFieldType::ftAutoInc || t == TFieldType::ftLargeint || IsCurrencyType(t);
-  if (!whole || t != f->DataType() || col.width <= 0)
+  return whole && t == f->DataType() && col.width > 0 ? f->storageIndex_ : -1;
+}
+
+bool TClientDataSet::GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const {
+  // A stored data field of the type its column keeps, read from the row as
+  // GetFieldValue would: the edit buffer and a pending write hold variants.
+  if (f == pendingField_)
+    return false;
+  const int c = wholeColumn(f);
+  if (c < 0)
     return false;
   const int rec = d->readRec();
   if (rec == EditBuffer)
@@ -1272,9 +1278,32 @@ bool TClientDataSet::GetStoredWhole(const TField* f, int64_t& value, bool& isNul
     isNull = true;
     return true;
   }
+  const vivur::data::RowLayout& layout = d->layout();
   const vivur::data::RowRef& row = d->store->Rec(rec).cur;
-  isNull = layout.isNull(row, f->storageIndex_);
-  value = isNull ? 0 : layout.getInt(row, f->storageIndex_);
+  isNull = layout.isNull(row, c);
+  value = isNull ? 0 : layout.getInt(row, c);
+  return true;
+}
+
+bool TClientDataSet::GetStoredWholes(const TField* f, int recNo, int count, int64_t* values, uint8_t* nulls) const {
+  // Only in the browse state is every record of the view as the store keeps
+  // it: an edited or inserted one is the edit buffer's.
+  if (State() != TDataSetState::dsBrowse || count < 0)
+    return false;
+  const int c = wholeColumn(f);
+  if (c < 0)
+    return false;
+  d->ensureView();
+  if (recNo < 1 || recNo - 1 > int(d->view.size()) - count)
+    return false;
+  const vivur::data::RowLayout& layout = d->layout();
+  const int32_t* recs = d->view.data() + (recNo - 1);
+  for (int i = 0; i < count; ++i) {
+    const vivur::data::RowRef& row = d->store->Rec(recs[i]).cur;
+    const bool null = layout.isNull(row, c);
+    nulls[i] = null;
+    values[i] = null ? 0 : layout.getInt(row, c);
+  }
   return true;
 }
 

@@ -188,6 +188,7 @@ class TClientDataSet : public TDataSet {
   QVariant GetFieldValue(const TField* f) const override;
   QVariant GetOldValue(const TField* f) const override;
   bool GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const override;
+  bool GetStoredWholes(const TField* f, int recNo, int count, int64_t* values, uint8_t* nulls) const override;
   const QVariant* HeldFieldValue(const TField* f) const override;
   QVariant GetCurValue(const TField* f) const override;
 
@@ -231,6 +232,9 @@ class TClientDataSet : public TDataSet {
   friend struct Impl;
 
   void StoreChanged(vivur::data::TRecordStore* store, const void* origin);
+  // The record layout's column of a stored data field that keeps whole
+  // numbers of the field's own type in its slot; -1 for any other field.
+  int wholeColumn(const TField* f) const;
   void openOnPacket(const TPacketTable& packet);
   void openOnStore();
   void bindFields();

@@ -191,6 +191,10 @@ class TDataSet : public TObject {
   // integer's value, an exact amount's raw units), read without building a
   // variant: false when only GetFieldValue can tell it.
   virtual bool GetStoredWhole(const TField* f, int64_t& value, bool& isNull) const { return false; }
+  // The same of a stretch of the view's records (TField::ReadStoredWholes).
+  virtual bool GetStoredWholes(const TField* f, int recNo, int count, int64_t* values, uint8_t* nulls) const {
+    return false;
+  }
   // The value GetFieldValue would give, where the dataset holds it as that
   // variant (a record being edited, a value being validated), to be read in
   // place; null where it would have to be built.

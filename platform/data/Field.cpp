@@ -180,6 +180,11 @@ bool TField::ReadStoredWhole(int64_t& value, bool& isNull) const {
   return ds && ds->Active() && ds->GetStoredWhole(this, value, isNull);
 }
 
+bool TField::ReadStoredWholes(int recNo, int count, int64_t* values, uint8_t* nulls) const {
+  const TDataSet* ds = DataSet();
+  return ds && ds->Active() && ds->GetStoredWholes(this, recNo, count, values, nulls);
+}
+
 void TField::SetValue(const QVariant& v) {
   TDataSet* ds = need(this);
   ds->CheckActive();

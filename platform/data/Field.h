@@ -109,6 +109,13 @@ class TField : public TObject {
   // without a variant. False when the dataset cannot read it so: Value()
   // tells it then.
   bool ReadStoredWhole(int64_t& value, bool& isNull) const;
+  // ReadStoredWhole of the records at the 1-based view positions recNo ..
+  // recNo + count - 1 in one call, the cursor left where it is: a pass over
+  // many rows reads a column a stretch at a time. values[i] and nulls[i]
+  // (1: null, its value 0) are those of the record at recNo + i. False, with
+  // nothing read, where ReadStoredWhole could not read the field, outside
+  // the browse state and for positions outside the view.
+  bool ReadStoredWholes(int recNo, int count, int64_t* values, uint8_t* nulls) const;
   void Clear() { SetValue(QVariant()); }
   QVariant Value() const;
   QVariant AsVariant() const { return Value(); }

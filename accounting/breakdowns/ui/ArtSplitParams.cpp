@@ -23,6 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -179,6 +180,45 @@ void TASColCondList::AccumulateRow() {
   }
   if (!SumFromServer)
     setValue(SumField, row);
+  SumTotal += row;
+}
+
+void TASColCondList::ReadRows(TDataSet* ds, int recNo, int count) {
+  readCount_ = count;
+  read_.assign(size_t(Count()) * size_t(count), Currency());
+  wholes_.resize(size_t(count));
+  nulls_.resize(size_t(count));
+  for (int j = 0; j < Count(); ++j) {
+    const TASCond& c = *items_[size_t(j)];
+    Currency* out = read_.data() + size_t(j) * size_t(count);
+    if (!c.Field)
+      continue;
+    // A count kept as an amount is read through its value, as valueOf
+    // reads it.
+    const bool count4 = Kind == CountKind;
+    if (!(count4 && IsCurrencyType(c.Field->DataType())) &&
+        c.Field->ReadStoredWholes(recNo, count, wholes_.data(), nulls_.data())) {
+      for (int i = 0; i < count; ++i)
+        if (!nulls_[size_t(i)])
+          out[i] = count4 ? Currency::fromInt64(wholes_[size_t(i)]) : Currency::fromRaw(wholes_[size_t(i)]);
+      continue;
+    }
+    for (int i = 0; i < count; ++i) {
+      TDataSet::TRecordScope row(ds, recNo + i);
+      out[i] = valueOf(c);
+    }
+  }
+}
+
+void TASColCondList::AccumulateReadRow(int i) {
+  Currency row;
+  for (size_t j = 0; j < items_.size(); ++j) {
+    TASCond& c = *items_[j];
+    const Currency v = read_[j * size_t(readCount_) + size_t(i)];
+    c.Total += v;
+    if (c.ApplySum)
+      row += v;
+  }
   SumTotal += row;
 }
 
@@ -400,27 +440,45 @@ void TArtSplitCalcer::Run() {
   QElapsedTimer shown;
   bool first = true;
   int row = 0;
-  for (ds_->First(); !ds_->Eof(); ds_->Next()) {
-    if (writes)
-      ds_->Edit();
+  auto done = [&] {
     ++row;
-    if (order)
-      order->SetAsInteger(row);
-    for (int k = 0; k < ArtSplitColKinds; ++k)
-      p_.ColCondList(k).AccumulateRow();
-    if (writes)
+    if (!wait_)
+      return;
+    if (wait_->Cancelled())
+      Abort();
+    // The progress is drawn when the window's events are handled: set on
+    // every row it would repaint the bar tens of thousands of times.
+    if (first || shown.elapsed() >= 50) {
+      wait_->SetProgress(count, row);
+      ProcessMessages();
+      shown.start();
+      first = false;
+    }
+  };
+  if (writes) {
+    for (ds_->First(); !ds_->Eof(); ds_->Next()) {
+      ds_->Edit();
+      if (order)
+        order->SetAsInteger(row + 1);
+      for (int k = 0; k < ArtSplitColKinds; ++k)
+        p_.ColCondList(k).AccumulateRow();
       ds_->Post();
-    if (wait_) {
-      if (wait_->Cancelled())
-        Abort();
-      // The progress is drawn when the window's events are handled: set
-      // on every row it would repaint the bar tens of thousands of times.
-      if (first || shown.elapsed() >= 50) {
-        wait_->SetProgress(count, row);
-        ProcessMessages();
-        shown.start();
-        first = false;
-      }
+      done();
+    }
+    return;
+  }
+  // Only the grand totals are wanted: the rows are read where they stand,
+  // a stretch of each column at a time, the cursor and its events left
+  // alone.
+  constexpr int Stretch = 512;
+  for (int from = 1; from <= count; from += Stretch) {
+    const int n = std::min(Stretch, count - from + 1);
+    for (int k = 0; k < ArtSplitColKinds; ++k)
+      p_.ColCondList(k).ReadRows(ds_, from, n);
+    for (int i = 0; i < n; ++i) {
+      for (int k = 0; k < ArtSplitColKinds; ++k)
+        p_.ColCondList(k).AccumulateReadRow(i);
+      done();
     }
   }
 }

@@ -124,6 +124,13 @@ class TASColCondList {
   // field unless the statement gave it; every grand total grows by the
   // row's values.
   void AccumulateRow();
+  // The columns' values of the rows at the view positions recNo .. recNo +
+  // count - 1, read without moving the cursor: a column the dataset keeps
+  // as whole numbers a stretch at a time, any other row by row.
+  void ReadRows(TDataSet* ds, int recNo, int count);
+  // AccumulateRow of row i of the rows last read, without a row sum to
+  // write (only the statement's, or none).
+  void AccumulateReadRow(int i);
   // The row sum of the current row, grand totals untouched.
   void WriteRowSum();
   // The current row holds the grand totals, each multiplied by `sign`.
@@ -133,6 +140,11 @@ class TASColCondList {
   Currency valueOf(const TASCond& c) const;
   void setValue(TField* f, Currency v) const;
   std::vector<std::unique_ptr<TASCond>> items_;
+  // The rows last read, column after column, readCount_ values each.
+  std::vector<Currency> read_;
+  int readCount_ = 0;
+  std::vector<int64_t> wholes_;
+  std::vector<uint8_t> nulls_;
 };
 
 class TArtSplitParams : public TReportParams {

@@ -151,6 +151,77 @@ TEST(Fields, StoredWholeNumbersReadAsTheValueWithoutAVariant) {
   EXPECT_FALSE(ds.FieldByName("I")->ReadStoredWhole(value, null));
 }
 
+// A stretch of the view read at once gives what ReadStoredWhole gives on
+// each of its records, in the view's order, the cursor left where it
+// stands and no scroll told; fields kept otherwise, stretches that leave
+// the view and a dataset in edit are refused with nothing written.
+TEST(Fields, AStretchOfStoredWholeNumbersIsReadAsEachRecordKeepsItWithoutMovingTheCursor) {
+  const auto amount = [](int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); };
+  auto people = MakePeople({{3, "c", amount(-30000), EncodeDate(2024, 1, 3)},
+                            {1, "a", QVariant(), EncodeDate(2024, 1, 1)},
+                            {4, "d", amount(40001), EncodeDate(2024, 1, 4)},
+                            {2, "b", amount(20000), EncodeDate(2024, 1, 2)}});
+  TClientDataSet& ds = *people;
+  // The view in the order of Id, less the row of 4.
+  ds.SetIndexFieldNames("Id");
+  ds.SetFilter("Id <> 4");
+  ds.SetFiltered(true);
+  ds.Last();
+  int scrolls = 0;
+  ds.AfterScroll = [&](TDataSet*) { ++scrolls; };
+  const struct {
+    const char* field;
+    int recNo, count;
+    bool read;
+    std::vector<int64_t> values;  // 0 where null
+    std::vector<uint8_t> nulls;
+  } cases[] = {
+      {"Id", 1, 3, true, {1, 2, 3}, {0, 0, 0}},
+      {"Amount", 1, 3, true, {0, 20000, -30000}, {1, 0, 0}},
+      {"Amount", 2, 1, true, {20000}, {0}},
+      {"Id", 3, 0, true, {}, {}},
+      {"Id", 2, 3, false, {}, {}},
+      {"Id", 0, 1, false, {}, {}},
+      {"Name", 1, 3, false, {}, {}},
+      {"Born", 1, 3, false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " from " + std::to_string(c.recNo) + ", " + std::to_string(c.count));
+    std::vector<int64_t> values(4, -1);
+    std::vector<uint8_t> nulls(4, 9);
+    ASSERT_EQ(ds.FieldByName(c.field)->ReadStoredWholes(c.recNo, c.count, values.data(), nulls.data()), c.read);
+    if (c.read) {
+      values.resize(size_t(c.count));
+      nulls.resize(size_t(c.count));
+      EXPECT_EQ(values, c.values);
+      EXPECT_EQ(nulls, c.nulls);
+      for (int i = 0; i < c.count; ++i) {
+        TDataSet::TRecordScope scope(&ds, c.recNo + i);
+        int64_t one = 0;
+        bool null = false;
+        ASSERT_TRUE(ds.FieldByName(c.field)->ReadStoredWhole(one, null));
+        EXPECT_EQ(one, values[size_t(i)]);
+        EXPECT_EQ(null, nulls[size_t(i)] != 0);
+      }
+    } else {
+      EXPECT_EQ(values, std::vector<int64_t>(4, -1));
+      EXPECT_EQ(nulls, std::vector<uint8_t>(4, 9));
+    }
+  }
+  EXPECT_EQ(ds.RecNo(), 3);
+  EXPECT_EQ(scrolls, 0);
+  // An edited record is the edit buffer's, the others' stretch too.
+  int64_t value = 0;
+  uint8_t null = 0;
+  ds.First();
+  ds.Edit();
+  ds.FieldByName("Id")->SetAsInteger(7);
+  EXPECT_FALSE(ds.FieldByName("Id")->ReadStoredWholes(2, 1, &value, &null));
+  ds.Post();
+  ASSERT_TRUE(ds.FieldByName("Id")->ReadStoredWholes(3, 1, &value, &null));
+  EXPECT_EQ(value, 7);
+}
+
 // A record being edited tells whether a field is null, and its amount, as
 // its value does: values given in the edit, values it kept from the row,
 // values it never had, and a value being validated.
