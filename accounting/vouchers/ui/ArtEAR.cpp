@@ -719,10 +719,17 @@ void TArtBaseImporter::BindLineFields() {
   a.ParentKey = boundField("tr_AccParentKey");
   for (int i = 0; i < 6; ++i)
     a.Pattern[i] = boundField(kPatternFields[i][1]);
+  a.BoundTags.clear();
   for (int t = 0; t < 30; ++t) {
     a.Tag[t] = boundField(QStringLiteral("tr_AccTag%1").arg(t + 1));
     a.TagPL[t] = boundField(QStringLiteral("tr_AccTagPL%1").arg(t + 1));
+    if (a.Tag[t] || a.TagPL[t])
+      a.BoundTags.push_back(t);
   }
+  boundLineTags_.clear();
+  for (int t = 0; t < 15; ++t)
+    if (fTag[t] || fTagPL[t])
+      boundLineTags_.push_back(t);
   for (int j = 0; j < 5; ++j) {
     auto f = [&](const char* stem) {
       return boundField(QStringLiteral("tr_Det%1%2").arg(j + 1).arg(name(stem)));
@@ -959,9 +966,9 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   const TDataSet::TCalcDeferral calc(lines());
   writeField(fOrder, NextOrder);
   NextOrder += ArtOrderStep;
-  ReadAccount(e);
+  readAccount(l);
   for (int j = 1; j <= 5; ++j)
-    ReadDetail(j, e);
+    readDetail(l, j);
   const Currency deb = l.Curr(n[Deb]), cre = l.Curr(n[Cre]);
   writeField(fDeb, QVariant::fromValue(Reverse ? cre : deb));
   writeField(fCre, QVariant::fromValue(Reverse ? deb : cre));
@@ -978,9 +985,7 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   putDate(fDueDate, l.Float(n[DueD]));
   putDate(fRefDate, l.Float(n[RefD]));
   putDate(fOtherDate, l.Float(n[OtherD]));
-  for (int i = 0; i < 15; ++i) {
-    if (!fTag[i] && !fTagPL[i])
-      continue;
+  for (int i : boundLineTags_) {
     // Most lines carry no tags: a zero sets nothing.
     const int tag = l.Int(tags[size_t(i)]);
     if (tag == 0)
@@ -990,7 +995,9 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   }
 }
 
-void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
+void TArtBaseImporter::ReadAccount(const TDOMNode& e) { readAccount(lineOf(e)); }
+
+void TArtBaseImporter::readAccount(const TLineAttrs& l) {
   enum {
     Err,
     Key,
@@ -1029,7 +1036,6 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
       v[i] = TLineNames::Slot(kPatternFields[i][0]);
     return v;
   }();
-  const TLineAttrs& l = lineOf(e);
   const QString error = l.Str(n[Err]);
   if (!error.isEmpty()) {
     if (ReShowErrors)
@@ -1060,19 +1066,20 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
   putText(a.Shaba, l.Str(n[Shaba]));
   putText(a.GovAccCode, l.Str(n[GovAccCode]));
   for (int i = 0; i < 6; ++i)
-    SetIntField(a.Pattern[i], l.Int(patterns[size_t(i)]));
+    if (a.Pattern[i])
+      SetIntField(a.Pattern[i], l.Int(patterns[size_t(i)]));
   if (a.ParentKey)
     writeField(a.ParentKey, l.Int(n[ParentKey]));
-  for (int t = 0; t < 30; ++t) {
-    if (!a.Tag[t] && !a.TagPL[t])
-      continue;
+  for (int t : a.BoundTags) {
     const int tag = l.Int(tags[size_t(t)]);
     SetIntField(a.Tag[t], tag);
     SetIntField(a.TagPL[t], tag);
   }
 }
 
-void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
+void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) { readDetail(lineOf(e), level); }
+
+void TArtBaseImporter::readDetail(const TLineAttrs& l, int level) {
   enum { Err, Key, Name, Code, OName, HasDue, DefUnit, DefCurr, UnitState, CurrState, TransCtrl, Blocked, GovCode };
   static const std::vector<std::array<int, 13>> names = [] {
     std::vector<std::array<int, 13>> v;
@@ -1087,7 +1094,6 @@ void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
     }
     return v;
   }();
-  const TLineAttrs& l = lineOf(e);
   const std::array<int, 13>& n = names[size_t(level - 1)];
   const QString error = l.Str(n[Err]);
   if (!error.isEmpty()) {
