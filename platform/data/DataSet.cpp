@@ -592,6 +592,13 @@ void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
 
 void TDataSet::SetFieldValue(TField* f, QVariant&& v) {
   const TFieldWrite kind = checkFieldWrite(f);
+  // A value of the type the field keeps is the value FieldVariant would
+  // give: it goes on itself, without a variant of its own to make and drop.
+  const QVariant::Private& d = v.data_ptr();
+  if (f->heldMetaType_ != QMetaType::UnknownType && !d.is_null && d.typeId() == f->heldMetaType_) {
+    writeField(f, kind, std::move(v));
+    return;
+  }
   writeField(f, kind, FieldVariant(f->DataType(), std::move(v)));
 }
 
