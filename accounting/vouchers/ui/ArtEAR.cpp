@@ -586,6 +586,11 @@ class TArtBaseImporter::TLineAttrs {
   // and their siblings give it: a missing attribute or a text that does not
   // convert gives 0.
   QString Raw(int slot) const { return view(slot).toString(); }
+  // The line gives the slot a value that is not empty.
+  bool Has(int slot) const {
+    const char* v = values_[size_t(slot)];
+    return v && *v != 0;
+  }
   QString Str(int slot) const {
     const QUtf8StringView v = view(slot);
     if (v.isEmpty())
@@ -1045,10 +1050,15 @@ void TArtBaseImporter::readAccount(const TLineAttrs& l) {
   if (!fAccKey)
     throw Exception(QStringLiteral("tr_AccKey"));
   const TAccFields& a = accFields_;
+  // Most of an account's texts are missing from a line: those make no text.
+  auto text = [&l](TField* f, int slot) {
+    if (f && l.Has(slot))
+      putText(f, l.Str(slot));
+  };
   writeField(fAccKey, l.Int(n[Key]));
-  putText(a.Name, l.Str(n[Name]));
-  putText(fAcc, l.Str(n[Code]));
-  putText(a.OName, l.Str(n[OName]));
+  text(a.Name, n[Name]);
+  text(fAcc, n[Code]);
+  text(a.OName, n[OName]);
   if (a.HasDue)
     writeField(a.HasDue, l.Bool(n[HasDue]));
   SetIntField(a.DefUnit, l.Int(n[DefUnit]));
@@ -1061,10 +1071,10 @@ void TArtBaseImporter::readAccount(const TLineAttrs& l) {
     writeField(a.TransCtrl, l.Int(n[TransCtrl]));
   if (a.Blocked)
     writeField(a.Blocked, l.Bool(n[Blocked]));
-  putText(a.GovCode, l.Str(n[GovCode]));
-  putText(a.GovDesc, l.Str(n[GovDesc]));
-  putText(a.Shaba, l.Str(n[Shaba]));
-  putText(a.GovAccCode, l.Str(n[GovAccCode]));
+  text(a.GovCode, n[GovCode]);
+  text(a.GovDesc, n[GovDesc]);
+  text(a.Shaba, n[Shaba]);
+  text(a.GovAccCode, n[GovAccCode]);
   for (int i = 0; i < 6; ++i)
     if (a.Pattern[i])
       SetIntField(a.Pattern[i], l.Int(patterns[size_t(i)]));
@@ -1095,6 +1105,9 @@ void TArtBaseImporter::readDetail(const TLineAttrs& l, int level) {
     return v;
   }();
   const std::array<int, 13>& n = names[size_t(level - 1)];
+  // Most lines name no detail at most levels: neither an error nor a key.
+  if (!l.Has(n[Err]) && !l.Has(n[Key]))
+    return;
   const QString error = l.Str(n[Err]);
   if (!error.isEmpty()) {
     if (ReShowErrors)
