@@ -250,13 +250,25 @@ Currency bcdBound(const QString& text) {
 void TDDFieldRangeInf::CheckValue(const TDDField* fd, const TField* field) const {
   if (RangeCtrl == drcNone || !field || fd->Kind() != dfkData)
     return;
+  const QString& desc = fd->Desc;
+  if (fd->DataType() == dftCurrency) {
+    // An amount, the most checked, is read where the field holds it: the
+    // value being written is not copied. Amounts compare as they are; money
+    // shows two decimals, quantities (unit-based) four.
+    if (field->IsNull())
+      return;
+    const int decimals = fd->UnitRelation() == urUnitBased ? 4 : 2;
+    checkOrdered<Currency>(
+        RangeCtrl, field->AsCurrency(), MinCurr, MaxCurr, [decimals](Currency v) { return formatCurr(v, decimals); },
+        desc);
+    return;
+  }
   // The value is read once and converted as the field's As... readers do:
   // in a field's validation each read copies the value being written.
   const QVariant value = field->Value();
   if (VarIsNull(value))
     return;
   const auto asFloat = [&value] { return FieldVariant(TFieldType::ftFloat, value).toDouble(); };
-  const QString& desc = fd->Desc;
   switch (fd->DataType()) {
     case dftInteger:
       checkOrdered<long double>(
@@ -272,15 +284,6 @@ void TDDFieldRangeInf::CheckValue(const TDDField* fd, const TField* field) const
       checkOrdered<long double>(
           RangeCtrl, asFloat(), MinFloat, MaxFloat, [](long double v) { return formatNumber(v, 6); }, desc);
       break;
-    case dftCurrency: {
-      // Amounts compare as they are; money shows two decimals, quantities
-      // (unit-based) four.
-      const int decimals = fd->UnitRelation() == urUnitBased ? 4 : 2;
-      checkOrdered<Currency>(
-          RangeCtrl, VarToCurr(value), MinCurr, MaxCurr, [decimals](Currency v) { return formatCurr(v, decimals); },
-          desc);
-      break;
-    }
     case dftBCD: {
       const Currency v = VarToCurr(value), lo = bcdBound(MinBCD), hi = bcdBound(MaxBCD);
       const bool testLo = RangeCtrl == drcMin || RangeCtrl == drcBoth;

@@ -563,25 +563,36 @@ void TDataSet::InsertRecord(const QVariantList& values) {
   Post();
 }
 
-TDataSet::TFieldWrite TDataSet::checkFieldWrite(const TField* f) const {
+namespace {
+// The refusals of a field write, out of the way of the writes that pass:
+// every field write checks, so the checks stay small enough to be inlined.
+[[noreturn, gnu::cold, gnu::noinline]] void refuseFieldWrite(const TField* f, const QString& dataSet) {
+  DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), dataSet);
+}
+[[noreturn, gnu::cold, gnu::noinline]] void refuseWriteOutsideEdit(const QString& dataSet) {
+  DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), dataSet);
+}
+}  // namespace
+
+inline TDataSet::TFieldWrite TDataSet::checkFieldWrite(const TField* f) const {
   if (f->FieldKind == TFieldKind::fkAggregate)
-    DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
+    refuseFieldWrite(f, Name);
   bool calc = f->FieldKind == TFieldKind::fkCalculated || f->FieldKind == TFieldKind::fkLookup;
   if (inCalc_) {
     // Calculated values are written while the dataset calculates them,
     // internally calculated ones too; nothing else.
     if (!calc && f->FieldKind != TFieldKind::fkInternalCalc)
-      DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
+      refuseFieldWrite(f, Name);
     return TFieldWrite::Calculation;
   }
   if (calc)
-    DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
+    refuseFieldWrite(f, Name);
   if (state_ == TDataSetState::dsSetKey && f->FieldKind == TFieldKind::fkData)
     return TFieldWrite::SearchKey;
   if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
-    DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
+    refuseWriteOutsideEdit(Name);
   if (f->ReadOnly || f->DataType() == TFieldType::ftDataSet)
-    DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
+    refuseFieldWrite(f, Name);
   return TFieldWrite::Edit;
 }
 
@@ -592,10 +603,17 @@ void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
 
 void TDataSet::SetFieldValue(TField* f, QVariant&& v) {
   const TFieldWrite kind = checkFieldWrite(f);
+  // A value of the type the field keeps is the value FieldVariant would
+  // give: it goes on itself, without a variant of its own to make and drop.
+  const QVariant::Private& d = v.data_ptr();
+  if (f->heldMetaType_ != QMetaType::UnknownType && !d.is_null && d.typeId() == f->heldMetaType_) {
+    writeField(f, kind, std::move(v));
+    return;
+  }
   writeField(f, kind, FieldVariant(f->DataType(), std::move(v)));
 }
 
-void TDataSet::writeField(TField* f, TFieldWrite kind, QVariant&& conv) {
+[[gnu::always_inline]] inline void TDataSet::writeField(TField* f, TFieldWrite kind, QVariant&& conv) {
   if (kind == TFieldWrite::Calculation) {
     StoreFieldValue(f, std::move(conv));
     return;

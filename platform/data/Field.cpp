@@ -1,6 +1,7 @@
 #include "platform/data/Field.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/PacketRows.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 
@@ -91,8 +92,10 @@ std::unique_ptr<TField> CreateFieldOfType(TFieldType type) {
     return f;
   }
   auto f = defaultField(type);
-  if (type == TFieldType::ftFixedChar || type == TFieldType::ftFmtMemo)
+  if (type == TFieldType::ftFixedChar || type == TFieldType::ftFmtMemo) {
     f->dataType_ = type;
+    f->heldMetaType_ = FieldHeldMetaType(type);
+  }
   return f;
 }
 
@@ -119,7 +122,7 @@ int TFields::IndexOf(const TField* f) const {
 
 // ---- TField --------------------------------------------------------------------
 
-TField::TField(TFieldType type) : dataType_(type) {}
+TField::TField(TFieldType type) : dataType_(type), heldMetaType_(FieldHeldMetaType(type)) {}
 TField::~TField() = default;
 
 void TField::SetDataSet(TDataSet* ds) {
@@ -168,10 +171,21 @@ const QVariant* TField::heldValue() const {
   return ds && ds->Active() ? ds->HeldFieldValue(this) : nullptr;
 }
 
+namespace {
+// VarIsNull, told by its flag alone for a value of the type the field keeps
+// (never a pointer), without the call into the meta-type system.
+bool isNullFieldValue(int heldMetaType, const QVariant& v) {
+  const QVariant::Private& d = v.data_ptr();
+  if (heldMetaType != QMetaType::UnknownType && d.typeId() == heldMetaType)
+    return d.is_null;
+  return VarIsNull(v);
+}
+}  // namespace
+
 bool TField::IsNull() const {
   // A record being filled is asked of its values without a copy of each.
   if (const QVariant* v = heldValue())
-    return VarIsNull(*v);
+    return isNullFieldValue(heldMetaType_, *v);
   return VarIsNull(Value());
 }
 
@@ -224,8 +238,14 @@ double TField::AsFloat() const {
 }
 
 Currency TField::AsCurrency() const {
-  if (const QVariant* held = heldValue())
-    return VarIsNull(*held) ? Currency() : VarToCurr(*held);
+  if (const QVariant* held = heldValue()) {
+    if (isNullFieldValue(heldMetaType_, *held))
+      return Currency();
+    // An amount's own value is read as it is.
+    if (held->data_ptr().typeId() == qMetaTypeId<Currency>())
+      return *static_cast<const Currency*>(held->constData());
+    return VarToCurr(*held);
+  }
   QVariant v = Value();
   return VarIsNull(v) ? Currency() : VarToCurr(v);
 }

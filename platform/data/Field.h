@@ -171,6 +171,9 @@ class TField : public TObject {
   // The value as its dataset holds it, when it can be read in place.
   const QVariant* heldValue() const;
   TFieldType dataType_;
+  // The meta-type FieldVariant keeps the field's values in (FieldHeldMetaType):
+  // a value of it is written as it is and is null by its flag alone.
+  int heldMetaType_;
   QString displayLabel_;
   TDataSet* dataSet_ = nullptr;
   bool required_ = false;

@@ -586,6 +586,11 @@ class TArtBaseImporter::TLineAttrs {
   // and their siblings give it: a missing attribute or a text that does not
   // convert gives 0.
   QString Raw(int slot) const { return view(slot).toString(); }
+  // The line gives the slot a value that is not empty.
+  bool Has(int slot) const {
+    const char* v = values_[size_t(slot)];
+    return v && *v != 0;
+  }
   QString Str(int slot) const {
     const QUtf8StringView v = view(slot);
     if (v.isEmpty())
@@ -719,10 +724,17 @@ void TArtBaseImporter::BindLineFields() {
   a.ParentKey = boundField("tr_AccParentKey");
   for (int i = 0; i < 6; ++i)
     a.Pattern[i] = boundField(kPatternFields[i][1]);
+  a.BoundTags.clear();
   for (int t = 0; t < 30; ++t) {
     a.Tag[t] = boundField(QStringLiteral("tr_AccTag%1").arg(t + 1));
     a.TagPL[t] = boundField(QStringLiteral("tr_AccTagPL%1").arg(t + 1));
+    if (a.Tag[t] || a.TagPL[t])
+      a.BoundTags.push_back(t);
   }
+  boundLineTags_.clear();
+  for (int t = 0; t < 15; ++t)
+    if (fTag[t] || fTagPL[t])
+      boundLineTags_.push_back(t);
   for (int j = 0; j < 5; ++j) {
     auto f = [&](const char* stem) {
       return boundField(QStringLiteral("tr_Det%1%2").arg(j + 1).arg(name(stem)));
@@ -959,9 +971,9 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   const TDataSet::TCalcDeferral calc(lines());
   writeField(fOrder, NextOrder);
   NextOrder += ArtOrderStep;
-  ReadAccount(e);
+  readAccount(l);
   for (int j = 1; j <= 5; ++j)
-    ReadDetail(j, e);
+    readDetail(l, j);
   const Currency deb = l.Curr(n[Deb]), cre = l.Curr(n[Cre]);
   writeField(fDeb, QVariant::fromValue(Reverse ? cre : deb));
   writeField(fCre, QVariant::fromValue(Reverse ? deb : cre));
@@ -978,9 +990,7 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   putDate(fDueDate, l.Float(n[DueD]));
   putDate(fRefDate, l.Float(n[RefD]));
   putDate(fOtherDate, l.Float(n[OtherD]));
-  for (int i = 0; i < 15; ++i) {
-    if (!fTag[i] && !fTagPL[i])
-      continue;
+  for (int i : boundLineTags_) {
     // Most lines carry no tags: a zero sets nothing.
     const int tag = l.Int(tags[size_t(i)]);
     if (tag == 0)
@@ -990,7 +1000,9 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   }
 }
 
-void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
+void TArtBaseImporter::ReadAccount(const TDOMNode& e) { readAccount(lineOf(e)); }
+
+void TArtBaseImporter::readAccount(const TLineAttrs& l) {
   enum {
     Err,
     Key,
@@ -1029,7 +1041,6 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
       v[i] = TLineNames::Slot(kPatternFields[i][0]);
     return v;
   }();
-  const TLineAttrs& l = lineOf(e);
   const QString error = l.Str(n[Err]);
   if (!error.isEmpty()) {
     if (ReShowErrors)
@@ -1039,10 +1050,15 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
   if (!fAccKey)
     throw Exception(QStringLiteral("tr_AccKey"));
   const TAccFields& a = accFields_;
+  // Most of an account's texts are missing from a line: those make no text.
+  auto text = [&l](TField* f, int slot) {
+    if (f && l.Has(slot))
+      putText(f, l.Str(slot));
+  };
   writeField(fAccKey, l.Int(n[Key]));
-  putText(a.Name, l.Str(n[Name]));
-  putText(fAcc, l.Str(n[Code]));
-  putText(a.OName, l.Str(n[OName]));
+  text(a.Name, n[Name]);
+  text(fAcc, n[Code]);
+  text(a.OName, n[OName]);
   if (a.HasDue)
     writeField(a.HasDue, l.Bool(n[HasDue]));
   SetIntField(a.DefUnit, l.Int(n[DefUnit]));
@@ -1055,24 +1071,25 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
     writeField(a.TransCtrl, l.Int(n[TransCtrl]));
   if (a.Blocked)
     writeField(a.Blocked, l.Bool(n[Blocked]));
-  putText(a.GovCode, l.Str(n[GovCode]));
-  putText(a.GovDesc, l.Str(n[GovDesc]));
-  putText(a.Shaba, l.Str(n[Shaba]));
-  putText(a.GovAccCode, l.Str(n[GovAccCode]));
+  text(a.GovCode, n[GovCode]);
+  text(a.GovDesc, n[GovDesc]);
+  text(a.Shaba, n[Shaba]);
+  text(a.GovAccCode, n[GovAccCode]);
   for (int i = 0; i < 6; ++i)
-    SetIntField(a.Pattern[i], l.Int(patterns[size_t(i)]));
+    if (a.Pattern[i])
+      SetIntField(a.Pattern[i], l.Int(patterns[size_t(i)]));
   if (a.ParentKey)
     writeField(a.ParentKey, l.Int(n[ParentKey]));
-  for (int t = 0; t < 30; ++t) {
-    if (!a.Tag[t] && !a.TagPL[t])
-      continue;
+  for (int t : a.BoundTags) {
     const int tag = l.Int(tags[size_t(t)]);
     SetIntField(a.Tag[t], tag);
     SetIntField(a.TagPL[t], tag);
   }
 }
 
-void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
+void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) { readDetail(lineOf(e), level); }
+
+void TArtBaseImporter::readDetail(const TLineAttrs& l, int level) {
   enum { Err, Key, Name, Code, OName, HasDue, DefUnit, DefCurr, UnitState, CurrState, TransCtrl, Blocked, GovCode };
   static const std::vector<std::array<int, 13>> names = [] {
     std::vector<std::array<int, 13>> v;
@@ -1087,8 +1104,10 @@ void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
     }
     return v;
   }();
-  const TLineAttrs& l = lineOf(e);
   const std::array<int, 13>& n = names[size_t(level - 1)];
+  // Most lines name no detail at most levels: neither an error nor a key.
+  if (!l.Has(n[Err]) && !l.Has(n[Key]))
+    return;
   const QString error = l.Str(n[Err]);
   if (!error.isEmpty()) {
     if (ReShowErrors)

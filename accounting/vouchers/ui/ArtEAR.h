@@ -192,7 +192,10 @@ class TArtBaseImporter : public TArtHelper {
     TField* Pattern[6] = {};
     TField* Tag[30] = {};
     TField* TagPL[30] = {};
+    // The tags with a field bound, in order: most editors bind none of them.
+    std::vector<int> BoundTags;
   } accFields_;
+  std::vector<int> boundLineTags_;
   struct TDetFields {
     TField *Key = nullptr, *Name = nullptr, *Code = nullptr, *OName = nullptr, *HasDue = nullptr, *DefUnit = nullptr,
            *DefCurr = nullptr, *UnitState = nullptr, *CurrState = nullptr, *TransCtrl = nullptr, *Blocked = nullptr,
@@ -204,6 +207,11 @@ class TArtBaseImporter : public TArtHelper {
   class TLineAttrs;
   std::unique_ptr<TLineAttrs> line_;
   const TLineAttrs& lineOf(const TDOMNode& e);
+
+ private:
+  // The readers of a line's parts, handed the line ReadLine took.
+  void readAccount(const TLineAttrs& l);
+  void readDetail(const TLineAttrs& l, int level);
 };
 
 // The importer the editor creates for an exchange file.
