@@ -12,10 +12,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 struct TDOMDocState {
@@ -64,6 +66,21 @@ struct TDOMAccess {
 namespace {
 
 using Acc = TDOMAccess;
+
+// Whether a handle stands for an object, told without a call into the
+// library: its handles are one pointer to the object, and the walks below
+// ask this of every attribute and node they pass.
+template <typename Handle>
+bool present(const Handle& h) {
+  static_assert(sizeof(Handle) == sizeof(const void*) && std::is_trivially_copyable_v<Handle>);
+  return std::bit_cast<const void*>(h) != nullptr;
+}
+// The object of a handle, as internal_object gives it, read likewise.
+template <typename Object, typename Handle>
+Object* objectOf(const Handle& h) {
+  static_assert(sizeof(Handle) == sizeof(Object*) && std::is_trivially_copyable_v<Handle>);
+  return std::bit_cast<Object*>(h);
+}
 
 [[noreturn]] void fail(const QString& what) {
   throw EDOMError(QStringLiteral("Sys Error: XML DOM: ") + what);
@@ -977,7 +994,7 @@ std::pair<pugi::xml_node, pugi::xml_node> attributeCopy(const TDOMNode& to, cons
 
 void TDOMNode::appendAttributes(const TDOMNode& source) const {
   auto [n, from] = attributeCopy(*this, source, "appendAttributes");
-  for (pugi::xml_attribute a = from.first_attribute(); a; a = a.next_attribute())
+  for (pugi::xml_attribute a = from.first_attribute(); present(a); a = a.next_attribute())
     n.append_copy(a);
 }
 
@@ -1017,12 +1034,12 @@ bool anyInSubtree(const pugi::xml_node root, Found&& found) {
   for (;;) {
     if (found(cur))
       return true;
-    if (pugi::xml_node first = cur.first_child()) {
+    if (pugi::xml_node first = cur.first_child(); present(first)) {
       cur = first;
       continue;
     }
     pugi::xml_node next;
-    while (cur != root && !(next = cur.next_sibling()))
+    while (cur != root && !present(next = cur.next_sibling()))
       cur = cur.parent();
     if (cur == root)
       return false;
@@ -1042,7 +1059,7 @@ class TValueFinder {
     return (wanted_.size() == 1 ? std::strchr(value, wanted_[0]) : std::strstr(value, wanted_.constData())) != nullptr;
   }
   bool anyAttribute(const pugi::xml_node n) const {
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+    for (pugi::xml_attribute a = n.first_attribute(); present(a); a = a.next_attribute())
       if ((*this)(a.value()))
         return true;
     return false;
@@ -1170,7 +1187,7 @@ bool TDOMNode::readsBackAsWritten(const TDOMLimits& limits, char16_t strip, TDOM
       return false;
     written += 2 * int64_t(size) + 5;
     names.clear();
-    for (pugi::xml_attribute a = cur.first_attribute(); a; a = a.next_attribute()) {
+    for (pugi::xml_attribute a = cur.first_attribute(); present(a); a = a.next_attribute()) {
       const char* name = a.name();
       if (!scanner.scan(name, size, nameHolds))
         return false;
@@ -1184,13 +1201,13 @@ bool TDOMNode::readsBackAsWritten(const TDOMLimits& limits, char16_t strip, TDOM
       return false;
     if (valueHolds)
       holding.push_back(Acc::make(s, cur));
-    if (pugi::xml_node c = cur.first_child()) {
+    if (pugi::xml_node c = cur.first_child(); present(c)) {
       cur = c;
       ++depth;
       continue;
     }
     pugi::xml_node next;
-    while (cur != root && !(next = cur.next_sibling())) {
+    while (cur != root && !present(next = cur.next_sibling())) {
       cur = cur.parent();
       --depth;
     }
@@ -1208,9 +1225,9 @@ TDOMNodeList TDOMNode::childElements(QUtf8StringView name) const {
   const pugi::xml_node n = Acc::node(*this);
   // Only the document has the holder among its children.
   const bool top = n.type() == pugi::node_document;
-  for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+  for (pugi::xml_node c = n.first_child(); present(c); c = c.next_sibling())
     if (c.type() == pugi::node_element && namedAs(c.name(), name) && !(top && c == s->holder))
-      out.push_back(TDOMNode(s, s->gen, c.internal_object(), nullptr));
+      out.push_back(TDOMNode(s, s->gen, objectOf<pugi::xml_node_struct>(c), nullptr));
   return out;
 }
 
@@ -1221,7 +1238,7 @@ int TDOMNode::rawAttrs(pugi::xml_attribute_struct* after, TRawAttr* out) const {
   // Where a batch ends is needed only to take the next one.
   pugi::xml_attribute last;
   int n = 0;
-  for (; n < kRawAttrBatch && a; last = a, a = a.next_attribute())
+  for (; n < kRawAttrBatch && present(a); last = a, a = a.next_attribute())
     out[n++] = TRawAttr{a.name(), a.value(), nullptr};
   if (n == kRawAttrBatch)
     out[n - 1].At = last.internal_object();
