@@ -431,8 +431,20 @@ bool hasDuplicateAttribute(pugi::xml_node n) {
   return names.repeats();
 }
 
+// As hasDuplicateAttribute, handing each attribute to the visitor on the way.
+bool hasDuplicateAttribute(pugi::xml_node n, TDOMLoadVisitor& visitor) {
+  TAttrNames names;
+  for (pugi::xml_attribute a = n.first_attribute(); present(a); a = a.next_attribute()) {
+    const char* name = a.name();
+    names.add(name);
+    visitor.attribute(name, a.value());
+  }
+  return names.repeats();
+}
+
 // The checks pugixml leaves to its user; the failing node's offset or -1.
-int64_t checkTree(TDOMDocState* s, const std::string_view& input) {
+// The visitor, when there is one, is handed the elements on the way.
+int64_t checkTree(TDOMDocState* s, const std::string_view& input, TDOMLoadVisitor* visitor) {
   pugi::xml_node root;
   for (pugi::xml_node c = s->doc.first_child(); c; c = c.next_sibling()) {
     switch (c.type()) {
@@ -473,7 +485,8 @@ int64_t checkTree(TDOMDocState* s, const std::string_view& input) {
                  input, cur.offset_debug());
         return cur.offset_debug();
       }
-      if (hasDuplicateAttribute(cur)) {
+      const bool visited = visitor && visitor->element(cur.name(), depth);
+      if (visited ? hasDuplicateAttribute(cur, *visitor) : hasDuplicateAttribute(cur)) {
         setError(s, errDuplicateAttr, QStringLiteral("Duplicate attribute."), input, cur.offset_debug());
         return cur.offset_debug();
       }
@@ -536,7 +549,7 @@ int64_t findNul(std::string_view in) {
 }
 
 // Parses UTF-8 text into the (already reset) document.
-bool parseUtf8(TDOMDocState* s, const QByteArray& utf8) {
+bool parseUtf8(TDOMDocState* s, const QByteArray& utf8, TDOMLoadVisitor* visitor = nullptr) {
   if (tooLarge(s, utf8.size()))
     return false;
   if (int64_t at = findNul({utf8.constData(), size_t(utf8.size())}); at >= 0) {
@@ -551,7 +564,7 @@ bool parseUtf8(TDOMDocState* s, const QByteArray& utf8) {
                                                 pugi::encoding_utf8);
   if (!r) {
     setError(s, int(r.status), QString::fromUtf8(r.description()), input, r.offset);
-  } else if (checkTree(s, input) < 0) {
+  } else if (checkTree(s, input, visitor) < 0) {
     return true;
   }
   TDOMParseError e = s->err;
@@ -1442,7 +1455,18 @@ bool TDOMDocument::loadXML(const QString& text) {
   return parseUtf8(s, text.toUtf8());
 }
 
-bool TDOMDocument::load(const QString& fileName) {
+bool TDOMDocument::load(const QString& fileName) { return loadFile(fileName, nullptr); }
+
+bool TDOMDocument::load(const QString& fileName, TDOMLoadVisitor& visitor) {
+  try {
+    return loadFile(fileName, &visitor);
+  } catch (...) {
+    resetContent(d_.get());
+    throw;
+  }
+}
+
+bool TDOMDocument::loadFile(const QString& fileName, TDOMLoadVisitor* visitor) {
   TDOMDocState* s = d_.get();
   resetContent(s);
   QFile f(fileName);
@@ -1460,7 +1484,7 @@ bool TDOMDocument::load(const QString& fileName) {
   if (!toUtf8(s, bytes, utf8))
     return false;
   bytes.clear();
-  return parseUtf8(s, utf8);
+  return parseUtf8(s, utf8, visitor);
 }
 
 void TDOMDocument::save(const QString& fileName) const {

@@ -230,6 +230,25 @@ class TDOMNode {
   pugi::xml_attribute_struct* attr_ = nullptr;  // set for attribute nodes
 };
 
+// What a load hands its caller from the walk that checks the tree it
+// read, so that a caller that reads the attributes of every element of a
+// kind needs no walk of its own: element is told the name of each element
+// in document order and its depth (1 the root), and answers whether it
+// wants its attributes, which attribute is then handed one by one, in
+// document order. Names and values are zero-terminated UTF-8 that lives
+// while the document keeps its content.
+// Only a text the parser took is walked, and the walk stops where a check
+// fails (the load then fails). Either call may raise: the load then stops
+// and the document is left empty.
+class TDOMLoadVisitor {
+ public:
+  virtual bool element(const char* name, int depth) = 0;
+  virtual void attribute(const char* name, const char* value) = 0;
+
+ protected:
+  ~TDOMLoadVisitor() = default;
+};
+
 class TDOMDocument {
  public:
   TDOMDocument();
@@ -244,6 +263,8 @@ class TDOMDocument {
   // As loadXML from a file: UTF-8, UTF-16 with a byte-order mark, ISO-8859-1
   // or a Windows code page ("windows-1256") named in the declaration.
   bool load(const QString& fileName);
+  // As load, handing visitor the tree's elements and their attributes.
+  bool load(const QString& fileName, TDOMLoadVisitor& visitor);
   // Writes xml() in UTF-8 (a declaration naming another encoding is written
   // naming UTF-8). Raises EDOMError when the file cannot be written.
   void save(const QString& fileName) const;
@@ -298,5 +319,6 @@ class TDOMDocument {
 
  private:
   friend struct TDOMAccess;
+  bool loadFile(const QString& fileName, TDOMLoadVisitor* visitor);
   std::unique_ptr<TDOMDocState> d_;
 };

@@ -748,3 +748,78 @@ TEST(DOMDocument, ChildElementsOfOneName) {
   EXPECT_EQ(top.front(), doc.documentElement());
   EXPECT_TRUE(doc.node().childElements("").empty());
 }
+
+namespace {
+
+// Writes down what a load hands it: "name@depth" for each element, "n=v"
+// for each attribute of the elements whose name starts with the wanted
+// letter; raises at the element named raiseAt.
+class TRecordingVisitor : public TDOMLoadVisitor {
+ public:
+  explicit TRecordingVisitor(char wanted, QString raiseAt = QString())
+      : wanted_(wanted), raiseAt_(std::move(raiseAt)) {}
+  bool element(const char* name, int depth) override {
+    const QString n = QString::fromUtf8(name);
+    if (n == raiseAt_)
+      throw Exception(QStringLiteral("stop"));
+    Seen << QStringLiteral("%1@%2").arg(n).arg(depth);
+    return n.startsWith(QLatin1Char(wanted_));
+  }
+  void attribute(const char* name, const char* value) override {
+    Seen << QString::fromUtf8(name) + QLatin1Char('=') + QString::fromUtf8(value);
+  }
+  QStringList Seen;
+
+ private:
+  char wanted_;
+  QString raiseAt_;
+};
+
+}  // namespace
+
+// A load hands the elements of the tree it read in document order, and the
+// attributes of those asked for, as the plain load reads them; a tree that
+// fails a check is refused alike, and a visitor that raises leaves nothing.
+TEST(DOMDocument, ALoadHandsItsVisitorTheElementsItChecks) {
+  const QString good = writeFile("visited.xml",
+                                 "<?xml version=\"1.0\"?><r a=\"1\"><!--c--><l x=\"&amp;1\" y=\"\"><l z=\"2\"/></l>"
+                                 "t<m x=\"3\"/><l/><l w=\"&#x1F;\"/></r>");
+  TDOMDocument plain, visited;
+  ASSERT_TRUE(plain.load(good));
+  TRecordingVisitor lines('l');
+  ASSERT_TRUE(visited.load(good, lines)) << visited.parseError().reason.toStdString();
+  EXPECT_EQ(visited.xml(), plain.xml());
+  EXPECT_EQ(lines.Seen, QStringList({"r@1", "l@2", "x=&1", "y=", "l@3", "z=2", "m@2", "l@2", "l@2",
+                                     QStringLiteral("w=") + QChar(0x1F)}));
+
+  struct Case {
+    const char* File;
+    const char* Text;
+    QStringList Seen;  // up to where the walk stopped
+  };
+  const Case refused[] = {
+      {"twice.xml", "<r><l a=\"1\"/><l b=\"2\" b=\"3\"/><l c=\"4\"/></r>", {"r@1", "l@2", "a=1", "l@2", "b=2", "b=3"}},
+      {"unclosed.xml", "<r><l a=\"1\"></r>", {}},
+      {"dtd.xml", "<!DOCTYPE r><r><l a=\"1\"/></r>", {}},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.File);
+    const QString path = writeFile(c.File, c.Text);
+    TDOMDocument expected, doc;
+    EXPECT_FALSE(expected.load(path));
+    TRecordingVisitor v('l');
+    EXPECT_FALSE(doc.load(path, v));
+    EXPECT_EQ(doc.parseError().reason, expected.parseError().reason);
+    EXPECT_EQ(doc.parseError().filepos, expected.parseError().filepos);
+    EXPECT_TRUE(doc.documentElement().isNull());
+    EXPECT_EQ(v.Seen, c.Seen);
+  }
+
+  TDOMDocument stopped;
+  TRecordingVisitor raising('l', QStringLiteral("m"));
+  EXPECT_THROW(stopped.load(good, raising), Exception);
+  EXPECT_TRUE(stopped.documentElement().isNull());
+  EXPECT_EQ(stopped.parseError().errorCode, 0);
+  ASSERT_TRUE(stopped.load(good));
+  EXPECT_EQ(stopped.xml(), plain.xml());
+}
