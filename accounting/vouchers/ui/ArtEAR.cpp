@@ -25,6 +25,7 @@
 #include <QHash>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -171,14 +172,6 @@ bool plainCurr(const char* p, Currency& out) {
   return true;
 }
 
-bool reads(const char* text, TValueKind kind) {
-  int i = 0;
-  Currency c;
-  if (kind == TValueKind::Currency ? plainCurr(text, c) : plainInt(text, i))
-    return true;
-  return reads(QString::fromUtf8(text), kind);
-}
-
 // Names of a few letters, compared in place: most differ in their first
 // or second letter.
 bool sameName(const char* a, const char* b) {
@@ -186,6 +179,57 @@ bool sameName(const char* a, const char* b) {
   }
   return *a == *b;
 }
+
+// The check of one line's amounts, numbers and dates, handed its
+// attributes one by one: of several bad values the first in lineValues()
+// is named. Names are told apart by their first letter before they are
+// compared, and only a value to check is read.
+class TLineValueCheck {
+ public:
+  void Attribute(const char* n, const char* v) {
+    const uchar first = uchar(n[0]);
+    if (first >= 128)
+      return;
+    const TTable& t = table();
+    for (int k : t.ByFirst[first]) {
+      const TValueAttr& value = t.Values[size_t(k)];
+      if (!sameName(value.Name, n))
+        continue;
+      if ((bad_ < 0 || k <= bad_) && !readsAs(v, value.Kind)) {
+        bad_ = k;
+        badText_ = v;
+      }
+      return;
+    }
+  }
+  bool Bad() const { return bad_ >= 0; }
+  // The refusal of line (1-based) when it is bad.
+  Exception Refusal(size_t line) const {
+    return Exception(u(SEARBadValue).arg(line).arg(name(lineValues()[size_t(bad_)].Name), QString::fromUtf8(badText_)));
+  }
+
+ private:
+  struct TTable {
+    const std::vector<TValueAttr>& Values = lineValues();
+    std::array<std::vector<int>, 128> ByFirst;
+    TTable() {
+      for (size_t k = 0; k < Values.size(); ++k)
+        ByFirst[size_t(uchar(Values[k].Name[0]))].push_back(int(k));
+    }
+  };
+  static const TTable& table() {
+    static const TTable t;
+    return t;
+  }
+  // The plain forms are read here, the others the long way.
+  static bool readsAs(const char* v, TValueKind kind) {
+    int i = 0;
+    Currency c;
+    return (kind == TValueKind::Currency ? plainCurr(v, c) : plainInt(v, i)) || reads(QString::fromUtf8(v), kind);
+  }
+  int bad_ = -1;
+  const char* badText_ = nullptr;
+};
 
 // The account pattern's attributes and their line fields.
 const char* const kPatternFields[6][2] = {
@@ -775,38 +819,58 @@ void TArtBaseImporter::selectLines() {
 
 void TArtBaseImporter::CheckValues() {
   selectLines();
-  // One walk over each line's attributes (a completed line holds many);
-  // of several bad values the first in the list above is named. Names are
-  // told apart by their first letter before they are compared, and only a
-  // value to check is measured.
-  static const std::array<std::vector<int>, 128> byFirst = [] {
-    std::array<std::vector<int>, 128> v;
-    for (size_t k = 0; k < lineValues().size(); ++k)
-      v[size_t(uchar(lineValues()[k].Name[0]))].push_back(int(k));
-    return v;
-  }();
-  const std::vector<TValueAttr>& values = lineValues();
+  // One walk over each line's attributes (a completed line holds many).
   for (size_t i = 0; i < nodes_.size(); ++i) {
-    int bad = -1;
-    const char* badText = nullptr;
-    nodes_[i].forEachAttributeText([&](const char* n, const char* v) {
-      const uchar first = uchar(n[0]);
-      if (first >= 128)
-        return;
-      for (int k : byFirst[first]) {
-        if (!sameName(values[size_t(k)].Name, n))
-          continue;
-        if ((bad < 0 || k <= bad) && !reads(v, values[size_t(k)].Kind)) {
-          bad = k;
-          badText = v;
-        }
-        return;
-      }
-    });
-    if (bad >= 0)
-      throw Exception(u(SEARBadValue).arg(i + 1).arg(name(values[size_t(bad)].Name), QString::fromUtf8(badText)));
+    TLineValueCheck check;
+    nodes_[i].forEachAttributeText([&check](const char* n, const char* v) { check.Attribute(n, v); });
+    if (check.Bad())
+      throw check.Refusal(i + 1);
   }
 }
+
+namespace {
+
+// The lines of a file counted, and their values checked, from the walk
+// that checks the tree as it is loaded: the first bad line is kept, to be
+// refused once the load is known to have succeeded (a file that does not
+// load is refused as such, whatever its values).
+class TLoadedLines : public TDOMLoadVisitor {
+ public:
+  bool element(const char* n, int depth) override {
+    if (depth != 2 || std::strcmp(n, SEARLine) != 0)
+      return false;
+    finishLine();
+    ++count_;
+    // Once a line is bad, the others are only counted.
+    return !refused_;
+  }
+  void attribute(const char* n, const char* v) override { check_.Attribute(n, v); }
+  int Count() {
+    finishLine();
+    return count_;
+  }
+  // Raises for the first bad line.
+  void Refuse() {
+    finishLine();
+    if (refused_)
+      throw refused_->Refusal(refusedLine_);
+  }
+
+ private:
+  void finishLine() {
+    if (!refused_ && check_.Bad()) {
+      refused_ = check_;
+      refusedLine_ = size_t(count_);
+    }
+    check_ = TLineValueCheck();
+  }
+  TLineValueCheck check_;
+  std::optional<TLineValueCheck> refused_;
+  size_t refusedLine_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace
 
 void TArtBaseImporter::ImportFromFile() {
   Reverse = false;
@@ -832,9 +896,12 @@ void TArtBaseImporter::ImportFromFile() {
 QString TArtBaseImporter::LoadFile(const QString& fileName) {
   valuesChecked_ = false;
   doc_ = std::make_unique<TDOMDocument>();
+  nodes_.clear();
+  // The lines are counted and their values checked as the load walks them.
+  TLoadedLines lines;
   Screen::SetCursor(crHourGlass);
   try {
-    doc_->load(fileName);
+    doc_->load(fileName, lines);
   } catch (...) {
     Screen::SetCursor(crDefault);
     throw;
@@ -843,9 +910,9 @@ QString TArtBaseImporter::LoadFile(const QString& fileName) {
   const TDOMNode root = doc_->documentElement();
   if (root.isNull())
     throw Exception(u(SEARBadFile));
-  // A value that does not read refuses the file before anything is asked;
-  // the check selects the lines (none: nothing to refuse).
-  CheckValues();
+  // A value that does not read refuses the file before anything is asked.
+  lines.Refuse();
+  lineCount_ = lines.Count();
   if (lineCount_ == 0)
     throw Exception(u(SEARNoLines));
   valuesChecked_ = true;

@@ -532,6 +532,8 @@ TEST_P(Exchange, TheErrorDialogCanStopOrReportAgain) {
 
 // A value that is present but does not read refuses the file, naming the
 // line and the attribute, before anything is appended; a missing one is 0.
+// Of several bad lines the first is named; a file that does not read as XML
+// is refused as such, whatever its values.
 TEST_P(Exchange, AValueThatDoesNotReadRefusesTheFile) {
   const int art = artOf(0, userDept());
   openWithFields(art);
@@ -539,6 +541,7 @@ TEST_P(Exchange, AValueThatDoesNotReadRefusesTheFile) {
   struct Case {
     const char* Line2;
     QString Error;
+    const char* Lines = nullptr;  // the whole file's lines instead of a good one and Line2
   };
   const Case cases[] = {
       {"Deb=\"12x\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Deb"), QStringLiteral("12x"))},
@@ -551,12 +554,18 @@ TEST_P(Exchange, AValueThatDoesNotReadRefusesTheFile) {
        u(SEARBadValue).arg(2).arg(QStringLiteral("Deb"), QStringLiteral("99999999999999999999"))},
       {"Deb=\"12345678901234.5678\" Tag3=\"-\"",
        u(SEARBadValue).arg(2).arg(QStringLiteral("Tag3"), QStringLiteral("-"))},
+      {"", u(SEARBadValue).arg(2).arg(QStringLiteral("Deb"), QStringLiteral("a")),
+       "<_FTrans Acc=\"%1\" Deb=\"1\"/><_FTrans Acc=\"%1\" Deb=\"a\"/><_FTrans Acc=\"%1\" Cre=\"b\"/>"},
+      {"", u(SEARBadFile), "<_FTrans Acc=\"%1\" Deb=\"a\"/><_FTrans Acc=\"%1\" Deb=\"1\" Deb=\"2\"/>"},
+      {"", u(SEARBadFile), "<_FTrans Acc=\"%1\" Deb=\"a\"/><_FTrans Acc=\"%1\">"},
   };
   const QString file = tempFile("bad.xml");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Line2);
-    writeFile(file, QStringLiteral("<_VQXML><_FTrans Acc=\"%1\" Deb=\"1\"/><_FTrans Acc=\"%1\" %2/></_VQXML>")
-                        .arg(accCode(leaf), QString::fromLatin1(c.Line2)));
+    SCOPED_TRACE(c.Lines ? c.Lines : c.Line2);
+    const QString lines = c.Lines ? QString::fromLatin1(c.Lines).arg(accCode(leaf))
+                                  : QStringLiteral("<_FTrans Acc=\"%1\" Deb=\"1\"/><_FTrans Acc=\"%1\" %2/>")
+                                        .arg(accCode(leaf), QString::fromLatin1(c.Line2));
+    writeFile(file, QStringLiteral("<_VQXML>%1</_VQXML>").arg(lines));
     ModalSteps steps;
     FileDialogAnswer answer(file);
     try {
