@@ -196,9 +196,8 @@ class TArtSplitParams : public TReportParams {
   TArtRangeTexts texts_;
 };
 
-// The row sums over the read vouchers (every fifth row moves the wait
-// window's progress, its events are handled a few times a second; its stop
-// button aborts).
+// The row sums over the read vouchers (the wait window's progress moves and
+// its events are handled a few times a second; its stop button aborts).
 class TArtSplitCalcer {
  public:
   TArtSplitCalcer(TArtSplitParams& params, TOrvaCDS* ds, TWaitForm* wait) : p_(params), ds_(ds), wait_(wait) {}
