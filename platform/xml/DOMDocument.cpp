@@ -421,23 +421,23 @@ class TAttrNames {
   size_t count_ = 0;
 };
 
-bool hasDuplicateAttribute(pugi::xml_node n) {
+// Whether an element repeats an attribute's name; the visitor, when there
+// is one, is handed each attribute on the way.
+bool hasDuplicateAttribute(pugi::xml_node n, TDOMLoadVisitor* visitor) {
   pugi::xml_attribute first = n.first_attribute();
-  if (!first || !first.next_attribute())
+  if (!present(first))
     return false;
+  if (!present(first.next_attribute())) {
+    if (visitor)
+      visitor->attribute(first.name(), first.value());
+    return false;
+  }
   TAttrNames names;
-  for (pugi::xml_attribute a = first; a; a = a.next_attribute())
-    names.add(a.name());
-  return names.repeats();
-}
-
-// As hasDuplicateAttribute, handing each attribute to the visitor on the way.
-bool hasDuplicateAttribute(pugi::xml_node n, TDOMLoadVisitor& visitor) {
-  TAttrNames names;
-  for (pugi::xml_attribute a = n.first_attribute(); present(a); a = a.next_attribute()) {
+  for (pugi::xml_attribute a = first; present(a); a = a.next_attribute()) {
     const char* name = a.name();
     names.add(name);
-    visitor.attribute(name, a.value());
+    if (visitor)
+      visitor->attribute(name, a.value());
   }
   return names.repeats();
 }
@@ -486,7 +486,7 @@ int64_t checkTree(TDOMDocState* s, const std::string_view& input, TDOMLoadVisito
         return cur.offset_debug();
       }
       const bool visited = visitor && visitor->element(cur.name(), depth);
-      if (visited ? hasDuplicateAttribute(cur, *visitor) : hasDuplicateAttribute(cur)) {
+      if (hasDuplicateAttribute(cur, visited ? visitor : nullptr)) {
         setError(s, errDuplicateAttr, QStringLiteral("Duplicate attribute."), input, cur.offset_debug());
         return cur.offset_debug();
       }
