@@ -265,7 +265,9 @@ TDataSource* TDynamicCDS::DataSourceOf(TDataSetDef* ADef) {
 
 void TDynamicCDS::ReloadPickLists(const QStringList& FieldNames) {
   if (!runtimeDef_) return;
-  for (const auto& [design, copy] : runtimeDef_->Clones()) {
+  for (const auto& clone : runtimeDef_->Clones()) {
+    TDataSetDef* design = clone.first;
+    TDataSetDef* copy = clone.second;
     if (!design || !copy) continue;
     for (const QString& name : FieldNames) {
       TDDField* from = design->FindField(name);
