@@ -27,6 +27,20 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 add_compile_definitions(QT_NO_KEYWORDS)
 
+# Memory and undefined-behaviour checks of the tests (not built by CI), e.g.
+# -DVIVUR_SANITIZE="address;undefined"; undefined behaviour stops the program.
+set(VIVUR_SANITIZE "" CACHE STRING "Sanitizers of every target (a list such as address;undefined)")
+if(VIVUR_SANITIZE)
+  list(JOIN VIVUR_SANITIZE "," sanitizers)
+  add_compile_options(-fsanitize=${sanitizers} -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=${sanitizers} -fno-sanitize-recover=undefined)
+  if("address" IN_LIST VIVUR_SANITIZE)
+    # GCC 12's runtime hooks crypt_r and finds nothing to call when libcrypt
+    # is loaded later, by PAM's module: it is loaded with the program.
+    add_link_options(LINKER:--push-state,--no-as-needed -lcrypt LINKER:--pop-state)
+  endif()
+endif()
+
 function(vivur_folder_name out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")

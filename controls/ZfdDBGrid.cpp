@@ -476,6 +476,10 @@ TZfdDBGrid::~TZfdDBGrid() {
 
 void TZfdDBGrid::DestroyingHook() {
   Columns()->Clear();
+  // The footer goes with the components the grid owns, before the grid's
+  // destructor runs and without a notification to the grid.
+  if (footer_) footer_->OnClientChanged = nullptr;
+  footer_ = nullptr;
   TDBGrid::DestroyingHook();
 }
 

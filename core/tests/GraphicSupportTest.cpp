@@ -99,7 +99,7 @@ TEST_P(PictureRoundTrip, StoredReadAndStoredBackUnchanged) {
   b.Store(original);
   EXPECT_EQ(b.field->GetPictureFormat(), c.format);
 
-  TPicture pic;
+  TGraphicPicture pic;
   b.field->AssignTo(&pic);
   ASSERT_TRUE(pic.Graphic());
   EXPECT_STREQ(pic.Graphic()->FormatName(), c.graphic);
@@ -158,7 +158,7 @@ TEST(GraphicSupport, JpegQualityDecidesTheCompression) {
   b.ds.Append();
   b.field->LoadFromGraphic(&high);
   b.ds.Post();
-  TPicture pic;
+  TGraphicPicture pic;
   b.field->AssignTo(&pic);
   ASSERT_TRUE(dynamic_cast<TJPEGImage*>(pic.Graphic()));
   EXPECT_EQ(pic.Graphic()->Height(), 64);
@@ -199,7 +199,7 @@ TEST(GraphicSupport, BitmapBehindTheEightByteHeader) {
 
 TEST(GraphicSupport, UnknownOrEmptyValues) {
   BlobDataSet b;
-  TPicture pic;
+  TGraphicPicture pic;
   pic.SetGraphic(std::make_unique<TBitmap>());
   b.Store(QByteArray("x", 1));
   b.field->AssignTo(&pic);

@@ -168,7 +168,7 @@ void TEnhBlobField::AssignTo(TObject* dest) const {
     } else {
       bmp->LoadFromBytes(hasBitmapHeader(v) ? v.mid(8) : v);
     }
-  } else if (auto* pic = dynamic_cast<TPicture*>(dest)) {
+  } else if (auto* pic = dynamic_cast<TGraphicPicture*>(dest)) {
     AssignToPicture(pic);
   } else if (auto* g = dynamic_cast<TGraphic*>(dest)) {
     AssignToGraphic(g);
@@ -177,7 +177,7 @@ void TEnhBlobField::AssignTo(TObject* dest) const {
   }
 }
 
-void TEnhBlobField::AssignToPicture(TPicture* picture) const {
+void TEnhBlobField::AssignToPicture(TGraphicPicture* picture) const {
   auto g = NewGraphic(GetPictureFormat());
   if (!g) {
     picture->Clear();
@@ -200,7 +200,9 @@ void TEnhBlobField::LoadFromGraphic(const TGraphic* graphic) {
     SetAsBytes(v);
 }
 
-void TEnhBlobField::LoadFromPicture(const TPicture* picture) { LoadFromGraphic(picture ? picture->Graphic() : nullptr); }
+void TEnhBlobField::LoadFromPicture(const TGraphicPicture* picture) {
+  LoadFromGraphic(picture ? picture->Graphic() : nullptr);
+}
 
 void InitGraphicSupport() {
   RegisterFieldClass(TFieldType::ftBlob, [] { return std::make_unique<TEnhBlobField>(); });

@@ -98,8 +98,10 @@ enum class TPictureFormat { Unknown, Icon, GIF, Bitmap, Metafile, JPEG };
 TPictureFormat PictureFormatOf(const QByteArray& data);
 std::unique_ptr<TGraphic> NewGraphic(TPictureFormat format);
 
-// Holds one graphic of any format.
-class TPicture : public TObject {
+// Holds one graphic of any format. Not named TPicture: that is the stored
+// forms' picture (platform/ui), and two classes of one name in a program
+// share one vtable and destructor.
+class TGraphicPicture : public TObject {
  public:
   TGraphic* Graphic() const { return graphic_.get(); }
   void SetGraphic(std::unique_ptr<TGraphic> g) { graphic_ = std::move(g); }
@@ -116,11 +118,11 @@ class TEnhBlobField : public TBlobField {
   TPictureFormat GetPictureFormat() const { return PictureFormatOf(AsBytes()); }
   // Hands the value to a string list, a bitmap, a picture or a graphic.
   virtual void AssignTo(TObject* dest) const;
-  virtual void AssignToPicture(TPicture* picture) const;
+  virtual void AssignToPicture(TGraphicPicture* picture) const;
   virtual void AssignToGraphic(TGraphic* graphic) const;
   // Stores a picture's or graphic's bytes as the value (an empty one as null).
   void LoadFromGraphic(const TGraphic* graphic);
-  void LoadFromPicture(const TPicture* picture);
+  void LoadFromPicture(const TGraphicPicture* picture);
 
  protected:
   explicit TEnhBlobField(TFieldType t) : TBlobField(t) {}

@@ -658,6 +658,8 @@ struct PacketCodec {
         char* out = w.buf.data() + at;
         for (uint32_t r = 0; r < rows; ++r) {
           auto [off, len] = d.varSlots[r];
+          if (len == 0)
+            continue;  // a column of empty values holds no bytes: var.data() may be null
           std::memcpy(out, d.var.data() + off, len);
           out += len;
         }

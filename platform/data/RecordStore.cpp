@@ -540,6 +540,8 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
         auto [off, len] = d.varSlots[r];
         uint32_t slot[2] = {varSize[r], len};
         std::memcpy(bases[r] + col.offset, slot, 8);
+        if (len == 0)
+          continue;  // a column of empty values holds no bytes: var.data() may be null
         std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
         varSize[r] += len;
       }
@@ -620,6 +622,8 @@ void RowLayout::writeRowsToPacket(const std::vector<const RowRef*>& rows, TPacke
         std::memcpy(slot, b + col.offset, 8);
         d.nulls[size_t(r) >> 3] &= uint8_t(~(1u << (r & 7)));
         d.varSlots[r] = {uint32_t(at), slot[1]};
+        if (slot[1] == 0)
+          continue;  // nothing to copy, and var.data() may be null
         std::memcpy(d.var.data() + at, b + slot[0], slot[1]);
         at += slot[1];
       }

@@ -342,15 +342,6 @@ TTreeNode* TTreeNode::GetPrevSibling() const {
   return static_cast<TTreeNode*>(treeWidget()->topLevelItem(i - 1));
 }
 
-void TTreeNode::Delete() { delete this; }
-
-bool TTreeNode::EditText() {
-  TTreeView* tv = TreeView();
-  if (!tv) return false;
-  tv->setCurrentItem(this);
-  return tv->edit(tv->indexFromItem(this), QAbstractItemView::EditKeyPressed, nullptr);
-}
-
 namespace {
 // Takes the node out of its place, keeping it (and its subtree) alive.
 void takeNode(TTreeNode* node) {
@@ -359,7 +350,25 @@ void takeNode(TTreeNode* node) {
   else if (QTreeWidget* tw = node->treeWidget())
     tw->takeTopLevelItem(tw->indexOfTopLevelItem(node));
 }
+
+// A node leaves the view before it is freed: the view tells of its new
+// current node (OnChange) while the node is whole. Freed in place, the
+// node's own parts were gone when the view let go of it, and a handler
+// saw a node of the wrong class.
+void freeNode(TTreeNode* node) {
+  takeNode(node);
+  delete node;
+}
 }  // namespace
+
+void TTreeNode::Delete() { freeNode(this); }
+
+bool TTreeNode::EditText() {
+  TTreeView* tv = TreeView();
+  if (!tv) return false;
+  tv->setCurrentItem(this);
+  return tv->edit(tv->indexFromItem(this), QAbstractItemView::EditKeyPressed, nullptr);
+}
 
 void TTreeNode::MoveTo(TTreeNode* parent) {
   TTreeView* tv = TreeView();
@@ -382,7 +391,7 @@ void TTreeNode::MoveBefore(TTreeNode* sibling) {
 }
 
 void TTreeNode::DeleteChildren() {
-  while (childCount()) delete child(childCount() - 1);
+  while (childCount()) freeNode(static_cast<TTreeNode*>(child(childCount() - 1)));
 }
 
 void TTreeNode::MakeVisible() {
@@ -457,10 +466,11 @@ TTreeNode* TTreeNodes::Insert(TTreeNode* sibling, const QString& s) {
   return n;
 }
 
-void TTreeNodes::Delete(TTreeNode* node) { delete node; }
+void TTreeNodes::Delete(TTreeNode* node) { freeNode(node); }
 
 void TTreeNodes::Clear() {
-  while (owner_->topLevelItemCount()) delete owner_->topLevelItem(owner_->topLevelItemCount() - 1);
+  while (owner_->topLevelItemCount())
+    freeNode(static_cast<TTreeNode*>(owner_->topLevelItem(owner_->topLevelItemCount() - 1)));
 }
 
 void TTreeNodes::BeginUpdate() { owner_->setUpdatesEnabled(false); }

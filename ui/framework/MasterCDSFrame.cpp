@@ -59,7 +59,15 @@ TMasterCDSFrame::TMasterCDSFrame(TComponent* owner, TDataDef* dataDef, IAppServe
   DynCDS->OnCheckUpdatePendings = [this](TOrvaCDS* s) { DynCDSCheckUpdatePendings(s); };
 }
 
-TMasterCDSFrame::~TMasterCDSFrame() = default;
+TMasterCDSFrame::~TMasterCDSFrame() {
+  // The dataset closes as it goes, after the frame's classes are gone: the
+  // handlers they gave its opening and closing must not run on what is left.
+  if (DynCDS) {
+    DynCDS->BeforeClose = nullptr;
+    DynCDS->AfterClose = nullptr;
+    DynCDS->AfterOpen = nullptr;
+  }
+}
 
 void TMasterCDSFrame::AfterConstruction() {
   DynCDS->SetDataDef(DataDef);

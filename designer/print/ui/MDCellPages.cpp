@@ -559,9 +559,19 @@ TmdceCellContentFrame::TmdceCellContentFrame(TComponent* owner, TCompEditDlg* ed
   MemoVarsFrame->SetAlign(alClient);
 }
 
+// Freed, the frame frees its controls here, before its destructor runs:
+// the variable frames let go of the collections first.
+void TmdceCellContentFrame::DestroyingHook() {
+  if (ExprVarsFrame) ExprVarsFrame->Collection = nullptr;
+  if (MemoVarsFrame) MemoVarsFrame->Collection = nullptr;
+  ExprVarsFrame = nullptr;
+  MemoVarsFrame = nullptr;
+  TceFrame::DestroyingHook();
+}
+
 TmdceCellContentFrame::~TmdceCellContentFrame() {
-  ExprVarsFrame->Collection = nullptr;
-  MemoVarsFrame->Collection = nullptr;
+  if (ExprVarsFrame) ExprVarsFrame->Collection = nullptr;
+  if (MemoVarsFrame) MemoVarsFrame->Collection = nullptr;
 }
 
 bool TmdceCellContentFrame::InFooter() const {

@@ -24,6 +24,13 @@ TTmplSelectDlg::TTmplSelectDlg(TComponent* owner, int kind, IAppServer* broker)
   ZpdDefCDS->AutoApply = true;
 }
 
+// Freed, the form frees its controls here, before its destructor runs.
+void TTmplSelectDlg::DestroyingHook() {
+  if (TheTreeView) TheTreeView->OnChange = nullptr;
+  TheTreeView = nullptr;
+  TForm::DestroyingHook();
+}
+
 TTmplSelectDlg::~TTmplSelectDlg() {
   if (TheTreeView) TheTreeView->OnChange = nullptr;
 }

@@ -49,6 +49,7 @@ class TTmplSelectDlg : public TForm {
   void FormCloseQuery(TObject* sender, bool& canClose);
 
  protected:
+  void DestroyingHook() override;
   // Where the subclasses put their controls above the tree.
   int TreeTop = 24;
   // A label above the tree, as wide as it.

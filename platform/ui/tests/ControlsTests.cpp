@@ -219,6 +219,35 @@ TEST(Controls, TreeViewKeepsTheSelectionOrder) {
   EXPECT_EQ(b->foreground(0), QBrush());
 }
 
+// A node leaves the view before it is freed: what the view tells as it
+// goes (its new current node) finds the tree's nodes whole, of their class.
+TEST(Controls, TreeViewFreesANodeAfterItLeftTheView) {
+  FormHost h;
+  auto* tv = h.Add<TTreeView>();
+  tv->OnCreateNodeClass = [](TObject*, TTreeNodeClass& cls) {
+    cls = [](TTreeNodes* o) { return new TAccountNode(o); };
+  };
+  TTreeNode* a = tv->Items()->Add(nullptr, "a");
+  TTreeNode* a1 = tv->Items()->AddChild(a, "a1");
+  tv->Items()->AddChild(a, "a2");
+  TTreeNode* b = tv->Items()->Add(nullptr, "b");
+  int changes = 0, notWhole = 0;
+  tv->OnChange = [&](TObject*, TTreeNode* n) {
+    ++changes;
+    TTreeNode* first = tv->Items()->GetFirstNode();
+    if ((first && !dynamic_cast<TAccountNode*>(first)) || (n && !dynamic_cast<TAccountNode*>(n))) ++notWhole;
+  };
+  tv->SetSelected(b);
+  b->Delete();
+  tv->SetSelected(a1);
+  a1->Delete();
+  tv->SetSelected(a);
+  tv->Items()->Clear();
+  EXPECT_EQ(tv->Items()->Count(), 0);
+  EXPECT_GT(changes, 3) << changes;
+  EXPECT_EQ(notWhole, 0);
+}
+
 TEST(Controls, TreeViewNodeClassesAndLazyExpansion) {
   FormHost h;
   auto* tv = h.Add<TTreeView>();

@@ -22,6 +22,7 @@ struct Preview {
 };
 
 TEST(BRPreview, NewPreviewAndImageSizes) {
+  TBRPrinter p;  // outlives the preview, whose freeing detaches it
   Preview pv;
   EXPECT_EQ(pv->Width(), 250);
   EXPECT_EQ(pv->Height(), 250);
@@ -31,7 +32,6 @@ TEST(BRPreview, NewPreviewAndImageSizes) {
   // Without a printer: the Letter size in millimetres taken as pixels.
   EXPECT_EQ(pv->Image()->Width(), 220);
   EXPECT_EQ(pv->Image()->Height(), 283);
-  TBRPrinter p;
   RecordRun(p, 2);
   pv->AttachPrinter(&p);
   EXPECT_EQ(pv->Image()->Width(), 798);
@@ -51,8 +51,8 @@ TEST(BRPreview, ZoomLimits) {
 }
 
 TEST(BRPreview, FitModes) {
-  Preview pv;
   TBRPrinter p;
+  Preview pv;
   RecordRun(p, 1);
   pv->AttachPrinter(&p);
   pv->SetBounds(0, 0, 600, 800);
@@ -69,10 +69,10 @@ TEST(BRPreview, FitModes) {
 }
 
 TEST(BRPreview, PageChoice) {
+  TBRPrinter p;
   Preview pv;
   pv->SetPageNumber(2);  // no printer
   EXPECT_EQ(pv->PageNumber(), 1);
-  TBRPrinter p;
   RecordRun(p, 3);
   pv->AttachPrinter(&p);
   for (int n : {0, -1, 4}) {
@@ -85,8 +85,8 @@ TEST(BRPreview, PageChoice) {
 }
 
 TEST(BRPreview, PrinterMessagesReachTheEvents) {
-  Preview pv;
   TBRPrinter p;
+  Preview pv;
   pv->AttachPrinter(&p);
   EXPECT_EQ(p.Preview(), pv.control);
   EXPECT_TRUE(p.ShowingPreview());

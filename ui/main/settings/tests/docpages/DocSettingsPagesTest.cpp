@@ -396,7 +396,8 @@ TEST_P(DocSettingsPagesTest, CostSystemPages) {
     control<TCheckBox>(dlg, 97, "cb_NoCurrInArt")->SetChecked(true);
     control<TZfdNumEdit>(dlg, 89, "edt_DefSeries")->SetNumText(QStringLiteral("4"));
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_NEAR(stored->CostInvTaxRate, 9.123456789, 1e-9);
   EXPECT_EQ(stored->CostInvLineKind_Other, 2);
   EXPECT_TRUE(stored->CEDSumLTP);
@@ -455,7 +456,8 @@ TEST_P(DocSettingsPagesTest, TheRatesTakeTheCalculatorsResult) {
     EXPECT_EQ(fare->text(), shown + "2/5");
   });
   EXPECT_EQ(calls, 3);
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_NEAR(stored->CostInvTaxRate, 12345.123456789, 1e-9);
   EXPECT_NEAR(stored->CostInvFareRate, 2.5, 1e-12);
 }

@@ -44,7 +44,8 @@ TEST_P(SalesSettingsPagesTest, TariffWeightsAndSeriesOfAFreshRecord) {
     EXPECT_EQ(grid->Cells(1, 4), QString());
     control<TZfdNumEdit>(dlg, 43, "edt_Contract")->SetNumText(QStringLiteral("4"));
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_EQ(stored->trpt_Cust, 7);
   EXPECT_EQ(stored->trpt_SalesRep, 0);
   EXPECT_EQ(stored->trpt_SalesAgent, 12);
@@ -122,7 +123,8 @@ TEST_P(SalesSettingsPagesTest, AServiceLineStoresNoWarehouse) {
     control<TCheckBox>(dlg, 72, "cb_UseMinorUnit")->SetChecked(true);
     control<TRadioGroup>(dlg, 72, "rg_PriceOrg")->SetItemIndex(2);
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_TRUE(stored->STDIsSrv);
   EXPECT_EQ(stored->STDStockCode, 0);
   EXPECT_TRUE(stored->STDUseMinorUnit);
@@ -151,7 +153,8 @@ TEST_P(SalesSettingsPagesTest, EntityListsStoreKeys) {
     EXPECT_EQ(items(conds), QStringList{QString::fromUtf8(SNotSetItem)});
     pick(control<TComboBox>(dlg, 47, "cb_PaymentMethod"), 0);
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_EQ(stored->SDDSalesKind, 0);
   EXPECT_EQ(stored->SDDSalesCenter, 4);
   EXPECT_EQ(stored->SDDDeliveryCond, 7);
@@ -242,7 +245,8 @@ TEST_P(SalesSettingsPagesTest, SheetKindsOfTheAutomaticSheets) {
     EXPECT_EQ(items(control<TComboBox>(dlg, 45, "cb_PreKind")), QStringList{"(2) req"});
     EXPECT_EQ(control<TComboBox>(dlg, 45, "cb_PreKind")->ItemIndex(), -1);
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_EQ(stored->SRevMainInvArtKind, other);
   EXPECT_EQ(stored->SRevAuxInvArtKind, both);
   EXPECT_EQ(stored->SRevInvPreArtKind, 0);
@@ -259,7 +263,8 @@ TEST_P(SalesSettingsPagesTest, SheetKindsOfTheAutomaticSheets) {
     pick(aux, 1);
     EXPECT_EQ(control<TComboBox>(dlg, 45, "cb_PreKind")->ItemIndex(), 0);
   });
-  stored = storedSettings()->GetSysSettings();
+  settings = storedSettings();
+  stored = settings->GetSysSettings();
   EXPECT_EQ(stored->SRevMainInvArtKind, 0);
   EXPECT_EQ(stored->SRevAuxInvArtKind, keyOf("select iak_Key from _InvArtKinds where iak_Name = ?", "consume"));
   EXPECT_EQ(stored->SRevInvPreArtKind, req);
@@ -318,7 +323,8 @@ TEST_P(SalesSettingsPagesTest, ConsumptionCentresByCode) {
     p->Box(0)->SetText(QString());
     p->ValidateBox(0);
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_EQ(stored->SRevMainICKey, 0);
   EXPECT_EQ(stored->SRevAux03ICKey, leaf);
   EXPECT_EQ(stored->SRevAux05ICKey, 0);
@@ -420,7 +426,8 @@ TEST_P(SalesSettingsPagesTest, PickersAndLineCaptionsComeFromTheirModules) {
     EXPECT_EQ(stock->GetCleanText(), QStringLiteral("12"));
   });
   EXPECT_EQ(startedFrom, (QStringList{"1002", "5"}));
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_EQ(stored->SRevAux03ICKey, leaf);
   EXPECT_EQ(stored->STDStockCode, 12);
 }
@@ -439,7 +446,8 @@ TEST_P(SalesSettingsPagesTest, ServiceKindsOutsideTheListStayStored) {
     EXPECT_EQ(control<TComboBox>(dlg, 108, "cb_SrvPreTransKind")->ItemIndex(), 1);
     pick(control<TComboBox>(dlg, 108, "cb_SrvPreTransKind"), 2);
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_EQ(stored->SrvTransKind, 5);
   EXPECT_EQ(stored->SrvPreTransKind, 2);
   app->GetSettings()->SrvTransKind = -3;
@@ -499,7 +507,8 @@ TEST_P(SalesSettingsPagesTest, ExportAndVendorPages) {
     address->Lines()->Add(QStringLiteral("line one"));
     address->Lines()->Add(QStringLiteral("line two"));
   });
-  TAccSysSettings* stored = storedSettings()->GetSysSettings();
+  SettingsPtr settings = storedSettings();  // holds what stored points into
+  TAccSysSettings* stored = settings->GetSysSettings();
   EXPECT_TRUE(stored->SEDSumLTP);
   EXPECT_EQ(stored->SEDLTPValue, Currency::fromInt64(1500000));
   EXPECT_TRUE(stored->SEDExportParentMats);
