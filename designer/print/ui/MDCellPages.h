@@ -140,11 +140,6 @@ class TmdceCellContentFrame : public TceFrame {
   TmdceCellContentFrame(TComponent* owner, TCompEditDlg* editor);
   ~TmdceCellContentFrame() override;
 
- protected:
-  void DestroyingHook() override;
-
- public:
-
   TComboBox *cb_ContentKind = nullptr, *cb_ContentId = nullptr, *cb_VDataSetDef = nullptr, *cb_DataSetDef = nullptr,
             *cb_FieldName = nullptr, *cb_AggOp = nullptr, *cb_ExprDSD = nullptr, *cb_ResetAfterPrint = nullptr,
             *cb_OrvAppCtrl = nullptr;
@@ -175,6 +170,9 @@ class TmdceCellContentFrame : public TceFrame {
   void AmountClick();
   // The footer rows, where a moving sum may stand.
   bool InFooter() const;
+
+ protected:
+  void DestroyingHook() override;
 
  private:
   IMDFormatPage* formatPage() const;
