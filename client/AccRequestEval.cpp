@@ -460,8 +460,11 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     const int bar = rule.indexOf(QLatin1Char('|'));
     const QString ds = rule.mid(lines ? 6 : 5, bar - (lines ? 6 : 5));
     const bool match = sourceName == ds;
+    // A voucher's lines are judged by their voucher, the delta's master,
+    // whose own rule decides: every module's voucher definition that
+    // names its lines so inherits it.
     if (lines && match)
-      return true;
+      return QLatin1String(r->table) != QLatin1String("_Arts") || (delta && lineOfMaster(op, *delta));
     if (!lines && !match)
       return true;
     rule = rule.mid(bar + 1);
@@ -693,6 +696,26 @@ bool TAccRequestEval::CanInsertRecord(int ddId, const QString& sourceName, const
   return rowRule(ddId, Op::Insert, sourceName, &delta);
 }
 
+bool TAccRequestEval::lineOfMaster(Op op, const TDeltaRowValues& line) {
+  const TDeltaRowValues* master = line.Master();
+  if (!master)
+    return false;
+  // Null for a voucher the delta inserts: it holds no stored line.
+  const QVariant stored = master->OldValue(QStringLiteral("art_Key"));
+  if (op != Op::Insert && (isNull(stored) || !sameKey(oldValue(line, "tr_ArtKey"), stored)))
+    return false;
+  // A line that names its voucher names this one (a new voucher's key is
+  // its master's once inserted); a move to another voucher is the row
+  // rule's to refuse, after the parties are checked against it.
+  QVariant named;
+  if (op != Op::Insert || !newValue(line, "tr_ArtKey", named) || isNull(named))
+    return true;
+  QVariant inserted;
+  if (isNull(stored))
+    return master->NewValue(QStringLiteral("art_Key"), inserted) && sameKey(named, inserted);
+  return sameKey(named, stored);
+}
+
 bool TAccRequestEval::isUserDept(const QVariant& dept) const { return isDeptOf(UserInf(), dept); }
 
 bool TAccRequestEval::CanDeleteArt(const TDeltaRowValues& delta) {
@@ -725,6 +748,11 @@ bool TAccRequestEval::CanModifyArt(const TDeltaRowValues& delta) {
     if (newValue(delta, "art_State", state) && !equalsInt(state, 0))
       return false;
   }
+  // A voucher moved to another department is made there as well.
+  QVariant dept;
+  if (newValue(delta, "art_Dept", dept) && !sameKey(dept, oldValue(delta, "art_Dept")) && !HasFacility(127) &&
+      !isUserDept(dept))
+    return false;
   return true;
 }
 
@@ -802,6 +830,10 @@ bool TAccRequestEval::moduleArtRule(char op, int owner, const TDeltaRowValues& d
       if (newValue(delta, "art_OwnerSW", v) && !equalsInt(v, owner))
         return false;
       if (!HasFacility(f->modifyOtherDept) && !isUserDept(oldValue(delta, "art_Dept")))
+        return false;
+      // Moved to another department: made there as well.
+      if (newValue(delta, "art_Dept", v) && !sameKey(v, oldValue(delta, "art_Dept")) && !isUserDept(v) &&
+          (!f->insertOtherDept || !HasFacility(f->insertOtherDept)))
         return false;
       if (!HasFacility(f->modifyOthers) && !mine)
         return false;

@@ -97,6 +97,9 @@ class TAccRequestEval : public TRequestEval {
   bool accDetRelRule(Op op, const QString& sourceName, const TDeltaRowValues& delta);
   bool mayEditAccDetRel(const TDeltaRowValues& account);
   bool detFitsAccDept(const TDeltaRowValues& account, const TDeltaRowValues& row, const QVariant& detKey);
+  // A voucher line is written only under the voucher it belongs to: stored
+  // there (a change or delete) and naming no other (an insert or change).
+  bool lineOfMaster(Op op, const TDeltaRowValues& line);
   // The row checks of another module's voucher: op 'I', 'M' or 'D', owner 1 to 4.
   bool moduleArtRule(char op, int owner, const TDeltaRowValues& delta);
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.

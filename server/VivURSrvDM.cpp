@@ -225,6 +225,10 @@ const TOwnerRights& ownerRights(int owner) {
 constexpr int kArtEditLock = 1;
 // Reading the documents of every department.
 constexpr int kReadOtherDepts = 216;
+// Reading the documents of other fiscal years.
+constexpr int kReadOtherYears = 215;
+// Editing an accounting voucher of another department.
+constexpr int kEditOtherDeptArts = 128;
 
 DbValue storedArtDept(DbConnection& conn, int key) {
   return conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});
@@ -361,10 +365,16 @@ void TVivURSrvDM::checkLineTarget(int owner, int artKey) {
 }
 
 void TVivURSrvDM::checkCopySource(int artKey) {
-  const DbValue dept = storedArtDept(Connection(), artKey);
-  // A missing source is named by the procedure.
-  if (!dept.isNull() && !RequestEval().HasFacility(kReadOtherDepts) && !IsDeptAllowed(dept.toInt()))
-    refuse();
+  // The caller's own statements must read it (department, fiscal year,
+  // the voucher-reading facility): one they do not read is a missing one.
+  if (!callerReadsArt(artKey))
+    throw Exception(QString::fromUtf8(SArtNotFoundByOther));
+}
+
+bool TVivURSrvDM::callerReadsArt(int artKey) {
+  return !ReadOnlyConnection()
+              .scalar(QStringLiteral("select art_Key from _Arts where art_Key = ?"), {DbValue(artKey)})
+              .isNull();
 }
 
 void TVivURSrvDM::Handle106(TDOMDocument& req, TDOMDocument& rep) {
@@ -397,14 +407,23 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
   DbConnection& conn = Connection();
   const TDOMNode r = req.documentElement();
   const int key = GetXMLAttrInt(r, attr("AKey"));
-  auto cur = conn.query(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});
+  auto cur =
+      conn.query(QStringLiteral("select art_Dept, art_State, art_Date from _Arts where art_Key = ?"), {DbValue(key)});
   if (!cur->next())
     throw Exception(QString::fromUtf8(SArtNotFoundByOther));
   const DbValue dept = cur->value(0);
+  const int state = cur->value(1).toInt();
+  const TDateTime date = cur->value(2).toDateTime();
   cur.reset();
-  if (!RequestEval().HasFacility(kReadOtherDepts) && !dept.isNull() && !IsDeptAllowed(dept.toInt()))
+  // The editor's save rules: another department is read and edited with
+  // the facilities for it.
+  if (!dept.isNull() && !IsDeptAllowed(dept.toInt()) &&
+      (!RequestEval().HasFacility(kReadOtherDepts) || !RequestEval().HasFacility(kEditOtherDeptArts)))
     refuse();
   refuseWhileEditedElsewhere(key);
+  TArtApplyCheck(0, {}, false, false, callerWriter())
+      .CheckStoredArt(conn, state, date,
+                      RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(facChangeWorkingFY));
   if (reqNo == 132) {
     const DbValue owner = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
                                       {DbValue(GetXMLAttrInt(r, attr("TKey")))});
@@ -415,8 +434,9 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
 }
 
 void TVivURSrvDM::Handle116(TDOMDocument& req, TDOMDocument& rep) {
-  auto cur = Connection().query(QStringLiteral("select art_Date from _Arts where art_Key = ?"),
-                                {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
+  // Read as the caller's own statements read it.
+  auto cur = ReadOnlyConnection().query(QStringLiteral("select art_Date from _Arts where art_Key = ?"),
+                                        {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
   if (!cur->next())
     throw Exception(QString::fromUtf8(SArtNotFoundByOther));
   if (!cur->isNull(0))

@@ -89,6 +89,8 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   void checkLineTarget(int owner, int artKey);
   // The voucher request 106 copies from: one the caller may read.
   void checkCopySource(int artKey);
+  // Whether the caller's read scope holds the voucher.
+  bool callerReadsArt(int artKey);
   TArtWriter callerWriter();
   // The voucher check of the apply being served, if it writes vouchers.
   std::unique_ptr<TArtApplyCheck> artCheck_;

@@ -331,6 +331,7 @@ void TArtApplyCheck::checkHead(DbConnection& conn, const TDelta& delta, const TD
     }
   }
   if (stored) {
+    checked_.insert(key.toInt());
     if (st.State != 0 && st.State != 1)
       raise(del ? SArtDeleteInState : SArtModifyInState, braced(ArtStateName(st.State)));
     if (boundToWorkingYear() && !inWorkingYear(storedDate))
@@ -426,6 +427,20 @@ void TArtApplyCheck::checkDate(DbConnection& conn, TDateTime date) {
   }
 }
 
+void TArtApplyCheck::CheckStoredArt(DbConnection& conn, int state, TDateTime date, bool anyYear) {
+  if (state != 0 && state != 1)
+    raise(SArtModifyInState, braced(ArtStateName(state)));
+  if (!anyYear && writer_.FYEnd > writer_.FYStart && !inWorkingYear(date))
+    raise(SArtNotInCurrentFY, braced(workingYearText(conn)));
+  auto limits = conn.query(QStringLiteral("select orvsys_PostedDate, orvsys_LockedDate from _orva_SysInf"));
+  if (!limits->next())
+    return;
+  const char* const names[] = {"_ModifyArtPosted", "_ModifyArtLocked"};
+  for (int i = 0; i < 2; ++i)
+    if (!limits->isNull(i) && int(date) <= int(limits->value(i).toDateTime()))
+      throw EDbError(QString::fromLatin1(names[i]), DbErrorKind::Raised);
+}
+
 // The vouchers the apply wrote: an operational one balances and has lines;
 // an empty draft only where the system allows it.
 std::set<int> TArtApplyCheck::writtenVouchers(DbConnection& conn) {
@@ -437,10 +452,15 @@ std::set<int> TArtApplyCheck::writtenVouchers(DbConnection& conn) {
     while (cur->next())
       arts.insert(cur->value(0).toInt());
   }
+  // A line belongs to a voucher whose header the apply judged: another's
+  // state, year and balance were never looked at.
   std::set<int> out = inserted_;
-  for (int key : arts)
+  for (int key : arts) {
+    if (!inserted_.count(key) && !checked_.count(key))
+      raise(SArtTransOtherArt, QStringLiteral("art_Key %1").arg(key));
     if (changed_.count(key))
       out.insert(key);
+  }
   return out;
 }
 

@@ -83,6 +83,9 @@ inline constexpr char SArtEditLockedByOther[] = "_ArtEditLockedByOther";
 inline constexpr char SArtDebCreNotEqual[] = "_ArtDebCreNotEqual";
 inline constexpr char SArtEmptyNotAllowed[] = "_ArtEmptyNotAllowed";
 inline constexpr char SArtTransZeroAmount[] = "_ArtTransZeroAmount";
+// A line written or deleted in a voucher whose header the apply did not
+// carry.
+inline constexpr char SArtTransOtherArt[] = "_ArtTransOtherArt";
 // The transaction control of an account or detail ({which}).
 inline constexpr char SArtTransDebOnly[] = "_ArtTransDebOnly";
 inline constexpr char SArtTransCreOnly[] = "_ArtTransCreOnly";
@@ -140,6 +143,11 @@ class TArtApplyCheck {
   // The caller's date rights over one voucher date (852 and 853), for the
   // requests that change a stored voucher outside an apply; raises.
   void CheckDateRights(DbConnection& conn, TDateTime date) { checkDate(conn, date); }
+  // What the editor's save asks of a stored voucher whose lines a request
+  // changes outside an apply: a draft or operational one, of the session's
+  // fiscal year unless anyYear, dated after the protection and final
+  // posting dates; raises.
+  void CheckStoredArt(DbConnection& conn, int state, TDateTime date, bool anyYear);
 
   // Remainders read by Prepare and Finish, for the tests and the benchmark.
   int RemQueries() const { return remQueries_; }
@@ -194,6 +202,7 @@ class TArtApplyCheck {
     QVariant Checker;
   };
   std::map<int, TStored> changed_;  // stored vouchers the apply changes, as read
+  std::set<int> checked_;           // stored vouchers whose header rows were judged
   std::set<int> inserted_;
   std::set<int> writtenArts_;
   TDateTime activeFY_ = -1;

@@ -85,6 +85,11 @@ class TTransRule : public TRowRule {
       }
       checkParty(conn, level, key.toInt(), dept);
     }
+    // The parties first, so that the refusal names what the other voucher
+    // does not allow; a line stays with its voucher in any case, whose
+    // balance and state the move would change unseen.
+    if (moved)
+      throw EDbError(QString::fromLatin1(SArtTransMoved), DbErrorKind::Raised);
   }
 };
 

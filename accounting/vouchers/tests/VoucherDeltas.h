@@ -28,6 +28,16 @@ class VoucherBooksTest : public ServerRequestsTest {
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
   }
+  // Leaves every user every facility but these (the account running the
+  // tests owns the system anyway).
+  void deny(const std::vector<int>& facilities) {
+    TUserInf u;
+    u.GrantSet.Fill();
+    for (int f : facilities)
+      u.GrantSet.Exclude(f);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  }
   // Every stored value of the vouchers and their lines: a refused write
   // leaves it as it was.
   QString contents() {
@@ -72,21 +82,13 @@ class ClerkRoadsTest : public VoucherBooksTest {
       clerk.emplace(clerkToken());
     return call(client(r));
   }
-  // Leaves every user every facility but these (the account running the
-  // tests owns the system anyway).
-  void deny(const std::vector<int>& facilities) {
-    TUserInf u;
-    u.GrantSet.Fill();
-    for (int f : facilities)
-      u.GrantSet.Exclude(f);
-    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  }
-
   int localSid = 0, httpSid = 0;
 };
 
-inline QString voucherDefinition(const std::vector<TDefField>& head, const std::vector<TDefField>& lines) {
+// The voucher definition of a module (108 accounting, 181 receipts and
+// payments, 395 payroll).
+inline QString voucherDefinition(const std::vector<TDefField>& head, const std::vector<TDefField>& lines,
+                                 int ddId = 108) {
   auto fds = [](const std::vector<TDefField>& fields, bool nested) {
     QString out;
     for (const TDefField& f : fields)
@@ -99,9 +101,11 @@ inline QString voucherDefinition(const std::vector<TDefField>& head, const std::
                                                                                        : QString());
     return out;
   };
-  return QStringLiteral("<DD DDId=\"108\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>%1</FDS>"
-                        "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
-      .arg(fds(head, false), fds(lines, true));
+  return QStringLiteral(
+             "<DD DDId=\"%3\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>%1</FDS>"
+             "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
+      .arg(fds(head, false), fds(lines, true))
+      .arg(ddId);
 }
 
 // The header row (its lines' rows in its details, under the column after

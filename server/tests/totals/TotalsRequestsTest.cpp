@@ -27,11 +27,11 @@ class TotalsRequestsTest : public VoucherBooksTest {
         AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", 1}, {"acc_name", "cash"}});
   }
   // A voucher of two debit lines of one account and one credit line.
-  int voucher(int dept) {
+  int voucher(int dept, int state = 1, TDateTime date = EncodeDate(2024, 3, 1)) {
     conn->execute(
         QStringLiteral(
-            "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, ?, 1)"),
-        {DbValue::fromDateTime(EncodeDate(2024, 3, 1)), DbValue(dept)});
+            "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, ?, ?)"),
+        {DbValue::fromDateTime(date), DbValue(dept), DbValue(state)});
     const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
     int order = 0;
     for (auto [deb, cre] : {std::pair{5, 0}, std::pair{6, 0}, std::pair{0, 11}})
@@ -104,6 +104,56 @@ TEST_P(TotalsRequestsTest, TheVoucherIsOneTheCallerMayChange) {
   EXPECT_EQ(request(clients[0], 130, {{"AKey", own}, {"ACC", 0}}).ErrNo, 0);
   EXPECT_EQ(totals(own), 1);
   EXPECT_NE(request(clerk, 130, {{"AKey", 999999}, {"ACC", 0}}).ErrNo, 0);
+}
+
+// What the editor's save asks of a voucher, asked of the one a total
+// changes: a draft or operational one, of the session's fiscal year (or
+// with 215 or 217), after the protection and final posting dates, of
+// another department with 128 besides 216. Each refusal names its rule
+// and adds no line.
+TEST_P(TotalsRequestsTest, TheVoucherPassesTheEditorsSaveRules) {
+  const TDateTime today = Date(), lastYear = EncodeDate(2024, 3, 1);
+  // The session's year is this year's: that of the latest voucher.
+  voucher(1, 0, today);
+  const Client clerk{"HTTP", http.get(), login(*http), clerkNum};
+  struct Case {
+    const char* Name;
+    int Dept, State;
+    TDateTime Date;
+    std::vector<int> Denied;
+    const char* LimitColumn;  // a protection date set on the voucher's day; null: none
+    QString Refusal;          // empty: totalled
+  } cases[] = {
+      {"a draft", 1, 0, today, {}, nullptr, {}},
+      {"a final voucher", 1, 3, today, {}, nullptr, QStringLiteral("_ArtModifyInState")},
+      {"a verified voucher", 1, 2, today, {}, nullptr, QStringLiteral("_ArtModifyInState")},
+      {"another year without 215 and 217", 1, 1, lastYear, {215, 217}, nullptr, QStringLiteral("_ArtNotInCurrentFY")},
+      {"another year with 215", 1, 1, lastYear, {217}, nullptr, {}},
+      {"another year with 217", 1, 1, lastYear, {215}, nullptr, {}},
+      {"a protected date", 1, 1, today, {}, "orvsys_LockedDate", QStringLiteral("_ModifyArtLocked")},
+      {"a finally posted date", 1, 1, today, {}, "orvsys_PostedDate", QStringLiteral("_ModifyArtPosted")},
+      {"another department with 216 alone", 2, 1, today, {128}, nullptr, kAccessError},
+      {"another department with 216 and 128", 2, 1, today, {}, nullptr, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    deny({});
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null, orvsys_PostedDate = null"));
+    const int art = voucher(k.Dept, k.State, k.Date);
+    if (k.LimitColumn)
+      conn->execute(QStringLiteral("update _orva_SysInf set %1 = ?").arg(QLatin1String(k.LimitColumn)),
+                    {DbValue::fromDateTime(k.Date)});
+    deny(k.Denied);
+    const QString before = contents();
+    const Reply reply = request(clerk, 130, {{"AKey", art}, {"ACC", 0}});
+    if (k.Refusal.isEmpty()) {
+      EXPECT_EQ(reply.ErrNo, 0) << reply.ErrStr.toStdString();
+      EXPECT_EQ(totals(art), 1);
+    } else {
+      EXPECT_TRUE(reply.ErrStr.contains(k.Refusal)) << reply.ErrStr.toStdString();
+      EXPECT_EQ(contents().toStdString(), before.toStdString());
+    }
+  }
 }
 
 VIVUR_DB_BACKENDS(TotalsRequestsTest);

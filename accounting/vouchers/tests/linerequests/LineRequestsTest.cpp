@@ -98,8 +98,8 @@ TEST_P(LineRequestsTest, CopyAndManyAccountsGoOnlyIntoADraftTheCallerMayEdit) {
       }
 }
 
-// The source of a copy outside the caller's departments needs 216; a
-// missing destination is named.
+// The source of a copy outside the caller's departments needs 216 (one he
+// does not read is a missing one); a missing destination is named.
 TEST_P(LineRequestsTest, CopySourceMustBeReadable) {
   const int source = voucher(2, 1, meNum);
   for (const Road& r : kRoads) {
@@ -110,7 +110,7 @@ TEST_P(LineRequestsTest, CopySourceMustBeReadable) {
     Reply reply = as(r, [&](const Client& c) {
       return request(c, 106, {{"OWS", 0}, {"SKey", source}, {"DKey", art}});
     });
-    EXPECT_EQ(reply.ErrStr, kAccessError);
+    EXPECT_EQ(reply.ErrStr, QString::fromUtf8(SArtNotFoundByOther));
     EXPECT_EQ(contents(), before);
     deny({});
     reply = as(r, [&](const Client& c) { return request(c, 106, {{"OWS", 0}, {"SKey", source}, {"DKey", art}}); });
@@ -119,6 +119,54 @@ TEST_P(LineRequestsTest, CopySourceMustBeReadable) {
     reply = as(r, [&](const Client& c) { return request(c, 107, {{"OWS", 0}, {"Key", 999999}, {"Kind", 0}}); });
     EXPECT_EQ(reply.ErrStr, QString::fromUtf8(SArtNotFoundByOther));
   }
+}
+
+// The copy's source and the voucher whose date request 116 answers are
+// read as the caller's own statements read: a voucher of another fiscal
+// year than his session's without 215 or 217, or of another department
+// without 216, answers as a missing one.
+TEST_P(LineRequestsTest, CopySourceAndDateAreReadInTheCallersScope) {
+  // The session's year is this year's: that of the latest voucher.
+  voucher(1, 0, clerkNum);
+  conn->execute(QStringLiteral("update _Arts set art_Date = ?"), {DbValue::fromDateTime(Date())});
+  relogin();
+  const int lastYear = voucher(1, 1, meNum), otherDept = voucher(2, 1, meNum);
+  const QString missing = QString::fromUtf8(SArtNotFoundByOther);
+  struct Case {
+    const char* Name;
+    int Source;
+    std::vector<int> Denied;
+    bool Read;
+  } cases[] = {
+      {"another year without 215 and 217", lastYear, {215, 217}, false},
+      {"another year with 215", lastYear, {217}, true},
+      {"another department without 216", otherDept, {216}, false},
+      {"another department with 216 alone", otherDept, {215, 217}, false},  // dated last year as well
+      {"another department with 215 and 216", otherDept, {217}, true},
+  };
+  for (const Road& r : kRoads)
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(r.Name) + ": " + k.Name);
+      deny({});
+      const int art = voucher(1, 0, clerkNum);
+      deny(k.Denied);
+      const QString before = contents();
+      const Reply copy = as(r, [&](const Client& c) {
+        return request(c, 106, {{"OWS", 0}, {"SKey", k.Source}, {"DKey", art}});
+      });
+      const Reply date = as(r, [&](const Client& c) { return request(c, 116, {{"Key", k.Source}}); });
+      if (k.Read) {
+        EXPECT_EQ(copy.ErrNo, 0) << copy.ErrStr.toStdString();
+        EXPECT_EQ(lines(art), 4);
+        ASSERT_EQ(date.ErrNo, 0) << date.ErrStr.toStdString();
+        EXPECT_EQ(int(date.Attr("Date").toDouble()), int(kDay));
+      } else {
+        EXPECT_EQ(copy.ErrStr, missing);
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(date.ErrStr, missing);
+        EXPECT_TRUE(date.Attr("Date").isEmpty());
+      }
+    }
 }
 
 VIVUR_DB_BACKENDS(LineRequestsTest);

@@ -5,13 +5,15 @@
 // what the editor would have refused (states, versions, balance, lines,
 // dates, another session's lock) with a named error, writing nothing; and
 // its stamps replace the client's.
+#include "accounting/vouchers/ArtTransRule.h"
+#include "accounting/vouchers/tests/VoucherDeltas.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/DateTime.h"
 #include "server/AccArtProcs.h"
-#include "server/ServerSchema.h"
 #include "server/AccTreeProcs.h"
+#include "server/DefinitionProviders.h"
+#include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
-#include "accounting/vouchers/tests/VoucherDeltas.h"
 #include "server/tests/ServerRequestsFixture.h"
 
 #include <atomic>
@@ -66,7 +68,9 @@ class ArtWritesTest : public VoucherBooksTest {
   static TDelta voucherDelta(TDeltaRow head) {
     return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
   }
-  static QString voucherDefinition() { return srvtest::voucherDefinition(kHeadFields, kLineFields); }
+  static QString voucherDefinition(int ddId = 108) {
+    return srvtest::voucherDefinition(kHeadFields, kLineFields, ddId);
+  }
   static QVariant money(int units) { return units; }
   // Gives every user every facility again.
   void grantAll() {
@@ -114,9 +118,9 @@ class ArtWritesTest : public VoucherBooksTest {
     v.push_back(QVariant());
     return v;
   }
-  bool save(const Client& c, TDeltaRow head) {
+  bool save(const Client& c, TDeltaRow head, int ddId = 108) {
     QStringList messages;
-    const bool ok = apply(c, voucherDefinition(), voucherDelta(std::move(head)), &messages) == 0;
+    const bool ok = apply(c, voucherDefinition(ddId), voucherDelta(std::move(head)), &messages) == 0;
     last = messages.join(QLatin1Char('\n'));
     return ok;
   }
@@ -141,9 +145,52 @@ class ArtWritesTest : public VoucherBooksTest {
     return out.join(QLatin1Char(' '));
   }
 
-  int cash = 0, debOnly = 0;
+  // A stored voucher of a module (art_OwnerSW) with a debit and a credit
+  // line of 10 on cash, written as the server's own; its key.
+  int storedVoucher(int owner, TDateTime date, int dept, int state) {
+    ++made;
+    conn->execute(
+        QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                       "art_OwnerSW, art_Version) values (?, ?, ?, ?, ?, ?, 1)"),
+        {DbValue(made), DbValue(made), DbValue::fromDateTime(date), DbValue(dept), DbValue(state), DbValue(owner)});
+    const int key = number(QStringLiteral("select max(art_Key) from _Arts"));
+    for (int order : {1024, 2048})
+      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW) "
+                                   "values (?, ?, ?, ?, ?, ?)"),
+                    {DbValue(key), DbValue(order), DbValue(cash), DbValue(order == 1024 ? 10 : 0),
+                     DbValue(order == 1024 ? 0 : 10), DbValue(owner)});
+    return key;
+  }
+  // The first line of a voucher as the client read it.
+  std::vector<QVariant> firstLine(int art) {
+    auto cur = conn->query(QStringLiteral("select tr_Key, tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre from _Transes "
+                                          "where tr_ArtKey = ? order by tr_Order"),
+                           {DbValue(art)});
+    EXPECT_TRUE(cur->next());
+    std::vector<QVariant> v;
+    for (int i = 0; i < 6; ++i)
+      v.push_back(cur->value(i).toVariant());
+    return v;
+  }
+  // A line's row under the unchanged header of voucher art.
+  TDeltaRow underVoucher(int art, TDeltaRow line) {
+    TDeltaRow head = modified(1, stored(art), {});
+    head.Status = TUpdateStatus::usUnmodified;
+    head.Details.push_back({hLines, {std::move(line)}});
+    return head;
+  }
+
+  int cash = 0, debOnly = 0, made = 0;
   QString last;
 };
+
+// The voucher definitions of the three modules that write lines, with the
+// module's owner number.
+struct TModuleDefinition {
+  int DDId, Owner;
+  int InsertOtherDept;  // the facility of making a voucher in another department
+};
+const TModuleDefinition kModuleDefinitions[] = {{108, 0, 127}, {181, 1, 315}, {395, 4, 887}};
 
 QString nums(std::initializer_list<std::tuple<int, int, int>> v) {
   QStringList out;
@@ -437,6 +484,77 @@ TEST_P(ArtWritesTest, AnotherSessionsEditLockStopsSaveAndDelete) {
   EXPECT_TRUE(save(holder, modified(1, stored(key), {{hState, 0}}))) << last.toStdString();
   request(holder, 19, {{"Num", 1}, {"Data", QString::number(key)}});
   EXPECT_TRUE(save(other, deleted(1, stored(key)))) << last.toStdString();
+}
+
+// A clerk who may edit his own voucher sends it unchanged with line rows
+// of other vouchers, through each module's voucher definition: every line
+// is judged by the voucher it belongs to, before and after, so none of
+// another department's, another fiscal year's or a final voucher is
+// changed, deleted, taken over or added to, and none of his own moves
+// away; his own voucher's lines are written.
+TEST_P(ArtWritesTest, LinesAreJudgedByTheVoucherTheyBelongTo) {
+  const QString accessError = QString::fromUtf8(SAccessLevelError);
+  const TDateTime today = Date();
+  for (const TModuleDefinition& m : kModuleDefinitions)
+    for (const Client& c : clients) {
+      SCOPED_TRACE(std::string(c.Name) + ", definition " + std::to_string(m.DDId));
+      conn->execute(QStringLiteral("delete from _Arts"));
+      const int own = storedVoucher(m.Owner, today, 1, 0);
+      const int otherDept = storedVoucher(m.Owner, today, 2, 1);
+      const int otherYear = storedVoucher(m.Owner, EncodeDate(2024, 6, 1), 1, 1);
+      const int final = storedVoucher(m.Owner, today, 1, 3);
+      struct Probe {
+        const char* Name;
+        TDeltaRow Line;
+        QString Refusal;
+      };
+      const Probe probes[] = {
+          {"another department's line changed", modified(2, firstLine(otherDept), {{4, 99}}), accessError},
+          {"another fiscal year's line deleted", deleted(2, firstLine(otherYear)), accessError},
+          {"a final voucher's line taken over", modified(2, firstLine(final), {{1, own}}), accessError},
+          {"a line added to a final voucher", inserted(2, {QVariant(), final, 4096, cash, 0, 5}), accessError},
+          {"an own line moved to another department's voucher", modified(2, firstLine(own), {{1, otherDept}}),
+           QString::fromLatin1(SArtTransMoved)},
+      };
+      for (const Probe& p : probes) {
+        SCOPED_TRACE(p.Name);
+        const QString before = contents();
+        EXPECT_FALSE(save(c, underVoucher(own, p.Line), m.DDId));
+        EXPECT_TRUE(last.contains(p.Refusal)) << last.toStdString();
+        EXPECT_EQ(contents().toStdString(), before.toStdString());
+      }
+      // The voucher's own lines: one changed, one added naming it, one
+      // added under it.
+      EXPECT_TRUE(save(c, underVoucher(own, modified(2, firstLine(own), {{4, 12}})), m.DDId)) << last.toStdString();
+      EXPECT_TRUE(save(c, underVoucher(own, inserted(2, {QVariant(), own, 4096, cash, 0, 2})), m.DDId))
+          << last.toStdString();
+      EXPECT_TRUE(save(c, underVoucher(own, inserted(2, {QVariant(), QVariant(), 8192, cash, 1, 0})), m.DDId))
+          << last.toStdString();
+      EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(own)}), 4);
+      EXPECT_EQ(number(QStringLiteral("select sum(tr_Deb) from _Transes where tr_ArtKey <> ?"), {DbValue(own)}), 30);
+    }
+}
+
+// A voucher moved to another department needs the right to make one there,
+// besides the right to change it where it is, in each module.
+TEST_P(ArtWritesTest, AVoucherMovedToAnotherDepartmentNeedsTheRightToMakeOneThere) {
+  const Client& clerk = clients[1];
+  for (const TModuleDefinition& m : kModuleDefinitions) {
+    SCOPED_TRACE(m.DDId);
+    grantAll();
+    conn->execute(QStringLiteral("delete from _Arts"));
+    const int art = storedVoucher(m.Owner, Date(), 1, 0);
+    withdraw(m.InsertOtherDept);
+    const QString before = contents();
+    EXPECT_FALSE(save(clerk, modified(1, stored(art), {{hDept, 2}}), m.DDId));
+    EXPECT_TRUE(last.contains(QString::fromUtf8(SAccessLevelError))) << last.toStdString();
+    EXPECT_EQ(contents().toStdString(), before.toStdString());
+    // Within his own department the same change needs nothing more.
+    EXPECT_TRUE(save(clerk, modified(1, stored(art), {{hNumInDept, 5}}), m.DDId)) << last.toStdString();
+    grantAll();
+    EXPECT_TRUE(save(clerk, modified(1, stored(art), {{hDept, 2}}), m.DDId)) << last.toStdString();
+    EXPECT_EQ(number(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(art)}), 2);
+  }
 }
 
 VIVUR_DB_BACKENDS(ArtWritesTest);
