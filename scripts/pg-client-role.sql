@@ -55,3 +55,18 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', p.oid::regprocedure),
    AND (p.proacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(p.proacl) a
                                     WHERE a.grantee = 0 AND a.privilege_type = 'EXECUTE'))
  ORDER BY 1 \gexec
+
+-- The statistics views and their functions tell how many rows each table
+-- holds and how many were inserted and deleted, whatever rows the reader may
+-- see: PUBLIC reads none of them; the server's account keeps them.
+-- vivur-server checks the client role against this too.
+SELECT format('REVOKE SELECT ON %s FROM PUBLIC', c.oid::regclass),
+       format('GRANT SELECT ON %s TO %I', c.oid::regclass, :'owner')
+  FROM pg_class c
+ WHERE c.relnamespace = 'pg_catalog'::regnamespace AND c.relkind = 'v' AND c.relname LIKE 'pg\_stat%'
+ ORDER BY 1 \gexec
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', p.oid::regprocedure),
+       format('GRANT EXECUTE ON FUNCTION %s TO %I', p.oid::regprocedure, :'owner')
+  FROM pg_proc p
+ WHERE p.pronamespace = 'pg_catalog'::regnamespace AND p.proname LIKE 'pg\_stat\_get\_%'
+ ORDER BY 1 \gexec

@@ -93,6 +93,14 @@ const char kBeyondClientFunctions[] =
     "AND NOT ('internal'::regtype = ANY (p.proargtypes::oid[])) "
     "AND p.proname <> ALL (string_to_array(?, ','))";
 
+// The statistics of the catalogue: its views (pg_class c) and their
+// functions (pg_proc p) count each table's rows, inserts and deletes
+// whatever rows the reader may see.
+const char kStatisticsViews[] =
+    "c.relnamespace = 'pg_catalog'::regnamespace AND c.relkind = 'v' AND c.relname LIKE 'pg\\_stat%'";
+const char kStatisticsFunctions[] =
+    "p.pronamespace = 'pg_catalog'::regnamespace AND p.proname LIKE 'pg\\_stat\\_get\\_%'";
+
 DbValue clientVolatileFunctions() {
   QStringList allowed;
   for (const char* f : kClientVolatileFunctions)
@@ -191,9 +199,25 @@ void DbRevokeClientFunctions(DbConnection& superuser, const QString& owner) {
     while (cur->next())
       functions << cur->value(0).toString();
   }
+  {
+    auto cur = superuser.query(QStringLiteral("SELECT p.oid::regprocedure::text FROM pg_proc p WHERE %1")
+                                   .arg(QLatin1String(kStatisticsFunctions)));
+    while (cur->next())
+      functions << cur->value(0).toString();
+  }
   for (const QString& f : functions)
     superuser.executeBatch(QStringLiteral("REVOKE EXECUTE ON FUNCTION %1 FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1 TO %2")
                                .arg(f, ident(owner)));
+  QStringList views;
+  {
+    auto cur = superuser.query(
+        QStringLiteral("SELECT c.oid::regclass::text FROM pg_class c WHERE %1").arg(QLatin1String(kStatisticsViews)));
+    while (cur->next())
+      views << cur->value(0).toString();
+  }
+  for (const QString& v : views)
+    superuser.executeBatch(
+        QStringLiteral("REVOKE SELECT ON %1 FROM PUBLIC; GRANT SELECT ON %1 TO %2").arg(v, ident(owner)));
 }
 
 QStringList DbRoleFaults(DbConnection& c, const QString& role) {
@@ -250,6 +274,15 @@ QStringList confinementFaults(DbConnection& c) {
           .toString();
   if (!beyond.isEmpty())
     faults << QStringLiteral("may execute %1 (run scripts/pg-client-role.sql in this database)").arg(beyond);
+  const QString statistics =
+      c.scalar(QStringLiteral("SELECT concat_ws(', ', (SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM "
+                              "pg_class c WHERE %1 AND has_table_privilege(c.oid, 'SELECT')), (SELECT "
+                              "string_agg(DISTINCT p.proname, ', ' ORDER BY p.proname) FROM pg_proc p WHERE %2 AND "
+                              "has_function_privilege(p.oid, 'EXECUTE')))")
+                   .arg(QLatin1String(kStatisticsViews), QLatin1String(kStatisticsFunctions)))
+          .toString();
+  if (!statistics.isEmpty())
+    faults << QStringLiteral("may read the statistics %1 (run scripts/pg-client-role.sql in this database)").arg(statistics);
   return faults;
 }
 

@@ -48,6 +48,7 @@ void DbGrantClientReads(DbConnection& owner);
 
 // PostgreSQL, on a superuser's connection to a database (template1 when a
 // cluster is prepared): revokes from PUBLIC the built-in functions a client
-// role may not execute (DbConfineClient checks it) and grants them to the
+// role may not execute and the statistics views, which count the rows of
+// every table (DbConfineClient checks both), and grants them to the
 // server's own account, owner. scripts/pg-client-role.sql does the same.
 void DbRevokeClientFunctions(DbConnection& superuser, const QString& owner);

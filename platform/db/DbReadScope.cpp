@@ -988,10 +988,13 @@ bool DbSqliteConfinementAllows(const DbConnection& client, int action, const cha
   const DbReadConfinement* st = client.readConfinement();
   switch (action) {
     case SQLITE_READ: {
-      // The statements of other calls on the same connection, and the
-      // layout of the file's pages, are nobody's business.
+      // The statements of other calls on the same connection, the layout
+      // of the file's pages and the tables' row counts (the last key each
+      // gave, the statistics) are nobody's business.
       if (name.compare(QLatin1String("sqlite_stmt"), Qt::CaseInsensitive) == 0 ||
-          name.compare(QLatin1String("dbstat"), Qt::CaseInsensitive) == 0) {
+          name.compare(QLatin1String("dbstat"), Qt::CaseInsensitive) == 0 ||
+          name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0 ||
+          name.startsWith(QLatin1String("sqlite_stat"), Qt::CaseInsensitive)) {
         refused = name;
         return false;
       }
