@@ -6,10 +6,12 @@
 // The remainder of a controlled account and the mandatory details of an
 // operational voucher are checked again in the apply's transaction, with
 // the user's confirmations, also for two applies at once.
+#include "accounting/vouchers/ArtApplyCheck.h"
+#include "accounting/vouchers/tests/VoucherDeltas.h"
+#include "platform/db/DbError.h"
 #include "platform/rtl/DateTime.h"
 #include "server/AccTreeProcs.h"
 #include "server/VivURSrvDM.h"
-#include "accounting/vouchers/tests/VoucherDeltas.h"
 #include "server/tests/ServerRequestsFixture.h"
 
 #include <atomic>
@@ -327,6 +329,47 @@ TEST_P(ArtApplyCheckTest, OfTwoConcurrentAppliesBeyondTheRemainderOneIsRefused) 
   EXPECT_TRUE((messages[0] + messages[1]).contains(QLatin1String("_ArtRemCtrlMismatch")))
       << messages[0].toStdString() << " / " << messages[1].toStdString();
   EXPECT_EQ(extraLines(), 2);
+}
+
+// The apply's own check, whichever row rule a later module's definition
+// gives its lines: a line written, or deleted, in a voucher whose header
+// the apply did not carry is refused, since that voucher's state, year and
+// balance were never judged.
+TEST_P(ArtApplyCheckTest, ALineOfAVoucherTheApplyDidNotCarryIsRefused) {
+  conn->execute(
+      QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 1, ?, ?, ?)"),
+      {DbValue(draft), DbValue(leaf), money(5), money(0)});
+  const int own = number(QStringLiteral("select max(tr_Key) from _Transes"));
+  TArtWriter writer;
+  writer.HasFacility = [](int) { return true; };
+  writer.Today = Date();
+  const TDelta delta = voucherDelta(
+      underHead(draft, 1, modified(2, {own, draft, 1, leaf, QVariant(), QVariant(), QString(), 5, 0}, {})));
+  struct Case {
+    const char* Name;
+    std::function<void(TArtApplyCheck&)> Write;
+    bool Refused;
+  } cases[] = {
+      {"a line of another voucher written", [&](TArtApplyCheck& c) { c.LineWritten(base); }, true},
+      {"a line of another voucher deleted", [&](TArtApplyCheck& c) { c.ArtWritten(art); }, true},
+      {"a line of the voucher written", [&](TArtApplyCheck& c) { c.LineWritten(own); }, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    TArtApplyCheck check(0, {}, false, false, writer);
+    check.Prepare(*conn, delta);
+    k.Write(check);
+    QString refusal;
+    try {
+      check.Finish(*conn);
+    } catch (const EDbError& e) {
+      refusal = e.message();
+    }
+    EXPECT_EQ(refusal.contains(QLatin1String(SArtTransOtherArt)), k.Refused) << refusal.toStdString();
+    if (!k.Refused) {
+      EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    }
+  }
 }
 
 VIVUR_DB_BACKENDS(ArtTransRuleTest);
