@@ -58,15 +58,25 @@ SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', p.oid::regprocedure),
 
 -- The statistics views and their functions tell how many rows each table
 -- holds and how many were inserted and deleted, whatever rows the reader may
--- see: PUBLIC reads none of them; the server's account keeps them.
+-- see: PUBLIC reads none of them; the server's account keeps them. (The
+-- column statistics, pg_stats, leave out the tables under row security.)
 -- vivur-server checks the client role against this too.
 SELECT format('REVOKE SELECT ON %s FROM PUBLIC', c.oid::regclass),
        format('GRANT SELECT ON %s TO %I', c.oid::regclass, :'owner')
   FROM pg_class c
- WHERE c.relnamespace = 'pg_catalog'::regnamespace AND c.relkind = 'v' AND c.relname LIKE 'pg\_stat%'
+ WHERE c.relnamespace = 'pg_catalog'::regnamespace AND c.relkind = 'v'
+   AND (c.relname LIKE 'pg\_stat\_%' OR c.relname LIKE 'pg\_statio\_%')
  ORDER BY 1 \gexec
 SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', p.oid::regprocedure),
        format('GRANT EXECUTE ON FUNCTION %s TO %I', p.oid::regprocedure, :'owner')
   FROM pg_proc p
  WHERE p.pronamespace = 'pg_catalog'::regnamespace AND p.proname LIKE 'pg\_stat\_get\_%'
  ORDER BY 1 \gexec
+-- pg_class keeps each table's row and page counts as the last vacuum or
+-- analysis found them: PUBLIC reads every other column of it.
+REVOKE SELECT ON pg_catalog.pg_class FROM PUBLIC;
+GRANT SELECT ON pg_catalog.pg_class TO :"owner";
+SELECT format('GRANT SELECT (%s) ON pg_catalog.pg_class TO PUBLIC', string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum))
+  FROM pg_attribute a
+ WHERE a.attrelid = 'pg_catalog.pg_class'::regclass AND a.attnum > 0 AND NOT a.attisdropped
+   AND a.attname NOT IN ('reltuples', 'relpages', 'relallvisible') \gexec

@@ -95,11 +95,16 @@ const char kBeyondClientFunctions[] =
 
 // The statistics of the catalogue: its views (pg_class c) and their
 // functions (pg_proc p) count each table's rows, inserts and deletes
-// whatever rows the reader may see.
+// whatever rows the reader may see; so do three columns of pg_class. (The
+// column statistics, pg_stats, leave out the tables under row security.)
 const char kStatisticsViews[] =
-    "c.relnamespace = 'pg_catalog'::regnamespace AND c.relkind = 'v' AND c.relname LIKE 'pg\\_stat%'";
+    "c.relnamespace = 'pg_catalog'::regnamespace AND c.relkind = 'v' AND (c.relname LIKE 'pg\\_stat\\_%' OR "
+    "c.relname LIKE 'pg\\_statio\\_%')";
 const char kStatisticsFunctions[] =
     "p.pronamespace = 'pg_catalog'::regnamespace AND p.proname LIKE 'pg\\_stat\\_get\\_%'";
+// The columns of pg_class that hold each table's row and page counts as the
+// last vacuum or analysis found them.
+const char kCountColumns[] = "'reltuples', 'relpages', 'relallvisible'";
 
 DbValue clientVolatileFunctions() {
   QStringList allowed;
@@ -218,6 +223,17 @@ void DbRevokeClientFunctions(DbConnection& superuser, const QString& owner) {
   for (const QString& v : views)
     superuser.executeBatch(
         QStringLiteral("REVOKE SELECT ON %1 FROM PUBLIC; GRANT SELECT ON %1 TO %2").arg(v, ident(owner)));
+  const QString readable =
+      superuser
+          .scalar(
+              QStringLiteral("SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) FROM pg_attribute a "
+                             "WHERE a.attrelid = 'pg_catalog.pg_class'::regclass AND a.attnum > 0 AND NOT "
+                             "a.attisdropped AND a.attname NOT IN (%1)")
+                  .arg(QLatin1String(kCountColumns)))
+          .toString();
+  superuser.executeBatch(QStringLiteral("REVOKE SELECT ON pg_catalog.pg_class FROM PUBLIC; GRANT SELECT ON "
+                                        "pg_catalog.pg_class TO %1; GRANT SELECT (%2) ON pg_catalog.pg_class TO PUBLIC")
+                             .arg(ident(owner), readable));
 }
 
 QStringList DbRoleFaults(DbConnection& c, const QString& role) {
@@ -275,11 +291,15 @@ QStringList confinementFaults(DbConnection& c) {
   if (!beyond.isEmpty())
     faults << QStringLiteral("may execute %1 (run scripts/pg-client-role.sql in this database)").arg(beyond);
   const QString statistics =
-      c.scalar(QStringLiteral("SELECT concat_ws(', ', (SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM "
-                              "pg_class c WHERE %1 AND has_table_privilege(c.oid, 'SELECT')), (SELECT "
-                              "string_agg(DISTINCT p.proname, ', ' ORDER BY p.proname) FROM pg_proc p WHERE %2 AND "
-                              "has_function_privilege(p.oid, 'EXECUTE')))")
-                   .arg(QLatin1String(kStatisticsViews), QLatin1String(kStatisticsFunctions)))
+      c.scalar(
+           QStringLiteral("SELECT concat_ws(', ', (SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM "
+                          "pg_class c WHERE %1 AND has_table_privilege(c.oid, 'SELECT')), (SELECT "
+                          "string_agg(DISTINCT p.proname, ', ' ORDER BY p.proname) FROM pg_proc p WHERE %2 AND "
+                          "has_function_privilege(p.oid, 'EXECUTE')), (SELECT string_agg('pg_class.' || "
+                          "a.attname, ', ' ORDER BY a.attnum) FROM pg_attribute a WHERE a.attrelid = "
+                          "'pg_catalog.pg_class'::regclass AND a.attname IN (%3) AND "
+                          "has_column_privilege(a.attrelid, a.attnum, 'SELECT')))")
+               .arg(QLatin1String(kStatisticsViews), QLatin1String(kStatisticsFunctions), QLatin1String(kCountColumns)))
           .toString();
   if (!statistics.isEmpty())
     faults << QStringLiteral("may read the statistics %1 (run scripts/pg-client-role.sql in this database)").arg(statistics);

@@ -275,21 +275,24 @@ TEST_P(ReadConfinementTest, ARoadTheConfinementCannotSeeIsRefusedClearly) {
 }
 
 // How many rows the protected tables hold is not read from the catalogue:
-// SQLite's last keys and statistics, PostgreSQL's statistics views and
-// their functions are refused to every client statement, the manager's as
-// the clerk's; the tables themselves read as before.
+// SQLite's last keys and statistics, PostgreSQL's statistics views, their
+// functions and the counts pg_class keeps are refused to every client
+// statement, the manager's as the clerk's; the tables themselves read as
+// before.
 TEST_P(ReadConfinementTest, TheCataloguesDoNotCountTheProtectedRows) {
   const std::vector<QString> roads =
-      isPg() ? std::vector<QString>{t("cast(n_live_tup as text) as m from pg_stat_user_tables"),
-                                    t("cast(n_tup_ins as text) as m from pg_stat_all_tables where relname = '_transes'"),
-                                    t("cast(n_tup_del as text) as m from pg_stat_xact_user_tables"),
-                                    t("cast(heap_blks_read as text) as m from pg_statio_user_tables"),
-                                    t("cast(most_common_vals as text) as m from pg_stats where tablename = '_arts'"),
-                                    t("cast(pg_stat_get_live_tuples('_transes'::regclass) as text) as m"),
-                                    t("cast(pg_stat_get_tuples_inserted('_arts'::regclass) as text) as m")}
-             : std::vector<QString>{t("cast(seq as text) as m from sqlite_sequence"),
-                                    t("name as m from sqlite_sequence where name = '_Transes'"),
-                                    t("m from (select cast(seq as text) as m from main.sqlite_sequence) q")};
+      isPg()
+          ? std::vector<QString>{t("cast(n_live_tup as text) as m from pg_stat_user_tables"),
+                                 t("cast(n_tup_ins as text) as m from pg_stat_all_tables where relname = '_transes'"),
+                                 t("cast(n_tup_del as text) as m from pg_stat_xact_user_tables"),
+                                 t("cast(heap_blks_read as text) as m from pg_statio_user_tables"),
+                                 t("cast(pg_stat_get_live_tuples('_transes'::regclass) as text) as m"),
+                                 t("cast(pg_stat_get_tuples_inserted('_arts'::regclass) as text) as m"),
+                                 t("cast(reltuples as text) as m from pg_class where relname = '_transes'"),
+                                 t("cast(relpages as text) as m from pg_catalog.pg_class where relname = '_arts'")}
+          : std::vector<QString>{t("cast(seq as text) as m from sqlite_sequence"),
+                                 t("name as m from sqlite_sequence where name = '_Transes'"),
+                                 t("m from (select cast(seq as text) as m from main.sqlite_sequence) q")};
   for (const QString& sql : roads)
     for (TUser* u : {clerk.get(), manager.get()}) {
       const TAnswer a = u->freeSql(sql);
