@@ -205,7 +205,7 @@ void TSmtpClient::Send(const TMailMessage& message) {
     QStringList list;
     for (const QHostAddress& a : pinned.Addresses)
       list << (a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString());
-    resolve = QStringLiteral("%1:%2:%3").arg(server).arg(settings_.Port).arg(list.join(u',')).toUtf8();
+    resolve = QStringLiteral("%1:%2:%3").arg(server, QString::number(settings_.Port), list.join(u',')).toUtf8();
   }
   curl_slist resolveEntry{resolve.data(), nullptr};
   if (!resolve.isEmpty()) curl_easy_setopt(c, CURLOPT_RESOLVE, &resolveEntry);
