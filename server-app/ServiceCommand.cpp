@@ -74,7 +74,8 @@ bool accountExists(const QString& name) { return ::getpwnam(name.toLocal8Bit().c
 // is made with.
 QString serviceShell() {
   const passwd* pw = ::getpwnam(ServiceAccountName);
-  return pw && pw->pw_shell && *pw->pw_shell ? QString::fromLocal8Bit(pw->pw_shell) : QStringLiteral("/usr/sbin/nologin");
+  return pw && pw->pw_shell && *pw->pw_shell ? QString::fromLocal8Bit(pw->pw_shell)
+                                             : QStringLiteral("/usr/sbin/nologin");
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -169,17 +170,17 @@ bool isWithin(const QString& path, const QString& folder) {
 // chown -R would take over whatever else it named.
 void checkServiceFolder(const QString& dir, const QString& account) {
   static const QStringList systemFolders = {
-      QStringLiteral("/home"),        QStringLiteral("/root"),        QStringLiteral("/var"),
-      QStringLiteral("/var/lib"),     QStringLiteral("/var/log"),     QStringLiteral("/var/cache"),
-      QStringLiteral("/var/spool"),   QStringLiteral("/var/tmp"),     QStringLiteral("/var/backups"),
-      QStringLiteral("/var/mail"),    QStringLiteral("/var/opt"),     QStringLiteral("/var/local"),
-      QStringLiteral("/tmp"),         QStringLiteral("/opt"),         QStringLiteral("/srv"),
-      QStringLiteral("/mnt"),         QStringLiteral("/media"),       QStringLiteral("/snap")};
-  static const QStringList systemTrees = {
-      QStringLiteral("/bin"), QStringLiteral("/boot"),  QStringLiteral("/dev"),    QStringLiteral("/etc"),
-      QStringLiteral("/lib"), QStringLiteral("/lib32"), QStringLiteral("/lib64"),  QStringLiteral("/libx32"),
-      QStringLiteral("/proc"), QStringLiteral("/run"),  QStringLiteral("/sbin"),   QStringLiteral("/sys"),
-      QStringLiteral("/usr")};
+      QStringLiteral("/home"),      QStringLiteral("/root"),    QStringLiteral("/var"),
+      QStringLiteral("/var/lib"),   QStringLiteral("/var/log"), QStringLiteral("/var/cache"),
+      QStringLiteral("/var/spool"), QStringLiteral("/var/tmp"), QStringLiteral("/var/backups"),
+      QStringLiteral("/var/mail"),  QStringLiteral("/var/opt"), QStringLiteral("/var/local"),
+      QStringLiteral("/tmp"),       QStringLiteral("/opt"),     QStringLiteral("/srv"),
+      QStringLiteral("/mnt"),       QStringLiteral("/media"),   QStringLiteral("/snap")};
+  static const QStringList systemTrees = {QStringLiteral("/bin"),   QStringLiteral("/boot"),   QStringLiteral("/dev"),
+                                          QStringLiteral("/etc"),   QStringLiteral("/lib"),    QStringLiteral("/lib32"),
+                                          QStringLiteral("/lib64"), QStringLiteral("/libx32"), QStringLiteral("/proc"),
+                                          QStringLiteral("/run"),   QStringLiteral("/sbin"),   QStringLiteral("/sys"),
+                                          QStringLiteral("/usr")};
   const QString resolved = resolvedPath(dir);
   for (const QString& path : {dir, resolved}) {
     for (const QString& tree : systemTrees)
@@ -204,7 +205,8 @@ void checkServiceFolder(const QString& dir, const QString& account) {
   if (st.st_uid == ::geteuid() && empty)
     return;
   const passwd* owner = ::getpwuid(st.st_uid);
-  fail(QStringLiteral("\"%1\" belongs to \"%2\", not to the service").arg(dir, owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid)));
+  fail(QStringLiteral("\"%1\" belongs to \"%2\", not to the service")
+           .arg(dir, owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid)));
 }
 
 // The data and backup folders exist, readable by their owner only, and

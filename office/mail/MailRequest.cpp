@@ -103,8 +103,9 @@ TMailSetup MailSetupFromTexts(const QString& sysText, const QString& userText, i
   s.UserName = sender.text("SMTPUserName");
   s.PasswordOwner = sysSender ? 0 : userNum;
   s.SystemSmtp = sysSmtp;
-  s.SystemServer = sysSmtp || (s.Port == sys.integer("SMTPPort", 25) &&
-                               s.Server.trimmed().compare(sys.text("SMTPServerName").trimmed(), Qt::CaseInsensitive) == 0);
+  s.SystemServer =
+      sysSmtp || (s.Port == sys.integer("SMTPPort", 25) &&
+                  s.Server.trimmed().compare(sys.text("SMTPServerName").trimmed(), Qt::CaseInsensitive) == 0);
   return s;
 }
 

@@ -134,6 +134,6 @@ inline constexpr char SMailFieldFileName[] = "نام فايل";
 inline constexpr char SMailPdfTooLarge[] =
     "فايل Pdf بيش از %d مگابايت است و ارسال نمي‌شود.";
 inline constexpr char SMailSysSenderOwnServer[] =
-    "فرستنده و کلمه عبور سيستم فقط با سرور Email سيستم به کار مي‌رود؛ براي سرور Email خود، فرستنده و کلمه عبور خود را "
-    "تعيين کنيد.";
+    "فرستنده و کلمه عبور سيستم فقط با سرور Email سيستم به کار مي‌رود؛ "
+    "براي سرور Email خود، فرستنده و کلمه عبور خود را تعيين کنيد.";
 inline constexpr char SMailSettingsUnreadable[] = "Sys Error: the stored mail settings cannot be read";

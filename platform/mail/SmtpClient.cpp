@@ -1,10 +1,10 @@
 #include "platform/mail/SmtpClient.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
 #include <curl/curl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <QHostAddress>
+#include <QHostInfo>
 
 #include <cstring>
 #include <memory>
@@ -67,10 +67,9 @@ void wipe(QByteArray& b) {
 
 bool internalV4(quint32 a) {
   const auto in = [a](quint32 net, int bits) { return (a >> (32 - bits)) == (net >> (32 - bits)); };
-  return in(0x00000000, 8) || in(0x0A000000, 8) || in(0x64400000, 10) || in(0x7F000000, 8) ||
-         in(0xA9FE0000, 16) || in(0xAC100000, 12) || in(0xC0000000, 24) || in(0xC0000200, 24) ||
-         in(0xC0A80000, 16) || in(0xC6120000, 15) || in(0xC6336400, 24) || in(0xCB007100, 24) ||
-         in(0xE0000000, 4) || in(0xF0000000, 4);
+  return in(0x00000000, 8) || in(0x0A000000, 8) || in(0x64400000, 10) || in(0x7F000000, 8) || in(0xA9FE0000, 16) ||
+         in(0xAC100000, 12) || in(0xC0000000, 24) || in(0xC0000200, 24) || in(0xC0A80000, 16) || in(0xC6120000, 15) ||
+         in(0xC6336400, 24) || in(0xCB007100, 24) || in(0xE0000000, 4) || in(0xF0000000, 4);
 }
 
 quint32 v4At(const Q_IPV6ADDR& b, int at) {
@@ -78,28 +77,21 @@ quint32 v4At(const Q_IPV6ADDR& b, int at) {
 }
 
 bool internalAddress(const QHostAddress& a) {
-  if (a.protocol() == QAbstractSocket::IPv4Protocol)
-    return internalV4(a.toIPv4Address());
-  if (a.protocol() != QAbstractSocket::IPv6Protocol)
-    return true;
+  if (a.protocol() == QAbstractSocket::IPv4Protocol) return internalV4(a.toIPv4Address());
+  if (a.protocol() != QAbstractSocket::IPv6Protocol) return true;
   const Q_IPV6ADDR b = a.toIPv6Address();
   bool zero10 = true;
-  for (int i = 0; i < 10; ++i)
-    zero10 = zero10 && b[i] == 0;
+  for (int i = 0; i < 10; ++i) zero10 = zero10 && b[i] == 0;
   // ::, ::1 and the IPv4-compatible form, then the IPv4-mapped one.
-  if (zero10 && b[10] == 0 && b[11] == 0)
-    return true;
-  if (zero10 && b[10] == 0xFF && b[11] == 0xFF)
-    return internalV4(v4At(b, 12));
+  if (zero10 && b[10] == 0 && b[11] == 0) return true;
+  if (zero10 && b[10] == 0xFF && b[11] == 0xFF) return internalV4(v4At(b, 12));
   // NAT64 and 6to4 carry an IPv4 address that is the one reached.
-  if (b[0] == 0x00 && b[1] == 0x64 && b[2] == 0xFF && b[3] == 0x9B)
-    return internalV4(v4At(b, 12));
-  if (b[0] == 0x20 && b[1] == 0x02)
-    return internalV4(v4At(b, 2));
-  return (b[0] & 0xFE) == 0xFC ||                  // unique local
+  if (b[0] == 0x00 && b[1] == 0x64 && b[2] == 0xFF && b[3] == 0x9B) return internalV4(v4At(b, 12));
+  if (b[0] == 0x20 && b[1] == 0x02) return internalV4(v4At(b, 2));
+  return (b[0] & 0xFE) == 0xFC ||                    // unique local
          (b[0] == 0xFE && (b[1] & 0xC0) == 0x80) ||  // link-local
          (b[0] == 0xFE && (b[1] & 0xC0) == 0xC0) ||  // site-local
-         b[0] == 0xFF ||                              // multicast
+         b[0] == 0xFF ||                             // multicast
          (b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0D && b[3] == 0xB8);
 }
 
@@ -121,10 +113,8 @@ struct TPinned {
 curl_socket_t openPinned(void* user, curlsocktype, curl_sockaddr* address) {
   const auto* pinned = static_cast<const TPinned*>(user);
   QHostAddress to;
-  if (address->family == AF_INET || address->family == AF_INET6)
-    to.setAddress(&address->addr);
-  if (to.isNull() || !pinned->Addresses.contains(to))
-    return CURL_SOCKET_BAD;
+  if (address->family == AF_INET || address->family == AF_INET6) to.setAddress(&address->addr);
+  if (to.isNull() || !pinned->Addresses.contains(to)) return CURL_SOCKET_BAD;
   return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
@@ -164,8 +154,7 @@ void TSmtpClient::Send(const TMailMessage& message) {
   if (server.isEmpty()) throw EMailError(QString::fromUtf8(SMailNoServer));
   if (settings_.Port <= 0 || settings_.Port > 65535) throw EMailError(QString::fromUtf8(SMailBadPort));
   const bool passwordInClear = settings_.Auth != TSmtpAuth::None && settings_.Tls == TSmtpTls::None;
-  if (passwordInClear && !settings_.TrustedServer)
-    throw EMailError(QString::fromUtf8(SMailPlainPassword).arg(server));
+  if (passwordInClear && !settings_.TrustedServer) throw EMailError(QString::fromUtf8(SMailPlainPassword).arg(server));
   if (!settings_.TrustedServer && isLocalhostName(bare(server)))
     throw EMailError(QString::fromUtf8(SMailInternalServer).arg(server));
   // The addresses are judged here, once: what curl connects to is pinned
@@ -180,8 +169,7 @@ void TSmtpClient::Send(const TMailMessage& message) {
   for (const QHostAddress& a : pinned.Addresses) {
     if (!settings_.TrustedServer && internalAddress(a))
       throw EMailError(QString::fromUtf8(SMailInternalServer).arg(server));
-    if (passwordInClear && !a.isLoopback())
-      throw EMailError(QString::fromUtf8(SMailPlainPassword).arg(server));
+    if (passwordInClear && !a.isLoopback()) throw EMailError(QString::fromUtf8(SMailPlainPassword).arg(server));
   }
 
   const QByteArray body = BuildMimeMessage(message);

@@ -76,7 +76,6 @@ inline constexpr char SMailNoServer[] = "نام سرور Email تعيين نشد
 inline constexpr char SMailBadPort[] = "شماره پورت سرور Email معتبر نيست.";
 inline constexpr char SMailPlainPassword[] =
     "سرور Email «%1» بدون SSL است و کلمه عبور به صورت رمزنشده ارسال نمي‌شود؛ SSL را فعال کنيد.";
-inline constexpr char SMailInternalServer[] =
-    "سرور Email «%1» نشاني داخلي دارد و فقط در تنظيمات سيستم قابل تعيين است.";
+inline constexpr char SMailInternalServer[] = "سرور Email «%1» نشاني داخلي دارد و فقط در تنظيمات سيستم قابل تعيين است.";
 inline constexpr char SMailUnknownServer[] = "نشاني سرور Email «%1» يافت نشد.";
 inline constexpr char SMailSendFailed[] = "Email «%1» ارسال نشد: %2";

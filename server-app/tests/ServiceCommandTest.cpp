@@ -164,14 +164,16 @@ TEST(ServiceCommand, RefusesRootLoginAccountsAndFoldersThatAreNotTheServices) {
   ASSERT_EQ(service({QStringLiteral("install")}).Code, 0);
   QStringList accounts = {QStringLiteral("root")};
   for (const char* name : {"sync", "postgres"})
-    if (const passwd* pw = getpwnam(name); pw && QString::fromLatin1(pw->pw_shell) != QLatin1String("/usr/sbin/nologin"))
+    if (const passwd* pw = getpwnam(name);
+        pw && QString::fromLatin1(pw->pw_shell) != QLatin1String("/usr/sbin/nologin"))
       accounts << QString::fromLatin1(name);
   for (const QString& name : accounts) {
     SCOPED_TRACE(name.toStdString());
     root.ClearCalls();
     const Result r = service({QStringLiteral("account"), name});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_TRUE(r.Said.contains(name == QLatin1String("root") ? QLatin1String("is root") : QLatin1String("login shell")))
+    EXPECT_TRUE(
+        r.Said.contains(name == QLatin1String("root") ? QLatin1String("is root") : QLatin1String("login shell")))
         << r.Said.toStdString();
     EXPECT_TRUE(root.Calls().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(root.DropInPath()));
@@ -222,8 +224,8 @@ TEST(ServiceCommand, RefusesRootLoginAccountsAndFoldersThatAreNotTheServices) {
       reg.WriteString(QString::fromLatin1(ServiceBackupFolderValue), root.BackupDir);
       reg.WriteString(QString::fromLatin1(value), c.Folder);
       reg.CloseKey();
-      for (const QStringList& args : {QStringList{QStringLiteral("install")},
-                                      QStringList{QStringLiteral("account"), QStringLiteral("nobody")}}) {
+      for (const QStringList& args :
+           {QStringList{QStringLiteral("install")}, QStringList{QStringLiteral("account"), QStringLiteral("nobody")}}) {
         root.ClearCalls();
         const Result r = service(args);
         EXPECT_EQ(r.Code, 1) << args.join(' ').toStdString();

@@ -46,11 +46,12 @@ class EARBudgetTest : public ServerRequestsTest {
       tags += QStringLiteral(", acc_Tag%1").arg(t);
       tagValues += QStringLiteral(", %1").arg(1000 + t);
     }
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_OtherName, acc_GovDesc%1) "
-                                 "values (1, '1', 1, ?, ?, ?%2)")
-                      .arg(tags, tagValues),
-                  {DbValue(QStringLiteral("حساب جاري بانک ملت شعبه مرکزي")), DbValue(QStringLiteral("Current account")),
-                   DbValue(QStringLiteral("شرح حساب دولتي"))});
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_OtherName, acc_GovDesc%1) "
+                       "values (1, '1', 1, ?, ?, ?%2)")
+            .arg(tags, tagValues),
+        {DbValue(QStringLiteral("حساب جاري بانک ملت شعبه مرکزي")), DbValue(QStringLiteral("Current account")),
+         DbValue(QStringLiteral("شرح حساب دولتي"))});
     const int acc = conn->scalar(QStringLiteral("select acc_Key from _Accs where acc_Code = '1'")).toInt();
     for (int level = 1; level <= 5; ++level) {
       conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_OtherName) "
@@ -100,7 +101,8 @@ TEST_P(EARBudgetTest, TheLinesAndTheAnswerCountAgainstTheCallsBudget) {
   clerk.Uid = clerkToken().Uid;
   clerk.UserName = clerkToken().UserName;
   clerk.GroupIds = clerkToken().GroupIds;
-  TestEndpoint small(clerk, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); }, {}, cfg);
+  TestEndpoint small(
+      clerk, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); }, {}, cfg);
   auto server = small.Connect();
   const Client c{"HTTP, small budget", server.get(), login(*server), clerkNum};
   const QString tooMany = QString::fromUtf8(SAnswerTooManyRows).arg(100);
