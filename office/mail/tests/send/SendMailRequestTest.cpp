@@ -125,27 +125,47 @@ TEST_P(SendMailTest, SendsOneMessageWithItsPdfFromTheSettings) {
 }
 
 // The user's switches choose each group; the user's own password is his.
+// So it is when he names the system's own server and port by hand, stored
+// through request 23: the system's (wrong here) is not used.
 TEST_P(SendMailTest, AUserWithHisOwnSenderSendsThroughTheSystemsServer) {
   VIVUR_REQUIRE(serversReady(), "test SMTP servers (scripts/test-services.sh) and python3");
   // The system's sender cannot log in: only the user's own works.
   storeSysSettings([](TAccSysSettings& s) { s.SMTPUserName = QStringLiteral("nobody@example.com"); });
   storePassword(clients[0], TSmtpScope::System, QStringLiteral("not-the-password"));
-  for (const Client& c : clients) {
-    SCOPED_TRACE(c.Name);
-    storeUserSettings(c.UserNum, [&](TSettings& s) {
-      s.UseSysEmailSenderParams = false;
-      s.SMTPSenderName = QStringLiteral("کارمند");
-      s.SMTPUserName = smtp.User;
-      s.SMTPServerName = QStringLiteral("mail.invalid");  // not in force: the system's server is
-      s.SMTPPort = 1;
-    });
-    storePassword(c, TSmtpScope::User, smtp.Password);
-    const int before = spooled();
-    const Reply r = send(c, QStringLiteral("b@example.com"), QStringLiteral("s"), QStringLiteral("f"), kPdf);
-    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-    ASSERT_EQ(spooled(), before + 1);
-    EXPECT_EQ(lastMail()["from"].toString(), QStringLiteral("کارمند <%1>").arg(smtp.User));
-  }
+  const struct {
+    const char* what;
+    std::function<void(TSettings&)> smtp;
+  } roads[] = {
+      {"the system's SMTP settings",
+       [](TSettings& s) {
+         s.SMTPServerName = QStringLiteral("mail.invalid");  // not in force: the system's server is
+         s.SMTPPort = 1;
+       }},
+      {"the system's server named by hand",
+       [this](TSettings& s) {
+         s.UseSysSMTPParams = false;
+         s.SMTPServerName = smtp.Host;
+         s.SMTPPort = smtp.Port;
+         s.SMTPUseSSL = true;
+       }},
+  };
+  for (const auto& road : roads)
+    for (const Client& c : clients) {
+      SCOPED_TRACE(std::string(c.Name) + ": " + road.what);
+      Texts t;
+      t.s->UseSysEmailSenderParams = false;
+      t.s->SMTPSenderName = QStringLiteral("کارمند");
+      t.s->SMTPUserName = smtp.User;
+      road.smtp(*t.s);
+      const Reply save = request(c, 23, {{"USetts", EscapeXMLText(t.s->GetUserSettingsText())}});
+      ASSERT_EQ(save.ErrNo, 0) << save.ErrStr.toStdString();
+      storePassword(c, TSmtpScope::User, smtp.Password);
+      const int before = spooled();
+      const Reply r = send(c, QStringLiteral("b@example.com"), QStringLiteral("s"), QStringLiteral("f"), kPdf);
+      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+      ASSERT_EQ(spooled(), before + 1);
+      EXPECT_EQ(lastMail()["from"].toString(), QStringLiteral("کارمند <%1>").arg(smtp.User));
+    }
 }
 
 // A user who names a server of his own (here a listener on loopback that
@@ -220,33 +240,6 @@ TEST_P(SendMailTest, TheSystemsPasswordGoesOnlyToTheSystemsServer) {
     }
   }
   EXPECT_FALSE(trap.waitForNewConnection(300));
-}
-
-// A user who names the system's own server and port by hand sends with his
-// own account and password: the system's (wrong here) is not used.
-TEST_P(SendMailTest, AUserNamingTheSystemsServerSendsWithHisOwnAccount) {
-  VIVUR_REQUIRE(serversReady(), "test SMTP servers (scripts/test-services.sh) and python3");
-  storeSysSettings([](TAccSysSettings& s) { s.SMTPUserName = QStringLiteral("nobody@example.com"); });
-  storePassword(clients[0], TSmtpScope::System, QStringLiteral("not-the-password"));
-  for (const Client& c : clients) {
-    SCOPED_TRACE(c.Name);
-    Texts t;
-    t.s->UseSysSMTPParams = false;
-    t.s->UseSysEmailSenderParams = false;
-    t.s->SMTPServerName = smtp.Host;
-    t.s->SMTPPort = smtp.Port;
-    t.s->SMTPUseSSL = true;
-    t.s->SMTPSenderName = QStringLiteral("کارمند");
-    t.s->SMTPUserName = smtp.User;
-    const Reply save = request(c, 23, {{"USetts", EscapeXMLText(t.s->GetUserSettingsText())}});
-    ASSERT_EQ(save.ErrNo, 0) << save.ErrStr.toStdString();
-    storePassword(c, TSmtpScope::User, smtp.Password);
-    const int before = spooled();
-    const Reply r = send(c, QStringLiteral("b@example.com"), QStringLiteral("s"), QStringLiteral("f"), kPdf);
-    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-    ASSERT_EQ(spooled(), before + 1);
-    EXPECT_EQ(lastMail()["from"].toString(), QStringLiteral("کارمند <%1>").arg(smtp.User));
-  }
 }
 
 TEST_P(SendMailTest, AWrongPasswordGivesTheServersReplyAndNeverThePassword) {
