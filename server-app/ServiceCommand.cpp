@@ -70,12 +70,10 @@ void removeFile(const QString& path) {
 
 bool accountExists(const QString& name) { return ::getpwnam(name.toLocal8Bit().constData()) != nullptr; }
 
-// The shell of the service's accounts: its own account's, else the one it
-// is made with.
-QString serviceShell() {
-  const passwd* pw = ::getpwnam(ServiceAccountName);
-  return pw && pw->pw_shell && *pw->pw_shell ? QString::fromLocal8Bit(pw->pw_shell)
-                                             : QStringLiteral("/usr/sbin/nologin");
+// The shell the service's account is made with, which no one logs in with.
+const QString& serviceShell() {
+  static const QString shell = QStringLiteral("/usr/sbin/nologin");
+  return shell;
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -268,11 +266,13 @@ void install() {
   const Folders folders = serverFolders();
   for (const QString& dir : {folders.Data, folders.Backup})
     checkServiceFolder(dir, QString::fromLatin1(ServiceAccountName));
-  if (!accountExists(QString::fromLatin1(ServiceAccountName)))
+  if (accountExists(QString::fromLatin1(ServiceAccountName)))
+    checkServiceAccount(QString::fromLatin1(ServiceAccountName));
+  else
     runProgram(QStringLiteral("/usr/sbin/useradd"),
                {QStringLiteral("--system"), QStringLiteral("--user-group"), QStringLiteral("--home-dir"),
                 QStringLiteral("/var/lib/vivur"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
-                QStringLiteral("/usr/sbin/nologin"), QString::fromLatin1(ServiceAccountName)});
+                serviceShell(), QString::fromLatin1(ServiceAccountName)});
   giveFolders(folders, QString::fromLatin1(ServiceAccountName));
   writePamService();
   writeFileAtomically(unitPath(), unitText(folders), Mode0644);
