@@ -413,10 +413,14 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
       v.push_back(QStringLiteral("DetErr%1").arg(j));
     return v;
   }();
+  // Made when a line first needs them, as the details' are: the answer is
+  // counted as it grows, never ahead of it.
   std::vector<TOutcome> accOutcomes(accCodes.size());
-  for (size_t a = 0; a < accCodes.size(); ++a) {
-    const QString acc = textOf(accCodes[a]);
-    TOutcome& o = accOutcomes[a];
+  auto accOutcome = [&](int accNumber) -> const TOutcome& {
+    TOutcome& o = accOutcomes[size_t(accNumber)];
+    if (!o.Model.Node.isNull())
+      return o;
+    const QString acc = textOf(accCodes[size_t(accNumber)]);
     const QString error = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
     if (error.isEmpty()) {
       const TAccRow& account = accs.at(acc);
@@ -425,7 +429,8 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     } else {
       o.Model = model([&](const TDOMNode& m) { m.setAttribute(accErrName, EscapeXMLText(error)); });
     }
-  }
+    return o;
+  };
   // Per account code (whose key, 0 when it did not qualify, decides the
   // relations), level and detail code.
   std::unordered_map<uint64_t, TModel> detOutcomes;
@@ -434,7 +439,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     const auto [it, added] = detOutcomes.try_emplace(id);
     if (!added)
       return it->second;
-    const int accKey = accOutcomes[size_t(accNumber)].Key;
+    const int accKey = accOutcome(accNumber).Key;
     const QString det = textOf(detCodes[size_t(detNumber)]);
     QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, level);
     if (error.isEmpty() && accKey) {
@@ -472,14 +477,14 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   // The parts of a line's outcome, counted into the answer before they are
   // put on the line.
   auto partsBytes = [&](const TLine& line) {
-    qint64 bytes = accOutcomes[size_t(line.Acc)].Model.Bytes;
+    qint64 bytes = accOutcome(line.Acc).Model.Bytes;
     for (int j = 1; j <= kDetLevels; ++j)
       if (line.Det[j - 1] >= 0)
         bytes += detOutcome(line.Acc, j, line.Det[j - 1]).Bytes;
     return bytes;
   };
   auto appendParts = [&](const TDOMNode& to, const TLine& line) {
-    to.appendAttributes(accOutcomes[size_t(line.Acc)].Model.Node);
+    to.appendAttributes(accOutcome(line.Acc).Model.Node);
     for (int j = 1; j <= kDetLevels; ++j)
       if (line.Det[j - 1] >= 0)
         to.appendAttributes(detOutcome(line.Acc, j, line.Det[j - 1]).Node);
@@ -491,7 +496,7 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     if (line.Collides)
       dropCompletionNames(line.Node);
     if (!line.HasDetails) {
-      const TModel& m = accOutcomes[size_t(line.Acc)].Model;
+      const TModel& m = accOutcome(line.Acc).Model;
       CallBudget::ChargeBytes(m.Bytes);
       line.Node.appendAttributes(m.Node);
       continue;
