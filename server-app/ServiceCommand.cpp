@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -213,11 +214,18 @@ void checkServiceFolder(const QString& dir, const QString& account) {
 void giveFolders(const Folders& f, const QString& account) {
   for (const QString& dir : {f.Data, f.Backup})
     checkServiceFolder(dir, account);
-  for (const QString& dir : {f.Data, f.Backup}) {
+  // The folder is the one judged: the links of its path followed once,
+  // and none put in its place since.
+  for (const QString& dir : {resolvedPath(f.Data), resolvedPath(f.Backup)}) {
     if (!QDir().mkpath(dir))
       fail(QStringLiteral("Could not create the folder \"%1\"").arg(dir));
-    if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
-      fail(QStringLiteral("Could not protect \"%1\": %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno))));
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool protectedNow = fd >= 0 && ::fchmod(fd, 0700) == 0;
+    const int error = errno;
+    if (fd >= 0)
+      ::close(fd);
+    if (!protectedNow)
+      fail(QStringLiteral("Could not protect \"%1\": %2").arg(dir, QString::fromLocal8Bit(std::strerror(error))));
     // chown -R does not follow the links it meets.
     runProgram(QStringLiteral("/usr/bin/chown"), {QStringLiteral("-R"), QStringLiteral("--no-dereference"),
                                                   account + QLatin1Char(':'), QStringLiteral("--"), dir});

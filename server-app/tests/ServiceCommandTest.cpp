@@ -238,6 +238,24 @@ TEST(ServiceCommand, RefusesRootLoginAccountsAndFoldersThatAreNotTheServices) {
   EXPECT_EQ(modeOf(QStringLiteral("/etc")), 0755);
   EXPECT_EQ(TServiceTestRoot::ReadFile(root.UnitPath()), unit);
   EXPECT_FALSE(QFileInfo::exists(root.DropInPath()));
+
+  // A link to a folder that may be the service's is followed: the folder
+  // itself is protected and given, not the link.
+  const QString real = QFileInfo(scratch).canonicalFilePath() + QStringLiteral("/real");
+  ASSERT_TRUE(QDir().mkpath(real));
+  ASSERT_TRUE(QFile::link(real, scratch + QStringLiteral("/to-real")));
+  {
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true));
+    reg.WriteString(QStringLiteral("DataFolder"), scratch + QStringLiteral("/to-real"));
+    reg.WriteString(QString::fromLatin1(ServiceBackupFolderValue), root.BackupDir);
+  }
+  root.ClearCalls();
+  const Result linked = service({QStringLiteral("install")});
+  ASSERT_EQ(linked.Code, 0) << linked.Said.toStdString();
+  EXPECT_TRUE(root.Calls().contains(QStringLiteral("chown -R --no-dereference vivur: -- %1").arg(real)))
+      << root.Calls().join('\n').toStdString();
+  EXPECT_EQ(modeOf(real), 0700);
 }
 
 TEST(ServiceCommand, ParametersAreWrittenAndReadBack) {
