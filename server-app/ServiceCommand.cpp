@@ -15,13 +15,14 @@
 #include <QSaveFile>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -70,6 +71,33 @@ void removeFile(const QString& path) {
 
 bool accountExists(const QString& name) { return ::getpwnam(name.toLocal8Bit().constData()) != nullptr; }
 
+// The shell the service's account is made with, which no one logs in with.
+const QString& serviceShell() {
+  static const QString shell = QStringLiteral("/usr/sbin/nologin");
+  return shell;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+  if (a == b)
+    return true;
+  const QString ca = QFileInfo(a).canonicalFilePath();
+  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// The service runs as an account that cannot log in and is not root: the
+// unit's account holds the databases, and any account could be given.
+void checkServiceAccount(const QString& name) {
+  const passwd* pw = ::getpwnam(name.toLocal8Bit().constData());
+  if (!pw)
+    fail(QStringLiteral("\"%1\" is not an account of this computer").arg(name));
+  if (pw->pw_uid == 0)
+    fail(QStringLiteral("\"%1\" is root: the service runs as an account of its own").arg(name));
+  const QString shell = QString::fromLocal8Bit(pw->pw_shell ? pw->pw_shell : "");
+  if (!sameFile(shell, serviceShell()))
+    fail(QStringLiteral("\"%1\" has the login shell \"%2\": the service runs as an account without one (%3)")
+             .arg(name, shell, serviceShell()));
+}
+
 // An account name as the system makes them; anything else never reaches a
 // lookup, a file or a program's arguments.
 bool isAccountName(const QString& name) {
@@ -108,14 +136,96 @@ Folders serverFolders() {
   return {checkedFolder(settings.Database.DataFolder, "data folder"), checkedFolder(backup, "backup folder")};
 }
 
+// The account the installed unit runs as: its drop-in's, else the service's.
+QString currentServiceAccount() {
+  QFile f(dropInPath());
+  if (f.open(QIODevice::ReadOnly))
+    for (const QByteArray& line : f.readAll().split('\n'))
+      if (line.startsWith("User="))
+        return QString::fromLocal8Bit(line.mid(5)).trimmed();
+  return QString::fromLatin1(ServiceAccountName);
+}
+
+// The path as the system resolves it: the links of its existing part
+// followed, the rest as written.
+QString resolvedPath(const QString& path) {
+  QString existing = path, rest;
+  while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+    rest = QLatin1Char('/') + QFileInfo(existing).fileName() + rest;
+    existing = QFileInfo(existing).absolutePath();
+  }
+  const QString canonical = QFileInfo(existing).canonicalFilePath();
+  return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
+
+bool isWithin(const QString& path, const QString& folder) {
+  return path == folder || folder == QLatin1String("/") || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// A folder the commands may take for the service: not a folder of the
+// system nor a parent of one, nothing inside the system's own trees, and
+// when it exists, the service's already (the account's, or the one the unit
+// runs as) or an empty one of the account running the command. chmod and
+// chown -R would take over whatever else it named.
+void checkServiceFolder(const QString& dir, const QString& account) {
+  static const QStringList systemFolders = {
+      QStringLiteral("/home"),      QStringLiteral("/root"),    QStringLiteral("/var"),
+      QStringLiteral("/var/lib"),   QStringLiteral("/var/log"), QStringLiteral("/var/cache"),
+      QStringLiteral("/var/spool"), QStringLiteral("/var/tmp"), QStringLiteral("/var/backups"),
+      QStringLiteral("/var/mail"),  QStringLiteral("/var/opt"), QStringLiteral("/var/local"),
+      QStringLiteral("/tmp"),       QStringLiteral("/opt"),     QStringLiteral("/srv"),
+      QStringLiteral("/mnt"),       QStringLiteral("/media"),   QStringLiteral("/snap")};
+  static const QStringList systemTrees = {QStringLiteral("/bin"),   QStringLiteral("/boot"),   QStringLiteral("/dev"),
+                                          QStringLiteral("/etc"),   QStringLiteral("/lib"),    QStringLiteral("/lib32"),
+                                          QStringLiteral("/lib64"), QStringLiteral("/libx32"), QStringLiteral("/proc"),
+                                          QStringLiteral("/run"),   QStringLiteral("/sbin"),   QStringLiteral("/sys"),
+                                          QStringLiteral("/usr")};
+  const QString resolved = resolvedPath(dir);
+  for (const QString& path : {dir, resolved}) {
+    for (const QString& tree : systemTrees)
+      if (isWithin(path, tree) || isWithin(tree, path))
+        fail(QStringLiteral("\"%1\" is a folder of the system, not the service's").arg(dir));
+    for (const QString& folder : systemFolders)
+      if (isWithin(folder, path))
+        fail(QStringLiteral("\"%1\" is a folder of the system, not the service's").arg(dir));
+  }
+  struct stat st {};
+  if (::stat(QFile::encodeName(resolved).constData(), &st) != 0)
+    return;  // made here for the service
+  if (!S_ISDIR(st.st_mode))
+    fail(QStringLiteral("\"%1\" is not a folder").arg(dir));
+  const auto uidOf = [](const QString& name) -> qint64 {
+    const passwd* pw = ::getpwnam(name.toLocal8Bit().constData());
+    return pw ? qint64(pw->pw_uid) : -1;
+  };
+  if (qint64(st.st_uid) == uidOf(account) || qint64(st.st_uid) == uidOf(currentServiceAccount()))
+    return;
+  const bool empty = QDir(resolved).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  if (st.st_uid == ::geteuid() && empty)
+    return;
+  const passwd* owner = ::getpwuid(st.st_uid);
+  fail(QStringLiteral("\"%1\" belongs to \"%2\", not to the service")
+           .arg(dir, owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid)));
+}
+
 // The data and backup folders exist, readable by their owner only, and
-// belong to the account (with everything in them).
+// belong to the account (with everything in them). Both are judged before
+// either is touched.
 void giveFolders(const Folders& f, const QString& account) {
-  for (const QString& dir : {f.Data, f.Backup}) {
+  for (const QString& dir : {f.Data, f.Backup})
+    checkServiceFolder(dir, account);
+  // The folder is the one judged: the links of its path followed once,
+  // and none put in its place since.
+  for (const QString& dir : {resolvedPath(f.Data), resolvedPath(f.Backup)}) {
     if (!QDir().mkpath(dir))
       fail(QStringLiteral("Could not create the folder \"%1\"").arg(dir));
-    if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
-      fail(QStringLiteral("Could not protect \"%1\": %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno))));
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool protectedNow = fd >= 0 && ::fchmod(fd, 0700) == 0;
+    const int error = errno;
+    if (fd >= 0)
+      ::close(fd);
+    if (!protectedNow)
+      fail(QStringLiteral("Could not protect \"%1\": %2").arg(dir, QString::fromLocal8Bit(std::strerror(error))));
     // chown -R does not follow the links it meets.
     runProgram(QStringLiteral("/usr/bin/chown"), {QStringLiteral("-R"), QStringLiteral("--no-dereference"),
                                                   account + QLatin1Char(':'), QStringLiteral("--"), dir});
@@ -162,11 +272,15 @@ void writePamService() {
 
 void install() {
   const Folders folders = serverFolders();
-  if (!accountExists(QString::fromLatin1(ServiceAccountName)))
+  for (const QString& dir : {folders.Data, folders.Backup})
+    checkServiceFolder(dir, QString::fromLatin1(ServiceAccountName));
+  if (accountExists(QString::fromLatin1(ServiceAccountName)))
+    checkServiceAccount(QString::fromLatin1(ServiceAccountName));
+  else
     runProgram(QStringLiteral("/usr/sbin/useradd"),
                {QStringLiteral("--system"), QStringLiteral("--user-group"), QStringLiteral("--home-dir"),
                 QStringLiteral("/var/lib/vivur"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
-                QStringLiteral("/usr/sbin/nologin"), QString::fromLatin1(ServiceAccountName)});
+                serviceShell(), QString::fromLatin1(ServiceAccountName)});
   giveFolders(folders, QString::fromLatin1(ServiceAccountName));
   writePamService();
   writeFileAtomically(unitPath(), unitText(folders), Mode0644);
@@ -188,6 +302,7 @@ void remove() {
 void account(const QString& name) {
   if (!isAccountName(name) || !accountExists(name))
     fail(QStringLiteral("\"%1\" is not an account of this computer").arg(name));
+  checkServiceAccount(name);
   if (!QFileInfo::exists(unitPath()))
     fail(QStringLiteral("%1 is not installed").arg(unitName()));
   giveFolders(serverFolders(), name);

@@ -1,6 +1,7 @@
 #include "accounting/vouchers/EARCompleter.h"
 
 #include "core/XMLUtils.h"
+#include "platform/data/CallBudget.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
@@ -23,6 +24,21 @@ std::atomic<int> lastStatements{0};
 
 constexpr int kDetLevels = 5;
 constexpr int kAccTags = 30;
+
+// What a line's attributes add to the answer, which travels as UTF-16
+// text: their names and values with the quotes, the equal sign and a
+// space (the values' escapes left out), two bytes a character or more.
+constexpr qint64 kAnswerCharBytes = 2;
+qint64 attributeBytes(const char* name, const char* value) {
+  return kAnswerCharBytes * qint64(std::strlen(name) + std::strlen(value) + 4);
+}
+qint64 attributesBytes(const TDOMNode& e) {
+  qint64 bytes = 0;
+  e.forEachAttributeText([&bytes](const char* n, const char* v) { bytes += attributeBytes(n, v); });
+  return bytes;
+}
+// "<_FTrans" and "/>" with the line break the writer puts between lines.
+constexpr qint64 kLineElementBytes = kAnswerCharBytes * 12;
 
 // The codes or keys of the whole document as one parameter, so that one
 // statement takes them all whatever their number.
@@ -248,13 +264,19 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     TLine& line = lines.emplace_back();
     line.Node = c;
     std::string_view acc, det[kDetLevels];
+    qint64 own = kLineElementBytes;
     c.forEachAttributeText([&](const char* n, const char* v) {
+      own += attributeBytes(n, v);
       switch (completionName(n)) {
         case TNameKind::Code: (n[3] == '\0' ? acc : det[n[3] - '1']) = v; break;
         case TNameKind::Set: line.Collides = true; break;
         case TNameKind::Other: break;
       }
     });
+    // The line goes back in the answer: it is counted before any more is
+    // built for it, so that a document larger than a call may answer is
+    // refused while it is still only the request.
+    CallBudget::ChargeRow(own);
     // A line without an account code is answered as one of the empty code.
     line.Acc = number(accNumbers, accCodes, acc);
     for (int j = 0; j < kDetLevels; ++j) {
@@ -371,13 +393,17 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   // level for a detail.
   TDOMDocument models;
   models.loadXML(QStringLiteral("<m/>"));
+  struct TModel {
+    TDOMNode Node;
+    qint64 Bytes = 0;  // what each line that takes it adds to the answer
+  };
   auto model = [&](const auto& write) {
     const TDOMNode m = models.createElement(QStringLiteral("m"));
     write(m);
-    return rep.importNode(m);
+    return TModel{rep.importNode(m), attributesBytes(m)};
   };
   struct TOutcome {
-    TDOMNode Model;
+    TModel Model;
     int Key = 0;  // a qualifying account's key
   };
   static const QString accErrName = QStringLiteral("AccErr");
@@ -387,10 +413,14 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
       v.push_back(QStringLiteral("DetErr%1").arg(j));
     return v;
   }();
+  // Made when a line first needs them, as the details' are: the answer is
+  // counted as it grows, never ahead of it.
   std::vector<TOutcome> accOutcomes(accCodes.size());
-  for (size_t a = 0; a < accCodes.size(); ++a) {
-    const QString acc = textOf(accCodes[a]);
-    TOutcome& o = accOutcomes[a];
+  auto accOutcome = [&](int accNumber) -> const TOutcome& {
+    TOutcome& o = accOutcomes[size_t(accNumber)];
+    if (!o.Model.Node.isNull())
+      return o;
+    const QString acc = textOf(accCodes[size_t(accNumber)]);
     const QString error = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
     if (error.isEmpty()) {
       const TAccRow& account = accs.at(acc);
@@ -399,16 +429,17 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     } else {
       o.Model = model([&](const TDOMNode& m) { m.setAttribute(accErrName, EscapeXMLText(error)); });
     }
-  }
+    return o;
+  };
   // Per account code (whose key, 0 when it did not qualify, decides the
   // relations), level and detail code.
-  std::unordered_map<uint64_t, TDOMNode> detOutcomes;
-  auto detOutcome = [&](int accNumber, int level, int detNumber) -> const TDOMNode& {
+  std::unordered_map<uint64_t, TModel> detOutcomes;
+  auto detOutcome = [&](int accNumber, int level, int detNumber) -> const TModel& {
     const uint64_t id = (uint64_t(accNumber) * kDetLevels + uint64_t(level - 1)) << 32 | uint32_t(detNumber);
     const auto [it, added] = detOutcomes.try_emplace(id);
     if (!added)
       return it->second;
-    const int accKey = accOutcomes[size_t(accNumber)].Key;
+    const int accKey = accOutcome(accNumber).Key;
     const QString det = textOf(detCodes[size_t(detNumber)]);
     QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, level);
     if (error.isEmpty() && accKey) {
@@ -437,17 +468,26 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
   };
   struct TJoined {
     int Lines = 0;
-    TDOMNode Model;
+    TModel Model;
   };
   std::map<TCombination, TJoined> joined;
   for (const TLine& line : lines)
     if (line.HasDetails)
       ++joined[combinationOf(line)].Lines;
-  auto appendParts = [&](const TDOMNode& to, const TLine& line) {
-    to.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
+  // The parts of a line's outcome, counted into the answer before they are
+  // put on the line.
+  auto partsBytes = [&](const TLine& line) {
+    qint64 bytes = accOutcome(line.Acc).Model.Bytes;
     for (int j = 1; j <= kDetLevels; ++j)
       if (line.Det[j - 1] >= 0)
-        to.appendAttributes(detOutcome(line.Acc, j, line.Det[j - 1]));
+        bytes += detOutcome(line.Acc, j, line.Det[j - 1]).Bytes;
+    return bytes;
+  };
+  auto appendParts = [&](const TDOMNode& to, const TLine& line) {
+    to.appendAttributes(accOutcome(line.Acc).Model.Node);
+    for (int j = 1; j <= kDetLevels; ++j)
+      if (line.Det[j - 1] >= 0)
+        to.appendAttributes(detOutcome(line.Acc, j, line.Det[j - 1]).Node);
   };
   for (const TLine& line : lines) {
     // A line of a file carries none of the names set here. One that does
@@ -456,18 +496,22 @@ void TEARCompleter::Complete(TDOMDocument& req, TDOMDocument& rep) {
     if (line.Collides)
       dropCompletionNames(line.Node);
     if (!line.HasDetails) {
-      line.Node.appendAttributes(accOutcomes[size_t(line.Acc)].Model);
+      const TModel& m = accOutcome(line.Acc).Model;
+      CallBudget::ChargeBytes(m.Bytes);
+      line.Node.appendAttributes(m.Node);
       continue;
     }
     TJoined& j = joined.at(combinationOf(line));
     if (j.Lines == 1) {
+      CallBudget::ChargeBytes(partsBytes(line));
       appendParts(line.Node, line);
       continue;
     }
-    if (j.Model.isNull()) {
-      j.Model = rep.createElement(QStringLiteral("m"));
-      appendParts(j.Model, line);
+    if (j.Model.Node.isNull()) {
+      j.Model = TModel{rep.createElement(QStringLiteral("m")), partsBytes(line)};
+      appendParts(j.Model.Node, line);
     }
-    line.Node.appendAttributes(j.Model);
+    CallBudget::ChargeBytes(j.Model.Bytes);
+    line.Node.appendAttributes(j.Model.Node);
   }
 }

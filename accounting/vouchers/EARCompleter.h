@@ -14,6 +14,12 @@
 // detail's code. The codes are resolved with one statement per kind of
 // code for the whole document, whatever its line count.
 //
+// Within a call's budget (platform/data/CallBudget.h) every line counts as
+// a row, and what it adds to the answer (its own attributes, then the
+// completion's) against the answer's bytes, as it is read and as it is
+// built: a document over either is refused with the budget's text before
+// more of its answer is made.
+//
 //   TEARCompleter c(conn);
 //   c.Complete(req, rep);   // req: RootName and the voucher element
 #pragma once

@@ -78,6 +78,11 @@ QString limited(const TDOMNode& root, const char* name, int maxLength) {
   return text;
 }
 
+QString sysSettingsText(DbConnection& conn) {
+  auto sys = conn.query(QStringLiteral("select orvsys_Settings from _orva_SysInf"));
+  return sys->next() ? sys->value(0).toString() : QString();
+}
+
 }  // namespace
 
 TMailSetup MailSetupFromTexts(const QString& sysText, const QString& userText, int userNum) {
@@ -97,12 +102,29 @@ TMailSetup MailSetupFromTexts(const QString& sysText, const QString& userText, i
   s.SenderName = sender.text("SMTPSenderName");
   s.UserName = sender.text("SMTPUserName");
   s.PasswordOwner = sysSender ? 0 : userNum;
+  s.SystemSmtp = sysSmtp;
+  s.SystemServer =
+      sysSmtp || (s.Port == sys.integer("SMTPPort", 25) &&
+                  s.Server.trimmed().compare(sys.text("SMTPServerName").trimmed(), Qt::CaseInsensitive) == 0);
   return s;
 }
 
+QString MailSetupRefusal(const TMailSetup& setup) {
+  if (setup.PasswordOwner == 0 && !setup.SystemSmtp)
+    return QString::fromUtf8(SMailSysSenderOwnServer);
+  if (!setup.SystemServer && IsInternalHost(setup.Server))
+    return QString::fromUtf8(SMailInternalServer).arg(setup.Server.trimmed());
+  return QString();
+}
+
+QString UserMailSettingsRefusal(DbConnection& conn, const QString& userText) {
+  TMailSetup setup = MailSetupFromTexts(sysSettingsText(conn), userText, 1);
+  setup.PasswordOwner = 1;  // the sender's switch is judged when sending
+  return MailSetupRefusal(setup);
+}
+
 TMailSetup ReadMailSetup(DbConnection& conn, int userNum) {
-  auto sys = conn.query(QStringLiteral("select orvsys_Settings from _orva_SysInf"));
-  const QString sysText = sys->next() ? sys->value(0).toString() : QString();
+  const QString sysText = sysSettingsText(conn);
   QString userText;
   if (userNum > 0) {
     auto user =
@@ -178,6 +200,7 @@ TSmtpSettings SmtpSettingsOf(const TMailSetup& setup, const QString& password) {
   if (s.Auth != TSmtpAuth::None)
     s.Password = password;
   s.CAFile = MailCAFile();
+  s.TrustedServer = setup.SystemServer;
   return s;
 }
 
@@ -194,6 +217,9 @@ QString MailCAFile() {
 void ServeSendMail(DbConnection& conn, int userNum, const TMailPasswordReader& readPassword, TDOMDocument& req) {
   const TDOMNode root = req.documentElement();
   const TMailSetup setup = ReadMailSetup(conn, userNum);
+  const QString refused = MailSetupRefusal(setup);
+  if (!refused.isEmpty())
+    throw Exception(refused);
   // Anonymous sending opens no password at all.
   QString password = setup.Authentication == MailAuthAnonymous ? QString() : readPassword(setup.PasswordOwner);
   struct Wipe {

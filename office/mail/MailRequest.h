@@ -16,7 +16,10 @@
 //
 // The From is made here from the stored settings, never taken from the
 // request, so a user cannot send under another name through the system's
-// account.
+// account. The system's sender and password go only with the system's
+// SMTP group (server, port, TLS): a user who names his own server sends
+// with his own account. A server the system settings do not name may not
+// be one of this machine's or its network's (SMailInternalServer).
 #pragma once
 
 #include "platform/mail/SmtpClient.h"
@@ -55,6 +58,11 @@ struct TMailSetup {
   QString UserName;
   // Whose stored password is in force: 0 the system's, else the user's number.
   int PasswordOwner = 0;
+  // The system's SMTP group is in force.
+  bool SystemSmtp = true;
+  // The server is one the system settings name, as an administrator wrote
+  // them: the system's group, or the user's naming the same server and port.
+  bool SystemServer = true;
 };
 
 // The setup from the system settings text and the user's (either may be
@@ -64,6 +72,16 @@ TMailSetup MailSetupFromTexts(const QString& sysText, const QString& userText, i
 // Reads both texts of the database for the user (userNum <= 0: no user
 // record, the system's values).
 TMailSetup ReadMailSetup(DbConnection& conn, int userNum);
+
+// Why the setup may not be used, before any password is opened; empty
+// when it may: the system's sender with the user's own server, or a
+// server of an internal address (a literal one or "localhost"; a name is
+// judged by its addresses when sending) that the system settings do not
+// name.
+QString MailSetupRefusal(const TMailSetup& setup);
+// The refusal of a user's settings text about to be stored (request 23):
+// an internal server of his own that the system settings do not name.
+QString UserMailSettingsRefusal(DbConnection& conn, const QString& userText);
 
 // 0, 1 and 2 give themselves, anything else 0.
 int MailAuthKindOf(int number);
@@ -115,4 +133,7 @@ inline constexpr char SMailFieldSubject[] = "موضوع Email";
 inline constexpr char SMailFieldFileName[] = "نام فايل";
 inline constexpr char SMailPdfTooLarge[] =
     "فايل Pdf بيش از %d مگابايت است و ارسال نمي‌شود.";
+inline constexpr char SMailSysSenderOwnServer[] =
+    "فرستنده و کلمه عبور سيستم فقط با سرور Email سيستم به کار مي‌رود؛ "
+    "براي سرور Email خود، فرستنده و کلمه عبور خود را تعيين کنيد.";
 inline constexpr char SMailSettingsUnreadable[] = "Sys Error: the stored mail settings cannot be read";

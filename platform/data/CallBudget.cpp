@@ -16,7 +16,7 @@ struct Budget {
   bool Open = false;
   TCallLimits Limits;
   Clock::time_point Deadline;
-  qint64 Bytes = 0, Rows = 0;
+  qint64 Bytes = 0, Rows = 0, RequestBytes = 0;
   int Depth = 0;
   bool Overrun = false;  // the call was refused for its answer
 };
@@ -29,25 +29,23 @@ thread_local Budget tBudget;
 
 }  // namespace
 
-TCallBudgetScope::TCallBudgetScope(const TCallLimits& limits) {
+TCallBudgetScope::TCallBudgetScope(const TCallLimits& limits, qint64 requestBytes) {
   if (tBudget.Open)
     return;
   owner_ = true;
   tBudget = Budget{};
   tBudget.Open = true;
   tBudget.Limits = limits;
+  tBudget.RequestBytes = requestBytes;
   tBudget.Deadline = Clock::now() + std::chrono::seconds(std::max(1, limits.MaxCallSeconds));
 }
 
 TCallBudgetScope::~TCallBudgetScope() {
   if (!owner_)
     return;
-  const bool overrun = tBudget.Overrun;
+  const bool trim = tBudget.Overrun || tBudget.Bytes + tBudget.RequestBytes >= CallTrimBytes;
   tBudget = Budget{};
-  // What the refused answer had taken goes back to the system now, not
-  // when the allocator next gets round to it: the freed rows were many
-  // small blocks, which stay with the process otherwise.
-  if (overrun)
+  if (trim)
     malloc_trim(0);
 }
 

@@ -24,11 +24,19 @@ inline constexpr char SAnswerTooManyRows[] = "تعداد سطرهاي پاسخ �
 inline constexpr char SDefinitionTooDeep[] = "تعريفهاي تودرتوي اين درخواست از حد مجاز سرور (%1 سطح) بيشترند.";
 inline constexpr char SCallTooLong[] = "اجراي اين درخواست از زمان مجاز سرور (%1 ثانيه) بيشتر شد.";
 
+// A call that was refused for its answer, or whose request and answer
+// together reached this many bytes, gives the memory it took back to the
+// system when it ends (malloc_trim): its many small blocks would stay with
+// the process otherwise, and the server's resident size would keep the
+// largest call's peak.
+inline constexpr qint64 CallTrimBytes = 16ll * 1024 * 1024;
+
 // The budget of the calls this thread serves, for the scope's life.
 // Scopes do not nest: an inner one leaves the outer in force.
 class TCallBudgetScope {
  public:
-  explicit TCallBudgetScope(const TCallLimits& limits);
+  // requestBytes: the size of the call's request as it arrived.
+  explicit TCallBudgetScope(const TCallLimits& limits, qint64 requestBytes = 0);
   ~TCallBudgetScope();
   TCallBudgetScope(const TCallBudgetScope&) = delete;
   TCallBudgetScope& operator=(const TCallBudgetScope&) = delete;

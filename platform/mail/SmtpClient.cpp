@@ -1,7 +1,10 @@
 #include "platform/mail/SmtpClient.h"
 
-#include <QHostAddress>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <QHostAddress>
+#include <QHostInfo>
 
 #include <cstring>
 #include <memory>
@@ -62,6 +65,59 @@ void wipe(QByteArray& b) {
   for (qsizetype i = 0; i < b.size(); ++i) p[i] = 0;
 }
 
+bool internalV4(quint32 a) {
+  const auto in = [a](quint32 net, int bits) { return (a >> (32 - bits)) == (net >> (32 - bits)); };
+  return in(0x00000000, 8) || in(0x0A000000, 8) || in(0x64400000, 10) || in(0x7F000000, 8) || in(0xA9FE0000, 16) ||
+         in(0xAC100000, 12) || in(0xC0000000, 24) || in(0xC0000200, 24) || in(0xC0A80000, 16) || in(0xC6120000, 15) ||
+         in(0xC6336400, 24) || in(0xCB007100, 24) || in(0xE0000000, 4) || in(0xF0000000, 4);
+}
+
+quint32 v4At(const Q_IPV6ADDR& b, int at) {
+  return quint32(b[at]) << 24 | quint32(b[at + 1]) << 16 | quint32(b[at + 2]) << 8 | quint32(b[at + 3]);
+}
+
+bool internalAddress(const QHostAddress& a) {
+  if (a.protocol() == QAbstractSocket::IPv4Protocol) return internalV4(a.toIPv4Address());
+  if (a.protocol() != QAbstractSocket::IPv6Protocol) return true;
+  const Q_IPV6ADDR b = a.toIPv6Address();
+  bool zero10 = true;
+  for (int i = 0; i < 10; ++i) zero10 = zero10 && b[i] == 0;
+  // ::, ::1 and the IPv4-compatible form, then the IPv4-mapped one.
+  if (zero10 && b[10] == 0 && b[11] == 0) return true;
+  if (zero10 && b[10] == 0xFF && b[11] == 0xFF) return internalV4(v4At(b, 12));
+  // NAT64 and 6to4 carry an IPv4 address that is the one reached.
+  if (b[0] == 0x00 && b[1] == 0x64 && b[2] == 0xFF && b[3] == 0x9B) return internalV4(v4At(b, 12));
+  if (b[0] == 0x20 && b[1] == 0x02) return internalV4(v4At(b, 2));
+  return (b[0] & 0xFE) == 0xFC ||                    // unique local
+         (b[0] == 0xFE && (b[1] & 0xC0) == 0x80) ||  // link-local
+         (b[0] == 0xFE && (b[1] & 0xC0) == 0xC0) ||  // site-local
+         b[0] == 0xFF ||                             // multicast
+         (b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0D && b[3] == 0xB8);
+}
+
+QString bare(const QString& host) {
+  return host.startsWith(u'[') && host.endsWith(u']') ? host.mid(1, host.size() - 2) : host;
+}
+
+bool isLocalhostName(const QString& host) {
+  return host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
+         host.endsWith(QStringLiteral(".localhost"), Qt::CaseInsensitive);
+}
+
+// Every connection curl opens goes to one of the addresses checked before:
+// a name that resolves anew to another address is not followed.
+struct TPinned {
+  QList<QHostAddress> Addresses;
+};
+
+curl_socket_t openPinned(void* user, curlsocktype, curl_sockaddr* address) {
+  const auto* pinned = static_cast<const TPinned*>(user);
+  QHostAddress to;
+  if (address->family == AF_INET || address->family == AF_INET6) to.setAddress(&address->addr);
+  if (to.isNull() || !pinned->Addresses.contains(to)) return CURL_SOCKET_BAD;
+  return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 }  // namespace
 
 TSmtpTls SmtpTlsFor(bool useSSL, int port) {
@@ -71,10 +127,15 @@ TSmtpTls SmtpTlsFor(bool useSSL, int port) {
 
 bool IsLoopbackHost(const QString& host) {
   if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
-  QString h = host;
-  if (h.startsWith(u'[') && h.endsWith(u']')) h = h.mid(1, h.size() - 2);
-  const QHostAddress a(h);
+  const QHostAddress a(bare(host));
   return !a.isNull() && a.isLoopback();
+}
+
+bool IsInternalHost(const QString& host) {
+  const QString h = bare(host.trimmed());
+  if (isLocalhostName(h)) return true;
+  const QHostAddress a(h);
+  return !a.isNull() && internalAddress(a);
 }
 
 TSmtpClient::TSmtpClient(TSmtpSettings settings) : settings_(std::move(settings)) { globalInit(); }
@@ -92,8 +153,24 @@ void TSmtpClient::Send(const TMailMessage& message) {
   const QString server = settings_.Server.trimmed();
   if (server.isEmpty()) throw EMailError(QString::fromUtf8(SMailNoServer));
   if (settings_.Port <= 0 || settings_.Port > 65535) throw EMailError(QString::fromUtf8(SMailBadPort));
-  if (settings_.Auth != TSmtpAuth::None && settings_.Tls == TSmtpTls::None && !IsLoopbackHost(server))
-    throw EMailError(QString::fromUtf8(SMailPlainPassword).arg(server));
+  const bool passwordInClear = settings_.Auth != TSmtpAuth::None && settings_.Tls == TSmtpTls::None;
+  if (passwordInClear && !settings_.TrustedServer) throw EMailError(QString::fromUtf8(SMailPlainPassword).arg(server));
+  if (!settings_.TrustedServer && isLocalhostName(bare(server)))
+    throw EMailError(QString::fromUtf8(SMailInternalServer).arg(server));
+  // The addresses are judged here, once: what curl connects to is pinned
+  // to them below.
+  TPinned pinned;
+  const QHostAddress literal(bare(server));
+  if (!literal.isNull())
+    pinned.Addresses = {literal};
+  else
+    pinned.Addresses = QHostInfo::fromName(server).addresses();
+  if (pinned.Addresses.isEmpty()) throw EMailError(QString::fromUtf8(SMailUnknownServer).arg(server));
+  for (const QHostAddress& a : pinned.Addresses) {
+    if (!settings_.TrustedServer && internalAddress(a))
+      throw EMailError(QString::fromUtf8(SMailInternalServer).arg(server));
+    if (passwordInClear && !a.isLoopback()) throw EMailError(QString::fromUtf8(SMailPlainPassword).arg(server));
+  }
 
   const QByteArray body = BuildMimeMessage(message);
 
@@ -111,6 +188,17 @@ void TSmtpClient::Send(const TMailMessage& message) {
                              .arg(settings_.Port)
                              .toUtf8();
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
+  QByteArray resolve;
+  if (literal.isNull()) {
+    QStringList list;
+    for (const QHostAddress& a : pinned.Addresses)
+      list << (a.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + a.toString() + u']' : a.toString());
+    resolve = QStringLiteral("%1:%2:%3").arg(server, QString::number(settings_.Port), list.join(u',')).toUtf8();
+  }
+  curl_slist resolveEntry{resolve.data(), nullptr};
+  if (!resolve.isEmpty()) curl_easy_setopt(c, CURLOPT_RESOLVE, &resolveEntry);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, openPinned);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &pinned);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

@@ -695,7 +695,7 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
     } lease{Pool, module};
     TWireWriter out(true);
     auto run = [&] {
-      TCallBudgetScope budget(Config.Limits);
+      TCallBudgetScope budget(Config.Limits, body.size());
       tCurrentCaller = &caller;
       struct Reset {
         ~Reset() { tCurrentCaller = nullptr; }

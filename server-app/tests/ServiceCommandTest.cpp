@@ -109,7 +109,9 @@ TEST(ServiceCommand, EachWordMakesItsCallsAndTheAccountGoesIntoADropIn) {
   ASSERT_EQ(service({QStringLiteral("install")}).Code, 0);
   EXPECT_EQ(TServiceTestRoot::ReadFile(pam.fileName()), QStringLiteral("auth required pam_permit.so\n"));
 
-  const QString other = self();
+  // An account of the system without a login shell, as the service's own.
+  const QString other = QStringLiteral("nobody");
+  ASSERT_TRUE(getpwnam("nobody"));
   const struct {
     QStringList Args;
     QStringList Calls;
@@ -152,6 +154,108 @@ TEST(ServiceCommand, EachWordMakesItsCallsAndTheAccountGoesIntoADropIn) {
   const Result again = service({QStringLiteral("remove")});
   EXPECT_EQ(again.Code, 1);
   EXPECT_TRUE(again.Said.contains(QLatin1String("not installed"))) << again.Said.toStdString();
+}
+
+// The service never runs as root or as an account one logs in with, and
+// takes no folder that is not its own: each refusal comes before any
+// program runs or any folder is changed.
+TEST(ServiceCommand, RefusesRootLoginAccountsAndFoldersThatAreNotTheServices) {
+  TServiceTestRoot root;
+  ASSERT_EQ(service({QStringLiteral("install")}).Code, 0);
+  QStringList accounts = {QStringLiteral("root")};
+  for (const char* name : {"sync", "postgres"})
+    if (const passwd* pw = getpwnam(name);
+        pw && QString::fromLatin1(pw->pw_shell) != QLatin1String("/usr/sbin/nologin"))
+      accounts << QString::fromLatin1(name);
+  for (const QString& name : accounts) {
+    SCOPED_TRACE(name.toStdString());
+    root.ClearCalls();
+    const Result r = service({QStringLiteral("account"), name});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(
+        r.Said.contains(name == QLatin1String("root") ? QLatin1String("is root") : QLatin1String("login shell")))
+        << r.Said.toStdString();
+    EXPECT_TRUE(root.Calls().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(root.DropInPath()));
+  }
+
+  // Folders: the system's, their parents, links to them, and folders of
+  // others. A folder of the account running the command that holds files
+  // is not the service's either.
+  const QString scratch = testkit::tempDir();
+  ASSERT_TRUE(QFile::link(QStringLiteral("/etc"), scratch + QStringLiteral("/to-etc")));
+  const QString full = scratch + QStringLiteral("/full");
+  QDir().mkpath(full);
+  QFile file(full + QStringLiteral("/keep"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  ::chmod(QFile::encodeName(full).constData(), 0755);
+  struct Case {
+    QString Folder;
+    const char* Said;
+  };
+  std::vector<Case> cases = {
+      {QStringLiteral("/"), "folder of the system"},
+      {QStringLiteral("/etc"), "folder of the system"},
+      {QStringLiteral("/var"), "folder of the system"},
+      {QStringLiteral("/var/lib"), "folder of the system"},
+      {QStringLiteral("/home"), "folder of the system"},
+      {QStringLiteral("/usr/share/vivur"), "folder of the system"},
+      {QStringLiteral("/etc/../etc/vivur"), "folder of the system"},
+      {scratch + QStringLiteral("/to-etc"), "folder of the system"},
+      {scratch + QStringLiteral("/to-etc/vivur/backup"), "folder of the system"},
+      {full, "belongs to"},
+  };
+  // An empty folder of an account that is neither the one given nor the
+  // unit's (changing its owner needs root).
+  if (const passwd* daemon = getpwnam("daemon"); daemon && geteuid() == 0) {
+    const QString others = scratch + QStringLiteral("/others");
+    QDir().mkpath(others);
+    ASSERT_EQ(::chown(QFile::encodeName(others).constData(), daemon->pw_uid, daemon->pw_gid), 0);
+    cases.push_back({others, "belongs to \"daemon\""});
+  }
+  const QString unit = TServiceTestRoot::ReadFile(root.UnitPath());
+  for (const Case& c : cases) {
+    for (const char* value : {"DataFolder", ServiceBackupFolderValue}) {
+      SCOPED_TRACE(c.Folder.toStdString() + " as " + value);
+      TRegistry reg(HKEY_LOCAL_MACHINE);
+      ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true));
+      reg.WriteString(QStringLiteral("DataFolder"), root.DataDir);
+      reg.WriteString(QString::fromLatin1(ServiceBackupFolderValue), root.BackupDir);
+      reg.WriteString(QString::fromLatin1(value), c.Folder);
+      reg.CloseKey();
+      for (const QStringList& args :
+           {QStringList{QStringLiteral("install")}, QStringList{QStringLiteral("account"), QStringLiteral("nobody")}}) {
+        root.ClearCalls();
+        const Result r = service(args);
+        EXPECT_EQ(r.Code, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.Said.contains(QLatin1String(c.Said))) << r.Said.toStdString();
+        EXPECT_TRUE(root.Calls().isEmpty()) << root.Calls().join('\n').toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(modeOf(full), 0755);
+  EXPECT_EQ(modeOf(QStringLiteral("/etc")), 0755);
+  EXPECT_EQ(TServiceTestRoot::ReadFile(root.UnitPath()), unit);
+  EXPECT_FALSE(QFileInfo::exists(root.DropInPath()));
+
+  // A link to a folder that may be the service's is followed: the folder
+  // itself is protected and given, not the link.
+  const QString real = QFileInfo(scratch).canonicalFilePath() + QStringLiteral("/real");
+  ASSERT_TRUE(QDir().mkpath(real));
+  ASSERT_TRUE(QFile::link(real, scratch + QStringLiteral("/to-real")));
+  {
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true));
+    reg.WriteString(QStringLiteral("DataFolder"), scratch + QStringLiteral("/to-real"));
+    reg.WriteString(QString::fromLatin1(ServiceBackupFolderValue), root.BackupDir);
+  }
+  root.ClearCalls();
+  const Result linked = service({QStringLiteral("install")});
+  ASSERT_EQ(linked.Code, 0) << linked.Said.toStdString();
+  EXPECT_TRUE(root.Calls().contains(QStringLiteral("chown -R --no-dereference vivur: -- %1").arg(real)))
+      << root.Calls().join('\n').toStdString();
+  EXPECT_EQ(modeOf(real), 0700);
 }
 
 TEST(ServiceCommand, ParametersAreWrittenAndReadBack) {

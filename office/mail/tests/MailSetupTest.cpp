@@ -75,6 +75,49 @@ TEST(MailSetup, TheSwitchesChooseEachGroup) {
   EXPECT_EQ(none.PasswordOwner, 0);
 }
 
+// The system's sender goes only with the system's SMTP group; a server the
+// system settings do not name may not be internal (names are judged by
+// their addresses when sending).
+TEST(MailSetup, RefusalsOfTheSetup) {
+  Texts t;
+  t.sys().SMTPServerName = QStringLiteral("127.0.0.1");
+  t.sys().SMTPPort = 2525;
+  const struct {
+    const char* what;
+    bool sysSmtp, sysSender;
+    const char* server;
+    int port;
+    bool systemServer;
+    const char* refusal;
+  } cases[] = {
+      {"the system's all", true, true, "10.0.0.9", 25, true, nullptr},
+      {"own sender, system's server", true, false, "10.0.0.9", 25, true, nullptr},
+      {"own server, system's sender", false, true, "mail.example.com", 25, false, SMailSysSenderOwnServer},
+      {"own server and sender", false, false, "mail.example.com", 25, false, nullptr},
+      {"own loopback server", false, false, "127.0.0.1", 25, false, SMailInternalServer},
+      {"own private server", false, false, " 192.168.5.5 ", 25, false, SMailInternalServer},
+      {"own localhost", false, false, "LOCALHOST", 2525, false, SMailInternalServer},
+      {"the system's server by hand", false, false, "127.0.0.1", 2525, true, nullptr},
+      {"the system's server, system's sender", false, true, "127.0.0.1", 2525, true, SMailSysSenderOwnServer},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    t.s->UseSysSMTPParams = k.sysSmtp;
+    t.s->UseSysEmailSenderParams = k.sysSender;
+    t.s->SMTPServerName = QString::fromLatin1(k.server);
+    t.s->SMTPPort = k.port;
+    const TMailSetup s = MailSetupFromTexts(t.s->GetSysSettingsText(), t.s->GetUserSettingsText(), 7);
+    EXPECT_EQ(s.SystemSmtp, k.sysSmtp);
+    EXPECT_EQ(s.SystemServer, k.systemServer);
+    EXPECT_EQ(SmtpSettingsOf(s, QString()).TrustedServer, k.systemServer);
+    const QString refusal = MailSetupRefusal(s);
+    if (k.refusal)
+      EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(k.refusal).left(12))) << refusal.toStdString();
+    else
+      EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+  }
+}
+
 TEST(MailSetup, AnUnreadableStoredTextRaises) {
   EXPECT_THROW(MailSetupFromTexts(QStringLiteral("<<<DFMPART>>>\rSMTPPort = 1"), QString(), 1), Exception);
 }

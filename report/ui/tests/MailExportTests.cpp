@@ -77,6 +77,7 @@ TSmtpSettings serverSettings(const mailtest::SmtpServers& s, TSmtpTls tls) {
   t.Password = s.Password;
   t.CAFile = s.CAFile;
   t.TimeOutSeconds = 20;
+  t.TrustedServer = true;  // the test servers listen on loopback
   return t;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -124,27 +125,121 @@ TEST_P(SendMailTest, SendsOneMessageWithItsPdfFromTheSettings) {
 }
 
 // The user's switches choose each group; the user's own password is his.
+// So it is when he names the system's own server and port by hand, stored
+// through request 23: the system's (wrong here) is not used.
 TEST_P(SendMailTest, AUserWithHisOwnSenderSendsThroughTheSystemsServer) {
   VIVUR_REQUIRE(serversReady(), "test SMTP servers (scripts/test-services.sh) and python3");
   // The system's sender cannot log in: only the user's own works.
   storeSysSettings([](TAccSysSettings& s) { s.SMTPUserName = QStringLiteral("nobody@example.com"); });
   storePassword(clients[0], TSmtpScope::System, QStringLiteral("not-the-password"));
+  const struct {
+    const char* what;
+    std::function<void(TSettings&)> smtp;
+  } roads[] = {
+      {"the system's SMTP settings",
+       [](TSettings& s) {
+         s.SMTPServerName = QStringLiteral("mail.invalid");  // not in force: the system's server is
+         s.SMTPPort = 1;
+       }},
+      {"the system's server named by hand",
+       [this](TSettings& s) {
+         s.UseSysSMTPParams = false;
+         s.SMTPServerName = smtp.Host;
+         s.SMTPPort = smtp.Port;
+         s.SMTPUseSSL = true;
+       }},
+  };
+  for (const auto& road : roads)
+    for (const Client& c : clients) {
+      SCOPED_TRACE(std::string(c.Name) + ": " + road.what);
+      Texts t;
+      t.s->UseSysEmailSenderParams = false;
+      t.s->SMTPSenderName = QStringLiteral("کارمند");
+      t.s->SMTPUserName = smtp.User;
+      road.smtp(*t.s);
+      const Reply save = request(c, 23, {{"USetts", EscapeXMLText(t.s->GetUserSettingsText())}});
+      ASSERT_EQ(save.ErrNo, 0) << save.ErrStr.toStdString();
+      storePassword(c, TSmtpScope::User, smtp.Password);
+      const int before = spooled();
+      const Reply r = send(c, QStringLiteral("b@example.com"), QStringLiteral("s"), QStringLiteral("f"), kPdf);
+      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+      ASSERT_EQ(spooled(), before + 1);
+      EXPECT_EQ(lastMail()["from"].toString(), QStringLiteral("کارمند <%1>").arg(smtp.User));
+    }
+}
+
+// A user who names a server of his own (here a listener on loopback that
+// records every connection) never makes the server send the system's
+// password there, nor reach a loopback or private address the system
+// settings do not name; he cannot store such a server either. The system's
+// password is the right one: a leak would be a successful login.
+TEST_P(SendMailTest, TheSystemsPasswordGoesOnlyToTheSystemsServer) {
+  VIVUR_REQUIRE(serversReady(), "test SMTP servers (scripts/test-services.sh) and python3");
+  QTcpServer trap;
+  ASSERT_TRUE(trap.listen(QHostAddress::Any));
+  const int port = trap.serverPort();
+  storeSysSettings();
+  storePassword(clients[0], TSmtpScope::System, smtp.Password);
+  const struct {
+    const char* what;
+    QString server;
+    bool sysSender, ssl;
+    QString refusal;
+  } cases[] = {
+      {"system's sender, own server", QStringLiteral("127.0.0.1"), true, false,
+       QString::fromUtf8(SMailSysSenderOwnServer)},
+      {"system's sender, own server with SSL", QStringLiteral("127.0.0.1"), true, true,
+       QString::fromUtf8(SMailSysSenderOwnServer)},
+      {"system's sender, a public name", QStringLiteral("mail.example.com"), true, true,
+       QString::fromUtf8(SMailSysSenderOwnServer)},
+      {"own sender, loopback", QStringLiteral("127.0.0.1"), false, true,
+       QString::fromUtf8(SMailInternalServer).arg(QStringLiteral("127.0.0.1"))},
+      {"own sender, localhost", QStringLiteral("localhost"), false, false,
+       QString::fromUtf8(SMailInternalServer).arg(QStringLiteral("localhost"))},
+      {"own sender, IPv6 loopback", QStringLiteral("::1"), false, true,
+       QString::fromUtf8(SMailInternalServer).arg(QStringLiteral("::1"))},
+      {"own sender, all addresses", QStringLiteral("0.0.0.0"), false, true,
+       QString::fromUtf8(SMailInternalServer).arg(QStringLiteral("0.0.0.0"))},
+  };
   for (const Client& c : clients) {
-    SCOPED_TRACE(c.Name);
-    storeUserSettings(c.UserNum, [&](TSettings& s) {
-      s.UseSysEmailSenderParams = false;
-      s.SMTPSenderName = QStringLiteral("کارمند");
-      s.SMTPUserName = smtp.User;
-      s.SMTPServerName = QStringLiteral("mail.invalid");  // not in force: the system's server is
-      s.SMTPPort = 1;
-    });
     storePassword(c, TSmtpScope::User, smtp.Password);
-    const int before = spooled();
-    const Reply r = send(c, QStringLiteral("b@example.com"), QStringLiteral("s"), QStringLiteral("f"), kPdf);
-    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-    ASSERT_EQ(spooled(), before + 1);
-    EXPECT_EQ(lastMail()["from"].toString(), QStringLiteral("کارمند <%1>").arg(smtp.User));
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::string(c.Name) + ": " + k.what);
+      const auto own = [&](TSettings& s) {
+        s.UseSysSMTPParams = false;
+        s.UseSysEmailSenderParams = k.sysSender;
+        s.SMTPServerName = k.server;
+        s.SMTPPort = port;
+        s.SMTPUseSSL = k.ssl;
+        s.SMTPUserName = smtp.User;
+      };
+      Texts t;
+      own(*t.s);
+      // Stored as it may have been before, or by another road.
+      storeUserSettings(c.UserNum, own);
+      const int before = spooled();
+      EXPECT_EQ(check(c).ErrStr, k.refusal);
+      EXPECT_EQ(send(c, QStringLiteral("a@example.com"), QStringLiteral("s"), QStringLiteral("f"), kPdf).ErrStr,
+                k.refusal);
+      EXPECT_EQ(spooled(), before);
+      // Request 23 refuses an internal server of the user's own, whatever the
+      // sender's switch; the stored text stays.
+      const QString stored = conn->scalar(QStringLiteral("select us_Settings from _UserSettings where us_UserNum = ?"),
+                                          {DbValue(c.UserNum)})
+                                 .toString();
+      const Reply save = request(c, 23, {{"USetts", EscapeXMLText(t.s->GetUserSettingsText())}});
+      if (k.server == QLatin1String("mail.example.com")) {
+        EXPECT_EQ(save.ErrNo, 0) << save.ErrStr.toStdString();
+      } else {
+        EXPECT_EQ(save.ErrStr, QString::fromUtf8(SMailInternalServer).arg(k.server));
+        EXPECT_EQ(conn->scalar(QStringLiteral("select us_Settings from _UserSettings where us_UserNum = ?"),
+                               {DbValue(c.UserNum)})
+                      .toString(),
+                  stored);
+      }
+    }
   }
+  EXPECT_FALSE(trap.waitForNewConnection(300));
 }
 
 TEST_P(SendMailTest, AWrongPasswordGivesTheServersReplyAndNeverThePassword) {
