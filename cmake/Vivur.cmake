@@ -50,6 +50,11 @@ endfunction()
 function(vivur_module)
   cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
   vivur_folder_name(name)
+  # Tests and benchmarks that make server modules serve the modules the
+  # programs serve (server-app/ServerModules.h), registered before they run.
+  if(name STREQUAL "server" OR "vivur_server" IN_LIST M_DEPS OR "vivur_server" IN_LIST M_TEST_DEPS)
+    list(APPEND M_TEST_DEPS vivur_server_modules_registered)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(x IN LISTS M_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})

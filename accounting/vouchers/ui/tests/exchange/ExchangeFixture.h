@@ -42,10 +42,8 @@ class FileDialogAnswer {
 
 class ExchangeTest : public EditorTest {
  protected:
-  void registerTestRequests(TOrvaVQSrvDM& dm) override {
-    EditorTest::registerTestRequests(dm);
-    RegisterEARCompletion(dm);
-  }
+  // The exchange file's completion (234) comes with the vouchers module,
+  // which the test program registers.
   void SetUp() override {
     EditorTest::SetUp();
     if (IsSkipped() || HasFatalFailure())

@@ -1,0 +1,24 @@
+#include "office/mail/MailServer.h"
+
+#include "client/RequestEval.h"
+#include "office/mail/MailRequest.h"
+#include "server/ModuleSeam.h"
+#include "server/OrvaVQSrvDM.h"
+#include "server/SmtpSecretRequests.h"
+
+void RegisterMailServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("mail");
+  // The message goes to the mail server, so a send holds no write
+  // transaction open while it waits for that server.
+  d.Reads = {SendMailRequest};
+  d.General = [](TModuleSeam& seam) {
+    TOrvaVQSrvDM* m = &seam.Module();
+    // Sending is checked here on every call, whatever the client checked.
+    seam.Request(SendMailRequest, SendMailFacility, [m](int, TDOMDocument& req, TDOMDocument&) {
+      ServeSendMail(
+          m->Connection(), m->RequestEval().UserInf().Num, [m](int owner) { return ReadSmtpPassword(*m, owner); }, req);
+    });
+  };
+  AddServerModule(std::move(d));
+}
