@@ -100,6 +100,13 @@ void AttachGeneralServerModules(TOrvaVQSrvDM& module) {
       m.General(seam);
 }
 
+void AttachGeneralServerModule(const QString& name, TOrvaVQSrvDM& module) {
+  TModuleSeam seam(module, nullptr);
+  for (const TServerModuleDef& m : modules())
+    if (m.Name == name && m.General)
+      m.General(seam);
+}
+
 void AttachAccountingServerModules(TVivURSrvDM& module) {
   TModuleSeam seam(module, &module);
   for (const TServerModuleDef& m : modules())

@@ -100,6 +100,11 @@ QStringList ServerModuleNames();
 bool ServerModuleAnswers(int reqNo);
 bool ServerModuleReads(int reqNo);
 
+// One added module's General part on a server module made before: a test's
+// server that stood handlers of its own in for the module's numbers takes
+// the module's back. Nothing when no module of the name was added.
+void AttachGeneralServerModule(const QString& name, TOrvaVQSrvDM& module);
+
 // The server modules' own calls, at the end of their making: every added
 // module's General part, or its Accounting part.
 void AttachGeneralServerModules(TOrvaVQSrvDM& module);

@@ -11,6 +11,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
 #include "server/RemoteRequests.h"
+#include "server/RequestAccess.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/ServerRequestsFixture.h"
 
@@ -22,20 +23,22 @@ const QString kModule = QStringLiteral("seam test");
 // A number of the waiting list and a facility of the module's own.
 constexpr int kReqNo = 331;
 constexpr int kFacility = 1000;
-constexpr char kNoName[] = "_SeamDocNoName";
+constexpr char kBlankName[] = "_SeamUnitBlankName";
 
-const std::vector<TDefField> kDocFields = {
-    {"sd_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
-    {"sd_UserNum", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
-    {"sd_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+// The units, written through their definition (7).
+const std::vector<TDefField> kUnitFields = {
+    {"ut_Num", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+    {"ut_Code", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"ut_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
 };
 
-// A document needs a name.
-class TSeamDocRule : public TRowRule {
+// The module's rule over a table of the system: a unit's name is not blank
+// (the schema only refuses none).
+class TSeamUnitRule : public TRowRule {
  public:
   void BeforeRow(DbConnection&, TRowRuleRow& row, bool&) override {
-    if (row.Kind() != TUpdateKind::ukDelete && row.New(QStringLiteral("sd_Name")).toString().trimmed().isEmpty())
-      throw EDbError(QString::fromLatin1(kNoName), DbErrorKind::Raised);
+    if (row.Kind() != TUpdateKind::ukDelete && row.New(QStringLiteral("ut_Name")).toString().trimmed().isEmpty())
+      throw EDbError(QString::fromLatin1(kBlankName), DbErrorKind::Raised);
   }
 };
 
@@ -54,9 +57,18 @@ void registerSeamModule() {
     seam.Request(kReqNo, kFacility, [&dm](int, TDOMDocument&, TDOMDocument& rep) {
       rep.documentElement().setAttribute(QStringLiteral("Usr"), dm.RequestEval().UserInf().Num);
     });
-    seam.RowRules().Add(QStringLiteral("_SeamDocs"), std::make_shared<TSeamDocRule>());
+    seam.RowRules().Add(QStringLiteral("_Units"), std::make_shared<TSeamUnitRule>());
   };
   AddServerModule(std::move(d));
+}
+
+// Whether the waiting list holds the number as waiting; raises when the
+// table lacks it.
+bool waiting(int reqNo) {
+  for (const TRemoteRequest& r : RemoteRequests())
+    if (r.ReqNo == reqNo)
+      return r.Waiting;
+  throw Exception(QStringLiteral("not on the list"));
 }
 
 class ModuleSeamTest : public ServerRequestsTest {
@@ -84,7 +96,7 @@ class ModuleSeamTest : public ServerRequestsTest {
     m->ListsEveryDatabase = true;
     return m;
   }
-  QString dd() const { return definition(13, QStringLiteral("_SeamDocs"), kDocFields); }
+  QString dd() const { return definition(7, QStringLiteral("_Units"), kUnitFields); }
   // The names a client's own statement reads.
   QStringList readNames(const Client& c) {
     int recs = 0;
@@ -92,7 +104,7 @@ class ModuleSeamTest : public ServerRequestsTest {
     QString owner = QStringLiteral("<RQST _Sid=\"%1\"/>").arg(c.Sid);
     const TPacketTable p = TPacketTable::Decode(
         c.Server->AS_GetRecords(QString::fromLatin1(FreeCmdDPName), -1, recs, 0,
-                                QStringLiteral("select sd_Name from _SeamDocs order by sd_Name"), params, owner));
+                                QStringLiteral("sd_Name from _SeamDocs order by sd_Name"), params, owner));
     QStringList out;
     for (int r = 0; r < p.RowCount(); ++r)
       out << p.Value(r, 0).toString();
@@ -113,7 +125,11 @@ TEST_P(ModuleSeamTest, ItsRequestIsAnsweredOnBothRoadsWithItsFacilityCheckedOnTh
     EXPECT_EQ(r.Int("Usr"), c.UserNum);
   }
   withdraw(kFacility);
+  // The clerk over HTTP: the local caller runs the tests as an administrator,
+  // who holds every facility.
   for (const Client& c : clients) {
+    if (c.UserNum != clerkNum)
+      continue;
     SCOPED_TRACE(c.Name);
     const Reply r = request(c, kReqNo);
     EXPECT_NE(r.ErrNo, 0);
@@ -123,37 +139,35 @@ TEST_P(ModuleSeamTest, ItsRequestIsAnsweredOnBothRoadsWithItsFacilityCheckedOnTh
 }
 
 TEST_P(ModuleSeamTest, ItsNumberLeavesTheWaitingListAndReadsInAReadTransaction) {
-  for (const TRemoteRequest& r : RemoteRequests())
-    if (r.ReqNo == kReqNo)
-      EXPECT_FALSE(r.Waiting);
+  EXPECT_FALSE(waiting(kReqNo));
   EXPECT_TRUE(ServerModuleAnswers(kReqNo));
   EXPECT_TRUE(ServerModuleNames().contains(kModule));
+  EXPECT_EQ(NumberedRequestAccess(kReqNo), TCallAccess::Reads);
 }
 
 TEST_P(ModuleSeamTest, ItsRuleKeepsTheWritePathOnBothRoads) {
-  int n = 0;
+  int code = 900;
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Name);
     struct TCase {
-      QVariant Name;
+      const char* Name;
       bool Stored;
-    };
-    for (const TCase& k :
-         {TCase{QStringLiteral("  "), false}, TCase{QVariant(), false}, TCase{QStringLiteral("doc"), true}}) {
-      const int before = number(QStringLiteral("select count(*) from _SeamDocs"));
+    } const cases[] = {{"  ", false}, {"كيلو", true}};
+    for (const TCase& k : cases) {
+      SCOPED_TRACE(k.Name);
+      ++code;
       TDelta delta;
-      delta.Columns = columns(kDocFields);
-      delta.Rows.push_back(inserted(1, {QVariant(), c.UserNum, k.Name}));
+      delta.Columns = columns(kUnitFields);
+      delta.Rows.push_back(inserted(1, {QVariant(), code, QString::fromUtf8(k.Name)}));
       QStringList messages;
       const int errors = apply(c, dd(), delta, &messages);
       EXPECT_EQ(errors == 0, k.Stored) << messages.join(QLatin1Char('\n')).toStdString();
-      EXPECT_EQ(number(QStringLiteral("select count(*) from _SeamDocs")), before + (k.Stored ? 1 : 0));
+      EXPECT_EQ(number(QStringLiteral("select count(*) from _Units where ut_Code = ?"), {DbValue(code)}), k.Stored ? 1 : 0);
       if (!k.Stored)
-        EXPECT_FALSE(messages.isEmpty());
-      n += k.Stored ? 1 : 0;
+        EXPECT_TRUE(messages.join(QLatin1Char('\n')).contains(QLatin1String(kBlankName)))
+            << messages.join(QLatin1Char('\n')).toStdString();
     }
   }
-  EXPECT_EQ(n, 2);
 }
 
 TEST_P(ModuleSeamTest, ItsReadScopeConfinesWhatAClientsStatementReads) {
@@ -168,9 +182,8 @@ TEST_P(ModuleSeamTest, ItsReadScopeConfinesWhatAClientsStatementReads) {
 
 TEST_P(UnregisteredModuleTest, ItsRequestIsUnknownOnBothRoads) {
   EXPECT_FALSE(ServerModuleAnswers(kReqNo));
-  for (const TRemoteRequest& r : RemoteRequests())
-    if (r.ReqNo == kReqNo)
-      EXPECT_TRUE(r.Waiting);
+  EXPECT_TRUE(waiting(kReqNo));
+  EXPECT_EQ(NumberedRequestAccess(kReqNo), TCallAccess::Writes);
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Name);
     const Reply r = request(c, kReqNo);

@@ -6,6 +6,7 @@
 
 #include "save/EditorFixture.h"
 
+#include "server/ModuleSeam.h"
 #include "server/RemoteRequests.h"
 
 #include <QApplication>
@@ -42,8 +43,12 @@ class FileDialogAnswer {
 
 class ExchangeTest : public EditorTest {
  protected:
-  // The exchange file's completion (234) comes with the vouchers module,
-  // which the test program registers.
+  // The fixture stands recorders in for the later modules' numbers; the
+  // exchange file's completion (234) is the vouchers module's own again.
+  void registerTestRequests(TOrvaVQSrvDM& dm) override {
+    EditorTest::registerTestRequests(dm);
+    AttachGeneralServerModule(QStringLiteral("vouchers"), dm);
+  }
   void SetUp() override {
     EditorTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
