@@ -13,7 +13,7 @@
 
 #include "admin/DbAdmin.h"
 #include "admin/SysInfRec.h"
-#include "admin/upgrade/UpgraderSteps.h"
+#include "server/upgrade/UpgraderSteps.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -4,18 +4,8 @@
 #include "platform/rtl/Exception.h"
 
 #include <QHash>
-#include <QMutex>
 
 namespace {
-
-struct Registry {
-  QMutex mutex;
-  QVector<std::pair<QString, TShippedDefinitionsSource>> sources;
-};
-Registry& registry() {
-  static Registry r;
-  return r;
-}
 
 DbValue textOrNull(const QString& s) { return s.isNull() ? DbValue::null() : DbValue(s); }
 DbValue idOrNull(int id) { return id == 0 ? DbValue::null() : DbValue(id); }
@@ -80,42 +70,14 @@ QVector<int> updateForms(DbConnection& c, const TShippedDefinitions& d, bool wri
   return out;
 }
 
-QVector<TShippedDefinitionsSource> registeredSources() {
-  QMutexLocker l(&registry().mutex);
-  QVector<TShippedDefinitionsSource> out;
-  for (const auto& s : registry().sources)
-    out << s.second;
-  return out;
-}
-
 QVector<int> updateRegisteredForms(DbConnection& c, bool write) {
   QVector<int> out;
-  for (const TShippedDefinitionsSource& source : registeredSources())
+  for (const TShippedDefinitionsSource& source : ShippedDefinitionSources())
     out += updateForms(c, source(), write);
   return out;
 }
 
 }  // namespace
-
-void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsSource source) {
-  QMutexLocker l(&registry().mutex);
-  // A module registered again (a second start-up in one process) keeps its
-  // place with the newer source.
-  for (auto& s : registry().sources)
-    if (s.first == module) {
-      s.second = std::move(source);
-      return;
-    }
-  registry().sources.push_back({module, std::move(source)});
-}
-
-QStringList ShippedDefinitionModules() {
-  QMutexLocker l(&registry().mutex);
-  QStringList out;
-  for (const auto& s : registry().sources)
-    out << s.first;
-  return out;
-}
 
 void WriteShippedDefinitions(DbConnection& c, const TShippedDefinitions& d) {
   for (const TShippedFormDef& f : d.Forms)
@@ -159,7 +121,7 @@ void WriteShippedDefinitions(DbConnection& c, const TShippedDefinitions& d) {
 }
 
 void WriteRegisteredShippedDefinitions(DbConnection& connection) {
-  for (const TShippedDefinitionsSource& source : registeredSources())
+  for (const TShippedDefinitionsSource& source : ShippedDefinitionSources())
     WriteShippedDefinitions(connection, source());
 }
 

@@ -1,73 +1,15 @@
-// The definitions the program ships in its base database, registered by
-// the modules that own them: form definitions, print templates (a parent
-// named by its maker id), column sets (their template by maker id) and
-// stored instances (their class by name, a parent by maker id). A new
-// base database receives every registered module's definitions, in the
+// The definitions the modules ship (server/ShippedDefinitions.h), written
+// into a new base database and brought up to this build's in older ones. A
+// new base database receives every registered module's definitions, in the
 // order of registration; the maker ids tie the rows together, so the
 // database's own keys never need to be known in advance.
-//
-//   RegisterShippedDefinitions(QStringLiteral("accounts"), [] {
-//     TShippedDefinitions d;
-//     d.Templates.push_back({100, 0, QStringLiteral("voucher"), 0, 1, dfm});
-//     return d;
-//   });
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "server/ShippedDefinitions.h"
+
 #include <QVector>
-#include <functional>
 
 class DbConnection;
-
-struct TShippedFormDef {
-  int OrvaId = 0;
-  int Kind = 0;
-  int Order = 0;
-  QString Name;
-  QString FormDfm{}, MstHdrDfm{}, DetHdrDfm{}, DetDfm{}, DetFtrDfm{}, MstFtrDfm{};
-};
-
-struct TShippedPrnTemplate {
-  int OrvaId = 0;
-  int ParentOrvaId = 0;  // 0: none
-  QString Desc;
-  int Kind = 0;
-  int Order = 0;
-  QString Dfm{};
-};
-
-struct TShippedColumnSet {
-  int OrvaId = 0;
-  int TemplateOrvaId = 0;
-  QString Desc;
-  int Kind = 0;
-  int Order = 0;
-  QString Dfm{};
-};
-
-struct TShippedInstance {
-  QString ClassName;
-  int OrvaId = 0;
-  int ParentOrvaId = 0;  // 0: none
-  QString Name, OName{};
-  QString Dfm{};
-  int Order = 0;
-};
-
-struct TShippedDefinitions {
-  QVector<TShippedFormDef> Forms;
-  // A parent comes before its children (in this module or an earlier one).
-  QVector<TShippedPrnTemplate> Templates;
-  QVector<TShippedColumnSet> ColumnSets;
-  QVector<TShippedInstance> Instances;
-};
-
-using TShippedDefinitionsSource = std::function<TShippedDefinitions()>;
-// A module registers once, at start-up; registering a module again
-// replaces its source.
-void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsSource source);
-QStringList ShippedDefinitionModules();
 
 // Writes the definitions into a database inside the caller's transaction;
 // a maker id that names no row written before raises and writes nothing

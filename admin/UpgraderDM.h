@@ -13,8 +13,8 @@
 // user's answers (TUpgradeOptions).
 #pragma once
 
-#include "admin/upgrade/UpgraderSteps.h"
 #include "platform/db/DbSchema.h"
+#include "server/upgrade/UpgraderSteps.h"
 
 #include <QString>
 #include <QVector>

@@ -128,9 +128,9 @@ TLocalServer::TLocalServer(const QString& dataFolder) {
   }
   sessions_ = std::make_unique<TAccUserSessions>(FacilitySetCount);
   sessions_->Init();
+  // The administration window reaches the local data folder through it
+  // (the administration module's requests, server-app/ServerModules.h).
   module_ = std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_);
-  // The administration window reaches the local data folder through it.
-  RegisterAdminRequests(*module_);
 }
 
 TLocalServer::~TLocalServer() = default;

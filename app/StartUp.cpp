@@ -51,8 +51,6 @@
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
-#include "accounting/ledgers/LedgerShippedForms.h"
-#include "accounting/breakdowns/BreakdownShippedForms.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -103,6 +101,7 @@
 #include "ui/framework/AppUtils.h"
 
 #include "app/LocalServer.h"
+#include "server-app/ServerModules.h"
 #include "server/LocalVivURSrvDM.h"
 #include "ui/main/SplashForm.h"
 #include "client/ui/MessageDlg.h"
@@ -211,10 +210,15 @@ int AdminProgramMain() {
   InitDateFormats();
   InstallPersianTyping();
   RegisterDesignableClasses();
+  RegisterServerModules();
   return RunStandAloneAdmin();
 }
 
 void RegisterProgramModules() {
+  // The modules' server side for the in-process server, with the forms they
+  // ship: a new base database receives them, an older local one gets them
+  // at start.
+  RegisterServerModules();
   RegisterDataDefClasses();
   RegisterAccountsDDModules();
   RegisterAccountsDefKinds();
@@ -288,11 +292,6 @@ void RegisterProgramModules() {
   });
   // The voucher split report, after the voucher headers it merges.
   RegisterArtSplitDDModule();
-  // The forms the modules ship: a new base database receives them, an
-  // older local one gets them at start.
-  RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
-  // The breakdowns' and the voucher split's.
-  RegisterShippedDefinitions(QStringLiteral("breakdowns"), BreakdownShippedForms);
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {

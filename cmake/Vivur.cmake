@@ -1,12 +1,13 @@
 # Build conventions shared by every folder.
 #
-# vivur_module(DEPS <libs...> [TEST_DEPS <libs...>] [EXCLUDE <files...>])
+# vivur_module(DEPS <libs...> [TEST_DEPS <libs...>] [BENCH_DEPS <libs...>] [EXCLUDE <files...>])
 #   Called from a folder's CMakeLists.txt. Builds the folder's *.cpp into the
 #   static library vivur_<folder> (folder path with "/" turned into "_"),
 #   less the EXCLUDE files (those of the folder's other library),
 #   the folder's tests/*.cpp into the test executable <folder>_tests
 #   registered with CTest, and each bench/*.cpp into its own benchmark program
-#   registered with the CTest label "bench" (not run by the default test run).
+#   registered with the CTest label "bench" (not run by the default test run),
+#   linking BENCH_DEPS (TEST_DEPS when not given).
 #   Tests and benchmarks only when VIVUR_TESTS is on; a folder that adds test
 #   targets of its own puts them under if(VIVUR_TESTS) too.
 
@@ -48,8 +49,21 @@ function(vivur_folder_name out)
 endfunction()
 
 function(vivur_module)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;BENCH_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
   vivur_folder_name(name)
+  # A server-side folder's benchmarks name their own: its tests may open
+  # screens, its benchmarks may not.
+  if(NOT M_BENCH_DEPS)
+    set(M_BENCH_DEPS ${M_TEST_DEPS})
+  endif()
+  # Tests and benchmarks that make server modules serve the modules the
+  # programs serve (server-app/ServerModules.h), registered before they run.
+  if(name STREQUAL "server" OR "vivur_server" IN_LIST M_DEPS OR "vivur_server" IN_LIST M_TEST_DEPS)
+    list(APPEND M_TEST_DEPS vivur_server_modules_registered)
+  endif()
+  if(name STREQUAL "server" OR "vivur_server" IN_LIST M_DEPS OR "vivur_server" IN_LIST M_BENCH_DEPS)
+    list(APPEND M_BENCH_DEPS vivur_server_modules_registered)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(x IN LISTS M_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
@@ -109,7 +123,7 @@ function(vivur_module)
     foreach(b IN LISTS bsrcs)
       get_filename_component(bname ${b} NAME_WE)
       add_executable(${name}_bench_${bname} ${b})
-      target_link_libraries(${name}_bench_${bname} PRIVATE vivur_${name} ${M_TEST_DEPS})
+      target_link_libraries(${name}_bench_${bname} PRIVATE vivur_${name} ${M_BENCH_DEPS})
       add_test(NAME bench_${name}_${bname} COMMAND ${name}_bench_${bname})
       set_tests_properties(bench_${name}_${bname} PROPERTIES LABELS bench
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 3600)

@@ -5,7 +5,6 @@
 #include "client/RequestEval.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
-#include "designer/print/PrnDefRules.h"
 #include "platform/data/DataPacket.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/DateTime.h"
@@ -429,7 +428,4 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
                          {"pmd_Dfm", TFieldType::ftWideMemo},
                          {"pmd_TemplateNum", TFieldType::ftInteger}}),
       "pmd_Kind", [&dm](int k) { return dm.RequestEval().CanUseMDKind(k); }, 20, "", "pmd_OrvaId");
-  // Whatever provider writes the templates and column sets; these also
-  // give a new row its order.
-  AddPrnDefRules(dm.RowRules);
 }

@@ -3,7 +3,6 @@
 #include "client/RequestEval.h"
 #include "client/SmtpSecret.h"
 #include "core/XMLUtils.h"
-#include "office/mail/MailRequest.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
@@ -115,11 +114,11 @@ void saveUserSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   const int user = eval.UserInf().Num;
   const QString text = StripSmtpPassword(GetLimitedXMLAttrStr(req.documentElement(), "USetts", SettingsTextSize));
   DbConnection& conn = dm.Connection();
-  // A mail server of the user's own is one of the internet's: the machine's
-  // and its network's services are the system settings' to name.
-  const QString refused = UserMailSettingsRefusal(conn, text);
-  if (!refused.isEmpty())
-    throw Exception(refused);
+  for (const auto& check : dm.UserSettingsChecks) {
+    const QString refused = check(conn, text);
+    if (!refused.isEmpty())
+      throw Exception(refused);
+  }
   auto cur = conn.query(QStringLiteral("select us_UserNum from _UserSettings where us_UserNum = ?"), {DbValue(user)});
   if (cur->next())
     conn.execute(QStringLiteral("update _UserSettings set us_Settings = ? where us_UserNum = ?"),

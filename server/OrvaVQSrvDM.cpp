@@ -1,5 +1,7 @@
 #include "server/OrvaVQSrvDM.h"
 
+#include "server/ModuleSeam.h"
+
 #include "client/AccRequestEval.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
@@ -61,6 +63,8 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   AddAddrBookGeoLocRule(RowRules);
   RegisterUserCopierRequest(*this);
   AddUserListRules(RowRules);
+  // The modules' requests and rules come last.
+  AttachGeneralServerModules(*this);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;

@@ -12,7 +12,9 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <vector>
 
+class DbConnection;
 class TCustomOrvaDSP;
 class TOrvaDSP;
 class TSrvParamHolder;
@@ -41,6 +43,12 @@ class TOrvaVQSrvDM : public TServerModule {
   // one). Any other server refuses such a request like any without a session.
   bool DesignMode = false;
   QString DesignDatabase;
+
+  // Checks of a user's own settings text before request 23 stores it: each
+  // answers the refusal's text, or an empty one when it has nothing against
+  // it. The modules that read the settings plug them in (server/ModuleSeam.h).
+  using TUserSettingsCheck = std::function<QString(DbConnection& conn, const QString& settings)>;
+  std::vector<TUserSettingsCheck> UserSettingsChecks;
 
   // Command time-out of the module's statements and of its providers, seconds.
   void SetCmdTimeOut(int seconds);

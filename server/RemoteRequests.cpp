@@ -1,6 +1,5 @@
 #include "server/RemoteRequests.h"
 
-#include "accounting/vouchers/EARCompleter.h"
 #include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
@@ -8,6 +7,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
+#include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ReconSaver.h"
 
@@ -15,7 +15,7 @@
 #define VIVUR_SOURCE_REVISION 0
 #endif
 
-const std::vector<TRemoteRequest>& RemoteRequests() {
+std::vector<TRemoteRequest> RemoteRequests() {
   static const std::vector<TRemoteRequest> table = {
       {117, "exchange", true},
       {119, "exchange", true},
@@ -87,7 +87,7 @@ const std::vector<TRemoteRequest>& RemoteRequests() {
       {231, "exchange", true},  // by its neighbours: no caller names it yet
       {232, "inventory", true},
       {233, "inventory", true},
-      {234, "accounting/vouchers", false},
+      {234, "accounting/vouchers", true},
       {239, "exchange", true},
       {240, "exchange", true},
       {241, "exchange", true},
@@ -123,7 +123,10 @@ const std::vector<TRemoteRequest>& RemoteRequests() {
       {325, "inventory", true},
       {331, "inventory", true},
   };
-  return table;
+  std::vector<TRemoteRequest> out = table;
+  for (TRemoteRequest& r : out)
+    r.Waiting = r.Waiting && !ServerModuleAnswers(r.ReqNo);
+  return out;
 }
 
 int64_t ServerBuildNumber() {
@@ -172,18 +175,8 @@ void answerAccounts(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 
 }  // namespace
 
-void RegisterEARCompletion(TOrvaVQSrvDM& dm) {
-  TOrvaVQSrvDM* m = &dm;
-  dm.RegisterXMLRequest(EARCompletionReqNo, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
-    if (!m->RequestEval().CanGetRecords(EARAccountsDDId) || !m->RequestEval().CanGetRecords(EARDetailsDDId))
-      throw Exception(QString::fromUtf8(SAccessLevelError));
-    TEARCompleter(m->Connection()).Complete(req, rep);
-  });
-}
-
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
   TOrvaVQSrvDM* m = &dm;
-  RegisterEARCompletion(dm);
   // A discrepancy statement of the reconciliation workspace (facility 287).
   dm.RegisterXMLRequest(149, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     if (!m->RequestEval().HasFacility(287))

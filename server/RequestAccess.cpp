@@ -2,9 +2,9 @@
 
 #include "client/OrvaSecurity.h"
 #include "core/XMLUtils.h"
-#include "office/mail/MailRequest.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/ModuleSeam.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -45,9 +45,6 @@ constexpr int kReads[] = {
     116,  // a voucher's date
     118,  // account key by code
     ServerAccountsReqNo,  // accounts of the server machine
-    // The mail settings; the message goes to the mail server, so a send
-    // holds no write transaction open while it waits for that server.
-    SendMailRequest,
 };
 
 // The root's start tag of a request's text, made an empty element, for the
@@ -91,7 +88,9 @@ QString rootStartTag(const QString& text, bool& whole) {
 
 TCallAccess NumberedRequestAccess(int reqNo) {
   static_assert(std::is_sorted(std::begin(kReads), std::end(kReads)));
-  return std::binary_search(std::begin(kReads), std::end(kReads), reqNo) ? TCallAccess::Reads : TCallAccess::Writes;
+  // Then what the modules plugged in say of their own numbers.
+  return std::binary_search(std::begin(kReads), std::end(kReads), reqNo) || ServerModuleReads(reqNo) ? TCallAccess::Reads
+                                                                                                      : TCallAccess::Writes;
 }
 
 TCallAccess NumberedRequestAccess(const QVariant& data) {

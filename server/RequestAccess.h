@@ -1,5 +1,6 @@
 // Which numbered requests only read: the one table that decides the
-// transaction of a data-request call (TServerModule::DataRequestAccess). A
+// transaction of a data-request call (TServerModule::DataRequestAccess),
+// with the numbers the modules name as reading (server/ModuleSeam.h). A
 // request listed here runs in a read transaction, which waits for no writer
 // and refuses any write; every other request may write and runs in a write
 // transaction. A request that keeps its state only in the server's memory

@@ -145,7 +145,7 @@ void TSWArtsVerifier::Run(const TDOMNode& r, const TDOMNode& reply) {
     raise(SSWArtsNone);
   readFiscalYear();
   // The new voucher: the caller's date rights, the limit dates, the year.
-  TArtApplyCheck(0, {}, false, false, caller_.Writer).CheckDateRights(conn_, date);
+  caller_.DateRights(conn_, date, caller_.Writer);
   checkLimits(date, QString());
   if (int(date) < int(fyStart_) || int(date) >= int(fyEnd_))
     raise(SSWArtNotInCurrentFY);

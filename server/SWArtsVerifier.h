@@ -20,7 +20,7 @@
 //   v.Run(req.documentElement(), rep.documentElement());  // raises; replies Key, Num, NumInDept
 #pragma once
 
-#include "accounting/vouchers/ArtApplyCheck.h"
+#include "server/ArtWriter.h"
 
 #include <QString>
 #include <functional>
@@ -42,6 +42,8 @@ struct TSWArtsCaller {
   // User number, facilities (date rights), today, the session's fiscal year
   // and the holder of a voucher's edit lock (kind 1).
   TArtWriter Writer;
+  // The caller's date rights over the new voucher's date; raises.
+  TArtDateRights DateRights;
   // Whether another session holds a lock of another kind (an inventory
   // sheet's), and who.
   std::function<bool(int kind, int key, QString& holder)> OtherLock;

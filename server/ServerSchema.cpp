@@ -1,6 +1,6 @@
 #include "server/ServerSchema.h"
 
-#include "admin/upgrade/UpgraderSteps.h"
+#include "server/upgrade/UpgraderSteps.h"
 #include "client/AccHU.h"
 #include "core/SolarDate.h"
 #include "server/AccArtProcs.h"

@@ -1,7 +1,7 @@
 // The schema of an information system's database: the base script and one
 // script per database version (101 ... 502), compiled in as resources
 // (server/schema/*.sql, listed in schema.qrc), each with the programmatic
-// steps of its version (admin/upgrade), applied in order by the database
+// steps of its version (server/upgrade), applied in order by the database
 // layer's runner. The version is kept in _orva_SysInf.orvsys_Version, the
 // digest of the scripts beside it; a database made by an earlier build of
 // the scripts receives what they added since.

@@ -3,7 +3,6 @@
 #include "client/RequestEval.h"
 #include "client/SmtpSecret.h"
 #include "core/XMLUtils.h"
-#include "office/mail/MailRequest.h"
 #include "platform/db/DbConnection.h"
 #include "platform/os/Registry.h"
 #include "platform/xml/DOMDocument.h"
@@ -197,13 +196,5 @@ void RegisterSmtpSecretRequest(TOrvaVQSrvDM& dm) {
   TOrvaVQSrvDM* m = &dm;
   dm.RegisterXMLRequest(SmtpPasswordRequest, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
     smtpPasswordRequest(*m, req, rep);
-  });
-  // Sending is checked here on every call, whatever the client checked.
-  dm.RegisterXMLRequest(SendMailRequest, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
-    TRequestEval& eval = m->RequestEval();
-    if (!eval.HasFacility(SendMailFacility))
-      refuse();
-    ServeSendMail(
-        m->Connection(), eval.UserInf().Num, [m](int owner) { return ReadSmtpPassword(*m, owner); }, req);
   });
 }

@@ -3,9 +3,8 @@
 // (facility 12) or the caller's own (facility 13 and a user record) in
 // _SmtpSecrets, sealed with libsodium's secretbox under a key that only the
 // server's account can read, and answers whether one is set. No reply
-// carries a password; the server's own mail sending (SendMailRequest,
-// office/mail/MailRequest.h, registered here beside it) opens it with
-// ReadSmtpPassword.
+// carries a password; the server's own mail sending (SendMailRequest, which
+// the mail module registers) opens it with ReadSmtpPassword.
 //
 // The key is one file of 32 random bytes, made on first use with mode 0600
 // in a folder of mode 0700: by default the running account's settings

@@ -4,18 +4,9 @@
 
 #include "client/TBLCptDef.h"
 
-#include "accounting/accounts/CodeSetRules.h"
-#include "accounting/accounts/DetsProjectsRule.h"
-#include "accounting/ledgers/MeanDateDocRules.h"
-
-#include "accounting/vouchers/ArtApplyCheck.h"
-#include "accounting/vouchers/ArtsBatchModifier.h"
-#include "accounting/vouchers/ArtTransRule.h"
 #include "client/AccRequestEval.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
-#include "fileio/ExpDefRequests.h"
-#include "fileio/WExpVar.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbError.h"
@@ -29,6 +20,7 @@
 #include "server/AutoArtMngr.h"
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
+#include "server/ModuleSeam.h"
 #include "server/OrvaSrvWorker.h"
 #include "server/SWArtsVerifier.h"
 #include "server/SessionRequests.h"
@@ -258,24 +250,6 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccArts::RegisterProcedures();
   AccTrees::AddRules(RowRules);
   AccArts::AddRules(RowRules);
-  ArtTransRule::AddRules(RowRules);
-  ExpDefRequests::AddRules(RowRules);
-  // Mean-date worksheets: one editing session at a time.
-  MeanDateDocRules::AddRules(RowRules, [this](int docKey, QString& user, QString& computer) {
-    const TActHolder h = Sessions().OthersActLock(CurrentSid(), MeanDateDocRules::EditLockKind,
-                                                  QVariant(QString::number(docKey)));
-    user = h.UserName;
-    computer = h.ComputerName;
-    return h.Found;
-  });
-  // A new set or code-pattern set is placed by its key.
-  CodeSets::AddRules(RowRules);
-  // A project detail keeps its class while it has supplementary information.
-  AccTrees::AddClassData({ProjectDetKind, QString::fromLatin1(ProjectsTable), QStringLiteral("prj_DetKey"),
-                          QString::fromLatin1(SProjectDetClassChange)});
-  DetsProjects::AddRules(RowRules, [](DbConnection& c, const std::map<QString, QVariant>& values) {
-    return AccTrees::InsertRow(c, AccTrees::Dets(), values);
-  });
   RegisterSessionRequests(*this, std::make_shared<TVivURSessionRequests>(*this));
   registerRequests();
   addProviders();
@@ -286,6 +260,9 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
     builder.CheckSettings();
     rep.documentElement().setAttribute(attr("Cnt"), builder.Run());
   };
+  // The modules' requests, rules and hooks come last: a module may chain
+  // onto a provider event set above.
+  AttachAccountingServerModules(*this);
 }
 
 TVivURSrvDM::~TVivURSrvDM() = default;
@@ -421,9 +398,11 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
       (!RequestEval().HasFacility(kReadOtherDepts) || !RequestEval().HasFacility(kEditOtherDeptArts)))
     refuse();
   refuseWhileEditedElsewhere(key);
-  TArtApplyCheck(0, {}, false, false, callerWriter())
-      .CheckStoredArt(conn, state, date,
-                      RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(facChangeWorkingFY));
+  if (!ArtStoredRules)
+    refuse();
+  ArtStoredRules(conn, state, date,
+                 RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(facChangeWorkingFY),
+                 callerWriter());
   if (reqNo == 132) {
     const DbValue owner = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
                                       {DbValue(GetXMLAttrInt(r, attr("TKey")))});
@@ -474,7 +453,7 @@ void TVivURSrvDM::Handle129(TDOMDocument& req, TDOMDocument& rep) {
   const TDateTime fyStart = RequestEval().SessionFYStart, fyEnd = RequestEval().SessionFYEnd;
   if (fyStart != 0 && fyEnd != 0 && (date < fyStart || date >= fyEnd))
     throw Exception(FormatV(QString::fromUtf8(SAutoArtDateNotInFY), DateToStr(fyStart), DateToStr(fyEnd - 1)));
-  TArtApplyCheck(0, {}, false, false, callerWriter()).CheckDateRights(conn, date);
+  checkArtDate(date);
   AutoArts(req, user, rep);
 }
 
@@ -522,8 +501,14 @@ void TVivURSrvDM::checkStateChange(int key) {
   if (date.isNull())
     return;  // the procedure names the missing voucher
   refuseWhileEditedElsewhere(key);
-  TArtWriter writer = callerWriter();
-  TArtApplyCheck(0, {}, false, false, std::move(writer)).CheckDateRights(Connection(), date.toDateTime());
+  checkArtDate(date.toDateTime());
+}
+
+void TVivURSrvDM::checkArtDate(TDateTime date) {
+  // Without the vouchers module nothing may judge the date: refused.
+  if (!ArtDateRights)
+    throw Exception(QString::fromLatin1(SSoftwareNotImplemented));
+  ArtDateRights(Connection(), date, callerWriter());
 }
 
 void TVivURSrvDM::Handle159(TDOMDocument& req, TDOMDocument& rep) {
@@ -545,6 +530,7 @@ void TVivURSrvDM::Handle159(TDOMDocument& req, TDOMDocument& rep) {
     need(105);
   TSWArtsCaller caller;
   caller.Writer = callerWriter();
+  caller.DateRights = [this](DbConnection&, TDateTime date, const TArtWriter&) { checkArtDate(date); };
   caller.OtherLock = [this](int kind, int key, QString& holder) { return otherHoldsLock(kind, key, holder); };
   caller.DeptAllowed = [this](int dept) { return IsDeptAllowed(dept); };
   caller.AnyDept = RequestEval().HasFacility(kVerify[ows - 1].second);
@@ -627,26 +613,9 @@ void TVivURSrvDM::registerRequests() {
     });
   on(159, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle159(req, rep); });
   on(115, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::CheckArtDets(Connection(), req, rep); });
-  // Local mode answers the exchange file's completion too.
-  RegisterEARCompletion(*this);
   on(116, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle116(req, rep); });
   on(118, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::GetAccKeyByCode(Connection(), req, rep); });
   on(129, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle129(req, rep); });
-  // Batch modification of vouchers: an independent user with the facility;
-  // the modifier asks for the rights of each voucher it changes.
-  on(ArtsBatchModifyReqNo, [this](int, TDOMDocument& req, TDOMDocument& rep) {
-    need(ArtsBatchModifyFacility);
-    needIndependentUser();
-    TArtsBatchCaller caller;
-    caller.UserNum = RequestEval().UserInf().Num;
-    caller.Need = [this](int facility) { need(facility); };
-    caller.DeptAllowed = [this](int dept) { return IsDeptAllowed(dept); };
-    caller.LockedByOther = [this](int artKey, QString& holder) { return otherHoldsLock(kArtEditLock, artKey, holder); };
-    caller.FYStart = RequestEval().SessionFYStart;
-    caller.FYEnd = RequestEval().SessionFYEnd;
-    TArtsBatchModifier modifier(Connection(), ReadOnlyConnection(), std::move(caller), req.documentElement());
-    rep.documentElement().setAttribute(attr("Cnt"), modifier.CountOnly() ? modifier.Count() : modifier.Run());
-  });
   for (int n = 130; n <= 132; ++n)
     on(n, [this](int reqNo, TDOMDocument& req, TDOMDocument&) { Handle130To132(reqNo, req); });
   on(235, [this](int, TDOMDocument& req, TDOMDocument&) {
@@ -665,25 +634,6 @@ void TVivURSrvDM::registerRequests() {
   // No lock of the process: servers of other processes share the database,
   // and the operation's single update keeps the numbers apart.
   on(313, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::DoGetNewCLRNum(Connection(), req, rep); });
-  // An export method's variables after a run; the text is read as
-  // variables before anything is stored.
-  on(ExpDefRequests::SaveVarsReqNo, [this](int, TDOMDocument& req, TDOMDocument&) {
-    const TDOMNode in = req.documentElement();
-    const int mode = GetXMLAttrInt(in, attr(ExpDefRequests::ModeAttr));
-    bool allowed = false;
-    for (int f : ExpDefRequests::SaveVarsFacilities(mode))
-      allowed = allowed || RequestEval().HasFacility(f);
-    if (!allowed)
-      refuse();
-    ExpDefRequests::SaveVars(Connection(), GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr)), mode,
-                             GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength));
-  });
-  on(ExpDefRequests::CopySalesExpDefReqNo, [this](int, TDOMDocument& req, TDOMDocument& rep) {
-    need(ExpDefRequests::CopySalesExpDefFacility);
-    const int code = ExpDefRequests::CopySalesExpDef(
-        Connection(), GetXMLAttrInt(req.documentElement(), attr(ExpDefRequests::SalesKeyAttr)));
-    rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
-  });
 }
 
 void TVivURSrvDM::addProviders() {
@@ -804,8 +754,8 @@ void TVivURSrvDM::hookTheDSP() {
   // receipt and payment and payroll vouchers; inventory and sales vouchers
   // go with their sheets).
   TBeforeUpdateRecordEvent before = dsp->BeforeUpdateRecord;
-  dsp->BeforeUpdateRecord = [this, before](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind kind,
-                                           bool& applied) {
+  dsp->BeforeUpdateRecord = [this, before](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec,
+                                           TUpdateKind kind, bool& applied) {
     if (before)
       before(sender, source, rec, kind, applied);
     auto* s = dynamic_cast<TDynamicDSP*>(sender);
@@ -817,65 +767,5 @@ void TVivURSrvDM::hookTheDSP() {
       return;
     TVivURSrvWorker::UntotalizeDeletedArt(Connection(), key.toInt());
     TVivURSrvWorker::ReleaseSubArts(Connection(), key.toInt());
-  };
-  // An apply of a voucher definition re-checks the remaining-balance
-  // control and the mandatory details in its own transaction, with the
-  // confirmations the client's check gathered and the user's facilities.
-  dsp->OnOrvaBeforeApplyUpdates = [this](TCustomOrvaDSP* sender, TDOMDocument& req, TDOMDocument&) {
-    artCheck_.reset();
-    auto* s = dynamic_cast<TDynamicDSP*>(sender);
-    const int sw = s ? TArtApplyCheck::SubsystemOf(s->DDId) : -1;
-    if (sw < 0)
-      return;
-    TArtConfirmations answers;
-    const TDOMNodeList confirm = req.documentElement().selectNodes(QString::fromLatin1(SArtConfirmElement));
-    if (!confirm.empty()) {
-      answers.Rem = GetXMLAttrInt(confirm.front(), QStringLiteral("Rem")) != 0;
-      answers.ManDets = GetXMLAttrInt(confirm.front(), QStringLiteral("ManDets")) != 0;
-    }
-    TArtWriter writer = callerWriter();
-    artCheck_ = std::make_unique<TArtApplyCheck>(
-        sw, answers, RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
-        RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)), std::move(writer));
-  };
-  dsp->OnUpdateData = [this](TDataSetProvider*, TDelta& delta) {
-    if (artCheck_)
-      artCheck_->Prepare(Connection(), delta);
-  };
-  TAfterUpdateRecordEvent after = dsp->AfterUpdateRecord;
-  dsp->AfterUpdateRecord = [this, after](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind kind) {
-    if (after)
-      after(sender, source, rec, kind);
-    if (!artCheck_ || !source)
-      return;
-    const bool lines = source->FindField(QStringLiteral("tr_AccKey")) != nullptr;
-    if (!lines && source->FindField(QStringLiteral("art_Key"))) {
-      if (kind == TUpdateKind::ukInsert) {
-        const QVariant art = rec.CurValue(QStringLiteral("art_Key"));
-        if (!art.isNull())
-          artCheck_->HeadInserted(art.toInt());
-      } else if (kind == TUpdateKind::ukModify) {
-        const QVariant art = rec.StoredValue(QStringLiteral("art_Key"));
-        if (!art.isNull())
-          artCheck_->ArtWritten(art.toInt());
-      }
-      return;
-    }
-    if (!lines)
-      return;
-    if (kind == TUpdateKind::ukDelete) {
-      const QVariant art = rec.StoredValue(QStringLiteral("tr_ArtKey"));
-      if (!art.isNull())
-        artCheck_->ArtWritten(art.toInt());
-      return;
-    }
-    const QVariant key = rec.CurValue(QStringLiteral("tr_Key"));
-    if (!key.isNull())
-      artCheck_->LineWritten(key.toInt());
-  };
-  dsp->OrvaAfterApplyUpdates = [this](TCustomOrvaDSP*, int, int) {
-    std::unique_ptr<TArtApplyCheck> check = std::move(artCheck_);
-    if (check)
-      check->Finish(Connection());
   };
 }

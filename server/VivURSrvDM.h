@@ -7,13 +7,10 @@
 // is one too.
 #pragma once
 
+#include "server/ArtWriter.h"
 #include "server/OrvaVQSrvDM.h"
 
 #include <functional>
-#include <memory>
-
-class TArtApplyCheck;
-struct TArtWriter;
 
 inline constexpr char SVivURLocalDBName[] = "_VivURPelo";
 inline constexpr char SVivURDesignDBName[] = "_VivURZeroPelo";
@@ -58,8 +55,23 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   // The automatic vouchers of request 129, once their builder is plugged in.
   std::function<void(TDOMDocument& req, int userNum, TDOMDocument& rep)> AutoArts;
 
+  // The caller's date rights over a stored voucher's date, and the save
+  // rules over its state and date; the vouchers module plugs them in
+  // (server/ModuleSeam.h). Without them the requests that ask are refused.
+  TArtDateRights ArtDateRights;
+  TArtStoredRules ArtStoredRules;
+
   // Whether the caller may work in a department.
   bool IsDeptAllowed(int dept);
+
+  // What the handlers of this module and of the modules plugged into it
+  // ask of the caller; each refuses with the access-level error.
+  void need(int facility);
+  void needIndependentUser();
+  // Whether another session holds an edit lock, and who (user and computer).
+  bool otherHoldsLock(int kind, int key, QString& holder);
+  // The caller as the voucher checks see him.
+  TArtWriter callerWriter();
 
  protected:
   // Overridable handlers, in slot order.
@@ -74,13 +86,11 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   void registerRequests();
   void addProviders();
   void hookTheDSP();
-  void need(int facility);
   void needAny(std::initializer_list<int> facilities);
   // The facilities of a document's owning module (OWS) for a request kind.
   void needOwner(int owner, int column);
-  void needIndependentUser();
   void checkStateChange(int key);
-  bool otherHoldsLock(int kind, int key, QString& holder);
+  void checkArtDate(TDateTime date);
   // Refuses while another session holds the voucher's edit lock, naming
   // that session's user and computer.
   void refuseWhileEditedElsewhere(int artKey);
@@ -91,7 +101,4 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   void checkCopySource(int artKey);
   // Whether the caller's read scope holds the voucher.
   bool callerReadsArt(int artKey);
-  TArtWriter callerWriter();
-  // The voucher check of the apply being served, if it writes vouchers.
-  std::unique_ptr<TArtApplyCheck> artCheck_;
 };

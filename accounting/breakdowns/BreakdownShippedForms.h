@@ -4,7 +4,7 @@
 // items' grouping) and the grid of its items or grouped lines; the voucher
 // split's holds its grid alone, whose debit and credit columns take every
 // line of the voucher. The parts are resource files (shipped/); start-up
-// registers them with the shipped definitions (admin/ShippedDefinitions.h)
+// registers them with the shipped definitions (server/ShippedDefinitions.h)
 // under the module name "breakdowns".
 #pragma once
 

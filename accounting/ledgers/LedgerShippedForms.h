@@ -3,10 +3,10 @@
 // header (code, name, period) and the lines grid; a list of one dataset
 // (the journals, the voucher lines list and search) has its grid alone. The parts are resource
 // files (shipped/); start-up registers them with the shipped definitions
-// (admin/ShippedDefinitions.h) under the module name "ledgers".
+// (server/ShippedDefinitions.h) under the module name "ledgers".
 #pragma once
 
-#include "admin/ShippedDefinitions.h"
+#include "server/ShippedDefinitions.h"
 
 // A shipped form whose parts are resource files.
 struct TShippedPartsForm {

@@ -30,6 +30,7 @@
 #include "office/calendar/CalenHolidays.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "server/ArtWriter.h"
 
 #include <QString>
 #include <QVariant>
@@ -51,19 +52,6 @@ struct TArtConfirmations {
 };
 inline constexpr char SArtConfirmElement[] = "ArtConfirm";
 
-// Who applies: the caller's user number (-1: none) and facilities, the
-// edit locks (kind 1) other sessions hold, the server's date and the
-// fiscal year the caller's session works in.
-struct TArtWriter {
-  int UserNum = -1;
-  std::function<bool(int facility)> HasFacility;
-  // Whether another session holds the lock, and who (user and computer).
-  std::function<bool(int artKey, QString& holder)> LockedByOther;
-  TDateTime Today = 0;
-  // The session's fiscal year, [FYStart, FYEnd); both 0 when not known.
-  TDateTime FYStart = 0, FYEnd = 0;
-};
-
 // Refusals, translated by the accounting error tables.
 inline constexpr char SArtRemCtrlMismatch[] = "_ArtRemCtrlMismatch";
 inline constexpr char SArtDelRemCtrlMismatch[] = "_ArtDelRemCtrlMismatch";
@@ -78,8 +66,6 @@ inline constexpr char SArtStateChangeDenied[] = "_ArtStateChangeDenied";
 // delete does not say which version it was made on.
 inline constexpr char SArtVersionMismatch[] = "_ArtVersionMismatch";
 inline constexpr char SArtVersionMissing[] = "_ArtVersionMissing";
-// Another session holds the voucher's edit lock ({user, computer}).
-inline constexpr char SArtEditLockedByOther[] = "_ArtEditLockedByOther";
 inline constexpr char SArtDebCreNotEqual[] = "_ArtDebCreNotEqual";
 inline constexpr char SArtEmptyNotAllowed[] = "_ArtEmptyNotAllowed";
 inline constexpr char SArtTransZeroAmount[] = "_ArtTransZeroAmount";

@@ -6,7 +6,7 @@
 // Usage: admin_bench_NegRemBench [lines] [goods] (default 1000000 5000).
 // PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
-#include "admin/upgrade/UpgraderSteps.h"
+#include "server/upgrade/UpgraderSteps.h"
 #include "core/SolarDate.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"

@@ -10,6 +10,7 @@
 #include "platform/data/LocalBroker.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/xml/DOMDocument.h"
+#include "server-app/ServerModules.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
@@ -38,9 +39,10 @@ TRequestFuzzServer::TRequestFuzzServer(const DbServerConfig& config) : d(std::ma
   d->Sessions = std::make_unique<TUserSessions>(FacilitySetCount);
   d->Sessions->Init();
   RegisterSoftwareKinds(*d->Sessions);
+  // The modules' requests too: the exchange file's completion reads a
+  // whole document from the client.
+  RegisterServerModules();
   d->Module = std::make_unique<TOrvaVQSrvDM>(d->Db.server(), d->Db.name(), *d->Sessions);
-  // The exchange file's completion reads a whole document from the client.
-  RegisterEARCompletion(*d->Module);
   d->Broker = std::make_unique<TLocalBroker>(*d->Module);
   d->Providers = d->Broker->AS_GetProviderNames();
   const QString login =

@@ -6,6 +6,7 @@
 
 #include "save/EditorFixture.h"
 
+#include "server/ModuleSeam.h"
 #include "server/RemoteRequests.h"
 
 #include <QApplication>
@@ -42,9 +43,11 @@ class FileDialogAnswer {
 
 class ExchangeTest : public EditorTest {
  protected:
+  // The fixture stands recorders in for the later modules' numbers; the
+  // exchange file's completion (234) is the vouchers module's own again.
   void registerTestRequests(TOrvaVQSrvDM& dm) override {
     EditorTest::registerTestRequests(dm);
-    RegisterEARCompletion(dm);
+    AttachGeneralServerModule(QStringLiteral("vouchers"), dm);
   }
   void SetUp() override {
     EditorTest::SetUp();

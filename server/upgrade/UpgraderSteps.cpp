@@ -1,4 +1,4 @@
-#include "admin/upgrade/UpgraderSteps.h"
+#include "server/upgrade/UpgraderSteps.h"
 
 #include "core/SolarDate.h"
 #include "platform/db/DbConnection.h"

@@ -8,7 +8,7 @@
 #include "platform/testkit/BenchSettings.h"
 #include "ui/framework/bench/BenchApp.h"
 
-#include "accounting/accounts/bench/AccountChartSeed.h"
+#include "accounting/accounts/ui/bench/AccountChartSeed.h"
 
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccMD_DD_DM.h"

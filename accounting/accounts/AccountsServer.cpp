@@ -1,0 +1,22 @@
+#include "accounting/accounts/AccountsServer.h"
+
+#include "accounting/accounts/CodeSetRules.h"
+#include "accounting/accounts/DetsProjectsRule.h"
+#include "server/AccTreeProcs.h"
+#include "server/ModuleSeam.h"
+
+void RegisterAccountsServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("accounts");
+  d.Accounting = [](TModuleSeam& seam) {
+    // A new set or code-pattern set is placed by its key.
+    CodeSets::AddRules(seam.RowRules());
+    // A project detail keeps its class while it has supplementary information.
+    AccTrees::AddClassData({ProjectDetKind, QString::fromLatin1(ProjectsTable), QStringLiteral("prj_DetKey"),
+                            QString::fromLatin1(SProjectDetClassChange)});
+    DetsProjects::AddRules(seam.RowRules(), [](DbConnection& c, const std::map<QString, QVariant>& values) {
+      return AccTrees::InsertRow(c, AccTrees::Dets(), values);
+    });
+  };
+  AddServerModule(std::move(d));
+}

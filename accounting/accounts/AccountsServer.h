@@ -1,0 +1,5 @@
+// The chart of accounts' part of the server modules (server/ModuleSeam.h):
+// the placing of new sets and code-pattern sets, and the projects' details.
+#pragma once
+
+void RegisterAccountsServer();

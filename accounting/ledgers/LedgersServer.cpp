@@ -1,0 +1,24 @@
+#include "accounting/ledgers/LedgersServer.h"
+
+#include "accounting/ledgers/LedgerShippedForms.h"
+#include "accounting/ledgers/MeanDateDocRules.h"
+#include "server/ModuleSeam.h"
+#include "server/VivURSrvDM.h"
+
+void RegisterLedgersServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("ledgers");
+  d.Shipped = LedgerShippedForms;
+  d.Accounting = [](TModuleSeam& seam) {
+    TVivURSrvDM& dm = seam.Accounting();
+    // Mean-date worksheets: one editing session at a time.
+    MeanDateDocRules::AddRules(seam.RowRules(), [&dm](int docKey, QString& user, QString& computer) {
+      const TActHolder h = dm.Sessions().OthersActLock(dm.CurrentSid(), MeanDateDocRules::EditLockKind,
+                                                       QVariant(QString::number(docKey)));
+      user = h.UserName;
+      computer = h.ComputerName;
+      return h.Found;
+    });
+  };
+  AddServerModule(std::move(d));
+}

@@ -1,0 +1,6 @@
+// The ledgers' part of the server modules (server/ModuleSeam.h): the rules
+// over the stored mean-date worksheets and the forms the transaction
+// reports ship.
+#pragma once
+
+void RegisterLedgersServer();

@@ -1,0 +1,6 @@
+// The print designer's part of the server modules (server/ModuleSeam.h):
+// the rules the write path keeps on the stored print templates and column
+// sets, whatever provider writes them.
+#pragma once
+
+void RegisterPrnDefServer();

@@ -1,0 +1,46 @@
+#include "fileio/FileIOServer.h"
+
+#include "core/XMLUtils.h"
+#include "fileio/ExpDefRequests.h"
+#include "fileio/WExpVar.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/GeneralRequests.h"
+#include "server/ModuleSeam.h"
+#include "server/VivURSrvDM.h"
+
+namespace {
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+
+}  // namespace
+
+void RegisterFileIOServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("fileio");
+  d.Accounting = [](TModuleSeam& seam) {
+    ExpDefRequests::AddRules(seam.RowRules());
+    TVivURSrvDM& dm = seam.Accounting();
+    // An export method's variables after a run; the text is read as
+    // variables before anything is stored.
+    seam.Request(ExpDefRequests::SaveVarsReqNo, 0, [&dm](int, TDOMDocument& req, TDOMDocument&) {
+      const TDOMNode in = req.documentElement();
+      const int mode = GetXMLAttrInt(in, attr(ExpDefRequests::ModeAttr));
+      bool allowed = false;
+      for (int f : ExpDefRequests::SaveVarsFacilities(mode))
+        allowed = allowed || dm.RequestEval().HasFacility(f);
+      if (!allowed)
+        throw Exception(QString::fromUtf8(SAccessLevelError));
+      ExpDefRequests::SaveVars(dm.Connection(), GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr)), mode,
+                               GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength));
+    });
+    seam.Request(ExpDefRequests::CopySalesExpDefReqNo, ExpDefRequests::CopySalesExpDefFacility,
+                 [&dm](int, TDOMDocument& req, TDOMDocument& rep) {
+                   const int code = ExpDefRequests::CopySalesExpDef(
+                       dm.Connection(), GetXMLAttrInt(req.documentElement(), attr(ExpDefRequests::SalesKeyAttr)));
+                   rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
+                 });
+  };
+  AddServerModule(std::move(d));
+}
