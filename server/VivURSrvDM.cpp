@@ -219,6 +219,8 @@ constexpr int kArtEditLock = 1;
 constexpr int kReadOtherDepts = 216;
 // Reading the documents of other fiscal years.
 constexpr int kReadOtherYears = 215;
+// Changing the fiscal year the session works in.
+constexpr int kChangeWorkingFY = 217;
 // Editing an accounting voucher of another department.
 constexpr int kEditOtherDeptArts = 128;
 
@@ -401,7 +403,7 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
   if (!ArtStoredRules)
     refuse();
   ArtStoredRules(conn, state, date,
-                 RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(facChangeWorkingFY),
+                 RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(kChangeWorkingFY),
                  callerWriter());
   if (reqNo == 132) {
     const DbValue owner = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),

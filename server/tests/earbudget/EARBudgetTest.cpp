@@ -4,6 +4,7 @@
 // budget's text, and a refused call of 200,000 lines leaves the server's
 // resident size where it was. In local mode there is no budget.
 #include "accounting/vouchers/EARCompleter.h"
+#include "server/ModuleSeam.h"
 #include "platform/data/CallBudget.h"
 #include "server/RemoteRequests.h"
 #include "server/tests/ServerRequestsFixture.h"
@@ -31,7 +32,8 @@ class EARBudgetTest : public ServerRequestsTest {
  protected:
   std::unique_ptr<TServerModule> makeModule() override {
     auto m = ServerRequestsTest::makeModule();
-    RegisterEARCompletion(static_cast<TOrvaVQSrvDM&>(*m));
+    // The vouchers module's 234, as every server module gets it.
+    AttachGeneralServerModule(QStringLiteral("vouchers"), static_cast<TOrvaVQSrvDM&>(*m));
     return m;
   }
   void SetUp() override {
