@@ -7,8 +7,9 @@
 #   the folder's tests/*.cpp into the test executable <folder>_tests
 #   registered with CTest, and each bench/*.cpp into its own benchmark program
 #   registered with the CTest label "bench" (not run by the default test run).
-#   Tests and benchmarks only when VIVUR_TESTS is on; a folder that adds test
-#   targets of its own puts them under if(VIVUR_TESTS) too.
+#   Tests only when VIVUR_TESTS is on, benchmarks only when VIVUR_BENCH is on
+#   as well; a folder that adds test targets of its own puts them under
+#   if(VIVUR_TESTS) too.
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
@@ -104,7 +105,7 @@ function(vivur_module)
     endforeach()
   endif()
 
-  if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
+  if(VIVUR_TESTS AND VIVUR_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
     file(GLOB bsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
     foreach(b IN LISTS bsrcs)
       get_filename_component(bname ${b} NAME_WE)
