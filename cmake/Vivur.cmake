@@ -42,6 +42,37 @@ if(VIVUR_SANITIZE)
   endif()
 endif()
 
+# A test file's own code is scaffolding around calls into the libraries,
+# which keep the build type's optimisation; optimising it at -O3 took more than
+# a third of its compile time and gains its run nothing it measures.
+function(vivur_test_compile_options target)
+  target_compile_options(${target} PRIVATE -O1)
+endfunction()
+
+# How the test programs are compiled, applied once every folder is added, to
+# every program that links the test kit (vivur_module's and those a folder
+# makes itself): the test kit's precompiled header, the optimisation above,
+# and their files compiled in batches (a batch parses the fixtures' headers
+# once and makes their inline and template code once). The batch size was
+# chosen by measuring the folders with the most test files.
+set(VIVUR_TEST_UNITY_BATCH 8)
+function(vivur_test_programs dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(type STREQUAL "EXECUTABLE" AND "vivur_testmain" IN_LIST libs)
+      vivur_test_compile_options(${t})
+      target_precompile_headers(${t} REUSE_FROM vivur_testmain)
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_TEST_UNITY_BATCH})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vivur_test_programs(${sub})
+  endforeach()
+endfunction()
+
 function(vivur_folder_name out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")

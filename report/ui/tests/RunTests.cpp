@@ -40,7 +40,7 @@ void waitUntil(const std::function<bool()>& done, int ms = 60000) {
   while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-const int kRows = 300, kGroups = 10;
+const int kRows = 300, kRunGroups = 10;
 
 // 300 Persian rows in ten groups: title, column header, group header and
 // footer with the group's sum, detail, summary with the grand total, and a
@@ -57,9 +57,9 @@ struct LedgerRig : ReportRig {
     ds->FieldDefs().Add(QStringLiteral("Dt"), TFieldType::ftWideString, 10);
     ds->FieldDefs().Add(QStringLiteral("Amount"), TFieldType::ftCurrency);
     ds->CreateDataSet();
-    groupSums.assign(kGroups, Currency());
+    groupSums.assign(kRunGroups, Currency());
     for (int i = 0; i < kRows; ++i) {
-      const int g = i / (kRows / kGroups);
+      const int g = i / (kRows / kRunGroups);
       const Currency amount(1000 + i * 7);
       ds->AppendRecord({QStringLiteral("گروه %1").arg(g + 1), QStringLiteral("مشتري شماره %1").arg(i + 1),
                         QStringLiteral("1402/%1/%2").arg(g % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
@@ -206,7 +206,7 @@ TEST(Run, ABackgroundRunReachesItsWaitFormOnlyByMessages) {
   EXPECT_EQ(rig.count(8) + rig.count(9), 0);
   // Title, three texts per record, group headers and footers, summary, and
   // per page a column header and a page footer.
-  EXPECT_EQ(rig.log.size(), size_t(1 + 3 * kRows + 2 * kGroups + 1) + 2 * size_t(rig.log.back().Page));
+  EXPECT_EQ(rig.log.size(), size_t(1 + 3 * kRows + 2 * kRunGroups + 1) + 2 * size_t(rig.log.back().Page));
 }
 
 TEST(Run, CancelStopsABackgroundRunAtTheNextRecord) {
