@@ -44,17 +44,25 @@ endif()
 
 # A test file's own code is scaffolding around calls into the libraries,
 # which keep the build type's optimisation; optimising it at -O3 took more than
-# a third of its compile time and gains its run nothing it measures.
+# a third of its compile time and gains its run nothing it measures. In a
+# unity batch a test file is an included file, where GCC warns of every test
+# class based on a fixture of an anonymous namespace.
 function(vivur_test_compile_options target)
-  target_compile_options(${target} PRIVATE -O1)
+  target_compile_options(${target} PRIVATE -O1 -Wno-subobject-linkage)
 endfunction()
 
-# How the test programs are compiled, applied once every folder is added, to
+# gold links a test program of most of the static libraries in a fifth of
+# the time of the default linker; vivur and vivur-server keep the default.
+function(vivur_test_link_options target)
+  target_link_options(${target} PRIVATE -fuse-ld=gold)
+endfunction()
+
+# How the test programs are built, applied once every folder is added, to
 # every program that links the test kit (vivur_module's and those a folder
-# makes itself): the test kit's precompiled header, the optimisation above,
-# and their files compiled in batches (a batch parses the fixtures' headers
-# once and makes their inline and template code once). The batch size was
-# chosen by measuring the folders with the most test files.
+# makes itself): the test kit's precompiled header, the optimisation and the
+# linker above, and their files compiled in batches (a batch parses the
+# fixtures' headers once and makes their inline and template code once). The
+# batch size was chosen by measuring the folders with the most test files.
 set(VIVUR_TEST_UNITY_BATCH 8)
 function(vivur_test_programs dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -63,6 +71,7 @@ function(vivur_test_programs dir)
     get_target_property(libs ${t} LINK_LIBRARIES)
     if(type STREQUAL "EXECUTABLE" AND "vivur_testmain" IN_LIST libs)
       vivur_test_compile_options(${t})
+      vivur_test_link_options(${t})
       target_precompile_headers(${t} REUSE_FROM vivur_testmain)
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_TEST_UNITY_BATCH})
     endif()
@@ -142,6 +151,7 @@ function(vivur_module)
       get_filename_component(bname ${b} NAME_WE)
       add_executable(${name}_bench_${bname} ${b})
       target_link_libraries(${name}_bench_${bname} PRIVATE vivur_${name} ${M_TEST_DEPS})
+      vivur_test_link_options(${name}_bench_${bname})
       add_test(NAME bench_${name}_${bname} COMMAND ${name}_bench_${bname})
       set_tests_properties(bench_${name}_${bname} PROPERTIES LABELS bench
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 3600)

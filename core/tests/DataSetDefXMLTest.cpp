@@ -17,7 +17,7 @@ TDDField* addXmlField(TDataSetDef* d, const char* name, TDDFieldDataType type) {
   return f;
 }
 
-TDSDJoinTable* addJoin(TDataSetDef* d, const char* table, TDSDJoinKind kind, const char* exp) {
+TDSDJoinTable* addXmlJoin(TDataSetDef* d, const char* table, TDSDJoinKind kind, const char* exp) {
   TDSDJoinTable* j = d->JoinTables()->Add();
   j->TableName = QString::fromLatin1(table);
   j->JoinKind = kind;
@@ -45,11 +45,11 @@ struct VoucherDefs {
     vch->SQLPrefix = QStringLiteral("declare @det_Key int select @det_Key=:det_Key");
     vch->TimeOut = 200;
     vch->WhereClause = QStringLiteral("where v.v_Date>=:FromDate");
-    addJoin(vch, "_Users ui", jkLeftOuter, "ui.u_Key=v.v_UserKey")->JoinHint = QStringLiteral("hash");
-    addJoin(vch, "_Departments dp", jkInner, "dp.dp_Key=v.v_DepKey")->AlwaysJoint = true;
-    addJoin(vch, "_Accs ac", jkInner, "ac.ac_Key=v.v_AccKey")->NestedJTName = QStringLiteral("_AccGroups ag");
-    addJoin(vch, "_Projects pj", jkRuntime, "pj.pj_Key=v.v_PrjKey");
-    TDSDJoinTable* ag = addJoin(vch, "_AccGroups ag", jkLeftOuter, "ag.ag_Key=ac.ac_GroupKey");
+    addXmlJoin(vch, "_Users ui", jkLeftOuter, "ui.u_Key=v.v_UserKey")->JoinHint = QStringLiteral("hash");
+    addXmlJoin(vch, "_Departments dp", jkInner, "dp.dp_Key=v.v_DepKey")->AlwaysJoint = true;
+    addXmlJoin(vch, "_Accs ac", jkInner, "ac.ac_Key=v.v_AccKey")->NestedJTName = QStringLiteral("_AccGroups ag");
+    addXmlJoin(vch, "_Projects pj", jkRuntime, "pj.pj_Key=v.v_PrjKey");
+    TDSDJoinTable* ag = addXmlJoin(vch, "_AccGroups ag", jkLeftOuter, "ag.ag_Key=ac.ac_GroupKey");
     ag->TableSQL = QStringLiteral("(select * from _AccGroups) ag");
     TDDField* key = addXmlField(vch, "v_Key", dftInteger);
     key->ProviderFlags = pfInUpdate | pfInWhere | pfInKey;
@@ -226,7 +226,7 @@ TEST(DataSetDefXML, EmptyJoinAndFieldListsAreStillWritten) {
   TDataSetDef* d = Create<TDataSetDef>(m);
   dd->SetDataSetDef(d);
   d->DSName = QStringLiteral("X");
-  addJoin(d, "_Y y", jkInner, "y.k=x.k");
+  addXmlJoin(d, "_Y y", jkInner, "y.k=x.k");
   addXmlField(d, "calc", dftInteger)->SetKind(dfkCltCalc);
   d->UseFieldByName(QStringLiteral("calc"), true);
   EXPECT_EQ(dd->GetXML(true),

@@ -13,9 +13,9 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-struct DefHolder {
+struct TblDefHolder {
   TTBLDef* def = Create<TTBLDef>(nullptr);
-  ~DefHolder() { def->Free(); }
+  ~TblDefHolder() { def->Free(); }
   TTBLDef* operator->() const { return def; }
 };
 
@@ -28,7 +28,7 @@ int mask(const TTBLDef& def) {
 }  // namespace
 
 TEST(TBLDef, ANewDefinitionReadsTheAccountAndDetailOne) {
-  DefHolder d;
+  TblDefHolder d;
   EXPECT_EQ(mask(*d.def), 0b11);
   QString select, columns;
   d->GetSelectLists(select, columns);
@@ -48,7 +48,7 @@ TEST(TBLDef, ANewDefinitionReadsTheAccountAndDetailOne) {
 }
 
 TEST(TBLDef, ThePartMaskFollowsThePacksAndWhatRulesTest) {
-  DefHolder d;
+  TblDefHolder d;
   TTBLCnvPack* pack = d->CnvPack();
   pack->AccApp = taaNone;
   pack->Det1App = tdaNone;
@@ -102,7 +102,7 @@ TEST(TBLDef, CodeMatchesComparesByCodeUnitThenByPattern) {
 }
 
 TEST(TBLDef, TheFirstMatchingRuleDecidesTheLinesPack) {
-  DefHolder d;
+  TblDefHolder d;
   TTBLRule* first = d->Rules()->Add();
   first->AccStCode = QStringLiteral("1");
   first->AccEndCode = QStringLiteral("2");
@@ -168,7 +168,7 @@ TEST(TBLDef, DetailChoicesOutsideOneToFiveLeaveTheResultAlone) {
 }
 
 TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
-  DefHolder d;
+  TblDefHolder d;
   EXPECT_FALSE(d->ToDfmText().contains(QStringLiteral("AccApp")));
   d->CnvPack()->Det2App = tdaLevel;
   d->CnvPack()->Det2Level = 4;
@@ -182,7 +182,7 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
   EXPECT_TRUE(text.contains(QStringLiteral("Det2Level = 4"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Det1App"))) << text.toStdString();
 
-  DefHolder back;
+  TblDefHolder back;
   back->ReadDfmText(text);
   EXPECT_EQ(back->CnvPack()->Det2App, tdaLevel);
   EXPECT_EQ(back->CnvPack()->Det2Level, 4);
@@ -198,7 +198,7 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
   EXPECT_EQ(back->ToDfmText(), text);
 
   // Assign copies every part and leaves the source's objects alone.
-  DefHolder copy;
+  TblDefHolder copy;
   back->DefName = QStringLiteral("n");
   back->DefKey = 5;
   copy->Assign(back.def);
@@ -211,7 +211,7 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
 }
 
 TEST(TBLDef, ATextThatIsNotADefinitionIsRefusedAndChangesNothing) {
-  DefHolder d;
+  TblDefHolder d;
   d->Rules()->Add()->AccStCode = QStringLiteral("keep");
   const QString texts[] = {
       QStringLiteral("object X: TOtherDef\r\nend\r\n"),
