@@ -29,11 +29,6 @@
 
 namespace {
 
-QString tool(const char* name, const QStringList& args) { return cupsqueue::Tool(name, args); }
-int pdfPages(const QString& pdf) { return cupsqueue::PdfPages(pdf); }
-bool cupsReady() { return cupsqueue::Ready(); }
-QString waitForPdf(const QString& title) { return cupsqueue::WaitForPdf(title); }
-
 void waitUntil(const std::function<bool()>& done, int ms = 60000) {
   QElapsedTimer t;
   t.start();
@@ -95,7 +90,7 @@ struct LedgerRig : ReportRig {
 };
 
 TEST(Run, ALedgerPrintsOnTheQueueAndPreviewsWithItsSumsAndPageCount) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   LedgerRig rig;
   rig.report->PrinterSettings()->PrinterIndex = int(PrinterNames().indexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER")));
   int afterPrint = 0;
@@ -109,9 +104,9 @@ TEST(Run, ALedgerPrintsOnTheQueueAndPreviewsWithItsSumsAndPageCount) {
     return out;
   }();
   const int printedPages = rig.log.back().Page;
-  const QString pdf = waitForPdf(rig.report->ReportTitle);
+  const QString pdf = cupsqueue::WaitForPdf(rig.report->ReportTitle);
   ASSERT_FALSE(pdf.isEmpty());
-  EXPECT_EQ(pdfPages(pdf), printedPages);
+  EXPECT_EQ(cupsqueue::PdfPages(pdf), printedPages);
   EXPECT_GT(printedPages, 5);
 
   // The preview records the same pages; they go to a PDF file whose text
@@ -141,7 +136,7 @@ TEST(Run, ALedgerPrintsOnTheQueueAndPreviewsWithItsSumsAndPageCount) {
   for (const PrintRecord& r : rig.log) previewTexts << r.Text;
   EXPECT_EQ(previewTexts, printedTexts);
   // pdftotext marks embedded runs with directional formatting characters.
-  const QString text = tool("pdftotext", {file, QStringLiteral("-")})
+  const QString text = cupsqueue::Tool("pdftotext", {file, QStringLiteral("-")})
                            .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
                            .normalized(QString::NormalizationForm_KC);
   auto has = [&](const QString& s) { return text.contains(s.normalized(QString::NormalizationForm_KC)); };
@@ -195,7 +190,7 @@ struct BackgroundRig : LedgerRig {
 };
 
 TEST(Run, ABackgroundRunReachesItsWaitFormOnlyByMessages) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   BackgroundRig rig;
   rig.report->PrintBackground();
   waitUntil([&] { return rig.received.gone && rig.report->Available(); });
@@ -210,7 +205,7 @@ TEST(Run, ABackgroundRunReachesItsWaitFormOnlyByMessages) {
 }
 
 TEST(Run, CancelStopsABackgroundRunAtTheNextRecord) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   BackgroundRig rig;
   rig.received.onMessage = [&](unsigned m) {
     if (m == 6) rig.report->Cancel();
@@ -225,7 +220,7 @@ TEST(Run, CancelStopsABackgroundRunAtTheNextRecord) {
 }
 
 TEST(Run, AFailingBackgroundRunReportsThroughTheWaitFormUnlessItAborts) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   for (const bool abort : {false, true}) {
     BackgroundRig rig;
     int n = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 struct TblDefHolder {
   TTBLDef* def = Create<TTBLDef>(nullptr);
@@ -97,7 +97,7 @@ TEST(TBLDef, CodeMatchesComparesByCodeUnitThenByPattern) {
       {"1234", "1200", "1299", "13%", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TTBLRule::CodeMatches(u(c.code), u(c.st), u(c.end), u(c.pat)), c.matches)
+    EXPECT_EQ(TTBLRule::CodeMatches(utf8(c.code), utf8(c.st), utf8(c.end), utf8(c.pat)), c.matches)
         << c.code << " " << c.st << ".." << c.end << " " << c.pat;
 }
 
@@ -126,16 +126,16 @@ TEST(TBLDef, TheFirstMatchingRuleDecidesTheLinesPack) {
 TEST(TBLDef, TheRuleListTexts) {
   const QString bullet = QStringLiteral(" • ");
   TTBLCnvPack pack;
-  EXPECT_EQ(pack.GetContentText(), u("اخذ تراز از: حساب عملياتي") + bullet + u("تفصيلي 1 عملياتي "));
+  EXPECT_EQ(pack.GetContentText(), utf8("اخذ تراز از: حساب عملياتي") + bullet + utf8("تفصيلي 1 عملياتي "));
   pack.AccApp = taaLevel;
   pack.AccLevel = 3;
   pack.Det1App = tdaNone;
   pack.Det4App = tdaLevel;
   pack.Det4Level = 2;
-  EXPECT_EQ(pack.GetContentText(), u("اخذ تراز از: حساب سطح 3") + bullet + u("تفصيلي 4 سطح 2 "));
+  EXPECT_EQ(pack.GetContentText(), utf8("اخذ تراز از: حساب سطح 3") + bullet + utf8("تفصيلي 4 سطح 2 "));
   pack.AccApp = taaGeneral;
   pack.Det4App = tdaNone;
-  EXPECT_EQ(pack.GetContentText(), u("اخذ تراز از: حساب کل "));
+  EXPECT_EQ(pack.GetContentText(), utf8("اخذ تراز از: حساب کل "));
   pack.AccApp = taaNone;
   EXPECT_EQ(pack.GetContentText(), QString());
 
@@ -143,11 +143,11 @@ TEST(TBLDef, TheRuleListTexts) {
   TTBLRule* r = rules.Add();
   r->AccStCode = QStringLiteral("1");
   r->AccEndCode = QStringLiteral("2");
-  EXPECT_EQ(r->GetCondText(), u("كد حساب از 1 تا 2"));
+  EXPECT_EQ(r->GetCondText(), utf8("كد حساب از 1 تا 2"));
   r->Det2CodePat = QStringLiteral("5%_");
-  EXPECT_EQ(r->GetCondText(), u("كد حساب از 1 تا 2") + bullet + u("كد تفصيلي 2 با الگوي ") + LRMChar + QChar(0x206E) +
+  EXPECT_EQ(r->GetCondText(), utf8("كد حساب از 1 تا 2") + bullet + utf8("كد تفصيلي 2 با الگوي ") + LRMChar + QChar(0x206E) +
                                   QStringLiteral("5*?") + LRMChar + RLMChar);
-  EXPECT_EQ(r->GetContentText(), u("اخذ تراز از: حساب عملياتي") + bullet + u("تفصيلي 1 عملياتي "));
+  EXPECT_EQ(r->GetContentText(), utf8("اخذ تراز از: حساب عملياتي") + bullet + utf8("تفصيلي 1 عملياتي "));
 }
 
 TEST(TBLDef, DetailChoicesOutsideOneToFiveLeaveTheResultAlone) {
@@ -173,7 +173,7 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
   d->CnvPack()->Det2App = tdaLevel;
   d->CnvPack()->Det2Level = 4;
   TTBLRule* r = d->Rules()->Add();
-  r->AccStCode = u("۱۰");
+  r->AccStCode = utf8("۱۰");
   r->Det1CodePat = QStringLiteral("1_%");
   r->CnvPack()->AccApp = taaNone;
   r->CnvPack()->Det5App = tdaOperational;
@@ -188,7 +188,7 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
   EXPECT_EQ(back->CnvPack()->Det2Level, 4);
   ASSERT_EQ(back->Rules()->Count(), 2);
   const TTBLRule* b = back->Rules()->Items(0);
-  EXPECT_EQ(b->AccStCode, u("۱۰"));
+  EXPECT_EQ(b->AccStCode, utf8("۱۰"));
   EXPECT_EQ(b->Det1CodePat, "1_%");
   EXPECT_EQ(b->CnvPack()->AccApp, taaNone);
   EXPECT_EQ(b->CnvPack()->Det5App, tdaOperational);
