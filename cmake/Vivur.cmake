@@ -48,7 +48,7 @@ endif()
 # unity batch a test file is an included file, where GCC warns of every test
 # class based on a fixture of an anonymous namespace.
 function(vivur_test_compile_options target)
-  target_compile_options(${target} PRIVATE -O1 -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE -O1 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # gold links a test program of most of the static libraries in a fifth of

@@ -19,6 +19,7 @@ folder are those of a whole build.
 import argparse
 import os
 import re
+import signal
 import sys
 from collections import defaultdict
 
@@ -178,4 +179,5 @@ def main():
 
 
 if __name__ == "__main__":
+    signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # quiet when piped into head
     main()
