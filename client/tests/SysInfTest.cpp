@@ -126,7 +126,7 @@ TEST(SysInf, FiscalYearOfADateStepsFromTheStartDate) {
       {solarDate(1393, 1, 1), solarDate(1393, 1, 1)},
       {solarDate(1390, 1, 1), solarDate(1390, 1, 1)},
       {solarDate(1390, 12, 29) + 0.75, solarDate(1390, 1, 1)},  // the time of day does not move the year
-      {solarDate(1389, 6, 1), solarDate(1390, 1, 1)},  // before the books start
+      {solarDate(1389, 6, 1), solarDate(1390, 1, 1)},           // before the books start
   };
   for (const auto& c : cases)
     EXPECT_EQ(inf.GetFiscalYearStartOf(c.date), c.start) << SolarDateToStr(DateTimeToSolar(c.date)).toStdString();

@@ -13,8 +13,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/tests/InputSim.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 

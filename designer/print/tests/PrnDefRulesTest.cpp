@@ -86,8 +86,8 @@ TEST_P(PrnDefRules, TheServerRefusesWhatTheTreeAndTheColumnSetsForbid) {
     QString refusal;
   };
   const Case cases[] = {
-      {"a kind's template without a parent", "ZpdDP",
-       append({{"pt_Desc", fromU8("بي پدر")}, {"pt_Kind", Kind}}), fromU8("سرگروه فرم چاپي تعيين نشده است.")},
+      {"a kind's template without a parent", "ZpdDP", append({{"pt_Desc", fromU8("بي پدر")}, {"pt_Kind", Kind}}),
+       fromU8("سرگروه فرم چاپي تعيين نشده است.")},
       {"a parent's parent made its child", "ZpdDP", edit("pt_Num", mine, {{"pt_ParentNum", mineChild}}),
        fromU8("سرگروه فرم گزارش چاپي غيرقابل تغيير است.")},
       {"a template its own parent", "ZpdDP", edit("pt_Num", mine, {{"pt_ParentNum", mine}}),
@@ -145,9 +145,10 @@ TEST_P(PrnDefRules, TheServerRefusesWhatTheTreeAndTheColumnSetsForbid) {
 // as far as the rules allow.
 TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
   // An insert may carry an unused maker id: the import of a shipped row.
-  EXPECT_TRUE(apply("ZpdDP", append({{"pt_Desc", fromU8("وارده")}, {"pt_Kind", Kind}, {"pt_ParentNum", general},
-                                     {"pt_OrvaId", 21}}))
-                  .isEmpty());
+  EXPECT_TRUE(
+      apply("ZpdDP",
+            append({{"pt_Desc", fromU8("وارده")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}, {"pt_OrvaId", 21}}))
+          .isEmpty());
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_OrvaId = 21")), 1);
 
   const QString notAdmin = isHttp() ? fromU8(SAdminsOnly) : QString();
@@ -187,7 +188,8 @@ TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
   r = apply("ZpdDP", edit("pt_Num", lone, {{"pt_Kind", 0}}));
   EXPECT_TRUE(refusedAs(r, notAdmin)) << r.join('|').toStdString();
   r = apply("ZpdDP", edit("pt_Num", used, {{"pt_Kind", 0}}));
-  EXPECT_TRUE(refusedAs(r, isHttp() ? notAdmin : fromU8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")))
+  EXPECT_TRUE(
+      refusedAs(r, isHttp() ? notAdmin : fromU8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")))
       << r.join('|').toStdString();
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Kind = 0 and pt_Num in (?, ?)"),
                    {DbValue(lone), DbValue(used)}),
@@ -197,10 +199,13 @@ TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
 // A new row sorts after its siblings, so that moving it swaps two orders.
 TEST_P(PrnDefRules, NewRowsComeAfterTheirSiblings) {
   for (const char* name : {"a", "b"})
-    ASSERT_TRUE(apply("ZpdDP", append({{"pt_Desc", fromU8(name)}, {"pt_Kind", Kind}, {"pt_ParentNum", mineChild}})).isEmpty());
-  ASSERT_TRUE(apply("ZpdDP", append({{"pt_Desc", fromU8("c")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}})).isEmpty());
+    ASSERT_TRUE(
+        apply("ZpdDP", append({{"pt_Desc", fromU8(name)}, {"pt_Kind", Kind}, {"pt_ParentNum", mineChild}})).isEmpty());
+  ASSERT_TRUE(
+      apply("ZpdDP", append({{"pt_Desc", fromU8("c")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}})).isEmpty());
   ASSERT_TRUE(apply("ZpdDP", append({{"pt_Desc", fromU8("root")}, {"pt_Kind", 0}})).isEmpty());
-  ASSERT_TRUE(apply("MDDP", append({{"pmd_Desc", fromU8("s")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", mine}})).isEmpty());
+  ASSERT_TRUE(
+      apply("MDDP", append({{"pmd_Desc", fromU8("s")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", mine}})).isEmpty());
   auto order = [&](const char* table, const char* name) {
     const bool md = QString::fromLatin1(table) == QLatin1String("_PrnMetaData");
     return scalar(QStringLiteral("select %1 from %2 where %3 = ?")

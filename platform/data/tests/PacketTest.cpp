@@ -235,7 +235,8 @@ TEST(DataPacket, ANullValueOfTheTypeAFieldHoldsIsNull) {
 }
 
 TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
-  TPacketTable t({PacketCol("S", TFieldType::ftSmallint), PacketCol("W", TFieldType::ftWord), PacketCol("I", TFieldType::ftInteger)});
+  TPacketTable t({PacketCol("S", TFieldType::ftSmallint), PacketCol("W", TFieldType::ftWord),
+                  PacketCol("I", TFieldType::ftInteger)});
   t.AppendRow();
   EXPECT_THROW(t.SetValue(0, 0, 40000), ERangeError);
   EXPECT_THROW(t.SetValue(0, 1, -1), ERangeError);
@@ -245,8 +246,9 @@ TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
 }
 
 TEST(DataPacket, AnIntegerGoesOnlyIntoACellOfAColumnThatHoldsIntegers) {
-  TPacketTable t({PacketCol("I", TFieldType::ftInteger), PacketCol("F", TFieldType::ftFloat), PacketCol("D", TFieldType::ftDateTime),
-                  PacketCol("T", TFieldType::ftString), PacketCol("B", TFieldType::ftBoolean), PacketCol("C", TFieldType::ftCurrency)});
+  TPacketTable t({PacketCol("I", TFieldType::ftInteger), PacketCol("F", TFieldType::ftFloat),
+                  PacketCol("D", TFieldType::ftDateTime), PacketCol("T", TFieldType::ftString),
+                  PacketCol("B", TFieldType::ftBoolean), PacketCol("C", TFieldType::ftCurrency)});
   t.AppendRow();
   for (int col : {1, 2, 3})
     EXPECT_THROW(t.SetInt(0, col, 5), EConvertError) << col;

@@ -156,7 +156,8 @@ TEST_P(SmtpSecretTest, SettingsRequestsDropAPasswordInTheText) {
     EXPECT_EQ(request(c, 11).Attr("USetts"), clean);
     // A description nobody can read is refused; the stored text stays.
     for (auto [reqNo, attr] : {std::pair{22, "Setts"}, {23, "USetts"}}) {
-      const srvtest::Reply bad = request(c, reqNo, {{attr, EscapeXMLText(head + QStringLiteral("SMTPPassword = 'leak'"))}});
+      const srvtest::Reply bad =
+          request(c, reqNo, {{attr, EscapeXMLText(head + QStringLiteral("SMTPPassword = 'leak'"))}});
       EXPECT_EQ(bad.ErrNo, 1);
       EXPECT_EQ(bad.ErrStr, QString::fromUtf8(SSettingsTextUnreadable));
     }

@@ -60,7 +60,8 @@ class VivURUserCopierTest : public ServerRequestsTest {
             rows(QStringLiteral("select uwtrk_WTransKindKey, uwtrk_Deny from _UserWTransKind where uwtrk_UserNum = ? "
                                 "order by uwtrk_WTransKindKey"))};
   }
-  srvtest::Reply copy(const Client& c, int from, int to, int stocks, int ics, int depts, int wtrks, bool defIC, bool defServicer) {
+  srvtest::Reply copy(const Client& c, int from, int to, int stocks, int ics, int depts, int wtrks, bool defIC,
+                      bool defServicer) {
     return request(c, 280, {{"SrcNum", from}, {"DstNum", to}, {"Stocks", stocks}, {"ICs", ics}, {"Depts", depts},
                             {"WTRKs", wtrks}, {"DefIC", defIC ? 1 : 0}, {"DefServicer", defServicer ? 1 : 0}});
   }

@@ -468,7 +468,7 @@ TEST_P(TagsScreens, APatternShowsItsTagsAndConfirmsTheChanges) {
   d->TagsFrame->TagFrames[1]->SetValue(9);
   EXPECT_EQ(d->ConfirmText(),
             fa("تغييرات زير در حسابهاي انتخاب شده داده خواهند شد:\r\rالگوي عمليات حساب: 7 - p\rرنگ: سياه\rاندازه: 9\r\r"
-              "توجه: مقادير قبلي مندرج در حساب(ها) با مقادير فوق جايگزين خواهند شد.\r\rآيا تاييد ميکنيد؟"));
+               "توجه: مقادير قبلي مندرج در حساب(ها) با مقادير فوق جايگزين خواهند شد.\r\rآيا تاييد ميکنيد؟"));
   {
     ModalSteps steps;
     steps.Answer(mrNo);

@@ -87,7 +87,7 @@ TEST_P(AccTreeCmds, OperationalDetailsToAccounts) {
   EXPECT_TRUE(DetToAccConfirmText(QStringLiteral("1003"), QStringLiteral("dg"), QStringLiteral("103"),
                                   QStringLiteral("g"), counts)
                   .endsWith(fa("تعداد تفصيليهاي عملياتي: 3\rتعداد حسابهاي متناظر (موجود از قبل): 1\rتعداد حسابهاي "
-                              "متناظر (جديد): 2\r\rآيا ادامه عمليات را تاييد ميكنيد؟")));
+                               "متناظر (جديد): 2\r\rآيا ادامه عمليات را تاييد ميكنيد؟")));
 }
 
 VIVUR_ACC_ROADS(AccTreeCmds);

@@ -302,11 +302,14 @@ TEST_P(SalesExporterTest, AllRowsWithTheirCodesGoodsOfOneLevelAndTheAggregatedRo
                             "KharidarHozeh",
                             "Sarjam"};
   const QList<QStringList> expected = {
-      {"1", "K1", fromU8("کالای یک"), fromU8("رضایی"), "23", "2305007", "0", "1", "50000000", "7", fromU8("بهار"), "", "0"},
+      {"1", "K1", fromU8("کالای یک"), fromU8("رضایی"), "23", "2305007", "0", "1", "50000000", "7", fromU8("بهار"), "",
+       "0"},
       // Level 3 under goods 7: written as its level-2 group.
-      {"2", "G-7", fromU8("گروه هفت"), fromU8("کریمی"), "23", "2305007", "0", "1", "70000000", "7", fromU8("بهار"), "", "0"},
+      {"2", "G-7", fromU8("گروه هفت"), fromU8("کریمی"), "23", "2305007", "0", "1", "70000000", "7", fromU8("بهار"), "",
+       "0"},
       {"3", "K3", fromU8("کالای سه"), fromU8("شرکت الف"), "0", "0", "0", "3", "20000", "7", fromU8("بهار"), "", "0"},
-      {"4", "K4", fromU8("کالای چهار"), fromU8("مریم"), "23", "2305007", "1", "1", "30000", "7", fromU8("بهار"), "", "0"},
+      {"4", "K4", fromU8("کالای چهار"), fromU8("مریم"), "23", "2305007", "1", "1", "30000", "7", fromU8("بهار"), "",
+       "0"},
       // Two rows aggregated, dated by the report's closing date.
       {"2", "0", "", fromU8("سرجمع"), "10", "1001000", "0", "0", "105000", "7", fromU8("تابستان"), "1001000", "1"},
   };

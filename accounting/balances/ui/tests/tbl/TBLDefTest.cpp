@@ -145,8 +145,8 @@ TEST(TBLDef, TheRuleListTexts) {
   r->AccEndCode = QStringLiteral("2");
   EXPECT_EQ(r->GetCondText(), utf8("كد حساب از 1 تا 2"));
   r->Det2CodePat = QStringLiteral("5%_");
-  EXPECT_EQ(r->GetCondText(), utf8("كد حساب از 1 تا 2") + bullet + utf8("كد تفصيلي 2 با الگوي ") + LRMChar + QChar(0x206E) +
-                                  QStringLiteral("5*?") + LRMChar + RLMChar);
+  EXPECT_EQ(r->GetCondText(), utf8("كد حساب از 1 تا 2") + bullet + utf8("كد تفصيلي 2 با الگوي ") + LRMChar +
+                                  QChar(0x206E) + QStringLiteral("5*?") + LRMChar + RLMChar);
   EXPECT_EQ(r->GetContentText(), utf8("اخذ تراز از: حساب عملياتي") + bullet + utf8("تفصيلي 1 عملياتي "));
 }
 

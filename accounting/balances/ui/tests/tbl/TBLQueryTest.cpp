@@ -71,7 +71,8 @@ class TBLQuery : public DetBalanceBooks {
     for (const Line& l : books) {
       if (l.date > QLatin1String("2024-03-31"))
         continue;
-      const QueryKey k{mask & 1 ? l.acc : 0, mask & 2 ? l.dets[0] : 0, mask & 4 ? l.dets[1] : 0, mask & 8 ? l.dets[2] : 0};
+      const QueryKey k{mask & 1 ? l.acc : 0, mask & 2 ? l.dets[0] : 0, mask & 4 ? l.dets[1] : 0,
+                       mask & 8 ? l.dets[2] : 0};
       Amounts& a = sums[k];
       if (l.kind == 1) {
         a.deb1 += l.deb;
