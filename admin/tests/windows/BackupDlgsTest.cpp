@@ -89,14 +89,14 @@ TEST(BackupDlgsTest, TheIdentifyDialogShowsTheRowsAndLetsOnlyARestorableBackupGo
     const char* MismatchText;
   };
   const Case cases[] = {
-      {"no restriction, identify", ours, false, 0, fromU8(SNoRestriction), FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502),
-       true, false, false, nullptr},
+      {"no restriction, identify", ours, false, 0, fromU8(SNoRestriction),
+       FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), true, false, false, nullptr},
       {"both restrictions on another server, restore", QStringLiteral("SNS=1\rPWP=1\r") + ours, true, 2,
-       fromU8(SSameServerOnly) + QStringLiteral(" ") + fromU8(SWithPassword), FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502),
-       false, true, false, SOtherServerBackup},
+       fromU8(SSameServerOnly) + QStringLiteral(" ") + fromU8(SWithPassword),
+       FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), false, true, false, SOtherServerBackup},
       {"the same in identify mode: no mismatch panel", QStringLiteral("SNS=1\rPWP=1\r") + ours, true, 0,
-       fromU8(SSameServerOnly) + QStringLiteral(" ") + fromU8(SWithPassword), FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502),
-       false, false, false, nullptr},
+       fromU8(SSameServerOnly) + QStringLiteral(" ") + fromU8(SWithPassword),
+       FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), false, false, false, nullptr},
       {"protected, this server, restore", QStringLiteral("PWP=1\r") + ours, false, 2, fromU8(SWithPassword),
        FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), true, false, true, nullptr},
       {"another program, verify", QStringLiteral("CN=x\rPN=7"), false, 1, fromU8(SNoRestriction),
