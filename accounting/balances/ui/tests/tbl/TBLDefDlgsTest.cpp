@@ -8,6 +8,7 @@
 #include "accounting/balances/ui/TBLDef.h"
 #include "accounting/balances/ui/TBLDefDlgs.h"
 #include "controls/ZfdBaseEdit.h"
+#include "mlbal/MLBalRefusal.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -21,14 +22,7 @@ namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
 
-QString refusal(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return QString();
-}
+using mlbaltest::refusal;
 
 struct Holder {
   TComponent* owner = Create<TComponent>(nullptr);
