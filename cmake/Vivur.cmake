@@ -61,8 +61,10 @@ endfunction()
 # every program that links the test kit (vivur_module's and those a folder
 # makes itself): the test kit's precompiled header, the optimisation and the
 # linker above, and their files compiled in batches (a batch parses the
-# fixtures' headers once and makes their inline and template code once). The
-# batch size was chosen by measuring the folders with the most test files.
+# fixtures' headers once and makes their inline and template code once).
+# Measured on client's 21 test files: batches of 4, 8, 16 and all took 88, 70,
+# 58 and 51 s of CPU, all in one 1 GB of memory; eight a batch keeps a change
+# to one file from recompiling all of a large program's.
 set(VIVUR_TEST_UNITY_BATCH 8)
 function(vivur_test_programs dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
