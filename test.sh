@@ -2,7 +2,8 @@
 # Installs what is needed (the program's packages and the test packages),
 # configures the build with its tests, checks that it found nothing outside
 # scripts/packages.txt, builds everything and runs every test.
-# Exits non-zero when any test fails. Benchmarks: ctest --test-dir build -L bench
+# Exits non-zero when any test fails. Benchmarks are built only with
+# -DVIVUR_BENCH=ON (README), then: ctest --test-dir build -L bench
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --tests

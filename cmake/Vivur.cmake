@@ -6,10 +6,8 @@
 #   less the EXCLUDE files (those of the folder's other library),
 #   the folder's tests/*.cpp into the test executable <folder>_tests
 #   registered with CTest, and each bench/*.cpp into its own benchmark program
-#   registered with the CTest label "bench" (not run by the default test run),
-#   linking BENCH_DEPS (TEST_DEPS when not given).
-#   Tests and benchmarks only when VIVUR_TESTS is on; a folder that adds test
-#   targets of its own puts them under if(VIVUR_TESTS) too.
+      target_link_libraries(${name}_bench_${bname} PRIVATE vivur_${name} ${M_BENCH_DEPS})
+      vivur_test_link_options(${name}_bench_${bname})
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
@@ -41,6 +39,48 @@ if(VIVUR_SANITIZE)
     add_link_options(LINKER:--push-state,--no-as-needed -lcrypt LINKER:--pop-state)
   endif()
 endif()
+
+# A test file's own code is scaffolding around calls into the libraries,
+# which keep the build type's optimisation; optimising it at -O3 took more than
+# a third of its compile time and gains its run nothing it measures. In a
+# unity batch a test file is an included file, where GCC warns of every test
+# class based on a fixture of an anonymous namespace.
+function(vivur_test_compile_options target)
+  target_compile_options(${target} PRIVATE -O1 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# gold links a test program of most of the static libraries in a fifth of
+# the time of the default linker; vivur and vivur-server keep the default.
+function(vivur_test_link_options target)
+  target_link_options(${target} PRIVATE -fuse-ld=gold)
+endfunction()
+
+# How the test programs are built, applied once every folder is added, to
+# every program that links the test kit (vivur_module's and those a folder
+# makes itself): the test kit's precompiled header, the optimisation and the
+# linker above, and their files compiled in batches (a batch parses the
+# fixtures' headers once and makes their inline and template code once).
+# Measured on client's 21 test files: batches of 4, 8, 16 and all took 88, 70,
+# 58 and 51 s of CPU, all in one 1 GB of memory; eight a batch keeps a change
+# to one file from recompiling all of a large program's.
+set(VIVUR_TEST_UNITY_BATCH 8)
+function(vivur_test_programs dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(type STREQUAL "EXECUTABLE" AND "vivur_testmain" IN_LIST libs)
+      vivur_test_compile_options(${t})
+      vivur_test_link_options(${t})
+      target_precompile_headers(${t} REUSE_FROM vivur_testmain)
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_TEST_UNITY_BATCH})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vivur_test_programs(${sub})
+  endforeach()
+endfunction()
 
 function(vivur_folder_name out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -118,12 +158,13 @@ function(vivur_module)
     endforeach()
   endif()
 
-  if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
+  if(VIVUR_TESTS AND VIVUR_BENCH AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
     file(GLOB bsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
     foreach(b IN LISTS bsrcs)
       get_filename_component(bname ${b} NAME_WE)
       add_executable(${name}_bench_${bname} ${b})
       target_link_libraries(${name}_bench_${bname} PRIVATE vivur_${name} ${M_BENCH_DEPS})
+      vivur_test_link_options(${name}_bench_${bname})
       add_test(NAME bench_${name}_${bname} COMMAND ${name}_bench_${bname})
       set_tests_properties(bench_${name}_${bname} PROPERTIES LABELS bench
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 3600)

@@ -30,15 +30,15 @@ QStringList topLevel(TTreeView* tree) {
   return out;
 }
 
-struct Fixture {
+struct LoginFixture {
   TTestCltApp* app = Create<TTestCltApp>(nullptr);
-  ~Fixture() { app->Free(); }
+  ~LoginFixture() { app->Free(); }
 };
 
 }  // namespace
 
 TEST(LoginDlgs, TreeOfGroupsAndDatabases) {
-  Fixture fx;
+  LoginFixture fx;
   TLoginForm* form = fx.app->CreateLoginForm();
   struct Entry {
     const char* company;

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString shotPath(const QString& name) {
+QString settingsShotPath(const QString& name) {
   const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
   QDir().mkpath(dir);
   return dir + QLatin1Char('/') + name + QStringLiteral(".png");
@@ -89,7 +89,7 @@ TEST(TOrvaSettingsDlg, TheTwoModes) {
     addItem(dlg->DefItems(), false, 2, 9, 62, "مناسبتها - [62]");
     dlg->trv_Settings->SetSelected(dlg->Calendar);
     EXPECT_TRUE(dlg->FormDefsFrame->Visible());
-    SaveScreenshot(dlg.d, shotPath(QString::fromLatin1(m.shot)));
+    SaveScreenshot(dlg.d, settingsShotPath(QString::fromLatin1(m.shot)));
     EXPECT_FALSE(GrabControl(dlg.d).isNull());
   }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-TDateTime solar(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }
+TDateTime solarDate(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }
 
 // Records what the system information hands over and asks.
 struct FakeHost : ISysInfHost {
@@ -50,7 +50,7 @@ TEST(SysInf, ReadXMLFillsEveryFieldAndHandsOverTheApplicationsValues) {
   FakeHost host;
   TSysInf inf(host);
   inf.IsSolar = true;
-  inf.SetCurrentFiscalYear(solar(1392, 1, 1));
+  inf.SetCurrentFiscalYear(solarDate(1392, 1, 1));
   const auto doc = replyOf(QStringLiteral(
       "AccRDC='1' AccML='3' AccMDC='2' AccDDC='4' AccDLC='6' DetRDC='2' DetML='1' DetDDC='3' DetDLC='4' "
       "SDate='40000.5' RNum='1' FDate='0' PDate='40100' LckDate='40050' FAOrder='1' NAOp='1' AEDA='1' "
@@ -95,7 +95,7 @@ TEST(SysInf, ReadXMLFillsEveryFieldAndHandsOverTheApplicationsValues) {
   EXPECT_EQ(host.GeoLevel, 4);
   EXPECT_EQ(host.GeoFixed, 2);
   // The chosen year stays as it was.
-  EXPECT_EQ(inf.CurFYStart, solar(1392, 1, 1));
+  EXPECT_EQ(inf.CurFYStart, solarDate(1392, 1, 1));
   EXPECT_EQ(inf.CurFYText, "1392");
 }
 
@@ -118,15 +118,15 @@ TEST(SysInf, FiscalYearOfADateStepsFromTheStartDate) {
   FakeHost host;
   TSysInf inf(host);
   inf.IsSolar = true;
-  inf.StartDate = solar(1390, 1, 1);
+  inf.StartDate = solarDate(1390, 1, 1);
   const struct {
     TDateTime date, start;
   } cases[] = {
-      {solar(1392, 12, 29), solar(1392, 1, 1)},
-      {solar(1393, 1, 1), solar(1393, 1, 1)},
-      {solar(1390, 1, 1), solar(1390, 1, 1)},
-      {solar(1390, 12, 29) + 0.75, solar(1390, 1, 1)},  // the time of day does not move the year
-      {solar(1389, 6, 1), solar(1390, 1, 1)},  // before the books start
+      {solarDate(1392, 12, 29), solarDate(1392, 1, 1)},
+      {solarDate(1393, 1, 1), solarDate(1393, 1, 1)},
+      {solarDate(1390, 1, 1), solarDate(1390, 1, 1)},
+      {solarDate(1390, 12, 29) + 0.75, solarDate(1390, 1, 1)},  // the time of day does not move the year
+      {solarDate(1389, 6, 1), solarDate(1390, 1, 1)},           // before the books start
   };
   for (const auto& c : cases)
     EXPECT_EQ(inf.GetFiscalYearStartOf(c.date), c.start) << SolarDateToStr(DateTimeToSolar(c.date)).toStdString();
@@ -136,18 +136,18 @@ TEST(SysInf, FiscalYearsByNumberAndTheCurrentOne) {
   FakeHost host;
   TSysInf inf(host);
   inf.IsSolar = true;
-  inf.StartDate = solar(1390, 1, 1);
+  inf.StartDate = solarDate(1390, 1, 1);
   EXPECT_EQ(inf.GetFiscalYearStart(-1), 0);
   EXPECT_EQ(inf.GetFiscalYearEnd(), 0);
   EXPECT_EQ(inf.GetFiscalYearStart(0), inf.StartDate);
   EXPECT_EQ(inf.GetFiscalYearStart(-3), inf.StartDate);
-  EXPECT_EQ(inf.GetFiscalYearStart(2), solar(1392, 1, 1));
+  EXPECT_EQ(inf.GetFiscalYearStart(2), solarDate(1392, 1, 1));
   EXPECT_EQ(inf.GetFiscalYearText(2), "1392");
-  inf.SetCurrentFiscalYearOf(solar(1391, 7, 9));
-  EXPECT_EQ(inf.GetFiscalYearStart(-1), solar(1391, 1, 1));
+  inf.SetCurrentFiscalYearOf(solarDate(1391, 7, 9));
+  EXPECT_EQ(inf.GetFiscalYearStart(-1), solarDate(1391, 1, 1));
   EXPECT_EQ(inf.CurFYText, "1391");
   EXPECT_EQ(inf.CurFYStartText, QChar(0x200F) + QStringLiteral("1391/01/01"));
-  EXPECT_EQ(inf.GetFiscalYearEnd(), solar(1391, 12, 30));  // 1391 is a leap year
+  EXPECT_EQ(inf.GetFiscalYearEnd(), solarDate(1391, 12, 30));  // 1391 is a leap year
   EXPECT_EQ(inf.GetFiscalYearEndText(), QChar(0x200F) + QStringLiteral("1391/12/30"));
 }
 
@@ -167,7 +167,7 @@ TEST(SysInf, MonthNamesOfAFiscalYear) {
   TSysInf inf(host);
   TStringList names;
   inf.IsSolar = true;
-  inf.StartDate = solar(1390, 4, 1);
+  inf.StartDate = solarDate(1390, 4, 1);
   inf.GetMonthNames(names, 0);
   ASSERT_EQ(names.Count(), 12);
   EXPECT_EQ(names[0], "تير 1390");
@@ -176,7 +176,7 @@ TEST(SysInf, MonthNamesOfAFiscalYear) {
   EXPECT_EQ(names[9], "فروردين 1391");
   EXPECT_EQ(names[11], "خرداد 1391");
 
-  inf.StartDate = solar(1390, 4, 15);
+  inf.StartDate = solarDate(1390, 4, 15);
   inf.GetMonthNames(names, 0);
   ASSERT_EQ(names.Count(), 13);
   EXPECT_EQ(names[0], "تير 1390");
@@ -194,16 +194,16 @@ TEST(SysInf, MonthRangesAreClippedToTheFiscalYear) {
   FakeHost host;
   TSysInf inf(host);
   inf.IsSolar = true;
-  const TDateTime tir15 = solar(1390, 4, 15);
+  const TDateTime tir15 = solarDate(1390, 4, 15);
   const struct {
     int m;
     TDateTime first, last;
   } cases[] = {
-      {0, tir15, solar(1390, 4, 31)},
-      {1, solar(1390, 5, 1), solar(1390, 5, 31)},
-      {8, solar(1390, 12, 1), solar(1390, 12, 29)},
-      {9, solar(1391, 1, 1), solar(1391, 1, 31)},
-      {12, solar(1391, 4, 1), solar(1391, 4, 14)},
+      {0, tir15, solarDate(1390, 4, 31)},
+      {1, solarDate(1390, 5, 1), solarDate(1390, 5, 31)},
+      {8, solarDate(1390, 12, 1), solarDate(1390, 12, 29)},
+      {9, solarDate(1391, 1, 1), solarDate(1391, 1, 31)},
+      {12, solarDate(1391, 4, 1), solarDate(1391, 4, 14)},
   };
   for (const auto& c : cases) {
     TDateTime first, last;

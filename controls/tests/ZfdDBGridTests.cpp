@@ -17,11 +17,6 @@ using namespace zfdtest;
 
 namespace {
 
-QString Golden(const QString& name) {
-  QFile f(qEnvironmentVariable("VIVUR_TEST_SRC") + "/golden/" + name);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // A grid of three 50-pixel columns on a form.
 struct GridForm {
   TForm* form = Create<TForm>(nullptr);

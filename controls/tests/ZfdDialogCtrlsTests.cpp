@@ -19,11 +19,6 @@ using namespace inputsim;
 
 namespace {
 
-QString Golden(const QString& name) {
-  QFile f(qEnvironmentVariable("VIVUR_TEST_SRC") + "/golden/" + name);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 QByteArray Png(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   img.fill(QColor(10, 120, 200));

@@ -174,12 +174,12 @@ TEST(ZfdDBEdit, TypingNumbers) {
     int beeps;
   };
   const Case cases[] = {
-      {"Amount", dsNeutral, true, "1234567", RL + "1" + sep + "234" + sep + "567", 0},
-      {"Cnt", dsNeutral, true, "12.", RL + "12", 1},
+      {"Amount", dsNeutral, true, "1234567", zfdtest::RL + "1" + sep + "234" + sep + "567", 0},
+      {"Cnt", dsNeutral, true, "12.", zfdtest::RL + "12", 1},
       {"Cnt", dsLatin, true, "-123456", "-123,456", 0},
       {"Cnt", dsLatin, false, "1a2", "12", 0},
       {"Rate", dsLatin, false, "1.234", "1.23", 1},
-      {"Rate", dsFarsi, false, "1.5", RL + "1/5", 0},
+      {"Rate", dsFarsi, false, "1.5", zfdtest::RL + "1/5", 0},
   };
   for (const Case& c : cases) {
     TZfdDBEdit* e = BoundEdit(f, d, c.field);
@@ -224,10 +224,10 @@ TEST(ZfdDBEdit, DeleteAndArrowsStepOverMarksAndSeparators) {
   e->SetDigitShape(dsNeutral);
   e->selectAll();
   KeyClicks(e, "56");
-  ASSERT_EQ(e->text(), RL + "56");
+  ASSERT_EQ(e->text(), zfdtest::RL + "56");
   e->setCursorPosition(0);
   KeyClick(e, Qt::Key_Delete);
-  EXPECT_EQ(e->text(), RL + "6");
+  EXPECT_EQ(e->text(), zfdtest::RL + "6");
   d.ds.Cancel();
 }
 
@@ -243,14 +243,14 @@ TEST(ZfdDBEdit, WritingByTheFieldDefinition) {
   const Case cases[] = {
       {"Amount", "1234", QVariant::fromValue(Currency::fromString("12.34"))},
       {"Amount", "5", QVariant::fromValue(Currency::fromString("0.05"))},
-      {"Amount", RL + "1,234/5", QVariant::fromValue(Currency::fromString("12.345"))},
+      {"Amount", zfdtest::RL + "1,234/5", QVariant::fromValue(Currency::fromString("12.345"))},
       {"Amount", "12345678901234", QVariant::fromValue(Currency::fromString("123456789012.34"))},
       {"Amount", "-250", QVariant::fromValue(Currency::fromString("-2.5"))},
       {"Qty", "123456789012", QVariant::fromValue(Currency::fromString("123456789012"))},
       {"Name", "", QVariant()},
       {"Code", "1*?", QVariant(QStringLiteral("1%_"))},
       {"Kind", "چك", QVariant(2)},
-      {"Dt", RL + "1403/01/01", QVariant(solarNewYear)},
+      {"Dt", zfdtest::RL + "1403/01/01", QVariant(solarNewYear)},
       {"Dt", "", QVariant()},
   };
   d.ds.Edit();
@@ -301,13 +301,13 @@ TEST(ZfdDBEdit, ShowsAmountsByTheMoneyRuleAndWritesOnLeaving) {
   TZfdDBEdit* e = BoundEdit(f, d, "Amount");
   e->SetDigitShape(dsLatin);
   e->SetCommaSep(true);
-  EXPECT_QEQ(e->text(), LR + "150");
+  EXPECT_QEQ(e->text(), zfdtest::LR + "150");
   Focus(e);
   e->selectAll();
   KeyClicks(e, "1234");
   Focus(f.other);
   EXPECT_EQ(d.amount->AsCurrency(), Currency::fromString("12.34"));
-  EXPECT_QEQ(e->text(), LR + "1,234");
+  EXPECT_QEQ(e->text(), zfdtest::LR + "1,234");
   EXPECT_EQ(e->BiDiMode(), bdRightToLeft);  // switched to left to right only while focused
   e->SetFieldDesc("x");
   EXPECT_TRUE(f.errors.isEmpty());
@@ -380,7 +380,7 @@ TEST(ZfdDBEdit, ButtonsOpenTheirDialogs) {
   h.calendarDate = "1403/02/03";
   date->CalenderBtn()->Click();
   EXPECT_EQ(h.calendarCalls, 1);
-  EXPECT_QEQ(date->text(), RL + "1403/02/03");
+  EXPECT_QEQ(date->text(), zfdtest::RL + "1403/02/03");
   // A field definition's ellipsis event runs with the control as sender.
   TObject* sender = nullptr;
   d.def->FindField("Name")->OnEditBtnClick = [&](TObject* s) { sender = s; };

@@ -14,6 +14,7 @@
 #include "platform/ui/tests/InputSim.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 #define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
 
@@ -21,6 +22,12 @@ namespace zfdtest {
 
 inline const QString RL = QString(QChar(0x200F)) + QChar(31);
 inline const QString LR = QString(QChar(0x200E)) + QChar(31);
+
+// The text of a file under the tests' golden/ folder (empty when missing).
+inline QString Golden(const QString& name) {
+  QFile f(qEnvironmentVariable("VIVUR_TEST_SRC") + "/golden/" + name);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 // A dataset of every kind of field a data-entry screen binds, described by
 // a dataset definition.

@@ -9,7 +9,7 @@ using namespace inputsim;
 
 namespace {
 
-void Focus(TWinControl* c) {
+void FocusOn(TWinControl* c) {
   c->SetFocus();
   ProcessMessages();
 }
@@ -44,7 +44,7 @@ TEST(ZfdNumEdit, Typing) {
   for (const Case& c : cases) {
     TZfdNumEdit* e = NumEdit(f, c.shape, c.frac, c.commas);
     e->SetAllowNegative(c.negative);
-    Focus(e);
+    FocusOn(e);
     KeyClicks(e, c.keys);
     EXPECT_QEQ(e->text(), c.text) << c.keys.toStdString();
     EXPECT_EQ(e->cursorPosition(), c.text.size());
@@ -58,12 +58,12 @@ TEST(ZfdNumEdit, ValuesBothWays) {
   e->SetDigitShape(dsLatin);
   e->SetFracCount(2);
   e->SetCommaSep(true);
-  Focus(e);
+  FocusOn(e);
   KeyClicks(e, "1234567.891");
   EXPECT_DOUBLE_EQ(double(e->GetAsFloat()), 1234567.89);
   EXPECT_EQ(e->GetAsCurrency(), Currency::fromString("1234567.89"));
   EXPECT_EQ(e->GetAsPercent(), Currency::fromString("12345.6789"));
-  Focus(f.other);
+  FocusOn(f.other);
 
   // Pasted text loses everything after a refused point.
   e->SetFracCount(0);
@@ -136,7 +136,7 @@ TEST(ZfdNumEdit, SetTextAndMaximumLength) {
   // lower maximum cuts the shown value.
   TZfdNumEdit* e = NumEdit(f, dsLatin, 0, true);
   e->SetMaxLength(5);
-  Focus(e);
+  FocusOn(e);
   KeyClicks(e, "1234567");
   EXPECT_QEQ(e->text(), LR + "12,345");
   EXPECT_EQ(e->GetAsInteger(), 12345);
@@ -155,9 +155,9 @@ TEST(ZfdNumEdit, RangePlaceholders) {
   e->SetAsInteger(0);
   EXPECT_QEQ(e->text(), QString::fromUtf16(SZfdRangeEnd));
   EXPECT_EQ(e->GetAsInteger(), 0);
-  Focus(e);
+  FocusOn(e);
   EXPECT_QEQ(e->text(), "");
-  Focus(f.other);
+  FocusOn(f.other);
   EXPECT_QEQ(e->text(), QString::fromUtf16(SZfdRangeEnd));
   auto* s = f.Add<TZfdDateEdit>(100, 100);
   s->SetRangeState(nrsStart);
@@ -168,7 +168,7 @@ TEST(ZfdNumEdit, RangePlaceholders) {
 TEST(ZfdDateEdit, TypingAndValues) {
   Form f;
   auto* e = f.Add<TZfdDateEdit>();
-  Focus(e);
+  FocusOn(e);
   KeyClicks(e, "1403a/02:/05");
   EXPECT_QEQ(e->text(), RL + "1403/02/05");
   EXPECT_DOUBLE_EQ(double(e->GetDate()), double(SolarToDateTime(EncodeSolarDate(1403, 2, 5))));
@@ -208,7 +208,7 @@ TEST(ZfdDateEdit, AfternoonTimesSurviveTheirText) {
 TEST(ZfdCodeEdit, Patterns) {
   Form f;
   auto* e = f.Add<TZfdCodeEdit>();
-  Focus(e);
+  FocusOn(e);
   KeyClicks(e, "1*?");
   EXPECT_QEQ(e->GetCode(), "1");
   e->SetAllowPattern(true);
@@ -244,7 +244,7 @@ TEST(ZfdBoundSpeedBtn, PlacementExclusionAndActions) {
   e->SetFracCount(2);
   h.calcPersian = QStringLiteral("12/5");
   h.calcLatin = QStringLiteral("12.5");
-  Focus(e);
+  FocusOn(e);
   KeyClick(e, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(h.calcCalls, 1);
   EXPECT_QEQ(e->text(), LR + "12.5");

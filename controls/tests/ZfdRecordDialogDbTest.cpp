@@ -31,7 +31,7 @@ using namespace inputsim;
 
 namespace {
 
-const char kSchema[] = R"SQL(
+const char kDialogSchema[] = R"SQL(
 CREATE TABLE _TstContract (c_Num {IDENTITY}, c_Title VARCHAR(100), c_Photo {BLOB}, c_Text {TEXT}, c_Days INTEGER)
 )SQL";
 
@@ -200,7 +200,7 @@ class ZfdRecordDialogDbTest : public DbBackendTest {
     if (IsSkipped() || HasFatalFailure()) return;
     RegisterDataDefClasses();
     RegisterZfdControls();
-    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kSchema));
+    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kDialogSchema));
     conn->execute(QStringLiteral("insert into _TstContract (c_Title, c_Photo, c_Text, c_Days) values (?, ?, ?, ?)"),
                   {DbValue(QStringLiteral("نمونه")), DbValue::fromBlob(Photo()),
                    DbValue(QString::fromLatin1(Contract())), DbValue(0b101)});

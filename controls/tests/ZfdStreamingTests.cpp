@@ -14,11 +14,6 @@ using namespace zfdtest;
 
 namespace {
 
-QString Golden(const QString& name) {
-  QFile f(qEnvironmentVariable("VIVUR_TEST_SRC") + "/golden/" + name);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // A form with every class at values other than the declared defaults.
 TForm* AllControls() {
   RegisterZfdControls();

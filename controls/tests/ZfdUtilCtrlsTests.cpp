@@ -22,11 +22,6 @@ using namespace inputsim;
 
 namespace {
 
-QString Golden(const QString& name) {
-  QFile f(qEnvironmentVariable("VIVUR_TEST_SRC") + "/golden/" + name);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 template <class T>
 T* Make(TForm* form, const char* name) {
   auto* c = Create<T>(form);

@@ -10,14 +10,14 @@
 
 namespace {
 
-TDDField* addField(TDataSetDef* d, const char* name, TDDFieldDataType type) {
+TDDField* addXmlField(TDataSetDef* d, const char* name, TDDFieldDataType type) {
   TDDField* f = d->Fields()->Add();
   f->FieldName = QString::fromLatin1(name);
   f->SetDataType(type);
   return f;
 }
 
-TDSDJoinTable* addJoin(TDataSetDef* d, const char* table, TDSDJoinKind kind, const char* exp) {
+TDSDJoinTable* addXmlJoin(TDataSetDef* d, const char* table, TDSDJoinKind kind, const char* exp) {
   TDSDJoinTable* j = d->JoinTables()->Add();
   j->TableName = QString::fromLatin1(table);
   j->JoinKind = kind;
@@ -45,59 +45,59 @@ struct VoucherDefs {
     vch->SQLPrefix = QStringLiteral("declare @det_Key int select @det_Key=:det_Key");
     vch->TimeOut = 200;
     vch->WhereClause = QStringLiteral("where v.v_Date>=:FromDate");
-    addJoin(vch, "_Users ui", jkLeftOuter, "ui.u_Key=v.v_UserKey")->JoinHint = QStringLiteral("hash");
-    addJoin(vch, "_Departments dp", jkInner, "dp.dp_Key=v.v_DepKey")->AlwaysJoint = true;
-    addJoin(vch, "_Accs ac", jkInner, "ac.ac_Key=v.v_AccKey")->NestedJTName = QStringLiteral("_AccGroups ag");
-    addJoin(vch, "_Projects pj", jkRuntime, "pj.pj_Key=v.v_PrjKey");
-    TDSDJoinTable* ag = addJoin(vch, "_AccGroups ag", jkLeftOuter, "ag.ag_Key=ac.ac_GroupKey");
+    addXmlJoin(vch, "_Users ui", jkLeftOuter, "ui.u_Key=v.v_UserKey")->JoinHint = QStringLiteral("hash");
+    addXmlJoin(vch, "_Departments dp", jkInner, "dp.dp_Key=v.v_DepKey")->AlwaysJoint = true;
+    addXmlJoin(vch, "_Accs ac", jkInner, "ac.ac_Key=v.v_AccKey")->NestedJTName = QStringLiteral("_AccGroups ag");
+    addXmlJoin(vch, "_Projects pj", jkRuntime, "pj.pj_Key=v.v_PrjKey");
+    TDSDJoinTable* ag = addXmlJoin(vch, "_AccGroups ag", jkLeftOuter, "ag.ag_Key=ac.ac_GroupKey");
     ag->TableSQL = QStringLiteral("(select * from _AccGroups) ag");
-    TDDField* key = addField(vch, "v_Key", dftInteger);
+    TDDField* key = addXmlField(vch, "v_Key", dftInteger);
     key->ProviderFlags = pfInUpdate | pfInWhere | pfInKey;
     key->SetAutoGenerateValue(TAutoRefreshFlag::arAutoInc);
-    addField(vch, "v_Num", dftInteger)->AlwaysUsed = true;
-    addField(vch, "v_Desc", dftWideString)->Size = 200;
-    TDDField* amount = addField(vch, "v_Amount", dftCurrency);
+    addXmlField(vch, "v_Num", dftInteger)->AlwaysUsed = true;
+    addXmlField(vch, "v_Desc", dftWideString)->Size = 200;
+    TDDField* amount = addXmlField(vch, "v_Amount", dftCurrency);
     amount->Size = 8;
     amount->Precision = 10;
-    TDDField* user = addField(vch, "u_Name", dftString);
+    TDDField* user = addXmlField(vch, "u_Name", dftString);
     user->SetJoinTableName(QStringLiteral("_Users ui"));
     user->SQLExpr = QStringLiteral("ui.u_Name");
     user->ReadOnly = true;
-    addField(vch, "ac_Name", dftString)->SetJoinTableName(QStringLiteral("_Accs ac"));
-    TDDField* sum = addField(vch, "v_LineSum", dftCurrency);
+    addXmlField(vch, "ac_Name", dftString)->SetJoinTableName(QStringLiteral("_Accs ac"));
+    TDDField* sum = addXmlField(vch, "v_LineSum", dftCurrency);
     sum->IsAggregate = true;
     sum->SQLExpr = QStringLiteral("sum(vl.vl_Amount)");
-    addField(vch, "v_Row", dftInteger)->SetKind(dfkOrder);
-    addField(vch, "v_Unused", dftInteger);
-    addField(vch, "v_Flags", dftInteger)->ProviderFlags = 0;
+    addXmlField(vch, "v_Row", dftInteger)->SetKind(dfkOrder);
+    addXmlField(vch, "v_Unused", dftInteger);
+    addXmlField(vch, "v_Flags", dftInteger)->ProviderFlags = 0;
 
     lines->SetName(QStringLiteral("dsd_Lines"));
     lines->DSName = QStringLiteral("Lines");
     lines->TableName = QStringLiteral("_VoucherLines vl");
     lines->SetMasterDataSetDef(vch);
-    addField(lines, "vl_Key", dftInteger)->ProviderFlags = 7;
-    addField(lines, "vl_VchKey", dftInteger)->MasterFieldName = QStringLiteral("v_Key");
-    addField(lines, "vl_Amount", dftCurrency);
+    addXmlField(lines, "vl_Key", dftInteger)->ProviderFlags = 7;
+    addXmlField(lines, "vl_VchKey", dftInteger)->MasterFieldName = QStringLiteral("v_Key");
+    addXmlField(lines, "vl_Amount", dftCurrency);
 
     tags->SetName(QStringLiteral("dsd_Tags"));
     tags->DSName = QStringLiteral("LineTags");
     tags->TableName = QStringLiteral("_LineTags");
     tags->SetMasterDataSetDef(lines);
-    addField(tags, "lt_LineKey", dftInteger)->MasterFieldName = QStringLiteral("vl_Key");
-    addField(tags, "lt_Tag", dftString)->Size = 20;
+    addXmlField(tags, "lt_LineKey", dftInteger)->MasterFieldName = QStringLiteral("vl_Key");
+    addXmlField(tags, "lt_Tag", dftString)->Size = 20;
 
     notes->SetName(QStringLiteral("dsd_Notes"));
     notes->DSName = QStringLiteral("Notes");
     notes->TableName = QStringLiteral("_Notes");
     notes->SetMasterDataSetDef(vch);
-    addField(notes, "n_Text", dftMemo);
+    addXmlField(notes, "n_Text", dftMemo);
 
     atts->SetName(QStringLiteral("dsd_Atts"));
     atts->DSName = QStringLiteral("Atts");
     atts->TableName = QStringLiteral("_Atts");
     atts->WhereClause = QStringLiteral("at_VchKey=:v_Key");
     atts->SetMasterDataSetDef(vch);
-    addField(atts, "at_Key", dftInteger)->AlwaysUsed = true;
+    addXmlField(atts, "at_Key", dftInteger)->AlwaysUsed = true;
   }
   ~VoucherDefs() { module->Free(); }
 
@@ -226,8 +226,8 @@ TEST(DataSetDefXML, EmptyJoinAndFieldListsAreStillWritten) {
   TDataSetDef* d = Create<TDataSetDef>(m);
   dd->SetDataSetDef(d);
   d->DSName = QStringLiteral("X");
-  addJoin(d, "_Y y", jkInner, "y.k=x.k");
-  addField(d, "calc", dftInteger)->SetKind(dfkCltCalc);
+  addXmlJoin(d, "_Y y", jkInner, "y.k=x.k");
+  addXmlField(d, "calc", dftInteger)->SetKind(dfkCltCalc);
   d->UseFieldByName(QStringLiteral("calc"), true);
   EXPECT_EQ(dd->GetXML(true),
             QStringLiteral(R"(<DD UpdateMode="1"><DSD IDX="0" DSName="X" TableName=""><JTS/><FDS/></DSD></DD>)"));

@@ -29,7 +29,7 @@ class RecordingServer : public IAppServer {
 };
 
 template <class E>
-QString messageOf(const std::function<void()>& fn) {
+QString cdsMessageOf(const std::function<void()>& fn) {
   try {
     fn();
   } catch (const E& e) {
@@ -67,28 +67,28 @@ class DynamicCDSTest : public ::testing::Test {
 };
 
 TEST_F(DynamicCDSTest, RefusesMisuseWithItsMessages) {
-  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.RegisterFrame(frame); }),
+  EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { cds.RegisterFrame(frame); }),
             QStringLiteral("DataDef is not set for DynamicCDS \"MstCDS\""));
   RecordingServer server;
   cds.AppServer = &server;
   cds.ProviderName = QStringLiteral("TheDSP");
-  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.Open(); }),
+  EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { cds.Open(); }),
             QStringLiteral("DataDef is not set for DynamicCDS \"MstCDS\""));
   EXPECT_TRUE(server.requests.isEmpty());
   cds.ProviderName.clear();
   for (int pct : {100, 50})
-    EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.SetADOTimeOut(pct); }),
+    EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { cds.SetADOTimeOut(pct); }),
               QStringLiteral("ADOTimeOut can not be set for DynamicCDS (Set in DataSetDef)."));
 
   cds.SetDataDef(dm->dd());
   cds.RegisterFrame(frame);
   // Another definition after a frame: refused even before the first fetch.
   TDataDef* other = Create<TDataDef>(dm);
-  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.SetDataDef(other); }),
+  EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { cds.SetDataDef(other); }),
             QStringLiteral("Frames are already generated - Can not set DataDef after connecting to data controls."));
   EXPECT_EQ(cds.DataDef(), dm->dd());
   cds.OpenOrCreate();
-  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.RegisterFrame(frame); }),
+  EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { cds.RegisterFrame(frame); }),
             QStringLiteral("XML is already generated - Can not register frame after connecting to provider."));
 }
 
@@ -208,7 +208,7 @@ TEST_F(DynamicCDSTest, BindingChecksTheFieldsStyle) {
       default: put(Create<TZfdCheckListBox>(form)); break;
     }
     ds.RegisterFrame(f);
-    EXPECT_EQ(messageOf<EDynamicCDSError>([&] { ds.OpenOrCreate(); }), c.error) << c.field << " " << c.kind;
+    EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { ds.OpenOrCreate(); }), c.error) << c.field << " " << c.kind;
   }
   // The choices of a Boolean field make a combo box a list of its items only.
   dm->mst()->FindField(QStringLiteral("m_Acc"))->OnEditBtnClick = [](TObject*) {};
@@ -287,7 +287,7 @@ TEST_F(DynamicCDSTest, RequiredFieldGivenNoValueStopsThePost) {
   cds.OpenOrCreate();
   cds.Append();
   cds.FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("x"));
-  const QString msg = messageOf<EDatabaseError>([&] { cds.CheckRequiredFields(&cds); });
+  const QString msg = cdsMessageOf<EDatabaseError>([&] { cds.CheckRequiredFields(&cds); });
   EXPECT_EQ(msg, QStringLiteral("فيلد 'مرجع' بايد داراي مقدار باشد"));
   EXPECT_EQ(form->ActiveControl(), ref);
   cds.FieldByName(QStringLiteral("m_Ref"))->SetAsInteger(4);
@@ -306,7 +306,7 @@ TEST_F(DynamicCDSTest, APostChecksTheRequiredDefinitionsAsTheyStandNow) {
   TDDField* name = def->FindField(QStringLiteral("m_Name"));
   ASSERT_TRUE(ref && name);
   cds.Append();
-  const auto check = [&] { return messageOf<EDatabaseError>([&] { cds.CheckRequiredFields(&cds); }); };
+  const auto check = [&] { return cdsMessageOf<EDatabaseError>([&] { cds.CheckRequiredFields(&cds); }); };
   const QString refMissing = QStringLiteral("فيلد 'مرجع' بايد داراي مقدار باشد");
   const QString nameMissing = QStringLiteral("فيلد 'نام' بايد داراي مقدار باشد");
   EXPECT_EQ(check(), refMissing);
@@ -550,15 +550,15 @@ TEST_F(DynamicCDSTest, ReportsRegisterTheirPrintComponents) {
   EXPECT_EQ(rows.rows[1]->fieldDef, lines.def->FindField(QStringLiteral("l_Num")));
   EXPECT_TRUE(rows.rows[1]->def->IsRuntimeCopy);
 
-  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.RegisterReport(&report); }),
+  EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { cds.RegisterReport(&report); }),
             QStringLiteral("XML is already generated - Can not register report after connecting to provider."));
   TDynamicCDS other;
   Report empty;
-  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { other.RegisterReport(&empty); }),
+  EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { other.RegisterReport(&empty); }),
             QStringLiteral("DataDef is not set for DynamicCDS \"\""));
   other.SetDataDef(dm->dd());
   other.RegisterReport(&empty);
-  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { other.SetDataDef(nullptr); }),
+  EXPECT_EQ(cdsMessageOf<EDynamicCDSError>([&] { other.SetDataDef(nullptr); }),
             QStringLiteral("Report is already generated - Can not set DataDef after connecting to data controls."));
 }
 

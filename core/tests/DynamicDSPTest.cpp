@@ -227,7 +227,7 @@ TEST(DynamicDSPSQL, FieldsByDataTypeFlagsAndTimeOuts) {
 
 // ---- against the databases ------------------------------------------------------------
 
-const char kSchema[] = R"SQL(
+const char kDspSchema[] = R"SQL(
 CREATE TABLE _DynDepts (dp_Num INTEGER NOT NULL PRIMARY KEY, dp_Name VARCHAR(40))
 GO
 CREATE TABLE _DynMst (m_Num {IDENTITY}, m_Code INTEGER NOT NULL, m_Name VARCHAR(40), m_Dept INTEGER)
@@ -291,7 +291,7 @@ class DynamicDSPTest : public DbBackendTest {
     DbBackendTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kSchema));
+    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kDspSchema));
     conn->execute(QStringLiteral("insert into _DynDepts (dp_Num, dp_Name) values (1, 'مالي'), (2, 'فروش')"));
     module = std::make_unique<TServerModule>(db->server(), db->name());
     dsp = static_cast<TDynamicDSP*>(module->AddProvider(OpenDynamicDSP()));

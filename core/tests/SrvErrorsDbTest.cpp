@@ -9,7 +9,7 @@
 
 namespace {
 
-QString Q(const char16_t* s) { return QString::fromUtf16(s); }
+QString QU(const char16_t* s) { return QString::fromUtf16(s); }
 
 class SrvErrorsDb : public DbBackendTest {
  protected:
@@ -46,17 +46,17 @@ class SrvErrorsDb : public DbBackendTest {
 };
 
 TEST_P(SrvErrorsDb, CheckUniqueAndForeignKeys) {
-  EXPECT_EQ(refusal("INSERT INTO _Depts (dpt_Code, dpt_Name) VALUES (1, 'b')"), Q(u"كد بخش (شعبه) تكراري است."));
+  EXPECT_EQ(refusal("INSERT INTO _Depts (dpt_Code, dpt_Name) VALUES (1, 'b')"), QU(u"كد بخش (شعبه) تكراري است."));
   EXPECT_EQ(refusal("INSERT INTO _Users (u_sid, u_Name, u_Dept) VALUES ('s1', 'u', 0)"),
-            Q(u"بخش (شعبه) كاربر نادرست است."));
+            QU(u"بخش (شعبه) كاربر نادرست است."));
   EXPECT_EQ(refusal("INSERT INTO _Users (u_sid, u_Name, u_Dept) VALUES ('s1', 'u', ?)", {DbValue(dept + 100)}),
-            Q(u"\"بخش (شعبه)\" يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
+            QU(u"\"بخش (شعبه)\" يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
 
   conn->execute("INSERT INTO _Users (u_sid, u_Name, u_Dept) VALUES ('s1', 'u', ?)", {DbValue(dept)});
   EXPECT_EQ(refusal("INSERT INTO _Users (u_sid, u_Name) VALUES ('s1', 'v')"),
-            Q(u"اين كاربر قبلا به سيستم معرفي شده است."));
+            QU(u"اين كاربر قبلا به سيستم معرفي شده است."));
   EXPECT_EQ(refusal("DELETE FROM _Depts WHERE dpt_Num = ?", {DbValue(dept)}),
-            Q(u"يك يا چند كاربر مربوط به اين بخش (شعبه) ميباشند. بخش (شعبه) قابل حذف نيست."));
+            QU(u"يك يا چند كاربر مربوط به اين بخش (شعبه) ميباشند. بخش (شعبه) قابل حذف نيست."));
   // Nothing was lost: the department and its user are still there.
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Users WHERE u_Dept = ?", {DbValue(dept)}).toInt(), 1);
 }
@@ -69,24 +69,24 @@ TEST_P(SrvErrorsDb, TemplatesSelfReferenceAndGuardTrigger) {
 
   // A child of another report kind under a report template: the trigger's marker.
   EXPECT_EQ(refusal("INSERT INTO _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum) VALUES ('c', 6, ?)", {DbValue(report)}),
-            Q(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
+            QU(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
   conn->execute("INSERT INTO _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum) VALUES ('c', 6, ?)", {DbValue(general)});
   EXPECT_EQ(refusal("UPDATE _PrnTemplate SET pt_ParentNum = ? WHERE pt_Desc = 'c'", {DbValue(report)}),
-            Q(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
+            QU(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
   // The general parent may not take a report kind that its child lacks.
   EXPECT_EQ(refusal("UPDATE _PrnTemplate SET pt_Kind = 5 WHERE pt_Num = ?", {DbValue(general)}),
-            Q(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
+            QU(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
   conn->execute("UPDATE _PrnTemplate SET pt_Desc = 'c2' WHERE pt_Desc = 'c'");  // other columns stay free
 
   EXPECT_EQ(refusal("INSERT INTO _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum) VALUES ('d', 5, ?)",
                     {DbValue(report + general + 100)}),
-            Q(u"\"فرم گزارش چاپي سرگروه\" يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
+            QU(u"\"فرم گزارش چاپي سرگروه\" يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
   EXPECT_EQ(refusal("DELETE FROM _PrnTemplate WHERE pt_Num = ?", {DbValue(general)}),
-            Q(u"فرم گزارش چاپي داراي زيرگروه است و قابل حذف نيست."));
+            QU(u"فرم گزارش چاپي داراي زيرگروه است و قابل حذف نيست."));
   conn->execute("INSERT INTO _PrnMetaData (pmd_TemplateNum, pmd_Desc, pmd_Kind) VALUES (?, 'm', 5)",
                 {DbValue(report)});
   EXPECT_EQ(refusal("DELETE FROM _PrnTemplate WHERE pt_Num = ?", {DbValue(report)}),
-            Q(u"\"فرم گزارش چاپي\" در \"يك يا چند مجموعه ستون گزارش چاپي\" درج شده و قابل حذف نيست."));
+            QU(u"\"فرم گزارش چاپي\" در \"يك يا چند مجموعه ستون گزارش چاپي\" درج شده و قابل حذف نيست."));
 }
 
 VIVUR_DB_BACKENDS(SrvErrorsDb);

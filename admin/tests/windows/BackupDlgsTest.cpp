@@ -15,7 +15,7 @@
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
+QString fromU8(const char* s) { return QString::fromUtf8(s); }
 
 template <typename D>
 struct Owned {
@@ -54,7 +54,7 @@ TEST(BackupDlgsTest, TheBackupDialogAsksForAPasswordTypedTwiceOnlyWhenProtected)
     dlg->btn_OKClick(dlg.d);
     ProcessMessages();
     if (c.Refusal) {
-      EXPECT_EQ(steps.Messages, QStringList{text(c.Refusal)});
+      EXPECT_EQ(steps.Messages, QStringList{fromU8(c.Refusal)});
       EXPECT_EQ(dlg->ModalResult(), mrNone) << "the dialog stays open";
       continue;
     }
@@ -89,19 +89,19 @@ TEST(BackupDlgsTest, TheIdentifyDialogShowsTheRowsAndLetsOnlyARestorableBackupGo
     const char* MismatchText;
   };
   const Case cases[] = {
-      {"no restriction, identify", ours, false, 0, text(SNoRestriction), FormatV(text(SAppVersion), text(SThisAppName), 502),
-       true, false, false, nullptr},
+      {"no restriction, identify", ours, false, 0, fromU8(SNoRestriction),
+       FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), true, false, false, nullptr},
       {"both restrictions on another server, restore", QStringLiteral("SNS=1\rPWP=1\r") + ours, true, 2,
-       text(SSameServerOnly) + QStringLiteral(" ") + text(SWithPassword), FormatV(text(SAppVersion), text(SThisAppName), 502),
-       false, true, false, SOtherServerBackup},
+       fromU8(SSameServerOnly) + QStringLiteral(" ") + fromU8(SWithPassword),
+       FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), false, true, false, SOtherServerBackup},
       {"the same in identify mode: no mismatch panel", QStringLiteral("SNS=1\rPWP=1\r") + ours, true, 0,
-       text(SSameServerOnly) + QStringLiteral(" ") + text(SWithPassword), FormatV(text(SAppVersion), text(SThisAppName), 502),
-       false, false, false, nullptr},
-      {"protected, this server, restore", QStringLiteral("PWP=1\r") + ours, false, 2, text(SWithPassword),
-       FormatV(text(SAppVersion), text(SThisAppName), 502), true, false, true, nullptr},
-      {"another program, verify", QStringLiteral("CN=x\rPN=7"), false, 1, text(SNoRestriction),
+       fromU8(SSameServerOnly) + QStringLiteral(" ") + fromU8(SWithPassword),
+       FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), false, false, false, nullptr},
+      {"protected, this server, restore", QStringLiteral("PWP=1\r") + ours, false, 2, fromU8(SWithPassword),
+       FormatV(fromU8(SAppVersion), fromU8(SThisAppName), 502), true, false, true, nullptr},
+      {"another program, verify", QStringLiteral("CN=x\rPN=7"), false, 1, fromU8(SNoRestriction),
        QStringLiteral("Unknown Application"), false, false, false, nullptr},
-      {"another program, restore", QStringLiteral("CN=x\rPN=7"), false, 2, text(SNoRestriction),
+      {"another program, restore", QStringLiteral("CN=x\rPN=7"), false, 2, fromU8(SNoRestriction),
        QStringLiteral("Unknown Application"), false, true, false, SOtherProgramBackup},
   };
   for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST(BackupDlgsTest, TheIdentifyDialogShowsTheRowsAndLetsOnlyARestorableBackupGo
     EXPECT_EQ(dlg->btn_Yes->Enabled(), c.Yes);
     EXPECT_EQ(dlg->pnl_Mismatch->Visible(), c.Mismatch);
     if (c.MismatchText) {
-      EXPECT_EQ(dlg->lbl_Mismatch->Caption(), text(c.MismatchText));
+      EXPECT_EQ(dlg->lbl_Mismatch->Caption(), fromU8(c.MismatchText));
     }
     EXPECT_EQ(dlg->pnl_Password->Visible(), c.Password);
     EXPECT_EQ(dlg->pnl_Bottom->Visible(), c.Mode == 0);
@@ -149,12 +149,12 @@ TEST(BackupDlgsTest, ARestoreAsksThePasswordTheOtherDatabaseAndTheReplacementInT
     QStringList Messages;
     bool Closes;
   };
-  const QString otherDb = FormatV(text(SOtherDatabaseQuestion), QStringLiteral("_VivURPelo"));
+  const QString otherDb = FormatV(fromU8(SOtherDatabaseQuestion), QStringLiteral("_VivURPelo"));
   const Step steps[] = {
-      {"no password", QString(), {mrOk}, {text(SBackupWrongPassword)}, false},
+      {"no password", QString(), {mrOk}, {fromU8(SBackupWrongPassword)}, false},
       {"another database, declined", QStringLiteral("p"), {mrNo}, {otherDb}, false},
-      {"replacement declined", QStringLiteral("p"), {mrYes, mrNo}, {otherDb, text(SReplaceQuestion)}, false},
-      {"both confirmed", QStringLiteral("p"), {mrYes, mrYes}, {otherDb, text(SReplaceQuestion)}, true},
+      {"replacement declined", QStringLiteral("p"), {mrYes, mrNo}, {otherDb, fromU8(SReplaceQuestion)}, false},
+      {"both confirmed", QStringLiteral("p"), {mrYes, mrYes}, {otherDb, fromU8(SReplaceQuestion)}, true},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.Name);
@@ -173,7 +173,7 @@ TEST(BackupDlgsTest, TheRefreshAlwaysInsertsAndRefusesAnEmptyChoice) {
   dlg->SetOptions(QStringLiteral("شركت"), 1);
   EXPECT_FALSE(dlg->cb_Add->Enabled()) << "the user cannot clear it";
   EXPECT_EQ(dlg->GetOptions(), 1);
-  EXPECT_EQ(dlg->lbl_CoName->Caption(), FormatV(text(SRefreshCompany), QStringLiteral("شركت")));
+  EXPECT_EQ(dlg->lbl_CoName->Caption(), FormatV(fromU8(SRefreshCompany), QStringLiteral("شركت")));
   dlg->SetOptions(QStringLiteral("شركت"), 2 | 16);
   EXPECT_TRUE(dlg->cb_ModifyZfd->Checked());
   EXPECT_TRUE(dlg->cb_ModifyZpd->Checked());
@@ -184,7 +184,7 @@ TEST(BackupDlgsTest, TheRefreshAlwaysInsertsAndRefusesAnEmptyChoice) {
   steps.Answer(mrOk);
   dlg->btn_OKClick(dlg.d);
   ProcessMessages();
-  EXPECT_EQ(steps.Messages, QStringList{text(SNoRefreshOption)});
+  EXPECT_EQ(steps.Messages, QStringList{fromU8(SNoRefreshOption)});
   EXPECT_EQ(dlg->ModalResult(), mrNone);
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 class SysInfDlgTest : public ::testing::Test {
  protected:
@@ -91,12 +91,12 @@ TEST_F(SysInfDlgTest, StartDatesOfTheLastDayOfTheYearAndOfFebruary) {
     TDateTime Stored;
   };
   const Case cases[] = {
-      {"30 Esfand of a leap year", false, EncodeSolarDate(leap, 12, 30), text(SEsfand30Refused), 0},
+      {"30 Esfand of a leap year", false, EncodeSolarDate(leap, 12, 30), utf8(SEsfand30Refused), 0},
       {"29 Esfand", false, EncodeSolarDate(leap, 12, 29), QString(), SolarToDateTime(EncodeSolarDate(leap, 12, 29))},
       {"1 Farvardin 1403", false, EncodeSolarDate(1403, 1, 1), QString(), SolarToDateTime(EncodeSolarDate(1403, 1, 1))},
-      {"29 February", true, double(EncodeDate(2024, 2, 29)), text(SFebruary29Refused), 0},
+      {"29 February", true, double(EncodeDate(2024, 2, 29)), utf8(SFebruary29Refused), 0},
       {"28 February", true, double(EncodeDate(2024, 2, 28)), QString(), EncodeDate(2024, 2, 28)},
-      {"no date", false, 0, FormatV(text(SNotSpecifiedFmt), text(SStartDateField)), 0},
+      {"no date", false, 0, FormatV(utf8(SNotSpecifiedFmt), utf8(SStartDateField)), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -152,7 +152,7 @@ TEST_F(SysInfDlgTest, ACodeShapeOutsideOneToNineIsRefusedByItsCaption) {
     edit->SetAsInteger(c.Value);
     // A value the dialog is given is shown whole, not cut to one digit.
     EXPECT_EQ(edit->GetAsInteger(), c.Value);
-    EXPECT_EQ(save(), FormatV(text(SRangeFmt), text(c.Caption), 1, 9));
+    EXPECT_EQ(save(), FormatV(utf8(SRangeFmt), utf8(c.Caption), 1, 9));
     edit->SetAsInteger(kept);
   }
   EXPECT_EQ(save(), QString());
@@ -168,14 +168,14 @@ TEST_F(SysInfDlgTest, ThePayrollCalendarBoxConvertsTheYearAndTheMonthList) {
   const QStringList& solar = SolarFormatSettings().LongMonthNames;
   const QStringList& latin = FormatSettings().LongMonthNames;
   ASSERT_EQ(dlg->cb_WBaseMonth->Items()->Count(), 12);
-  EXPECT_EQ(dlg->cb_WBaseMonth->Items()->Strings(0), FormatV(text(SSolarMonthRange), solar[0], solar[11]));
-  EXPECT_EQ(dlg->cb_WBaseMonth->Items()->Strings(4), FormatV(text(SSolarMonthRange), solar[4], solar[3]));
+  EXPECT_EQ(dlg->cb_WBaseMonth->Items()->Strings(0), FormatV(utf8(SSolarMonthRange), solar[0], solar[11]));
+  EXPECT_EQ(dlg->cb_WBaseMonth->Items()->Strings(4), FormatV(utf8(SSolarMonthRange), solar[4], solar[3]));
   dlg->edt_WBaseYear->SetAsInteger(1395);
   dlg->cb_WBaseMonth->SetItemIndex(4);
   dlg->cb_WDateIsLatin->SetChecked(true);
   EXPECT_EQ(dlg->edt_WBaseYear->GetAsInteger(), 2016);
   EXPECT_EQ(dlg->edt_WBaseYear->DigitShape(), dsLatin);
-  EXPECT_EQ(dlg->cb_WBaseMonth->Items()->Strings(0), FormatV(text(SLatinMonthRange), latin[0], latin[11]));
+  EXPECT_EQ(dlg->cb_WBaseMonth->Items()->Strings(0), FormatV(utf8(SLatinMonthRange), latin[0], latin[11]));
   EXPECT_EQ(dlg->cb_WBaseMonth->ItemIndex(), 4);
   dlg->cb_WDateIsLatin->SetChecked(false);
   EXPECT_EQ(dlg->edt_WBaseYear->GetAsInteger(), 1395);
@@ -185,7 +185,7 @@ TEST_F(SysInfDlgTest, ThePayrollCalendarBoxConvertsTheYearAndTheMonthList) {
   for (const int year : {95, 0, 999}) {
     SCOPED_TRACE(year);
     dlg->edt_WBaseYear->SetAsInteger(year);
-    EXPECT_EQ(save(), text(SWageYearIncomplete));
+    EXPECT_EQ(save(), utf8(SWageYearIncomplete));
   }
   dlg->edt_WBaseYear->SetAsInteger(1395);
   EXPECT_EQ(save(), QString());
@@ -196,7 +196,7 @@ TEST_F(SysInfDlgTest, ThePayrollCalendarBoxConvertsTheYearAndTheMonthList) {
 TEST_F(SysInfDlgTest, AnEmptyCompanyNameIsRefusedFirst) {
   dlg->edt_CompanyName->SetText(QStringLiteral("   "));
   dlg->edt_AccMainLevel->SetAsInteger(0);
-  EXPECT_EQ(save(), FormatV(text(SNotSpecifiedFmt), text(SCompanyNameField)));
+  EXPECT_EQ(save(), FormatV(utf8(SNotSpecifiedFmt), utf8(SCompanyNameField)));
   // The fixed lists as the dialog offers them.
   EXPECT_EQ(dlg->cb_WeekEndHolidays->Items()->Count(), 5);
   EXPECT_EQ(dlg->clb_CheckCustCre->Count(), 6);

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString fromU8(const char* s) { return QString::fromUtf8(s); }
 
 class PrnDefRules : public CDSFrameTest {
  protected:
@@ -86,24 +86,24 @@ TEST_P(PrnDefRules, TheServerRefusesWhatTheTreeAndTheColumnSetsForbid) {
     QString refusal;
   };
   const Case cases[] = {
-      {"a kind's template without a parent", "ZpdDP",
-       append({{"pt_Desc", u8("بي پدر")}, {"pt_Kind", Kind}}), u8("سرگروه فرم چاپي تعيين نشده است.")},
+      {"a kind's template without a parent", "ZpdDP", append({{"pt_Desc", fromU8("بي پدر")}, {"pt_Kind", Kind}}),
+       fromU8("سرگروه فرم چاپي تعيين نشده است.")},
       {"a parent's parent made its child", "ZpdDP", edit("pt_Num", mine, {{"pt_ParentNum", mineChild}}),
-       u8("سرگروه فرم گزارش چاپي غيرقابل تغيير است.")},
+       fromU8("سرگروه فرم گزارش چاپي غيرقابل تغيير است.")},
       {"a template its own parent", "ZpdDP", edit("pt_Num", mine, {{"pt_ParentNum", mine}}),
-       u8("سرگروه فرم گزارش چاپي غيرقابل تغيير است.")},
+       fromU8("سرگروه فرم گزارش چاپي غيرقابل تغيير است.")},
       {"a maker id another row holds", "ZpdDP",
-       append({{"pt_Desc", u8("تكراري")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}, {"pt_OrvaId", 20}}),
-       u8(STmplOrvaIdTaken)},
+       append({{"pt_Desc", fromU8("تكراري")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}, {"pt_OrvaId", 20}}),
+       fromU8(STmplOrvaIdTaken)},
       {"deleting a maker row", "ZpdDP",
        [this](TOrvaCDS& ds) {
          ASSERT_TRUE(ds.Locate(QStringLiteral("pt_Num"), maker));
          ds.Delete();
        },
-       u8(SNoDeleteBuiltInFormDef)},
+       fromU8(SNoDeleteBuiltInFormDef)},
       {"a column set on a general template", "MDDP",
-       append({{"pmd_Desc", u8("عمومي")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", general}}),
-       u8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")},
+       append({{"pmd_Desc", fromU8("عمومي")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", general}}),
+       fromU8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")},
       {"a column set moved to a general template", "MDDP",
        [this](TOrvaCDS& ds) {
          ds.First();
@@ -111,10 +111,10 @@ TEST_P(PrnDefRules, TheServerRefusesWhatTheTreeAndTheColumnSetsForbid) {
          set(ds, "pmd_TemplateNum", general);
          ds.Post();
        },
-       u8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")},
+       fromU8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")},
       {"a column set's maker id another row holds", "MDDP",
-       append({{"pmd_Desc", u8("تكراري")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", mine}, {"pmd_OrvaId", 30}}),
-       u8(SMDOrvaIdTaken)},
+       append({{"pmd_Desc", fromU8("تكراري")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", mine}, {"pmd_OrvaId", 30}}),
+       fromU8(SMDOrvaIdTaken)},
       {"a column set moved to a kind the user may not use", "MDDP",
        [](TOrvaCDS& ds) {
          ds.First();
@@ -122,13 +122,13 @@ TEST_P(PrnDefRules, TheServerRefusesWhatTheTreeAndTheColumnSetsForbid) {
          set(ds, "pmd_Kind", 50);
          ds.Post();
        },
-       u8(SAccessLevelError)},
+       fromU8(SAccessLevelError)},
       {"deleting a maker column set", "MDDP",
        [](TOrvaCDS& ds) {
          ds.First();
          ds.Delete();
        },
-       u8(SNoDeleteBuiltInFormDef)},
+       fromU8(SNoDeleteBuiltInFormDef)},
   };
   for (const Case& c : cases) {
     const QStringList r = apply(c.provider, c.change);
@@ -145,12 +145,13 @@ TEST_P(PrnDefRules, TheServerRefusesWhatTheTreeAndTheColumnSetsForbid) {
 // as far as the rules allow.
 TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
   // An insert may carry an unused maker id: the import of a shipped row.
-  EXPECT_TRUE(apply("ZpdDP", append({{"pt_Desc", u8("وارده")}, {"pt_Kind", Kind}, {"pt_ParentNum", general},
-                                     {"pt_OrvaId", 21}}))
-                  .isEmpty());
+  EXPECT_TRUE(
+      apply("ZpdDP",
+            append({{"pt_Desc", fromU8("وارده")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}, {"pt_OrvaId", 21}}))
+          .isEmpty());
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_OrvaId = 21")), 1);
 
-  const QString notAdmin = isHttp() ? u8(SAdminsOnly) : QString();
+  const QString notAdmin = isHttp() ? fromU8(SAdminsOnly) : QString();
   auto refusedAs = [&](const QStringList& r, const QString& text) {
     if (text.isEmpty()) return r.isEmpty();
     return r.size() == 1 && r[0].contains(text);
@@ -158,7 +159,7 @@ TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
   // The maker toggle taking the row's own number, which is another row's maker id.
   conn->execute(QStringLiteral("update _PrnTemplate set pt_OrvaId = ? where pt_Num = ?"), {DbValue(mine), DbValue(maker)});
   QStringList r = apply("ZpdDP", edit("pt_Num", mine, {{"pt_OrvaId", mine}}));
-  EXPECT_TRUE(refusedAs(r, isHttp() ? notAdmin : u8(STmplOrvaIdTaken))) << r.join('|').toStdString();
+  EXPECT_TRUE(refusedAs(r, isHttp() ? notAdmin : fromU8(STmplOrvaIdTaken))) << r.join('|').toStdString();
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Num = ? and pt_OrvaId is null"),
                    {DbValue(mine)}),
             1);
@@ -176,7 +177,7 @@ TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
                 {DbValue(Kind), DbValue(mine)});
   const int userSet = scalar(QStringLiteral("select max(pmd_Num) from _PrnMetaData"));
   r = apply("MDDP", edit("pmd_Num", userSet, {{"pmd_OrvaId", 30}}));
-  EXPECT_TRUE(refusedAs(r, isHttp() ? notAdmin : u8(SMDOrvaIdTaken))) << r.join('|').toStdString();
+  EXPECT_TRUE(refusedAs(r, isHttp() ? notAdmin : fromU8(SMDOrvaIdTaken))) << r.join('|').toStdString();
   r = apply("MDDP", edit("pmd_Num", set, {{"pmd_OrvaId", QVariant()}}));
   EXPECT_TRUE(refusedAs(r, notAdmin)) << r.join('|').toStdString();
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnMetaData where pmd_OrvaId = 30")), isHttp() ? 1 : 0);
@@ -187,7 +188,8 @@ TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
   r = apply("ZpdDP", edit("pt_Num", lone, {{"pt_Kind", 0}}));
   EXPECT_TRUE(refusedAs(r, notAdmin)) << r.join('|').toStdString();
   r = apply("ZpdDP", edit("pt_Num", used, {{"pt_Kind", 0}}));
-  EXPECT_TRUE(refusedAs(r, isHttp() ? notAdmin : u8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")))
+  EXPECT_TRUE(
+      refusedAs(r, isHttp() ? notAdmin : fromU8("نوع مجموعه ستون گزارش چاپي با نوع فرم گزارش چاپي مطابقت ندارد.")))
       << r.join('|').toStdString();
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Kind = 0 and pt_Num in (?, ?)"),
                    {DbValue(lone), DbValue(used)}),
@@ -197,15 +199,18 @@ TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
 // A new row sorts after its siblings, so that moving it swaps two orders.
 TEST_P(PrnDefRules, NewRowsComeAfterTheirSiblings) {
   for (const char* name : {"a", "b"})
-    ASSERT_TRUE(apply("ZpdDP", append({{"pt_Desc", u8(name)}, {"pt_Kind", Kind}, {"pt_ParentNum", mineChild}})).isEmpty());
-  ASSERT_TRUE(apply("ZpdDP", append({{"pt_Desc", u8("c")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}})).isEmpty());
-  ASSERT_TRUE(apply("ZpdDP", append({{"pt_Desc", u8("root")}, {"pt_Kind", 0}})).isEmpty());
-  ASSERT_TRUE(apply("MDDP", append({{"pmd_Desc", u8("s")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", mine}})).isEmpty());
+    ASSERT_TRUE(
+        apply("ZpdDP", append({{"pt_Desc", fromU8(name)}, {"pt_Kind", Kind}, {"pt_ParentNum", mineChild}})).isEmpty());
+  ASSERT_TRUE(
+      apply("ZpdDP", append({{"pt_Desc", fromU8("c")}, {"pt_Kind", Kind}, {"pt_ParentNum", general}})).isEmpty());
+  ASSERT_TRUE(apply("ZpdDP", append({{"pt_Desc", fromU8("root")}, {"pt_Kind", 0}})).isEmpty());
+  ASSERT_TRUE(
+      apply("MDDP", append({{"pmd_Desc", fromU8("s")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", mine}})).isEmpty());
   auto order = [&](const char* table, const char* name) {
     const bool md = QString::fromLatin1(table) == QLatin1String("_PrnMetaData");
     return scalar(QStringLiteral("select %1 from %2 where %3 = ?")
                       .arg(md ? "pmd_Order" : "pt_Order", table, md ? "pmd_Desc" : "pt_Desc"),
-                  {DbValue(u8(name))});
+                  {DbValue(fromU8(name))});
   };
   EXPECT_EQ(order("_PrnTemplate", "a"), 1);
   EXPECT_EQ(order("_PrnTemplate", "b"), 2);

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString fromU8(const char* s) { return QString::fromUtf8(s); }
 QByteArray utf16(const QString& s) { return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); }
 
 TWExpLine textLine(int width = 0, QString fill = {}) {
@@ -57,7 +57,7 @@ TWExpLine with(TWExpLine l, void (*set)(TWExpLine&)) {
 }  // namespace
 
 TEST(WExpTxtWriter, FilesAreWrittenByteForByte) {
-  const QString salam = u8("سلام");
+  const QString salam = fromU8("سلام");
   const QByteArray salam1256("\xD3\xE1\xC7\xE3");
   const std::vector<TxtCase> cases = {
       {"UTF-8 with its mark: text padded right, a number padded left, comma between",
@@ -82,7 +82,7 @@ TEST(WExpTxtWriter, FilesAreWrittenByteForByte) {
        tcpWindows1256,
        "\t",
        {textLine(3), numLine(4, "0")},
-       {{TWExpValue::text(salam), TWExpValue::text(u8("مبلغ ۱۲-"))}},
+       {{TWExpValue::text(salam), TWExpValue::text(fromU8("مبلغ ۱۲-"))}},
        salam1256.left(3) + "\t0012\r\n"},
       {"Margins and fill character around a value of its own length",
        tcpUTF8,
@@ -188,8 +188,8 @@ TEST(WExpTxtWriter, ANumberTooWideForItsColumnStopsTheRun) {
       ADD_FAILURE() << "no error in code page " << cp;
     } catch (const Exception& e) {
       EXPECT_TRUE(e.message().contains(QStringLiteral("1234567"))) << e.message().toStdString();
-      EXPECT_TRUE(e.message().contains(u8("ستون 2"))) << e.message().toStdString();
-      EXPECT_TRUE(e.message().contains(u8("رديف 2"))) << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(fromU8("ستون 2"))) << e.message().toStdString();
+      EXPECT_TRUE(e.message().contains(fromU8("رديف 2"))) << e.message().toStdString();
     }
     EXPECT_EQ(w.RowCount(), 1);
   }
@@ -210,7 +210,7 @@ TEST(WExpTxtWriter, AppendingKeepsTheFileAndWritesNoMark) {
 // Persian text, hamza forms included, comes back from each DOS page through
 // the program's own reader.
 TEST(WExpTxtWriter, PersianTextSurvivesTheDOSPages) {
-  const QString text = u8("مسئول رأی جزء پیش");
+  const QString text = fromU8("مسئول رأی جزء پیش");
   for (int cp : {tcpIranSystem, tcpPaniz, tcpSayeh}) {
     const QByteArray bytes = run(cp, {}, ttNoTotal, {textLine()}, {{TWExpValue::text(text)}});
     ASSERT_TRUE(bytes.endsWith("\r\n"));

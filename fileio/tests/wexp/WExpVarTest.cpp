@@ -8,18 +8,18 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 TWExpVar* add(TWExpVars& vars, const char* desc, int type, double num, bool counter, bool agg, double aggValue = 0,
               const char* str = "") {
   TWExpVar* v = vars.Add();
-  v->Desc = u8(desc);
+  v->Desc = utf8(desc);
   v->DataType = type;
   v->NumValue = num;
   v->IsCounter = counter;
   v->IsAgg = agg;
   v->AggValue = aggValue;
-  v->StrValue = u8(str);
+  v->StrValue = utf8(str);
   return v;
 }
 
@@ -49,7 +49,7 @@ TEST(WExpVars, PositionsCountAggregatesTwice) {
   QStringList names;
   ExpVarPickList(vars, values, names);
   EXPECT_EQ(values, QVariantList{-1});
-  EXPECT_EQ(names, QStringList{u8("فاقد متغير روش")});
+  EXPECT_EQ(names, QStringList{utf8("فاقد متغير روش")});
   EXPECT_FALSE(ExpVarValueAtPosition(vars, -1).isValid());
 
   add(vars, "a", evdNumeric, 1, false, false);
@@ -57,7 +57,7 @@ TEST(WExpVars, PositionsCountAggregatesTwice) {
   add(vars, "t", evdText, 0, false, false, 0, "txt");
   ExpVarPickList(vars, values, names);
   EXPECT_EQ(values, (QVariantList{0, 1, 2, 3}));
-  EXPECT_EQ(names, (QStringList{u8("a"), u8("s - جمع موارد قبلي"), u8("s - جاري"), u8("t")}));
+  EXPECT_EQ(names, (QStringList{utf8("a"), utf8("s - جمع موارد قبلي"), utf8("s - جاري"), utf8("t")}));
   const struct {
     int Position;
     int Index;
@@ -87,11 +87,11 @@ TEST(WExpVars, TheStoredTextReadsBack) {
   TWExpVarCompPtr back = ReadExpVarsText(text);
   ASSERT_EQ(back->ExpVars()->Count(), 2);
   const TWExpVar* v = back->ExpVars()->Items(0);
-  EXPECT_EQ(v->Desc, u8("شماره ارسال"));
+  EXPECT_EQ(v->Desc, utf8("شماره ارسال"));
   EXPECT_DOUBLE_EQ(v->NumValue, 12.125);
   EXPECT_DOUBLE_EQ(v->AggValue, 1500.5);
   EXPECT_TRUE(v->IsCounter && v->IsAgg);
-  EXPECT_EQ(back->ExpVars()->Items(1)->StrValue, u8("مرکزی"));
+  EXPECT_EQ(back->ExpVars()->Items(1)->StrValue, utf8("مرکزی"));
   EXPECT_EQ(back->ExpVars()->Items(1)->DataType, evdText);
 }
 

@@ -17,7 +17,7 @@ void ExpectSameTable(const TPacketTable& a, const TPacketTable& b) {
     }
 }
 
-TPacketColumn Col(const char* name, TFieldType t) {
+TPacketColumn PacketCol(const char* name, TFieldType t) {
   TPacketColumn c;
   c.Name = QLatin1String(name);
   c.DataType = t;
@@ -45,7 +45,7 @@ TEST(DataPacket, EveryTypeKeepsValuesNullsAndFieldProperties) {
                        TFieldType::ftVarBytes, TFieldType::ftAutoInc, TFieldType::ftBlob, TFieldType::ftMemo,
                        TFieldType::ftGraphic, TFieldType::ftFixedChar, TFieldType::ftWideString,
                        TFieldType::ftLargeint, TFieldType::ftFMTBcd, TFieldType::ftWideMemo}) {
-    TPacketColumn c = Col(FieldTypeName(t), t);
+    TPacketColumn c = PacketCol(FieldTypeName(t), t);
     c.DisplayLabel = QStringLiteral("برچسب ") + c.Name;
     c.Required = t == TFieldType::ftInteger;
     c.ReadOnly = t == TFieldType::ftAutoInc;
@@ -78,9 +78,9 @@ TEST(DataPacket, EveryTypeKeepsValuesNullsAndFieldProperties) {
 }
 
 TEST(DataPacket, NestedDetailsTravelPerMasterRow) {
-  TPacketColumn lines = Col("Lines", TFieldType::ftDataSet);
-  lines.Children = {Col("LineNo", TFieldType::ftInteger), Col("Text", TFieldType::ftWideString)};
-  TPacketTable t({Col("Id", TFieldType::ftInteger), lines});
+  TPacketColumn lines = PacketCol("Lines", TFieldType::ftDataSet);
+  lines.Children = {PacketCol("LineNo", TFieldType::ftInteger), PacketCol("Text", TFieldType::ftWideString)};
+  TPacketTable t({PacketCol("Id", TFieldType::ftInteger), lines});
   for (int m = 0; m < 3; ++m) {
     int r = t.AppendRow();
     t.SetInt(r, 0, m + 1);
@@ -120,10 +120,10 @@ TEST(DataPacket, ForeignOrDamagedBytesAreRefused) {
 }
 
 TEST(DataPacket, DeltaKeepsStatusOldNewChangedAndNestedRows) {
-  TPacketColumn lines = Col("Lines", TFieldType::ftDataSet);
-  lines.Children = {Col("LineNo", TFieldType::ftInteger), Col("Amount", TFieldType::ftBCD)};
+  TPacketColumn lines = PacketCol("Lines", TFieldType::ftDataSet);
+  lines.Children = {PacketCol("LineNo", TFieldType::ftInteger), PacketCol("Amount", TFieldType::ftBCD)};
   TDelta d;
-  d.Columns = {Col("Id", TFieldType::ftInteger), Col("Name", TFieldType::ftWideString), lines};
+  d.Columns = {PacketCol("Id", TFieldType::ftInteger), PacketCol("Name", TFieldType::ftWideString), lines};
   TDeltaRow m;
   m.RowId = 0;
   m.Status = TUpdateStatus::usModified;
@@ -235,7 +235,8 @@ TEST(DataPacket, ANullValueOfTheTypeAFieldHoldsIsNull) {
 }
 
 TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
-  TPacketTable t({Col("S", TFieldType::ftSmallint), Col("W", TFieldType::ftWord), Col("I", TFieldType::ftInteger)});
+  TPacketTable t({PacketCol("S", TFieldType::ftSmallint), PacketCol("W", TFieldType::ftWord),
+                  PacketCol("I", TFieldType::ftInteger)});
   t.AppendRow();
   EXPECT_THROW(t.SetValue(0, 0, 40000), ERangeError);
   EXPECT_THROW(t.SetValue(0, 1, -1), ERangeError);
@@ -245,8 +246,9 @@ TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
 }
 
 TEST(DataPacket, AnIntegerGoesOnlyIntoACellOfAColumnThatHoldsIntegers) {
-  TPacketTable t({Col("I", TFieldType::ftInteger), Col("F", TFieldType::ftFloat), Col("D", TFieldType::ftDateTime),
-                  Col("T", TFieldType::ftString), Col("B", TFieldType::ftBoolean), Col("C", TFieldType::ftCurrency)});
+  TPacketTable t({PacketCol("I", TFieldType::ftInteger), PacketCol("F", TFieldType::ftFloat),
+                  PacketCol("D", TFieldType::ftDateTime), PacketCol("T", TFieldType::ftString),
+                  PacketCol("B", TFieldType::ftBoolean), PacketCol("C", TFieldType::ftCurrency)});
   t.AppendRow();
   for (int col : {1, 2, 3})
     EXPECT_THROW(t.SetInt(0, col, 5), EConvertError) << col;

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString side(const QTextBlock& b) {
+QString blockSide(const QTextBlock& b) {
   const Qt::Alignment a = b.blockFormat().alignment();
   if (a & Qt::AlignHCenter)
     return "center";
@@ -31,7 +31,7 @@ QStringList describe(const QTextDocument& doc) {
     QString list = "-";
     if (QTextList* l = b.textList())
       list = QString("%1/%2/%3").arg(int(l->format().style())).arg(l->format().indent()).arg(l->itemNumber(b));
-    out << QString("P %1 %2 list %3").arg(b.textDirection() == Qt::RightToLeft ? "rtl" : "ltr", side(b), list);
+    out << QString("P %1 %2 list %3").arg(b.textDirection() == Qt::RightToLeft ? "rtl" : "ltr", blockSide(b), list);
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment frag = it.fragment();
       const QTextCharFormat f = frag.charFormat();

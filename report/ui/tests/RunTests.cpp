@@ -29,18 +29,13 @@
 
 namespace {
 
-QString tool(const char* name, const QStringList& args) { return cupsqueue::Tool(name, args); }
-int pdfPages(const QString& pdf) { return cupsqueue::PdfPages(pdf); }
-bool cupsReady() { return cupsqueue::Ready(); }
-QString waitForPdf(const QString& title) { return cupsqueue::WaitForPdf(title); }
-
 void waitUntil(const std::function<bool()>& done, int ms = 60000) {
   QElapsedTimer t;
   t.start();
   while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-const int kRows = 300, kGroups = 10;
+const int kRows = 300, kRunGroups = 10;
 
 // 300 Persian rows in ten groups: title, column header, group header and
 // footer with the group's sum, detail, summary with the grand total, and a
@@ -57,9 +52,9 @@ struct LedgerRig : ReportRig {
     ds->FieldDefs().Add(QStringLiteral("Dt"), TFieldType::ftWideString, 10);
     ds->FieldDefs().Add(QStringLiteral("Amount"), TFieldType::ftCurrency);
     ds->CreateDataSet();
-    groupSums.assign(kGroups, Currency());
+    groupSums.assign(kRunGroups, Currency());
     for (int i = 0; i < kRows; ++i) {
-      const int g = i / (kRows / kGroups);
+      const int g = i / (kRows / kRunGroups);
       const Currency amount(1000 + i * 7);
       ds->AppendRecord({QStringLiteral("گروه %1").arg(g + 1), QStringLiteral("مشتري شماره %1").arg(i + 1),
                         QStringLiteral("1402/%1/%2").arg(g % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
@@ -95,7 +90,7 @@ struct LedgerRig : ReportRig {
 };
 
 TEST(Run, ALedgerPrintsOnTheQueueAndPreviewsWithItsSumsAndPageCount) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   LedgerRig rig;
   rig.report->PrinterSettings()->PrinterIndex = int(PrinterNames().indexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER")));
   int afterPrint = 0;
@@ -109,9 +104,9 @@ TEST(Run, ALedgerPrintsOnTheQueueAndPreviewsWithItsSumsAndPageCount) {
     return out;
   }();
   const int printedPages = rig.log.back().Page;
-  const QString pdf = waitForPdf(rig.report->ReportTitle);
+  const QString pdf = cupsqueue::WaitForPdf(rig.report->ReportTitle);
   ASSERT_FALSE(pdf.isEmpty());
-  EXPECT_EQ(pdfPages(pdf), printedPages);
+  EXPECT_EQ(cupsqueue::PdfPages(pdf), printedPages);
   EXPECT_GT(printedPages, 5);
 
   // The preview records the same pages; they go to a PDF file whose text
@@ -141,7 +136,7 @@ TEST(Run, ALedgerPrintsOnTheQueueAndPreviewsWithItsSumsAndPageCount) {
   for (const PrintRecord& r : rig.log) previewTexts << r.Text;
   EXPECT_EQ(previewTexts, printedTexts);
   // pdftotext marks embedded runs with directional formatting characters.
-  const QString text = tool("pdftotext", {file, QStringLiteral("-")})
+  const QString text = cupsqueue::Tool("pdftotext", {file, QStringLiteral("-")})
                            .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
                            .normalized(QString::NormalizationForm_KC);
   auto has = [&](const QString& s) { return text.contains(s.normalized(QString::NormalizationForm_KC)); };
@@ -195,7 +190,7 @@ struct BackgroundRig : LedgerRig {
 };
 
 TEST(Run, ABackgroundRunReachesItsWaitFormOnlyByMessages) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   BackgroundRig rig;
   rig.report->PrintBackground();
   waitUntil([&] { return rig.received.gone && rig.report->Available(); });
@@ -206,11 +201,11 @@ TEST(Run, ABackgroundRunReachesItsWaitFormOnlyByMessages) {
   EXPECT_EQ(rig.count(8) + rig.count(9), 0);
   // Title, three texts per record, group headers and footers, summary, and
   // per page a column header and a page footer.
-  EXPECT_EQ(rig.log.size(), size_t(1 + 3 * kRows + 2 * kGroups + 1) + 2 * size_t(rig.log.back().Page));
+  EXPECT_EQ(rig.log.size(), size_t(1 + 3 * kRows + 2 * kRunGroups + 1) + 2 * size_t(rig.log.back().Page));
 }
 
 TEST(Run, CancelStopsABackgroundRunAtTheNextRecord) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   BackgroundRig rig;
   rig.received.onMessage = [&](unsigned m) {
     if (m == 6) rig.report->Cancel();
@@ -225,7 +220,7 @@ TEST(Run, CancelStopsABackgroundRunAtTheNextRecord) {
 }
 
 TEST(Run, AFailingBackgroundRunReportsThroughTheWaitFormUnlessItAborts) {
-  VIVUR_REQUIRE(cupsReady(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   for (const bool abort : {false, true}) {
     BackgroundRig rig;
     int n = 0;

@@ -60,7 +60,7 @@ const QString kRoot = QStringLiteral(
     "    end\n"
     "  end\n"
     "end\n");
-const QString kChild = QStringLiteral(
+const QString kReaderChild = QStringLiteral(
     "inherited PrnForm: TForm\n"
     "  inherited Report: TBandReport\n"
     "    inherited Title: TBRBand\n"
@@ -103,14 +103,24 @@ TEST(ReadTemplateText, AppliesTheChainFromTheRootDown) {
     QString desc, l1, l2;
     QList<int> asked;
   } cases[] = {
-      {"root then child", {{1, {kRoot, "root", 0}}, {2, {kChild, "child", 1}}}, 2, "child", "B", "C", {2, 1}},
-      {"root alone", {{1, {kRoot, "root", 0}}, {2, {kChild, "child", 1}}}, 1, "root", "A", "<missing>", {1}},
-      {"empty text still describes", {{1, {kRoot, "root", 0}}, {3, {QString(), "empty", 1}}}, 3, "empty", "A",
-       "<missing>", {3, 1}},
-      {"empty own description takes the parent's", {{1, {kRoot, "root", 0}}, {2, {kChild, QString(), 1}}}, 2, "root",
-       "B", "C", {2, 1}},
+      {"root then child", {{1, {kRoot, "root", 0}}, {2, {kReaderChild, "child", 1}}}, 2, "child", "B", "C", {2, 1}},
+      {"root alone", {{1, {kRoot, "root", 0}}, {2, {kReaderChild, "child", 1}}}, 1, "root", "A", "<missing>", {1}},
+      {"empty text still describes",
+       {{1, {kRoot, "root", 0}}, {3, {QString(), "empty", 1}}},
+       3,
+       "empty",
+       "A",
+       "<missing>",
+       {3, 1}},
+      {"empty own description takes the parent's",
+       {{1, {kRoot, "root", 0}}, {2, {kReaderChild, QString(), 1}}},
+       2,
+       "root",
+       "B",
+       "C",
+       {2, 1}},
       {"missing parent ends the chain", {{4, {kRoot, "orphan", 9}}}, 4, "orphan", "A", "<missing>", {4, 9}},
-      {"loop is read once each", {{1, {kRoot, "a", 2}}, {2, {kChild, "b", 1}}}, 2, "b", "B", "C", {2, 1}},
+      {"loop is read once each", {{1, {kRoot, "a", 2}}, {2, {kReaderChild, "b", 1}}}, 2, "b", "B", "C", {2, 1}},
       {"self parent", {{1, {kRoot, "a", 1}}}, 1, "a", "A", "<missing>", {1}},
       {"zero reads nothing", {{1, {kRoot, "a", 0}}}, 0, QString(), "<missing>", "<missing>", {}},
   };

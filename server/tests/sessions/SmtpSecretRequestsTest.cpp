@@ -29,7 +29,7 @@ class SmtpSecretTest : public ServerRequestsTest {
     ServerRequestsTest::TearDown();
     SetSmtpKeyPath(QString());
   }
-  static Reply smtp(const Client& c, TSmtpScope scope, std::optional<QString> password = std::nullopt) {
+  static srvtest::Reply smtp(const Client& c, TSmtpScope scope, std::optional<QString> password = std::nullopt) {
     std::vector<std::pair<const char*, QVariant>> attrs{{SmtpScopeAttr, int(scope)}};
     if (password) {
       attrs.push_back({SmtpSetAttr, 1});
@@ -71,7 +71,7 @@ TEST_P(SmtpSecretTest, StoredSealedAndAnsweredOnlyAsSetOrNot) {
       const int row = scope == TSmtpScope::System ? 0 : c.UserNum;
       const bool before = number(QStringLiteral("select count(*) from _SmtpSecrets where ss_UserNum = ?"), {DbValue(row)}) > 0;
       EXPECT_EQ(smtp(c, scope).Int(SmtpHasPasswordAttr), before ? 1 : 0);
-      const Reply set = smtp(c, scope, kSecret + QString::number(row));
+      const srvtest::Reply set = smtp(c, scope, kSecret + QString::number(row));
       ASSERT_EQ(set.ErrNo, 0) << set.ErrStr.toStdString();
       EXPECT_EQ(set.Int(SmtpHasPasswordAttr), 1);
       EXPECT_EQ(smtp(c, scope).Int(SmtpHasPasswordAttr), 1);
@@ -87,7 +87,7 @@ TEST_P(SmtpSecretTest, StoredSealedAndAnsweredOnlyAsSetOrNot) {
   EXPECT_EQ(storedPassword(0), kSecret + QStringLiteral("0"));
   EXPECT_EQ(storedPassword(clerkNum), kSecret + QString::number(clerkNum));
   // An empty password clears it.
-  const Reply cleared = smtp(clients[1], TSmtpScope::User, QString());
+  const srvtest::Reply cleared = smtp(clients[1], TSmtpScope::User, QString());
   EXPECT_EQ(cleared.Int(SmtpHasPasswordAttr), 0);
   EXPECT_TRUE(storedPassword(clerkNum).isEmpty());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _SmtpSecrets")), 2);  // the system's and mine
@@ -120,7 +120,7 @@ TEST_P(SmtpSecretTest, NeedsTheFacilityOfItsScope) {
   for (const auto& k : cases) {
     withdraw(k.facility);
     for (std::optional<QString> pw : {std::optional<QString>(), std::optional<QString>(kSecret)}) {
-      const Reply r = smtp(clerk, k.scope, pw);
+      const srvtest::Reply r = smtp(clerk, k.scope, pw);
       EXPECT_EQ(r.ErrNo, 1) << k.facility;
       EXPECT_EQ(r.ErrStr, QString::fromUtf8(SAccessLevelError));
     }
@@ -156,7 +156,8 @@ TEST_P(SmtpSecretTest, SettingsRequestsDropAPasswordInTheText) {
     EXPECT_EQ(request(c, 11).Attr("USetts"), clean);
     // A description nobody can read is refused; the stored text stays.
     for (auto [reqNo, attr] : {std::pair{22, "Setts"}, {23, "USetts"}}) {
-      const Reply bad = request(c, reqNo, {{attr, EscapeXMLText(head + QStringLiteral("SMTPPassword = 'leak'"))}});
+      const srvtest::Reply bad =
+          request(c, reqNo, {{attr, EscapeXMLText(head + QStringLiteral("SMTPPassword = 'leak'"))}});
       EXPECT_EQ(bad.ErrNo, 1);
       EXPECT_EQ(bad.ErrStr, QString::fromUtf8(SSettingsTextUnreadable));
     }

@@ -60,7 +60,8 @@ class VivURUserCopierTest : public ServerRequestsTest {
             rows(QStringLiteral("select uwtrk_WTransKindKey, uwtrk_Deny from _UserWTransKind where uwtrk_UserNum = ? "
                                 "order by uwtrk_WTransKindKey"))};
   }
-  Reply copy(const Client& c, int from, int to, int stocks, int ics, int depts, int wtrks, bool defIC, bool defServicer) {
+  srvtest::Reply copy(const Client& c, int from, int to, int stocks, int ics, int depts, int wtrks, bool defIC,
+                      bool defServicer) {
     return request(c, 280, {{"SrcNum", from}, {"DstNum", to}, {"Stocks", stocks}, {"ICs", ics}, {"Depts", depts},
                             {"WTRKs", wtrks}, {"DefIC", defIC ? 1 : 0}, {"DefServicer", defServicer ? 1 : 0}});
   }
@@ -83,7 +84,7 @@ TEST_P(VivURUserCopierTest, ModesAndDefaultMarks) {
   const QStringList original = lists(dst);
   for (const Client& c : clients) {
     for (const Case& k : cases) {
-      const Reply r = copy(c, src, dst, k.stocks, k.ics, k.depts, k.wtrks, k.defIC, k.defServicer);
+      const srvtest::Reply r = copy(c, src, dst, k.stocks, k.ics, k.depts, k.wtrks, k.defIC, k.defServicer);
       ASSERT_EQ(r.ErrNo, 0) << k.what << r.ErrStr.toStdString();
       EXPECT_EQ(lists(dst), k.target) << c.Name << ": " << k.what;
       // Back to the start for the next case.
@@ -112,7 +113,7 @@ TEST_P(VivURUserCopierTest, AFailedCopyChangesNothing) {
   deptsGone = true;
   const QStringList before = lists(dst);
   for (const Client& c : clients) {
-    const Reply r = copy(c, src, dst, 1, 1, 1, 1, true, true);
+    const srvtest::Reply r = copy(c, src, dst, 1, 1, 1, 1, true, true);
     EXPECT_EQ(r.ErrNo, 1) << c.Name;
     EXPECT_FALSE(r.ErrStr.isEmpty());
     EXPECT_EQ(lists(dst), before) << c.Name;
@@ -122,7 +123,7 @@ TEST_P(VivURUserCopierTest, AFailedCopyChangesNothing) {
 TEST_P(VivURUserCopierTest, NeedsTheUsersFacility) {
   withdraw(7);
   const QStringList before = lists(dst);
-  const Reply r = copy(clients[1], src, dst, 1, 1, 1, 1, true, true);
+  const srvtest::Reply r = copy(clients[1], src, dst, 1, 1, 1, 1, true, true);
   EXPECT_EQ(r.ErrStr, QString::fromUtf8(SAccessLevelError));
   EXPECT_EQ(lists(dst), before);
 }

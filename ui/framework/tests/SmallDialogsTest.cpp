@@ -13,7 +13,7 @@
 
 namespace {
 
-QString shotPath(const QString& name) {
+QString dialogShotPath(const QString& name) {
   const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
   QDir().mkpath(dir);
   return dir + QLatin1Char('/') + name + QStringLiteral(".png");
@@ -80,7 +80,7 @@ TEST(SimpleSelDlg, DoubleClickChoosesAndFitsTheWidestText) {
   ModalSteps steps;
   steps.Then([&](TCustomForm*) {
     g.dlg->lb_Select->SetItemIndex(1);
-    SaveScreenshot(g.dlg, shotPath(QStringLiteral("SimpleSelDlg")));
+    SaveScreenshot(g.dlg, dialogShotPath(QStringLiteral("SimpleSelDlg")));
     g.dlg->lb_SelectDblClick(g.dlg->lb_Select);
   });
   ASSERT_EQ(g.dlg->ShowModal(), mrOk);
@@ -118,7 +118,7 @@ TEST(ReplaceDlg, OpensWithTheGivenOptionsAndMarkedRowScope) {
       EXPECT_FALSE(d->cb_Confirm->Checked());
       EXPECT_EQ(d->edt_Srch->GetText(), QStringLiteral("الف"));
       if (c.marked)
-        SaveScreenshot(d, shotPath(QStringLiteral("ReplaceDlg")));
+        SaveScreenshot(d, dialogShotPath(QStringLiteral("ReplaceDlg")));
       d->SetModalResult(mrCancel);
     });
     const TReplaceOptions before = o;

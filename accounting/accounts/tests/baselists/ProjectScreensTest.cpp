@@ -16,7 +16,7 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ProjectScreens : public AccountsTest {
  protected:
@@ -54,7 +54,7 @@ TEST_P(ProjectScreens, NewProjectsAreMadeUnderAGroupWithTheNextNumber) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_THROW(ds.Append(), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{q(SNoProjectAtRoot)});
+    EXPECT_EQ(steps.Messages, QStringList{fa(SNoProjectAtRoot)});
   }
   EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
 
@@ -95,7 +95,7 @@ TEST_P(ProjectScreens, TheTreesEditAndDeleteLeaveGroupsToTheDetailTree) {
     ModalSteps steps;
     steps.Answer(mrOk);
     (screen->TreeFrame->*c.button)->Click();
-    EXPECT_EQ(steps.Messages, QStringList{q(c.message)});
+    EXPECT_EQ(steps.Messages, QStringList{fa(c.message)});
     EXPECT_EQ(screen->Group.Key, -1) << "the list stays at the root";
   }
   // The root: nothing at all.
@@ -112,7 +112,7 @@ TEST_P(ProjectScreens, TheTreesEditAndDeleteLeaveGroupsToTheDetailTree) {
   ModalSteps yes;
   yes.Answer(mrYes);
   screen->DynCDS->Delete();
-  EXPECT_EQ(yes.Messages, QStringList{q(SProjectDeleteConfirm)});
+  EXPECT_EQ(yes.Messages, QStringList{fa(SProjectDeleteConfirm)});
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Key = ?"), {DbValue(bridge)}), 0);
 }
 
@@ -140,7 +140,7 @@ TEST_P(ProjectScreens, AProjectWithoutSupplementaryInformation) {
     single->OpenData();
     ADD_FAILURE() << "opened";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), q(SProjectNoAddedInf));
+    EXPECT_EQ(e.message(), fa(SProjectNoAddedInf));
   }
   single->Free();
 }

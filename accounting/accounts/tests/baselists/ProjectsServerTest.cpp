@@ -16,7 +16,7 @@
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 class ProjectsServer : public AccountsTest {
  protected:
@@ -230,7 +230,7 @@ TEST_P(ProjectsServer, TheServerDecidesProjectAndListRights) {
        "select count(*) from _Depts where dpt_Name = 'd1'"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.change(c.deny), QStringList{q(SAccessLevelError)}) << c.what;
+    EXPECT_EQ(c.change(c.deny), QStringList{utf8(SAccessLevelError)}) << c.what;
     EXPECT_EQ(number(QString::fromLatin1(c.count)), 0) << c.what;
     setSWLevel(3);
     withoutFacilities({});

@@ -29,7 +29,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class TagsScreens : public AccountsTest {
  protected:
@@ -59,11 +59,11 @@ class TagsScreens : public AccountsTest {
     t->LoadTag(d->WorkingTags()->GetTag(4), 4, false, app->TagsDef());
     t->cb_Enabled->SetChecked(true);
     t->UpdateControls();
-    t->edt_Desc->SetText(u("رنگ"));
+    t->edt_Desc->SetText(fa("رنگ"));
     t->cb_IncludeNum->SetChecked(true);
     t->cb_PickListHasNumName->SetChecked(true);
-    t->AddEntry("1", u("سفيد"));
-    t->AddEntry("12", u("سياه"));
+    t->AddEntry("1", fa("سفيد"));
+    t->AddEntry("12", fa("سياه"));
     ASSERT_EQ(t->CheckText(), QString());
     t->StoreTag(d->WorkingTags()->GetTag(4));
   }
@@ -78,7 +78,7 @@ TEST_P(TagsScreens, TheTagDialogChecksAnEnabledTagOnly) {
   auto t = tagDlg();
   TATTagsDef* defs = app->TagsDef();
   t->LoadTag(defs->AccTags()->GetTag(2), 2, false, defs);
-  EXPECT_EQ(t->Lbl_Tag->GetText(), u("برچسب حساب شماره 2"));
+  EXPECT_EQ(t->Lbl_Tag->GetText(), fa("برچسب حساب شماره 2"));
   EXPECT_FALSE(t->cb_ParallelTagNum->Visible());
   EXPECT_FALSE(t->edt_Desc->Enabled()) << "a disabled tag offers nothing but its switch";
   EXPECT_EQ(t->CheckText(), QString()) << "a disabled tag with no name and no display passes";
@@ -100,10 +100,10 @@ TEST_P(TagsScreens, TheTagDialogChecksAnEnabledTagOnly) {
       {"x", true, false, ""},
   };
   for (const Step& s : steps) {
-    t->edt_Desc->SetText(u(s.desc));
+    t->edt_Desc->SetText(fa(s.desc));
     t->cb_IncludeNum->SetChecked(s.num);
     t->cb_IncludePickList->SetChecked(s.pickList);
-    EXPECT_EQ(t->CheckText(), u(s.error)) << s.desc << s.num << s.pickList;
+    EXPECT_EQ(t->CheckText(), fa(s.error)) << s.desc << s.num << s.pickList;
   }
 }
 
@@ -122,7 +122,7 @@ TEST_P(TagsScreens, EntriesKeepUniqueNumbersAndTheirOrder) {
     t->AddEntry("3", "again");
     ADD_FAILURE() << "a repeated number was taken";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message, u(SDuplicateTagEntry));
+    EXPECT_EQ(e.Message, fa(SDuplicateTagEntry));
   }
   EXPECT_THROW(t->SetEntry(2, "3", "a"), Exception);
   EXPECT_EQ(t->EntryCount(), 2);
@@ -161,7 +161,7 @@ TEST_P(TagsScreens, AnAccountTagDefinedByALineTagIsReadOnly) {
   t->LoadTag(defs->AccTags()->GetTag(7), 7, false, defs);
   EXPECT_TRUE(t->ReadOnly());
   EXPECT_EQ(t->lbl_Parallel->GetText(),
-            u("اين برچسب متناظر با برچسب رخداد \"nine\" تعريف شده و به صورت مستقل قابل ويرايش نيست."));
+            fa("اين برچسب متناظر با برچسب رخداد \"nine\" تعريف شده و به صورت مستقل قابل ويرايش نيست."));
   EXPECT_FALSE(t->btn_OK->Enabled());
   EXPECT_FALSE(t->cb_Enabled->Enabled());
   EXPECT_FALSE(t->edt_Desc->Enabled());
@@ -169,25 +169,25 @@ TEST_P(TagsScreens, AnAccountTagDefinedByALineTagIsReadOnly) {
 
 TEST_P(TagsScreens, TheDefinitionsDialogSavesBeforeItCloses) {
   auto d = defsDlg(0);
-  EXPECT_EQ(d->TagsFrame->lbl_Local->GetText(), u("برچسبهاي حساب"));
+  EXPECT_EQ(d->TagsFrame->lbl_Local->GetText(), fa("برچسبهاي حساب"));
   EXPECT_EQ(d->TagsFrame->LocalCDS()->RecordCount(), 30);
   defineColour(d.p);
   d->TagsFrame->LoadCollection(d->WorkingTags());
   d->TagsFrame->LocalCDS()->SetRecNo(4);
-  EXPECT_EQ(d->TagsFrame->LocalCDS()->FieldByName("Enabled")->AsString(), u("بله"));
+  EXPECT_EQ(d->TagsFrame->LocalCDS()->FieldByName("Enabled")->AsString(), fa("بله"));
   EXPECT_FALSE(app->TagsDef()->AccTags()->GetTag(4)->Enabled) << "nothing reaches the application before OK";
   {
     ModalSteps steps;
     steps.Answer(mrYes);
     EXPECT_TRUE(closeWithOk(d.p));
-    EXPECT_EQ(steps.Messages, QStringList{u(SConfirmStoreTags)});
+    EXPECT_EQ(steps.Messages, QStringList{fa(SConfirmStoreTags)});
   }
   EXPECT_TRUE(app->TagsDef()->AccTags()->GetTag(4)->Enabled);
   EXPECT_TRUE(storedText().contains("PickListHasNumName = True"));
   // A new login reads them from the stored instance.
   TTestAccApp* other = second();
   other->ReloadTagsDef();
-  EXPECT_EQ(other->TagsDef()->AccTags()->GetTag(4)->ValueToText(12), u("12 - سياه"));
+  EXPECT_EQ(other->TagsDef()->AccTags()->GetTag(4)->ValueToText(12), fa("12 - سياه"));
 }
 
 // A save the server refuses (the user lacks facility 1240) keeps the
@@ -267,7 +267,7 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
     accs->TagsFrame->LoadFromFile(file);
     ADD_FAILURE() << "the account-tag frame took line tags";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message, u("فايل XML حاوي تعريف برچسبهاي حساب نيست."));
+    EXPECT_EQ(e.Message, fa("فايل XML حاوي تعريف برچسبهاي حساب نيست."));
   }
   auto again = defsDlg(1);
   {
@@ -310,7 +310,7 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
     });
     poll.start();
     (again->TagsFrame->*click)(nullptr);
-    EXPECT_EQ(shown, (QStringList{QString::fromUtf8(SXMLDescPrefix) + u("تعريف برچسبهاي رخداد"), QString()}));
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8(SXMLDescPrefix) + fa("تعريف برچسبهاي رخداد"), QString()}));
   }
 }
 
@@ -318,12 +318,12 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
 void defineAccTags(TATTagsDef* defs) {
   TATTag* colour = defs->AccTags()->GetTag(1);
   colour->Enabled = true;
-  colour->Desc = u("رنگ");
+  colour->Desc = fa("رنگ");
   colour->ValueList()->SetStrings({"1", "12"});
-  colour->PickList()->SetStrings({u("سفيد"), u("سياه")});
+  colour->PickList()->SetStrings({fa("سفيد"), fa("سياه")});
   TATTag* size = defs->AccTags()->GetTag(2);
   size->Enabled = true;
-  size->Desc = u("اندازه");
+  size->Desc = fa("اندازه");
   size->IncludeNum = true;
   size->IncludePickList = false;
   defs->AccTags()->GetTag(3)->Enabled = true;
@@ -336,7 +336,7 @@ TEST_P(TagsScreens, OneTagsConditionOrAssignmentAsAnEncodedValue) {
   f->Setup(TTagCondMode::Condition, false, 1);
   ASSERT_TRUE(f->IsPickList());
   EXPECT_EQ(f->cb_PL->Items()->ToStringList(),
-            (QStringList{u("شرط تعيين نشده است"), u("وجود نداشته (خالي) باشد"), u("سفيد"), u("سياه")}));
+            (QStringList{fa("شرط تعيين نشده است"), fa("وجود نداشته (خالي) باشد"), fa("سفيد"), fa("سياه")}));
   f->SetValue(12);
   EXPECT_EQ(f->GetValue(), 12);
   f->SetValue(5);
@@ -346,9 +346,9 @@ TEST_P(TagsScreens, OneTagsConditionOrAssignmentAsAnEncodedValue) {
 
   f->Setup(TTagCondMode::Assignment, false, 2);
   ASSERT_FALSE(f->IsPickList());
-  EXPECT_EQ(f->lbl_Num->GetText(), u("اندازه"));
+  EXPECT_EQ(f->lbl_Num->GetText(), fa("اندازه"));
   EXPECT_EQ(f->cb_Num->Items()->ToStringList(),
-            (QStringList{u("بدون تغيير بماند"), u("پاک (خالي) شود"), u("درج مقدار مقابل")}));
+            (QStringList{fa("بدون تغيير بماند"), fa("پاک (خالي) شود"), fa("درج مقدار مقابل")}));
   EXPECT_FALSE(f->edt_Num->Enabled());
   f->SetValue(7);
   EXPECT_TRUE(f->edt_Num->Enabled());
@@ -371,7 +371,7 @@ TEST_P(TagsScreens, OneTagsConditionOrAssignmentAsAnEncodedValue) {
       f->CheckMandatory();
       ADD_FAILURE() << c.value;
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message, u("اندازه، اجباري است."));
+      EXPECT_EQ(e.Message, fa("اندازه، اجباري است."));
     }
   }
   f->cb_Num->SetItemIndex(2);
@@ -391,13 +391,13 @@ TEST_P(TagsScreens, AColumnsTagConditionsStackEveryEnabledTag) {
   }
   defineAccTags(app->TagsDef());
   app->TagsDef()->TransTags()->GetTag(4)->Enabled = true;
-  app->TagsDef()->TransTags()->GetTag(4)->Desc = u("پروژه");
+  app->TagsDef()->TransTags()->GetTag(4)->Desc = fa("پروژه");
   app->TagsDef()->TransTags()->GetTag(4)->IncludeNum = true;
   app->TagsDef()->TransTags()->GetTag(4)->IncludePickList = false;
   Owned<TTagsColCondFrame> f{Create<TTagsColCondFrame>(nullptr)};
   EXPECT_FALSE(f->pnl_NoTags->Visible());
-  EXPECT_EQ(f->TitleFrameTrans->Caption(), u("شرايط برچسبهاي رخداد"));
-  EXPECT_EQ(f->TitleFrameAcc->Caption(), u("شرايط برچسبهاي حساب"));
+  EXPECT_EQ(f->TitleFrameTrans->Caption(), fa("شرايط برچسبهاي رخداد"));
+  EXPECT_EQ(f->TitleFrameAcc->Caption(), fa("شرايط برچسبهاي حساب"));
   ASSERT_NE(f->TransTagFrames[3], nullptr);
   EXPECT_EQ(f->TransTagFrames[3]->Name(), "TransTagFrame4");
   EXPECT_EQ(f->TransTagFrames[0], nullptr);
@@ -408,7 +408,7 @@ TEST_P(TagsScreens, AColumnsTagConditionsStackEveryEnabledTag) {
                                         f->AccTagFrames[1], f->AccTagFrames[2]};
   for (size_t i = 1; i < order.size(); ++i)
     EXPECT_LT(order[i - 1]->Top(), order[i]->Top()) << i;
-  EXPECT_EQ(f->TransTagFrames[3]->cb_Num->Items()->Strings(0), u("شرط تعيين نشده است"));
+  EXPECT_EQ(f->TransTagFrames[3]->cb_Num->Items()->Strings(0), fa("شرط تعيين نشده است"));
 
   int trans[15] = {}, acc[30] = {};
   trans[3] = 9;
@@ -463,12 +463,12 @@ TEST_P(TagsScreens, APatternShowsItsTagsAndConfirmsTheChanges) {
     bool can = true;
     d->FormCloseQuery(d.p, can);
     EXPECT_FALSE(can);
-    EXPECT_EQ(steps.Messages, QStringList{u("اندازه، اجباري است.")});
+    EXPECT_EQ(steps.Messages, QStringList{fa("اندازه، اجباري است.")});
   }
   d->TagsFrame->TagFrames[1]->SetValue(9);
   EXPECT_EQ(d->ConfirmText(),
-            u("تغييرات زير در حسابهاي انتخاب شده داده خواهند شد:\r\rالگوي عمليات حساب: 7 - p\rرنگ: سياه\rاندازه: 9\r\r"
-              "توجه: مقادير قبلي مندرج در حساب(ها) با مقادير فوق جايگزين خواهند شد.\r\rآيا تاييد ميکنيد؟"));
+            fa("تغييرات زير در حسابهاي انتخاب شده داده خواهند شد:\r\rالگوي عمليات حساب: 7 - p\rرنگ: سياه\rاندازه: 9\r\r"
+               "توجه: مقادير قبلي مندرج در حساب(ها) با مقادير فوق جايگزين خواهند شد.\r\rآيا تاييد ميکنيد؟"));
   {
     ModalSteps steps;
     steps.Answer(mrNo);
@@ -482,7 +482,7 @@ TEST_P(TagsScreens, APatternShowsItsTagsAndConfirmsTheChanges) {
   EXPECT_EQ(got[2], 0) << "a hidden tag gives 0";
 
   d->LoadPattern(3, pat + 100, values);
-  EXPECT_EQ(d->lbl_Pat->GetText(), u("يافت نشد!"));
+  EXPECT_EQ(d->lbl_Pat->GetText(), fa("يافت نشد!"));
   EXPECT_TRUE(d->TagsFrame->pnl_NoTags->Visible());
   EXPECT_EQ(d->TagsFrame->Values(), TAccTagValues{});
 }
@@ -500,7 +500,7 @@ TEST_P(TagsScreens, AReportShowsItsReadingWait) {
   const int before = Screen::Cursor();
   TWaitForm* w = ShowReadingWait(frame.p);
   EXPECT_EQ(w->Owner(), frame.p);
-  EXPECT_EQ(w->lbl_Mes1->GetText(), u(SServerReading));
+  EXPECT_EQ(w->lbl_Mes1->GetText(), fa(SServerReading));
   EXPECT_FALSE(w->lbl_Progress1->Enabled());
   EXPECT_FALSE(w->btn_Stop->Enabled());
   EXPECT_EQ(Screen::Cursor(), int(crHourGlass));

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class AccTreeCmds : public AccountsTest {};
 
@@ -65,13 +65,13 @@ TEST_P(AccTreeCmds, OperationalDetailsToAccounts) {
     int det, acc;
     QString error;
   } cases[] = {
-      {"no operational detail", empty, partial, u(SDetToAccNoDets)},
-      {"too many digits", wide, partial, Format(u(SDetToAccDigits), {3, 1000})},
+      {"no operational detail", empty, partial, fa(SDetToAccNoDets)},
+      {"too many digits", wide, partial, Format(fa(SDetToAccDigits), {3, 1000})},
       {"a group account holds a number", three, withInner,
-       Format(u(SDetToAccInnerAcc),
+       Format(fa(SDetToAccInnerAcc),
               {text(QStringLiteral("select acc_Code from _Accs where acc_ParentKey = ?"), {DbValue(withInner)}),
                QStringLiteral("a2")})},
-      {"every detail has its account", three, complete, u(SDetToAccAllExist)},
+      {"every detail has its account", three, complete, fa(SDetToAccAllExist)},
   };
   for (const Case& c : cases) {
     try {
@@ -86,8 +86,8 @@ TEST_P(AccTreeCmds, OperationalDetailsToAccounts) {
   EXPECT_EQ(counts.Existing, 1);
   EXPECT_TRUE(DetToAccConfirmText(QStringLiteral("1003"), QStringLiteral("dg"), QStringLiteral("103"),
                                   QStringLiteral("g"), counts)
-                  .endsWith(u("تعداد تفصيليهاي عملياتي: 3\rتعداد حسابهاي متناظر (موجود از قبل): 1\rتعداد حسابهاي "
-                              "متناظر (جديد): 2\r\rآيا ادامه عمليات را تاييد ميكنيد؟")));
+                  .endsWith(fa("تعداد تفصيليهاي عملياتي: 3\rتعداد حسابهاي متناظر (موجود از قبل): 1\rتعداد حسابهاي "
+                               "متناظر (جديد): 2\r\rآيا ادامه عمليات را تاييد ميكنيد؟")));
 }
 
 VIVUR_ACC_ROADS(AccTreeCmds);

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 class TreeCmdDlgs : public AccountsTest {};
 
@@ -28,8 +28,8 @@ TEST_P(TreeCmdDlgs, DropOptionsFollowTheOperationAndAreRememberedPerTree) {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
       auto* d = as<TTreeDropDlg>(f);
-      EXPECT_EQ(d->rg_OpKind->Items()->Strings(0), u("جابجا كردن 3 حساب به اين گروه"));
-      EXPECT_EQ(d->rg_OpKind->Items()->Strings(1), u("كپي 3 حساب در اين گروه"));
+      EXPECT_EQ(d->rg_OpKind->Items()->Strings(0), utf8("جابجا كردن 3 حساب به اين گروه"));
+      EXPECT_EQ(d->rg_OpKind->Items()->Strings(1), utf8("كپي 3 حساب در اين گروه"));
       d->rg_OpKind->SetItemIndex(1);
       EXPECT_TRUE(d->cb_CopyChildren->Enabled());
       d->rg_OpKind->SetItemIndex(0);
@@ -63,7 +63,7 @@ TEST_P(TreeCmdDlgs, DropOptionsFollowTheOperationAndAreRememberedPerTree) {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
       auto* d = as<TTreeDropDlg>(f);
-      EXPECT_EQ(d->rg_OpKind->Items()->Strings(0), u("جابجا كردن 2 تفصيلي به اين گروه"));
+      EXPECT_EQ(d->rg_OpKind->Items()->Strings(0), utf8("جابجا كردن 2 تفصيلي به اين گروه"));
       EXPECT_FALSE(d->cb_CopyDetRel->Visible());
       d->rg_OpKind->SetItemIndex(0);
       f->SetModalResult(mrOk);
@@ -87,7 +87,7 @@ TEST_P(TreeCmdDlgs, CopyOfInformationNeedsAPart) {
     steps
         .Then([](TCustomForm* f) {
           auto* d = as<TTreeCopyInfDlg>(f);
-          EXPECT_TRUE(d->lbl_Msg->GetText().contains(u("كد تفصيلي: 1001")));
+          EXPECT_TRUE(d->lbl_Msg->GetText().contains(utf8("كد تفصيلي: 1001")));
           for (TCheckBox* c : {d->cb_Unit, d->cb_Curr, d->cb_CtrlInf, d->cb_OtherInf})
             c->SetChecked(false);
           f->SetModalResult(mrOk);
@@ -98,7 +98,7 @@ TEST_P(TreeCmdDlgs, CopyOfInformationNeedsAPart) {
           f->SetModalResult(mrOk);
         });
     ASSERT_TRUE(AskDetCopyInfOptions(QStringLiteral("1001"), QStringLiteral("x"), got));
-    EXPECT_EQ(steps.Messages, QStringList{u(SDetCopyInfNone)});
+    EXPECT_EQ(steps.Messages, QStringList{utf8(SDetCopyInfNone)});
   }
   EXPECT_TRUE(got.Curr);
   EXPECT_FALSE(got.Unit || got.CtrlInf || got.OtherInf || got.DetRel);
@@ -118,7 +118,7 @@ TEST_P(TreeCmdDlgs, DepartmentFreeOrTheChosenDepartment) {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
       auto* d = as<TDeptInfDlg>(f);
-      EXPECT_TRUE(d->lbl_Msg->GetText().contains(u("كد حساب: 101")));
+      EXPECT_TRUE(d->lbl_Msg->GetText().contains(utf8("كد حساب: 101")));
       EXPECT_EQ(d->cb_Dept->GetText(), QStringLiteral("two"));
       EXPECT_TRUE(d->cb_Dept->Enabled());
       d->cb_DeptFree->SetChecked(true);

@@ -18,7 +18,7 @@ void accountingOnly(TArtParams& p, int states) {
   }
 }
 
-struct TextCase {
+struct ParamsTextCase {
   const char* name;
   std::function<void(TArtParams&)> setup;
   std::function<void(TArtParams&, QString&)> build;
@@ -75,7 +75,7 @@ TEST_P(ArtParamsTest, DefaultsComeFromTheSettingsAndRights) {
 }
 
 TEST_P(ArtParamsTest, WhereTextsAsWritten) {
-  const std::vector<TextCase> cases = {
+  const std::vector<ParamsTextCase> cases = {
       {"no active slot selects nothing", [](TArtParams& p) { accountingOnly(p, 0); },
        [](TArtParams& p, QString& w) { p.AddSWWhere(w, true, true); }, "(art_Num < 0)"},
       {"accounting states 1 2 3", [](TArtParams& p) { accountingOnly(p, 14); },
@@ -171,7 +171,7 @@ TEST_P(ArtParamsTest, WhereTextsAsWritten) {
        "(art_State <> 0))) AND ((tr_ParentKey is null) and (tr_OwnerSW is not null)) AND ((art_Kind <> 1) or "
        "(art_Date <= '2024-03-19 00:00:00.000'))"},
   };
-  for (const TextCase& c : cases) {
+  for (const ParamsTextCase& c : cases) {
     auto p = params();
     c.setup(*p);
     QString where;

@@ -8,6 +8,7 @@
 #include "accounting/balances/ui/TBLDef.h"
 #include "accounting/balances/ui/TBLDefDlgs.h"
 #include "controls/ZfdBaseEdit.h"
+#include "mlbal/MLBalRefusal.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -19,16 +20,9 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
-QString refusal(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return QString();
-}
+using mlbaltest::refusal;
 
 struct Holder {
   TComponent* owner = Create<TComponent>(nullptr);
@@ -49,7 +43,7 @@ void choose(TTBLCnvPackFrame* f, int row, int item) {
     f->cb_DetsAppChange(f->cb_App[size_t(row)]);
 }
 
-QString levelRefusal(const char* row) { return Format(u(STBLLevelRange), {u(row)}); }
+QString levelRefusal(const char* row) { return Format(fa(STBLLevelRange), {fa(row)}); }
 
 }  // namespace
 
@@ -59,7 +53,7 @@ TEST(TBLCnvPackFrame, ShowsTheDefaultsAndEnablesALevelOnlyForAChosenLevel) {
   EXPECT_EQ(f->cb_App[0]->ItemIndex(), 0);
   EXPECT_EQ(f->cb_App[1]->ItemIndex(), 0);
   for (int row = 2; row < 6; ++row)
-    EXPECT_EQ(f->cb_App[size_t(row)]->Items()->Strings(f->cb_App[size_t(row)]->ItemIndex()), u("انجام نشود"));
+    EXPECT_EQ(f->cb_App[size_t(row)]->Items()->Strings(f->cb_App[size_t(row)]->ItemIndex()), fa("انجام نشود"));
   EXPECT_FALSE(f->edt_Level[0]->Enabled());
 
   struct Case {
@@ -140,7 +134,7 @@ TEST(TBLRuleDlg, TypedWildcardsAreStoredInSQLFormAndARangeMustBeInOrder) {
   steps
       .Then([](TCustomForm* f) {
         auto* d = static_cast<TTBLRuleDlg*>(f);
-        EXPECT_EQ(d->Caption(), u("تعريف يک قانون تراز آزمايشي"));
+        EXPECT_EQ(d->Caption(), fa("تعريف يک قانون تراز آزمايشي"));
         EXPECT_EQ(d->Codes->CodePats[2]->GetCleanText(), "5?*");
         EXPECT_EQ(d->Codes->FindComponent(QStringLiteral("edt_Det3EndCode")), d->Codes->EndCodes[3]);
         d->Codes->StCodes[3]->SetCode(QStringLiteral("30"));
@@ -157,7 +151,7 @@ TEST(TBLRuleDlg, TypedWildcardsAreStoredInSQLFormAndARangeMustBeInOrder) {
         d->btn_OK->Click();
       });
   EXPECT_EQ(TTBLRuleDlg::Execute(rule), mrOk);
-  EXPECT_EQ(steps.Messages, QStringList{u(SMLBalBadCodeRange).arg(u("تفصيلي 3"))});
+  EXPECT_EQ(steps.Messages, QStringList{fa(SMLBalBadCodeRange).arg(fa("تفصيلي 3"))});
   EXPECT_EQ(rule->AccCodePat, "1%");
   EXPECT_EQ(rule->Det3StCode, "30");
   EXPECT_EQ(rule->Det3EndCode, QString());
@@ -172,19 +166,19 @@ TEST(TBLDefDlg, AnEmptyNameIsRefusedAndTheNameAndPackAreSaved) {
   steps
       .Then([](TCustomForm* f) {
         auto* dlg = static_cast<TTBLDefDlg*>(f);
-        EXPECT_EQ(dlg->Caption(), u("تعريف يک تراز آزمايشي جامع"));
+        EXPECT_EQ(dlg->Caption(), fa("تعريف يک تراز آزمايشي جامع"));
         dlg->btn_OK->Click();
       })
       .Answer(mrOk)
       .Then([](TCustomForm* f) {
         auto* dlg = static_cast<TTBLDefDlg*>(f);
-        dlg->edt_DefName->SetText(u("تراز پروژهها"));
+        dlg->edt_DefName->SetText(fa("تراز پروژهها"));
         choose(dlg->PackFrame, 0, 1);
         dlg->btn_OK->Click();
       });
   ASSERT_TRUE(TTBLDefDlg::Execute(d.def));
-  EXPECT_EQ(steps.Messages, QStringList{u(STBLDefNoName)});
-  EXPECT_EQ(d.def->DefName, u("تراز پروژهها"));
+  EXPECT_EQ(steps.Messages, QStringList{fa(STBLDefNoName)});
+  EXPECT_EQ(d.def->DefName, fa("تراز پروژهها"));
   EXPECT_EQ(d.def->CnvPack()->AccApp, taaGeneral);
 }
 
@@ -206,7 +200,7 @@ TEST(TBLDefDlg, ANewRuleStartsFromThePackAsShownAndCancellingTheListKeepsTheRule
       .Then([&](TCustomForm* f) {
         auto* r = rulesDlg(f);
         EXPECT_EQ(r->RulesFrame->LocalCDS()->RecordCount(), 1);
-        EXPECT_EQ(r->RulesFrame->LocalCDS()->FieldByName(QStringLiteral("fld_Conds"))->AsString(), u("كد حساب از 9"));
+        EXPECT_EQ(r->RulesFrame->LocalCDS()->FieldByName(QStringLiteral("fld_Conds"))->AsString(), fa("كد حساب از 9"));
         r->RulesFrame->btn_Add->Click();
       })
       .Then([](TCustomForm* f) {
@@ -223,7 +217,7 @@ TEST(TBLDefDlg, ANewRuleStartsFromThePackAsShownAndCancellingTheListKeepsTheRule
         cds->Last();
         EXPECT_EQ(cds->FieldByName(QStringLiteral("fld_Order"))->AsInteger(), 2);
         EXPECT_EQ(cds->FieldByName(QStringLiteral("fld_Contents"))->AsString(),
-                  u("اخذ تراز از: حساب عملياتي • تفصيلي 1 عملياتي • تفصيلي 4 سطح 3 "));
+                  fa("اخذ تراز از: حساب عملياتي • تفصيلي 1 عملياتي • تفصيلي 4 سطح 3 "));
         r->btn_Cancel->Click();
       })
       .Then([](TCustomForm* f) { static_cast<TTBLDefDlg*>(f)->btn_Rules->Click(); })

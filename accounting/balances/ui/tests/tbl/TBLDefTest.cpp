@@ -11,11 +11,11 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s) { return QString::fromUtf8(s); }
 
-struct DefHolder {
+struct TblDefHolder {
   TTBLDef* def = Create<TTBLDef>(nullptr);
-  ~DefHolder() { def->Free(); }
+  ~TblDefHolder() { def->Free(); }
   TTBLDef* operator->() const { return def; }
 };
 
@@ -28,7 +28,7 @@ int mask(const TTBLDef& def) {
 }  // namespace
 
 TEST(TBLDef, ANewDefinitionReadsTheAccountAndDetailOne) {
-  DefHolder d;
+  TblDefHolder d;
   EXPECT_EQ(mask(*d.def), 0b11);
   QString select, columns;
   d->GetSelectLists(select, columns);
@@ -48,7 +48,7 @@ TEST(TBLDef, ANewDefinitionReadsTheAccountAndDetailOne) {
 }
 
 TEST(TBLDef, ThePartMaskFollowsThePacksAndWhatRulesTest) {
-  DefHolder d;
+  TblDefHolder d;
   TTBLCnvPack* pack = d->CnvPack();
   pack->AccApp = taaNone;
   pack->Det1App = tdaNone;
@@ -97,12 +97,12 @@ TEST(TBLDef, CodeMatchesComparesByCodeUnitThenByPattern) {
       {"1234", "1200", "1299", "13%", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TTBLRule::CodeMatches(u(c.code), u(c.st), u(c.end), u(c.pat)), c.matches)
+    EXPECT_EQ(TTBLRule::CodeMatches(utf8(c.code), utf8(c.st), utf8(c.end), utf8(c.pat)), c.matches)
         << c.code << " " << c.st << ".." << c.end << " " << c.pat;
 }
 
 TEST(TBLDef, TheFirstMatchingRuleDecidesTheLinesPack) {
-  DefHolder d;
+  TblDefHolder d;
   TTBLRule* first = d->Rules()->Add();
   first->AccStCode = QStringLiteral("1");
   first->AccEndCode = QStringLiteral("2");
@@ -126,16 +126,16 @@ TEST(TBLDef, TheFirstMatchingRuleDecidesTheLinesPack) {
 TEST(TBLDef, TheRuleListTexts) {
   const QString bullet = QStringLiteral(" • ");
   TTBLCnvPack pack;
-  EXPECT_EQ(pack.GetContentText(), u("اخذ تراز از: حساب عملياتي") + bullet + u("تفصيلي 1 عملياتي "));
+  EXPECT_EQ(pack.GetContentText(), utf8("اخذ تراز از: حساب عملياتي") + bullet + utf8("تفصيلي 1 عملياتي "));
   pack.AccApp = taaLevel;
   pack.AccLevel = 3;
   pack.Det1App = tdaNone;
   pack.Det4App = tdaLevel;
   pack.Det4Level = 2;
-  EXPECT_EQ(pack.GetContentText(), u("اخذ تراز از: حساب سطح 3") + bullet + u("تفصيلي 4 سطح 2 "));
+  EXPECT_EQ(pack.GetContentText(), utf8("اخذ تراز از: حساب سطح 3") + bullet + utf8("تفصيلي 4 سطح 2 "));
   pack.AccApp = taaGeneral;
   pack.Det4App = tdaNone;
-  EXPECT_EQ(pack.GetContentText(), u("اخذ تراز از: حساب کل "));
+  EXPECT_EQ(pack.GetContentText(), utf8("اخذ تراز از: حساب کل "));
   pack.AccApp = taaNone;
   EXPECT_EQ(pack.GetContentText(), QString());
 
@@ -143,11 +143,11 @@ TEST(TBLDef, TheRuleListTexts) {
   TTBLRule* r = rules.Add();
   r->AccStCode = QStringLiteral("1");
   r->AccEndCode = QStringLiteral("2");
-  EXPECT_EQ(r->GetCondText(), u("كد حساب از 1 تا 2"));
+  EXPECT_EQ(r->GetCondText(), utf8("كد حساب از 1 تا 2"));
   r->Det2CodePat = QStringLiteral("5%_");
-  EXPECT_EQ(r->GetCondText(), u("كد حساب از 1 تا 2") + bullet + u("كد تفصيلي 2 با الگوي ") + LRMChar + QChar(0x206E) +
-                                  QStringLiteral("5*?") + LRMChar + RLMChar);
-  EXPECT_EQ(r->GetContentText(), u("اخذ تراز از: حساب عملياتي") + bullet + u("تفصيلي 1 عملياتي "));
+  EXPECT_EQ(r->GetCondText(), utf8("كد حساب از 1 تا 2") + bullet + utf8("كد تفصيلي 2 با الگوي ") + LRMChar +
+                                  QChar(0x206E) + QStringLiteral("5*?") + LRMChar + RLMChar);
+  EXPECT_EQ(r->GetContentText(), utf8("اخذ تراز از: حساب عملياتي") + bullet + utf8("تفصيلي 1 عملياتي "));
 }
 
 TEST(TBLDef, DetailChoicesOutsideOneToFiveLeaveTheResultAlone) {
@@ -168,12 +168,12 @@ TEST(TBLDef, DetailChoicesOutsideOneToFiveLeaveTheResultAlone) {
 }
 
 TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
-  DefHolder d;
+  TblDefHolder d;
   EXPECT_FALSE(d->ToDfmText().contains(QStringLiteral("AccApp")));
   d->CnvPack()->Det2App = tdaLevel;
   d->CnvPack()->Det2Level = 4;
   TTBLRule* r = d->Rules()->Add();
-  r->AccStCode = u("۱۰");
+  r->AccStCode = utf8("۱۰");
   r->Det1CodePat = QStringLiteral("1_%");
   r->CnvPack()->AccApp = taaNone;
   r->CnvPack()->Det5App = tdaOperational;
@@ -182,13 +182,13 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
   EXPECT_TRUE(text.contains(QStringLiteral("Det2Level = 4"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Det1App"))) << text.toStdString();
 
-  DefHolder back;
+  TblDefHolder back;
   back->ReadDfmText(text);
   EXPECT_EQ(back->CnvPack()->Det2App, tdaLevel);
   EXPECT_EQ(back->CnvPack()->Det2Level, 4);
   ASSERT_EQ(back->Rules()->Count(), 2);
   const TTBLRule* b = back->Rules()->Items(0);
-  EXPECT_EQ(b->AccStCode, u("۱۰"));
+  EXPECT_EQ(b->AccStCode, utf8("۱۰"));
   EXPECT_EQ(b->Det1CodePat, "1_%");
   EXPECT_EQ(b->CnvPack()->AccApp, taaNone);
   EXPECT_EQ(b->CnvPack()->Det5App, tdaOperational);
@@ -198,7 +198,7 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
   EXPECT_EQ(back->ToDfmText(), text);
 
   // Assign copies every part and leaves the source's objects alone.
-  DefHolder copy;
+  TblDefHolder copy;
   back->DefName = QStringLiteral("n");
   back->DefKey = 5;
   copy->Assign(back.def);
@@ -211,7 +211,7 @@ TEST(TBLDef, TheStoredTextLeavesDefaultsOutAndReadsRulesBackWhole) {
 }
 
 TEST(TBLDef, ATextThatIsNotADefinitionIsRefusedAndChangesNothing) {
-  DefHolder d;
+  TblDefHolder d;
   d->Rules()->Add()->AccStCode = QStringLiteral("keep");
   const QString texts[] = {
       QStringLiteral("object X: TOtherDef\r\nend\r\n"),

@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& os, const Amounts& a) {
 }
 
 // The key of a row: the account and the details 1 to 3 (0 when not read or empty).
-using Key = std::tuple<int, int, int, int>;
+using QueryKey = std::tuple<int, int, int, int>;
 
 class TBLQuery : public DetBalanceBooks {
  protected:
@@ -46,10 +46,10 @@ class TBLQuery : public DetBalanceBooks {
     p.FromDate = EncodeDate(2024, 3, 1);
     p.ToDate = EncodeDate(2024, 3, 31);
   }
-  std::map<Key, Amounts> run(TTBLArtParams& p) {
+  std::map<QueryKey, Amounts> run(TTBLArtParams& p) {
     app->OpenReqSQL(p.BuildSQL(filter));
     TOrvaCDS* ds = app->ReqCDS();
-    std::map<Key, Amounts> rows;
+    std::map<QueryKey, Amounts> rows;
     auto key = [ds](const char* name) {
       TField* f = ds->FindField(QString::fromLatin1(name));
       return f ? f->AsInteger() : 0;
@@ -58,7 +58,7 @@ class TBLQuery : public DetBalanceBooks {
     for (ds->First(); !ds->Eof(); ds->Next()) {
       EXPECT_EQ(key("_tmp_Order"), 0);
       EXPECT_EQ(key("ColNum0"), 0);
-      const Key k{key("tbl_AccKey"), key("tbl_Det1Key"), key("tbl_Det2Key"), key("tbl_Det3Key")};
+      const QueryKey k{key("tbl_AccKey"), key("tbl_Det1Key"), key("tbl_Det2Key"), key("tbl_Det3Key")};
       EXPECT_EQ(rows.count(k), 0u) << "one row per combination";
       rows[k] = {m("tbl_Deb1"), m("tbl_Cre1"), m("tbl_Deb2"), m("tbl_Cre2"), m("tbl_Deb4"), m("tbl_Cre4")};
     }
@@ -66,12 +66,13 @@ class TBLQuery : public DetBalanceBooks {
     return rows;
   }
   // The independent sums of the books by the parts of `mask`.
-  std::map<Key, Amounts> expectedBy(int mask) const {
-    std::map<Key, Amounts> sums;
+  std::map<QueryKey, Amounts> expectedBy(int mask) const {
+    std::map<QueryKey, Amounts> sums;
     for (const Line& l : books) {
       if (l.date > QLatin1String("2024-03-31"))
         continue;
-      const Key k{mask & 1 ? l.acc : 0, mask & 2 ? l.dets[0] : 0, mask & 4 ? l.dets[1] : 0, mask & 8 ? l.dets[2] : 0};
+      const QueryKey k{mask & 1 ? l.acc : 0, mask & 2 ? l.dets[0] : 0, mask & 4 ? l.dets[1] : 0,
+                       mask & 8 ? l.dets[2] : 0};
       Amounts& a = sums[k];
       if (l.kind == 1) {
         a.deb1 += l.deb;
@@ -125,7 +126,7 @@ TEST_P(TBLQuery, TheCodeRangesLimitTheLines) {
   prepare(p);
   p.AccStCode = QStringLiteral("102");
   p.AccEndCode = QStringLiteral("102");
-  std::map<Key, Amounts> want;
+  std::map<QueryKey, Amounts> want;
   for (const auto& [k, a] : expectedBy(0b0011))
     if (std::get<0>(k) == bank)
       want[k] = a;

@@ -12,9 +12,9 @@ namespace {
 
 Currency cur(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
 
-struct TLines {
+struct MDLines {
   TClientDataSet master, lines;
-  explicit TLines(bool withCurrency) {
+  explicit MDLines(bool withCurrency) {
     master.FieldDefs().Add(QStringLiteral("acc_Key"), TFieldType::ftInteger);
     master.CreateDataSet();
     master.AppendRecord({1});
@@ -40,7 +40,7 @@ struct TLines {
 }  // namespace
 
 TEST(TransMDCalcer, RunningSumsStartFromTheLinesBefore) {
-  TLines t(false);
+  MDLines t(false);
   t.lines.AppendRecord({QVariant::fromValue(cur("100")), QVariant::fromValue(cur("0"))});
   t.lines.AppendRecord({QVariant::fromValue(cur("0")), QVariant::fromValue(cur("30.5"))});
   TTransMDCalcer c(&t.master, &t.lines, nullptr, nullptr, 0);
@@ -83,7 +83,7 @@ TEST(TransMDCalcer, ForeignAmountsRevaluedByTheReportsRates) {
       {"5", "0", 9, "3", 0, "0", "0", "-5"},
   };
   for (const Case& k : cases) {
-    TLines t(true);
+    MDLines t(true);
     t.lines.AppendRecord({QVariant::fromValue(cur(k.deb)), QVariant::fromValue(cur(k.cre)), QVariant(), QVariant(),
                           QVariant(), QVariant(), k.curr, QVariant::fromValue(cur(k.amount))});
     TTransMDCalcer c(&t.master, &t.lines, nullptr, &rates, k.mainFrac);

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
 // A period row: caption, debit, credit and debit-positive remainder, in
 // whole units.
@@ -122,7 +122,7 @@ TEST_P(DateLedgerServedTest, AcrossFiscalYearsTheRemainderRunsOnWithoutClosingAn
   ASSERT_FALSE(HasFatalFailure());
   // One day total per date: the opening of 1403 and L3.
   EXPECT_EQ(days->RecordCount(), 2);
-  EXPECT_EQ(periodRows(), (std::vector<TPeriodRow>{{u("سال مالي 1403"), 2, 0, 2}, {u("سال مالي 1404"), 0, 0, 2}}));
+  EXPECT_EQ(periodRows(), (std::vector<TPeriodRow>{{fa("سال مالي 1403"), 2, 0, 2}, {fa("سال مالي 1404"), 0, 0, 2}}));
   // The choice the report was built from is unchanged.
   EXPECT_EQ(params->ArtParams().SWParams(0).KindSet, ArtKindAll);
 }
@@ -136,7 +136,7 @@ TEST_P(DateLedgerServedTest, OpeningVouchersApartMakeTheFirstRow) {
   // Ordered by line kind first: the opening day before the others.
   days->First();
   EXPECT_EQ(days->FieldByName(QStringLiteral("tr_LineKind"))->AsInteger(), 0);
-  EXPECT_EQ(periodRows(), (std::vector<TPeriodRow>{{u(SDateLedgerOpening), 1, 0, 1}, {u("ارديبهشت 1403"), 1, 0, 2}}));
+  EXPECT_EQ(periodRows(), (std::vector<TPeriodRow>{{fa(SDateLedgerOpening), 1, 0, 1}, {fa("ارديبهشت 1403"), 1, 0, 2}}));
   rows->First();
   EXPECT_EQ(rows->FieldByName(QStringLiteral("tr_Key"))->AsInteger(), DateLedgerOpeningKey);
 }
@@ -149,7 +149,7 @@ TEST_P(DateLedgerServedTest, TheLinesFilterNamesTheVoucherLineListsFields) {
   c->Operator = foIsNull;
   read();
   ASSERT_FALSE(HasFatalFailure());
-  EXPECT_EQ(periodRows(), (std::vector<TPeriodRow>{{u("سال مالي 1403"), 1, 0, 1}, {u("سال مالي 1404"), 0, 0, 1}}));
+  EXPECT_EQ(periodRows(), (std::vector<TPeriodRow>{{fa("سال مالي 1403"), 1, 0, 1}, {fa("سال مالي 1404"), 0, 0, 1}}));
   EXPECT_TRUE(ds->GetDataSetDef(AccDateLedgerDD_DM->dsd_DayLedger)->FindJoinTable(QStringLiteral("_Dets d1"))->AlwaysJoint);
 }
 
@@ -160,9 +160,9 @@ TEST_P(DateLedgerServedTest, TheHeaderTextsNameTheKindAndTheRemainderFilter) {
   ASSERT_FALSE(HasFatalFailure());
   QVariant v;
   params->GetVirtualValue(dlcKind, v);
-  EXPECT_EQ(v.toString(), u("سرجمع برحسب ماههاي سال شمسي"));
+  EXPECT_EQ(v.toString(), fa("سرجمع برحسب ماههاي سال شمسي"));
   params->GetVirtualValue(dlcDetFilter, v);
-  EXPECT_TRUE(v.toString().startsWith(u(SDateLedgerRemainderOnly))) << v.toString().toStdString();
+  EXPECT_TRUE(v.toString().startsWith(fa(SDateLedgerRemainderOnly))) << v.toString().toStdString();
   params->GetVirtualValue(tmcStartDate, v);
   EXPECT_EQ(v.toDouble(), FY1403());
   params->GetVirtualValue(tmcEndDate, v);

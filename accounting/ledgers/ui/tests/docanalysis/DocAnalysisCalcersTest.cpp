@@ -17,15 +17,15 @@
 
 namespace {
 
-class TProbeTransDocParams : public TTransDocAnalysisParams {
+class TCalcTransDocParams : public TTransDocAnalysisParams {
  public:
-  TProbeTransDocParams() : TTransDocAnalysisParams(nullptr, nullptr, false, 0, 0) {}
+  TCalcTransDocParams() : TTransDocAnalysisParams(nullptr, nullptr, false, 0, 0) {}
   std::unique_ptr<TBaseMstParams> CreateMstParams() override { return std::make_unique<TMstAccParams>(); }
 };
 
-class TProbeDocParams : public TDocAnalysisParams {
+class TCalcDocParams : public TDocAnalysisParams {
  public:
-  TProbeDocParams() : TDocAnalysisParams(nullptr, nullptr, false, 0, 0) {}
+  TCalcDocParams() : TDocAnalysisParams(nullptr, nullptr, false, 0, 0) {}
   std::unique_ptr<TBaseMstParams> CreateMasterParams() override { return std::make_unique<TMstAccParams>(); }
   void AdjustJoinMask(int&) override {}
 };
@@ -88,7 +88,7 @@ TEST(TransDocAnalysisCalcer, EachInstrumentAndDueStateClosesWithThreeRows) {
   t.add(3, "101", 2, 100, 0);
   t.add(3, "101", 2, 0, 40);
   t.add(4, "102", 2, 50, 50);
-  TProbeTransDocParams p;
+  TCalcTransDocParams p;
   TTransDocAnalysisCalcer c(nullptr, &t.ds, p);
   c.Run();
   using R = std::tuple<int, std::string, qint64, qint64>;
@@ -137,7 +137,7 @@ TEST(TransDocAnalysisCalcer, EachInstrumentAndDueStateClosesWithThreeRows) {
 
 TEST(TransDocAnalysisCalcer, OtherLanguageCaptionsAndEmptyResult) {
   TLines t;
-  TProbeTransDocParams p;
+  TCalcTransDocParams p;
   TTransDocAnalysisCalcer(nullptr, &t.ds, p).Run();
   EXPECT_EQ(t.ds.RecordCount(), 0);
   t.add(9, "77", 3, 10, 0);
@@ -157,7 +157,7 @@ TEST(TransDocAnalysisCalcer, GroupRowsOfACutListTakeTheServersSums) {
   TLines t;
   t.add(3, "101", 2, 100, 0);
   t.add(3, "101", 2, 0, 40);
-  TProbeTransDocParams p;
+  TCalcTransDocParams p;
   const TDocGroupSums sums = {{{3, 2}, {units(500), units(40)}}};
   TTransDocAnalysisCalcer c(nullptr, &t.ds, p);
   c.GroupSums = &sums;
@@ -214,7 +214,7 @@ TEST(GroupByDocDetCalcer, InstrumentRowsSubtotalledPerDueStateAndDetail) {
   t.add(drkDoc, 2, "", 10, 10);
   t.add(drkDoc, 3, "1001", 70, 0);
   t.add(drkStateSum, 3, "", 1, 1);
-  TProbeDocParams p;
+  TCalcDocParams p;
   TGroupByDocDetCalcer::Run(p, &t.master, nullptr, &t.ds);
   EXPECT_TRUE(t.ds.ReadOnly);
   EXPECT_TRUE(t.master.ReadOnly);
@@ -267,7 +267,7 @@ TEST(GroupByDocDetCalcer, InstrumentRowsSubtotalledPerDueStateAndDetail) {
 
 TEST(GroupByDocDetCalcer, MasterWithoutRowsGetsNothing) {
   TDocs t;
-  TProbeDocParams p;
+  TCalcDocParams p;
   TGroupByDocDetCalcer::Run(p, &t.master, nullptr, &t.ds);
   EXPECT_EQ(t.ds.RecordCount(), 0);
   EXPECT_TRUE(t.ds.ReadOnly);

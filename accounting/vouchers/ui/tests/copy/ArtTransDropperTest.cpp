@@ -15,7 +15,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ArtTransDropper : public EditorTest {
  protected:
@@ -86,7 +86,7 @@ TEST_P(ArtTransDropper, MarkedRowsAreAppendedReversedAndAnotherDepartmentsDetail
     steps.Answer(mrYes);
     DropLines(editor, grid, true);
     ASSERT_EQ(steps.Messages.size(), 1);
-    EXPECT_EQ(steps.Messages[0], FormatV(u(SLineAddFailed), FormatV(u(SDropDetOtherDept), 2, detCode)));
+    EXPECT_EQ(steps.Messages[0], FormatV(fa(SLineAddFailed), FormatV(fa(SDropDetOtherDept), 2, detCode)));
   }
   // In the ledger's order, the refused row's order left unused.
   EXPECT_EQ(orders(), (std::vector<int>{1024, 2048, 4096}));
@@ -132,7 +132,7 @@ TEST_P(ArtTransDropper, TheCurrentRowDropsAndRowsWithoutKeysDropNothing) {
       DropLines(editor, grid, false);
       ADD_FAILURE() << recNo;
     } catch (const Exception& e) {
-      EXPECT_EQ(e.message(), u(SDropNothing));
+      EXPECT_EQ(e.message(), fa(SDropNothing));
     }
   }
   EXPECT_EQ(rows()->RecordCount(), 1);

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class ArtListScreen : public VoucherScreenTest {
  protected:
@@ -66,7 +66,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
     modal.Then([](TCustomForm* f) {
       auto* dlg = dynamic_cast<TArtListDlg*>(f);
       ASSERT_NE(dlg, nullptr);
-      EXPECT_EQ(dlg->GetText(), u(SArtListTitle));
+      EXPECT_EQ(dlg->GetText(), fa(SArtListTitle));
       EXPECT_TRUE(dlg->RangeFrame->cb_ArtState->Visible());
       dlg->RangeFrame->rb_AllDepts->SetChecked(true);
       f->SetModalResult(mrOk);
@@ -77,7 +77,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
   EXPECT_FALSE(list->MoveMode);
   EXPECT_TRUE(list->ArtParams().List.AllDepts);
   EXPECT_EQ(list->DynCDS->RecordCount(), 2);
-  EXPECT_TRUE(list->Caption().startsWith(u(SArtListTitle)));
+  EXPECT_TRUE(list->Caption().startsWith(fa(SArtListTitle)));
   // Opened again: the same list comes forward without a dialog.
   EXPECT_EQ(ShowArtList(), list);
 
@@ -87,7 +87,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
     modal.Then([](TCustomForm* f) {
       auto* dlg = dynamic_cast<TArtMoveListDlg*>(f);
       ASSERT_NE(dlg, nullptr);
-      EXPECT_EQ(dlg->GetText(), u(SArtMoveListTitle));
+      EXPECT_EQ(dlg->GetText(), fa(SArtMoveListTitle));
       EXPECT_FALSE(dlg->RangeFrame->cb_ArtState->Visible());
       EXPECT_FALSE(dlg->RangeFrame->cb_ArtKind->Visible());
       f->SetModalResult(mrOk);
@@ -98,7 +98,7 @@ TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
   EXPECT_NE(moves, list);
   EXPECT_TRUE(moves->MoveMode);
   EXPECT_EQ(moves->ArtParams().List.StatesMask, 15);
-  EXPECT_TRUE(moves->Caption().endsWith(u(SArtMoveListSuffix)));
+  EXPECT_TRUE(moves->Caption().endsWith(fa(SArtMoveListSuffix)));
   EXPECT_EQ(framesOf(&TArtListCDSFrame::StaticClassInfo()).size(), 2u);
 }
 
@@ -128,7 +128,7 @@ TEST_P(ArtListScreen, TheKeysOpenVerifyAndMove) {
     modal.Answer(mrNo);
     press(list, 13);
     ASSERT_EQ(modal.Messages.size(), 1);
-    EXPECT_EQ(modal.Messages[0], u(SArtListOnlyCurrent));
+    EXPECT_EQ(modal.Messages[0], fa(SArtListOnlyCurrent));
   }
   EXPECT_TRUE(framesOf(&TAccUpdateArtFrame::StaticClassInfo()).empty());
   list->dbg_List->SelectedRows()->Clear();
@@ -233,7 +233,7 @@ TEST_P(ArtListScreen, TheGridMenuFollowsTheModuleAndShowsTheRelatedVoucher) {
     list->mi_ViewMstArtClick(nullptr);
     ADD_FAILURE() << "a voucher without its accounting voucher was not refused";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message, u(SArtListNoMstArt));
+    EXPECT_EQ(e.Message, fa(SArtListNoMstArt));
   }
   EXPECT_TRUE(framesOf(&TAccUpdateArtFrame::StaticClassInfo()).empty());
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString fa(const char* s) { return QString::fromUtf8(s); }
 
 class VoucherSave : public EditorTest {
  protected:
@@ -100,7 +100,7 @@ TEST_P(VoucherSave, NewVoucherIsSavedAndShowsItsNumbers) {
     const int num = number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(key)});
     const int inDept = number(QStringLiteral("select art_NumInDept from _Arts where art_Key = ?"), {DbValue(key)});
     EXPECT_GT(num, 0);
-    EXPECT_EQ(steps.Messages[0], FormatV(u(SArtNewNumbers), num, inDept, key, app->ArtKeyToBaseNum(key)));
+    EXPECT_EQ(steps.Messages[0], FormatV(fa(SArtNewNumbers), num, inDept, key, app->ArtKeyToBaseNum(key)));
   }
   const int key = editor->ArtKey;
   EXPECT_FALSE(editor->IsNewArt());
@@ -127,7 +127,7 @@ TEST_P(VoucherSave, NewVoucherIsSavedAndShowsItsNumbers) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_THROW(editor->ApplyUpdates(), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{u(SArtNoChanges)});
+    EXPECT_EQ(steps.Messages, QStringList{fa(SArtNoChanges)});
   }
   EXPECT_EQ(cwrau.size(), 1);
   // A changed description keeps the numbers: no message, the next version.
@@ -156,7 +156,7 @@ TEST_P(VoucherSave, NewVoucherIsSavedAndShowsItsNumbers) {
     ModalSteps steps;
     steps.Answer(mrYes);
     EXPECT_TRUE(editor->CancelUpdates(false));
-    EXPECT_EQ(steps.Messages, QStringList{u(SCancelUpdatesQuestion)});
+    EXPECT_EQ(steps.Messages, QStringList{fa(SCancelUpdatesQuestion)});
   }
   EXPECT_FALSE(editor->IsNewArt());
   EXPECT_FALSE(editor->Editing());
@@ -202,7 +202,7 @@ TEST_P(VoucherSave, ChecksBeforeTheSave) {
           editor->ApplyUpdates();
           ADD_FAILURE() << "saved";
         } catch (const Exception& e) {
-          EXPECT_EQ(e.message(), u(c.Refusal));
+          EXPECT_EQ(e.message(), fa(c.Refusal));
         }
       } else if (c.EmptyAnswer == mrNo) {
         EXPECT_THROW(editor->ApplyUpdates(), EAbort);
@@ -210,7 +210,7 @@ TEST_P(VoucherSave, ChecksBeforeTheSave) {
         EXPECT_TRUE(editor->ApplyUpdates());
       }
       if (c.EmptyAnswer != mrNone) {
-        EXPECT_EQ(steps.Messages, QStringList{u(SArtEmptyQuestion)});
+        EXPECT_EQ(steps.Messages, QStringList{fa(SArtEmptyQuestion)});
       }
     }
     const bool saved = !c.Refusal && c.EmptyAnswer != mrNo;
@@ -237,7 +237,7 @@ TEST_P(VoucherSave, DatesCheckedBeforeTheSave) {
   };
   const QString last = app->SysInf().DateToText(fyDay(60));
   const std::vector<Case> cases = {
-      {"before the last date without 102", false, 30, FormatV(u(SArtBeforeLastDate), last)},
+      {"before the last date without 102", false, 30, FormatV(fa(SArtBeforeLastDate), last)},
       {"before the last date with 102", true, 30, QString()},
   };
   for (const Case& c : cases) {
@@ -320,7 +320,7 @@ TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
     steps.Answer(mrYes).Answer(mrYes);
     editor->mi_ArtOrderByIsCre->Click();
     ASSERT_EQ(steps.Messages.size(), 2);
-    EXPECT_EQ(steps.Messages[1], FormatV(u(SArtServerSortQuestion), ArtLocalOrderLimit));
+    EXPECT_EQ(steps.Messages[1], FormatV(fa(SArtServerSortQuestion), ArtLocalOrderLimit));
   }
   EXPECT_EQ(cwrau, QStringList{QStringLiteral("1")});
   EXPECT_EQ(storedDesc(art), QStringLiteral("saved first"));
@@ -394,14 +394,14 @@ TEST_P(VoucherSave, DeletingFromViewing) {
     ModalSteps steps;
     steps.Answer(mrOk);
     EXPECT_FALSE(editor->DeleteRecord());
-    EXPECT_EQ(steps.Messages, QStringList{u(SArtEditingNoDelete)});
+    EXPECT_EQ(steps.Messages, QStringList{fa(SArtEditingNoDelete)});
   }
   editor->EndEdit();
   {
     ModalSteps steps;
     steps.Answer(mrNo);
     EXPECT_THROW(editor->DeleteRecord(), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(u(SArtConfirmDelete), 3)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SArtConfirmDelete), 3)});
   }
   EXPECT_TRUE(editor->DynCDS->ReadOnly);
   EXPECT_EQ(editor->DynCDS->ChangeCount(), 0);
@@ -421,7 +421,7 @@ TEST_P(VoucherSave, DeletingFromViewing) {
     editor->DeleteRecord();
     ADD_FAILURE() << "a verified voucher was deleted";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), FormatV(u(SArtStateNotDeletable), u("تاييد شده")));
+    EXPECT_EQ(e.message(), FormatV(fa(SArtStateNotDeletable), fa("تاييد شده")));
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 4);
   EXPECT_TRUE(cwrau.isEmpty());
@@ -434,7 +434,7 @@ TEST_P(VoucherSave, DeletingFromViewing) {
     ModalSteps steps;
     steps.Answer(mrYes);
     EXPECT_TRUE(editor->DeleteRecord());
-    EXPECT_EQ(steps.Messages, QStringList{FormatV(u(SArtConfirmDelete), 3)});
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(fa(SArtConfirmDelete), 3)});
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(middle)}), 0);
   EXPECT_EQ(storedLines(middle), 0);

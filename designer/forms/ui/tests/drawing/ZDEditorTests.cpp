@@ -25,10 +25,10 @@ std::ostream& operator<<(std::ostream& os, const Sides& s) {
 }
 
 // The screen's resolution held for one test.
-struct PixelsPerInch {
+struct HeldPixelsPerInch {
   int old = Screen::PixelsPerInch();
-  explicit PixelsPerInch(int ppi) { Screen::SetPixelsPerInch(ppi); }
-  ~PixelsPerInch() { Screen::SetPixelsPerInch(old); }
+  explicit HeldPixelsPerInch(int ppi) { Screen::SetPixelsPerInch(ppi); }
+  ~HeldPixelsPerInch() { Screen::SetPixelsPerInch(old); }
 };
 
 }  // namespace
@@ -347,7 +347,7 @@ TEST(ZDEditor, TheAnchorPickerAndThePixelFieldsMoveAndSizeTheSelectedElement) {
 }
 
 TEST(ZDEditor, MillimetreFieldsConvertAtTheScreensResolutionWithATenthOfAMillimetreTolerance) {
-  PixelsPerInch ppi(96);
+  HeldPixelsPerInch ppi(96);
   ZDEditorHost h(400, 300);
   TBaseZDElement* e = h.add(zdsBox, 16, 16, 80, 64);
   h.els()->Select(e, 0);

@@ -67,7 +67,7 @@ TCompEditDlg* Nested(TCustomForm* f) {
   return e;
 }
 template <class T>
-T* PageOf(TCustomForm* f) {
+T* GridPageOf(TCustomForm* f) {
   auto* e = dynamic_cast<TCompEditDlg*>(f);
   return e ? static_cast<T*>(e->FindPage(T::StaticClassInfo())) : nullptr;
 }
@@ -113,8 +113,8 @@ TEST(ColumnsPage, AGridShowingItsDefaultColumnsListsNoneAndModifyAddsOne) {
   {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
-      Pick(PageOf<TceContentFrame>(f)->cb_FieldName, QStringLiteral("Amount desc"));
-      PageOf<TceColFooterFrame>(f)->cb_AggOp->SetItemIndex(aoSum);
+      Pick(GridPageOf<TceContentFrame>(f)->cb_FieldName, QStringLiteral("Amount desc"));
+      GridPageOf<TceColFooterFrame>(f)->cb_AggOp->SetItemIndex(aoSum);
       f->SetModalResult(mrOk);
     });
     page->btn_Modify->OnClick(page->btn_Modify);
@@ -228,7 +228,7 @@ TEST(ColumnsPage, ModifyStepsThroughTheColumnsSavingEachAndCancelEnds) {
     return [&seen, title, result](TCustomForm* f) {
       TCompEditDlg* e = Nested(f);
       ASSERT_TRUE(e);
-      auto* t = PageOf<TceColTitleFrame>(f);
+      auto* t = GridPageOf<TceColTitleFrame>(f);
       seen << QStringLiteral("%1 prev %2 next %3")
                   .arg(t->edt_Caption->GetText())
                   .arg(e->btn_Prev->Visible() ? (e->btn_Prev->Enabled() ? "on" : "off") : "hidden")
@@ -329,7 +329,7 @@ TEST(FooterPage, AFreeContentIsEditedOnItsOwnCopyAndSavedOnlyWhenChosen) {
       ASSERT_TRUE(e);
       EXPECT_EQ(e->GetPageCount(), 1);
       EXPECT_FALSE(e->btn_Prev->Visible() || e->btn_Next->Visible());
-      Pick(PageOf<TceContentFrame>(form)->cb_FieldName, QStringLiteral("Amount desc"));
+      Pick(GridPageOf<TceContentFrame>(form)->cb_FieldName, QStringLiteral("Amount desc"));
       form->SetModalResult(mrCancel);
     });
     f->btn_FreeContent->OnClick(f->btn_FreeContent);
@@ -338,7 +338,7 @@ TEST(FooterPage, AFreeContentIsEditedOnItsOwnCopyAndSavedOnlyWhenChosen) {
   {
     ModalSteps steps;
     steps.Then([](TCustomForm* form) {
-      auto* content = PageOf<TceContentFrame>(form);
+      auto* content = GridPageOf<TceContentFrame>(form);
       Pick(content->cb_FieldName, QStringLiteral("Amount desc"));
       content->cb_AggOp->SetItemIndex(aoMax);
       form->SetModalResult(mrOk);

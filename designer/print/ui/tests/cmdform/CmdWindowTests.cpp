@@ -34,7 +34,7 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString fromU8(const char* s) { return QString::fromUtf8(s); }
 
 // A window whose preview runs `onPreview` instead of the engine's.
 class TTestZpdCmdForm : public TZpdCmdForm {
@@ -118,7 +118,7 @@ struct ItemTree {
   TDDField* field(const char* name, TDDFieldDataType type, TDDBlobType blob = dbtUnknown) {
     TDDField* f = def->Fields()->Add();
     f->FieldName = QString::fromLatin1(name);
-    f->Desc = u8("عنوان ") + f->FieldName;
+    f->Desc = fromU8("عنوان ") + f->FieldName;
     f->SetDataType(type);
     f->BlobType = blob;
     add(f, f->Desc);
@@ -147,8 +147,8 @@ TEST(ZpdCmdWindow, ComponentButtonsInBarOrderAndTheChartInsertsNothing) {
     EXPECT_QEQ(win.w->Palette[i]->Name(), QString::fromLatin1(names[i]));
   EXPECT_EQ(win.w->ToolButtonClass(win.button("btn_FieldList")), &TZpdFieldGrid::StaticClassInfo());
   EXPECT_EQ(win.w->ToolButtonClass(win.button("btn_DrawBox")), &TZpdDrawBox::StaticClassInfo());
-  EXPECT_QEQ(win.button("btn_Chart")->Hint(), u8("ايجاد مولفه نمودار"));
-  EXPECT_QEQ(win.w->btn_Arrow->Hint(), u8(SZpdArrowHint));
+  EXPECT_QEQ(win.button("btn_Chart")->Hint(), fromU8("ايجاد مولفه نمودار"));
+  EXPECT_QEQ(win.w->btn_Arrow->Hint(), fromU8(SZpdArrowHint));
   EXPECT_FALSE(win.w->btn_TabOrder->Visible());
 
   win.button("btn_Chart")->Click();
@@ -236,7 +236,7 @@ TEST(ZpdCmdWindow, EachTreeItemBecomesItsComponentBoundToIt) {
     const QString error = dropError(win, items, detail);
     TComponent* made = win.added(before);
     if (!c.cls) {
-      EXPECT_QEQ(error, u8("هيچيک از موارد انتخاب شده براي درج مناسب نيستند."));
+      EXPECT_QEQ(error, fromU8("هيچيک از موارد انتخاب شده براي درج مناسب نيستند."));
       EXPECT_EQ(made, nullptr);
       continue;
     }
@@ -262,7 +262,7 @@ TEST(ZpdCmdWindow, EachTreeItemBecomesItsComponentBoundToIt) {
 
   // A system content becomes a label showing it.
   items.clear();
-  TVirtualField* v = items.virtuals.AddVirtualField(u8("مبلغ كل"), 60500, ducFree, dftCurrency, 0, true, true);
+  TVirtualField* v = items.virtuals.AddVirtualField(fromU8("مبلغ كل"), 60500, ducFree, dftCurrency, 0, true, true);
   items.add(v, v->Desc);
   const auto before = win.components();
   EXPECT_QEQ(dropError(win, items, win.band("TitleBnd")), QString());
@@ -420,6 +420,6 @@ TEST(ZpdCmdWindow, ThePreviewsPrintRefusesWithItsMessage) {
   poll.start(20);
   win.w->btn_PreviewClick(nullptr);
   EXPECT_TRUE(seen);
-  EXPECT_QEQ(refusal, u8("چاپ اين گزارش در حين پيش نمايش ميسر نيست."));
+  EXPECT_QEQ(refusal, fromU8("چاپ اين گزارش در حين پيش نمايش ميسر نيست."));
   EXPECT_FALSE(report->DesignPreview);
 }
