@@ -6,8 +6,11 @@
 #   less the EXCLUDE files (those of the folder's other library),
 #   the folder's tests/*.cpp into the test executable <folder>_tests
 #   registered with CTest, and each bench/*.cpp into its own benchmark program
-      target_link_libraries(${name}_bench_${bname} PRIVATE vivur_${name} ${M_BENCH_DEPS})
-      vivur_test_link_options(${name}_bench_${bname})
+#   registered with the CTest label "bench" (not run by the default test run),
+#   linking BENCH_DEPS (TEST_DEPS when not given).
+#   Tests only when VIVUR_TESTS is on, benchmarks only when VIVUR_BENCH is on
+#   as well; a folder that adds test targets of its own puts them under
+#   if(VIVUR_TESTS) too.
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
