@@ -52,6 +52,8 @@
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
+#include "accounting/accounts/AccountsShippedForms.h"
+#include "accounting/vouchers/VoucherShippedForms.h"
 #include "accounting/breakdowns/BreakdownShippedForms.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
@@ -290,6 +292,8 @@ void RegisterProgramModules() {
   RegisterArtSplitDDModule();
   // The forms the modules ship: a new base database receives them, an
   // older local one gets them at start.
+  RegisterShippedDefinitions(QStringLiteral("accounts"), AccountsShippedForms);
+  RegisterShippedDefinitions(QStringLiteral("vouchers"), VoucherShippedForms);
   RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
   // The breakdowns' and the voucher split's.
   RegisterShippedDefinitions(QStringLiteral("breakdowns"), BreakdownShippedForms);

@@ -3,8 +3,10 @@
 // authenticated. Its modules answer the accounting requests and the
 // administration tool's. "vivur-server service ..." is the privileged
 // subcommand that installs and drives it as a systemd service.
+#include "accounting/accounts/AccountsShippedForms.h"
 #include "accounting/breakdowns/BreakdownShippedForms.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
+#include "accounting/vouchers/VoucherShippedForms.h"
 #include "admin/AdminRequests.h"
 #include "admin/ServerService.h"
 #include "client/OrvaSecurity.h"
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   InstallOrvaServerModules();
   // The forms the modules ship, for the base database it builds and the
   // upgrade of older ones.
+  RegisterShippedDefinitions(QStringLiteral("accounts"), AccountsShippedForms);
+  RegisterShippedDefinitions(QStringLiteral("vouchers"), VoucherShippedForms);
   RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
   RegisterShippedDefinitions(QStringLiteral("breakdowns"), BreakdownShippedForms);
   // Every module also answers the administration tool's requests.

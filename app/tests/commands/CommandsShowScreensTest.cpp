@@ -5,46 +5,22 @@
 // host (the fault the accounts trees had) fails here.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
-#include "accounting/vouchers/ui/ArtDispatcher.h"
-#include "app/StartUp.h"
-#include "app/tests/LocalMainWindowFixture.h"
 #include "app/tests/ModalResponder.h"
+#include "app/tests/commands/ProgramWindowFixture.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/framework/ReportCDSFrame.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/MainCommands.h"
-#include "ui/main/settings/AccSettingsDlg.h"
 
 #include <QApplication>
 #include <QSet>
 
 namespace {
 
-class CommandsShowScreensTest : public LocalMainWindowFixture {
+class CommandsShowScreensTest : public ProgramWindowFixture {
  protected:
-  CommandsShowScreensTest() : LocalMainWindowFixture(QStringLiteral("vivur-screens")) {}
-  void SetUp() override {
-    // As the program starts: the modules' definitions (and the forms they
-    // ship into the new base database) before the data folder is made.
-    RegisterProgramModules();
-    LocalMainWindowFixture::SetUp();
-    // The screens reach the main window as the program's start-up wires it.
-    TAccSettingsDlg::MainWindow = form;
-    TReportParams::MainWindow = form;
-    TArtDispatcher::MainWindow = form;
-    RegisterProgramCommands(form);
-    form->MenuItem(QStringLiteral("mi_LoginToPelo"))->Click();
-    ProcessMessages();
-    ASSERT_TRUE(app->IsLoggedIn());
-  }
-  void TearDown() override {
-    TAccSettingsDlg::MainWindow = nullptr;
-    TReportParams::MainWindow = nullptr;
-    TArtDispatcher::MainWindow = nullptr;
-    LocalMainWindowFixture::TearDown();
-  }
+  CommandsShowScreensTest() : ProgramWindowFixture(QStringLiteral("vivur-screens")) {}
 
   // Runs a command as the user chooses it: any other modal window is
   // cancelled and its class kept; messages are kept and answered Yes, which
@@ -97,19 +73,6 @@ class CommandsShowScreensTest : public LocalMainWindowFixture {
   }
 };
 
-// The items a user can choose: shown, enabled, down from a shown group.
-void chosenItems(TMenuItem* item, std::vector<TMenuItem*>& out) {
-  for (int i = 0; i < item->Count(); ++i) {
-    TMenuItem* c = item->Items(i);
-    if (!c->Visible() || !c->Enabled() || c->IsLine())
-      continue;
-    if (c->Count() > 0)
-      chosenItems(c, out);
-    else
-      out.push_back(c);
-  }
-}
-
 }  // namespace
 
 TEST_F(CommandsShowScreensTest, TheTreesOpenDockedByMenuToolButtonAndHomeLink) {
@@ -158,7 +121,7 @@ TEST_F(CommandsShowScreensTest, EveryCommandShowsWhatItOpensOrAsksOrSays) {
                                  "mi_Exit",    "mi_FarsiCal", "mi_LatinCal",  "mi_Back",
                                  "mi_Forward", "mi_FormList"};
   std::vector<TMenuItem*> items;
-  chosenItems(form->mm_Login->Items(), items);
+  ChosenMenuItems(form->mm_Login->Items(), items);
   ASSERT_GT(items.size(), 100u);
   QStringList docked;
   for (TMenuItem* item : items) {
