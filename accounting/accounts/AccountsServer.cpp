@@ -1,5 +1,6 @@
 #include "accounting/accounts/AccountsServer.h"
 
+#include "accounting/accounts/AccountsShippedForms.h"
 #include "accounting/accounts/CodeSetRules.h"
 #include "accounting/accounts/DetsProjectsRule.h"
 #include "server/AccTreeProcs.h"
@@ -8,6 +9,7 @@
 void RegisterAccountsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("accounts");
+  d.Shipped = AccountsShippedForms;
   d.Accounting = [](TModuleSeam& seam) {
     // A new set or code-pattern set is placed by its key.
     CodeSets::AddRules(seam.RowRules());

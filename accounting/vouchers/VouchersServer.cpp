@@ -3,6 +3,7 @@
 #include "accounting/vouchers/ArtApplyCheck.h"
 #include "accounting/vouchers/ArtTransRule.h"
 #include "accounting/vouchers/ArtsBatchModifier.h"
+#include "accounting/vouchers/VoucherShippedForms.h"
 #include "accounting/vouchers/EARCompleter.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
@@ -136,6 +137,7 @@ void attach(TModuleSeam& seam) {
 void RegisterVouchersServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("vouchers");
+  d.Shipped = VoucherShippedForms;
   d.Answers = {EARCompletionReqNo};
   d.General = attachGeneral;
   d.Accounting = attach;

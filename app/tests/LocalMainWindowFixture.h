@@ -10,6 +10,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/Menus.h"
 #include "server/LocalVivURSrvDM.h"
 #include "ui/main/AccLoginForm.h"
 #include "ui/main/MainForm.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class LocalMainWindowFixture : public ::testing::Test {
  protected:
@@ -57,3 +59,16 @@ class LocalMainWindowFixture : public ::testing::Test {
  private:
   QString folder_;
 };
+
+// The items a user can choose: shown, enabled, down from a shown group.
+inline void ChosenMenuItems(TMenuItem* item, std::vector<TMenuItem*>& out) {
+  for (int i = 0; i < item->Count(); ++i) {
+    TMenuItem* c = item->Items(i);
+    if (!c->Visible() || !c->Enabled() || c->IsLine())
+      continue;
+    if (c->Count() > 0)
+      ChosenMenuItems(c, out);
+    else
+      out.push_back(c);
+  }
+}

@@ -357,6 +357,12 @@ bool TParentForm::ActivateFrame(TFrameClass frameClass, const QVariant& params) 
 }
 
 void TParentForm::ShowFrame(TChildFrame* frame) {
+  // A screen its show routine has just made is in no host yet: it docks, as
+  // every screen opened from the main window does.
+  if (!frame->Shown && frame->ParentForm == this) {
+    frame->Dock();
+    return;
+  }
   if (IsDockedFrame(frame)) {
     if (isVisible() && isEnabled())
       activateWindow();

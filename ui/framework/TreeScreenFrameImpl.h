@@ -134,8 +134,10 @@ void TTreeScreenFrame<Kind>::DoCreate() {
     tv->SetDragMode(dmManual);
   }
   this->btn_EditByDlg->SetVisible(true);
+  // A row being added counts: «+» on an empty group (the first account of
+  // a new chart) edits the new row in the dialog.
   this->btn_EditByDlg->OnClick = [this](TObject*) {
-    if (this->DynCDS->Active() && !this->DynCDS->IsEmpty())
+    if (this->DynCDS->Active() && (!this->DynCDS->IsEmpty() || this->DynCDS->State() == TDataSetState::dsInsert))
       DlgFrame->ShowModalFrame();
   };
   this->btn_Print->SetDropdownMenu(menu_Print);

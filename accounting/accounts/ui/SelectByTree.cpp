@@ -158,9 +158,29 @@ void TSelectByTreeDlg::AfterConstruction() {
     b->OnClick = [this](TObject* s) { btn_ReportClick(s); };
     b->SetEnabled(false);
   }
-  tree_->btn_SearchCode->SetHint(acc ? QStringLiteral("اصلاح حساب") : QStringLiteral("اصلاح تفصيلي"));
+  const QString editCaption = acc ? QStringLiteral("اصلاح حساب") : QStringLiteral("اصلاح تفصيلي");
+  menu_Edit = Create<TPopupMenu>(this);
+  menu_Edit->SetName(QStringLiteral("menu_Edit"));
+  const auto item = [this](const char* name, const QString& caption, TNotifyEvent click) {
+    auto* mi = Create<TMenuItem>(this);
+    mi->SetName(QString::fromLatin1(name));
+    mi->SetCaption(caption);
+    mi->OnClick = std::move(click);
+    menu_Edit->Items()->Add(mi);
+    return mi;
+  };
+  mi_Edit = item("mi_Edit", editCaption, [this](TObject* s) { btn_EditClick(s); });
+  mi_AddChild =
+      item("mi_AddChild", acc ? QStringLiteral("افزودن حساب زيرگروه") : QStringLiteral("افزودن تفصيلي زيرگروه"),
+           [this](TObject* s) { mi_AddChildClick(s); });
+  tree_->btn_SearchCode->SetHint(editCaption);
+  tree_->btn_SearchCode->SetStyle(tbsDropDown);
+  tree_->btn_SearchCode->SetDropdownMenu(menu_Edit);
   tree_->btn_SearchCode->OnClick = [this](TObject* s) { btn_EditClick(s); };
-  tree_->btn_SearchCode->SetEnabled(bool(editHook(acc)));
+  const bool canEdit = bool(editHook(acc));
+  tree_->btn_SearchCode->SetEnabled(canEdit);
+  mi_Edit->SetEnabled(canEdit);
+  mi_AddChild->SetEnabled(canEdit);
   tree_->btn_SelectByName->SetVisible(true);
   tree_->btn_SelectByName->OnClick = [this](TObject* s) { btn_SelectByNameClick(s); };
   tree_->btn_SearchName->SetVisible(false);
@@ -209,6 +229,11 @@ void TSelectByTreeDlg::trv_MainKeyDown(TObject*, quint16& Key, TShiftState Shift
 void TSelectByTreeDlg::btn_EditClick(TObject*) {
   if (const TEditFromTreeHook& hook = editHook(IsAccounts()))
     hook(tree_, false);
+}
+
+void TSelectByTreeDlg::mi_AddChildClick(TObject*) {
+  if (const TEditFromTreeHook& hook = editHook(IsAccounts()))
+    hook(tree_, true);
 }
 
 void TSelectByTreeDlg::btn_SelectByNameClick(TObject*) {

@@ -17,6 +17,8 @@
 class TBaseTreeFrame;
 class TComboBox;
 class TControl;
+class TMenuItem;
+class TPopupMenu;
 class TToolButton;
 
 inline constexpr char SAccNotFoundByKey[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
@@ -45,6 +47,10 @@ class TSelectByTreeDlg : public TBaseSelectByTreeDlg {
   int Mode = 0;
   int DeptFilter = -1;
 
+  // The edit button's drop-down: edit the selected node, or add a child.
+  TPopupMenu* menu_Edit = nullptr;
+  TMenuItem *mi_Edit = nullptr, *mi_AddChild = nullptr;
+
   TBaseTreeFrame* TreeFrame() override { return tree_; }
   void ReadSelection() override;
   // The selected node's refusal; empty accepts it.
@@ -60,6 +66,7 @@ class TSelectByTreeDlg : public TBaseSelectByTreeDlg {
   void trv_MainKeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
   void btn_ReportClick(TObject* Sender);
   void btn_EditClick(TObject* Sender);
+  void mi_AddChildClick(TObject* Sender);
   void btn_SelectByNameClick(TObject* Sender);
 
  protected:

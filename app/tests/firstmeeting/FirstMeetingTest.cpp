@@ -43,19 +43,6 @@ class FirstMeetingTest : public LocalMainWindowFixture {
   }
 };
 
-// The items a user can choose: shown, enabled, down from a shown group.
-void chosenItems(TMenuItem* item, std::vector<TMenuItem*>& out) {
-  for (int i = 0; i < item->Count(); ++i) {
-    TMenuItem* c = item->Items(i);
-    if (!c->Visible() || !c->Enabled() || c->IsLine())
-      continue;
-    if (c->Count() > 0)
-      chosenItems(c, out);
-    else
-      out.push_back(c);
-  }
-}
-
 }  // namespace
 
 TEST_F(FirstMeetingTest, EveryMenuCommandOpensItsScreenOrSaysItIsNotBuilt) {
@@ -64,7 +51,7 @@ TEST_F(FirstMeetingTest, EveryMenuCommandOpensItsScreenOrSaysItIsNotBuilt) {
   const QSet<QString> session = {"mi_Logout", "mi_ChangeDB", "mi_ChangeCFY", "mi_RefreshSystemUserInf", "mi_Exit",
                                  "mi_FarsiCal", "mi_LatinCal", "mi_Back", "mi_Forward", "mi_FormList"};
   std::vector<TMenuItem*> items;
-  chosenItems(form->mm_Login->Items(), items);
+  ChosenMenuItems(form->mm_Login->Items(), items);
   ASSERT_GT(items.size(), 100u);
   QStringList opened;
   for (TMenuItem* item : items) {

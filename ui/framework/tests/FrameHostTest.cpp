@@ -455,6 +455,32 @@ TEST(ParentForm, SecondRequestBringsUpAFloatingScreensWindow) {
   EXPECT_EQ(h.form->History->Current(), home);  // the docked screen stays where it was
 }
 
+// A show routine makes its screen and shows it: one in no host yet docks
+// and becomes current; shown again, it is only brought forward.
+TEST(ParentForm, AScreenNotShownYetDocksWhenShown) {
+  Host h;
+  TTestFrame* other = h.Open(QStringLiteral("دفتر حسابها"), nullptr);
+  auto* fresh = Create<TOtherFrame>(h.form, h.form, nullptr, 1);
+  fresh->SetCaption(QStringLiteral("درخت حسابها"));
+  h.form->ShowFrame(fresh);
+  ProcessMessages();
+  EXPECT_TRUE(fresh->Shown);
+  EXPECT_TRUE(h.form->IsDockedFrame(fresh));
+  EXPECT_TRUE(fresh->isVisible());
+  EXPECT_EQ(h.form->History->Current(), fresh);
+  EXPECT_EQ(h.Tree().last(), QStringLiteral("درخت حسابها"));
+  h.form->ShowFrame(other);
+  h.form->ShowFrame(fresh);
+  EXPECT_EQ(h.form->Frames.size(), 3u);
+  EXPECT_EQ(h.form->History->Current(), fresh);
+  // A hidden screen comes back docked, where it was not before.
+  fresh->HideFrame();
+  EXPECT_FALSE(h.form->IsDockedFrame(fresh));
+  h.form->ShowFrame(fresh);
+  EXPECT_TRUE(h.form->IsDockedFrame(fresh));
+  EXPECT_TRUE(fresh->isVisible());
+}
+
 TEST(ChildFrame, GridDragBeginsOnlyOverADataCellWithARecord) {
   Host h;
   TTestFrame* frame = h.Open(QStringLiteral("سند"), nullptr);

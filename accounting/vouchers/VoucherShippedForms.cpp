@@ -1,0 +1,17 @@
+#include "accounting/vouchers/VoucherShippedForms.h"
+
+#include "accounting/accounts/AccountsShippedForms.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initVouchersShippedResources() { Q_INIT_RESOURCE(vouchersshipped); }
+
+TShippedDefinitions VoucherShippedForms() {
+  static std::once_flag once;
+  std::call_once(once, initVouchersShippedResources);
+  // The accounting voucher in its dialog (a new voucher) and in the editor
+  // frame: one layout.
+  static const QVector<TShippedResourceForm> table = {{104, 70, "AccArt"}, {121, 81, "AccArt"}};
+  return ShippedResourceForms(table, QStringLiteral(":/vouchersshipped"));
+}
