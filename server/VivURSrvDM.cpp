@@ -221,6 +221,8 @@ constexpr int kReadOtherDepts = 216;
 constexpr int kReadOtherYears = 215;
 // Editing an accounting voucher of another department.
 constexpr int kEditOtherDeptArts = 128;
+// Working in a fiscal year other than the working one.
+constexpr int kChangeWorkingFY = 217;
 
 DbValue storedArtDept(DbConnection& conn, int key) {
   return conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});
@@ -401,7 +403,7 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
   if (!ArtStoredRules)
     refuse();
   ArtStoredRules(conn, state, date,
-                 RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(facChangeWorkingFY),
+                 RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(kChangeWorkingFY),
                  callerWriter());
   if (reqNo == 132) {
     const DbValue owner = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
