@@ -112,6 +112,8 @@ void RegisterProgramModules() {
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
+  // Adding the list again changes nothing; a main window made without the
+  // definitions phase (the tests of its commands) gets every module's too.
   RegisterClientModules();
   RunClientCommands(mainForm);
 }
