@@ -32,10 +32,13 @@ int AdminProgramMain();
 
 class TMainForm;
 
-// What the program's modules bring: their definition modules, definition
-// kinds and pickers, registered before the definition modules are made.
+// What the program's modules bring (the server side of each, and of the
+// client list in app/ClientModules.h each module's Definitions: definition
+// modules, kinds, pickers), registered before the definition modules are
+// made.
 void RegisterProgramModules();
-// Every command of the main window that the program's modules serve.
+// Every command of the main window that the program's modules serve: each
+// client module's Commands, in the list's order.
 void RegisterProgramCommands(TMainForm* mainForm);
 
 // The whole start-up; the process's exit code. With VIVUR_QUIT_AFTER_MS set

@@ -1,16 +1,20 @@
 // The main window's commands as the program registers them: the commands
 // that no module serves yet are exactly those listed in unbuilt-commands.txt
 // (so the list only changes on purpose, and shrinks as modules come), and
-// such a command says so in its hint too. The shared handler patterns: an
+// such a command says so in its hint too; the program's list of client
+// modules adds each once. The shared handler patterns: an
 // open frame comes forward instead of a second, a handler serving several
 // items passes each item's kind, and a cancelled selection opens nothing.
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "app/ClientModules.h"
 #include "app/StartUp.h"
 #include "app/tests/LocalMainWindowFixture.h"
 #include "app/tests/ModalResponder.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "server/ModuleSeam.h"
+#include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
 
 #include <QFile>
@@ -192,4 +196,24 @@ TEST(MainCommandTableTest, RowsNameWhatTheirHandlersOpenAndRequire) {
     EXPECT_EQ(FindMainCommandRow(QString::fromLatin1(name))->TreeImage, image) << name;
   EXPECT_EQ(FindMainCommandRow(QStringLiteral("-")), nullptr);
   EXPECT_EQ(FindMainCommandRow(QStringLiteral("mi_NoSuchItem")), nullptr);
+}
+
+TEST(ClientModulesTest, TheProgramsListAddsEachModuleOnceInTheOrderTheyRequire) {
+  // Adding refuses a module before what it requires; the list is read here
+  // as the program adds it.
+  ASSERT_NO_THROW(RegisterClientModules());
+  const QStringList names = ClientModuleNames();
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(' ').toStdString();
+  // The program's start-up adds it once per phase: again changes nothing.
+  RegisterClientModules();
+  EXPECT_EQ(ClientModuleNames(), names);
+  // A module whose server side the programs serve brings its screens too,
+  // except those whose windows start-up opens itself.
+  const QStringList screensElsewhere = {
+      QStringLiteral("admin"),           // the administration window, on the local server
+      QStringLiteral("print designer"),  // opened from the print dialogs of every screen
+  };
+  for (const QString& server : ServerModuleNames())
+    if (!screensElsewhere.contains(server))
+      EXPECT_TRUE(names.contains(server)) << server.toStdString();
 }

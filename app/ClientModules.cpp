@@ -1,0 +1,29 @@
+#include "app/ClientModules.h"
+
+#include "accounting/accounts/ui/AccountsClient.h"
+#include "accounting/balances/ui/BalancesClient.h"
+#include "accounting/breakdowns/ui/BreakdownsClient.h"
+#include "accounting/ledgers/ui/LedgersClient.h"
+#include "accounting/vouchers/ui/VouchersClient.h"
+#include "fileio/ui/FileIOClient.h"
+#include "office/addressbook/ui/AddrBookClient.h"
+#include "office/calendar/ui/CalendarClient.h"
+#include "office/geo/ui/GeoClient.h"
+#include "office/mail/ui/MailClient.h"
+#include "ui/main/settings/SettingsClient.h"
+#include "ui/main/users/UsersClient.h"
+
+void RegisterClientModules() {
+  RegisterSettingsClient();
+  RegisterUsersClient();
+  RegisterCalendarClient();
+  RegisterGeoClient();
+  RegisterMailClient();
+  RegisterAccountsClient();
+  RegisterAddrBookClient();
+  RegisterVouchersClient();
+  RegisterFileIOClient();
+  RegisterLedgersClient();
+  RegisterBalancesClient();
+  RegisterBreakdownsClient();
+}
