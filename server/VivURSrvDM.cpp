@@ -223,8 +223,6 @@ constexpr int kReadOtherYears = 215;
 constexpr int kChangeWorkingFY = 217;
 // Editing an accounting voucher of another department.
 constexpr int kEditOtherDeptArts = 128;
-// Working in a fiscal year other than the working one.
-constexpr int kChangeWorkingFY = 217;
 
 DbValue storedArtDept(DbConnection& conn, int key) {
   return conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});

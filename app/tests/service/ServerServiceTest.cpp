@@ -450,7 +450,10 @@ TEST_P(ServerServiceTest, TheOptionsReachTheRunningServerAndTheAccountItsDropIn)
   // Hours 0 with the idle box ticked are refused and the dialog stays;
   // then the time-out and the hours go to the running server.
   int dialogs = 0, phase = 0;
-  const QString self = QString::fromLocal8Bit(getpwuid(getuid())->pw_name);
+  // Another account of the machine: one without a login shell, as the
+  // service command takes none other (nor root, which runs the tests here).
+  const QString other = QStringLiteral("nobody");
+  ASSERT_TRUE(getpwnam("nobody"));
   respond([&](TCustomForm* f) {
     if (dynamic_cast<TMessageForm*>(f)) {
       responder->Message(f, mrOk);
@@ -483,7 +486,7 @@ TEST_P(ServerServiceTest, TheOptionsReachTheRunningServerAndTheAccountItsDropIn)
         EXPECT_TRUE(d->cb_DisconnectIdleUsers->Checked());
         d->rb_ThisUser->SetChecked(true);
         EXPECT_TRUE(d->edt_UserName->Enabled());
-        d->edt_UserName->SetText(self);
+        d->edt_UserName->SetText(other);
         d->SetModalResult(mrOk);
     }
   });
@@ -508,9 +511,9 @@ TEST_P(ServerServiceTest, TheOptionsReachTheRunningServerAndTheAccountItsDropIn)
   // Another account of the machine: the drop-in, the folders, the notice.
   click(window->mi_ServerOptions);
   EXPECT_EQ(messages(), QStringList{text(SNeedsRestart)});
-  EXPECT_TRUE(TServiceTestRoot::ReadFile(root->DropInPath()).contains(QStringLiteral("User=") + self));
-  EXPECT_TRUE(root->Calls().contains(QStringLiteral("chown -R --no-dereference %1: -- %2").arg(self, root->DataDir)));
-  EXPECT_EQ(TServerService::State().Account, self);
+  EXPECT_TRUE(TServiceTestRoot::ReadFile(root->DropInPath()).contains(QStringLiteral("User=") + other));
+  EXPECT_TRUE(root->Calls().contains(QStringLiteral("chown -R --no-dereference %1: -- %2").arg(other, root->DataDir)));
+  EXPECT_EQ(TServerService::State().Account, other);
 }
 
 VIVUR_DB_BACKENDS(ServerServiceTest);
