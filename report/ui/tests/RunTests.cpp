@@ -240,13 +240,18 @@ TEST(Run, AFailingBackgroundRunReportsThroughTheWaitFormUnlessItAborts) {
     };
     rig.report->PrintBackground();
     if (abort) {
-      // The report waits for its run's end as it goes, delivering what the
-      // run hands to this thread on the way: after it, nothing more comes.
-      waitUntil([&] { return thrown.load(); });
+      // The generation has ended; the report waits for its run's end as it
+      // goes, delivering what the run hands to this thread on the way, and
+      // then whatever was posted is delivered: nothing more can come.
+      waitUntil([&] { return thrown && rig.report->Available(); });
       ASSERT_TRUE(thrown);
       rig.report->Free();
       rig.report = nullptr;
+      QCoreApplication::sendPostedEvents();
       EXPECT_EQ(rig.count(8) + rig.count(9), 0);
+      // The aborted run leaves its wait form; it goes before what it
+      // records into.
+      if (rig.wait && !rig.received.gone) rig.wait->Free();
       continue;
     }
     waitUntil([&] { return rig.report->Available() && rig.count(9) > 0; });
