@@ -19,6 +19,7 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <QDir>
@@ -39,13 +40,12 @@ struct Road {
   IAppServer* Server;
 };
 
-class AdminRequestsFixture : public DbBackendTest {
+class AdminRequestsFixture : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     adminGroup = AdministratorsGroupName();
     SetAdministratorsGroupName(QString::fromLatin1(getgrgid(0)->gr_name));
     sessions = std::make_unique<TAccUserSessions>(FacilitySetCount);
@@ -70,7 +70,7 @@ class AdminRequestsFixture : public DbBackendTest {
     sessions.reset();
     if (!adminGroup.isNull())
       SetAdministratorsGroupName(adminGroup);
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   std::unique_ptr<TServerModule> makeModule() {
     auto m = std::make_unique<TOrvaVQSrvDM>(db->server(), db->name(), *sessions);

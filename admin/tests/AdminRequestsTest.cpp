@@ -10,6 +10,7 @@
 #include "platform/db/DbServer.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,8 +348,7 @@ TEST(AdminRequestsNames, BaseDatabasesAreLeftOutOfTheList) {
   cfg.DataFolder = testkit::tempDir();
   DbServer server(cfg);
   for (const char* name : {"_VivURZeroPelo", "_VivUR_ZeroShadow", "_VivURPelo"}) {
-    server.createDatabase(QString::fromLatin1(name));
-    ServerSchema::upgrade(*server.open(QString::fromLatin1(name)));
+    SchemaTesting::createDatabase(server, QString::fromLatin1(name));
   }
   TAccUserSessions sessions(FacilitySetCount);
   sessions.Init();

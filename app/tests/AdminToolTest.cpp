@@ -22,6 +22,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ShowException.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 #include "ui/framework/AppUtils.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/MainCommands.h"
@@ -157,8 +158,7 @@ class StandAloneAdminTest : public ::testing::TestWithParam<DbBackend> {
   // test (after the server process has ended).
   QString addDatabase(const QString& name = QString()) {
     const QString n = name.isEmpty() ? DbTesting::uniqueDatabaseName() : name;
-    dbServer->createDatabase(n);
-    ServerSchema::upgrade(*dbServer->open(n));
+    SchemaTesting::createDatabase(*dbServer, n);
     made << n;
     return n;
   }

@@ -21,6 +21,7 @@
 #include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <QFile>
 #include <functional>
@@ -120,9 +121,8 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
     auto cfg = DbTesting::serverConfig(std::get<0>(GetParam()));
     VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
-    db = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    db = SchemaTesting::newDatabase(*cfg);
     conn = db->open();
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue(QStringLiteral("شركت نمونه")), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));

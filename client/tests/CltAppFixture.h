@@ -16,6 +16,7 @@
 #include "server/ServerSchema.h"
 #include "server/RemoteRequests.h"
 #include "server/SessionRequests.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <QApplication>
@@ -138,9 +139,8 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
   void SetUp() override {
     auto cfg = DbTesting::serverConfig(std::get<0>(GetParam()));
     VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
-    db = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    db = SchemaTesting::newDatabase(*cfg);
     conn = db->open();
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_Group = ?"),
                   {DbValue(QStringLiteral("شركت نمونه")), DbValue(QStringLiteral("گروه ۱"))});
     // The account running the tests, and the one vivur-server's caller is.

@@ -2,19 +2,19 @@
 #include "server/ServerSchema.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <atomic>
 #include <thread>
 
 namespace {
 
-class UserSessionsTest : public DbBackendTest {
+class UserSessionsTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
-    ServerSchema::upgrade(*conn);
     sessions = std::make_unique<TUserSessions>(FacilitySetCount);
     sessions->Init();
     sessions->SWTable[0] = {true, QStringLiteral("حسابداري")};

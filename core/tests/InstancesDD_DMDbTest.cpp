@@ -12,17 +12,17 @@
 #include "platform/testkit/DbFixture.h"
 #include "server/InstanceWorker.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 
 using namespace orvatest;
 
 namespace {
 
-class InstancesDDTest : public DbBackendTest {
+class InstancesDDTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ServerSchema::upgrade(*conn);
     module = std::make_unique<TServerModule>(db->server(), db->name());
     module->AddProvider(OpenDynamicDSP());
     AddInstanceRules(module->RowRules);
@@ -33,7 +33,7 @@ class InstancesDDTest : public DbBackendTest {
     if (dm) dm->Free();
     broker.reset();
     module.reset();
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   int insert(const char* cls, const QVariant& parent, const QString& name, int order) {
     conn->execute(QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_ParentKey, ins_Name, ins_Order) "

@@ -6,19 +6,19 @@
 #include "platform/db/DbError.h"
 #include "platform/testkit/DbFixture.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 
 namespace {
 
 QString QU(const char16_t* s) { return QString::fromUtf16(s); }
 
-class SrvErrorsDb : public DbBackendTest {
+class SrvErrorsDb : public SchemaDbTest {
  protected:
   void SetUp() override {
     ServerSchema::registerFunctions();
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->execute("INSERT INTO _Depts (dpt_Code, dpt_Name) VALUES (1, 'a')");
     dept = conn->scalar("SELECT dpt_Num FROM _Depts WHERE dpt_Code = 1").toInt();
   }

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -75,6 +77,123 @@ QString uniqueDatabaseName() {
 TestDatabase::TestDatabase(const DbServerConfig& config)
     : server_(std::make_unique<DbServer>(config)), name_(uniqueDatabaseName()) {
   server_->createDatabase(name_);
+}
+
+namespace {
+
+class Templates;
+Templates& templates();
+
+// The templates of the process, made on first use, by server and key.
+// Building a database through its scripts takes far longer than copying
+// one: a test program makes each template once.
+class Templates {
+ public:
+  // The PostgreSQL templates are dropped as the application object goes,
+  // while what a drop needs is still there; at the end of a program
+  // without one, as the process ends.
+  Templates() {
+    if (QCoreApplication::instance())
+      qAddPostRoutine([] { templates().dropAll(); });
+  }
+  ~Templates() { dropAll(); }
+
+  void dropAll() {
+    std::lock_guard<std::mutex> g(m_);
+    for (auto& [id, t] : pg_) {
+      try {
+        t.Server->dropDatabase(t.Name);
+      } catch (const Exception&) {
+      }
+    }
+    pg_.clear();
+  }
+
+  // SQLite: the image of a file prepare filled, made in a data folder of
+  // its own so that no server of the tests lists it.
+  const QByteArray& sqliteImage(const DbServerConfig& config, const QString& key,
+                                const std::function<void(DbConnection&)>& prepare) {
+    std::lock_guard<std::mutex> g(m_);
+    const QString id = templateId(config, key);
+    auto it = images_.find(id);
+    if (it != images_.end())
+      return it->second;
+    DbServerConfig own = config;
+    own.DataFolder = root_.path() + QStringLiteral("/%1").arg(images_.size());
+    DbServer server(own);
+    const QString name = uniqueDatabaseName();
+    server.createDatabase(name);
+    QByteArray image;
+    try {
+      prepare(*server.open(name));
+      server.copyInto(name, [&](const char* data, qint64 n) { image.append(data, n); });
+    } catch (...) {
+      server.dropDatabase(name);
+      throw;
+    }
+    server.dropDatabase(name);
+    return images_.emplace(id, std::move(image)).first->second;
+  }
+
+  // PostgreSQL: the name of a database prepare filled, dropped when the
+  // process ends.
+  QString pgTemplate(const DbServerConfig& config, const QString& key,
+                     const std::function<void(DbConnection&)>& prepare) {
+    std::lock_guard<std::mutex> g(m_);
+    const QString id = templateId(config, key);
+    auto it = pg_.find(id);
+    if (it != pg_.end())
+      return it->second.Name;
+    PgTemplate t{std::make_unique<DbServer>(config), uniqueDatabaseName()};
+    t.Server->createDatabase(t.Name);
+    try {
+      // Closed before the first copy: the engine copies no database anyone
+      // is connected to.
+      prepare(*t.Server->open(t.Name));
+    } catch (...) {
+      t.Server->dropDatabase(t.Name);
+      throw;
+    }
+    return pg_.emplace(id, std::move(t)).first->second.Name;
+  }
+
+ private:
+  // An SQLite image serves every data folder.
+  static QString templateId(const DbServerConfig& c, const QString& key) {
+    if (c.Backend == DbBackend::SQLite)
+      return key;
+    return QStringList{c.Host, QString::number(c.Port), c.User, key}.join(QChar(0x1f));
+  }
+  struct PgTemplate {
+    std::unique_ptr<DbServer> Server;
+    QString Name;
+  };
+  std::mutex m_;
+  QTemporaryDir root_;
+  std::map<QString, QByteArray> images_;
+  std::map<QString, PgTemplate> pg_;
+};
+
+Templates& templates() {
+  static Templates t;
+  return t;
+}
+
+}  // namespace
+
+void createFromTemplate(DbServer& server, const QString& name, const QString& key,
+                        const std::function<void(DbConnection&)>& prepare) {
+  const auto nothing = [](DbConnection&) {};
+  if (server.backend() == DbBackend::SQLite)
+    server.attachFile(name, templates().sqliteImage(server.config(), key, prepare), {}, nothing);
+  else
+    server.copyDatabase(templates().pgTemplate(server.config(), key, prepare), name, nothing);
+}
+
+TestDatabase::TestDatabase(const DbServerConfig& config, const QString& key,
+                           const std::function<void(DbConnection&)>& prepare)
+    : server_(std::make_unique<DbServer>(config)), name_(uniqueDatabaseName()) {
+  createFromTemplate(*server_, name_, key, prepare);
 }
 
 TestDatabase::~TestDatabase() {

@@ -10,6 +10,7 @@
 
 #include "platform/db/DbServer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,10 +27,24 @@ std::optional<DbServerConfig> superuserConfig();
 // A database name not used before in this process ("_VivUR_T<pid>_<n>").
 QString uniqueDatabaseName();
 
-// A created, empty database that is dropped when the object goes.
+// Creates the database name on the server as a copy of the process's
+// template of key: prepare fills an empty database the first time the key
+// is asked for on a server (SQLite: on any), and every later database of
+// the key starts from what it left, as fresh and independent as one
+// prepare filled itself, for the cost of a file copy (SQLite) or a CREATE
+// DATABASE ... TEMPLATE (PostgreSQL). The templates go when the process
+// ends; an SQLite template is kept outside every data folder, a
+// PostgreSQL one is listed on its server (nobody may connect to it).
+void createFromTemplate(DbServer& server, const QString& name, const QString& key,
+                        const std::function<void(DbConnection&)>& prepare);
+
+// A created database that is dropped when the object goes.
 class TestDatabase {
  public:
+  // An empty one.
   TestDatabase(const DbServerConfig& config);
+  // A copy of the template of key (createFromTemplate).
+  TestDatabase(const DbServerConfig& config, const QString& key, const std::function<void(DbConnection&)>& prepare);
   ~TestDatabase();
   DbServer& server() { return *server_; }
   const QString& name() const { return name_; }

@@ -1,6 +1,7 @@
 // gtest fixture for tests that run against both database backends: each test
-// gets a fresh empty database. PostgreSQL is skipped (failed under CI=true)
-// when no server is configured.
+// gets a fresh database, empty unless the fixture's newDatabase copies a
+// prepared one. PostgreSQL is skipped (failed under CI=true) when no server
+// is configured.
 //
 //   class MyDbTest : public DbBackendTest {};
 //   TEST_P(MyDbTest, Works) { conn->execute("create table ..."); }
@@ -21,8 +22,13 @@ class DbBackendTest : public ::testing::TestWithParam<DbBackend> {
   void SetUp() override {
     auto cfg = DbTesting::serverConfig(GetParam());
     VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
-    db = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    db = newDatabase(*cfg);
     conn = db->open();
+  }
+  // The test's database: an empty one, unless the fixture starts from a
+  // prepared one (a template's copy, DbTesting::createFromTemplate).
+  virtual std::unique_ptr<DbTesting::TestDatabase> newDatabase(const DbServerConfig& cfg) {
+    return std::make_unique<DbTesting::TestDatabase>(cfg);
   }
   void TearDown() override {
     conn.reset();

@@ -10,6 +10,7 @@
 #include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <QRegularExpression>
 
@@ -30,13 +31,12 @@ QList<int> documented() {
   return out;
 }
 
-class RemoteRequestsTest : public DbBackendTest {
+class RemoteRequestsTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, ?, 0, 3, ?)"),
                   {DbValue(TCallerIdentity::Current().SidText), DbValue(QStringLiteral("كاربر")),
                    DbValue(QStringLiteral("ff"))});
@@ -46,7 +46,7 @@ class RemoteRequestsTest : public DbBackendTest {
   }
   void TearDown() override {
     sessions.reset();
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   // Sends a request; the reply's error number, text and root.
   static int send(IAppServer& server, const QString& xml, QString& errStr, TDOMDocument& doc) {

@@ -20,6 +20,7 @@
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/tests/DeltaRows.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <grp.h>
@@ -63,7 +64,7 @@ class TTestSrvDM : public TModuleWithEval<TAccRequestEval> {
   }
 };
 
-class ServerRequestsTest : public DbBackendTest {
+class ServerRequestsTest : public SchemaDbTest {
  protected:
   struct Client {
     const char* Name;
@@ -73,10 +74,9 @@ class ServerRequestsTest : public DbBackendTest {
   };
 
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     meNum = addUser(TCallerIdentity::Current().SidText, QStringLiteral("كاربر محلي"));
     clerkNum = addUser(sidTextOf(clerkToken()), QStringLiteral("كارمند"));
     adminGroup = AdministratorsGroupName();
@@ -103,7 +103,7 @@ class ServerRequestsTest : public DbBackendTest {
     sessions.reset();
     if (!adminGroup.isNull())
       SetAdministratorsGroupName(adminGroup);
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   virtual std::unique_ptr<TServerModule> makeModule() {
     return std::make_unique<TTestSrvDM>(db->server(), db->name(), *sessions);

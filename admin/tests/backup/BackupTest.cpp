@@ -11,6 +11,7 @@
 #include "platform/db/DbServer.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,9 +38,8 @@ class BackupTest : public AdminRequestsFixture {
   // A new information system of this program with one currency.
   QString newSystem(const QString& currency) {
     made << DbTesting::uniqueDatabaseName();
-    db->server().createDatabase(made.last());
+    SchemaTesting::createDatabase(db->server(), made.last());
     auto c = db->server().open(made.last());
-    ServerSchema::upgrade(*c);
     c->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?"), {DbValue(QStringLiteral("شركت نمونه"))});
     c->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, ?)"), {DbValue(currency)});
     return made.last();

@@ -40,6 +40,7 @@
 #include "ui/framework/ZfdMemoDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "UpgradeFixture.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -78,9 +79,8 @@ class AdminWindowTest : public ::testing::Test {
   // The local system as a new user has it: the schema, its name, the
   // defaults of a new database and its main currency.
   void makeLocalSystem(const QString& name = Local) {
-    server->createDatabase(name);
+    SchemaTesting::createDatabase(*server, name);
     auto c = server->open(name);
-    ServerSchema::upgrade(*c);
     c->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, ?)"), {DbValue(text("ريال"))});
     TSysInfRec rec;
     InitDefaultSysInf(rec);

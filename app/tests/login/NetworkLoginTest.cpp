@@ -17,6 +17,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/SelFYDlg.h"
 
@@ -36,8 +37,8 @@ class NetworkLoginTest : public ::testing::TestWithParam<DbBackend>, protected T
     VIVUR_REQUIRE(geteuid() == 0, "root, to make a throwaway PAM account");
     account = std::make_unique<testkit::ThrowawayAccount>(QStringLiteral("vvl"));
     ASSERT_TRUE(account->Made());
-    full = std::make_unique<DbTesting::TestDatabase>(*cfg);
-    limited = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    full = SchemaTesting::newDatabase(*cfg);
+    limited = SchemaTesting::newDatabase(*cfg);
     prepare(*full, kFullCompany, true);
     prepare(*limited, kLimitedCompany, false);
     server = std::make_unique<TServerProcess>(*cfg, full->name());
@@ -56,7 +57,6 @@ class NetworkLoginTest : public ::testing::TestWithParam<DbBackend>, protected T
   // entry, with every facility or every one but the fiscal-year choice.
   void prepare(DbTesting::TestDatabase& db, const QString& company, bool fiscalYearFacility) {
     auto conn = db.open();
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?"), {DbValue(company)});
     TExtSet grants(FacilitySetCount);
     grants.Fill();

@@ -42,6 +42,7 @@
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 #include "ui/framework/AppUtils.h"
 
@@ -64,10 +65,10 @@ QString sidTextOf(const TServerCaller& c) {
   return TCallerIdentity::Current().SidText;
 }
 
-class ServerServiceTest : public DbBackendTest {
+class ServerServiceTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     InitDateFormats();
@@ -109,11 +110,10 @@ class ServerServiceTest : public DbBackendTest {
       qunsetenv("LC_ALL");
     else
       qputenv("LC_ALL", savedLocale);
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
-  // The schema, the company's name and the clerks' user records.
+  // The company's name and the clerks' user records.
   void prepare(DbConnection& c, const QString& company) {
-    ServerSchema::upgrade(c);
     c.execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?"), {DbValue(company)});
     for (int n : {1, 2})
       c.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_SWCtrl2, u_GrantSet) "
@@ -124,7 +124,7 @@ class ServerServiceTest : public DbBackendTest {
   }
   QString addDatabase(const QString& company) {
     const QString name = DbTesting::uniqueDatabaseName();
-    db->server().createDatabase(name);
+    SchemaTesting::createDatabase(db->server(), name);
     made << name;
     prepare(*db->server().open(name), company);
     return name;

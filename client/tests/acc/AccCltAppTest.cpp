@@ -29,6 +29,7 @@
 #include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <QBuffer>
@@ -477,9 +478,8 @@ class AccCltAppLogin : public ::testing::TestWithParam<DbBackend> {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
     auto cfg = DbTesting::serverConfig(GetParam());
     VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
-    db = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    db = SchemaTesting::newDatabase(*cfg);
     conn = db->open();
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue(QStringLiteral("شركت نمونه")), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
@@ -901,9 +901,8 @@ class AccCltAppHttpLogin : public ::testing::TestWithParam<DbBackend> {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
     auto cfg = DbTesting::serverConfig(GetParam());
     VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
-    db = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    db = SchemaTesting::newDatabase(*cfg);
     conn = db->open();
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue(QStringLiteral("شركت نمونه")), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
     QString remoteSid;

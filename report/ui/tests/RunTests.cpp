@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 
 namespace {
 
@@ -224,18 +225,31 @@ TEST(Run, AFailingBackgroundRunReportsThroughTheWaitFormUnlessItAborts) {
   for (const bool abort : {false, true}) {
     BackgroundRig rig;
     int n = 0;
+    std::atomic<bool> thrown{false};
     rig.report->FindBand(rbDetail)->BeforePrint = [&](TBRCustomBand*, bool&) {
       if (++n == 5) {
+        thrown = true;
         if (abort) throw EAbort(QString());
         throw Exception(QStringLiteral("خطا در داده"));
       }
     };
     rig.report->PrintBackground();
-    waitUntil([&] { return rig.report->Available() && (abort ? rig.received.gone : rig.count(9) > 0); });
     if (abort) {
+      // The generation has ended; the report waits for its run's end as it
+      // goes, delivering what the run hands to this thread on the way, and
+      // then whatever was posted is delivered: nothing more can come.
+      waitUntil([&] { return thrown && rig.report->Available(); });
+      ASSERT_TRUE(thrown);
+      rig.report->Free();
+      rig.report = nullptr;
+      QCoreApplication::sendPostedEvents();
       EXPECT_EQ(rig.count(8) + rig.count(9), 0);
+      // The aborted run leaves its wait form; it goes before what it
+      // records into.
+      if (rig.wait && !rig.received.gone) rig.wait->Free();
       continue;
     }
+    waitUntil([&] { return rig.report->Available() && rig.count(9) > 0; });
     ASSERT_EQ(rig.count(8), 1);
     ASSERT_EQ(rig.count(9), 1);
     const auto at8 = std::find(rig.received.messages.begin(), rig.received.messages.end(), 8u);

@@ -8,16 +8,16 @@
 #include "platform/db/DbError.h"
 #include "platform/testkit/DbFixture.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 
 namespace {
 
-class BulkLinesTest : public DbBackendTest {
+class BulkLinesTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'صندوق')"));
     acc = conn->scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));

@@ -8,6 +8,7 @@
 #include "platform/testkit/DbFixture.h"
 #include "server/ServerSchema.h"
 #include "server/TransesBySW.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <QMap>
 
@@ -24,13 +25,12 @@ struct TLine {
 // Vouchers 0 and 1 own the lines; voucher 2 is an auxiliary voucher.
 const TLine kLines[] = {{0, -1, 0}, {0, 2, 1}, {1, 2, 2}, {1, 2, 4}, {1, -1, 3}, {0, 2, 0}};
 
-class TransesBySWTest : public DbBackendTest {
+class TransesBySWTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->executeBatch(
         t("insert into _Depts (dpt_Code, dpt_Name) values (1, 'يك'); "
           "insert into _Accs (acc_Num, acc_Name) values (1, 'حساب')"));

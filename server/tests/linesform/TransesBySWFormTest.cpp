@@ -16,6 +16,7 @@
 #include "platform/testkit/DbFixture.h"
 #include "server/ServerSchema.h"
 #include "server/TransesBySW.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <QMap>
 #include <algorithm>
@@ -37,13 +38,12 @@ struct TLine {
 // clerk of department 1 reads line 2 (its own voucher is his) but not line 3.
 const TLine kLines[] = {{0, -1, 0}, {1, -1, 0}, {1, 4, 2}, {2, 3, 3}};
 
-class TransesBySWFormTest : public DbBackendTest {
+class TransesBySWFormTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->executeBatch(
         t("insert into _Depts (dpt_Code, dpt_Name) values (1, 'يك'); "
           "insert into _Depts (dpt_Code, dpt_Name) values (2, 'دو'); "

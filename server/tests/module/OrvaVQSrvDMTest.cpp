@@ -7,6 +7,7 @@
 #include "platform/testkit/DbFixture.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <unistd.h>
@@ -15,13 +16,12 @@ using namespace orvatest;
 
 namespace {
 
-class OrvaVQSrvDMTest : public DbBackendTest {
+class OrvaVQSrvDMTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     CreateOrvaTable(*conn, 250);
     sessions = std::make_unique<TUserSessions>(FacilitySetCount);
     sessions->Init();
@@ -40,7 +40,7 @@ class OrvaVQSrvDMTest : public DbBackendTest {
     scope.reset();
     module.reset();
     sessions.reset();
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   std::unique_ptr<TOrvaVQSrvDM> makeModule() {
     auto m = std::make_unique<TOrvaVQSrvDM>(db->server(), db->name(), *sessions);

@@ -12,6 +12,7 @@
 #include "server/tests/EvalModule.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/SchemaDatabase.h"
 
 using namespace orvatest;
 
@@ -48,13 +49,12 @@ bool holdsHash(const TPacketTable& t) {
   return false;
 }
 
-class ClientReadsTest : public DbBackendTest {
+class ClientReadsTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_Password) "
                                  "values (?, 'كاربر', 0, 3, ?)"),
                   {DbValue(TCallerIdentity::Current().SidText), DbValue(HashUserPassword(kOwnPassword))});
@@ -72,7 +72,7 @@ class ClientReadsTest : public DbBackendTest {
     broker.reset();
     module.reset();
     sessions.reset();
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   int login(const QString& password, QString& errStr) {
     TDOMDocument req;

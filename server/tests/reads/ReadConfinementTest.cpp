@@ -14,6 +14,7 @@
 #include "server/AccUserSessions.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <QSet>
@@ -94,13 +95,12 @@ class TUser {
   int sid_ = 0;
 };
 
-class ReadConfinementTest : public DbBackendTest {
+class ReadConfinementTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->execute(t("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue::fromDateTime(EncodeDate(2023, 1, 1))});
     conn->executeBatch(t("insert into _Depts (dpt_Code, dpt_Name) values (1, 'يك'); "
@@ -147,7 +147,7 @@ class ReadConfinementTest : public DbBackendTest {
     clerk.reset();
     manager.reset();
     sessions.reset();
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
 
   void addUser(uid_t uid, const char* name, std::initializer_list<int> facilities, int dept) {

@@ -15,6 +15,7 @@
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/tests/DeltaRows.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <grp.h>
@@ -42,13 +43,12 @@ struct TProbeField {
   int Flags;
 };
 
-class RightsProbeTest : public DbBackendTest {
+class RightsProbeTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     // The clerk: level 2, no grant but the forms of kind 5 (facility 17).
     TUserInf grants;
     grants.GrantSet.Include(17);
@@ -91,7 +91,7 @@ class RightsProbeTest : public DbBackendTest {
     sessions.reset();
     if (!adminGroup.isNull())
       SetAdministratorsGroupName(adminGroup);
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
 
   // What the probes must leave as it was.

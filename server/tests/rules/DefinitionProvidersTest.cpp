@@ -8,6 +8,7 @@
 #include "server/tests/EvalModule.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <set>
 
@@ -40,14 +41,13 @@ class TScriptedEval : public TRequestEval {
 
 using TScriptedModule = TModuleWithEval<TScriptedEval>;
 
-class DefinitionProvidersTest : public DbBackendTest {
+class DefinitionProvidersTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     gScript = TScript();
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0) values (?, 'كاربر', 0, 3)"),
                   {DbValue(TCallerIdentity::Current().SidText)});
     for (int kind : {5, 5, 7})
@@ -76,7 +76,7 @@ class DefinitionProvidersTest : public DbBackendTest {
     broker.reset();
     module.reset();
     sessions.reset();
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   std::unique_ptr<TOrvaCDS> forms(int kind) {
     auto cds = std::make_unique<TOrvaCDS>();

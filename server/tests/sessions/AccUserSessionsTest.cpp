@@ -3,6 +3,7 @@
 #include "platform/testkit/DbFixture.h"
 #include "server/AccUserSessions.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <unistd.h>
 
@@ -13,10 +14,10 @@ TCallerIdentity callerOf(quint32 uid) {
   return TCallerIdentity::Current();
 }
 
-class AccUserSessionsTest : public DbBackendTest {
+class AccUserSessionsTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     prepare(*conn);
@@ -27,7 +28,6 @@ class AccUserSessionsTest : public DbBackendTest {
   }
   // Departments 1 to 3 and users: A (uid+1, department 1), B (uid+2), group G.
   void prepare(DbConnection& c) {
-    ServerSchema::upgrade(c);
     for (int d = 1; d <= 3; ++d)
       c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (?, ?)"),
                 {DbValue(d), DbValue(QStringLiteral("واحد %1").arg(d))});
@@ -122,22 +122,22 @@ TEST_P(AccUserSessionsTest, PayrollRefusedWhileItsFieldsAreDefined) {
   EXPECT_GT(login(*conn, db->name(), uidB, QStringLiteral("PC-B"), 1), 0);
 
   // The lock of a session on another database blocks nothing here.
-  DbTesting::TestDatabase other(*DbTesting::serverConfig(GetParam()));
-  auto otherConn = other.open();
+  auto other = SchemaTesting::newDatabase(*DbTesting::serverConfig(GetParam()));
+  auto otherConn = other->open();
   prepare(*otherConn);
-  const int elsewhere = login(*otherConn, other.name(), uidA, QStringLiteral("PC-X"), 3);
+  const int elsewhere = login(*otherConn, other->name(), uidA, QStringLiteral("PC-X"), 3);
   sessions->ReleaseActLock(first, 12, QVariant(QStringLiteral("0")));
   sessions->AddActLock(elsewhere, 16, QVariant(QStringLiteral("0")));
   EXPECT_GT(login(*conn, db->name(), uidB, QStringLiteral("PC-B"), 3), 0);
 
   // The holder's account name stands in for an empty user name.
-  const int blank = login(*otherConn, other.name(), uidB, QStringLiteral("PC-Y"), 1);
+  const int blank = login(*otherConn, other->name(), uidB, QStringLiteral("PC-Y"), 1);
   sessions->AddActLock(blank, 10, QVariant(QStringLiteral("0")));
   sessions->ReleaseActLock(elsewhere, 16, QVariant(QStringLiteral("0")));
   QString name, computer;
   {
     TSharedData::ReadSection r(*sessions);
-    ASSERT_TRUE(sessions->FindPayrollDefLocker(other.name().toUpper(), name, computer));
+    ASSERT_TRUE(sessions->FindPayrollDefLocker(other->name().toUpper(), name, computer));
   }
   EXPECT_EQ(name, callerOf(uidB).NTName);
   EXPECT_EQ(computer, QStringLiteral("PC-Y"));

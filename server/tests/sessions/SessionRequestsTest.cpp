@@ -15,6 +15,7 @@
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
+#include "server/tests/SchemaDatabase.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <grp.h>
@@ -43,19 +44,18 @@ struct Reply {
   int Int(const char* name) const { return GetXMLAttrInt(Root(), QString::fromLatin1(name)); }
 };
 
-class SessionRequestsTest : public DbBackendTest {
+class SessionRequestsTest : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     adminGroup = AdministratorsGroupName();
     SetAdministratorsGroupName(QString::fromLatin1(getgrgid(0)->gr_name));
     prepareDatabase();
   }
-  // The schema, two users, the session table, a module and its broker on db.
+  // Two users, the session table, a module and its broker on db.
   void prepareDatabase() {
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_Group = ?"),
                   {DbValue(QStringLiteral("شركت <نمونه> & شركا")), DbValue(QStringLiteral("گروه ۱"))});
     addUser(TCallerIdentity::Current().SidText, QStringLiteral("كاربر اول"), 3);
@@ -72,7 +72,7 @@ class SessionRequestsTest : public DbBackendTest {
     sessions.reset();
     if (!adminGroup.isNull())
       SetAdministratorsGroupName(adminGroup);
-    DbBackendTest::TearDown();
+    SchemaDbTest::TearDown();
   }
   void addUser(const QString& sid, const QString& name, int level) {
     conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, ?, 0, ?, ?)"),
@@ -707,6 +707,7 @@ TEST_P(SessionRequestsTest, LoginAcrossARestartOfTheDatabaseServer) {
   conn.reset();
   db = std::make_unique<DbTesting::TestDatabase>(cluster.config());
   conn = db->open();
+  ServerSchema::upgrade(*conn);
   prepareDatabase();
   const int sid = login(*broker, QStringLiteral("PC"));
   conn.reset();

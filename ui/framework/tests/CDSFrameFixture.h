@@ -17,6 +17,7 @@
 #include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
+#include "server/tests/SchemaDatabase.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/WaitForm.h"
 
@@ -108,9 +109,8 @@ class CDSFrameTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>
     VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
     if (BusyTimeoutMs > 0)
       cfg->BusyTimeoutMs = BusyTimeoutMs;
-    db = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    db = SchemaTesting::newDatabase(*cfg);
     conn = db->open();
-    ServerSchema::upgrade(*conn);
     QString sid = TCallerIdentity::Current().SidText;
     if (isHttp()) {
       TCallerImpersonation as(RemoteToken());

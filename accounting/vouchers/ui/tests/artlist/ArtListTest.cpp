@@ -15,6 +15,7 @@
 #include "platform/db/DbDialect.h"
 #include "platform/testkit/DbFixture.h"
 #include "server/ServerSchema.h"
+#include "server/tests/SchemaDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +49,12 @@ TEST(ArtListDefinitions, TheListAndThePayrollBrowseDefinitionsAreComplete) {
   EXPECT_NE(dm.dsd_WArtList->FindField(QStringLiteral("art_ATSCount")), nullptr);
 }
 
-class ArtListWhere : public DbBackendTest {
+class ArtListWhere : public SchemaDbTest {
  protected:
   void SetUp() override {
-    DbBackendTest::SetUp();
+    SchemaDbTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
     conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'cash')"));
     acc = conn->scalar(QStringLiteral("select acc_Key from _Accs")).toInt();

@@ -1,0 +1,35 @@
+// A database of this program's version for tests that start from one: the
+// whole schema with its seeded rows, as ServerSchema::upgrade leaves a new
+// database. The scripts run once per test program and backend; every test
+// gets a fresh copy of what they made (DbTesting::TestDatabase's template).
+// Tests of the upgrade itself make empty databases and run it.
+#pragma once
+
+#include "platform/db/TestDatabases.h"
+#include "platform/testkit/DbFixture.h"
+#include "server/ServerSchema.h"
+
+#include <memory>
+
+namespace SchemaTesting {
+
+inline void prepare(DbConnection& c) { ServerSchema::upgrade(c); }
+
+// A database dropped when the object goes.
+inline std::unique_ptr<DbTesting::TestDatabase> newDatabase(const DbServerConfig& config) {
+  return std::make_unique<DbTesting::TestDatabase>(config, QStringLiteral("schema"), prepare);
+}
+// A database of the name, the caller's to drop.
+inline void createDatabase(DbServer& server, const QString& name) {
+  DbTesting::createFromTemplate(server, name, QStringLiteral("schema"), prepare);
+}
+
+}  // namespace SchemaTesting
+
+// DbBackendTest whose databases have the schema.
+class SchemaDbTest : public DbBackendTest {
+ protected:
+  std::unique_ptr<DbTesting::TestDatabase> newDatabase(const DbServerConfig& cfg) override {
+    return SchemaTesting::newDatabase(cfg);
+  }
+};
