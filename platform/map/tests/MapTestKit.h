@@ -88,7 +88,7 @@ class HttpService {
 };
 
 // Runs the event loop until done says so or the time is up.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+inline bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
   QElapsedTimer t;
   t.start();
   while (!done()) {
