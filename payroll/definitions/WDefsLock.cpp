@@ -1,0 +1,103 @@
+#include "payroll/definitions/WDefsLock.h"
+
+#include "client/UserSessions.h"
+#include "core/XMLUtils.h"
+#include "platform/data/RowRules.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/ModuleSeam.h"
+#include "server/OrvaVQSrvDM.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int PayrollSWKind = 4;
+const QVariant kLockKey(QStringLiteral("0"));
+
+class TDefsLockRule : public TRowRule {
+ public:
+  TDefsLockRule(TOrvaVQSrvDM& module, int act) : module_(module), act_(act) {}
+  void BeforeRow(DbConnection&, TRowRuleRow&, bool&) override {
+    if (!WDefsLock::CallerHolds(module_, act_))
+      throw Exception(QString::fromUtf8(SWDefsNotLocked));
+  }
+
+ private:
+  TOrvaVQSrvDM& module_;
+  int act_;
+};
+
+QString userName(const TUserSession& s) { return s.User().Name.isEmpty() ? s.User().NTName : s.User().Name; }
+
+}  // namespace
+
+namespace WDefsLock {
+
+QString TableOfAct(int act) {
+  switch (act) {
+    case wdaFixFields: return QStringLiteral("_WFixDef");
+    case wdaWRFields: return QStringLiteral("_WWRDef");
+    case wdaMainFields: return QStringLiteral("_WMainDef");
+    case wdaTransFields: return QStringLiteral("_WTransDef");
+    case wdaEnumGroups: return QStringLiteral("_WEnumGroups");
+    default: return QString();
+  }
+}
+
+bool CallerHolds(TOrvaVQSrvDM& module, int act) {
+  TUserSessions& sessions = module.Sessions();
+  TSharedData::ReadSection r(sessions);
+  const TUserSession* s = sessions.FindSession(module.CurrentSid());
+  if (!s)
+    return false;
+  for (const TUserAct& a : s->Acts)
+    if (a.Kind == act && a.Key.toString() == kLockKey.toString())
+      return true;
+  return false;
+}
+
+void Answer(TOrvaVQSrvDM& module, TDOMDocument& req, TDOMDocument& rep) {
+  const int act = GetXMLAttrInt(req.documentElement(), QStringLiteral("Act"));
+  if (TableOfAct(act).isEmpty())
+    throw Exception(QStringLiteral("Invalid Act [%1]").arg(act));
+  if (!module.RequestEval().IsSWFullUse(PayrollSWKind))
+    throw Exception(QString::fromUtf8(SAccessLevelError));
+  const int sid = module.CurrentSid();
+  TUserSessions& sessions = module.Sessions();
+  const TDOMNode out = rep.documentElement();
+  {
+    TSharedData::ReadSection r(sessions);
+    const TUserSession* caller = sessions.FindSession(sid);
+    if (!caller)
+      throw EUserError(100);
+    int busy = 0;
+    for (int i = 0; i < sessions.Count(); ++i) {
+      TUserSession& s = sessions.Item(i);
+      if (&s == caller || s.DBName.compare(caller->DBName, Qt::CaseInsensitive) != 0 || !s.Eval ||
+          !s.Eval->GetSWInf(PayrollSWKind).IsUsable())
+        continue;
+      if (busy++ == 0)
+        out.setAttribute(QStringLiteral("Failed"), 1);
+      if (busy > PayrollUsersListed)
+        continue;
+      const TDOMNode li = out.appendChild(rep.createElement(QStringLiteral("_WLI")));
+      li.setAttribute(QStringLiteral("UN"), EscapeXMLText(userName(s)));
+      li.setAttribute(QStringLiteral("MN"), EscapeXMLText(s.ComputerName));
+    }
+    if (busy > 0)
+      return;
+  }
+  sessions.AcquireActLock(sid, act, kLockKey);
+}
+
+void Attach(TModuleSeam& seam) {
+  TOrvaVQSrvDM& module = seam.Module();
+  seam.Request(PayrollExclusiveReqNo, 0,
+               [&module](int, TDOMDocument& req, TDOMDocument& rep) { Answer(module, req, rep); });
+  for (int act : {int(wdaFixFields), int(wdaWRFields), int(wdaMainFields), int(wdaTransFields), int(wdaEnumGroups)})
+    seam.RowRules().Add(TableOfAct(act), std::make_shared<TDefsLockRule>(module, act));
+}
+
+}  // namespace WDefsLock

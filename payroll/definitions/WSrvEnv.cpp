@@ -1,0 +1,131 @@
+#include "payroll/definitions/WSrvEnv.h"
+
+#include "payroll/language/WFieldValues.h"
+#include "payroll/language/WRecMngr.h"
+#include "payroll/language/WTRFuncMngr.h"
+#include "platform/data/Provider.h"
+#include "platform/db/DbConnection.h"
+
+// ---- queries ----
+
+TWQueryDataSet::TRows TWSrvQuery::Fetch(const QString& sql, const QVariantList& params) {
+  QVector<DbValue> values;
+  for (const QVariant& v : params)
+    values.append(DbValue::fromVariant(v));
+  std::unique_ptr<DbCursor> cur = conn_.query(conn_.dialect().translate(QStringLiteral("select ") + sql), values);
+  TRows out;
+  std::vector<TFieldType> types;
+  bool first = true;
+  while (cur->next()) {
+    if (first) {
+      for (int i = 0; i < cur->fieldCount(); ++i) {
+        TFieldDef def;
+        def.Name = cur->fieldName(i);
+        def.DataType = ProviderFieldType(int(cur->fieldType(i)));
+        out.Columns.push_back(def);
+        types.push_back(def.DataType);
+      }
+      first = false;
+    }
+    QVariantList row;
+    for (int i = 0; i < cur->fieldCount(); ++i)
+      row.append(ProviderFromDbValue(types[size_t(i)], cur->value(i)));
+    out.Rows.push_back(std::move(row));
+  }
+  if (first)
+    for (int i = 0; i < cur->fieldCount(); ++i) {
+      TFieldDef def;
+      def.Name = cur->fieldName(i);
+      def.DataType = ProviderFieldType(int(cur->fieldType(i)));
+      out.Columns.push_back(def);
+    }
+  return out;
+}
+
+namespace {
+std::unique_ptr<TDataSet> newQuery(DbConnection& conn, const QString& sql, const QVariantList& params) {
+  auto q = std::make_unique<TWSrvQuery>(conn);
+  q->SQL = sql;
+  q->Params = params;
+  return q;
+}
+}  // namespace
+
+std::unique_ptr<TDataSet> TWSrvFieldMngr::OpenQuery(const QString& sql, const QVariantList& params) {
+  return newQuery(conn_, sql, params);
+}
+
+void TWSrvFieldMngr::SetQuerySQL(TDataSet& ds, const QString& sql, const QVariantList& params) {
+  auto& q = dynamic_cast<TWSrvQuery&>(ds);
+  q.SQL = sql;
+  q.Params = params;
+}
+
+TWSrvFieldMngrs::TWSrvFieldMngrs(DbConnection& conn)
+    : Fix(WFixFieldDefClass, conn),
+      WR(WWRFieldDefClass, conn),
+      Main(WMainFieldDefClass, conn, &Fix, &WR),
+      Trans(WTransFieldDefClass, conn) {}
+
+void TWSrvFieldMngrs::Load() {
+  Fix.Load();
+  WR.Load();
+  Main.Load();
+  Trans.Load();
+}
+
+std::unique_ptr<TDataSet> TWSrvConstMngr::OpenQuery(const QString& sql, const QVariantList& params) {
+  return newQuery(conn_, sql, params);
+}
+
+// ---- the environment ----
+
+std::unique_ptr<TDataSet> TWSrvCPUEnv::OpenQuery(const QString& sql, const QVariantList& params) {
+  return newQuery(conn_, sql, params);
+}
+
+int TWSrvCPUEnv::sysInfInt(const char* column) {
+  std::unique_ptr<TDataSet> ds = OpenQuery(QStringLiteral("%1 from _orva_SysInf").arg(QLatin1String(column)));
+  ds->Open();
+  return ds->Eof() ? 0 : WFieldValues::intAt(*ds, 0);
+}
+
+int TWSrvCPUEnv::GetLastPostedMonth() {
+  std::unique_ptr<TDataSet> ds = OpenQuery(QStringLiteral("Max(ml_Month) from _WMainLog"));
+  ds->Open();
+  return ds->Eof() ? 0 : WFieldValues::intAt(*ds, 0);
+}
+
+int TWSrvCPUEnv::GetBaseYear() { return sysInfInt("orvsys_WBaseYear"); }
+int TWSrvCPUEnv::GetBaseMonth() { return sysInfInt("orvsys_WBaseMonth"); }
+bool TWSrvCPUEnv::IsLatinCalendar() { return sysInfInt("orvsys_WDateIsLatin") != 0; }
+
+int TWSrvCPUEnv::GetMainCurr() {
+  std::unique_ptr<TDataSet> ds =
+      OpenQuery(QStringLiteral("cu_FracCount from _CurrUnits join _orva_SysInf on cu_Num = orvsys_MainCurr"));
+  ds->Open();
+  return ds->Eof() ? 0 : WFieldValues::intAt(*ds, 0);
+}
+
+std::unique_ptr<TWAuxMainRecMngr> TWSrvCPUEnv::CreateAuxMainRecMngr(const QString& columnList) {
+  return std::make_unique<TWAuxMainRecMngr>(columnList, &fields_.Main, this);
+}
+
+std::unique_ptr<TWAuxTRRecMngr> TWSrvCPUEnv::CreateAuxTRRecMngr(int kindCode, TWTRRecMngr* outer) {
+  std::unique_ptr<TDataSet> ds = OpenQuery(QStringLiteral("trk_Key from _WTransKinds where trk_Code = ?"), {kindCode});
+  ds->Open();
+  if (ds->Eof())
+    return nullptr;
+  const int key = WFieldValues::intAt(*ds, 0);
+  return std::make_unique<TWAuxTRRecMngr>(key, outer, this, &fields_.Trans);
+}
+
+std::unique_ptr<TWConstMngr> TWSrvCPUEnv::CreateConstMngr(int month) {
+  auto m = std::make_unique<TWSrvConstMngr>(conn_, month);
+  m->Start();
+  return m;
+}
+
+std::unique_ptr<TWTRFuncMngr> TWSrvCPUEnv::CreateTRFuncMngr() {
+  return std::make_unique<TWTRFuncMngr>(&fields_.Trans, rights_);
+}
