@@ -8,6 +8,7 @@
 #include "designer/print/PrnDefServer.h"
 #include "fileio/FileIOServer.h"
 #include "office/mail/MailServer.h"
+#include "payroll/definitions/PayrollServer.h"
 
 void RegisterServerModules() {
   RegisterMailServer();
@@ -18,4 +19,5 @@ void RegisterServerModules() {
   RegisterBreakdownsServer();
   RegisterFileIOServer();
   RegisterAdminServer();
+  RegisterPayrollServer();
 }

@@ -1,5 +1,6 @@
 #include "server/LocalVivURSrvDM.h"
 
+#include "server/AccUserSessions.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
@@ -22,6 +23,8 @@ void TLocalVivURSrvDM::RegisterSoftwareKinds(TUserSessions& sessions) {
   for (auto& sw : sessions.SWTable)
     sw = TSessionsSWInf();
   sessions.SWTable[0] = {true, QString::fromUtf8(SLocalSWName)};
+  // Payroll runs in process as well.
+  sessions.SWTable[SWKindPayroll] = {true, TVivURSrvDM::GetSWName(SWKindPayroll)};
 }
 
 QString TLocalVivURSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {

@@ -40,9 +40,9 @@ class TLocalVivURSrvDM : public TVivURSrvDM {
 
   TOrvaLocalBroker& Broker() const { return *broker_; }
 
-  static int GetSWAppKind(int kind) { return kind == 0 ? 2 : 0; }
+  static int GetSWAppKind(int kind) { return kind == 0 || kind == 4 ? 2 : 0; }
   int AppKindOf(int kind) const override { return GetSWAppKind(kind); }
-  // Under the table's exclusive lock: the 16 records cleared, kind 0 alone.
+  // Under the table's exclusive lock: the 16 records cleared, kinds 0 and 4 (payroll).
   static void RegisterSoftwareKinds(TUserSessions& sessions);
   // The form's own connection is used.
   static QString ConstructStr() { return QString(); }

@@ -2,6 +2,8 @@
 
 #include "platform/data/DataPacket.h"
 
+#include <QStringList>
+
 TWQueryDataSet::~TWQueryDataSet() {
   if (Active())
     Close();
@@ -9,6 +11,15 @@ TWQueryDataSet::~TWQueryDataSet() {
 
 void TWQueryDataSet::InternalOpen() {
   TRows rows = Fetch(SQL, Params);
+  // Columns are read by position: a repeated name (two aggregates of one
+  // column) gets its position appended.
+  QStringList names;
+  for (size_t i = 0; i < rows.Columns.size(); ++i) {
+    QString& name = rows.Columns[i].Name;
+    if (names.contains(name, Qt::CaseInsensitive))
+      name += QStringLiteral("_%1").arg(i);
+    names.append(name);
+  }
   ClearFieldList();
   FieldDefs().Assign(rows.Columns);
   for (const TFieldDef& def : rows.Columns)

@@ -175,6 +175,8 @@ class SqliteConnection final : public DbConnection {
   static DbRows queryRows(sqlite3* db, const QString& query, int argc, sqlite3_value** argv);
   bool functionAllowed(const char* name) const;
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
+  // The table of an index, by its name (empty when there is none).
+  QString indexTable(const QString& index);
   QString tableSql(const QString& table);
   void endReadOnly();
   // The turn among this process's writers of the file (DbWriterQueue.h),
@@ -818,6 +820,20 @@ QString SqliteConnection::uniqueIndexName(const QString& table, const QStringLis
   return found;
 }
 
+QString SqliteConnection::indexTable(const QString& index) {
+  QString table;
+  sqlite3_stmt* st = nullptr;
+  const QByteArray name = index.toUtf8();
+  if (sqlite3_prepare_v2(db_, "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?1", -1, &st,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW)
+      table = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+  }
+  return table;
+}
+
 void SqliteConnection::raise(int rc, const QString& verbIn) {
   const QString native = fromUtf8(sqlite3_errmsg(db_));
   const QString verb = verbIn.isEmpty() ? QStringLiteral("INSERT") : verbIn;
@@ -842,10 +858,19 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
     }
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY: {
-      // "UNIQUE constraint failed: t.a, t.b"
+      // "UNIQUE constraint failed: t.a, t.b"; an index over expressions is
+      // named instead: "UNIQUE constraint failed: index 'name'".
+      const QString failed = afterColon();
+      if (failed.startsWith(QLatin1String("index '")) && failed.endsWith(QLatin1Char('\''))) {
+        e.Constraint = failed.mid(7, failed.size() - 8);
+        e.Table = indexTable(e.Constraint);
+        e.Kind = DbErrorKind::Unique;
+        e.Message = DbErrorText::unique(e.Table, e.Constraint);
+        break;
+      }
       QStringList cols;
       QString table;
-      for (const QString& tc : afterColon().split(QLatin1Char(','))) {
+      for (const QString& tc : failed.split(QLatin1Char(','))) {
         QString x = tc.trimmed();
         table = x.section(QLatin1Char('.'), 0, 0);
         cols.append(x.section(QLatin1Char('.'), 1));

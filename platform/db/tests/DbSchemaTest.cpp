@@ -98,6 +98,17 @@ class DbSchema : public DbBackendTest {
   int version = 0;
 };
 
+// A unique index over an expression (rows without a parent counted under
+// 0) is named as a unique index over columns is.
+TEST_P(DbSchema, AUniqueIndexOverAnExpressionIsNamed) {
+  conn->executeBatch("CREATE TABLE _ExprNodes (en_Parent INTEGER, en_Num INTEGER NOT NULL)");
+  conn->executeBatch("CREATE UNIQUE INDEX \"IX__ExprNodes_ParentNum\" ON _ExprNodes ((COALESCE(en_Parent, 0)), en_Num)");
+  conn->execute("INSERT INTO _ExprNodes (en_Num) VALUES (1)");
+  conn->execute("INSERT INTO _ExprNodes (en_Parent, en_Num) VALUES (5, 1)");
+  EXPECT_EQ(errorOf("INSERT INTO _ExprNodes (en_Num) VALUES (1)", DbErrorKind::Unique),
+            R"(Cannot insert duplicate key row in object "_ExprNodes" with unique index "IX__ExprNodes_ParentNum".)");
+}
+
 TEST_P(DbSchema, ConstraintErrorsReadTheSameOnBothBackends) {
   const struct {
     const char* sql;

@@ -47,14 +47,17 @@ class LocalVivURSrvDMTest : public ServerRequestsTest {
   }
 };
 
-TEST_P(LocalVivURSrvDMTest, OffersTheAccountingKindAlone) {
+TEST_P(LocalVivURSrvDMTest, OffersTheAccountingAndPayrollKinds) {
   const Reply k = call(local().Broker(), QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
   ASSERT_EQ(k.ErrNo, 0) << k.ErrStr.toStdString();
   const auto sws = k.Root().selectNodes(QStringLiteral("SWS/SW"));
-  ASSERT_EQ(sws.size(), 1u);
+  ASSERT_EQ(sws.size(), 2u);
   EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("Idx")), 0);
   EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("AppKind")), 2);
+  EXPECT_EQ(GetXMLAttrInt(sws[1], QStringLiteral("Idx")), 4);
+  EXPECT_EQ(GetXMLAttrInt(sws[1], QStringLiteral("AppKind")), 2);
   EXPECT_EQ(sessions->SWTable[0].Name, QString::fromUtf8(SLocalSWName));
+  EXPECT_EQ(sessions->SWTable[4].Name, QStringLiteral("دستمزد"));
   EXPECT_EQ(TLocalVivURSrvDM::GetSWAppKind(3), 0);
   EXPECT_TRUE(TLocalVivURSrvDM::ConstructStr().isEmpty());
 }

@@ -1,0 +1,75 @@
+// A database made by the scripts as they stood before the payroll tables
+// (the programs and the event kinds as bare stubs) is completed by the
+// upgrade: the new tables, the stubs' further columns and their indexes.
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+#include "server/ServerSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kStubs[] =
+    "-- The payroll programs that stored forms and templates may belong to.\n"
+    "CREATE TABLE _WOtherPrgs (\n"
+    "  op_Key {IDENTITY},\n"
+    "  op_Code INTEGER NOT NULL,\n"
+    "  op_Name VARCHAR(255) NOT NULL)\n"
+    "GO\n"
+    "CREATE UNIQUE INDEX \"IX__WOtherPrgs_Code\" ON _WOtherPrgs (op_Code)\n"
+    "GO\n"
+    "CREATE TABLE _WTransKinds (\n"
+    "  trk_Key {IDENTITY},\n"
+    "  trk_Code INTEGER,\n"
+    "  trk_Name VARCHAR(255),\n"
+    "  trk_OName VARCHAR(255),\n"
+    "  trk_Restricted {BOOL} NOT NULL DEFAULT 0)\n"
+    "GO\n";
+
+class PayrollUpgrade : public DbBackendTest {};
+
+}  // namespace
+
+TEST_P(PayrollUpgrade, ADatabaseOfTheStubsIsCompleted) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  for (DbSchemaStep& step : earlier) {
+    if (step.Version == 400) {
+      const int from = step.Script.indexOf(QLatin1String("-- Payroll: every value"));
+      const int to = step.Script.indexOf(QLatin1String("-- Export methods of payroll rows"));
+      ASSERT_GT(from, 0);
+      ASSERT_GT(to, from);
+      step.Script.replace(from, to - from, QString::fromLatin1(kStubs));
+    } else if (step.Version == 407) {
+      const int at = step.Script.indexOf(QLatin1String("-- Event kinds whose events"));
+      ASSERT_GT(at, 0);
+      step.Script.truncate(at);
+    }
+  }
+  DbSchemaRunner r(*conn);
+  r.setVersionStore([](DbConnection& c) { return ServerSchema::version(c); },
+                    [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  ASSERT_FALSE(DbSchemaRunner::tableExists(*conn, "_WFixDef"));
+  conn->execute("INSERT INTO _WTransKinds (trk_Code, trk_Name) VALUES (1, 'k')");
+  conn->execute("INSERT INTO _WOtherPrgs (op_Code, op_Name) VALUES (1, 'p')");
+
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  for (const char* table : {"_WEnumGroups", "_WEnums", "_WFixDef", "_WWRDef", "_WMainDef", "_WTransDef", "_WSysPrgs",
+                            "_WProcessDef", "_WOrgUnits"})
+    EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
+  // The stubs' rows stay, with the new columns' defaults.
+  EXPECT_EQ(conn->scalar("SELECT trk_DefSeries + trk_IsContract FROM _WTransKinds").toInt(), 1);
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _WOtherPrgs WHERE op_Src IS NULL AND op_Symbols IS NULL").toInt(), 1);
+  // With their indexes and constraints.
+  EXPECT_THROW(conn->execute("INSERT INTO _WTransKinds (trk_Code, trk_Name) VALUES (1, 'again')"), EDbError);
+  EXPECT_THROW(conn->execute("INSERT INTO _WOtherPrgs (op_Code, op_Name, op_Inserter) VALUES (2, 'p', 999)"), EDbError);
+  conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'f', 0)");
+  EXPECT_THROW(conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'g', 0)"), EDbError);
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}
+
+VIVUR_DB_BACKENDS(PayrollUpgrade);
