@@ -105,8 +105,11 @@ TEST_P(DbSchema, AUniqueIndexOverAnExpressionIsNamed) {
   conn->executeBatch("CREATE UNIQUE INDEX \"IX__ExprNodes_ParentNum\" ON _ExprNodes ((COALESCE(en_Parent, 0)), en_Num)");
   conn->execute("INSERT INTO _ExprNodes (en_Num) VALUES (1)");
   conn->execute("INSERT INTO _ExprNodes (en_Parent, en_Num) VALUES (5, 1)");
-  EXPECT_EQ(errorOf("INSERT INTO _ExprNodes (en_Num) VALUES (1)", DbErrorKind::Unique),
-            R"(Cannot insert duplicate key row in object "_ExprNodes" with unique index "IX__ExprNodes_ParentNum".)");
+  // (The table made outside the runner reads in the backend's case.)
+  const QString text = errorOf("INSERT INTO _ExprNodes (en_Num) VALUES (1)", DbErrorKind::Unique);
+  EXPECT_EQ(text.toLower().toStdString(),
+            R"(cannot insert duplicate key row in object "_exprnodes" with unique index "ix__exprnodes_parentnum".)");
+  EXPECT_TRUE(text.contains(QLatin1String("\"IX__ExprNodes_ParentNum\""))) << text.toStdString();
 }
 
 TEST_P(DbSchema, ConstraintErrorsReadTheSameOnBothBackends) {
