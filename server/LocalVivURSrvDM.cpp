@@ -1,11 +1,11 @@
 #include "server/LocalVivURSrvDM.h"
 
-#include "server/AccUserSessions.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "server/AccUserSessions.h"
 
 TOrvaLocalBroker::TOrvaLocalBroker(TLocalVivURSrvDM& module) : TLocalBroker(module) {}
 

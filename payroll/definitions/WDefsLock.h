@@ -15,7 +15,11 @@ class TOrvaVQSrvDM;
 inline constexpr int PayrollExclusiveReqNo = 261;
 // The request's Act: the field kinds and the determinant groups.
 enum TWDefsAct : int {
-  wdaFixFields = 10, wdaWRFields = 11, wdaMainFields = 12, wdaTransFields = 13, wdaEnumGroups = 15,
+  wdaFixFields = 10,
+  wdaWRFields = 11,
+  wdaMainFields = 12,
+  wdaTransFields = 13,
+  wdaEnumGroups = 15,
 };
 // At most this many users are named in a refusal.
 inline constexpr int PayrollUsersListed = 10;

@@ -34,7 +34,8 @@ TWCPUEnv::TAccess& TWCPUEnv::access(std::unique_ptr<TAccess>& map, const char* s
 TWCPUEnv::TEnumAccess& TWCPUEnv::enums() {
   if (!enums_) {
     auto built = std::make_unique<TEnumAccess>();
-    std::unique_ptr<TDataSet> ds = OpenQuery(QStringLiteral("en_Key, en_GroupKey, en_Code from _WEnums order by en_GroupKey, en_Key"));
+    std::unique_ptr<TDataSet> ds =
+        OpenQuery(QStringLiteral("en_Key, en_GroupKey, en_Code from _WEnums order by en_GroupKey, en_Key"));
     ds->Open();
     for (; !ds->Eof(); ds->Next())
       built->Group(WFieldValues::intAt(*ds, 1)).Add(WFieldValues::intAt(*ds, 0), WFieldValues::intAt(*ds, 2));

@@ -84,9 +84,8 @@ void TWConsts::LoadFromXML(TDOMDocument& doc) {
   const TDOMNodeList nodes = doc.documentElement().selectNodes(s("CONST"));
   for (int i = 0; i < int(nodes.size()); ++i) {
     const TDOMNode n = nodes[i];
-    Add(std::make_unique<TWConst>(GetXMLAttrInt(n, s("Num")), GetXMLAttrStr(n, s("Name")),
-                                  GetXMLAttrInt(n, s("Type")), ReadWConstNumber(n.getAttribute(s("Val_D"))),
-                                  GetXMLAttrInt(n, s("Val_I"))));
+    Add(std::make_unique<TWConst>(GetXMLAttrInt(n, s("Num")), GetXMLAttrStr(n, s("Name")), GetXMLAttrInt(n, s("Type")),
+                                  ReadWConstNumber(n.getAttribute(s("Val_D"))), GetXMLAttrInt(n, s("Val_I"))));
   }
 }
 

@@ -17,8 +17,9 @@ const char* const kFixTail =
     "%1DefFloat, %1DefDate, %1DefTime, %1DefDateTime, %1DefEnum, %1DefCurrUnit, %1DefAmntUnit, %1DefDuration";
 
 QString fixLikeColumns(const QString& p, const QString& kindColumn) {
-  return QStringLiteral("%1Key, %1Num, %1Name, %1OName, %1DataType, %1StrLen, %1EnumGroupKey, %1CurrUnitFieldKey, "
-                        "%1AmntUnitFieldKey, ")
+  return QStringLiteral(
+             "%1Key, %1Num, %1Name, %1OName, %1DataType, %1StrLen, %1EnumGroupKey, %1CurrUnitFieldKey, "
+             "%1AmntUnitFieldKey, ")
              .arg(p) +
          kindColumn + QStringLiteral(", ") + p + QString::fromLatin1(kFixTail).arg(p) +
          QStringLiteral(", %1DefStr, %1Note, %1IsPickList, %1PickList").arg(p);
@@ -46,6 +47,22 @@ TWFieldDef::~TWFieldDef() = default;
 void TWFieldDef::ResolveRefs() {
   CurrUnitField = CurrUnitFieldKey > 0 ? Mngr->FindByKey(CurrUnitFieldKey) : nullptr;
   AmntUnitField = AmntUnitFieldKey > 0 ? Mngr->FindByKey(AmntUnitFieldKey) : nullptr;
+}
+
+void TWFieldDef::loadHead(const TDataSet& ds) {
+  using namespace WFieldValues;
+  Key = intAt(ds, 0);
+  Num = intAt(ds, 1);
+  Name = textAt(ds, 2);
+  OName = textAt(ds, 3);
+  DataType = intAt(ds, 4);
+}
+
+void TWFieldDef::loadUnitKeys(const TDataSet& ds, int first) {
+  using namespace WFieldValues;
+  EnumGroupKey = intAt(ds, first);
+  CurrUnitFieldKey = intAt(ds, first + 1);
+  AmntUnitFieldKey = intAt(ds, first + 2);
 }
 
 int TWFieldDef::loadRangesAndDefaults(const TDataSet& ds, int i, bool withStr) {
@@ -140,15 +157,9 @@ QString TWFixFieldDef::GetSelectSQL(int key) {
 
 void TWFixFieldDef::LoadFromFields(const TDataSet& ds) {
   using namespace WFieldValues;
-  Key = intAt(ds, 0);
-  Num = intAt(ds, 1);
-  Name = textAt(ds, 2);
-  OName = textAt(ds, 3);
-  DataType = intAt(ds, 4);
+  loadHead(ds);
   StrLen = intAt(ds, 5);
-  EnumGroupKey = intAt(ds, 6);
-  CurrUnitFieldKey = intAt(ds, 7);
-  AmntUnitFieldKey = intAt(ds, 8);
+  loadUnitKeys(ds, 6);
   Kind = intAt(ds, 9);
   loadRangesAndDefaults(ds, 10, true);
 }
@@ -157,24 +168,19 @@ void TWFixFieldDef::LoadFromFields(const TDataSet& ds) {
 
 QString TWWRFieldDef::GetSelectSQL(int key) {
   const QString p = QStringLiteral("wrd_");
-  const QString columns =
-      QStringLiteral("%1Key, %1Num, %1Name, %1OName, %1DataType, %1EnumGroupKey, %1CurrUnitFieldKey, "
-                     "%1AmntUnitFieldKey, %1")
-          .arg(p) +
-      QString::fromLatin1(kFixTail).arg(p) + QStringLiteral(", %1Note, %1IsPickList, %1PickList").arg(p);
+  const QString columns = QStringLiteral(
+                              "%1Key, %1Num, %1Name, %1OName, %1DataType, %1EnumGroupKey, %1CurrUnitFieldKey, "
+                              "%1AmntUnitFieldKey, %1")
+                              .arg(p) +
+                          QString::fromLatin1(kFixTail).arg(p) +
+                          QStringLiteral(", %1Note, %1IsPickList, %1PickList").arg(p);
   return compose(columns, "from _WWRDef ", QStringLiteral("wrd_Key"), QStringLiteral("wrd_Order"), key);
 }
 
 void TWWRFieldDef::LoadFromFields(const TDataSet& ds) {
   using namespace WFieldValues;
-  Key = intAt(ds, 0);
-  Num = intAt(ds, 1);
-  Name = textAt(ds, 2);
-  OName = textAt(ds, 3);
-  DataType = intAt(ds, 4);
-  EnumGroupKey = intAt(ds, 5);
-  CurrUnitFieldKey = intAt(ds, 6);
-  AmntUnitFieldKey = intAt(ds, 7);
+  loadHead(ds);
+  loadUnitKeys(ds, 5);
   loadRangesAndDefaults(ds, 8, false);
 }
 
@@ -189,14 +195,8 @@ QString TWMainFieldDef::GetSelectSQL(int key) {
 
 void TWMainFieldDef::LoadFromFields(const TDataSet& ds) {
   using namespace WFieldValues;
-  Key = intAt(ds, 0);
-  Num = intAt(ds, 1);
-  Name = textAt(ds, 2);
-  OName = textAt(ds, 3);
-  DataType = intAt(ds, 4);
-  EnumGroupKey = intAt(ds, 5);
-  CurrUnitFieldKey = intAt(ds, 6);
-  AmntUnitFieldKey = intAt(ds, 7);
+  loadHead(ds);
+  loadUnitKeys(ds, 5);
   Kind = intAt(ds, 8);
   RefKind = intAt(ds, 9);
   RefFixFieldKey = intAt(ds, 10);
@@ -255,23 +255,17 @@ void TWMainFieldDef::AssignDefault(TField& field) const {
 // ---- event fields ----
 
 QString TWTransFieldDef::GetSelectSQL(int key) {
-  return compose(fixLikeColumns(QStringLiteral("trd_"), QStringLiteral("trd_TransKindKey")) +
-                     QStringLiteral(", trk_Restricted"),
-                 "from _WTransDef left outer join _WTransKinds on trk_Key = trd_TransKindKey ",
-                 QStringLiteral("trd_Key"), QStringLiteral("trd_Order"), key);
+  return compose(
+      fixLikeColumns(QStringLiteral("trd_"), QStringLiteral("trd_TransKindKey")) + QStringLiteral(", trk_Restricted"),
+      "from _WTransDef left outer join _WTransKinds on trk_Key = trd_TransKindKey ", QStringLiteral("trd_Key"),
+      QStringLiteral("trd_Order"), key);
 }
 
 void TWTransFieldDef::LoadFromFields(const TDataSet& ds) {
   using namespace WFieldValues;
-  Key = intAt(ds, 0);
-  Num = intAt(ds, 1);
-  Name = textAt(ds, 2);
-  OName = textAt(ds, 3);
-  DataType = intAt(ds, 4);
+  loadHead(ds);
   StrLen = intAt(ds, 5);
-  EnumGroupKey = intAt(ds, 6);
-  CurrUnitFieldKey = intAt(ds, 7);
-  AmntUnitFieldKey = intAt(ds, 8);
+  loadUnitKeys(ds, 6);
   TransKindKey = intAt(ds, 9);
   const int next = loadRangesAndDefaults(ds, 10, true);
   Restricted = boolAt(ds, next, false);

@@ -19,13 +19,13 @@ class TWFieldMngr;
 
 // Payroll data types (the DataType column).
 enum TWDataType : int {
-  wdtAmount = 0,        // in the main currency
-  wdtCurrAmount = 1,    // in the currency held by CurrUnitField
-  wdtQuantity = 2,      // in the unit held by AmntUnitField
-  wdtFreeAmount = 3,    // no unit, up to 2 decimals
+  wdtAmount = 0,      // in the main currency
+  wdtCurrAmount = 1,  // in the currency held by CurrUnitField
+  wdtQuantity = 2,    // in the unit held by AmntUnitField
+  wdtFreeAmount = 3,  // no unit, up to 2 decimals
   wdtFloat = 4,
   wdtInteger = 5,
-  wdtEnum = 6,          // a member of an enumeration group (determinant)
+  wdtEnum = 6,  // a member of an enumeration group (determinant)
   wdtCurrUnit = 7,
   wdtAmntUnit = 8,
   wdtText = 9,
@@ -36,13 +36,23 @@ enum TWDataType : int {
 };
 
 // Amounts (types 0, 1, 3) are seen by programs at 100 times their stored value.
-inline bool IsWAmountType(int dataType) { return dataType == wdtAmount || dataType == wdtCurrAmount || dataType == wdtFreeAmount; }
+inline bool IsWAmountType(int dataType) {
+  return dataType == wdtAmount || dataType == wdtCurrAmount || dataType == wdtFreeAmount;
+}
 inline constexpr int WAmountScale = 100;
 
 // Record kinds: each picks the column prefix of WFieldColName.
 enum TWRecKind : int {
-  wrkFix = 1, wrkWR = 2, wrkMain = 3, wrkMainDiff = 4, wrkMainOther = 5, wrkMainRef = 6,
-  wrkTrans = 7, wrkBPInf = 8, wrkBPWRInf = 9, wrkVar = 10,
+  wrkFix = 1,
+  wrkWR = 2,
+  wrkMain = 3,
+  wrkMainDiff = 4,
+  wrkMainOther = 5,
+  wrkMainRef = 6,
+  wrkTrans = 7,
+  wrkBPInf = 8,
+  wrkBPWRInf = 9,
+  wrkVar = 10,
 };
 
 class TWFieldDef {
@@ -97,6 +107,10 @@ class TWFieldDef {
   // column `first` on: Nullable, RangeCtrl, the ranges and the defaults
   // (with DefStr when withStr).
   int loadRangesAndDefaults(const TDataSet& ds, int first, bool withStr);
+  // Key, Num, Name, OName and DataType: the first five columns of every kind.
+  void loadHead(const TDataSet& ds);
+  // EnumGroupKey, CurrUnitFieldKey and AmntUnitFieldKey from column `first` on.
+  void loadUnitKeys(const TDataSet& ds, int first);
   void assignOwnDefault(TField& field) const;
 };
 

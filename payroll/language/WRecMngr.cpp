@@ -131,7 +131,8 @@ void TWRecMngr::editRow() {
 
 // ---- personnel and monthly-variable records ----
 
-TWFixRecMngr::TWFixRecMngr(TDataSet* ds, TWFieldMngr* fieldMngr, TWCPUEnv* env) : TWRecMngr(wrkFix, ds, fieldMngr, env) {}
+TWFixRecMngr::TWFixRecMngr(TDataSet* ds, TWFieldMngr* fieldMngr, TWCPUEnv* env)
+    : TWRecMngr(wrkFix, ds, fieldMngr, env) {}
 
 int64_t TWFixRecMngr::GetPersNum() const {
   const TField* f = DataSet->FindField(QStringLiteral("fi_Num"));
@@ -272,7 +273,8 @@ void TWTRRecMngr::CheckField(int num, const TUserInf* rights, int& error) const 
 
 TWAuxTRRecMngr::TWAuxTRRecMngr(int transKindKey, TWTRRecMngr* outer, TWCPUEnv* env, TWFieldMngr* transFieldMngr)
     : TWTRRecMngr(transKindKey, outer, nullptr, transFieldMngr, env) {
-  select_ = QStringLiteral("wtr_Key, wtr_EffDate, wtr_Series, wtr_Num, wtr_DateTime, wtr_ModifyDateTime, wtr_Confirmed");
+  select_ =
+      QStringLiteral("wtr_Key, wtr_EffDate, wtr_Series, wtr_Num, wtr_DateTime, wtr_ModifyDateTime, wtr_Confirmed");
   int count = 0;
   transFieldMngr->BuildColumnList(select_, wrkTrans, count, transKindKey);
   // The kind's key names its table; the person and the dates are parameters.

@@ -65,8 +65,8 @@ void TWSymbols::SaveToXML(TDOMDocument& doc) {
   }
 }
 
-bool TWSymbols::ValidateSymbols(const QString& symbolText, bool allowRefWrites, TWFieldMngr* trans,
-                                TWFieldMngr* main, TWFieldMngr* wr, TWFieldMngr* fix) {
+bool TWSymbols::ValidateSymbols(const QString& symbolText, bool allowRefWrites, TWFieldMngr* trans, TWFieldMngr* main,
+                                TWFieldMngr* wr, TWFieldMngr* fix) {
   if (symbolText.trimmed().isEmpty())
     return true;
   TWSymbols list;

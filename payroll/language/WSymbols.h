@@ -13,8 +13,15 @@
 class TWFieldMngr;
 
 enum TWSymbolTag : int {
-  wstConst = 0, wstFix = 1, wstWR = 2, wstMain = 3, wstMainOther = 4, wstMainDiff = 5, wstMainNM = 6,
-  wstTrans = 7, wstVar = 8,
+  wstConst = 0,
+  wstFix = 1,
+  wstWR = 2,
+  wstMain = 3,
+  wstMainOther = 4,
+  wstMainDiff = 5,
+  wstMainNM = 6,
+  wstTrans = 7,
+  wstVar = 8,
 };
 
 class TWSymbol {
@@ -37,7 +44,10 @@ class TWSymbols : public TXMLObjectList {
   // description, and Changed once set stays set.
   TWSymbol* Add(int tag, int num, bool changed, const QString& desc);
   TWSymbol* Find(int tag, int num) const;
-  void Clear() { items_.clear(); Ref = false; }
+  void Clear() {
+    items_.clear();
+    Ref = false;
+  }
   void LoadFromXML(TDOMDocument& doc) override;
   void SaveToXML(TDOMDocument& doc) override;
 

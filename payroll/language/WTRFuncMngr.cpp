@@ -152,9 +152,10 @@ void TWTRFuncMngr::dateAverage(const TTRKind& kind, const TTRFuncRunner& r) {
   QStringList columns;
   for (const TEntry& e : kind.Entries)
     columns.append(valueColumn(e.Num));
-  QString sql = QStringLiteral("wtr_EffDate, ") + columns.join(QStringLiteral(", ")) +
-                QStringLiteral(" from _WTransInf%1 where (wtr_FixKey = ?) and (wtr_EffDate >= ?) and (wtr_EffDate <= ?)")
-                    .arg(kind.KindKey);
+  QString sql =
+      QStringLiteral("wtr_EffDate, ") + columns.join(QStringLiteral(", ")) +
+      QStringLiteral(" from _WTransInf%1 where (wtr_FixKey = ?) and (wtr_EffDate >= ?) and (wtr_EffDate <= ?)")
+          .arg(kind.KindKey);
   if (r.ConfirmedOnly)
     sql += QStringLiteral(" and (wtr_Confirmed = 1)");
   sql += QStringLiteral(" order by wtr_EffDate, wtr_Series, wtr_Num");

@@ -19,7 +19,14 @@ class TWFieldMngr;
 inline constexpr char SWTransKindNotGranted[] = "کاربر مجاز به استفاده از اين نوع رخداد نيست.";
 
 enum TWTRFunc : int {
-  wtfDateAvg = 30, wtfSum = 31, wtfCount = 32, wtfAvg = 33, wtfMin = 34, wtfMax = 35, wtfFirst = 36, wtfLast = 37,
+  wtfDateAvg = 30,
+  wtfSum = 31,
+  wtfCount = 32,
+  wtfAvg = 33,
+  wtfMin = 34,
+  wtfMax = 35,
+  wtfFirst = 36,
+  wtfLast = 37,
 };
 
 class TWTRFuncMngr {
@@ -27,8 +34,8 @@ class TWTRFuncMngr {
   // Value modes of a requested field.
   enum TMode : int { vmPlain = 0, vmAmount = 1, vmEnumCode = 2, vmCurrCode = 3, vmUnitCode = 4 };
   struct TEntry {
-    int Pos;   // in the request (0-based)
-    int Num;   // the field number
+    int Pos;  // in the request (0-based)
+    int Num;  // the field number
     int Mode;
   };
   // The requested fields of one event kind.
@@ -57,8 +64,8 @@ class TWTRFuncMngr {
             int count, double* results);
 
   // The select text of a group (without "select") and its parameters.
-  static QString GroupSQL(int code, const TTRKind& kind, int fixKey, TDateTime start, TDateTime end,
-                          bool confirmedOnly, QVariantList& params);
+  static QString GroupSQL(int code, const TTRKind& kind, int fixKey, TDateTime start, TDateTime end, bool confirmedOnly,
+                          QVariantList& params);
 
  private:
   void group(TTRFuncRunner& r, bool dateAvg);

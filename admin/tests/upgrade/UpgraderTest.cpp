@@ -347,12 +347,14 @@ TEST_P(Upgrader, AStepThatFailsLeavesTheDatabaseAtItsVersion) {
 
 TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
   // A program whose versions 104, 305 and 400 (and the payroll indexes
-  // of 401) brought nothing yet.
+  // of 401 and the event kinds' column of 407) brought nothing yet.
   QVector<DbSchemaStep> older = ServerSchema::steps();
   for (DbSchemaStep& s : older)
     if (s.Version == 104 || s.Version == 305 || s.Version == 400 || s.Version == 401) {
       s.Script.clear();
       s.Action = nullptr;
+    } else if (s.Version == 407) {
+      s.Script.truncate(s.Script.indexOf(QLatin1String("-- Event kinds whose events")));
     }
   runSteps(*oldConn, older);
   ASSERT_EQ(ServerSchema::version(*oldConn), 502);

@@ -124,7 +124,7 @@ TEST_P(PayrollExclusive, AnotherPayrollSessionIsNamedAndTheLockRulesTheWrites) {
   // While the lock is held nobody else logs in with payroll.
   const Reply refused = call(*local.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" "
                                                            "CMN=\"PC\"><SWS><SW Idx=\"4\" Ctrl=\"3\"/></SWS></_RQST>")
-                                            .arg(db->name()));
+                                                .arg(db->name()));
   EXPECT_NE(refused.ErrNo, 0);
   EXPECT_TRUE(refused.ErrStr.contains(QStringLiteral("كارمند"))) << refused.ErrStr.toStdString();
   // The session's end releases its locks.

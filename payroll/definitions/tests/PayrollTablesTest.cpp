@@ -18,7 +18,9 @@ namespace {
 
 class PayrollTables : public SchemaDbTest {
  protected:
-  void exec(const QString& sql, const QVector<DbValue>& params = {}) { conn->execute(conn->dialect().expand(sql), params); }
+  void exec(const QString& sql, const QVector<DbValue>& params = {}) {
+    conn->execute(conn->dialect().expand(sql), params);
+  }
   int key(const QString& sql) { return conn->scalar(sql).toInt(); }
   // The constraint a refused statement names; empty when it passed.
   QString refusal(const QString& sql) {
@@ -63,15 +65,19 @@ TEST_P(PayrollTables, ConstraintsCarryTheirErrorNames) {
       {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType) values (2, 'b', 14)", "CK__WFixDef_DataType"},
       {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType) values (2, 'b', 6)", "CK__WFixDef_NotNullEnumGroupKey"},
       {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType, fd_StrLen) values (2, 'b', 9, 0)", "CK__WFixDef_StrLen"},
-      {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType, fd_RangeCtrl, fd_MinInt, fd_MaxInt) values (2, 'b', 5, 3, 9, 1)",
+      {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType, fd_RangeCtrl, fd_MinInt, fd_MaxInt) values (2, 'b', 5, 3, "
+       "9, 1)",
        "CK__WFixDef_IntRange"},
-      {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType, fd_MinInt) values (2, 'b', 4, 1)", "CK__WFixDef_NullMinInt"},
+      {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType, fd_MinInt) values (2, 'b', 4, 1)",
+       "CK__WFixDef_NullMinInt"},
       {"insert into _WFixDef (fd_Num, fd_Name, fd_DataType, fd_Nullable) values (2, 'b', 7, 0)",
        "CK__WFixDef_NotNullDefCurrUnit"},
-      {"insert into _WWRDef (wrd_Num, wrd_Name, wrd_DataType, wrd_RangeCtrl) values (2, 'b', 0, 4)", "CK__WWRDef_RangeCtrl"},
+      {"insert into _WWRDef (wrd_Num, wrd_Name, wrd_DataType, wrd_RangeCtrl) values (2, 'b', 0, 4)",
+       "CK__WWRDef_RangeCtrl"},
       {"insert into _WMainDef (md_Num, md_Name, md_DataType, md_RefKind) values (2, 'b', 0, 1)",
        "CK__WMainDef_NotNullRefFixFieldKey"},
-      {"insert into _WMainDef (md_Num, md_Name, md_DataType, md_RefKind) values (2, 'b', 0, 3)", "CK__WMainDef_RefKind"},
+      {"insert into _WMainDef (md_Num, md_Name, md_DataType, md_RefKind) values (2, 'b', 0, 3)",
+       "CK__WMainDef_RefKind"},
       {"insert into _WMainDef (md_Num, md_Name, md_DataType, md_RefKind, md_RefFixFieldKey) values (2, 'b', 0, 1, 999)",
        "FK__WMainDef__WFixDef"},
       {"insert into _WTransDef (trd_Num, trd_Name, trd_DataType, trd_TransKindKey) values (2, 'b', 0, 999)",
@@ -90,11 +96,13 @@ TEST_P(PayrollTables, ConstraintsCarryTheirErrorNames) {
   for (const auto& c : cases)
     EXPECT_EQ(refusal(QString::fromLatin1(c.sql)).toLower(), QString::fromLatin1(c.constraint).toLower()) << c.sql;
   // The same number under another parent, and a group's member code in another group, are fine.
-  EXPECT_EQ(refusal(QStringLiteral("insert into _WOrgUnits (ou_ParentKey, ou_Num, ou_Name) values (%1, 2, 'c')").arg(unit)),
-            QString());
-  EXPECT_EQ(refusal(QStringLiteral("insert into _WEnums (en_GroupKey, en_Code, en_Name) values (%1, 1, 'm')").arg(group))
-                .toLower(),
-            QStringLiteral("ix__wenums_groupcode"));
+  EXPECT_EQ(
+      refusal(QStringLiteral("insert into _WOrgUnits (ou_ParentKey, ou_Num, ou_Name) values (%1, 2, 'c')").arg(unit)),
+      QString());
+  EXPECT_EQ(
+      refusal(QStringLiteral("insert into _WEnums (en_GroupKey, en_Code, en_Name) values (%1, 1, 'm')").arg(group))
+          .toLower(),
+      QStringLiteral("ix__wenums_groupcode"));
 }
 
 TEST_P(PayrollTables, TheServerManagersLoadInOrderAndResolveReferences) {
@@ -110,8 +118,9 @@ TEST_P(PayrollTables, TheServerManagersLoadInOrderAndResolveReferences) {
   exec("insert into _WTransKinds (trk_Code, trk_Name) values (2, 'اضافه کار')");
   const int leave = key("select trk_Key from _WTransKinds where trk_Code = 1");
   const int overtime = key("select trk_Key from _WTransKinds where trk_Code = 2");
-  const char* trans = "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey, trd_StrLen) "
-                      "values (%1, %2, 'f', %3, %4, %5)";
+  const char* trans =
+      "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey, trd_StrLen) "
+      "values (%1, %2, 'f', %3, %4, %5)";
   exec(QString::fromLatin1(trans).arg(1).arg(1).arg(0).arg(leave).arg("NULL"));
   exec(QString::fromLatin1(trans).arg(2).arg(2).arg(9).arg(leave).arg(20));
   exec(QString::fromLatin1(trans).arg(3).arg(3).arg(5).arg(overtime).arg("NULL"));
@@ -186,24 +195,28 @@ class PayrollEvents : public PayrollTables {
     exec("insert into _WEnumGroups (eg_Code, eg_Name) values (1, 'g')");
     group = key("select eg_Key from _WEnumGroups");
     for (int code : {4, 7})
-      exec(QStringLiteral("insert into _WEnums (en_GroupKey, en_Code, en_Name) values (%1, %2, 'm')").arg(group).arg(code));
+      exec(QStringLiteral("insert into _WEnums (en_GroupKey, en_Code, en_Name) values (%1, %2, 'm')")
+               .arg(group)
+               .arg(code));
     member4 = key("select en_Key from _WEnums where en_Code = 4");
     member7 = key("select en_Key from _WEnums where en_Code = 7");
     exec("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'a')");
     exec("insert into _WTransKinds (trk_Code, trk_Name, trk_Restricted) values (2, 'b', 1)");
     kindA = key("select trk_Key from _WTransKinds where trk_Code = 1");
     kindB = key("select trk_Key from _WTransKinds where trk_Code = 2");
-    const char* def = "insert into _WTransDef (trd_Num, trd_Name, trd_DataType, trd_TransKindKey, trd_EnumGroupKey) "
-                      "values (%1, 'f', %2, %3, %4)";
+    const char* def =
+        "insert into _WTransDef (trd_Num, trd_Name, trd_DataType, trd_TransKindKey, trd_EnumGroupKey) "
+        "values (%1, 'f', %2, %3, %4)";
     exec(QString::fromLatin1(def).arg(1).arg(0).arg(kindA).arg("NULL"));   // an amount
     exec(QString::fromLatin1(def).arg(2).arg(6).arg(kindA).arg(group));    // a determinant
     exec(QString::fromLatin1(def).arg(3).arg(4).arg(kindA).arg("NULL"));   // a decimal, null everywhere
     exec(QString::fromLatin1(def).arg(10).arg(5).arg(kindB).arg("NULL"));  // of the restricted kind
     for (int kind : {kindA, kindB})
-      exec(QStringLiteral("CREATE TABLE _WTransInf%1 (wtr_Key {IDENTITY}, wtr_FixKey INTEGER NOT NULL, "
-                          "wtr_EffDate {DATETIME} NOT NULL, wtr_Series INTEGER NOT NULL, wtr_Num INTEGER NOT NULL, "
-                          "wtr_DateTime {DATETIME}, wtr_ModifyDateTime {DATETIME}, wtr_Confirmed {BOOL} NOT NULL DEFAULT 1, "
-                          "wtr_TR1 {MONEY}, wtr_TR2 INTEGER, wtr_TR3 {FLOAT}, wtr_TR10 INTEGER)")
+      exec(QStringLiteral(
+               "CREATE TABLE _WTransInf%1 (wtr_Key {IDENTITY}, wtr_FixKey INTEGER NOT NULL, "
+               "wtr_EffDate {DATETIME} NOT NULL, wtr_Series INTEGER NOT NULL, wtr_Num INTEGER NOT NULL, "
+               "wtr_DateTime {DATETIME}, wtr_ModifyDateTime {DATETIME}, wtr_Confirmed {BOOL} NOT NULL DEFAULT 1, "
+               "wtr_TR1 {MONEY}, wtr_TR2 INTEGER, wtr_TR3 {FLOAT}, wtr_TR10 INTEGER)")
                .arg(kind));
     start = EncodeDate(2026, 3, 1);
     // Person 1: 100 in force before the month, 200 from its 11th day.
@@ -220,11 +233,12 @@ class PayrollEvents : public PayrollTables {
   }
   void event(int kind, int fixKey, TDateTime date, int series, int num, Currency amount, int member,
              bool confirmed = true) {
-    conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_EffDate, wtr_Series, wtr_Num, wtr_Confirmed, "
-                                 "wtr_TR1, wtr_TR2) values (?, ?, ?, ?, ?, ?, ?)")
-                      .arg(kind),
-                  {DbValue(fixKey), DbValue::fromDateTime(date), DbValue(series), DbValue(num), DbValue(confirmed ? 1 : 0),
-                   DbValue(amount), DbValue(member)});
+    conn->execute(
+        QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_EffDate, wtr_Series, wtr_Num, wtr_Confirmed, "
+                       "wtr_TR1, wtr_TR2) values (?, ?, ?, ?, ?, ?, ?)")
+            .arg(kind),
+        {DbValue(fixKey), DbValue::fromDateTime(date), DbValue(series), DbValue(num), DbValue(confirmed ? 1 : 0),
+         DbValue(amount), DbValue(member)});
   }
   std::vector<double> call(int code, std::vector<int> nums, TDateTime from, TDateTime to, bool confirmedOnly = false,
                            const TUserInf* rights = nullptr, int fixKey = 1) {

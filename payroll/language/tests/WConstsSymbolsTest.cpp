@@ -6,9 +6,9 @@
 #include "payroll/language/tests/WDoubles.h"
 #include "platform/rtl/FormatSettings.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <gtest/gtest.h>
 
 using namespace wtest;
 
@@ -119,9 +119,10 @@ TEST(WSymbolsXml, TokenTexts) {
   const struct {
     int tag, num;
     const char* text;
-  } cases[] = {{wstConst, 3, "TC3"}, {wstFix, 12, "FI12"}, {wstWR, 10, "WR10"}, {wstMain, 23, "MA23"},
+  } cases[] = {{wstConst, 3, "TC3"},     {wstFix, 12, "FI12"},    {wstWR, 10, "WR10"},   {wstMain, 23, "MA23"},
                {wstMainOther, 1, "OM1"}, {wstMainDiff, 2, "DM2"}, {wstMainNM, 4, "NM4"}, {wstTrans, 23, "TR23"},
-               {wstVar, 0, "A0"}, {wstVar, 259, "Z9"}, {wstVar, 37, "D7"}, {wstVar, 260, ""}, {wstVar, -1, ""}};
+               {wstVar, 0, "A0"},        {wstVar, 259, "Z9"},     {wstVar, 37, "D7"},    {wstVar, 260, ""},
+               {wstVar, -1, ""}};
   for (const auto& c : cases) {
     TWSymbol s;
     s.Tag = c.tag;
@@ -162,8 +163,8 @@ TEST(WSymbolsXml, ValidationFollowsTheCurrentDefinitions) {
     bool refWrites, valid;
   } cases[] = {
       {"an empty text", QString(), false, true},
-      {"fields that exist", text({{wstFix, 1, false}, {wstMain, 13, true}, {wstTrans, 5, false}, {wstConst, 99, false}}),
-       false, true},
+      {"fields that exist",
+       text({{wstFix, 1, false}, {wstMain, 13, true}, {wstTrans, 5, false}, {wstConst, 99, false}}), false, true},
       {"a field since deleted", text({{wstFix, 3, false}}), false, false},
       {"a field now of text", text({{wstFix, 2, false}}), false, false},
       {"a monthly variable never defined", text({{wstWR, 1, false}}), false, false},

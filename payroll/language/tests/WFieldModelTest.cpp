@@ -11,7 +11,9 @@ using namespace wtest;
 
 namespace {
 
-int columnCount(const QString& select) { return int(select.left(select.indexOf(QLatin1String(" from "))).split(u',').size()); }
+int columnCount(const QString& select) {
+  return int(select.left(select.indexOf(QLatin1String(" from "))).split(u',').size());
+}
 
 // Personnel rows: key, number, name, data type and what else a case names.
 std::map<int, QVariant> fixRow(int key, int num, const char* name, int type, std::map<int, QVariant> more = {}) {
@@ -67,22 +69,24 @@ TEST(WFieldSelectTexts, EachClassComposesItsOwnTextReadByPosition) {
                            "md_AmntUnitFieldKey, md_Kind, md_RefKind, md_RefFixFieldKey, md_RefWRFieldKey, "
                            "md_RemainInBP, md_Note, md_IsPickList, md_PickList from _WMainDef order by md_Order"));
   // The personnel columns of the ranges and defaults, where the reader expects them.
-  const QStringList fixCols = TWFixFieldDef::GetSelectSQL(-1).section(QLatin1String(" from "), 0, 0).split(QLatin1String(", "));
+  const QStringList fixCols =
+      TWFixFieldDef::GetSelectSQL(-1).section(QLatin1String(" from "), 0, 0).split(QLatin1String(", "));
   EXPECT_EQ(fixCols.indexOf(QStringLiteral("fd_Kind")), 9);
   EXPECT_EQ(fixCols.indexOf(QStringLiteral("fd_MinCurr")), 16);
   EXPECT_EQ(fixCols.indexOf(QStringLiteral("fd_MinDateTime")), 22);
   EXPECT_EQ(fixCols.indexOf(QStringLiteral("fd_DefFloat")), 27);
   EXPECT_EQ(fixCols.indexOf(QStringLiteral("fd_DefStr")), 35);
-  const QStringList wrCols = TWWRFieldDef::GetSelectSQL(-1).section(QLatin1String(" from "), 0, 0).split(QLatin1String(", "));
+  const QStringList wrCols =
+      TWWRFieldDef::GetSelectSQL(-1).section(QLatin1String(" from "), 0, 0).split(QLatin1String(", "));
   EXPECT_EQ(wrCols.indexOf(QStringLiteral("wrd_Nullable")), 8);
   EXPECT_EQ(wrCols.indexOf(QStringLiteral("wrd_DefDuration")), 32);
 }
 
 TEST_F(FieldModelFixture, LoadKeepsTheTableOrderAndFindsByKeyAndNumber) {
-  tables.Rows[QStringLiteral("fd_Key")] = defRows(
-      39, {fixRow(7, 30, "ارز", wdtCurrUnit), fixRow(2, 10, "مبلغ ارزي", wdtCurrAmount, {{7, 7}}),
-           fixRow(5, 20, "تاريخ تولد", wdtDate, {{18, 40000.0}, {19, 45000.0}, {22, 1.5}, {23, 2.5}}),
-           fixRow(9, 40, "زمان ورود", wdtDateTime, {{18, 40000.0}, {19, 45000.0}, {22, 1.5}, {23, 2.5}})});
+  tables.Rows[QStringLiteral("fd_Key")] =
+      defRows(39, {fixRow(7, 30, "ارز", wdtCurrUnit), fixRow(2, 10, "مبلغ ارزي", wdtCurrAmount, {{7, 7}}),
+                   fixRow(5, 20, "تاريخ تولد", wdtDate, {{18, 40000.0}, {19, 45000.0}, {22, 1.5}, {23, 2.5}}),
+                   fixRow(9, 40, "زمان ورود", wdtDateTime, {{18, 40000.0}, {19, 45000.0}, {22, 1.5}, {23, 2.5}})});
   fix.Load();
   ASSERT_EQ(fix.Count(), 4);
   EXPECT_EQ(fix.Items(0)->Key, 7);
@@ -209,8 +213,8 @@ TEST_F(FieldModelFixture, ColumnListsLeaveOutTextsOtherKindsAndUnreferencedField
   auto trow = [](int key, int num, int type, int kind) {
     return std::map<int, QVariant>{{0, key}, {1, num}, {2, QStringLiteral("f")}, {4, type}, {9, kind}};
   };
-  tables.Rows[QStringLiteral("trd_Key")] =
-      defRows(40, {trow(1, 1, wdtAmount, 1), trow(2, 2, wdtText, 1), trow(3, 4, wdtInteger, 2), trow(4, 3, wdtEnum, 1)});
+  tables.Rows[QStringLiteral("trd_Key")] = defRows(
+      40, {trow(1, 1, wdtAmount, 1), trow(2, 2, wdtText, 1), trow(3, 4, wdtInteger, 2), trow(4, 3, wdtEnum, 1)});
   trans.Load();
   const struct {
     int recKind, kindKey;

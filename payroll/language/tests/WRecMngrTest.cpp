@@ -32,7 +32,8 @@ struct RecMngrFixture : ::testing::Test {
   TMemFieldMngr trans{WTransFieldDefClass, tables};
 
   void SetUp() override {
-    tables.Rows[QStringLiteral("en_Key, en_GroupKey, en_Code from _WEnums")] = intRows({{11, 3, 1}, {12, 3, 2}, {21, 4, 2}});
+    tables.Rows[QStringLiteral("en_Key, en_GroupKey, en_Code from _WEnums")] =
+        intRows({{11, 3, 1}, {12, 3, 2}, {21, 4, 2}});
     tables.Rows[QStringLiteral("cu_Num, cu_Code from _CurrUnits")] = intRows({{1, 840}, {2, 978}});
     tables.Rows[QStringLiteral("ut_Num, ut_Code from _Units")] = intRows({{5, 10}});
   }
@@ -181,8 +182,9 @@ TEST_F(RecMngrFixture, ReferencedMainFieldsCopyTheRawValues) {
   define<TWMainFieldDef>(main, 3, 12, wdtInteger);
   TClientDataSet fixRow, mainRow;
   addColumns(fixRow, {{"fi_FI1", TFieldType::ftCurrency}, {"fi_WR4", TFieldType::ftInteger}});
-  addColumns(mainRow,
-             {{"mi_MA10", TFieldType::ftCurrency}, {"mi_MA11", TFieldType::ftInteger}, {"mi_MA12", TFieldType::ftInteger}});
+  addColumns(
+      mainRow,
+      {{"mi_MA10", TFieldType::ftCurrency}, {"mi_MA11", TFieldType::ftInteger}, {"mi_MA12", TFieldType::ftInteger}});
   fixRow.Edit();
   fixRow.FieldByName(QStringLiteral("fi_FI1"))->SetAsCurrency(Currency::fromDouble(1234.5678));
   fixRow.Post();
@@ -210,7 +212,8 @@ TEST_F(RecMngrFixture, ACodeMapThatFailedToLoadIsReadAgain) {
   EXPECT_EQ(env.UnitCodeByNum(5), 10);
   EXPECT_EQ(env.UnitCodeByNum(-5), 0);
   // Each map read once.
-  EXPECT_EQ(tables.Asked.count(QStringLiteral("en_Key, en_GroupKey, en_Code from _WEnums order by en_GroupKey, en_Key")), 2);
+  EXPECT_EQ(
+      tables.Asked.count(QStringLiteral("en_Key, en_GroupKey, en_Code from _WEnums order by en_GroupKey, en_Key")), 2);
 }
 
 TEST_F(RecMngrFixture, EventFieldsAreCheckedForKindAndRights) {
@@ -227,7 +230,7 @@ TEST_F(RecMngrFixture, EventFieldsAreCheckedForKindAndRights) {
     int num;
     const TUserInf* rights;
     int error;
-  } cases[] = {{&kind1, 1, &none, 0}, {&kind1, 2, &granted, 13}, {&kind1, 99, &granted, 14},
+  } cases[] = {{&kind1, 1, &none, 0},  {&kind1, 2, &granted, 13}, {&kind1, 99, &granted, 14},
                {&kind2, 2, &none, 15}, {&kind2, 2, nullptr, 15},  {&kind2, 2, &granted, 0}};
   for (const auto& c : cases) {
     int error = -1;

@@ -102,7 +102,8 @@ class DbSchema : public DbBackendTest {
 // 0) is named as a unique index over columns is.
 TEST_P(DbSchema, AUniqueIndexOverAnExpressionIsNamed) {
   conn->executeBatch("CREATE TABLE _ExprNodes (en_Parent INTEGER, en_Num INTEGER NOT NULL)");
-  conn->executeBatch("CREATE UNIQUE INDEX \"IX__ExprNodes_ParentNum\" ON _ExprNodes ((COALESCE(en_Parent, 0)), en_Num)");
+  conn->executeBatch(
+      "CREATE UNIQUE INDEX \"IX__ExprNodes_ParentNum\" ON _ExprNodes ((COALESCE(en_Parent, 0)), en_Num)");
   conn->execute("INSERT INTO _ExprNodes (en_Num) VALUES (1)");
   conn->execute("INSERT INTO _ExprNodes (en_Parent, en_Num) VALUES (5, 1)");
   // (The table made outside the runner reads in the backend's case.)
