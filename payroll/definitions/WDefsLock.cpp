@@ -66,13 +66,17 @@ void Answer(TOrvaVQSrvDM& module, TDOMDocument& req, TDOMDocument& rep) {
     throw Exception(QString::fromUtf8(SAccessLevelError));
   const int sid = module.CurrentSid();
   TUserSessions& sessions = module.Sessions();
+  // The lock first, then the others: a login with payroll sees the lock
+  // and is refused, or came before and is counted here.
+  const TActHolder holder = sessions.AcquireActLock(sid, act, kLockKey);
+  const bool held = holder.Found;
   const TDOMNode out = rep.documentElement();
+  int busy = 0;
   {
     TSharedData::ReadSection r(sessions);
     const TUserSession* caller = sessions.FindSession(sid);
     if (!caller)
       throw EUserError(100);
-    int busy = 0;
     for (int i = 0; i < sessions.Count(); ++i) {
       TUserSession& s = sessions.Item(i);
       if (&s == caller || s.DBName.compare(caller->DBName, Qt::CaseInsensitive) != 0 || !s.Eval ||
@@ -86,10 +90,16 @@ void Answer(TOrvaVQSrvDM& module, TDOMDocument& req, TDOMDocument& rep) {
       li.setAttribute(QStringLiteral("UN"), EscapeXMLText(userName(s)));
       li.setAttribute(QStringLiteral("MN"), EscapeXMLText(s.ComputerName));
     }
-    if (busy > 0)
-      return;
   }
-  sessions.AcquireActLock(sid, act, kLockKey);
+  if (busy > 0 && !held)
+    sessions.ReleaseActLock(sid, act, kLockKey);
+  // A lock another session kept is no grant either.
+  if (busy == 0 && held && !CallerHolds(module, act)) {
+    out.setAttribute(QStringLiteral("Failed"), 1);
+    const TDOMNode li = out.appendChild(rep.createElement(QStringLiteral("_WLI")));
+    li.setAttribute(QStringLiteral("UN"), EscapeXMLText(holder.UserName));
+    li.setAttribute(QStringLiteral("MN"), EscapeXMLText(holder.ComputerName));
+  }
 }
 
 void Attach(TModuleSeam& seam) {
