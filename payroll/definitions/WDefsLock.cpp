@@ -46,6 +46,8 @@ QString TableOfAct(int act) {
   }
 }
 
+bool IsDefsAct(int act) { return act == wdaImport || !TableOfAct(act).isEmpty(); }
+
 bool CallerHolds(TOrvaVQSrvDM& module, int act) {
   TUserSessions& sessions = module.Sessions();
   TSharedData::ReadSection r(sessions);
@@ -53,14 +55,14 @@ bool CallerHolds(TOrvaVQSrvDM& module, int act) {
   if (!s)
     return false;
   for (const TUserAct& a : s->Acts)
-    if (a.Kind == act && a.Key.toString() == kLockKey.toString())
+    if ((a.Kind == act || a.Kind == wdaImport) && a.Key.toString() == kLockKey.toString())
       return true;
   return false;
 }
 
 void Answer(TOrvaVQSrvDM& module, TDOMDocument& req, TDOMDocument& rep) {
   const int act = GetXMLAttrInt(req.documentElement(), QStringLiteral("Act"));
-  if (TableOfAct(act).isEmpty())
+  if (!IsDefsAct(act))
     throw Exception(QStringLiteral("Invalid Act [%1]").arg(act));
   if (!module.RequestEval().IsSWFullUse(PayrollSWKind))
     throw Exception(QString::fromUtf8(SAccessLevelError));

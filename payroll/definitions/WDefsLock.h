@@ -20,6 +20,8 @@ enum TWDefsAct : int {
   wdaMainFields = 12,
   wdaTransFields = 13,
   wdaEnumGroups = 15,
+  // The import of field definitions from a file, which writes them all.
+  wdaImport = 16,
 };
 // At most this many users are named in a refusal.
 inline constexpr int PayrollUsersListed = 10;
@@ -28,11 +30,12 @@ inline constexpr char SWDefsNotLocked[] =
     "تعريفهاي دستمزد فقط در حالت ويرايش آنها (پس از اخذ اجازه استفاده انحصاري از سيستم دستمزد) قابل تغيير هستند.";
 
 namespace WDefsLock {
-// The table of an Act, empty for another number.
+// The table of an Act, empty for another number (and for the import).
 QString TableOfAct(int act);
+bool IsDefsAct(int act);
 // Answers 261 for the calling session.
 void Answer(TOrvaVQSrvDM& module, TDOMDocument& req, TDOMDocument& rep);
-// Whether the calling session holds the lock of the Act.
+// Whether the calling session holds the lock of the Act (or the import's).
 bool CallerHolds(TOrvaVQSrvDM& module, int act);
 // Request 261 and the write rules of the five tables.
 void Attach(TModuleSeam& seam);

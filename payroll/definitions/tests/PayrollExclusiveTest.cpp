@@ -120,6 +120,11 @@ TEST_P(PayrollExclusive, AnotherPayrollSessionIsNamedAndTheLockRulesTheWrites) {
   EXPECT_EQ(request(remote, PayrollExclusiveReqNo, {{"Act", int(wdaWRFields)}}).ErrNo, 0);
   EXPECT_EQ(insertField(remote, 3), QString::fromUtf8(SWDefsNotLocked));
   EXPECT_EQ(fields(), 1);
+  // The import of field definitions writes every kind.
+  EXPECT_EQ(request(remote, PayrollExclusiveReqNo, {{"Act", int(wdaImport)}}).ErrNo, 0);
+  EXPECT_EQ(insertField(remote, 3), QString());
+  EXPECT_EQ(fields(), 2);
+  EXPECT_EQ(request(remote, 19, {{"Num", int(wdaImport)}, {"Data", 0}}).ErrNo, 0);
 
   // While the lock is held nobody else logs in with payroll.
   const Reply refused = call(*local.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" "
@@ -134,11 +139,11 @@ TEST_P(PayrollExclusive, AnotherPayrollSessionIsNamedAndTheLockRulesTheWrites) {
   ASSERT_EQ(after.ErrNo, 0) << after.ErrStr.toStdString();
   EXPECT_FALSE(GetXMLAttrBool(after.Root(), QStringLiteral("Failed"))) << after.Root().xml().toStdString();
   EXPECT_EQ(insertField(clients[0], 4), QString());
-  EXPECT_EQ(fields(), 2);
+  EXPECT_EQ(fields(), 3);
 }
 
 TEST_P(PayrollExclusive, AnActOutsideTheDefinitionsIsRefused) {
-  for (int act : {0, 14, 16}) {
+  for (int act : {0, 14, 17}) {
     const Reply r = request(clients[1], PayrollExclusiveReqNo, {{"Act", act}});
     EXPECT_NE(r.ErrNo, 0) << act;
   }
