@@ -48,6 +48,7 @@ double TWRecMngr::GetValue(int num) {
     case wdtEnum: return Env->EnumCodeByKey(int(asInt(*f)), def->EnumGroupKey);
     case wdtCurrUnit: return Env->CurrCodeByNum(int(asInt(*f)));
     case wdtAmntUnit: return Env->UnitCodeByNum(int(asInt(*f)));
+    case wdtQuantity: return asCurr(*f).toDouble();
     default: return asFloat(*f);
   }
 }
@@ -80,6 +81,10 @@ bool TWRecMngr::SetValue(int num, double value) {
     case wdtFreeAmount:
       editRow();
       setCurr(*f, Currency::fromDouble(value / WAmountScale));
+      break;
+    case wdtQuantity:
+      editRow();
+      setCurr(*f, Currency::fromDouble(value));
       break;
     case wdtDate: {
       editRow();

@@ -14,11 +14,11 @@ namespace {
 
 QString valueColumn(int num) { return QStringLiteral("wtr_TR%1").arg(num); }
 
-// One value of a row: an amount read exactly and seen at machine scale.
-double entryValue(const TField& f, int mode) {
-  if (mode == TWTRFuncMngr::vmAmount)
-    return asCurr(f).toDouble() * WAmountScale;
-  return asFloat(f);
+// One value of a row: a fixed-point amount read exactly, an amount seen
+// at machine scale.
+double entryValue(const TField& f, const TWTRFuncMngr::TEntry& e) {
+  const double v = e.Exact ? asCurr(f).toDouble() : asFloat(f);
+  return e.Mode == TWTRFuncMngr::vmAmount ? v * WAmountScale : v;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void TWTRFuncMngr::group(TTRFuncRunner& r, bool dateAvg) {
       r.Kinds.push_back(TTRKind{def->TransKindKey, {}});
       kind = &r.Kinds.back();
     }
-    kind->Entries.push_back(TEntry{i, def->Num, mode});
+    kind->Entries.push_back(TEntry{i, def->Num, mode, def->DataType <= wdtFreeAmount && r.Code != wtfCount});
   }
 }
 
@@ -134,10 +134,10 @@ void TWTRFuncMngr::runGroup(int code, const TTRKind& kind, const TTRFuncRunner& 
       double v;
       if (code == wtfAvg) {
         const int64_t n = asInt(*ds.Fields()[col++]);
-        const double sum = entryValue(*ds.Fields()[col++], e.Mode);
+        const double sum = entryValue(*ds.Fields()[col++], e);
         v = n == 0 ? 0 : sum / double(n);
       } else {
-        v = entryValue(*ds.Fields()[col++], e.Mode);
+        v = entryValue(*ds.Fields()[col++], e);
       }
       into[e.Pos] = v;
     }
@@ -175,7 +175,7 @@ void TWTRFuncMngr::dateAverage(const TTRKind& kind, const TTRFuncRunner& r) {
     int col = 1;
     for (const TEntry& e : kind.Entries) {
       r.Results[e.Pos] += days * current[size_t(e.Pos)];
-      current[size_t(e.Pos)] = entryValue(*ds.Fields()[col++], e.Mode);
+      current[size_t(e.Pos)] = entryValue(*ds.Fields()[col++], e);
     }
     prev = eff;
   }

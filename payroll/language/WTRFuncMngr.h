@@ -37,6 +37,9 @@ class TWTRFuncMngr {
     int Pos;  // in the request (0-based)
     int Num;  // the field number
     int Mode;
+    // A fixed-point column (data types 0 to 3) whose values, not their
+    // count, are read.
+    bool Exact = false;
   };
   // The requested fields of one event kind.
   struct TTRKind {

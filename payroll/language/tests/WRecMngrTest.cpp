@@ -69,13 +69,16 @@ TEST_F(RecMngrFixture, ValuesReadAndWriteByDataType) {
   define<TWFixFieldDef>(fix, 5, 5, wdtText);
   define<TWFixFieldDef>(fix, 6, 6, wdtCurrUnit);
   define<TWFixFieldDef>(fix, 7, 7, wdtInteger);  // no column in the row
+  define<TWFixFieldDef>(fix, 8, 8, wdtQuantity);
   TClientDataSet row;
   addColumns(row, {{"fi_FI1", TFieldType::ftCurrency},
                    {"fi_FI2", TFieldType::ftInteger},
                    {"fi_FI3", TFieldType::ftDateTime},
                    {"fi_FI4", TFieldType::ftDateTime},
                    {"fi_FI5", TFieldType::ftWideString},
-                   {"fi_FI6", TFieldType::ftInteger}});
+                   {"fi_FI6", TFieldType::ftInteger},
+                   // As a server's row holds an amount: its ten-thousandths.
+                   {"fi_FI8", TFieldType::ftLargeint}});
   TWFixRecMngr rec(&row, &fix, &env);
   auto col = [&row](const char* name) { return row.FieldByName(QString::fromLatin1(name)); };
   row.Edit();
@@ -104,6 +107,7 @@ TEST_F(RecMngrFixture, ValuesReadAndWriteByDataType) {
       {"a date-time", 4, 45000.5, "fi_FI4", 45000.5, 45000.5},
       {"a date-time next to zero", 4, 1e-8, "fi_FI4", QVariant(), 0},
       {"a currency unit's code", 6, 978, "fi_FI6", 2, 978},
+      {"a quantity in a server's row", 8, 1.25, "fi_FI8", 12500, 1.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
