@@ -244,3 +244,21 @@ TEST_F(RecMngrFixture, EventFieldsAreCheckedForKindAndRights) {
   EXPECT_THROW(kind1.Open(1, 45000, 45030), Exception);
   EXPECT_TRUE(kind1.Eof());
 }
+
+TEST_F(RecMngrFixture, AnotherMonthsMainRecordIsReadOnlyAndLocatedByParameters) {
+  define<TWMainFieldDef>(main, 1, 12, wdtAmount);
+  TWQueryDataSet::TRows rows;
+  rows.Columns.push_back(column("mi_MA12", TFieldType::ftCurrency));
+  rows.Rows.push_back({QVariant::fromValue(Currency::fromDouble(12.5))});
+  tables.Rows[QStringLiteral("mi_MA12 from _WMainInf")] = rows;
+  TWAuxMainRecMngr aux(QStringLiteral("mi_MA12"), &main, &env);
+  EXPECT_EQ(aux.SelectText(), QStringLiteral("mi_MA12 from _WMainInf where (mi_FixKey = ?) and (mi_Month = ?)"));
+  aux.Locate(7, 40);
+  EXPECT_EQ(tables.AskedParams.back(), (QVariantList{7, 40}));
+  EXPECT_DOUBLE_EQ(aux.GetValue(12), 1250);
+  EXPECT_FALSE(aux.SetValue(12, 5));
+  aux.ClearValues();
+  EXPECT_DOUBLE_EQ(aux.GetValue(12), 1250);
+  aux.Locate(8, 41);
+  EXPECT_EQ(tables.AskedParams.back(), (QVariantList{8, 41}));
+}
