@@ -13,32 +13,12 @@
 // chosen with TActMngr::TUseApp. User-interface thread only.
 #pragma once
 
+#include "client/ActKinds.h"
+
 #include <QString>
 #include <functional>
 
 class TAccCltApp;
-
-// Lock kinds.
-enum TActKind : int {
-  akArt = 1,
-  akInvPreArt = 2,
-  akInvArt = 3,
-  akInvCntArt = 4,
-  akProforma = 5,
-  akSrvPreArt = 6,
-  akSrvArt = 7,
-  akSalesArt = 8,
-  akMeanDateDoc = 9,
-  akPersFieldsDef = 10,
-  akMonthFieldsDef = 11,
-  akSalaryFieldsDef = 12,
-  akEventFieldsDef = 13,
-  akEnumGroupsDef = 15,
-  akFieldDefsImport = 16,
-  akInvQrtArt = 17,
-  akCostArt = 18,
-  akCostRetArt = 19,
-};
 
 // Bits of the payroll field kinds.
 enum : int {
@@ -48,9 +28,6 @@ enum : int {
   fdkEvent = 8,
   fdkEnumGroups = 32,
 };
-
-// The exclusive payroll request.
-inline constexpr int PayrollExclusiveReqNo = 261;
 
 inline constexpr char SLockedBy[] = "%s\rنام کاربر: %s\rنام رايانه: %s";
 inline constexpr char SArtLocked[] = "کاربر ديگري در حال اصلاح اين سند است.";

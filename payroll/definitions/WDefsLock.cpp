@@ -37,16 +37,16 @@ namespace WDefsLock {
 
 QString TableOfAct(int act) {
   switch (act) {
-    case wdaFixFields: return QStringLiteral("_WFixDef");
-    case wdaWRFields: return QStringLiteral("_WWRDef");
-    case wdaMainFields: return QStringLiteral("_WMainDef");
-    case wdaTransFields: return QStringLiteral("_WTransDef");
-    case wdaEnumGroups: return QStringLiteral("_WEnumGroups");
+    case akPersFieldsDef: return QStringLiteral("_WFixDef");
+    case akMonthFieldsDef: return QStringLiteral("_WWRDef");
+    case akSalaryFieldsDef: return QStringLiteral("_WMainDef");
+    case akEventFieldsDef: return QStringLiteral("_WTransDef");
+    case akEnumGroupsDef: return QStringLiteral("_WEnumGroups");
     default: return QString();
   }
 }
 
-bool IsDefsAct(int act) { return act == wdaImport || !TableOfAct(act).isEmpty(); }
+bool IsDefsAct(int act) { return act == akFieldDefsImport || !TableOfAct(act).isEmpty(); }
 
 bool CallerHolds(TOrvaVQSrvDM& module, int act) {
   TUserSessions& sessions = module.Sessions();
@@ -55,7 +55,7 @@ bool CallerHolds(TOrvaVQSrvDM& module, int act) {
   if (!s)
     return false;
   for (const TUserAct& a : s->Acts)
-    if ((a.Kind == act || a.Kind == wdaImport) && a.Key.toString() == kLockKey.toString())
+    if ((a.Kind == act || a.Kind == akFieldDefsImport) && a.Key.toString() == kLockKey.toString())
       return true;
   return false;
 }
@@ -108,7 +108,8 @@ void Attach(TModuleSeam& seam) {
   TOrvaVQSrvDM& module = seam.Module();
   seam.Request(PayrollExclusiveReqNo, 0,
                [&module](int, TDOMDocument& req, TDOMDocument& rep) { Answer(module, req, rep); });
-  for (int act : {int(wdaFixFields), int(wdaWRFields), int(wdaMainFields), int(wdaTransFields), int(wdaEnumGroups)})
+  for (int act : {int(akPersFieldsDef), int(akMonthFieldsDef), int(akSalaryFieldsDef), int(akEventFieldsDef),
+                  int(akEnumGroupsDef)})
     seam.RowRules().Add(TableOfAct(act), std::make_shared<TDefsLockRule>(module, act));
 }
 

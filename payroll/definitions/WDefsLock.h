@@ -6,23 +6,14 @@
 // refused. Request 19 releases the lock, and so does the session's end.
 #pragma once
 
+#include "client/ActKinds.h"
+
 #include <QString>
 
 class TDOMDocument;
 class TModuleSeam;
 class TOrvaVQSrvDM;
 
-inline constexpr int PayrollExclusiveReqNo = 261;
-// The request's Act: the field kinds and the determinant groups.
-enum TWDefsAct : int {
-  wdaFixFields = 10,
-  wdaWRFields = 11,
-  wdaMainFields = 12,
-  wdaTransFields = 13,
-  wdaEnumGroups = 15,
-  // The import of field definitions from a file, which writes them all.
-  wdaImport = 16,
-};
 // At most this many users are named in a refusal.
 inline constexpr int PayrollUsersListed = 10;
 
@@ -30,6 +21,9 @@ inline constexpr char SWDefsNotLocked[] =
     "تعريفهاي دستمزد فقط در حالت ويرايش آنها (پس از اخذ اجازه استفاده انحصاري از سيستم دستمزد) قابل تغيير هستند.";
 
 namespace WDefsLock {
+// The Act of the request is the lock kind: a kind of field definitions
+// (akPersFieldsDef ... akEventFieldsDef), the determinant groups, or the
+// import of field definitions from a file, which writes them all.
 // The table of an Act, empty for another number (and for the import).
 QString TableOfAct(int act);
 bool IsDefsAct(int act);

@@ -90,7 +90,7 @@ TEST_P(PayrollExclusive, AnotherPayrollSessionIsNamedAndTheLockRulesTheWrites) {
        {std::tuple{&local, &remote, QStringLiteral("كارمند"), QStringLiteral("PC-http")},
         std::tuple{&remote, &local, QStringLiteral("كاربر محلي"), QStringLiteral("PC-local")}}) {
     SCOPED_TRACE(asker->Name);
-    const Reply r = request(*asker, PayrollExclusiveReqNo, {{"Act", int(wdaFixFields)}});
+    const Reply r = request(*asker, PayrollExclusiveReqNo, {{"Act", int(akPersFieldsDef)}});
     ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
     EXPECT_TRUE(GetXMLAttrBool(r.Root(), QStringLiteral("Failed")));
     const TDOMNodeList users = r.Root().selectNodes(QStringLiteral("_WLI"));
@@ -107,7 +107,7 @@ TEST_P(PayrollExclusive, AnotherPayrollSessionIsNamedAndTheLockRulesTheWrites) {
 
   // Alone with payroll, the clerk's request takes the lock of the personnel fields.
   logout(local);
-  const Reply granted = request(remote, PayrollExclusiveReqNo, {{"Act", int(wdaFixFields)}});
+  const Reply granted = request(remote, PayrollExclusiveReqNo, {{"Act", int(akPersFieldsDef)}});
   ASSERT_EQ(granted.ErrNo, 0) << granted.ErrStr.toStdString();
   EXPECT_FALSE(GetXMLAttrBool(granted.Root(), QStringLiteral("Failed")));
   EXPECT_TRUE(granted.Root().selectNodes(QStringLiteral("_WLI")).empty());
@@ -116,15 +116,15 @@ TEST_P(PayrollExclusive, AnotherPayrollSessionIsNamedAndTheLockRulesTheWrites) {
   // The lock is the session's: another session still may not write.
   EXPECT_EQ(insertField(plain[0], 2), QString::fromUtf8(SWDefsNotLocked));
   // A lock of another kind does not cover the table.
-  EXPECT_EQ(request(remote, 19, {{"Num", int(wdaFixFields)}, {"Data", 0}}).ErrNo, 0);
-  EXPECT_EQ(request(remote, PayrollExclusiveReqNo, {{"Act", int(wdaWRFields)}}).ErrNo, 0);
+  EXPECT_EQ(request(remote, 19, {{"Num", int(akPersFieldsDef)}, {"Data", 0}}).ErrNo, 0);
+  EXPECT_EQ(request(remote, PayrollExclusiveReqNo, {{"Act", int(akMonthFieldsDef)}}).ErrNo, 0);
   EXPECT_EQ(insertField(remote, 3), QString::fromUtf8(SWDefsNotLocked));
   EXPECT_EQ(fields(), 1);
   // The import of field definitions writes every kind.
-  EXPECT_EQ(request(remote, PayrollExclusiveReqNo, {{"Act", int(wdaImport)}}).ErrNo, 0);
+  EXPECT_EQ(request(remote, PayrollExclusiveReqNo, {{"Act", int(akFieldDefsImport)}}).ErrNo, 0);
   EXPECT_EQ(insertField(remote, 3), QString());
   EXPECT_EQ(fields(), 2);
-  EXPECT_EQ(request(remote, 19, {{"Num", int(wdaImport)}, {"Data", 0}}).ErrNo, 0);
+  EXPECT_EQ(request(remote, 19, {{"Num", int(akFieldDefsImport)}, {"Data", 0}}).ErrNo, 0);
 
   // While the lock is held nobody else logs in with payroll.
   const Reply refused = call(*local.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" "
@@ -135,7 +135,7 @@ TEST_P(PayrollExclusive, AnotherPayrollSessionIsNamedAndTheLockRulesTheWrites) {
   // The session's end releases its locks.
   logout(remote);
   clients[0].Sid = login(*local.Server, 3);
-  const Reply after = request(clients[0], PayrollExclusiveReqNo, {{"Act", int(wdaFixFields)}});
+  const Reply after = request(clients[0], PayrollExclusiveReqNo, {{"Act", int(akPersFieldsDef)}});
   ASSERT_EQ(after.ErrNo, 0) << after.ErrStr.toStdString();
   EXPECT_FALSE(GetXMLAttrBool(after.Root(), QStringLiteral("Failed"))) << after.Root().xml().toStdString();
   EXPECT_EQ(insertField(clients[0], 4), QString());
