@@ -22,6 +22,7 @@ void TLocalVivURSrvDM::RegisterSoftwareKinds(TUserSessions& sessions) {
   for (auto& sw : sessions.SWTable)
     sw = TSessionsSWInf();
   sessions.SWTable[0] = {true, QString::fromUtf8(SLocalSWName)};
+  sessions.SWTable[2] = {true, GetSWName(2)};
 }
 
 QString TLocalVivURSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {
