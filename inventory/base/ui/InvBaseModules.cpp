@@ -1,0 +1,48 @@
+#include "inventory/base/ui/InvBaseModules.h"
+
+#include "client/ui/AccCltApp.h"
+#include "core/ui/CommonDD_DM.h"
+#include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/StocksDD_DM.h"
+#include "platform/rtl/Exception.h"
+#include "ui/framework/FrameworkForms.h"
+
+#include <mutex>
+
+static void initInvBaseDDResources() { Q_INIT_RESOURCE(invbasedd); }
+static void initInvBaseFormResources() { Q_INIT_RESOURCE(invbaseforms); }
+
+TAccCltApp& RequireInvApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("No accounting application object"));
+  return *a;
+}
+
+void PrepareInvBaseModule(const TClassInfo& moduleClass) {
+  RegisterDataDefClasses();
+  RegisterClass(moduleClass);
+  static std::once_flag once;
+  std::call_once(once, initInvBaseDDResources);
+}
+
+void InitInvBaseForms() {
+  static std::once_flag once;
+  std::call_once(once, initInvBaseFormResources);
+}
+
+QString InvBaseModuleText(const char* className) {
+  return DfmResourceText(QStringLiteral(":/invbasedd/%1.dfm").arg(QString::fromLatin1(className)));
+}
+
+QString InvBaseFormText(const char* className) {
+  InitInvBaseForms();
+  return DfmResourceText(QStringLiteral(":/invbaseforms/%1.dfm").arg(QString::fromLatin1(className)));
+}
+
+void RegisterInvBaseDDModules() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TStocksDD_DM>(owner); });
+  });
+}
