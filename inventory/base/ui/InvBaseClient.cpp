@@ -1,6 +1,8 @@
 #include "inventory/base/ui/InvBaseClient.h"
 
 #include "inventory/base/InvKindMaps.h"
+#include "inventory/base/ui/InvArtKindsDD_DM.h"
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "ui/main/ClientModule.h"
@@ -22,7 +24,12 @@ bool pickStock(const QString& text, int& key, QString& code) {
   return true;
 }
 
-void registerCommands(TMainForm*) { RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); }); }
+void registerCommands(TMainForm*) {
+  RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); });
+  // The receipt kinds are class 0, the issue kinds class 1.
+  RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });
+  RegisterMainCommand(QStringLiteral("mi_InvPreArtKinds"), [] { OpenInvPreArtKindsList(-1); });
+}
 
 }  // namespace
 

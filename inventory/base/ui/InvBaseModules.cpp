@@ -3,6 +3,7 @@
 #include "client/ui/AccCltApp.h"
 #include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/FrameworkForms.h"
@@ -44,5 +45,6 @@ void RegisterInvBaseDDModules() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TStocksDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtKindsDD_DM>(owner); });
   });
 }
