@@ -114,8 +114,9 @@ bool TInvArtKindsDD_DM::GetInvArtKindCode(int key, int& code) {
 }
 
 QString GetInvArtClassCaption(int cls) {
-  static const char* const captions[] = {"ورود كالا",    "خروج كالا",     "موجودي ابتداي دوره",       "موجودي انتهاي دوره",
-                                         "انبارگرداني", "نقل و انتقال", "اصلاح بهاي كالاهاي وارده", "تعديل"};
+  static const char* const captions[] = {
+      "ورود كالا",   "خروج كالا",    "موجودي ابتداي دوره",       "موجودي انتهاي دوره",
+      "انبارگرداني", "نقل و انتقال", "اصلاح بهاي كالاهاي وارده", "تعديل"};
   return cls >= 0 && cls < 8 ? u(captions[cls]) : QString();
 }
 
@@ -129,8 +130,8 @@ int TInvArtKindsDD_DM::DefinableFormKind(const QString& fieldName, int cls) {
     int receipt, issue, request;
   };
   static const Slot kSlots[] = {
-      {"ZfdName", 342, 353, 335},        {"ZfdArtDlgName", 343, 354, 336},   {"ZfdTransDlgName", 344, 355, 337},
-      {"MDName", 342, 353, 335},         {"NFZfdName", 387, 390, -1},        {"NFZfdArtDlgName", 388, 391, -1},
+      {"ZfdName", 342, 353, 335},          {"ZfdArtDlgName", 343, 354, 336}, {"ZfdTransDlgName", 344, 355, 337},
+      {"MDName", 342, 353, 335},           {"NFZfdName", 387, 390, -1},      {"NFZfdArtDlgName", 388, 391, -1},
       {"NFZfdTransDlgName", 389, 392, -1}, {"NFMDName", 387, 390, -1},
   };
   const bool request = fieldName.startsWith(QLatin1String("ipak_"), Qt::CaseInsensitive);
@@ -169,9 +170,11 @@ void TInvArtKindsDD_DM::DefinableNameEditBtnClick(TObject* Sender) {
   const bool columnSet = name.endsWith(QLatin1String("MDName"), Qt::CaseInsensitive);
   // The number field beside the name: iak_ZfdName -> iak_Zfd.
   TField* numField = ds->FieldByName(name.left(name.size() - 4));
-  const QString sql = columnSet ? QStringLiteral("pmd_Num, pmd_OrvaId, pmd_Desc from _PrnMetaData where pmd_Kind = ? "
-                                                 "order by pmd_Order")
-                                : QStringLiteral("fd_Num, fd_OrvaId, fd_Name from _FormDef where fd_Kind = ? order by fd_Order");
+  const QString sql =
+      columnSet ? QStringLiteral(
+                      "pmd_Num, pmd_OrvaId, pmd_Desc from _PrnMetaData where pmd_Kind = ? "
+                      "order by pmd_Order")
+                : QStringLiteral("fd_Num, fd_OrvaId, fd_Name from _FormDef where fd_Kind = ? order by fd_Order");
   auto* dlg = Create<TSimpleSelDlg>(nullptr);
   struct Free {
     TSimpleSelDlg* d;

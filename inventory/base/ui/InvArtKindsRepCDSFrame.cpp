@@ -50,7 +50,8 @@ TDataDef* kindsDef(int cls) {
 void SetKindMenusRebuilder(TKindMenusRebuilder rebuild) { rebuilder() = std::move(rebuild); }
 
 TInvArtKindsParams::TInvArtKindsParams(int cls, bool excludeDisabled)
-    : TReportParams(kindsDef(cls), cls == 1 ? 333 : 312, 3, false, nullptr), Class(cls),
+    : TReportParams(kindsDef(cls), cls == 1 ? 333 : 312, 3, false, nullptr),
+      Class(cls),
       ExcludeDisabled(excludeDisabled) {}
 
 TInvPreArtKindsParams::TInvPreArtKindsParams(bool excludeDisabled)
@@ -226,9 +227,8 @@ void TInvPreArtKindsRepCDSFrame::AfterConstruction() {
 
 void TInvPreArtKindsRepCDSFrame::ApplyParams() {
   const auto* p = static_cast<TInvPreArtKindsParams*>(Params.get());
-  DynCDS->SetWhereStr(p->ExcludeDisabled
-                          ? FormatV(QStringLiteral("ipak_PositionInMenu <> %d"), KindDisabledPosition)
-                          : QString());
+  DynCDS->SetWhereStr(p->ExcludeDisabled ? FormatV(QStringLiteral("ipak_PositionInMenu <> %d"), KindDisabledPosition)
+                                         : QString());
   DynCDS->SetOrderByStr(QStringLiteral("ipak_Code"));
 }
 

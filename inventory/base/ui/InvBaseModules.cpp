@@ -2,8 +2,8 @@
 
 #include "client/ui/AccCltApp.h"
 #include "core/ui/CommonDD_DM.h"
-#include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
+#include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/FrameworkForms.h"

@@ -171,7 +171,7 @@ void TStocksCDSFrame::GetCloseAction(TCloseAction& action) {
 TPrnTemplate* TStocksCDSFrame::CreatePrnTemplate() {
   TAccCltApp& a = RequireInvApp();
   return Create<TStocksPrnTmpl>(nullptr, true, a.GetSettings()->GetMDDefNum(StocksFormKind), a.SingleMDCDS(),
-                                   a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()), RequireStocksDD().dd_Stocks);
+                                a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()), RequireStocksDD().dd_Stocks);
 }
 
 TZpdPrintDlg* TStocksCDSFrame::CreatePrnDlg() { return Create<TStocksPrnDlg>(nullptr); }

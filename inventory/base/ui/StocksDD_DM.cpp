@@ -128,10 +128,10 @@ void TStocksDD_DM::FillStockCombo(TComboBox* combo, int key) {
   int selected = -1;
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int k = ds->GetFieldInt(QStringLiteral("st_Key"));
-    const int i = combo->Items()->AddObject(
-        FormatV(QStringLiteral("(%d) %s"), ds->GetFieldInt(QStringLiteral("st_Code")),
-                ds->FieldByName(QStringLiteral("st_Name"))->AsString()),
-        reinterpret_cast<TObject*>(intptr_t(k)));
+    const int i =
+        combo->Items()->AddObject(FormatV(QStringLiteral("(%d) %s"), ds->GetFieldInt(QStringLiteral("st_Code")),
+                                          ds->FieldByName(QStringLiteral("st_Name"))->AsString()),
+                                  reinterpret_cast<TObject*>(intptr_t(k)));
     if (k == key)
       selected = i;
   }
@@ -166,8 +166,9 @@ bool TStocksDD_DM::GetStockInfo(int key, int& code, bool& restricted, QString& n
   name.clear();
   detKey = 0;
   QVariant values;
-  const int n = RequireInvApp().ServerLookup(QStringLiteral("_Stocks"), QStringLiteral("st_Code;st_DetKey;st_Name;st_Restricted"),
-                                             key, QStringLiteral("st_Key"), values);
+  const int n =
+      RequireInvApp().ServerLookup(QStringLiteral("_Stocks"), QStringLiteral("st_Code;st_DetKey;st_Name;st_Restricted"),
+                                   key, QStringLiteral("st_Key"), values);
   if (n < 1)
     return false;
   const QVariantList row = values.toList();

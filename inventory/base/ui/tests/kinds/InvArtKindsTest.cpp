@@ -78,11 +78,13 @@ TEST_P(InvArtKinds, AReceiptKindStoresPositionsThatStandForTransactionKinds) {
   EXPECT_EQ(dsd->FindField(QStringLiteral("iak_DefaultTransKind"))->PickList()->Strings(6), InvArtKindName(18, true));
   int code = 0;
   EXPECT_TRUE(RequireInvArtKindsDD().GetKindCode(
-      number(QStringLiteral("select iak_Key from _InvArtKinds where iak_Code = ? and iak_Class = 0"), {DbValue(shipped + 1)}),
+      number(QStringLiteral("select iak_Key from _InvArtKinds where iak_Code = ? and iak_Class = 0"),
+             {DbValue(shipped + 1)}),
       code));
   EXPECT_EQ(code, shipped + 1);
   EXPECT_FALSE(RequireInvArtKindsDD().GetKindCode(999999, code));
-  SaveScreenshot(list, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/InvArtKinds.png"));
+  SaveScreenshot(list,
+                 qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/InvArtKinds.png"));
 }
 
 // The four checks before posting, in order; each refuses its row.
@@ -153,9 +155,8 @@ TEST(InvArtKindForms, EachFormFieldChoosesFromItsScreenNumber) {
     const char* field;
     int cls, kind;
   } cases[] = {
-      {"iak_ZfdName", 0, 342},     {"iak_ZfdTransDlgName", 1, 355}, {"iak_MDName", 1, 353},
-      {"iak_NFZfdName", 0, 387},   {"iak_NFMDName", 1, 390},        {"ipak_ZfdArtDlgName", -1, 336},
-      {"ipak_MDName", -1, 335},
+      {"iak_ZfdName", 0, 342},  {"iak_ZfdTransDlgName", 1, 355}, {"iak_MDName", 1, 353},   {"iak_NFZfdName", 0, 387},
+      {"iak_NFMDName", 1, 390}, {"ipak_ZfdArtDlgName", -1, 336}, {"ipak_MDName", -1, 335},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TInvArtKindsDD_DM::DefinableFormKind(QString::fromLatin1(c.field), c.cls), c.kind) << c.field;

@@ -52,7 +52,9 @@ class Stocks : public AccAppServerTest {
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (?, ?)"),
                   {DbValue(code), DbValue(QString::fromUtf8(name))});
   }
-  int keyOf(int code) { return number(QStringLiteral("select st_Key from _Stocks where st_Code = ?"), {DbValue(code)}); }
+  int keyOf(int code) {
+    return number(QStringLiteral("select st_Key from _Stocks where st_Code = ?"), {DbValue(code)});
+  }
   TStocksCDSFrame* openList() {
     list = OpenStocksList(-1);
     return list;
@@ -87,12 +89,15 @@ TEST_P(Stocks, ANewWarehouseTakesTheNextCodeAndAnUntouchedOneIsNoChange) {
   // The cache follows the save: the lookups see the new warehouse.
   EXPECT_EQ(RequireStocksDD().FindStockKey(7), keyOf(7));
   EXPECT_EQ(RequireStocksDD().GetStockCaption(keyOf(1)), fa("(1) مركزي"));
-  SaveScreenshot(list, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/Stocks.png"));
+  SaveScreenshot(list,
+                 qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/Stocks.png"));
 }
 
 TEST_P(Stocks, EmptyingTheDetailNameUnlinksTheWarehouse) {
-  const int group = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_num", 10}, {"det_name", "stores"}, {"det_childrendigitcount", 2}});
-  const int det = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_parentkey", group}, {"det_num", 1}, {"det_name", "central"}});
+  const int group = AccTrees::InsertRow(*conn, AccTrees::Dets(),
+                                        {{"det_num", 10}, {"det_name", "stores"}, {"det_childrendigitcount", 2}});
+  const int det =
+      AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_parentkey", group}, {"det_num", 1}, {"det_name", "central"}});
   stock(1, "مركزي");
   conn->execute(QStringLiteral("update _Stocks set st_DetKey = ?"), {DbValue(det)});
   openList();
@@ -150,9 +155,7 @@ TEST_P(Stocks, TheComboAndCaptionsReadTheCachedList) {
   EXPECT_EQ(combo->ItemIndex(), 1);
   dm.FillStockCombo(combo, 99999);
   EXPECT_EQ(combo->ItemIndex(), 0) << "an unknown key selects the first item";
-  const struct {
-    int code, key;
-  } finds[] = {{1, keyOf(1)}, {2, keyOf(2)}, {3, 0}, {0, 0}, {-4, 0}};
+  const struct { int code, key; } finds[] = {{1, keyOf(1)}, {2, keyOf(2)}, {3, 0}, {0, 0}, {-4, 0}};
   for (const auto& f : finds)
     EXPECT_EQ(dm.FindStockKey(f.code), f.key) << f.code;
   EXPECT_EQ(dm.GetStockName(keyOf(2)), fa("دوم"));
