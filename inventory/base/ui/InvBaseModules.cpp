@@ -4,6 +4,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/FrameworkForms.h"
@@ -46,5 +47,6 @@ void RegisterInvBaseDDModules() {
   std::call_once(once, [] {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TStocksDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtKindsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatFinPatsDD_DM>(owner); });
   });
 }
