@@ -401,3 +401,64 @@ void TMatFinPatsDD_DM::mfpor_UseCenterDetDecideByValue(TDDField*, TClientDataSet
                                                        bool AChanged) {
   ApplyUseDetFlag(ADataSet, AField, "mfpor_CenterDetNum", "mfpor_ErrorOnNoCenterDet", AChanged);
 }
+
+// ---- the order of the rules ----
+
+bool MoveOppRule(TClientDataSet* rules, bool up) {
+  if (!rules || !rules->Active() || rules->State() != TDataSetState::dsBrowse || rules->IsEmpty())
+    return false;
+  const QString keyName = QStringLiteral("mfpor_Key"), orderName = QStringLiteral("mfpor_Order");
+  const QVariant current = rules->FieldByName(keyName)->Value();
+  // The neighbours are those of the order the rules are used in.
+  if (rules->IndexFieldNames().compare(orderName, Qt::CaseInsensitive) != 0) {
+    rules->SetIndexFieldNames(orderName);
+    rules->Locate(keyName, current);
+  }
+  const int a = rules->FieldByName(orderName)->AsInteger();
+  if (up)
+    rules->Prior();
+  else
+    rules->Next();
+  if (rules->FieldByName(keyName)->Value() == current)
+    return false;  // the first rule up, the last down
+  const int b = rules->FieldByName(orderName)->AsInteger();
+  TClientDataSet* root = TOrvaCDS::GetRootDataSet(rules);
+  auto* orva = dynamic_cast<TOrvaCDS*>(root);
+  const bool autoApply = orva && orva->AutoApply;
+  // Both posts first, then one apply of the two.
+  if (orva)
+    orva->AutoApply = false;
+  struct Restore {
+    TOrvaCDS* d;
+    bool on;
+    ~Restore() {
+      if (d)
+        d->AutoApply = on;
+    }
+  } restore{orva, autoApply};
+  int errors = 0;
+  try {
+    rules->Edit();
+    rules->FieldByName(orderName)->SetAsInteger(a);
+    rules->Post();
+    rules->Locate(keyName, current);
+    rules->Edit();
+    rules->FieldByName(orderName)->SetAsInteger(b);
+    rules->Post();
+    errors = root->ApplyUpdates(0);
+  } catch (...) {
+    if (rules->State() != TDataSetState::dsBrowse)
+      rules->Cancel();
+    root->CancelUpdates();
+    rules->Locate(keyName, current);
+    throw;
+  }
+  if (errors > 0) {
+    // The server stored neither: the rules stand as they were.
+    root->CancelUpdates();
+    rules->Locate(keyName, current);
+    return false;
+  }
+  rules->Locate(keyName, current);
+  return true;
+}

@@ -99,6 +99,13 @@ class TMatFinPatsDD_DM : public TDataModule {
   int inKey_ = 0;
 };
 
+// Moves the current counterparty rule above the previous one (up) or below
+// the next: the two rules swap their orders, and both changes are saved in
+// one apply, so that a refused save leaves neither changed (and never two
+// rules of one order). Nothing on the first rule up, the last down, or
+// while a rule is edited. True when the rules were saved in their new order.
+bool MoveOppRule(TClientDataSet* rules, bool up);
+
 extern TMatFinPatsDD_DM* MatFinPatsDD_DM;
 TMatFinPatsDD_DM& RequireMatFinPatsDD();
 // The use-detail flag's rule: off clears the level and the error flag, on

@@ -211,6 +211,56 @@ TEST_P(MatFinPats, TheMainAccountsAndRulesHaveTheirOwnFacilities) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatOppRules")), 1);
 }
 
+// Rules moved up and down read back in their new order; a move whose
+// second save is refused leaves both rules as they were.
+TEST_P(MatFinPats, RulesMoveInOneSave) {
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  const int pat = number(QStringLiteral("select mfp_Key from _MatFinPats"));
+  for (int order : {1, 2, 3})
+    conn->execute(QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order, mfpor_TransKinds, "
+                                 "mfpor_TransDesc) values (?, ?, 1, ?)"),
+                  {DbValue(pat), DbValue(order), DbValue(QStringLiteral("r%1").arg(order))});
+  auto stored = [&] {
+    QStringList out;
+    auto cur = conn->query(QStringLiteral("select mfpor_TransDesc from _MatFinPatOppRules order by mfpor_Order"));
+    while (cur->next())
+      out << cur->value(0).toString();
+    return out.join(QLatin1Char(' '));
+  };
+  auto ds = open();
+  ds->AutoApply = true;
+  auto* rules = static_cast<TClientDataSet*>(TOrvaCDS::FindNestedDataSet(ds.get(), QStringLiteral("MatFinPatOppRulesDS")));
+  ASSERT_NE(rules, nullptr);
+  ASSERT_EQ(rules->RecordCount(), 3);
+  rules->First();
+  EXPECT_FALSE(MoveOppRule(rules, true)) << "the first rule up does nothing";
+  rules->Last();
+  EXPECT_FALSE(MoveOppRule(rules, false)) << "the last rule down does nothing";
+  EXPECT_EQ(stored(), QStringLiteral("r1 r2 r3"));
+  rules->Last();
+  EXPECT_TRUE(MoveOppRule(rules, true));
+  EXPECT_EQ(stored(), QStringLiteral("r1 r3 r2"));
+  rules->First();
+  EXPECT_TRUE(MoveOppRule(rules, false));
+  EXPECT_EQ(stored(), QStringLiteral("r3 r1 r2"));
+  EXPECT_TRUE(ds->AutoApply) << "the list saves every post at once again";
+  // Another user renumbers the moved rule meanwhile: its save, the second
+  // of the two, is refused, and the rule above keeps its order too.
+  ds->Close();
+  ds->Open();
+  rules = static_cast<TClientDataSet*>(TOrvaCDS::FindNestedDataSet(ds.get(), QStringLiteral("MatFinPatOppRulesDS")));
+  rules->SetIndexFieldNames(QStringLiteral("mfpor_Order"));
+  rules->Last();
+  ASSERT_EQ(rules->FieldByName(QStringLiteral("mfpor_TransDesc"))->AsString(), QStringLiteral("r2"));
+  conn->execute(QStringLiteral("update _MatFinPatOppRules set mfpor_Order = 9 where mfpor_TransDesc = 'r2'"));
+  refusals.clear();
+  EXPECT_FALSE(MoveOppRule(rules, true));
+  EXPECT_FALSE(refusals.isEmpty());
+  EXPECT_EQ(number(QStringLiteral("select mfpor_Order from _MatFinPatOppRules where mfpor_TransDesc = 'r1'")), 2);
+  EXPECT_EQ(number(QStringLiteral("select mfpor_Order from _MatFinPatOppRules where mfpor_TransDesc = 'r2'")), 9);
+  EXPECT_EQ(rules->ChangeCount(), 0);
+}
+
 VIVUR_ACC_ROADS(MatFinPats);
 
 }  // namespace
