@@ -154,7 +154,11 @@ int TInvArtKindsDD_DM::DefinableFormKind(const QString& fieldName, int cls) {
 }
 
 void TInvArtKindsDD_DM::DefinableNameEditBtnClick(TObject* Sender) {
-  TField* nameField = fieldOf(Sender);
+  if (TField* nameField = fieldOf(Sender))
+    ChooseDefinableForm(nameField);
+}
+
+void TInvArtKindsDD_DM::ChooseDefinableForm(TField* nameField) {
   if (!nameField || !nameField->DataSet())
     return;
   TDataSet* ds = nameField->DataSet();

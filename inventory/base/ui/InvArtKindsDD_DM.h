@@ -50,6 +50,9 @@ class TInvArtKindsDD_DM : public TDataModule {
   // The screen number a form-name field of a kind of the class chooses
   // from (class -1: a request kind); raises for an unknown class or field.
   static int DefinableFormKind(const QString& fieldName, int cls);
+  // The form-choice dialog of a form-name field: the system's item clears
+  // the number and the name, a form sets both.
+  void ChooseDefinableForm(TField* nameField);
 
   // ---- handlers ----
   void DataModuleCreate(TObject* Sender);

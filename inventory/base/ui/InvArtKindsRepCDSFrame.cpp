@@ -3,6 +3,8 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
@@ -193,7 +195,16 @@ void TInvArtKindsRepCDSFrame::AfterConstruction() {
 
 int TInvArtKindsRepCDSFrame::Class() const { return static_cast<TInvArtKindsParams*>(Params.get())->Class; }
 
+void TKindsListCDSFrame::UseEveryField() {
+  // The list's rows carry every column: the dialog and the form choices
+  // edit what the grid does not show.
+  if (TDataSetDef* def = DynCDS->GetDataSetDef(nullptr))
+    for (int i = 0; i < def->Fields()->Count(); ++i)
+      def->UseFieldByName(def->Fields()->GetItem(i)->FieldName, true);
+}
+
 void TInvArtKindsRepCDSFrame::ApplyParams() {
+  UseEveryField();
   const auto* p = static_cast<TInvArtKindsParams*>(Params.get());
   QString where = FormatV(QStringLiteral("%s = %d"), QStringLiteral("iak_Class"), p->Class);
   if (p->ExcludeDisabled)
@@ -226,6 +237,7 @@ void TInvPreArtKindsRepCDSFrame::AfterConstruction() {
 }
 
 void TInvPreArtKindsRepCDSFrame::ApplyParams() {
+  UseEveryField();
   const auto* p = static_cast<TInvPreArtKindsParams*>(Params.get());
   DynCDS->SetWhereStr(p->ExcludeDisabled ? FormatV(QStringLiteral("ipak_PositionInMenu <> %d"), KindDisabledPosition)
                                          : QString());

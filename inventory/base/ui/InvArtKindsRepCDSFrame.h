@@ -79,6 +79,7 @@ class TKindsListCDSFrame : public TReportCDSFrame {
   virtual int Facility(char op) const = 0;  // 'I', 'M', 'D'
   virtual const char* ItemName() const = 0;
   virtual void NewRowDefaults() {}
+  void UseEveryField();
   QString field(const char* stem) const { return QString::fromLatin1(prefix_) + QLatin1String(stem); }
 
  private:

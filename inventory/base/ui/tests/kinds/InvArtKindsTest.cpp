@@ -12,6 +12,9 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Screenshot.h"
+#include "client/FormKindCaptions.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -148,6 +151,35 @@ TEST_P(InvArtKinds, AClassOfItsOwnKindIsChosenUnlessDisabledAndExcluded) {
   }
   EXPECT_EQ(GetInvArtClassCaption(5), fa("نقل و انتقال"));
   EXPECT_EQ(GetInvArtClassCaption(8), QString());
+}
+
+TEST_P(InvArtKinds, TheFormChoicesFirstItemClearsNumberAndName) {
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Kind, fd_Name, fd_Order) values (342, 'receipt form', 1)"));
+  const int form = number(QStringLiteral("select max(fd_Num) from _FormDef"));
+  list = OpenInvArtKindsList(0, -1);
+  ASSERT_FALSE(list->DynCDS->IsEmpty());
+  QString title;
+  auto choose = [&](int value) {
+    ModalSteps steps;
+    steps.Then([&, value](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TSimpleSelDlg*>(f);
+      ASSERT_NE(dlg, nullptr);
+      title = dlg->lbl_Title->Caption();
+      dlg->SelectValue(value);
+      f->SetModalResult(mrOk);
+    });
+    RequireInvArtKindsDD().ChooseDefinableForm(field("iak_ZfdName"));
+    if (list->DynCDS->State() != TDataSetState::dsBrowse)
+      list->DynCDS->Post();
+  };
+  choose(form);
+  EXPECT_EQ(field("iak_Zfd")->AsInteger(), form);
+  EXPECT_EQ(field("iak_ZfdName")->AsString(), QStringLiteral("receipt form"));
+  EXPECT_EQ(title, fa("فرمهاي ") + GetFormKindCaption(342, false));
+  choose(0);
+  EXPECT_TRUE(field("iak_Zfd")->IsNull());
+  EXPECT_TRUE(field("iak_ZfdName")->IsNull());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArtKinds where iak_Zfd is not null")), 0);
 }
 
 TEST(InvArtKindForms, EachFormFieldChoosesFromItsScreenNumber) {
