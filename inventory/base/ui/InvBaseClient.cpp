@@ -4,6 +4,8 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
@@ -29,6 +31,7 @@ void registerCommands(TMainForm*) {
   // The receipt kinds are class 0, the issue kinds class 1.
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArtKinds"), [] { OpenInvPreArtKindsList(-1); });
+  RegisterMainCommand(QStringLiteral("mi_MatFinPats"), [] { OpenMatFinPatsList(-1); });
 }
 
 }  // namespace
@@ -40,6 +43,7 @@ void RegisterInvBaseClient() {
   d.Definitions = [] {
     RegisterInvBaseDDModules();
     RegisterSettingsPicker(QString::fromLatin1(SPickStock), pickStock);
+    SetMatFinPatPicker(SelectMatFinPatByDlg);
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {
                                                                       int c = code.toInt();

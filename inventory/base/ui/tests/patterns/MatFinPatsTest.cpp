@@ -10,7 +10,10 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "server/AccTreeProcs.h"
@@ -259,6 +262,79 @@ TEST_P(MatFinPats, RulesMoveInOneSave) {
   EXPECT_EQ(number(QStringLiteral("select mfpor_Order from _MatFinPatOppRules where mfpor_TransDesc = 'r1'")), 2);
   EXPECT_EQ(number(QStringLiteral("select mfpor_Order from _MatFinPatOppRules where mfpor_TransDesc = 'r2'")), 9);
   EXPECT_EQ(rules->ChangeCount(), 0);
+}
+
+// The screen: a new pattern and its rules take their defaults, a rule's
+// open warehouse range is stored empty and the server places it; a main
+// account that asks for the warehouse's detail names its level.
+TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
+  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "stock"}});
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  struct Free {
+    TMatFinPatsCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  list->DynCDS->Append();
+  EXPECT_EQ(list->DynCDS->FieldByName(QStringLiteral("mfp_Code"))->AsInteger(), 1);
+  EXPECT_EQ(list->DynCDS->FieldByName(QStringLiteral("mfp_PriceMethod"))->AsInteger(), 0);
+  EXPECT_FALSE(list->DynCDS->Modified()) << "an untouched new pattern is no change";
+  list->DynCDS->FieldByName(QStringLiteral("mfp_Name"))->SetAsString(fa("كالاي ساخته شده"));
+  list->DynCDS->Post();
+  if (list->DynCDS->ChangeCount() > 0)
+    list->DynCDS->ApplyUpdates(0);
+  ASSERT_EQ(number(QStringLiteral("select count(*) from _MatFinPats")), 1);
+  TClientDataSet* rules = list->RulesCDS();
+  ASSERT_NE(rules, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    rules->Append();
+    EXPECT_EQ(rules->FieldByName(QStringLiteral("mfpor_Order"))->AsInteger(), 0);
+    rules->FieldByName(QStringLiteral("mfpor_TransKinds"))->SetAsInteger(1 << 6);
+    rules->FieldByName(QStringLiteral("mfpor_StStockCode"))->SetAsInteger(0);
+    rules->FieldByName(QStringLiteral("mfpor_EndStockCode"))->SetAsInteger(0);
+    rules->Post();
+    if (list->DynCDS->ChangeCount() > 0)
+      list->DynCDS->ApplyUpdates(0);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatOppRules where mfpor_StStockCode is null and "
+                                  "mfpor_EndStockCode is null")),
+            2)
+      << "codes 0 and 0 are stored as nulls";
+  EXPECT_EQ(number(QStringLiteral("select count(distinct mfpor_Order) from _MatFinPatOppRules")), 2);
+  TClientDataSet* stock = list->StockCDS();
+  ASSERT_NE(stock, nullptr);
+  stock->Append();
+  stock->FieldByName(QStringLiteral("mfpst_AccKey"))->SetAsInteger(acc);
+  stock->FieldByName(QStringLiteral("mfpst_Kind"))->SetAsInteger(0);
+  stock->FieldByName(QStringLiteral("mfpst_UseStockDet"))->SetAsBoolean(true);
+  EXPECT_EQ(stock->FieldByName(QStringLiteral("mfpst_StockDetNum"))->AsInteger(), 1) << "turned on: level 1";
+  stock->FieldByName(QStringLiteral("mfpst_StockDetNum"))->Clear();
+  QString refused;
+  try {
+    stock->Post();
+  } catch (const Exception& e) {
+    refused = e.message();
+  }
+  EXPECT_EQ(refused, fa(SUseStockDetNoLevel));
+  stock->Cancel();
+  SaveScreenshot(list, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatFinPats.png"));
+}
+
+TEST_P(MatFinPats, WithoutFullUseThePatternsAreReadOnlyButStillPicked) {
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'a'), (12, 'b')"));
+  conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 2"));
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  app->RefreshUserInf();
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  EXPECT_TRUE(list->DynCDS->ReadOnly);
+  EXPECT_FALSE(list->btn_Insert->Enabled());
+  EXPECT_FALSE(list->btn_ORMoveUp->Enabled());
+  list->Free();
+  int key = 0, code = 1234;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+  EXPECT_TRUE(SelectMatFinPatByDlg(key, code));
+  EXPECT_EQ(code, 12);
+  EXPECT_EQ(key, number(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 12")));
 }
 
 VIVUR_ACC_ROADS(MatFinPats);
