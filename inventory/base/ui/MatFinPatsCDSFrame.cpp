@@ -156,7 +156,8 @@ void TMatFinPatsCDSFrame::DynCDSSetUpRunTime() {
         throw Exception(u(SUseCenterDetNoLevel));
     };
     stock->AfterInsert = [](TDataSet* ds) {
-      for (const char* f : {"mfpst_UseStockDet", "mfpst_ErrorOnNoStockDet", "mfpst_UseCenterDet", "mfpst_ErrorOnNoCenterDet"})
+      for (const char* f :
+           {"mfpst_UseStockDet", "mfpst_ErrorOnNoStockDet", "mfpst_UseCenterDet", "mfpst_ErrorOnNoCenterDet"})
         ds->FieldByName(QString::fromLatin1(f))->SetAsBoolean(false);
       ds->SetModified(false);
     };

@@ -3,6 +3,7 @@
 // and the transaction kinds they stand for, the checks before a kind is
 // posted, the kind chosen for a class, and the choice of a designed form.
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "client/FormKindCaptions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -12,7 +13,6 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Screenshot.h"
-#include "client/FormKindCaptions.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/tests/ModalSteps.h"

@@ -12,10 +12,10 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
-#include "platform/ui/Screenshot.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
 #include "server/AccTreeProcs.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -232,7 +232,8 @@ TEST_P(MatFinPats, RulesMoveInOneSave) {
   };
   auto ds = open();
   ds->AutoApply = true;
-  auto* rules = static_cast<TClientDataSet*>(TOrvaCDS::FindNestedDataSet(ds.get(), QStringLiteral("MatFinPatOppRulesDS")));
+  auto* rules =
+      static_cast<TClientDataSet*>(TOrvaCDS::FindNestedDataSet(ds.get(), QStringLiteral("MatFinPatOppRulesDS")));
   ASSERT_NE(rules, nullptr);
   ASSERT_EQ(rules->RecordCount(), 3);
   rules->First();
@@ -316,7 +317,8 @@ TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
   }
   EXPECT_EQ(refused, fa(SUseStockDetNoLevel));
   stock->Cancel();
-  SaveScreenshot(list, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatFinPats.png"));
+  SaveScreenshot(list,
+                 qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatFinPats.png"));
 }
 
 TEST_P(MatFinPats, WithoutFullUseThePatternsAreReadOnlyButStillPicked) {
