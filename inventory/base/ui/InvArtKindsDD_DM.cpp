@@ -40,18 +40,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TField* fieldOf(TObject* sender) {
-  if (auto* column = dynamic_cast<TColumn*>(sender))
-    return column->Field();
-  if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
-    return edit->Field();
-  return nullptr;
-}
 
-void editing(TDataSet* ds) {
-  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
-    ds->Edit();
-}
 
 // One list's positions with their captions into the two kind fields.
 void fillPickList(TDataSetDef* dsd, const char* prefix, int count, int (*kindAt)(int), bool withPeriod) {
@@ -154,7 +143,7 @@ int TInvArtKindsDD_DM::DefinableFormKind(const QString& fieldName, int cls) {
 }
 
 void TInvArtKindsDD_DM::DefinableNameEditBtnClick(TObject* Sender) {
-  if (TField* nameField = fieldOf(Sender))
+  if (TField* nameField = ControlField(Sender))
     ChooseDefinableForm(nameField);
 }
 
@@ -217,7 +206,7 @@ void TInvArtKindsDD_DM::ChooseDefinableForm(TField* nameField) {
   if (dlg->ShowModal() != mrOk)
     return;
   const int chosen = dlg->GetSelectedValue();
-  editing(ds);
+  EnsureEditing(ds);
   if (chosen < 1) {
     numField->Clear();
     nameField->Clear();
@@ -231,7 +220,7 @@ void TInvArtKindsDD_DM::ChooseDefinableForm(TField* nameField) {
 }
 
 void TInvArtKindsDD_DM::iak_StockCodeEditBtnClick(TObject* Sender) {
-  TField* field = fieldOf(Sender);
+  TField* field = ControlField(Sender);
   int code = 0, key = 0;
   if (field)
     code = field->IsNull() ? 0 : field->AsInteger();
@@ -240,7 +229,7 @@ void TInvArtKindsDD_DM::iak_StockCodeEditBtnClick(TObject* Sender) {
   if (!SelectStockByDlg(key, code))
     return;
   if (field) {
-    editing(field->DataSet());
+    EnsureEditing(field->DataSet());
     field->SetAsInteger(code);
   } else if (auto* edit = dynamic_cast<IZfdNumEditor*>(Sender)) {
     edit->SetAsInteger(code);

@@ -38,9 +38,6 @@ TKindMenusRebuilder& rebuilder() {
   return r;
 }
 
-bool onlyShift(TShiftState shift, int state) {
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
-}
 
 TDataDef* kindsDef(int cls) {
   TInvArtKindsDD_DM& m = RequireInvArtKindsDD();
@@ -148,13 +145,13 @@ void TKindsListCDSFrame::btn_SelectClick(TObject*) {
 void TKindsListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool browsing = DynCDS->State() == TDataSetState::dsBrowse;
   bool done = false;
-  if (pickerMode_ && browsing && key == 13 && onlyShift(shift, -1)) {
+  if (pickerMode_ && browsing && key == 13 && OnlyModifier(shift, -1)) {
     btn_SelectClick(btn_Select);
     done = true;
   } else if (pickerMode_ && browsing && key == 27) {
     SetModalResult(mrCancel);
     done = true;
-  } else if (key == 13 && onlyShift(shift, ssShift)) {
+  } else if (key == 13 && OnlyModifier(shift, ssShift)) {
     done = ClickBarButton(tb_Master, btn_EditByDlg);
   }
   if (done) {
@@ -252,42 +249,10 @@ void TInvPreArtKindsRepCDSFrame::NewRowDefaults() {
 
 // ---- entry points ----
 
-namespace {
-
-template <class Frame>
-Frame* openList(Frame* list, const char* keyField, int key) {
-  try {
-    list->RunReport(false, true);
-    if (key > 0)
-      list->DynCDS->Locate(QString::fromLatin1(keyField), key);
-  } catch (...) {
-    list->Free();
-    throw;
-  }
-  return list;
-}
-
-template <class Frame>
-bool pick(Frame* list, const char* prefix, int& code, int& key) {
-  struct Free {
-    Frame* f;
-    ~Free() { f->Free(); }
-  } free{list};
-  if (!list->PrepareReport(false))
-    return false;
-  list->LocateNearestCode(code);
-  if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
-    return false;
-  key = list->DynCDS->GetFieldInt(QString::fromLatin1(prefix) + QStringLiteral("_Key"));
-  code = list->DynCDS->GetFieldInt(QString::fromLatin1(prefix) + QStringLiteral("_Code"));
-  return true;
-}
-
-}  // namespace
 
 TInvArtKindsRepCDSFrame* OpenInvArtKindsList(int cls, int key) {
   RequireInvApp().RequireRight(FacViewKinds);
-  return openList(Create<TInvArtKindsRepCDSFrame>(false, cls), "iak_Key", key);
+  return ShowListFrame(Create<TInvArtKindsRepCDSFrame>(false, cls), "iak_Key", key);
 }
 
 bool SelectInvArtKindByDlg(int cls, int& code, bool excludeDisabled, int& key) {
@@ -332,15 +297,15 @@ bool SelectInvArtKindByDlg(int cls, int& code, bool excludeDisabled, int& key) {
     return found;
   }
   RequireInvApp().RequireRight(FacViewKinds);
-  return pick(Create<TInvArtKindsRepCDSFrame>(true, cls, excludeDisabled), "iak", code, key);
+  return PickFromList(Create<TInvArtKindsRepCDSFrame>(true, cls, excludeDisabled), "iak_Key", "iak_Code", key, code);
 }
 
 TInvPreArtKindsRepCDSFrame* OpenInvPreArtKindsList(int key) {
   RequireInvApp().RequireRight(FacViewPreKinds);
-  return openList(Create<TInvPreArtKindsRepCDSFrame>(false), "ipak_Key", key);
+  return ShowListFrame(Create<TInvPreArtKindsRepCDSFrame>(false), "ipak_Key", key);
 }
 
 bool SelectInvPreArtKindByDlg(int& code, int& key, bool excludeDisabled) {
   RequireInvApp().RequireRight(FacViewPreKinds);
-  return pick(Create<TInvPreArtKindsRepCDSFrame>(true, excludeDisabled), "ipak", code, key);
+  return PickFromList(Create<TInvPreArtKindsRepCDSFrame>(true, excludeDisabled), "ipak_Key", "ipak_Code", key, code);
 }

@@ -6,7 +6,10 @@
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "controls/ZfdDBEdit.h"
+#include "platform/data/DataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DBGrids.h"
 #include "ui/framework/FrameworkForms.h"
 
 #include <mutex>
@@ -49,4 +52,21 @@ void RegisterInvBaseDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtKindsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatFinPatsDD_DM>(owner); });
   });
+}
+
+TField* ControlField(TObject* sender) {
+  if (auto* column = dynamic_cast<TColumn*>(sender))
+    return column->Field();
+  if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
+    return edit->Field();
+  return nullptr;
+}
+
+void EnsureEditing(TDataSet* ds) {
+  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
+    ds->Edit();
+}
+
+bool OnlyModifier(unsigned shift, int state) {
+  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
 }

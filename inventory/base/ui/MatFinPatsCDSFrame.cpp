@@ -46,9 +46,6 @@ constexpr int InventorySW = 2;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-bool onlyShift(TShiftState shift, int state) {
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
-}
 
 bool isOn(TDataSet* ds, const char* name) {
   TField* f = ds->FieldByName(QString::fromLatin1(name));
@@ -239,7 +236,7 @@ void TMatFinPatsCDSFrame::btn_SelectClick(TObject*) {
 void TMatFinPatsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool browsing = DynCDS->State() == TDataSetState::dsBrowse;
   bool done = false;
-  if (selectMode_ && key == 13 && onlyShift(shift, -1)) {
+  if (selectMode_ && key == 13 && OnlyModifier(shift, -1)) {
     btn_SelectClick(btn_Select);
     done = true;
   } else if (selectMode_ && browsing && key == 27) {
@@ -264,31 +261,10 @@ void TMatFinPatsCDSFrame::GetCloseAction(TCloseAction& action) {
 
 TMatFinPatsCDSFrame* OpenMatFinPatsList(int key) {
   RequireInvApp().RequireRight(FacViewPats);
-  auto* list = Create<TMatFinPatsCDSFrame>(false);
-  try {
-    list->RunReport(false, true);
-    if (key > 0)
-      list->DynCDS->Locate(QStringLiteral("mfp_Key"), key);
-  } catch (...) {
-    list->Free();
-    throw;
-  }
-  return list;
+  return ShowListFrame(Create<TMatFinPatsCDSFrame>(false), "mfp_Key", key);
 }
 
 bool SelectMatFinPatByDlg(int& key, int& code) {
   RequireInvApp().RequireRight(FacViewPats);
-  auto* list = Create<TMatFinPatsCDSFrame>(true);
-  struct Free {
-    TMatFinPatsCDSFrame* f;
-    ~Free() { f->Free(); }
-  } free{list};
-  if (!list->PrepareReport(false))
-    return false;
-  list->LocateNearestCode(code);
-  if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
-    return false;
-  key = list->DynCDS->GetFieldInt(QStringLiteral("mfp_Key"));
-  code = list->DynCDS->GetFieldInt(QStringLiteral("mfp_Code"));
-  return true;
+  return PickFromList(Create<TMatFinPatsCDSFrame>(true), "mfp_Key", "mfp_Code", key, code);
 }

@@ -83,18 +83,7 @@ struct TRaised {
   ~TRaised() { --n; }
 };
 
-TField* fieldOf(TObject* sender) {
-  if (auto* column = dynamic_cast<TColumn*>(sender))
-    return column->Field();
-  if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
-    return edit->Field();
-  return nullptr;
-}
 
-void editing(TDataSet* ds) {
-  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
-    ds->Edit();
-}
 
 // "mfpst", "mfpor" of a field's name.
 QString prefixOf(const TField* f) { return f->FieldName.section(QLatin1Char('_'), 0, 0); }
@@ -213,7 +202,7 @@ void TMatFinPatsDD_DM::st_KeyValidate(TField* Sender) {
 
 // ---- codes and names ----
 
-void TMatFinPatsDD_DM::accCodeValidate(TField* Sender) {
+void TMatFinPatsDD_DM::codeValidate(TField* Sender, bool detail) {
   if (inKey_ > 0)
     return;
   TField* key = keyFieldOf(Sender);
@@ -224,43 +213,24 @@ void TMatFinPatsDD_DM::accCodeValidate(TField* Sender) {
   }
   const QString typed = code;
   int k = -1, level = 0;
-  // A last-level account only.
-  TSelectAccByTreeDlg::ResolveAccCode(2, k, code, level);
+  // A last-level account, an operational detail.
+  if (detail)
+    TSelectDetByTreeDlg::ResolveDetCode(1, k, code, level);
+  else
+    TSelectAccByTreeDlg::ResolveAccCode(2, k, code, level);
   key->SetAsInteger(k);
   if (code != typed)
     Abort();
 }
 
-void TMatFinPatsDD_DM::detCodeValidate(TField* Sender) {
-  if (inKey_ > 0)
-    return;
-  TField* key = keyFieldOf(Sender);
-  QString code = Sender->AsString().trimmed();
-  if (code.isEmpty()) {
-    key->Clear();
-    return;
-  }
-  const QString typed = code;
-  int k = -1, level = 0;
-  // An operational detail only.
-  TSelectDetByTreeDlg::ResolveDetCode(1, k, code, level);
-  key->SetAsInteger(k);
-  if (code != typed)
-    Abort();
-}
-
-void TMatFinPatsDD_DM::accNameValidate(TField* Sender) {
-  if (inKey_ == 0 && Sender->AsString().trimmed().isEmpty())
-    keyFieldOf(Sender)->Clear();
-}
-
-void TMatFinPatsDD_DM::detNameValidate(TField* Sender) {
+void TMatFinPatsDD_DM::nameValidate(TField* Sender) {
+  // An emptied name unlinks the account or the detail of its level.
   if (inKey_ == 0 && Sender->AsString().trimmed().isEmpty())
     keyFieldOf(Sender)->Clear();
 }
 
 void TMatFinPatsDD_DM::pickAccOrDet(TObject* Sender, bool detail, bool byName) {
-  TField* field = fieldOf(Sender);
+  TField* field = ControlField(Sender);
   auto* codeEdit = dynamic_cast<TZfdCodeEdit*>(Sender);
   QString code = byName ? QStringLiteral("//")
                         : KeepCodeChars(field      ? field->AsString()
@@ -275,7 +245,7 @@ void TMatFinPatsDD_DM::pickAccOrDet(TObject* Sender, bool detail, bool byName) {
       codeEdit->SetCode(code);
     return;
   }
-  editing(field->DataSet());
+  EnsureEditing(field->DataSet());
   keyFieldOf(field)->SetAsInteger(key);
 }
 
@@ -297,8 +267,10 @@ void TMatFinPatsDD_DM::st_CodeValidate(TField* Sender) {
     Abort();
 }
 
-void TMatFinPatsDD_DM::mfpst_StockCodeEditBtnClick(TObject* Sender) {
-  TField* field = fieldOf(Sender);
+// The warehouse picker from a stock-code field or number edit; the chosen
+// code into the field (keyField: the key written instead).
+static void pickStockCode(TObject* Sender, const char* keyField) {
+  TField* field = ControlField(Sender);
   auto* numEdit = dynamic_cast<IZfdNumEditor*>(Sender);
   int code = field ? (field->IsNull() ? 0 : field->AsInteger()) : numEdit ? numEdit->GetAsInteger() : 0;
   int key = 0;
@@ -309,37 +281,29 @@ void TMatFinPatsDD_DM::mfpst_StockCodeEditBtnClick(TObject* Sender) {
       numEdit->SetAsInteger(code);
     return;
   }
-  editing(field->DataSet());
-  field->DataSet()->FieldByName(QStringLiteral("mfpst_StockKey"))->SetAsInteger(key);
+  EnsureEditing(field->DataSet());
+  if (keyField)
+    field->DataSet()->FieldByName(QString::fromLatin1(keyField))->SetAsInteger(key);
+  else
+    field->SetAsInteger(code);
 }
 
-void TMatFinPatsDD_DM::mfpor_StockCodeEditBtnClick(TObject* Sender) {
-  TField* field = fieldOf(Sender);
-  auto* numEdit = dynamic_cast<IZfdNumEditor*>(Sender);
-  int code = field ? (field->IsNull() ? 0 : field->AsInteger()) : numEdit ? numEdit->GetAsInteger() : 0;
-  int key = 0;
-  if (!SelectStockByDlg(key, code))
-    return;
-  if (field) {
-    editing(field->DataSet());
-    field->SetAsInteger(code);
-  } else if (numEdit) {
-    numEdit->SetAsInteger(code);
-  }
-}
+void TMatFinPatsDD_DM::mfpst_StockCodeEditBtnClick(TObject* Sender) { pickStockCode(Sender, "mfpst_StockKey"); }
+
+void TMatFinPatsDD_DM::mfpor_StockCodeEditBtnClick(TObject* Sender) { pickStockCode(Sender, nullptr); }
 
 void TMatFinPatsDD_DM::ic_CodeEditBtnClick(TObject* Sender) {
   // The centre picker belongs to the centre tree's screens; until they
   // are in the program the button chooses nothing.
   if (!centerPicker())
     return;
-  TField* field = fieldOf(Sender);
+  TField* field = ControlField(Sender);
   auto* codeEdit = dynamic_cast<TZfdCodeEdit*>(Sender);
   QString code;
   if (!centerPicker()(field ? field->AsString() : codeEdit ? codeEdit->GetCode() : QString(), code))
     return;
   if (field) {
-    editing(field->DataSet());
+    EnsureEditing(field->DataSet());
     field->SetAsString(code);
   } else if (codeEdit) {
     codeEdit->SetCode(code);
@@ -347,13 +311,13 @@ void TMatFinPatsDD_DM::ic_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TMatFinPatsDD_DM::mfpor_TransDescEditBtnClick(TObject* Sender) {
-  TField* field = fieldOf(Sender);
+  TField* field = ControlField(Sender);
   if (!field)
     return;
   QString desc = field->AsString();
   if (!TInvDescGenDlg::Execute(TInvDescMode::Line, desc))
     return;
-  editing(field->DataSet());
+  EnsureEditing(field->DataSet());
   field->SetAsString(desc);
 }
 

@@ -63,14 +63,14 @@ class TMatFinPatsDD_DM : public TDataModule {
   void acc_KeyValidate(TField* Sender);
   void det_KeyValidate(TField* Sender);
   void st_KeyValidate(TField* Sender);
-  void acc_CodeValidate_Stock(TField* Sender) { accCodeValidate(Sender); }
-  void acc_CodeValidate_OppRules(TField* Sender) { accCodeValidate(Sender); }
-  void det_CodeValidate_Stock(TField* Sender) { detCodeValidate(Sender); }
-  void det_CodeValidate_OppRules(TField* Sender) { detCodeValidate(Sender); }
-  void acc_NameValidate_Stock(TField* Sender) { accNameValidate(Sender); }
-  void acc_NameValidate_OppRules(TField* Sender) { accNameValidate(Sender); }
-  void det_NameValidate_Stock(TField* Sender) { detNameValidate(Sender); }
-  void det_NameValidate_OppRules(TField* Sender) { detNameValidate(Sender); }
+  void acc_CodeValidate_Stock(TField* Sender) { codeValidate(Sender, false); }
+  void acc_CodeValidate_OppRules(TField* Sender) { codeValidate(Sender, false); }
+  void det_CodeValidate_Stock(TField* Sender) { codeValidate(Sender, true); }
+  void det_CodeValidate_OppRules(TField* Sender) { codeValidate(Sender, true); }
+  void acc_NameValidate_Stock(TField* Sender) { nameValidate(Sender); }
+  void acc_NameValidate_OppRules(TField* Sender) { nameValidate(Sender); }
+  void det_NameValidate_Stock(TField* Sender) { nameValidate(Sender); }
+  void det_NameValidate_OppRules(TField* Sender) { nameValidate(Sender); }
   void acc_CodeEditBtnClick_Stock(TObject* Sender) { pickAccOrDet(Sender, false, false); }
   void acc_CodeEditBtnClick_OppRules(TObject* Sender) { pickAccOrDet(Sender, false, false); }
   void det_CodeEditBtnClick_Stock(TObject* Sender) { pickAccOrDet(Sender, true, false); }
@@ -90,10 +90,8 @@ class TMatFinPatsDD_DM : public TDataModule {
   void mfpor_UseCenterDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
 
  private:
-  void accCodeValidate(TField* Sender);
-  void detCodeValidate(TField* Sender);
-  void accNameValidate(TField* Sender);
-  void detNameValidate(TField* Sender);
+  void codeValidate(TField* Sender, bool detail);
+  void nameValidate(TField* Sender);
   void pickAccOrDet(TObject* Sender, bool detail, bool byName);
   // While a key handler re-reads the joined fields.
   int inKey_ = 0;

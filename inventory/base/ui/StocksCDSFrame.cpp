@@ -43,9 +43,6 @@ std::unique_ptr<TReportParams> makeParams() {
   return std::make_unique<TReportParams>(RequireStocksDD().dd_Stocks, StocksFormKind, 3, false, nullptr);
 }
 
-bool onlyShift(TShiftState shift, int state) {
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
-}
 
 bool fullUse() { return RequireInvApp().IsSWFullUse(InventorySW); }
 
@@ -145,14 +142,14 @@ void TStocksCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   if (key == 0)
     return;
   bool done = false;
-  if (key == 13 && onlyShift(shift, -1))
+  if (key == 13 && OnlyModifier(shift, -1))
     done = btn_Select->Visible() && btn_Select->Enabled() && ClickBarButton(tb_Master, btn_Select);
   else if (key == 27 && selectMode_ && DynCDS->State() == TDataSetState::dsBrowse) {
     SetModalResult(mrCancel);
     done = true;
-  } else if (key == 45 && onlyShift(shift, -1) && selectMode_)
+  } else if (key == 45 && OnlyModifier(shift, -1) && selectMode_)
     done = ClickBarButton(tb_Master, btn_Insert);
-  else if (key == 13 && onlyShift(shift, ssShift))
+  else if (key == 13 && OnlyModifier(shift, ssShift))
     done = ClickBarButton(tb_Master, btn_EditByDlg);
   if (done)
     key = 0;
@@ -257,31 +254,10 @@ void TStocksPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 TStocksCDSFrame* OpenStocksList(int key) {
   RequireInvApp().RequireRight(FacViewStocks);
-  auto* list = Create<TStocksCDSFrame>(false);
-  try {
-    list->RunReport(false, true);
-    if (key > 0)
-      list->DynCDS->Locate(QStringLiteral("st_Key"), key);
-  } catch (...) {
-    list->Free();
-    throw;
-  }
-  return list;
+  return ShowListFrame(Create<TStocksCDSFrame>(false), "st_Key", key);
 }
 
 bool SelectStockByDlg(int& key, int& code) {
   RequireInvApp().RequireRight(FacViewStocks);
-  auto* list = Create<TStocksCDSFrame>(true);
-  struct Free {
-    TStocksCDSFrame* f;
-    ~Free() { f->Free(); }
-  } free{list};
-  if (!list->PrepareReport(false))
-    return false;
-  list->LocateNearestCode(code);
-  if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
-    return false;
-  key = list->DynCDS->GetFieldInt(QStringLiteral("st_Key"));
-  code = list->DynCDS->GetFieldInt(QStringLiteral("st_Code"));
-  return true;
+  return PickFromList(Create<TStocksCDSFrame>(true), "st_Key", "st_Code", key, code);
 }

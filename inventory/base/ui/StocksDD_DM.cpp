@@ -44,19 +44,9 @@ struct TRaised {
   ~TRaised() { --n; }
 };
 
-// The field behind the control whose ellipsis was pressed, or null for a
-// plain code edit.
-TField* fieldOf(TObject* sender) {
-  if (auto* column = dynamic_cast<TColumn*>(sender))
-    return column->Field();
-  if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
-    return edit->Field();
-  return nullptr;
-}
 
 void setDetKey(TDataSet* ds, int key) {
-  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
-    ds->Edit();
+  EnsureEditing(ds);
   ds->FieldByName(QStringLiteral("st_DetKey"))->SetAsInteger(key);
 }
 
@@ -236,7 +226,7 @@ void TStocksDD_DM::det_CodeValidate(TField* Sender) {
 }
 
 void TStocksDD_DM::det_CodeEditBtnClick(TObject* Sender) {
-  TField* field = fieldOf(Sender);
+  TField* field = ControlField(Sender);
   QString text;
   auto* codeEdit = dynamic_cast<TZfdCodeEdit*>(Sender);
   if (field)
@@ -256,7 +246,7 @@ void TStocksDD_DM::det_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TStocksDD_DM::det_NameEditBtnClick(TObject* Sender) {
-  TField* field = fieldOf(Sender);
+  TField* field = ControlField(Sender);
   if (!field)
     return;
   QString code = QStringLiteral("//");
