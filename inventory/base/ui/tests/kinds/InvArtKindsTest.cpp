@@ -2,15 +2,12 @@
 // backends, in process and over vivur-server: the positions a kind stores
 // and the transaction kinds they stand for, the checks before a kind is
 // posted, the kind chosen for a class, and the choice of a designed form.
-#include "accounting/accounts/ui/AccountsModules.h"
+#include "InvBaseFixture.h"
 #include "client/FormKindCaptions.h"
-#include "client/tests/AccAppServerFixture.h"
 #include "core/DataSetDef.h"
-#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
-#include "inventory/base/ui/InvBaseModules.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -21,29 +18,14 @@ namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
 
-class InvArtKinds : public AccAppServerTest {
+class InvArtKinds : public InvBaseTest {
  protected:
-  static void SetUpTestSuite() {
-    ServerSchema::registerFunctions();
-    RegisterAccountsDDModules();
-    RegisterInvBaseDDModules();
-    CreateDDModules(nullptr);
-  }
-  void SetUp() override {
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 3"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
   void TearDown() override {
     if (list)
       list->Free();
     list = nullptr;
-    AccAppServerTest::TearDown();
+    InvBaseTest::TearDown();
   }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   TField* field(const char* name) { return list->DynCDS->FieldByName(QString::fromLatin1(name)); }
   // The refusal of a post, or empty; the row stays in its edit.
   QString post() {

@@ -2,14 +2,11 @@
 // over vivur-server: a pattern with its main accounts and rules read and
 // written through dd_MatFinPats, the rules' check list, the code check,
 // the captions, and the flags that ask for a detail level.
-#include "accounting/accounts/ui/AccountsModules.h"
-#include "client/tests/AccAppServerFixture.h"
+#include "InvBaseFixture.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
-#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
-#include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
@@ -23,23 +20,8 @@ namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
 
-class MatFinPats : public AccAppServerTest {
+class MatFinPats : public InvBaseTest {
  protected:
-  static void SetUpTestSuite() {
-    ServerSchema::registerFunctions();
-    RegisterAccountsDDModules();
-    RegisterInvBaseDDModules();
-    CreateDDModules(nullptr);
-  }
-  void SetUp() override {
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 3"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   // The patterns with their rules, every field of the three definitions.
   std::unique_ptr<TDynamicCDS> open() {
     auto ds = std::make_unique<TDynamicCDS>();
@@ -323,9 +305,7 @@ TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
 
 TEST_P(MatFinPats, WithoutFullUseThePatternsAreReadOnlyButStillPicked) {
   conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'a'), (12, 'b')"));
-  conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 2"));
-  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  app->RefreshUserInf();
+  setInventoryLevel(2);
   TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
   EXPECT_TRUE(list->DynCDS->ReadOnly);
   EXPECT_FALSE(list->btn_Insert->Enabled());

@@ -3,12 +3,9 @@
 // detail account, the picker's starting row, the cached list behind the
 // combo boxes and captions, and what a user without full use of inventory
 // sees.
-#include "accounting/accounts/ui/AccountsModules.h"
-#include "client/tests/AccAppServerFixture.h"
+#include "InvBaseFixture.h"
 #include "controls/ZfdDBGrid.h"
-#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
-#include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/data/Field.h"
@@ -22,32 +19,15 @@ namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
 
-class Stocks : public AccAppServerTest {
+class Stocks : public InvBaseTest {
  protected:
-  static void SetUpTestSuite() {
-    ServerSchema::registerFunctions();
-    RegisterAccountsDDModules();
-    RegisterInvBaseDDModules();
-    CreateDDModules(nullptr);
-  }
-  void SetUp() override {
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    setInventoryLevel(3);
-  }
   void TearDown() override {
     if (list)
       list->Free();
     list = nullptr;
-    AccAppServerTest::TearDown();
+    InvBaseTest::TearDown();
   }
-  void setInventoryLevel(int level) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?"), {DbValue(level)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+
   void stock(int code, const char* name) {
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (?, ?)"),
                   {DbValue(code), DbValue(QString::fromUtf8(name))});
