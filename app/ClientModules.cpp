@@ -6,6 +6,7 @@
 #include "accounting/ledgers/ui/LedgersClient.h"
 #include "accounting/vouchers/ui/VouchersClient.h"
 #include "fileio/ui/FileIOClient.h"
+#include "inventory/base/ui/InvBaseClient.h"
 #include "office/addressbook/ui/AddrBookClient.h"
 #include "office/calendar/ui/CalendarClient.h"
 #include "office/geo/ui/GeoClient.h"
@@ -23,6 +24,7 @@ void RegisterClientModules() {
   RegisterAddrBookClient();
   RegisterVouchersClient();
   RegisterFileIOClient();
+  RegisterInvBaseClient();
   RegisterLedgersClient();
   RegisterBalancesClient();
   RegisterBreakdownsClient();

@@ -168,11 +168,41 @@ const DDRule kDDRules[] = {
     // deleted (834) by a user of his own ("indep"). Their lines follow
     // meanDateLineAllowed.
     {387, "_MeanDateDocs", "831", "831 and 832 and indep", "831 and 833 and indep", "831 and 834 and indep"},
+    // ---- Inventory base information: each list with its facilities, written
+    // only with full use of inventory. The posting patterns' main accounts
+    // and counterparty rules have their own (kDataSetRules).
+    {190, "_MatFinPats", "384", "387 and full2", "385 and full2", "386 and full2"},
+    {191, "_Stocks", "405", "407 and full2", "406 and full2", "408 and full2"},
+    {192, "_InvArtKinds", "419", "421 and full2", "420 and full2", "422 and full2"},
+    {193, "_InvPreArtKinds", "428", "430 and full2", "429 and full2", "431 and full2"},
+};
+
+// The nested datasets of a definition whose rows have rules of their own,
+// in place of the definition's.
+struct DataSetRule {
+  int ddId;
+  const char* dsName;
+  const char* read;
+  const char* insert;
+  const char* modify;
+  const char* del;
+};
+
+const DataSetRule kDataSetRules[] = {
+    {190, "MatFinPatStockDS", "384", "388 and full2", "388 and full2", "388 and full2"},
+    {190, "MatFinPatOppRulesDS", "384", "389 and full2", "389 and full2", "389 and full2"},
 };
 
 const DDRule* findRule(int ddId) {
   for (const DDRule& r : kDDRules)
     if (r.ddId == ddId)
+      return &r;
+  return nullptr;
+}
+
+const DataSetRule* findDataSetRule(int ddId, const QString& dsName) {
+  for (const DataSetRule& r : kDataSetRules)
+    if (r.ddId == ddId && dsName == QLatin1String(r.dsName))
       return &r;
   return nullptr;
 }
@@ -394,6 +424,8 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {5, nullptr, "_UserStock"},
       {5, nullptr, "_UserInvCenter"},
       {5, nullptr, "_UserWTransKind"},
+      {190, "MatFinPatStockDS", "_MatFinPatStock"},
+      {190, "MatFinPatOppRulesDS", "_MatFinPatOppRules"},
   };
   for (const DetailTable& d : kDetails)
     if (d.ddId == ddId && tableName == QLatin1String(d.table) && (!d.dsName || dsName == QLatin1String(d.dsName)))
@@ -430,6 +462,11 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
                                : op == Op::Insert ? r->insert
                                : op == Op::Modify ? r->modify
                                                   : r->del);
+  if (const DataSetRule* d = findDataSetRule(ddId, sourceName))
+    rule = QLatin1String(op == Op::Read     ? d->read
+                         : op == Op::Insert ? d->insert
+                         : op == Op::Modify ? d->modify
+                                            : d->del);
   if (rule.startsWith(QLatin1String("nolines:"))) {
     const int bar = rule.indexOf(QLatin1Char('|'));
     if (sourceName == rule.mid(8, bar - 8))

@@ -7,6 +7,7 @@
 #include "admin/AdminServer.h"
 #include "designer/print/PrnDefServer.h"
 #include "fileio/FileIOServer.h"
+#include "inventory/base/InvBaseServer.h"
 #include "office/mail/MailServer.h"
 #include "payroll/definitions/PayrollServer.h"
 
@@ -18,6 +19,7 @@ void RegisterServerModules() {
   RegisterLedgersServer();
   RegisterBreakdownsServer();
   RegisterFileIOServer();
+  RegisterInvBaseServer();
   RegisterAdminServer();
   RegisterPayrollServer();
 }

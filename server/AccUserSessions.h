@@ -15,6 +15,7 @@ inline constexpr char SPayrollUserName[] = "نام کاربر: ";
 inline constexpr char SPayrollComputerName[] = "نام رايانه: ";
 
 // The software kind of the payroll.
+inline constexpr int SWKindInventory = 2;
 inline constexpr int SWKindPayroll = 4;
 
 class TAccDBUserCache : public TDBUserCache {

@@ -23,8 +23,9 @@ void TLocalVivURSrvDM::RegisterSoftwareKinds(TUserSessions& sessions) {
   for (auto& sw : sessions.SWTable)
     sw = TSessionsSWInf();
   sessions.SWTable[0] = {true, QString::fromUtf8(SLocalSWName)};
-  // Payroll runs in process as well.
-  sessions.SWTable[SWKindPayroll] = {true, TVivURSrvDM::GetSWName(SWKindPayroll)};
+  // Inventory and payroll run in process as well.
+  for (int kind : {SWKindInventory, SWKindPayroll})
+    sessions.SWTable[kind] = {true, GetSWName(kind)};
 }
 
 QString TLocalVivURSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {

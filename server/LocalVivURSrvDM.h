@@ -34,15 +34,16 @@ class TOrvaLocalBroker : public TLocalBroker {
 class TLocalVivURSrvDM : public TVivURSrvDM {
  public:
   // sessions: the process's session table, registered here with the
-  // accounting kind only. database: the local one (another name in tests).
+  // accounting and inventory kinds. database: the local one (another name in tests).
   TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions, const QString& database = GetLocalDBName());
   ~TLocalVivURSrvDM() override;
 
   TOrvaLocalBroker& Broker() const { return *broker_; }
 
-  static int GetSWAppKind(int kind) { return kind == 0 || kind == 4 ? 2 : 0; }
+  static int GetSWAppKind(int kind) { return kind == 0 || kind == SWKindInventory || kind == SWKindPayroll ? 2 : 0; }
   int AppKindOf(int kind) const override { return GetSWAppKind(kind); }
-  // Under the table's exclusive lock: the 16 records cleared, kinds 0 and 4 (payroll).
+  // Under the table's exclusive lock: the 16 records cleared, kind 0 (named
+  // as the local program), inventory (2) and payroll (4).
   static void RegisterSoftwareKinds(TUserSessions& sessions);
   // The form's own connection is used.
   static QString ConstructStr() { return QString(); }

@@ -75,9 +75,14 @@ GO
 CREATE TABLE _Stocks (
   st_Key {IDENTITY},
   st_Code INTEGER NOT NULL,
-  st_Name VARCHAR(250) NOT NULL,
-  st_OName VARCHAR(250),
-  st_IsSellable {BOOL} NOT NULL DEFAULT 0)
+  st_Name VARCHAR(255) NOT NULL,
+  st_OName VARCHAR(255),
+  st_Restricted {BOOL} NOT NULL DEFAULT 0,
+  st_DetKey INTEGER,
+  st_Note {TEXT},
+  CONSTRAINT "FK__Stocks__Dets" FOREIGN KEY (st_DetKey) REFERENCES _Dets (det_Key))
+GO
+CREATE UNIQUE INDEX "IX__Stocks_Code" ON _Stocks (st_Code)
 GO
 CREATE TABLE _InvTransDescRules (
   itdr_Key {IDENTITY},
@@ -86,24 +91,166 @@ CREATE TABLE _InvTransDescRules (
   itdr_TransKinds INTEGER NOT NULL DEFAULT 0,
   itdr_TransDesc VARCHAR(255))
 GO
+/*
+  Sheet kinds and request kinds. For receipt and issue kinds (classes 0 and
+  1) the transaction-kind columns hold pick-list positions, for the other
+  classes the transaction kind itself. A bound of the warehouse-code range
+  below 1 leaves that side open. A dedicated dialog form needs the sheet
+  screen's form of the same kind.
+*/
 CREATE TABLE _InvArtKinds (
   iak_Key {IDENTITY},
   iak_Code INTEGER NOT NULL,
   iak_Name VARCHAR(255) NOT NULL,
   iak_OName VARCHAR(255),
-  iak_Class INTEGER NOT NULL,
+  iak_Class INTEGER NOT NULL DEFAULT 0,
   iak_TransKinds INTEGER NOT NULL DEFAULT 0,
   iak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,
-  iak_OppKinds INTEGER NOT NULL DEFAULT 0,
-  iak_DefaultSeries INTEGER NOT NULL DEFAULT 1)
+  iak_StStockCode INTEGER NOT NULL DEFAULT 0,
+  iak_EndStockCode INTEGER NOT NULL DEFAULT 0,
+  iak_DefaultStockCode INTEGER,
+  iak_OppKinds INTEGER NOT NULL DEFAULT 7,
+  iak_NumberByStock {BOOL} NOT NULL DEFAULT 0,
+  iak_DefaultSeries INTEGER NOT NULL DEFAULT 0,
+  iak_PositionInMenu INTEGER NOT NULL DEFAULT 0,
+  iak_Zfd INTEGER,
+  iak_ZfdArtDlg INTEGER,
+  iak_ZfdTransDlg INTEGER,
+  iak_MD INTEGER,
+  iak_NFZfd INTEGER,
+  iak_NFZfdArtDlg INTEGER,
+  iak_NFZfdTransDlg INTEGER,
+  iak_NFMD INTEGER,
+  CONSTRAINT "CK__InvArtKinds_Class" CHECK (iak_Class BETWEEN 0 AND 7),
+  CONSTRAINT "CK__InvArtKinds_CodeRange" CHECK (iak_Code >= 0),
+  CONSTRAINT "CK__InvArtKinds_CodeRangeDefinable" CHECK (iak_StStockCode < 1 OR iak_EndStockCode < 1 OR iak_StStockCode <= iak_EndStockCode),
+  CONSTRAINT "CK__InvArtKinds_DefaultTransKind" CHECK (iak_DefaultTransKind BETWEEN 0 AND 51),
+  CONSTRAINT "CK__InvArtKinds_PositionInMenu" CHECK (iak_PositionInMenu BETWEEN 0 AND 3),
+  CONSTRAINT "CK__InvArtKinds_OppKinds" CHECK (iak_OppKinds BETWEEN 1 AND 7),
+  CONSTRAINT "CK__InvArtKinds_NotNullZfd" CHECK ((iak_Zfd IS NOT NULL OR (iak_ZfdArtDlg IS NULL AND iak_ZfdTransDlg IS NULL))
+    AND (iak_NFZfd IS NOT NULL OR (iak_NFZfdArtDlg IS NULL AND iak_NFZfdTransDlg IS NULL))),
+  CONSTRAINT "FK__InvArtKinds__Zfd" FOREIGN KEY (iak_Zfd) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvArtKinds__ZfdArtDlg" FOREIGN KEY (iak_ZfdArtDlg) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvArtKinds__ZfdTransDlg" FOREIGN KEY (iak_ZfdTransDlg) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvArtKinds__MD" FOREIGN KEY (iak_MD) REFERENCES _PrnMetaData (pmd_Num),
+  CONSTRAINT "FK__InvArtKinds__NFZfd" FOREIGN KEY (iak_NFZfd) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvArtKinds__NFZfdArtDlg" FOREIGN KEY (iak_NFZfdArtDlg) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvArtKinds__NFZfdTransDlg" FOREIGN KEY (iak_NFZfdTransDlg) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvArtKinds__NFMD" FOREIGN KEY (iak_NFMD) REFERENCES _PrnMetaData (pmd_Num))
+GO
+CREATE UNIQUE INDEX "IX__InvArtKinds_Code" ON _InvArtKinds (iak_Class, iak_Code)
 GO
 CREATE TABLE _InvPreArtKinds (
   ipak_Key {IDENTITY},
   ipak_Code INTEGER NOT NULL,
   ipak_Name VARCHAR(255) NOT NULL,
+  ipak_OName VARCHAR(255),
   ipak_TransKinds INTEGER NOT NULL DEFAULT 0,
   ipak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,
-  ipak_DefaultSeries INTEGER NOT NULL DEFAULT 1)
+  ipak_DefaultSeries INTEGER NOT NULL DEFAULT 0,
+  ipak_PositionInMenu INTEGER NOT NULL DEFAULT 0,
+  ipak_Zfd INTEGER,
+  ipak_ZfdArtDlg INTEGER,
+  ipak_ZfdTransDlg INTEGER,
+  ipak_MD INTEGER,
+  CONSTRAINT "CK__InvPreArtKinds_DefaultTransKind" CHECK (ipak_DefaultTransKind BETWEEN 0 AND 23),
+  CONSTRAINT "CK__InvPreArtKinds_PositionInMenu" CHECK (ipak_PositionInMenu BETWEEN 0 AND 3),
+  CONSTRAINT "CK__InvPreArtKinds_NotNullZfd" CHECK (ipak_Zfd IS NOT NULL OR (ipak_ZfdArtDlg IS NULL AND ipak_ZfdTransDlg IS NULL)),
+  CONSTRAINT "FK__InvPreArtKinds__Zfd" FOREIGN KEY (ipak_Zfd) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvPreArtKinds__ZfdArtDlg" FOREIGN KEY (ipak_ZfdArtDlg) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvPreArtKinds__ZfdTransDlg" FOREIGN KEY (ipak_ZfdTransDlg) REFERENCES _FormDef (fd_Num),
+  CONSTRAINT "FK__InvPreArtKinds__MD" FOREIGN KEY (ipak_MD) REFERENCES _PrnMetaData (pmd_Num))
+GO
+CREATE UNIQUE INDEX "IX__InvPreArtKinds_Code" ON _InvPreArtKinds (ipak_Code)
+GO
+/*
+  Goods financial posting patterns: the main accounts per warehouse and
+  purpose (a row without a warehouse stands for all of them; the server
+  keeps one such row per pattern and purpose) and the ordered counterparty
+  rules. A rule stored with order 0 is placed after the pattern's last one
+  by the server. Deleting a pattern deletes both lists with it.
+*/
+CREATE TABLE _MatFinPats (
+  mfp_Key {IDENTITY},
+  mfp_Code INTEGER NOT NULL,
+  mfp_Name VARCHAR(255) NOT NULL,
+  mfp_OName VARCHAR(255),
+  mfp_PriceMethod INTEGER NOT NULL DEFAULT 0,
+  mfp_HasStd {BOOL} NOT NULL DEFAULT 0,
+  mfp_Note {TEXT},
+  CONSTRAINT "CK__MatFinPats_PriceMethod" CHECK (mfp_PriceMethod BETWEEN 0 AND 4))
+GO
+CREATE UNIQUE INDEX "IX__MatFinPats_Code" ON _MatFinPats (mfp_Code)
+GO
+CREATE TABLE _MatFinPatStock (
+  mfpst_Key {IDENTITY},
+  mfpst_MatFinPatKey INTEGER NOT NULL,
+  mfpst_AccKey INTEGER NOT NULL,
+  mfpst_Det1Key INTEGER,
+  mfpst_Det2Key INTEGER,
+  mfpst_Det3Key INTEGER,
+  mfpst_Det4Key INTEGER,
+  mfpst_Det5Key INTEGER,
+  mfpst_StockKey INTEGER,
+  mfpst_Kind INTEGER NOT NULL DEFAULT 0,
+  mfpst_UseStockDet {BOOL} NOT NULL DEFAULT 0,
+  mfpst_StockDetNum INTEGER,
+  mfpst_ErrorOnNoStockDet {BOOL} NOT NULL DEFAULT 0,
+  mfpst_UseCenterDet {BOOL} NOT NULL DEFAULT 0,
+  mfpst_CenterDetNum INTEGER,
+  mfpst_ErrorOnNoCenterDet {BOOL} NOT NULL DEFAULT 0,
+  CONSTRAINT "CK__MatFinPatStock_Kind" CHECK (mfpst_Kind BETWEEN 0 AND 2),
+  CONSTRAINT "CK__MatFinPatStock_StockDetNum" CHECK (mfpst_StockDetNum IS NULL OR mfpst_StockDetNum BETWEEN 1 AND 5),
+  CONSTRAINT "CK__MatFinPatStock_NotNullStockDetNum" CHECK (mfpst_UseStockDet = 0 OR mfpst_StockDetNum IS NOT NULL),
+  CONSTRAINT "CK__MatFinPatStock_NullStockDetNum" CHECK (mfpst_UseStockDet <> 0 OR mfpst_StockDetNum IS NULL),
+  CONSTRAINT "CK__MatFinPatStock_CenterDetNum" CHECK (mfpst_CenterDetNum IS NULL OR mfpst_CenterDetNum BETWEEN 1 AND 5),
+  CONSTRAINT "CK__MatFinPatStock_NotNullCenterDetNum" CHECK (mfpst_UseCenterDet = 0 OR mfpst_CenterDetNum IS NOT NULL),
+  CONSTRAINT "CK__MatFinPatStock_NullCenterDetNum" CHECK (mfpst_UseCenterDet <> 0 OR mfpst_CenterDetNum IS NULL),
+  CONSTRAINT "CK__MatFinPatStock_UseCenterDet" CHECK (mfpst_UseStockDet = 0 OR mfpst_UseCenterDet = 0 OR mfpst_StockDetNum <> mfpst_CenterDetNum),
+  CONSTRAINT "FK__MatFinPatStock__MatFinPats" FOREIGN KEY (mfpst_MatFinPatKey) REFERENCES _MatFinPats (mfp_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__MatFinPatStock__Accs" FOREIGN KEY (mfpst_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__MatFinPatStock__Dets1" FOREIGN KEY (mfpst_Det1Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatStock__Dets2" FOREIGN KEY (mfpst_Det2Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatStock__Dets3" FOREIGN KEY (mfpst_Det3Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatStock__Dets4" FOREIGN KEY (mfpst_Det4Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatStock__Dets5" FOREIGN KEY (mfpst_Det5Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatStock__Stocks" FOREIGN KEY (mfpst_StockKey) REFERENCES _Stocks (st_Key))
+GO
+CREATE UNIQUE INDEX "IX__MatFinPatStock_PatStockKind" ON _MatFinPatStock (mfpst_MatFinPatKey, mfpst_StockKey, mfpst_Kind)
+GO
+CREATE TABLE _MatFinPatOppRules (
+  mfpor_Key {IDENTITY},
+  mfpor_MatFinPatKey INTEGER NOT NULL,
+  mfpor_Order INTEGER NOT NULL DEFAULT 0,
+  mfpor_TransKinds INTEGER NOT NULL DEFAULT 0,
+  mfpor_CenterCodePat VARCHAR(255),
+  mfpor_StStockCode INTEGER,
+  mfpor_EndStockCode INTEGER,
+  mfpor_Estimated {BOOL} NOT NULL DEFAULT 0,
+  mfpor_UseLastTrans {BOOL} NOT NULL DEFAULT 0,
+  mfpor_AccKey INTEGER,
+  mfpor_Det1Key INTEGER,
+  mfpor_Det2Key INTEGER,
+  mfpor_Det3Key INTEGER,
+  mfpor_Det4Key INTEGER,
+  mfpor_Det5Key INTEGER,
+  mfpor_UseCenterDet {BOOL} NOT NULL DEFAULT 0,
+  mfpor_CenterDetNum INTEGER,
+  mfpor_ErrorOnNoCenterDet {BOOL} NOT NULL DEFAULT 0,
+  mfpor_TransDesc VARCHAR(255),
+  CONSTRAINT "CK__MatFinPatOppRules_CenterDetNum" CHECK (mfpor_CenterDetNum IS NULL OR mfpor_CenterDetNum BETWEEN 1 AND 5),
+  CONSTRAINT "CK__MatFinPatOppRules_NotNullCenterDetNum" CHECK (mfpor_UseCenterDet = 0 OR mfpor_CenterDetNum IS NOT NULL),
+  CONSTRAINT "CK__MatFinPatOppRules_NullCenterDetNum" CHECK (mfpor_UseCenterDet <> 0 OR mfpor_CenterDetNum IS NULL),
+  CONSTRAINT "CK__MatFinPatOppRules_NullAccKey" CHECK (mfpor_UseLastTrans = 0 OR mfpor_AccKey IS NULL),
+  CONSTRAINT "FK__MatFinPatOppRules__MatFinPats" FOREIGN KEY (mfpor_MatFinPatKey) REFERENCES _MatFinPats (mfp_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__MatFinPatOppRules__Accs" FOREIGN KEY (mfpor_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__MatFinPatOppRules__Dets1" FOREIGN KEY (mfpor_Det1Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatOppRules__Dets2" FOREIGN KEY (mfpor_Det2Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatOppRules__Dets3" FOREIGN KEY (mfpor_Det3Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatOppRules__Dets4" FOREIGN KEY (mfpor_Det4Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__MatFinPatOppRules__Dets5" FOREIGN KEY (mfpor_Det5Key) REFERENCES _Dets (det_Key))
+GO
+CREATE INDEX "IX__MatFinPatOppRules_PatOrder" ON _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order)
 GO
 CREATE TABLE _InvArts (
   iart_Key {IDENTITY},

@@ -1,5 +1,5 @@
-// The in-process accounting module on both backends: the accounting kind
-// alone, the database check's messages, the call's transaction, the
+// The in-process accounting module on both backends: the accounting and
+// inventory kinds, the database check's messages, the call's transaction, the
 // connection message, the broker's provider names, the numbers only
 // vivur-server answers, and one call at a time across threads and brokers.
 #include "platform/rtl/SysUtils.h"
@@ -47,17 +47,21 @@ class LocalVivURSrvDMTest : public ServerRequestsTest {
   }
 };
 
-TEST_P(LocalVivURSrvDMTest, OffersTheAccountingAndPayrollKinds) {
+TEST_P(LocalVivURSrvDMTest, OffersTheAccountingInventoryAndPayrollKinds) {
   const Reply k = call(local().Broker(), QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
   ASSERT_EQ(k.ErrNo, 0) << k.ErrStr.toStdString();
   const auto sws = k.Root().selectNodes(QStringLiteral("SWS/SW"));
-  ASSERT_EQ(sws.size(), 2u);
+  ASSERT_EQ(sws.size(), 3u);
   EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("Idx")), 0);
   EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("AppKind")), 2);
-  EXPECT_EQ(GetXMLAttrInt(sws[1], QStringLiteral("Idx")), 4);
+  EXPECT_EQ(GetXMLAttrInt(sws[1], QStringLiteral("Idx")), 2);
   EXPECT_EQ(GetXMLAttrInt(sws[1], QStringLiteral("AppKind")), 2);
+  EXPECT_EQ(GetXMLAttrInt(sws[2], QStringLiteral("Idx")), 4);
+  EXPECT_EQ(GetXMLAttrInt(sws[2], QStringLiteral("AppKind")), 2);
   EXPECT_EQ(sessions->SWTable[0].Name, QString::fromUtf8(SLocalSWName));
+  EXPECT_EQ(sessions->SWTable[2].Name, QString::fromUtf8("انبار"));
   EXPECT_EQ(sessions->SWTable[4].Name, QStringLiteral("دستمزد"));
+  EXPECT_FALSE(sessions->SWTable[1].Served);
   EXPECT_EQ(TLocalVivURSrvDM::GetSWAppKind(3), 0);
   EXPECT_TRUE(TLocalVivURSrvDM::ConstructStr().isEmpty());
 }

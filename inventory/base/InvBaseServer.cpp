@@ -1,0 +1,11 @@
+#include "inventory/base/InvBaseServer.h"
+
+#include "inventory/base/InvBaseRules.h"
+#include "server/ModuleSeam.h"
+
+void RegisterInvBaseServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("inventory/base");
+  d.Accounting = [](TModuleSeam& seam) { InvBaseRules::AddRules(seam.RowRules()); };
+  AddServerModule(std::move(d));
+}

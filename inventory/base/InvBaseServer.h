@@ -1,0 +1,5 @@
+// The inventory base information's part of the server modules
+// (server/ModuleSeam.h): the rules on sheet kinds and posting patterns.
+#pragma once
+
+void RegisterInvBaseServer();

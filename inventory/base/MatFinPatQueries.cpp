@@ -1,0 +1,74 @@
+#include "inventory/base/MatFinPatQueries.h"
+
+#include "inventory/base/InvKindMaps.h"
+#include "platform/db/DbConnection.h"
+
+namespace MatFinPats {
+
+namespace {
+
+int intOf(const DbCursor& c, int i) { return c.isNull(i) ? 0 : c.value(i).toInt(); }
+bool boolOf(const DbCursor& c, int i) { return !c.isNull(i) && c.value(i).toBool(); }
+
+}  // namespace
+
+std::optional<TStockRelRow> FindStockRel(DbConnection& conn, int patKey, int stockKey, int kind) {
+  // The warehouse's own row first. Written with a case, not "order by
+  // mfpst_StockKey desc": PostgreSQL puts nulls first in a descending order,
+  // and the row for all warehouses would win there.
+  auto cur = conn.query(
+      QStringLiteral("select mfpst_AccKey, mfpst_Det1Key, mfpst_Det2Key, mfpst_Det3Key, mfpst_Det4Key, mfpst_Det5Key, "
+                     "mfpst_UseStockDet, mfpst_StockDetNum, mfpst_ErrorOnNoStockDet, mfpst_UseCenterDet, "
+                     "mfpst_CenterDetNum, mfpst_ErrorOnNoCenterDet from _MatFinPatStock where (mfpst_MatFinPatKey = ?) "
+                     "and ((mfpst_StockKey is null) or (mfpst_StockKey = ?)) and (mfpst_Kind = ?) "
+                     "order by case when mfpst_StockKey is null then 1 else 0 end"),
+      {DbValue(patKey), DbValue(stockKey), DbValue(kind)});
+  if (!cur->next())
+    return std::nullopt;
+  TStockRelRow r;
+  r.AccKey = intOf(*cur, 0);
+  for (int i = 0; i < 5; ++i)
+    r.DetKeys[size_t(i)] = intOf(*cur, 1 + i);
+  r.UseStockDet = boolOf(*cur, 6);
+  r.StockDetNum = intOf(*cur, 7);
+  r.ErrorOnNoStockDet = boolOf(*cur, 8);
+  r.UseCenterDet = boolOf(*cur, 9);
+  r.CenterDetNum = intOf(*cur, 10);
+  r.ErrorOnNoCenterDet = boolOf(*cur, 11);
+  return r;
+}
+
+std::optional<TOppRuleRow> FindOppRule(DbConnection& conn, int patKey, int transKind, int stockCode,
+                                       const QString& centerCode, bool estimated) {
+  const int item = InvKindMaps::TransKindRuleBit(transKind);
+  if (item < 0)
+    return std::nullopt;
+  auto cur = conn.query(
+      QStringLiteral(
+          "select mfpor_UseLastTrans, mfpor_AccKey, mfpor_Det1Key, mfpor_Det2Key, mfpor_Det3Key, mfpor_Det4Key, "
+          "mfpor_Det5Key, mfpor_UseCenterDet, mfpor_CenterDetNum, mfpor_ErrorOnNoCenterDet, mfpor_TransDesc, acc_Code, "
+          "acc_Name from _MatFinPatOppRules left outer join _Accs on mfpor_AccKey = acc_Key "
+          "where (mfpor_MatFinPatKey = ?) and ((mfpor_TransKinds & ?) <> 0) "
+          "and ((coalesce(mfpor_StStockCode, 0) = 0) or (mfpor_StStockCode <= ?)) "
+          "and ((coalesce(mfpor_EndStockCode, 0) = 0) or (mfpor_EndStockCode >= ?)) "
+          "and ((coalesce(mfpor_CenterCodePat, '') = '') or (cast(? as varchar(255)) like mfpor_CenterCodePat)) "
+          "and (mfpor_Estimated = ?) order by mfpor_Order, mfpor_Key"),
+      {DbValue(patKey), DbValue(int(1u << item)), DbValue(stockCode), DbValue(stockCode), DbValue(centerCode),
+       DbValue(estimated ? 1 : 0)});
+  if (!cur->next())
+    return std::nullopt;
+  TOppRuleRow r;
+  r.UseLastTrans = boolOf(*cur, 0);
+  r.AccKey = intOf(*cur, 1);
+  for (int i = 0; i < 5; ++i)
+    r.DetKeys[size_t(i)] = intOf(*cur, 2 + i);
+  r.UseCenterDet = boolOf(*cur, 7);
+  r.CenterDetNum = intOf(*cur, 8);
+  r.ErrorOnNoCenterDet = boolOf(*cur, 9);
+  r.TransDesc = cur->value(10).toString();
+  r.AccCode = cur->value(11).toString();
+  r.AccName = cur->value(12).toString();
+  return r;
+}
+
+}  // namespace MatFinPats

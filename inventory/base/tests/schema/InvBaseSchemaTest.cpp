@@ -1,0 +1,409 @@
+// The tables of warehouses, sheet and request kinds and posting patterns on
+// both backends: their refusals under the system's names and messages, the
+// server's rules on them, the pattern lookups, and an earlier database
+// receiving them.
+#include "core/AccSrvErrorsU.h"
+#include "inventory/base/InvBaseRules.h"
+#include "inventory/base/MatFinPatQueries.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "server/AccTreeProcs.h"
+#include "server/tests/SchemaDatabase.h"
+
+namespace {
+
+class InvBaseSchema : public SchemaDbTest {
+ protected:
+  void SetUp() override {
+    ServerSchema::registerFunctions();
+    SchemaDbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    InvBaseRules::AddRules(rules);
+  }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // The translated refusal of a statement; "<accepted>" when it ran.
+  QString refusal(const QString& sql, const QVector<DbValue>& params = {}) {
+    try {
+      conn->execute(sql, params);
+    } catch (const EDbError& e) {
+      QString s = e.Message;
+      return TranslateAccSrvError(s) ? s : QStringLiteral("<untranslated> ") + s;
+    }
+    return QStringLiteral("<accepted>");
+  }
+  int account(const char* name) {
+    return AccTrees::InsertRow(*conn, AccTrees::Accs(),
+                               {{"acc_num", ++accNum}, {"acc_name", QString::fromLatin1(name)}});
+  }
+  int pattern(int code) {
+    conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (?, 'p')"), {DbValue(code)});
+    return number(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = ?"), {DbValue(code)});
+  }
+  int stock(int code) {
+    conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (?, 's')"), {DbValue(code)});
+    return number(QStringLiteral("select st_Key from _Stocks where st_Code = ?"), {DbValue(code)});
+  }
+
+  // A row written as the resolver writes it: the table's rules before and
+  // after the statement; the refusal's translated text, or empty.
+  QString write(const QString& table, TUpdateKind kind, TRowRuleValues::Values old, TRowRuleValues::Values changes,
+                QVariant* back = nullptr, const char* backColumn = nullptr) {
+    TRowRuleValues row(kind, std::move(old), std::move(changes));
+    try {
+      bool applied = false;
+      rules.Before(table, *conn, row, applied);
+      QStringList cols, marks;
+      QVector<DbValue> values;
+      for (const auto& [c, v] : row.Changes()) {
+        cols << c;
+        marks << QStringLiteral("?");
+        values << DbValue::fromVariant(v);
+      }
+      if (kind == TUpdateKind::ukInsert) {
+        conn->execute(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(','), marks.join(',')),
+                      values);
+      } else {
+        QStringList sets;
+        for (const QString& c : cols)
+          sets << c + QStringLiteral(" = ?");
+        const QString key = row.Changes().begin()->first.section('_', 0, 0) + QStringLiteral("_key");
+        values << DbValue::fromVariant(row.Old(key));
+        conn->execute(QStringLiteral("update %1 set %2 where %3 = ?").arg(table, sets.join(','), key), values);
+      }
+      rules.After(table, *conn, row);
+      if (back)
+        *back = row.New(QString::fromLatin1(backColumn));
+    } catch (const EDbError& e) {
+      QString s = e.Message;
+      return TranslateAccSrvError(s) ? s : QStringLiteral("<untranslated> ") + s;
+    }
+    return QString();
+  }
+
+  TRowRules rules;
+  int accNum = 0;
+};
+
+QString fa(const char* s) { return QString::fromUtf8(s); }
+
+TEST_P(InvBaseSchema, EachTableRefusesWithItsMessage) {
+  const int acc = account("stock");
+  const int pat = pattern(1);
+  const int st = stock(1);
+  conn->execute(QStringLiteral("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 0)"));
+  conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (900, 'k')"));
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Kind, fd_Name) values (5, 'f')"));
+  const int form = number(QStringLiteral("select max(fd_Num) from _FormDef"));
+  const QString stockRow = QStringLiteral(
+      "insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind, "
+      "mfpst_UseStockDet, mfpst_StockDetNum, mfpst_UseCenterDet, mfpst_CenterDetNum) "
+      "values (%1, %2, %3)");
+  const QString ruleRow = QStringLiteral(
+      "insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_UseCenterDet, "
+      "mfpor_CenterDetNum, mfpor_UseLastTrans, mfpor_AccKey) values (%1, %2)");
+  const QString p = QString::number(pat), a = QString::number(acc);
+  const struct {
+    QString sql;
+    const char* message;
+  } cases[] = {
+      {"insert into _Stocks (st_Code, st_Name) values (1, 'x')", "كد انبار تكراري است."},
+      {"insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'x', 0)",
+       "كد نوع برگه انبار تكراري است."},
+      {"insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (1, 'x', 8)",
+       "كلاس نوع برگه انبار نادرست است."},
+      {"insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (-1, 'x', 0)",
+       "كد نوع برگه انبار خارج از محدوده مجاز است."},
+      {"insert into _InvArtKinds (iak_Code, iak_Name, iak_StStockCode, iak_EndStockCode) values (1, 'x', 5, 3)",
+       "قابل تعريف محدوده كد نوع برگه انبار نادرست است."},
+      {"insert into _InvArtKinds (iak_Code, iak_Name, iak_DefaultTransKind) values (1, 'x', 52)",
+       "نوع رخداد پيش فرض نوع برگه انبار نادرست است."},
+      {"insert into _InvArtKinds (iak_Code, iak_Name, iak_PositionInMenu) values (1, 'x', 4)",
+       "محل در منوي نوع برگه انبار نادرست است."},
+      {"insert into _InvArtKinds (iak_Code, iak_Name, iak_OppKinds) values (1, 'x', 0)",
+       "انواع طرف حساب نوع برگه انبار نادرست است."},
+      {QStringLiteral("insert into _InvArtKinds (iak_Code, iak_Name, iak_ZfdArtDlg) values (1, 'x', %1)").arg(form),
+       "فرم نمايش نوع برگه انبار بايد مشخص شود."},
+      {"insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (900, 'x')", "كد نوع برگه درخواست كالا تكراري است."},
+      {"insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_DefaultTransKind) values (1, 'x', 24)",
+       "نوع رخداد پيش فرض نوع برگه درخواست كالا نادرست است."},
+      {"insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_PositionInMenu) values (1, 'x', -1)",
+       "محل در منوي نوع برگه درخواست كالا نادرست است."},
+      {QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name, ipak_ZfdTransDlg) values (1, 'x', %1)")
+           .arg(form),
+       "فرم نمايش نوع برگه درخواست كالا بايد مشخص شود."},
+      {"insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'x')", "كد الگوي مالي كالا تكراري است."},
+      {"insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (2, 'x', 5)",
+       "روش قيمت گذاري الگوي مالي كالا نادرست است."},
+      {stockRow.arg(p, a, "3, 0, null, 0, null"), "نوع حساب انبار الگوي مالي كالا نادرست است."},
+      {stockRow.arg(p, a, "0, 1, 6, 0, null"), "شماره تفصيلي انبار حساب انبار الگوي مالي كالا نادرست است."},
+      {stockRow.arg(p, a, "0, 1, null, 0, null"), "شماره تفصيلي انبار حساب انبار الگوي مالي كالا بايد مشخص شود."},
+      {stockRow.arg(p, a, "0, 0, 2, 0, null"),
+       "در اين حالت شماره تفصيلي انبار حساب انبار الگوي مالي كالا نبايد مشخص شود."},
+      {stockRow.arg(p, a, "0, 0, null, 1, 0"), "شماره تفصيلي مركز حساب انبار الگوي مالي كالا نادرست است."},
+      {stockRow.arg(p, a, "0, 0, null, 1, null"), "شماره تفصيلي مركز حساب انبار الگوي مالي كالا بايد مشخص شود."},
+      {stockRow.arg(p, a, "0, 0, null, 0, 3"),
+       "در اين حالت شماره تفصيلي مركز حساب انبار الگوي مالي كالا نبايد مشخص شود."},
+      {stockRow.arg(p, a, "0, 1, 2, 1, 2"), "استفاده از تفصيلي مركز حساب انبار الگوي مالي كالا نادرست است."},
+      {ruleRow.arg(p, "1, 9, 0, null"), "شماره تفصيلي مركز قانون طرف حساب الگوي مالي كالا نادرست است."},
+      {ruleRow.arg(p, "1, null, 0, null"), "شماره تفصيلي مركز قانون طرف حساب الگوي مالي كالا بايد مشخص شود."},
+      {ruleRow.arg(p, "0, 1, 0, null"), "در اين حالت شماره تفصيلي مركز قانون طرف حساب الگوي مالي كالا نبايد مشخص شود."},
+      {ruleRow.arg(p, "0, null, 1, " + a), "در اين حالت حساب قانون طرف حساب الگوي مالي كالا نبايد مشخص شود."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(refusal(c.sql), fa(c.message)) << c.sql.toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Stocks")), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArtKinds where iak_Name = 'x'")), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatStock")) +
+                number(QStringLiteral("select count(*) from _MatFinPatOppRules")),
+            0);
+
+  // The other classes keep codes of their own; the well-formed rows pass.
+  EXPECT_EQ(refusal("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'x', 1)"),
+            QStringLiteral("<accepted>"));
+  EXPECT_EQ(refusal(stockRow.arg(p, a, "0, 1, 2, 1, 3")), QStringLiteral("<accepted>"));
+  EXPECT_EQ(refusal(ruleRow.arg(p, "1, 4, 1, null")), QStringLiteral("<accepted>"));
+  // A warehouse named by a pattern stays.
+  conn->execute(QStringLiteral("update _MatFinPatStock set mfpst_StockKey = ?"), {DbValue(st)});
+  EXPECT_NE(refusal(QStringLiteral("delete from _Stocks")), QStringLiteral("<accepted>"));
+}
+
+TEST_P(InvBaseSchema, DeletingAPatternDeletesItsRowsAndRules) {
+  const int acc = account("stock");
+  const int pat = pattern(1), other = pattern(2);
+  for (int p : {pat, other}) {
+    conn->execute(QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey) values (?, ?)"),
+                  {DbValue(p), DbValue(acc)});
+    conn->execute(
+        QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order) values (?, 1), (?, 2)"),
+        {DbValue(p), DbValue(p)});
+  }
+  conn->execute(QStringLiteral("delete from _MatFinPats where mfp_Key = ?"), {DbValue(pat)});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatStock where mfpst_MatFinPatKey = ?"), {DbValue(pat)}),
+            0);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _MatFinPatOppRules where mfpor_MatFinPatKey = ?"), {DbValue(pat)}),
+      0);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _MatFinPatOppRules where mfpor_MatFinPatKey = ?"), {DbValue(other)}),
+      2);
+}
+
+// Rules stored with order 0 (or none) follow the pattern's last rule, each
+// pattern numbering its own; a given order is kept and the client gets the
+// order back.
+TEST_P(InvBaseSchema, ANewRuleTakesThePatternsHighestOrderPlusOne) {
+  const int pat = pattern(1), other = pattern(2);
+  const QString t = QStringLiteral("_MatFinPatOppRules");
+  struct Case {
+    int pattern;
+    QVariant order;
+    int stored;
+  } cases[] = {{pat, 0, 1}, {pat, QVariant(), 2}, {other, 0, 1}, {pat, 10, 10}, {pat, 0, 11}, {other, 0, 2}};
+  for (const Case& c : cases) {
+    TRowRuleValues::Values v{{"mfpor_matfinpatkey", c.pattern}, {"mfpor_transkinds", 1}};
+    if (!c.order.isNull())
+      v["mfpor_order"] = c.order;
+    QVariant back;
+    ASSERT_EQ(write(t, TUpdateKind::ukInsert, {}, v, &back, "mfpor_Order"), QString());
+    EXPECT_EQ(back.toInt(), c.stored);
+  }
+  EXPECT_EQ(
+      number(QStringLiteral("select count(distinct mfpor_Order) from _MatFinPatOppRules where mfpor_MatFinPatKey = ?"),
+             {DbValue(pat)}),
+      4);
+}
+
+TEST_P(InvBaseSchema, APatternHasOneRowForAllWarehousesPerPurpose) {
+  const int acc = account("stock");
+  const int pat = pattern(1);
+  const int st = stock(2);
+  const QString t = QStringLiteral("_MatFinPatStock");
+  auto row = [&](int kind, QVariant stockKey) {
+    TRowRuleValues::Values v{{"mfpst_matfinpatkey", pat}, {"mfpst_acckey", acc}, {"mfpst_kind", kind}};
+    if (!stockKey.isNull())
+      v["mfpst_stockkey"] = stockKey;
+    return write(t, TUpdateKind::ukInsert, {}, v);
+  };
+  const QString repeated = fa("براي اين نوع انبار قبلا حساب انبار در الگوي مالي كالا تعريف شده است.");
+  EXPECT_EQ(row(0, QVariant()), QString());
+  EXPECT_EQ(row(0, QVariant()), repeated) << "a second general row of the same purpose";
+  EXPECT_EQ(row(1, QVariant()), QString()) << "another purpose";
+  EXPECT_EQ(row(0, st), QString()) << "the warehouse's own row";
+  EXPECT_EQ(row(0, st), repeated) << "the index itself";
+  // Moving the warehouse's row to all warehouses collides too.
+  const int own =
+      number(QStringLiteral("select mfpst_Key from _MatFinPatStock where mfpst_StockKey = ?"), {DbValue(st)});
+  EXPECT_EQ(write(t, TUpdateKind::ukModify,
+                  {{"mfpst_key", own}, {"mfpst_matfinpatkey", pat}, {"mfpst_stockkey", st}, {"mfpst_kind", 0}},
+                  {{"mfpst_stockkey", QVariant()}}),
+            repeated);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatStock")), 3);
+}
+
+TEST_P(InvBaseSchema, ASheetKindKeepsItsClassAndWhatItsSheetsUse) {
+  conn->execute(QStringLiteral(
+      "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_TransKinds) values (900, 'k', 0, 65)"));
+  const int kind = number(QStringLiteral("select iak_Key from _InvArtKinds where iak_Code = 900"));
+  const TRowRuleValues::Values old{
+      {"iak_key", kind}, {"iak_class", 0}, {"iak_transkinds", 65}, {"iak_numberbystock", 0}};
+  const QString t = QStringLiteral("_InvArtKinds");
+  EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_class", 1}}), fa("كلاس نوع برگه انبار قابل تغيير نيست."));
+  // Without sheets both may change.
+  EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_transkinds", 1}}), QString());
+  EXPECT_EQ(write(t, TUpdateKind::ukModify, {{"iak_key", kind}, {"iak_class", 0}, {"iak_transkinds", 1}},
+                  {{"iak_transkinds", 65}}),
+            QString());
+  // A sheet of the kind whose line is a return of sale (position 6, kind 18).
+  conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  conn->execute(QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) "
+                               "select ?, max(dpt_Num), 1, 1 from _Depts"),
+                {DbValue::fromDateTime(45000)});
+  const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+  conn->execute(QStringLiteral("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_Num) values (?, ?, 1)"),
+                {DbValue(art), DbValue(kind)});
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
+  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+  conn->execute(
+      QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_Date, itr_TransKind, itr_MatKey, itr_StockKey) "
+                     "select ?, ?, 18, mat_Key, st_Key from _Mats, _Stocks"),
+      {DbValue(art), DbValue::fromDateTime(45000)});
+  EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_transkinds", 1}}),
+            fa("اين نوع رخداد قبلا در نوع برگه انبار ديگري بكار رفته است."));
+  EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_transkinds", 64}}), QString()) << "position 0 is unused";
+  EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_numberbystock", 1}}),
+            fa("نوع برگه انبار داراي برگه است و نحوه شماره گذاري آن قابل تغيير نيست."));
+  EXPECT_EQ(
+      number(QStringLiteral("select iak_TransKinds + 100 * iak_NumberByStock from _InvArtKinds where iak_Key = ?"),
+             {DbValue(kind)}),
+      64);
+}
+
+// The finder of the inventory vouchers: the warehouse's own row before the
+// row for all warehouses (on PostgreSQL too, where nulls sort first).
+TEST_P(InvBaseSchema, TheStockRelationOfAWarehouseWinsOverTheGeneralOne) {
+  const int general = account("general"), second = account("second");
+  const int pat = pattern(1);
+  const int st2 = stock(2), st3 = stock(3);
+  conn->execute(
+      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_StockKey, mfpst_Kind, "
+                     "mfpst_UseStockDet, mfpst_StockDetNum) values (?, ?, null, 0, 0, null), (?, ?, ?, 0, 1, 2)"),
+      {DbValue(pat), DbValue(general), DbValue(pat), DbValue(second), DbValue(st2)});
+  const auto for2 = MatFinPats::FindStockRel(*conn, pat, st2, MatFinPats::srkStock);
+  ASSERT_TRUE(for2.has_value());
+  EXPECT_EQ(for2->AccKey, second);
+  EXPECT_TRUE(for2->UseStockDet);
+  EXPECT_EQ(for2->StockDetNum, 2);
+  const auto for3 = MatFinPats::FindStockRel(*conn, pat, st3, MatFinPats::srkStock);
+  ASSERT_TRUE(for3.has_value());
+  EXPECT_EQ(for3->AccKey, general);
+  EXPECT_FALSE(for3->UseStockDet);
+  EXPECT_FALSE(MatFinPats::FindStockRel(*conn, pat, st2, MatFinPats::srkPurchaseDeviation).has_value());
+}
+
+TEST_P(InvBaseSchema, TheFirstMatchingCounterpartyRuleInOrderIsTaken) {
+  const int pat = pattern(1);
+  const int late = account("late"), sale = account("sale"), range = account("range"), centre = account("centre"),
+            est = account("estimated");
+  // Item 6 is sale (and its returns), item 0 domestic purchase.
+  const struct {
+    int order, kinds;
+    QVariant st, end;
+    const char* pat;
+    int estimated, acc;
+  } rules[] = {
+      {5, 1 << 6, QVariant(), QVariant(), "", 0, late},      {1, 1 << 6, 10, 20, "", 0, range},
+      {2, 1 << 6, QVariant(), QVariant(), "12%", 0, centre}, {3, 1 << 6, QVariant(), 0, nullptr, 0, sale},
+      {4, 1 << 6, QVariant(), QVariant(), nullptr, 1, est},
+  };
+  for (const auto& r : rules)
+    conn->execute(
+        QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order, mfpor_TransKinds, "
+                       "mfpor_StStockCode, mfpor_EndStockCode, mfpor_CenterCodePat, mfpor_Estimated, mfpor_AccKey, "
+                       "mfpor_TransDesc) values (?, ?, ?, ?, ?, ?, ?, ?, 'desc')"),
+        {DbValue(pat), DbValue(r.order), DbValue(r.kinds), DbValue::fromVariant(r.st), DbValue::fromVariant(r.end),
+         r.pat ? DbValue(r.pat) : DbValue(), DbValue(r.estimated), DbValue(r.acc)});
+  const struct {
+    int kind, stock;
+    const char* centre;
+    bool estimated;
+    int acc;  // 0: none
+  } cases[] = {
+      {6, 15, "99", false, range}, {6, 25, "1234", false, centre}, {6, 25, "99", false, sale},
+      {18, 25, "99", false, sale}, {30, 15, "", false, range},     {6, 25, "99", true, est},
+      {0, 15, "12", false, 0},     {36, 15, "12", false, 0},
+  };
+  for (const auto& c : cases) {
+    const auto r = MatFinPats::FindOppRule(*conn, pat, c.kind, c.stock, QString::fromLatin1(c.centre), c.estimated);
+    EXPECT_EQ(r ? r->AccKey : 0, c.acc) << "kind " << c.kind << " stock " << c.stock << " centre " << c.centre;
+    if (r) {
+      EXPECT_EQ(r->TransDesc, QStringLiteral("desc"));
+    }
+  }
+}
+
+VIVUR_DB_BACKENDS(InvBaseSchema);
+
+// A database made before the version-200 tables had their full columns
+// receives them, the new tables and their constraints from the completion
+// of its schema.
+TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  DbSchemaStep* v200 = nullptr;
+  for (DbSchemaStep& s : earlier)
+    if (s.Version == 200)
+      v200 = &s;
+  ASSERT_NE(v200, nullptr);
+  QString& script = v200->Script;
+  // The short forms of the earlier build.
+  const int from = script.indexOf("CREATE TABLE _Stocks (");
+  const int to = script.indexOf("CREATE TABLE _InvTransDescRules");
+  ASSERT_GT(to, from);
+  script.replace(
+      from, to - from,
+      "CREATE TABLE _Stocks (\n  st_Key {IDENTITY},\n  st_Code INTEGER NOT NULL,\n  st_Name VARCHAR(250) NOT NULL,\n"
+      "  st_OName VARCHAR(250))\nGO\n");
+  const int kFrom = script.indexOf("/*\n  Sheet kinds and request kinds.");
+  const int kTo = script.indexOf("CREATE TABLE _InvArts (");
+  ASSERT_GT(kTo, kFrom);
+  script.replace(
+      kFrom, kTo - kFrom,
+      "CREATE TABLE _InvArtKinds (\n  iak_Key {IDENTITY},\n  iak_Code INTEGER NOT NULL,\n"
+      "  iak_Name VARCHAR(255) NOT NULL,\n  iak_OName VARCHAR(255),\n  iak_Class INTEGER NOT NULL,\n"
+      "  iak_TransKinds INTEGER NOT NULL DEFAULT 0,\n  iak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n"
+      "  iak_OppKinds INTEGER NOT NULL DEFAULT 0,\n  iak_DefaultSeries INTEGER NOT NULL DEFAULT 1)\nGO\n"
+      "CREATE TABLE _InvPreArtKinds (\n  ipak_Key {IDENTITY},\n  ipak_Code INTEGER NOT NULL,\n"
+      "  ipak_Name VARCHAR(255) NOT NULL,\n  ipak_TransKinds INTEGER NOT NULL DEFAULT 0,\n"
+      "  ipak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n  ipak_DefaultSeries INTEGER NOT NULL DEFAULT 1)\nGO\n");
+  // An empty database of its own, brought up with the earlier scripts.
+  DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
+  auto e = empty.open();
+  DbSchemaRunner r(*e);
+  r.setVersionStore(
+      [](DbConnection& x) { return ServerSchema::version(x); },
+      [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  EXPECT_FALSE(DbSchemaRunner::tableExists(*e, "_MatFinPats"));
+  e->execute("INSERT INTO _Stocks (st_Code, st_Name) VALUES (1, 'old')");
+
+  ServerSchema::upgrade(*e);
+  for (const char* table : {"_MatFinPats", "_MatFinPatStock", "_MatFinPatOppRules"})
+    EXPECT_TRUE(DbSchemaRunner::tableExists(*e, table)) << table;
+  // The stored warehouse gains the new columns with their defaults.
+  EXPECT_EQ(e->scalar("SELECT st_Restricted FROM _Stocks WHERE st_Code = 1").toInt(), 0);
+  e->execute("UPDATE _Stocks SET st_Note = 'note', st_DetKey = NULL");
+  EXPECT_EQ(e->scalar("SELECT count(*) FROM _InvArtKinds WHERE iak_PositionInMenu = 0 AND iak_StStockCode = 0").toInt(),
+            e->scalar("SELECT count(*) FROM _InvArtKinds").toInt());
+  // The constraints came with them.
+  EXPECT_THROW(e->execute("INSERT INTO _Stocks (st_Code, st_Name) VALUES (1, 'again')"), EDbError);
+  EXPECT_THROW(
+      e->execute("INSERT INTO _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_PositionInMenu) VALUES (5, 'x', 0, 9)"),
+      EDbError);
+  EXPECT_THROW(e->execute("INSERT INTO _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey) VALUES (999, 999)"),
+               EDbError);
+  EXPECT_TRUE(ServerSchema::isCurrent(*e));
+}
+
+}  // namespace

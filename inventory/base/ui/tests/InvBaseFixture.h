@@ -1,0 +1,32 @@
+// The inventory base screens against one server on both backends, in
+// process and over vivur-server (AccAppServerFixture): the chart's and the
+// inventory base's definition modules made once, the users with full use
+// of inventory unless a test takes it away.
+#pragma once
+
+#include "accounting/accounts/ui/AccountsModules.h"
+#include "client/tests/AccAppServerFixture.h"
+#include "core/ui/CommonDD_DM.h"
+#include "inventory/base/ui/InvBaseModules.h"
+
+class InvBaseTest : public AccAppServerTest {
+ protected:
+  static void SetUpTestSuite() {
+    ServerSchema::registerFunctions();
+    RegisterAccountsDDModules();
+    RegisterInvBaseDDModules();
+    CreateDDModules(nullptr);
+  }
+  void SetUp() override {
+    AccAppServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    setInventoryLevel(3);
+  }
+  void setInventoryLevel(int level) {
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?"), {DbValue(level)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->RefreshUserInf();
+  }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+};
