@@ -14,7 +14,7 @@ inline constexpr char SPayrollNotUsable[] = "استفاده از سيستم دس
 inline constexpr char SPayrollUserName[] = "نام کاربر: ";
 inline constexpr char SPayrollComputerName[] = "نام رايانه: ";
 
-// The software kind of the payroll.
+// The software kinds the server names in its own code.
 inline constexpr int SWKindInventory = 2;
 inline constexpr int SWKindPayroll = 4;
 

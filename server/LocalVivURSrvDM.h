@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/data/LocalBroker.h"
+#include "server/AccUserSessions.h"
 #include "server/VivURSrvDM.h"
 
 #include <memory>
