@@ -64,19 +64,42 @@ class AccountsThroughScreensTest : public ProgramWindowFixture {
     return out;
   }
 
-  // Adds an operational root account through the accounts tree's «+» and
-  // its dialog.
-  void addRootAccount(const QString& name) {
-    form->MenuItem(QStringLiteral("mi_AccTree"))->Click();
+  // Chooses a tree's command and its «+» at the root: the edit dialog gets
+  // the name typed into its name field, then `more`, and is accepted; a
+  // message fails. The tree, and the fields the dialog showed.
+  template <class TTree>
+  TTree* addAtRoot(const char* command, const char* nameField, const QString& name, QStringList* shown = nullptr,
+                   const std::function<void(TCustomForm*)>& more = {}) {
+    form->MenuItem(QString::fromLatin1(command))->Click();
     ProcessMessages();
-    auto* tree = dynamic_cast<TAccTreeCDSFrame*>(form->FindFrame(&TAccTreeCDSFrame::StaticClassInfo(), {}));
-    ASSERT_NE(tree, nullptr);
+    auto* tree = dynamic_cast<TTree*>(form->FindFrame(&TTree::StaticClassInfo(), {}));
+    if (!tree || !tree->btn_Insert->Enabled()) {
+      ADD_FAILURE() << command << ": no tree, or its «+» is grey";
+      return tree;
+    }
     tree->TreeFrame->trv_Main->SetSelected(tree->TreeFrame->RootNode());
+    QStringList messages;
     TModalResponder r([&](TCustomForm* dlg) {
-      if (dynamic_cast<TMessageForm*>(dlg))
+      if (auto* m = dynamic_cast<TMessageForm*>(dlg)) {
+        messages << m->Message->GetText();
         return dlg->SetModalResult(mrOk);
-      type(dlg, "acc_Name", name);
-      // An operational account: the first choice, no subgroup.
+      }
+      if (shown)
+        *shown = shownFields(dlg);
+      type(dlg, nameField, name);
+      if (more)
+        more(dlg);
+      dlg->SetModalResult(mrOk);
+    });
+    tree->btn_Insert->Click();
+    ProcessMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+    return tree;
+  }
+
+  // An operational root account: the first choice of its subgroups, none.
+  void addRootAccount(const QString& name) {
+    addAtRoot<TAccTreeCDSFrame>("mi_AccTree", "acc_Name", name, nullptr, [](TCustomForm* dlg) {
       for (QWidget* w : dlg->findChildren<QWidget*>())
         if (auto* c = dynamic_cast<TZfdDBComboBox*>(w);
             c && c->FieldName() == QLatin1String("acc_ChildrenDigitCount")) {
@@ -84,11 +107,7 @@ class AccountsThroughScreensTest : public ProgramWindowFixture {
           inputsim::KeyClick(c, Qt::Key_Home);
           inputsim::KeyClick(c, Qt::Key_Tab);
         }
-      dlg->SetModalResult(mrOk);
     });
-    tree->btn_Insert->Click();
-    ProcessMessages();
-    ASSERT_TRUE(r.Messages.isEmpty()) << r.Messages.join(' ').toStdString();
   }
 
   QStringList accounts() {
@@ -122,22 +141,11 @@ struct Steps {
 }  // namespace
 
 TEST_F(AccountsThroughScreensTest, ThePlusOfTheAccountsTreeAddsAnAccountThroughItsDialog) {
-  form->MenuItem(QStringLiteral("mi_AccTree"))->Click();
-  ProcessMessages();
-  auto* tree = dynamic_cast<TAccTreeCDSFrame*>(form->FindFrame(&TAccTreeCDSFrame::StaticClassInfo(), {}));
-  ASSERT_NE(tree, nullptr);
-  ASSERT_TRUE(tree->btn_Insert->Enabled());
   QStringList shown;
-  Steps s;
-  s.steps.push_back([&](TCustomForm* dlg) {
-    shown = shownFields(dlg);
-    SaveScreenshot(dlg, shots + QStringLiteral("/NewAccount.png"));
-    type(dlg, "acc_Name", QString::fromUtf8("دارايي جاري"));
-    dlg->SetModalResult(mrOk);
-  });
-  tree->btn_Insert->Click();
-  ProcessMessages();
-  EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(' ').toStdString();
+  auto* tree = addAtRoot<TAccTreeCDSFrame>(
+      "mi_AccTree", "acc_Name", QString::fromUtf8("دارايي جاري"), &shown,
+      [this](TCustomForm* dlg) { SaveScreenshot(dlg, shots + QStringLiteral("/NewAccount.png")); });
+  ASSERT_NE(tree, nullptr);
   EXPECT_TRUE(shown.contains(QStringLiteral("acc_Num")) && shown.contains(QStringLiteral("acc_Name")))
       << shown.join(' ').toStdString();
   // The proposed number is the first of the root's; the tree shows it.
@@ -150,22 +158,10 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheAccountsTreeAddsAnAccountThroughI
 // The detail tree's «+» opens its edit dialog on the shipped form of its
 // kind; the detail named there is saved under the proposed number.
 TEST_F(AccountsThroughScreensTest, ThePlusOfTheDetailTreeAddsADetailThroughItsDialog) {
-  form->MenuItem(QStringLiteral("mi_DetTree"))->Click();
-  ProcessMessages();
-  auto* tree = dynamic_cast<TDetTreeCDSFrame*>(form->FindFrame(&TDetTreeCDSFrame::StaticClassInfo(), {}));
-  ASSERT_NE(tree, nullptr);
-  ASSERT_TRUE(tree->btn_Insert->Enabled());
   QStringList shown;
-  Steps s;
-  s.steps.push_back([&](TCustomForm* dlg) {
-    shown = shownFields(dlg);
-    SaveScreenshot(dlg, shots + QStringLiteral("/NewDetail.png"));
-    type(dlg, "det_Name", QString::fromUtf8("شرکت البرز"));
-    dlg->SetModalResult(mrOk);
-  });
-  tree->btn_Insert->Click();
-  ProcessMessages();
-  EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(' ').toStdString();
+  addAtRoot<TDetTreeCDSFrame>(
+      "mi_DetTree", "det_Name", QString::fromUtf8("شرکت البرز"), &shown,
+      [this](TCustomForm* dlg) { SaveScreenshot(dlg, shots + QStringLiteral("/NewDetail.png")); });
   for (const char* f : {"det_Num", "det_Code", "det_Name", "det_MaxDebRemain"})
     EXPECT_TRUE(shown.contains(QLatin1String(f))) << f << ": " << shown.join(' ').toStdString();
   auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
