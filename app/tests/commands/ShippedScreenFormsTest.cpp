@@ -6,7 +6,7 @@
 // the generator's output of today: a definition that changed, or a kind
 // registered without a shipped row, fails here until the forms are
 // written again with
-//   VIVUR_WRITE_SHIPPED_FORMS=<source root> ctest -R ShippedScreenForms
+//   VIVUR_WRITE_SHIPPED_FORMS=<source root> app/app_commands_tests --gtest_filter='ShippedScreenForms*'
 // which writes <module>/shipped/generated/<Kind>.<OrvaId>.<Area>.dfm into
 // the module named below and lists them in the module's resource file.
 #include "accounting/balances/ui/Bal4Dlg.h"
