@@ -1,6 +1,7 @@
 #include "server-app/ServerModules.h"
 
 #include "accounting/accounts/AccountsServer.h"
+#include "accounting/balances/BalancesServer.h"
 #include "accounting/breakdowns/BreakdownsServer.h"
 #include "accounting/ledgers/LedgersServer.h"
 #include "accounting/vouchers/VouchersServer.h"
@@ -8,16 +9,23 @@
 #include "designer/print/PrnDefServer.h"
 #include "fileio/FileIOServer.h"
 #include "inventory/base/InvBaseServer.h"
+#include "office/addressbook/AddrBookServer.h"
+#include "office/calendar/CalendarServer.h"
+#include "office/geo/GeoServer.h"
 #include "office/mail/MailServer.h"
 #include "payroll/definitions/PayrollServer.h"
 
 void RegisterServerModules() {
   RegisterMailServer();
+  RegisterCalendarServer();
+  RegisterGeoServer();
+  RegisterAddrBookServer();
   RegisterPrnDefServer();
   RegisterAccountsServer();
   RegisterVouchersServer();
   RegisterLedgersServer();
   RegisterBreakdownsServer();
+  RegisterBalancesServer();
   RegisterFileIOServer();
   RegisterInvBaseServer();
   RegisterAdminServer();

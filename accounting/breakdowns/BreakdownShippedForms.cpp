@@ -5,9 +5,9 @@
 // Outside any namespace: the resource's initializer is a global function.
 static void initBreakdownsShippedResources() { Q_INIT_RESOURCE(breakdownsshipped); }
 
-const QVector<TShippedPartsForm>& BreakdownShippedFormTable() {
+const QVector<TShippedResourceForm>& BreakdownShippedFormTable() {
   // Kind, the maker id its preset names (client/SettingsPresets.inc), parts.
-  static const QVector<TShippedPartsForm> table = {
+  static const QVector<TShippedResourceForm> table = {
       // The totals: the subject and one row per item.
       {145, 98, "AccDet_n"},
       {146, 99, "DetDet_n"},
@@ -20,7 +20,7 @@ const QVector<TShippedPartsForm>& BreakdownShippedFormTable() {
       {152, 106, "AccTransDet"},
       {153, 107, "DetTransDet"},
       {154, 108, "DetTransAcc"},
-      {781, 708, "ArtSplit", false},
+      {781, 708, "ArtSplit"},
   };
   return table;
 }
@@ -28,5 +28,5 @@ const QVector<TShippedPartsForm>& BreakdownShippedFormTable() {
 TShippedDefinitions BreakdownShippedForms() {
   static std::once_flag once;
   std::call_once(once, initBreakdownsShippedResources);
-  return ShippedPartsForms(BreakdownShippedFormTable(), QStringLiteral(":/breakdownsshipped"));
+  return ShippedResourceForms(BreakdownShippedFormTable(), QStringLiteral(":/breakdownsshipped"));
 }

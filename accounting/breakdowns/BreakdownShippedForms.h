@@ -8,8 +8,8 @@
 // under the module name "breakdowns".
 #pragma once
 
-#include "accounting/ledgers/LedgerShippedForms.h"
+#include "server/ShippedResourceForms.h"
 
 // One row per shipped form, in registration order.
-const QVector<TShippedPartsForm>& BreakdownShippedFormTable();
+const QVector<TShippedResourceForm>& BreakdownShippedFormTable();
 TShippedDefinitions BreakdownShippedForms();

@@ -6,21 +6,9 @@
 // (server/ShippedDefinitions.h) under the module name "ledgers".
 #pragma once
 
-#include "server/ShippedDefinitions.h"
+#include "server/ShippedResourceForms.h"
 
-// A shipped form whose parts are resource files.
-struct TShippedPartsForm {
-  int Kind = 0;
-  int OrvaId = 0;
-  const char* Part = nullptr;  // the resource files' name: <Part>.MstHdr.dfm, <Part>.Det.dfm
-  bool Header = true;          // false: no master, no <Part>.MstHdr.dfm
-};
-using TLedgerShippedForm = TShippedPartsForm;
-
-// The definitions of a table of forms named "فرم استاندارد", their parts
-// read from the resource folder `dir` (":/ledgersshipped"), which the
-// library holding it has initialised; a missing part raises.
-TShippedDefinitions ShippedPartsForms(const QVector<TShippedPartsForm>& table, const QString& dir);
+using TLedgerShippedForm = TShippedResourceForm;
 
 // One row per shipped form, in registration order.
 const QVector<TLedgerShippedForm>& LedgerShippedFormTable();

@@ -1,6 +1,6 @@
 #include "accounting/vouchers/VoucherShippedForms.h"
 
-#include "accounting/accounts/AccountsShippedForms.h"
+#include "server/ShippedResourceForms.h"
 
 #include <mutex>
 
@@ -11,7 +11,11 @@ TShippedDefinitions VoucherShippedForms() {
   static std::once_flag once;
   std::call_once(once, initVouchersShippedResources);
   // The accounting voucher in its dialog (a new voucher) and in the editor
-  // frame: one layout.
-  static const QVector<TShippedResourceForm> table = {{104, 70, "AccArt"}, {121, 81, "AccArt"}};
+  // frame: one layout; the line dialog the editor's «+» opens.
+  static const QVector<TShippedResourceForm> table = {
+      {104, 70, "AccArt"},
+      {105, 71, "AccArtLine"},
+      {121, 81, "AccArt"},
+  };
   return ShippedResourceForms(table, QStringLiteral(":/vouchersshipped"));
 }

@@ -258,14 +258,15 @@ TEST(LocalServer, ALocalSystemOfAnEarlierBuildGetsTheShippedFormsAtStart) {
   EXPECT_TRUE(server.SchemaError().isEmpty()) << server.SchemaError().toStdString();
   for (const QString& name : {QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)}) {
     auto conn = server.Server().open(name);
-    for (const auto* table : {&LedgerShippedFormTable(), &BreakdownShippedFormTable()})
-      for (const TShippedPartsForm& f : *table)
-        EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _FormDef where fd_OrvaId = ? and fd_Kind = ? and "
-                                              "fd_DetDfm is not null and case when fd_MstHdrDfm is null then 0 else 1 end = ?"),
-                               {DbValue(f.OrvaId), DbValue(f.Kind), DbValue(f.Header ? 1 : 0)})
+    for (const auto& source : {LedgerShippedForms, BreakdownShippedForms})
+      for (const TShippedFormDef& f : source().Forms)
+        EXPECT_EQ(conn->scalar(QStringLiteral(
+                                   "select count(*) from _FormDef where fd_OrvaId = ? and fd_Kind = ? and "
+                                   "fd_DetDfm is not null and case when fd_MstHdrDfm is null then 0 else 1 end = ?"),
+                               {DbValue(f.OrvaId), DbValue(f.Kind), DbValue(f.MstHdrDfm.isEmpty() ? 0 : 1)})
                       .toInt(),
                   1)
-            << name.toStdString() << " " << f.Part;
+            << name.toStdString() << " " << f.OrvaId;
   }
   auto conn = server.Server().open(QString::fromLatin1(LocalDatabaseName));
   EXPECT_EQ(conn->scalar(QStringLiteral("select fd_DetDfm from _FormDef where fd_OrvaId is null")).toString(), mine);

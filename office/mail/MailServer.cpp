@@ -2,6 +2,7 @@
 
 #include "client/RequestEval.h"
 #include "office/mail/MailRequest.h"
+#include "office/mail/MailShippedForms.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/SmtpSecretRequests.h"
@@ -9,6 +10,7 @@
 void RegisterMailServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("mail");
+  d.Shipped = MailShippedForms;
   // The message goes to the mail server, so a send holds no write
   // transaction open while it waits for that server.
   d.Reads = {SendMailRequest};

@@ -24,8 +24,9 @@ class TMstAccParams;
 class TMstDetParams;
 
 inline constexpr int FacAccTrans = 218, FacDetTrans = 219, FacPrintLedgers = 224;
-// The form-definition kinds (and print kinds) of the two reports.
-inline constexpr int AccTransKind = 110, DetTransKind = 111;
+// The form-definition kinds (and print kinds) of the two reports; 110 and
+// 111 are the detail tree's dialog and the single project's list.
+inline constexpr int AccTransKind = 125, DetTransKind = 126;
 
 inline constexpr char SAccTransCaption[] = "ريز عمليات يك حساب";
 inline constexpr char SDetTransCaption[] = "ريز عمليات يك تفصيلي";

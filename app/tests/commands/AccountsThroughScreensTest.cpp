@@ -7,12 +7,15 @@
 #include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "app/tests/ModalResponder.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBLists.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "platform/data/Field.h"
@@ -61,6 +64,52 @@ class AccountsThroughScreensTest : public ProgramWindowFixture {
     return out;
   }
 
+  // Chooses a tree's command and its «+» at the root: the edit dialog gets
+  // the name typed into its name field, then `more`, and is accepted; a
+  // message fails. The tree, and the fields the dialog showed.
+  template <class TTree>
+  TTree* addAtRoot(const char* command, const char* nameField, const QString& name, QStringList* shown = nullptr,
+                   const std::function<void(TCustomForm*)>& more = {}) {
+    form->MenuItem(QString::fromLatin1(command))->Click();
+    ProcessMessages();
+    auto* tree = dynamic_cast<TTree*>(form->FindFrame(&TTree::StaticClassInfo(), {}));
+    if (!tree || !tree->btn_Insert->Enabled()) {
+      ADD_FAILURE() << command << ": no tree, or its «+» is grey";
+      return tree;
+    }
+    tree->TreeFrame->trv_Main->SetSelected(tree->TreeFrame->RootNode());
+    QStringList messages;
+    TModalResponder r([&](TCustomForm* dlg) {
+      if (auto* m = dynamic_cast<TMessageForm*>(dlg)) {
+        messages << m->Message->GetText();
+        return dlg->SetModalResult(mrOk);
+      }
+      if (shown)
+        *shown = shownFields(dlg);
+      type(dlg, nameField, name);
+      if (more)
+        more(dlg);
+      dlg->SetModalResult(mrOk);
+    });
+    tree->btn_Insert->Click();
+    ProcessMessages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+    return tree;
+  }
+
+  // An operational root account: the first choice of its subgroups, none.
+  void addRootAccount(const QString& name) {
+    addAtRoot<TAccTreeCDSFrame>("mi_AccTree", "acc_Name", name, nullptr, [](TCustomForm* dlg) {
+      for (QWidget* w : dlg->findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<TZfdDBComboBox*>(w);
+            c && c->FieldName() == QLatin1String("acc_ChildrenDigitCount")) {
+          c->SetFocus();
+          inputsim::KeyClick(c, Qt::Key_Home);
+          inputsim::KeyClick(c, Qt::Key_Tab);
+        }
+    });
+  }
+
   QStringList accounts() {
     QStringList out;
     auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
@@ -92,22 +141,11 @@ struct Steps {
 }  // namespace
 
 TEST_F(AccountsThroughScreensTest, ThePlusOfTheAccountsTreeAddsAnAccountThroughItsDialog) {
-  form->MenuItem(QStringLiteral("mi_AccTree"))->Click();
-  ProcessMessages();
-  auto* tree = dynamic_cast<TAccTreeCDSFrame*>(form->FindFrame(&TAccTreeCDSFrame::StaticClassInfo(), {}));
-  ASSERT_NE(tree, nullptr);
-  ASSERT_TRUE(tree->btn_Insert->Enabled());
   QStringList shown;
-  Steps s;
-  s.steps.push_back([&](TCustomForm* dlg) {
-    shown = shownFields(dlg);
-    SaveScreenshot(dlg, shots + QStringLiteral("/NewAccount.png"));
-    type(dlg, "acc_Name", QString::fromUtf8("دارايي جاري"));
-    dlg->SetModalResult(mrOk);
-  });
-  tree->btn_Insert->Click();
-  ProcessMessages();
-  EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(' ').toStdString();
+  auto* tree = addAtRoot<TAccTreeCDSFrame>(
+      "mi_AccTree", "acc_Name", QString::fromUtf8("دارايي جاري"), &shown,
+      [this](TCustomForm* dlg) { SaveScreenshot(dlg, shots + QStringLiteral("/NewAccount.png")); });
+  ASSERT_NE(tree, nullptr);
   EXPECT_TRUE(shown.contains(QStringLiteral("acc_Num")) && shown.contains(QStringLiteral("acc_Name")))
       << shown.join(' ').toStdString();
   // The proposed number is the first of the root's; the tree shows it.
@@ -115,6 +153,22 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheAccountsTreeAddsAnAccountThroughI
   TItemNode* root = tree->TreeFrame->RootNode();
   ASSERT_EQ(root->Count(), 1);
   EXPECT_EQ(static_cast<TItemNode*>(root->Item(0))->Code, QStringLiteral("1"));
+}
+
+// The detail tree's «+» opens its edit dialog on the shipped form of its
+// kind; the detail named there is saved under the proposed number.
+TEST_F(AccountsThroughScreensTest, ThePlusOfTheDetailTreeAddsADetailThroughItsDialog) {
+  QStringList shown;
+  addAtRoot<TDetTreeCDSFrame>(
+      "mi_DetTree", "det_Name", QString::fromUtf8("شرکت البرز"), &shown,
+      [this](TCustomForm* dlg) { SaveScreenshot(dlg, shots + QStringLiteral("/NewDetail.png")); });
+  for (const char* f : {"det_Num", "det_Code", "det_Name", "det_MaxDebRemain"})
+    EXPECT_TRUE(shown.contains(QLatin1String(f))) << f << ": " << shown.join(' ').toStdString();
+  auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
+  auto row = conn->query(QStringLiteral("select det_Code, det_Name from _Dets"));
+  ASSERT_TRUE(row->next());
+  EXPECT_EQ(row->value(0).toString() + QLatin1Char(' ') + row->value(1).toString(), QString::fromUtf8("01 شرکت البرز"));
+  EXPECT_FALSE(row->next());
 }
 
 TEST_F(AccountsThroughScreensTest, ThePickersTreeAddsAChildAndEditsAnAccount) {
@@ -229,4 +283,91 @@ TEST_F(AccountsThroughScreensTest, TheShippedVoucherFormIsListedAndCopiedAsTheUs
   EXPECT_TRUE(copy->value(0).isNull());
   EXPECT_TRUE(copy->value(1).toString().contains(QStringLiteral("art_Desc")));
   EXPECT_TRUE(copy->value(2).toString().contains(QStringLiteral("tr_Deb")));
+}
+
+// The editor's «+» opens the line dialog on its shipped form: the account
+// and detail codes with their pickers, the description and the amounts; a
+// voucher's two lines typed there by keyboard are saved with the voucher.
+TEST_F(AccountsThroughScreensTest, ThePlusOfTheVoucherEditorEntersALineThroughItsDialog) {
+  addRootAccount(QString::fromUtf8("صندوق"));
+  addRootAccount(QString::fromUtf8("سرمايه"));
+  ASSERT_EQ(accounts(), (QStringList{QString::fromUtf8("1 صندوق"), QString::fromUtf8("2 سرمايه")}));
+  // A new system has no department, and a voucher stands in its user's:
+  // the department is made by hand and the user works in it.
+  {
+    auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
+    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, ?)"),
+                  {DbValue(QString::fromUtf8("مرکزی"))});
+    app->GetUserInf().Dept = conn->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt();
+  }
+
+  Steps header;
+  header.steps.push_back([&](TCustomForm* f) {
+    type(f, "art_Desc", QString::fromUtf8("سرمايه اوليه"));
+    f->SetModalResult(mrOk);
+  });
+  form->MenuItem(QStringLiteral("mi_NewAccArt"))->Click();
+  ProcessMessages();
+  ASSERT_TRUE(header.messages.isEmpty()) << header.messages.join(' ').toStdString();
+  auto* editor = dynamic_cast<TAccUpdateArtFrame*>(form->FindFrame(&TAccUpdateArtFrame::StaticClassInfo(), {}));
+  ASSERT_NE(editor, nullptr);
+
+  QStringList shown;
+  const auto line = [&](const QString& acc, const char* amountField, const QString& amount) {
+    Steps s;
+    s.steps.push_back([&, acc, amountField, amount](TCustomForm* dlg) {
+      shown = shownFields(dlg);
+      if (acc == QStringLiteral("1"))
+        SaveScreenshot(dlg, shots + QStringLiteral("/VoucherLine.png"));
+      type(dlg, "tr_AccCode", acc);
+      type(dlg, "tr_Desc", QString::fromUtf8("سرمايه اوليه"));
+      type(dlg, amountField, amount);
+      dlg->SetModalResult(mrOk);
+    });
+    ASSERT_TRUE(editor->btn_DetInsert->Enabled());
+    editor->btn_DetInsert->Click();
+    ProcessMessages();
+    EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join(' ').toStdString();
+  };
+  line(QStringLiteral("1"), "tr_Deb", QStringLiteral("2500000"));
+  for (const char* f : {"tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Desc", "tr_Deb", "tr_Cre"})
+    EXPECT_TRUE(shown.contains(QLatin1String(f))) << f << ": " << shown.join(' ').toStdString();
+  line(QStringLiteral("2"), "tr_Cre", QStringLiteral("2500000"));
+
+  Steps save;
+  EXPECT_TRUE(editor->ApplyUpdates());
+  ProcessMessages();
+  EXPECT_EQ(save.messages.size(), 1);  // the new voucher's numbers
+  // The lines as the editor holds them after the save: the debit of the
+  // first is the credit of the second. (How a typed amount is scaled is
+  // the money edits' own matter, tested with them.)
+  QStringList shownLines;
+  std::vector<double> amounts;
+  TOrvaCDS* held = editor->TransCDS();
+  for (held->First(); !held->Eof(); held->Next()) {
+    shownLines << held->FieldByName(QStringLiteral("tr_AccCode"))->AsString();
+    amounts.push_back(held->FieldByName(QStringLiteral("tr_Deb"))->AsFloat());
+    amounts.push_back(held->FieldByName(QStringLiteral("tr_Cre"))->AsFloat());
+  }
+  EXPECT_EQ(shownLines, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+  ASSERT_EQ(amounts.size(), 4u);
+  EXPECT_GT(amounts[0], 0);
+  EXPECT_EQ(amounts[1], 0);
+  EXPECT_EQ(amounts[2], 0);
+  EXPECT_EQ(amounts[3], amounts[0]);
+  // Stored under the voucher, one line per account, debit against credit.
+  auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
+  auto q =
+      conn->query(QStringLiteral("select a.acc_Code, t.tr_Deb, t.tr_Cre, t.tr_Desc from _Transes t join _Accs a "
+                                 "on a.acc_Key = t.tr_AccKey order by a.acc_Code"));
+  QStringList lines;
+  double deb = 0, cre = 0;
+  while (q->next()) {
+    lines << q->value(0).toString() + QLatin1Char(' ') + q->value(3).toString();
+    deb += q->value(1).toDouble();
+    cre += q->value(2).toDouble();
+  }
+  EXPECT_EQ(lines, (QStringList{QString::fromUtf8("1 سرمايه اوليه"), QString::fromUtf8("2 سرمايه اوليه")}));
+  EXPECT_GT(deb, 0);
+  EXPECT_EQ(deb, cre);
 }

@@ -44,12 +44,12 @@ class BreakdownShippedFormsTest : public ShippedFormsReportTest {
 TEST_P(BreakdownShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) {
   ASSERT_EQ(scalar(QStringLiteral("select count(*) from _FormDef")), 0);
   QVector<int> ids;
-  for (const TShippedPartsForm& f : BreakdownShippedFormTable()) {
+  for (const TShippedResourceForm& f : BreakdownShippedFormTable()) {
     ids << f.OrvaId;
     EXPECT_EQ(app->GetSettings()->GetFormDefNum(f.Kind), -f.OrvaId) << f.Part;
   }
   EXPECT_EQ(upgrade(), ids);
-  for (const TShippedPartsForm& f : BreakdownShippedFormTable())
+  for (const TShippedResourceForm& f : BreakdownShippedFormTable())
     EXPECT_EQ(scalar(QStringLiteral("select fd_Kind from _FormDef where fd_OrvaId = ?"), {f.OrvaId}), f.Kind) << f.Part;
   EXPECT_TRUE(upgrade().isEmpty()) << "brought up to date, a second upgrade writes nothing";
 }

@@ -66,10 +66,7 @@ TEST_P(ShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) 
   QVector<int> ids;
   for (const TLedgerShippedForm& f : LedgerShippedFormTable()) {
     ids << f.OrvaId;
-    // The in-process server's own form of the operations is no preset.
-    if (f.OrvaId != 1036) {
-      EXPECT_EQ(app->GetSettings()->GetFormDefNum(f.Kind), -f.OrvaId) << f.Part;
-    }
+    EXPECT_EQ(app->GetSettings()->GetFormDefNum(f.Kind), -f.OrvaId) << f.Part;
   }
   EXPECT_EQ(upgrade(), ids);
   for (const TLedgerShippedForm& f : LedgerShippedFormTable())
@@ -103,31 +100,37 @@ TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHe
     int rows;
     bool header = true;
   } cases[] = {
-      {110, [&] { return ShowAccTransMDRep(acc, art.get(), nullptr, 0, false); },
+      {AccTransKind,
+       [&] { return ShowAccTransMDRep(acc, art.get(), nullptr, 0, false); },
        {"art_Num", "art_Date", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb", "tr_Cre", "tr_RemDebPos",
         "tr_RemCrePos"},
        3},
-      {111, [&] { return ShowDetTransMDRep(det, art.get(), nullptr, 0, false); },
+      {DetTransKind,
+       [&] { return ShowDetTransMDRep(det, art.get(), nullptr, 0, false); },
        {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Desc", "tr_Deb", "tr_Cre", "tr_RemDebPos",
         "tr_RemCrePos"},
        1},
-      {158, [&] { return ShowAccLedger(acc, art.get(), false, 0); },
+      {158,
+       [&] { return ShowAccLedger(acc, art.get(), false, 0); },
        {"art_Num", "art_Date", "tr_Desc", "bal_Deb", "bal_Cre", "tr_RemDebPos", "tr_RemCrePos"},
        3},
-      {160, [&] { return ShowDetLedger(det, art.get(), false, 0); },
+      {160,
+       [&] { return ShowDetLedger(det, art.get(), false, 0); },
        {"art_Num", "art_Date", "tr_Desc", "bal_Deb", "bal_Cre", "tr_RemDebPos", "tr_RemCrePos"},
        1},
-      {256, [&] { return ShowAccSetBal(nullptr, art.get(), nullptr, false, AccSets.at(1)); },
+      {256,
+       [&] { return ShowAccSetBal(nullptr, art.get(), nullptr, false, AccSets.at(1)); },
        {"bal_AccCode", "bal_AccName", "bal_Deb", "bal_Cre", "bal_DebRemPos", "bal_CreRemPos"},
        1},
-      {300, [&] { return ShowAccSetTrans(nullptr, art.get(), nullptr, false, AccSets.at(1)); },
-       {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb",
-        "tr_Cre"},
+      {300,
+       [&] { return ShowAccSetTrans(nullptr, art.get(), nullptr, false, AccSets.at(1)); },
+       {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb", "tr_Cre"},
        3},
-      {124, lineList,
-       {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb",
-        "tr_Cre"},
-       4, false},
+      {124,
+       lineList,
+       {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb", "tr_Cre"},
+       4,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

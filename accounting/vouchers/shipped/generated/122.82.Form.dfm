@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'سند حسابداري'
+  ClientWidth = 660
+  ClientHeight = 818
+  XMLData = '<ZFD/>'
+end

@@ -1,0 +1,347 @@
+// The screen forms a fresh local system holds, kind by kind: every screen
+// kind of the form-definition dispatcher has its shipped row under the
+// maker id its settings preset names, the definition dialog lists it, and
+// the screen made on it for the dialog's preview shows bound fields; no
+// shipped row stands under another kind's preset. The generated rows are
+// the generator's output of today: a definition that changed, or a kind
+// registered without a shipped row, fails here until the forms are
+// written again with
+//   VIVUR_WRITE_SHIPPED_FORMS=<source root> app/app_commands_tests --gtest_filter='ShippedScreenForms*'
+// which writes <module>/shipped/generated/<Kind>.<OrvaId>.<Area>.dfm into
+// the module named below and lists them in the module's resource file.
+#include "accounting/balances/ui/Bal4Dlg.h"
+#include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "app/tests/ModalResponder.h"
+#include "app/tests/commands/ProgramWindowFixture.h"
+#include "client/LocalSystemName.h"
+#include "client/Settings.h"
+#include "controls/ZfdContainers.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBLists.h"
+#include "controls/ZfdLabel.h"
+#include "core/DataSetDef.h"
+#include "core/ui/OrvaCDS.h"
+#include "designer/forms/ui/DefDlg.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbServer.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "server/ShippedDefinitions.h"
+#include "ui/main/DefKinds.h"
+#include "ui/main/ShippedFormGenerator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <map>
+#include <set>
+
+namespace {
+
+// The module folder (and its resource file) whose shipped forms hold the
+// generated form of a kind.
+struct ssfOwner {
+  const char* Folder;
+  const char* Qrc;
+};
+const ssfOwner kSsfAccounts{"accounting/accounts", "accountsshipped.qrc"};
+const ssfOwner kSsfVouchers{"accounting/vouchers", "vouchersshipped.qrc"};
+const ssfOwner kSsfMail{"office/mail", "mailshipped.qrc"};
+const ssfOwner kSsfCalendar{"office/calendar", "calendarshipped.qrc"};
+const ssfOwner kSsfGeo{"office/geo", "geoshipped.qrc"};
+const ssfOwner kSsfAddrBook{"office/addressbook", "addrbookshipped.qrc"};
+const ssfOwner kSsfUsers{"admin", "adminshipped.qrc"};
+const std::map<int, ssfOwner> kSsfOwners = {
+    {2, kSsfCalendar},   {3, kSsfCalendar},   {4, kSsfCalendar},   {5, kSsfUsers},      {8, kSsfAccounts},
+    {9, kSsfGeo},        {10, kSsfGeo},       {11, kSsfGeo},       {12, kSsfAddrBook},  {13, kSsfAddrBook},
+    {14, kSsfAddrBook},  {23, kSsfMail},      {24, kSsfMail},      {107, kSsfAccounts}, {109, kSsfAccounts},
+    {112, kSsfAccounts}, {116, kSsfAccounts}, {122, kSsfVouchers}, {130, kSsfAccounts}, {131, kSsfAccounts},
+    {351, kSsfUsers},    {352, kSsfUsers},    {711, kSsfAccounts}, {785, kSsfUsers},    {902, kSsfUsers},
+    {937, kSsfAccounts}, {940, kSsfAccounts},
+};
+
+QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {
+  return root + QLatin1Char('/') + QLatin1String(o.Folder) + QStringLiteral("/shipped/generated");
+}
+
+void ssfWrite(const QString& path, const QString& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  f.write(text.toUtf8());
+}
+
+// The module's resource file lists every file of its generated folder.
+void ssfListGenerated(const QString& root, const ssfOwner& o) {
+  const QString qrc =
+      root + QLatin1Char('/') + QLatin1String(o.Folder) + QStringLiteral("/shipped/") + QLatin1String(o.Qrc);
+  QFile f(qrc);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qrc.toStdString();
+  QString text = QString::fromUtf8(f.readAll());
+  f.close();
+  text.remove(QRegularExpression(QStringLiteral("  <file>generated/[^<]*</file>\n")));
+  QString lines;
+  for (const QString& name : QDir(ssfGeneratedDir(root, o)).entryList(QDir::Files, QDir::Name))
+    lines += QStringLiteral("  <file>generated/%1</file>\n").arg(name);
+  text.replace(QStringLiteral("</qresource>"), lines + QStringLiteral("</qresource>"));
+  ssfWrite(qrc, text);
+}
+
+struct ssfRow {
+  bool found = false;
+  QString form, mstHdr, det;
+};
+
+class ShippedScreenFormsTest : public ProgramWindowFixture {
+ protected:
+  ShippedScreenFormsTest() : ProgramWindowFixture(QStringLiteral("vivur-kinds")) {}
+
+  ssfRow stored(int kind, int orvaId) {
+    auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
+    auto q = conn->query(QStringLiteral("select fd_FormDfm, fd_MstHdrDfm, fd_DetDfm from _FormDef where fd_Kind = ? "
+                                        "and fd_OrvaId = ?"),
+                         {DbValue(kind), DbValue(orvaId)});
+    ssfRow r;
+    if (q->next()) {
+      r.found = true;
+      r.form = q->value(0).toString();
+      r.mstHdr = q->value(1).toString();
+      r.det = q->value(2).toString();
+    }
+    return r;
+  }
+
+  // The kinds whose rows the modules ship from their generated folders.
+  static std::set<std::pair<int, int>> generatedRows() {
+    std::set<std::pair<int, int>> out;
+    for (const QString& module : QDir(QStringLiteral(":/")).entryList(QDir::Dirs))
+      for (const QString& name : QDir(QStringLiteral(":/%1/generated").arg(module)).entryList(QDir::Files)) {
+        const QStringList parts = name.split(QLatin1Char('.'));
+        out.insert({parts.value(0).toInt(), parts.value(1).toInt()});
+      }
+    return out;
+  }
+
+  static bool isReportScreen(const TClassInfo& cls) {
+    for (const TClassInfo* c = &cls; c; c = c->Parent)
+      if (c->Name == QLatin1String("TReportCDSFrame"))
+        return true;
+    return false;
+  }
+
+  // The controls of a part bound to fields of their dataset definitions
+  // (a grid's columns each), or its title; a control naming a field its
+  // definition lacks fails.
+  static int boundFields(const QString& text) {
+    if (text.isEmpty())
+      return 0;
+    auto* part = Create<TZfdFrame>(nullptr);
+    ReadFormDefText(text, part, {});
+    int bound = 0;
+    const auto check = [&bound](TDataSetDef* dsd, const QString& field) {
+      EXPECT_TRUE(dsd && dsd->FindField(field)) << field.toStdString();
+      ++bound;
+    };
+    for (QWidget* w : part->findChildren<QWidget*>()) {
+      if (auto* g = dynamic_cast<TZfdDBGrid*>(w))
+        for (int i = 0; i < g->Columns()->Count(); ++i)
+          check(g->DataSetDef(), g->ZfdColumns(i)->DesignFieldName());
+      else if (auto* e = dynamic_cast<TZfdDBEdit*>(w))
+        check(e->DataSetDef(), e->FieldName());
+      else if (auto* l = dynamic_cast<TZfdLabel*>(w); l && !l->FixCap().isEmpty())
+        ++bound;
+    }
+    part->Free();
+    return bound;
+  }
+
+  // Opens the kind's definition dialog; its row of the shipped form stands
+  // current.
+  TZfdDefDlg* openDefinitions(int kind, int orvaId) {
+    form->ShowFormDefsOfKind(kind, 0);
+    ProcessMessages();
+    for (TCustomForm* f : form->ChildForms)
+      if (auto* dlg = dynamic_cast<TZfdDefDlg*>(f); dlg && dlg->GetKind() == kind)
+        return dlg->FormDefCDS->Locate(QStringLiteral("fd_OrvaId"), orvaId) ? dlg : nullptr;
+    return nullptr;
+  }
+
+  // The fields the preview of the current row shows: visible bound edits,
+  // combo and check boxes, and the columns of visible grids.
+  QStringList previewFields(TZfdDefDlg* dlg) {
+    QStringList fields;
+    TModalResponder r([&](TCustomForm* w) {
+      for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible())
+          continue;
+        if (auto* e = dynamic_cast<TZfdDBEdit*>(c))
+          fields << e->FieldName();
+        else if (auto* b = dynamic_cast<TZfdDBComboBox*>(c))
+          fields << b->FieldName();
+        else if (auto* k = dynamic_cast<TZfdDBCheckBox*>(c))
+          fields << k->FieldName();
+        else if (auto* g = dynamic_cast<TZfdDBGrid*>(c))
+          for (int i = 0; i < g->Columns()->Count(); ++i)
+            fields << g->ZfdColumns(i)->DesignFieldName();
+      }
+      w->SetModalResult(mrCancel);
+    });
+    TShowForDesignResult result;
+    dlg->GetFrameInfo(false, {}, nullptr, result);
+    ProcessMessages();
+    return fields;
+  }
+};
+
+}  // namespace
+
+// Every kind, as the settings' dialog and the designers reach it: its
+// preset names a shipped row, the dialog lists it, and the screen made on
+// it shows fields. A generated row is what the generator makes today.
+TEST_F(ShippedScreenFormsTest, EveryScreenKindOpensOnItsShippedFormWithItsFields) {
+  const QString writeRoot = qEnvironmentVariable("VIVUR_WRITE_SHIPPED_FORMS");
+  const std::set<std::pair<int, int>> generated = generatedRows();
+  std::set<const ssfOwner*> written;
+  int walked = 0;
+  for (int kind : TDefKindHandlers::Kinds(TDefDispatcher::FormDefs)) {
+    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, kind);
+    // A module row opens the module's own dialog over forms it keeps itself.
+    if (row->Open)
+      continue;
+    SCOPED_TRACE(kind);
+    ++walked;
+    const int preset = app->GetSettings()->GetFormDefNum(kind);
+    ASSERT_LT(preset, 0) << "the settings name no shipped row";
+    const int orvaId = -preset;
+    const bool isGenerated = generated.count({kind, orvaId}) > 0;
+    ssfRow shipped = stored(kind, orvaId);
+    if (!shipped.found || isGenerated) {
+      ASSERT_TRUE(row->DataDef && row->FrameClass) << "no definition to generate a form from";
+      const TGeneratedForm g = GenerateScreenForm(row->DataDef(), GeneratedLayoutOf(*row), row->FormCaption);
+      const bool current =
+          shipped.found && shipped.form == g.FormDfm && shipped.mstHdr == g.MstHdrDfm && shipped.det == g.DetDfm;
+      if (!current && !writeRoot.isEmpty()) {
+        auto owner = kSsfOwners.find(kind);
+        ASSERT_NE(owner, kSsfOwners.end()) << "name the kind's module in kSsfOwners";
+        const QString dir = ssfGeneratedDir(writeRoot, owner->second);
+        QDir().mkpath(dir);
+        const QString base = QStringLiteral("%1/%2.%3.").arg(dir).arg(kind).arg(orvaId);
+        ssfWrite(base + QStringLiteral("Form.dfm"), g.FormDfm);
+        for (auto [area, text] : {std::pair{"MstHdr", &g.MstHdrDfm}, std::pair{"Det", &g.DetDfm}}) {
+          QFile::remove(base + QLatin1String(area) + QStringLiteral(".dfm"));
+          if (!text->isEmpty())
+            ssfWrite(base + QLatin1String(area) + QStringLiteral(".dfm"), *text);
+        }
+        written.insert(&owner->second);
+        continue;
+      }
+      EXPECT_TRUE(current) << (shipped.found ? "the generated form is not the generator's of today" : "no shipped row")
+                           << ": write the forms again (VIVUR_WRITE_SHIPPED_FORMS)";
+      if (!current)
+        continue;
+    }
+    shipped = stored(kind, orvaId);
+    EXPECT_GT(boundFields(shipped.mstHdr) + boundFields(shipped.det), 0) << "the shipped form shows nothing";
+    TZfdDefDlg* dlg = openDefinitions(kind, orvaId);
+    ASSERT_NE(dlg, nullptr) << "the definition dialog does not list the shipped row";
+    const QStringList fields = previewFields(dlg);
+    // A report screen places its parts when its report runs, not in the
+    // preview; its parts' fields are checked above.
+    if (!isReportScreen(*row->FrameClass.Class))
+      EXPECT_FALSE(fields.isEmpty()) << "the screen on its shipped form shows no field";
+    dlg->Close();
+    ProcessMessages();
+  }
+  for (const ssfOwner* o : written)
+    ssfListGenerated(writeRoot, *o);
+  EXPECT_GT(walked, 10);
+}
+
+// Each shipped row stands under the preset of its own kind (or the
+// in-process server's own row the local settings name for it), and no
+// maker id is shipped twice.
+TEST_F(ShippedScreenFormsTest, NoFormIsShippedUnderAnotherKindsPreset) {
+  std::map<int, int> kindOfId;
+  int forms = 0;
+  for (const TShippedDefinitionsSource& source : ShippedDefinitionSources())
+    for (const TShippedFormDef& f : source().Forms) {
+      ++forms;
+      auto [it, fresh] = kindOfId.emplace(f.OrvaId, f.Kind);
+      EXPECT_TRUE(fresh) << "maker id " << f.OrvaId << " of kinds " << it->second << " and " << f.Kind;
+      TSettings* s = app->GetSettings();
+      EXPECT_TRUE(s->GetFormDefNum(f.Kind) == -f.OrvaId || s->GetFormDef(f.Kind) == -f.OrvaId)
+          << "kind " << f.Kind << " ships maker id " << f.OrvaId << "; its preset is " << s->GetFormDefNum(f.Kind);
+    }
+  EXPECT_GT(forms, 40);
+}
+
+// The four- and eight-column balances of accounts list their shipped form,
+// and the report opens on it: the report's header over the screen's own
+// grid of accounts and their amounts, which the form does not repeat.
+TEST_F(ShippedScreenFormsTest, TheTrialBalancesOpenOnTheirShippedForms) {
+  struct Case {
+    const char* command;
+    const TClassInfo* frame;
+    QStringList columns;
+  } cases[] = {
+      {"mi_Rep4",
+       &TRep4CDSFrame::StaticClassInfo(),
+       {"acc_Code", "acc_Name", "acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"}},
+      {"mi_Rep8",
+       &TRep8CDSFrame::StaticClassInfo(),
+       {"acc_Code", "acc_Name", "acc_Deb1", "acc_Cre1", "acc_Deb2", "acc_Cre2", "acc_Deb4", "acc_Cre4", "acc_Deb5",
+        "acc_Cre5", "acc_RemDeb5", "acc_RemCre5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    // Each dialog is accepted once as it stands; one that comes back after
+    // a message is cancelled.
+    TModalResponder* self = nullptr;
+    QSet<QWidget*> accepted;
+    TModalResponder r([&](TCustomForm* f) {
+      if (dynamic_cast<TMessageForm*>(f))
+        return self->Message(f, mrOk);
+      // The wait form closes itself when the read ends.
+      if (f->ClassInfo()->Name == QLatin1String("TWaitForm"))
+        return;
+      // The vouchers of every department.
+      if (auto* range = dynamic_cast<TBal4Dlg*>(f))
+        range->RangeFrame->rb_AllDepts->SetChecked(true);
+      f->SetModalResult(accepted.contains(f) ? mrCancel : mrOk);
+      accepted.insert(f);
+    });
+    self = &r;
+    form->MenuItem(QString::fromLatin1(c.command))->Click();
+    ProcessMessages();
+    // The window the command opened: the newest of the main window's.
+    TBalCenterFrame* window = nullptr;
+    for (TChildFrame* f : form->Frames)
+      if (auto* w = dynamic_cast<TBalCenterFrame*>(f))
+        window = w;
+    ASSERT_NE(window, nullptr) << r.Seen.join(' ').toStdString() << ": " << r.Messages.join(' ').toStdString();
+    window->btn_View->Click();
+    ProcessMessages();
+    EXPECT_TRUE(r.Messages.isEmpty()) << r.Messages.join(' ').toStdString();
+    auto* report = dynamic_cast<TAccBalRepFrame*>(form->FindFrame(c.frame, {}));
+    ASSERT_NE(report, nullptr) << r.Seen.join(' ').toStdString();
+    QList<QStringList> grids;
+    for (TZfdDBGrid* g : report->findChildren<TZfdDBGrid*>())
+      if (g->isVisible()) {
+        QStringList cols;
+        for (int i = 0; i < g->Columns()->Count(); ++i)
+          cols << g->ZfdColumns(i)->DesignFieldName();
+        grids << cols;
+      }
+    EXPECT_EQ(grids, QList<QStringList>{c.columns});
+    QStringList labels;
+    for (TZfdLabel* l : report->findChildren<TZfdLabel*>())
+      if (l->isVisible() && l->ContentId() > 0)
+        labels << QString::number(l->ContentId());
+    for (const char* id : {"101", "103", "106"})
+      EXPECT_TRUE(labels.contains(QLatin1String(id))) << id << ": " << labels.join(' ').toStdString();
+  }
+}

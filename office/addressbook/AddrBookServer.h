@@ -1,0 +1,5 @@
+// The addrbook module's part of the server modules (server/ModuleSeam.h):
+// the screen forms it ships.
+#pragma once
+
+void RegisterAddrBookServer();
