@@ -8,6 +8,7 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "app/tests/BoundEdits.h"
 #include "app/tests/ModalResponder.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
@@ -30,35 +31,11 @@ class AccountsThroughScreensTest : public ProgramWindowFixture {
  protected:
   AccountsThroughScreensTest() : ProgramWindowFixture(QStringLiteral("vivur-chart")) {}
 
-  // The bound edits inside a window (the Qt class alone does not tell them).
-  static std::vector<TZfdDBEdit*> edits(TCustomForm* dlg) {
-    std::vector<TZfdDBEdit*> out;
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* e = dynamic_cast<TZfdDBEdit*>(w))
-        out.push_back(e);
-    return out;
-  }
   // Types into the dialog's edit of the field, replacing what it held, and
   // leaves it as the user does with Tab.
   static void type(TCustomForm* dlg, const char* field, const QString& text) {
-    for (TZfdDBEdit* e : edits(dlg))
-      if (e->FieldName() == QLatin1String(field)) {
-        ASSERT_TRUE(e->isVisible()) << field;
-        e->SetFocus();
-        e->selectAll();
-        inputsim::KeyClicks(e, text);
-        inputsim::KeyClick(e, Qt::Key_Tab);
-        return;
-      }
-    ADD_FAILURE() << "no edit of " << field;
-  }
-  // The fields of the edits the dialog shows.
-  static QStringList shownFields(TCustomForm* dlg) {
-    QStringList out;
-    for (TZfdDBEdit* e : edits(dlg))
-      if (e->isVisible())
-        out << e->FieldName();
-    return out;
+    if (!TypeIntoEdit(dlg, field, text))
+      ADD_FAILURE() << "no shown edit of " << field;
   }
 
   QStringList accounts() {
@@ -100,7 +77,7 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheAccountsTreeAddsAnAccountThroughI
   QStringList shown;
   Steps s;
   s.steps.push_back([&](TCustomForm* dlg) {
-    shown = shownFields(dlg);
+    shown = ShownEditFields(dlg);
     SaveScreenshot(dlg, shots + QStringLiteral("/NewAccount.png"));
     type(dlg, "acc_Name", QString::fromUtf8("دارايي جاري"));
     dlg->SetModalResult(mrOk);

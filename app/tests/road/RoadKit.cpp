@@ -1,5 +1,6 @@
 #include "app/tests/road/RoadKit.h"
 
+#include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKnownFailing.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -300,36 +301,17 @@ void TRoadTest::Type(const QString& text) {
 
 bool TRoadTest::TypeIntoField(QWidget* window, const char* field, const QString& text) {
   Action(QStringLiteral("typing into ") + QLatin1String(field) + QStringLiteral(": ") + text);
-  for (QWidget* w : window->findChildren<QWidget*>())
-    if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->isVisible() && e->FieldName() == QLatin1String(field)) {
-      inputsim::MouseClick(e);
-      e->setFocus(Qt::MouseFocusReason);
-      e->selectAll();
-      Settle();
-      inputsim::KeyClicks(e, text);
-      Settle();
-      if (QWidget* now = QApplication::focusWidget())
-        inputsim::KeyClick(now, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-      Settle();
-      return true;
-    }
-  return false;
+  const bool typed = TypeIntoEdit(window, field, text);
+  Settle();
+  return typed;
 }
 
 QString TRoadTest::FieldText(QWidget* window, const char* field) {
-  for (QWidget* w : window->findChildren<QWidget*>())
-    if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->isVisible() && e->FieldName() == QLatin1String(field))
-      return e->text();
-  return {};
+  TZfdDBEdit* e = ShownEditOf(window, field);
+  return e ? e->text() : QString();
 }
 
-QStringList TRoadTest::ShownFields(QWidget* window) {
-  QStringList out;
-  for (QWidget* w : window->findChildren<QWidget*>())
-    if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->isVisible())
-      out << e->FieldName();
-  return out;
-}
+QStringList TRoadTest::ShownFields(QWidget* window) { return ShownEditFields(window); }
 
 void TRoadTest::Focus(QWidget* w) {
   QWidget* window = w->window();
