@@ -15,6 +15,7 @@
 #include "core/SolarDate.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -257,5 +258,27 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
         << said.join(' ').toStdString();
     Window()->CloseAllFrames();
     Settle();
+  }
+
+  ROAD_STEP("four-column trial balance");
+  {
+    // The range dialog, confirmed as it opens: this fiscal year's vouchers.
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      auto* ok = dynamic_cast<TControl*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+      if (!ok) {
+        ADD_FAILURE() << "the range dialog has no OK button";
+        return dlg->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("OK of the range dialog"));
+      inputsim::MouseClick(dynamic_cast<QWidget*>(ok));
+      Settle();
+    });
+    Choose(QStringLiteral("mi_Rep4"));
+    EXPECT_TRUE(asked) << "the command asked for no range";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_NE(OpenScreen("TBalCenterFrame"), nullptr) << "no balance window opened";
   }
 }

@@ -18,6 +18,9 @@ inline constexpr TKnownFailingStep KnownFailingSteps[] = {
      "the new voucher's header dialog offers no OK button: closing it cancels the voucher, and its save (F2) says "
      "«\"بخش (شعبه)\" يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.» (the voucher and line dialogs' shipped "
      "forms, kinds 104 and 105)"},
+    {"four-column trial balance",
+     "on a fresh local system the range dialog of the four-column balances opens on «يك بخش خاص» with an empty "
+     "department box, and its OK says «\"بخش\" تعيين نشده است.» (the report dialogs' department box)"},
 };
 
 }  // namespace road
