@@ -204,64 +204,65 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   auto* details = Screen<TDetTreeCDSFrame>("TDetTreeCDSFrame");
   ASSERT_NE(details, nullptr) << "the detail tree did not open";
 
-  ROAD_STEP("detail tree: new detail group");
-  const QString people = addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", {}, QString::fromUtf8("اشخاص"));
-  ASSERT_FALSE(people.isEmpty());
-  for (const char* person : {"علي رضايي", "مريم کريمي"})
-    ASSERT_FALSE(
-        addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", people, QString::fromUtf8(person)).isEmpty())
-        << person;
-
-  ROAD_STEP("voucher editor");
-  const std::vector<TTypedVoucher> typed = {
-      {QString::fromUtf8("آورده سرمايه"),
-       {{cash, 10000000, 0, QString::fromUtf8("واريز سرمايه")}, {capital, 0, 10000000, QString::fromUtf8("سرمايه")}}},
-      {QString::fromUtf8("واريز به بانک"),
-       {{bank, 4000000, 0, QString::fromUtf8("واريز")}, {cash, 0, 4000000, QString::fromUtf8("برداشت از صندوق")}}},
-      {QString::fromUtf8("فروش نقدي"),
-       {{cash, 12345, 0, QString::fromUtf8("دريافت")}, {sales, 0, 12345, QString::fromUtf8("فروش")}}},
-      {QString::fromUtf8("اجاره ماه اول"),
-       {{rent, 1500000, 0, QString::fromUtf8("اجاره")}, {bank, 0, 1500000, QString::fromUtf8("چک اجاره")}}},
-  };
-  for (const TTypedVoucher& v : typed) {
-    bool saved = false;
-    const QStringList said = typeVoucher(v, saved);
-    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    ASSERT_TRUE(saved) << "F2 did not save " << v.Desc.toStdString();
+  if (Section("detail tree: new detail group")) {
+    const QString people = addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", {}, QString::fromUtf8("اشخاص"));
+    ASSERT_FALSE(people.isEmpty());
+    for (const char* person : {"علي رضايي", "مريم کريمي"})
+      ASSERT_FALSE(
+          addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", people, QString::fromUtf8(person)).isEmpty())
+          << person;
   }
 
-  ROAD_STEP("voucher editor: unbalanced voucher refused");
-  {
-    bool saved = true;
-    const QStringList said =
-        typeVoucher({QString::fromUtf8("ناتراز"),
-                     {{cash, 100, 0, QString::fromUtf8("بدهکار")}, {sales, 0, 90, QString::fromUtf8("بستانکار")}}},
-                    saved);
-    EXPECT_FALSE(saved) << "an unbalanced voucher was saved";
-    EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << said.join(' ').toStdString();
-    Window()->CloseAllFrames();
-    Settle();
+  if (Section("voucher editor")) {
+    const std::vector<TTypedVoucher> typed = {
+        {QString::fromUtf8("آورده سرمايه"),
+         {{cash, 10000000, 0, QString::fromUtf8("واريز سرمايه")}, {capital, 0, 10000000, QString::fromUtf8("سرمايه")}}},
+        {QString::fromUtf8("واريز به بانک"),
+         {{bank, 4000000, 0, QString::fromUtf8("واريز")}, {cash, 0, 4000000, QString::fromUtf8("برداشت از صندوق")}}},
+        {QString::fromUtf8("فروش نقدي"),
+         {{cash, 12345, 0, QString::fromUtf8("دريافت")}, {sales, 0, 12345, QString::fromUtf8("فروش")}}},
+        {QString::fromUtf8("اجاره ماه اول"),
+         {{rent, 1500000, 0, QString::fromUtf8("اجاره")}, {bank, 0, 1500000, QString::fromUtf8("چک اجاره")}}},
+    };
+    for (const TTypedVoucher& v : typed) {
+      bool saved = false;
+      const QStringList said = typeVoucher(v, saved);
+      ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+      ASSERT_TRUE(saved) << "F2 did not save " << v.Desc.toStdString();
+    }
+
+    Step(QStringLiteral("voucher editor: unbalanced voucher refused"));
+    {
+      bool saved = true;
+      const QStringList said =
+          typeVoucher({QString::fromUtf8("ناتراز"),
+                       {{cash, 100, 0, QString::fromUtf8("بدهکار")}, {sales, 0, 90, QString::fromUtf8("بستانکار")}}},
+                      saved);
+      EXPECT_FALSE(saved) << "an unbalanced voucher was saved";
+      EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << said.join(' ').toStdString();
+      Window()->CloseAllFrames();
+      Settle();
+    }
+
+    Step(QStringLiteral("voucher editor: wrong account code refused"));
+    {
+      // The editor asks whether to pick an account instead; the user says No.
+      AnswerMessagesWith(mrNo);
+      bool saved = true;
+      const QStringList said = typeVoucher({QString::fromUtf8("کد نادرست"),
+                                            {{QStringLiteral("999999"), 500, 0, QString::fromUtf8("نادرست")},
+                                             {sales, 0, 500, QString::fromUtf8("فروش")}}},
+                                           saved);
+      AnswerMessagesWith(0);
+      EXPECT_FALSE(saved) << "a voucher with an account code the chart lacks was saved";
+      EXPECT_TRUE(said.join(' ').contains(Format(QString::fromUtf8(SArtAskPickAcc), {QStringLiteral("999999")})))
+          << said.join(' ').toStdString();
+      Window()->CloseAllFrames();
+      Settle();
+    }
   }
 
-  ROAD_STEP("voucher editor: wrong account code refused");
-  {
-    // The editor asks whether to pick an account instead; the user says No.
-    AnswerMessagesWith(mrNo);
-    bool saved = true;
-    const QStringList said = typeVoucher(
-        {QString::fromUtf8("کد نادرست"),
-         {{QStringLiteral("999999"), 500, 0, QString::fromUtf8("نادرست")}, {sales, 0, 500, QString::fromUtf8("فروش")}}},
-        saved);
-    AnswerMessagesWith(0);
-    EXPECT_FALSE(saved) << "a voucher with an account code the chart lacks was saved";
-    EXPECT_TRUE(said.join(' ').contains(Format(QString::fromUtf8(SArtAskPickAcc), {QStringLiteral("999999")})))
-        << said.join(' ').toStdString();
-    Window()->CloseAllFrames();
-    Settle();
-  }
-
-  ROAD_STEP("four-column trial balance");
-  {
+  if (Section("four-column trial balance")) {
     // The range dialog, confirmed as it opens: this fiscal year's vouchers.
     bool asked = false;
     Answer([&](TCustomForm* dlg) {

@@ -184,11 +184,23 @@ void TRoadTest::TearDown() {
   if (reporter_)
     delete ::testing::UnitTest::GetInstance()->listeners().Release(reporter_);
   reporter_ = nullptr;
+  if (!skipped_.isEmpty() && !HasFailure() && !IsSkipped())
+    GTEST_SKIP() << "parts known to fail were left out: " << skipped_.join(QStringLiteral("; ")).toStdString();
 }
 
 void TRoadTest::Step(const QString& what) {
   step_ = what;
   action_.clear();
+}
+
+bool TRoadTest::Section(const char* step) {
+  Step(QString::fromUtf8(step));
+  if (const char* why = KnownFailure(step)) {
+    skipped_ << QStringLiteral("\"%1\": %2").arg(QString::fromUtf8(step), QString::fromUtf8(why));
+    std::printf("[road] left out, known to fail: %s\n", skipped_.last().toUtf8().constData());
+    return false;
+  }
+  return true;
 }
 
 QString TRoadTest::Folder() const { return folder_; }

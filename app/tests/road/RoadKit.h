@@ -18,8 +18,9 @@
 // which under CTest is the build's app/ folder).
 //
 // A step that fails today for a fault another change mends is listed in
-// RoadKnownFailing.h; ROAD_STEP skips the rest of its road with that fault's
-// name, so that removing the line turns the step on.
+// RoadKnownFailing.h with the fault: ROAD_STEP skips the rest of its road
+// there, Section() leaves out that part alone; removing the line turns the
+// step on.
 #pragma once
 
 #include "app/StartUp.h"
@@ -56,6 +57,10 @@ class TRoadTest : public ::testing::Test {
   // command, key or typing they did last within it.
   void Step(const QString& what);
   void Action(const QString& what) { action_ = what; }
+  // Names a step that later steps do not need; false when it is listed as
+  // known to fail: the caller leaves its part out, the road goes on, and
+  // the road ends skipped with the faults named.
+  bool Section(const char* step);
   const QString& CurrentStep() const { return step_; }
   // What the user sees now: open screens, modal windows, messages said.
   QString VisibleState() const;
@@ -139,6 +144,7 @@ class TRoadTest : public ::testing::Test {
   QStringList said_, allSaid_;
   int messageAnswer_ = 0;
   QString step_, action_;
+  QStringList skipped_;
   FailureReporter* reporter_ = nullptr;
   mutable int shots_ = 0;
 };
