@@ -178,6 +178,10 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
   ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
   ASSERT_TRUE(tree->isVisible());
+  EXPECT_TRUE(FrameTree().join('\n').contains(QString::fromUtf8("درخت حسابها"))) << FrameTree().join(' ').toStdString();
+  // The list's columns carry their Persian titles.
+  for (const QString& title : GridTitles(tree->dbg_Accs))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("acc_"))) << title.toStdString();
 
   ROAD_STEP("accounts tree: new account");
   struct Acc {
@@ -198,6 +202,33 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     codes.push_back(code);
   }
   const QString cash = codes[2], bank = codes[3], capital = codes[6], sales = codes[9], rent = codes[11];
+  // The list shows the last group's children as the tree does.
+  {
+    const std::vector<QStringList> rows = GridRows(tree->dbg_Accs);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(SameLetters(rows[0].join(' ')).contains(SameLetters(QString::fromUtf8("هزينه اجاره"))))
+        << rows[0].join(' ').toStdString();
+  }
+
+  // Saved and closed without a name, the new row leaves no account.
+  ROAD_STEP("accounts tree: an account without a name is not made");
+  {
+    const int before = tree->TreeFrame->trv_Main->Items()->Count();
+    ClickNode(tree->TreeFrame->trv_Main, tree->TreeFrame->RootNode(), 2);
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      Press(Qt::Key_F2);
+      Action(QStringLiteral("the window's close button"));
+      dlg->close();
+      Settle();
+    });
+    Focus(tree->dbg_Accs);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(tree->TreeFrame->trv_Main->Items()->Count(), before);
+    TakeSaid();
+  }
 
   ROAD_STEP("detail tree");
   Choose(QString::fromUtf8("درخت تفصيليها"));
