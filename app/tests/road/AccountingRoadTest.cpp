@@ -210,6 +210,35 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
         << rows[0].join(' ').toStdString();
   }
 
+  ROAD_STEP("accounts tree: an account renamed in its dialog");
+  {
+    ClickNode(tree->TreeFrame->trv_Main, nodeOfCode(tree->TreeFrame->trv_Main, codes[1]), 2);
+    const std::vector<QStringList> rows = GridRows(tree->dbg_Accs);
+    int row = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].contains(cash))
+        row = int(i);
+    QStringList shown;
+    for (const QStringList& r : rows)
+      shown << r.join(QLatin1Char(' '));
+
+    ASSERT_GE(row, 0) << "the list of " << codes[1].toStdString() << " shows no " << cash.toStdString() << ": "
+                      << shown.join(QStringLiteral(" | ")).toStdString();
+    ClickRow(tree->dbg_Accs, row);
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      EXPECT_TRUE(TypeIntoField(dlg, "acc_Name", QString::fromUtf8("صندوق مرکزي")));
+      confirm(dlg);
+    });
+    ASSERT_TRUE(ClickButton(tree, QStringLiteral("btn_EditByDlg"))) << "no edit button";
+    ASSERT_TRUE(opened) << "the edit button opened no dialog";
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(nodeOfCode(tree->TreeFrame->trv_Main, cash)));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(SameLetters(node->Name), SameLetters(QString::fromUtf8("صندوق مرکزي")));
+  }
+
   // Saved and closed without a name, the new row leaves no account.
   ROAD_STEP("accounts tree: an account without a name is not made");
   {

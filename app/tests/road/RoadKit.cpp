@@ -2,6 +2,7 @@
 
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKnownFailing.h"
+#include "controls/OrvaFormatter.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/DataSet.h"
@@ -73,6 +74,16 @@ TMenuItem* findItem(TMenuItem* in, const QString& command) {
       return found;
   }
   return nullptr;
+}
+
+// A cell's text as read: the direction marks, which draw nothing, and the
+// tail of a mark the grid leaves out when it draws, left out.
+QString withoutMarks(const QString& text) {
+  QString out;
+  for (QChar c : text)
+    if (c.category() != QChar::Other_Format && c != DirMarkTail)
+      out += c;
+  return out.trimmed();
 }
 
 void treeTexts(QTreeWidgetItem* node, int depth, QStringList& out) {
@@ -265,6 +276,19 @@ void TRoadTest::ClickTool(const QString& name) {
   Settle();
 }
 
+bool TRoadTest::ClickButton(QWidget* in, const QString& name) {
+  Action(QStringLiteral("button ") + name);
+  for (QWidget* w : in->findChildren<QWidget*>())
+    if (auto* b = dynamic_cast<TToolButton*>(w); b && b->Name() == name) {
+      if (!b->isVisible() || !b->Enabled())
+        return false;
+      inputsim::MouseClick(b);
+      Settle();
+      return true;
+    }
+  return false;
+}
+
 bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {
   if (!node)
     return false;
@@ -365,10 +389,17 @@ std::vector<QStringList> TRoadTest::GridRows(TZfdDBGrid* grid) {
     QStringList cells;
     for (int i = 0; i < grid->Columns()->Count(); ++i)
       if (grid->ZfdColumns(i)->Visible())
-        cells << grid->ZfdColumns(i)->DisplayText().remove(QChar(0x200F)).remove(QChar(0x200E)).trimmed();
+        cells << withoutMarks(grid->ZfdColumns(i)->DisplayText());
     rows.push_back(cells);
   }
   return rows;
+}
+
+void TRoadTest::ClickRow(TZfdDBGrid* grid, int row) {
+  Action(QStringLiteral("click on row %1 of the grid").arg(row + 1));
+  const QModelIndex at = grid->model()->index(grid->RowOfRecNo(row + 1), 0);
+  inputsim::MouseClick(grid->viewport(), grid->visualRect(at).center());
+  Settle();
 }
 
 QString TRoadTest::SameLetters(QString text) {

@@ -72,8 +72,11 @@ class TRoadTest : public ::testing::Test {
   // out) in the window's current menu, as a user picks it: it must be shown
   // and enabled along its whole path.
   void Choose(const QString& command);
-  // Clicks the tool bar button of the name.
+  // Clicks the main window's tool bar button of the name.
   void ClickTool(const QString& name);
+  // Clicks a screen's or dialog's own tool button of the name; false when
+  // it is not there, not shown or grey.
+  bool ClickButton(QWidget* in, const QString& name);
   // Clicks a node of a tree where it is drawn (its groups opened), twice
   // for a double click; false when the tree does not show it or the click
   // did not select it.
@@ -112,12 +115,15 @@ class TRoadTest : public ::testing::Test {
   void AnswerMessagesWith(int modalResult) { messageAnswer_ = modalResult; }
 
   // ---- reading what the user sees
-  // Column titles and each row's cell texts, as the grid draws them.
+  // Column titles and each row's cell texts, as the grid draws them (the
+  // direction marks, which draw nothing, left out).
   static QStringList GridTitles(TZfdDBGrid* grid);
   static std::vector<QStringList> GridRows(TZfdDBGrid* grid);
   // A text with the Persian letters that the system stores in their Arabic
   // forms (keheh, farsi yeh) in those forms: the same to a reader's eye.
   static QString SameLetters(QString text);
+  // Clicks the grid's row (0 the first record) where it is drawn.
+  void ClickRow(TZfdDBGrid* grid, int row);
   // The first shown grid inside a control, or null.
   static TZfdDBGrid* ShownGrid(QWidget* in);
   // The texts of the main window's tree of open screens.
