@@ -107,6 +107,30 @@ class AccountingRoadTest : public road::TRoadTest {
     ADD_FAILURE() << "the tree does not show " << name.toStdString();
     return {};
   }
+  // A balance command: its range dialog confirmed as it opens (this fiscal
+  // year's vouchers), then the balance window.
+  void openBalance(const QString& command) {
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+      if (!ok) {
+        ADD_FAILURE() << "the range dialog has no OK button";
+        return dlg->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("OK of the range dialog"));
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    Choose(command);
+    EXPECT_TRUE(asked) << "the command asked for no range";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_NE(OpenScreen("TBalCenterFrame"), nullptr) << "no balance window opened";
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
   static QTreeWidgetItem* nodeOfCode(TTreeView* view, const QString& code) {
     QTreeWidgetItemIterator it(view);
     for (; *it; ++it)
@@ -322,24 +346,8 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     }
   }
 
-  if (Section("four-column trial balance")) {
-    // The range dialog, confirmed as it opens: this fiscal year's vouchers.
-    bool asked = false;
-    Answer([&](TCustomForm* dlg) {
-      asked = true;
-      auto* ok = dynamic_cast<TControl*>(dlg->FindComponent(QStringLiteral("btn_OK")));
-      if (!ok) {
-        ADD_FAILURE() << "the range dialog has no OK button";
-        return dlg->SetModalResult(mrCancel);
-      }
-      Action(QStringLiteral("OK of the range dialog"));
-      inputsim::MouseClick(dynamic_cast<QWidget*>(ok));
-      Settle();
-    });
-    Choose(QStringLiteral("mi_Rep4"));
-    EXPECT_TRUE(asked) << "the command asked for no range";
-    const QStringList said = TakeSaid();
-    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    ASSERT_NE(OpenScreen("TBalCenterFrame"), nullptr) << "no balance window opened";
-  }
+  if (Section("four-column trial balance"))
+    openBalance(QStringLiteral("mi_Rep4"));
+  if (Section("eight-column trial balance"))
+    openBalance(QStringLiteral("mi_Rep8"));
 }

@@ -21,6 +21,7 @@ inline constexpr TKnownFailingStep KnownFailingSteps[] = {
     {"four-column trial balance",
      "on a fresh local system the range dialog of the four-column balances opens on «يك بخش خاص» with an empty "
      "department box, and its OK says «\"بخش\" تعيين نشده است.» (the report dialogs' department box)"},
+    {"eight-column trial balance", "as the four-column one: its range dialog's OK says «\"بخش\" تعيين نشده است.»"},
 };
 
 }  // namespace road
