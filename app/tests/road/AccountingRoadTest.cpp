@@ -189,10 +189,18 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   ROAD_STEP("first start");
   TAccMainFrame* home = Window()->GetAccMainFrame();
   ASSERT_NE(home, nullptr) << "the main window shows no home frame";
+  // Nothing asked or said at the first start; the window waits logged out.
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
   EXPECT_FALSE(App()->IsLoggedIn());
-  Choose(QStringLiteral("mi_LoginToPelo"));
+  EXPECT_EQ(Window()->Caption(), QString::fromUtf8(SMainCaption));
+  EXPECT_TRUE(home->lbl_DB->Caption().isEmpty());
+  Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
   ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
   EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_NE(Window()->Caption(), QString::fromUtf8(SMainCaption)) << "the caption does not show the session";
+  EXPECT_FALSE(home->lbl_DB->Caption().isEmpty()) << "the home frame names no information system";
+  EXPECT_FALSE(home->lbl_User->Caption().isEmpty()) << "the home frame names no user";
   // The new system's books are this solar year's.
   EXPECT_TRUE(home->lbl_CFY->Caption().contains(QString::number(CurrentSolarYear())))
       << home->lbl_CFY->Caption().toStdString();

@@ -186,6 +186,8 @@ void TRoadTest::watchOpen(TCustomForm* f) {
 }
 
 void TRoadTest::TearDown() {
+  // A window the road did not wait for is one the user would have met.
+  EXPECT_TRUE(Unexpected.isEmpty()) << "windows no step expected: " << Unexpected.join(QLatin1Char(' ')).toStdString();
   Step(QStringLiteral("closing"));
   if (run_) {
     run_->Finish();
