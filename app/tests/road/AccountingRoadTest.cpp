@@ -107,9 +107,9 @@ class AccountingRoadTest : public road::TRoadTest {
     ADD_FAILURE() << "the tree does not show " << name.toStdString();
     return {};
   }
-  // A balance command: its range dialog confirmed as it opens (this fiscal
+  // A balance chosen by `choose`: its range dialog confirmed as it opens (this fiscal
   // year's vouchers), then the balance window.
-  void openBalance(const QString& command) {
+  void openBalance(const std::function<void()>& choose) {
     bool asked = false;
     Answer([&](TCustomForm* dlg) {
       asked = true;
@@ -122,7 +122,7 @@ class AccountingRoadTest : public road::TRoadTest {
       inputsim::MouseClick(ok);
       Settle();
     });
-    Choose(command);
+    choose();
     EXPECT_TRUE(asked) << "the command asked for no range";
     const QStringList said = TakeSaid();
     ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
@@ -292,7 +292,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   }
 
   ROAD_STEP("detail tree");
-  Choose(QString::fromUtf8("درخت تفصيليها"));
+  ClickTool(QStringLiteral("btn_DetTree"));
   auto* details = Screen<TDetTreeCDSFrame>("TDetTreeCDSFrame");
   ASSERT_NE(details, nullptr) << "the detail tree did not open";
 
@@ -354,8 +354,13 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     }
   }
 
+  // The home frame's link, and the menu.
   if (Section("four-column trial balance"))
-    openBalance(QStringLiteral("mi_Rep4"));
+    openBalance([&] {
+      Action(QStringLiteral("the home frame's link to the balances"));
+      inputsim::MouseClick(home->btn_AccBal);
+      Settle();
+    });
   if (Section("eight-column trial balance"))
-    openBalance(QStringLiteral("mi_Rep8"));
+    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); });
 }

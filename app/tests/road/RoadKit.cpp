@@ -344,11 +344,6 @@ bool TRoadTest::TypeIntoField(QWidget* window, const char* field, const QString&
   return typed;
 }
 
-QString TRoadTest::FieldText(QWidget* window, const char* field) {
-  TZfdDBEdit* e = ShownEditOf(window, field);
-  return e ? e->text() : QString();
-}
-
 QStringList TRoadTest::ShownFields(QWidget* window) { return ShownEditFields(window); }
 
 void TRoadTest::Focus(QWidget* w) {

@@ -97,8 +97,6 @@ class TRoadTest : public ::testing::Test {
   // what it held and leaves it with Tab, as a user does; false when the
   // window shows no edit of the field.
   bool TypeIntoField(QWidget* window, const char* field, const QString& text);
-  // The text the window's bound edit of the field shows (empty: none).
-  static QString FieldText(QWidget* window, const char* field);
   // The fields of the bound edits the window shows.
   static QStringList ShownFields(QWidget* window);
   // Focuses a control as a click on it does.
