@@ -52,6 +52,7 @@ inline constexpr char SLocalSchemaNotCompleted[] =
 
 const char* const ActivateMsgName = "OrvaVivURActivate";
 const char* const SemaphoreName = "OrvaVivUR";
+const char* const ProgramName = "VivUR";
 
 namespace {
 
@@ -118,17 +119,39 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RunClientCommands(mainForm);
 }
 
-int ProgramMain(QApplication& app) {
-  bool ok = false;
-  int quitAfter = qEnvironmentVariableIntValue("VIVUR_QUIT_AFTER_MS", &ok);
-  if (ok)
-    QTimer::singleShot(quitAfter, &app, requestQuit);
+struct TProgramRun::Parts {
+  std::unique_ptr<TSingleInstance> instance;
+  std::unique_ptr<TLocalServer> localServer;
+  TAccCltApp* cltApp = nullptr;
+  TMainForm* mainForm = nullptr;
+};
 
-  QApplication::setApplicationName(QStringLiteral("VivUR"));
-  if (QCoreApplication::arguments().contains(QLatin1String(AdminOption)))
-    return AdminProgramMain();
-  TSingleInstance instance(QString::fromLatin1(SemaphoreName), QString::fromLatin1(ActivateMsgName));
-  if (UseOtherInstance(instance) || quitRequested)
+TProgramRun::TProgramRun() : parts_(std::make_unique<Parts>()) {}
+
+TProgramRun::~TProgramRun() {
+  FreeSplashForm();
+  // The window goes before the application object it shows; nothing may ask
+  // the object once it is gone.
+  TReportParams::MainWindow = nullptr;
+  TArtDispatcher::MainWindow = nullptr;
+  TAccSettingsDlg::MainWindow = nullptr;
+  if (parts_->mainForm)
+    parts_->mainForm->Free();
+  RemoveAppHooks();
+  if (parts_->cltApp)
+    parts_->cltApp->Free();
+  FreeDDModules();
+}
+
+TMainForm* TProgramRun::MainForm() const { return parts_->mainForm; }
+TAccCltApp* TProgramRun::App() const { return parts_->cltApp; }
+TLocalServer* TProgramRun::LocalServer() const { return parts_->localServer.get(); }
+
+int TProgramRun::Start() {
+  QApplication::setApplicationName(QString::fromLatin1(ProgramName));
+  parts_->instance =
+      std::make_unique<TSingleInstance>(QString::fromLatin1(SemaphoreName), QString::fromLatin1(ActivateMsgName));
+  if (UseOtherInstance(*parts_->instance) || quitRequested)
     return 0;
   if (!CheckWindowsAndLocale())
     return 1;
@@ -156,26 +179,9 @@ int ProgramMain(QApplication& app) {
   RegisterZpdPreview();
 
   // An error here ends the program; the splash window goes first.
-  std::unique_ptr<TLocalServer> localServer;
-  TAccCltApp* cltApp = nullptr;
-  TMainForm* mainForm = nullptr;
-  struct Cleanup {
-    TAccCltApp*& app;
-    TMainForm*& form;
-    ~Cleanup() {
-      FreeSplashForm();
-      // The window goes before the application object it shows; nothing
-      // may ask the object once it is gone.
-      TReportParams::MainWindow = nullptr;
-      TArtDispatcher::MainWindow = nullptr;
-      if (form)
-        form->Free();
-      RemoveAppHooks();
-      if (app)
-        app->Free();
-      FreeDDModules();
-    }
-  } cleanup{cltApp, mainForm};
+  TAccCltApp*& cltApp = parts_->cltApp;
+  TMainForm*& mainForm = parts_->mainForm;
+  std::unique_ptr<TLocalServer>& localServer = parts_->localServer;
   try {
     // The main window comes first: its creation shows the splash.
     TMainForm::SplashAtCreation = true;
@@ -223,25 +229,32 @@ int ProgramMain(QApplication& app) {
     return quitRequested || ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   };
   // A closed form only hides; the main window closing ends the program.
-  mainForm->OnClose = [mainForm, formClose = mainForm->OnClose](TObject* sender, TCloseAction& action) {
+  mainForm->OnClose = [mainForm = mainForm, formClose = mainForm->OnClose](TObject* sender, TCloseAction& action) {
     if (formClose)
       formClose(sender, action);
     if (action == caHide || action == caFree)
       QTimer::singleShot(0, mainForm, [] { QCoreApplication::exit(0); });
   };
   mainForm->resize(1024, 700);
-  QObject::connect(&instance, &TSingleInstance::ActivateRequested, mainForm, [mainForm] { BringToFront(mainForm); });
+  QObject::connect(parts_->instance.get(), &TSingleInstance::ActivateRequested, mainForm,
+                   [mainForm = mainForm] { BringToFront(mainForm); });
   mainForm->Show();
   if (quitRequested)
     return 0;
-  QTimer::singleShot(0, mainForm, [mainForm, schemaError = localServer->SchemaError()] {
+  QTimer::singleShot(0, mainForm, [mainForm = mainForm, schemaError = localServer->SchemaError()] {
     if (!schemaError.isEmpty() && !quitRequested)
       ShowMessageDlg(FormatV(QString::fromUtf8(SLocalSchemaNotCompleted), schemaError), mtWarning, MsgBtn(mbOK));
     if (!quitRequested)
       RunShowingException([mainForm] { mainForm->StartUp(); });
     FreeSplashForm();
   });
-  const int code = app.exec();
+  return Running;
+}
+
+void TProgramRun::Finish() {
+  TAccCltApp* cltApp = parts_->cltApp;
+  if (!cltApp)
+    return;
   // Closing the window wrote the settings and ended the session; a program
   // ended otherwise does both here.
   if (cltApp->IsLoggedIn()) {
@@ -253,5 +266,22 @@ int ProgramMain(QApplication& app) {
     }
   }
   cltApp->SetLocalBroker(nullptr);
+}
+
+int ProgramMain(QApplication& app) {
+  bool ok = false;
+  int quitAfter = qEnvironmentVariableIntValue("VIVUR_QUIT_AFTER_MS", &ok);
+  if (ok)
+    QTimer::singleShot(quitAfter, &app, requestQuit);
+
+  QApplication::setApplicationName(QString::fromLatin1(ProgramName));
+  if (QCoreApplication::arguments().contains(QLatin1String(AdminOption)))
+    return AdminProgramMain();
+  TProgramRun run;
+  const int started = run.Start();
+  if (started != TProgramRun::Running)
+    return started;
+  const int code = app.exec();
+  run.Finish();
   return code;
 }

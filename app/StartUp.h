@@ -6,6 +6,7 @@
 #include "ui/framework/AppUtils.h"
 
 #include <QString>
+#include <memory>
 
 class QApplication;
 class QWidget;
@@ -13,6 +14,8 @@ class TSingleInstance;
 
 extern const char* const ActivateMsgName;  // "OrvaVivURActivate"
 extern const char* const SemaphoreName;    // "OrvaVivUR"
+// The application's name, as the program gives it to Qt.
+extern const char* const ProgramName;  // "VivUR"
 
 // "اروا VQ": the main window's caption before login.
 QString MainWindowCaption();
@@ -40,6 +43,36 @@ void RegisterProgramModules();
 // Every command of the main window that the program's modules serve: each
 // client module's Commands, in the list's order.
 void RegisterProgramCommands(TMainForm* mainForm);
+
+class TLocalServer;
+
+// The program's run in phases, so that a test drives the very windows a
+// user's start makes: Start() makes the main window, the application object
+// and the in-process server over the data folder of $XDG_DATA_HOME and shows
+// the window (its start-up queued for the event loop); Finish() saves the
+// settings and ends a session still open; the destructor frees what Start()
+// made, the window first.
+class TProgramRun {
+ public:
+  TProgramRun();
+  ~TProgramRun();
+  TProgramRun(const TProgramRun&) = delete;
+  TProgramRun& operator=(const TProgramRun&) = delete;
+
+  // Start()'s answer when the program goes on to its event loop; any other
+  // is the process's exit code.
+  static constexpr int Running = -1;
+  int Start();
+  void Finish();
+
+  TMainForm* MainForm() const;
+  TAccCltApp* App() const;
+  TLocalServer* LocalServer() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 // The whole start-up; the process's exit code. With VIVUR_QUIT_AFTER_MS set
 // the program closes its windows and ends after that many milliseconds.

@@ -10,6 +10,7 @@
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
+#include "app/tests/BoundEdits.h"
 #include "app/tests/ModalResponder.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
@@ -33,35 +34,11 @@ class AccountsThroughScreensTest : public ProgramWindowFixture {
  protected:
   AccountsThroughScreensTest() : ProgramWindowFixture(QStringLiteral("vivur-chart")) {}
 
-  // The bound edits inside a window (the Qt class alone does not tell them).
-  static std::vector<TZfdDBEdit*> edits(TCustomForm* dlg) {
-    std::vector<TZfdDBEdit*> out;
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* e = dynamic_cast<TZfdDBEdit*>(w))
-        out.push_back(e);
-    return out;
-  }
   // Types into the dialog's edit of the field, replacing what it held, and
   // leaves it as the user does with Tab.
   static void type(TCustomForm* dlg, const char* field, const QString& text) {
-    for (TZfdDBEdit* e : edits(dlg))
-      if (e->FieldName() == QLatin1String(field)) {
-        ASSERT_TRUE(e->isVisible()) << field;
-        e->SetFocus();
-        e->selectAll();
-        inputsim::KeyClicks(e, text);
-        inputsim::KeyClick(e, Qt::Key_Tab);
-        return;
-      }
-    ADD_FAILURE() << "no edit of " << field;
-  }
-  // The fields of the edits the dialog shows.
-  static QStringList shownFields(TCustomForm* dlg) {
-    QStringList out;
-    for (TZfdDBEdit* e : edits(dlg))
-      if (e->isVisible())
-        out << e->FieldName();
-    return out;
+    if (!TypeIntoEdit(dlg, field, text))
+      ADD_FAILURE() << "no shown edit of " << field;
   }
 
   // Chooses a tree's command and its «+» at the root: the edit dialog gets
@@ -85,7 +62,7 @@ class AccountsThroughScreensTest : public ProgramWindowFixture {
         return dlg->SetModalResult(mrOk);
       }
       if (shown)
-        *shown = shownFields(dlg);
+        *shown = ShownEditFields(dlg);
       type(dlg, nameField, name);
       if (more)
         more(dlg);
@@ -316,7 +293,7 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheVoucherEditorEntersALineThroughIt
   const auto line = [&](const QString& acc, const char* amountField, const QString& amount) {
     Steps s;
     s.steps.push_back([&, acc, amountField, amount](TCustomForm* dlg) {
-      shown = shownFields(dlg);
+      shown = ShownEditFields(dlg);
       if (acc == QStringLiteral("1"))
         SaveScreenshot(dlg, shots + QStringLiteral("/VoucherLine.png"));
       type(dlg, "tr_AccCode", acc);

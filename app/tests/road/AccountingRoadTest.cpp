@@ -1,0 +1,366 @@
+// The accounting road on a fresh data folder, as a new company's user walks
+// it: the first start and the local login, a chart of accounts of three
+// levels and a detail group made in the trees, vouchers typed in the editor
+// by keyboard, an unbalanced one and one with a wrong account code refused
+// with their messages.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/accounts/ui/DetTreeCDSFrame.h"
+#include "accounting/accounts/ui/DetTreeFrame.h"
+#include "accounting/vouchers/ui/ArtLineHandlers.h"
+#include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdBitBtn.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/SolarDate.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
+#include "ui/framework/BaseTreeFrame.h"
+#include "ui/main/AccMainFrame.h"
+#include "ui/main/MainForm.h"
+
+#include <QApplication>
+#include <map>
+
+namespace {
+
+// What the user typed, kept to write the independent journal from.
+struct TTypedLine {
+  QString Account;                // the code the user typed
+  int64_t Debit = 0, Credit = 0;  // whole rials
+  QString Desc;
+};
+struct TTypedVoucher {
+  QString Desc;
+  std::vector<TTypedLine> Lines;
+};
+
+class AccountingRoadTest : public road::TRoadTest {
+ protected:
+  // Confirms a record dialog as a user does: its OK button; a dialog
+  // without one saves with its tool bar's save button (F2) and is closed
+  // by its window's close button. A dialog that offers neither fails the
+  // step.
+  void confirm(TCustomForm* dlg) {
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* ok = dynamic_cast<TZfdBitBtn*>(w); ok && ok->isVisible() && !ok->ZfdCancel()) {
+        ASSERT_TRUE(ok->Enabled()) << "the dialog's OK button is grey";
+        inputsim::MouseClick(ok);
+        Settle();
+        return;
+      }
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* save = dynamic_cast<TToolButton*>(w);
+          save && save->Name() == QLatin1String("btn_ApplyUpdates") && save->isVisible()) {
+        EXPECT_TRUE(save->Enabled()) << "the dialog's save button is grey";
+        Press(Qt::Key_F2);
+        if (dlg->isVisible()) {
+          // The window's own close button.
+          Action(QStringLiteral("the window's close button"));
+          dlg->close();
+          Settle();
+        }
+        return;
+      }
+    ADD_FAILURE() << "the dialog " << dlg->Caption().toStdString() << " offers neither OK nor save";
+    dlg->SetModalResult(mrCancel);
+  }
+
+  // Adds an item to a tree screen under a group (the root when `parent` is
+  // empty): a double click on the group's node shows its children in the
+  // list, Insert there opens the dialog, the name is typed into the field,
+  // the dialog confirmed. Answers the code the tree then shows for it.
+  QString addToTree(TBaseTreeFrame* treeFrame, TZfdDBGrid* list, const char* nameField, const QString& parent,
+                    const QString& name) {
+    TTreeView* view = treeFrame->trv_Main;
+    QTreeWidgetItem* group = parent.isEmpty() ? treeFrame->RootNode() : nodeOfCode(view, parent);
+    if (!ClickNode(view, group, 2)) {
+      ADD_FAILURE() << "the tree shows no node " << parent.toStdString();
+      return {};
+    }
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      confirm(dlg);
+    });
+    Focus(list);
+    Press(Qt::Key_Insert);
+    EXPECT_TRUE(opened) << "Insert opened no dialog";
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    // The tree shows the new item under its group.
+    QTreeWidgetItemIterator it(view);
+    for (; *it; ++it)
+      if (auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(*it));
+          node && SameLetters(node->Name) == SameLetters(name)) {
+        EXPECT_TRUE(SameLetters(node->Text()).contains(SameLetters(name))) << node->Text().toStdString();
+        EXPECT_TRUE(!node->parent() || parent.isEmpty() ||
+                    static_cast<TItemNode*>(static_cast<TTreeNode*>(node->parent()))->Code == parent)
+            << name.toStdString() << " is not under " << parent.toStdString();
+        return node->Code;
+      }
+    ADD_FAILURE() << "the tree does not show " << name.toStdString();
+    return {};
+  }
+  // A balance chosen by `choose`: its range dialog confirmed as it opens (this fiscal
+  // year's vouchers), then the balance window.
+  void openBalance(const std::function<void()>& choose) {
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+      if (!ok) {
+        ADD_FAILURE() << "the range dialog has no OK button";
+        return dlg->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("OK of the range dialog"));
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    choose();
+    EXPECT_TRUE(asked) << "the command asked for no range";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_NE(OpenScreen("TBalCenterFrame"), nullptr) << "no balance window opened";
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
+  static QTreeWidgetItem* nodeOfCode(TTreeView* view, const QString& code) {
+    QTreeWidgetItemIterator it(view);
+    for (; *it; ++it)
+      if (auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(*it)); node && node->Code == code)
+        return node;
+    return nullptr;
+  }
+
+  // A voucher typed in the editor: the command's header dialog takes the
+  // description and is confirmed, each line is added by Insert in the line
+  // dialog, F2 saves. Answers the messages the lines and the save said;
+  // `saved` tells whether the editor then shows a saved voucher.
+  QStringList typeVoucher(const TTypedVoucher& v, bool& saved) {
+    Step(QStringLiteral("new voucher ") + v.Desc);
+    saved = false;
+    bool header = false;
+    Answer([&](TCustomForm* dlg) {
+      header = true;
+      EXPECT_TRUE(TypeIntoField(dlg, "art_Desc", v.Desc)) << ShownFields(dlg).join(' ').toStdString();
+      confirm(dlg);
+    });
+    Choose(QString::fromUtf8("تنظيم سند حسابداري جديد"));
+    EXPECT_TRUE(header) << "the command opened no header dialog";
+    auto* editor = Screen<TUpdateArtFrame>("TUpdateArtFrame");
+    if (!editor || !editor->isVisible()) {
+      ADD_FAILURE() << "no voucher editor shows";
+      return TakeSaid();
+    }
+    for (const TTypedLine& line : v.Lines) {
+      Step(QStringLiteral("voucher ") + v.Desc + QStringLiteral(": line ") + line.Account);
+      bool lineDialog = false;
+      Answer([&](TCustomForm* dlg) {
+        lineDialog = true;
+        EXPECT_TRUE(TypeIntoField(dlg, "tr_AccCode", line.Account)) << ShownFields(dlg).join(' ').toStdString();
+        TypeIntoField(dlg, "tr_Desc", line.Desc);
+        if (line.Debit)
+          TypeIntoField(dlg, "tr_Deb", QString::number(line.Debit));
+        if (line.Credit)
+          TypeIntoField(dlg, "tr_Cre", QString::number(line.Credit));
+        confirm(dlg);
+      });
+      Focus(ShownGrid(editor));
+      Press(Qt::Key_Insert);
+      EXPECT_TRUE(lineDialog) << "Insert opened no line dialog";
+    }
+    Step(QStringLiteral("voucher ") + v.Desc + QStringLiteral(": F2 saves"));
+    Press(Qt::Key_F2);
+    saved = !editor->IsNewArt();
+    return TakeSaid();
+  }
+};
+
+}  // namespace
+
+TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
+  ROAD_STEP("first start");
+  TAccMainFrame* home = Window()->GetAccMainFrame();
+  ASSERT_NE(home, nullptr) << "the main window shows no home frame";
+  // Nothing asked or said at the first start; the window waits logged out.
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+  EXPECT_FALSE(App()->IsLoggedIn());
+  EXPECT_EQ(Window()->Caption(), QString::fromUtf8(SMainCaption));
+  EXPECT_TRUE(home->lbl_DB->Caption().isEmpty());
+  Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
+  ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_NE(Window()->Caption(), QString::fromUtf8(SMainCaption)) << "the caption does not show the session";
+  EXPECT_FALSE(home->lbl_DB->Caption().isEmpty()) << "the home frame names no information system";
+  EXPECT_FALSE(home->lbl_User->Caption().isEmpty()) << "the home frame names no user";
+  // The new system's books are this solar year's.
+  EXPECT_TRUE(home->lbl_CFY->Caption().contains(QString::number(CurrentSolarYear())))
+      << home->lbl_CFY->Caption().toStdString();
+
+  ROAD_STEP("accounts tree");
+  Choose(QString::fromUtf8("درخت حسابها"));
+  auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
+  ASSERT_TRUE(tree->isVisible());
+  EXPECT_TRUE(FrameTree().join('\n').contains(QString::fromUtf8("درخت حسابها"))) << FrameTree().join(' ').toStdString();
+  // The list's columns carry their Persian titles.
+  for (const QString& title : GridTitles(tree->dbg_Accs))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("acc_"))) << title.toStdString();
+
+  ROAD_STEP("accounts tree: new account");
+  struct Acc {
+    const char* name;
+    int parent;  // index of the group in this table, -1: the root
+  } const chart[] = {
+      {"دارايي", -1},           {"دارايي جاري", 0}, {"صندوق", 1},         {"بانک ملت", 1},
+      {"حقوق صاحبان سهام", -1}, {"سرمايه", 4},      {"سرمايه اوليه", 5},  {"درآمد و هزينه", -1},
+      {"درآمد عملياتي", 7},     {"فروش کالا", 8},   {"هزينه عملياتي", 7}, {"هزينه اجاره", 10},
+  };
+  std::vector<QString> codes;
+  for (const Acc& a : chart) {
+    const QString parent = a.parent < 0 ? QString() : codes[a.parent];
+    Step(QStringLiteral("accounts tree: new account ") + QString::fromUtf8(a.name) + QStringLiteral(" under ") +
+         (parent.isEmpty() ? QStringLiteral("the root") : parent));
+    const QString code = addToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent, QString::fromUtf8(a.name));
+    ASSERT_FALSE(code.isEmpty()) << a.name;
+    codes.push_back(code);
+  }
+  const QString cash = codes[2], bank = codes[3], capital = codes[6], sales = codes[9], rent = codes[11];
+  // The list shows the last group's children as the tree does.
+  {
+    const std::vector<QStringList> rows = GridRows(tree->dbg_Accs);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(SameLetters(rows[0].join(' ')).contains(SameLetters(QString::fromUtf8("هزينه اجاره"))))
+        << rows[0].join(' ').toStdString();
+  }
+
+  ROAD_STEP("accounts tree: an account renamed in its dialog");
+  {
+    ClickNode(tree->TreeFrame->trv_Main, nodeOfCode(tree->TreeFrame->trv_Main, codes[1]), 2);
+    const std::vector<QStringList> rows = GridRows(tree->dbg_Accs);
+    int row = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].contains(cash))
+        row = int(i);
+    QStringList shown;
+    for (const QStringList& r : rows)
+      shown << r.join(QLatin1Char(' '));
+
+    ASSERT_GE(row, 0) << "the list of " << codes[1].toStdString() << " shows no " << cash.toStdString() << ": "
+                      << shown.join(QStringLiteral(" | ")).toStdString();
+    ClickRow(tree->dbg_Accs, row);
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      EXPECT_TRUE(TypeIntoField(dlg, "acc_Name", QString::fromUtf8("صندوق مرکزي")));
+      confirm(dlg);
+    });
+    ASSERT_TRUE(ClickButton(tree, QStringLiteral("btn_EditByDlg"))) << "no edit button";
+    ASSERT_TRUE(opened) << "the edit button opened no dialog";
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(nodeOfCode(tree->TreeFrame->trv_Main, cash)));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(SameLetters(node->Name), SameLetters(QString::fromUtf8("صندوق مرکزي")));
+  }
+
+  // Saved and closed without a name, the new row leaves no account.
+  ROAD_STEP("accounts tree: an account without a name is not made");
+  {
+    const int before = tree->TreeFrame->trv_Main->Items()->Count();
+    ClickNode(tree->TreeFrame->trv_Main, tree->TreeFrame->RootNode(), 2);
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      Press(Qt::Key_F2);
+      Action(QStringLiteral("the window's close button"));
+      dlg->close();
+      Settle();
+    });
+    Focus(tree->dbg_Accs);
+    Press(Qt::Key_Insert);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(tree->TreeFrame->trv_Main->Items()->Count(), before);
+    TakeSaid();
+  }
+
+  ROAD_STEP("detail tree");
+  ClickTool(QStringLiteral("btn_DetTree"));
+  auto* details = Screen<TDetTreeCDSFrame>("TDetTreeCDSFrame");
+  ASSERT_NE(details, nullptr) << "the detail tree did not open";
+
+  if (Section("detail tree: new detail group")) {
+    const QString people = addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", {}, QString::fromUtf8("اشخاص"));
+    ASSERT_FALSE(people.isEmpty());
+    for (const char* person : {"علي رضايي", "مريم کريمي"})
+      ASSERT_FALSE(
+          addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", people, QString::fromUtf8(person)).isEmpty())
+          << person;
+  }
+
+  if (Section("voucher editor")) {
+    const std::vector<TTypedVoucher> typed = {
+        {QString::fromUtf8("آورده سرمايه"),
+         {{cash, 10000000, 0, QString::fromUtf8("واريز سرمايه")}, {capital, 0, 10000000, QString::fromUtf8("سرمايه")}}},
+        {QString::fromUtf8("واريز به بانک"),
+         {{bank, 4000000, 0, QString::fromUtf8("واريز")}, {cash, 0, 4000000, QString::fromUtf8("برداشت از صندوق")}}},
+        {QString::fromUtf8("فروش نقدي"),
+         {{cash, 12345, 0, QString::fromUtf8("دريافت")}, {sales, 0, 12345, QString::fromUtf8("فروش")}}},
+        {QString::fromUtf8("اجاره ماه اول"),
+         {{rent, 1500000, 0, QString::fromUtf8("اجاره")}, {bank, 0, 1500000, QString::fromUtf8("چک اجاره")}}},
+    };
+    for (const TTypedVoucher& v : typed) {
+      bool saved = false;
+      const QStringList said = typeVoucher(v, saved);
+      ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+      ASSERT_TRUE(saved) << "F2 did not save " << v.Desc.toStdString();
+    }
+
+    Step(QStringLiteral("voucher editor: unbalanced voucher refused"));
+    {
+      bool saved = true;
+      const QStringList said =
+          typeVoucher({QString::fromUtf8("ناتراز"),
+                       {{cash, 100, 0, QString::fromUtf8("بدهکار")}, {sales, 0, 90, QString::fromUtf8("بستانکار")}}},
+                      saved);
+      EXPECT_FALSE(saved) << "an unbalanced voucher was saved";
+      EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << said.join(' ').toStdString();
+      Window()->CloseAllFrames();
+      Settle();
+    }
+
+    Step(QStringLiteral("voucher editor: wrong account code refused"));
+    {
+      // The editor asks whether to pick an account instead; the user says No.
+      AnswerMessagesWith(mrNo);
+      bool saved = true;
+      const QStringList said = typeVoucher({QString::fromUtf8("کد نادرست"),
+                                            {{QStringLiteral("999999"), 500, 0, QString::fromUtf8("نادرست")},
+                                             {sales, 0, 500, QString::fromUtf8("فروش")}}},
+                                           saved);
+      AnswerMessagesWith(0);
+      EXPECT_FALSE(saved) << "a voucher with an account code the chart lacks was saved";
+      EXPECT_TRUE(said.join(' ').contains(Format(QString::fromUtf8(SArtAskPickAcc), {QStringLiteral("999999")})))
+          << said.join(' ').toStdString();
+      Window()->CloseAllFrames();
+      Settle();
+    }
+  }
+
+  // The home frame's link, and the menu.
+  if (Section("four-column trial balance"))
+    openBalance([&] {
+      Action(QStringLiteral("the home frame's link to the balances"));
+      inputsim::MouseClick(home->btn_AccBal);
+      Settle();
+    });
+  if (Section("eight-column trial balance"))
+    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); });
+}

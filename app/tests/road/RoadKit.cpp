@@ -1,0 +1,429 @@
+#include "app/tests/road/RoadKit.h"
+
+#include "app/tests/BoundEdits.h"
+#include "app/tests/road/RoadKnownFailing.h"
+#include "controls/OrvaFormatter.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/data/DataSet.h"
+#include "platform/rtl/Exception.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/main/MainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QTimer>
+#include <clocale>
+#include <optional>
+
+namespace road {
+
+const char* KnownFailure(const char* step) {
+  for (const TKnownFailingStep& k : KnownFailingSteps)
+    if (qstrcmp(k.Step, step) == 0)
+      return k.Fault;
+  return nullptr;
+}
+
+namespace {
+
+QString shotsFolder() {
+  QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
+  if (dir.isEmpty())
+    dir = QDir::current().absoluteFilePath(QStringLiteral("road-screens"));
+  QDir().mkpath(dir);
+  return dir;
+}
+
+// The window a user looks at: a modal one over the rest, else the active
+// one, else the main window.
+QWidget* lookedAt(TMainForm* main) {
+  if (QWidget* m = QApplication::activeModalWidget())
+    return m;
+  if (QWidget* a = QApplication::activeWindow())
+    return a;
+  return main;
+}
+
+bool usable(TMenuItem* item) {
+  for (TMenuItem* i = item; i && i->Parent(); i = i->Parent())
+    if (!i->Visible() || !i->Enabled())
+      return false;
+  return true;
+}
+
+TMenuItem* findItem(TMenuItem* in, const QString& command) {
+  for (int i = 0; i < in->Count(); ++i) {
+    TMenuItem* c = in->Items(i);
+    if (c->IsLine())
+      continue;
+    if (c->Name() == command || StripAccelChars(c->Caption()).trimmed() == command)
+      return c;
+    if (TMenuItem* found = findItem(c, command))
+      return found;
+  }
+  return nullptr;
+}
+
+// A cell's text as read: the direction marks, which draw nothing, and the
+// tail of a mark the grid leaves out when it draws, left out.
+QString withoutMarks(const QString& text) {
+  QString out;
+  for (QChar c : text)
+    if (c.category() != QChar::Other_Format && c != DirMarkTail)
+      out += c;
+  return out.trimmed();
+}
+
+void treeTexts(QTreeWidgetItem* node, int depth, QStringList& out) {
+  out << QString(depth * 2, QLatin1Char(' ')) + node->text(0);
+  for (int i = 0; i < node->childCount(); ++i)
+    treeTexts(node->child(i), depth + 1, out);
+}
+
+}  // namespace
+
+// Reports every failed check of a road with what the user saw at the time.
+class TRoadTest::FailureReporter : public ::testing::EmptyTestEventListener {
+ public:
+  explicit FailureReporter(TRoadTest* road) : road_(road) {}
+  void OnTestPartResult(const ::testing::TestPartResult& result) override {
+    if (!result.failed() || reporting_)
+      return;
+    reporting_ = true;
+    QString shot;
+    try {
+      shot = road_->Shot(QStringLiteral("failed"));
+    } catch (const Exception& e) {
+      shot = QStringLiteral("(no screenshot: ") + e.Message + QLatin1Char(')');
+    }
+    std::printf("[road] failed at step: %s\n[road] last action: %s\n[road] screenshot: %s\n%s\n",
+                road_->step_.toUtf8().constData(), road_->action_.toUtf8().constData(), shot.toUtf8().constData(),
+                road_->VisibleState().toUtf8().constData());
+    std::fflush(stdout);
+    reporting_ = false;
+  }
+
+ private:
+  TRoadTest* road_;
+  bool reporting_ = false;
+};
+
+void TRoadTest::SetUp() {
+  folder_ = testkit::tempDir();
+  // Named here: during a failure's report gtest holds the lock that its
+  // test information takes.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  testName_ = QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(test->name());
+  testName_.replace(QLatin1Char('/'), QLatin1Char('_'));
+  for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+    const QString path = folder_ + QLatin1Char('/') + QString::fromLatin1(xdg).toLower();
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv(xdg, QFile::encodeName(path));
+  }
+  // The regional format a user of the program has; the program refuses
+  // any other.
+  qputenv("LC_ALL", "fa_IR.UTF-8");
+  qputenv("LANG", "fa_IR.UTF-8");
+  ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr) << "the fa_IR.UTF-8 locale is not generated";
+
+  auto* reporter = new FailureReporter(this);
+  ::testing::UnitTest::GetInstance()->listeners().Append(reporter);
+  reporter_ = reporter;
+
+  responder_ = std::make_unique<TModalResponder>([this](TCustomForm* f) {
+    if (auto* m = dynamic_cast<TMessageForm*>(f)) {
+      said_ << m->Message->GetText();
+      allSaid_ << m->Message->GetText();
+      if (messageAnswer_)
+        f->SetModalResult(messageAnswer_);
+      else
+        inputsim::KeyClick(f, Qt::Key_Return);
+      return;
+    }
+    if (answers_.empty()) {
+      Unexpected << f->ClassInfo()->Name;
+      f->SetModalResult(mrCancel);
+      return;
+    }
+    auto answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(f);
+    // A window its answer did not close would hold the road for ever.
+    watchOpen(f);
+  });
+
+  Step(QStringLiteral("start-up"));
+  run_ = std::make_unique<TProgramRun>();
+  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
+  // The splash and the queued start-up (the settings, a login the last
+  // session left).
+  Settle();
+}
+
+void TRoadTest::watchOpen(TCustomForm* f) {
+  QTimer::singleShot(StuckWindowMs, f, [this, f] {
+    if (QApplication::activeModalWidget() != static_cast<QWidget*>(f))
+      return watchOpen(f);  // a window over it, or closing
+    if (!f->isVisible())
+      return;
+    ADD_FAILURE() << "the window " << f->Caption().toStdString() << " (" << f->ClassInfo()->Name.toStdString()
+                  << ") stayed open after its answer";
+    f->SetModalResult(mrCancel);
+  });
+}
+
+void TRoadTest::TearDown() {
+  // A window the road did not wait for is one the user would have met.
+  EXPECT_TRUE(Unexpected.isEmpty()) << "windows no step expected: " << Unexpected.join(QLatin1Char(' ')).toStdString();
+  Step(QStringLiteral("closing"));
+  if (run_) {
+    run_->Finish();
+    run_.reset();
+  }
+  responder_.reset();
+  if (reporter_)
+    delete ::testing::UnitTest::GetInstance()->listeners().Release(reporter_);
+  reporter_ = nullptr;
+  if (!skipped_.isEmpty() && !HasFailure() && !IsSkipped())
+    GTEST_SKIP() << "parts known to fail were left out: " << skipped_.join(QStringLiteral("; ")).toStdString();
+}
+
+void TRoadTest::Step(const QString& what) {
+  step_ = what;
+  action_.clear();
+}
+
+bool TRoadTest::Section(const char* step) {
+  Step(QString::fromUtf8(step));
+  if (const char* why = KnownFailure(step)) {
+    skipped_ << QStringLiteral("\"%1\": %2").arg(QString::fromUtf8(step), QString::fromUtf8(why));
+    std::printf("[road] left out, known to fail: %s\n", skipped_.last().toUtf8().constData());
+    return false;
+  }
+  return true;
+}
+
+QString TRoadTest::Folder() const { return folder_; }
+
+QString TRoadTest::VisibleState() const {
+  QStringList out;
+  out << QStringLiteral("[road] open screens:");
+  for (const QString& line : FrameTree())
+    out << QStringLiteral("[road]   ") + line;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w != static_cast<QWidget*>(Window())) {
+      QString line = QStringLiteral("[road] window: ") + w->windowTitle();
+      if (auto* c = dynamic_cast<TComponent*>(w))
+        line += QStringLiteral(" (") + c->ClassInfo()->Name + QLatin1Char(')');
+      if (w == QApplication::activeModalWidget())
+        line += QStringLiteral(" modal");
+      out << line;
+    }
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    QStringList buttons;
+    for (QWidget* w : modal->findChildren<QWidget*>())
+      if (auto* b = dynamic_cast<TToolButton*>(w); b && b->isVisible())
+        buttons << b->Name() + (b->Enabled() ? QString() : QStringLiteral("(grey)"));
+    out << QStringLiteral("[road] its buttons: ") + buttons.join(QLatin1Char(' '));
+  }
+  if (QWidget* f = QApplication::focusWidget())
+    out << QStringLiteral("[road] focus: ") + QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') +
+               f->objectName();
+  for (const QString& m : allSaid_)
+    out << QStringLiteral("[road] said: ") + QString(m).replace(QLatin1Char('\r'), QLatin1Char(' '));
+  if (!Unexpected.isEmpty())
+    out << QStringLiteral("[road] unexpected windows (cancelled): ") + Unexpected.join(QLatin1Char(' '));
+  return out.join(QLatin1Char('\n'));
+}
+
+QString TRoadTest::Shot(const QString& name) const {
+  const QString path = shotsFolder() + QLatin1Char('/') + testName_ +
+                       QStringLiteral("-%1-").arg(++shots_, 2, 10, QLatin1Char('0')) + name + QStringLiteral(".png");
+  QWidget* w = lookedAt(Window());
+  if (auto* control = dynamic_cast<TControl*>(w))
+    SaveScreenshot(control, path);
+  else if (w)
+    w->grab().save(path);
+  return path;
+}
+
+void TRoadTest::Choose(const QString& command) {
+  Action(QStringLiteral("menu command ") + command);
+  TMenuItem* item = Window()->Menu() ? findItem(Window()->Menu()->Items(), command) : nullptr;
+  ASSERT_NE(item, nullptr) << "the menu has no command " << command.toStdString();
+  ASSERT_TRUE(usable(item)) << "the command " << command.toStdString() << " is not shown or not enabled";
+  item->Click();
+  Settle();
+}
+
+void TRoadTest::ClickTool(const QString& name) {
+  Action(QStringLiteral("tool button ") + name);
+  auto* button = dynamic_cast<TToolButton*>(Window()->ToolButton(name));
+  ASSERT_NE(button, nullptr) << "no tool button " << name.toStdString();
+  ASSERT_TRUE(button->Visible() && button->Enabled()) << name.toStdString() << " is not shown or not enabled";
+  button->Click();
+  Settle();
+}
+
+bool TRoadTest::ClickButton(QWidget* in, const QString& name) {
+  Action(QStringLiteral("button ") + name);
+  for (QWidget* w : in->findChildren<QWidget*>())
+    if (auto* b = dynamic_cast<TToolButton*>(w); b && b->Name() == name) {
+      if (!b->isVisible() || !b->Enabled())
+        return false;
+      inputsim::MouseClick(b);
+      Settle();
+      return true;
+    }
+  return false;
+}
+
+bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {
+  if (!node)
+    return false;
+  Action(QString::fromLatin1(clicks > 1 ? "double click on the node " : "click on the node ") + node->text(0));
+  for (QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+    p->setExpanded(true);
+  tree->scrollToItem(node);
+  const QRect at = tree->visualItemRect(node);
+  if (at.isEmpty())
+    return false;
+  inputsim::MouseClick(tree->viewport(), at.center());
+  if (clicks > 1) {
+    const QPointF local(at.center()), global(tree->viewport()->mapToGlobal(at.center()));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &release);
+  }
+  Settle();
+  return tree->currentItem() == node;
+}
+
+TChildFrame* TRoadTest::OpenScreen(const char* className) const { return Window()->FindOpenFrameOf(className); }
+
+void TRoadTest::Press(int key, Qt::KeyboardModifiers mods) {
+  Action(QStringLiteral("key ") + QKeySequence(key | int(mods)).toString());
+  QWidget* target = QApplication::focusWidget();
+  if (!target)
+    target = lookedAt(Window());
+  QString text;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    text = QStringLiteral("\r");
+  else if (key == Qt::Key_Tab)
+    text = QStringLiteral("\t");
+  inputsim::KeyClick(target, key, mods, text);
+  Settle();
+}
+
+void TRoadTest::Type(const QString& text) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target)
+    target = lookedAt(Window());
+  inputsim::KeyClicks(target, text);
+  Settle();
+}
+
+bool TRoadTest::TypeIntoField(QWidget* window, const char* field, const QString& text) {
+  Action(QStringLiteral("typing into ") + QLatin1String(field) + QStringLiteral(": ") + text);
+  const bool typed = TypeIntoEdit(window, field, text);
+  Settle();
+  return typed;
+}
+
+QStringList TRoadTest::ShownFields(QWidget* window) { return ShownEditFields(window); }
+
+void TRoadTest::Focus(QWidget* w) {
+  QWidget* window = w->window();
+  window->activateWindow();
+  w->setFocus(Qt::MouseFocusReason);
+  Settle();
+}
+
+void TRoadTest::Settle() {
+  // Twice: work a queued event starts may queue more.
+  ProcessMessages();
+  ProcessMessages();
+}
+
+void TRoadTest::Answer(std::function<void(TCustomForm*)> answer) { answers_.push_back(std::move(answer)); }
+
+QStringList TRoadTest::TakeSaid() {
+  QStringList out = said_;
+  said_.clear();
+  return out;
+}
+
+QStringList TRoadTest::GridTitles(TZfdDBGrid* grid) {
+  QStringList out;
+  for (int i = 0; i < grid->Columns()->Count(); ++i)
+    if (grid->ZfdColumns(i)->Visible())
+      out << grid->ZfdColumns(i)->Title()->Caption();
+  return out;
+}
+
+std::vector<QStringList> TRoadTest::GridRows(TZfdDBGrid* grid) {
+  std::vector<QStringList> rows;
+  TDataSet* ds = grid->DataLink()->DataSet();
+  if (!ds || !ds->Active())
+    return rows;
+  const int count = ds->RecordCount();
+  for (int rec = 1; rec <= count; ++rec) {
+    TDataSet::TRecordScope scope(ds, rec);
+    QStringList cells;
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (grid->ZfdColumns(i)->Visible())
+        cells << withoutMarks(grid->ZfdColumns(i)->DisplayText());
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+void TRoadTest::ClickRow(TZfdDBGrid* grid, int row) {
+  Action(QStringLiteral("click on row %1 of the grid").arg(row + 1));
+  const QModelIndex at = grid->model()->index(grid->RowOfRecNo(row + 1), 0);
+  inputsim::MouseClick(grid->viewport(), grid->visualRect(at).center());
+  Settle();
+}
+
+QString TRoadTest::SameLetters(QString text) {
+  text.replace(QChar(0x06A9), QChar(0x0643));
+  text.replace(QChar(0x06CC), QChar(0x064A));
+  return text;
+}
+
+TZfdDBGrid* TRoadTest::ShownGrid(QWidget* in) {
+  for (QWidget* w : in->findChildren<QWidget*>())
+    if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
+      return g;
+  return nullptr;
+}
+
+QStringList TRoadTest::FrameTree() const {
+  QStringList out;
+  TMainForm* main = Window();
+  if (!main)
+    return out;
+  if (main->FramesTreeView)
+    for (int i = 0; i < main->FramesTreeView->topLevelItemCount(); ++i)
+      treeTexts(main->FramesTreeView->topLevelItem(i), 0, out);
+  if (out.isEmpty())
+    for (TChildFrame* f : main->Frames)
+      out << f->Caption() + QStringLiteral(" (") + f->ClassInfo()->Name + QLatin1Char(')');
+  return out;
+}
+
+}  // namespace road

@@ -1,0 +1,165 @@
+// The user's road: the real program started as a user's first start, driven
+// only where a user drives it. Each road is a test of a fixture derived from
+// TRoadTest, on one fresh folder: XDG_* point into a temporary folder, the
+// regional format is fa_IR.UTF-8, and the program's own start-up (TProgramRun)
+// makes the main window, the application object and the in-process server.
+//
+//   Step("درخت حسابها");                  // names what a failure reports
+//   Choose(QStringLiteral("mi_AccTree"));  // a menu command, by name or caption
+//   Press(Qt::Key_Insert);                 // into the focused control
+//   Type(QString::fromUtf8("صندوق"));
+//   EXPECT_EQ(GridRows(grid)[0][1], ...);  // the texts the grid draws
+//
+// A modal window that a step opens goes to the next of the answers queued
+// with Answer(); message dialogs are kept in Said and answered with their
+// default button. Any failed check prints the current step, the window's
+// open screens and modal windows, and saves a screenshot of what the user
+// sees to $VIVUR_SCREENSHOT_DIR (else road-screens/ in the working folder,
+// which under CTest is the build's app/ folder).
+//
+// A step that fails today for a fault another change mends is listed in
+// RoadKnownFailing.h with the fault: ROAD_STEP skips the rest of its road
+// there, Section() leaves out that part alone; removing the line turns the
+// step on.
+#pragma once
+
+#include "app/StartUp.h"
+#include "app/tests/ModalResponder.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTreeWidgetItem;
+class TChildFrame;
+class TControl;
+class TCustomForm;
+class TMainForm;
+class TMenuItem;
+class TTreeView;
+class TZfdDBGrid;
+
+namespace road {
+
+// Why a step is known to fail today, or null when it is expected to pass.
+const char* KnownFailure(const char* step);
+
+class TRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // ---- steps
+  // Names the step a failure reports; the kit's commands note the menu
+  // command, key or typing they did last within it.
+  void Step(const QString& what);
+  void Action(const QString& what) { action_ = what; }
+  // Names a step that later steps do not need; false when it is listed as
+  // known to fail: the caller leaves its part out, the road goes on, and
+  // the road ends skipped with the faults named.
+  bool Section(const char* step);
+  const QString& CurrentStep() const { return step_; }
+  // What the user sees now: open screens, modal windows, messages said.
+  QString VisibleState() const;
+  // Saves a screenshot of the active window (a modal one first); its path.
+  QString Shot(const QString& name) const;
+
+  // ---- reaching screens
+  // Chooses the menu command by its name or caption (access letters left
+  // out) in the window's current menu, as a user picks it: it must be shown
+  // and enabled along its whole path.
+  void Choose(const QString& command);
+  // Clicks the main window's tool bar button of the name.
+  void ClickTool(const QString& name);
+  // Clicks a screen's or dialog's own tool button of the name; false when
+  // it is not there, not shown or grey.
+  bool ClickButton(QWidget* in, const QString& name);
+  // Clicks a node of a tree where it is drawn (its groups opened), twice
+  // for a double click; false when the tree does not show it or the click
+  // did not select it.
+  bool ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks = 1);
+  // The open screen of the class (or derived), docked or floating.
+  TChildFrame* OpenScreen(const char* className) const;
+  template <class T>
+  T* Screen(const char* className) const {
+    return dynamic_cast<T*>(OpenScreen(className));
+  }
+
+  // ---- typing
+  // Keys into the focused control (the active modal window's when one
+  // shows), as the window system sends them.
+  void Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+  void Type(const QString& text);
+  // Clicks into the window's bound edit of the field, types the text over
+  // what it held and leaves it with Tab, as a user does; false when the
+  // window shows no edit of the field.
+  bool TypeIntoField(QWidget* window, const char* field, const QString& text);
+  // The fields of the bound edits the window shows.
+  static QStringList ShownFields(QWidget* window);
+  // Focuses a control as a click on it does.
+  void Focus(QWidget* w);
+  // Lets queued work run (timers, posted events).
+  void Settle();
+
+  // ---- modal windows
+  // The next modal window (not a message) goes to `answer`.
+  void Answer(std::function<void(TCustomForm*)> answer);
+  // Texts of the message dialogs shown since the last TakeSaid().
+  QStringList TakeSaid();
+  // The button a message dialog is answered with (default: its default).
+  void AnswerMessagesWith(int modalResult) { messageAnswer_ = modalResult; }
+
+  // ---- reading what the user sees
+  // Column titles and each row's cell texts, as the grid draws them (the
+  // direction marks, which draw nothing, left out).
+  static QStringList GridTitles(TZfdDBGrid* grid);
+  static std::vector<QStringList> GridRows(TZfdDBGrid* grid);
+  // A text with the Persian letters that the system stores in their Arabic
+  // forms (keheh, farsi yeh) in those forms: the same to a reader's eye.
+  static QString SameLetters(QString text);
+  // Clicks the grid's row (0 the first record) where it is drawn.
+  void ClickRow(TZfdDBGrid* grid, int row);
+  // The first shown grid inside a control, or null.
+  static TZfdDBGrid* ShownGrid(QWidget* in);
+  // The texts of the main window's tree of open screens.
+  QStringList FrameTree() const;
+
+  TMainForm* Window() const { return run_->MainForm(); }
+  TAccCltApp* App() const { return run_->App(); }
+  // The temporary folder of the road (its XDG_* folders are inside).
+  QString Folder() const;
+
+  // Modal classes met that no answer was queued for (they were cancelled).
+  QStringList Unexpected;
+
+ private:
+  class FailureReporter;
+  // How long a modal window may stay open after its answer returned.
+  static constexpr int StuckWindowMs = 4000;
+  void watchOpen(TCustomForm* f);
+  QString folder_;
+  QString testName_;
+  std::unique_ptr<TProgramRun> run_;
+  std::unique_ptr<TModalResponder> responder_;
+  std::deque<std::function<void(TCustomForm*)>> answers_;
+  QStringList said_, allSaid_;
+  int messageAnswer_ = 0;
+  QString step_, action_;
+  QStringList skipped_;
+  FailureReporter* reporter_ = nullptr;
+  mutable int shots_ = 0;
+};
+
+}  // namespace road
+
+// Names the step and skips the rest of the road when the step is listed as
+// known to fail, with the fault's name.
+#define ROAD_STEP(name)                                               \
+  do {                                                                \
+    Step(QString::fromUtf8(name));                                    \
+    if (const char* why = ::road::KnownFailure(name))                 \
+      GTEST_SKIP() << "known to fail at \"" << name << "\": " << why; \
+  } while (0)
