@@ -1,20 +1,28 @@
 #include "server-app/ServerModules.h"
 
 #include "accounting/accounts/AccountsServer.h"
+#include "accounting/balances/BalancesServer.h"
 #include "accounting/breakdowns/BreakdownsServer.h"
 #include "accounting/ledgers/LedgersServer.h"
 #include "accounting/vouchers/VouchersServer.h"
 #include "admin/AdminServer.h"
 #include "designer/print/PrnDefServer.h"
 #include "fileio/FileIOServer.h"
+#include "office/addressbook/AddrBookServer.h"
+#include "office/calendar/CalendarServer.h"
+#include "office/geo/GeoServer.h"
 #include "office/mail/MailServer.h"
 
 void RegisterServerModules() {
   RegisterMailServer();
   RegisterPrnDefServer();
+  RegisterCalendarServer();
+  RegisterGeoServer();
+  RegisterAddrBookServer();
   RegisterAccountsServer();
   RegisterVouchersServer();
   RegisterLedgersServer();
+  RegisterBalancesServer();
   RegisterBreakdownsServer();
   RegisterFileIOServer();
   RegisterAdminServer();

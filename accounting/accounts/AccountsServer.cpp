@@ -6,10 +6,22 @@
 #include "server/AccTreeProcs.h"
 #include "server/ModuleSeam.h"
 
+#include <mutex>
+
+// The print templates and column sets of shipped/prints/. Outside any
+// namespace: the resource's initializer is a global function.
+static void initAccountsprintsResources() { Q_INIT_RESOURCE(accountsprints); }
+
 void RegisterAccountsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("accounts");
-  d.Shipped = AccountsShippedForms;
+  d.Shipped = [] {
+    static std::once_flag once;
+    std::call_once(once, initAccountsprintsResources);
+    TShippedDefinitions shipped = AccountsShippedForms();
+    AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/accountsprints")));
+    return shipped;
+  };
   d.Accounting = [](TModuleSeam& seam) {
     // A new set or code-pattern set is placed by its key.
     CodeSets::AddRules(seam.RowRules());

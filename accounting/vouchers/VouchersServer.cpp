@@ -15,6 +15,7 @@
 #include "server/VivURSrvDM.h"
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -134,10 +135,20 @@ void attach(TModuleSeam& seam) {
 
 }  // namespace
 
+// The print templates and column sets of shipped/prints/. Outside any
+// namespace: the resource's initializer is a global function.
+static void initVouchersprintsResources() { Q_INIT_RESOURCE(vouchersprints); }
+
 void RegisterVouchersServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("vouchers");
-  d.Shipped = VoucherShippedForms;
+  d.Shipped = [] {
+    static std::once_flag once;
+    std::call_once(once, initVouchersprintsResources);
+    TShippedDefinitions shipped = VoucherShippedForms();
+    AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/vouchersprints")));
+    return shipped;
+  };
   d.Answers = {EARCompletionReqNo};
   d.General = attachGeneral;
   d.Accounting = attach;

@@ -11,6 +11,7 @@
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
 #include "accounting/balances/ui/tests/BalancePrintKit.h"
+#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
 #include "platform/ui/DfmStream.h"
@@ -502,6 +503,43 @@ TEST_P(FlatPrint, ABackgroundPrintKeepsItsBalanceWhileTheWindowIsReadAgain) {
     if (!old.contains(a)) {
       EXPECT_FALSE(text.contains(bare(a))) << a.toStdString();
     }
+}
+
+// On the column set and templates the system ships, as a new database has
+// them: the four-column print shows the company's page header, the period,
+// the captions, each row's amounts as the screen shows them and the sums,
+// with the fonts embedded.
+TEST_P(FlatPrint, TheShippedFourColumnLayoutPrintsTheCaptionsAndTheAmounts) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  {
+    DbTransaction tr(*conn);
+    EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  open(0);
+  app->GetSettings()->SetUserMDDef(Rep4PrnKind, 0, true);
+  ASSERT_LT(app->GetSettings()->GetMDDefNum(Rep4PrnKind), 0) << "the built-in default, a shipped column set";
+  auto* screen = report<TRep4CDSFrame>(brkOperational, conds(2));
+  window->FlatConds = screen->Conds();
+  TPrnTemplate* run = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
+  auto* t = static_cast<TRep4PrnTmpl*>(run);
+  const QString pdf = pdfOf(t, "shipped-flat4.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_NE(run, nullptr);
+  EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
+  const QString text = bare(checkedText(pdf));
+  TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
+  for (const QString& s : {u("صندوق"), u("بانك"), u("صفحه"), u("جمع"), window->ShownTexts().Period,
+                           dsd->FindField(QStringLiteral("acc_Name"))->Desc,
+                           dsd->FindField(QStringLiteral("acc_Deb"))->Desc,
+                           dsd->FindField(QStringLiteral("acc_RemCre"))->Desc})
+    EXPECT_TRUE(text.contains(bare(s.normalized(QString::NormalizationForm_KC)))) << s.toStdString() << "\n"
+                                                                                  << text.toStdString();
+  const QStringList amounts = amountTexts(screen->DynCDS.get(), {"acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"});
+  EXPECT_FALSE(amounts.isEmpty());
+  for (const QString& a : amounts)
+    EXPECT_TRUE(text.contains(bare(a))) << a.toStdString();
+  run->Free();
 }
 
 VIVUR_ACC_ROADS(FlatPrint);

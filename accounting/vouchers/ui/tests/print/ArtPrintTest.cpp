@@ -4,6 +4,7 @@
 // per-voucher files, the indentation of credit lines, and the printed PDF
 // read back with pdftotext.
 #include "ArtColumnSet.h"
+#include "admin/ShippedDefinitions.h"
 #include "VoucherScreenFixture.h"
 
 #include "accounting/vouchers/ui/ArtKDM.h"
@@ -396,6 +397,77 @@ TEST_P(ArtPrint, BothLayoutsPrintThePersianRows) {
     ASSERT_FALSE(t->AccNameCtrls.empty());
     const TBRPrintable* c = t->AccNameCtrls.front();
     EXPECT_DOUBLE_EQ(c->UseRightToLeftAlignment() ? c->CellRightMargin() : c->CellLeftMargin(), kdm ? 7.0 : 4.0);
+  }
+  SetPrnPageAnalyzer({});
+}
+
+// A digit's value whatever script prints it (Persian, Arabic-Indic or
+// Latin); the amounts of a line are compared on their digits alone.
+QString digitsOf(const QString& s) {
+  QString out;
+  for (QChar c : s)
+    if (c.isDigit())
+      out += QChar(u'0' + c.digitValue());
+  return out;
+}
+
+// On the column sets and templates the system ships, as a new database has
+// them: both layouts print the page header, the captions of the header and
+// the lines, the lines and their totals as entered, with the fonts embedded.
+TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
+  {
+    DbTransaction tr(*conn);
+    EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  const int assets = mainAcc("11", "دارايي جاري", true);
+  const int cash = leaf(assets, 1, "1101", "صندوق");
+  const int capital = mainAcc("31", "سرمايه", false);
+  const int a = art(1, 1, 1, "2024-03-01 00:00:00.000");
+  line(a, 1024, cash, 1250000, QStringLiteral("واريز نقدي"));
+  line(a, 2048, cash, 750000, QStringLiteral("واريز دوم"));
+  line(a, 3072, capital, -2000000, QStringLiteral("آورده شركا"));
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  for (const bool kdm : {false, true}) {
+    SCOPED_TRACE(kdm ? "KDM" : "ordinary");
+    const int kind = AccDDId(kdm ? ArtKDMPrnTmplDDIdSlot : ArtPrnTmplDDIdSlot);
+    app->GetSettings()->SetUserMDDef(kind, 0, true);
+    ASSERT_LT(app->GetSettings()->GetMDDefNum(kind), 0) << "the built-in default, a shipped column set";
+    TBaseArtPrnTmpl* t = kdm ? static_cast<TBaseArtPrnTmpl*>(TArtKDMPrnTmpl::Make(nullptr)) : TAccArtPrnTmpl::Make(nullptr);
+    keep(t);
+    t->SetPrintParams(SingleArtPrnRequest(0, 1, true, 0, FY2024, 1));
+    if (kdm)
+      static_cast<TArtKDMPrnTmpl*>(t)->LoadKDMOptions();
+    t->BuildWhere();
+    t->ApplyOrder();
+    const QString pdf = testkit::tempDir() + (kdm ? QStringLiteral("/shipped-kdm.pdf") : QStringLiteral("/shipped.pdf"));
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
+    const QString text = pdfText(pdf);
+    QStringList captions = {QStringLiteral("صفحه"), QStringLiteral("جمع"),
+                            t->HeaderDef()->FindField(QStringLiteral("art_Date"))->Desc,
+                            t->LinesDef()->FindField(QStringLiteral("tr_Desc"))->Desc,
+                            t->LinesDef()->FindField(QStringLiteral("tr_Deb"))->Desc,
+                            t->LinesDef()->FindField(QStringLiteral("tr_Cre"))->Desc};
+    for (const QString& s : captions + QStringList{QStringLiteral("صندوق"), QStringLiteral("واريز نقدي"),
+                                                   QStringLiteral("آورده شركا")})
+      EXPECT_TRUE(text.contains(s.normalized(QString::NormalizationForm_KC))) << s.toStdString() << "\n"
+                                                                             << text.toStdString();
+    // Each amount as entered, and the two totals.
+    const QString digits = digitsOf(text);
+    for (const char* amount : {"1250000", "750000", "2000000"})
+      EXPECT_TRUE(digits.contains(QLatin1String(amount))) << amount << "\n" << text.toStdString();
+    EXPECT_GE(digits.count(QStringLiteral("2000000")), 3) << "the line and the two totals";
+    // The fonts are in the file.
+    const QStringList fonts = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    for (int i = 2; i < fonts.size(); ++i)
+      EXPECT_TRUE(fonts[i].contains(QLatin1String(" yes "))) << fonts[i].toStdString();
   }
   SetPrnPageAnalyzer({});
 }

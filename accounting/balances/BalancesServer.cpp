@@ -1,0 +1,19 @@
+#include "accounting/balances/BalancesServer.h"
+
+#include "server/ModuleSeam.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initBalancesPrintsResources() { Q_INIT_RESOURCE(balancesprints); }
+
+void RegisterBalancesServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("balances");
+  d.Shipped = [] {
+    static std::once_flag once;
+    std::call_once(once, initBalancesPrintsResources);
+    return ShippedPrints(QStringLiteral(":/balancesprints"));
+  };
+  AddServerModule(std::move(d));
+}

@@ -1,0 +1,19 @@
+#include "office/addressbook/AddrBookServer.h"
+
+#include "server/ModuleSeam.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initAddrBookPrintsResources() { Q_INIT_RESOURCE(addressbookprints); }
+
+void RegisterAddrBookServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("address book");
+  d.Shipped = [] {
+    static std::once_flag once;
+    std::call_once(once, initAddrBookPrintsResources);
+    return ShippedPrints(QStringLiteral(":/addressbookprints"));
+  };
+  AddServerModule(std::move(d));
+}

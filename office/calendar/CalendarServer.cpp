@@ -1,0 +1,19 @@
+#include "office/calendar/CalendarServer.h"
+
+#include "server/ModuleSeam.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initCalendarPrintsResources() { Q_INIT_RESOURCE(calendarprints); }
+
+void RegisterCalendarServer() {
+  TServerModuleDef d;
+  d.Name = QStringLiteral("calendar");
+  d.Shipped = [] {
+    static std::once_flag once;
+    std::call_once(once, initCalendarPrintsResources);
+    return ShippedPrints(QStringLiteral(":/calendarprints"));
+  };
+  AddServerModule(std::move(d));
+}
