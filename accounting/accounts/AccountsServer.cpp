@@ -12,14 +12,18 @@
 // namespace: the resource's initializer is a global function.
 static void initAccountsprintsResources() { Q_INIT_RESOURCE(accountsprints); }
 
+TShippedDefinitions AccountsShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initAccountsprintsResources);
+  return ShippedPrints(QStringLiteral(":/accountsprints"));
+}
+
 void RegisterAccountsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("accounts");
   d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initAccountsprintsResources);
     TShippedDefinitions shipped = AccountsShippedForms();
-    AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/accountsprints")));
+    AppendShippedDefinitions(shipped, AccountsShippedPrints());
     return shipped;
   };
   d.Accounting = [](TModuleSeam& seam) {

@@ -7,13 +7,15 @@
 // Outside any namespace: the resource's initializer is a global function.
 static void initBalancesPrintsResources() { Q_INIT_RESOURCE(balancesprints); }
 
+TShippedDefinitions BalanceShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initBalancesPrintsResources);
+  return ShippedPrints(QStringLiteral(":/balancesprints"));
+}
+
 void RegisterBalancesServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("balances");
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initBalancesPrintsResources);
-    return ShippedPrints(QStringLiteral(":/balancesprints"));
-  };
+  d.Shipped = BalanceShippedPrints;
   AddServerModule(std::move(d));
 }

@@ -2,4 +2,8 @@
 // database (their print templates and column sets).
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterBalancesServer();
+// The print templates and column sets of the module's shipped/prints/.
+TShippedDefinitions BalanceShippedPrints();

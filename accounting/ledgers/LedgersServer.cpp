@@ -11,14 +11,18 @@
 // namespace: the resource's initializer is a global function.
 static void initLedgersprintsResources() { Q_INIT_RESOURCE(ledgersprints); }
 
+TShippedDefinitions LedgerShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initLedgersprintsResources);
+  return ShippedPrints(QStringLiteral(":/ledgersprints"));
+}
+
 void RegisterLedgersServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("ledgers");
   d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initLedgersprintsResources);
     TShippedDefinitions shipped = LedgerShippedForms();
-    AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/ledgersprints")));
+    AppendShippedDefinitions(shipped, LedgerShippedPrints());
     return shipped;
   };
   d.Accounting = [](TModuleSeam& seam) {

@@ -3,8 +3,8 @@
 #include "accounting/vouchers/ArtApplyCheck.h"
 #include "accounting/vouchers/ArtTransRule.h"
 #include "accounting/vouchers/ArtsBatchModifier.h"
-#include "accounting/vouchers/VoucherShippedForms.h"
 #include "accounting/vouchers/EARCompleter.h"
+#include "accounting/vouchers/VoucherShippedForms.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/data/Provider.h"
@@ -139,14 +139,18 @@ void attach(TModuleSeam& seam) {
 // namespace: the resource's initializer is a global function.
 static void initVouchersprintsResources() { Q_INIT_RESOURCE(vouchersprints); }
 
+TShippedDefinitions VoucherShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initVouchersprintsResources);
+  return ShippedPrints(QStringLiteral(":/vouchersprints"));
+}
+
 void RegisterVouchersServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("vouchers");
   d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initVouchersprintsResources);
     TShippedDefinitions shipped = VoucherShippedForms();
-    AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/vouchersprints")));
+    AppendShippedDefinitions(shipped, VoucherShippedPrints());
     return shipped;
   };
   d.Answers = {EARCompletionReqNo};

@@ -9,6 +9,12 @@
 // resource's initializer is a global function.
 static void initPrnDefPrintsResources() { Q_INIT_RESOURCE(prndefprints); }
 
+TShippedDefinitions PrnDefShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initPrnDefPrintsResources);
+  return ShippedPrints(QStringLiteral(":/prndefprints"));
+}
+
 void RegisterPrnDefServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("print designer");
@@ -16,10 +22,6 @@ void RegisterPrnDefServer() {
   d.General = [](TModuleSeam& seam) { AddPrnDefRules(seam.RowRules()); };
   // The general template every module's templates hang under: registered
   // before the accounting modules, so that it is written first.
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initPrnDefPrintsResources);
-    return ShippedPrints(QStringLiteral(":/prndefprints"));
-  };
+  d.Shipped = PrnDefShippedPrints;
   AddServerModule(std::move(d));
 }

@@ -7,13 +7,15 @@
 // Outside any namespace: the resource's initializer is a global function.
 static void initAddrBookPrintsResources() { Q_INIT_RESOURCE(addressbookprints); }
 
+TShippedDefinitions AddrBookShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initAddrBookPrintsResources);
+  return ShippedPrints(QStringLiteral(":/addressbookprints"));
+}
+
 void RegisterAddrBookServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("address book");
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initAddrBookPrintsResources);
-    return ShippedPrints(QStringLiteral(":/addressbookprints"));
-  };
+  d.Shipped = AddrBookShippedPrints;
   AddServerModule(std::move(d));
 }

@@ -7,13 +7,15 @@
 // Outside any namespace: the resource's initializer is a global function.
 static void initCalendarPrintsResources() { Q_INIT_RESOURCE(calendarprints); }
 
+TShippedDefinitions CalendarShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initCalendarPrintsResources);
+  return ShippedPrints(QStringLiteral(":/calendarprints"));
+}
+
 void RegisterCalendarServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("calendar");
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initCalendarPrintsResources);
-    return ShippedPrints(QStringLiteral(":/calendarprints"));
-  };
+  d.Shipped = CalendarShippedPrints;
   AddServerModule(std::move(d));
 }

@@ -2,4 +2,8 @@
 // (its print templates and column sets).
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterCalendarServer();
+// The print templates and column sets of the module's shipped/prints/.
+TShippedDefinitions CalendarShippedPrints();

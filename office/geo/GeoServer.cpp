@@ -7,13 +7,15 @@
 // Outside any namespace: the resource's initializer is a global function.
 static void initGeoPrintsResources() { Q_INIT_RESOURCE(geoprints); }
 
+TShippedDefinitions GeoShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initGeoPrintsResources);
+  return ShippedPrints(QStringLiteral(":/geoprints"));
+}
+
 void RegisterGeoServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("geo");
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initGeoPrintsResources);
-    return ShippedPrints(QStringLiteral(":/geoprints"));
-  };
+  d.Shipped = GeoShippedPrints;
   AddServerModule(std::move(d));
 }

@@ -5,6 +5,7 @@
 // before any dialog; invalid conditions keeping the dialog open; the free
 // report's list print after deletions; and a background print that
 // finishes with the balance it started from while the window is read again.
+#include "accounting/balances/BalancesServer.h"
 #include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
@@ -14,6 +15,7 @@
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
@@ -23,6 +25,7 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/CallerModule.h"
+#include "server/tests/RegisteredShipped.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/SortOrderFrame.h"
@@ -377,11 +380,11 @@ TEST_P(FlatPrint, AFooterSumsTheDebitsAndCreditsOfEveryRow) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   open(0);
   TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
-  const int num = StoreColumnSet(
-      *conn, Rep4PrnKind, "TSimpleTemplate",
-      ColumnSetDfm({60, 30, 30}, {{"HdrBand", btHdr, dsd, {}, {107, 101, 110}},
-                                  {"DetailBand", btSubDet, dsd, {"acc_Name", "acc_Deb", "acc_Cre"}, {}},
-                                  {"FtrBand", btFtr, dsd, {"", "acc_Deb", "acc_Cre"}, {}, paoSum}}));
+  const int num =
+      StoreColumnSet(*conn, Rep4PrnKind, "TSimpleTemplate",
+                     ColumnSetDfm({60, 30, 30}, {{"HdrBand", btHdr, dsd, {}, {107, 101, 110}},
+                                                 {"DetailBand", btSubDet, dsd, {"acc_Name", "acc_Deb", "acc_Cre"}, {}},
+                                                 {"FtrBand", btFtr, dsd, {"", "acc_Deb", "acc_Cre"}, {}, paoSum}}));
   app->GetSettings()->SetUserMDDef(Rep4PrnKind, num, false);
   auto* screen = report<TRep4CDSFrame>(brkOperational, conds(2));
   window->FlatConds = screen->Conds();
@@ -511,6 +514,7 @@ TEST_P(FlatPrint, ABackgroundPrintKeepsItsBalanceWhileTheWindowIsReadAgain) {
 // with the fonts embedded.
 TEST_P(FlatPrint, TheShippedFourColumnLayoutPrintsTheCaptionsAndTheAmounts) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  TRegisteredShipped shipped({{"print designer", PrnDefShippedPrints}, {"balances", BalanceShippedPrints}});
   {
     DbTransaction tr(*conn);
     EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
@@ -529,10 +533,10 @@ TEST_P(FlatPrint, TheShippedFourColumnLayoutPrintsTheCaptionsAndTheAmounts) {
   EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
   const QString text = bare(checkedText(pdf));
   TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
-  for (const QString& s : {u("صندوق"), u("بانك"), u("صفحه"), u("جمع"), window->ShownTexts().Period,
-                           dsd->FindField(QStringLiteral("acc_Name"))->Desc,
-                           dsd->FindField(QStringLiteral("acc_Deb"))->Desc,
-                           dsd->FindField(QStringLiteral("acc_RemCre"))->Desc})
+  for (const QString& s :
+       {u("صندوق"), u("بانك"), u("صفحه"), u("جمع"), window->ShownTexts().Period,
+        dsd->FindField(QStringLiteral("acc_Name"))->Desc, dsd->FindField(QStringLiteral("acc_Deb"))->Desc,
+        dsd->FindField(QStringLiteral("acc_RemCre"))->Desc})
     EXPECT_TRUE(text.contains(bare(s.normalized(QString::NormalizationForm_KC)))) << s.toStdString() << "\n"
                                                                                   << text.toStdString();
   const QStringList amounts = amountTexts(screen->DynCDS.get(), {"acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"});

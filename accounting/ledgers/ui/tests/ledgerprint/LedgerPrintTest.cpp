@@ -8,15 +8,17 @@
 #include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
+#include "accounting/ledgers/LedgersServer.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
-#include "admin/ShippedDefinitions.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/LedgerMDRepDlg.h"
 #include "accounting/ledgers/ui/LedgerMDRepPrn.h"
+#include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ComCtrls.h"
@@ -27,6 +29,7 @@
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "server/tests/RegisteredShipped.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
@@ -270,6 +273,7 @@ TEST_P(LedgerPrintTest, TheEntityCalculatorTakesCodesAsPrefixesOrExactly) {
 // rows, the amounts as entered and their totals, the page's number, the
 // fonts in the file.
 TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered) {
+  TRegisteredShipped shipped({{"print designer", PrnDefShippedPrints}, {"ledgers", LedgerShippedPrints}});
   {
     DbTransaction tr(*conn);
     EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());

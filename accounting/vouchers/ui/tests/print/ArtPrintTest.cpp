@@ -4,8 +4,11 @@
 // per-voucher files, the indentation of credit lines, and the printed PDF
 // read back with pdftotext.
 #include "ArtColumnSet.h"
-#include "admin/ShippedDefinitions.h"
 #include "VoucherScreenFixture.h"
+#include "accounting/vouchers/VouchersServer.h"
+#include "admin/ShippedDefinitions.h"
+#include "designer/print/PrnDefServer.h"
+#include "server/tests/RegisteredShipped.h"
 
 #include "accounting/vouchers/ui/ArtKDM.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
@@ -401,6 +404,14 @@ TEST_P(ArtPrint, BothLayoutsPrintThePersianRows) {
   SetPrnPageAnalyzer({});
 }
 
+// pdftotext gives the Persian letters where the captions hold the Arabic
+// yeh and kaf: texts are compared on the Persian ones.
+QString persian(QString s) {
+  return s.normalized(QString::NormalizationForm_KC)
+      .replace(QChar(0x064A), QChar(0x06CC))
+      .replace(QChar(0x0643), QChar(0x06A9));
+}
+
 // A digit's value whatever script prints it (Persian, Arabic-Indic or
 // Latin); the amounts of a line are compared on their digits alone.
 QString digitsOf(const QString& s) {
@@ -415,6 +426,7 @@ QString digitsOf(const QString& s) {
 // them: both layouts print the page header, the captions of the header and
 // the lines, the lines and their totals as entered, with the fonts embedded.
 TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
+  TRegisteredShipped shipped({{"print designer", PrnDefShippedPrints}, {"vouchers", VoucherShippedPrints}});
   {
     DbTransaction tr(*conn);
     EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
@@ -433,14 +445,16 @@ TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
     const int kind = AccDDId(kdm ? ArtKDMPrnTmplDDIdSlot : ArtPrnTmplDDIdSlot);
     app->GetSettings()->SetUserMDDef(kind, 0, true);
     ASSERT_LT(app->GetSettings()->GetMDDefNum(kind), 0) << "the built-in default, a shipped column set";
-    TBaseArtPrnTmpl* t = kdm ? static_cast<TBaseArtPrnTmpl*>(TArtKDMPrnTmpl::Make(nullptr)) : TAccArtPrnTmpl::Make(nullptr);
+    TBaseArtPrnTmpl* t =
+        kdm ? static_cast<TBaseArtPrnTmpl*>(TArtKDMPrnTmpl::Make(nullptr)) : TAccArtPrnTmpl::Make(nullptr);
     keep(t);
     t->SetPrintParams(SingleArtPrnRequest(0, 1, true, 0, FY2024, 1));
     if (kdm)
       static_cast<TArtKDMPrnTmpl*>(t)->LoadKDMOptions();
     t->BuildWhere();
     t->ApplyOrder();
-    const QString pdf = testkit::tempDir() + (kdm ? QStringLiteral("/shipped-kdm.pdf") : QStringLiteral("/shipped.pdf"));
+    const QString pdf =
+        testkit::tempDir() + (kdm ? QStringLiteral("/shipped-kdm.pdf") : QStringLiteral("/shipped.pdf"));
     QFile::remove(pdf);
     t->Report->PrinterSettings()->PrintToFile = true;
     t->Report->PrinterSettings()->OutputFileName = pdf;
@@ -448,21 +462,33 @@ TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
     RunPrnTemplate(run, PrnModePrint);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
-    const QString text = pdfText(pdf);
-    QStringList captions = {QStringLiteral("صفحه"), QStringLiteral("جمع"),
+    const QString text = persian(pdfText(pdf));
+    QStringList captions = {QStringLiteral("صفحه"),
+                            QStringLiteral("جمع"),
                             t->HeaderDef()->FindField(QStringLiteral("art_Date"))->Desc,
                             t->LinesDef()->FindField(QStringLiteral("tr_Desc"))->Desc,
                             t->LinesDef()->FindField(QStringLiteral("tr_Deb"))->Desc,
                             t->LinesDef()->FindField(QStringLiteral("tr_Cre"))->Desc};
-    for (const QString& s : captions + QStringList{QStringLiteral("صندوق"), QStringLiteral("واريز نقدي"),
-                                                   QStringLiteral("آورده شركا")})
-      EXPECT_TRUE(text.contains(s.normalized(QString::NormalizationForm_KC))) << s.toStdString() << "\n"
-                                                                             << text.toStdString();
-    // Each amount as entered, and the two totals.
+    for (const QString& s :
+         captions + QStringList{QStringLiteral("صندوق"), QStringLiteral("واريز نقدي"), QStringLiteral("آورده شركا")})
+      EXPECT_TRUE(text.contains(persian(s))) << s.toStdString() << "\n" << text.toStdString();
+    // Each line's amounts as the voucher's own fields show them, and the
+    // totals of the sides.
+    TClientDataSet* lines = linesOf(t);
+    ASSERT_NE(lines, nullptr);
+    QStringList amounts;
+    for (lines->First(); !lines->Eof(); lines->Next())
+      for (const char* f : {"tr_Deb", "tr_Cre"})
+        if (lines->FieldByName(QLatin1String(f))->AsCurrency().raw() != 0)
+          amounts << lines->FieldByName(QLatin1String(f))->DisplayText();
+    // The KDM rows group the lines by main account and side.
+    ASSERT_GE(amounts.size(), 2);
+    for (const QString& a : amounts)
+      EXPECT_TRUE(text.contains(persian(a))) << a.toStdString() << "\n" << text.toStdString();
+    EXPECT_GE(text.count(persian(amounts.last())), 3) << "the credit line and the totals of both sides";
     const QString digits = digitsOf(text);
     for (const char* amount : {"1250000", "750000", "2000000"})
-      EXPECT_TRUE(digits.contains(QLatin1String(amount))) << amount << "\n" << text.toStdString();
-    EXPECT_GE(digits.count(QStringLiteral("2000000")), 3) << "the line and the two totals";
+      EXPECT_TRUE(digits.contains(QLatin1String(amount))) << amount;
     // The fonts are in the file.
     const QStringList fonts = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2);
