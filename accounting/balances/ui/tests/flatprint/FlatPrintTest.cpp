@@ -527,22 +527,35 @@ TEST_P(FlatPrint, TheShippedFourColumnLayoutPrintsTheCaptionsAndTheAmounts) {
   window->FlatConds = screen->Conds();
   TPrnTemplate* run = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
   auto* t = static_cast<TRep4PrnTmpl*>(run);
+  {
+    // The print dialog offers the shipped column set and passes its check.
+    TBalPrnDlg* d = TBalPrnDlg::Create(brkOperational, window);
+    d->LoadSetup(window, t);
+    d->CheckSetup();
+    d->ApplySetup(t);
+    d->Free();
+  }
   const QString pdf = pdfOf(t, "shipped-flat4.pdf");
   RunPrnTemplate(run, PrnModePrint);
   ASSERT_NE(run, nullptr);
   EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
-  const QString text = bare(checkedText(pdf));
+  // pdftotext gives the Persian yeh and kaf where the texts hold the Arabic.
+  const auto persian = [](QString s) {
+    return bare(s.normalized(QString::NormalizationForm_KC))
+        .replace(QChar(0x064A), QChar(0x06CC))
+        .replace(QChar(0x0643), QChar(0x06A9));
+  };
+  const QString text = persian(checkedText(pdf));
   TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
   for (const QString& s :
        {u("صندوق"), u("بانك"), u("صفحه"), u("جمع"), window->ShownTexts().Period,
         dsd->FindField(QStringLiteral("acc_Name"))->Desc, dsd->FindField(QStringLiteral("acc_Deb"))->Desc,
         dsd->FindField(QStringLiteral("acc_RemCre"))->Desc})
-    EXPECT_TRUE(text.contains(bare(s.normalized(QString::NormalizationForm_KC)))) << s.toStdString() << "\n"
-                                                                                  << text.toStdString();
+    EXPECT_TRUE(text.contains(persian(s))) << s.toStdString() << "\n" << text.toStdString();
   const QStringList amounts = amountTexts(screen->DynCDS.get(), {"acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"});
   EXPECT_FALSE(amounts.isEmpty());
   for (const QString& a : amounts)
-    EXPECT_TRUE(text.contains(bare(a))) << a.toStdString();
+    EXPECT_TRUE(text.contains(persian(a))) << a.toStdString();
   run->Free();
 }
 
