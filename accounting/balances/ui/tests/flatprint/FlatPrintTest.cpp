@@ -57,6 +57,15 @@ class FlatPrint : public balprint::PrintBooks<BalanceBooksTest> {
     const int num = StoreColumnSet(*conn, prnKind, "TSimpleTemplate", columnSetDfm(dsd, {107, 101, 110}, cols));
     app->GetSettings()->SetUserMDDef(prnKind, num, false);
   }
+  // The operational print dialog loaded from the template, checked and
+  // applied to it, as its OK does.
+  void applyPrintDialog(TRep4PrnTmpl* t) {
+    TBalPrnDlg* d = TBalPrnDlg::Create(brkOperational, window);
+    d->LoadSetup(window, t);
+    d->CheckSetup();
+    d->ApplySetup(t);
+    d->Free();
+  }
   // The window's print through its dialog; the step gets the dialog.
   template <class Tmpl>
   Tmpl* makeTemplate(int kind, int cols8) {
@@ -78,13 +87,7 @@ TEST_P(FlatPrint, AFourColumnPrintShowsTheScreensRowsInItsPdf) {
   window->FlatConds = screen->Conds();
   TPrnTemplate* run = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
   auto* t = static_cast<TRep4PrnTmpl*>(run);
-  {
-    TBalPrnDlg* d = TBalPrnDlg::Create(brkOperational, window);
-    d->LoadSetup(window, t);
-    d->CheckSetup();
-    d->ApplySetup(t);
-    d->Free();
-  }
+  applyPrintDialog(t);
   const QString pdf = pdfOf(t, "flat4.pdf");
   QPointer<QWidget> alive(t);
   RunPrnTemplate(run, PrnModePrint);
@@ -527,14 +530,8 @@ TEST_P(FlatPrint, TheShippedFourColumnLayoutPrintsTheCaptionsAndTheAmounts) {
   window->FlatConds = screen->Conds();
   TPrnTemplate* run = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
   auto* t = static_cast<TRep4PrnTmpl*>(run);
-  {
-    // The print dialog offers the shipped column set and passes its check.
-    TBalPrnDlg* d = TBalPrnDlg::Create(brkOperational, window);
-    d->LoadSetup(window, t);
-    d->CheckSetup();
-    d->ApplySetup(t);
-    d->Free();
-  }
+  // The print dialog offers the shipped column set and passes its check.
+  applyPrintDialog(t);
   const QString pdf = pdfOf(t, "shipped-flat4.pdf");
   RunPrnTemplate(run, PrnModePrint);
   ASSERT_NE(run, nullptr);

@@ -115,6 +115,16 @@ class ArtPrint : public VoucherScreenTest {
   int columnSet(int kind, TDataSetDef* header, TDataSetDef* lines, const QStringList& lineFields) {
     return InsertArtColumnSet(*conn, kind, header, lines, lineFields);
   }
+  // Prints the template to a file of the test's folder; answers its path.
+  static QString printToPdf(TPrnTemplate* t, const QString& name) {
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + name;
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    return pdf;
+  }
   static QString pdfText(const QString& pdf) {
     return cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC);
   }
@@ -375,12 +385,7 @@ TEST_P(ArtPrint, BothLayoutsPrintThePersianRows) {
     keep(t);
     t->BuildWhere();
     t->ApplyOrder();
-    const QString pdf = testkit::tempDir() + (kdm ? QStringLiteral("/kdm.pdf") : QStringLiteral("/art.pdf"));
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
+    const QString pdf = printToPdf(t, kdm ? QStringLiteral("kdm.pdf") : QStringLiteral("art.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(t->Report->ColumnSetDesc(), QStringLiteral("test"));
     const QString text = pdfText(pdf);
@@ -453,13 +458,7 @@ TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
       static_cast<TArtKDMPrnTmpl*>(t)->LoadKDMOptions();
     t->BuildWhere();
     t->ApplyOrder();
-    const QString pdf =
-        testkit::tempDir() + (kdm ? QStringLiteral("/shipped-kdm.pdf") : QStringLiteral("/shipped.pdf"));
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
+    const QString pdf = printToPdf(t, kdm ? QStringLiteral("shipped-kdm.pdf") : QStringLiteral("shipped.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
     const QString text = persian(pdfText(pdf));
