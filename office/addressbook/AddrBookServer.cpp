@@ -15,7 +15,7 @@ TShippedDefinitions AddrBookShippedPrints() {
 
 void RegisterAddrBookServer() {
   TServerModuleDef d;
-  d.Name = QStringLiteral("address book");
+  d.Name = QStringLiteral("addressbook");
   d.Shipped = AddrBookShippedPrints;
   AddServerModule(std::move(d));
 }
