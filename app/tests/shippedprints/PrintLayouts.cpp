@@ -2,11 +2,15 @@
 
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCondDlg.h"
+#include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/JrnlPrn.h"
 #include "accounting/ledgers/ui/LedgerMDRepPrn.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransListPrn.h"
 #include "accounting/vouchers/ui/ArtKDM.h"
+#include "accounting/vouchers/ui/ArtListPrnTmpl.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
 #include "client/Settings.h"
 #include "core/DataDef.h"
@@ -386,6 +390,55 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"acc_Cre5", 17},
           {"acc_RemDeb5", 17},
           {"acc_RemCre5", 17}},
+         101},
+        // More of the modules' reports.
+        {106, vouchers, "ArtList", "فهرست اسناد", [] { return TArtListPrnTmpl::Make(nullptr, false); }},
+        {124,
+         ledgers,
+         "TransList",
+         "فهرست سطرهاي اسناد",
+         [] { return Create<TTransListPrnTmpl>(nullptr, TransListBaseDD_DM->dd_TransList, 0, TransListKind); },
+         {},
+         // The voucher's and the account's fields come from the definitions
+         // the list includes: their captions are given.
+         {{"art_Num", 16, "شماره سند"},
+          {"art_Date", 20, "تاريخ سند"},
+          {"tr_AccCode", 22, "كد حساب"},
+          {"tr_AccName", 46, "نام حساب"},
+          {"tr_Desc", 46, "شرح"},
+          {"tr_Deb", 28, "بدهكار"},
+          {"tr_Cre", 28, "بستانكار"}}},
+        {159,
+         ledgers,
+         "AccArtLedger",
+         "دفتر حساب (خلاصه اسناد)",
+         [] { return Create<TAccArtLedgerMDRepPrnTmpl>(nullptr); },
+         {{"acc_Code", 40}, {"acc_Name", 80}},
+         {},
+         101},
+        {161,
+         ledgers,
+         "DetArtLedger",
+         "دفتر تفصيلي (خلاصه اسناد)",
+         [] { return Create<TDetArtLedgerMDRepPrnTmpl>(nullptr); },
+         {{"det_Code", 40}, {"det_Name", 80}},
+         {},
+         101},
+        {139,
+         balances,
+         "DRep4",
+         "تراز تفصيلي چهار ستوني",
+         [] { return Create<TDRep4PrnTmpl>(nullptr, DBalanceDetTreeDef(0), brkOperational, 0, 139, nullptr); },
+         {},
+         {},
+         101},
+        {140,
+         balances,
+         "DRep8",
+         "تراز تفصيلي هشت ستوني",
+         [] { return Create<TDRep8PrnTmpl>(nullptr, DBalanceDetTreeDef(1), brkOperational, 0, 140, nullptr); },
+         {},
+         {},
          101},
         {190,
          vouchers,
