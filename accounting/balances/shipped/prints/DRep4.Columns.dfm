@@ -1,57 +1,37 @@
 object MD: TZpdMetaData
   Cols = <
     item
-      Width = 15.8
+      Width = 24
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 58
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 26
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 26
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 26
       RightMargin = 0.5
     end
     item
-      Width = 27.7
-      RightMargin = 0.5
-    end
-    item
-      Width = 15.8
-      RightMargin = 0.5
-    end
-    item
-      Width = 15.8
+      Width = 26
       RightMargin = 0.5
     end>
   Rows = <
     item
       Cells = <
         item
-          ColSpan = 8
+          ColSpan = 6
           CellContentKind = ckVField
           DataSetDef = DBal4BaseDD_DM.dsd_DetTree
           ContentId = 101
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckFixStr
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckFixStr
-          ContentId = 0
           ExprVars = <>
           MemoVars = <>
         end
@@ -97,7 +77,18 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1585#1583#1610#1601
+          FixCap = #1603#1583' '#1578#1601#1589#1610#1604#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -145,39 +136,6 @@ object MD: TZpdMetaData
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
-          FixCap = #1605#1575#1606#1583#1607' '#1605#1591#1604#1602' ('#1576#1583#1608#1606' '#1593#1604#1575#1605#1578')'
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
-          FixCap = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1583#1607#1603#1575#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585')'
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
-          FixCap = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585#1548' '#1576#1583#1607#1603#1575#1585')'
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
         end>
       BandName = 'HdrBand'
       BandType = btHdr
@@ -196,8 +154,15 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal4BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Order'
-          FieldDesc = #1585#1583#1610#1601
+          FieldName = 'det_Code'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal4BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Name'
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -234,33 +199,6 @@ object MD: TZpdMetaData
           DataSetDef = DBal4BaseDD_DM.dsd_DetTree
           FieldName = 'det_RemCre'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = DBal4BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Rem'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1605#1591#1604#1602' ('#1576#1583#1608#1606' '#1593#1604#1575#1605#1578')'
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = DBal4BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemKindDebCre'
-          FieldDesc = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1583#1607#1603#1575#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585')'
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = DBal4BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemKindCreDeb'
-          FieldDesc = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585#1548' '#1576#1583#1607#1603#1575#1585')'
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -287,6 +225,14 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
           CellContentKind = ckField
           DataSetDef = DBal4BaseDD_DM.dsd_DetTree
           FieldName = 'det_Deb'
@@ -328,34 +274,6 @@ object MD: TZpdMetaData
           FieldName = 'det_RemCre'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585
           AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = DBal4BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Rem'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1605#1591#1604#1602' ('#1576#1583#1608#1606' '#1593#1604#1575#1605#1578')'
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

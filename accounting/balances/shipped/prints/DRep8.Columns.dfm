@@ -1,42 +1,50 @@
 object MD: TZpdMetaData
   Cols = <
     item
-      Width = 15.8
+      Width = 16
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 34
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 17
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 17
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 17
       RightMargin = 0.5
     end
     item
-      Width = 27.7
+      Width = 17
       RightMargin = 0.5
     end
     item
-      Width = 15.8
+      Width = 17
       RightMargin = 0.5
     end
     item
-      Width = 15.8
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
       RightMargin = 0.5
     end>
   Rows = <
     item
       Cells = <
         item
-          ColSpan = 8
+          ColSpan = 10
           CellContentKind = ckVField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           ContentId = 101
@@ -84,6 +92,18 @@ object MD: TZpdMetaData
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
         end>
       BandName = 'HdrBand'
       BandType = btHdr
@@ -97,7 +117,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1585#1583#1610#1601
+          FixCap = #1603#1583' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -108,7 +128,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FixCap = #1606#1575#1605' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -119,7 +139,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -130,7 +150,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -141,7 +161,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -152,7 +172,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1605#1575#1606#1583#1607' '#1605#1591#1604#1602' ('#1576#1583#1608#1606' '#1593#1604#1575#1605#1578') - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -163,7 +183,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1583#1607#1603#1575#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585') - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -174,7 +194,29 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585#1548' '#1576#1583#1607#1603#1575#1585') - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -196,8 +238,7 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Order'
-          FieldDesc = #1585#1583#1610#1601
+          FieldName = 'det_Code'
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -205,8 +246,7 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Deb1'
-          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FieldName = 'det_Name'
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -214,8 +254,8 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Cre1'
-          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FieldName = 'det_Deb3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -223,8 +263,8 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemDeb1'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FieldName = 'det_Cre3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -232,8 +272,8 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemCre1'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FieldName = 'det_Deb4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -241,8 +281,8 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Rem1'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1605#1591#1604#1602' ('#1576#1583#1608#1606' '#1593#1604#1575#1605#1578') - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FieldName = 'det_Cre4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -250,8 +290,8 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemKindDebCre1'
-          FieldDesc = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1583#1607#1603#1575#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585') - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FieldName = 'det_Deb5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -259,8 +299,26 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemKindCreDeb1'
-          FieldDesc = #1578#1588#1582#1610#1589' '#1605#1575#1606#1583#1607' ('#1589#1601#1585#1548' '#1576#1587#1578#1575#1606#1603#1575#1585#1548' '#1576#1583#1607#1603#1575#1585') - '#1575#1601#1578#1578#1575#1581#1610#1607
+          FieldName = 'det_Cre5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemDeb5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemCre5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -287,66 +345,6 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Deb1'
-          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Cre1'
-          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemDeb1'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_RemCre1'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1601#1578#1578#1575#1581#1610#1607
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
-          FieldName = 'det_Rem1'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1605#1591#1604#1602' ('#1576#1583#1608#1606' '#1593#1604#1575#1605#1578') - '#1575#1601#1578#1578#1575#1581#1610#1607
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
           CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
@@ -355,7 +353,95 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          CellContentKind = ckFixStr
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemDeb5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemCre5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

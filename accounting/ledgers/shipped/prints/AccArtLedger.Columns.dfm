@@ -1,51 +1,41 @@
 object MD: TZpdMetaData
   Cols = <
     item
-      Width = 14
+      Width = 14.7
       RightMargin = 0.5
     end
     item
-      Width = 24.6
+      Width = 18.4
       RightMargin = 0.5
     end
     item
-      Width = 24.6
+      Width = 57.1
       RightMargin = 0.5
     end
     item
-      Width = 24.6
+      Width = 23.9
       RightMargin = 0.5
     end
     item
-      Width = 24.6
+      Width = 23.9
       RightMargin = 0.5
     end
     item
-      Width = 24.6
+      Width = 23.9
       RightMargin = 0.5
     end
     item
-      Width = 24.6
-      RightMargin = 0.5
-    end
-    item
-      Width = 24.6
+      Width = 23.9
       RightMargin = 0.5
     end>
   Rows = <
     item
       Cells = <
         item
-          ColSpan = 8
+          ColSpan = 7
           CellContentKind = ckVField
           DataSetDef = AccArtLedgerDD_DM.dsd_Acc
           ContentId = 101
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckFixStr
-          ContentId = 0
           ExprVars = <>
           MemoVars = <>
         end
@@ -93,17 +83,11 @@ object MD: TZpdMetaData
     item
       Cells = <
         item
-          ColSpan = 4
+          ColSpan = 3
           CellContentKind = ckField
           FixCap = ': $'
           DataSetDef = AccArtLedgerDD_DM.dsd_Acc
           FieldName = 'acc_Code'
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -204,12 +188,6 @@ object MD: TZpdMetaData
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
-        end
-        item
-          CellContentKind = ckFixStr
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
         end>
       BandName = 'MasterFtrBnd'
       BandType = btFtr
@@ -225,7 +203,26 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1585#1583#1610#1601
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -273,39 +270,6 @@ object MD: TZpdMetaData
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
-          FixCap = #1580#1605#1593' '#1576#1583#1607#1603#1575#1585' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
-          FixCap = #1580#1605#1593' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
-          FixCap = #1605#1576#1604#1594' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
         end>
       BandName = 'DetailHdrBnd'
       BandType = btHdr
@@ -324,8 +288,23 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = AccArtLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_RepOrder'
-          FieldDesc = #1585#1583#1610#1601
+          FieldName = 'art_Num'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
+          FieldName = 'art_Date'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
+          FieldName = 'art_Desc'
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -362,33 +341,6 @@ object MD: TZpdMetaData
           DataSetDef = AccArtLedgerDD_DM.dsd_Transes
           FieldName = 'tr_RemCrePos'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1605#1579#1576#1578' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_FloatDeb'
-          FieldDesc = #1580#1605#1593' '#1576#1583#1607#1603#1575#1585' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_FloatCre'
-          FieldDesc = #1580#1605#1593' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_AmountNeg'
-          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -415,6 +367,22 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
           CellContentKind = ckField
           DataSetDef = AccArtLedgerDD_DM.dsd_Transes
           FieldName = 'bal_Deb'
@@ -455,42 +423,6 @@ object MD: TZpdMetaData
           DataSetDef = AccArtLedgerDD_DM.dsd_Transes
           FieldName = 'tr_RemCrePos'
           FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1605#1579#1576#1578' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_FloatDeb'
-          FieldDesc = #1580#1605#1593' '#1576#1583#1607#1603#1575#1585' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_FloatCre'
-          FieldDesc = #1580#1605#1593' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          AggOp = paoSum
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = AccArtLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_AmountNeg'
-          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>
