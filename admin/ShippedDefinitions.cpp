@@ -172,9 +172,8 @@ void WriteShippedDefinitions(DbConnection& c, const TShippedDefinitions& d) {
     insertForm(c, f);
   const QString templateKey = QStringLiteral("select min(pt_Num) from _PrnTemplate where pt_OrvaId = ?");
   for (const TShippedPrnTemplate& t : d.Templates) {
-    insertTemplate(c, t,
-                   t.ParentOrvaId == 0 ? DbValue::null()
-                                       : DbValue(keyOf(c, templateKey, t.ParentOrvaId, "print template")));
+    insertTemplate(
+        c, t, t.ParentOrvaId == 0 ? DbValue::null() : DbValue(keyOf(c, templateKey, t.ParentOrvaId, "print template")));
   }
   for (const TShippedColumnSet& s : d.ColumnSets)
     insertColumnSet(c, s, DbValue(keyOf(c, templateKey, s.TemplateOrvaId, "print template")));

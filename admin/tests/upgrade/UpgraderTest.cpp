@@ -545,13 +545,16 @@ TShippedColumnSet testColumnSet(int orvaId, int templateOrvaId, const char* dfm)
 TEST_P(Upgrader, ShippedPrintsMissingOrChangedAreBroughtToTheBuildsAndUsersRowsStay) {
   runSteps(*oldConn, ServerSchema::steps());
   ASSERT_FALSE(state(broker.get()).Stale);
-  oldConn->execute(QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_Order, pt_Dfm) values "
-                                  "(9601, 'old general', 0, 1, 'old')"));
-  const qint64 general = oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 9601")).toInt64();
+  oldConn->execute(
+      QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_Order, pt_Dfm) values "
+                     "(9601, 'old general', 0, 1, 'old')"));
+  const qint64 general =
+      oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 9601")).toInt64();
   oldConn->execute(QStringLiteral("insert into _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum, pt_Order, pt_Dfm) values "
                                   "('mine', 7, ?, 2, 'my own')"),
                    {DbValue(general)});
-  const qint64 mine = oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId is null")).toInt64();
+  const qint64 mine =
+      oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId is null")).toInt64();
   oldConn->execute(QStringLiteral("insert into _PrnMetaData (pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, pmd_Dfm) "
                                   "values (?, 'my columns', 7, 2, 'my columns')"),
                    {DbValue(mine)});
@@ -570,23 +573,27 @@ TEST_P(Upgrader, ShippedPrintsMissingOrChangedAreBroughtToTheBuildsAndUsersRowsS
   EXPECT_EQ(text(QStringLiteral("select pt_Dfm from _PrnTemplate where pt_OrvaId = 9601")), QStringLiteral("general"));
   EXPECT_EQ(text(QStringLiteral("select pt_Desc from _PrnTemplate where pt_OrvaId = 9601")),
             QStringLiteral("shipped 9601"));
-  EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 9601")).toInt64(), general);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 9601")).toInt64(),
+            general);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_ParentNum from _PrnTemplate where pt_OrvaId = 9602")).toInt64(),
             general);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_Kind from _PrnTemplate where pt_OrvaId = 9602")).toInt(), 7);
-  EXPECT_EQ(oldConn->scalar(QStringLiteral("select p.pt_OrvaId from _PrnMetaData m join _PrnTemplate p on "
-                                           "p.pt_Num = m.pmd_TemplateNum where m.pmd_OrvaId = 9602"))
+  EXPECT_EQ(oldConn
+                ->scalar(QStringLiteral("select p.pt_OrvaId from _PrnMetaData m join _PrnTemplate p on "
+                                        "p.pt_Num = m.pmd_TemplateNum where m.pmd_OrvaId = 9602"))
                 .toInt(),
             9602);
-  EXPECT_EQ(text(QStringLiteral("select pmd_Dfm from _PrnMetaData where pmd_OrvaId = 9602")), QStringLiteral("columns"));
+  EXPECT_EQ(text(QStringLiteral("select pmd_Dfm from _PrnMetaData where pmd_OrvaId = 9602")),
+            QStringLiteral("columns"));
   // The user's own rows: as they were, still under the shipped template.
   EXPECT_EQ(text(QStringLiteral("select pt_Dfm from _PrnTemplate where pt_OrvaId is null")), QStringLiteral("my own"));
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_ParentNum from _PrnTemplate where pt_OrvaId is null")).toInt64(),
             general);
   EXPECT_EQ(text(QStringLiteral("select pmd_Dfm from _PrnMetaData where pmd_OrvaId is null")),
             QStringLiteral("my columns"));
-  EXPECT_EQ(oldConn->scalar(QStringLiteral("select pmd_TemplateNum from _PrnMetaData where pmd_OrvaId is null")).toInt64(),
-            mine);
+  EXPECT_EQ(
+      oldConn->scalar(QStringLiteral("select pmd_TemplateNum from _PrnMetaData where pmd_OrvaId is null")).toInt64(),
+      mine);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _PrnTemplate")).toInt(), 3);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _PrnMetaData")).toInt(), 2);
   EXPECT_FALSE(state(broker.get()).Stale);

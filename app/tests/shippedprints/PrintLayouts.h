@@ -23,7 +23,7 @@ class TPrnTemplate;
 
 struct TPrintColumn {
   const char* Field;
-  double Width;                    // millimetres
+  double Width;                   // millimetres
   const char* Caption = nullptr;  // none: the field's description
 };
 

@@ -6,9 +6,9 @@
 #include "platform/testkit/TestEnv.h"
 #include "server/ShippedDefinitions.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 
