@@ -488,6 +488,13 @@ TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
     const QString digits = digitsOf(text);
     for (const char* amount : {"1250000", "750000", "2000000"})
       EXPECT_TRUE(digits.contains(QLatin1String(amount))) << amount;
+    // The first page as an image, kept with the tests' screenshots.
+    const QString shot = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                         (kdm ? QStringLiteral("/shipped-kdm-page") : QStringLiteral("/shipped-voucher-page"));
+    QDir().mkpath(QFileInfo(shot).path());
+    cupsqueue::Tool("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                 QStringLiteral("-singlefile"), pdf, shot});
+    EXPECT_TRUE(QFileInfo::exists(shot + QStringLiteral(".png")));
     // The fonts are in the file.
     const QStringList fonts = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2);
