@@ -5,11 +5,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +16,11 @@
 #include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,7 +68,9 @@ class FileLock {
   int fd_ = -1;
 };
 
-EDbError inUse(const QString& name) { return EDbError(QStringLiteral("Database \"%1\" is in use").arg(name)); }
+EDbError inUse(const QString& name) {
+  return EDbError(QStringLiteral("Database \"%1\" is in use").arg(name));
+}
 
 // The exclusive lock of a database about to be dropped, renamed or moved.
 std::unique_ptr<FileLock> lockExclusive(const QString& path, const QString& name) {
@@ -138,8 +140,9 @@ QStringList DbServer::databases() const {
     return out;
   }
   auto c = maintenance(config_);
-  auto cur = c->query(QStringLiteral("SELECT datname FROM pg_database d WHERE NOT datistemplate "
-                                     "AND shobj_description(d.oid, 'pg_database') = ? ORDER BY datname"),
+  auto cur = c->query(QStringLiteral(
+                          "SELECT datname FROM pg_database d WHERE NOT datistemplate "
+                          "AND shobj_description(d.oid, 'pg_database') = ? ORDER BY datname"),
                       {DbValue(kPgMarker)});
   while (cur->next())
     out.append(cur->value(0).toString());
@@ -175,9 +178,9 @@ void DbServer::createDatabase(const QString& name) {
     if (fd < 0) {
       if (errno == EEXIST)
         throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
-      throw EDbError(
-          QStringLiteral("Cannot create database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))),
-          DbErrorKind::Connection);
+      throw EDbError(QStringLiteral("Cannot create database \"%1\": %2")
+                               .arg(name, QString::fromLocal8Bit(strerror(errno))),
+                           DbErrorKind::Connection);
     }
     ::close(fd);
     try {
@@ -189,7 +192,8 @@ void DbServer::createDatabase(const QString& name) {
     return;
   }
   auto c = maintenance(config_);
-  if (c->scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)}).toInt64() > 0)
+  if (c->scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)})
+          .toInt64() > 0)
     throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
   // From template1: the cluster's preparation revokes there what a client
   // role may not execute (scripts/pg-client-role.sql), and a new database
@@ -198,9 +202,9 @@ void DbServer::createDatabase(const QString& name) {
   c->executeBatch(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(pgIdent(name), QLatin1String(kPgMarker)));
   // The definition marker as the guard triggers read it.
   auto n = DbOpenPostgres(name, config_);
-  n->executeBatch(
-      QStringLiteral("CREATE OR REPLACE FUNCTION context_info() RETURNS integer LANGUAGE sql STABLE AS "
-                     "$$ SELECT coalesce(nullif(current_setting('vivur.context_info', true), ''), '0')::integer $$"));
+  n->executeBatch(QStringLiteral(
+      "CREATE OR REPLACE FUNCTION context_info() RETURNS integer LANGUAGE sql STABLE AS "
+      "$$ SELECT coalesce(nullif(current_setting('vivur.context_info', true), ''), '0')::integer $$"));
   DbGrantClientReads(*n);
 }
 
@@ -292,9 +296,8 @@ QString DbServer::newPrivateFile(const QString& hint) const {
       return path;
     }
     if (errno != EEXIST)
-      throw EDbError(
-          QStringLiteral("Cannot create a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))),
-          DbErrorKind::Connection);
+      throw EDbError(QStringLiteral("Cannot create a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))),
+                     DbErrorKind::Connection);
   }
 }
 
@@ -303,8 +306,7 @@ void DbServer::listFile(const QString& from, const QString& name) {
   if (::link(QFile::encodeName(from).constData(), QFile::encodeName(sqlitePath(name)).constData()) != 0) {
     if (errno == EEXIST)
       throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
-    throw EDbError(
-        QStringLiteral("Cannot list database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+    throw EDbError(QStringLiteral("Cannot list database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
   }
   QFile::remove(from);
 }
@@ -331,8 +333,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   if (fd >= 0)
     ::close(fd);
   if (!ok)
-    throw EDbError(
-        QStringLiteral("Cannot write a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    throw EDbError(QStringLiteral("Cannot write a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))));
 }
 
 // The engine's online backup of one file into another. A copy that is not
@@ -367,9 +368,8 @@ void backupFile(const QString& from, const QString& to, bool durable = true) {
 bool pgOthersConnected(DbConnection& maintenance, const QString& name) {
   for (int i = 0; i < 50; ++i) {
     if (maintenance
-            .scalar(
-                QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
-                {DbValue(name)})
+            .scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
+                    {DbValue(name)})
             .toInt64() == 0)
       return false;
     QThread::msleep(100);
@@ -444,8 +444,7 @@ QString DbServer::detachDatabase(const QString& name) {
     for (int n = 2; QFileInfo::exists(target); ++n)
       target = QDir(folder).filePath(QStringLiteral("%1_%2.db").arg(name.left(58)).arg(n));
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
-      throw EDbError(
-          QStringLiteral("Cannot detach database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+      throw EDbError(QStringLiteral("Cannot detach database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
     QFile::remove(lockPath(path));
     return target;
   }
@@ -489,8 +488,7 @@ void DbServer::attachDetached(const QString& detached, const QString& name,
     const QString from = QDir(detachedFolder()).filePath(detached + QStringLiteral(".db"));
     const QString tmp = newPrivateFile(name);
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(tmp).constData()) != 0)
-      throw EDbError(
-          QStringLiteral("Cannot attach database \"%1\": %2").arg(detached, QString::fromLocal8Bit(strerror(errno))));
+      throw EDbError(QStringLiteral("Cannot attach database \"%1\": %2").arg(detached, QString::fromLocal8Bit(strerror(errno))));
     try {
       auto c = DbOpenSqlite(tmp, name, config_, false);
       check(*c);
@@ -645,8 +643,7 @@ void DbServer::replaceDatabase(const QString& name, const QString& target) {
       checkpoint(DbOpenSqlite(path, name, config_, false), path);
       if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
         QFile::remove(aside);
-        throw EDbError(
-            QStringLiteral("Cannot restore database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+        throw EDbError(QStringLiteral("Cannot restore database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
       }
       if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(strerror(errno));
@@ -711,7 +708,8 @@ void DbServer::checkAccounts(DbSuperuserAccount superuser) const {
     return;
   auto c = maintenance(config_);
   const QString own = c->scalar(QStringLiteral("SELECT current_user")).toString();
-  const bool isSuper = c->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
+  const bool isSuper =
+      c->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
   if (isSuper && superuser == DbSuperuserAccount::Refuse)
     throw EDbError(QStringLiteral("The database account \"%1\" is a superuser; the server works through an "
                                   "account without superuser rights unless its settings allow one")
@@ -754,3 +752,4 @@ void DbServer::checkAccounts(DbSuperuserAccount superuser) const {
                        .arg(allRows, allRowsFaults.join(QStringLiteral("; "))),
                    DbErrorKind::Permission);
 }
+

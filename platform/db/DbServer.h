@@ -82,7 +82,8 @@ class DbServer {
   QString detachedFolder() const;
   // Lists a detached database under a name; check sees it first, and when
   // check raises it stays detached as it was.
-  void attachDetached(const QString& detached, const QString& name, const std::function<void(DbConnection&)>& check);
+  void attachDetached(const QString& detached, const QString& name,
+                      const std::function<void(DbConnection&)>& check);
   // SQLite: lists the bytes of a database file (with its log, when it had
   // one) under a name; the file is written into the data folder unlisted,
   // its log checkpointed into it, and listed only after check passed. A

@@ -114,10 +114,16 @@ ReadResult readSome(Conn& c, char* buf, size_t size, size_t& got) {
       return ReadResult::Data;
     }
     switch (SSL_get_error(c.Ssl, n)) {
-      case SSL_ERROR_WANT_READ: c.WantWrite = false; return ReadResult::WouldBlock;
-      case SSL_ERROR_WANT_WRITE: c.WantWrite = true; return ReadResult::WouldBlock;
-      case SSL_ERROR_ZERO_RETURN: return ReadResult::End;
-      default: return ReadResult::Failed;
+      case SSL_ERROR_WANT_READ:
+        c.WantWrite = false;
+        return ReadResult::WouldBlock;
+      case SSL_ERROR_WANT_WRITE:
+        c.WantWrite = true;
+        return ReadResult::WouldBlock;
+      case SSL_ERROR_ZERO_RETURN:
+        return ReadResult::End;
+      default:
+        return ReadResult::Failed;
     }
   }
   for (;;) {
@@ -214,9 +220,13 @@ class GuardedStream final : public httplib::Stream {
     for (;;) {
       size_t got = 0;
       switch (readSome(c_, buf, sizeof buf, got)) {
-        case ReadResult::Data: c_.In.assign(buf, got); return ssize_t(got);
-        case ReadResult::End: return 0;
-        case ReadResult::Failed: return -1;
+        case ReadResult::Data:
+          c_.In.assign(buf, got);
+          return ssize_t(got);
+        case ReadResult::End:
+          return 0;
+        case ReadResult::Failed:
+          return -1;
         case ReadResult::WouldBlock:
           if (!waitFor(c_.Fd, c_.WantWrite ? POLLOUT : POLLIN, readBudgetMs()))
             return -1;
@@ -433,8 +443,8 @@ class TGate {
  private:
   void wake() {
     const uint64_t one = 1;
-    if (wakefd_ >= 0) [[maybe_unused]]
-      auto n = ::write(wakefd_, &one, sizeof one);
+    if (wakefd_ >= 0)
+      [[maybe_unused]] auto n = ::write(wakefd_, &one, sizeof one);
   }
 
   int headMs() const { return cfg_.RequestHeadSeconds * 1000; }
@@ -802,7 +812,8 @@ class TGate {
       GuardedStream strm(c, readSeconds_, writeSeconds_);
       // The time the request waited for a worker is the server's, not the
       // client's: its deadline moves by that much.
-      strm.SetDeadline(c.RequestStart + std::chrono::seconds(cfg_.RequestReadSeconds) + (Clock::now() - c.Dispatched));
+      strm.SetDeadline(c.RequestStart + std::chrono::seconds(cfg_.RequestReadSeconds) +
+                       (Clock::now() - c.Dispatched));
       bool stopping;
       {
         std::lock_guard<std::mutex> l(lock_);

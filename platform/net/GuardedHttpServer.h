@@ -28,10 +28,10 @@
 namespace httplib {
 class Server;
 struct Response;
-}  // namespace httplib
+}
 
 struct THttpGuardConfig {
-  int Threads = 64;             // requests served at once
+  int Threads = 64;  // requests served at once
   int RequestHeadSeconds = 10;  // the TLS handshake and a request's head (with its body, without a session)
   int RequestReadSeconds = 30;  // the head and body of one request
   int KeepAliveSeconds = 10;

@@ -126,7 +126,8 @@ struct THttpAppServer::Impl {
   }
 };
 
-THttpAppServer::THttpAppServer(const QString& host, const QString& user, const QString& password, const QString& caFile)
+THttpAppServer::THttpAppServer(const QString& host, const QString& user, const QString& password,
+                               const QString& caFile)
     : d(std::make_unique<Impl>()), caFile_(caFile), user_(user), password_(password) {
   d->LastPost = &lastPost_;
   QString h = host.trimmed().isEmpty() ? QStringLiteral("localhost") : host.trimmed();
@@ -144,7 +145,8 @@ THttpAppServer::THttpAppServer(const QString& host, const QString& user, const Q
   tls_ = !TAppServerEndpoint::IsLoopback(name);
   if (port <= 0 || port > 65535)
     port = tls_ ? 443 : 80;
-  host_ = (name.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(name) : name) + QStringLiteral(":%1").arg(port);
+  host_ = (name.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(name) : name) +
+          QStringLiteral(":%1").arg(port);
   d->Shown = host_;
   const std::string base = (tls_ ? std::string("https://") : std::string("http://")) + host_.toStdString();
   d->Client = std::make_unique<httplib::Client>(base);
@@ -183,8 +185,8 @@ void THttpAppServer::SetTimeOut(int seconds) {
   d->Client->set_write_timeout(seconds, 0);
 }
 
-#define VIVUR_EXCHANGE(kind, args, read)   \
-  std::lock_guard<std::mutex> hold(lock_); \
+#define VIVUR_EXCHANGE(kind, args, read)                                             \
+  std::lock_guard<std::mutex> hold(lock_);                                           \
   return d->Exchange(*this, kind, args, read)
 
 void THttpAppServer::Probe() {

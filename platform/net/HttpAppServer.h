@@ -33,7 +33,8 @@ class THttpAppServer : public IAppServer {
  public:
   // caFile: PEM certificates to trust for the server's certificate; empty:
   // the system's.
-  THttpAppServer(const QString& host, const QString& user, const QString& password, const QString& caFile = QString());
+  THttpAppServer(const QString& host, const QString& user, const QString& password,
+                 const QString& caFile = QString());
   ~THttpAppServer() override;
 
   // The URL the calls go to (the template with the host filled in).
