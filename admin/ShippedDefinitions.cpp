@@ -31,6 +31,18 @@ void insertForm(DbConnection& c, const TShippedFormDef& f) {
             QVector<DbValue>{DbValue(f.Order), idOrNull(f.OrvaId), DbValue(f.Name), DbValue(f.Kind)} + formParts(f));
 }
 
+void insertTemplate(DbConnection& c, const TShippedPrnTemplate& t, const DbValue& parent) {
+  c.execute(QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_ParentNum, pt_Order, pt_Dfm) "
+                           "values (?, ?, ?, ?, ?, ?)"),
+            {idOrNull(t.OrvaId), DbValue(t.Desc), DbValue(t.Kind), parent, DbValue(t.Order), textOrNull(t.Dfm)});
+}
+
+void insertColumnSet(DbConnection& c, const TShippedColumnSet& s, const DbValue& templateNum) {
+  c.execute(QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, "
+                           "pmd_Dfm) values (?, ?, ?, ?, ?, ?)"),
+            {idOrNull(s.OrvaId), templateNum, DbValue(s.Desc), DbValue(s.Kind), DbValue(s.Order), textOrNull(s.Dfm)});
+}
+
 // A stored text and the build's are the same part; an empty text and none
 // are both no part.
 bool samePart(const DbValue& stored, const DbValue& shipped) {
@@ -70,6 +82,82 @@ QVector<int> updateForms(DbConnection& c, const TShippedDefinitions& d, bool wri
   return out;
 }
 
+// The registered templates and column sets that are missing or differ;
+// written when write is set. A template's parent and a column set's
+// template are named by maker id; the rows keep their numbers, so the
+// users' own templates under a shipped one and their choices of a column
+// set stay tied to them.
+QVector<int> updatePrints(DbConnection& c, const TShippedDefinitions& d, bool write) {
+  QVector<int> out;
+  const QString templateKey = QStringLiteral("select min(pt_Num) from _PrnTemplate where pt_OrvaId = ?");
+  auto keyOrZero = [&c, &templateKey](int orvaId) -> int64_t {
+    if (orvaId == 0)
+      return 0;
+    const DbValue key = c.scalar(templateKey, {DbValue(orvaId)});
+    return key.isNull() ? 0 : key.toInt64();
+  };
+  for (const TShippedPrnTemplate& t : d.Templates) {
+    if (t.OrvaId == 0)
+      continue;
+    auto row = c.query(QStringLiteral("select pt_Desc, pt_Kind, pt_ParentNum, pt_Dfm from _PrnTemplate "
+                                      "where pt_OrvaId = ? order by pt_Num"),
+                       {DbValue(t.OrvaId)});
+    const bool found = row->next();
+    int64_t parent = keyOrZero(t.ParentOrvaId);
+    // Without writing, a parent this build adds is not there yet: the row
+    // is stale anyway.
+    if (t.ParentOrvaId != 0 && parent == 0 && write)
+      parent = keyOf(c, templateKey, t.ParentOrvaId, "print template");
+    if (found) {
+      const int64_t storedParent = row->value(2).isNull() ? 0 : row->value(2).toInt64();
+      if (row->value(0).toString() == t.Desc && row->value(1).toInt() == t.Kind && storedParent == parent &&
+          (t.ParentOrvaId == 0 || parent != 0) && samePart(row->value(3), textOrNull(t.Dfm)))
+        continue;
+    }
+    out << t.OrvaId;
+    if (!write)
+      continue;
+    const DbValue parentValue = parent == 0 ? DbValue::null() : DbValue(parent);
+    if (found)
+      c.execute(QStringLiteral("update _PrnTemplate set pt_Desc = ?, pt_Kind = ?, pt_ParentNum = ?, pt_Dfm = ? "
+                               "where pt_OrvaId = ?"),
+                {DbValue(t.Desc), DbValue(t.Kind), parentValue, textOrNull(t.Dfm), DbValue(t.OrvaId)});
+    else
+      insertTemplate(c, t, parentValue);
+  }
+  for (const TShippedColumnSet& s : d.ColumnSets) {
+    if (s.OrvaId == 0)
+      continue;
+    auto row = c.query(QStringLiteral("select pmd_Desc, pmd_Kind, pmd_TemplateNum, pmd_Dfm from _PrnMetaData "
+                                      "where pmd_OrvaId = ? order by pmd_Num"),
+                       {DbValue(s.OrvaId)});
+    const bool found = row->next();
+    int64_t tmpl = keyOrZero(s.TemplateOrvaId);
+    if (found && tmpl != 0 && row->value(0).toString() == s.Desc && row->value(1).toInt() == s.Kind &&
+        !row->value(2).isNull() && row->value(2).toInt64() == tmpl && samePart(row->value(3), textOrNull(s.Dfm)))
+      continue;
+    out << s.OrvaId;
+    if (!write)
+      continue;
+    if (tmpl == 0)
+      tmpl = keyOf(c, templateKey, s.TemplateOrvaId, "print template");
+    if (found)
+      c.execute(QStringLiteral("update _PrnMetaData set pmd_Desc = ?, pmd_Kind = ?, pmd_TemplateNum = ?, pmd_Dfm = ? "
+                               "where pmd_OrvaId = ?"),
+                {DbValue(s.Desc), DbValue(s.Kind), DbValue(tmpl), textOrNull(s.Dfm), DbValue(s.OrvaId)});
+    else
+      insertColumnSet(c, s, DbValue(tmpl));
+  }
+  return out;
+}
+
+QVector<int> updateRegisteredPrints(DbConnection& c, bool write) {
+  QVector<int> out;
+  for (const TShippedDefinitionsSource& source : ShippedDefinitionSources())
+    out += updatePrints(c, source(), write);
+  return out;
+}
+
 QVector<int> updateRegisteredForms(DbConnection& c, bool write) {
   QVector<int> out;
   for (const TShippedDefinitionsSource& source : ShippedDefinitionSources())
@@ -84,17 +172,11 @@ void WriteShippedDefinitions(DbConnection& c, const TShippedDefinitions& d) {
     insertForm(c, f);
   const QString templateKey = QStringLiteral("select min(pt_Num) from _PrnTemplate where pt_OrvaId = ?");
   for (const TShippedPrnTemplate& t : d.Templates) {
-    const DbValue parent =
-        t.ParentOrvaId == 0 ? DbValue::null() : DbValue(keyOf(c, templateKey, t.ParentOrvaId, "print template"));
-    c.execute(QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_ParentNum, pt_Order, pt_Dfm) "
-                             "values (?, ?, ?, ?, ?, ?)"),
-              {idOrNull(t.OrvaId), DbValue(t.Desc), DbValue(t.Kind), parent, DbValue(t.Order), textOrNull(t.Dfm)});
+    insertTemplate(
+        c, t, t.ParentOrvaId == 0 ? DbValue::null() : DbValue(keyOf(c, templateKey, t.ParentOrvaId, "print template")));
   }
   for (const TShippedColumnSet& s : d.ColumnSets)
-    c.execute(QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, "
-                             "pmd_Dfm) values (?, ?, ?, ?, ?, ?)"),
-              {idOrNull(s.OrvaId), DbValue(keyOf(c, templateKey, s.TemplateOrvaId, "print template")), DbValue(s.Desc),
-               DbValue(s.Kind), DbValue(s.Order), textOrNull(s.Dfm)});
+    insertColumnSet(c, s, DbValue(keyOf(c, templateKey, s.TemplateOrvaId, "print template")));
   QHash<QString, int64_t> classes;
   for (const TShippedInstance& i : d.Instances) {
     if (!classes.contains(i.ClassName)) {
@@ -132,3 +214,15 @@ QVector<int> UpdateShippedForms(DbConnection& connection, const TShippedDefiniti
 QVector<int> UpdateRegisteredShippedForms(DbConnection& connection) { return updateRegisteredForms(connection, true); }
 
 QVector<int> StaleRegisteredShippedForms(DbConnection& connection) { return updateRegisteredForms(connection, false); }
+
+QVector<int> UpdateShippedPrints(DbConnection& connection, const TShippedDefinitions& definitions) {
+  return updatePrints(connection, definitions, true);
+}
+
+QVector<int> UpdateRegisteredShippedPrints(DbConnection& connection) {
+  return updateRegisteredPrints(connection, true);
+}
+
+QVector<int> StaleRegisteredShippedPrints(DbConnection& connection) {
+  return updateRegisteredPrints(connection, false);
+}

@@ -28,3 +28,14 @@ QVector<int> UpdateShippedForms(DbConnection& connection, const TShippedDefiniti
 QVector<int> UpdateRegisteredShippedForms(DbConnection& connection);
 // The maker ids UpdateRegisteredShippedForms would write; nothing is written.
 QVector<int> StaleRegisteredShippedForms(DbConnection& connection);
+
+// The same for the shipped print templates and column sets: a row whose
+// maker id names none is inserted (a template under its parent, a column set
+// over its template, both found by maker id), a row whose description, kind,
+// parent or template, or text differ is rewritten and keeps its number. The
+// users' own rows are never touched. Answers the maker ids written,
+// templates and column sets in registration order.
+QVector<int> UpdateShippedPrints(DbConnection& connection, const TShippedDefinitions& definitions);
+QVector<int> UpdateRegisteredShippedPrints(DbConnection& connection);
+// The maker ids UpdateRegisteredShippedPrints would write; nothing is written.
+QVector<int> StaleRegisteredShippedPrints(DbConnection& connection);

@@ -48,7 +48,8 @@ void TUpgraderDM::Shrink(DbConnection& connection) {
 
 bool TUpgraderDM::IsStale(DbConnection& connection) {
   return ServerSchema::version(connection) < ServerSchema::DatabaseVersion ||
-         !ServerSchema::missingObjects(connection).isEmpty() || !StaleRegisteredShippedForms(connection).isEmpty();
+         !ServerSchema::missingObjects(connection).isEmpty() || !StaleRegisteredShippedForms(connection).isEmpty() ||
+         !StaleRegisteredShippedPrints(connection).isEmpty();
 }
 
 TUpgradeResult TUpgraderDM::Upgrade(DbConnection& connection, const TUpgradeOptions& options) {
@@ -78,6 +79,7 @@ TUpgradeResult TUpgraderDM::Upgrade(DbConnection& connection, const TUpgradeOpti
       result.Version = ServerSchema::upgrade(connection, &context, &result.Added);
       DbTransaction t(connection);
       result.ShippedForms = UpdateRegisteredShippedForms(connection);
+      result.ShippedPrints = UpdateRegisteredShippedPrints(connection);
       t.commit();
     } catch (const EUpgradeAbort&) {
       // Rolled back; a question or a refusal's memo says why.

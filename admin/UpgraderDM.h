@@ -54,6 +54,8 @@ struct TUpgradeResult {
   QVector<DbSchemaGap> Added;
   // The maker ids of the shipped forms added or brought to this build's.
   QVector<int> ShippedForms;
+  // The maker ids of the shipped print templates and column sets written.
+  QVector<int> ShippedPrints;
   // After a committed upgrade: the shrink failed.
   QString Warning;
   bool Done() const { return Question.isEmpty() && SpaceWarning.isEmpty() && !Aborted; }

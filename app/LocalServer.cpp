@@ -62,10 +62,12 @@ void createLocalSystem(DbServer& server) {
 }
 
 // A database of this version made by an earlier build gets the shipped
-// forms this build adds or changes; the users' own forms stay as they are.
+// forms and prints this build adds or changes; the users' own stay as they
+// are.
 void completeShippedForms(DbConnection& conn) {
   DbTransaction t(conn);
   UpdateRegisteredShippedForms(conn);
+  UpdateRegisteredShippedPrints(conn);
   t.commit();
 }
 

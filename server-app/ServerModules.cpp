@@ -17,15 +17,15 @@
 
 void RegisterServerModules() {
   RegisterMailServer();
+  RegisterPrnDefServer();
   RegisterCalendarServer();
   RegisterGeoServer();
   RegisterAddrBookServer();
-  RegisterPrnDefServer();
   RegisterAccountsServer();
   RegisterVouchersServer();
   RegisterLedgersServer();
-  RegisterBreakdownsServer();
   RegisterBalancesServer();
+  RegisterBreakdownsServer();
   RegisterFileIOServer();
   RegisterInvBaseServer();
   RegisterAdminServer();

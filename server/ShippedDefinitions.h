@@ -61,6 +61,27 @@ struct TShippedDefinitions {
   QVector<TShippedInstance> Instances;
 };
 
+// Appends another source's definitions (a module shipping forms and prints).
+void AppendShippedDefinitions(TShippedDefinitions& to, const TShippedDefinitions& from);
+
+// The general print template every shipped template of a report kind hangs
+// under: the page header and footer of all the system's prints.
+inline constexpr int GeneralPrnTemplateOrvaId = 1;
+
+// The print templates and column sets kept as text files in a folder (a
+// module's resources, ":/<module>prints"). Its index "prints.tsv" has one
+// line per report kind, fields separated by tabs:
+//
+//   kind  maker-id  file  description
+//
+// which ships a template of the kind under the general template and a column
+// set over it, both with the maker id and the description; the column set's
+// text is <file>.Columns.dfm, the template's <file>.Template.dfm (no file:
+// the template changes nothing of its parent). Kind 0 ships a general
+// template alone, a root. Empty lines and lines starting with '#' are
+// skipped; a malformed line or a missing column-set file raises.
+TShippedDefinitions ShippedPrints(const QString& dir);
+
 using TShippedDefinitionsSource = std::function<TShippedDefinitions()>;
 // A module registers once, at start-up; registering a module again
 // replaces its source.

@@ -6,10 +6,26 @@
 #include "server/AccTreeProcs.h"
 #include "server/ModuleSeam.h"
 
+#include <mutex>
+
+// The print templates and column sets of shipped/prints/. Outside any
+// namespace: the resource's initializer is a global function.
+static void initAccountsprintsResources() { Q_INIT_RESOURCE(accountsprints); }
+
+TShippedDefinitions AccountsShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initAccountsprintsResources);
+  return ShippedPrints(QStringLiteral(":/accountsprints"));
+}
+
 void RegisterAccountsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("accounts");
-  d.Shipped = AccountsShippedForms;
+  d.Shipped = [] {
+    TShippedDefinitions shipped = AccountsShippedForms();
+    AppendShippedDefinitions(shipped, AccountsShippedPrints());
+    return shipped;
+  };
   d.Accounting = [](TModuleSeam& seam) {
     // A new set or code-pattern set is placed by its key.
     CodeSets::AddRules(seam.RowRules());

@@ -3,4 +3,8 @@
 // reports ship.
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterLedgersServer();
+// The print templates and column sets of the module's shipped/prints/.
+TShippedDefinitions LedgerShippedPrints();

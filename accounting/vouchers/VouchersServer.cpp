@@ -3,8 +3,8 @@
 #include "accounting/vouchers/ArtApplyCheck.h"
 #include "accounting/vouchers/ArtTransRule.h"
 #include "accounting/vouchers/ArtsBatchModifier.h"
-#include "accounting/vouchers/VoucherShippedForms.h"
 #include "accounting/vouchers/EARCompleter.h"
+#include "accounting/vouchers/VoucherShippedForms.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/data/Provider.h"
@@ -15,6 +15,7 @@
 #include "server/VivURSrvDM.h"
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -134,10 +135,24 @@ void attach(TModuleSeam& seam) {
 
 }  // namespace
 
+// The print templates and column sets of shipped/prints/. Outside any
+// namespace: the resource's initializer is a global function.
+static void initVouchersprintsResources() { Q_INIT_RESOURCE(vouchersprints); }
+
+TShippedDefinitions VoucherShippedPrints() {
+  static std::once_flag once;
+  std::call_once(once, initVouchersprintsResources);
+  return ShippedPrints(QStringLiteral(":/vouchersprints"));
+}
+
 void RegisterVouchersServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("vouchers");
-  d.Shipped = VoucherShippedForms;
+  d.Shipped = [] {
+    TShippedDefinitions shipped = VoucherShippedForms();
+    AppendShippedDefinitions(shipped, VoucherShippedPrints());
+    return shipped;
+  };
   d.Answers = {EARCompletionReqNo};
   d.General = attachGeneral;
   d.Accounting = attach;

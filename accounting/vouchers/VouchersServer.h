@@ -5,4 +5,8 @@
 // completion of a voucher exchange document (234, on both roads).
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterVouchersServer();
+// The print templates and column sets of the module's shipped/prints/.
+TShippedDefinitions VoucherShippedPrints();

@@ -3,4 +3,8 @@
 // sets, whatever provider writes them.
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterPrnDefServer();
+// The print templates and column sets of the module's shipped/prints/.
+TShippedDefinitions PrnDefShippedPrints();

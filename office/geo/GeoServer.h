@@ -1,5 +1,9 @@
-// The geo module's part of the server modules (server/ModuleSeam.h):
-// the screen forms it ships.
+// The server module of the geographic locations: what it ships into the base database
+// (its screen forms, print templates and column sets).
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterGeoServer();
+// The print templates and column sets of the module's shipped/prints/.
+TShippedDefinitions GeoShippedPrints();

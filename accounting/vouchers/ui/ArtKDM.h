@@ -77,5 +77,5 @@ class TArtKDMPrnTmpl : public TBaseArtPrnTmpl {
   void setLinesBold(bool bold);
 };
 
-// The settings slot of the KDM print's kind (its forms and column sets).
-inline constexpr int ArtKDMPrnTmplDDIdSlot = 1;
+// The settings slot of the KDM print's kind, 190 (its forms and column sets).
+inline constexpr int ArtKDMPrnTmplDDIdSlot = 13;

@@ -513,4 +513,96 @@ TEST_P(Upgrader, ShippedFormsMissingOrChangedAreBroughtToTheBuildsAndUsersFormsS
   t.commit();
 }
 
+namespace {
+
+TShippedPrnTemplate testTemplate(int orvaId, int parent, int kind, const char* dfm) {
+  TShippedPrnTemplate t;
+  t.OrvaId = orvaId;
+  t.ParentOrvaId = parent;
+  t.Desc = QStringLiteral("shipped %1").arg(orvaId);
+  t.Kind = kind;
+  t.Order = 1;
+  t.Dfm = QString::fromLatin1(dfm);
+  return t;
+}
+
+TShippedColumnSet testColumnSet(int orvaId, int templateOrvaId, const char* dfm) {
+  TShippedColumnSet s;
+  s.OrvaId = orvaId;
+  s.TemplateOrvaId = templateOrvaId;
+  s.Desc = QStringLiteral("columns %1").arg(orvaId);
+  s.Kind = 7;
+  s.Order = 1;
+  s.Dfm = QString::fromLatin1(dfm);
+  return s;
+}
+
+}  // namespace
+
+// The shipped print templates and column sets of a database made by an
+// earlier build: a missing template is added under its shipped parent and a
+// missing column set over its template; a changed one is rewritten and
+// keeps its number, so that the user's own template under it and the
+// user's own column set over it stay tied to it and as they were.
+TEST_P(Upgrader, ShippedPrintsMissingOrChangedAreBroughtToTheBuildsAndUsersRowsStay) {
+  runSteps(*oldConn, ServerSchema::steps());
+  ASSERT_FALSE(state(broker.get()).Stale);
+  oldConn->execute(
+      QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_Order, pt_Dfm) values "
+                     "(9601, 'old general', 0, 1, 'old')"));
+  const qint64 general =
+      oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 9601")).toInt64();
+  oldConn->execute(QStringLiteral("insert into _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum, pt_Order, pt_Dfm) values "
+                                  "('mine', 7, ?, 2, 'my own')"),
+                   {DbValue(general)});
+  const qint64 mine =
+      oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId is null")).toInt64();
+  oldConn->execute(QStringLiteral("insert into _PrnMetaData (pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, pmd_Dfm) "
+                                  "values (?, 'my columns', 7, 2, 'my columns')"),
+                   {DbValue(mine)});
+  TTestShippedForms prints([] {
+    TShippedDefinitions d;
+    d.Templates << testTemplate(9601, 0, 0, "general") << testTemplate(9602, 9601, 7, "");
+    d.ColumnSets << testColumnSet(9602, 9602, "columns");
+    return d;
+  });
+  EXPECT_EQ(StaleRegisteredShippedPrints(*oldConn), (QVector<int>{9601, 9602, 9602}));
+  EXPECT_TRUE(StaleRegisteredShippedForms(*oldConn).isEmpty());
+  EXPECT_TRUE(state(broker.get()).Stale);
+
+  upgrade(broker.get());
+  auto text = [&](const QString& sql) { return oldConn->scalar(sql).toString(); };
+  EXPECT_EQ(text(QStringLiteral("select pt_Dfm from _PrnTemplate where pt_OrvaId = 9601")), QStringLiteral("general"));
+  EXPECT_EQ(text(QStringLiteral("select pt_Desc from _PrnTemplate where pt_OrvaId = 9601")),
+            QStringLiteral("shipped 9601"));
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 9601")).toInt64(),
+            general);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_ParentNum from _PrnTemplate where pt_OrvaId = 9602")).toInt64(),
+            general);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_Kind from _PrnTemplate where pt_OrvaId = 9602")).toInt(), 7);
+  EXPECT_EQ(oldConn
+                ->scalar(QStringLiteral("select p.pt_OrvaId from _PrnMetaData m join _PrnTemplate p on "
+                                        "p.pt_Num = m.pmd_TemplateNum where m.pmd_OrvaId = 9602"))
+                .toInt(),
+            9602);
+  EXPECT_EQ(text(QStringLiteral("select pmd_Dfm from _PrnMetaData where pmd_OrvaId = 9602")),
+            QStringLiteral("columns"));
+  // The user's own rows: as they were, still under the shipped template.
+  EXPECT_EQ(text(QStringLiteral("select pt_Dfm from _PrnTemplate where pt_OrvaId is null")), QStringLiteral("my own"));
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select pt_ParentNum from _PrnTemplate where pt_OrvaId is null")).toInt64(),
+            general);
+  EXPECT_EQ(text(QStringLiteral("select pmd_Dfm from _PrnMetaData where pmd_OrvaId is null")),
+            QStringLiteral("my columns"));
+  EXPECT_EQ(
+      oldConn->scalar(QStringLiteral("select pmd_TemplateNum from _PrnMetaData where pmd_OrvaId is null")).toInt64(),
+      mine);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _PrnTemplate")).toInt(), 3);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _PrnMetaData")).toInt(), 2);
+  EXPECT_FALSE(state(broker.get()).Stale);
+
+  DbTransaction t(*oldConn);
+  EXPECT_TRUE(UpdateRegisteredShippedPrints(*oldConn).isEmpty());
+  t.commit();
+}
+
 VIVUR_DB_BACKENDS(Upgrader);

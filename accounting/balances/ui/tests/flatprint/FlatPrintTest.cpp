@@ -5,14 +5,17 @@
 // before any dialog; invalid conditions keeping the dialog open; the free
 // report's list print after deletions; and a background print that
 // finishes with the balance it started from while the window is read again.
+#include "accounting/balances/BalancesServer.h"
 #include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
 #include "accounting/balances/ui/tests/BalancePrintKit.h"
+#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
@@ -22,6 +25,7 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/CallerModule.h"
+#include "server/tests/RegisteredShipped.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/SortOrderFrame.h"
@@ -53,6 +57,15 @@ class FlatPrint : public balprint::PrintBooks<BalanceBooksTest> {
     const int num = StoreColumnSet(*conn, prnKind, "TSimpleTemplate", columnSetDfm(dsd, {107, 101, 110}, cols));
     app->GetSettings()->SetUserMDDef(prnKind, num, false);
   }
+  // The operational print dialog loaded from the template, checked and
+  // applied to it, as its OK does.
+  void applyPrintDialog(TRep4PrnTmpl* t) {
+    TBalPrnDlg* d = TBalPrnDlg::Create(brkOperational, window);
+    d->LoadSetup(window, t);
+    d->CheckSetup();
+    d->ApplySetup(t);
+    d->Free();
+  }
   // The window's print through its dialog; the step gets the dialog.
   template <class Tmpl>
   Tmpl* makeTemplate(int kind, int cols8) {
@@ -74,13 +87,7 @@ TEST_P(FlatPrint, AFourColumnPrintShowsTheScreensRowsInItsPdf) {
   window->FlatConds = screen->Conds();
   TPrnTemplate* run = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
   auto* t = static_cast<TRep4PrnTmpl*>(run);
-  {
-    TBalPrnDlg* d = TBalPrnDlg::Create(brkOperational, window);
-    d->LoadSetup(window, t);
-    d->CheckSetup();
-    d->ApplySetup(t);
-    d->Free();
-  }
+  applyPrintDialog(t);
   const QString pdf = pdfOf(t, "flat4.pdf");
   QPointer<QWidget> alive(t);
   RunPrnTemplate(run, PrnModePrint);
@@ -376,11 +383,11 @@ TEST_P(FlatPrint, AFooterSumsTheDebitsAndCreditsOfEveryRow) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   open(0);
   TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
-  const int num = StoreColumnSet(
-      *conn, Rep4PrnKind, "TSimpleTemplate",
-      ColumnSetDfm({60, 30, 30}, {{"HdrBand", btHdr, dsd, {}, {107, 101, 110}},
-                                  {"DetailBand", btSubDet, dsd, {"acc_Name", "acc_Deb", "acc_Cre"}, {}},
-                                  {"FtrBand", btFtr, dsd, {"", "acc_Deb", "acc_Cre"}, {}, paoSum}}));
+  const int num =
+      StoreColumnSet(*conn, Rep4PrnKind, "TSimpleTemplate",
+                     ColumnSetDfm({60, 30, 30}, {{"HdrBand", btHdr, dsd, {}, {107, 101, 110}},
+                                                 {"DetailBand", btSubDet, dsd, {"acc_Name", "acc_Deb", "acc_Cre"}, {}},
+                                                 {"FtrBand", btFtr, dsd, {"", "acc_Deb", "acc_Cre"}, {}, paoSum}}));
   app->GetSettings()->SetUserMDDef(Rep4PrnKind, num, false);
   auto* screen = report<TRep4CDSFrame>(brkOperational, conds(2));
   window->FlatConds = screen->Conds();
@@ -502,6 +509,51 @@ TEST_P(FlatPrint, ABackgroundPrintKeepsItsBalanceWhileTheWindowIsReadAgain) {
     if (!old.contains(a)) {
       EXPECT_FALSE(text.contains(bare(a))) << a.toStdString();
     }
+}
+
+// On the column set and templates the system ships, as a new database has
+// them: the four-column print shows the company's page header, the period,
+// the captions, each row's amounts as the screen shows them and the sums,
+// with the fonts embedded.
+TEST_P(FlatPrint, TheShippedFourColumnLayoutPrintsTheCaptionsAndTheAmounts) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  TRegisteredShipped shipped({{"print designer", PrnDefShippedPrints}, {"balances", BalanceShippedPrints}});
+  {
+    DbTransaction tr(*conn);
+    EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  open(0);
+  app->GetSettings()->SetUserMDDef(Rep4PrnKind, 0, true);
+  ASSERT_LT(app->GetSettings()->GetMDDefNum(Rep4PrnKind), 0) << "the built-in default, a shipped column set";
+  auto* screen = report<TRep4CDSFrame>(brkOperational, conds(2));
+  window->FlatConds = screen->Conds();
+  TPrnTemplate* run = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
+  auto* t = static_cast<TRep4PrnTmpl*>(run);
+  // The print dialog offers the shipped column set and passes its check.
+  applyPrintDialog(t);
+  const QString pdf = pdfOf(t, "shipped-flat4.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_NE(run, nullptr);
+  EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
+  // pdftotext gives the Persian yeh and kaf where the texts hold the Arabic.
+  const auto persian = [](QString s) {
+    return bare(s.normalized(QString::NormalizationForm_KC))
+        .replace(QChar(0x064A), QChar(0x06CC))
+        .replace(QChar(0x0643), QChar(0x06A9));
+  };
+  const QString text = persian(checkedText(pdf));
+  TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
+  for (const QString& s :
+       {u("صندوق"), u("بانك"), u("صفحه"), u("جمع"), window->ShownTexts().Period,
+        dsd->FindField(QStringLiteral("acc_Name"))->Desc, dsd->FindField(QStringLiteral("acc_Deb"))->Desc,
+        dsd->FindField(QStringLiteral("acc_RemCre"))->Desc})
+    EXPECT_TRUE(text.contains(persian(s))) << s.toStdString() << "\n" << text.toStdString();
+  const QStringList amounts = amountTexts(screen->DynCDS.get(), {"acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"});
+  EXPECT_FALSE(amounts.isEmpty());
+  for (const QString& a : amounts)
+    EXPECT_TRUE(text.contains(persian(a))) << a.toStdString();
+  run->Free();
 }
 
 VIVUR_ACC_ROADS(FlatPrint);

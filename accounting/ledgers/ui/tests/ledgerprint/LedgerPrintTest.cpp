@@ -8,14 +8,17 @@
 #include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
+#include "accounting/ledgers/LedgersServer.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/LedgerMDRepDlg.h"
 #include "accounting/ledgers/ui/LedgerMDRepPrn.h"
+#include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ComCtrls.h"
@@ -26,6 +29,7 @@
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "server/tests/RegisteredShipped.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
@@ -262,6 +266,51 @@ TEST_P(LedgerPrintTest, TheEntityCalculatorTakesCodesAsPrefixesOrExactly) {
     c.Run();
     EXPECT_EQ(c.OpeningDeb().raw(), k.opening);
   }
+}
+
+// On the column set and templates the system ships, as a new database has
+// them: the account heading its rows under the period, the captions of the
+// rows, the amounts as entered and their totals, the page's number, the
+// fonts in the file.
+TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered) {
+  TRegisteredShipped shipped({{"print designer", PrnDefShippedPrints}, {"ledgers", LedgerShippedPrints}});
+  {
+    DbTransaction tr(*conn);
+    EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  conn->execute(QStringLiteral("update _Transes set tr_Deb = ? where tr_Desc = 'DEBITLINE'"),
+                {DbValue(Currency::fromInt64(1234567))});
+  conn->execute(QStringLiteral("update _Transes set tr_Cre = ? where tr_Desc = 'CREDITLINE'"),
+                {DbValue(Currency::fromInt64(765432))});
+  app->GetSettings()->SetUserMDDef(AccLedgerKind, 0, true);
+  ASSERT_LT(app->GetSettings()->GetMDDefNum(AccLedgerKind), 0) << "the built-in default, a shipped column set";
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  auto* t = Create<TAccLedgerMDRepPrnTmpl>(nullptr);
+  made.push_back(t);
+  setUpParams(t->LedgerParams(), "101", "101");
+  t->PrepareQuery();
+  const QString pdf = printToPdf(t, "shipped-ledger.pdf");
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
+  const QString text = bare(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  TLedgerDD_DM& dd = LedgerDD(false, 0);
+  for (const QString& s : {u("صندوق"), u("صفحه"), u("جمع"), dd.dsd_Transes->FindField(QStringLiteral("tr_Desc"))->Desc,
+                           dd.dsd_Transes->FindField(QStringLiteral("bal_Deb"))->Desc,
+                           dd.dsd_Transes->FindField(QStringLiteral("bal_Cre"))->Desc, QStringLiteral("DEBITLINE"),
+                           QStringLiteral("CREDITLINE")})
+    EXPECT_TRUE(text.contains(bare(s.normalized(QString::NormalizationForm_KC)))) << s.toStdString() << "\n"
+                                                                                  << text.toStdString();
+  QString digits;
+  for (QChar c : text)
+    if (c.isDigit())
+      digits += QChar(u'0' + c.digitValue());
+  for (const char* amount : {"1234567", "765432"})
+    EXPECT_TRUE(digits.contains(QLatin1String(amount))) << amount << "\n" << text.toStdString();
+  const QStringList fonts = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(fonts.size(), 2);
+  for (int i = 2; i < fonts.size(); ++i)
+    EXPECT_TRUE(fonts[i].contains(QLatin1String(" yes "))) << fonts[i].toStdString();
 }
 
 VIVUR_CDSFRAME_ROADS(LedgerPrintTest);

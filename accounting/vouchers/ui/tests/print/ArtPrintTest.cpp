@@ -5,6 +5,10 @@
 // read back with pdftotext.
 #include "ArtColumnSet.h"
 #include "VoucherScreenFixture.h"
+#include "accounting/vouchers/VouchersServer.h"
+#include "admin/ShippedDefinitions.h"
+#include "designer/print/PrnDefServer.h"
+#include "server/tests/RegisteredShipped.h"
 
 #include "accounting/vouchers/ui/ArtKDM.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
@@ -110,6 +114,16 @@ class ArtPrint : public VoucherScreenTest {
   }
   int columnSet(int kind, TDataSetDef* header, TDataSetDef* lines, const QStringList& lineFields) {
     return InsertArtColumnSet(*conn, kind, header, lines, lineFields);
+  }
+  // Prints the template to a file of the test's folder; answers its path.
+  static QString printToPdf(TPrnTemplate* t, const QString& name) {
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + name;
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    return pdf;
   }
   static QString pdfText(const QString& pdf) {
     return cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC);
@@ -371,12 +385,7 @@ TEST_P(ArtPrint, BothLayoutsPrintThePersianRows) {
     keep(t);
     t->BuildWhere();
     t->ApplyOrder();
-    const QString pdf = testkit::tempDir() + (kdm ? QStringLiteral("/kdm.pdf") : QStringLiteral("/art.pdf"));
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
+    const QString pdf = printToPdf(t, kdm ? QStringLiteral("kdm.pdf") : QStringLiteral("art.pdf"));
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(t->Report->ColumnSetDesc(), QStringLiteral("test"));
     const QString text = pdfText(pdf);
@@ -396,6 +405,101 @@ TEST_P(ArtPrint, BothLayoutsPrintThePersianRows) {
     ASSERT_FALSE(t->AccNameCtrls.empty());
     const TBRPrintable* c = t->AccNameCtrls.front();
     EXPECT_DOUBLE_EQ(c->UseRightToLeftAlignment() ? c->CellRightMargin() : c->CellLeftMargin(), kdm ? 7.0 : 4.0);
+  }
+  SetPrnPageAnalyzer({});
+}
+
+// pdftotext gives the Persian letters where the captions hold the Arabic
+// yeh and kaf: texts are compared on the Persian ones.
+QString persian(QString s) {
+  return s.normalized(QString::NormalizationForm_KC)
+      .replace(QChar(0x064A), QChar(0x06CC))
+      .replace(QChar(0x0643), QChar(0x06A9));
+}
+
+// A digit's value whatever script prints it (Persian, Arabic-Indic or
+// Latin); the amounts of a line are compared on their digits alone.
+QString digitsOf(const QString& s) {
+  QString out;
+  for (QChar c : s)
+    if (c.isDigit())
+      out += QChar(u'0' + c.digitValue());
+  return out;
+}
+
+// On the column sets and templates the system ships, as a new database has
+// them: both layouts print the page header, the captions of the header and
+// the lines, the lines and their totals as entered, with the fonts embedded.
+TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
+  TRegisteredShipped shipped({{"print designer", PrnDefShippedPrints}, {"vouchers", VoucherShippedPrints}});
+  {
+    DbTransaction tr(*conn);
+    EXPECT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+  }
+  const int assets = mainAcc("11", "دارايي جاري", true);
+  const int cash = leaf(assets, 1, "1101", "صندوق");
+  const int capital = mainAcc("31", "سرمايه", false);
+  const int a = art(1, 1, 1, "2024-03-01 00:00:00.000");
+  line(a, 1024, cash, 1250000, QStringLiteral("واريز نقدي"));
+  line(a, 2048, cash, 750000, QStringLiteral("واريز دوم"));
+  line(a, 3072, capital, -2000000, QStringLiteral("آورده شركا"));
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  for (const bool kdm : {false, true}) {
+    SCOPED_TRACE(kdm ? "KDM" : "ordinary");
+    const int kind = AccDDId(kdm ? ArtKDMPrnTmplDDIdSlot : ArtPrnTmplDDIdSlot);
+    app->GetSettings()->SetUserMDDef(kind, 0, true);
+    ASSERT_LT(app->GetSettings()->GetMDDefNum(kind), 0) << "the built-in default, a shipped column set";
+    TBaseArtPrnTmpl* t =
+        kdm ? static_cast<TBaseArtPrnTmpl*>(TArtKDMPrnTmpl::Make(nullptr)) : TAccArtPrnTmpl::Make(nullptr);
+    keep(t);
+    t->SetPrintParams(SingleArtPrnRequest(0, 1, true, 0, FY2024, 1));
+    if (kdm)
+      static_cast<TArtKDMPrnTmpl*>(t)->LoadKDMOptions();
+    t->BuildWhere();
+    t->ApplyOrder();
+    const QString pdf = printToPdf(t, kdm ? QStringLiteral("shipped-kdm.pdf") : QStringLiteral("shipped.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
+    const QString text = persian(pdfText(pdf));
+    QStringList captions = {QStringLiteral("صفحه"),
+                            QStringLiteral("جمع"),
+                            t->HeaderDef()->FindField(QStringLiteral("art_Date"))->Desc,
+                            t->LinesDef()->FindField(QStringLiteral("tr_Desc"))->Desc,
+                            t->LinesDef()->FindField(QStringLiteral("tr_Deb"))->Desc,
+                            t->LinesDef()->FindField(QStringLiteral("tr_Cre"))->Desc};
+    for (const QString& s :
+         captions + QStringList{QStringLiteral("صندوق"), QStringLiteral("واريز نقدي"), QStringLiteral("آورده شركا")})
+      EXPECT_TRUE(text.contains(persian(s))) << s.toStdString() << "\n" << text.toStdString();
+    // Each line's amounts as the voucher's own fields show them, and the
+    // totals of the sides.
+    TClientDataSet* lines = linesOf(t);
+    ASSERT_NE(lines, nullptr);
+    QStringList amounts;
+    for (lines->First(); !lines->Eof(); lines->Next())
+      for (const char* f : {"tr_Deb", "tr_Cre"})
+        if (lines->FieldByName(QLatin1String(f))->AsCurrency().raw() != 0)
+          amounts << lines->FieldByName(QLatin1String(f))->DisplayText();
+    // The KDM rows group the lines by main account and side.
+    ASSERT_GE(amounts.size(), 2);
+    for (const QString& a : amounts)
+      EXPECT_TRUE(text.contains(persian(a))) << a.toStdString() << "\n" << text.toStdString();
+    EXPECT_GE(text.count(persian(amounts.last())), 3) << "the credit line and the totals of both sides";
+    const QString digits = digitsOf(text);
+    for (const char* amount : {"1250000", "750000", "2000000"})
+      EXPECT_TRUE(digits.contains(QLatin1String(amount))) << amount;
+    // The first page as an image, kept with the tests' screenshots.
+    const QString shot = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                         (kdm ? QStringLiteral("/shipped-kdm-page") : QStringLiteral("/shipped-voucher-page"));
+    QDir().mkpath(QFileInfo(shot).path());
+    cupsqueue::Tool("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                 QStringLiteral("-singlefile"), pdf, shot});
+    EXPECT_TRUE(QFileInfo::exists(shot + QStringLiteral(".png")));
+    // The fonts are in the file.
+    const QStringList fonts = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    for (int i = 2; i < fonts.size(); ++i)
+      EXPECT_TRUE(fonts[i].contains(QLatin1String(" yes "))) << fonts[i].toStdString();
   }
   SetPrnPageAnalyzer({});
 }

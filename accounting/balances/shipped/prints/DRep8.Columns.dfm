@@ -1,0 +1,462 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 16
+      RightMargin = 0.5
+    end
+    item
+      Width = 34
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end
+    item
+      Width = 17
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          ColSpan = 10
+          CellContentKind = ckVField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          ContentId = 101
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'HdrBand'
+      BandType = btHdr
+      Height = 7
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1578#1601#1589#1610#1604#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1578#1601#1589#1610#1604#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'HdrBand'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Code'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Name'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemDeb5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemCre5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBand'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1580#1605#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre3'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1580#1605#1593' '#1575#1576#1578#1583#1575#1610' '#1583#1608#1585#1607' '#1608' '#1575#1601#1578#1578#1575#1581#1610#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre4'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1591#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Deb5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_Cre5'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemDeb5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+          FieldName = 'det_RemCre5'
+          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' - '#1575#1606#1578#1607#1575#1610' '#1583#1608#1585#1607
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'FtrBand'
+      BandType = btFtr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 6
+      TopMargin = 1
+      ZpdFontSize = 10
+    end>
+  VLine.Exists = True
+end

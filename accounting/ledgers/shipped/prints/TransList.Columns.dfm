@@ -1,0 +1,267 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 14.4
+      RightMargin = 0.5
+    end
+    item
+      Width = 18.1
+      RightMargin = 0.5
+    end
+    item
+      Width = 19.9
+      RightMargin = 0.5
+    end
+    item
+      Width = 41.5
+      RightMargin = 0.5
+    end
+    item
+      Width = 41.5
+      RightMargin = 0.5
+    end
+    item
+      Width = 25.3
+      RightMargin = 0.5
+    end
+    item
+      Width = 25.3
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1607' '#1587#1606#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1578#1575#1585#1610#1582' '#1587#1606#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1581#1587#1575#1576
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1585#1581
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1576#1583#1607#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1576#1587#1578#1575#1606#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'HdrBand'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'art_Num'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'art_Date'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'tr_AccCode'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'tr_AccName'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'tr_Desc'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'tr_Deb'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'tr_Cre'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBand'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1580#1605#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'tr_Deb'
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckField
+          DataSetDef = TransListBaseDD_DM.dsd_TransList
+          FieldName = 'tr_Cre'
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'FtrBand'
+      BandType = btFtr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 6
+      TopMargin = 1
+      ZpdFontSize = 10
+    end>
+  VLine.Exists = True
+end

@@ -1,0 +1,562 @@
+#include "PrintLayouts.h"
+
+#include "accounting/balances/ui/Bal4BaseDD_DM.h"
+#include "accounting/balances/ui/BalCondDlg.h"
+#include "accounting/balances/ui/DBal4BaseDD_DM.h"
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
+#include "accounting/ledgers/ui/Jrnl.h"
+#include "accounting/ledgers/ui/JrnlPrn.h"
+#include "accounting/ledgers/ui/LedgerMDRepPrn.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransListPrn.h"
+#include "accounting/vouchers/ui/ArtKDM.h"
+#include "accounting/vouchers/ui/ArtListPrnTmpl.h"
+#include "accounting/vouchers/ui/ArtPrnTmpl.h"
+#include "client/Settings.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/DfmStream.h"
+#include "platform/ui/Graphics.h"
+#include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/ZpdLabel.h"
+#include "report/ui/ZpdMetaData.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/main/DefKinds.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+// The printable width of an A4 page between the margins, in millimetres.
+constexpr double kLineWidth = 186;
+constexpr int kGeneratedColumns = 8;
+const char* const kBodyFont = "Nazli";
+const char* const kTitleFont = "Titr";
+
+template <class T>
+struct FreeLater {
+  void operator()(T* c) const { c->Free(); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, FreeLater<T>>;
+
+// The width a field of the definitions takes in a generated print.
+double widthOf(const TDDField* f) {
+  switch (f->DataType()) {
+    case dftCurrency:
+    case dftBCD:
+    case dftFloat:
+    case dftLargeInt: return 28;
+    case dftDate: return 20;
+    case dftDateTime: return 30;
+    case dftTime:
+    case dftDuration: return 16;
+    case dftInteger:
+    case dftBoolean: return 16;
+    default: return std::clamp(f->Size * 1.2, 24.0, 60.0);
+  }
+}
+
+bool isAmount(const TDDField* f) { return f && (f->DataType() == dftCurrency || f->DataType() == dftBCD); }
+
+// The fields a generated print shows: visible data the page can carry,
+// keys and texts without letters left out.
+std::vector<TPrintColumn> generatedFields(TDataSetDef* dsd) {
+  std::vector<TPrintColumn> out;
+  for (int i = 0; i < dsd->Fields()->Count() && int(out.size()) < kGeneratedColumns; ++i) {
+    const TDDField* f = dsd->Fields()->GetItem(i);
+    if (!f->Visible || f->Desc.isEmpty() || f->FieldName.endsWith(QLatin1String("Key"), Qt::CaseInsensitive))
+      continue;
+    switch (f->DataType()) {
+      case dftBlob:
+      case dftMemo:
+      case dftBinary:
+      case dftAnsiMemo: continue;
+      default: break;
+    }
+    out.push_back({nullptr, widthOf(f)});
+    // The name lives as long as the definitions do.
+    static std::vector<QByteArray> names;
+    names.push_back(f->FieldName.toLatin1());
+    out.back().Field = names.back().constData();
+  }
+  return out;
+}
+
+// Widths that fill the line at most.
+std::vector<double> fitted(const std::vector<TPrintColumn>& cols) {
+  double sum = 0;
+  for (const TPrintColumn& c : cols)
+    sum += c.Width;
+  const double scale = sum > kLineWidth ? kLineWidth / sum : 1.0;
+  std::vector<double> out;
+  for (const TPrintColumn& c : cols)
+    out.push_back(std::round(c.Width * scale * 10) / 10);
+  return out;
+}
+
+// The sub-detail bands of a template that a column set fills, master first.
+std::vector<TBRSubDetail*> detailBands(TPrnTemplate* t) {
+  std::vector<TBRSubDetail*> out;
+  for (TBRCustomBand* b : t->Report->BandList())
+    if (auto* sd = dynamic_cast<TBRSubDetail*>(b); sd && dynamic_cast<TDataSetDef*>(sd->DataSetDef()) &&
+                                                   (sd->BandEditMode == bemBoth || sd->BandEditMode == bemMetaData))
+      out.push_back(sd);
+  return out;
+}
+
+void fieldCell(TZpdCell* c, TDataSetDef* dsd, const char* field, TZpdMDAggOp op = paoNone) {
+  const TDDField* f = dsd->FindField(QLatin1String(field));
+  c->SetCellContentKind(ckField);
+  c->SetDataSetDef(dsd);
+  c->SetFieldName(f ? f->FieldName : QLatin1String(field));
+  c->SetFieldDesc(f ? f->Desc : QString());
+  c->SetAggOp(op);
+}
+
+void captionCell(TZpdCell* c, const QString& caption) {
+  c->SetCellContentKind(ckFixStr);
+  c->SetFixCap(caption);
+  c->SetWordWrap(true);
+  c->SetAlignment(taCenter);
+}
+
+void line(TZpdCellLine* l) {
+  l->SetExists(true);
+  l->SetWidth(1);
+}
+
+void boldRow(TZpdRow* r) {
+  r->SetParentFont(false);
+  TFont f;
+  f.SetName(QLatin1String(kBodyFont));
+  f.SetSize(10);
+  f.SetStyle(1u << fsBold);
+  r->SetFont(&f);
+}
+
+// The row of the model printing on `band`, or none.
+TZpdRow* rowOf(TZpdMetaData* md, TBRCustomBand* band) { return band ? md->FindRow(band->Name()) : nullptr; }
+
+}  // namespace
+
+QString ColumnSetText(const TPrintLayout& layout) {
+  RegisterZpdMetaDataClasses();
+  Owned<TPrnTemplate> t(layout.Make());
+  const std::vector<TBRSubDetail*> bands = detailBands(t.get());
+  if (bands.empty())
+    throw Exception(QStringLiteral("kind %1: its template prints no rows").arg(layout.Kind));
+  TBRSubDetail* rows = bands.back();
+  TBRSubDetail* master = bands.size() > 1 ? bands.front() : nullptr;
+  auto* rowsDef = static_cast<TDataSetDef*>(rows->DataSetDef());
+  auto* masterDef = master ? static_cast<TDataSetDef*>(master->DataSetDef()) : nullptr;
+  const std::vector<TPrintColumn> fields = layout.Fields.empty() ? generatedFields(rowsDef) : layout.Fields;
+  std::vector<TPrintColumn> masterFields = layout.MasterFields;
+  if (master && masterFields.empty())
+    masterFields = generatedFields(masterDef);
+
+  Owned<TZpdMetaData> md(Create<TZpdMetaData>(nullptr, false));
+  md->SetName(QStringLiteral("MD"));
+  for (double w : fitted(fields))
+    md->AppendColumn()->SetWidth(w);
+  md->VLine()->SetExists(true);
+  md->SyncWithTemplate(t->Report);
+  const int n = md->Cols()->Count();
+
+  // Bands the layout leaves empty print nothing.
+  for (int i = 0; i < md->Rows()->Count(); ++i)
+    md->Rows()->Items(i)->SetEnabled(false);
+
+  // Above the rows: the report's variable (a period, a range) over the
+  // whole line, in the masters' header or else in a row of its own above
+  // the captions.
+  TZpdRow* head = rowOf(md.get(), rows->HeaderBand());
+  if (layout.Variable != 0) {
+    TZpdRow* vars = rowOf(md.get(), master ? master->HeaderBand() : nullptr);
+    if (!vars && head) {
+      vars = md->Rows()->Add();
+      for (int i = 0; i < n; ++i)
+        vars->Cells()->Add();
+      vars->SetBandName(head->BandName());
+      vars->SetBandType(btHdr);
+      vars->SetIndex(head->Index());
+    }
+    if (vars) {
+      vars->SetEnabled(true);
+      vars->SetHeight(7);
+      TZpdCell* c = vars->Cell(0);
+      c->SetColSpan(n);
+      c->SetCellContentKind(ckVField);
+      c->SetContentId(layout.Variable);
+      c->SetDataSetDef(master ? masterDef : rowsDef);
+    }
+  }
+  if (head) {
+    head->SetEnabled(true);
+    head->SetHeight(7);
+    boldRow(head);
+    for (int i = 0; i < n; ++i) {
+      const TDDField* f = rowsDef->FindField(QLatin1String(fields[size_t(i)].Field));
+      captionCell(head->Cell(i), fields[size_t(i)].Caption ? QString::fromUtf8(fields[size_t(i)].Caption)
+                                 : f                       ? f->Desc
+                                                           : QString());
+      line(head->Cell(i)->TopLine());
+      line(head->Cell(i)->BottomLine());
+    }
+  }
+  if (TZpdRow* body = rowOf(md.get(), rows)) {
+    body->SetEnabled(true);
+    for (int i = 0; i < n; ++i)
+      fieldCell(body->Cell(i), rowsDef, fields[size_t(i)].Field);
+  }
+  // Below the rows: the sums of the amounts, captioned in the first column
+  // that holds none.
+  if (TZpdRow* foot = rowOf(md.get(), rows->FooterBand())) {
+    bool any = false;
+    for (int i = 0; i < n; ++i)
+      any = any || isAmount(rowsDef->FindField(QLatin1String(fields[size_t(i)].Field)));
+    if (any) {
+      foot->SetEnabled(true);
+      boldRow(foot);
+      bool captioned = false;
+      for (int i = 0; i < n; ++i) {
+        TZpdCell* c = foot->Cell(i);
+        line(c->TopLine());
+        line(c->BottomLine());
+        if (isAmount(rowsDef->FindField(QLatin1String(fields[size_t(i)].Field)))) {
+          fieldCell(c, rowsDef, fields[size_t(i)].Field, paoSum);
+        } else if (!captioned) {
+          captionCell(c, QStringLiteral("جمع"));
+          captioned = true;
+        }
+      }
+    }
+  }
+  // A master row: its fields side by side, each with its caption, sharing
+  // the line's columns.
+  if (TZpdRow* m = rowOf(md.get(), master)) {
+    m->SetEnabled(true);
+    m->SetHeight(7);
+    boldRow(m);
+    const int count = std::min<int>(int(masterFields.size()), n);
+    for (int i = 0; i < count; ++i) {
+      const int first = i * n / count, next = (i + 1) * n / count;
+      TZpdCell* c = m->Cell(first);
+      fieldCell(c, masterDef, masterFields[size_t(i)].Field);
+      if (const TDDField* f = masterDef->FindField(QLatin1String(masterFields[size_t(i)].Field)))
+        c->SetFixCap(f->Desc + QStringLiteral(": $"));
+      c->SetColSpan(next - first);
+    }
+  }
+  return TDfmWriter().WriteRoot(md.get(), nullptr);
+}
+
+QString GeneralTemplateText() {
+  RegisterZpdComponentClasses();
+  // The template first: it keeps the base form's name.
+  Owned<TPrnTemplate> t(Create<TPrnTemplate>(nullptr, static_cast<TDataDef*>(nullptr)));
+  Owned<TPrnTemplate> base(Create<TPrnTemplate>(nullptr, static_cast<TDataDef*>(nullptr)));
+  TBandReport* r = t->Report;
+  r->SetParentFont(false);
+  r->Font()->SetName(QLatin1String(kBodyFont));
+  r->Font()->SetSize(10);
+  // One label of the page: content, caption around it, place and font.
+  auto label = [&](TBRCustomBand* band, const char* name, int contentId, const QString& fixCap, double left,
+                   double width, TAlignment align, const char* font, int size) {
+    auto* l = Create<TZpdLabel>(t.get());
+    l->SetName(QLatin1String(name));
+    l->SetParent(band);
+    l->SetContentId(contentId);
+    l->SetFixCap(fixCap);
+    l->SetAlignment(align);
+    l->Size()->SetLeft(left);
+    l->Size()->SetTop(1);
+    l->Size()->SetWidth(width);
+    l->Size()->SetHeight(size > 10 ? 8 : 6);
+    if (font) {
+      l->SetParentFont(false);
+      l->Font()->SetName(QLatin1String(font));
+      l->Font()->SetSize(size);
+    }
+    return l;
+  };
+  // Right to left: the company at the right edge, the date at the left.
+  label(t->PageHdrBnd, "lbl_CompanyName", 60008, QString(), 126, 60, taRightJustify, kTitleFont, 11);
+  label(t->PageHdrBnd, "lbl_PrintDate", 60004, QStringLiteral("تاريخ چاپ: $"), 0, 50, taLeftJustify, nullptr, 9);
+  label(t->TitleBnd, "lbl_ReportTitle", 60104, QString(), 0, kLineWidth, taCenter, kTitleFont, 14);
+  label(t->PageFtrBnd, "lbl_PageNumber", 60100, QStringLiteral("صفحه $"), 68, 50, taCenter, nullptr, 9);
+  return TDfmWriter().WriteRoot(t.get(), base.get());
+}
+
+const std::vector<TPrintLayout>& PrintLayouts() {
+  static const std::vector<TPrintLayout> table = [] {
+    const char* vouchers = "accounting/vouchers";
+    const char* ledgers = "accounting/ledgers";
+    const char* balances = "accounting/balances";
+    const char* accounts = "accounting/accounts";
+    auto registered = [](int kind) {
+      return [kind]() -> TPrnTemplate* {
+        const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::PrnTemplates, kind);
+        if (!row || !row->TemplateClass || !row->DataDef)
+          throw Exception(QStringLiteral("kind %1 is not registered").arg(kind));
+        return row->TemplateClass(nullptr, row->DataDef());
+      };
+    };
+    const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
+                                                {"tr_Desc", 50},    {"tr_Deb", 28},     {"tr_Cre", 28}};
+    const std::vector<TPrintColumn> artHeader = {{"art_Num", 40}, {"art_Date", 40}, {"art_Desc", 60}};
+    const std::vector<TPrintColumn> ledgerLines = {{"art_Num", 16},     {"art_Date", 20}, {"tr_Desc", 62},
+                                                   {"bal_Deb", 26},     {"bal_Cre", 26},  {"tr_RemDebPos", 26},
+                                                   {"tr_RemCrePos", 26}};
+    auto journal = [](int jrnlKind) {
+      return [jrnlKind]() -> TPrnTemplate* {
+        return Create<TJrnlPrnTmpl>(nullptr, JrnlFormKind(jrnlKind), 0, JrnlDataDef(jrnlKind), jrnlKind);
+      };
+    };
+    std::vector<TPrintLayout> t = {
+        {121, vouchers, "AccArt", "سند حسابداري", registered(121), artHeader, artLines},
+        {155,
+         ledgers,
+         "TransJrnl",
+         "دفتر روزنامه (سطرهاي اسناد)",
+         journal(jkLines),
+         {},
+         {{"art_Num", 16},
+          {"art_Date", 20},
+          {"tr_AccCode", 22},
+          {"tr_AccName", 46},
+          {"tr_Desc", 46},
+          {"bal_Deb", 28},
+          {"bal_Cre", 28}},
+         102},
+        {156,
+         ledgers,
+         "ArtJrnl",
+         "دفتر روزنامه (خلاصه اسناد)",
+         journal(jkAggArt),
+         {},
+         {{"art_Num", 16}, {"art_Date", 20}, {"tr_AccCode", 24}, {"tr_AccName", 70}, {"bal_Deb", 28}, {"bal_Cre", 28}},
+         102},
+        {157,
+         ledgers,
+         "DateJrnl",
+         "دفتر روزنامه (خلاصه روزانه)",
+         journal(jkAggDay),
+         {},
+         {{"art_Date", 22}, {"tr_AccCode", 26}, {"tr_AccName", 80}, {"bal_Deb", 29}, {"bal_Cre", 29}},
+         102},
+        {158,
+         ledgers,
+         "AccLedger",
+         "دفتر حساب",
+         [] { return Create<TAccLedgerMDRepPrnTmpl>(nullptr); },
+         {{"acc_Code", 40}, {"acc_Name", 80}},
+         ledgerLines,
+         101},
+        {160,
+         ledgers,
+         "DetLedger",
+         "دفتر تفصيلي",
+         [] { return Create<TDetLedgerMDRepPrnTmpl>(nullptr); },
+         {{"det_Code", 40}, {"det_Name", 80}},
+         ledgerLines,
+         101},
+        {128,
+         balances,
+         "Rep4",
+         "تراز آزمايشي چهار ستوني",
+         [] { return Create<TRep4PrnTmpl>(nullptr, BalanceAccBaseDef(0), brkOperational, 0, 128, nullptr); },
+         {},
+         {{"acc_Code", 24}, {"acc_Name", 58}, {"acc_Deb", 26}, {"acc_Cre", 26}, {"acc_RemDeb", 26}, {"acc_RemCre", 26}},
+         101},
+        {129,
+         balances,
+         "Rep8",
+         "تراز آزمايشي هشت ستوني",
+         [] { return Create<TRep8PrnTmpl>(nullptr, BalanceAccBaseDef(1), brkOperational, 0, 129, nullptr); },
+         {},
+         // Before the period, in it, to its end, and the remainders at its end.
+         {{"acc_Code", 16},
+          {"acc_Name", 34},
+          {"acc_Deb3", 17},
+          {"acc_Cre3", 17},
+          {"acc_Deb4", 17},
+          {"acc_Cre4", 17},
+          {"acc_Deb5", 17},
+          {"acc_Cre5", 17},
+          {"acc_RemDeb5", 17},
+          {"acc_RemCre5", 17}},
+         101},
+        // More of the modules' reports.
+        {106, vouchers, "ArtList", "فهرست اسناد", [] { return TArtListPrnTmpl::Make(nullptr, false); }},
+        {124,
+         ledgers,
+         "TransList",
+         "فهرست سطرهاي اسناد",
+         [] { return Create<TTransListPrnTmpl>(nullptr, TransListBaseDD_DM->dd_TransList, 0, TransListKind); },
+         {},
+         // The voucher's and the account's fields come from the definitions
+         // the list includes: their captions are given.
+         {{"art_Num", 16, "شماره سند"},
+          {"art_Date", 20, "تاريخ سند"},
+          {"tr_AccCode", 22, "كد حساب"},
+          {"tr_AccName", 46, "نام حساب"},
+          {"tr_Desc", 46, "شرح"},
+          {"tr_Deb", 28, "بدهكار"},
+          {"tr_Cre", 28, "بستانكار"}}},
+        {159,
+         ledgers,
+         "AccArtLedger",
+         "دفتر حساب (خلاصه اسناد)",
+         [] { return Create<TAccArtLedgerMDRepPrnTmpl>(nullptr); },
+         {{"acc_Code", 40}, {"acc_Name", 80}},
+         {{"art_Num", 16},
+          {"art_Date", 20},
+          {"art_Desc", 62},
+          {"bal_Deb", 26},
+          {"bal_Cre", 26},
+          {"tr_RemDebPos", 26},
+          {"tr_RemCrePos", 26}},
+         101},
+        {161,
+         ledgers,
+         "DetArtLedger",
+         "دفتر تفصيلي (خلاصه اسناد)",
+         [] { return Create<TDetArtLedgerMDRepPrnTmpl>(nullptr); },
+         {{"det_Code", 40}, {"det_Name", 80}},
+         {{"art_Num", 16},
+          {"art_Date", 20},
+          {"art_Desc", 62},
+          {"bal_Deb", 26},
+          {"bal_Cre", 26},
+          {"tr_RemDebPos", 26},
+          {"tr_RemCrePos", 26}},
+         101},
+        {139,
+         balances,
+         "DRep4",
+         "تراز تفصيلي چهار ستوني",
+         [] { return Create<TDRep4PrnTmpl>(nullptr, DBalanceDetTreeDef(0), brkOperational, 0, 139, nullptr); },
+         {},
+         // The detail's code and name come from the definitions the balance's
+         // includes: their captions are given.
+         {{"det_Code", 24, "كد تفصيلي"},
+          {"det_Name", 58, "نام تفصيلي"},
+          {"det_Deb", 26},
+          {"det_Cre", 26},
+          {"det_RemDeb", 26},
+          {"det_RemCre", 26}},
+         101},
+        {140,
+         balances,
+         "DRep8",
+         "تراز تفصيلي هشت ستوني",
+         [] { return Create<TDRep8PrnTmpl>(nullptr, DBalanceDetTreeDef(1), brkOperational, 0, 140, nullptr); },
+         {},
+         {{"det_Code", 16, "كد تفصيلي"},
+          {"det_Name", 34, "نام تفصيلي"},
+          {"det_Deb3", 17},
+          {"det_Cre3", 17},
+          {"det_Deb4", 17},
+          {"det_Cre4", 17},
+          {"det_Deb5", 17},
+          {"det_Cre5", 17},
+          {"det_RemDeb5", 17},
+          {"det_RemCre5", 17}},
+         101},
+        {190,
+         vouchers,
+         "ArtKDM",
+         "سند حسابداري (كل، معين، تفصيلي)",
+         registered(190),
+         artHeader,
+         {{"tr_AccCode", 22}, {"tr_AccName", 44}, {"tr_Desc", 48}, {"tr_DetAmnt", 24}, {"tr_Deb", 24}, {"tr_Cre", 24}}},
+        {1, "office/calendar", "CalenBody", "", registered(1)},
+        {2, "office/calendar", "CalenOccasions", "", registered(2)},
+        {3, "office/calendar", "CalenLunar", "", registered(3)},
+        {4, "office/calendar", "CalenNotes", "", registered(4)},
+        {9, "office/geo", "GeoLocs", "", registered(9)},
+        {12, "office/addressbook", "AddrBook", "", registered(12)},
+        // The lists' rows take their fields from the whole account's or
+        // detail's definitions, which the list's definition includes.
+        {711,
+         accounts,
+         "DetList",
+         "فهرست تفصيليها",
+         registered(711),
+         {},
+         {{"det_Code", 40, "كد تفصيلي"}, {"det_Name", 110, "نام تفصيلي"}}},
+        {937, accounts, "AccGovPats", "الگوهاي عمليات حسابها", registered(937)},
+        {940,
+         accounts,
+         "AccList",
+         "فهرست حسابها",
+         registered(940),
+         {},
+         {{"acc_Code", 40, "كد حساب"}, {"acc_Name", 110, "نام حساب"}}},
+    };
+    std::sort(t.begin(), t.end(), [](const TPrintLayout& a, const TPrintLayout& b) { return a.Kind < b.Kind; });
+    return t;
+  }();
+  return table;
+}
+
+namespace {
+
+const char* const kGeneralModule = "designer/print";
+
+QString resourceName(const QString& module) {
+  return module == QLatin1String(kGeneralModule) ? QStringLiteral("prndefprints")
+                                                 : module.section(QLatin1Char('/'), -1) + QStringLiteral("prints");
+}
+
+}  // namespace
+
+QStringList PrintModules() {
+  QStringList out{QLatin1String(kGeneralModule)};
+  for (const TPrintLayout& l : PrintLayouts())
+    if (!out.contains(QLatin1String(l.Module)))
+      out << QLatin1String(l.Module);
+  return out;
+}
+
+std::vector<TShippedPrintFile> ModulePrintFiles(const QString& module) {
+  std::vector<TShippedPrintFile> out;
+  Owned<TSettings> presets(Create<TSettings>());
+  QString index =
+      QStringLiteral("# The print templates and column sets this module ships: kind, maker id, file, description.\n");
+  if (module == QLatin1String(kGeneralModule)) {
+    index += QStringLiteral("0\t1\tGeneral\tفرم عمومي\n");
+    out.push_back({QStringLiteral("General.Template.dfm"), GeneralTemplateText()});
+  }
+  for (const TPrintLayout& l : PrintLayouts()) {
+    if (module != QLatin1String(l.Module))
+      continue;
+    // The maker id is the one the settings' built-in default of the kind names.
+    const int orvaId = -presets->GetMDDefNum(l.Kind);
+    if (orvaId <= 0)
+      throw Exception(QStringLiteral("kind %1 has no built-in column set").arg(l.Kind));
+    // Without a description of its own: the report's, as its print dialog
+    // names it.
+    QString desc = QString::fromUtf8(l.Desc);
+    if (desc.isEmpty())
+      if (const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::PrnTemplates, l.Kind); row && row->DataDef)
+        desc = (row->DataDef()->DescZpd.isEmpty() ? row->DataDef()->Desc() : row->DataDef()->DescZpd).left(60);
+    if (desc.isEmpty())
+      throw Exception(QStringLiteral("kind %1 has no description").arg(l.Kind));
+    index += QStringLiteral("%1\t%2\t%3\t%4\n").arg(l.Kind).arg(orvaId).arg(QLatin1String(l.File), desc);
+    out.push_back({QLatin1String(l.File) + QStringLiteral(".Columns.dfm"), ColumnSetText(l)});
+  }
+  out.insert(out.begin(), {QStringLiteral("prints.tsv"), index});
+  QString qrc =
+      QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/%1\">\n").arg(resourceName(module));
+  for (const TShippedPrintFile& f : out)
+    qrc += QStringLiteral("  <file>%1</file>\n").arg(f.Name);
+  qrc += QStringLiteral("</qresource>\n</RCC>\n");
+  out.push_back({resourceName(module) + QStringLiteral(".qrc"), qrc});
+  return out;
+}
