@@ -22,6 +22,8 @@ void TLocalVivURSrvDM::RegisterSoftwareKinds(TUserSessions& sessions) {
   for (auto& sw : sessions.SWTable)
     sw = TSessionsSWInf();
   sessions.SWTable[0] = {true, QString::fromUtf8(SLocalSWName)};
+  // Receipts and payments keep their vouchers in the same books.
+  sessions.SWTable[1] = {true, GetSWName(1)};
 }
 
 QString TLocalVivURSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {

@@ -34,15 +34,15 @@ class TOrvaLocalBroker : public TLocalBroker {
 class TLocalVivURSrvDM : public TVivURSrvDM {
  public:
   // sessions: the process's session table, registered here with the
-  // accounting kind only. database: the local one (another name in tests).
+  // accounting and the receipts and payments kinds. database: the local one (another name in tests).
   TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions, const QString& database = GetLocalDBName());
   ~TLocalVivURSrvDM() override;
 
   TOrvaLocalBroker& Broker() const { return *broker_; }
 
-  static int GetSWAppKind(int kind) { return kind == 0 ? 2 : 0; }
+  static int GetSWAppKind(int kind) { return kind == 0 || kind == 1 ? 2 : 0; }
   int AppKindOf(int kind) const override { return GetSWAppKind(kind); }
-  // Under the table's exclusive lock: the 16 records cleared, kind 0 alone.
+  // Under the table's exclusive lock: the 16 records cleared, kinds 0 and 1.
   static void RegisterSoftwareKinds(TUserSessions& sessions);
   // The form's own connection is used.
   static QString ConstructStr() { return QString(); }

@@ -47,14 +47,20 @@ class LocalVivURSrvDMTest : public ServerRequestsTest {
   }
 };
 
-TEST_P(LocalVivURSrvDMTest, OffersTheAccountingKindAlone) {
+// Receipts and payments are served beside accounting: their menus reach
+// a local user only through a served kind.
+TEST_P(LocalVivURSrvDMTest, OffersAccountingAndReceiptsAndPayments) {
   const Reply k = call(local().Broker(), QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
   ASSERT_EQ(k.ErrNo, 0) << k.ErrStr.toStdString();
   const auto sws = k.Root().selectNodes(QStringLiteral("SWS/SW"));
-  ASSERT_EQ(sws.size(), 1u);
-  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("Idx")), 0);
-  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("AppKind")), 2);
+  ASSERT_EQ(sws.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(GetXMLAttrInt(sws[size_t(i)], QStringLiteral("Idx")), i);
+    EXPECT_EQ(GetXMLAttrInt(sws[size_t(i)], QStringLiteral("AppKind")), 2);
+  }
   EXPECT_EQ(sessions->SWTable[0].Name, QString::fromUtf8(SLocalSWName));
+  EXPECT_EQ(sessions->SWTable[1].Name, QStringLiteral("دريافت و پرداخت"));
+  EXPECT_FALSE(sessions->SWTable[2].Served);
   EXPECT_EQ(TLocalVivURSrvDM::GetSWAppKind(3), 0);
   EXPECT_TRUE(TLocalVivURSrvDM::ConstructStr().isEmpty());
 }
