@@ -317,6 +317,19 @@ TCodePickers& codePickers() {
 
 void SetCodePickers(TCodePickers pickers) { codePickers() = std::move(pickers); }
 
+namespace {
+TOpCenterPicker& opCenterPicker() {
+  static TOpCenterPicker picker;
+  return picker;
+}
+}  // namespace
+
+void SetOpCenterPicker(TOpCenterPicker picker) { opCenterPicker() = std::move(picker); }
+
+bool TOrvaCltApp::SelectOpCenter(int& AKey, QString& ACode, int AKind) {
+  return opCenterPicker() && opCenterPicker()(AKey, ACode, AKind);
+}
+
 bool TOrvaCltApp::SelectAcc(int AMode, int ADept, QString& ACode, int& AChosenKey) {
   return codePickers().SelectAcc && codePickers().SelectAcc(AMode, ADept, ACode, AChosenKey);
 }
