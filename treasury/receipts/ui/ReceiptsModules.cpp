@@ -4,6 +4,7 @@
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "client/ui/OrvaCltApp.h"
 #include "core/ui/CommonDD_DM.h"
+#include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "ui/main/DefKinds.h"
@@ -45,6 +46,8 @@ void installHooks() {
   TArtPrnRangeFrame::SelectOpCenter = [](QString& code, int& key) {
     return TOpCentersCDSFrame::SelectOpCenter(key, code, -1);
   };
+  // A centre's entities from the centre list's view commands.
+  SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
 }
 
 }  // namespace
@@ -53,6 +56,7 @@ void RegisterReceiptsDDModules() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TOpCentersDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAccPacksDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -71,8 +75,21 @@ void RegisterReceiptsDefKinds() {
     return Create<TOpCentersPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(OpCentersListKind, prints);
+
+  auto packs = [] { return RequireCFCAccPacksDD().dd_AccPacks; };
+  registerForm(AccPacksListKind, packs, &TCFCAccPacksCDSFrame::StaticClassInfo(),
+               []() -> TBaseCDSFrame* { return new TCFCAccPacksCDSFrame(); });
+  registerForm(AccPacksDlgKind, packs, &TCFCAccPacksSlvCDSFrame::StaticClassInfo(),
+               []() -> TBaseCDSFrame* { return TCFCAccPacksSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindRow packPrints;
+  packPrints.DataDef = packs;
+  packPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCAccPacksPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(AccPacksListKind, packPrints);
 }
 
 void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_OpCenters"), [] { TOpCentersCDSFrame::ShowList(); });
+  RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
 }
