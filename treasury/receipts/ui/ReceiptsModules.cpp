@@ -1,8 +1,10 @@
 #include "treasury/receipts/ui/ReceiptsModules.h"
 
+#include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "client/ui/OrvaCltApp.h"
+#include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
@@ -52,11 +54,23 @@ void installHooks() {
 
 }  // namespace
 
+void MergeAccPackGroupIntoAnalyses(const TCFCAccPacksDD_DM& packs) {
+  if (!CFCDocAnalysisDD_DM)
+    return;
+  for (TDataSetDef* master : {CFCDocAnalysisDD_DM->dsd_AccPack, CFCDocAnalysisDD_DM->dsd_AccPackTr})
+    if (master && master->FindField(QStringLiteral("dsd_AccPackInfComplete")))
+      master->MergeGroup(packs.dsd_AccPackInfComplete, true);
+}
+
 void RegisterReceiptsDDModules() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TOpCentersDD_DM>(owner); });
-    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAccPacksDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* {
+      auto* packs = Create<TCFCAccPacksDD_DM>(owner);
+      MergeAccPackGroupIntoAnalyses(*packs);
+      return packs;
+    });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.

@@ -9,6 +9,12 @@
 //   RegisterReceiptsCommands();
 #pragma once
 
+class TCFCAccPacksDD_DM;
+
 void RegisterReceiptsDDModules();
 void RegisterReceiptsDefKinds();
 void RegisterReceiptsCommands();
+// The instrument analyses' entity masters (made before this module) hold a
+// placeholder of the entity group until it is merged; their definitions
+// are made with the program's, so the entities' module merges it when made.
+void MergeAccPackGroupIntoAnalyses(const TCFCAccPacksDD_DM& packs);

@@ -7,6 +7,7 @@
 // client's checks are bypassed.
 #include "../ReceiptsFixture.h"
 
+#include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdCheckListBox.h"
 #include "core/DataSetDef.h"
@@ -279,3 +280,24 @@ TEST_P(AccPacks, WithoutFullUseTheListIsReadOnly) {
 }
 
 VIVUR_ACC_ROADS(AccPacks);
+
+// The instrument analyses' entity masters take the entity group in place
+// of its placeholder.
+TEST_P(AccPacks, TheAnalysesTakeTheEntityGroup) {
+  auto* analyses = CFCDocAnalysisDD_DM ? CFCDocAnalysisDD_DM : Create<TCFCDocAnalysisDD_DM>(nullptr);
+  // The analyses' module lives for the program: a later run finds it
+  // merged, and merging again changes nothing.
+  MergeAccPackGroupIntoAnalyses(RequireCFCAccPacksDD());
+  MergeAccPackGroupIntoAnalyses(RequireCFCAccPacksDD());
+  for (TDataSetDef* master : {analyses->dsd_AccPack, analyses->dsd_AccPackTr}) {
+    EXPECT_FALSE(master->FindField(QStringLiteral("dsd_AccPackInfComplete")));
+    const TDDField* name = master->FindField(QStringLiteral("cfcap_Name"));
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->Required()) << "the group carries no row rules";
+    EXPECT_TRUE(master->FindField(QStringLiteral("cfcap_DocStates")));
+    int codes = 0;
+    for (int i = 0; i < master->Fields()->Count(); ++i)
+      codes += master->Fields()->GetItem(i)->FieldName == QLatin1String("cfcap_Code");
+    EXPECT_EQ(codes, 1);
+  }
+}
