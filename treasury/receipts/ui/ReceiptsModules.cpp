@@ -6,6 +6,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
@@ -48,6 +49,11 @@ void installHooks() {
   TArtPrnRangeFrame::SelectOpCenter = [](QString& code, int& key) {
     return TOpCentersCDSFrame::SelectOpCenter(key, code, -1);
   };
+  // The entity code buttons of search edits choose from the tree.
+  SetAccPackCodePicker([](QString& code) {
+    int key = 0;
+    return TCFCAccPackSelectByTree::SelectByCode(code, key);
+  });
   // A centre's entities from the centre list's view commands.
   SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
 }
