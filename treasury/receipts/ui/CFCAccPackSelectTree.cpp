@@ -122,10 +122,10 @@ void TCFCAccPackSelectTreeFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBounds(0, 0, 440, 560);
   TDataSetDef* dsd = RequireCFCAccPacksDD().dsd_AccPacks;
-  PlaceCaptioned<TLabel>(this, this, "lbl_Title", "مراكز و نهادهاي دريافت و پرداخت", 10, 4, 260);
-  btn_Ledger = PlaceCaptioned<TButton>(this, this, "btn_Ledger", "دفتر نهاد", 270, 2, 52);
-  btn_Operations = PlaceCaptioned<TButton>(this, this, "btn_Operations", "ريز عمليات نهاد", 324, 2, 52);
-  btn_Summary = PlaceCaptioned<TButton>(this, this, "btn_Summary", "خلاصه عمليات نهاد", 378, 2, 52);
+  PlaceCaptioned<TLabel>(this, this, "lbl_Title", "مراكز و نهادهاي دريافت و پرداخت", 4, 4, 180);
+  btn_Ledger = PlaceCaptioned<TButton>(this, this, "btn_Ledger", "دفتر نهاد", 190, 2, 70);
+  btn_Operations = PlaceCaptioned<TButton>(this, this, "btn_Operations", "ريز عمليات نهاد", 264, 2, 84);
+  btn_Summary = PlaceCaptioned<TButton>(this, this, "btn_Summary", "خلاصه عمليات نهاد", 352, 2, 84);
   btn_Ledger->OnClick = [this](TObject*) { openReport(aptLedger); };
   btn_Operations->OnClick = [this](TObject*) { openReport(aptOperations); };
   btn_Summary->OnClick = [this](TObject*) { openReport(aptSummary); };

@@ -345,6 +345,10 @@ QStringList TCFCAccPacksSlvCDSFrame::DfmResources() const {
 }
 
 void TCFCAccPacksSlvCDSFrame::DoCreate() {
+  // The dialog's own edits show the list's current row.
+  if (!DesignInstance)
+    if (TDynamicCDS* cds = GetFrameCDS())
+      cds->RegisterFrame(this);
   TMstDlgFrame::DoCreate();
   if (DesignInstance)
     return;
