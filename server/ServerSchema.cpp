@@ -444,8 +444,9 @@ void reshapeBankAccKind(DbConnection& c) {
     return;
   const bool sqlite = c.backend() == DbBackend::SQLite;
   const QString type =
-      sqlite ? c.scalar(QStringLiteral("select upper(type) from pragma_table_info(?) where lower(name) = 'op_bankacckind'"),
-                        {DbValue(table)})
+      sqlite ? c.scalar(
+                    QStringLiteral("select upper(type) from pragma_table_info(?) where lower(name) = 'op_bankacckind'"),
+                    {DbValue(table)})
                    .toString()
              : c.scalar(QStringLiteral("select upper(data_type) from information_schema.columns where table_schema = "
                                        "current_schema() and table_name = lower(?) and column_name = 'op_bankacckind'"),

@@ -352,8 +352,9 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheEntitiesAndTextBankAccountKinds) {
   }
   cutEntities(earlier);
   DbSchemaRunner r(*conn);
-  r.setVersionStore([](DbConnection& c) { return ServerSchema::version(c); },
-                    [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
   r.setRepair(DbSchemaRepair::WhenScriptsChange);
   r.upgrade(earlier);
   ASSERT_FALSE(DbSchemaRunner::tableExists(*conn, "_CFCAccPacks"));

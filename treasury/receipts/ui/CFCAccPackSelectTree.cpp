@@ -6,11 +6,11 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "ui/framework/ReportDlg.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCAccPacksDD_DM.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "ui/framework/DialogBuild.h"
+#include "ui/framework/ReportDlg.h"
 
 #include <array>
 
@@ -105,7 +105,8 @@ QString TCFCAccPacksSelectParams::ConditionText() const {
     parts << QStringLiteral("Power(2,op_Kind) & %1 <> 0").arg(OpKinds);
   if (FixedCenterKey != 0)
     parts << QStringLiteral("op_Key = %1").arg(FixedCenterKey);
-  return parts.isEmpty() ? QString() : QStringLiteral("where ") + parts.join(QStringLiteral(" and ")) + QLatin1Char(' ');
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral("where ") + parts.join(QStringLiteral(" and ")) + QLatin1Char(' ');
 }
 
 QString TCFCAPTreeNode::Caption() const {

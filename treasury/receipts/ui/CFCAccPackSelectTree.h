@@ -24,7 +24,8 @@ class TZfdCheckListBox;
 
 inline constexpr char SAccPackSelectTitle[] = "انتخاب نهاد دريافت و پرداخت";
 inline constexpr char SAccPackNotChosen[] = "نهاد دريافت و پرداخت انتخاب نشده است.";
-inline constexpr char SAccPackNotOnEntity[] = "نهاد دريافت و پرداخت انتخاب نشده است (مكاننما برروي يك نهاد قرار ندارد).";
+inline constexpr char SAccPackNotOnEntity[] =
+    "نهاد دريافت و پرداخت انتخاب نشده است (مكاننما برروي يك نهاد قرار ندارد).";
 inline constexpr char SAccPackNameNotFound[] = "نهادي با نام و شرايط درج شده يافت نشد.";
 inline constexpr char SAccPackNoOtherName[] = "نهاد ديگري با نام و شرايط درج شده يافت نشد.";
 

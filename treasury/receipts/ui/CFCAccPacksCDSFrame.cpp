@@ -65,10 +65,10 @@ std::unique_ptr<TCFCAccPacksParams> makeParams() {
 // The copied columns in the order they are written, and whether a zero or
 // empty value is copied too.
 const std::pair<const char*, bool> kCopied[] = {
-    {"cfcap_Type", true},       {"cfcap_CenterKey", false}, {"cfcap_Code", false},      {"cfcap_Name", false},
-    {"cfcap_OName", false},     {"cfcap_AccKey", false},    {"cfcap_Det1Key", false},   {"cfcap_Det2Key", false},
-    {"cfcap_Det3Key", false},   {"cfcap_Det4Key", false},   {"cfcap_Det5Key", false},   {"cfcap_DocStates", false},
-    {"cfcap_IsUnfin", true},    {"cfcap_Note", false},
+    {"cfcap_Type", true},     {"cfcap_CenterKey", false}, {"cfcap_Code", false},    {"cfcap_Name", false},
+    {"cfcap_OName", false},   {"cfcap_AccKey", false},    {"cfcap_Det1Key", false}, {"cfcap_Det2Key", false},
+    {"cfcap_Det3Key", false}, {"cfcap_Det4Key", false},   {"cfcap_Det5Key", false}, {"cfcap_DocStates", false},
+    {"cfcap_IsUnfin", true},  {"cfcap_Note", false},
 };
 
 bool emptyValue(const QVariant& v) {
@@ -123,8 +123,8 @@ void TCFCAccPacksCDSFrame::DoCreate() {
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete})
     b->SetEnabled(editable);
   btn_GridEdit->SetDown(editable);
-  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_RecNav, btn_FirstPage, btn_PrevPage,
-                         btn_NextPage, btn_LastPage, sep_Page, btn_View})
+  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_RecNav, btn_FirstPage, btn_PrevPage, btn_NextPage,
+                         btn_LastPage, sep_Page, btn_View})
     if (b)
       b->SetVisible(false);
   DlgFrame = Create<TCFCAccPacksSlvCDSFrame>(this);
@@ -249,7 +249,8 @@ void TCFCAccPacksCDSFrame::mi_CopyClick(TObject*) {
   if (DynCDS->State() != TDataSetState::dsInsert || !hasPrev_)
     return;
   for (const auto& [name, always] : kCopied) {
-    auto it = std::find_if(prev_.begin(), prev_.end(), [n = QString::fromLatin1(name)](const auto& v) { return v.first == n; });
+    auto it = std::find_if(prev_.begin(), prev_.end(),
+                           [n = QString::fromLatin1(name)](const auto& v) { return v.first == n; });
     if (it == prev_.end() || (!always && emptyValue(it->second)))
       continue;
     DynCDS->FieldByName(it->first)->SetValue(it->second);
@@ -353,10 +354,11 @@ void TCFCAccPacksSlvCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   FloatAsDialog();
-  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_Jump, btn_Jump, sep_RecNav, btn_ClearField,
-                         btn_GridEdit, btn_EditByDlg, btn_View, btn_Refresh, sep_Edit, btn_CancelUpdates,
-                         btn_ApplyUpdates, btn_SaveAndNew, btn_Print, btn_Excel, btn_Options, sep_Options,
-                         btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage, sep_Page})
+  for (TToolButton* b :
+       {btn_First,        btn_Prev,       btn_Next,      btn_Last,  sep_Jump,    btn_Jump,    sep_RecNav,
+        btn_ClearField,   btn_GridEdit,   btn_EditByDlg, btn_View,  btn_Refresh, sep_Edit,    btn_CancelUpdates,
+        btn_ApplyUpdates, btn_SaveAndNew, btn_Print,     btn_Excel, btn_Options, sep_Options, btn_FirstPage,
+        btn_PrevPage,     btn_NextPage,   btn_LastPage,  sep_Page})
     if (b)
       b->SetVisible(false);
   btn_Delete->SetHint(u("حذف نهاد (Ctrl+Del)"));

@@ -98,7 +98,8 @@ void TCFCAccPacksParams::PrepareCaptions(TDataSetDef* dsd) {
   Captions[2] = bitsText(dsd, "cfcap_DocStates", DocStates);
   static const char* const kUnfin[] = {"مالي", "انتظامي", "مالي + انتظامي"};
   Captions[3] = u(kUnfin[IsUnfinChoice >= 0 && IsUnfinChoice <= 2 ? IsUnfinChoice : 2]);
-  Captions[4] = AllOpCenters ? u("تمام مراكز عمليات مالي") : FormatV(u("يك مركز عمليات مالي خاص (كد %s)"), OpCenterCode);
+  Captions[4] =
+      AllOpCenters ? u("تمام مراكز عمليات مالي") : FormatV(u("يك مركز عمليات مالي خاص (كد %s)"), OpCenterCode);
   Captions[5] = Conditions->AsCaptionStr();
   Captions[6] = SortOrder->AsCaptionStr(dsd);
 }

@@ -111,8 +111,8 @@ void TOpCentersCDSFrame::DoCreate() {
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete})
     b->SetEnabled(editable);
   btn_GridEdit->SetDown(!SelectMode && editable);
-  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_RecNav, btn_FirstPage, btn_PrevPage,
-                         btn_NextPage, btn_LastPage, sep_Page})
+  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_RecNav, btn_FirstPage, btn_PrevPage, btn_NextPage,
+                         btn_LastPage, sep_Page})
     if (b)
       b->SetVisible(false);
   DlgFrame = Create<TOpCentersSlvCDSFrame>(this);
@@ -374,10 +374,11 @@ void TOpCentersSlvCDSFrame::DoCreate() {
     return;
   FloatAsDialog();
   // Only delete and insert on its bar.
-  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_Jump, btn_Jump, sep_RecNav, btn_ClearField,
-                         btn_GridEdit, btn_EditByDlg, btn_View, btn_Refresh, sep_Edit, btn_CancelUpdates,
-                         btn_ApplyUpdates, btn_SaveAndNew, btn_Print, btn_Excel, btn_Options, sep_Options,
-                         btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage, sep_Page})
+  for (TToolButton* b :
+       {btn_First,        btn_Prev,       btn_Next,      btn_Last,  sep_Jump,    btn_Jump,    sep_RecNav,
+        btn_ClearField,   btn_GridEdit,   btn_EditByDlg, btn_View,  btn_Refresh, sep_Edit,    btn_CancelUpdates,
+        btn_ApplyUpdates, btn_SaveAndNew, btn_Print,     btn_Excel, btn_Options, sep_Options, btn_FirstPage,
+        btn_PrevPage,     btn_NextPage,   btn_LastPage,  sep_Page})
     if (b)
       b->SetVisible(false);
   btn_Delete->SetHint(u("حذف مركز (Ctrl+Del)"));

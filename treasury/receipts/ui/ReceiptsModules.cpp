@@ -35,7 +35,8 @@ bool resolveCentre(const QString& code, int& key, QString& resolved) {
 }
 
 void installHooks() {
-  SetOpCenterPicker([](int& key, QString& code, int kind) { return TOpCentersCDSFrame::SelectOpCenter(key, code, kind); });
+  SetOpCenterPicker(
+      [](int& key, QString& code, int kind) { return TOpCentersCDSFrame::SelectOpCenter(key, code, kind); });
   TArtLineHooks hooks = ArtLineHooks();
   hooks.ResolveOpCenterCode = resolveCentre;
   hooks.PickOpCenter = [](QString& code, int& key) { return TOpCentersCDSFrame::SelectOpCenter(key, code, -1); };

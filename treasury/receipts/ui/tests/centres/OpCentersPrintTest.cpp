@@ -53,7 +53,8 @@ class OpCentersPrint : public ReceiptsTest {
     md->Free();
     DbCommand tmpl(*conn, QStringLiteral("insert into _PrnTemplate (pt_Desc, pt_Kind, pt_Order, pt_Dfm) "
                                          "values ('op', ?, 1, ?) returning pt_Num"));
-    tmpl.bindAll({DbValue(OpCentersListKind), DbValue(QStringLiteral("inherited PrnTemplate: TSimpleTemplate\nend\n"))});
+    tmpl.bindAll(
+        {DbValue(OpCentersListKind), DbValue(QStringLiteral("inherited PrnTemplate: TSimpleTemplate\nend\n"))});
     const int templateNum = int(tmpl.executeReturningKey());
     DbCommand cmd(*conn, QStringLiteral("insert into _PrnMetaData (pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, "
                                         "pmd_Dfm) values (?, 'op', ?, 1, ?) returning pmd_Num"));
@@ -103,7 +104,8 @@ TEST_P(OpCentersPrint, TheDialogsKindsGoToPdfWithThePersianNames) {
   tmpl->Report->PreviewStandalone = true;
   RunPrnTemplate(run, PrnModePrint);
   ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString words = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).remove(QRegularExpression(QStringLiteral("\\s")));
+  const QString words =
+      cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).remove(QRegularExpression(QStringLiteral("\\s")));
   EXPECT_TRUE(words.contains(kc("بانكملت"))) << words.toStdString();
   EXPECT_FALSE(words.contains(kc("صندوقمركزي"))) << words.toStdString();
 }

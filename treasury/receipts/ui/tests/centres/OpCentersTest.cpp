@@ -191,8 +191,9 @@ TEST_P(OpCenters, TheValidatorsResolveAskAndRefuse) {
     QString c = QStringLiteral("99");
     EXPECT_EQ(error([&] { dm.ValidateOpCenterCode(c, key); }), QStringLiteral("<abort>"));
     EXPECT_EQ(error([&] { dm.ValidateBankCode(c, key); }), QStringLiteral("<abort>"));
-    EXPECT_EQ(steps.Messages, (QStringList{t("مرکز عمليات مالي با اين کد وجود ندارد.\rانتخاب از پنجره جستجو انجام شود؟"),
-                                           t("بانك (مرکز عمليات مالي) با اين کد وجود ندارد.\rانتخاب از پنجره جستجو انجام شود؟")}));
+    EXPECT_EQ(steps.Messages,
+              (QStringList{t("مرکز عمليات مالي با اين کد وجود ندارد.\rانتخاب از پنجره جستجو انجام شود؟"),
+                           t("بانك (مرکز عمليات مالي) با اين کد وجود ندارد.\rانتخاب از پنجره جستجو انجام شود؟")}));
   }
   // Yes, or a code ending in "/", opens the bank picker at the typed code.
   for (const char* typed : {"999", "12/"}) {

@@ -46,16 +46,18 @@ TEST(AccPacksParams, TheKindNatureAndStateTestsAreAlwaysSent) {
          p.CodePattern = QStringLiteral("12%");
          p.DocStates = 4;
        },
-       "(cfcap_CenterKey = 5) AND " + tail + " AND (cfcap_IsUnfin = 1) AND (cfcap_Code like '12%') AND "
-                                            "(cfcap_DocStates & 4 <> 0)"},
+       "(cfcap_CenterKey = 5) AND " + tail +
+           " AND (cfcap_IsUnfin = 1) AND (cfcap_Code like '12%') AND "
+           "(cfcap_DocStates & 4 <> 0)"},
       {"financial only, a quote in the pattern",
        [](TCFCAccPacksParams& p) {
          p.IsUnfinChoice = 0;
          p.OpKinds = 2;
          p.CodePattern = QStringLiteral("1' or 1=1 --");
        },
-       "(Power(2,op_Kind) & 2 <> 0) AND " + tail + " AND (cfcap_IsUnfin = 0) AND (cfcap_Code like '1'' or 1=1 --') AND "
-                                                  "(cfcap_DocStates & 63 <> 0)"},
+       "(Power(2,op_Kind) & 2 <> 0) AND " + tail +
+           " AND (cfcap_IsUnfin = 0) AND (cfcap_Code like '1'' or 1=1 --') AND "
+           "(cfcap_DocStates & 63 <> 0)"},
   };
   for (const auto& c : cases) {
     TCFCAccPacksParams p(dm.dd_AccPacks, AccPacksListKind, AccPacksListKind);
@@ -73,8 +75,10 @@ TEST(AccPacksParams, TheKindNatureAndStateTestsAreAlwaysSent) {
   const struct {
     int content;
     const char* text;
-  } texts[] = {{220, "بانك + صندوق"},       {221, "موجودي + دريافتني + پرداختني"},
-               {223, "عادي + برگشتي"},       {224, "مالي + انتظامي"},
+  } texts[] = {{220, "بانك + صندوق"},
+               {221, "موجودي + دريافتني + پرداختني"},
+               {223, "عادي + برگشتي"},
+               {224, "مالي + انتظامي"},
                {225, "تمام مراكز عمليات مالي"}};
   for (const auto& t : texts) {
     QVariant v;
@@ -135,7 +139,7 @@ TEST_P(AccPacks, ThePatternAndTheStatesTheDialogChooses) {
     QStringList codes;
   } cases[] = {
       {"12*", 63, {"12/1", "12/2"}},
-      {"", 4, {"12/1"}},   // only returned instruments
+      {"", 4, {"12/1"}},  // only returned instruments
       {"", 3, {"12/2", "20/1"}},
       {"2?/1", 63, {"20/1"}},
   };
@@ -261,8 +265,11 @@ TEST_P(AccPacks, EachChangeNeedsItsRightAndTheServerChecksTheInsert) {
   ModalSteps steps;
   steps.Answer(mrOk);
   ds.Append();
-  for (auto [name, value] : {std::pair<const char*, QVariant>{"cfcap_Code", "12/2"}, {"cfcap_Name", "x"},
-                             {"cfcap_CenterKey", bank}, {"cfcap_AccKey", acc}, {"cfcap_Type", 0}})
+  for (auto [name, value] : {std::pair<const char*, QVariant>{"cfcap_Code", "12/2"},
+                             {"cfcap_Name", "x"},
+                             {"cfcap_CenterKey", bank},
+                             {"cfcap_AccKey", acc},
+                             {"cfcap_Type", 0}})
     ds.FieldByName(QString::fromLatin1(name))->SetValue(value);
   EXPECT_THROW(ds.Post(), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);

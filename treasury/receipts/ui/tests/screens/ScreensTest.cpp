@@ -89,7 +89,8 @@ TEST_P(ReceiptsScreens, TheEntityListItsDialogAndTheTree) {
     dialog.Then([&](TCustomForm* form) {
       auto* f = dynamic_cast<TFloatChildForm*>(form);
       ASSERT_TRUE(f && dynamic_cast<TCFCAccPacksSlvCDSFrame*>(f->Frame));
-      EXPECT_EQ(static_cast<TBaseCDSFrame*>(f->Frame)->GetMstCDS()->GetFieldStr(QStringLiteral("cfcap_Name")), t("جاري ملت"));
+      EXPECT_EQ(static_cast<TBaseCDSFrame*>(f->Frame)->GetMstCDS()->GetFieldStr(QStringLiteral("cfcap_Name")),
+                t("جاري ملت"));
       EXPECT_EQ(shownIn(f->Frame, "edt_Name"), t("جاري ملت"));
       EXPECT_EQ(shownIn(f->Frame, "edt_OpCode"), QStringLiteral("12"));
       picture(form, "AccPackDialog.png");

@@ -65,10 +65,10 @@ class AccPackTree : public ReceiptsTest {
     ReceiptsTest::TearDown();
   }
   void pack(const char* code, int centreKey, const char* name, int states = 1) {
-    conn->execute(QStringLiteral("insert into _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, "
-                                 "cfcap_Type, cfcap_DocStates) values (?, ?, ?, ?, 0, ?)"),
-                  {DbValue(QString::fromLatin1(code)), DbValue(t(name)), DbValue(centreKey), DbValue(acc),
-                   DbValue(states)});
+    conn->execute(
+        QStringLiteral("insert into _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, "
+                       "cfcap_Type, cfcap_DocStates) values (?, ?, ?, ?, 0, ?)"),
+        {DbValue(QString::fromLatin1(code)), DbValue(t(name)), DbValue(centreKey), DbValue(acc), DbValue(states)});
   }
   // Each node's caption, indented by its depth.
   QStringList captions() {
@@ -92,10 +92,10 @@ class AccPackTree : public ReceiptsTest {
 
 TEST_P(AccPackTree, TheGroupsStayAndACentreNeedsAnAdmittedEntity) {
   frame->Rebuild();
-  EXPECT_EQ(captions(), (QStringList{t("مراکز عمليات مالي"), t("-بانکها"), "--" + cap("ملت", "12"),
-                                     "---" + cap("جاري ملت", "12/1"), "---" + cap("سپرده ملت", "12/2"),
-                                     t("-صندوقها"), "--" + cap("مركزي", "20"), "---" + cap("صندوق اصلي", "20/1"),
-                                     t("-تنخواهگردانها"), t("-ساير مراکز عمليات مالي")}));
+  EXPECT_EQ(captions(),
+            (QStringList{t("مراکز عمليات مالي"), t("-بانکها"), "--" + cap("ملت", "12"), "---" + cap("جاري ملت", "12/1"),
+                         "---" + cap("سپرده ملت", "12/2"), t("-صندوقها"), "--" + cap("مركزي", "20"),
+                         "---" + cap("صندوق اصلي", "20/1"), t("-تنخواهگردانها"), t("-ساير مراکز عمليات مالي")}));
   EXPECT_TRUE(frame->RootNode()->Expanded());
   // Returned instruments only: one entity, its centre, the four groups.
   TCFCAccPacksSelectParams p;
@@ -135,7 +135,8 @@ TEST_P(AccPackTree, AJumpFindsTheCodeThenACentreThenTheRoot) {
   p.CodeToLocate = QStringLiteral("20/1");
   frame->Rebuild(&p);
   frame->CheckSelection();
-  EXPECT_EQ(frame->SelectedKey(), number(QStringLiteral("select cfcap_Key from _CFCAccPacks where cfcap_Code = '20/1'")));
+  EXPECT_EQ(frame->SelectedKey(),
+            number(QStringLiteral("select cfcap_Key from _CFCAccPacks where cfcap_Code = '20/1'")));
 }
 
 TEST_P(AccPackTree, TheNameSearchInItsKindsAndScopes) {
@@ -185,10 +186,11 @@ TEST_P(AccPackTree, ThePickerLocatesTheCodeAndRefusesANonEntity) {
   // OK on a centre is refused with the message; the dialog stays.
   ModalSteps steps;
   TCFCAccPackSelectByTree* shown = nullptr;
-  steps.Then([&](TCustomForm* form) {
-         shown = dynamic_cast<TCFCAccPackSelectByTree*>(form);
-         form->SetModalResult(mrOk);
-       })
+  steps
+      .Then([&](TCustomForm* form) {
+        shown = dynamic_cast<TCFCAccPackSelectByTree*>(form);
+        form->SetModalResult(mrOk);
+      })
       .Answer(mrOk)
       .Then([&](TCustomForm* form) {
         EXPECT_EQ(form, shown) << "still open";
