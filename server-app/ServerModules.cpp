@@ -8,6 +8,7 @@
 #include "designer/print/PrnDefServer.h"
 #include "fileio/FileIOServer.h"
 #include "office/mail/MailServer.h"
+#include "treasury/receipts/ReceiptsServer.h"
 
 void RegisterServerModules() {
   RegisterMailServer();
@@ -16,6 +17,7 @@ void RegisterServerModules() {
   RegisterVouchersServer();
   RegisterLedgersServer();
   RegisterBreakdownsServer();
+  RegisterReceiptsServer();
   RegisterFileIOServer();
   RegisterAdminServer();
 }

@@ -3,6 +3,7 @@
 // template's facility.
 #include "../ReceiptsFixture.h"
 
+#include "admin/ShippedDefinitions.h"
 #include "controls/ZfdCheckListBox.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/db/DbConnection.h"
@@ -13,6 +14,8 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "treasury/receipts/ReceiptsShippedForms.h"
+#include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDlgs.h"
 
 #include <QFile>
@@ -123,3 +126,42 @@ TEST_P(OpCentersPrint, TheTemplateNeedsTheListsFacility) {
 }
 
 VIVUR_ACC_ROADS(OpCentersPrint);
+
+// A new information system prints both lists through the shipped column
+// sets that the settings preset for their print kinds.
+TEST_P(OpCentersPrint, TheShippedColumnSetsPrintBothLists) {
+  WriteShippedDefinitions(*conn, ReceiptsShippedForms());
+  RequireCFCAccPacksDD();
+  centre("11", OpKindBank, "بانك ملت");
+  const int acc = account({{"acc_num", 1}, {"acc_name", "a"}});
+  conn->execute(QStringLiteral("insert into _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, "
+                               "cfcap_Type, cfcap_DocStates) select '11/1', ?, op_Key, ?, 0, 1 from _OpCenters"),
+                {DbValue(t("جاري ملت")), DbValue(acc)});
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  auto print = [&](TReportCDSFrame* list, const char* file) {
+    TPrnTemplate* run = list->CreatePrnTemplate();
+    list->PreparePrnTemplate(run);
+    EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
+    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    run->DynCDS->Host = app;
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(file);
+    QFile::remove(pdf);
+    run->Report->PrinterSettings()->PrintToFile = true;
+    run->Report->PrinterSettings()->OutputFileName = pdf;
+    run->Report->PreviewStandalone = true;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    return QFileInfo::exists(pdf)
+               ? cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).remove(QRegularExpression(QStringLiteral("\\s")))
+               : QString();
+  };
+  const QString centres = print(this->centres(), "shipped-centres.pdf");
+  for (const char* word : {"بانكملت", "كدمركز", "نوعمركز"})
+    EXPECT_TRUE(centres.contains(kc(word))) << word << "\n" << centres.toStdString();
+  TCFCAccPacksCDSFrame* packs = TCFCAccPacksCDSFrame::ShowForOpCenter(QStringLiteral("11"));
+  frames.push_back(packs);
+  const QString entities = print(packs, "shipped-entities.pdf");
+  for (const char* word : {"جاريملت", "کدنهاد"})
+    EXPECT_TRUE(entities.contains(kc(word))) << word << "\n" << entities.toStdString();
+}
