@@ -9,6 +9,7 @@
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdCheckListBox.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
@@ -101,7 +102,11 @@ TEST_P(OpCenters, ThePickerStandsOnTheFirstCodeWithThePrefix) {
       EXPECT_TRUE(f->btn_Select->Visible());
       f->btn_SelectClick(nullptr);
     });
-    ASSERT_TRUE(TOpCentersCDSFrame::SelectOpCenter(key, code, -1)) << c.asked;
+    // The shared code buttons' answer and the list's own entry point.
+    if (c.codes.size() == 2)
+      ASSERT_TRUE(CommonDDServices()->SelectOpCenter(key, code, -1)) << c.asked;
+    else
+      ASSERT_TRUE(TOpCentersCDSFrame::SelectOpCenter(key, code, -1)) << c.asked;
     EXPECT_EQ(code, QString::fromLatin1(c.standsOn)) << c.asked;
     EXPECT_EQ(key, number(QStringLiteral("select op_Key from _OpCenters where op_Code = ?"), {DbValue(code)}));
   }
