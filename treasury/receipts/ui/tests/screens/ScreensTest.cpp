@@ -11,6 +11,8 @@
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDlgs.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/main/DefKinds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,3 +114,31 @@ TEST_P(ReceiptsScreens, TheEntityListItsDialogAndTheTree) {
 }
 
 VIVUR_ACC_ROADS(ReceiptsScreens);
+
+// The definition dialogs of the four screen kinds and the two print kinds
+// work on the module's data definitions and classes.
+TEST_P(ReceiptsScreens, TheDefinitionKindsNameTheirScreensAndPrints) {
+  RegisterReceiptsDefKinds();
+  const struct {
+    int kind;
+    const char *dataDef, *frame;
+  } forms[] = {{219, "dd_OpCenters", "TOpCentersCDSFrame"},
+               {220, "dd_OpCenters", "TOpCentersSlvCDSFrame"},
+               {221, "dd_AccPacks", "TCFCAccPacksCDSFrame"},
+               {222, "dd_AccPacks", "TCFCAccPacksSlvCDSFrame"}};
+  for (const auto& f : forms) {
+    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, f.kind);
+    ASSERT_TRUE(row && row->DataDef && row->FrameClass.Construct) << f.kind;
+    EXPECT_EQ(row->DataDef()->Name(), QString::fromLatin1(f.dataDef)) << f.kind;
+    TBaseCDSFrame* frame = row->FrameClass.Construct();
+    EXPECT_EQ(frame->ClassName(), QString::fromLatin1(f.frame)) << f.kind;
+    frame->Free();
+  }
+  for (const auto& [kind, tmpl] : {std::pair{219, "TOpCentersPrnTmpl"}, std::pair{221, "TCFCAccPacksPrnTmpl"}}) {
+    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::PrnTemplates, kind);
+    ASSERT_TRUE(row && row->TemplateClass) << kind;
+    TPrnTemplate* t = row->TemplateClass(nullptr, row->DataDef());
+    EXPECT_EQ(t->ClassName(), QString::fromLatin1(tmpl)) << kind;
+    t->Free();
+  }
+}
