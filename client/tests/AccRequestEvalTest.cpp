@@ -640,9 +640,7 @@ TEST(TAccRequestEval, SheetVoucherLinesChangeOnlyTheirDescriptions) {
 // the list's facility; each change with its own and full use of receipts
 // and payments.
 TEST(TAccRequestEval, CentresAndEntitiesNeedFullUseOfReceiptsAndPayments) {
-  const struct {
-    int ddId, view, define, del;
-  } lists[] = {{155, 324, 325, 326}, {156, 327, 328, 329}};
+  const struct { int ddId, view, define, del; } lists[] = {{155, 324, 325, 326}, {156, 327, 328, 329}};
   const Row row;
   for (const auto& l : lists) {
     for (int level : {2, 3}) {
