@@ -308,3 +308,53 @@ TEST_P(AccPacks, TheAnalysesTakeTheEntityGroup) {
     EXPECT_EQ(codes, 1);
   }
 }
+
+TEST_P(AccPacks, ACopyTakesTheRowAboveAndTheDialogOneCentre) {
+  pack("12/1", bank, 4, det);
+  conn->execute(QStringLiteral("update _CFCAccPacks set cfcap_IsUnfin = 1, cfcap_Note = 'n'"));
+  pack("20/1", cash);
+  TCFCAccPacksCDSFrame* f = packs();
+  TOrvaCDS& ds = *f->DynCDS;
+  ds.First();
+  ds.Next();  // the row above a new one is 12/1
+  quint16 key = 13;  // Alt+Enter
+  f->FrameKeyDown(key, TShiftState(1u << ssAlt));
+  EXPECT_EQ(key, 0);
+  ASSERT_EQ(ds.State(), TDataSetState::dsInsert);
+  const struct {
+    const char* field;
+    QVariant value;
+  } copied[] = {{"cfcap_Code", "12/1"},   {"cfcap_Name", "n12/1"},  {"cfcap_CenterKey", bank},
+                {"cfcap_AccKey", acc},    {"cfcap_Det3Key", det},   {"cfcap_DocStates", 4},
+                {"cfcap_Type", 1},        {"cfcap_Note", "n"},      {"op_Code", "12"}};
+  for (const auto& c : copied)
+    EXPECT_EQ(ds.FieldByName(QString::fromLatin1(c.field))->AsString(), c.value.toString()) << c.field;
+  EXPECT_TRUE(ds.FieldByName(QStringLiteral("cfcap_IsUnfin"))->AsBoolean());
+  EXPECT_TRUE(ds.FieldByName(QStringLiteral("cfcap_Det1Key"))->IsNull());
+  ds.FieldByName(QStringLiteral("cfcap_Code"))->SetAsString(QStringLiteral("12/3"));
+  ds.Post();
+  EXPECT_EQ(number(QStringLiteral("select cfcap_DocStates from _CFCAccPacks where cfcap_Code = '12/3'")), 4);
+
+  // One particular centre chosen in the dialog by its code.
+  auto* dlg = static_cast<TCFCAccPacksReportDlg*>(f->CreateReportDlg());
+  struct FreeDlg {
+    TReportDlg* d;
+    ~FreeDlg() { d->Free(); }
+  } guard{dlg};
+  dlg->ParamsToControls(f);
+  dlg->ContentFrame->rb_OneCenter->SetChecked(true);
+  dlg->ContentFrame->UpdateCentreControls();
+  EXPECT_FALSE(dlg->ContentFrame->ZfdClb_OpKinds->Enabled());
+  dlg->ContentFrame->edt_OpCenterCode->SetCode(QStringLiteral("20"));
+  dlg->CheckParams();
+  dlg->ControlsToParams(f);
+  EXPECT_FALSE(f->PackParams().AllOpCenters);
+  EXPECT_EQ(f->PackParams().OpCenterKey, cash);
+  f->ApplyParams();
+  f->DynCDS->MarkXMLStale();
+  f->RefreshData(true);
+  EXPECT_EQ(shown(f, "cfcap_Code"), QStringList{"20/1"});
+  QVariant caption;
+  f->PackParams().GetVirtualValue(225, caption);
+  EXPECT_EQ(caption.toString(), t("يك مركز عمليات مالي خاص (كد 20)"));
+}
