@@ -313,16 +313,14 @@ TCodePickers& codePickers() {
   return pickers;
 }
 
-}  // namespace
-
-void SetCodePickers(TCodePickers pickers) { codePickers() = std::move(pickers); }
-
-namespace {
 TOpCenterPicker& opCenterPicker() {
   static TOpCenterPicker picker;
   return picker;
 }
+
 }  // namespace
+
+void SetCodePickers(TCodePickers pickers) { codePickers() = std::move(pickers); }
 
 void SetOpCenterPicker(TOpCenterPicker picker) { opCenterPicker() = std::move(picker); }
 
