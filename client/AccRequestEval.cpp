@@ -93,6 +93,11 @@ const DDRule kDDRules[] = {
     {135, "_Dets", "241", "no", "no", "no"},
     {136, "_AccSets", "242", "no", "no", "no"},
     {137, "_DetSets", "243", "no", "no", "no"},
+    // The financial operation centres and the receipt and payment entities:
+    // master data every user reads; written only with full use of receipts
+    // and payments, as the lists allow.
+    {155, "_OpCenters", "324", "325 and full1", "325 and full1", "326 and full1"},
+    {156, "_CFCAccPacks", "327", "328 and full1", "328 and full1", "329 and full1"},
     // The analyses by receipt and payment instruments, totals and lines
     // grouped by instrument: read only, with the facility of the account's,
     // the detail's or the entity's analysis.

@@ -14,6 +14,7 @@
 #include "office/geo/GeoServer.h"
 #include "office/mail/MailServer.h"
 #include "payroll/definitions/PayrollServer.h"
+#include "treasury/receipts/ReceiptsServer.h"
 
 void RegisterServerModules() {
   RegisterMailServer();
@@ -26,6 +27,7 @@ void RegisterServerModules() {
   RegisterLedgersServer();
   RegisterBalancesServer();
   RegisterBreakdownsServer();
+  RegisterReceiptsServer();
   RegisterFileIOServer();
   RegisterInvBaseServer();
   RegisterAdminServer();

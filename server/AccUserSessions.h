@@ -15,6 +15,7 @@ inline constexpr char SPayrollUserName[] = "نام کاربر: ";
 inline constexpr char SPayrollComputerName[] = "نام رايانه: ";
 
 // The software kinds the server names in its own code.
+inline constexpr int SWKindRcvPay = 1;
 inline constexpr int SWKindInventory = 2;
 inline constexpr int SWKindPayroll = 4;
 

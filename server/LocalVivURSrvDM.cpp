@@ -23,8 +23,9 @@ void TLocalVivURSrvDM::RegisterSoftwareKinds(TUserSessions& sessions) {
   for (auto& sw : sessions.SWTable)
     sw = TSessionsSWInf();
   sessions.SWTable[0] = {true, QString::fromUtf8(SLocalSWName)};
-  // Inventory and payroll run in process as well.
-  for (int kind : {SWKindInventory, SWKindPayroll})
+  // Receipts and payments keep their vouchers in the same books; inventory
+  // and payroll run in process as well.
+  for (int kind : {SWKindRcvPay, SWKindInventory, SWKindPayroll})
     sessions.SWTable[kind] = {true, GetSWName(kind)};
 }
 

@@ -35,16 +35,19 @@ class TOrvaLocalBroker : public TLocalBroker {
 class TLocalVivURSrvDM : public TVivURSrvDM {
  public:
   // sessions: the process's session table, registered here with the
-  // accounting and inventory kinds. database: the local one (another name in tests).
+  // accounting, receipts and payments, inventory and payroll kinds. database: the local one (another name in tests).
   TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions, const QString& database = GetLocalDBName());
   ~TLocalVivURSrvDM() override;
 
   TOrvaLocalBroker& Broker() const { return *broker_; }
 
-  static int GetSWAppKind(int kind) { return kind == 0 || kind == SWKindInventory || kind == SWKindPayroll ? 2 : 0; }
+  static int GetSWAppKind(int kind) {
+    return kind == 0 || kind == SWKindRcvPay || kind == SWKindInventory || kind == SWKindPayroll ? 2 : 0;
+  }
   int AppKindOf(int kind) const override { return GetSWAppKind(kind); }
   // Under the table's exclusive lock: the 16 records cleared, kind 0 (named
-  // as the local program), inventory (2) and payroll (4).
+  // as the local program), receipts and payments (1), inventory (2) and
+  // payroll (4).
   static void RegisterSoftwareKinds(TUserSessions& sessions);
   // The form's own connection is used.
   static QString ConstructStr() { return QString(); }

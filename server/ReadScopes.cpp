@@ -70,11 +70,12 @@ void ServerReadScopes::registerTables() {
     // condition sets are shared within their list. Whether an SMTP password
     // is set stays readable; the sealed password itself is a secret column.
     // The accounts' operation patterns serve every user who enters vouchers;
-    // the operation centres (banks, cash desks) and cheque books are named
-    // on vouchers of every department. The sales line description rules
-    // describe the lines of every user's sales documents; the projects are
-    // details with their supplementary information.
-    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters",
+    // the operation centres (banks, cash desks), the receipt and payment
+    // entities and cheque books are named on vouchers of every department.
+    // The sales line description rules describe the lines of every user's
+    // sales documents; the projects are details with their supplementary
+    // information.
+    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters", "_CFCAccPacks",
                           "_CFCChequeBooks", "_SalesTransDescRules", "_Projects", "nv_DetsProjects"})
       DbReadScopes::declareFree(s(t));
     // The code-pattern sets are report definitions, not documents: the

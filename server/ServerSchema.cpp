@@ -433,6 +433,40 @@ void reshapeCodeCollation(DbConnection& c) {
   }
 }
 
+// Earlier builds kept the kind of a centre's bank account as a number,
+// though users type it freely or take it from a list of texts. The column
+// becomes text with the values it holds written as their text. SQLite
+// changes no column's type: a text column takes the values and the old one's
+// place (the column moves to the end of the table).
+void reshapeBankAccKind(DbConnection& c) {
+  const QString table = QStringLiteral("_OpCenters");
+  if (!DbSchemaRunner::tableExists(c, table))
+    return;
+  const bool sqlite = c.backend() == DbBackend::SQLite;
+  const QString type =
+      sqlite ? c.scalar(
+                    QStringLiteral("select upper(type) from pragma_table_info(?) where lower(name) = 'op_bankacckind'"),
+                    {DbValue(table)})
+                   .toString()
+             : c.scalar(QStringLiteral("select upper(data_type) from information_schema.columns where table_schema = "
+                                       "current_schema() and table_name = lower(?) and column_name = 'op_bankacckind'"),
+                        {DbValue(table)})
+                   .toString();
+  if (type != QLatin1String("INTEGER"))
+    return;
+  DbTransaction tx(c);
+  if (sqlite) {
+    c.execute(QStringLiteral("ALTER TABLE _OpCenters ADD COLUMN op_BankAccKind__text VARCHAR(255)"));
+    c.execute(QStringLiteral("UPDATE _OpCenters SET op_BankAccKind__text = CAST(op_BankAccKind AS TEXT)"));
+    c.execute(QStringLiteral("ALTER TABLE _OpCenters DROP COLUMN op_BankAccKind"));
+    c.execute(QStringLiteral("ALTER TABLE _OpCenters RENAME COLUMN op_BankAccKind__text TO op_BankAccKind"));
+  } else {
+    c.execute(QStringLiteral(
+        "ALTER TABLE _OpCenters ALTER COLUMN op_BankAccKind TYPE VARCHAR(255) USING op_BankAccKind::text"));
+  }
+  tx.commit();
+}
+
 }  // namespace
 
 int version(DbConnection& connection) { return readVersion(connection); }
@@ -447,6 +481,7 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   reshapeSetTables(connection);
   reshapeUserLists(connection);
   reshapeCodeCollation(connection);
+  reshapeBankAccKind(connection);
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, writeVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);

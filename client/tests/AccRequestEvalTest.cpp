@@ -635,3 +635,27 @@ TEST(TAccRequestEval, SheetVoucherLinesChangeOnlyTheirDescriptions) {
         << c.toStdString();
   }
 }
+
+// The operation centres and the receipt and payment entities: read with
+// the list's facility; each change with its own and full use of receipts
+// and payments.
+TEST(TAccRequestEval, CentresAndEntitiesNeedFullUseOfReceiptsAndPayments) {
+  const struct { int ddId, view, define, del; } lists[] = {{155, 324, 325, 326}, {156, 327, 328, 329}};
+  const Row row;
+  for (const auto& l : lists) {
+    for (int level : {2, 3}) {
+      Fixture f({l.view, l.define, l.del});
+      f.eval.SetSWLevel(1, (unsigned char)level);
+      EXPECT_TRUE(f.eval.CanGetRecords(l.ddId)) << l.ddId;
+      EXPECT_EQ(f.eval.CanInsertRecord(l.ddId, "", row), level == 3) << l.ddId << " " << level;
+      EXPECT_EQ(f.eval.CanModifyRecord(l.ddId, "", row), level == 3) << l.ddId << " " << level;
+      EXPECT_EQ(f.eval.CanDeleteRecord(l.ddId, "", row), level == 3) << l.ddId << " " << level;
+    }
+    Fixture viewOnly({l.view});
+    viewOnly.eval.SetSWLevel(1, 3);
+    EXPECT_FALSE(viewOnly.eval.CanInsertRecord(l.ddId, "", row)) << l.ddId;
+    EXPECT_FALSE(viewOnly.eval.CanDeleteRecord(l.ddId, "", row)) << l.ddId;
+    Fixture none({});
+    EXPECT_FALSE(none.eval.CanGetRecords(l.ddId)) << l.ddId;
+  }
+}

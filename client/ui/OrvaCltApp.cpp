@@ -313,9 +313,20 @@ TCodePickers& codePickers() {
   return pickers;
 }
 
+TOpCenterPicker& opCenterPicker() {
+  static TOpCenterPicker picker;
+  return picker;
+}
+
 }  // namespace
 
 void SetCodePickers(TCodePickers pickers) { codePickers() = std::move(pickers); }
+
+void SetOpCenterPicker(TOpCenterPicker picker) { opCenterPicker() = std::move(picker); }
+
+bool TOrvaCltApp::SelectOpCenter(int& AKey, QString& ACode, int AKind) {
+  return opCenterPicker() && opCenterPicker()(AKey, ACode, AKind);
+}
 
 bool TOrvaCltApp::SelectAcc(int AMode, int ADept, QString& ACode, int& AChosenKey) {
   return codePickers().SelectAcc && codePickers().SelectAcc(AMode, ADept, ACode, AChosenKey);

@@ -88,6 +88,11 @@ struct TCodePickers {
   std::function<bool(int& num)> SelectAccGovPat;
 };
 void SetCodePickers(TCodePickers pickers);
+// The operation-centre picker of a kind (-1: any) behind the centre code
+// buttons; receipts and payments install it (until then they choose
+// nothing).
+using TOpCenterPicker = std::function<bool(int& key, QString& code, int kind)>;
+void SetOpCenterPicker(TOpCenterPicker picker);
 
 // The frames of the screen framework: the client dataset that a control's
 // frame shows (virtual fields 60000 to 60003).
@@ -560,7 +565,7 @@ class TOrvaCltApp : public TDataModule,
   bool SelectDet(int AMode, int ADept, QString& ACode, int& AChosenKey) override;
   bool SelectAccGovPat(int& ANum) override;
   bool SelectChequeBook(int, QString&) override { return false; }
-  bool SelectOpCenter(int&, QString&, int) override { return false; }
+  bool SelectOpCenter(int& AKey, QString& ACode, int AKind) override;
   // The location picker of a code edit (SetGeoLocCodeEditPicker).
   void GeoLocCodeEditBtnClick(TObject* Sender) override;
   int ArtKeyToBaseNum(int AKey) override;

@@ -478,7 +478,7 @@ CREATE TABLE _OpCenters (
   op_RefStr VARCHAR(255),
   op_BankName VARCHAR(255),
   op_BankBranch VARCHAR(255),
-  op_BankAccKind INTEGER,
+  op_BankAccKind VARCHAR(255),
   op_BankAccNum VARCHAR(255),
   op_PersonInCharge VARCHAR(255),
   op_Note {TEXT},

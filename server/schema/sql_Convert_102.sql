@@ -278,3 +278,40 @@ LANGUAGE sql STABLE AS $$
   WHERE r.adr_AccKey = AnAccKey AND r.adr_Level = ALevel $$
 GO
 --#endif
+/*
+  Receipt and payment entities: each belongs to one operation centre and
+  names the account and up to five detail accounts its lines carry. The
+  states are a bit set over the instrument states (bit n for state n).
+*/
+CREATE TABLE _CFCAccPacks (
+  cfcap_Key {IDENTITY},
+  cfcap_Code VARCHAR(255)
+--#if pgsql
+    COLLATE "C"
+--#endif
+    NOT NULL,
+  cfcap_Name VARCHAR(255) NOT NULL,
+  cfcap_OName VARCHAR(255),
+  cfcap_CenterKey INTEGER NOT NULL,
+  cfcap_AccKey INTEGER NOT NULL,
+  cfcap_Det1Key INTEGER,
+  cfcap_Det2Key INTEGER,
+  cfcap_Det3Key INTEGER,
+  cfcap_Det4Key INTEGER,
+  cfcap_Det5Key INTEGER,
+  cfcap_Type INTEGER NOT NULL DEFAULT 0,
+  cfcap_DocStates INTEGER NOT NULL DEFAULT 1,
+  cfcap_IsUnfin {BOOL} NOT NULL DEFAULT 0,
+  cfcap_Note {TEXT},
+  CONSTRAINT "CK__CFCAccPacks_Type" CHECK (cfcap_Type BETWEEN 0 AND 2),
+  CONSTRAINT "CK__CFCAccPacks_DocState" CHECK (cfcap_DocStates BETWEEN 1 AND 63),
+  CONSTRAINT "FK__CFCAccPacks__OpCenters" FOREIGN KEY (cfcap_CenterKey) REFERENCES _OpCenters (op_Key),
+  CONSTRAINT "FK__CFCAccPacks__Accs" FOREIGN KEY (cfcap_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__CFCAccPacks__Dets1" FOREIGN KEY (cfcap_Det1Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__CFCAccPacks__Dets2" FOREIGN KEY (cfcap_Det2Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__CFCAccPacks__Dets3" FOREIGN KEY (cfcap_Det3Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__CFCAccPacks__Dets4" FOREIGN KEY (cfcap_Det4Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__CFCAccPacks__Dets5" FOREIGN KEY (cfcap_Det5Key) REFERENCES _Dets (det_Key))
+GO
+CREATE UNIQUE INDEX "IX__CFCAccPacks_Code" ON _CFCAccPacks (cfcap_Code)
+GO

@@ -20,6 +20,18 @@ class Schema : public DbBackendTest {
     }
     return QString();
   }
+  // The receipt and payment entities out of version 102's script, as an
+  // earlier build wrote it.
+  static void cutEntities(QVector<DbSchemaStep>& steps) {
+    for (DbSchemaStep& s : steps)
+      if (s.Version == 102) {
+        const int from = s.Script.indexOf("/*\n  Receipt and payment entities");
+        const int to = s.Script.indexOf("\"IX__CFCAccPacks_Code\"");
+        ASSERT_GT(from, 0);
+        ASSERT_GT(to, from);
+        s.Script.remove(from, s.Script.indexOf("GO\n", to) + 3 - from);
+      }
+  }
 };
 
 TEST_P(Schema, NewDatabaseRunsEveryScriptOnce) {
@@ -305,6 +317,7 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   base.remove(from, to - from);
   base.remove("  art_OpCenterKey INTEGER,\n");
   base.remove("  CONSTRAINT \"FK__Arts__OpCenters\" FOREIGN KEY (art_OpCenterKey) REFERENCES _OpCenters (op_Key),\n");
+  cutEntities(earlier);
   DbSchemaRunner r(*conn);
   r.setVersionStore([](DbConnection& c) { return ServerSchema::version(c); },
                     [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
@@ -314,7 +327,7 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
 
   QVector<DbSchemaGap> repairs;
   ServerSchema::upgrade(*conn, nullptr, &repairs);
-  for (const char* table : {"_OpCenters", "_CFCChequeBooks", "_CFCDocs"})
+  for (const char* table : {"_OpCenters", "_CFCAccPacks", "_CFCChequeBooks", "_CFCDocs"})
     EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
   conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('1', 'bank', 1)");
   conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey, cfccb_Count) SELECT op_Key, 50 FROM _OpCenters");
@@ -324,4 +337,65 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   EXPECT_THROW(conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey) VALUES (999)"), EDbError);
   EXPECT_THROW(conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('2', 'x', 9)"), EDbError);
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}
+
+// A database of an earlier build, without the receipt and payment entities
+// and with the kind of a bank account as a number, gains the table with its
+// named constraints and keeps its kinds as text.
+TEST_P(Schema, AnEarlierDatabaseReceivesTheEntitiesAndTextBankAccountKinds) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  for (DbSchemaStep& s : earlier) {
+    if (s.Version == ServerSchema::BaseVersion) {
+      ASSERT_TRUE(s.Script.contains("  op_BankAccKind VARCHAR(255),\n"));
+      s.Script.replace("  op_BankAccKind VARCHAR(255),\n", "  op_BankAccKind INTEGER,\n");
+    }
+  }
+  cutEntities(earlier);
+  DbSchemaRunner r(*conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  ASSERT_FALSE(DbSchemaRunner::tableExists(*conn, "_CFCAccPacks"));
+  conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind, op_BankAccKind) VALUES ('12', 'bank', 1, 3)");
+
+  ServerSchema::upgrade(*conn);
+  EXPECT_TRUE(ServerSchema::missingObjects(*conn).isEmpty());
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  EXPECT_EQ(conn->scalar("SELECT op_BankAccKind FROM _OpCenters WHERE op_Code = '12'").toString(), "3");
+  // A typed kind comes back as it was typed, leading zero and all.
+  for (const QString& typed : {QStringLiteral("قرض الحسنه"), QStringLiteral("012")}) {
+    conn->execute("UPDATE _OpCenters SET op_BankAccKind = ?", {DbValue(typed)});
+    EXPECT_EQ(conn->scalar("SELECT op_BankAccKind FROM _OpCenters").toString(), typed);
+  }
+
+  conn->execute("INSERT INTO _Accs (acc_Num, acc_Code, acc_Name) VALUES (1, '1', 'a')");
+  conn->execute("INSERT INTO _Dets (det_Num, det_Code, det_Name) VALUES (1, '1', 'd')");
+  const QString fields =
+      "INSERT INTO _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, cfcap_Det1Key, cfcap_Type, "
+      "cfcap_DocStates) ";
+  const QString good = "(SELECT op_Key FROM _OpCenters), (SELECT acc_Key FROM _Accs), (SELECT det_Key FROM _Dets)";
+  conn->execute(fields + "VALUES ('12/1', 'e', " + good + ", 2, 4)");
+  EXPECT_EQ(conn->scalar("SELECT cfcap_IsUnfin FROM _CFCAccPacks").toInt(), 0);
+  struct {
+    QString values;
+    const char* name;
+  } cases[] = {
+      {"('12/1', 'x', " + good + ", 0, 1)", "IX__CFCAccPacks_Code"},
+      {"('12/2', 'x', " + good + ", 3, 1)", "CK__CFCAccPacks_Type"},
+      {"('12/3', 'x', " + good + ", 0, 0)", "CK__CFCAccPacks_DocState"},
+      {"('12/4', 'x', " + good + ", 0, 64)", "CK__CFCAccPacks_DocState"},
+      {"('12/5', 'x', 999, (SELECT acc_Key FROM _Accs), NULL, 0, 1)", "FK__CFCAccPacks__OpCenters"},
+      {"('12/6', 'x', (SELECT op_Key FROM _OpCenters), 999, NULL, 0, 1)", "FK__CFCAccPacks__Accs"},
+      {"('12/7', 'x', (SELECT op_Key FROM _OpCenters), (SELECT acc_Key FROM _Accs), 999, 0, 1)",
+       "FK__CFCAccPacks__Dets1"},
+  };
+  for (const auto& c : cases)
+    EXPECT_TRUE(errorOf(fields + "VALUES " + c.values).contains(QLatin1String(c.name))) << c.name;
+  // A centre that an entity names stays.
+  EXPECT_TRUE(errorOf("DELETE FROM _OpCenters").contains(QLatin1String("FK__CFCAccPacks__OpCenters")));
+  // Opening it again changes nothing.
+  ServerSchema::upgrade(*conn);
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _CFCAccPacks").toInt(), 1);
 }

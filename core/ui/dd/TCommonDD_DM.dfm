@@ -2953,7 +2953,8 @@ object CommonDD_DM: TCommonDD_DM
         XL_ColName = 'op_BankBranch'
       end
       item
-        DataType = dftInteger
+        DataType = dftWideString
+        Size = 255
         Kind = dfkData
         FieldName = 'op_BankAccKind'
         ProviderFlags = []

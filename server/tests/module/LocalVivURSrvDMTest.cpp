@@ -47,21 +47,23 @@ class LocalVivURSrvDMTest : public ServerRequestsTest {
   }
 };
 
-TEST_P(LocalVivURSrvDMTest, OffersTheAccountingInventoryAndPayrollKinds) {
+// Receipts and payments, inventory and payroll are served beside
+// accounting: their menus reach a local user only through a served kind.
+TEST_P(LocalVivURSrvDMTest, OffersAccountingAndTheModulesItServes) {
   const Reply k = call(local().Broker(), QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
   ASSERT_EQ(k.ErrNo, 0) << k.ErrStr.toStdString();
   const auto sws = k.Root().selectNodes(QStringLiteral("SWS/SW"));
-  ASSERT_EQ(sws.size(), 3u);
-  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("Idx")), 0);
-  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("AppKind")), 2);
-  EXPECT_EQ(GetXMLAttrInt(sws[1], QStringLiteral("Idx")), 2);
-  EXPECT_EQ(GetXMLAttrInt(sws[1], QStringLiteral("AppKind")), 2);
-  EXPECT_EQ(GetXMLAttrInt(sws[2], QStringLiteral("Idx")), 4);
-  EXPECT_EQ(GetXMLAttrInt(sws[2], QStringLiteral("AppKind")), 2);
+  const int served[] = {0, 1, 2, 4};
+  ASSERT_EQ(sws.size(), std::size(served));
+  for (size_t i = 0; i < std::size(served); ++i) {
+    EXPECT_EQ(GetXMLAttrInt(sws[i], QStringLiteral("Idx")), served[i]);
+    EXPECT_EQ(GetXMLAttrInt(sws[i], QStringLiteral("AppKind")), 2);
+  }
   EXPECT_EQ(sessions->SWTable[0].Name, QString::fromUtf8(SLocalSWName));
+  EXPECT_EQ(sessions->SWTable[1].Name, QStringLiteral("دريافت و پرداخت"));
   EXPECT_EQ(sessions->SWTable[2].Name, QString::fromUtf8("انبار"));
   EXPECT_EQ(sessions->SWTable[4].Name, QStringLiteral("دستمزد"));
-  EXPECT_FALSE(sessions->SWTable[1].Served);
+  EXPECT_FALSE(sessions->SWTable[3].Served);
   EXPECT_EQ(TLocalVivURSrvDM::GetSWAppKind(3), 0);
   EXPECT_TRUE(TLocalVivURSrvDM::ConstructStr().isEmpty());
 }

@@ -410,7 +410,7 @@ TEST_P(ReadConfinementTest, InstrumentsFollowTheLinesThatCarryThem) {
   EXPECT_EQ(c.Values, QStringList{t("d1y2024")}) << "only what his department's lines of the year carry";
   EXPECT_EQ(manager->freeSql(sql).Values,
             (QStringList{t("d1y2023"), t("d1y2024"), t("d2y2023"), t("d2y2024"), t("on no line")}));
-  for (const char* table : {"_OpCenters", "_CFCChequeBooks"})
+  for (const char* table : {"_OpCenters", "_CFCAccPacks", "_CFCChequeBooks"})
     EXPECT_EQ(clerk->freeSql(t("count(*) as m from %1").arg(t(table))).Error, QString()) << table;
 }
 

@@ -1,0 +1,2 @@
+inherited PrnTemplate: TSimpleTemplate
+end

@@ -1,0 +1,116 @@
+#include "treasury/receipts/ui/ReceiptsModules.h"
+
+#include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
+#include "accounting/vouchers/ui/ArtLineHandlers.h"
+#include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
+#include "client/ui/OrvaCltApp.h"
+#include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "treasury/receipts/ui/CFCAccPackSelectTree.h"
+#include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/OpCentersCDSFrame.h"
+#include "treasury/receipts/ui/OpCentersDD_DM.h"
+#include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
+
+#include <mutex>
+
+namespace {
+
+void registerForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* cls,
+                  std::function<TBaseCDSFrame*()> construct) {
+  TDefKindRow row;
+  row.DataDef = std::move(dataDef);
+  row.FrameClass.Class = cls;
+  row.FrameClass.Construct = std::move(construct);
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, std::move(row));
+}
+
+// A typed centre code to its key through the centres' own validation (its
+// questions and messages); the code comes back as chosen.
+bool resolveCentre(const QString& code, int& key, QString& resolved) {
+  resolved = code;
+  RequireOpCentersDD().ValidateOpCenterCode(resolved, key);
+  return true;
+}
+
+void installHooks() {
+  SetOpCenterPicker(
+      [](int& key, QString& code, int kind) { return TOpCentersCDSFrame::SelectOpCenter(key, code, kind); });
+  TArtLineHooks hooks = ArtLineHooks();
+  hooks.ResolveOpCenterCode = resolveCentre;
+  hooks.PickOpCenter = [](QString& code, int& key) { return TOpCentersCDSFrame::SelectOpCenter(key, code, -1); };
+  SetArtLineHooks(std::move(hooks));
+  TArtPrnRangeFrame::ResolveOpCenterCode = [](const QString& code) {
+    QString c = code;
+    int key = 0;
+    RequireOpCentersDD().ValidateOpCenterCode(c, key);
+    return key;
+  };
+  TArtPrnRangeFrame::SelectOpCenter = [](QString& code, int& key) {
+    return TOpCentersCDSFrame::SelectOpCenter(key, code, -1);
+  };
+  // The entity code buttons of search edits choose from the tree.
+  SetAccPackCodePicker([](QString& code) {
+    int key = 0;
+    return TCFCAccPackSelectByTree::SelectByCode(code, key);
+  });
+  // A centre's entities from the centre list's view commands.
+  SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
+}
+
+}  // namespace
+
+void MergeAccPackGroupIntoAnalyses(const TCFCAccPacksDD_DM& packs) {
+  if (!CFCDocAnalysisDD_DM)
+    return;
+  for (TDataSetDef* master : {CFCDocAnalysisDD_DM->dsd_AccPack, CFCDocAnalysisDD_DM->dsd_AccPackTr})
+    if (master && master->FindField(QStringLiteral("dsd_AccPackInfComplete")))
+      master->MergeGroup(packs.dsd_AccPackInfComplete, true);
+}
+
+void RegisterReceiptsDDModules() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TOpCentersDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* {
+      auto* packs = Create<TCFCAccPacksDD_DM>(owner);
+      MergeAccPackGroupIntoAnalyses(*packs);
+      return packs;
+    });
+  });
+  // Again on every call: the voucher screens' hooks are filled anew by
+  // their own module.
+  installHooks();
+}
+
+void RegisterReceiptsDefKinds() {
+  auto centres = [] { return RequireOpCentersDD().dd_OpCenters; };
+  registerForm(OpCentersListKind, centres, &TOpCentersCDSFrame::StaticClassInfo(),
+               []() -> TBaseCDSFrame* { return new TOpCentersCDSFrame(false); });
+  registerForm(OpCentersDlgKind, centres, &TOpCentersSlvCDSFrame::StaticClassInfo(),
+               []() -> TBaseCDSFrame* { return TOpCentersSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindRow prints;
+  prints.DataDef = centres;
+  prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TOpCentersPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(OpCentersListKind, prints);
+
+  auto packs = [] { return RequireCFCAccPacksDD().dd_AccPacks; };
+  registerForm(AccPacksListKind, packs, &TCFCAccPacksCDSFrame::StaticClassInfo(),
+               []() -> TBaseCDSFrame* { return new TCFCAccPacksCDSFrame(); });
+  registerForm(AccPacksDlgKind, packs, &TCFCAccPacksSlvCDSFrame::StaticClassInfo(),
+               []() -> TBaseCDSFrame* { return TCFCAccPacksSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindRow packPrints;
+  packPrints.DataDef = packs;
+  packPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCAccPacksPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(AccPacksListKind, packPrints);
+}
+
+void RegisterReceiptsCommands() {
+  RegisterMainCommand(QStringLiteral("mi_OpCenters"), [] { TOpCentersCDSFrame::ShowList(); });
+  RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
+}

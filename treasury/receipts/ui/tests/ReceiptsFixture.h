@@ -1,0 +1,76 @@
+// Receipts and payments against one accounting server on both backends, in
+// process and over vivur-server: the chart of accounts' fixture with the
+// module's definition modules made once for the program, a user with full
+// use of receipts and payments unless a test takes it away, and centres
+// written straight into their table.
+#pragma once
+
+#include "accounting/accounts/tests/AccountsFixture.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "treasury/receipts/ui/OpCentersCDSFrame.h"
+#include "treasury/receipts/ui/OpCentersDD_DM.h"
+#include "treasury/receipts/ui/ReceiptsModules.h"
+
+class ReceiptsTest : public AccountsTest {
+ protected:
+  static void SetUpTestSuite() {
+    AccountsTest::SetUpTestSuite();
+    RegisterReceiptsDDModules();
+    RequireOpCentersDD();
+  }
+  void SetUp() override {
+    AccountsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    setReceiptsUse(3);
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    AccountsTest::TearDown();
+  }
+  // The user's level of receipts and payments (3 full use, 2 reports
+  // only), taken by a new login.
+  void setReceiptsUse(int level) {
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl1 = ?"), {DbValue(level)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->LogoutCurrent();
+    app->LoginToServer(db->name());
+    ASSERT_TRUE(app->IsLoggedIn());
+    ASSERT_EQ(app->IsSWFullUse(1), level == 3);
+  }
+  static QString t(const char* s) { return QString::fromUtf8(s); }
+  // A centre as the table keeps it; its key.
+  int centre(const QString& code, int kind, const char* name = "c",
+             std::initializer_list<std::pair<const char*, QVariant>> more = {}) {
+    QString cols = QStringLiteral("op_Code, op_Kind, op_Name"), marks = QStringLiteral("?, ?, ?");
+    QVector<DbValue> values{DbValue(code), DbValue(kind), DbValue(t(name))};
+    for (const auto& [col, v] : more) {
+      cols += QStringLiteral(", ") + QString::fromLatin1(col);
+      marks += QStringLiteral(", ?");
+      values << DbValue::fromVariant(v);
+    }
+    conn->execute(QStringLiteral("insert into _OpCenters (%1) values (%2)").arg(cols, marks), values);
+    return number(QStringLiteral("select op_Key from _OpCenters where op_Code = ?"), {DbValue(code)});
+  }
+  // The centre list read with the parameters (no dialog).
+  TOpCentersCDSFrame* centres(const std::function<void(TOpCentersParams&)>& set = {}, bool selectMode = false) {
+    auto* f = Create<TOpCentersCDSFrame>(selectMode);
+    frames.push_back(f);
+    if (set)
+      set(f->OpParams());
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  // A column of the frame's rows, in its order.
+  static QStringList shown(TReportCDSFrame* f, const char* field) {
+    QStringList out;
+    TDynamicCDS& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      out << ds.FieldByName(QString::fromLatin1(field))->AsString();
+    return out;
+  }
+  std::vector<TChildFrame*> frames;
+};
