@@ -85,6 +85,26 @@ function(vivur_test_programs dir)
   endforeach()
 endfunction()
 
+# A library with screens compiles its files with a precompiled header of the
+# headers they share: Qt's widgets and the run-time layer for every such
+# library, and the framework's application object, datasets and report
+# parameters for the screens built on the framework. Measured on eight files
+# of the ledgers' screens: 68 s of compiling without, 36 s with the
+# framework's header, 40 s with the widgets' one alone; a header costs about
+# 30 s once per library, so a library of few files goes without.
+set(VIVUR_PCH_MIN_FILES 4)
+function(vivur_library_pch target name cpps deps)
+  list(LENGTH cpps n)
+  if(n LESS VIVUR_PCH_MIN_FILES)
+    return()
+  endif()
+  if(name STREQUAL "ui_framework" OR "vivur_ui_framework" IN_LIST deps)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/ui/framework/ScreenPch.h)
+  elseif(name STREQUAL "platform_ui" OR "Qt6::Widgets" IN_LIST deps OR "vivur_platform_ui" IN_LIST deps)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/ui/UiPch.h)
+  endif()
+endfunction()
+
 function(vivur_folder_name out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
@@ -123,6 +143,7 @@ function(vivur_module)
   add_library(vivur_${name} STATIC ${srcs} ${M_SOURCES} ${M_RESOURCES})
   target_include_directories(vivur_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vivur_${name} PUBLIC ${M_DEPS})
+  vivur_library_pch(vivur_${name} ${name} "${cpps}" "${M_DEPS}")
 
   if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
