@@ -325,3 +325,45 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   EXPECT_THROW(conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('2', 'x', 9)"), EDbError);
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
+
+// A database made before the lines' index of account, parent, voucher and
+// amounts receives it from the completion of its schema, and the sum of an
+// account's lines of no total line is read from it alone.
+TEST_P(Schema, AnEarlierDatabaseReceivesTheLinesIndexOfTheReports) {
+  const QString create = "CREATE INDEX \"IX__Transes_AccParentArtSums\"";
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  int found = 0;
+  for (DbSchemaStep& s : earlier) {
+    const int at = s.Script.indexOf(create);
+    if (at < 0)
+      continue;
+    const int end = s.Script.indexOf("\nGO", at);
+    ASSERT_GT(end, at);
+    s.Script.remove(at, end + 3 - at);
+    ++found;
+  }
+  ASSERT_EQ(found, 1);
+  DbSchemaRunner r(*conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.upgrade(earlier);
+
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  QStringList indexes;
+  for (const DbSchemaGap& g : repairs)
+    if (g.ObjectKind == DbSchemaGap::Kind::Index)
+      indexes << g.Name;
+  EXPECT_EQ(indexes, QStringList{"IX__Transes_AccParentArtSums"});
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  if (!isPg()) {
+    QString plan;
+    auto cur = conn->query(
+        "EXPLAIN QUERY PLAN SELECT sum(tr_Deb), sum(tr_Cre) FROM _Transes WHERE tr_AccKey = 1 AND "
+        "tr_ParentKey IS NULL AND tr_ArtKey >= 1 AND tr_ArtKey <= 9");
+    while (cur->next())
+      plan += cur->value(3).toString();
+    EXPECT_TRUE(plan.contains("COVERING INDEX IX__Transes_AccParentArtSums")) << plan.toStdString();
+  }
+}
