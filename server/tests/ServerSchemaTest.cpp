@@ -328,7 +328,8 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
 
 // A database made before the lines' index of account, parent, voucher and
 // amounts receives it from the completion of its schema, and the sum of an
-// account's lines of no total line is read from it alone.
+// account's lines of no total line over chosen vouchers (a ledger's sum
+// before its range) is read from it alone, a seek a voucher.
 TEST_P(Schema, AnEarlierDatabaseReceivesTheLinesIndexOfTheReports) {
   const QString create = "CREATE INDEX \"IX__Transes_AccParentArtSums\"";
   QVector<DbSchemaStep> earlier = ServerSchema::steps();
@@ -361,9 +362,14 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheLinesIndexOfTheReports) {
     QString plan;
     auto cur = conn->query(
         "EXPLAIN QUERY PLAN SELECT sum(tr_Deb), sum(tr_Cre) FROM _Transes WHERE tr_AccKey = 1 AND "
-        "tr_ParentKey IS NULL AND tr_ArtKey >= 1 AND tr_ArtKey <= 9");
+        "tr_ParentKey IS NULL AND tr_OwnerSW IS NOT NULL AND tr_ArtKey IN (SELECT art_Key FROM _Arts WHERE "
+        "art_Date < '2024-01-01' AND art_Key >= 1 AND art_Key <= 9)");
     while (cur->next())
       plan += cur->value(3).toString();
-    EXPECT_TRUE(plan.contains("COVERING INDEX IX__Transes_AccParentArtSums")) << plan.toStdString();
+    // A seek a voucher, read from the index alone.
+    EXPECT_TRUE(
+        plan.contains("COVERING INDEX IX__Transes_AccParentArtSums (tr_AccKey=? AND tr_ParentKey=? AND "
+                      "tr_ArtKey=?)"))
+        << plan.toStdString();
   }
 }
