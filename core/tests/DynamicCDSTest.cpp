@@ -738,4 +738,61 @@ TEST_F(DynamicCDSTest, ControlsOfAField) {
   EXPECT_FALSE(text->Enabled());
 }
 
+// An edit that counts how often the data set's walks ask it what it is.
+class TCountedEdit : public TZfdDBEdit {
+ public:
+  using TZfdDBEdit::TZfdDBEdit;
+  static inline int Asked = 0;
+  TZfdCtrlKind ZfdCtrlKind() const override {
+    ++Asked;
+    return TZfdDBEdit::ZfdCtrlKind();
+  }
+};
+
+// Enabling a field's controls, as every cursor move of a list does for its
+// tag fields, visits those controls only: the frame's other controls are
+// found once, not on every move, however many there are. A control put
+// into the frame later is found all the same.
+TEST_F(DynamicCDSTest, EnablingAFieldsControlsVisitsTheSameControlsForAFrameOfAnySize) {
+  std::vector<int> visits;
+  for (const int others : {10, 200}) {
+    SCOPED_TRACE(others);
+    TForm* f = Create<TForm>(nullptr);
+    TPanel* p = Create<TPanel>(f);
+    p->SetParent(f);
+    TDynamicCDS ds;
+    ds.SetDataDef(dm->dd());
+    auto edit = [&](const char* field) {
+      auto* c = Create<TCountedEdit>(f);
+      c->SetParent(p);
+      c->st.def = dm->mst();
+      c->st.fieldName = QString::fromLatin1(field);
+      return c;
+    };
+    for (int i = 0; i < others; ++i)
+      edit(i % 2 ? "m_Code" : "m_Num");
+    TCountedEdit* name = edit("m_Name");
+    ds.RegisterFrame(p);
+    ds.OpenOrCreate();
+    ds.EnableFieldCtrls(QStringLiteral("m_Name"), true, nullptr, false);
+    TCountedEdit::Asked = 0;
+    for (int move = 0; move < 5; ++move)
+      ds.EnableFieldCtrls(QStringLiteral("m_Name"), move % 2 == 0, nullptr, false);
+    visits.push_back(TCountedEdit::Asked);
+    EXPECT_TRUE(name->Enabled());
+    EXPECT_TRUE(p->Controls(0)->Enabled());
+
+    TCountedEdit* later = edit("M_NAME");
+    ds.EnableFieldCtrls(QStringLiteral("m_Name"), false, nullptr, false);
+    EXPECT_FALSE(name->Enabled());
+    EXPECT_FALSE(later->Enabled()) << "a control put in after the last walk";
+    later->Free();
+    ds.EnableFieldCtrls(QStringLiteral("m_Name"), true, nullptr, false);
+    EXPECT_TRUE(name->Enabled()) << "a control taken out is no longer visited";
+    ds.Close();
+    f->Free();
+  }
+  EXPECT_EQ(visits[0], visits[1]);
+}
+
 }  // namespace

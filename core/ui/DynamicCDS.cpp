@@ -4,12 +4,14 @@
 #include "core/ui/GraphicSupport.h"
 #include "core/ui/OrvaCDSSearch.h"
 #include "platform/data/AppServer.h"
+#include "platform/ui/ControlTree.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/Forms.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -97,6 +99,34 @@ bool isDataCtrl(TZfdCtrlKind k) {
   }
 }
 
+// The designable controls of a data set's frames, found in one walk: the
+// data controls of each field (by its lower-case name) and the grids and
+// field grids, whose columns and rows name fields of their own. It holds
+// while the control trees stay as they were (ControlTreeSerial) and until
+// the data set registers or binds its frames again; a cursor move that
+// enables a field's controls then visits those controls only.
+struct TFieldCtrlIndex {
+  uint64_t TreeSerial = 0;
+  std::unordered_map<QString, std::vector<IZfdDefCtrl*>> ByField;
+  std::vector<IZfdDefCtrl*> Grids;
+};
+
+struct FieldCtrlIndexes {
+  std::mutex lock;
+  std::unordered_map<const TDynamicCDS*, std::shared_ptr<const TFieldCtrlIndex>> of;
+};
+
+FieldCtrlIndexes& fieldCtrlIndexes() {
+  static FieldCtrlIndexes indexes;
+  return indexes;
+}
+
+void forgetFieldCtrls(const TDynamicCDS* ds) {
+  FieldCtrlIndexes& all = fieldCtrlIndexes();
+  std::lock_guard g(all.lock);
+  all.of.erase(ds);
+}
+
 bool isPickStyle(TDDFieldEditStyle s) { return s == desPickList || s == desPickListOnly || s == desCheckList; }
 bool isEllipsisStyle(TDDFieldEditStyle s) { return s == desEllipsis || s == desEllipsisOnly; }
 // A grid column of the field offers the field's pick list (a boolean offers
@@ -158,6 +188,7 @@ TDynamicCDS::TDynamicCDS() : runtimeOwner_(std::make_unique<TComponent>(nullptr)
 }
 
 TDynamicCDS::~TDynamicCDS() {
+  forgetFieldCtrls(this);
   {
     LiveDataSets& live = liveDataSets();
     std::lock_guard g(live.lock);
@@ -325,6 +356,7 @@ void TDynamicCDS::RegisterFrame(TComponent* AFrame) {
   if (xmlGenerated_)
     raise(QStringLiteral("XML is already generated - Can not register frame after connecting to provider."));
   frames_.push_back(AFrame);
+  forgetFieldCtrls(this);
   std::function<void(TComponent*)> walk = [&](TComponent* c) {
     if (auto* w = dynamic_cast<TWinControl*>(c))
       for (int i = 0; i < w->ControlCount(); ++i) walk(w->Controls(i));
@@ -553,6 +585,7 @@ void TDynamicCDS::BindGrid(IZfdDefGrid* AGrid) {
 }
 
 void TDynamicCDS::SetUpFrames() {
+  forgetFieldCtrls(this);
   forEachControl([this](TComponent* c) {
     if (IZfdDefCtrl* ctl = defCtrl(c)) bindControl(ctl);
   });
@@ -933,14 +966,49 @@ void TDynamicCDS::CheckRequiredFields(TDataSet* DataSet) {
   }
 }
 
+namespace {
+
+// The index of ds's frames, found again by walk (every control of the
+// frames) when the control trees changed.
+std::shared_ptr<const TFieldCtrlIndex> fieldCtrlsOf(
+    const TDynamicCDS* ds, const std::function<void(const std::function<void(TComponent*)>&)>& walk) {
+  const uint64_t serial = ControlTreeSerial();
+  FieldCtrlIndexes& all = fieldCtrlIndexes();
+  {
+    std::lock_guard g(all.lock);
+    auto it = all.of.find(ds);
+    if (it != all.of.end() && it->second->TreeSerial == serial)
+      return it->second;
+  }
+  auto index = std::make_shared<TFieldCtrlIndex>();
+  index->TreeSerial = serial;
+  walk([&](TComponent* c) {
+    IZfdDefCtrl* ctl = defCtrl(c);
+    if (!ctl)
+      return;
+    const TZfdCtrlKind kind = ctl->ZfdCtrlKind();
+    if (kind == TZfdCtrlKind::Grid || kind == TZfdCtrlKind::FieldGrid)
+      index->Grids.push_back(ctl);
+    else if (isDataCtrl(kind))
+      index->ByField[ctl->DefFieldName().toLower()].push_back(ctl);
+  });
+  std::lock_guard g(all.lock);
+  all.of[ds] = index;
+  return index;
+}
+
+}  // namespace
+
 std::vector<IZfdDefCtrl*> TDynamicCDS::controlsOfField(const QString& FieldName, TDataSetDef* Def) const {
   std::vector<IZfdDefCtrl*> out;
-  forEachControl([&](TComponent* c) {
-    IZfdDefCtrl* ctl = defCtrl(c);
-    if (!ctl || !isDataCtrl(ctl->ZfdCtrlKind())) return;
-    if (Def && ctl->DefDataSetDef() != Def) return;
-    if (ctl->DefFieldName().compare(FieldName, Qt::CaseInsensitive) == 0) out.push_back(ctl);
-  });
+  const std::shared_ptr<const TFieldCtrlIndex> index =
+      fieldCtrlsOf(this, [this](const std::function<void(TComponent*)>& proc) { forEachControl(proc); });
+  auto it = index->ByField.find(FieldName.toLower());
+  if (it == index->ByField.end())
+    return out;
+  for (IZfdDefCtrl* ctl : it->second)
+    if (!Def || ctl->DefDataSetDef() == Def)
+      out.push_back(ctl);
   return out;
 }
 
@@ -948,14 +1016,16 @@ void TDynamicCDS::FocusFieldCtrl(const QString& FieldName) {
   for (IZfdDefCtrl* ctl : controlsOfField(FieldName, nullptr))
     if (auto* w = dynamic_cast<TWinControl*>(ctl))
       if (TCustomForm* form = w->ParentForm()) form->SetActiveControl(w);
-  forEachControl([&](TComponent* c) {
-    IZfdDefCtrl* ctl = defCtrl(c);
-    if (!ctl || ctl->ZfdCtrlKind() != TZfdCtrlKind::Grid) return;
+  const auto frames =
+      fieldCtrlsOf(this, [this](const std::function<void(TComponent*)>& proc) { forEachControl(proc); });
+  for (IZfdDefCtrl* ctl : frames->Grids) {
+    if (ctl->ZfdCtrlKind() != TZfdCtrlKind::Grid)
+      continue;
     auto* g = static_cast<IZfdDefGrid*>(ctl);
     for (int i = 0; i < g->DefColumnCount(); ++i)
       if (g->DefColumn(i)->DesignFieldName().compare(FieldName, Qt::CaseInsensitive) == 0)
         g->SelectColumnField(g->DefColumn(i));
-  });
+  }
 }
 
 void TDynamicCDS::EnableFieldCtrls(const QString& FieldName, bool Enabled, TDataSetDef* DataSetDef,
@@ -973,9 +1043,11 @@ void TDynamicCDS::SetFieldCtrlsState(const QString& FieldName, int State, TDataS
   if (State == 2) return;
   // Grid columns and field-grid rows of the field.
   auto same = [&](const QString& n) { return n.compare(FieldName, Qt::CaseInsensitive) == 0; };
-  forEachControl([&](TComponent* c) {
-    IZfdDefCtrl* ctl = defCtrl(c);
-    if (!ctl || (DataSetDef && ctl->DefDataSetDef() != DataSetDef)) return;
+  const auto frames =
+      fieldCtrlsOf(this, [this](const std::function<void(TComponent*)>& proc) { forEachControl(proc); });
+  for (IZfdDefCtrl* ctl : frames->Grids) {
+    if (DataSetDef && ctl->DefDataSetDef() != DataSetDef)
+      continue;
     if (ctl->ZfdCtrlKind() == TZfdCtrlKind::Grid) {
       auto* g = static_cast<IZfdDefGrid*>(ctl);
       for (int i = 0; i < g->DefColumnCount(); ++i)
@@ -985,7 +1057,7 @@ void TDynamicCDS::SetFieldCtrlsState(const QString& FieldName, int State, TDataS
       for (int i = 0; i < g->RowCount(); ++i)
         if (same(g->Row(i)->DefFieldName())) g->Row(i)->SetDefEnabled(State == 1);
     }
-  });
+  }
 }
 
 void TDynamicCDS::ExtractCompList(const TClassInfo* ComponentClass, const QString& FieldName,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class DbBulkRows;
 struct DbServerConfig;
 
 std::unique_ptr<DbConnection> DbOpenSqlite(const QString& path, const QString& name,
@@ -26,3 +27,7 @@ QStringList DbRoleFaults(DbConnection& connection, const QString& role);
 // raises when its role is not confined; grants that are missing are given
 // through a connection of the owner, which openOwner opens.
 void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<DbConnection>()>& openOwner);
+
+// A bulk insert (inside the batch's transaction, names checked) in insert
+// statements of rowsPerStatement rows, the last of fewer.
+int64_t DbInsertRows(DbConnection& connection, const QString& table, const DbBulkRows& rows, int rowsPerStatement);

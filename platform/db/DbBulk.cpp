@@ -1,12 +1,16 @@
 // Bulk writes of the connection: the checks and the transaction around a
-// batch, and the statement-per-row way that SQLite uses (PostgreSQL copies,
-// DbPostgres.cpp).
+// batch, and the insert of many rows a statement that SQLite uses
+// (PostgreSQL copies, DbPostgres.cpp).
+#include "platform/db/DbBackends.h"
 #include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
+#include <memory>
 
 // ---------------------------------------------------------------- rows
 
@@ -150,17 +154,36 @@ int64_t DbConnection::bulkUpdate(const QString& table, const QStringList& keyCol
 }
 
 int64_t DbConnection::bulkInsertImpl(const QString& table, const DbBulkRows& rows) {
+  return DbInsertRows(*this, table, rows, 1);
+}
+
+int64_t DbInsertRows(DbConnection& connection, const QString& table, const DbBulkRows& rows, int rowsPerStatement) {
   const int n = rows.columnCount();
-  QStringList marks;
-  for (int i = 0; i < n; ++i)
-    marks << QStringLiteral("?");
-  DbCommand cmd(*this, QStringLiteral("insert into %1 (%2) values (%3)")
-                           .arg(table, rows.columns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+  const int perStatement = std::max(1, rowsPerStatement);
+  const QString marks =
+      QStringLiteral("(") + QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+  const QString head =
+      QStringLiteral("insert into %1 (%2) values ").arg(table, rows.columns().join(QStringLiteral(", ")));
+  auto statementOf = [&](int count) { return head + QStringList(count, marks).join(QStringLiteral(", ")); };
+  // Full statements share one prepared command; the rest has one of its own.
+  std::unique_ptr<DbCommand> full;
   int64_t written = 0;
-  for (int r = 0; r < rows.rowCount(); ++r) {
-    for (int c = 0; c < n; ++c)
-      cmd.bind(c, rows.value(r, c));
-    written += cmd.execute();
+  for (int r = 0; r < rows.rowCount();) {
+    const int count = std::min(perStatement, rows.rowCount() - r);
+    std::unique_ptr<DbCommand> rest;
+    DbCommand* cmd = nullptr;
+    if (count == perStatement) {
+      if (!full)
+        full = std::make_unique<DbCommand>(connection, statementOf(count));
+      cmd = full.get();
+    } else {
+      rest = std::make_unique<DbCommand>(connection, statementOf(count));
+      cmd = rest.get();
+    }
+    for (int i = 0; i < count; ++i, ++r)
+      for (int c = 0; c < n; ++c)
+        cmd->bind(i * n + c, rows.value(r, c));
+    written += cmd->execute();
   }
   return written;
 }

@@ -3,6 +3,7 @@
 // handler, the definition marker and the registered zsf_ functions as SQL
 // functions of the connection.
 #include "platform/db/DbBackends.h"
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbDateText.h"
 #include "platform/db/DbError.h"
@@ -165,6 +166,19 @@ class SqliteConnection final : public DbConnection {
   void commitImpl() override;
   void rollbackImpl() override;
   void applyContextInfo(int32_t value) override { ctx_ = value; }
+  // An insert into a table whose references triggers check is a statement
+  // SQLite may have to undo alone: it copies every page the statement
+  // changes to the sub-journal first. One row a statement copies a page of
+  // the table and of each index for every row; many rows a statement copy
+  // each page once for them all: a bulk insert into _Transes takes about
+  // half the time.
+  int64_t bulkInsertImpl(const QString& table, const DbBulkRows& rows) override {
+    // Past a few dozen rows a statement the statement's own cost grows
+    // faster than the sub-journal's falls.
+    constexpr int kMostRows = 32;
+    const int variables = sqlite3_limit(db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+    return DbInsertRows(*this, table, rows, std::clamp(variables / std::max(1, rows.columnCount()), 1, kMostRows));
+  }
 
  private:
   static int progress(void* self);

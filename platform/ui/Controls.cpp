@@ -1,4 +1,5 @@
 #include "platform/ui/Controls.h"
+#include "platform/ui/ControlTree.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ActnList.h"
@@ -1008,7 +1009,14 @@ bool TWinControl::ContainsControl(const TControl* c) const {
   return false;
 }
 
+namespace {
+std::atomic<uint64_t> g_controlTreeSerial{0};
+}
+
+uint64_t ControlTreeSerial() { return g_controlTreeSerial.load(std::memory_order_relaxed); }
+
 void TWinControl::InsertControl(TControl* c) {
+  g_controlTreeSerial.fetch_add(1, std::memory_order_relaxed);
   controls_.push_back(c);
   c->parent_ = this;
   ChildReachChanged(c);
@@ -1034,6 +1042,7 @@ void TWinControl::InsertControl(TControl* c) {
 void TWinControl::RemoveControl(TControl* c) {
   auto it = std::find(controls_.begin(), controls_.end(), c);
   if (it == controls_.end()) return;
+  g_controlTreeSerial.fetch_add(1, std::memory_order_relaxed);
   controls_.erase(it);
   if (auto* w = dynamic_cast<TWinControl*>(c)) {
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), w), tabList_.end());

@@ -40,6 +40,12 @@ GO
 -- by voucher: read from the index alone, without a visit to each line.
 CREATE INDEX "IX__Transes_AccStateArtSums" ON _Transes (tr_AccKey, tr_TotalState, tr_ArtKey, tr_Deb, tr_Cre)
 GO
+-- The lines of an account that stand under no total line, with what the
+-- reports read of them: a report's lines by account (the accounts of a
+-- set's members) and a ledger's sum before its range, a seek a voucher,
+-- read from the index alone.
+CREATE INDEX "IX__Transes_AccParentArtSums" ON _Transes (tr_AccKey, tr_ParentKey, tr_ArtKey, tr_OwnerSW, tr_Deb, tr_Cre)
+GO
 -- The lines that stand under an auxiliary voucher for a chosen module, one
 -- seek per module: whether there are any, and the second branch of
 -- zsf_TransesBySW.

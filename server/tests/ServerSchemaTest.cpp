@@ -339,6 +339,54 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
 
+// A database made before the lines' index of account, parent, voucher and
+// amounts receives it from the completion of its schema, and the sum of an
+// account's lines of no total line over chosen vouchers (a ledger's sum
+// before its range) is read from it alone, a seek a voucher.
+TEST_P(Schema, AnEarlierDatabaseReceivesTheLinesIndexOfTheReports) {
+  const QString create = "CREATE INDEX \"IX__Transes_AccParentArtSums\"";
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  int found = 0;
+  for (DbSchemaStep& s : earlier) {
+    const int at = s.Script.indexOf(create);
+    if (at < 0)
+      continue;
+    const int end = s.Script.indexOf("\nGO", at);
+    ASSERT_GT(end, at);
+    s.Script.remove(at, end + 3 - at);
+    ++found;
+  }
+  ASSERT_EQ(found, 1);
+  DbSchemaRunner r(*conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.upgrade(earlier);
+
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  QStringList indexes;
+  for (const DbSchemaGap& g : repairs)
+    if (g.ObjectKind == DbSchemaGap::Kind::Index)
+      indexes << g.Name;
+  EXPECT_EQ(indexes, QStringList{"IX__Transes_AccParentArtSums"});
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  if (!isPg()) {
+    QString plan;
+    auto cur = conn->query(
+        "EXPLAIN QUERY PLAN SELECT sum(tr_Deb), sum(tr_Cre) FROM _Transes WHERE tr_AccKey = 1 AND "
+        "tr_ParentKey IS NULL AND tr_OwnerSW IS NOT NULL AND tr_ArtKey IN (SELECT art_Key FROM _Arts WHERE "
+        "art_Date < '2024-01-01' AND art_Key >= 1 AND art_Key <= 9)");
+    while (cur->next())
+      plan += cur->value(3).toString();
+    // A seek a voucher, read from the index alone.
+    EXPECT_TRUE(
+        plan.contains("COVERING INDEX IX__Transes_AccParentArtSums (tr_AccKey=? AND tr_ParentKey=? AND "
+                      "tr_ArtKey=?)"))
+        << plan.toStdString();
+  }
+}
+
 // A database of an earlier build, without the receipt and payment entities
 // and with the kind of a bank account as a number, gains the table with its
 // named constraints and keeps its kinds as text.

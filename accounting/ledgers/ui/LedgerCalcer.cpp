@@ -232,9 +232,13 @@ std::optional<QString> TBaseLedgerCalcer::openingByVoucherSQL() const {
   QString lineWhere = QLatin1Char('(') + master + QLatin1Char(')');
   if (!lines.isEmpty())
     lineWhere += QStringLiteral(" and ") + lines;
+  // The vouchers lead: each is a seek into the account's lines of no total
+  // line (IX__Transes_AccParentArtSums), which hold the amounts. A bound on
+  // the lines' own voucher key would have SQLite walk the range and test
+  // each line against the vouchers instead.
   return QStringLiteral(
-             "Sum(tr_Deb) as SumDeb, Sum(tr_Cre) as SumCre from %1 where %2 and (tr_EffArtKey >= %3 and tr_EffArtKey "
-             "<= %4) and tr_EffArtKey in (select art_Key from _Arts where %5 and (art_Key >= %3 and art_Key <= %4))")
+             "Sum(tr_Deb) as SumDeb, Sum(tr_Cre) as SumCre from %1 where %2 and tr_EffArtKey in (select art_Key from "
+             "_Arts where %5 and (art_Key >= %3 and art_Key <= %4))")
       .arg(art_->GetTransesBySWSource(), lineWhere)
       .arg(keyLo_)
       .arg(keyHi_)

@@ -209,14 +209,40 @@ QString TSetBrfLedgerCDSParams::GroupedDayLedgerSQL(TDataSetDef* dayDef, TParams
   const QString artsJoin = arts ? arts->JoinExp : QString();
   if (arts && !Detail)
     arts->JoinExp = QStringLiteral("+tr_EffArtKey = art_Key");
+  // The accounts of each member's range come before the lines too: from
+  // them the lines are read by account. Left to the planner, SQLite may read
+  // the lines of no parent (nearly all of them) once for every member when
+  // its sampled statistics take them for few.
+  TDSDJoinTable* accs = Detail ? nullptr : dayDef->FindJoinTable(QStringLiteral("_Accs ac"));
+  if (accs && (accs->JoinKind != jkInner || !(accs->Used() || accs->AlwaysJoint)))
+    accs = nullptr;
+  const bool accsUsed = accs && accs->Used(), accsAlways = accs && accs->AlwaysJoint;
+  if (accs) {
+    accs->SetUsed(false);
+    accs->AlwaysJoint = false;
+  }
   QString from = dayDef->GetFromClause();
+  if (accs && accs->Used()) {
+    // Another join stands on the accounts: they stay where they were.
+    accs->AlwaysJoint = accsAlways;
+    from = dayDef->GetFromClause();
+    accs = nullptr;
+  }
   if (arts)
     arts->JoinExp = artsJoin;
+  QString where = inRange;
+  QString outer = members;
+  if (accs) {
+    accs->SetUsed(accsUsed);
+    accs->AlwaysJoint = accsAlways;
+    outer += QStringLiteral(" cross join ") + (accs->TableSQL.isEmpty() ? accs->TableName : accs->TableSQL);
+    where = QLatin1Char('(') + accs->JoinExp + QStringLiteral(") and ") + where;
+  }
   from.remove(0, 5);  // "from "
   return QStringLiteral(
              "select %1 as tr_MemberKey, %2 as tr_LineKind, art_Date, sum(tr_Deb) as bal_Deb, sum(tr_Cre) as bal_Cre "
              "from %3 cross join %4 where %5 and (%6) group by %1, %2, art_Date order by %7")
-      .arg(member, kind, members, from, inRange, dayLedgerWhere(QStringLiteral("1 = 1")), order);
+      .arg(member, kind, outer, from, where, dayLedgerWhere(QStringLiteral("1 = 1")), order);
 }
 
 void TSetBrfLedgerCDSParams::SetMasterOrderBy(TDataSetDef* masterDef) {

@@ -110,7 +110,9 @@ TEST_P(DbBulk, AFailedRowFailsTheBatchWithTheSingleStatementsError) {
         conn->execute(QStringLiteral("insert into _BulkLines (l_Mst, l_Order, l_Amount) values (?, ?, ?)"), c.bad);
       });
       ASSERT_FALSE(single.Message.isEmpty());
-      DbBulkRows rows = lines(1, 500, mst);
+      // More rows than one statement of SQLite's carries: the bad row's
+      // statement follows one that wrote its rows.
+      DbBulkRows rows = lines(1, 700, mst);
       rows.append(c.bad);
       if (inCallersTransaction)
         conn->beginTransaction();

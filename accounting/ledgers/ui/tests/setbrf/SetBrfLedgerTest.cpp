@@ -13,17 +13,18 @@
 #include "accounting/ledgers/ui/SetBrfLedgerDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "server/TransesBySW.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
-#include "core/DataDef.h"
-#include "platform/ui/ComCtrls.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/ToolBar.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -519,6 +520,49 @@ TEST_P(SetBrfLedgerTest, TheDetailTwinSumsTheChosenLevels) {
     EXPECT_TRUE(grouped.contains(QStringLiteral("_DetSetLines"))) << grouped.toStdString();
     f->Free();
   }
+}
+
+// On SQLite the account twin's day totals read each member's lines through
+// the member's accounts, by account, even under the statistics a sampled
+// ANALYZE leaves when the first thousand lines stand under no total line
+// (it then takes such lines for a thousand): no plan reads every line of
+// no total line once for each member.
+TEST_P(SetBrfLedgerTest, TheMembersLinesAreReadThroughTheirAccounts) {
+  auto* f = open(false);
+  ASSERT_TRUE(f);
+  TDataSetDef* day = f->DynCDS->GetDataSetDef(f->BrfParams().LedgerDataSetDef());
+  ASSERT_TRUE(day);
+  const QString grouped = f->BrfParams().GroupedDayLedgerSQL(day);
+  f->Free();
+  if (!conn->dialect().isSQLite())
+    return;
+  conn->execute(QStringLiteral("analyze"));
+  conn->execute(QStringLiteral("delete from sqlite_stat1 where tbl = '_Transes'"));
+  for (const auto& [index, stat] :
+       {std::pair{"IX__Transes_ParentKey", "1000000 1001"}, std::pair{"IX__Transes_AccKey", "1000000 112"},
+        std::pair{"IX__Transes_AccParentArtSums", "1000000 112 112 1 1 1 1"}})
+    conn->execute(QStringLiteral("insert into sqlite_stat1 (tbl, idx, stat) values ('_Transes', ?, ?)"),
+                  {QString::fromLatin1(index), QString::fromLatin1(stat)});
+  conn->execute(QStringLiteral("analyze sqlite_schema"));
+  // In a read transaction, as the server reads: the lines are the plain
+  // table when no line stands under an auxiliary voucher.
+  conn->beginTransaction(DbTransactionMode::ReadOnly);
+  const QString sql =
+      QStringLiteral("explain query plan ") + conn->dialect().translate(grouped, {}, TransesBySWFunctions(*conn));
+  QStringList plan;
+  {
+    auto cur = conn->query(sql, {DbValue(AccSet)});
+    while (cur->next())
+      plan << cur->value(3).toString();
+  }
+  conn->rollback();
+  const QString text = plan.join(QLatin1Char('\n'));
+  EXPECT_FALSE(text.contains(QStringLiteral("IX__Transes_ParentKey"))) << text.toStdString();
+  const qsizetype accounts = text.indexOf(QStringLiteral("SEARCH ac ")),
+                  lines = text.indexOf(QStringLiteral("SEARCH _Transes"));
+  EXPECT_GE(accounts, 0) << text.toStdString();
+  EXPECT_GT(lines, accounts) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("(tr_AccKey=?"))) << text.toStdString();
 }
 
 VIVUR_CDSFRAME_ROADS(SetBrfLedgerTest);
