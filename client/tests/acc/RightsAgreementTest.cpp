@@ -57,8 +57,8 @@ class RightsAgreementTest : public AccAppServerTest {
   }
 };
 
-// The answers over HTTP; the in-process server serves accounting alone, so
-// there a user whose accounting is closed holds nothing.
+// The answers on both roads: the in-process server serves the second kind
+// (payroll, 4) as the remote one does.
 struct UserCase {
   const char* name;
   std::initializer_list<int> grant, deny;
@@ -83,8 +83,7 @@ TEST_P(RightsAgreementTest, ClientAndServerJudgeEveryUserAlike) {
     // as it does when told that users changed.
     setUser(u.grant, u.deny, u.accounting, u.sales);
     app->UserChanged(app->GetUserNum(), true);
-    const bool served = isHttp() || u.accounting != 1;
-    const bool has12 = u.has12 && served, has13 = u.has13 && served;
+    const bool has12 = u.has12, has13 = u.has13;
     for (const auto& [facility, expected] : {std::pair{12, has12}, std::pair{13, has13}}) {
       EXPECT_EQ(serverHas(facility), expected) << "server, facility " << facility;
       EXPECT_EQ(app->RequestEval()->HasFacility(facility), expected) << "client, facility " << facility;
@@ -92,7 +91,7 @@ TEST_P(RightsAgreementTest, ClientAndServerJudgeEveryUserAlike) {
     EXPECT_EQ(serverSavesSettings(), has12);
 
     // A login of the same user now gives the same answers.
-    if (!served || (u.accounting == 1 && u.sales == 1))
+    if (u.accounting == 1 && u.sales == 1)
       continue;  // no usable software: the login is refused
     TTestAccApp* fresh = second();
     EXPECT_EQ(fresh->RequestEval()->HasFacility(12), has12) << "fresh login";

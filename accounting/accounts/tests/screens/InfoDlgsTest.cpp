@@ -192,21 +192,16 @@ TEST_P(InfoDlgs, SetsListedAndRemovedFromAll) {
 }
 
 TEST_P(InfoDlgs, UsageGroupsOnlyWhereRowsAre) {
-  // Tables of modules not built here, as the tests make them.
+  // A table of a module not built here, as the test makes it; the entities
+  // and the payroll enumerations are the schema's own.
   conn->execute(QStringLiteral("create table _CostOppRules (cor_Key integer, cor_Code integer, cor_Name varchar(50), "
                                "cor_AccKey integer, cor_Det1Key integer, cor_Det2Key integer, cor_Det3Key integer, "
                                "cor_Det4Key integer, cor_Det5Key integer)"));
-  conn->execute(QStringLiteral("create table _CFCAccPacks (cfcap_Code integer, cfcap_Name varchar(50), cfcap_AccKey integer, "
-                               "cfcap_Det1Key integer, cfcap_Det2Key integer, cfcap_Det3Key integer, cfcap_Det4Key integer, "
-                               "cfcap_Det5Key integer)"));
-  conn->execute(QStringLiteral("create table _WEnumGroups (eg_Key integer, eg_Code integer, eg_Name varchar(50))"));
-  conn->execute(QStringLiteral("create table _WEnums (en_Code integer, en_Name varchar(50), en_GroupKey integer, "
-                               "en_AccKey integer, en_DetKey integer)"));
   conn->execute(QStringLiteral("insert into _CostOppRules (cor_Key, cor_Code, cor_Name, cor_AccKey, cor_Det4Key) values "
                                "(1, 7, 'قانون', ?, ?), (2, 5, 'پنج', ?, null)"),
                 {DbValue(leaf), DbValue(ali), DbValue(leaf)});
-  conn->execute(QStringLiteral("insert into _WEnumGroups values (1, 20, 'شغل'), (2, 10, 'محل')"));
-  conn->execute(QStringLiteral("insert into _WEnums values (1, 'الف', 1, ?, null), (2, 'ب', 1, ?, null), (3, 'ج', 2, ?, ?)"),
+  conn->execute(QStringLiteral("insert into _WEnumGroups (eg_Key, eg_Code, eg_Name) values (1, 20, 'شغل'), (2, 10, 'محل')"));
+  conn->execute(QStringLiteral("insert into _WEnums (en_Code, en_Name, en_GroupKey, en_AccKey, en_DetKey) values (1, 'الف', 1, ?, null), (2, 'ب', 1, ?, null), (3, 'ج', 2, ?, ?)"),
                 {DbValue(leaf), DbValue(leaf), DbValue(leaf), DbValue(ali)});
   conn->execute(QStringLiteral("insert into _Recons (rc_Date, tc_ExtDate, rc_AccKey, rc_BitNum, rc_Rem, rc_ExtRem, rc_BalRem) "
                                "values ('2024-03-01 00:00:00.000', '2024-03-01 00:00:00.000', ?, 0, 0, 0, 0)"),
