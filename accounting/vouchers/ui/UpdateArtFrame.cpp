@@ -214,7 +214,8 @@ void TUpdateArtFrame::hookEditorLines() {
   lines->ReadOnly = DynCDS->ReadOnly;
   // The lines stay in line order, so that a move shows at once and is saved
   // as shown; only a sort command sets another index, and puts this back.
-  if (lines->IndexName().isEmpty() && lines->IndexFieldNames().isEmpty() && lines->FindField(QStringLiteral("tr_Order")))
+  if (lines->IndexName().isEmpty() && lines->IndexFieldNames().isEmpty() &&
+      lines->FindField(QStringLiteral("tr_Order")))
     lines->SetIndexFieldNames(QStringLiteral("tr_Order"));
   if (lines == hookedEditorLines_)
     return;
