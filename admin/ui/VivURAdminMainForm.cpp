@@ -488,8 +488,7 @@ bool TVivURAdminMainForm::ExecChangeDBNameDlg(const QString& prefix, QString& na
 }
 
 QString TVivURAdminMainForm::SelectDBFile() {
-  return QFileDialog::getOpenFileName(nullptr, text(SSelectDBFileTitle), QDir::homePath(),
-                                      QStringLiteral("Database Files (*.db)"));
+  return QFileDialog::getOpenFileName(nullptr, text(SSelectDBFileTitle), QDir::homePath(), text(SDBFileFilter));
 }
 
 void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
@@ -730,10 +729,10 @@ void TVivURAdminMainForm::RunWithDatabaseClosed(const QString& dbName, const QSt
 
 namespace {
 
-inline constexpr char SBackupFilter[] = "Orva Backup Files (*.obk)";
+inline constexpr char SBackupFilter[] = "فايلهاي پشتيبان اروا (*.obk)";
 inline constexpr char SBackupFileTitle[] = "تعيين فايل پشتيبان";
 inline constexpr char SBackupOnNetwork[] =
-    "فايل پشتيبان نبايد بر روي يك محل به اشتراك گذاشته شده در شبكه قرار داشته باشد.\rFile name on network: %s";
+    "فايل پشتيبان نبايد بر روي يك محل به اشتراك گذاشته شده در شبكه قرار داشته باشد.\rنام فايل در شبكه: %s";
 inline constexpr char SBackupFailed[] = "خطا حين تهيه پشتيبان";
 inline constexpr char SIdentifyFailed[] = "خطا حين شناسايي يك پشتيبان";
 inline constexpr char SVerifyFailed[] = "خطا حين آزمايش صحت پشتيبان";

@@ -54,6 +54,7 @@ inline constexpr char SAttachFailed[] =
     "معرفي فايل %s منجر به خطا گرديد. فايل مزبور، احتمالا مربوط به سيستم اطلاعاتي ديگري است كه از قبل به سيستم معرفي "
     "شده است.";
 inline constexpr char SSelectDBFileTitle[] = "انتخاب فايل حاوي سيستم اطلاعاتي";
+inline constexpr char SDBFileFilter[] = "فايلهاي سيستم اطلاعاتي اروا (*.db)";
 inline constexpr char SDropQuestion[] = "تاييد حذف سيستم اطلاعاتي تحت مکاننما.\rنام پايگاه: %s";
 inline constexpr char SDropFilesQuestion[] =
     "تاييد حذف سيستم اطلاعاتي تحت مکاننما.\rنام پايگاه: %s\r\rتوجـــه: عمل حذف به همراه حذف فايلها درخواست شده و به "

@@ -20,6 +20,7 @@
 #include "platform/data/LocalBroker.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbServer.h"
+#include "platform/os/Locale.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
@@ -42,7 +43,10 @@
 #include "UpgradeFixture.h"
 #include "server/tests/SchemaDatabase.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -913,4 +917,68 @@ TEST_F(DatabaseCommandsTest, TheNameDialogsRefuseWhatIsNoDatabaseName) {
                                             chosen, part));
   EXPECT_EQ(chosen, QStringLiteral("_VivURPeloOld"));
   EXPECT_EQ(part, QStringLiteral("Old"));
+}
+
+namespace {
+
+// The window with its file choices open to the test.
+class TFileChoiceAdminWindow : public TVivURAdminMainForm {
+ public:
+  using TVivURAdminMainForm::TVivURAdminMainForm;
+  using TVivURAdminMainForm::SelectBackupFile;
+  using TVivURAdminMainForm::SelectDBFile;
+};
+
+// What the next file dialog showed; it is cancelled.
+struct TSeenFileDialog {
+  QString Title, TypeLabel;
+  QStringList Filters;
+};
+
+TSeenFileDialog cancelNextFileDialog(const std::function<QString()>& choose) {
+  TSeenFileDialog seen;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      poll.stop();
+      seen.Title = d->windowTitle();
+      seen.TypeLabel = d->labelText(QFileDialog::FileType);
+      seen.Filters = d->nameFilters();
+      d->reject();
+    }
+  });
+  poll.start();
+  EXPECT_EQ(choose(), QString()) << "a cancelled dialog chooses nothing";
+  return seen;
+}
+
+}  // namespace
+
+TEST_F(AdminWindowTest, TheFileDialogsOfBackupsAndSystemsArePersian) {
+  ASSERT_TRUE(InstallQtTranslation(QStringLiteral("fa"))) << "qt6-translations-l10n";
+  struct Restore {
+    ~Restore() { RemoveQtTranslation(); }
+  } restore;
+  auto* w = Create<TFileChoiceAdminWindow>(nullptr, TAdminMode::Embedded);
+  windows.push_back(w);
+  const QStringList backups{text("فايلهاي پشتيبان اروا (*.obk)")};
+  struct Case {
+    std::function<QString()> Choose;
+    QString Title;
+    QStringList Filters;
+  } cases[] = {
+      {[&] { return w->SelectBackupFile(3); }, text("تعيين فايل پشتيبان"), backups},
+      {[&] { return w->SelectBackupFile(2); }, text("انتخاب فايل پشتيبان براي بازيابي"), backups},
+      {[&] { return w->SelectDBFile(); }, text(SSelectDBFileTitle), {text("فايلهاي سيستم اطلاعاتي اروا (*.db)")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Title.toStdString());
+    const TSeenFileDialog seen = cancelNextFileDialog(c.Choose);
+    EXPECT_EQ(seen.Title, c.Title);
+    EXPECT_EQ(seen.Filters, c.Filters);
+    EXPECT_NE(seen.TypeLabel, QStringLiteral("Files of type:"));
+    EXPECT_TRUE(seen.TypeLabel.contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))))
+        << seen.TypeLabel.toStdString();
+  }
 }
