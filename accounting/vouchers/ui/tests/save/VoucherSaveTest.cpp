@@ -354,6 +354,25 @@ TEST_P(VoucherSave, MovedLinesShowAtOnceAndAreSavedAsShown) {
   EXPECT_EQ(shown(), (std::vector<int>{acc, acc3, acc2})) << "read back as saved";
 }
 
+// What the server refuses of a whole save reaches the user as the rule's
+// sentence, not as the rule's name.
+TEST_P(VoucherSave, ARefusedSaveIsToldInPersian) {
+  const int art = artOf(0, userDept());
+  linesWithOrders(art, {1024});
+  watch(art);
+  press(editor, 120);
+  setHeader("art_Desc", QStringLiteral("changed"));
+  // Verified by someone else meanwhile.
+  conn->execute(QStringLiteral("update _Arts set art_State = 2 where art_Key = ?"), {DbValue(art)});
+  try {
+    editor->ApplyUpdates();
+    ADD_FAILURE() << "saved over a verified voucher";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), fa("اين سند در وضعيت \"تاييد شده\" قرار دارد و قابل اصلاح نيست."));
+  }
+  EXPECT_EQ(storedDesc(art), QStringLiteral("voucher %1").arg(nums));
+}
+
 // The server's sort of a long voucher saves the changes first, asking the
 // server not to send its values back, since the sort reads the voucher again.
 TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
