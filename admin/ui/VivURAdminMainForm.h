@@ -159,6 +159,11 @@ class TVivURAdminMainForm : public TAdminMainForm {
   // folder; empty when the user cancels. mode: 0 identify, 1 verify, 2
   // restore, 3 a new backup.
   virtual QString SelectBackupFile(int mode);
+  // The server's steps of the commands: the listed database backed up to a
+  // file, dropped with its files, and the base database installed.
+  virtual void BackupDatabase(const QString& dbName, const QString& file, const TBackupRequest& request);
+  void DropDatabaseFiles(const QString& dbName);
+  void InstallZeroDB();
   virtual bool ExecBackupDlg(TBackupRequest& request);
   // The identify dialog over what the server read; true when closed with
   // Yes, password then what the user typed.
