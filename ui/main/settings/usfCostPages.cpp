@@ -109,7 +109,7 @@ void RegisterCostSettingsPages() {
   add(106, Sys, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, Sys); });
   add(107, User, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, User); });
   addPlain(91, User, PrintFields("cb_InvQrtArtPrnForceNewPage", "cb_InvQrtArtPrnResetPageNum"));
-  addPlain(92, User,
+  RegisterTablePage<TusfInvQrtTransParams>(92, User,
            {check("cb_InvQrtTransParamsAllFYs", SAllFYsCaption),
             check("cb_InvQrtTransParamsAllDepts", SAllDeptsCaption),
             {.Kind = F::List,
@@ -132,7 +132,7 @@ void RegisterCostSettingsPages() {
     addPlain(id, mode, Paired(costTransFields(), mode, "UseSysCostTransDef"), "مشخصات سطرهاي برگه هزينه: ",
              mode == User);
   add(103, Sys, [](TComponent* o) {
-    TusfTablePage* p = page(o, 103, Sys, invImpFields());
+    TusfTablePage* p = Create<TusfCostInvImpSysDef>(o, 103, Sys, invImpFields());
     // The rates take thousands separators and offer the calculator beside
     // the box; the box keeps nine decimals of the calculator's result.
     for (const char* name : {"edt_TaxRate", "edt_FareRate"}) {
@@ -162,7 +162,7 @@ void RegisterCostSettingsPages() {
   std::vector<const char*> lineKinds = LineKindItems;
   lineKinds.push_back("کسر");
   // The six check lists are stored in this order.
-  addPlain(104, User,
+  RegisterTablePage<TusfCostTransParams>(104, User,
            {check("cb_AllFYs", SAllFYsCaption, "CostTransParamsAllFYs"),
             check("cb_AllDepts", SAllDeptsCaption, "CostTransParamsAllDepts"),
             bits("clb_DocKinds", "انواع برگه هزينه", {"هزينه", "برگشت"}, "CostTransParamsDocKinds"),

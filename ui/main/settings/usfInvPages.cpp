@@ -57,6 +57,7 @@ std::vector<TusfField> withFirst(TusfField first, std::vector<TusfField> rest) {
   return rest;
 }
 
+using usf::RegisterTablePage;
 using usf::UserPage;
 
 }  // namespace
@@ -143,7 +144,7 @@ void RegisterInvSettingsPages() {
             {.Kind = F::Check,
              .Name = "cb_InvPreTransParamsConfirmedOnly",
              .Caption = "فقط رخدادهاي تاييد شده بازنمايي شوند"}});
-  addPlain(19, {{.Kind = F::Check, .Name = "cb_InvTransParamsAllFYs", .Caption = "گزارش از برگههاي تمام سالها"},
+  RegisterTablePage<TusfInvTransParams>(19, User, {{.Kind = F::Check, .Name = "cb_InvTransParamsAllFYs", .Caption = "گزارش از برگههاي تمام سالها"},
                 {.Kind = F::Check,
                  .Name = "cb_InvTransParamsAllDepts",
                  .Caption = "گزارش از برگههاي تمام بخشها",
@@ -222,7 +223,7 @@ void RegisterInvSettingsPages() {
             {.Kind = F::Num, .Name = "edt_InvTransAggDayCount", .Caption = "تعداد روزهاي هر محدوده", .MaxLength = 5}},
         "cb_InvTransAggDateLedgerKind", "cb_InvTransAggShowDates", "edt_InvTransAggDayCount", true);
   });
-  add(31, [](TComponent* o) { return Create<TusfQtyBalPage>(o, 31, balFields("MatBal", true), "MatBal", true); });
+  add(31, [](TComponent* o) { return Create<TusfMatBal>(o, 31, balFields("MatBal", true), "MatBal", true); });
   add(32, [](TComponent* o) { return Create<TusfQtyBalPage>(o, 32, balFields("ICBal", false), "ICBal", false); });
   add(33, [](TComponent* o) { return Create<TusfQtyBalPage>(o, 33, balFields("BatchBal", false), "BatchBal", false); });
   add(34, [](TComponent* o) {

@@ -110,7 +110,7 @@ void RegisterPayrollSettingsPages() {
                  .Caption = usf::SIndentCaption,
                  .MaxLength = 5,
                  .Decimals = 1}});
-  addPlain(85, {{.Kind = F::List,
+  usf::RegisterTablePage<TusfWInfParams>(85, TSettingsPageMode::User, {{.Kind = F::List,
                  .Name = "cb_HasMainData",
                  .Caption = SHasMainDataLabel,
                  .Items = HasMainDataItems,

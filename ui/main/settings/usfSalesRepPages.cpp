@@ -46,7 +46,7 @@ void RegisterSalesRepSettingsPages() {
   auto addPlain = [&](int id, std::vector<TusfField> fields) {
     add(id, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
-  addPlain(54, {check("cb_SrvArtSelectAllDepts", "انتخاب برگه انجام خدمات از تمام بخشها", OtherDeptDocs),
+  RegisterTablePage<TusfSrvArtSelect>(54, User, {check("cb_SrvArtSelectAllDepts", "انتخاب برگه انجام خدمات از تمام بخشها", OtherDeptDocs),
                 check("cb_SrvPreArtSelectAllDepts", "انتخاب برگه درخواست خدمات از تمام بخشها", OtherDeptDocs)});
   addPlain(55, PrintFields("cb_SrvArtPrnForceNewPage", "cb_SrvArtPrnResetPageNum"));
   addPlain(56, PrintFields("cb_SrvPreArtPrnForceNewPage", "cb_SrvPreArtPrnResetPageNum"));
@@ -90,7 +90,7 @@ void RegisterSalesRepSettingsPages() {
                  .Name = "cb_SalesDocsTransParamsRemain",
                  .Caption = "وضعيت سطرها",
                  .Items = SalesDocsRemainItems}});
-  addPlain(63, {check("cb_SalesArtsTransParamsAllFYs", SAllFYsCaption),
+  RegisterTablePage<TusfSalesArtsTransParams>(63, User, {check("cb_SalesArtsTransParamsAllFYs", SAllFYsCaption),
                 check("cb_SalesArtsTransParamsAllDepts", SAllDeptsCaption, OtherDeptDocs),
                 check("cb_SalesArtsTransParamsSelectNummed", "فقط برگههاي قطعي بازنمايي شوند"),
                 {.Kind = F::List,
@@ -130,7 +130,7 @@ void RegisterSalesRepSettingsPages() {
   });
   // Another period kind leaves the stored day count as it was.
   add(69, [](TComponent* o) {
-    return Create<TusfPeriodPage>(
+    return Create<TusfSalesTransAggedByDay>(
         o, 69,
         std::vector<TusfField>{{.Kind = F::List,
                                 .Name = "cb_SalesTrAggXDateLedgerKind",
