@@ -2,6 +2,7 @@
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -172,7 +172,8 @@ TEST(MessageDlg, Screenshot) {
 // A message written with "\r" (or "\r\n") shows each line on its own: the
 // label hands Qt "\n" and is as tall as its lines.
 TEST(MessageDlg, KeepsItsLineBreaks) {
-  for (const QString& text : {QString::fromUtf8("خط اول\rخط دوم\rخط سوم"), QString::fromUtf8("خط اول\r\nخط دوم\r\nخط سوم")}) {
+  for (const QString& text :
+       {QString::fromUtf8("خط اول\rخط دوم\rخط سوم"), QString::fromUtf8("خط اول\r\nخط دوم\r\nخط سوم")}) {
     TMessageForm* f = CreateMessageDialog(text, mtError, MsgBtn(mbOK), false);
     const QLabel* shown = f->Message;
     EXPECT_EQ(shown->text(), QString::fromUtf8("خط اول\nخط دوم\nخط سوم"));

@@ -717,8 +717,10 @@ TEST(ZfdDBGrid, TextsStartWhereTheGridReads) {
         }
     ASSERT_LE(inkLeft, inkRight) << "no text drawn";
     if (mode == bdRightToLeft)
-      EXPECT_GT(inkLeft, r.center().x()) << "ink from " << inkLeft << " to " << inkRight << " in " << r.left() << ".." << r.right();
+      EXPECT_GT(inkLeft, r.center().x()) << "ink from " << inkLeft << " to " << inkRight << " in " << r.left() << ".."
+                                         << r.right();
     else
-      EXPECT_LT(inkRight, r.center().x()) << "ink from " << inkLeft << " to " << inkRight << " in " << r.left() << ".." << r.right();
+      EXPECT_LT(inkRight, r.center().x())
+          << "ink from " << inkLeft << " to " << inkRight << " in " << r.left() << ".." << r.right();
   }
 }

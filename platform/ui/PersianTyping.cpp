@@ -46,8 +46,7 @@ const char* const kKeepTypedProperty = "vivurKeepTypedLetters";
 
 bool keepsTypedLetters(const QWidget* w) {
   for (; w; w = w->parentWidget())
-    if (qobject_cast<const QFileDialog*>(w) || w->property(kKeepTypedProperty).toBool())
-      return true;
+    if (qobject_cast<const QFileDialog*>(w) || w->property(kKeepTypedProperty).toBool()) return true;
   return false;
 }
 

@@ -2,6 +2,7 @@
 // the client opens it: the start-up checks, the list of the local system,
 // editing its information, and the checks that guard every operation.
 // Screenshots go to $VIVUR_SCREENSHOT_DIR (a temporary folder when unset).
+#include "UpgradeFixture.h"
 #include "admin/AdminRequests.h"
 #include "admin/DbAdmin.h"
 #include "admin/ui/ArtDelDlg.h"
@@ -15,7 +16,9 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/OrvaHU.h"
 #include "core/SolarDate.h"
+#include "core/XMLUtils.h"
 #include "core/ui/OrvaCDS.h"
+#include "platform/data/AppServer.h"
 #include "platform/data/Field.h"
 #include "platform/data/LocalBroker.h"
 #include "platform/db/DbConnection.h"
@@ -31,27 +34,24 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
-#include "core/XMLUtils.h"
 #include "server/AccUserSessions.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/SchemaDatabase.h"
 #include "ui/framework/AppUtils.h"
-#include "platform/data/AppServer.h"
 #include "ui/framework/ZfdMemoDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "UpgradeFixture.h"
-#include "server/tests/SchemaDatabase.h"
 
-#include <QApplication>
-#include <QBuffer>
-#include <QFileDialog>
-#include <QTimer>
-#include <QDir>
-#include <QImage>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -924,9 +924,9 @@ namespace {
 // The window with its file choices open to the test.
 class TFileChoiceAdminWindow : public TVivURAdminMainForm {
  public:
-  using TVivURAdminMainForm::TVivURAdminMainForm;
   using TVivURAdminMainForm::SelectBackupFile;
   using TVivURAdminMainForm::SelectDBFile;
+  using TVivURAdminMainForm::TVivURAdminMainForm;
 };
 
 // What the next file dialog showed; it is cancelled.

@@ -6,12 +6,12 @@
 #include "platform/ui/PersianTyping.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <gtest/gtest.h>
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace inputsim;
 

@@ -186,6 +186,7 @@ namespace usf {
 template <class Page>
 void RegisterTablePage(int id, TSettingsPageMode mode, std::vector<TusfField> fields, const char* title = nullptr,
                        bool scroll = false) {
-  RegisterSettingsPage(id, mode, [=](TComponent* o) -> TusfBase* { return Create<Page>(o, id, mode, fields, title, scroll); });
+  RegisterSettingsPage(id, mode,
+                       [=](TComponent* o) -> TusfBase* { return Create<Page>(o, id, mode, fields, title, scroll); });
 }
 }  // namespace usf

@@ -19,9 +19,9 @@
 #include "ui/framework/GridToExcel.h"
 #include "ui/framework/WaitForm.h"
 
-#include <QFileInfo>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
