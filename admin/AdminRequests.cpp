@@ -316,14 +316,21 @@ void answerSchemaCheck(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 
 // ---- which databases exist ----
 
+// What the administrator reads of a name or a base database refused.
+const char SNameOfBaseDB[] = "نام \"%1\" نام پايگاه پايه سيستم است.";
+const char SDBExists[] = "پايگاه اطلاعاتي \"%1\" از قبل وجود دارد.";
+const char SNoBaseDB[] = "پايگاه پايه سيستم وجود ندارد.";
+const char SNoBaseDBNamed[] = "پايگاه پايه سيستم (%1) وجود ندارد.";
+const char SAlreadyThere[] = "\"%1\" از قبل وجود دارد.";
+
 // A name for a new database: valid, and not one the server lists.
 QString newName(TOrvaVQSrvDM& dm, const QString& name) {
   DbServer::checkDatabaseName(name);
   if (IsBaseDatabaseName(name))
-    throw EUserError(AdminErrDuplicate, QStringLiteral("The name %1 is the base database's").arg(name));
+    throw EUserError(AdminErrDuplicate, QString::fromUtf8(SNameOfBaseDB).arg(name));
   for (const QString& listed : dm.Server().databases())
     if (listed.compare(name, Qt::CaseInsensitive) == 0)
-      throw EUserError(AdminErrDuplicate, QStringLiteral("Database \"%1\" already exists").arg(name));
+      throw EUserError(AdminErrDuplicate, QString::fromUtf8(SDBExists).arg(name));
   return name;
 }
 
@@ -353,10 +360,10 @@ void answerNewDatabase(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   }
   newName(dm, name);
   if (!admin->hasBase())
-    throw EUserError(AdminErrNoBase, QStringLiteral("The base database is missing"));
+    throw EUserError(AdminErrNoBase, QString::fromUtf8(SNoBaseDB));
   const QString conflict = admin->newDatabaseConflict(name);
   if (!conflict.isEmpty())
-    throw Exception(QStringLiteral("%1 is there already").arg(conflict));
+    throw Exception(QString::fromUtf8(SAlreadyThere).arg(conflict));
   admin->createFromBase(name, ReadSysInfXML(in));
 }
 
@@ -543,7 +550,7 @@ void answerRefreshDefs(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   const TDOMNode in = req.documentElement();
   const QString source = QString::fromLatin1(GetXMLAttrInt(in, attr("Shadow")) == 1 ? SVivURShadowZeroDBName : SVivURZeroDBName);
   if (!dm.Server().exists(source))
-    throw EUserError(AdminErrNoBase, QStringLiteral("The base database %1 is missing").arg(source));
+    throw EUserError(AdminErrNoBase, QString::fromUtf8(SNoBaseDBNamed).arg(source));
   DbAdmin::For(dm.Server())
       ->refreshDefinitions(name, source, GetXMLAttrInt(in, attr("Opt")), GetXMLAttrInt(in, attr("Inst")) == 1);
 }
@@ -644,14 +651,14 @@ QString AdminBackupFile(const QString& requested) {
   const QString folder = backupFolder();
   if (folder.isEmpty()) {
     if (!QDir::isAbsolutePath(requested) || QFileInfo(requested).fileName().isEmpty())
-      throw Exception(QStringLiteral("The backup file must be named by its full path"));
+      throw Exception(QString::fromUtf8("نام فايل پشتيبان بايد با مسير كامل آن تعيين شود."));
     return QDir::cleanPath(requested);
   }
   // A plain name: nothing that leads out of the folder.
   if (requested.isEmpty() || requested.size() > 255 || requested.contains(QLatin1Char('/')) ||
       requested.contains(QLatin1Char('\\')) || requested == QLatin1String(".") || requested == QLatin1String("..") ||
       requested.contains(QChar(0)))
-    throw Exception(QStringLiteral("The backup file must be a plain file name in the server's backup folder"));
+    throw Exception(QString::fromUtf8("فايل پشتيبان بايد فقط با نام آن در پوشه پشتيبانهاي سرور تعيين شود."));
   return QDir(folder).filePath(requested);
 }
 

@@ -130,12 +130,12 @@ struct TLead {
 TLead readLead(QFile& f) {
   const QByteArray lead = f.read(16);
   if (lead.size() < 8 || memcmp(lead.constData(), kMagic, 8) != 0)
-    throw EBackupFile(QStringLiteral("The file is not a backup of this program"));
+    throw EBackupFile(QString::fromUtf8("فايل انتخاب شده پشتيبان اين نرمافزار نيست."));
   if (lead.size() < 16)
     throw damaged(QStringLiteral("the file is cut short"));
   const quint32 version = getU32(lead.constData() + 8);
   if (version == 0 || version > kFormatVersion)
-    throw EBackupFile(QStringLiteral("The backup file's format %1 is newer than this program's").arg(version));
+    throw EBackupFile(QString::fromUtf8("قالب فايل پشتيبان (%1) از قالب اين نسخه برنامه جديدتر است.").arg(version));
   const quint32 length = getU32(lead.constData() + 12);
   if (length > kMaxHeader || qint64(length) + 16 + 4 + kDigest > f.size())
     throw damaged(QStringLiteral("the file is cut short"));
@@ -149,7 +149,7 @@ TLead readLead(QFile& f) {
 
 QFile& openForReading(QFile& f) {
   if (!f.open(QIODevice::ReadOnly))
-    throw EBackupFile(QStringLiteral("The backup file cannot be read: %1").arg(f.errorString()));
+    throw EBackupFile(QString::fromUtf8("فايل پشتيبان قابل خواندن نيست: %1").arg(f.errorString()));
   return f;
 }
 
@@ -201,7 +201,7 @@ struct TBackupWriter::State {
   void out(const char* p, qint64 n) {
     Hash.addData(QByteArrayView(p, n));
     if (File.write(p, n) != n)
-      throw Exception(QStringLiteral("The backup file cannot be written: %1").arg(File.errorString()));
+      throw Exception(QString::fromUtf8("فايل پشتيبان قابل نوشتن نيست: %1").arg(File.errorString()));
   }
   void chunk(const char* p, qint64 n, bool last) {
     QByteArray body;
@@ -245,10 +245,10 @@ TBackupWriter::TBackupWriter(const QString& path, TBackupHeader header, const QS
   }
   d_->HeaderBytes = headerBytes(header);
   if (d_->HeaderBytes.size() > int(kMaxHeader))
-    throw Exception(QStringLiteral("The backup's title and description are too long"));
+    throw Exception(QString::fromUtf8("عنوان و شرح پشتيبان بيش از حد طولاني است."));
   d_->File.setFileName(path);
   if (!d_->File.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw Exception(QStringLiteral("The backup file %1 cannot be written: %2").arg(path, d_->File.errorString()));
+    throw Exception(QString::fromUtf8("فايل پشتيبان %1 قابل نوشتن نيست: %2").arg(path, d_->File.errorString()));
   d_->File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   try {
     char lead[16];
@@ -293,7 +293,7 @@ void TBackupWriter::finish() {
   d_->out(end, 4);
   const QByteArray digest = d_->Hash.result();
   if (d_->File.write(digest) != digest.size() || !d_->File.flush())
-    throw Exception(QStringLiteral("The backup file cannot be written: %1").arg(d_->File.errorString()));
+    throw Exception(QString::fromUtf8("فايل پشتيبان قابل نوشتن نيست: %1").arg(d_->File.errorString()));
   d_->File.close();
   d_->Finished = true;
 }

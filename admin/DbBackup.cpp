@@ -181,11 +181,11 @@ void checkSqliteFile(const QString& path, int version) {
   }
   sqlite3_close_v2(db);
   if (!faults.isEmpty())
-    throw EBackupFile(QStringLiteral("The backed-up database is damaged: %1").arg(faults.mid(0, 5).join(QStringLiteral("; "))));
+    throw EBackupFile(QString::fromUtf8("پايگاه اطلاعاتي پشتيبان آسيب ديده است: %1").arg(faults.mid(0, 5).join(QStringLiteral("; "))));
   if (!ours)
-    throw EBackupFile(QStringLiteral("The backed-up database holds no information system of this program"));
+    throw EBackupFile(QString::fromUtf8("پايگاه اطلاعاتي پشتيبان شامل سيستم اطلاعاتي اين نرمافزار نيست."));
   if (version >= 0 && found != version)
-    throw EBackupFile(QStringLiteral("The backed-up database is at version %1, its backup names %2").arg(found).arg(version));
+    throw EBackupFile(QString::fromUtf8("نسخه پايگاه اطلاعاتي پشتيبان %1 است ولي پشتيبان نسخه %2 را نام ميبرد.").arg(found).arg(version));
 }
 
 int descriptionInt(const QString& description, const char* key) {
@@ -294,7 +294,7 @@ void DbAdmin::verify(const QString& file, const QString& password) const {
     return;
   }
   if (h.Engine != QLatin1String("PostgreSQL"))
-    throw EBackupFile(QStringLiteral("The backup's engine %1 is not known").arg(h.Engine));
+    throw EBackupFile(QString::fromUtf8("نوع پايگاه اطلاعاتي پشتيبان (%1) شناخته شده نيست.").arg(h.Engine));
   QTemporaryDir dir;
   const QString archive = extractArchive(file, password, dir);
   // The tools need no server for this.
@@ -304,7 +304,7 @@ void DbAdmin::verify(const QString& file, const QString& password) const {
     tool.run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), archive});
     tool.run(QStringLiteral("pg_restore"), {QStringLiteral("--file=") + QProcess::nullDevice(), archive});
   } catch (const Exception& e) {
-    throw EBackupFile(QStringLiteral("The backed-up archive cannot be read: %1").arg(e.message()));
+    throw EBackupFile(QString::fromUtf8("محتواي فايل پشتيبان قابل خواندن نيست: %1").arg(e.message()));
   }
 }
 
@@ -339,7 +339,7 @@ void DbAdmin::restore(const QString& name, const QString& file, const QString& p
       if (conn->scalar(QStringLiteral("select count(*) from _orva_SysInf where orvsys_Id = ? and orvsys_Version = ?"),
                        {DbValue(AdminAppKind), DbValue(version)})
               .toInt64() != 1)
-        throw EBackupFile(QStringLiteral("The restored database holds no information system of this program at version %1").arg(version));
+        throw EBackupFile(QString::fromUtf8("پايگاه اطلاعاتي بازيابي شده شامل سيستم اطلاعاتي اين نرمافزار با نسخه %1 نيست.").arg(version));
     }
     server().replaceDatabase(name, target);
   } catch (...) {

@@ -54,14 +54,19 @@ class TRefresh {
       : s_(source), t_(target), options_(options), instances_(instances) {}
 
   void run() {
-    forms();
-    templates();
-    columnSets();
+    RefreshDefinitions();
     if (instances_)
-      instanceTree();
+      RefreshInstances();
   }
 
  private:
+  // The shipped forms, print templates and column sets.
+  void RefreshDefinitions() {
+    forms();
+    templates();
+    columnSets();
+  }
+
   void forms() {
     QVector<TFormRow> rows;
     auto cur = s_.query(QStringLiteral("select fd_OrvaId, fd_Name, fd_Kind, fd_Order, %1 from _FormDef "
@@ -185,7 +190,7 @@ class TRefresh {
 
   // The source's instances walked depth first from the root, each level's
   // missing shipped ones inserted before its children are visited.
-  void instanceTree() {
+  void RefreshInstances() {
     QVector<TInstanceRow> rows;
     auto cur = s_.query(QStringLiteral(
         "select i.ins_Key, i.ins_OrvaId, i.ins_ParentKey, i.ins_Name, i.ins_OName, i.ins_Dfm, i.ins_Order, c.cls_Name "

@@ -67,6 +67,14 @@ void requestQuit() {
   QCoreApplication::exit(0);
 }
 
+// Qt's own texts (standard buttons, the edit menus, the file dialogs'
+// labels and file types) in Persian; the program's style draws every text
+// in its letter forms and keeps the words of Persian access letters joined.
+void InstallQtPersianTexts() {
+  if (!InstallQtTranslation(QStringLiteral("fa")))
+    qWarning("Qt's Persian translation is not installed (qt6-translations-l10n): its own texts stay English");
+}
+
 } // namespace
 
 QString MainWindowCaption() { return QString::fromUtf8("اروا") + QStringLiteral(" VQ"); }
@@ -74,9 +82,7 @@ QString MainWindowCaption() { return QString::fromUtf8("اروا") + QStringLite
 bool UseOtherInstance(TSingleInstance& instance) {
   if (!instance.IsAnotherInstance())
     return false;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Orva Acc VQ Client"),
-                  QStringLiteral("Another instance of this application exists in your Desk Top. "
-                                 "Do you want to work with that instance?"),
+  QMessageBox box(QMessageBox::Question, MainWindowCaption(), QString::fromUtf8(SOtherInstanceQuestion),
                   QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::Yes);
   if (box.exec() != QMessageBox::Yes)
@@ -97,6 +103,7 @@ int AdminProgramMain() {
   std::setlocale(LC_NUMERIC, "C");
   InitDateFormats();
   InstallPersianTyping();
+  InstallQtPersianTexts();
   RegisterDesignableClasses();
   RegisterServerModules();
   return RunStandAloneAdmin();
@@ -160,11 +167,7 @@ int TProgramRun::Start() {
   std::setlocale(LC_NUMERIC, "C");
   InitDateFormats();
   InstallPersianTyping();
-  // Qt's own texts (standard buttons, the edit menus) in Persian; the
-  // program's style draws every text in its letter forms and keeps the
-  // words of Persian access letters joined.
-  if (!InstallQtTranslation(QStringLiteral("fa")))
-    qWarning("Qt's Persian translation is not installed (qt6-translations-l10n): its own texts stay English");
+  InstallQtPersianTexts();
   InstallAppStyle();
   // Built-in screens and stored forms are read by class name: the whole
   // designable set is known before any definition is read.

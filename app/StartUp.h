@@ -20,9 +20,12 @@ extern const char* const ProgramName;  // "VivUR"
 // "اروا VQ": the main window's caption before login.
 QString MainWindowCaption();
 
+inline constexpr char SOtherInstanceQuestion[] =
+    "نسخه ديگري از اين برنامه روي ميز كار شما در حال اجراست. آيا ميخواهيد با همان نسخه كار كنيد؟";
+
 // Takes the one-instance lock. When another instance runs, asks whether to
-// work with it; on Yes tells it to come forward and answers true: this
-// start is to end.
+// work with it (under the main window's caption); on Yes tells it to come
+// forward and answers true: this start is to end.
 bool UseOtherInstance(TSingleInstance& instance);
 
 // Restores a window from minimised and brings it to the front.

@@ -98,12 +98,21 @@ void DrawGridCellText(QPainter& canvas, const QRect& rect, int hMargin, bool rtl
                       int vMargin) {
   const Qt::LayoutDirection saved = canvas.layoutDirection();
   const QFontMetrics fm(canvas.font());
-  const TGridCellTextPlace place =
-      PlaceGridCellText(rect, hMargin, rtl, saved == Qt::RightToLeft, a, fm.horizontalAdvance(text));
+  const int width = fm.horizontalAdvance(text);
+  const TGridCellTextPlace place = PlaceGridCellText(rect, hMargin, rtl, saved == Qt::RightToLeft, a, width);
+  // The place is the one of a mirrored canvas (x grows from the right);
+  // the painter is not mirrored, so a right-to-left grid's text goes to the
+  // mirror image of its span within the cell: right-to-left text spans
+  // [X, X + width), left-to-right text ends at X - 1.
+  int x = place.X;
+  if (saved == Qt::RightToLeft) {
+    const int start = place.RightToLeftReading ? place.X : place.X - width - 1;
+    x = 2 * rect.left() + rect.width() - start - width;
+  }
   canvas.save();
   canvas.setLayoutDirection(place.RightToLeftReading ? Qt::RightToLeft : Qt::LeftToRight);
   canvas.setClipRect(rect);
-  canvas.drawText(QPoint(place.X, rect.top() + vMargin + fm.ascent()), text);
+  canvas.drawText(QPoint(x, rect.top() + vMargin + fm.ascent()), text);
   canvas.restore();
   canvas.setLayoutDirection(saved);
 }

@@ -32,7 +32,8 @@ int readVersion(DbConnection& c) {
   return v.isNull() ? -1 : v.toInt();
 }
 
-void writeVersion(DbConnection& c, int v) {
+// Stamps the database with its version N.
+void SetVersion(DbConnection& c, int v) {
   c.execute(QStringLiteral("UPDATE _orva_SysInf SET orvsys_Version = ?"), {DbValue(v)});
 }
 
@@ -483,7 +484,7 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   reshapeCodeCollation(connection);
   reshapeBankAccKind(connection);
   DbSchemaRunner r(connection);
-  r.setVersionStore(readVersion, writeVersion);
+  r.setVersionStore(readVersion, SetVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);
   const int reached = r.upgrade(steps(context));
   if (repairs)
@@ -509,7 +510,7 @@ bool isCurrent(DbConnection& connection) {
 
 QVector<DbSchemaGap> missingObjects(DbConnection& connection) {
   DbSchemaRunner r(connection);
-  r.setVersionStore(readVersion, writeVersion);
+  r.setVersionStore(readVersion, SetVersion);
   return r.missingObjects(steps());
 }
 

@@ -84,7 +84,7 @@ void TArtDelDlg::FormCloseQuery(TObject*, bool& CanClose) {
   CanClose = ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
-bool TArtDelDlg::Execute(TAdminClient& client, const QString& dbName, int& yearIndex) {
+bool ShowArtDelDlg(TAdminClient& client, const QString& dbName, int& yearIndex) {
   auto* dlg = Create<TArtDelDlg>(nullptr);
   struct Free {
     TArtDelDlg* d;

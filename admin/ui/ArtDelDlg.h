@@ -52,8 +52,8 @@ class TArtDelDlg : public TForm {
   void Prepare(TAdminClient& client, const QString& dbName);
   void rb_FYClick(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
-
-  // The dialog for the database; true when it closed with OK (YearIndex
-  // then says what to delete).
-  static bool Execute(TAdminClient& client, const QString& dbName, int& yearIndex);
 };
+
+// The dialog for the database, created and prepared; true when it closed
+// with OK (yearIndex then says what to delete).
+bool ShowArtDelDlg(TAdminClient& client, const QString& dbName, int& yearIndex);

@@ -488,8 +488,7 @@ bool TVivURAdminMainForm::ExecChangeDBNameDlg(const QString& prefix, QString& na
 }
 
 QString TVivURAdminMainForm::SelectDBFile() {
-  return QFileDialog::getOpenFileName(nullptr, text(SSelectDBFileTitle), QDir::homePath(),
-                                      QStringLiteral("Database Files (*.db)"));
+  return QFileDialog::getOpenFileName(nullptr, text(SSelectDBFileTitle), QDir::homePath(), text(SDBFileFilter));
 }
 
 void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
@@ -538,7 +537,7 @@ void TVivURAdminMainForm::mi_CreateZeroDBClick(TObject*) {
   CheckAdministrator();
   if (ShowMessageDlg(text(SInstallZeroDBQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
-  RunServerStep(text(SInstallZeroDBFailed), [&] { Admin().InstallBase(); });
+  RunServerStep(text(SInstallZeroDBFailed), [&] { InstallZeroDB(); });
   ZeroDBPresent = true;
   ShowMessageDlg(text(SInstallZeroDBDone), mtInformation, MsgBtn(mbOK));
 }
@@ -572,7 +571,7 @@ bool TVivURAdminMainForm::DropDatabase(bool zeroDB, bool withFiles) {
     return false;
   QString where;
   if (withFiles)
-    RunServerStep(text(SDropFilesFailed), [&] { Admin().Drop(name); });
+    RunServerStep(text(SDropFilesFailed), [&] { DropDatabaseFiles(name); });
   else
     RunServerStep(text(SDetachFailed), [&] { where = Admin().Detach(name); });
   if (zeroDB)
@@ -698,7 +697,7 @@ void TVivURAdminMainForm::mi_DeleteArtsClick(TObject*) {
   CheckAdministrator();
   const QString dbName = CurrentDBName();
   int yearIndex = -1;
-  if (!TArtDelDlg::Execute(Admin(), dbName, yearIndex))
+  if (!ShowArtDelDlg(Admin(), dbName, yearIndex))
     return;
   RunServerStep(text(SDeleteDocumentsFailed), [&] {
     TDocumentRange range;
@@ -730,10 +729,10 @@ void TVivURAdminMainForm::RunWithDatabaseClosed(const QString& dbName, const QSt
 
 namespace {
 
-inline constexpr char SBackupFilter[] = "Orva Backup Files (*.obk)";
+inline constexpr char SBackupFilter[] = "فايلهاي پشتيبان اروا (*.obk)";
 inline constexpr char SBackupFileTitle[] = "تعيين فايل پشتيبان";
 inline constexpr char SBackupOnNetwork[] =
-    "فايل پشتيبان نبايد بر روي يك محل به اشتراك گذاشته شده در شبكه قرار داشته باشد.\rFile name on network: %s";
+    "فايل پشتيبان نبايد بر روي يك محل به اشتراك گذاشته شده در شبكه قرار داشته باشد.\rنام فايل در شبكه: %s";
 inline constexpr char SBackupFailed[] = "خطا حين تهيه پشتيبان";
 inline constexpr char SIdentifyFailed[] = "خطا حين شناسايي يك پشتيبان";
 inline constexpr char SVerifyFailed[] = "خطا حين آزمايش صحت پشتيبان";
@@ -761,7 +760,7 @@ QString TVivURAdminMainForm::SelectBackupFile(int mode) {
   QString file;
   if (!Embedded) {
     // The server writes and reads its own folder: a plain name.
-    if (!InputQueryDlg(text(mode == 3 ? SBackupFileTitle : kIdentifyTitles[mode]), text(SBackupNameInFolder), file))
+    if (!InputFileNameDlg(text(mode == 3 ? SBackupFileTitle : kIdentifyTitles[mode]), text(SBackupNameInFolder), file))
       return QString();
     return file.trimmed();
   }
@@ -776,6 +775,14 @@ QString TVivURAdminMainForm::SelectBackupFile(int mode) {
     throw Exception(FormatV(text(SBackupOnNetwork), file));
   return file;
 }
+
+void TVivURAdminMainForm::BackupDatabase(const QString& dbName, const QString& file, const TBackupRequest& request) {
+  Admin().Backup(dbName, file, request);
+}
+
+void TVivURAdminMainForm::DropDatabaseFiles(const QString& dbName) { Admin().Drop(dbName); }
+
+void TVivURAdminMainForm::InstallZeroDB() { Admin().InstallBase(); }
 
 bool TVivURAdminMainForm::ExecBackupDlg(TBackupRequest& request) {
   auto* dlg = Create<TBackupDlg>(nullptr);
@@ -818,7 +825,7 @@ void TVivURAdminMainForm::mi_BackupClick(TObject*) {
   TBackupRequest request;
   if (!ExecBackupDlg(request))
     return;
-  RunServerStep(text(SBackupFailed), [&] { Admin().Backup(dbName, file, request); });
+  RunServerStep(text(SBackupFailed), [&] { BackupDatabase(dbName, file, request); });
   ShowMessageDlg(text(SBackupDone), mtInformation, MsgBtn(mbOK));
 }
 

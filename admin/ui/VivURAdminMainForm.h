@@ -54,6 +54,7 @@ inline constexpr char SAttachFailed[] =
     "معرفي فايل %s منجر به خطا گرديد. فايل مزبور، احتمالا مربوط به سيستم اطلاعاتي ديگري است كه از قبل به سيستم معرفي "
     "شده است.";
 inline constexpr char SSelectDBFileTitle[] = "انتخاب فايل حاوي سيستم اطلاعاتي";
+inline constexpr char SDBFileFilter[] = "فايلهاي سيستم اطلاعاتي اروا (*.db)";
 inline constexpr char SDropQuestion[] = "تاييد حذف سيستم اطلاعاتي تحت مکاننما.\rنام پايگاه: %s";
 inline constexpr char SDropFilesQuestion[] =
     "تاييد حذف سيستم اطلاعاتي تحت مکاننما.\rنام پايگاه: %s\r\rتوجـــه: عمل حذف به همراه حذف فايلها درخواست شده و به "
@@ -158,6 +159,11 @@ class TVivURAdminMainForm : public TAdminMainForm {
   // folder; empty when the user cancels. mode: 0 identify, 1 verify, 2
   // restore, 3 a new backup.
   virtual QString SelectBackupFile(int mode);
+  // The server's steps of the commands: the listed database backed up to a
+  // file, dropped with its files, and the base database installed.
+  virtual void BackupDatabase(const QString& dbName, const QString& file, const TBackupRequest& request);
+  void DropDatabaseFiles(const QString& dbName);
+  void InstallZeroDB();
   virtual bool ExecBackupDlg(TBackupRequest& request);
   // The identify dialog over what the server read; true when closed with
   // Yes, password then what the user typed.

@@ -73,9 +73,9 @@ TEST_F(StartUpTest, SecondStartAsksAndOnYesActivatesTheRunningInstance) {
   BoxAnswer yes(QMessageBox::Yes);
   EXPECT_TRUE(UseOtherInstance(second));
   EXPECT_TRUE(yes.seen);
-  EXPECT_EQ(yes.title, "Orva Acc VQ Client");
-  EXPECT_EQ(yes.text,
-            "Another instance of this application exists in your Desk Top. Do you want to work with that instance?");
+  EXPECT_EQ(yes.title, QString::fromUtf8("اروا VQ"));
+  EXPECT_EQ(yes.text, QString::fromUtf8("نسخه ديگري از اين برنامه روي ميز كار شما در حال اجراست. آيا ميخواهيد با همان "
+                                        "نسخه كار كنيد؟"));
   EXPECT_EQ(yes.icon, QMessageBox::Question);
   EXPECT_EQ(yes.buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(yes.defaultButton, QMessageBox::Yes);

@@ -2,12 +2,14 @@
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -165,4 +167,19 @@ TEST(MessageDlg, Screenshot) {
   if (qEnvironmentVariableIsSet("VIVUR_SCREENSHOTS"))
     f->grab().save(qEnvironmentVariable("VIVUR_SCREENSHOTS") + "/message.png");
   f->Free();
+}
+
+// A message written with "\r" (or "\r\n") shows each line on its own: the
+// label hands Qt "\n" and is as tall as its lines.
+TEST(MessageDlg, KeepsItsLineBreaks) {
+  for (const QString& text :
+       {QString::fromUtf8("خط اول\rخط دوم\rخط سوم"), QString::fromUtf8("خط اول\r\nخط دوم\r\nخط سوم")}) {
+    TMessageForm* f = CreateMessageDialog(text, mtError, MsgBtn(mbOK), false);
+    const QLabel* shown = f->Message;
+    EXPECT_EQ(shown->text(), QString::fromUtf8("خط اول\nخط دوم\nخط سوم"));
+    EXPECT_EQ(f->Message->GetText(), text) << "the message itself is kept";
+    const int line = QFontMetrics(shown->font()).height();
+    EXPECT_GT(f->Message->Height(), 2 * line);
+    f->Free();
+  }
 }

@@ -1,5 +1,8 @@
 #include "client/ui/MessageDlg.h"
 
+#include "platform/ui/PersianTyping.h"
+#include "platform/ui/TextLines.h"
+
 #include "client/ui/FormRoutines.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -157,7 +160,7 @@ TMessageForm* CreateMessageDialog(const QString& text, TMsgDlgType type, TMsgDlg
 
   // The text, word-wrapped within half the screen's width.
   const QRect screen = screenRect();
-  QString expanded = text;
+  QString expanded = QtLineBreaks(text);
   expanded.replace(QLatin1Char('\t'), QStringLiteral("        "));
   QFontMetrics fm(font);
   QRect textRect = fm.boundingRect(QRect(0, 0, screen.width() / 2, 0), Qt::TextWordWrap | Qt::AlignRight, expanded);
@@ -252,7 +255,7 @@ int ShowMessageDlgPosHelp(const QString& text, TMsgDlgType type, TMsgDlgButtons 
   }
   // The platform's dialog, placed where asked.
   QMessageBox box;
-  box.setText(text);
+  box.setText(QtLineBreaks(text));
   box.setWindowTitle(typeCaption(type));
   box.setIcon(type == mtWarning ? QMessageBox::Warning
               : type == mtError ? QMessageBox::Critical
@@ -278,13 +281,24 @@ int ShowMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
   return ShowMessageDlgPosHelp(text, type, buttons, keepFocus, mode, QString(), -1, -1, helpContext);
 }
 
-bool InputQueryDlg(const QString& caption, const QString& prompt, QString& value, int mode) {
+namespace {
+
+enum class TTypedLetters { Shaped, AsTyped };
+
+bool inputQuery(const QString& caption, const QString& prompt, QString& value, int mode, TTypedLetters letters) {
   if (mode == 0)
     mode = QApplication::layoutDirection() == Qt::RightToLeft ? 1 : 2;
   DefaultCursor cursor;
   if (mode == 2) {
     bool ok = false;
-    const QString v = QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, value, &ok);
+    QInputDialog dlg;
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    if (letters == TTypedLetters::AsTyped)
+      KeepTypedLetters(&dlg);
+    ok = dlg.exec() == QDialog::Accepted;
+    const QString v = dlg.textValue();
     if (ok)
       value = v;
     return ok;
@@ -315,6 +329,8 @@ bool InputQueryDlg(const QString& caption, const QString& prompt, QString& value
   edit->SetParent(f);
   edit->SetMaxLength(255);
   edit->SetText(value);
+  if (letters == TTypedLetters::AsTyped)
+    KeepTypedLetters(edit);
   const int editTop = cy * 8 / 8 + labelHeight + 5;
   edit->SetBounds(x, editTop, width, edit->Height());
   edit->selectAll();
@@ -344,6 +360,16 @@ bool InputQueryDlg(const QString& caption, const QString& prompt, QString& value
     return false;
   value = edit->GetText();
   return true;
+}
+
+}  // namespace
+
+bool InputQueryDlg(const QString& caption, const QString& prompt, QString& value, int mode) {
+  return inputQuery(caption, prompt, value, mode, TTypedLetters::Shaped);
+}
+
+bool InputFileNameDlg(const QString& caption, const QString& prompt, QString& value) {
+  return inputQuery(caption, prompt, value, 0, TTypedLetters::AsTyped);
 }
 
 bool ConfirmDeleteAtCursor(const QString& name) {

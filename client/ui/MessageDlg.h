@@ -39,4 +39,6 @@ int ShowMessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons
                    int mode = 0, int helpContext = 0);
 // True on OK, with the edited value.
 bool InputQueryDlg(const QString& caption, const QString& prompt, QString& value, int mode = 0);
+// The same for a file's name: its letters are kept as typed.
+bool InputFileNameDlg(const QString& caption, const QString& prompt, QString& value);
 bool ConfirmDeleteAtCursor(const QString& name);

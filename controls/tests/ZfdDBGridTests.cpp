@@ -682,3 +682,45 @@ TEST(ZfdDBGrid, FieldsDroppedFromTheDataTreeBecomeColumnsWhileDesigning) {
   EXPECT_EQ(f.grid->Columns()->Count(), 2);
   other->Free();
 }
+
+// A right-to-left grid puts its texts at the right of their cells, as the
+// reader starts there; a left-to-right grid at the left.
+TEST(ZfdDBGrid, TextsStartWhereTheGridReads) {
+  for (TBiDiMode mode : {bdRightToLeft, bdLeftToRight}) {
+    SCOPED_TRACE(int(mode));
+    Data d;
+    d.ds.Append();
+    d.name->SetAsString(QString::fromUtf8("ب"));
+    d.ds.Post();
+    d.ds.Append();
+    d.name->SetAsString(QString::fromUtf8("ب"));
+    d.ds.Post();
+    d.ds.First();
+    GridForm f(mode, 0);
+    TDataSource* src = Create<TDataSource>(f.form);
+    src->SetDataSet(&d.ds);
+    auto* col = static_cast<TZfdColumn*>(f.grid->Columns()->Add());
+    col->SetFieldName("Name");
+    col->SetDefFieldDef(d.def->FindField("Name"));
+    col->SetWidth(200);
+    f.grid->SetDataSource(src);
+    ProcessMessages();
+    const QImage shot = f.grid->grab().toImage();
+    // The second row is not selected: its ink is the text's.
+    const QRect r = f.grid->visualRect(f.grid->model()->index(1, 0)).translated(f.grid->viewport()->pos());
+    int inkLeft = r.right(), inkRight = r.left();
+    for (int y = r.top() + 1; y < r.bottom(); ++y)
+      for (int x = r.left() + 1; x < r.right(); ++x)
+        if (qGray(shot.pixel(x, y)) < 128) {
+          inkLeft = std::min(inkLeft, x);
+          inkRight = std::max(inkRight, x);
+        }
+    ASSERT_LE(inkLeft, inkRight) << "no text drawn";
+    if (mode == bdRightToLeft)
+      EXPECT_GT(inkLeft, r.center().x()) << "ink from " << inkLeft << " to " << inkRight << " in " << r.left() << ".."
+                                         << r.right();
+    else
+      EXPECT_LT(inkRight, r.center().x())
+          << "ink from " << inkLeft << " to " << inkRight << " in " << r.left() << ".." << r.right();
+  }
+}

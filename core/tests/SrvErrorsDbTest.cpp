@@ -89,6 +89,20 @@ TEST_P(SrvErrorsDb, TemplatesSelfReferenceAndGuardTrigger) {
             QU(u"\"فرم گزارش چاپي\" در \"يك يا چند مجموعه ستون گزارش چاپي\" درج شده و قابل حذف نيست."));
 }
 
+// An account whose unit or currency state asks for one unit but names none is
+// refused with the account screen's own sentence of that rule.
+TEST_P(SrvErrorsDb, AccountStateWithoutItsUnitOrCurrency) {
+  EXPECT_EQ(refusal("INSERT INTO _Accs (acc_Num, acc_Name, acc_UnitState) VALUES (1, 'a', 1)"),
+            QU(u"حساب فقط ميتواند از يك واحد مقدار يا تعداد استفاده كند ولي واحد مربوط انتخاب نشده است."));
+  EXPECT_EQ(refusal("INSERT INTO _Accs (acc_Num, acc_Name, acc_CurrState) VALUES (1, 'a', 1)"),
+            QU(u"حساب فقط ميتواند از يك واحد پول در عمليات ارزي استفاده كند ولي واحد پول (ارز) مربوط انتخاب نشده "
+               u"است."));
+  conn->execute("INSERT INTO _Accs (acc_Num, acc_Name, acc_UnitState, acc_CurrState) VALUES (1, 'a', 2, 2)");
+  EXPECT_EQ(refusal("UPDATE _Accs SET acc_UnitState = 1 WHERE acc_Num = 1"),
+            QU(u"حساب فقط ميتواند از يك واحد مقدار يا تعداد استفاده كند ولي واحد مربوط انتخاب نشده است."));
+  EXPECT_EQ(conn->scalar("SELECT acc_UnitState FROM _Accs WHERE acc_Num = 1").toInt(), 2);
+}
+
 VIVUR_DB_BACKENDS(SrvErrorsDb);
 
 }  // namespace

@@ -153,6 +153,15 @@ QByteArray TOrvaCDS::DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXM
   try {
     result = translateFailures(CallApplyUpdates(delta, maxErrors, errorCount, ownerData));
     checkAnswer(RepXML, ownerData);
+  } catch (Exception& e) {
+    // A refusal of the whole apply (a voucher's state, its balance, a
+    // changed record) names the server's rule: the user reads its sentence.
+    QString t = translateSrvError(e.message());
+    if (t != e.message() || TranslateOrvaSrvError(t))
+      e.setMessage(t);
+    if (OrvaAfterApplyUpdates)
+      OrvaAfterApplyUpdates(this, errorCount, RepXML);
+    throw;
   } catch (...) {
     if (OrvaAfterApplyUpdates)
       OrvaAfterApplyUpdates(this, errorCount, RepXML);

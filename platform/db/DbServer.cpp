@@ -35,6 +35,11 @@ const int kSqliteApplicationId = 0x56697655;
 
 EDbError nameError(const QString& text) { return EDbError(text, DbErrorKind::Name); }
 
+// What the administrator reads of a database name the server refuses.
+const char SDbMissing[] = "پايگاه اطلاعاتي \"%1\" وجود ندارد.";
+const char SDbBadName[] = "نام پايگاه اطلاعاتي \"%1\" نادرست است.";
+QString FormatDbText(const char* text, const QString& name) { return QString::fromUtf8(text).arg(name); }
+
 // The advisory lock of an SQLite database: every connection the server
 // opens holds it shared for its life, in this process and in any other;
 // dropping, renaming or detaching takes it exclusively without waiting and
@@ -109,7 +114,7 @@ bool DbServer::isValidDatabaseName(const QString& name) {
 
 void DbServer::checkDatabaseName(const QString& name) {
   if (!isValidDatabaseName(name))
-    throw nameError(QStringLiteral("Invalid database name: \"%1\"").arg(name));
+    throw nameError(FormatDbText(SDbBadName, name));
 }
 
 QString DbServer::sqlitePath(const QString& name) const {
@@ -164,7 +169,7 @@ bool DbServer::exists(const QString& name) const {
 void DbServer::checkListed(const QString& name) const {
   checkDatabaseName(name);
   if (!exists(name))
-    throw nameError(QStringLiteral("Database \"%1\" does not exist").arg(name));
+    throw nameError(FormatDbText(SDbMissing, name));
 }
 
 void DbServer::createDatabase(const QString& name) {
@@ -260,7 +265,7 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
   // The database itself tells whether it is one of ours: one connection
   // instead of a look at the list first.
   checkDatabaseName(name);
-  const auto missing = [&] { return nameError(QStringLiteral("Database \"%1\" does not exist").arg(name)); };
+  const auto missing = [&] { return nameError(FormatDbText(SDbMissing, name)); };
   std::unique_ptr<DbConnection> c;
   try {
     c = DbOpenPostgres(name, config_, access);

@@ -1,6 +1,7 @@
 #include "platform/ui/PersianTyping.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -41,6 +42,14 @@ QString ShapedKeyText(const QKeyEvent& e) {
 
 namespace {
 
+const char* const kKeepTypedProperty = "vivurKeepTypedLetters";
+
+bool keepsTypedLetters(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (qobject_cast<const QFileDialog*>(w) || w->property(kKeepTypedProperty).toBool()) return true;
+  return false;
+}
+
 class TPersianTypingFilter : public QObject {
  public:
   using QObject::QObject;
@@ -48,6 +57,8 @@ class TPersianTypingFilter : public QObject {
  protected:
   bool eventFilter(QObject* obj, QEvent* e) override {
     if (busy_ || !obj->isWidgetType()) return false;
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::InputMethod) return false;
+    if (keepsTypedLetters(static_cast<QWidget*>(obj))) return false;
     if (e->type() == QEvent::KeyPress) return Key(static_cast<QWidget*>(obj), static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::InputMethod) return InputMethod(obj, static_cast<QInputMethodEvent*>(e));
     return false;
@@ -94,6 +105,10 @@ QPointer<TPersianTypingFilter>& filter() {
 }
 
 }  // namespace
+
+void KeepTypedLetters(QWidget* w) {
+  if (w) w->setProperty(kKeepTypedProperty, true);
+}
 
 void InstallPersianTyping() {
   if (filter() || !qApp) return;

@@ -1,5 +1,7 @@
 #include "platform/ui/StdCtrls.h"
 
+#include "platform/ui/TextLines.h"
+
 #include <QScrollBar>
 
 #include "platform/ui/Forms.h"
@@ -112,7 +114,7 @@ void TLabel::Notification(TComponent* c, TOperation op) {
   }
 }
 
-QString TLabel::DisplayText() const { return showAccelChar_ ? StripAccelChars(text_) : text_; }
+QString TLabel::DisplayText() const { return QtLineBreaks(showAccelChar_ ? StripAccelChars(text_) : text_); }
 
 void TLabel::TextChanged() {
   if (!WidgetReady()) return;

@@ -367,6 +367,9 @@ WORDS = {
 
 # Sentences in full, where the rules do not phrase a name well.
 CHECK_TEXTS = {
+    # The account screen's own checks before posting say these.
+    "CK__Accs_DefaultUnit": "حساب فقط ميتواند از يك واحد مقدار يا تعداد استفاده كند ولي واحد مربوط انتخاب نشده است.",
+    "CK__Accs_DefaultCurr": "حساب فقط ميتواند از يك واحد پول در عمليات ارزي استفاده كند ولي واحد پول (ارز) مربوط انتخاب نشده است.",
     "IX__MatFinPatStock_PatStockKind": "براي اين نوع انبار قبلا حساب انبار در الگوي مالي كالا تعريف شده است.",
     "CK__MatRepl_Mat1Mat2": "كالاي جايگزين نبايد همان كالاي اصلي باشد.",
     "IX__MatRepl_Mat1Mat2": "اين كالاي جايگزين قبلا براي كالا تعريف شده است.",

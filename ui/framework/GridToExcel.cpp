@@ -32,7 +32,7 @@ QString& exportFolder() {
 
 void openWithDesktop(const QString& fileName) {
   if (!OpenUrl(QUrl::fromLocalFile(fileName)))
-    throw Exception(QString::fromUtf8(SNoSpreadsheetProgram));
+    throw Exception(QString::fromUtf8(SNoSpreadsheetProgram).replace(QLatin1String("%s"), fileName));
 }
 
 Exception notReachable(const QString& reason) {

@@ -39,7 +39,9 @@ inline constexpr char SExcelNotReachable[] =
     "نرمافزار Excel در اين رايانه نصب نيست يا ارتباط با آن ميسر نميباشد.\r\rپيغام خطا: %s";
 inline constexpr char SExportingToExcel[] = "سيستم در حال صدور اطلاعات به Excel است (تعداد: %d)";
 inline constexpr char SExcelAuthor[] = "Orva VQ";
-inline constexpr char SNoSpreadsheetProgram[] = "No program is set to open .xlsx files";
+// %s: where the workbook was written.
+inline constexpr char SNoSpreadsheetProgram[] =
+    "هيچ برنامهاي براي باز كردن فايلهاي xlsx تعيين نشده است. فايل در \"%s\" ذخيره شده است.";
 // The facility that allows exporting a grid.
 inline constexpr int ExcelExportFacility = 36;
 

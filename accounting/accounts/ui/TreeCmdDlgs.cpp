@@ -12,6 +12,8 @@
 #include <cstdint>
 
 VIVUR_DEFINE_CLASS(TTreeDropDlg, TForm, CreatableFactory<TTreeDropDlg>(), [](TClassBuilder<TTreeDropDlg>&) {})
+VIVUR_DEFINE_CLASS(TAccDropDlg, TTreeDropDlg, CreatableFactory<TAccDropDlg>(), [](TClassBuilder<TAccDropDlg>&) {})
+VIVUR_DEFINE_CLASS(TDetDropDlg, TTreeDropDlg, CreatableFactory<TDetDropDlg>(), [](TClassBuilder<TDetDropDlg>&) {})
 VIVUR_DEFINE_CLASS(TTreeCopyInfDlg, TForm, CreatableFactory<TTreeCopyInfDlg>(), [](TClassBuilder<TTreeCopyInfDlg>&) {})
 VIVUR_DEFINE_CLASS(TDeptInfDlg, TForm, CreatableFactory<TDeptInfDlg>(), [](TClassBuilder<TDeptInfDlg>&) {})
 
@@ -36,9 +38,10 @@ TTreeCopyInfOptions& lastCopyInf(bool accounts) {
   return accounts ? accs : dets;
 }
 
+template <class Dlg>
 bool askDrop(bool accounts, int count, TTreeDropOptions& options) {
-  return RunDialog<TTreeDropDlg>([&](TTreeDropDlg* d) { d->Prepare(accounts, count, lastDrop(accounts)); },
-                                 [&](TTreeDropDlg* d) { options = lastDrop(accounts) = d->Options(); });
+  return RunDialog<Dlg>([&](Dlg* d) { d->Prepare(accounts, count, lastDrop(accounts)); },
+                        [&](Dlg* d) { options = lastDrop(accounts) = d->Options(); });
 }
 
 bool askCopyInf(bool accounts, const QString& code, const QString& name, TTreeCopyInfOptions& options) {
@@ -195,8 +198,8 @@ int TDeptInfDlg::SelectedDept() const {
   return i < 0 ? 0 : int(reinterpret_cast<intptr_t>(cb_Dept->Items()->Objects(i)));
 }
 
-bool AskAccDropOptions(int count, TTreeDropOptions& options) { return askDrop(true, count, options); }
-bool AskDetDropOptions(int count, TTreeDropOptions& options) { return askDrop(false, count, options); }
+bool AskAccDropOptions(int count, TTreeDropOptions& options) { return askDrop<TAccDropDlg>(true, count, options); }
+bool AskDetDropOptions(int count, TTreeDropOptions& options) { return askDrop<TDetDropDlg>(false, count, options); }
 bool AskAccCopyInfOptions(const QString& code, const QString& name, TTreeCopyInfOptions& options) {
   return askCopyInf(true, code, name, options);
 }

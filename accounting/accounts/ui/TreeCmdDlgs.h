@@ -50,6 +50,19 @@ class TTreeDropDlg : public TForm {
   bool accounts_ = true;
 };
 
+// The dialog of the accounts tree and of the details tree.
+class TAccDropDlg : public TTreeDropDlg {
+  VIVUR_CLASS(TAccDropDlg)
+ public:
+  using TTreeDropDlg::TTreeDropDlg;
+};
+
+class TDetDropDlg : public TTreeDropDlg {
+  VIVUR_CLASS(TDetDropDlg)
+ public:
+  using TTreeDropDlg::TTreeDropDlg;
+};
+
 // "كپي مشخصات تكميلي حساب به زيرگروه خود" / "... تفصيلي ...": OK with no
 // box ticked keeps the dialog open.
 class TTreeCopyInfDlg : public TForm {

@@ -325,25 +325,27 @@ void TTBLCalcer::convertSource() {
 
 // ---- sorting ----
 
-void TTBLCalcer::sortSource() {
+void TTBLCalcer::sortSource() { TSrcSorter::Run(rows_); }
+
+void TTBLCalcer::TSrcSorter::Run(std::vector<TSrcItem>& rows) { std::stable_sort(rows.begin(), rows.end(), Compare); }
+
+bool TTBLCalcer::TSrcSorter::Compare(const TSrcItem& a, const TSrcItem& b) {
   // The codes decide, then the keys (a part not taken, -1, and a line
   // without the detail, 0, share the empty code but are different rows),
   // then the chosen tags; the statement's order last.
-  std::stable_sort(rows_.begin(), rows_.end(), [](const TSrcItem& a, const TSrcItem& b) {
-    for (size_t s = 0; s < 6; ++s) {
-      const int c = QString::compare(a.Parts[s].Code, b.Parts[s].Code, Qt::CaseSensitive);
-      if (c != 0)
-        return c < 0;
-    }
-    for (size_t s = 0; s < 6; ++s)
-      if (a.Parts[s].Key != b.Parts[s].Key)
-        return a.Parts[s].Key < b.Parts[s].Key;
-    if (a.TransTags != b.TransTags)
-      return a.TransTags < b.TransTags;
-    if (a.AccTags != b.AccTags)
-      return a.AccTags < b.AccTags;
-    return a.RecNo < b.RecNo;
-  });
+  for (size_t s = 0; s < 6; ++s) {
+    const int c = QString::compare(a.Parts[s].Code, b.Parts[s].Code, Qt::CaseSensitive);
+    if (c != 0)
+      return c < 0;
+  }
+  for (size_t s = 0; s < 6; ++s)
+    if (a.Parts[s].Key != b.Parts[s].Key)
+      return a.Parts[s].Key < b.Parts[s].Key;
+  if (a.TransTags != b.TransTags)
+    return a.TransTags < b.TransTags;
+  if (a.AccTags != b.AccTags)
+    return a.AccTags < b.AccTags;
+  return a.RecNo < b.RecNo;
 }
 
 // ---- the target's fields ----

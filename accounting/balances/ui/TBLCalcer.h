@@ -67,6 +67,11 @@ class TTBLCalcer {
   ~TTBLCalcer();
 
  private:
+  // The source rows in the statement's order: codes, keys, tags, record.
+  struct TSrcSorter {
+    static bool Compare(const TSrcItem& a, const TSrcItem& b);
+    static void Run(std::vector<TSrcItem>& rows);
+  };
   struct TAccDetFieldPack;
   struct TCptFieldPack;
   struct TAmntField;

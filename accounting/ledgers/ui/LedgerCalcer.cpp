@@ -96,7 +96,8 @@ void execServerSums(TOrvaCDS* source, const QString& sql, const QVariantList& va
 
 void LedgerOpeningCaptions(TDateTime startDate, QString& name, QString& otherName) {
   if (int(startDate) != 0) {
-    name = u(SLedgerFromDate).replace(QLatin1String("%s"), QString(QChar(RLMChar)) + SolarDateText(startDate));
+    // The date text carries its own right-to-left mark.
+    name = u(SLedgerFromDate).replace(QLatin1String("%s"), SolarDateText(startDate));
     otherName = QString::fromLatin1(SLedgerFromDateEn)
                     .replace(QLatin1String("%s"), FormatDateTime(FormatSettings().ShortDateFormat, startDate));
   } else {

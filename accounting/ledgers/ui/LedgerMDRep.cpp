@@ -27,6 +27,16 @@
 VIVUR_DEFINE_CLASS(TLedgerMDRepCDSFrame, TTransMDRepCDSFrame, nullptr, [](TClassBuilder<TLedgerMDRepCDSFrame>& b) {
   b.Method("LinesDrawColumnCell", &TLedgerMDRepCDSFrame::LinesDrawColumnCell);
 })
+VIVUR_DEFINE_CLASS(TAccLedgerMDRepCDSFrame, TLedgerMDRepCDSFrame, nullptr,
+                   [](TClassBuilder<TAccLedgerMDRepCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TDetLedgerMDRepCDSFrame, TLedgerMDRepCDSFrame, nullptr,
+                   [](TClassBuilder<TDetLedgerMDRepCDSFrame>&) {})
+
+TAccLedgerMDRepCDSFrame::TAccLedgerMDRepCDSFrame()
+    : TLedgerMDRepCDSFrame(std::make_unique<TLedgerMDRepParams>(false, -1)) {}
+
+TDetLedgerMDRepCDSFrame::TDetLedgerMDRepCDSFrame()
+    : TLedgerMDRepCDSFrame(std::make_unique<TLedgerMDRepParams>(true, -1)) {}
 
 namespace {
 
@@ -65,7 +75,9 @@ namespace {
 TLedgerMDRepCDSFrame* makeFrame(const TLedgerFrameMaker& make, bool detail) {
   if (make)
     return make();
-  return Create<TLedgerMDRepCDSFrame>(std::make_unique<TLedgerMDRepParams>(detail, -1));
+  if (detail)
+    return Create<TDetLedgerMDRepCDSFrame>();
+  return Create<TAccLedgerMDRepCDSFrame>();
 }
 
 // The master of that key; none raises the master's message.

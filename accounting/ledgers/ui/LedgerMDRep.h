@@ -119,6 +119,20 @@ class TLedgerMDRepCDSFrame : public TTransMDRepCDSFrame {
   void CalcLines(TOrvaCDS* lines, int linesBefore) override;
 };
 
+// The account ledger and the detail ledger: the frame above over an account
+// or a detail master.
+class TAccLedgerMDRepCDSFrame : public TLedgerMDRepCDSFrame {
+  VIVUR_CLASS(TAccLedgerMDRepCDSFrame)
+ public:
+  TAccLedgerMDRepCDSFrame();
+};
+
+class TDetLedgerMDRepCDSFrame : public TLedgerMDRepCDSFrame {
+  VIVUR_CLASS(TDetLedgerMDRepCDSFrame)
+ public:
+  TDetLedgerMDRepCDSFrame();
+};
+
 // The openers; the detail ones take a detail key. A key no master has
 // raises "حساب مورد نظر يافت نشد (يا حذف شده است)" ("تفصيلي ..."); a missing
 // right stops after the refusal message.

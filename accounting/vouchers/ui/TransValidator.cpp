@@ -276,7 +276,7 @@ void TTransValidator::Validate() {
   for (Lines->First(); !Lines->Eof(); Lines->Next()) {
     ValidateLine();
     if (RemCtrlMode != 0)
-      addRemEffect(int(Lines->UpdateStatus()));
+      AddRemEffect(int(Lines->UpdateStatus()));
     if (n++ % 5 == 0)
       Frame.StepBusyGauge(total, n);
   }
@@ -285,13 +285,13 @@ void TTransValidator::Validate() {
     Lines->SetIndexFieldNames(QString());
     Lines->SetStatusFilter({TUpdateStatus::usDeleted});
     for (Lines->First(); !Lines->Eof(); Lines->Next())
-      addRemEffect(int(TUpdateStatus::usDeleted));
+      AddRemEffect(int(TUpdateStatus::usDeleted));
     Lines->SetStatusFilter({});
     Lines->SetIndexFieldNames(index);
   }
   restore.release();
   if (RemCtrlMode != 0)
-    reportRemErrors(text(SValVerbSave), true);
+    ReportRemErrors(text(SValVerbSave), true);
   restore.reactivate();
   if (HasErrors)
     Abort();
@@ -609,7 +609,7 @@ void TTransValidator::applyRemValues(bool current, bool add) {
   r.Change = add ? r.Change + amount : r.Change - amount;
 }
 
-void TTransValidator::addRemEffect(int status) {
+void TTransValidator::AddRemEffect(int status) {
   if (f_->OwnerSW->AsInteger() != swIndex())
     return;
   const int m = RemCtrlMode;
@@ -639,7 +639,7 @@ void TTransValidator::addRemEffect(int status) {
 
 void TTransValidator::locateLine(int order) { Frame.ValidationLinesCDS()->Locate(QStringLiteral("tr_Order"), order); }
 
-void TTransValidator::reportRemErrors(const QString& verb, bool saving) {
+void TTransValidator::ReportRemErrors(const QString& verb, bool saving) {
   std::vector<const TRemCtrlInf*> order;
   for (const auto& [k, r] : RemInfs)
     order.push_back(&r);
@@ -739,7 +739,7 @@ void TTransValidator::ValidateDelete() {
     r.Change = r.Change - StoredMoney(ds->Fields()[2 + 5 + kTags]);
   }
   ds->Close();
-  reportRemErrors(text(SValVerbDelete), false);
+  ReportRemErrors(text(SValVerbDelete), false);
   if (HasErrors)
     Abort();
 }

@@ -194,12 +194,12 @@ class TTransValidator {
   void prepare();
   void runDetRelQuery(std::vector<int>& keys);
   void runRemQuery(const QString& keyList);
-  void addRemEffect(int status);
+  void AddRemEffect(int status);
   void applyRemValues(bool current, bool add);
   QString remKey(bool current) const;
   QString keyDesc(bool current) const;
   void checkMandatory();
-  void reportRemErrors(const QString& verb, bool saving);
+  void ReportRemErrors(const QString& verb, bool saving);
   void locateLine(int order);
   void askGoOn(const QString& text, int type);
   TResult result() const;

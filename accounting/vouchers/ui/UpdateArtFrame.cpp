@@ -212,6 +212,11 @@ void TUpdateArtFrame::hookEditorLines() {
   if (!lines)
     return;
   lines->ReadOnly = DynCDS->ReadOnly;
+  // The lines stay in line order, so that a move shows at once and is saved
+  // as shown; only a sort command sets another index, and puts this back.
+  if (lines->IndexName().isEmpty() && lines->IndexFieldNames().isEmpty() &&
+      lines->FindField(QStringLiteral("tr_Order")))
+    lines->SetIndexFieldNames(QStringLiteral("tr_Order"));
   if (lines == hookedEditorLines_)
     return;
   hookedEditorLines_ = lines;

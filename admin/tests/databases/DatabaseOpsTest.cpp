@@ -103,7 +103,9 @@ TEST_P(DatabaseOpsTest, TheBaseIsInstalledReplacedAndNewSystemsAreMadeFromIt) {
     }
     admin.CheckNewDatabase(name, dup, conflict);
     EXPECT_TRUE(dup);
-    EXPECT_EQ(refusal([&] { admin.NewDatabase(name.toLower(), rec); }).first, AdminErrDuplicate);
+    const auto dupRefusal = refusal([&] { admin.NewDatabase(name.toLower(), rec); });
+    EXPECT_EQ(dupRefusal.first, AdminErrDuplicate);
+    EXPECT_EQ(dupRefusal.second, QString::fromUtf8("پايگاه اطلاعاتي \"%1\" از قبل وجود دارد.").arg(name.toLower()));
   }
   // Only administrators.
   TAdminClient clerk = client(clerkHttp.get());

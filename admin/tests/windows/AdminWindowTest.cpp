@@ -2,6 +2,7 @@
 // the client opens it: the start-up checks, the list of the local system,
 // editing its information, and the checks that guard every operation.
 // Screenshots go to $VIVUR_SCREENSHOT_DIR (a temporary folder when unset).
+#include "UpgradeFixture.h"
 #include "admin/AdminRequests.h"
 #include "admin/DbAdmin.h"
 #include "admin/ui/ArtDelDlg.h"
@@ -15,11 +16,14 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/OrvaHU.h"
 #include "core/SolarDate.h"
+#include "core/XMLUtils.h"
 #include "core/ui/OrvaCDS.h"
+#include "platform/data/AppServer.h"
 #include "platform/data/Field.h"
 #include "platform/data/LocalBroker.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbServer.h"
+#include "platform/os/Locale.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
@@ -30,24 +34,24 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
-#include "core/XMLUtils.h"
 #include "server/AccUserSessions.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/SchemaDatabase.h"
 #include "ui/framework/AppUtils.h"
-#include "platform/data/AppServer.h"
 #include "ui/framework/ZfdMemoDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
-#include "UpgradeFixture.h"
-#include "server/tests/SchemaDatabase.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QImage>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -913,4 +917,68 @@ TEST_F(DatabaseCommandsTest, TheNameDialogsRefuseWhatIsNoDatabaseName) {
                                             chosen, part));
   EXPECT_EQ(chosen, QStringLiteral("_VivURPeloOld"));
   EXPECT_EQ(part, QStringLiteral("Old"));
+}
+
+namespace {
+
+// The window with its file choices open to the test.
+class TFileChoiceAdminWindow : public TVivURAdminMainForm {
+ public:
+  using TVivURAdminMainForm::SelectBackupFile;
+  using TVivURAdminMainForm::SelectDBFile;
+  using TVivURAdminMainForm::TVivURAdminMainForm;
+};
+
+// What the next file dialog showed; it is cancelled.
+struct TSeenFileDialog {
+  QString Title, TypeLabel;
+  QStringList Filters;
+};
+
+TSeenFileDialog cancelNextFileDialog(const std::function<QString()>& choose) {
+  TSeenFileDialog seen;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      poll.stop();
+      seen.Title = d->windowTitle();
+      seen.TypeLabel = d->labelText(QFileDialog::FileType);
+      seen.Filters = d->nameFilters();
+      d->reject();
+    }
+  });
+  poll.start();
+  EXPECT_EQ(choose(), QString()) << "a cancelled dialog chooses nothing";
+  return seen;
+}
+
+}  // namespace
+
+TEST_F(AdminWindowTest, TheFileDialogsOfBackupsAndSystemsArePersian) {
+  ASSERT_TRUE(InstallQtTranslation(QStringLiteral("fa"))) << "qt6-translations-l10n";
+  struct Restore {
+    ~Restore() { RemoveQtTranslation(); }
+  } restore;
+  auto* w = Create<TFileChoiceAdminWindow>(nullptr, TAdminMode::Embedded);
+  windows.push_back(w);
+  const QStringList backups{text("فايلهاي پشتيبان اروا (*.obk)")};
+  struct Case {
+    std::function<QString()> Choose;
+    QString Title;
+    QStringList Filters;
+  } cases[] = {
+      {[&] { return w->SelectBackupFile(3); }, text("تعيين فايل پشتيبان"), backups},
+      {[&] { return w->SelectBackupFile(2); }, text("انتخاب فايل پشتيبان براي بازيابي"), backups},
+      {[&] { return w->SelectDBFile(); }, text(SSelectDBFileTitle), {text("فايلهاي سيستم اطلاعاتي اروا (*.db)")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Title.toStdString());
+    const TSeenFileDialog seen = cancelNextFileDialog(c.Choose);
+    EXPECT_EQ(seen.Title, c.Title);
+    EXPECT_EQ(seen.Filters, c.Filters);
+    EXPECT_NE(seen.TypeLabel, QStringLiteral("Files of type:"));
+    EXPECT_TRUE(seen.TypeLabel.contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))))
+        << seen.TypeLabel.toStdString();
+  }
 }

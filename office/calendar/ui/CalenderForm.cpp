@@ -198,7 +198,7 @@ void TCalenderForm::build() {
   lbl_ChristianPersianDate->SetName(QStringLiteral("lbl_ChristianPersianDate"));
   lbl_ChristianPersianDate->SetParent(pnl_Footer);
   lbl_ChristianPersianDate->SetAlign(alClient);
-  lbl_ChristianPersianDate->SetBiDiMode(latin_ ? bdRightToLeft : bdLeftToRight);
+  lbl_ChristianPersianDate->SetBiDiMode(bdRightToLeft);
   for (TLabel* l : {lbl_LunarDate, lbl_ChristianPersianDate}) {
     QFont f = l->font();
     f.setBold(true);
@@ -364,7 +364,9 @@ void TCalenderForm::showDay() {
   if (latin_)
     lbl_ChristianPersianDate->SetCaption(FormatSolarDateTime(QStringLiteral("d mmmm yyyy"), DateTimeToSolar(date)));
   else
-    lbl_ChristianPersianDate->SetCaption(FormatDateTime(QStringLiteral("d mmmm, yyyy"), date, FormatSettings()));
+    // The Christian date in Persian month names, as the home frame writes it.
+    lbl_ChristianPersianDate->SetCaption(
+        FormatDateTime(QStringLiteral("d mmmm yyyy"), date, ChristianPersianFormatSettings()));
   if (day && year_->HasLunar && day->LunarMonth >= 1 && day->LunarMonth <= 12)
     lbl_LunarDate->SetCaption(QStringLiteral("%1 %2 %3")
                                   .arg(day->LunarDay)

@@ -418,9 +418,22 @@ TEST_P(DbSchema, DatabaseNamesAreLookedUpNeverUsedAsPaths) {
     EXPECT_THROW(s.open(name), EDbError) << bad;
     EXPECT_FALSE(s.exists(name)) << bad;
   }
-  EXPECT_THROW(s.open(QStringLiteral("_VivUR_NotThere")), EDbError);
-  // A database of the server that is not one of the program's.
-  EXPECT_THROW(s.open(QStringLiteral("postgres")), EDbError);
+  // What the administrator reads of a name refused or not found.
+  struct Refused {
+    const char* Name;
+    const char* Text;
+  };
+  for (const Refused& r : {Refused{"_VivUR_NotThere", "پايگاه اطلاعاتي \"_VivUR_NotThere\" وجود ندارد."},
+                           Refused{"postgres", "پايگاه اطلاعاتي \"postgres\" وجود ندارد."},  // not one of ours
+                           Refused{"a b", "نام پايگاه اطلاعاتي \"a b\" نادرست است."}}) {
+    try {
+      s.open(QString::fromUtf8(r.Name));
+      ADD_FAILURE() << "opened " << r.Name;
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.Kind, DbErrorKind::Name) << r.Name;
+      EXPECT_EQ(e.message(), QString::fromUtf8(r.Text));
+    }
+  }
   EXPECT_FALSE(s.databases().contains(QStringLiteral("postgres")));
   EXPECT_THROW(s.createDatabase(db->name()), EDbError);  // taken
   EXPECT_TRUE(s.databases().contains(db->name()));

@@ -6,9 +6,12 @@
 #include "platform/ui/PersianTyping.h"
 #include "platform/ui/StdCtrls.h"
 
-#include <QInputMethodEvent>
-#include <QTextDocument>
 #include <gtest/gtest.h>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <functional>
 
 using namespace inputsim;
 
@@ -87,4 +90,38 @@ TEST(PersianTyping, InputMethodTextIsShaped) {
   f.edit->SetText(QString());
   KeyClick(f.edit, Qt::Key_Space, Qt::ShiftModifier, " ");
   EXPECT_EQ(f.edit->GetText(), QStringLiteral(" "));
+}
+
+// A file's name is the user's: typed into a file dialog's name box or an
+// edit marked to keep its letters, keheh and Farsi yeh stay; an edit beside
+// it still shapes them.
+TEST(PersianTyping, FileNamesKeepTheirTypedLetters) {
+  TypingForm f;
+  TEdit* name = Create<TEdit>(f.form);
+  name->SetParent(f.form);
+  name->SetTop(80);
+  KeepTypedLetters(name);
+  QFileDialog dlg;
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  auto* box = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(box, nullptr);
+  const QString typed = QStringLiteral("پشتیبان کل");
+  struct Case {
+    QWidget* Target;
+    std::function<QString()> Text;
+    QString Expected;
+  } cases[] = {
+      {name, [&] { return name->GetText(); }, typed},
+      {box, [&] { return box->text(); }, typed},
+      {f.edit, [&] { return f.edit->GetText(); }, QStringLiteral("پشتيبان كل")},
+  };
+  for (const Case& c : cases) {
+    QInputMethodEvent e;
+    e.setCommitString(typed);
+    QApplication::sendEvent(c.Target, &e);
+    EXPECT_EQ(c.Text(), c.Expected);
+  }
+  name->SetText(QString());
+  KeyClick(name, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x06CC)));
+  EXPECT_EQ(name->GetText(), QString(QChar(0x06CC)));
 }

@@ -93,6 +93,11 @@ void RegisterSettingsPage(int pageId, TSettingsPageMode mode, TSettingsPageFacto
 
 bool IsSettingsPageRegistered(int pageId) { return registeredPages().count(pageId) != 0; }
 
+TusfBase* CreateSettingsPage(int pageId, TComponent* owner) {
+  auto it = registeredPages().find(pageId);
+  return it == registeredPages().end() ? nullptr : it->second.Factory(owner);
+}
+
 // ---- TAccSettingNode
 
 void TAccSettingNode::WriteSystemChoice(TBaseSettings& settings) { writeChoice(settings, true); }
@@ -233,7 +238,7 @@ void TAccSettingsDlg::createPages() {
     auto it = registeredPages().find(id);
     if (it == registeredPages().end() || it->second.Mode != mode)
       continue;
-    TusfBase* page = it->second.Factory(this);
+    TusfBase* page = CreateSettingsPage(id, this);
     page->SetParent(pnl_Frame);
     page->SetAlign(alClient);
     page->SetBiDiMode(bdRightToLeft);
@@ -258,7 +263,7 @@ void TAccSettingsDlg::SetUserMode(bool userMode) {
     p->LoadPage();
   TWTransKinds kinds;
   LoadWTransKinds(kinds);
-  buildSettingsTree(kinds, !userMode);
+  BuildSettingsTree(kinds, !userMode);
 }
 
 TAccSettingNode* TAccSettingsDlg::addSettingPage(TSettingsPageMode mode, bool systemMode, TTreeNode* parent, int pageId,
@@ -343,7 +348,7 @@ void TAccSettingsDlg::addDefNodes(TTreeNode* root, bool columnSets, const TWTran
       (*it)->Delete();
 }
 
-void TAccSettingsDlg::buildSettingsTree(const TWTransKinds& wTransKinds, bool systemMode) {
+void TAccSettingsDlg::BuildSettingsTree(const TWTransKinds& wTransKinds, bool systemMode) {
   // The parent of each depth while walking the table; a row not added
   // leaves its children (none of a page not added is listed) without one.
   std::vector<TTreeNode*> parents(8, nullptr);
@@ -525,7 +530,7 @@ void TAccSettingsDlg::ShowSettings(bool userMode, int pageId, int kind, int wTra
 
 TAccSettingsDlg* TAccSettingsDlg::CreateForTree(bool userMode, const TWTransKinds& wTransKinds) {
   auto* dlg = Create<TAccSettingsDlg>(nullptr);
-  dlg->buildSettingsTree(wTransKinds, !userMode);
+  dlg->BuildSettingsTree(wTransKinds, !userMode);
   return dlg;
 }
 

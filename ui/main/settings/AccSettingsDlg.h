@@ -92,6 +92,8 @@ using TSettingsPageFactory = std::function<TusfBase*(TComponent* owner)>;
 // factory removes it.
 void RegisterSettingsPage(int pageId, TSettingsPageMode mode, TSettingsPageFactory factory);
 bool IsSettingsPageRegistered(int pageId);
+// The page registered under pageId, made for owner; null when none is.
+TusfBase* CreateSettingsPage(int pageId, TComponent* owner);
 
 // The menu commands of both modes.
 void RegisterSettingsCommands();
@@ -147,7 +149,7 @@ class TAccSettingsDlg : public TOrvaSettingsDlg {
   void ensureDefItems();
   bool defItemsRead_ = false;
   void createPages();
-  void buildSettingsTree(const TWTransKinds& wTransKinds, bool systemMode);
+  void BuildSettingsTree(const TWTransKinds& wTransKinds, bool systemMode);
   // A definition-choice node of a kind (paired with a quantities kind
   // unless nfKind is below 0), read from the level being edited.
   TAccSettingNode* addDefNode(TTreeNode* parent, int kind, bool columnSets, int nfKind, bool systemMode);

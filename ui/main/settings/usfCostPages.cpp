@@ -109,22 +109,22 @@ void RegisterCostSettingsPages() {
   add(106, Sys, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, Sys); });
   add(107, User, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, User); });
   addPlain(91, User, PrintFields("cb_InvQrtArtPrnForceNewPage", "cb_InvQrtArtPrnResetPageNum"));
-  addPlain(92, User,
-           {check("cb_InvQrtTransParamsAllFYs", SAllFYsCaption),
-            check("cb_InvQrtTransParamsAllDepts", SAllDeptsCaption),
-            {.Kind = F::List,
-             .Name = "cb_InvQrtTransParamsStateCntCtrl",
-             .Caption = SSheetStateLabel,
-             // Two items end with a blank; the last joins its ending with
-             // two zero-width non-joiners.
-             .Items = {"تمام موارد", "فقط برگههایی که نیاز به رسيد انبار دارند ",
-                       "فقط برگههايي که نیاز به بازرسي دارند", "فقط برگههايي که نیاز به برگشت دارند ",
-                       "فقط برگههايي که برگشت شده\u200c\u200cاند"}},
-            bits("clb_StateCtrl", "وضعيت بازرسی", {"در انتظار", "تایید شده", "رد شده"}, "IQTPStateCtrl"),
-            bits("clb_RctCtrl", "شامل رخدادهاي", {"رسید شده", "رسید نشده"}, "IQTPRctCtrl"),
-            bits("clb_RetCtrl", nullptr, {"برگشت شده", "برگشت نشده"}, "IQTPRetCtrl"),
-            bits("clb_MNFYCtrl", "انتقال به سال جدید", {"نقل شده", "نقل نشده"}, "IQTPMNFYCtrl")},
-           nullptr, true);
+  RegisterTablePage<TusfInvQrtTransParams>(
+      92, User,
+      {check("cb_InvQrtTransParamsAllFYs", SAllFYsCaption),
+       check("cb_InvQrtTransParamsAllDepts", SAllDeptsCaption),
+       {.Kind = F::List,
+        .Name = "cb_InvQrtTransParamsStateCntCtrl",
+        .Caption = SSheetStateLabel,
+        // Two items end with a blank; the last joins its ending with
+        // two zero-width non-joiners.
+        .Items = {"تمام موارد", "فقط برگههایی که نیاز به رسيد انبار دارند ", "فقط برگههايي که نیاز به بازرسي دارند",
+                  "فقط برگههايي که نیاز به برگشت دارند ", "فقط برگههايي که برگشت شده\u200c\u200cاند"}},
+       bits("clb_StateCtrl", "وضعيت بازرسی", {"در انتظار", "تایید شده", "رد شده"}, "IQTPStateCtrl"),
+       bits("clb_RctCtrl", "شامل رخدادهاي", {"رسید شده", "رسید نشده"}, "IQTPRctCtrl"),
+       bits("clb_RetCtrl", nullptr, {"برگشت شده", "برگشت نشده"}, "IQTPRetCtrl"),
+       bits("clb_MNFYCtrl", "انتقال به سال جدید", {"نقل شده", "نقل نشده"}, "IQTPMNFYCtrl")},
+      nullptr, true);
   // Cost sheets: the system's defaults and the user's twins.
   for (auto [id, mode] : {std::pair{97, Sys}, std::pair{98, User}})
     addPlain(id, mode, Paired(costSeriesFields(), mode, "UseSysCostDefSeries"), "پیشفرض سري برگههاي هزينه: ");
@@ -132,7 +132,7 @@ void RegisterCostSettingsPages() {
     addPlain(id, mode, Paired(costTransFields(), mode, "UseSysCostTransDef"), "مشخصات سطرهاي برگه هزينه: ",
              mode == User);
   add(103, Sys, [](TComponent* o) {
-    TusfTablePage* p = page(o, 103, Sys, invImpFields());
+    TusfTablePage* p = Create<TusfCostInvImpSysDef>(o, 103, Sys, invImpFields());
     // The rates take thousands separators and offer the calculator beside
     // the box; the box keeps nine decimals of the calculator's result.
     for (const char* name : {"edt_TaxRate", "edt_FareRate"}) {
@@ -162,17 +162,18 @@ void RegisterCostSettingsPages() {
   std::vector<const char*> lineKinds = LineKindItems;
   lineKinds.push_back("کسر");
   // The six check lists are stored in this order.
-  addPlain(104, User,
-           {check("cb_AllFYs", SAllFYsCaption, "CostTransParamsAllFYs"),
-            check("cb_AllDepts", SAllDeptsCaption, "CostTransParamsAllDepts"),
-            bits("clb_DocKinds", "انواع برگه هزينه", {"هزينه", "برگشت"}, "CostTransParamsDocKinds"),
-            bits("clb_ContractCtrl", "ارتباط با قرارداد", {"دارد", "ندارد"}, "CostTransParamsContractCtrl"),
-            bits("clb_HasArtCtrl", "ارتباط با سند", {"سند نشده", "سند شده", "نیازی به سند نداشته"},
-                 "CostTransParamsHasArtCtrl"),
-            bits("clb_AbsorbCtrl", "وضعیت جذب هزینه", {"جذب شده", "جذب نشده"}, "CostTransParamsAbsorbCtrl"),
-            bits("clb_LineKinds", "نوع سطر", lineKinds, "CostTransParamsLineKinds"),
-            bits("clb_InvRels", "ارتباط با انبار", InvRelItems, "CostTransParamsInvRels")},
-           nullptr, true);
+  RegisterTablePage<TusfCostTransParams>(
+      104, User,
+      {check("cb_AllFYs", SAllFYsCaption, "CostTransParamsAllFYs"),
+       check("cb_AllDepts", SAllDeptsCaption, "CostTransParamsAllDepts"),
+       bits("clb_DocKinds", "انواع برگه هزينه", {"هزينه", "برگشت"}, "CostTransParamsDocKinds"),
+       bits("clb_ContractCtrl", "ارتباط با قرارداد", {"دارد", "ندارد"}, "CostTransParamsContractCtrl"),
+       bits("clb_HasArtCtrl", "ارتباط با سند", {"سند نشده", "سند شده", "نیازی به سند نداشته"},
+            "CostTransParamsHasArtCtrl"),
+       bits("clb_AbsorbCtrl", "وضعیت جذب هزینه", {"جذب شده", "جذب نشده"}, "CostTransParamsAbsorbCtrl"),
+       bits("clb_LineKinds", "نوع سطر", lineKinds, "CostTransParamsLineKinds"),
+       bits("clb_InvRels", "ارتباط با انبار", InvRelItems, "CostTransParamsInvRels")},
+      nullptr, true);
   addPlain(105, User,
            PrintFields("cb_ForceNewPage", "cb_ResetPageNum", "CostArtPrnForceNewPage", "CostArtPrnResetPageNum"));
 }

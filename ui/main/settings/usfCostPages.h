@@ -16,6 +16,24 @@ inline constexpr int QrtTransKinds[] = {0, 1, 2, 3, 4, 5, 18, 19, 20, 21, 22, 23
 // The default transaction kind of new temporary receipts (106 system, 107
 // user). Each item carries its kind number; a stored kind outside the list
 // selects nothing and is written back unchanged.
+// Page 92: the list of temporary receipt sheets and events; page 104: the
+// list of cost sheets and events; page 103: the system's defaults of
+// calling inventory events into cost sheets.
+class TusfInvQrtTransParams : public TusfTablePage {
+ public:
+  using TusfTablePage::TusfTablePage;
+};
+
+class TusfCostTransParams : public TusfTablePage {
+ public:
+  using TusfTablePage::TusfTablePage;
+};
+
+class TusfCostInvImpSysDef : public TusfTablePage {
+ public:
+  using TusfTablePage::TusfTablePage;
+};
+
 class TusfInvQrtTransDef : public TusfTablePage {
  public:
   TusfInvQrtTransDef(TComponent* owner, TSettingsPageMode mode);

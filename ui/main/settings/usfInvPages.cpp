@@ -57,6 +57,7 @@ std::vector<TusfField> withFirst(TusfField first, std::vector<TusfField> rest) {
   return rest;
 }
 
+using usf::RegisterTablePage;
 using usf::UserPage;
 
 }  // namespace
@@ -143,35 +144,33 @@ void RegisterInvSettingsPages() {
             {.Kind = F::Check,
              .Name = "cb_InvPreTransParamsConfirmedOnly",
              .Caption = "فقط رخدادهاي تاييد شده بازنمايي شوند"}});
-  addPlain(19, {{.Kind = F::Check, .Name = "cb_InvTransParamsAllFYs", .Caption = "گزارش از برگههاي تمام سالها"},
-                {.Kind = F::Check,
-                 .Name = "cb_InvTransParamsAllDepts",
-                 .Caption = "گزارش از برگههاي تمام بخشها",
-                 .Facility = OtherDeptDocs},
-                {.Kind = F::List, .Name = "cb_InvTransParamsFactoredCtrl", .Caption = "وضعيت برگهها", .Items = FactoredItems},
-                {.Kind = F::Check,
-                 .Name = "cb_InvTransParamsHideNoRemains",
-                 .Caption = "رخدادهاي فاقد مانده درنظر گرفته نشوند"},
-                {.Kind = F::Check,
-                 .Name = "cb_InvTransParamsHideSolds",
-                 .Caption = "رخدادهاي فاكتور شده درنظر گرفته نشوند"},
-                {.Kind = F::List,
-                 .Name = "cb_InvTransParamsCostAbsorbCtrl",
-                 .Caption = "وضعيت مغايرت هزينه",
-                 .Items = {"بازنمايي همه رخدادها", "فقط رخدادهاي داراي مغايرت در بهاي کل",
-                           "فقط رخدادهاي داراي مغايرت در بهاي کل يا اجزاء", "فقط رخدادهایی که هزینه جذب نکردهاند"}},
-                {.Kind = F::InvCheck,
-                 .Name = "cb_InvTransParamsMergeRets",
-                 .Caption = "رخدادهاي \"برگشت دوره جاري\"  به صورت مستقل بازنمايي شوند"},
-                {.Kind = F::InvCheck,
-                 .Name = "cb_InvTransParamsMergeAdjAmounts",
-                 .Caption = "رخدادهاي \"تعديل\" به صورت مستقل بازنمايي شوند"},
-                {.Kind = F::InvCheck,
-                 .Name = "cb_InvTransParamsMergeAdjPrices",
-                 .Caption = "رخدادهاي \"اصلاح بهاي وارده\" به صورت مستقل بازنمايي شوند"},
-                {.Kind = F::Check,
-                 .Name = "cb_InvTransParamsUseArtRangeInDiffs",
-                 .Caption = "تغييرات رخدادها فقط در محدوده گزارش محاسبه شوند"}});
+  RegisterTablePage<TusfInvTransParams>(
+      19, User,
+      {{.Kind = F::Check, .Name = "cb_InvTransParamsAllFYs", .Caption = "گزارش از برگههاي تمام سالها"},
+       {.Kind = F::Check,
+        .Name = "cb_InvTransParamsAllDepts",
+        .Caption = "گزارش از برگههاي تمام بخشها",
+        .Facility = OtherDeptDocs},
+       {.Kind = F::List, .Name = "cb_InvTransParamsFactoredCtrl", .Caption = "وضعيت برگهها", .Items = FactoredItems},
+       {.Kind = F::Check, .Name = "cb_InvTransParamsHideNoRemains", .Caption = "رخدادهاي فاقد مانده درنظر گرفته نشوند"},
+       {.Kind = F::Check, .Name = "cb_InvTransParamsHideSolds", .Caption = "رخدادهاي فاكتور شده درنظر گرفته نشوند"},
+       {.Kind = F::List,
+        .Name = "cb_InvTransParamsCostAbsorbCtrl",
+        .Caption = "وضعيت مغايرت هزينه",
+        .Items = {"بازنمايي همه رخدادها", "فقط رخدادهاي داراي مغايرت در بهاي کل",
+                  "فقط رخدادهاي داراي مغايرت در بهاي کل يا اجزاء", "فقط رخدادهایی که هزینه جذب نکردهاند"}},
+       {.Kind = F::InvCheck,
+        .Name = "cb_InvTransParamsMergeRets",
+        .Caption = "رخدادهاي \"برگشت دوره جاري\"  به صورت مستقل بازنمايي شوند"},
+       {.Kind = F::InvCheck,
+        .Name = "cb_InvTransParamsMergeAdjAmounts",
+        .Caption = "رخدادهاي \"تعديل\" به صورت مستقل بازنمايي شوند"},
+       {.Kind = F::InvCheck,
+        .Name = "cb_InvTransParamsMergeAdjPrices",
+        .Caption = "رخدادهاي \"اصلاح بهاي وارده\" به صورت مستقل بازنمايي شوند"},
+       {.Kind = F::Check,
+        .Name = "cb_InvTransParamsUseArtRangeInDiffs",
+        .Caption = "تغييرات رخدادها فقط در محدوده گزارش محاسبه شوند"}});
   addPlain(23, {{.Kind = F::Check,
                  .Name = "cb_InvTransIncludeHistory",
                  .Caption = "جمع عمليات تا ابتداي محدوده در گزارش بازنمايي شود"}});
@@ -222,7 +221,7 @@ void RegisterInvSettingsPages() {
             {.Kind = F::Num, .Name = "edt_InvTransAggDayCount", .Caption = "تعداد روزهاي هر محدوده", .MaxLength = 5}},
         "cb_InvTransAggDateLedgerKind", "cb_InvTransAggShowDates", "edt_InvTransAggDayCount", true);
   });
-  add(31, [](TComponent* o) { return Create<TusfQtyBalPage>(o, 31, balFields("MatBal", true), "MatBal", true); });
+  add(31, [](TComponent* o) { return Create<TusfMatBal>(o, 31, balFields("MatBal", true), "MatBal", true); });
   add(32, [](TComponent* o) { return Create<TusfQtyBalPage>(o, 32, balFields("ICBal", false), "ICBal", false); });
   add(33, [](TComponent* o) { return Create<TusfQtyBalPage>(o, 33, balFields("BatchBal", false), "BatchBal", false); });
   add(34, [](TComponent* o) {

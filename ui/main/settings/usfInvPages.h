@@ -37,5 +37,17 @@ class TusfQtyBalPage : public TusfTablePage {
   bool critLimits_;
 };
 
+// Page 19: the inventory sheets and events in reports.
+class TusfInvTransParams : public TusfTablePage {
+ public:
+  using TusfTablePage::TusfTablePage;
+};
+
+// Page 31: the movement and stock of goods.
+class TusfMatBal : public TusfQtyBalPage {
+ public:
+  using TusfQtyBalPage::TusfQtyBalPage;
+};
+
 // Registers the inventory pages with the settings dialog.
 void RegisterInvSettingsPages();

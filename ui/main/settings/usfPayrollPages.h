@@ -21,6 +21,12 @@ inline constexpr char SWARLevelHideKindStr[] = "توصيف سطح نمايش د�
 // leaves the settings' levels as they were. The levels editor is the
 // payroll module's (SettingsProviders.h); without it the page lists the
 // levels read-only: order, caption and description.
+// Page 85: the payroll worksheets and records.
+class TusfWInfParams : public TusfTablePage {
+ public:
+  using TusfTablePage::TusfTablePage;
+};
+
 class TusfWARLevelsPage : public TusfTablePage {
  public:
   TusfWARLevelsPage(TComponent* owner, bool forTranses);

@@ -510,10 +510,12 @@ void RegisterSalesSettingsPages() {
   pair(49, 50, finalFormFields, "UseSalesSysDefFF", "پارامترهاي موثر در فرم نهايي برگهها:");
   pair(51, 52, voucherFields, "UseSalesSysDefAcc", "پارامترهاي موثر در سند مالي فروش:");
   pair(53, -1, vendorFields, nullptr, "تعيين مشخصات فروشنده در برگههاي فروش");
-  pair(94, -1, exportFields, nullptr, nullptr);
+  RegisterSettingsPage(94, Sys, [](TComponent* o) {
+    return Create<TusfSalesSysExport>(o, 94, Sys, Paired(exportFields(), Sys, nullptr), nullptr, false);
+  });
   RegisterSettingsPage(93, User, [](TComponent* o) { return tablePage(o, 93, User, revSeriesFields(), "سري برگهها:"); });
-  RegisterSettingsPage(72, Sys, [](TComponent* o) { return Create<TusfSalesSTD>(o, Sys); });
-  RegisterSettingsPage(73, User, [](TComponent* o) { return Create<TusfSalesSTD>(o, User); });
+  RegisterSettingsPage(72, Sys, [](TComponent* o) { return Create<TusfSalesSysSTD>(o); });
+  RegisterSettingsPage(73, User, [](TComponent* o) { return Create<TusfSalesUserSTD>(o); });
   RegisterSettingsPage(45, Sys, [](TComponent* o) { return Create<TusfSRevArtKinds>(o); });
   RegisterSettingsPage(46, Sys, [](TComponent* o) { return Create<TusfSRevInvCenters>(o); });
   RegisterSettingsPage(108, Sys, [](TComponent* o) { return Create<TusfSrvTransDef>(o, Sys); });

@@ -55,6 +55,23 @@ class TusfSalesSTD : public TusfTablePage {
 };
 
 // The sheet kinds that the automatic making of delivery and request sheets
+// Pages 72 and 73: the system's and the user's defaults of sheet lines.
+class TusfSalesSysSTD : public TusfSalesSTD {
+ public:
+  explicit TusfSalesSysSTD(TComponent* owner) : TusfSalesSTD(owner, TSettingsPageMode::System) {}
+};
+
+class TusfSalesUserSTD : public TusfSalesSTD {
+ public:
+  explicit TusfSalesUserSTD(TComponent* owner) : TusfSalesSTD(owner, TSettingsPageMode::User) {}
+};
+
+// Page 94: the export of sales to an Access file.
+class TusfSalesSysExport : public TusfTablePage {
+ public:
+  using TusfTablePage::TusfTablePage;
+};
+
 // uses: issue kinds of class 1 allowing sales (6) or consumption (7), and
 // request kinds allowing both. A stored kind that no longer qualifies
 // selects nothing; nothing chosen stores 0.

@@ -46,8 +46,10 @@ void RegisterSalesRepSettingsPages() {
   auto addPlain = [&](int id, std::vector<TusfField> fields) {
     add(id, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
-  addPlain(54, {check("cb_SrvArtSelectAllDepts", "انتخاب برگه انجام خدمات از تمام بخشها", OtherDeptDocs),
-                check("cb_SrvPreArtSelectAllDepts", "انتخاب برگه درخواست خدمات از تمام بخشها", OtherDeptDocs)});
+  RegisterTablePage<TusfSrvArtSelect>(
+      54, User,
+      {check("cb_SrvArtSelectAllDepts", "انتخاب برگه انجام خدمات از تمام بخشها", OtherDeptDocs),
+       check("cb_SrvPreArtSelectAllDepts", "انتخاب برگه درخواست خدمات از تمام بخشها", OtherDeptDocs)});
   addPlain(55, PrintFields("cb_SrvArtPrnForceNewPage", "cb_SrvArtPrnResetPageNum"));
   addPlain(56, PrintFields("cb_SrvPreArtPrnForceNewPage", "cb_SrvPreArtPrnResetPageNum"));
   addPlain(61, PrintFields("cb_SalesDocsPrnForceNewPage", "cb_SalesDocsPrnResetPageNum"));
@@ -90,26 +92,26 @@ void RegisterSalesRepSettingsPages() {
                  .Name = "cb_SalesDocsTransParamsRemain",
                  .Caption = "وضعيت سطرها",
                  .Items = SalesDocsRemainItems}});
-  addPlain(63, {check("cb_SalesArtsTransParamsAllFYs", SAllFYsCaption),
-                check("cb_SalesArtsTransParamsAllDepts", SAllDeptsCaption, OtherDeptDocs),
-                check("cb_SalesArtsTransParamsSelectNummed", "فقط برگههاي قطعي بازنمايي شوند"),
-                {.Kind = F::List,
-                 .Name = "cb_SalesArtsTransParamsCalcState",
-                 .Caption = "محاسبه كسور و اضافات ",
-                 .Items = CalcStateItems},
-                {.Kind = F::Bits,
-                 .Name = "clb_SalesArtsTransParamsTransKind",
-                 .Caption = "شامل سطرهاي ",
-                 .Items = {"اصلي", "جنبي"}},
-                {.Kind = F::Bits,
-                 .Name = "clb_SalesArtsTransParamsIsMatSrv",
-                 .Items = {"حاوي کالاها", "حاوي خدمات"}},
-                // The second button and any later one store true.
-                {.Kind = F::Radio,
-                 .Name = "rg_SalesArtsTransParamsUseRef",
-                 .Caption = " در مقايسه تاريخ، سند و بخش در برگههاي تعديل ",
-                 .Items = {"از اطلاعات سند برگه تعديل استفاده شود", "از اطلاعات سند برگه مرجع استفاده شود"},
-                 .Prop = "SalesArtsTransParamsUseRefArtsForAdj"}});
+  RegisterTablePage<TusfSalesArtsTransParams>(
+      63, User,
+      {check("cb_SalesArtsTransParamsAllFYs", SAllFYsCaption),
+       check("cb_SalesArtsTransParamsAllDepts", SAllDeptsCaption, OtherDeptDocs),
+       check("cb_SalesArtsTransParamsSelectNummed", "فقط برگههاي قطعي بازنمايي شوند"),
+       {.Kind = F::List,
+        .Name = "cb_SalesArtsTransParamsCalcState",
+        .Caption = "محاسبه كسور و اضافات ",
+        .Items = CalcStateItems},
+       {.Kind = F::Bits,
+        .Name = "clb_SalesArtsTransParamsTransKind",
+        .Caption = "شامل سطرهاي ",
+        .Items = {"اصلي", "جنبي"}},
+       {.Kind = F::Bits, .Name = "clb_SalesArtsTransParamsIsMatSrv", .Items = {"حاوي کالاها", "حاوي خدمات"}},
+       // The second button and any later one store true.
+       {.Kind = F::Radio,
+        .Name = "rg_SalesArtsTransParamsUseRef",
+        .Caption = " در مقايسه تاريخ، سند و بخش در برگههاي تعديل ",
+        .Items = {"از اطلاعات سند برگه تعديل استفاده شود", "از اطلاعات سند برگه مرجع استفاده شود"},
+        .Prop = "SalesArtsTransParamsUseRefArtsForAdj"}});
   addPlain(64, {check("cb_SalesTrRepIncludeHistory", "جمع عمليات تا ابتداي محدوده در گزارش بازنمايي شود")});
   addPlain(65, {check("cb_SalesTrAggGroupByUnit", SGroupByUnitCaption),
                 check("cb_SalesTrAggGroupByCurr", SGroupByCurrCaption)});
@@ -130,17 +132,15 @@ void RegisterSalesRepSettingsPages() {
   });
   // Another period kind leaves the stored day count as it was.
   add(69, [](TComponent* o) {
-    return Create<TusfPeriodPage>(
+    return Create<TusfSalesTransAggedByDay>(
         o, 69,
-        std::vector<TusfField>{{.Kind = F::List,
-                                .Name = "cb_SalesTrAggXDateLedgerKind",
-                                .Caption = "اخذ سرجمع برحسب",
-                                .Items = PeriodKindItems},
-                               check("cb_SalesTrAggShowDates", "محدوده تاريخ در شرح عمليات بازنمايي شود"),
-                               {.Kind = F::Num,
-                                .Name = "edt_SalesTrAggDayCount",
-                                .Caption = "تعداد روزهاي هر محدوده",
-                                .MaxLength = 5}},
+        std::vector<TusfField>{
+            {.Kind = F::List,
+             .Name = "cb_SalesTrAggXDateLedgerKind",
+             .Caption = "اخذ سرجمع برحسب",
+             .Items = PeriodKindItems},
+            check("cb_SalesTrAggShowDates", "محدوده تاريخ در شرح عمليات بازنمايي شود"),
+            {.Kind = F::Num, .Name = "edt_SalesTrAggDayCount", .Caption = "تعداد روزهاي هر محدوده", .MaxLength = 5}},
         "cb_SalesTrAggXDateLedgerKind", "cb_SalesTrAggShowDates", "edt_SalesTrAggDayCount", true);
   });
   addPlain(70, {check("cb_SalesBalGroupByUnit", SGroupByUnitCaption),

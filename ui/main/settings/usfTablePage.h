@@ -179,3 +179,14 @@ class TusfTablePage : public TusfBase {
   int nextTop_ = 0;
   bool updating_ = false;
 };
+
+namespace usf {
+// Registers page id as a table page of class Page: a documented page's own
+// class over TusfTablePage, which the page's table fills as any other.
+template <class Page>
+void RegisterTablePage(int id, TSettingsPageMode mode, std::vector<TusfField> fields, const char* title = nullptr,
+                       bool scroll = false) {
+  RegisterSettingsPage(id, mode,
+                       [=](TComponent* o) -> TusfBase* { return Create<Page>(o, id, mode, fields, title, scroll); });
+}
+}  // namespace usf

@@ -27,7 +27,7 @@ TEST_P(TreeCmdDlgs, DropOptionsFollowTheOperationAndAreRememberedPerTree) {
   {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
-      auto* d = as<TTreeDropDlg>(f);
+      auto* d = as<TAccDropDlg>(f);
       EXPECT_EQ(d->rg_OpKind->Items()->Strings(0), utf8("جابجا كردن 3 حساب به اين گروه"));
       EXPECT_EQ(d->rg_OpKind->Items()->Strings(1), utf8("كپي 3 حساب در اين گروه"));
       d->rg_OpKind->SetItemIndex(1);
@@ -62,7 +62,7 @@ TEST_P(TreeCmdDlgs, DropOptionsFollowTheOperationAndAreRememberedPerTree) {
     // The detail tree keeps its own, and has no detail relations.
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
-      auto* d = as<TTreeDropDlg>(f);
+      auto* d = as<TDetDropDlg>(f);
       EXPECT_EQ(d->rg_OpKind->Items()->Strings(0), utf8("جابجا كردن 2 تفصيلي به اين گروه"));
       EXPECT_FALSE(d->cb_CopyDetRel->Visible());
       d->rg_OpKind->SetItemIndex(0);

@@ -225,6 +225,8 @@ TEST_P(CalenderFormTest, DrawnMonths) {
   QCoreApplication::processEvents();
   EXPECT_EQ(form->grd_Calender->layoutDirection(), Qt::RightToLeft);
   EXPECT_EQ(form->st_Occ->Caption(), t("مناسبتها: ملي شدن صنعت نفت - تعطيل"));
+  // The Christian line is Persian too: 29 Esfand 1403 is 19 March 2025.
+  EXPECT_EQ(form->lbl_ChristianPersianDate->Caption(), t("19 مارس 2025"));
   const QImage shot = GrabControl(form->grd_Calender);
   SaveScreenshot(form, shotPath(QStringLiteral("CalenderEsfand1403")));
   // The holiday colour fills the cell of 10 Esfand's Friday.

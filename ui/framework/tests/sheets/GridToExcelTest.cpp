@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -222,15 +223,22 @@ TEST_P(GridToExcelTest, AWorkbookThatCannotBeOpenedFailsWithTheSpreadsheetText) 
   insertUnits(2);
   OpenedSheets opened;
   // The desktop has no program for the workbook.
-  SetOpenUrlHook([](const QUrl&) { return false; });
+  QString written;
+  SetOpenUrlHook([&](const QUrl& url) {
+    written = url.toLocalFile();
+    return false;
+  });
   TUnitsListFrame* f = openUnits();
   try {
     f->btn_ExcelClick(nullptr);
     FAIL() << "the failure was not reported";
   } catch (const Exception& e) {
-    EXPECT_EQ(
-        e.Message,
-        QString::fromUtf8(SExcelNotReachable).replace(QStringLiteral("%s"), QString::fromUtf8(SNoSpreadsheetProgram)));
+    // The reason is Persian and says where the workbook is.
+    ASSERT_TRUE(QFileInfo(written).isFile());
+    EXPECT_EQ(e.Message, QString::fromUtf8(SExcelNotReachable)
+                             .replace(QStringLiteral("%s"), QString::fromUtf8("هيچ برنامهاي براي باز كردن فايلهاي "
+                                                                              "xlsx تعيين نشده است. فايل در \"") +
+                                                                written + QString::fromUtf8("\" ذخيره شده است.")));
   }
   f->Free();
 }

@@ -120,6 +120,7 @@ TEST_P(LedgerTest, AnAccountWithoutOperationsBeforeTheRangeHasNoComputedRows) {
   for (int state : {0, 1, 2}) {
     settings(0, state);
     TLedgerMDRepCDSFrame* f = ShowAccLedger(Accs.at(QStringLiteral("102")), art.get(), false, 0);
+    EXPECT_EQ(f->ClassName(), QStringLiteral("TAccLedgerMDRepCDSFrame"));
     EXPECT_EQ(shownRows(f).size(), 1u) << "state " << state;
     for (const TShown& r : shownRows(f))
       EXPECT_EQ(r.kind, 0) << "state " << state;
@@ -228,6 +229,7 @@ TEST_P(LedgerTest, TheOpenersCheckTheMasterAndTheMainCommandsAreServed) {
   ASSERT_NE(FindTransMDRepOpener(tmmAccLedger), nullptr);
   // A detail ledger: L1 names 1001 on level 1.
   TLedgerMDRepCDSFrame* f = ShowDetLedger(Dets.at(QStringLiteral("1001")), art.get(), false, 0);
+  EXPECT_NE(dynamic_cast<TDetLedgerMDRepCDSFrame*>(f), nullptr) << f->ClassName().toStdString();
   EXPECT_EQ(f->GetCurrentDetKey(), Dets.at(QStringLiteral("1001")));
   EXPECT_EQ(shownRows(f).size(), 2u);  // the -2 and -4 rows: L1 lies before the range
   f->Free();

@@ -208,9 +208,9 @@ TEST_P(LedgerCalcerTest, AStartDateLimitsTheSumAndNamesItsDate) {
   const std::vector<TRow> rows = d2.rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].deb, 10000);
-  // The solar date stands right to left inside the caption.
-  EXPECT_EQ(rows[0].desc,
-            u(SLedgerFromDate).replace(QLatin1String("%s"), QString(QChar(RLMChar)) + SolarDateText(FY1403())));
+  // The solar date stands right to left inside the caption, behind one mark.
+  EXPECT_EQ(rows[0].desc, QString::fromUtf8("جمع عمليات از \u200F1403/01/01 تا آغاز محدوده گزارش"));
+  EXPECT_EQ(rows[0].desc.count(QChar(0x200F)), 1);
 }
 
 TEST_P(LedgerCalcerTest, AGroupMasterTakesTheAccountsUnderItsCodeOnly) {

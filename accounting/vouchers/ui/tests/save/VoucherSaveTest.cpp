@@ -303,6 +303,76 @@ TEST_P(VoucherSave, LongVouchersAreOrderedDebitFirst) {
   }
 }
 
+// A line moved in a voucher just opened for editing changes places on the
+// screen at once, so a second press moves it on; the save keeps what is shown.
+TEST_P(VoucherSave, MovedLinesShowAtOnceAndAreSavedAsShown) {
+  app->SysInf().FinalizeArtOrder = false;  // a save that sorts debit first would hide the moves
+  const int art = artOf(0, userDept());
+  const int acc2 = account({{"acc_num", 2}, {"acc_name", "bank"}});
+  const int acc3 = account({{"acc_num", 3}, {"acc_name", "fund"}});
+  conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values "
+                               "(?, 1024, ?, 10000, 0), (?, 2048, ?, 20000, 0), (?, 3072, ?, 30000, 0)"),
+                {DbValue(art), DbValue(acc), DbValue(art), DbValue(acc2), DbValue(art), DbValue(acc3)});
+  auto shown = [&] {
+    std::vector<int> v;
+    const TBookmark here = rows()->GetBookmark();
+    for (rows()->First(); !rows()->Eof(); rows()->Next())
+      v.push_back(rows()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger());
+    rows()->GotoBookmark(here);
+    return v;
+  };
+  auto stored = [&] {
+    std::vector<int> v;
+    DbCommand q(*conn, QStringLiteral("select tr_AccKey from _Transes where tr_ArtKey = ? order by tr_Order"));
+    q.bind(0, DbValue(art));
+    for (auto c = q.open(); c->next();)
+      v.push_back(int(c->value(0).toInt64()));
+    return v;
+  };
+  watch(art);
+  press(editor, 120);
+  ASSERT_TRUE(editor->Editing());
+  rows()->Last();
+  editor->InitiateAction();
+  editor->btn_ArtLineUp->Click();
+  EXPECT_EQ(shown(), (std::vector<int>{acc, acc3, acc2}));
+  EXPECT_EQ(rows()->RecNo(), 2) << "the cursor stays on the moved line";
+  editor->InitiateAction();
+  editor->btn_ArtLineUp->Click();
+  EXPECT_EQ(shown(), (std::vector<int>{acc3, acc, acc2}));
+  EXPECT_EQ(rows()->RecNo(), 1);
+  EXPECT_EQ(orders(), (std::vector<int>{1024, 2048, 3072}));
+  editor->InitiateAction();
+  EXPECT_FALSE(editor->btn_ArtLineUp->Enabled()) << "the first line cannot go up";
+  editor->btn_ArtLineDown->Click();
+  EXPECT_EQ(shown(), (std::vector<int>{acc, acc3, acc2}));
+  {
+    ModalSteps steps;
+    EXPECT_TRUE(editor->ApplyUpdates());
+  }
+  EXPECT_EQ(stored(), (std::vector<int>{acc, acc3, acc2}));
+  EXPECT_EQ(shown(), (std::vector<int>{acc, acc3, acc2})) << "read back as saved";
+}
+
+// What the server refuses of a whole save reaches the user as the rule's
+// sentence, not as the rule's name.
+TEST_P(VoucherSave, ARefusedSaveIsToldInPersian) {
+  const int art = artOf(0, userDept());
+  linesWithOrders(art, {1024});
+  watch(art);
+  press(editor, 120);
+  setHeader("art_Desc", QStringLiteral("changed"));
+  // Verified by someone else meanwhile.
+  conn->execute(QStringLiteral("update _Arts set art_State = 2 where art_Key = ?"), {DbValue(art)});
+  try {
+    editor->ApplyUpdates();
+    ADD_FAILURE() << "saved over a verified voucher";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), fa("اين سند در وضعيت \"تاييد شده\" قرار دارد و قابل اصلاح نيست."));
+  }
+  EXPECT_EQ(storedDesc(art), QStringLiteral("voucher %1").arg(nums));
+}
+
 // The server's sort of a long voucher saves the changes first, asking the
 // server not to send its values back, since the sort reads the voucher again.
 TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {

@@ -10,9 +10,15 @@
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/settings/tests/SettingsDlgFixture.h"
 #include "ui/main/settings/usfAccPrn.h"
+#include "ui/main/settings/usfCostPages.h"
+#include "ui/main/settings/usfInvPages.h"
+#include "ui/main/settings/usfPayrollPages.h"
+#include "ui/main/settings/usfSalesPages.h"
+#include "ui/main/settings/usfSalesRepPages.h"
 #include "ui/main/settings/usfSysMandatoryDets.h"
 
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -274,6 +280,49 @@ TEST_P(SettingsPagesTest, TheUsersDepartmentAmongThePermittedOnes) {
     EXPECT_EQ(stored->UserDept, c.storedAfter);
     EXPECT_EQ(u.Dept, c.sessionDept == -2 ? deptBefore : c.sessionDept);
   }
+}
+
+// Each numbered page is made as the class its documentation names.
+TEST_P(SettingsPagesTest, NumberedPagesAreMadeAsTheirOwnClasses) {
+  RegisterInvSettingsPages();
+  RegisterSalesSettingsPages();
+  RegisterSalesRepSettingsPages();
+  RegisterCostSettingsPages();
+  RegisterPayrollSettingsPages();
+  TForm* owner = Create<TForm>(nullptr);
+  struct Case {
+    int Id;
+    std::function<bool(TusfBase*)> Is;
+    const char* Name;
+  };
+  auto is = [](auto* typed) {
+    return [](TusfBase* p) { return dynamic_cast<std::remove_pointer_t<decltype(typed)>*>(p) != nullptr; };
+  };
+  const Case cases[] = {
+      {19, is((TusfInvTransParams*)nullptr), "TusfInvTransParams"},
+      {31, is((TusfMatBal*)nullptr), "TusfMatBal"},
+      {72, is((TusfSalesSysSTD*)nullptr), "TusfSalesSysSTD"},
+      {73, is((TusfSalesUserSTD*)nullptr), "TusfSalesUserSTD"},
+      {94, is((TusfSalesSysExport*)nullptr), "TusfSalesSysExport"},
+      {54, is((TusfSrvArtSelect*)nullptr), "TusfSrvArtSelect"},
+      {63, is((TusfSalesArtsTransParams*)nullptr), "TusfSalesArtsTransParams"},
+      {69, is((TusfSalesTransAggedByDay*)nullptr), "TusfSalesTransAggedByDay"},
+      {85, is((TusfWInfParams*)nullptr), "TusfWInfParams"},
+      {92, is((TusfInvQrtTransParams*)nullptr), "TusfInvQrtTransParams"},
+      {103, is((TusfCostInvImpSysDef*)nullptr), "TusfCostInvImpSysDef"},
+      {104, is((TusfCostTransParams*)nullptr), "TusfCostTransParams"},
+  };
+  for (const Case& c : cases) {
+    TusfBase* page = CreateSettingsPage(c.Id, owner);
+    ASSERT_NE(page, nullptr) << c.Id;
+    EXPECT_TRUE(c.Is(page)) << c.Id << " is not a " << c.Name;
+    EXPECT_EQ(page->GetPageId(), c.Id);
+  }
+  EXPECT_EQ(CreateSettingsPage(9999, owner), nullptr);
+  owner->Free();
+  // The next test registers its own pages.
+  for (const Case& c : cases)
+    RegisterSettingsPage(c.Id, TSettingsPageMode::User, {});
 }
 
 VIVUR_ACC_ROADS(SettingsPagesTest);
