@@ -12,9 +12,8 @@
 // holds the titles, the records follow, then at most two footer rows; the
 // whole used range has thin borders.
 //
-// Amounts: a Currency field that is not unit based is written as the grid
-// shows it, the stored value times 100, with the grid's decimals in its
-// number format; unit-based quantities are written as stored.
+// Amounts: a Currency field is written as a number at the scale it is
+// stored and shown at, with the grid's decimals in its number format.
 //
 // Failures: a workbook that cannot be written or opened raises the Persian
 // "cannot reach the spreadsheet program" text with the reason; a stop the
