@@ -424,7 +424,7 @@ void TGridToExcel::writeFooters() {
         if (!t->ParentBiDiMode())
           f.ReadingOrder = rtl ? TSheetReadingOrder::RightToLeft : TSheetReadingOrder::LeftToRight;
       }
-      d.writer->WriteString(Row - 1, c.sheetCol, lines[int(i)], d.writer->Format(f));
+      d.writer->WriteString(Row - 1, c.sheetCol, shownText(lines[int(i)]), d.writer->Format(f));
     }
     d.indicator(Row);
     ++Row;

@@ -48,8 +48,7 @@ inline constexpr int ExcelExportFacility = 36;
 void SetExcelExportFolder(const QString& folder);
 
 // The number a numeric field is written to a sheet as, the one rule of both
-// spreadsheet exports: an amount held at a hundredth (Currency, not unit
-// based) times 100, as the screens show it; anything else as stored.
+// spreadsheet exports: as stored, which is as the screens show it.
 double SheetNumber(TField* field, const TDDField* fieldDef);
 // Integer, currency, BCD, float and large integer.
 bool IsSheetNumberType(TDDFieldDataType type);

@@ -206,14 +206,27 @@ TEST_P(AmountsAsShownTest, TheLedgersWorkbookHoldsTheAmountsAsNumbersOfTheirScal
   ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
   const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
   QList<double> numbers;
+  bool solarDate = false;
+  QStringList marked;
   for (auto it = cells.begin(); it != cells.end(); ++it) {
-    const QJsonValue v = it.value().toObject()[QStringLiteral("value")];
+    const QJsonObject cell = it.value().toObject();
+    const QJsonValue v = cell[QStringLiteral("value")];
     if (v.isDouble())
       numbers << v.toDouble();
+    // A voucher's date is a date cell shown in the solar calendar.
+    if (cell[QStringLiteral("format")].toString().startsWith(QLatin1String("[$-fa-IR,16]")) &&
+        v.toString().startsWith(QLatin1String("2024-05-10")))
+      solarDate = true;
+    // Texts and codes carry no hidden direction mark.
+    if (v.isString() && (v.toString().contains(QChar(0x200F)) || v.toString().contains(QChar(0x200E)) ||
+                         v.toString().contains(QChar(31))))
+      marked << it.key();
   }
   EXPECT_TRUE(numbers.contains(12345.0)) << "cells: " << numbers.size();
   EXPECT_TRUE(numbers.contains(0.5));
   EXPECT_FALSE(numbers.contains(1234500.0));
+  EXPECT_TRUE(solarDate);
+  EXPECT_TRUE(marked.isEmpty()) << marked.join(QLatin1Char(' ')).toStdString();
 }
 
 VIVUR_BOOKS_BACKENDS(AmountsAsShownTest);
