@@ -302,7 +302,7 @@ QString TOrvaFormatter::Finish(QString text, bool negative) const {
 
 QString TOrvaFormatter::FloatPath() {
   QString exact;
-  if (GetAsExactText(exact)) return DecimalTextPath(exact);
+  if (GetAsExactText(exact)) return DecimalTextPath(exact, true);
   const long double x = GetAsFloat();
   if (x == 0) return Finish(ZeroText(), false);
   QString t = FormatFloat(DigitPattern(decDigits_, fixedDecimals_), std::fabs(x));
@@ -312,9 +312,9 @@ QString TOrvaFormatter::FloatPath() {
   return Finish(t, x < 0);
 }
 
-QString TOrvaFormatter::DecimalPath() { return DecimalTextPath(GetAsBCD()); }
+QString TOrvaFormatter::DecimalPath() { return DecimalTextPath(GetAsBCD(), false); }
 
-QString TOrvaFormatter::DecimalTextPath(QString t) {
+QString TOrvaFormatter::DecimalTextPath(QString t, bool roundedZeroIsZero) {
   if (t.isEmpty()) return QString();
   if (t == QLatin1String("0")) return Finish(ZeroText(), false);
   bool negative = false;
@@ -349,16 +349,22 @@ QString TOrvaFormatter::DecimalTextPath(QString t) {
   if (!fixedDecimals_)
     while (t.endsWith(QLatin1Char('0')) && t.contains(QLatin1Char('.'))) t.chop(1);
   if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-  // A value that rounds to nothing shows as zero, never as a signed zero.
-  if (t.count(QLatin1Char('0')) + t.count(QLatin1Char('.')) == t.size()) return Finish(ZeroText(), false);
+  // A value that rounds to nothing is never a signed zero. A number shows
+  // the zero text then; a decimal its rounded digits ("0", "0.00"), since
+  // it is not zero.
+  if (t.count(QLatin1Char('0')) + t.count(QLatin1Char('.')) == t.size())
+    return Finish(roundedZeroIsZero ? ZeroText() : t, false);
   if (commaSep_) t = InsertSeparators(t);
   return Finish(t, negative);
 }
 
+// An amount is shown at the scale it is stored at, money and quantities
+// alike: 12,345 rials are the Currency 12345.0000 from the database to the
+// screen, the print and the workbook. Its four stored decimals are never
+// rounded away; trailing zeros go down to the unit's decimals.
 QString TOrvaFormatter::CurrencyPath() {
-  const bool unitBased = unitRelation_ == urUnitBased;
   if (decDigits_ < 0) decDigits_ = 0;
-  if (unitBased ? decDigits_ >= 5 : decDigits_ >= 3) decDigits_ = unitBased ? 4 : 2;
+  if (decDigits_ > 4) decDigits_ = 4;
   QString t = GetAsCurrency().toFixed(4);
   if (t == QLatin1String("0.0000")) return Finish(ZeroText(), false);
   bool negative = false;
@@ -366,17 +372,7 @@ QString TOrvaFormatter::CurrencyPath() {
     negative = true;
     t.remove(0, 1);
   }
-  int allowance;
-  if (!unitBased) {
-    // The amount is shown multiplied by 100: the point moves two places.
-    const int p = t.indexOf(QLatin1Char('.'));
-    t.remove(p, 1);
-    t.insert(p + 2, QLatin1Char('.'));
-    allowance = 2 - decDigits_;
-  } else {
-    allowance = 4 - decDigits_;
-  }
-  while (t.size() > 1 && t.at(0) == QLatin1Char('0') && t.at(1) != QLatin1Char('.')) t.remove(0, 1);
+  const int allowance = 4 - decDigits_;
   for (int i = 0; i < allowance && t.endsWith(QLatin1Char('0')); ++i) t.chop(1);
   if (t.endsWith(QLatin1Char('.'))) t.chop(1);
   if (!fixedDecimals_) {
@@ -404,7 +400,6 @@ QString TOrvaFormatter::WordsPath() {
   switch (dataType_) {
     case dftCurrency:
       x = GetAsCurrency().toLongDouble();
-      if (unitRelation_ != urUnitBased) x *= 100;
       break;
     case dftBCD:
       x = Currency::fromString(GetAsBCD()).toLongDouble();
@@ -502,9 +497,14 @@ void TOrvaFormatter::FormatValue(QString& text) {
     case dftTime:
       text = DatePath(QStringLiteral("t"));
       break;
-    case dftDateTime:
-      text = DatePath(QStringLiteral("ddddd\" - \"t"));
+    case dftDateTime: {
+      // A value without a time of day (a voucher's date) shows as a date:
+      // no " - 0:00" after it.
+      const TDateTime x = GetAsDateTime();
+      const bool timed = x != std::floor(x);
+      text = DatePath(timed ? QStringLiteral("ddddd\" - \"t") : QStringLiteral("ddddd"));
       break;
+    }
     case dftDuration:
       text = DurationPath(QStringLiteral("hh:mm:ss"));
       break;

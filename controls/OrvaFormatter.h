@@ -102,8 +102,9 @@ class TOrvaFormatter : public TObject {
   void Prepare();
   QString FloatPath();
   QString DecimalPath();
-  // A decimal text rounded half up to the decimals, with separators and sign.
-  QString DecimalTextPath(QString t);
+  // A decimal text rounded half up to the decimals, with separators and
+  // sign; one that rounds to nothing gives the zero text when asked.
+  QString DecimalTextPath(QString t, bool roundedZeroIsZero);
   QString CurrencyPath();
   QString IntegerPath();
   QString WordsPath();

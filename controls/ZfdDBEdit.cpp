@@ -62,7 +62,7 @@ QString NormalizeNumberText(const QString& text, bool persian, TDDField* fieldDe
   }
   if (!fieldDef || fieldDef->DataType() != dftCurrency) return n;
   const bool unitBased = fieldDef->UnitRelation() == urUnitBased;
-  int limit = fieldDef->Precision - fieldDef->Size + (unitBased ? 0 : 2);
+  int limit = fieldDef->Precision - fieldDef->Size;
   const int maxLimit = unitBased ? 12 : 14;
   if (limit < 3 || limit > maxLimit) limit = maxLimit;
   const bool signed_ = !n.isEmpty() && (n[0] == QLatin1Char('+') || n[0] == QLatin1Char('-'));
@@ -77,11 +77,8 @@ QString NormalizeNumberText(const QString& text, bool persian, TDDField* fieldDe
     throw EConvertError(QString::fromUtf16(u"محتواي \"%1\" نبايد بيش از %2 رقم داشته باشد.")
                             .arg(fieldDef->Desc)
                             .arg(limit));
-  if (unitBased || (intPart.isEmpty() && frac.isEmpty())) return sign + intPart + (dot < 0 ? QString() : "." + frac);
-  // An amount on screen is a hundred times the stored one: the point moves
-  // two places to the left.
-  while (intPart.size() < 2) intPart.prepend(QLatin1Char('0'));
-  return sign + intPart.left(intPart.size() - 2) + QLatin1Char('.') + intPart.right(2) + frac;
+  // An amount is stored as typed (the scale the formatter shows it at).
+  return sign + intPart + (dot < 0 ? QString() : "." + frac);
 }
 
 bool SetFieldFromText(TControl* control, QString text, bool rightToLeft, TZfdDigitShape digitShape, bool latinDate,

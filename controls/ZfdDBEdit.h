@@ -3,7 +3,7 @@
 // the value through the formatter, filter and regroup what the user types
 // for numbers, dates, codes and durations, and write the text back by the
 // field definition's rules: pick lists, code patterns, solar dates and the
-// money rule (an amount on screen is a hundred times the stored one).
+// money rule (an amount is typed at the scale it is stored and shown at).
 #pragma once
 
 #include "controls/ZfdBoundBtns.h"

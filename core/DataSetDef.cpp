@@ -746,6 +746,9 @@ void TDataSetDef::bindField(TDDField* fd, TClientDataSet* ds, IDefBoundDataSet* 
   }
   field->FieldName = fd->FieldName;
   field->SetDisplayLabel(fd->Desc);
+  // A field the definition hides is no column of a grid that shows the
+  // dataset's fields by default.
+  field->Visible = fd->Visible;
   field->ReadOnly = fd->ReadOnly;
   field->SetRequired(fd->Required() && fd->AutoGenerateValue() == TAutoRefreshFlag::arNone &&
                      fd->MasterFieldName.isEmpty());

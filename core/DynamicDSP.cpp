@@ -258,29 +258,39 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd, bool ordered) {
 
 // ---- fields ----------------------------------------------------------------------------
 
-void TDynamicDSP::CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver) {
-  const int dataType = GetXMLAttrInt(fd, QStringLiteral("DataType"));
-  TFieldType type = TFieldType::ftUnknown;
+namespace {
+
+// The packet type of a definition's field type; ftUnknown for none.
+TFieldType packetTypeOf(int dataType) {
   switch (dataType) {
     case dftString:
-    case dftCode: type = TFieldType::ftString; break;
-    case dftWideString: type = TFieldType::ftWideString; break;
-    case dftInteger: type = TFieldType::ftInteger; break;
-    case dftCurrency: type = TFieldType::ftBCD; break;
+    case dftCode: return TFieldType::ftString;
+    case dftWideString: return TFieldType::ftWideString;
+    case dftInteger: return TFieldType::ftInteger;
+    case dftCurrency: return TFieldType::ftBCD;
     case dftDate:
     case dftTime:
-    case dftDateTime: type = TFieldType::ftDateTime; break;
-    case dftBCD: type = TFieldType::ftFMTBcd; break;
+    case dftDateTime: return TFieldType::ftDateTime;
+    case dftBCD: return TFieldType::ftFMTBcd;
     case dftFloat:
-    case dftDuration: type = TFieldType::ftFloat; break;
-    case dftBoolean: type = TFieldType::ftBoolean; break;
-    case dftBlob: type = TFieldType::ftBlob; break;
-    case dftMemo: type = TFieldType::ftWideMemo; break;
-    case dftBinary: type = TFieldType::ftVarBytes; break;
-    case dftAnsiMemo: type = TFieldType::ftMemo; break;
-    case dftLargeInt: type = TFieldType::ftLargeint; break;
-    default: return;
+    case dftDuration: return TFieldType::ftFloat;
+    case dftBoolean: return TFieldType::ftBoolean;
+    case dftBlob: return TFieldType::ftBlob;
+    case dftMemo: return TFieldType::ftWideMemo;
+    case dftBinary: return TFieldType::ftVarBytes;
+    case dftAnsiMemo: return TFieldType::ftMemo;
+    case dftLargeInt: return TFieldType::ftLargeint;
+    default: return TFieldType::ftUnknown;
   }
+}
+
+}  // namespace
+
+void TDynamicDSP::CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver) {
+  const int dataType = GetXMLAttrInt(fd, QStringLiteral("DataType"));
+  const TFieldType type = packetTypeOf(dataType);
+  if (type == TFieldType::ftUnknown)
+    return;
   TProviderField f;
   f.FieldName = raw(fd, "FieldName");
   f.DataType = type;
@@ -350,6 +360,13 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
     }
   }
   CreateFields(*ds, dsd.selectNodes(QStringLiteral("FDS/FD")), mode, master ? link : nullptr);
+  // A static statement's fields come from its columns; the definition may
+  // name the types of some of them.
+  if (!raw(dsd, "StaticSQL").isEmpty())
+    for (const TDOMNode& fd : dsd.selectNodes(QStringLiteral("SFDS/FD")))
+      if (const TFieldType type = packetTypeOf(GetXMLAttrInt(fd, QStringLiteral("DataType")));
+          type != TFieldType::ftUnknown && !raw(fd, "FieldName").isEmpty())
+        ds->DeclaredTypes.insert(raw(fd, "FieldName").toLower(), type);
   if (master && mode != bmApplyUpdates)
     prepareBatchRead(*ds, dsd);
   for (const TDOMNode& nested : dsd.selectNodes(QStringLiteral("DSDS/DSD")))

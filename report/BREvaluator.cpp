@@ -330,8 +330,7 @@ TBREvResult TBREvElementDataField::GetValue(TBRFiFo&) {
     case TBRFieldClass::fcCurrency:
       return TBREvResult::Float(f->AsFloat());
     case TBRFieldClass::fcBCD:
-      // The amount as the screens show it: a hundred times the value.
-      return TBREvResult::Float((long double)f->AsCurrency().raw() / 100);
+      return TBREvResult::Float(f->AsCurrency().toLongDouble());
     case TBRFieldClass::fcBoolean:
       return TBREvResult::Boolean(f->AsBoolean());
     case TBRFieldClass::fcDateTime:

@@ -60,6 +60,7 @@ QVariant Money(const char* s) { return QVariant::fromValue(Currency::fromString(
 }  // namespace
 
 TEST(OrvaFormatter, MoneyAndQuantities) {
+  AppScope app;  // rials, no decimals
   struct Case {
     const char* value;
     TUnitRelation relation;
@@ -70,15 +71,18 @@ TEST(OrvaFormatter, MoneyAndQuantities) {
   };
   const QString sep = SolarFormatSettings().ThousandSeparator;
   const Case cases[] = {
-      // An amount is shown multiplied by 100.
-      {"12.3456", urNone, 2, true, true, dsLatin, LR + "1,234.56"},
-      {"12.3456", urNone, 2, true, true, dsFarsi, RL + "1" + sep + "234/56"},
+      // An amount is shown as stored, money and quantities alike.
+      {"12345", urMainCurrBased, 0, true, true, dsLatin, LR + "12,345"},
+      {"12345", urMainCurrBased, 0, true, true, dsFarsi, RL + "12" + sep + "345"},
+      {"0.5", urMainCurrBased, 0, true, true, dsLatin, LR + "0.5"},
+      {"1234.56", urNone, 2, true, true, dsFarsi, RL + "1" + sep + "234/56"},
       // Decimals beyond the setting are not cut.
-      {"12.3456", urNone, 0, false, false, dsLatin, LR + "1234.56"},
-      {"12", urNone, 2, true, true, dsLatin, LR + "1,200.00"},
-      {"12", urNone, 2, true, false, dsLatin, LR + "1,200"},
-      {"0.0001", urNone, 2, false, true, dsLatin, LR + "0.01"},
-      {"-7.5", urNone, 0, false, true, dsLatin, "(" + LR + "750)"},
+      {"1234.5678", urNone, 2, true, true, dsLatin, LR + "1,234.5678"},
+      {"1234.56", urNone, 0, false, false, dsLatin, LR + "1234.56"},
+      {"12", urNone, 2, true, true, dsLatin, LR + "12.00"},
+      {"12", urNone, 2, true, false, dsLatin, LR + "12"},
+      {"0.0001", urNone, 2, false, true, dsLatin, LR + "0.0001"},
+      {"-7.5", urNone, 0, false, true, dsLatin, "(" + LR + "7.5)"},
       // A quantity is shown as stored, at most 4 decimals.
       {"3.5", urUnitBased, 2, false, true, dsLatin, LR + "3.50"},
       {"3.5", urUnitBased, 2, false, false, dsLatin, LR + "3.5"},
@@ -118,6 +122,10 @@ TEST(OrvaFormatter, FloatsIntegersAndDecimals) {
       {Money("2.5"), dftBCD, 3, true, LR + "2.500"},
       {Money("2.5"), dftBCD, 3, false, LR + "2.5"},
       {Money("0"), dftBCD, 2, true, LR + "0.00"},
+      // A value that rounds to zero shows its rounded digits, unsigned.
+      {Money("0.0004"), dftBCD, 0, true, LR + "0"},
+      {Money("-0.0004"), dftBCD, 0, true, LR + "0"},
+      {Money("-0.004"), dftBCD, 2, true, LR + "0.00"},
   };
   for (const Case& c : cases) {
     TOrvaFormatSettings s = Settings(c.dec, true, dsLatin, c.fixed);
@@ -146,10 +154,9 @@ TEST(OrvaFormatter, SumsPrintExactlyToTheEndOfTheirRange) {
       {maxMoney, dftFloat, urNone, 3, LR + "922,337,203,685,477.581"},
       {maxMoney, dftBCD, urNone, 4, LR + "922,337,203,685,477.5807"},
       {maxMoney, dftCurrency, urUnitBased, 4, LR + "922,337,203,685,477.5807"},
-      // An amount shows multiplied by 100.
-      {maxMoney, dftCurrency, urNone, 2, LR + "92,233,720,368,547,758.07"},
-      {minMoney, dftCurrency, urNone, 2, "(" + LR + "92,233,720,368,547,758.08)"},
-      {qlonglong(99999999999999), dftCurrency, urNone, 0, LR + "9,999,999,999,999,900"},
+      {maxMoney, dftCurrency, urNone, 2, LR + "922,337,203,685,477.5807"},
+      {minMoney, dftCurrency, urNone, 2, "(" + LR + "922,337,203,685,477.5808)"},
+      {qlonglong(99999999999999), dftCurrency, urNone, 0, LR + "99,999,999,999,999"},
       // Rounding to nothing is still an unsigned zero.
       {QVariant::fromValue(Currency::fromRaw(-1)), dftFloat, urNone, 2, LR + "0.00"},
   };
@@ -209,6 +216,13 @@ TEST(OrvaFormatter, NegativeStylesUnitsAndZeroTexts) {
   s.ZeroValue = "صفر";
   s.CurrFormat = cfRightSpaced;
   EXPECT_QEQ(Fmt(0.0, dftFloat, urMainCurrBased, s), RL + "صفر ريال");
+  // A decimal that only rounds to zero is not zero: it shows "0", not the
+  // zero text.
+  s = Settings(0, false, dsLatin);
+  s.ZeroValue = "-";
+  EXPECT_QEQ(Fmt(Money("0"), dftBCD, urNone, s), LR + "-");
+  EXPECT_QEQ(Fmt(Money("0.0004"), dftBCD, urNone, s), LR + "0");
+  EXPECT_QEQ(Fmt(Money("-0.0004"), dftBCD, urNone, s), LR + "0");
 
   // Three-part zero value written by sign.
   s = Settings(0, false, dsLatin);
@@ -228,9 +242,9 @@ TEST(OrvaFormatter, WordsAbjadAndRoman) {
   s.NumToText = ntRoman;
   s.NegativeNum = nnAbsolute;
   EXPECT_QEQ(Fmt(-14, dftInteger, urNone, s), "XIV");
-  // An amount in words is the shown amount (times 100).
+  // An amount in words is the shown amount, which is the stored one.
   s.NumToText = ntRoman;
-  EXPECT_QEQ(Fmt(Money("0.14"), dftCurrency, urNone, s), "XIV");
+  EXPECT_QEQ(Fmt(Money("14"), dftCurrency, urNone, s), "XIV");
   s.NumToText = ntFarsiLatin;
   s.RightToLeft = true;
   EXPECT_QEQ(Fmt(0, dftInteger, urNone, s), "صفر");
@@ -285,6 +299,9 @@ TEST(OrvaFormatter, DatesDurationsCodesAndBooleans) {
   EXPECT_QEQ(Fmt(day, dftDateTime, urNone, s), LR + "2024");
   s = Settings(0, false, dsNeutral);
   EXPECT_TRUE(Fmt(day, dftDateTime, urNone, s).contains(" - ")) << Fmt(day, dftDateTime, urNone, s).toStdString();
+  // A date and time without a time of day is a date alone.
+  const TDateTime midnight = EncodeDate(2024, 3, 20);
+  EXPECT_QEQ(Fmt(midnight, dftDateTime, urNone, s), RL + FormatSolarDateTime("ddddd", DateTimeToSolar(midnight)));
 
   // Durations: the loose value uses the short time pattern, a field hh:mm:ss.
   const double d = 1.5 + 1.0 / 24 / 60 * 5;  // 36:05
@@ -344,7 +361,7 @@ TEST(OrvaFormatter, FieldTextPickListsAndCheckLists) {
   amount->OnGetText = [](TField*, QString& t, bool display) { t = display ? "نمايش" : "ويرايش"; };
   EXPECT_QEQ(text(amount, nullptr), "نمايش");
   amount->OnGetText = nullptr;
-  EXPECT_QEQ(text(amount, nullptr), "150.00");
+  EXPECT_QEQ(text(amount, nullptr), "1.50");
   ds.Cancel();
 
   QString bits;
@@ -386,9 +403,9 @@ TEST(OrvaFormatter, PriceFeeAndAmount) {
   app.app.decimals = 0;
   QString text;
   FormatPriceValue(Currency::fromString("-12.5"), text);
-  EXPECT_QEQ(text, "(" + RL + "1,250)");  // no name shown
+  EXPECT_QEQ(text, "(" + RL + "12/5)");  // no name shown
   FormatFeeValue(2, dsLatin, text, Currency::fromString("12.5"));
-  EXPECT_QEQ(text, LR + "1,250.00");
+  EXPECT_QEQ(text, LR + "12.50");
   FormatAmountValue(2, dsLatin, text, Currency::fromString("12.5"));
   EXPECT_QEQ(text, LR + "12.50");
 }

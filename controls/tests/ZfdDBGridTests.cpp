@@ -295,7 +295,7 @@ TEST(ZfdDBGrid, FooterTextShowsTheAggregateInTheColumnsFormat) {
   EXPECT_FALSE(expected.isEmpty());
   expected.remove(QChar(31));
   EXPECT_QEQ(text->Caption(), expected);
-  EXPECT_TRUE(expected.contains("133,450")) << expected.toStdString();
+  EXPECT_TRUE(expected.contains("1,334.5")) << expected.toStdString();
 }
 
 TEST(ZfdDBGrid, FooterJoinsMainAndAuxiliaryTextsThroughTheFixedCaption) {

@@ -241,11 +241,12 @@ TEST(ZfdDBEdit, WritingByTheFieldDefinition) {
   };
   const double solarNewYear = double(SolarToDateTime(EncodeSolarDate(1403, 1, 1)));
   const Case cases[] = {
-      {"Amount", "1234", QVariant::fromValue(Currency::fromString("12.34"))},
-      {"Amount", "5", QVariant::fromValue(Currency::fromString("0.05"))},
-      {"Amount", zfdtest::RL + "1,234/5", QVariant::fromValue(Currency::fromString("12.345"))},
-      {"Amount", "12345678901234", QVariant::fromValue(Currency::fromString("123456789012.34"))},
-      {"Amount", "-250", QVariant::fromValue(Currency::fromString("-2.5"))},
+      // An amount is stored as typed.
+      {"Amount", "12345", QVariant::fromValue(Currency::fromString("12345"))},
+      {"Amount", "0/5", QVariant::fromValue(Currency::fromString("0.5"))},
+      {"Amount", zfdtest::RL + "1,234/5", QVariant::fromValue(Currency::fromString("1234.5"))},
+      {"Amount", "12345678901234", QVariant::fromValue(Currency::fromString("12345678901234"))},
+      {"Amount", "-250", QVariant::fromValue(Currency::fromString("-250"))},
       {"Qty", "123456789012", QVariant::fromValue(Currency::fromString("123456789012"))},
       {"Name", "", QVariant()},
       {"Code", "1*?", QVariant(QStringLiteral("1%_"))},
@@ -301,12 +302,12 @@ TEST(ZfdDBEdit, ShowsAmountsByTheMoneyRuleAndWritesOnLeaving) {
   TZfdDBEdit* e = BoundEdit(f, d, "Amount");
   e->SetDigitShape(dsLatin);
   e->SetCommaSep(true);
-  EXPECT_QEQ(e->text(), zfdtest::LR + "150");
+  EXPECT_QEQ(e->text(), zfdtest::LR + "1.5");
   Focus(e);
   e->selectAll();
   KeyClicks(e, "1234");
   Focus(f.other);
-  EXPECT_EQ(d.amount->AsCurrency(), Currency::fromString("12.34"));
+  EXPECT_EQ(d.amount->AsCurrency(), Currency::fromString("1234"));
   EXPECT_QEQ(e->text(), zfdtest::LR + "1,234");
   EXPECT_EQ(e->BiDiMode(), bdRightToLeft);  // switched to left to right only while focused
   e->SetFieldDesc("x");
@@ -325,7 +326,7 @@ TEST(ZfdDBEdit, EnterPostsAndAppends) {
   EXPECT_EQ(d.ds.State(), TDataSetState::dsInsert);
   d.ds.Cancel();
   d.ds.First();
-  EXPECT_EQ(d.amount->AsCurrency(), Currency::fromString("12.34"));
+  EXPECT_EQ(d.amount->AsCurrency(), Currency::fromString("1234"));
   // Shift+Enter does nothing special.
   d.ds.Edit();
   KeyClick(e, Qt::Key_Return, Qt::ShiftModifier);
@@ -374,7 +375,7 @@ TEST(ZfdDBEdit, ButtonsOpenTheirDialogs) {
   Focus(e);
   KeyClick(e, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(h.calcCalls, 1);
-  EXPECT_QEQ(e->text(), "12");  // no decimals on an amount shown times 100
+  EXPECT_QEQ(e->text(), "12");  // no decimals on an amount of no decimals
   TZfdDBEdit* date = BoundEdit(f, d, "Dt");
   date->CalenderBtn()->SetExists(true);
   h.calendarDate = "1403/02/03";

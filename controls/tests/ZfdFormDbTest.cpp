@@ -273,7 +273,7 @@ TEST_P(ZfdFormDbTest, TypedAmountPostsAppendsAndIsKeptByTheMoneyRule) {
   ProcessMessages();
 
   // Every control shows its field by the definition.
-  EXPECT_QEQ(Unmarked(amount->text()), "150");
+  EXPECT_QEQ(Unmarked(amount->text()), "1/5");
   auto* kind = static_cast<TZfdDBComboBox*>(f.form->FindComponent("cb_Kind"));
   EXPECT_QEQ(kind->GetText(), "چك");
   auto* active = static_cast<TZfdDBRadioGroup*>(f.form->FindComponent("rg_Active"));
@@ -292,9 +292,9 @@ TEST_P(ZfdFormDbTest, TypedAmountPostsAppendsAndIsKeptByTheMoneyRule) {
   // Posted, and a new record begun after the last.
   EXPECT_EQ(cds.State(), TDataSetState::dsInsert);
   cds.Cancel();
-  EXPECT_EQ(cds.FieldByName("d_Amount")->AsCurrency(), Currency::fromString("12.34"));
+  EXPECT_EQ(cds.FieldByName("d_Amount")->AsCurrency(), Currency::fromString("1234"));
   ASSERT_EQ(cds.ApplyUpdates(0), 0);
-  EXPECT_EQ(conn->scalar(QStringLiteral("select d_Amount from _TstDoc")).toCurrency(), Currency::fromString("12.34"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select d_Amount from _TstDoc")).toCurrency(), Currency::fromString("1234"));
 
   cds.Close();
   cds.Open();
@@ -311,10 +311,10 @@ TEST_P(ZfdFormDbTest, TypedAmountPostsAppendsAndIsKeptByTheMoneyRule) {
   ProcessMessages();
   ASSERT_EQ(f.errors.size(), 1);
   EXPECT_QEQ(f.errors[0], QString::fromUtf16(u"محتواي \"مبلغ\" نبايد بيش از 14 رقم داشته باشد."));
-  EXPECT_EQ(cds.FieldByName("d_Amount")->AsCurrency(), Currency::fromString("12.34"));
+  EXPECT_EQ(cds.FieldByName("d_Amount")->AsCurrency(), Currency::fromString("1234"));
   cds.Cancel();
   EXPECT_EQ(cds.ApplyUpdates(0), 0);
-  EXPECT_EQ(conn->scalar(QStringLiteral("select d_Amount from _TstDoc")).toCurrency(), Currency::fromString("12.34"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select d_Amount from _TstDoc")).toCurrency(), Currency::fromString("1234"));
 
   // Mirrored: labels and buttons change sides with their controls.
   f.form->FlipChildren(true);
@@ -464,7 +464,7 @@ TEST_P(ZfdFormDbTest, AGridPartEditsInPlaceAndItsFooterSumsWhatTheDatabaseHolds)
   cds.Open();
   ProcessMessages();
   const Currency stored = conn->scalar(QStringLiteral("select sum(d_Amount) from _TstDoc")).toCurrency();
-  EXPECT_EQ(stored, Currency::fromString("123.4567"));  // amounts are kept divided by 100
+  EXPECT_EQ(stored, Currency::fromString("12345.67"));  // amounts are kept as typed
   TZfdFooterDBText* sum = grid->ZfdColumns(0)->Panel()->DBText();
   EXPECT_QEQ(Unmarked(sum->Caption()), "12,345.67");
   EXPECT_TRUE(fields->Strings()->Strings(1).endsWith("12,345.67")) << fields->Strings()->Strings(1).toStdString();
@@ -750,18 +750,18 @@ TEST_P(ZfdMasterDetailDbTest, StoredPartsShowEditAndSumTheCurrentDocumentsLines)
   ASSERT_NE(lines->DataSource()->DataSet(), &cds);  // the nested lines of the current document
 
   // Money, solar date, code, pick list and check list, right to left.
-  EXPECT_EQ(GridRows(lines), (QStringList{"150.00|1401/12/24|101|چك|الف + ج", "250.00|1401/12/25|102|نقد|"}));
+  EXPECT_EQ(GridRows(lines), (QStringList{"1.50|1401/12/24|101|چك|الف + ج", "2.50|1401/12/25|102|نقد|"}));
   EXPECT_EQ(lines->layoutDirection(), Qt::RightToLeft);
   EXPECT_GT(lines->columnViewportPosition(0), lines->columnViewportPosition(1)) << "the first column at the right";
-  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "400.00");
+  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "4.00");
   EXPECT_TRUE(fields->Strings()->Strings(0).endsWith("10")) << fields->Strings()->Strings(0).toStdString();
 
   // The field grid and the lines follow the document.
   cds.Next();
   ProcessMessages();
   EXPECT_TRUE(fields->Strings()->Strings(0).endsWith("20")) << fields->Strings()->Strings(0).toStdString();
-  EXPECT_EQ(GridRows(lines), QStringList{"700.00|1401/12/26|201|نقد|ب"});
-  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "700.00");
+  EXPECT_EQ(GridRows(lines), QStringList{"7.00|1401/12/26|201|نقد|ب"});
+  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "7.00");
   cds.First();
   ProcessMessages();
 
@@ -809,10 +809,10 @@ TEST_P(ZfdMasterDetailDbTest, StoredPartsShowEditAndSumTheCurrentDocumentsLines)
   const Currency stored = conn->scalar(QStringLiteral("select sum(dl_Amount) from _TstHLine l inner join _TstHead h "
                                                      "on h.h_Num = l.dl_HeadNum where h.h_Code = 10"))
                               .toCurrency();
-  EXPECT_EQ(stored, Currency::fromString("125.9567"));  // amounts are kept divided by 100
+  EXPECT_EQ(stored, Currency::fromString("12348.17"));  // amounts are kept as typed
   EXPECT_EQ(conn->scalar(QStringLiteral("select dl_Marks from _TstHLine where dl_Acc = '102'")).toInt(), 0b011);
-  EXPECT_EQ(GridRows(lines), (QStringList{"12,345.67|1401/12/24|101|چك|الف + ج", "250.00|1401/12/25|102|نقد|الف + ب"}));
-  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "12,595.67");
+  EXPECT_EQ(GridRows(lines), (QStringList{"12,345.67|1401/12/24|101|چك|الف + ج", "2.50|1401/12/25|102|نقد|الف + ب"}));
+  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "12,348.17");
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstHLine")).toInt(), 3);
   Shot(f.form, "md_reread");
 }

@@ -2,10 +2,11 @@
 // definition module with masters and their lines, a form with data grids,
 // an edit and a label registered with a dynamic dataset, opened through the
 // local broker, edited and applied.
-#include "core/ui/DynamicCDS.h"
 #include "core/DynamicDSP.h"
 #include "core/tests/OrvaTestTable.h"
 #include "core/tests/ZfdStandIns.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/DataTypes.h"
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/ui/Screenshot.h"
@@ -204,6 +205,34 @@ TEST_P(DynamicCDSDbTest, StaticStatementFillsAnotherDataSet) {
   TClientDataSet refused;
   EXPECT_ANY_THROW(cds.ExecStaticSQL(QStringLiteral("delete from _TstMst"), &refused, nullptr));
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstMst")).toInt(), 3);
+}
+
+// To the database a sum of money is a bare integer of ten-thousandths: the
+// static statement's amount columns, named by the definition's amount
+// fields, arrive as amounts (12,345 and half a rial), not as 10,000 times
+// them; other columns keep the database's type.
+TEST_P(DynamicCDSDbTest, AStaticStatementsAmountsArriveAsAmounts) {
+  TDDField* amount = dm->dd()->_DataSetDef()->Fields()->Add();
+  amount->FieldName = QStringLiteral("m_Sum");
+  amount->SetDataType(dftCurrency);
+  conn->execute(QStringLiteral("update _TstMst set m_Ref = ? where m_Code = 20"),
+                {DbValue(qlonglong(Currency::fromString(QStringLiteral("12345")).raw()))});
+  conn->execute(QStringLiteral("update _TstMst set m_Ref = ? where m_Code = 30"),
+                {DbValue(qlonglong(Currency::fromString(QStringLiteral("0.5")).raw()))});
+  TDynamicCDS cds;
+  serve(cds);
+  TClientDataSet target;
+  cds.ExecStaticSQL(QStringLiteral("select m_Code, sum(m_Ref) as m_Sum, sum(m_Ref) as m_Raw from _TstMst "
+                                   "where m_Code > 10 group by m_Code order by m_Code"),
+                    &target, nullptr);
+  ASSERT_TRUE(target.Active());
+  TField* sum = target.FieldByName(QStringLiteral("m_Sum"));
+  EXPECT_TRUE(IsCurrencyType(sum->DataType()));
+  EXPECT_FALSE(IsCurrencyType(target.FieldByName(QStringLiteral("m_Raw"))->DataType()));
+  target.First();
+  EXPECT_EQ(sum->AsCurrency(), Currency::fromString(QStringLiteral("12345")));
+  target.Next();
+  EXPECT_EQ(sum->AsCurrency(), Currency::fromString(QStringLiteral("0.5")));
 }
 
 // The lines' grid shows no key, yet their key is read: the server finds a

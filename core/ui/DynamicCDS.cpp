@@ -932,6 +932,21 @@ void TDynamicCDS::ExecStaticSQL(const QString& Statement, TClientDataSet* Target
   TDataSetDef* root = runtimeDef_->_DataSetDef();
   dsd.setAttribute(QStringLiteral("TableName"), root ? root->TableName : QString());
   dsd.setAttribute(QStringLiteral("StaticSQL"), Statement);
+  // The amounts among the columns, named by the definition's fields: to the
+  // database a sum of money is a bare integer.
+  if (root) {
+    TDOMNode types;
+    for (int i = 0; i < root->Fields()->Count(); ++i) {
+      const TDDField* fd = root->Fields()->GetItem(i);
+      if (fd->Kind() != dfkData || (fd->DataType() != dftCurrency && fd->DataType() != dftBCD))
+        continue;
+      if (types.isNull())
+        types = dsd.appendChild(req.createElement(QStringLiteral("SFDS")));
+      TDOMNode fdNode = types.appendChild(req.createElement(QStringLiteral("FD")));
+      fdNode.setAttribute(QStringLiteral("FieldName"), fd->FieldName);
+      fdNode.setAttribute(QStringLiteral("DataType"), int(fd->DataType()));
+    }
+  }
   AddRequestInfo(-1, req);
   QString owner = XMLWireText(req.documentElement());
   QByteArray packed = Params ? Params->Pack() : QByteArray();

@@ -275,8 +275,11 @@ void TProviderDataSet::EnsureFields(DbConnection& conn) {
   bindParams(cmd, *this, none);
   withinCallBudget(cmd, [&] {
     auto cur = cmd.open();
-    for (int i = 0; i < cur->fieldCount(); ++i)
-      AddField(cur->fieldName(i), ProviderFieldType(int(cur->fieldType(i))));
+    for (int i = 0; i < cur->fieldCount(); ++i) {
+      const QString name = cur->fieldName(i);
+      const auto declared = DeclaredTypes.constFind(name.toLower());
+      AddField(name, declared != DeclaredTypes.cend() ? *declared : ProviderFieldType(int(cur->fieldType(i))));
+    }
   });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/data/AppServer.h"
 #include "platform/data/DataPacket.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -90,6 +91,11 @@ class TProviderDataSet {
   bool ClientStatement = false;
   // The fields; when empty they are taken from the statement's columns.
   std::vector<TProviderField> Fields;
+  // Types the statement's author gives its columns, by lower-case name, over
+  // the type the database tells when the fields are taken from the
+  // statement: to the database a sum of money is a bare integer of
+  // ten-thousandths, which only its author knows to be an amount.
+  QHash<QString, TFieldType> DeclaredTypes;
   std::vector<TPackedValue> Params;
   std::vector<TMasterLink> MasterLinks;
   // A detail read for many master rows at once: BatchCommandText selects

@@ -1,5 +1,6 @@
 #include "platform/ui/DBGrids.h"
 
+#include "platform/data/DataTypes.h"
 #include "platform/ui/AppStyle.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -876,7 +877,9 @@ void TDBGrid::BuildDefaultColumns() {
     if (!f->Visible) continue;
     TColumn* c = columns_->Add();
     c->SetFieldName(f->FieldName);
-    const int chars = std::clamp(f->Size > 0 ? f->Size : 10, 4, 30);
+    // The size of an exact number is its decimals, not its width: an amount
+    // takes room for a trillion with its separators and decimals.
+    const int chars = IsCurrencyType(f->DataType()) ? 22 : std::clamp(f->Size > 0 ? f->Size : 10, 4, 30);
     c->SetWidth(QFontMetrics(font_->ToQFont()).averageCharWidth() * chars + 8);
   }
   columns_->EndUpdate();

@@ -241,7 +241,7 @@ TEST_F(Fields, ConvertedByFieldClass) {
       {"[Customer.Full Name]", K::STRING, "Ali Rezaei"},
       {"Cust.Code", K::INTEGER, "42"},
       {"Code+1", K::INTEGER, "43"},
-      {"Amount", K::FLOAT, "1234"},
+      {"Amount", K::FLOAT, "12.34"},  // an amount as stored and shown
       {"Issued", K::FLOAT, "45371.5"},
       {"Total*2", K::FLOAT, "3"},
       {"Empty", K::FLOAT, "0"},

@@ -86,9 +86,7 @@ QString TZpdExpr::FormatResult(const TBREvResult& v) const {
       type = dftInteger;
       break;
     case TBREvResultType::FLOAT: {
-      double d = double(v.FloatResult);
-      if (unitRelation_ == urUnitBased) d /= 100;
-      value = d;
+      value = double(v.FloatResult);
       type = isDuration_ ? dftDuration : dftFloat;
       break;
     }

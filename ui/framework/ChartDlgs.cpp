@@ -199,7 +199,7 @@ bool TTwoDimChartDlg::IsQuantityColumn(const TColumn* column) const {
   return f && f->UnitRelation() == urUnitBased;
 }
 
-double TTwoDimChartDlg::GetFactor() { return edt_Factor->GetAsFloat() / 100.0; }
+double TTwoDimChartDlg::GetFactor() { return double(edt_Factor->GetAsFloat()); }
 
 void TTwoDimChartDlg::Setup(TDataSet* dataSet, bool floating, TBaseCDSFrame* reportFrame, bool useDetailGrid,
                             const QString& subTitle, const QString& frameCaption) {
@@ -249,8 +249,8 @@ void TTwoDimChartDlg::CheckInput() {
 
 double TTwoDimChartDlg::CellValue(const TColumn* column) const {
   const bool quantity = IsQuantityColumn(column);
-  // Amounts as the grid shows them; quantities as stored.
-  double v = column->Field()->AsFloat() * (quantity ? 1 : 100);
+  // Amounts and quantities as the grid shows them, which is as stored.
+  double v = column->Field()->AsFloat();
   switch (rg_ChartKind->ItemIndex()) {
     case ckAbsolute:
       v = std::abs(v);

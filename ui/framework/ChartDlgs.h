@@ -5,9 +5,8 @@
 //
 //   ShowTwoDimChartDlg<TMyLedgerChartDlg>(cds, floating, this, false, params, Caption());
 //
-// Amounts are plotted as the grid shows them (the stored value times 100)
-// divided by the main factor; quantities as stored, divided by the
-// auxiliary factor.
+// Amounts are plotted as the grid shows them (as stored) divided by the main
+// factor; quantities divided by the auxiliary factor.
 #pragma once
 
 #include "platform/ui/Forms.h"
@@ -67,7 +66,8 @@ class TBaseChartDlg : public TForm {
   TChartFrame* ChartFrame = nullptr;
 
   virtual int DefaultValuesInPage() { return 13; }
-  virtual qint64 MaxChartValue() { return 10; }
+  // Amounts are divided by a power of ten that brings them below this.
+  virtual qint64 MaxChartValue() { return 1000; }
   virtual void ApplyToChart(TChartData& chart);
   virtual void FillChart(TChartData& chart) {}
   virtual void GetFactorText(QString& text);
@@ -118,7 +118,7 @@ class TTwoDimChartDlg : public TVivURBaseChartDlg {
   virtual void LoadColumns();
   virtual TField* LabelField() = 0;
   virtual qint64 QuantityLimit() { return 1000; }
-  // The main factor in stored units (the edit shows it times 100).
+  // The main factor, an amount as typed.
   virtual double GetFactor();
   virtual void Setup(TDataSet* dataSet, bool floating, TBaseCDSFrame* reportFrame, bool useDetailGrid,
                      const QString& subTitle, const QString& frameCaption);

@@ -322,12 +322,7 @@ void TFilterCondDlg::readTypedValue(TFilterCond& c, const TDDField* f) const {
     case dftFloat: c.CondStr = edt_Num->GetText().trimmed().isEmpty() ? QStringLiteral("0") : edt_Num->GetAsBcd(); break;
     case dftInteger: c.CondInt = edt_Num->GetAsInteger(); break;
     case dftLargeInt: c.CondLargeInt = edt_Num->GetAsInt64(); break;
-    case dftCurrency: {
-      // Amounts are held at one hundredth of what the user sees.
-      const Currency typed = edt_Num->GetAsCurrency();
-      c.CondCurr = f->UnitRelation() == urUnitBased ? typed : Currency::fromRaw(typed.raw() / 100);
-      break;
-    }
+    case dftCurrency: c.CondCurr = edt_Num->GetAsCurrency(); break;
     case dftDate:
     case dftTime:
     case dftDateTime: {
@@ -410,9 +405,7 @@ void TFilterCondDlg::ControlsToCond() {
 void TFilterCondDlg::showTypedValue(const TFilterCond& c, const TDDField* f) {
   switch (f->DataType()) {
     case dftInteger: edt_Num->SetAsInteger(c.CondInt); break;
-    case dftCurrency:
-      edt_Num->SetAsCurrency(f->UnitRelation() == urUnitBased ? c.CondCurr : Currency::fromRaw(c.CondCurr.raw() * 100));
-      break;
+    case dftCurrency: edt_Num->SetAsCurrency(c.CondCurr); break;
     case dftDate:
     case dftTime:
     case dftDateTime:

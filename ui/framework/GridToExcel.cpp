@@ -67,9 +67,12 @@ TSheetHAlign mirrored(TAlignment a, bool rightToLeft) {
   return TSheetHAlign::General;
 }
 
-// The grid's text of a value without the editors' direction-mark tail.
+// The grid's text of a value without the direction marks the formatter puts
+// before it: a code in a cell is its characters alone.
 QString shownText(QString text) {
   text.remove(DirMarkTail);
+  text.remove(RLMChar);
+  text.remove(LRMChar);
   return text;
 }
 
@@ -82,8 +85,8 @@ int currencyDecimals(const TDDField* fd) {
       int decimals = 2;
       QString unit;
       if (IDDAppServices* app = DDAppServices()) app->GetMainCurrInf(decimals, unit);
-      // The grid shows at most two decimals of an amount held at a hundredth.
-      return std::clamp(decimals, 0, 2);
+      // An amount holds four decimals at most.
+      return std::clamp(decimals, 0, 4);
     }
     default:
       return 2;
@@ -102,9 +105,7 @@ double SheetNumber(TField* f, const TDDField* fd) {
       return f->AsInteger();
     case dftLargeInt:
       return double(f->AsLargeInt());
-    case dftCurrency:
-      // Amounts are held at a hundredth of what the screens show.
-      return fd->UnitRelation() == urUnitBased ? f->AsCurrency().toDouble() : double(f->AsCurrency().raw()) / 100;
+    case dftCurrency: return f->AsCurrency().toDouble();
     default:  // BCD and float
       return f->AsFloat();
   }
@@ -139,6 +140,7 @@ struct TExcelColumn {
   TField* field = nullptr;
   TDDField* fieldDef = nullptr;
   bool text = true;
+  bool date = false;          // a date cell: the day number with a date format
   TSheetFormat format;        // the column's cells without colour and border
   QHash<TSheetRgb, int> ids;  // cell formats by background
 };
@@ -271,9 +273,16 @@ void TGridToExcel::writeColumns() {
     if (c.fieldDef) {
       const TDDFieldDataType type = c.fieldDef->DataType();
       const TDDFieldEditStyle style = c.fieldDef->GetEditStyle();
-      c.text = !IsSheetNumberType(type) || style == desPickListOnly || style == desCheckList ||
-               tf.NumToText != ntNone || tf.CurrFormat != cfNone;
-      if (c.text)
+      const bool listed = style == desPickListOnly || style == desCheckList;
+      // A date is a date in the workbook: the day number (a TDateTime counts
+      // days from the sheet's own day zero) shown in the column's calendar,
+      // a solar one through the Persian locale's calendar code.
+      c.date = (type == dftDate || type == dftDateTime) && !listed && tf.DateFormat.isEmpty();
+      c.text = !c.date && (!IsSheetNumberType(type) || listed || tf.NumToText != ntNone || tf.CurrFormat != cfNone);
+      if (c.date)
+        f.NumberFormat = (tf.LatinDate ? QString() : QStringLiteral("[$-fa-IR,16]")) +
+                         (type == dftDateTime ? QStringLiteral("yyyy/mm/dd hh:mm") : QStringLiteral("yyyy/mm/dd"));
+      else if (c.text)
         f.NumberFormat = QStringLiteral("@");
       else if (type == dftInteger || type == dftLargeInt)
         f.NumberFormat = QStringLiteral("0");
@@ -377,6 +386,10 @@ void TGridToExcel::writeRow(TColor color) {
       d.writer->WriteBlank(r, c.sheetCol, format);
       continue;
     }
+    if (c.date) {
+      d.writer->WriteNumber(r, c.sheetCol, double(c.field->AsDateTime()), format);
+      continue;
+    }
     d.writer->WriteNumber(r, c.sheetCol, SheetNumber(c.field, c.fieldDef), format);
   }
 }
@@ -411,7 +424,7 @@ void TGridToExcel::writeFooters() {
         if (!t->ParentBiDiMode())
           f.ReadingOrder = rtl ? TSheetReadingOrder::RightToLeft : TSheetReadingOrder::LeftToRight;
       }
-      d.writer->WriteString(Row - 1, c.sheetCol, lines[int(i)], d.writer->Format(f));
+      d.writer->WriteString(Row - 1, c.sheetCol, shownText(lines[int(i)]), d.writer->Format(f));
     }
     d.indicator(Row);
     ++Row;

@@ -12,9 +12,8 @@
 // holds the titles, the records follow, then at most two footer rows; the
 // whole used range has thin borders.
 //
-// Amounts: a Currency field that is not unit based is written as the grid
-// shows it, the stored value times 100, with the grid's decimals in its
-// number format; unit-based quantities are written as stored.
+// Amounts: a Currency field is written as a number at the scale it is
+// stored and shown at, with the grid's decimals in its number format.
 //
 // Failures: a workbook that cannot be written or opened raises the Persian
 // "cannot reach the spreadsheet program" text with the reason; a stop the
@@ -51,8 +50,7 @@ inline constexpr int ExcelExportFacility = 36;
 void SetExcelExportFolder(const QString& folder);
 
 // The number a numeric field is written to a sheet as, the one rule of both
-// spreadsheet exports: an amount held at a hundredth (Currency, not unit
-// based) times 100, as the screens show it; anything else as stored.
+// spreadsheet exports: as stored, which is as the screens show it.
 double SheetNumber(TField* field, const TDDField* fieldDef);
 // Integer, currency, BCD, float and large integer.
 bool IsSheetNumberType(TDDFieldDataType type);

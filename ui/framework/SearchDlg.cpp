@@ -408,15 +408,7 @@ void TSearchDlg::ReadTypedValue(TDDField* compared) {
   const QString& v = LocateInf.ValueText;
   switch (compared->DataType()) {
     case dftInteger: LocateInf.IntValue = StrToInt(v); break;
-    case dftCurrency: {
-      Currency c = StrToCurr(v);
-      // Amounts that are not quantities are kept at a hundredth of what
-      // the user sees.
-      if (compared->UnitRelation() != urUnitBased)
-        c = Currency::fromRaw(c.raw() / 100);
-      LocateInf.CurrValue = c;
-      break;
-    }
+    case dftCurrency: LocateInf.CurrValue = StrToCurr(v); break;
     case dftBCD:
       LocateInf.CurrValue = StrToCurr(v);
       LocateInf.BcdValue = LocateInf.CurrValue.toString();

@@ -18,9 +18,8 @@
 // and offers a stop. A confirmed stop (or a cancelled print dialog) ends it
 // with a silent abort; the rows written so far stay in the tables.
 //
-// Amounts: a Currency field that is not unit based is written as the
-// screens show it, the stored value times 100; unit-based quantities as
-// stored (the same rule as the grid export).
+// Amounts: a Currency field is written at the scale it is stored and shown
+// at (the same rule as the grid export).
 #pragma once
 
 #include "platform/ui/Forms.h"

@@ -129,7 +129,8 @@ bool TAccMainFrame::loggedIn() const { return App && App->IsLoggedIn(); }
 void TAccMainFrame::UpdateClock(bool force) {
   const TDateTime now = Clock ? Clock() : Now();
   const TDateTime today = DateOf(now);
-  const QString time = FormatSolarDateTime(QStringLiteral("h:m am/pm"), DateTimeToSolar(now));
+  // Minutes always in two digits: 1:05, never 1:5.
+  const QString time = FormatSolarDateTime(QStringLiteral("h:nn am/pm"), DateTimeToSolar(now));
   if (force || today != shownDate_) {
     lbl_Date->SetCaption(FormatSolarDateTime(QStringLiteral("dddd d mmmm yyyy"), DateTimeToSolar(today)));
     // In Persian, as the solar date above it reads.

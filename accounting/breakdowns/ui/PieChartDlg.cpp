@@ -94,7 +94,7 @@ void TPieChartDlg::Setup(TDataSet* rows, bool floating, const QString& subTitle,
   LabelField = rows ? rows->FindField(labelField) : nullptr;
   ValueField = rows ? rows->FindField(valueField) : nullptr;
   PeriodText = periodText;
-  edt_Factor->SetAsPercent(CalcDefaultFactor());
+  edt_Factor->SetAsCurrency(CalcDefaultFactor());
   cb_MultiPage->SetChecked(false);
 }
 
@@ -112,7 +112,7 @@ Currency TPieChartDlg::CalcDefaultFactor() {
     DataSet->EnableControls();
   }
   int64_t raw = m.raw();
-  const int64_t limit = Currency::fromInt64(10).raw();
+  const int64_t limit = Currency::fromInt64(1000).raw();
   int64_t f = 1;
   while (raw >= limit) {
     raw = (raw + 5) / 10;  // to the nearest ten-thousandth
@@ -121,7 +121,7 @@ Currency TPieChartDlg::CalcDefaultFactor() {
   return Currency::fromInt64(f);
 }
 
-Currency TPieChartDlg::factor() const { return edt_Factor->GetAsPercent(); }
+Currency TPieChartDlg::factor() const { return edt_Factor->GetAsCurrency(); }
 
 void TPieChartDlg::ApplyToChart(TChartData& chart) {
   TVivURBaseChartDlg::ApplyToChart(chart);
@@ -150,11 +150,11 @@ void TPieChartDlg::FillChart(TChartData& chart) {
     }
     DataSet->EnableControls();
   }
-  // Small slices: by the amount (typed in shown units, read as an amount
+  // Small slices: by the amount (typed as amounts are shown and stored,
   // like the factor) or by the whole percent; a limit not above 0 groups
   // nothing.
   const int group = cb_GroupSlice->ItemIndex();
-  const Currency valueLimit = edt_LessThanValue->GetAsPercent();
+  const Currency valueLimit = edt_LessThanValue->GetAsCurrency();
   const int percentLimit = edt_LessThanPercent->GetAsInteger();
   auto small = [&](const Slice& s) {
     if (group == gsBelowValue)

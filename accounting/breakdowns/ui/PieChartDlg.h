@@ -6,10 +6,10 @@
 //
 //   TPieChartDlg::ShowChart(rows, floating, caption, title, "acc_Name", "acc_RemCrePositive", period, frame);
 //
-// Scale: the factor box shows F in the units amounts are shown in (the
-// stored value times 100), the unit text under the chart names F, a slice
-// is its shown amount over F, and the value limit of the grouping is typed
-// in the same shown units; the proportions do not depend on F.
+// Scale: the factor box shows F as an amount (amounts are shown as
+// stored), the unit text under the chart names F, a slice is its amount
+// over F, and the value limit of the grouping is typed as an amount too;
+// the proportions do not depend on F.
 #pragma once
 
 #include "platform/rtl/Currency.h"
@@ -55,7 +55,7 @@ class TPieChartDlg : public TVivURBaseChartDlg {
 
   void Setup(TDataSet* rows, bool floating, const QString& subTitle, const QString& title, const QString& labelField,
              const QString& valueField, const QString& periodText);
-  // The power of ten f that brings the largest absolute value below 10
+  // The power of ten f that brings the largest absolute value below 1000
   // (an amount to four decimals, rounded at each tenth); the factor box
   // then shows it.
   Currency CalcDefaultFactor();

@@ -186,12 +186,12 @@ void TDateLedgerChartDlg::rb_AmntClick(TObject* Sender) {
     SelectContent(rb->Tag);
 }
 
-Currency TDateLedgerChartDlg::Divisor() const { return edt_Factor->GetAsPercent(); }
+Currency TDateLedgerChartDlg::Divisor() const { return edt_Factor->GetAsCurrency(); }
 
 void TDateLedgerChartDlg::GetFactorText(QString& text) {
-  // The divisor the bars use, in the units amounts are shown in; a factor
-  // typed with a fraction is named with it.
-  const long double shown = (Divisor() * int64_t(100)).toLongDouble();
+  // The divisor the bars use, an amount as shown; a factor typed with a
+  // fraction is named with it.
+  const long double shown = Divisor().toLongDouble();
   QString s = QString::fromUtf8(SChartFactorText);
   s.replace(QLatin1String("%s"), FloatToWords(true, 4, true, shown).trimmed());
   text = s + QLatin1Char(' ') + MainCurrName();

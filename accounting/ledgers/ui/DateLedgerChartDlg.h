@@ -7,9 +7,8 @@
 //   TDateLedgerChartDlg::ShowChart(rows, floating, rangeText, kindCaption, masterName, caption, parentFrame);
 //
 // Scale: the factor box shows F; every amount is divided by what the box
-// reads back as money (F / 100), so a bar of 1 stands for F in the units
-// the grids show amounts in (the stored value times 100), and the axis
-// caption names that same divisor.
+// reads back as money (F), so a bar of 1 stands for F as the grids show
+// amounts (as stored), and the axis caption names that same divisor.
 #pragma once
 
 #include "platform/rtl/Currency.h"

@@ -23,6 +23,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkCltCalc
+        Desc = 'شماره سند'
         FieldName = 'art_CalcNum'
         ProviderFlags = []
         CanGroup = True
@@ -38,6 +39,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره توالي سند حسابداري مربوط'
         FieldName = 'art_MstArtKey'
         ProviderFlags = []
         XL_ColName = 'art_MstArtKey'
@@ -54,6 +56,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره سند در تمام بخشها'
         FieldName = 'art_Num'
         ProviderFlags = []
         XL_ColName = 'art_Num'
@@ -61,6 +64,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره سند در بخش مربوط'
         FieldName = 'art_NumInDept'
         ProviderFlags = []
         XL_ColName = 'art_NumInDept'
@@ -68,6 +72,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         ProviderFlags = []
         XL_ColName = 'art_Date'
@@ -76,6 +81,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح سند'
         FieldName = 'art_Desc'
         ProviderFlags = []
         XL_ColName = 'art_Desc'
@@ -84,6 +90,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح ديگر (لاتين) سند'
         FieldName = 'art_OtherDesc'
         ProviderFlags = []
         XL_ColName = 'art_OtherDesc'
@@ -91,6 +98,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'بخش'
         FieldName = 'art_Dept'
         ProviderFlags = []
         XL_ColName = 'art_Dept'
@@ -109,6 +117,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'نام بخش'
         FieldName = 'art_DeptName'
         SQLExpr = 'dpt_Name'
         JoinTableName = '_Depts'
@@ -119,6 +128,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkLookUp
+        Desc = 'نام بخش (قابل انتخاب)'
         FieldName = 'art_DeptLUName'
         KeyFields = 'art_Dept'
         LookupKeyFields = 'dpt_Num'
@@ -132,6 +142,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) بخش'
         FieldName = 'art_DeptOtherName'
         SQLExpr = 'dpt_OtherName'
         JoinTableName = '_Depts'
@@ -141,6 +152,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سند'
         FieldName = 'art_Kind'
         PickList.Strings = (
       #1593#1575#1583#1610
@@ -159,6 +171,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'وضعيت سند'
         FieldName = 'art_State'
         PickList.Strings = (
       #1662#1610#1588' '#1606#1608#1610#1587
@@ -177,6 +190,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نرم افزار مربوط'
         FieldName = 'art_OwnerSW'
         AlwaysUsed = True
         EditStyle = desPickListOnly
@@ -186,6 +200,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'منشا سند'
         FieldName = 'art_Origin'
         PickList.Strings = (
       #1608#1585#1608#1583' '#1575#1591#1604#1575#1593#1575#1578' '#1605#1587#1578#1602#1610#1605
@@ -202,6 +217,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره سند در سيستم مبدا'
         FieldName = 'art_SrcKey'
         ProviderFlags = []
         XL_ColName = 'art_SrcKey'
@@ -209,6 +225,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نسخه سند در سيستم مبدا'
         FieldName = 'art_SrcVersion'
         ProviderFlags = []
         XL_ColName = 'art_SrcVersion'
@@ -217,6 +234,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره عطف'
         FieldName = 'art_RefNum'
         ProviderFlags = []
         XL_ColName = 'art_RefNum'
@@ -224,6 +242,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نسخه سند'
         FieldName = 'art_Version'
         ProviderFlags = []
         XL_ColName = 'art_Version'
@@ -231,6 +250,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'مركز عامل'
         FieldName = 'art_OpCenterKey'
         ProviderFlags = []
         XL_ColName = 'art_OpCenterKey'
@@ -239,6 +259,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد مركز عامل'
         FieldName = 'art_OpCenterCode'
         SQLExpr = '(select op_Code from _OpCenters where op_Key = art_OpCenterKey)'
         ReadOnly = True
@@ -251,6 +272,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام مركز عامل'
         FieldName = 'art_OpCenterName'
         SQLExpr = '(select op_Name from _OpCenters where op_Key = art_OpCenterKey)'
         ReadOnly = True
@@ -260,6 +282,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع مركز عامل'
         FieldName = 'art_OpCenterKind'
         SQLExpr = '(select op_Kind from _OpCenters where op_Key = art_OpCenterKey)'
         ReadOnly = True
@@ -397,6 +420,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره كاربر تنظيم كننده'
         FieldName = 'art_InserterNum'
         ProviderFlags = []
         XL_ColName = 'art_InserterNum'
@@ -404,6 +428,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره كاربر بررسي كننده'
         FieldName = 'art_CheckerNum'
         ProviderFlags = []
         XL_ColName = 'art_CheckerNum'
@@ -411,6 +436,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره كاربر تاييد كننده'
         FieldName = 'art_VerifierNum'
         ProviderFlags = []
         XL_ColName = 'art_VerifierNum'
@@ -418,6 +444,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره كاربر نهايي كننده'
         FieldName = 'art_PosterNum'
         ProviderFlags = []
         XL_ColName = 'art_PosterNum'
@@ -425,6 +452,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره كاربر آخرين اصلاح كننده'
         FieldName = 'art_ModifierNum'
         ProviderFlags = []
         XL_ColName = 'art_ModifierNum'
@@ -433,6 +461,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام كاربر تنظيم كننده'
         FieldName = 'art_InserterName'
         SQLExpr = 'ui.u_Name'
         JoinTableName = '_Users ui'
@@ -443,6 +472,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام كاربر بررسي كننده'
         FieldName = 'art_CheckerName'
         SQLExpr = 'uc.u_Name'
         JoinTableName = '_Users uc'
@@ -453,6 +483,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام كاربر تاييد كننده'
         FieldName = 'art_VerifierName'
         SQLExpr = 'uv.u_Name'
         JoinTableName = '_Users uv'
@@ -463,6 +494,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام كاربر نهايي كننده'
         FieldName = 'art_PosterName'
         SQLExpr = 'up.u_Name'
         JoinTableName = '_Users up'
@@ -473,6 +505,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام كاربر آخرين اصلاح كننده'
         FieldName = 'art_ModifierName'
         SQLExpr = 'um.u_Name'
         JoinTableName = '_Users um'
@@ -483,6 +516,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) كاربر تنظيم كننده'
         FieldName = 'art_InserterOtherName'
         SQLExpr = 'ui.u_OtherName'
         JoinTableName = '_Users ui'
@@ -493,6 +527,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) كاربر بررسي كننده'
         FieldName = 'art_CheckerOtherName'
         SQLExpr = 'uc.u_OtherName'
         JoinTableName = '_Users uc'
@@ -503,6 +538,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) كاربر تاييد كننده'
         FieldName = 'art_VerifierOtherName'
         SQLExpr = 'uv.u_OtherName'
         JoinTableName = '_Users uv'
@@ -513,6 +549,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) كاربر نهايي كننده'
         FieldName = 'art_PosterOtherName'
         SQLExpr = 'up.u_OtherName'
         JoinTableName = '_Users up'
@@ -523,6 +560,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) كاربر آخرين اصلاح كننده'
         FieldName = 'art_ModifierOtherName'
         SQLExpr = 'um.u_OtherName'
         JoinTableName = '_Users um'
@@ -538,6 +576,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
@@ -548,6 +587,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'رديف ورود اطلاعات'
         FieldName = 'tr_Order'
         XL_ColName = 'tr_Order'
       end
@@ -555,6 +595,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح عمليات'
         FieldName = 'tr_Desc'
         XL_ColName = 'tr_Desc'
       end
@@ -562,6 +603,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح ديگر (لاتين) عمليات'
         FieldName = 'tr_OtherDesc'
         XL_ColName = 'tr_OtherDesc'
       end>
@@ -574,6 +616,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ بدهکار'
         FieldName = 'tr_Deb'
         AlwaysUsed = True
         UnitRelation = urMainCurrBased
@@ -582,6 +625,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ بستانکار'
         FieldName = 'tr_Cre'
         AlwaysUsed = True
         UnitRelation = urMainCurrBased
@@ -590,6 +634,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مانده بدهكار مثبت'
         FieldName = 'tr_AmountNeg'
         SQLExpr = 'tr_Deb - tr_Cre'
         ProviderFlags = []
@@ -599,6 +644,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مانده بستانكار مثبت'
         FieldName = 'tr_Amount'
         SQLExpr = 'tr_Cre - tr_Deb'
         AlwaysUsed = True
@@ -626,6 +672,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره واحد پول براي عمليات ارزي'
         FieldName = 'tr_Curr'
         UnitRelation = urUsedForCurrId
         XL_ColName = 'tr_Curr'
@@ -643,6 +690,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'نام واحد پول براي عمليات ارزي'
         FieldName = 'tr_CurrName'
         SQLExpr = 'cu_Name'
         JoinTableName = '_CurrUnits'
@@ -666,6 +714,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) واحد پول'
         FieldName = 'tr_CurrOtherName'
         SQLExpr = 'cu_OtherName'
         JoinTableName = '_CurrUnits'
@@ -675,6 +724,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ ارز'
         FieldName = 'tr_CurrAmount'
         UnitRelation = urOtherCurrBased
         UnitIdFieldName = 'tr_Curr'
@@ -683,6 +733,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ ارز بدهكار'
         FieldName = 'tr_CurrDeb'
         SQLExpr = '(case when tr_CurrAmount is null then null when tr_Deb - tr_Cre >= 0 then tr_CurrAmount else 0 end)'
         ProviderFlags = []
@@ -693,6 +744,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ ارز بستانكار'
         FieldName = 'tr_CurrCre'
         SQLExpr = '(case when tr_CurrAmount is null then null when tr_Deb - tr_Cre < 0 then tr_CurrAmount else 0 end)'
         ProviderFlags = []
@@ -703,6 +755,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ ارز (بدهكار مثبت)'
         FieldName = 'tr_CurrDebPos'
         SQLExpr = '(case when tr_CurrAmount is null then null when tr_Deb - tr_Cre >= 0 then tr_CurrAmount else -tr_CurrAmount end)'
         ProviderFlags = []
@@ -713,6 +766,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ ارز (بستانكار مثبت)'
         FieldName = 'tr_CurrCrePos'
         SQLExpr = '(case when tr_CurrAmount is null then null when tr_Deb - tr_Cre < 0 then tr_CurrAmount else -tr_CurrAmount end)'
         ProviderFlags = []
@@ -723,6 +777,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftFloat
         Kind = dfkData
+        Desc = 'نرخ ارز'
         FieldName = 'tr_CurrRate'
         SQLExpr = '(case when (IsNull(tr_CurrAmount, 0) = 0) then null else cast(((IsNull(tr_Deb, 0) + IsNull(tr_Cre, 0)) / tr_CurrAmount) as float) end)'
         ProviderFlags = []
@@ -731,6 +786,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره واحد براي مقدار - تعداد'
         FieldName = 'tr_Unit'
         UnitRelation = urUsedForUnitId
         XL_ColName = 'tr_Unit'
@@ -739,6 +795,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'نام واحد براي مقدار - تعداد'
         FieldName = 'tr_UnitName'
         SQLExpr = 'ut_Name'
         JoinTableName = '_Units'
@@ -762,6 +819,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) واحد'
         FieldName = 'tr_UnitOtherName'
         SQLExpr = 'ut_OtherName'
         JoinTableName = '_Units'
@@ -771,6 +829,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مقدار - تعداد'
         FieldName = 'tr_UnitAmount'
         UnitRelation = urUnitBased
         UnitIdFieldName = 'tr_Unit'
@@ -830,6 +889,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد حساب'
         FieldName = 'tr_AccKey'
         XL_ColName = 'tr_AccKey'
       end
@@ -837,6 +897,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد حساب'
         FieldName = 'tr_AccCode'
         SQLExpr = 'ac.acc_Code'
         JoinTableName = '_Accs ac'
@@ -851,6 +912,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام حساب'
         FieldName = 'tr_AccName'
         SQLExpr = 'ac.acc_Name'
         JoinTableName = '_Accs ac'
@@ -861,6 +923,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد دیگر (معادل) حساب'
         FieldName = 'tr_AccOCode'
         SQLExpr = 'ac.acc_OCode'
         JoinTableName = '_Accs ac'
@@ -871,6 +934,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) حساب'
         FieldName = 'tr_AccOtherName'
         SQLExpr = 'ac.acc_OtherName'
         JoinTableName = '_Accs ac'
@@ -922,6 +986,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد تفصيلي 1'
         FieldName = 'tr_Det1Key'
         XL_ColName = 'tr_Det1Key'
       end
@@ -929,6 +994,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد تفصيلي 1'
         FieldName = 'tr_Det1Code'
         SQLExpr = 'd1.det_Code'
         JoinTableName = '_Dets d1'
@@ -943,6 +1009,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام تفصيلي 1'
         FieldName = 'tr_Det1Name'
         SQLExpr = 'd1.det_Name'
         JoinTableName = '_Dets d1'
@@ -953,6 +1020,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) تفصيلي 1'
         FieldName = 'tr_Det1OtherName'
         SQLExpr = 'd1.det_OtherName'
         JoinTableName = '_Dets d1'
@@ -967,6 +1035,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد تفصيلي 2'
         FieldName = 'tr_Det2Key'
         XL_ColName = 'tr_Det2Key'
       end
@@ -974,6 +1043,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد تفصيلي 2'
         FieldName = 'tr_Det2Code'
         SQLExpr = 'd2.det_Code'
         JoinTableName = '_Dets d2'
@@ -988,6 +1058,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام تفصيلي 2'
         FieldName = 'tr_Det2Name'
         SQLExpr = 'd2.det_Name'
         JoinTableName = '_Dets d2'
@@ -998,6 +1069,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) تفصيلي 2'
         FieldName = 'tr_Det2OtherName'
         SQLExpr = 'd2.det_OtherName'
         JoinTableName = '_Dets d2'
@@ -1012,6 +1084,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد تفصيلي 3'
         FieldName = 'tr_Det3Key'
         XL_ColName = 'tr_Det3Key'
       end
@@ -1019,6 +1092,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد تفصيلي 3'
         FieldName = 'tr_Det3Code'
         SQLExpr = 'd3.det_Code'
         JoinTableName = '_Dets d3'
@@ -1033,6 +1107,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام تفصيلي 3'
         FieldName = 'tr_Det3Name'
         SQLExpr = 'd3.det_Name'
         JoinTableName = '_Dets d3'
@@ -1043,6 +1118,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) تفصيلي 3'
         FieldName = 'tr_Det3OtherName'
         SQLExpr = 'd3.det_OtherName'
         JoinTableName = '_Dets d3'
@@ -1057,6 +1133,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد تفصيلي 4'
         FieldName = 'tr_Det4Key'
         XL_ColName = 'tr_Det4Key'
       end
@@ -1064,6 +1141,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد تفصيلي 4'
         FieldName = 'tr_Det4Code'
         SQLExpr = 'd4.det_Code'
         JoinTableName = '_Dets d4'
@@ -1078,6 +1156,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام تفصيلي 4'
         FieldName = 'tr_Det4Name'
         SQLExpr = 'd4.det_Name'
         JoinTableName = '_Dets d4'
@@ -1088,6 +1167,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) تفصيلي 4'
         FieldName = 'tr_Det4OtherName'
         SQLExpr = 'd4.det_OtherName'
         JoinTableName = '_Dets d4'
@@ -1102,6 +1182,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد تفصيلي 5'
         FieldName = 'tr_Det5Key'
         XL_ColName = 'tr_Det5Key'
       end
@@ -1109,6 +1190,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد تفصيلي 5'
         FieldName = 'tr_Det5Code'
         SQLExpr = 'd5.det_Code'
         JoinTableName = '_Dets d5'
@@ -1123,6 +1205,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام تفصيلي 5'
         FieldName = 'tr_Det5Name'
         SQLExpr = 'd5.det_Name'
         JoinTableName = '_Dets d5'
@@ -1133,6 +1216,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) تفصيلي 5'
         FieldName = 'tr_Det5OtherName'
         SQLExpr = 'd5.det_OtherName'
         JoinTableName = '_Dets d5'
@@ -1154,12 +1238,14 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره سررسيد'
         FieldName = 'tr_DueNum'
         XL_ColName = 'tr_DueNum'
       end
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سررسيد'
         FieldName = 'tr_DueDate'
         XL_ColName = 'tr_DueDate'
       end
@@ -1167,12 +1253,14 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره عطف'
         FieldName = 'tr_RefNum'
         XL_ColName = 'tr_RefNum'
       end
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ عطف'
         FieldName = 'tr_RefDate'
         XL_ColName = 'tr_RefDate'
       end
@@ -1180,18 +1268,21 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره ارجاع'
         FieldName = 'tr_OtherNum'
         XL_ColName = 'tr_OtherNum'
       end
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ ارجاع'
         FieldName = 'tr_OtherDate'
         XL_ColName = 'tr_OtherDate'
       end
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'وضعيت رخداد (از نظر سرجمع)'
         FieldName = 'tr_TotalizedState'
         SQLExpr = '(case when tr_TotalState > 0 then 1 when tr_ParentKey is null then 0 else 2 end)'
         ReadOnly = True
@@ -1216,6 +1307,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نرمافزار رخداد'
         FieldName = 'tr_OwnerSW'
         AlwaysUsed = True
         EditStyle = desPickListOnly
@@ -1338,6 +1430,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'وضعيت انواع تصفيه'
         FieldName = 'tr_CheckMarks'
         PickList.Strings = (
       #1578#1589#1601#1610#1607' 1'
@@ -1525,6 +1618,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره حساب (در گروه)'
         FieldName = 'acc_Num'
         XL_ColName = 'acc_Num'
       end
@@ -1532,6 +1626,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد حساب'
         FieldName = 'acc_Code'
         EditStyle = desEllipsis
         AutoGenerateValue = arDefault
@@ -1542,6 +1637,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام حساب'
         FieldName = 'acc_Name'
         XL_ColName = 'acc_Name'
       end
@@ -1549,6 +1645,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد ديگر (معادل)'
         FieldName = 'acc_OCode'
         XL_ColName = 'acc_OCode'
       end
@@ -1556,6 +1653,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين)'
         FieldName = 'acc_OtherName'
         XL_ColName = 'acc_OtherName'
       end
@@ -1567,6 +1665,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'وضعيت زيرگروه'
         FieldName = 'acc_ChildrenDigitCount'
         PickList.Strings = (
       #1601#1575#1602#1583' '#1586#1610#1585#1711#1585#1608#1607
@@ -1596,6 +1695,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'درج ''/'' در كد حسابهاي زيرگروه'
         FieldName = 'acc_DashChildrenCode'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_DashChildrenCode'
@@ -1603,6 +1703,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'سطح حساب'
         FieldName = 'acc_Level'
         XL_ColName = 'acc_Level'
       end
@@ -1636,6 +1737,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'غير وابسته به يک بخش خاص'
         FieldName = 'acc_DeptFree'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_DeptFree'
@@ -1643,6 +1745,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره بخش (شعبه)'
         FieldName = 'acc_Dept'
         XL_ColName = 'acc_Dept'
       end
@@ -1660,6 +1763,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'بخش (شعبه)'
         FieldName = 'acc_DeptName'
         SQLExpr = 'dpt_Name'
         JoinTableName = '_Depts'
@@ -1692,6 +1796,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'پذيرش مقدار - تعداد'
         FieldName = 'acc_UnitState'
         PickList.Strings = (
       #1593#1583#1605' '#1662#1584#1610#1585#1588' '#1605#1602#1583#1575#1585' - '#1578#1593#1583#1575#1583
@@ -1707,6 +1812,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره واحد مقدار - تعداد'
         FieldName = 'acc_DefaultUnit'
         XL_ColName = 'acc_DefaultUnit'
       end
@@ -1714,6 +1820,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'واحد مقدار - تعداد'
         FieldName = 'acc_DefaultUnitName'
         SQLExpr = 'ut_Name'
         JoinTableName = '_Units'
@@ -1746,6 +1853,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'پذيرش عمليات ارزي'
         FieldName = 'acc_CurrState'
         PickList.Strings = (
       #1593#1583#1605' '#1662#1584#1610#1585#1588' '#1593#1605#1604#1610#1575#1578' '#1575#1585#1586#1610
@@ -1761,6 +1869,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره واحد پول (ارز)'
         FieldName = 'acc_DefaultCurr'
         XL_ColName = 'acc_DefaultCurr'
       end
@@ -1768,6 +1877,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'واحد پول (ارز)'
         FieldName = 'acc_DefaultCurrName'
         SQLExpr = 'cu_Name'
         JoinTableName = '_CurrUnits'
@@ -1812,6 +1922,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'حساب داراي تاريخ سررسيد است'
         FieldName = 'acc_HasDueDate'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_HasDueDate'
@@ -1819,6 +1930,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'حداكثر مانده بدهكار'
         FieldName = 'acc_MaxDebRemain'
         UnitRelation = urMainCurrBased
         XL_ColName = 'acc_MaxDebRemain'
@@ -1826,6 +1938,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'حداكثر مانده بستانكار'
         FieldName = 'acc_MaxCreRemain'
         UnitRelation = urMainCurrBased
         XL_ColName = 'acc_MaxCreRemain'
@@ -1833,6 +1946,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كنترل عمليات'
         FieldName = 'acc_TransCtrl'
         PickList.Strings = (
       #1570#1586#1575#1583' - '#1576#1583#1608#1606' '#1605#1581#1583#1608#1583#1610#1578' '#1711#1585#1583#1588' '#1610#1575' '#1605#1575#1606#1583#1607
@@ -1852,6 +1966,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'حساب مسدود است'
         FieldName = 'acc_Blocked'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_Blocked'
@@ -1859,6 +1974,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 1 (ترازنامه و سود و زیان)'
         FieldName = 'acc_RC1'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_RC1'
@@ -1866,6 +1982,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 2 (جریان وجوه نقد)'
         FieldName = 'acc_RC2'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_RC2'
@@ -1873,6 +1990,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 3'
         FieldName = 'acc_RC3'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_RC3'
@@ -1880,6 +1998,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 4'
         FieldName = 'acc_RC4'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'acc_RC4'
@@ -1887,6 +2006,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'الگوي عمليات حساب'
         FieldName = 'acc_GovPatKey'
         XL_ColName = 'acc_GovPatKey'
       end
@@ -1894,6 +2014,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد الگوي عمليات حساب'
         FieldName = 'acc_GovPatCode'
         SQLExpr = 'ap_Code'
         JoinTableName = '_AccGovPats'
@@ -1906,6 +2027,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام الگوي عمليات حساب'
         FieldName = 'acc_GovPatName'
         SQLExpr = 'ap_Name'
         JoinTableName = '_AccGovPats'
@@ -1916,6 +2038,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر الگوي عمليات حساب'
         FieldName = 'acc_GovPatOName'
         SQLExpr = 'ap_OName'
         JoinTableName = '_AccGovPats'
@@ -1925,6 +2048,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع حساب (ترازنامه يا سود و زيان)'
         FieldName = 'acc_BalKind'
         PickList.Strings = (
       #1587#1575#1610#1585
@@ -1942,6 +2066,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع حساب (منابع، مصارف و موجودي)'
         FieldName = 'acc_SourceKind'
         PickList.Strings = (
       #1587#1575#1610#1585
@@ -2016,12 +2141,14 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftMemo
         Kind = dfkData
+        Desc = 'يادداشت'
         FieldName = 'acc_Note'
         XL_ColName = 'acc_Note'
       end
       item
         DataType = dftMemo
         Kind = dfkData
+        Desc = 'شرحهاي استاندارد'
         FieldName = 'acc_StdDescs'
         XL_ColName = 'acc_StdDescs'
       end
@@ -2029,6 +2156,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 1'
         FieldName = 'acc_DetRel1'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 1, '' -- '')'
         ProviderFlags = []
@@ -2040,6 +2168,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 2'
         FieldName = 'acc_DetRel2'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 2, '' -- '')'
         ProviderFlags = []
@@ -2051,6 +2180,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 3'
         FieldName = 'acc_DetRel3'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 3, '' -- '')'
         ProviderFlags = []
@@ -2062,6 +2192,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 4'
         FieldName = 'acc_DetRel4'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 4, '' -- '')'
         ProviderFlags = []
@@ -2073,6 +2204,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 5'
         FieldName = 'acc_DetRel5'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 5, '' -- '')'
         ProviderFlags = []
@@ -2084,6 +2216,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 1 (هر يك در يك سطر)'
         FieldName = 'acc_DetRel1Line'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 1, char(13))'
         ProviderFlags = []
@@ -2095,6 +2228,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 2 (هر يك در يك سطر)'
         FieldName = 'acc_DetRel2Line'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 2, char(13))'
         ProviderFlags = []
@@ -2106,6 +2240,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 3 (هر يك در يك سطر)'
         FieldName = 'acc_DetRel3Line'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 3, char(13))'
         ProviderFlags = []
@@ -2117,6 +2252,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 4 (هر يك در يك سطر)'
         FieldName = 'acc_DetRel4Line'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 4, char(13))'
         ProviderFlags = []
@@ -2128,6 +2264,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'تفصيليهاي قابل قبول سطح 5 (هر يك در يك سطر)'
         FieldName = 'acc_DetRel5Line'
         SQLExpr = 'dbo.zsf_AccDetRel(acc_Key, 5, char(13))'
         ProviderFlags = []
@@ -2160,6 +2297,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره تفصيلي (در گروه)'
         FieldName = 'det_Num'
         XL_ColName = 'det_Num'
       end
@@ -2167,6 +2305,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد تفصيلي'
         FieldName = 'det_Code'
         EditStyle = desEllipsis
         AutoGenerateValue = arDefault
@@ -2177,6 +2316,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام تفصيلي'
         FieldName = 'det_Name'
         XL_ColName = 'det_Name'
       end
@@ -2184,6 +2324,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين)'
         FieldName = 'det_OtherName'
         XL_ColName = 'det_OtherName'
       end
@@ -2195,6 +2336,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'وضعيت زيرگروه'
         FieldName = 'det_ChildrenDigitCount'
         PickList.Strings = (
       #1601#1575#1602#1583' '#1586#1610#1585#1711#1585#1608#1607
@@ -2224,6 +2366,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'درج ''/'' در كد تفصيليهاي زيرگروه'
         FieldName = 'det_DashChildrenCode'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_DashChildrenCode'
@@ -2231,12 +2374,14 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره سطح'
         FieldName = 'det_Level'
         XL_ColName = 'det_Level'
       end
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کلاس تفصيلي'
         FieldName = 'det_Kind'
         XL_ColName = 'det_Kind'
       end>
@@ -2265,6 +2410,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'غير وابسته به يک بخش خاص'
         FieldName = 'det_DeptFree'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_DeptFree'
@@ -2272,6 +2418,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره بخش (شعبه)'
         FieldName = 'det_Dept'
         XL_ColName = 'det_Dept'
       end
@@ -2289,6 +2436,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'بخش (شعبه)'
         FieldName = 'det_DeptName'
         SQLExpr = 'dpt_Name'
         JoinTableName = '_Depts'
@@ -2321,6 +2469,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'پذيرش مقدار - تعداد'
         FieldName = 'det_UnitState'
         PickList.Strings = (
       #1593#1583#1605' '#1662#1584#1610#1585#1588' '#1605#1602#1583#1575#1585' - '#1578#1593#1583#1575#1583
@@ -2336,6 +2485,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره واحد مقدار - تعداد'
         FieldName = 'det_DefaultUnit'
         XL_ColName = 'det_DefaultUnit'
       end
@@ -2343,6 +2493,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'واحد مقدار - تعداد'
         FieldName = 'det_DefaultUnitName'
         SQLExpr = 'ut_Name'
         JoinTableName = '_Units'
@@ -2375,6 +2526,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'پذيرش عمليات ارزي'
         FieldName = 'det_CurrState'
         PickList.Strings = (
       #1593#1583#1605' '#1662#1584#1610#1585#1588' '#1593#1605#1604#1610#1575#1578' '#1575#1585#1586#1610
@@ -2390,6 +2542,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره واحد پول (ارز)'
         FieldName = 'det_DefaultCurr'
         XL_ColName = 'det_DefaultCurr'
       end
@@ -2397,6 +2550,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'واحد پول (ارز)'
         FieldName = 'det_DefaultCurrName'
         SQLExpr = 'cu_Name'
         JoinTableName = '_CurrUnits'
@@ -2435,6 +2589,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'تفصيلي داراي تاريخ سررسيد است'
         FieldName = 'det_HasDueDate'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_HasDueDate'
@@ -2442,6 +2597,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'حداكثر مانده بدهكار'
         FieldName = 'det_MaxDebRemain'
         UnitRelation = urMainCurrBased
         XL_ColName = 'det_MaxDebRemain'
@@ -2449,6 +2605,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'حداكثر مانده بستانكار'
         FieldName = 'det_MaxCreRemain'
         UnitRelation = urMainCurrBased
         XL_ColName = 'det_MaxCreRemain'
@@ -2456,6 +2613,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كنترل عمليات'
         FieldName = 'det_TransCtrl'
         PickList.Strings = (
       #1570#1586#1575#1583' - '#1576#1583#1608#1606' '#1605#1581#1583#1608#1583#1610#1578' '#1711#1585#1583#1588' '#1610#1575' '#1605#1575#1606#1583#1607
@@ -2475,6 +2633,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'تفصيلي مسدود است'
         FieldName = 'det_Blocked'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_Blocked'
@@ -2482,6 +2641,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 1 (ترازنامه و سود و زیان)'
         FieldName = 'det_RC1'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_RC1'
@@ -2489,6 +2649,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 2 (جریان وجوه نقد)'
         FieldName = 'det_RC2'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_RC2'
@@ -2496,6 +2657,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 3'
         FieldName = 'det_RC3'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_RC3'
@@ -2503,6 +2665,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'کد ربط 4'
         FieldName = 'det_RC4'
         BoolDisplayVals = #1576#1604#1607';'#1582#1610#1585
         XL_ColName = 'det_RC4'
@@ -2516,12 +2679,14 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftMemo
         Kind = dfkData
+        Desc = 'يادداشت'
         FieldName = 'det_Note'
         XL_ColName = 'det_Note'
       end
       item
         DataType = dftMemo
         Kind = dfkData
+        Desc = 'شرحهاي استاندارد'
         FieldName = 'det_StdDescs'
         XL_ColName = 'det_StdDescs'
       end>
@@ -2908,6 +3073,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد مركز عامل'
         FieldName = 'op_Code'
         ProviderFlags = []
         XL_ColName = 'op_Code'
@@ -2916,6 +3082,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام مركز عامل'
         FieldName = 'op_Name'
         ProviderFlags = []
         XL_ColName = 'op_Name'
@@ -2924,6 +3091,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) مركز عامل'
         FieldName = 'op_OName'
         ProviderFlags = []
         XL_ColName = 'op_OName'
@@ -2932,6 +3100,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'توضيحات مركز عامل'
         FieldName = 'op_RefStr'
         ProviderFlags = []
         XL_ColName = 'op_RefStr'
@@ -2940,6 +3109,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام بانك مركز عامل'
         FieldName = 'op_BankName'
         ProviderFlags = []
         XL_ColName = 'op_BankName'
@@ -2948,6 +3118,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام شعبه مركز عامل'
         FieldName = 'op_BankBranch'
         ProviderFlags = []
         XL_ColName = 'op_BankBranch'
@@ -2956,6 +3127,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نوع حساب بانكي مركز عامل'
         FieldName = 'op_BankAccKind'
         ProviderFlags = []
         XL_ColName = 'op_BankAccKind'
@@ -2964,6 +3136,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره حساب بانكي مركز عامل'
         FieldName = 'op_BankAccNum'
         ProviderFlags = []
         XL_ColName = 'op_BankAccNum'
@@ -2972,6 +3145,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام مسئول مركز عامل (صندوقدار، تنخواهدار، صادر كننده چك)'
         FieldName = 'op_PersonInCharge'
         ProviderFlags = []
         XL_ColName = 'op_PersonInCharge'
@@ -3044,6 +3218,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'نوع (حقيقي يا حقوقي)'
         FieldName = 'ab_IsFirm'
         BoolDisplayVals = #1581#1602#1608#1602#1610';'#1581#1602#1610#1602#1610
         ProviderFlags = []
@@ -3053,6 +3228,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام خانوادگي يا نام شركت'
         FieldName = 'ab_SurnameFirm'
         ProviderFlags = []
         XL_ColName = 'ab_SurnameFirm'
@@ -3061,6 +3237,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام'
         FieldName = 'ab_Name'
         ProviderFlags = []
         XL_ColName = 'ab_Name'
@@ -3069,6 +3246,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام خانوادگي يا نام شركت ديگر (لاتين)'
         FieldName = 'ab_OSurnameFirm'
         ProviderFlags = []
         XL_ColName = 'ab_OSurnameFirm'
@@ -3077,6 +3255,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين)'
         FieldName = 'ab_OName'
         ProviderFlags = []
         XL_ColName = 'ab_OName'
@@ -3085,6 +3264,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد محل جغرافيايي'
         FieldName = 'ab_GeoLocCode'
         SQLExpr = 'gl.gl_Code'
         JoinTableName = '_GeoLocs gl'
@@ -3097,6 +3277,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام محل جغرافيايي'
         FieldName = 'ab_GeoLocName'
         SQLExpr = 'gl.gl_Name'
         JoinTableName = '_GeoLocs gl'
@@ -3107,6 +3288,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) محل جغرافيايي'
         FieldName = 'ab_GeoLocOName'
         SQLExpr = 'gl.gl_OName'
         JoinTableName = '_GeoLocs gl'
@@ -3117,6 +3299,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نشاني'
         FieldName = 'ab_Address'
         ProviderFlags = []
         XL_ColName = 'ab_Address'
@@ -3125,6 +3308,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نشاني ديگر (لاتين)'
         FieldName = 'ab_OAddress'
         ProviderFlags = []
         XL_ColName = 'ab_OAddress'
@@ -3133,6 +3317,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد پستي'
         FieldName = 'ab_PostalCode'
         ProviderFlags = []
         XL_ColName = 'ab_PostalCode'
@@ -3141,6 +3326,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نشاني براي درج در مستندات'
         FieldName = 'ab_DocAddress'
         SQLExpr = 'IsNull(ab_DocAddress, ab_Address)'
         ProviderFlags = []
@@ -3150,6 +3336,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نشاني ديگر (لاتين) براي درج در مستندات'
         FieldName = 'ab_DocOAddress'
         SQLExpr = 'IsNull(ab_DocOAddress, ab_OAddress)'
         ProviderFlags = []
@@ -3159,6 +3346,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد پستي براي درج در مستندات'
         FieldName = 'ab_DocPostalCode'
         SQLExpr = 'IsNull(ab_DocPostalCode, ab_PostalCode)'
         ProviderFlags = []
@@ -3168,6 +3356,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد اقتصادي'
         FieldName = 'ab_EcoCode'
         ProviderFlags = []
         XL_ColName = 'ab_EcoCode'
@@ -3176,6 +3365,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره ثبت يا شماره ملي'
         FieldName = 'ab_NationalId'
         ProviderFlags = []
         XL_ColName = 'ab_NationalId'
@@ -3184,6 +3374,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شناسه ملي'
         FieldName = 'ab_NationalId2'
         ProviderFlags = []
         XL_ColName = 'ab_NationalId2'
@@ -3201,6 +3392,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'پیششماره تلفن اصلي'
         FieldName = 'ab_AreaCode'
         ProviderFlags = []
         XL_ColName = 'ab_AreaCode'
@@ -3209,6 +3401,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره تلفن اصلي'
         FieldName = 'ab_MainPhoneNum'
         ProviderFlags = []
         XL_ColName = 'ab_MainPhoneNum'
@@ -3217,6 +3410,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'ساير شمارههاي تلفن'
         FieldName = 'ab_OtherPhoneNums'
         ProviderFlags = []
         XL_ColName = 'ab_OtherPhoneNums'
@@ -3225,6 +3419,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره فكس اصلي'
         FieldName = 'ab_MainFaxNum'
         ProviderFlags = []
         XL_ColName = 'ab_MainFaxNum'
@@ -3233,6 +3428,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'ساير شمارههاي فكس'
         FieldName = 'ab_OtherFaxNums'
         ProviderFlags = []
         XL_ColName = 'ab_OtherFaxNums'
@@ -3241,6 +3437,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نشاني الكترونيكي اصلي'
         FieldName = 'ab_MainEmail'
         ProviderFlags = []
         XL_ColName = 'ab_MainEmail'
@@ -3249,6 +3446,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'ساير نشانيهاي الكترونيكي'
         FieldName = 'ab_OtherEmails'
         ProviderFlags = []
         XL_ColName = 'ab_OtherEmails'
@@ -3257,6 +3455,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'پايگاه اينترنتي'
         FieldName = 'ab_WebPage'
         ProviderFlags = []
         XL_ColName = 'ab_WebPage'
@@ -3265,6 +3464,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره تلفن همراه'
         FieldName = 'ab_CellPhoneNum'
         ProviderFlags = []
         XL_ColName = 'ab_CellPhoneNum'
@@ -3273,6 +3473,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'زمينه فعاليت'
         FieldName = 'ab_BusinessField'
         ProviderFlags = []
         XL_ColName = 'ab_BusinessField'
@@ -3281,6 +3482,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'زمينه فعاليت ديگر (لاتين)'
         FieldName = 'ab_OBusinessField'
         ProviderFlags = []
         XL_ColName = 'ab_OBusinessField'
@@ -3289,6 +3491,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح'
         FieldName = 'ab_Desc'
         ProviderFlags = []
         XL_ColName = 'ab_Desc'
@@ -3297,6 +3500,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح ديگر (لاتين)'
         FieldName = 'ab_ODesc'
         ProviderFlags = []
         XL_ColName = 'ab_ODesc'
@@ -3304,6 +3508,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftMemo
         Kind = dfkData
+        Desc = 'يادداشت'
         FieldName = 'ab_Note'
         ProviderFlags = []
         XL_ColName = 'ab_Note'
@@ -3311,6 +3516,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ تولد يا تاسيس'
         FieldName = 'ab_DateOfBirth'
         ProviderFlags = []
         XL_ColName = 'ab_DateOfBirth'
@@ -3318,6 +3524,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'جنسيت'
         FieldName = 'ab_Gender'
         PickList.Strings = (
       #1578#1593#1610#1610#1606' '#1606#1588#1583#1607
@@ -3334,6 +3541,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع  شركت (سازمان)'
         FieldName = 'ab_FirmKind'
         PickList.Strings = (
       #1578#1593#1610#1610#1606' '#1606#1588#1583#1607
@@ -3354,6 +3562,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ شروع ارتباط'
         FieldName = 'ab_RelStDate'
         ProviderFlags = []
         XL_ColName = 'ab_RelStDate'
@@ -3361,6 +3570,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ خاتمه ارتباط'
         FieldName = 'ab_RelEndDate'
         ProviderFlags = []
         XL_ColName = 'ab_RelEndDate'
@@ -3368,6 +3578,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ آخرين تماس'
         FieldName = 'ab_LastCallDate'
         ProviderFlags = []
         XL_ColName = 'ab_LastCallDate'
@@ -3376,6 +3587,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره شناسنامه (اشخاص حقيقي)'
         FieldName = 'ab_RegNum'
         ProviderFlags = []
         XL_ColName = 'ab_RegNum'
@@ -3384,6 +3596,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام پدر (اشخاص حقيقي)'
         FieldName = 'ab_FatherName'
         ProviderFlags = []
         XL_ColName = 'ab_FatherName'
@@ -3392,6 +3605,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'فیلد اضافه 1'
         FieldName = 'ab_AuxData1'
         ProviderFlags = []
         XL_ColName = 'ab_AuxData1'
@@ -3400,6 +3614,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'فیلد اضافه 2'
         FieldName = 'ab_AuxData2'
         ProviderFlags = []
         XL_ColName = 'ab_AuxData2'
@@ -3408,6 +3623,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'فیلد اضافه 3'
         FieldName = 'ab_AuxData3'
         ProviderFlags = []
         XL_ColName = 'ab_AuxData3'
@@ -3416,6 +3632,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'فیلد اضافه 4'
         FieldName = 'ab_AuxData4'
         ProviderFlags = []
         XL_ColName = 'ab_AuxData4'
@@ -3424,6 +3641,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'فیلد اضافه 5'
         FieldName = 'ab_AuxData5'
         ProviderFlags = []
         XL_ColName = 'ab_AuxData5'
@@ -3517,6 +3735,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'جمع بدهكار تا اين سطر'
         FieldName = 'tr_FloatDeb'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3526,6 +3745,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'جمع بستانكار تا اين سطر'
         FieldName = 'tr_FloatCre'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3535,6 +3755,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مانده تا آخر اين سطر - بدهكار مثبت'
         FieldName = 'tr_RemDebPos'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3544,6 +3765,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مانده تا آخر اين سطر - بستانكار مثبت'
         FieldName = 'tr_RemCrePos'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3557,6 +3779,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'شماره طبقهبندی دولتی حساب'
         FieldName = 'acc_GovCode'
         ProviderFlags = []
         XL_ColName = 'acc_GovCode'
@@ -3565,6 +3788,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد معین دولتی حساب'
         FieldName = 'acc_GovAccCode'
         ProviderFlags = []
         XL_ColName = 'acc_GovAccCode'
@@ -3573,6 +3797,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره شبای حساب'
         FieldName = 'acc_Shaba'
         ProviderFlags = []
         XL_ColName = 'acc_Shaba'
@@ -3581,6 +3806,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح دولتی حساب'
         FieldName = 'acc_GovDesc'
         ProviderFlags = []
         XL_ColName = 'acc_GovDesc'
@@ -3592,6 +3818,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'شماره طبقهبندی دولتی تفصیلی'
         FieldName = 'det_GovCode'
         ProviderFlags = []
         XL_ColName = 'det_GovCode'

@@ -3,6 +3,8 @@
 // deleting, multi-select, columns and owner drawing.
 #include "InputSim.h"
 
+#include <QFontMetrics>
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ActnList.h"
@@ -270,6 +272,26 @@ TEST(DBGrid, MultiSelectKeepsBookmarksAndDeletesThem) {
   EXPECT_EQ(s.grid->SelectedRows()->Count(), 0);
 }
 
+// An amount's size is its four decimals, not its width: its default column
+// holds a large amount with its separators whole.
+TEST(DBGrid, ADefaultAmountColumnHoldsALargeAmount) {
+  TClientDataSet ds;
+  TCurrencyField* amount = ds.AddField<TCurrencyField>("Amount");
+  amount->Size = 4;
+  ds.CreateDataSet();
+  ds.AppendRecord({QVariant::fromValue(Currency::fromString(QStringLiteral("123456789012.5")))});
+  TForm* form = Create<TForm>(nullptr);
+  TDataSource* src = Create<TDataSource>(form);
+  TDBGrid* grid = Create<TDBGrid>(form);
+  src->SetDataSet(&ds);
+  grid->SetParent(form);
+  grid->SetDataSource(src);
+  ASSERT_EQ(grid->Columns()->Count(), 1);
+  const QFontMetrics metrics(grid->font());
+  EXPECT_GE(grid->Columns()->Items(0)->Width(), metrics.horizontalAdvance(QStringLiteral("(123,456,789,012.5)")));
+  form->Free();
+}
+
 TEST(DBGrid, RightToLeftColumnsTitlesResizeAndMove) {
   GridScreen s(3);
   ASSERT_EQ(s.grid->Columns()->Count(), 3);
@@ -459,6 +481,8 @@ TEST(DBGrid, DescendantsDrawCellsAndHearOfScrollingAndResizing) {
   g->SetOptions(g->Options() & ~(1u << dgIndicator));
   EXPECT_EQ(g->IndicatorWidth(), 0);
 
+  // The third column in view whatever its default width.
+  g->Columns()->Items(2)->SetWidth(60);
   QHeaderView* h = g->horizontalHeader();
   const int edge = h->sectionViewportPosition(2) + (g->layoutDirection() == Qt::RightToLeft ? 0 : h->sectionSize(2) - 1);
   const QPoint to(edge + (g->layoutDirection() == Qt::RightToLeft ? -20 : 20), 5);

@@ -421,6 +421,10 @@ TEST_F(MainFormTest, HomeFrameFollowsTheSessionAndTheClock) {
   now = EncodeDate(2026, 12, 13) + EncodeTime(9, 0, 0, 0);
   home->UpdateClock(true);
   EXPECT_EQ(home->lbl_LatinDate->Caption(), QString::fromUtf8("يكشنبه 13 دسامبر 2026"));
+  // Minutes in two digits.
+  now = EncodeDate(2026, 12, 13) + EncodeTime(13, 5, 0, 0);
+  home->UpdateClock(true);
+  EXPECT_TRUE(home->lbl_Time->Caption().startsWith(QStringLiteral("1:05"))) << home->lbl_Time->Caption().toStdString();
 }
 
 TEST(AdminToolCheck, TheDriveThatHoldsTheProgramDecides) {

@@ -121,6 +121,7 @@ object AccDateLedgerDD_DM: TAccDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -234,6 +235,7 @@ object AccDateLedgerDD_DM: TAccDateLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         ProviderFlags = []
         AlwaysUsed = True
@@ -241,6 +243,7 @@ object AccDateLedgerDD_DM: TAccDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -251,6 +254,7 @@ object AccDateLedgerDD_DM: TAccDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

@@ -121,6 +121,7 @@ object AccDueDateLedgerDD_DM: TAccDueDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -243,6 +244,7 @@ object AccDueDateLedgerDD_DM: TAccDueDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -253,6 +255,7 @@ object AccDueDateLedgerDD_DM: TAccDueDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

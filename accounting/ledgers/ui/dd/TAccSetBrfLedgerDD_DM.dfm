@@ -211,6 +211,7 @@ object AccSetBrfLedgerDD_DM: TAccSetBrfLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -324,6 +325,7 @@ object AccSetBrfLedgerDD_DM: TAccSetBrfLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         ProviderFlags = []
         AlwaysUsed = True
@@ -331,6 +333,7 @@ object AccSetBrfLedgerDD_DM: TAccSetBrfLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -341,6 +344,7 @@ object AccSetBrfLedgerDD_DM: TAccSetBrfLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

@@ -10,6 +10,7 @@ object AccSetDateLedgerDD_DM: TAccSetDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'as_Key'
         ReadOnly = True
         AlwaysUsed = True
@@ -141,6 +142,7 @@ object AccSetDateLedgerDD_DM: TAccSetDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -265,6 +267,7 @@ object AccSetDateLedgerDD_DM: TAccSetDateLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         ProviderFlags = []
         AlwaysUsed = True
@@ -272,6 +275,7 @@ object AccSetDateLedgerDD_DM: TAccSetDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -282,6 +286,7 @@ object AccSetDateLedgerDD_DM: TAccSetDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

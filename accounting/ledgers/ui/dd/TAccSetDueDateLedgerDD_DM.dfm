@@ -142,6 +142,7 @@ object AccSetDueDateLedgerDD_DM: TAccSetDueDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -274,6 +275,7 @@ object AccSetDueDateLedgerDD_DM: TAccSetDueDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -284,6 +286,7 @@ object AccSetDueDateLedgerDD_DM: TAccSetDueDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

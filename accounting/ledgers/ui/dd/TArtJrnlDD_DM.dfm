@@ -32,6 +32,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(Deb)'
         IsAggregate = True
@@ -43,6 +44,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(Cre)'
         IsAggregate = True
@@ -65,6 +67,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد حساب'
         FieldName = 'tr_AccCode'
         SQLExpr = 'a.acc_Code'
         JoinTableName = '_Accs a'
@@ -76,6 +79,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام حساب'
         FieldName = 'tr_AccName'
         SQLExpr = 'a.acc_Name'
         JoinTableName = '_Accs a'
@@ -86,6 +90,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد دیگر (معادل) حساب'
         FieldName = 'tr_AccOCode'
         SQLExpr = 'a.acc_OCode'
         JoinTableName = '_Accs a'
@@ -96,6 +101,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) حساب'
         FieldName = 'tr_AccOtherName'
         SQLExpr = 'a.acc_OtherName'
         JoinTableName = '_Accs a'

@@ -18,6 +18,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         AlwaysUsed = True
         ProviderFlags = []
@@ -26,6 +27,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(Deb)'
         IsAggregate = True
@@ -37,6 +39,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(Cre)'
         IsAggregate = True
@@ -59,6 +62,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد حساب'
         FieldName = 'tr_AccCode'
         SQLExpr = 'a.acc_Code'
         JoinTableName = '_Accs a'
@@ -70,6 +74,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام حساب'
         FieldName = 'tr_AccName'
         SQLExpr = 'a.acc_Name'
         JoinTableName = '_Accs a'
@@ -80,6 +85,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد دیگر (معادل) حساب'
         FieldName = 'tr_AccOCode'
         SQLExpr = 'a.acc_OCode'
         JoinTableName = '_Accs a'
@@ -90,6 +96,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) حساب'
         FieldName = 'tr_AccOtherName'
         SQLExpr = 'a.acc_OtherName'
         JoinTableName = '_Accs a'

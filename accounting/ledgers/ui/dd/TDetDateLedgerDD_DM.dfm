@@ -120,6 +120,7 @@ object DetDateLedgerDD_DM: TDetDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -231,6 +232,7 @@ object DetDateLedgerDD_DM: TDetDateLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         ProviderFlags = []
         AlwaysUsed = True
@@ -238,6 +240,7 @@ object DetDateLedgerDD_DM: TDetDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -248,6 +251,7 @@ object DetDateLedgerDD_DM: TDetDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

@@ -190,6 +190,7 @@ object DetSetBrfLedgerDD_DM: TDetSetBrfLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -301,6 +302,7 @@ object DetSetBrfLedgerDD_DM: TDetSetBrfLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         ProviderFlags = []
         AlwaysUsed = True
@@ -308,6 +310,7 @@ object DetSetBrfLedgerDD_DM: TDetSetBrfLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -318,6 +321,7 @@ object DetSetBrfLedgerDD_DM: TDetSetBrfLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

@@ -10,6 +10,7 @@ object DetSetDateLedgerDD_DM: TDetSetDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'ds_Key'
         ReadOnly = True
         AlwaysUsed = True
@@ -141,6 +142,7 @@ object DetSetDateLedgerDD_DM: TDetSetDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'کليد رخداد'
         FieldName = 'tr_Key'
         AlwaysUsed = True
         Visible = False
@@ -264,6 +266,7 @@ object DetSetDateLedgerDD_DM: TDetSetDateLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند'
         FieldName = 'art_Date'
         ProviderFlags = []
         AlwaysUsed = True
@@ -271,6 +274,7 @@ object DetSetDateLedgerDD_DM: TDetSetDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'sum(tr_Deb)'
         IsAggregate = True
@@ -281,6 +285,7 @@ object DetSetDateLedgerDD_DM: TDetSetDateLedgerDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'sum(tr_Cre)'
         IsAggregate = True

@@ -10,6 +10,7 @@ object SetAnalysisDD_DM: TSetAnalysisDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'as_Key'
         AlwaysUsed = True
         ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
@@ -302,6 +303,7 @@ object SetAnalysisDD_DM: TSetAnalysisDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'ترتيب در مجموعه'
         FieldName = 'asl_Order'
         AlwaysUsed = True
         ProviderFlags = []
@@ -380,6 +382,7 @@ object SetAnalysisDD_DM: TSetAnalysisDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'ds_Key'
         AlwaysUsed = True
         ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
@@ -658,6 +661,7 @@ object SetAnalysisDD_DM: TSetAnalysisDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'ترتيب در مجموعه'
         FieldName = 'dsl_Order'
         AlwaysUsed = True
         ProviderFlags = []

@@ -10,6 +10,7 @@ object SetBalDD_DM: TSetBalDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'as_Key'
         ReadOnly = True
         AlwaysUsed = True
@@ -346,6 +347,7 @@ object SetBalDD_DM: TSetBalDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'ds_Key'
         ReadOnly = True
         AlwaysUsed = True

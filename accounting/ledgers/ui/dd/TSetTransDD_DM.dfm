@@ -10,6 +10,7 @@ object SetTransDD_DM: TSetTransDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'as_Key'
         ReadOnly = True
         AlwaysUsed = True
@@ -218,6 +219,7 @@ object SetTransDD_DM: TSetTransDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'كليد مجموعه'
         FieldName = 'ds_Key'
         ReadOnly = True
         AlwaysUsed = True

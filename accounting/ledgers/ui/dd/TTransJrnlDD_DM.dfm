@@ -46,6 +46,7 @@ object TransJrnlDD_DM: TTransJrnlDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بدهکار'
         FieldName = 'bal_Deb'
         SQLExpr = 'tr_Deb'
         AlwaysUsed = True
@@ -56,6 +57,7 @@ object TransJrnlDD_DM: TTransJrnlDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'گردش بستانکار'
         FieldName = 'bal_Cre'
         SQLExpr = 'tr_Cre'
         AlwaysUsed = True
@@ -77,6 +79,7 @@ object TransJrnlDD_DM: TTransJrnlDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد حساب'
         FieldName = 'tr_AccCode'
         SQLExpr = 'a.acc_Code'
         JoinTableName = '_Accs a'
@@ -88,6 +91,7 @@ object TransJrnlDD_DM: TTransJrnlDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام حساب'
         FieldName = 'tr_AccName'
         SQLExpr = 'a.acc_Name'
         JoinTableName = '_Accs a'
@@ -98,6 +102,7 @@ object TransJrnlDD_DM: TTransJrnlDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'کد دیگر (معادل) حساب'
         FieldName = 'tr_AccOCode'
         SQLExpr = 'a.acc_OCode'
         JoinTableName = '_Accs a'
@@ -108,6 +113,7 @@ object TransJrnlDD_DM: TTransJrnlDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) حساب'
         FieldName = 'tr_AccOtherName'
         SQLExpr = 'a.acc_OtherName'
         JoinTableName = '_Accs a'

@@ -38,7 +38,7 @@ QString shotPath(const QString& name) {
   return dir + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
-// A report's result: a label, two amounts (stored at one hundredth) and a
+// A report's result: a label, two amounts (shown as stored) and a
 // quantity, described by a dataset definition and shown in a grid.
 struct Report {
   TClientDataSet ds;
@@ -125,10 +125,8 @@ TEST(ChartDlgs, TheScaleFactorsFollowTheLargestValues) {
     double amount, quantity;
     qint64 factor, auxFactor;
   } cases[] = {
-      {9, 999, 1, 1},
-      {10, 1000, 10, 10},
-      {12345, 123456, 10000, 1000},
-      {-12345, -5, 10000, 1},  // by the absolute value
+      {9, 999, 1, 1},       {10, 1000, 1, 10}, {1000, 5, 10, 1}, {12345, 123456, 100, 1000},
+      {-12345, -5, 100, 1},  // by the absolute value
       {0, 0, 1, 1},
   };
   Host host;
@@ -140,7 +138,7 @@ TEST(ChartDlgs, TheScaleFactorsFollowTheLargestValues) {
     dlg->Setup(&r.ds, false, frame, false, QString(), QString());
     EXPECT_EQ(dlg->edt_Factor->GetAsInt64(), c.factor) << c.amount;
     EXPECT_EQ(dlg->edt_AuxFactor->GetAsInt64(), c.auxFactor) << c.quantity;
-    // Plotted amounts, shown at 100 times the stored value, stay below 1000.
+    // Plotted amounts, as stored over the factor, stay below 1000.
     dlg->rg_ChartKind->SetItemIndex(ckAbsolute);
     EXPECT_LT(dlg->CellValue(dlg->ChartColumns[0]), 1000);
     dlg->Free();
@@ -187,9 +185,9 @@ TEST(ChartDlgs, ADialogOverAReportGridOpensADockedFrameWithTheBarsAndTheFactor) 
   EXPECT_EQ(d.Series[0].MultiBar, TMultiBar::Side);
   ASSERT_EQ(d.Series[0].Points.size(), 3u);
   EXPECT_EQ(d.Series[0].Points[1].Label, QStringLiteral("بانك"));
-  // 120000 stored: factor 100000; shown 12,000,000 / 100,000, negated.
+  // 120000 stored and shown: factor 1000; 120000 / 1000, negated.
   EXPECT_DOUBLE_EQ(d.Series[0].Points[0].Value, -120.0);
-  EXPECT_EQ(d.Texts[ctpLeftAxisTitle].Lines, QStringList{QStringLiteral("هر واحد معادل يكصد هزار ريال")});
+  EXPECT_EQ(d.Texts[ctpLeftAxisTitle].Lines, QStringList{QStringLiteral("هر واحد معادل يك هزار ريال")});
   EXPECT_EQ(d.Texts[ctpTitle].Lines, QStringList{QStringLiteral("شركت نمونه")});
   EXPECT_EQ(d.Texts[ctpSubTitle].Lines, QStringList{QStringLiteral("سال 1405")});
   EXPECT_TRUE(d.Legend.Visible);  // side by side forced it on
@@ -601,7 +599,7 @@ TEST(InvChartDlgs, QuantitiesNeedOneUnitAndATickedQuantityColumn) {
   EXPECT_EQ(d.Texts[ctpSubFoot].Lines, QStringList{QStringLiteral("مانده كالا")});
   EXPECT_EQ(d.Texts[ctpFoot].Lines, QStringList{QStringLiteral("محدوده: سال 1405")});
   EXPECT_EQ(d.Texts[ctpLeftAxisTitle].Lines,
-            QStringList{QStringLiteral("هر واحد معادل ده هزار ريال - هر واحد مقدار معادل ده عدد")});
+            QStringList{QStringLiteral("هر واحد معادل يكصد ريال - هر واحد مقدار معادل ده عدد")});
   // Columns along the axis, one series per goods, labelled by its name.
   ASSERT_EQ(d.Series.size(), 2u);
   EXPECT_EQ(d.Series[0].Title, QStringLiteral("پيچ"));

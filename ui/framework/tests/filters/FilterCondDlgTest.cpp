@@ -156,9 +156,9 @@ TEST_F(FilterCondDlgTest, BooleanShowsItsDisplayValuesAndStoresTheFirstAsTrue) {
   EXPECT_EQ(dlg->cb_PickList->ItemIndex(), 1);
 }
 
-// Amounts are typed as the user sees them, held at one hundredth unless the
-// field counts units.
-TEST_F(FilterCondDlgTest, CurrencyIsHeldAtOneHundredthUnlessUnitBased) {
+// Amounts and quantities are held as typed: the scale they are stored and
+// shown at.
+TEST_F(FilterCondDlgTest, CurrencyIsHeldAsTyped) {
   field("amount", dftCurrency);
   TDDField* qty = field("qty", dftCurrency);
   qty->SetUnitRelation(urUnitBased);
@@ -168,7 +168,7 @@ TEST_F(FilterCondDlgTest, CurrencyIsHeldAtOneHundredthUnlessUnitBased) {
     const char* Field;
     int Decimals;
     const char* Stored;
-  } cases[] = {{"amount", 2, "2.5"}, {"qty", 3, "250"}};
+  } cases[] = {{"amount", 2, "250"}, {"qty", 3, "250"}};
   for (const Case& k : cases) {
     select(k.Field);
     EXPECT_EQ(dlg->edt_Num->FracCount(), k.Decimals);

@@ -142,13 +142,13 @@ TEST(SearchDlg, ReadsTheTypedRecord) {
   LocalDef d;
   Dialog dlg;
   dlg->LoadFields(d.def, QString());
-  // An amount is divided by 100 unless it is a quantity.
+  // An amount is searched for as typed, a quantity too.
   dlg.choose(QStringLiteral("مبلغ"));
   dlg->edt_Num->SetNumText(QStringLiteral("1250"));
   dlg->cb_Operators->SetItemIndex(4);
   dlg->ReadSearchInf();
   EXPECT_TRUE(dlg->LocateInf.Active);
-  EXPECT_EQ(dlg->LocateInf.CurrValue, Currency::fromString(QStringLiteral("12.5")));
+  EXPECT_EQ(dlg->LocateInf.CurrValue, Currency::fromString(QStringLiteral("1250")));
   EXPECT_EQ(dlg->LocateInf.Operator, 4);
   EXPECT_EQ(dlg->LocateInf.FieldIndex, d.ds.Fields().IndexOf(d.ds.FieldByName(QStringLiteral("n_Amount"))));
   dlg.choose(QStringLiteral("مقدار"));

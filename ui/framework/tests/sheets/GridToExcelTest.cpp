@@ -55,6 +55,13 @@ QJsonObject cellAt(const QJsonObject& sheet, int col, int row) {
   return sheet[QStringLiteral("cells")].toObject()[SheetCellName(col, row)].toObject();
 }
 
+// A grid text without its direction mark and the tail after it.
+QString unmarked(QString text) {
+  for (QChar c : {QChar(31), QChar(0x200F), QChar(0x200E)})
+    text.remove(c);
+  return text;
+}
+
 QString rgbText(TColor c) { return QStringLiteral("%1").arg(ColorToQColor(c).rgb() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
 
 // The number a grid text shows: direction marks and separators dropped,
@@ -143,7 +150,8 @@ TEST_P(GridToExcelTest, TheListScreenGoesToAWorkbookAsTheGridShowsIt) {
         // Integers in a right-to-left column read right to left.
         EXPECT_EQ(cell[QStringLiteral("reading_order")].toInt(), 2);
       } else {
-        EXPECT_EQ(cell[QStringLiteral("value")].toString(), col->DisplayText().remove(QChar(31))) << r << " " << c;
+        // Without the direction mark the grid puts before a value.
+        EXPECT_EQ(cell[QStringLiteral("value")].toString(), unmarked(col->DisplayText())) << r << " " << c;
         EXPECT_EQ(cell[QStringLiteral("format")].toString(), QStringLiteral("@"));
       }
       EXPECT_EQ(cell[QStringLiteral("fill")].toString(), rgbText(g->Color()));
@@ -370,15 +378,15 @@ TEST(GridToExcelAmounts, CellsReadBackAsTheNumbersAndTextsTheGridShows) {
           << r << " " << c << " " << col->DisplayText().toStdString();
     }
     for (int c : {2, 4}) {
-      const QString shown = g->ZfdColumns(c)->DisplayText().remove(QChar(31));
+      const QString shown = unmarked(g->ZfdColumns(c)->DisplayText());
       const QJsonValue v = cellAt(s, c + 2, r)[QStringLiteral("value")];
       EXPECT_EQ(shown.isEmpty() ? QString() : v.toString(), shown) << r << " " << c;
     }
   }
-  // Stored 12.5 is shown and written as 1250; a quantity of 12.5 as 12.5.
-  EXPECT_DOUBLE_EQ(cellAt(s, 2, 3)[QStringLiteral("value")].toDouble(), 1250);
+  // An amount and a quantity are written as stored and shown.
+  EXPECT_DOUBLE_EQ(cellAt(s, 2, 3)[QStringLiteral("value")].toDouble(), 12.5);
   EXPECT_DOUBLE_EQ(cellAt(s, 3, 3)[QStringLiteral("value")].toDouble(), 12.5);
-  EXPECT_DOUBLE_EQ(cellAt(s, 2, 5)[QStringLiteral("value")].toDouble(), -1234567.89);
+  EXPECT_DOUBLE_EQ(cellAt(s, 2, 5)[QStringLiteral("value")].toDouble(), -12345.6789);
   EXPECT_EQ(cellAt(s, 6, 3)[QStringLiteral("value")].toString(), QStringLiteral("نقد"));
   // Two footer lines, split at the carriage return.
   EXPECT_EQ(cellAt(s, 2, 6)[QStringLiteral("value")].toString(), QStringLiteral("جمع"));

@@ -227,14 +227,14 @@ TEST_P(XLExportTest, MastersDetailsAndParametersFillThePreparedTables) {
     QVariant qty;
     const char* due;
     const char* marks;
-  } rows[] = {{2, 1, 1, 1250, 12.5, "1403/01/01", "3.00"},
-              {3, 2, 1, 1.23, 0.0001, nullptr, "1.00"},
-              {4, 1, 3, 333345.67, QVariant(), "1404/01/01", "2.00"}};
+  } rows[] = {{2, 1, 1, 12.5, 12.5, "1403/01/01", "3.00"},
+              {3, 2, 1, 0.0123, 0.0001, nullptr, "1.00"},
+              {4, 1, 3, 3333.4567, QVariant(), "1404/01/01", "2.00"}};
   for (const auto& r : rows) {
     const QByteArray n = QByteArray::number(r.row);
     EXPECT_EQ(valueAt(lines, "A" + n).toInt(), r.xkey) << r.row;
     EXPECT_EQ(valueAt(lines, "B" + n).toInt(), r.xmkey) << r.row;
-    // Amounts as the screens show them; quantities as stored.
+    // Amounts and quantities as stored, which is as the screens show them.
     EXPECT_DOUBLE_EQ(valueAt(lines, "C" + n).toDouble(), r.deb) << r.row;
     if (r.qty.isValid())
       EXPECT_DOUBLE_EQ(valueAt(lines, "D" + n).toDouble(), r.qty.toDouble()) << r.row;

@@ -207,7 +207,9 @@ TEST_P(DetMDPrint, AThreeLevelDetailPrintNestsEachDetailsOwnDetails) {
     EXPECT_FALSE(text.contains(bare(u(name)))) << name;
   // Q's own row: its sums as the database has them.
   for (const int64_t amount : {want[QStringLiteral("20")].deb, want[QStringLiteral("20")].cre})
-    EXPECT_TRUE(text.contains(QString::number(amount / 100) + QStringLiteral("/00"))) << amount;
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("%1/%2").arg(amount / 10000).arg(amount % 10000 / 100, 2, 10, QLatin1Char('0'))))
+        << amount;
   t->Free();
 }
 

@@ -406,11 +406,15 @@ TEST_P(FlatPrint, AFooterSumsTheDebitsAndCreditsOfEveryRow) {
   std::map<int, QStringList> rows;
   for (const cupsqueue::TPdfWord& w : words)
     rows[int(w.yMin)] << cupsqueue::BareText(w.text);
+  // An amount as printed: rials and two decimals.
+  const auto printed = [](int64_t raw) {
+    return QStringLiteral("%1/%2").arg(raw / 10000).arg(raw % 10000 / 100, 2, 10, QLatin1Char('0'));
+  };
   int sumRows = 0;
   for (const auto& [y, row] : rows)
-    if (row.contains(QString::number(deb / 100) + QStringLiteral("/00"))) {
+    if (row.contains(printed(deb))) {
       ++sumRows;
-      EXPECT_TRUE(row.contains(QString::number(cre / 100) + QStringLiteral("/00"))) << row.join(u' ').toStdString();
+      EXPECT_TRUE(row.contains(printed(cre))) << row.join(u' ').toStdString();
       EXPECT_EQ(row.size(), 2) << row.join(u' ').toStdString();
     }
   EXPECT_EQ(sumRows, 1);

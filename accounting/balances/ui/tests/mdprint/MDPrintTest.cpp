@@ -406,7 +406,8 @@ TEST_P(MDPrint, MoreMastersThanAPageAreAllComputedInFewStatements) {
           if (std::abs(o.yMin - w.yMin) < 2)
             row << cupsqueue::BareText(o.text);
         EXPECT_TRUE(row.contains(QStringLiteral("4%1").arg(m.captured(1)))) << row.join(u' ').toStdString();
-        EXPECT_TRUE(row.contains(QString::number(computed[k] / 100) + QStringLiteral("/00"))) << row.join(u' ').toStdString();
+        EXPECT_TRUE(row.contains(QString::number(computed[k] / 10000) + QStringLiteral("/00")))
+            << row.join(u' ').toStdString();
       }
     }
     for (int k = 1; k <= kMany; ++k)

@@ -109,7 +109,7 @@ class MLBalReport : public balprint::PrintBooks<DetBalanceBooks> {
   static int64_t sumOf(TDataSet* ds, const char* field) {
     int64_t s = 0;
     for (ds->First(); !ds->Eof(); ds->Next())
-      s += ds->FieldByName(QLatin1String(field))->AsLargeInt();
+      s += ds->FieldByName(QLatin1String(field))->AsCurrency().raw();
     return s;
   }
   static int intOf(TDataSet* ds, const char* field) { return ds->FieldByName(QLatin1String(field))->AsInteger(); }
@@ -233,11 +233,11 @@ TEST_P(MLBalReport, TheScreenAddsUpToTheBooksAndItsFilterMenuShowsOneLevel) {
   for (ds->First(); !ds->Eof(); ds->Next())
     if (intOf(ds, "mlb_Kind") == MLBalRowSubtotal + 1) {
       ++subtotals;
-      const int64_t deb = ds->FieldByName(QStringLiteral("mlb_Deb"))->AsLargeInt();
+      const int64_t deb = ds->FieldByName(QStringLiteral("mlb_Deb"))->AsCurrency().raw();
       ds->Next();
       ASSERT_FALSE(ds->Eof());
       EXPECT_EQ(intOf(ds, "mlb_Kind"), MLBalRowSeparator + 1);
-      EXPECT_EQ(ds->FieldByName(QStringLiteral("mlb_Deb"))->AsLargeInt(), -deb);
+      EXPECT_EQ(ds->FieldByName(QStringLiteral("mlb_Deb"))->AsCurrency().raw(), -deb);
     }
   EXPECT_EQ(subtotals, 2);
 
@@ -700,7 +700,7 @@ TEST_P(MLBalReport, ThePrintShowsAColumnSetsPivotAmountInItsPdf) {
   TDataSet* rows = t->DynCDS.get();
   ASSERT_TRUE(rows->FindField(QStringLiteral("mlb_Deb_0"))) << "the cell's condition made a pivot column";
   ASSERT_TRUE(locate(rows, 0, cash));
-  EXPECT_EQ(rows->FieldByName(QStringLiteral("mlb_Deb_0"))->AsLargeInt(), 125 * 10000);
+  EXPECT_EQ(rows->FieldByName(QStringLiteral("mlb_Deb_0"))->AsCurrency(), Currency::fromInt64(125));
   const QString shown = rows->FieldByName(QStringLiteral("mlb_Deb_0"))->DisplayText();
   const QString text = balprint::bare(balprint::checkedText(pdf));
   EXPECT_TRUE(text.contains(balprint::bare(shown))) << shown.toStdString() << "\n" << text.toStdString();
@@ -799,7 +799,7 @@ TEST_P(MLBalReport, GridColumnsDesignedOnTheConditionsPageAreStoredReopenedAndPi
     SCOPED_TRACE(acc);
     ASSERT_TRUE(locate(ds, 0, acc));
     for (const auto& p : pivots) {
-      const int64_t value = ds->FieldByName(QLatin1String(p.field))->AsLargeInt();
+      const int64_t value = ds->FieldByName(QLatin1String(p.field))->AsCurrency().raw();
       EXPECT_EQ(value, linesSum(p.amount, acc, p.cond)) << p.field;
       shown += value != 0;
     }
@@ -859,9 +859,9 @@ TEST_P(MLBalReport, AColumnSetCellDesignedOnTheConditionsPageIsStoredReopenedAnd
     SCOPED_TRACE(acc);
     ASSERT_TRUE(locate(rows, 0, acc));
     TField* pivot = rows->FieldByName(QStringLiteral("mlb_Deb_0"));
-    EXPECT_EQ(pivot->AsLargeInt(),
+    EXPECT_EQ(pivot->AsCurrency().raw(),
               linesSum("tr_Deb", acc, QStringLiteral("r.art_Date >= '2024-02-01' and r.art_Date < '2024-04-01'")));
-    if (pivot->AsLargeInt() == 0)
+    if (pivot->AsCurrency().raw() == 0)
       continue;
     ++printed;
     EXPECT_TRUE(text.contains(balprint::bare(pivot->DisplayText()))) << pivot->DisplayText().toStdString() << "\n"

@@ -407,9 +407,9 @@ TEST_P(TBLReport, TheSpreadsheetColumnsFillAPreparedWorkbook) {
   for (; value('B', row).isValid(); ++row) {
     const auto key = std::make_pair(value('B', row).toString(), value('C', row).toInt());
     ASSERT_EQ(want.count(key), 1u) << key.first.toStdString() << " " << key.second;
-    // Amounts as the screens show them: the stored value times 100.
-    EXPECT_DOUBLE_EQ(value('D', row).toDouble(), want[key].first * 100) << row;
-    EXPECT_DOUBLE_EQ(value('E', row).toDouble(), want[key].second * 100) << row;
+    // Amounts as the report's rows hold them.
+    EXPECT_DOUBLE_EQ(value('D', row).toDouble(), want[key].first) << row;
+    EXPECT_DOUBLE_EQ(value('E', row).toDouble(), want[key].second) << row;
     if (key.first == QLatin1String("101"))
       cashLevel = value('F', row).toString() == u("دارايي");
   }

@@ -593,7 +593,7 @@ TEST_P(DetLevelsReportTest, APrintPerDetailWritesOneFileAMasterInsideTheChosenFo
     const QStringList oddFiles = files.filter(QStringLiteral("x"));
     ASSERT_EQ(oddFiles.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
     const QString oddText = pdfText(dir + u'/' + oddFiles[0]);
-    EXPECT_TRUE(oddText.contains(QStringLiteral("3300"))) << oddText.toStdString();
+    EXPECT_TRUE(oddText.contains(QStringLiteral("33/00"))) << oddText.toStdString();
     EXPECT_TRUE(oddText.contains(cupsqueue::BareText(u("مسير")))) << oddText.toStdString();
   }
 }
@@ -666,15 +666,16 @@ TEST_P(DetLevelsReportTest, TheDetailTotalsPrintsShowEachMastersBreakdownInItsOw
       for (const auto& [row, sums] : rows)
         for (qint64 amount : {sums.first, sums.second})
           if (amount) {
-            EXPECT_TRUE(text.contains(QString::number(amount * 100))) << row.toStdString() << " " << amount << "\n"
-                                                                      << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::number(amount) + QStringLiteral("/00")))
+                << row.toStdString() << " " << amount << "\n"
+                << text.toStdString();
           }
       // Another master's own amounts stay in its file (1002's 500), and
       // 1001's line of 900 on account 2 stays out of every file.
       if (QLatin1String(code) != QLatin1String("1002")) {
-        EXPECT_FALSE(text.contains(QStringLiteral("50000"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("500/00"))) << text.toStdString();
       }
-      EXPECT_FALSE(text.contains(QStringLiteral("90000"))) << text.toStdString();
+      EXPECT_FALSE(text.contains(QStringLiteral("900/00"))) << text.toStdString();
     }
     if (pr.byAccount) {
       const QString text = pdfText(dir + QStringLiteral("/Rep - 1001.pdf"));

@@ -68,17 +68,17 @@ TChartSeries fill(TTestPieChartDlg* d) {
 
 }  // namespace
 
-TEST(PieChartDlg, TheDefaultFactorBringsTheLargestValueBelowTen) {
+TEST(PieChartDlg, TheDefaultFactorBringsTheLargestValueBelowAThousand) {
   struct Case {
     double largest;
     int64_t factor;
-  } cases[] = {{9, 1}, {10, 10}, {123456, 100000}, {-123456, 100000}, {9.99996, 10}, {0, 1}};
+  } cases[] = {{9, 1}, {999, 1}, {1000, 10}, {123456, 1000}, {-123456, 1000}, {999.99996, 10}, {0, 1}};
   for (const Case& c : cases) {
     Rows r({{"a", 1}, {"b", c.largest}});
     auto* d = dialog(r);
     EXPECT_EQ(d->CalcDefaultFactor(), Currency::fromInt64(c.factor)) << c.largest;
-    // The box shows the factor in shown units (times 100), as the unit text names it.
-    EXPECT_EQ(d->edt_Factor->GetAsPercent(), Currency::fromInt64(c.factor)) << c.largest;
+    // The box shows the factor as an amount, as the unit text names it.
+    EXPECT_EQ(d->edt_Factor->GetAsCurrency(), Currency::fromInt64(c.factor)) << c.largest;
     d->Free();
   }
 }
@@ -86,11 +86,11 @@ TEST(PieChartDlg, TheDefaultFactorBringsTheLargestValueBelowTen) {
 TEST(PieChartDlg, SlicesAndTheSmallOnesCombined) {
   Rows r({{"الف", 600}, {"ب", -300}, {"صفر", 0}, {"ج", 60}, {"د", 40}});
   auto* d = dialog(r);
-  // Factor 100: slices are the amounts over 100.
+  // Factor 1: slices are the amounts themselves.
   TChartSeries all = fill(d);
   ASSERT_EQ(all.Points.size(), 4u);
   EXPECT_EQ(all.Points[1].Label, s("ب"));
-  EXPECT_DOUBLE_EQ(all.Points[1].Value, 3.0);
+  EXPECT_DOUBLE_EQ(all.Points[1].Value, 300.0);
   EXPECT_EQ(all.Kind, TSeriesKind::Pie);
   EXPECT_EQ(all.MarksStyle, TMarksStyle::LabelPercent);
 
@@ -99,14 +99,14 @@ TEST(PieChartDlg, SlicesAndTheSmallOnesCombined) {
     const char* limit;
     std::vector<double> values;
   } cases[] = {
-      // The value limit is typed as amounts are shown (100 × 100 = 10000).
-      {TPieChartDlg::gsBelowValue, "10000", {6, 3, 1}},
-      {TPieChartDlg::gsBelowValue, "5000", {6, 3, 0.6, 0.4}},  // 40 alone is combined
-      {TPieChartDlg::gsBelowValue, "0", {6, 3, 0.6, 0.4}},
+      // The value limit is typed as amounts are shown and stored.
+      {TPieChartDlg::gsBelowValue, "100", {600, 300, 100}},
+      {TPieChartDlg::gsBelowValue, "50", {600, 300, 60, 40}},  // 40 alone is combined
+      {TPieChartDlg::gsBelowValue, "0", {600, 300, 60, 40}},
       // 40 of 1000 is 4 %, 60 is 6 %.
-      {TPieChartDlg::gsBelowPercent, "5", {6, 3, 0.6, 0.4}},
-      {TPieChartDlg::gsBelowPercent, "7", {6, 3, 1}},
-      {TPieChartDlg::gsBelowPercent, "0", {6, 3, 0.6, 0.4}},
+      {TPieChartDlg::gsBelowPercent, "5", {600, 300, 60, 40}},
+      {TPieChartDlg::gsBelowPercent, "7", {600, 300, 100}},
+      {TPieChartDlg::gsBelowPercent, "0", {600, 300, 60, 40}},
   };
   for (const Case& c : cases) {
     d->cb_GroupSlice->SetItemIndex(c.group);

@@ -107,7 +107,9 @@ TEST_P(AccDetNPrintTest, TheTotalsPrintShowsEachAccountOnItsPageAsTheScreenDoes)
   TOrvaCDS* rows = f->GetDetCDS();
   ASSERT_EQ(rows->RecordCount(), 3);
   auto shown = [](TDataSet* ds, const char* field) {
-    return QString::number(ds->FieldByName(QString::fromLatin1(field))->AsCurrency().raw() / 100);
+    // Rials and two decimals, as the print shows an amount.
+    const qint64 raw = ds->FieldByName(QString::fromLatin1(field))->AsCurrency().raw();
+    return QStringLiteral("%1/%2").arg(raw / 10000).arg(std::abs(raw % 10000) / 100, 2, 10, QLatin1Char('0'));
   };
   for (rows->First(); !rows->Eof(); rows->Next()) {
     const QString name = rows->FieldByName(QStringLiteral("ad_DetName"))->AsString();
@@ -120,12 +122,12 @@ TEST_P(AccDetNPrintTest, TheTotalsPrintShowsEachAccountOnItsPageAsTheScreenDoes)
   }
   EXPECT_TRUE(first.contains(bare(u("جمع عمليات فاقد تفصيلي 2"))));
   EXPECT_TRUE(first.contains(shown(f->DynCDS.get(), "acc_RemCrePositive"))) << pages[0].toStdString();
-  EXPECT_EQ(shown(f->DynCDS.get(), "acc_RemCrePositive"), QStringLiteral("9500"));
+  EXPECT_EQ(shown(f->DynCDS.get(), "acc_RemCrePositive"), QStringLiteral("95/00"));
   EXPECT_TRUE(first.contains(bare(u("حساب تفكيك"))));
   EXPECT_FALSE(first.contains(bare(u("حساب دوم تفكيك"))));
   // Account 4: 1002 and 20, remainder 60.
   EXPECT_TRUE(second.contains(bare(u("حساب دوم تفكيك")))) << pages[1].toStdString();
-  for (const char* text : {"رضا", "پروژه", "8000", "2000", "6000"})
+  for (const char* text : {"رضا", "پروژه", "80/00", "20/00", "60/00"})
     EXPECT_TRUE(second.contains(bare(u(text)))) << text << "\n" << pages[1].toStdString();
   EXPECT_FALSE(second.contains(bare(u("علي"))));
   for (const QString& page : pages)
@@ -147,7 +149,7 @@ TEST_P(AccDetNPrintTest, TheGroupedPrintShowsTheLinesByDetailWithTheirRunningRem
   EXPECT_TRUE(first.contains(bare(u("فاقد تفصيلي 2")))) << pages[0].toStdString();
   // 1001: a credit of 100 then a debit of 30, the group's remainder 70;
   // the account's remainder 95.
-  for (const char* text : {"علي", "رضا", "10000", "7000", "5000", "9500"})
+  for (const char* text : {"علي", "رضا", "100/00", "70/00", "50/00", "95/00"})
     EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();
   // Every line of the account, and nothing else: four of 3, two of 4.
   TDataSet* masters = t->DynCDS.get();

@@ -73,14 +73,15 @@ class AccTransPrintTest : public BooksTest {
     host->SetBounds(0, 0, 900, 560);
     host->Show();
     TReportParams::MainWindow = host;
-    // 101: L1 a debit of 123, L3 a credit of 45, L6 a debit of 7; 1_1: L2.
+    // 101: L1 a debit of 12,300, L3 a credit of 4,500, L6 a debit of 700;
+    // 1_1: L2 a debit of 900.
     struct Line {
       const char* label;
       qint64 deb, cre;
       const char* desc;
     };
-    for (const Line& l : {Line{"L1", 1230000, 0, "شرح يكم"}, Line{"L3", 0, 450000, "شرح سوم"},
-                          Line{"L6", 70000, 0, "شرح ششم"}, Line{"L2", 90000, 0, "شرح دوم"}})
+    for (const Line& l : {Line{"L1", 123000000, 0, "شرح يكم"}, Line{"L3", 0, 45000000, "شرح سوم"},
+                          Line{"L6", 7000000, 0, "شرح ششم"}, Line{"L2", 9000000, 0, "شرح دوم"}})
       conn->execute(QStringLiteral("update _Transes set tr_Deb = ?, tr_Cre = ?, tr_Desc = ? where tr_Key = ?"),
                     {DbValue(Currency::fromRaw(l.deb)), DbValue(Currency::fromRaw(l.cre)), u(l.desc), key(l.label)});
   }
@@ -167,7 +168,7 @@ TEST_P(AccTransPrintTest, EachAccountPrintsOnItsOwnPageWithItsRunningSums) {
   const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_GE(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
   const QString first = bare(pages[0]), second = bare(pages[1]);
-  // Amounts print as the screens show them, a hundred times the stored units.
+  // Amounts print as the screens show them, as stored.
   EXPECT_TRUE(first.contains(bare(u("صندوق")))) << pages[0].toStdString();
   for (const char* text : {"شرح يكم", "شرح سوم", "شرح ششم", "12300", "7800", "8500"})
     EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();

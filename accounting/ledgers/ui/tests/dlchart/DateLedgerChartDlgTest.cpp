@@ -89,10 +89,10 @@ std::vector<double> values(const TChartSeries& series) {
 
 }  // namespace
 
-TEST(DateLedgerChartDlg, TheFactorBringsTheLargestValueBelowTenUnits) {
+TEST(DateLedgerChartDlg, TheFactorBringsTheLargestValueBelowAThousand) {
   struct Case {
     qint64 largest, factor;
-  } cases[] = {{5000000, 1000000}, {7, 1}, {10, 10}, {-123456, 100000}, {0, 1}};
+  } cases[] = {{5000000, 10000}, {7, 1}, {999, 1}, {1000, 10}, {-123456, 1000}, {0, 1}};
   for (const Case& c : cases) {
     Rows r({{c.largest > 0 ? c.largest : 0, c.largest < 0 ? -c.largest : 0}, {1, 0}});
     auto* d = dialog(r);
@@ -108,8 +108,8 @@ TEST(DateLedgerChartDlg, TheFactorBringsTheLargestValueBelowTenUnits) {
 }
 
 TEST(DateLedgerChartDlg, AnotherContentProposesTheFactorAgain) {
-  // Own remainders up to 90, running remainder up to 250.
-  Rows r({{90, 0}, {80, 0}, {80, 0}});
+  // Own remainders up to 9,000, running remainder up to 25,000.
+  Rows r({{9000, 0}, {8000, 0}, {8000, 0}});
   auto* d = dialog(r);
   EXPECT_EQ(d->edt_Factor->GetAsInt64(), 10);
   d->rb_AbsRemSum->SetChecked(true);
@@ -126,7 +126,7 @@ TEST(DateLedgerChartDlg, AnotherContentProposesTheFactorAgain) {
 TEST(DateLedgerChartDlg, EachContentDrawsItsValues) {
   Rows r({{300, 100}, {0, 500}});
   auto* d = dialog(r);
-  d->edt_Factor->SetAsInt64(100);  // a divisor of 1: the amounts themselves
+  d->edt_Factor->SetAsInt64(1);  // a divisor of 1: the amounts themselves
   struct Case {
     int content;
     std::vector<double> first;
@@ -138,7 +138,7 @@ TEST(DateLedgerChartDlg, EachContentDrawsItsValues) {
   };
   for (const Case& c : cases) {
     d->SelectContent(c.content);
-    d->edt_Factor->SetAsInt64(100);
+    d->edt_Factor->SetAsInt64(1);
     TChartData data;
     d->ApplyToChart(data);
     d->FillChart(data);
@@ -189,10 +189,10 @@ TEST(DateLedgerChartDlg, TheAxisCaptionNamesTheDivisorOfTheBars) {
     TChartData data;
     d->ApplyToChart(data);
     d->FillChart(data);
-    // A stored 1 is shown as 100; the bar times the caption's number is it.
+    // A stored 1 is shown as 1; the bar times the caption's number is it.
     const double bar = data.Series[0].Points[0].Value;
     const double named = QString::fromLatin1(typed).toDouble();
-    EXPECT_DOUBLE_EQ(bar * named, 100.0) << typed;
+    EXPECT_DOUBLE_EQ(bar * named, 1.0) << typed;
     EXPECT_EQ(data.Texts[ctpLeftAxisTitle].Lines.value(0),
               s("هر واحد معادل %1 ريال").arg(FloatToWords(true, 4, true, named).trimmed()))
         << typed;

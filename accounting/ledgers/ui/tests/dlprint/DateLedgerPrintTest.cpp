@@ -46,8 +46,10 @@ class DateLedgerPrintTest : public LedgerReportTest {
 };
 
 TEST_P(DateLedgerPrintTest, EachAccountPrintsItsPeriodsOnItsOwnPage) {
-  // 101: L1 in Farvardin 123, L3 in Ordibehesht 45; 1_1: L2 in Ordibehesht 9.
-  for (const auto& [label, deb] : {std::pair{"L1", 1230000}, std::pair{"L3", 450000}, std::pair{"L2", 90000}})
+  // 101: L1 in Farvardin 12,300, L3 in Ordibehesht 4,500; 1_1: L2 in
+  // Ordibehesht 900.
+  for (const auto& [label, deb] :
+       {std::pair{"L1", qint64(123000000)}, std::pair{"L3", qint64(45000000)}, std::pair{"L2", qint64(9000000)}})
     for (const auto& [k, l] : Labels)
       if (l == QLatin1String(label))
         conn->execute(QStringLiteral("update _Transes set tr_Deb = ? where tr_Key = ?"),
@@ -87,7 +89,7 @@ TEST_P(DateLedgerPrintTest, EachAccountPrintsItsPeriodsOnItsOwnPage) {
   const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_GE(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
   const QString first = bare(pages[0]), second = bare(pages[1]);
-  // Amounts print as the screens show them, a hundred times the stored units.
+  // Amounts print as the screens show them, as stored.
   for (const char* text : {"صندوق", "فروردين1403", "ارديبهشت1403", "12300", "4500"})
     EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();
   EXPECT_FALSE(first.contains(bare(u("زير گروه ويژه"))));

@@ -290,11 +290,11 @@ TEST_P(DocAnalysisFrameTest, SpreadsheetLeavesTheCompensatingRowsOut) {
   EXPECT_EQ(negative, 0);
   // The rows other than subtotals add up to the account's lines, and the
   // subtotals to its instruments with a detail account (amounts as the
-  // screen shows them, a hundred times the stored units).
-  EXPECT_DOUBLE_EQ(deb, 28500);
-  EXPECT_DOUBLE_EQ(cre, 11500);
-  EXPECT_DOUBLE_EQ(subDeb, 20000);
-  EXPECT_DOUBLE_EQ(subCre, 4000);
+  // screen shows them, as stored).
+  EXPECT_DOUBLE_EQ(deb, 285);
+  EXPECT_DOUBLE_EQ(cre, 115);
+  EXPECT_DOUBLE_EQ(subDeb, 200);
+  EXPECT_DOUBLE_EQ(subCre, 40);
 }
 
 VIVUR_CDSFRAME_ROADS(DocAnalysisFrameTest);

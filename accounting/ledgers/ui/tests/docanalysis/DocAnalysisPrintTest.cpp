@@ -67,11 +67,11 @@ TEST_P(DocAnalysisPrintTest, TotalRowsPrintTheirLabels) {
                             "جمع عمليات سررسيد شده - فاقد مانده", "جمع مدارك سررسيد شده تفصيلي 1001"})
     EXPECT_TRUE(text.contains(bare(QString::fromUtf8(label)))) << label << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains(bare(QStringLiteral("اسناد دريافتني"))));
-  // The instrument rows' amounts (a hundred times the stored units); the
-  // compensating rows' negatives are nowhere.
-  EXPECT_TRUE(text.contains(QStringLiteral("10000"))) << text.toStdString();
-  EXPECT_FALSE(text.contains(QStringLiteral("-13000"))) << text.toStdString();
-  EXPECT_FALSE(text.contains(QStringLiteral("13000-"))) << text.toStdString();
+  // The instrument rows' amounts (as stored); the compensating rows'
+  // negatives are nowhere.
+  EXPECT_TRUE(text.contains(QStringLiteral("100/00"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("-130"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("130-"))) << text.toStdString();
 }
 
 VIVUR_BOOKS_BACKENDS(DocAnalysisPrintTest);

@@ -148,7 +148,8 @@ TEST_P(DueDateLedgerPrintTest, TheAccountsRowsPrintWithTheirLabelsAndAnEmptyAcco
     const QStringList pages = print(empty);
     ASSERT_FALSE(pages.isEmpty());
     const QString all = bare(pages.join(QLatin1Char('\n')));
-    for (const char* text : {"بدهي", "جمع عمليات فاقد سررسيد", "خرداد1403", "جمع عمليات سررسيد آينده", "700", "4500", "900"})
+    for (const char* text :
+         {"بدهي", "جمع عمليات فاقد سررسيد", "خرداد1403", "جمع عمليات سررسيد آينده", "7/00", "45/00", "9/00"})
       EXPECT_TRUE(all.contains(bare(u(text)))) << text << "\n" << pages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(all.contains(bare(u("سرمايه"))), empty) << pages.join(QLatin1Char('\n')).toStdString();
   }

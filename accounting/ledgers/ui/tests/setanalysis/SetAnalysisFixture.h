@@ -177,9 +177,10 @@ class SetAnalysisTest : public SetReportTest {
         EXPECT_TRUE(fld) << name;
         if (!fld)
           continue;
+        // Rials and two decimals, as the print shows an amount.
         const qint64 raw = ServerSumAmount(fld).raw();
-        out[f->CurrentMemberKey()] << QStringLiteral("%1/%2").arg(raw / 100).arg(std::abs(raw % 100), 2, 10,
-                                                                                 QLatin1Char('0'));
+        out[f->CurrentMemberKey()]
+            << QStringLiteral("%1/%2").arg(raw / 10000).arg(std::abs(raw % 10000) / 100, 2, 10, QLatin1Char('0'));
       }
     return out;
   }

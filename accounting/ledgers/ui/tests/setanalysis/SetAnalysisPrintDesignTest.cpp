@@ -252,8 +252,8 @@ TEST_P(SetAnalysisPrintDesign, ATemplatesDesignedColumnsPrintTheScreensValues) {
   f->Free();
   // The figures themselves: 1001's lines, the other lines with a detail,
   // every credit under the member, and the line sum of the first column.
-  EXPECT_EQ(screen.at(acc("5")), QStringList({"500/00", "1800/00", "3200/00", "500/00"}));
-  EXPECT_EQ(screen.at(acc("51")), QStringList({"100/00", "1800/00", "0/00", "100/00"}));
+  EXPECT_EQ(screen.at(acc("5")), QStringList({"5/00", "18/00", "32/00", "5/00"}));
+  EXPECT_EQ(screen.at(acc("51")), QStringList({"1/00", "18/00", "0/00", "1/00"}));
 
   // The print with the template (through a column set of no cells of its
   // own over it).
@@ -338,8 +338,8 @@ TEST_P(SetAnalysisPrintDesign, AColumnSetsDesignedCellsPrintTheScreensValues) {
   const int d10 = Dets.at(QStringLiteral("10")), d1001 = Dets.at(QStringLiteral("1001"));
   // 10 covers M1, M2, M3 and M7 of the sample, 1001 covers M1, M3 and M7;
   // of these the account 51 has M1 and M2.
-  EXPECT_EQ(screen.at(d10), QStringList({"300/00", "3200/00", "300/00"}));
-  EXPECT_EQ(screen.at(d1001), QStringList({"100/00", "3200/00", "100/00"}));
+  EXPECT_EQ(screen.at(d10), QStringList({"3/00", "32/00", "3/00"}));
+  EXPECT_EQ(screen.at(d1001), QStringList({"1/00", "32/00", "1/00"}));
 
   app->GetSettings()->SetUserMDDef(DetSetAccKind, num, false);
   auto* t = Create<TDetSetAccPrnTmpl>(nullptr);

@@ -135,8 +135,8 @@ TEST_P(SetAnalysisTest, AColumnSetPrintsTheScreensValues) {
   }
   // The figures themselves: 1001's lines, the other lines with a detail,
   // every credit under the member, and the line sum of the first column.
-  EXPECT_EQ(screen.at(acc("5")), QStringList({"500/00", "1800/00", "3200/00", "500/00"}));
-  EXPECT_EQ(screen.at(acc("51")), QStringList({"100/00", "1800/00", "0/00", "100/00"}));
+  EXPECT_EQ(screen.at(acc("5")), QStringList({"5/00", "18/00", "32/00", "5/00"}));
+  EXPECT_EQ(screen.at(acc("51")), QStringList({"1/00", "18/00", "0/00", "1/00"}));
   t->Free();
 }
 

@@ -135,7 +135,7 @@ TEST_P(SetBrfPrintTest, EachMemberPrintsItsOwnRowsFromOneGroupedRead) {
     const QString page = bare(pages[n - 1]);
     EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
     for (int other = 1; other <= kMembers; ++other)
-      EXPECT_EQ(page.contains(QString::number(100 * amount(other)) + QStringLiteral("/00")), other == n)
+      EXPECT_EQ(page.contains(QString::number(amount(other)) + QStringLiteral("/00")), other == n)
           << pages[n - 1].toStdString();
   }
   const auto [twoPages, twoStatements] = print(2, "setbrf2.pdf");

@@ -143,7 +143,7 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
         for (const char* l : {"L1", "L2", "L3", "L6"})
           EXPECT_TRUE(text.contains(bare(u("شرح ") + QString::fromLatin1(l)))) << l;
         // The running remainder ends at the five lines' sum.
-        EXPECT_TRUE(text.contains(QStringLiteral("500"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("5/00"))) << text.toStdString();
       } else {
         EXPECT_TRUE(text.contains(bare(u("مجموعه تهي")))) << text.toStdString();
       }
@@ -185,7 +185,7 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
     const QString text = bare(print(t, "setdl.pdf").join(QLatin1Char('\n')));
     EXPECT_TRUE(text.contains(bare(u("مجموعه دارايي")))) << text.toStdString();
     EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("500"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("5/00"))) << text.toStdString();
     t->Free();
   }
 }
@@ -222,7 +222,7 @@ TEST_P(SetPrintTest, TheDetailTwinsPrintTheDetailSetAndItsRows) {
     const QString text = bare(print(t, "detsetbal.pdf").join(QLatin1Char('\n')));
     EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
     EXPECT_TRUE(text.contains(bare(u("اشخاص")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("200"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2/00"))) << text.toStdString();
     t->Free();
   }
   {
@@ -237,7 +237,7 @@ TEST_P(SetPrintTest, TheDetailTwinsPrintTheDetailSetAndItsRows) {
     const QString text = bare(print(t, "detsetdl.pdf").join(QLatin1Char('\n')));
     EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
     EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("200"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2/00"))) << text.toStdString();
     t->Free();
   }
 }
@@ -492,7 +492,7 @@ TEST_P(SetPrintTest, TheExportEqualsTheScreen) {
   TOrvaCDS* l = screen->LinesCDS();
   for (l->First(); !l->Eof(); l->Next()) {
     descs << l->FieldByName(QStringLiteral("tr_Desc"))->AsString();
-    rems.push_back(double(l->FieldByName(QStringLiteral("tr_RemDebPos"))->AsCurrency().raw()) / 100);
+    rems.push_back(l->FieldByName(QStringLiteral("tr_RemDebPos"))->AsCurrency().toDouble());
   }
   ASSERT_EQ(descs.size(), 5);
   const QString path = testkit::tempDir() + QStringLiteral("/settrans.xlsx");
