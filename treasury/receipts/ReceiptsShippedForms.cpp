@@ -1,6 +1,7 @@
 #include "treasury/receipts/ReceiptsShippedForms.h"
 
 #include "platform/rtl/Exception.h"
+#include "server/ShippedResourceForms.h"
 
 #include <QFile>
 #include <mutex>
@@ -23,7 +24,8 @@ TShippedDefinitions ReceiptsShippedForms() {
   static std::once_flag once;
   std::call_once(once, initReceiptsShippedResources);
   const QString plainList = resourceText("PlainList.Template.dfm");
-  TShippedDefinitions d;
+  // The screen forms the generator made for the module's kinds.
+  TShippedDefinitions d = ShippedResourceForms({}, QStringLiteral(":/receiptsshipped"));
   d.Templates.push_back({OpCentersPrnTemplateId, 0, QString::fromUtf8("فهرست مراکز عمليات مالي"), 219, 1, plainList});
   d.Templates.push_back(
       {AccPacksPrnTemplateId, 0, QString::fromUtf8("فهرست نهادهاي دريافت و پرداخت"), 221, 1, plainList});

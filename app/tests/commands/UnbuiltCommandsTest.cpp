@@ -212,6 +212,7 @@ TEST(ClientModulesTest, TheProgramsListAddsEachModuleOnceInTheOrderTheyRequire) 
   const QStringList screensElsewhere = {
       QStringLiteral("admin"),           // the administration window, on the local server
       QStringLiteral("print designer"),  // opened from the print dialogs of every screen
+      QStringLiteral("payroll/definitions"),  // definitions without screens of their own yet
   };
   for (const QString& server : ServerModuleNames())
     if (!screensElsewhere.contains(server))

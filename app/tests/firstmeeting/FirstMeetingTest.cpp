@@ -75,8 +75,9 @@ TEST_F(FirstMeetingTest, EveryMenuCommandOpensItsScreenOrSaysItIsNotBuilt) {
     form->CloseForms();
     ProcessMessages();
   }
-  // The screens this build has, for a user of accounting at full use.
-  EXPECT_EQ(opened, (QStringList{"mi_CheckMarks", "mi_Calc", "mi_ZpdDefSys"}));
+  // The screens this build has, for a user of the kinds served in process
+  // at full use.
+  EXPECT_EQ(opened, (QStringList{"mi_CheckMarks", "mi_WageTransKinds", "mi_Calc", "mi_ZpdDefSys"}));
 }
 
 TEST_F(FirstMeetingTest, TheCheckMarksScreenOpensUnderItsItemsCaption) {

@@ -45,16 +45,16 @@ QString typed(const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers)
 }
 
 constexpr int kAccountingUsable = 1 << 2;
-constexpr int kInventoryUsable = 1 << (2 + 2 * 2);
+constexpr int kSalesUsable = 1 << (2 + 2 * 3);
 
 // A subsystem's definition module as start-up makes it: one definition
-// with a field of accounting and one of inventory.
+// with a field of accounting and one of sales (a kind not served in process).
 TDataModule* makeKindsModule(TComponent* owner) {
   auto* module = Create<TDataModule>(owner);
   module->SetName(QStringLiteral("KindsDD_DM"));
   auto* def = Create<TDataSetDef>(module);
   def->SetName(QStringLiteral("dsd_Kinds"));
-  for (const auto& [name, tag] : {std::pair{"acc_Field", kAccountingUsable}, std::pair{"inv_Field", kInventoryUsable}}) {
+  for (const auto& [name, tag] : {std::pair{"acc_Field", kAccountingUsable}, std::pair{"sls_Field", kSalesUsable}}) {
     TDDField* f = def->Fields()->Add();
     f->FieldName = QString::fromLatin1(name);
     f->Tag = tag;
@@ -157,21 +157,22 @@ TEST(ProgramStartUp, InstallsFormatsTypingMessagesAndDefinitionModules) {
     EXPECT_EQ(responder.Messages, (QStringList{QString::fromUtf8("سرور در دسترس نيست."),
                                                QString::fromUtf8("ادامه ميدهيد؟")}));
 
-    // The definition modules exist; a local login (accounting only)
+    // The definition modules exist; a local login (the kinds served in
+    // process, not sales)
     // applies the kinds to their fields.
     const std::vector<TDDField*> accounting = fieldsTagged(kAccountingUsable);
-    const std::vector<TDDField*> inventory = fieldsTagged(kInventoryUsable);
+    const std::vector<TDDField*> sales = fieldsTagged(kSalesUsable);
     EXPECT_EQ(accounting.size(), 1u);
-    EXPECT_EQ(inventory.size(), 1u);
-    for (TDDField* f : inventory)
+    EXPECT_EQ(sales.size(), 1u);
+    for (TDDField* f : sales)
       EXPECT_TRUE(f->Visible);
     form->MenuItem(QStringLiteral("mi_LoginToPelo"))->Click();
     EXPECT_TRUE(form->App()->IsLoggedIn());
     EXPECT_TRUE(form->App()->IsSWUsable(0));
-    EXPECT_FALSE(form->App()->IsSWUsable(2));
+    EXPECT_FALSE(form->App()->IsSWUsable(3));
     for (TDDField* f : accounting)
       EXPECT_TRUE(f->Visible);
-    for (TDDField* f : inventory)
+    for (TDDField* f : sales)
       EXPECT_FALSE(f->Visible);
 
     responder.Messages.clear();

@@ -27,6 +27,22 @@ object Det: TZfdFrame
         _FieldName = 'acc_OtherName'
       end
       item
+        Width = 90
+        _FieldName = 'acc_GovCode'
+      end
+      item
+        Width = 90
+        _FieldName = 'acc_GovAccCode'
+      end
+      item
+        Width = 180
+        _FieldName = 'acc_Shaba'
+      end
+      item
+        Width = 180
+        _FieldName = 'acc_GovDesc'
+      end
+      item
         Width = 60
         _FieldName = 'acc_DeptFree'
       end

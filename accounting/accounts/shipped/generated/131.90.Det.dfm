@@ -23,6 +23,10 @@ object Det: TZfdFrame
         _FieldName = 'det_OtherName'
       end
       item
+        Width = 90
+        _FieldName = 'det_GovCode'
+      end
+      item
         Width = 60
         _FieldName = 'det_DeptFree'
       end

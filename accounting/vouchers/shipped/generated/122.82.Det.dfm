@@ -27,6 +27,22 @@ object Det: TZfdFrame
         _FieldName = 'tr_AccOtherName'
       end
       item
+        Width = 90
+        _FieldName = 'tr_AccGovCode'
+      end
+      item
+        Width = 90
+        _FieldName = 'tr_AccGovAccCode'
+      end
+      item
+        Width = 180
+        _FieldName = 'tr_AccShaba'
+      end
+      item
+        Width = 180
+        _FieldName = 'tr_AccGovDesc'
+      end
+      item
         Width = 180
         _FieldName = 'tr_Desc'
       end
