@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, LocalLoginShowsTheSessionAndTheFiscalYearChoiceStaysOnThe
   EXPECT_TRUE(app->IsLocalMode());
   EXPECT_EQ(app->DBName, QString::fromLatin1(LocalDatabaseName));
   EXPECT_EQ(form->Menu(), form->mm_Login);
-  EXPECT_EQ(form->Caption(), QString::fromUtf8("اروا VQ (حسابداري)"));
+  EXPECT_EQ(form->Caption(), QString::fromUtf8("اروا VQ (حسابداري+دريافت و پرداخت+انبار+دستمزد)"));
   EXPECT_FALSE(form->MenuItem(QStringLiteral("mi_ChangeDB"))->Visible());
   EXPECT_EQ(form->MenuItem(QStringLiteral("mi_Logout"))->Caption(), QString::fromUtf8("قطع اتصال از سرور ولکا"));
   TAccMainFrame* home = form->GetAccMainFrame();

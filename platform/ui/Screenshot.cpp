@@ -4,13 +4,17 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 QImage GrabControl(TControl* control) {
-  QWidget* w = control->Widget();
+  QPointer<QWidget> w = control->Widget();
   if (auto* form = dynamic_cast<TCustomForm*>(control); form && !form->isVisible()) form->Show();
-  // Let pending layout and paint events through before drawing.
+  // Let pending layout and paint events through before drawing; they may
+  // close the window, which then leaves nothing to draw.
   QCoreApplication::processEvents();
+  if (!w)
+    return QImage();
   w->ensurePolished();
   return w->grab().toImage();
 }

@@ -278,14 +278,18 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheVoucherEditorEntersALineThroughIt
     app->GetUserInf().Dept = conn->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt();
   }
 
-  Steps header;
-  header.steps.push_back([&](TCustomForm* f) {
-    type(f, "art_Desc", QString::fromUtf8("سرمايه اوليه"));
-    f->SetModalResult(mrOk);
-  });
-  form->MenuItem(QStringLiteral("mi_NewAccArt"))->Click();
-  ProcessMessages();
-  ASSERT_TRUE(header.messages.isEmpty()) << header.messages.join(' ').toStdString();
+  {
+    // The header's answers end with its dialog: the line dialogs below
+    // have answers of their own.
+    Steps header;
+    header.steps.push_back([&](TCustomForm* f) {
+      type(f, "art_Desc", QString::fromUtf8("سرمايه اوليه"));
+      f->SetModalResult(mrOk);
+    });
+    form->MenuItem(QStringLiteral("mi_NewAccArt"))->Click();
+    ProcessMessages();
+    ASSERT_TRUE(header.messages.isEmpty()) << header.messages.join(' ').toStdString();
+  }
   auto* editor = dynamic_cast<TAccUpdateArtFrame*>(form->FindFrame(&TAccUpdateArtFrame::StaticClassInfo(), {}));
   ASSERT_NE(editor, nullptr);
 

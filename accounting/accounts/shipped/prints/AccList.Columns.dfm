@@ -51,6 +51,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = AccBaseDD_DM.dsd_AccList
           FieldName = 'acc_Code'
+          FieldDesc = #1603#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -59,6 +60,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = AccBaseDD_DM.dsd_AccList
           FieldName = 'acc_Name'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

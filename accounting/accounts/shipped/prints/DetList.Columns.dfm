@@ -51,6 +51,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DetBaseDD_DM.dsd_DetList
           FieldName = 'det_Code'
+          FieldDesc = #1603#1583' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -59,6 +60,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DetBaseDD_DM.dsd_DetList
           FieldName = 'det_Name'
+          FieldDesc = #1606#1575#1605' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

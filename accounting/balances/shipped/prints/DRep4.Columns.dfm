@@ -155,6 +155,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DBal4BaseDD_DM.dsd_DetTree
           FieldName = 'det_Code'
+          FieldDesc = #1603#1583' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -163,6 +164,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DBal4BaseDD_DM.dsd_DetTree
           FieldName = 'det_Name'
+          FieldDesc = #1606#1575#1605' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -239,6 +239,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Code'
+          FieldDesc = #1603#1583' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -247,6 +248,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Name'
+          FieldDesc = #1606#1575#1605' '#1578#1601#1589#1610#1604#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

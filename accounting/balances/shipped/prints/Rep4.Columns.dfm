@@ -77,6 +77,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -87,6 +88,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -153,6 +155,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Code'
+          FieldDesc = #1603#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -161,6 +164,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Name'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

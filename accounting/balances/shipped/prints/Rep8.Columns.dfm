@@ -117,6 +117,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -127,6 +128,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -237,6 +239,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = Bal8BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Code'
+          FieldDesc = #1603#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -245,6 +248,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = Bal8BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Name'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

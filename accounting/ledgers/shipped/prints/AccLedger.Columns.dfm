@@ -85,9 +85,10 @@ object MD: TZpdMetaData
         item
           ColSpan = 3
           CellContentKind = ckField
-          FixCap = ': $'
+          FixCap = #1603#1583' '#1581#1587#1575#1576': $'
           DataSetDef = AccLedgerDD_DM.dsd_Acc
           FieldName = 'acc_Code'
+          FieldDesc = #1603#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -107,9 +108,10 @@ object MD: TZpdMetaData
         item
           ColSpan = 4
           CellContentKind = ckField
-          FixCap = ': $'
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576': $'
           DataSetDef = AccLedgerDD_DM.dsd_Acc
           FieldName = 'acc_Name'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -203,6 +205,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1607' '#1587#1606#1583' '#1583#1585' '#1578#1605#1575#1605' '#1576#1582#1588#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -213,6 +216,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -223,6 +227,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1588#1585#1581' '#1593#1605#1604#1610#1575#1578
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -289,6 +294,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = AccLedgerDD_DM.dsd_Transes
           FieldName = 'art_Num'
+          FieldDesc = #1588#1605#1575#1585#1607' '#1587#1606#1583' '#1583#1585' '#1578#1605#1575#1605' '#1576#1582#1588#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -297,6 +303,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = AccLedgerDD_DM.dsd_Transes
           FieldName = 'art_Date'
+          FieldDesc = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -305,6 +312,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = AccLedgerDD_DM.dsd_Transes
           FieldName = 'tr_Desc'
+          FieldDesc = #1588#1585#1581' '#1593#1605#1604#1610#1575#1578
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -77,6 +77,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1607' '#1587#1606#1583' '#1583#1585' '#1578#1605#1575#1605' '#1576#1582#1588#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -87,6 +88,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -97,6 +99,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1705#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -107,6 +110,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -117,6 +121,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -127,6 +132,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -149,6 +155,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'art_Num'
+          FieldDesc = #1588#1605#1575#1585#1607' '#1587#1606#1583' '#1583#1585' '#1578#1605#1575#1605' '#1576#1582#1588#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -157,6 +164,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'art_Date'
+          FieldDesc = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -165,6 +173,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'tr_AccCode'
+          FieldDesc = #1705#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -173,6 +182,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'tr_AccName'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -181,6 +191,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Deb'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -189,6 +200,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Cre'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -242,6 +254,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Deb'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>
@@ -253,6 +266,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Cre'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>

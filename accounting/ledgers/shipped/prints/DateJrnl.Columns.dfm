@@ -67,6 +67,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -77,6 +78,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1705#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -87,6 +89,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -97,6 +100,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -107,6 +111,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -129,6 +134,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'art_Date'
+          FieldDesc = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -137,6 +143,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'tr_AccCode'
+          FieldDesc = #1705#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -145,6 +152,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'tr_AccName'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -153,6 +161,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Deb'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -161,6 +170,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Cre'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -206,6 +216,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Deb'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>
@@ -217,6 +228,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Cre'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>

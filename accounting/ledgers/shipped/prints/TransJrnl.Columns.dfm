@@ -87,6 +87,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1607' '#1587#1606#1583' '#1583#1585' '#1578#1605#1575#1605' '#1576#1582#1588#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -97,6 +98,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -107,6 +109,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1705#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -117,6 +120,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -127,6 +131,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1588#1585#1581' '#1593#1605#1604#1610#1575#1578
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -137,6 +142,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -147,6 +153,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
+          FixCap = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -169,6 +176,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'art_Num'
+          FieldDesc = #1588#1605#1575#1585#1607' '#1587#1606#1583' '#1583#1585' '#1578#1605#1575#1605' '#1576#1582#1588#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -177,6 +185,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'art_Date'
+          FieldDesc = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -185,6 +194,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'tr_AccCode'
+          FieldDesc = #1705#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -193,6 +203,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'tr_AccName'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -201,6 +212,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'tr_Desc'
+          FieldDesc = #1588#1585#1581' '#1593#1605#1604#1610#1575#1578
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -209,6 +221,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Deb'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -217,6 +230,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Cre'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -278,6 +292,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Deb'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1583#1607#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>
@@ -289,6 +304,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Cre'
+          FieldDesc = #1711#1585#1583#1588' '#1576#1587#1578#1575#1606#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>

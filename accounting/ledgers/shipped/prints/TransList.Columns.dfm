@@ -126,6 +126,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'art_Num'
+          FieldDesc = #1588#1605#1575#1585#1607' '#1587#1606#1583' '#1583#1585' '#1578#1605#1575#1605' '#1576#1582#1588#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -134,6 +135,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'art_Date'
+          FieldDesc = #1578#1575#1585#1610#1582' '#1587#1606#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -142,6 +144,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_AccCode'
+          FieldDesc = #1705#1583' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -150,6 +153,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_AccName'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -158,6 +162,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Desc'
+          FieldDesc = #1588#1585#1581' '#1593#1605#1604#1610#1575#1578
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -166,6 +171,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Deb'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -174,6 +180,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Cre'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1705#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -235,6 +242,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Deb'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>
@@ -246,6 +254,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Cre'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1705#1575#1585
           AggOp = paoSum
           ContentId = 0
           ExprVars = <>

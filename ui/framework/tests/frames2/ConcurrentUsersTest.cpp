@@ -174,9 +174,8 @@ TEST_P(ConcurrentUsers, AnotherWritersLockIsWaitedOutBySavesOnly) {
     f->ApplyUpdates();
     ADD_FAILURE() << "saved through another writer's lock";
   } catch (const Exception& e) {
-    QString text = e.message();
-    EXPECT_TRUE(app->TranslateSrvError(text)) << text.toStdString();
-    EXPECT_EQ(text, lock);
+    // The refusal of the apply reaches its caller in the user's words.
+    EXPECT_EQ(e.message(), lock);
   }
   EXPECT_EQ(f->WaitForm, nullptr);
   EXPECT_EQ(f->DynCDS->ChangeCount(), 1);

@@ -114,9 +114,10 @@ TEST_P(JrnlPrintTest, ThePrintShowsTheNamesAndTheRowsOfTheSumsByState) {
       case 1:
         EXPECT_GT(at, text.lastIndexOf(bare(u("بدهي")))) << raw.toStdString();
         EXPECT_GT(text.indexOf(inRange), at);
-        // The in-range row's 1/45 twice; the blank row before it, which
-        // takes the same back, prints no amount.
-        EXPECT_EQ(text.count(QStringLiteral("1/45")), 2) << raw.toStdString();
+        // The in-range row's 0/0145 (the fixture's 145 ten-thousandths, at
+        // their one scale) twice; the blank row before it, which takes the
+        // same back, prints no amount.
+        EXPECT_EQ(text.count(QStringLiteral("0/0145")), 2) << raw.toStdString();
         break;
       default:
         EXPECT_EQ(at, -1);
