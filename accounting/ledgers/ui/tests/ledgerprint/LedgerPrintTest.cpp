@@ -293,14 +293,19 @@ TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered)
   const QString pdf = printToPdf(t, "shipped-ledger.pdf");
   ASSERT_TRUE(QFileInfo::exists(pdf));
   EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
-  const QString text = bare(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  // pdftotext gives the Persian yeh and kaf where the texts hold the Arabic.
+  const auto persian = [](QString s) {
+    return bare(s.normalized(QString::NormalizationForm_KC))
+        .replace(QChar(0x064A), QChar(0x06CC))
+        .replace(QChar(0x0643), QChar(0x06A9));
+  };
+  const QString text = persian(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
   TLedgerDD_DM& dd = LedgerDD(false, 0);
   for (const QString& s : {u("صندوق"), u("صفحه"), u("جمع"), dd.dsd_Transes->FindField(QStringLiteral("tr_Desc"))->Desc,
                            dd.dsd_Transes->FindField(QStringLiteral("bal_Deb"))->Desc,
                            dd.dsd_Transes->FindField(QStringLiteral("bal_Cre"))->Desc, QStringLiteral("DEBITLINE"),
                            QStringLiteral("CREDITLINE")})
-    EXPECT_TRUE(text.contains(bare(s.normalized(QString::NormalizationForm_KC)))) << s.toStdString() << "\n"
-                                                                                  << text.toStdString();
+    EXPECT_TRUE(text.contains(persian(s))) << s.toStdString() << "\n" << text.toStdString();
   QString digits;
   for (QChar c : text)
     if (c.isDigit())
