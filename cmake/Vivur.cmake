@@ -90,19 +90,32 @@ endfunction()
 # library, and the framework's application object, datasets and report
 # parameters for the screens built on the framework. Measured on eight files
 # of the ledgers' screens: 68 s of compiling without, 36 s with the
-# framework's header, 40 s with the widgets' one alone; a header costs about
-# 30 s once per library, so a library of few files goes without.
-set(VIVUR_PCH_MIN_FILES 4)
+# framework's header, 40 s with the widgets' one alone. Each header is made
+# once, by the library that owns it (the framework, the widgets' layer), and
+# the other libraries reuse it: made per library, a header cost about 30 s
+# of compiling and 370 MB of disk in each of some 25 libraries.
 function(vivur_library_pch target name cpps deps)
-  list(LENGTH cpps n)
-  if(n LESS VIVUR_PCH_MIN_FILES)
-    return()
-  endif()
-  if(name STREQUAL "ui_framework" OR "vivur_ui_framework" IN_LIST deps)
+  if(name STREQUAL "ui_framework")
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/ui/framework/ScreenPch.h)
-  elseif(name STREQUAL "platform_ui" OR "Qt6::Widgets" IN_LIST deps OR "vivur_platform_ui" IN_LIST deps)
+  elseif("vivur_ui_framework" IN_LIST deps)
+    set_property(GLOBAL APPEND PROPERTY VIVUR_SCREEN_PCH_USERS ${target})
+  elseif(name STREQUAL "platform_ui")
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/ui/UiPch.h)
+  elseif("Qt6::Widgets" IN_LIST deps OR "vivur_platform_ui" IN_LIST deps)
+    set_property(GLOBAL APPEND PROPERTY VIVUR_UI_PCH_USERS ${target})
   endif()
+endfunction()
+
+# Applied once every folder is added, when the owners of the headers exist.
+function(vivur_library_pch_reuse)
+  get_property(screens GLOBAL PROPERTY VIVUR_SCREEN_PCH_USERS)
+  foreach(t IN LISTS screens)
+    target_precompile_headers(${t} REUSE_FROM vivur_ui_framework)
+  endforeach()
+  get_property(widgets GLOBAL PROPERTY VIVUR_UI_PCH_USERS)
+  foreach(t IN LISTS widgets)
+    target_precompile_headers(${t} REUSE_FROM vivur_platform_ui)
+  endforeach()
 endfunction()
 
 function(vivur_folder_name out)

@@ -25,7 +25,7 @@ void TLocalVivURSrvDM::RegisterSoftwareKinds(TUserSessions& sessions) {
   sessions.SWTable[0] = {true, QString::fromUtf8(SLocalSWName)};
   // Receipts and payments keep their vouchers in the same books; inventory
   // and payroll run in process as well.
-  for (int kind : {SWKindRcvPay, SWKindInventory, SWKindPayroll})
+  for (int kind : ServedKinds)
     sessions.SWTable[kind] = {true, GetSWName(kind)};
 }
 

@@ -41,8 +41,16 @@ class TLocalVivURSrvDM : public TVivURSrvDM {
 
   TOrvaLocalBroker& Broker() const { return *broker_; }
 
+  // The kinds served in process besides accounting (kind 0), the one list
+  // that the session table and the application kinds read.
+  static constexpr int ServedKinds[] = {SWKindRcvPay, SWKindInventory, SWKindPayroll};
   static int GetSWAppKind(int kind) {
-    return kind == 0 || kind == SWKindRcvPay || kind == SWKindInventory || kind == SWKindPayroll ? 2 : 0;
+    if (kind == 0)
+      return 2;
+    for (int served : ServedKinds)
+      if (served == kind)
+        return 2;
+    return 0;
   }
   int AppKindOf(int kind) const override { return GetSWAppKind(kind); }
   // Under the table's exclusive lock: the 16 records cleared, kind 0 (named

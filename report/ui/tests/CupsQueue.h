@@ -112,6 +112,15 @@ inline QString BareText(QString s) {
   return s.normalized(QString::NormalizationForm_KC);
 }
 
+// pdftotext gives the Persian yeh and keheh where the system's texts hold
+// the Arabic letters: the text in compatibility normal form with those two
+// as pdftotext reads them.
+inline QString PersianLetters(QString s) {
+  return s.normalized(QString::NormalizationForm_KC)
+      .replace(QChar(0x064A), QChar(0x06CC))
+      .replace(QChar(0x0643), QChar(0x06A9));
+}
+
 // What is printed on the line of `word` left of it (more than 5 points
 // away): its leftmost and rightmost points; none when the word is not
 // printed.

@@ -540,12 +540,7 @@ TEST_P(FlatPrint, TheShippedFourColumnLayoutPrintsTheCaptionsAndTheAmounts) {
   RunPrnTemplate(run, PrnModePrint);
   ASSERT_NE(run, nullptr);
   EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
-  // pdftotext gives the Persian yeh and kaf where the texts hold the Arabic.
-  const auto persian = [](QString s) {
-    return bare(s.normalized(QString::NormalizationForm_KC))
-        .replace(QChar(0x064A), QChar(0x06CC))
-        .replace(QChar(0x0643), QChar(0x06A9));
-  };
+  const auto persian = [](const QString& s) { return bare(cupsqueue::PersianLetters(s)); };
   const QString text = persian(checkedText(pdf));
   TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
   for (const QString& s :

@@ -293,12 +293,7 @@ TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered)
   const QString pdf = printToPdf(t, "shipped-ledger.pdf");
   ASSERT_TRUE(QFileInfo::exists(pdf));
   EXPECT_FALSE(t->Report->ColumnSetDesc().isEmpty());
-  // pdftotext gives the Persian yeh and kaf where the texts hold the Arabic.
-  const auto persian = [](QString s) {
-    return bare(s.normalized(QString::NormalizationForm_KC))
-        .replace(QChar(0x064A), QChar(0x06CC))
-        .replace(QChar(0x0643), QChar(0x06A9));
-  };
+  const auto persian = [](const QString& s) { return bare(cupsqueue::PersianLetters(s)); };
   const QString text = persian(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
   TLedgerDD_DM& dd = LedgerDD(false, 0);
   for (const QString& s : {u("صندوق"), u("صفحه"), u("جمع"), dd.dsd_Transes->FindField(QStringLiteral("tr_Desc"))->Desc,
