@@ -2,10 +2,28 @@
 
 #include "inventory/base/InvBaseRules.h"
 #include "server/ModuleSeam.h"
+#include "server/ShippedResourceForms.h"
+
+#include <mutex>
+
+// Outside any namespace: the resources' initializers are global functions.
+static void initInvBaseShippedResources() {
+  Q_INIT_RESOURCE(invbaseshipped);
+  Q_INIT_RESOURCE(invbaseprints);
+}
 
 void RegisterInvBaseServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/base");
+  // The screen forms the generator made for the module's kinds, and its
+  // print templates and column sets.
+  d.Shipped = [] {
+    static std::once_flag once;
+    std::call_once(once, initInvBaseShippedResources);
+    TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invbaseshipped"));
+    AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invbaseprints")));
+    return shipped;
+  };
   d.Accounting = [](TModuleSeam& seam) { InvBaseRules::AddRules(seam.RowRules()); };
   AddServerModule(std::move(d));
 }

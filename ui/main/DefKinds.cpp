@@ -15,6 +15,15 @@ void TDefKindHandlers::Register(TDefDispatcher dispatcher, int kind, TDefKindRow
   rows(dispatcher)[kind] = std::move(row);
 }
 
+void TDefKindHandlers::RegisterForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* frameClass,
+                                    std::function<TBaseCDSFrame*()> construct) {
+  TDefKindRow row;
+  row.DataDef = std::move(dataDef);
+  row.FrameClass.Class = frameClass;
+  row.FrameClass.Construct = std::move(construct);
+  Register(TDefDispatcher::FormDefs, kind, std::move(row));
+}
+
 void TDefKindHandlers::RegisterPrint(int kind, const TDefKindRow& row, const QString& mdGroupName) {
   Register(TDefDispatcher::PrnTemplates, kind, row);
   TDefKindRow md = row;

@@ -50,6 +50,10 @@ class TDefKindHandlers {
  public:
   // A later registration of a kind replaces the earlier one.
   static void Register(TDefDispatcher dispatcher, int kind, TDefKindRow row);
+  // A screen kind's form-definition row: its data definition and the frame
+  // the form is laid out on.
+  static void RegisterForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* frameClass,
+                           std::function<TBaseCDSFrame*()> construct);
   // A report kind's row for both templates and column sets; `mdGroupName`,
   // when given, is the column-set dialog's group name alone.
   static void RegisterPrint(int kind, const TDefKindRow& row, const QString& mdGroupName = QString());

@@ -57,13 +57,16 @@ const ssfOwner kSsfGeo{"office/geo", "geoshipped.qrc"};
 const ssfOwner kSsfAddrBook{"office/addressbook", "addrbookshipped.qrc"};
 const ssfOwner kSsfUsers{"admin", "adminshipped.qrc"};
 const ssfOwner kSsfReceipts{"treasury/receipts", "receiptsshipped.qrc"};
+const ssfOwner kSsfInvBase{"inventory/base", "invbaseshipped.qrc"};
 const std::map<int, ssfOwner> kSsfOwners = {
     {2, kSsfCalendar},   {3, kSsfCalendar},   {4, kSsfCalendar},   {5, kSsfUsers},      {8, kSsfAccounts},
     {9, kSsfGeo},        {10, kSsfGeo},       {11, kSsfGeo},       {12, kSsfAddrBook},  {13, kSsfAddrBook},
     {14, kSsfAddrBook},  {23, kSsfMail},      {24, kSsfMail},      {107, kSsfAccounts}, {109, kSsfAccounts},
     {112, kSsfAccounts}, {116, kSsfAccounts}, {122, kSsfVouchers}, {130, kSsfAccounts}, {131, kSsfAccounts},
     {351, kSsfUsers},    {352, kSsfUsers},    {711, kSsfAccounts}, {785, kSsfUsers},    {902, kSsfUsers},
-    {937, kSsfAccounts}, {940, kSsfAccounts}, {219, kSsfReceipts}, {220, kSsfReceipts}, {221, kSsfReceipts}, {222, kSsfReceipts},
+    {937, kSsfAccounts}, {940, kSsfAccounts}, {219, kSsfReceipts}, {220, kSsfReceipts}, {221, kSsfReceipts},
+    {222, kSsfReceipts}, {306, kSsfInvBase},  {310, kSsfInvBase},  {311, kSsfInvBase},  {312, kSsfInvBase},
+    {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

@@ -491,6 +491,47 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {},
          {{"det_Code", 40, "كد تفصيلي"}, {"det_Name", 110, "نام تفصيلي"}}},
         {937, accounts, "AccGovPats", "الگوهاي عمليات حسابها", registered(937)},
+        // The inventory base lists.
+        {310,
+         "inventory/base",
+         "Stocks",
+         "",
+         registered(310),
+         {},
+         {{"st_Code", 20}, {"st_Name", 66}, {"st_OName", 40}, {"st_DetCode", 24}, {"st_DetName", 36}}},
+        {312,
+         "inventory/base",
+         "RcvInvArtKinds",
+         "",
+         registered(312),
+         {},
+         {{"iak_Code", 20},
+          {"iak_Name", 66},
+          {"iak_OName", 50},
+          {"iak_DefaultSeries", 24},
+          {"iak_PositionInMenu", 26}}},
+        {314,
+         "inventory/base",
+         "InvPreArtKinds",
+         "",
+         registered(314),
+         {},
+         {{"ipak_Code", 20},
+          {"ipak_Name", 66},
+          {"ipak_OName", 50},
+          {"ipak_DefaultSeries", 24},
+          {"ipak_PositionInMenu", 26}}},
+        {333,
+         "inventory/base",
+         "ExtInvArtKinds",
+         "",
+         registered(333),
+         {},
+         {{"iak_Code", 20},
+          {"iak_Name", 66},
+          {"iak_OName", 50},
+          {"iak_DefaultSeries", 24},
+          {"iak_PositionInMenu", 26}}},
         {940,
          accounts,
          "AccList",
@@ -510,8 +551,12 @@ namespace {
 const char* const kGeneralModule = "designer/print";
 
 QString resourceName(const QString& module) {
-  return module == QLatin1String(kGeneralModule) ? QStringLiteral("prndefprints")
-                                                 : module.section(QLatin1Char('/'), -1) + QStringLiteral("prints");
+  if (module == QLatin1String(kGeneralModule))
+    return QStringLiteral("prndefprints");
+  // The inventory base's resources are all named "invbase...".
+  if (module == QLatin1String("inventory/base"))
+    return QStringLiteral("invbaseprints");
+  return module.section(QLatin1Char('/'), -1) + QStringLiteral("prints");
 }
 
 }  // namespace

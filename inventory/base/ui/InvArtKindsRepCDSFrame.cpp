@@ -2,6 +2,8 @@
 
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -9,6 +11,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -25,6 +28,12 @@ VIVUR_DEFINE_CLASS(TKindsListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
 VIVUR_DEFINE_CLASS(TInvArtKindsRepCDSFrame, TKindsListCDSFrame, nullptr, [](TClassBuilder<TInvArtKindsRepCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TInvPreArtKindsRepCDSFrame, TKindsListCDSFrame, nullptr,
                    [](TClassBuilder<TInvPreArtKindsRepCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TInvArtKindsSlvCDSFrame, TInvDlgFrame, nullptr, [](TClassBuilder<TInvArtKindsSlvCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TInvPreArtKindsSlvCDSFrame, TInvDlgFrame, nullptr, [](TClassBuilder<TInvPreArtKindsSlvCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TInvArtKindsPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvArtKindsPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TInvPreArtKindsPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TInvPreArtKindsPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TInvArtKindsPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TInvArtKindsPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TInvPreArtKindsPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TInvPreArtKindsPrnDlg>&) {})
 
 namespace {
 
@@ -44,17 +53,47 @@ TDataDef* kindsDef(int cls) {
   return cls == 1 ? m.dd_ExtInvArtKinds : m.dd_RcvInvArtKinds;
 }
 
+int kindsFormKind(int cls) { return cls == 1 ? ExtKindsFormKind : RcvKindsFormKind; }
+
+// The class condition of the sheet kinds' list and print.
+QString classCondition(int cls, bool excludeDisabled) {
+  QString where = FormatV(QStringLiteral("%s = %d"), QStringLiteral("iak_Class"), cls);
+  if (excludeDisabled)
+    where += QStringLiteral(" and ") + FormatV(QStringLiteral("iak_PositionInMenu <> %d"), KindDisabledPosition);
+  return where;
+}
+
+// The edits of a dialog laid out on the receipt kinds' definition show the
+// issue kinds' choices and captions for class 1.
+void rebindEdits(TComponent* owner, TDataSetDef* from, TDataSetDef* to) {
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    TComponent* c = owner->Components(i);
+    if (auto* edit = dynamic_cast<TZfdDBEdit*>(c); edit && edit->DataSetDef() == from)
+      edit->SetDataSetDef(to);
+    else if (auto* list = dynamic_cast<TZfdCheckListBox*>(c); list && list->DataSetDef() == from)
+      list->SetDataSetDef(to);
+    rebindEdits(c, from, to);
+  }
+}
+
+int printForm(int kind) {
+  TAccCltApp& a = RequireInvApp();
+  return a.GetSettings() ? a.GetSettings()->GetMDDefNum(kind) : 0;
+}
+
+IAppServer* broker() { return static_cast<IAppServer*>(RequireInvApp().DCOMConn()); }
+
 }  // namespace
 
 void SetKindMenusRebuilder(TKindMenusRebuilder rebuild) { rebuilder() = std::move(rebuild); }
 
 TInvArtKindsParams::TInvArtKindsParams(int cls, bool excludeDisabled)
-    : TReportParams(kindsDef(cls), cls == 1 ? 333 : 312, 3, false, nullptr),
+    : TReportParams(kindsDef(cls), kindsFormKind(cls), 3, false, nullptr),
       Class(cls),
       ExcludeDisabled(excludeDisabled) {}
 
 TInvPreArtKindsParams::TInvPreArtKindsParams(bool excludeDisabled)
-    : TReportParams(RequireInvArtKindsDD().dd_InvPreArtKinds, 314, 3, false, nullptr),
+    : TReportParams(RequireInvArtKindsDD().dd_InvPreArtKinds, PreKindsFormKind, 3, false, nullptr),
       ExcludeDisabled(excludeDisabled) {}
 
 // ---- the shared list ----
@@ -87,10 +126,19 @@ void TKindsListCDSFrame::DoCreate() {
     b->SetEnabled(full);
   btn_GridEdit->SetDown(full && !pickerMode_);
   btn_Select->SetVisible(pickerMode_);
+  btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+  DlgFrame = CreateDlgFrame();
   dbg_Kinds->OnDblClick = [this](TObject* s) {
     if (pickerMode_)
       btn_SelectClick(s);
+    else
+      btn_EditByDlgClick(s);
   };
+}
+
+void TKindsListCDSFrame::btn_EditByDlgClick(TObject*) {
+  if (DynCDS->Active() && DlgFrame)
+    DlgFrame->ShowModalFrame();
 }
 
 void TKindsListCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
@@ -153,6 +201,12 @@ void TKindsListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = true;
   } else if (key == 13 && OnlyModifier(shift, ssShift)) {
     done = ClickBarButton(tb_Master, btn_EditByDlg);
+  } else if (!pickerMode_ && key == 13 && OnlyModifier(shift, -1) && !btn_GridEdit->Down()) {
+    // With grid editing off a request kind is edited through its dialog;
+    // the sheet kinds' list takes the key without action.
+    if (IsRequests())
+      ClickBarButton(tb_Master, btn_EditByDlg);
+    done = true;
   }
   if (done) {
     key = 0;
@@ -203,10 +257,7 @@ void TKindsListCDSFrame::UseEveryField() {
 void TInvArtKindsRepCDSFrame::ApplyParams() {
   UseEveryField();
   const auto* p = static_cast<TInvArtKindsParams*>(Params.get());
-  QString where = FormatV(QStringLiteral("%s = %d"), QStringLiteral("iak_Class"), p->Class);
-  if (p->ExcludeDisabled)
-    where += QStringLiteral(" and ") + FormatV(QStringLiteral("iak_PositionInMenu <> %d"), KindDisabledPosition);
-  DynCDS->SetWhereStr(where);
+  DynCDS->SetWhereStr(classCondition(p->Class, p->ExcludeDisabled));
   DynCDS->SetOrderByStr(QStringLiteral("iak_Code"));
 }
 
@@ -245,6 +296,122 @@ int TInvPreArtKindsRepCDSFrame::Facility(char op) const { return op == 'I' ? 430
 
 void TInvPreArtKindsRepCDSFrame::NewRowDefaults() {
   DynCDS->FieldByName(QStringLiteral("ipak_PositionInMenu"))->SetAsInteger(0);
+}
+
+TInvDlgFrame* TInvArtKindsRepCDSFrame::CreateDlgFrame() { return Create<TInvArtKindsSlvCDSFrame>(this); }
+
+TPrnTemplate* TInvArtKindsRepCDSFrame::CreatePrnTemplate() { return Create<TInvArtKindsPrnTmpl>(nullptr, Class()); }
+
+TZpdPrintDlg* TInvArtKindsRepCDSFrame::CreatePrnDlg() { return Create<TInvArtKindsPrnDlg>(nullptr); }
+
+TInvDlgFrame* TInvPreArtKindsRepCDSFrame::CreateDlgFrame() { return Create<TInvPreArtKindsSlvCDSFrame>(this); }
+
+TPrnTemplate* TInvPreArtKindsRepCDSFrame::CreatePrnTemplate() { return Create<TInvPreArtKindsPrnTmpl>(nullptr); }
+
+TZpdPrintDlg* TInvPreArtKindsRepCDSFrame::CreatePrnDlg() { return Create<TInvPreArtKindsPrnDlg>(nullptr); }
+
+// ---- the dialogs of one kind ----
+
+TInvArtKindsSlvCDSFrame::TInvArtKindsSlvCDSFrame(TInvArtKindsRepCDSFrame* list)
+    : TInvDlgFrame(
+          list, list->ZfdCDS,
+          RequireInvApp().GetSettings()->GetFormDefNum(list->Class() == 1 ? ExtKindDlgFormKind : RcvKindDlgFormKind),
+          nullptr, nullptr, 3),
+      class_(list->Class()) {
+  InitInvBaseForms();
+}
+
+TInvArtKindsSlvCDSFrame* TInvArtKindsSlvCDSFrame::CreateForDefinitions(int cls) {
+  return OnOwnList<TInvArtKindsSlvCDSFrame>(new TInvArtKindsRepCDSFrame(false, cls));
+}
+
+QStringList TInvArtKindsSlvCDSFrame::DfmResources() const {
+  return TMstDlgFrame::DfmResources() << InvBaseFormText("TInvArtKindsSlvCDSFrame");
+}
+
+void TInvArtKindsSlvCDSFrame::DoCreate() {
+  if (class_ == 1)
+    rebindEdits(this, RequireInvArtKindsDD().dsd_RcvInvArtKinds, RequireInvArtKindsDD().dsd_ExtInvArtKinds);
+  TInvDlgFrame::DoCreate();
+}
+
+TInvPreArtKindsSlvCDSFrame::TInvPreArtKindsSlvCDSFrame(TInvPreArtKindsRepCDSFrame* list)
+    : TInvDlgFrame(list, list->ZfdCDS, RequireInvApp().GetSettings()->GetFormDefNum(PreKindDlgFormKind), nullptr,
+                   nullptr, 3) {
+  InitInvBaseForms();
+}
+
+TInvPreArtKindsSlvCDSFrame* TInvPreArtKindsSlvCDSFrame::CreateForDefinitions() {
+  return OnOwnList<TInvPreArtKindsSlvCDSFrame>(new TInvPreArtKindsRepCDSFrame(false));
+}
+
+QStringList TInvPreArtKindsSlvCDSFrame::DfmResources() const {
+  return TMstDlgFrame::DfmResources() << InvBaseFormText("TInvPreArtKindsSlvCDSFrame");
+}
+
+// ---- the prints ----
+
+namespace {
+
+TDataDef* requireKindsView(int cls) {
+  RequireInvApp().RequireRight(FacViewKinds);
+  return kindsDef(cls);
+}
+
+TDataDef* requirePreKindsView() {
+  RequireInvApp().RequireRight(FacViewPreKinds);
+  return RequireInvArtKindsDD().dd_InvPreArtKinds;
+}
+
+}  // namespace
+
+TInvArtKindsPrnTmpl::TInvArtKindsPrnTmpl(TComponent* owner, int cls)
+    : TSimpleTemplate(owner, true, kindsFormKind(cls), printForm(kindsFormKind(cls)), RequireInvApp().SingleMDCDS(),
+                      RequireInvApp().SingleZpdCDS(), broker(), requireKindsView(cls)),
+      class_(cls) {}
+
+TInvArtKindsPrnTmpl::TInvArtKindsPrnTmpl(TComponent* owner, TDataDef* dataDef)
+    : TSimpleTemplate(owner, dataDef), class_(dataDef == RequireInvArtKindsDD().dd_ExtInvArtKinds ? 1 : 0) {}
+
+void TInvArtKindsPrnTmpl::AfterConstruction() {
+  TSimpleTemplate::AfterConstruction();
+  // The designers' template reads no data.
+  if (!DynCDS)
+    return;
+  DynCDS->SetWhereStr(classCondition(class_, false));
+  DynCDS->SetOrderByStr(QStringLiteral("iak_Code"));
+}
+
+TInvPreArtKindsPrnTmpl::TInvPreArtKindsPrnTmpl(TComponent* owner)
+    : TSimpleTemplate(owner, true, PreKindsFormKind, printForm(PreKindsFormKind), RequireInvApp().SingleMDCDS(),
+                      RequireInvApp().SingleZpdCDS(), broker(), requirePreKindsView()) {}
+
+TInvPreArtKindsPrnTmpl::TInvPreArtKindsPrnTmpl(TComponent* owner, TDataDef* dataDef)
+    : TSimpleTemplate(owner, dataDef) {}
+
+void TInvPreArtKindsPrnTmpl::AfterConstruction() {
+  TSimpleTemplate::AfterConstruction();
+  if (!DynCDS)
+    return;
+  DynCDS->SetOrderByStr(QStringLiteral("ipak_Code"));
+}
+
+TInvArtKindsPrnDlg::TInvArtKindsPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+
+void TInvArtKindsPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(u(SKindsPrintTitle));
+  if (ts_PrintSetup)
+    PageCtrl->SetActivePage(ts_PrintSetup);
+}
+
+TInvPreArtKindsPrnDlg::TInvPreArtKindsPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+
+void TInvPreArtKindsPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(u(SPreKindsPrintTitle));
+  if (ts_PrintSetup)
+    PageCtrl->SetActivePage(ts_PrintSetup);
 }
 
 // ---- entry points ----

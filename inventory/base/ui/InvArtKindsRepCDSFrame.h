@@ -11,7 +11,10 @@
 //   SelectInvArtKindByDlg(6, code, true, key);   // the class's own kind
 #pragma once
 
+#include "inventory/base/ui/InvDlgFrame.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include <functional>
 
@@ -26,6 +29,17 @@ inline constexpr char SKindDisabled[] = "اين نوع برگه، غيرفعال
 inline constexpr char SKindOfClassMissing[] = "Sys Error: InvArtKind not found for class %d";
 inline constexpr char SChooseKindClass[] = "انتخاب يك كلاس برگه انبار";
 inline constexpr char SKindClassList[] = "فهرست كلاسهاي برگههاي انبار";
+inline constexpr char SKindsPrintTitle[] = "چاپ فهرست انواع برگهها";
+inline constexpr char SPreKindsPrintTitle[] = "چاپ فهرست انواع برگه درخواست";
+
+// The designable numbers of the lists (their prints too) and of their
+// dialogs: receipt kinds, issue kinds, request kinds.
+inline constexpr int RcvKindsFormKind = 312;
+inline constexpr int RcvKindDlgFormKind = 313;
+inline constexpr int ExtKindsFormKind = 333;
+inline constexpr int ExtKindDlgFormKind = 334;
+inline constexpr int PreKindsFormKind = 314;
+inline constexpr int PreKindDlgFormKind = 315;
 
 // The position in the menu that disables a kind.
 inline constexpr int KindDisabledPosition = 3;
@@ -56,6 +70,8 @@ class TKindsListCDSFrame : public TReportCDSFrame {
 
   TZfdDBGrid* dbg_Kinds = nullptr;
   TToolButton* btn_Select = nullptr;
+  // The dialog of one kind, on the list's dataset (Shift+Enter).
+  TInvDlgFrame* DlgFrame = nullptr;
 
   bool PickerMode() const { return pickerMode_; }
   // The row of the code, else of the code less its last digit, and so on.
@@ -73,12 +89,14 @@ class TKindsListCDSFrame : public TReportCDSFrame {
   void GetCloseAction(TCloseAction& action) override;
 
   void btn_SelectClick(TObject* Sender);
+  void btn_EditByDlgClick(TObject* Sender);
 
  protected:
   virtual bool IsRequests() const = 0;
   virtual int Facility(char op) const = 0;  // 'I', 'M', 'D'
   virtual const char* ItemName() const = 0;
   virtual void NewRowDefaults() {}
+  virtual TInvDlgFrame* CreateDlgFrame() = 0;
   void UseEveryField();
   QString field(const char* stem) const { return QString::fromLatin1(prefix_) + QLatin1String(stem); }
 
@@ -102,6 +120,9 @@ class TInvArtKindsRepCDSFrame : public TKindsListCDSFrame {
   int Facility(char op) const override;
   const char* ItemName() const override { return "نوع برگه انبار"; }
   void NewRowDefaults() override;
+  TInvDlgFrame* CreateDlgFrame() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 };
 
 class TInvPreArtKindsRepCDSFrame : public TKindsListCDSFrame {
@@ -117,6 +138,74 @@ class TInvPreArtKindsRepCDSFrame : public TKindsListCDSFrame {
   int Facility(char op) const override;
   const char* ItemName() const override { return "نوع برگه درخواست"; }
   void NewRowDefaults() override;
+  TInvDlgFrame* CreateDlgFrame() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+};
+
+// The dialog of one sheet kind (form 313, issue kinds 334): the fields of
+// the class's definition.
+class TInvArtKindsSlvCDSFrame : public TInvDlgFrame {
+  VIVUR_CLASS(TInvArtKindsSlvCDSFrame)
+ public:
+  explicit TInvArtKindsSlvCDSFrame(TInvArtKindsRepCDSFrame* list);
+  QStringList DfmResources() const override;
+  void DoCreate() override;
+  // The dialog of the definition dialogs' default form; cls is the class of
+  // its list.
+  static TInvArtKindsSlvCDSFrame* CreateForDefinitions(int cls);
+
+ private:
+  int class_;
+};
+
+// The dialog of one request kind (form 315).
+class TInvPreArtKindsSlvCDSFrame : public TInvDlgFrame {
+  VIVUR_CLASS(TInvPreArtKindsSlvCDSFrame)
+ public:
+  explicit TInvPreArtKindsSlvCDSFrame(TInvPreArtKindsRepCDSFrame* list);
+  QStringList DfmResources() const override;
+  static TInvPreArtKindsSlvCDSFrame* CreateForDefinitions();
+};
+
+// The print of the sheet kinds of one class (facility 419): report 312 for
+// receipt kinds, 333 for issue kinds, with the column set the settings give
+// that number; the list's class condition, ordered by code.
+class TInvArtKindsPrnTmpl : public TSimpleTemplate {
+  VIVUR_CLASS(TInvArtKindsPrnTmpl)
+ public:
+  TInvArtKindsPrnTmpl(TComponent* owner, int cls);
+  // The template the print designer lays out over the definition.
+  TInvArtKindsPrnTmpl(TComponent* owner, TDataDef* dataDef);
+  void AfterConstruction() override;
+  int Class() const { return class_; }
+
+ private:
+  int class_;
+};
+
+// The print of the request kinds (facility 428, report 314).
+class TInvPreArtKindsPrnTmpl : public TSimpleTemplate {
+  VIVUR_CLASS(TInvPreArtKindsPrnTmpl)
+ public:
+  explicit TInvPreArtKindsPrnTmpl(TComponent* owner);
+  TInvPreArtKindsPrnTmpl(TComponent* owner, TDataDef* dataDef);
+  void AfterConstruction() override;
+};
+
+// The print dialogs of the two lists, opening on the print settings.
+class TInvArtKindsPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TInvArtKindsPrnDlg)
+ public:
+  explicit TInvArtKindsPrnDlg(TComponent* owner);
+  void AfterConstruction() override;
+};
+
+class TInvPreArtKindsPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TInvPreArtKindsPrnDlg)
+ public:
+  explicit TInvPreArtKindsPrnDlg(TComponent* owner);
+  void AfterConstruction() override;
 };
 
 // The kinds list of class 0 or 1 (facility 419), on the key when above 0.

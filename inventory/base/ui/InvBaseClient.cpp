@@ -7,7 +7,9 @@
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/base/ui/StocksDD_DM.h"
 #include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/settings/SettingsProviders.h"
 #include "ui/main/users/UserListsDD_DM.h"
@@ -26,6 +28,46 @@ bool pickStock(const QString& text, int& key, QString& code) {
   return true;
 }
 
+template <class Template>
+void registerPrint(int kind, std::function<TDataDef*()> dataDef) {
+  TDefKindRow row;
+  row.DataDef = std::move(dataDef);
+  row.TemplateClass = [](TComponent* owner, TDataDef* def) -> TPrnTemplate* { return Create<Template>(owner, def); };
+  TDefKindHandlers::RegisterPrint(kind, row);
+}
+
+// The screens, dialogs and prints of the base information, for the form
+// and print designers and the settings' choices.
+void registerDefKinds() {
+  auto stocks = [] { return RequireStocksDD().dd_Stocks; };
+  TDefKindHandlers::RegisterForm(StocksFormKind, stocks, &TStocksCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TStocksCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(StockDlgFormKind, stocks, &TStocksSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TStocksSlvCDSFrame::CreateForDefinitions(); });
+  registerPrint<TStocksPrnTmpl>(StocksFormKind, stocks);
+  for (int cls : {0, 1}) {
+    auto kinds = [cls] {
+      return cls == 1 ? RequireInvArtKindsDD().dd_ExtInvArtKinds : RequireInvArtKindsDD().dd_RcvInvArtKinds;
+    };
+    TDefKindHandlers::RegisterForm(cls == 1 ? ExtKindsFormKind : RcvKindsFormKind, kinds,
+                                   &TInvArtKindsRepCDSFrame::StaticClassInfo(),
+                                   [cls]() -> TBaseCDSFrame* { return new TInvArtKindsRepCDSFrame(false, cls); });
+    TDefKindHandlers::RegisterForm(
+        cls == 1 ? ExtKindDlgFormKind : RcvKindDlgFormKind, kinds, &TInvArtKindsSlvCDSFrame::StaticClassInfo(),
+        [cls]() -> TBaseCDSFrame* { return TInvArtKindsSlvCDSFrame::CreateForDefinitions(cls); });
+    registerPrint<TInvArtKindsPrnTmpl>(cls == 1 ? ExtKindsFormKind : RcvKindsFormKind, kinds);
+  }
+  auto preKinds = [] { return RequireInvArtKindsDD().dd_InvPreArtKinds; };
+  TDefKindHandlers::RegisterForm(PreKindsFormKind, preKinds, &TInvPreArtKindsRepCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TInvPreArtKindsRepCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(PreKindDlgFormKind, preKinds, &TInvPreArtKindsSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TInvPreArtKindsSlvCDSFrame::CreateForDefinitions(); });
+  registerPrint<TInvPreArtKindsPrnTmpl>(PreKindsFormKind, preKinds);
+  TDefKindHandlers::RegisterForm(
+      MatFinPatsFormKind, [] { return RequireMatFinPatsDD().dd_MatFinPats; }, &TMatFinPatsCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatFinPatsCDSFrame(false); });
+}
+
 void registerCommands(TMainForm*) {
   RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); });
   // The receipt kinds are class 0, the issue kinds class 1.
@@ -42,6 +84,7 @@ void RegisterInvBaseClient() {
   d.Requires = {QStringLiteral("accounts")};
   d.Definitions = [] {
     RegisterInvBaseDDModules();
+    registerDefKinds();
     RegisterSettingsPicker(QString::fromLatin1(SPickStock), pickStock);
     SetMatFinPatPicker(SelectMatFinPatByDlg);
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);

@@ -28,7 +28,7 @@ VIVUR_DEFINE_CLASS(TStocksCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<T
   b.Method("btn_SelectClick", &F::btn_SelectClick);
   b.Method("btn_EditByDlgClick", &F::btn_EditByDlgClick);
 })
-VIVUR_DEFINE_CLASS(TStocksSlvCDSFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TStocksSlvCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TStocksSlvCDSFrame, TInvDlgFrame, nullptr, [](TClassBuilder<TStocksSlvCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TStocksPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TStocksPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TStocksPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TStocksPrnDlg>&) {})
 
@@ -176,22 +176,17 @@ TZpdPrintDlg* TStocksCDSFrame::CreatePrnDlg() { return Create<TStocksPrnDlg>(nul
 // ---- the dialog of one warehouse ----
 
 TStocksSlvCDSFrame::TStocksSlvCDSFrame(TStocksCDSFrame* list)
-    : TMstDlgFrame(list, list->ZfdCDS, RequireInvApp().GetSettings()->GetFormDefNum(StockDlgFormKind), nullptr, nullptr,
+    : TInvDlgFrame(list, list->ZfdCDS, RequireInvApp().GetSettings()->GetFormDefNum(StockDlgFormKind), nullptr, nullptr,
                    3) {
   InitInvBaseForms();
 }
 
-QStringList TStocksSlvCDSFrame::DfmResources() const {
-  return TMstDlgFrame::DfmResources() << InvBaseFormText("TStocksSlvCDSFrame");
+TStocksSlvCDSFrame* TStocksSlvCDSFrame::CreateForDefinitions() {
+  return OnOwnList<TStocksSlvCDSFrame>(new TStocksCDSFrame(false));
 }
 
-void TStocksSlvCDSFrame::DoCreate() {
-  TMstDlgFrame::DoCreate();
-  if (DesignInstance)
-    return;
-  const bool editable = fullUse();
-  btn_Insert->SetEnabled(editable);
-  btn_Delete->SetEnabled(editable);
+QStringList TStocksSlvCDSFrame::DfmResources() const {
+  return TMstDlgFrame::DfmResources() << InvBaseFormText("TStocksSlvCDSFrame");
 }
 
 // ---- the print ----
@@ -200,6 +195,12 @@ TStocksPrnTmpl::TStocksPrnTmpl(TComponent* owner, bool showWait, int mdNum, TOrv
                                TOrvaCDS* templateDataSet, IAppServer* broker, TDataDef* dataDef)
     : TSimpleTemplate(owner, showWait, StocksFormKind, mdNum, mdDataSet, templateDataSet, broker, dataDef) {
   RequireInvApp().RequireRight(FacViewStocks);
+  FilterDef = Create<TFilterDef>(this);
+  FilterDef->Kind = StocksFilterGroup;
+  SortDef = Create<TSortDef>(this);
+}
+
+TStocksPrnTmpl::TStocksPrnTmpl(TComponent* owner, TDataDef* dataDef) : TSimpleTemplate(owner, dataDef) {
   FilterDef = Create<TFilterDef>(this);
   FilterDef->Kind = StocksFilterGroup;
   SortDef = Create<TSortDef>(this);

@@ -9,6 +9,7 @@
 //   if (SelectStockByDlg(key, code)) ...   // starts on 123, else 12, else 1
 #pragma once
 
+#include "inventory/base/ui/InvDlgFrame.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -72,12 +73,13 @@ class TStocksCDSFrame : public TReportCDSFrame {
 };
 
 // The dialog of one warehouse, on the list's dataset.
-class TStocksSlvCDSFrame : public TMstDlgFrame {
+class TStocksSlvCDSFrame : public TInvDlgFrame {
   VIVUR_CLASS(TStocksSlvCDSFrame)
  public:
   explicit TStocksSlvCDSFrame(TStocksCDSFrame* list);
   QStringList DfmResources() const override;
-  void DoCreate() override;
+  // The dialog of the definition dialogs' default form.
+  static TStocksSlvCDSFrame* CreateForDefinitions();
 };
 
 // The print of the list: its conditions (group 17) and order, st_Code
@@ -85,6 +87,8 @@ class TStocksSlvCDSFrame : public TMstDlgFrame {
 class TStocksPrnTmpl : public TSimpleTemplate {
   VIVUR_CLASS(TStocksPrnTmpl)
  public:
+  // The template the print designer lays out over the definition.
+  TStocksPrnTmpl(TComponent* owner, TDataDef* dataDef);
   TStocksPrnTmpl(TComponent* owner, bool showWait, int mdNum, TOrvaCDS* mdDataSet, TOrvaCDS* templateDataSet,
                  IAppServer* broker, TDataDef* dataDef);
 

@@ -17,15 +17,6 @@
 
 namespace {
 
-void registerForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* cls,
-                  std::function<TBaseCDSFrame*()> construct) {
-  TDefKindRow row;
-  row.DataDef = std::move(dataDef);
-  row.FrameClass.Class = cls;
-  row.FrameClass.Construct = std::move(construct);
-  TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, std::move(row));
-}
-
 // A typed centre code to its key through the centres' own validation (its
 // questions and messages); the code comes back as chosen.
 bool resolveCentre(const QString& code, int& key, QString& resolved) {
@@ -86,10 +77,10 @@ void RegisterReceiptsDDModules() {
 
 void RegisterReceiptsDefKinds() {
   auto centres = [] { return RequireOpCentersDD().dd_OpCenters; };
-  registerForm(OpCentersListKind, centres, &TOpCentersCDSFrame::StaticClassInfo(),
-               []() -> TBaseCDSFrame* { return new TOpCentersCDSFrame(false); });
-  registerForm(OpCentersDlgKind, centres, &TOpCentersSlvCDSFrame::StaticClassInfo(),
-               []() -> TBaseCDSFrame* { return TOpCentersSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindHandlers::RegisterForm(OpCentersListKind, centres, &TOpCentersCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TOpCentersCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(OpCentersDlgKind, centres, &TOpCentersSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TOpCentersSlvCDSFrame::CreateForDefinitions(); });
   TDefKindRow prints;
   prints.DataDef = centres;
   prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
@@ -98,10 +89,10 @@ void RegisterReceiptsDefKinds() {
   TDefKindHandlers::RegisterPrint(OpCentersListKind, prints);
 
   auto packs = [] { return RequireCFCAccPacksDD().dd_AccPacks; };
-  registerForm(AccPacksListKind, packs, &TCFCAccPacksCDSFrame::StaticClassInfo(),
-               []() -> TBaseCDSFrame* { return new TCFCAccPacksCDSFrame(); });
-  registerForm(AccPacksDlgKind, packs, &TCFCAccPacksSlvCDSFrame::StaticClassInfo(),
-               []() -> TBaseCDSFrame* { return TCFCAccPacksSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindHandlers::RegisterForm(AccPacksListKind, packs, &TCFCAccPacksCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TCFCAccPacksCDSFrame(); });
+  TDefKindHandlers::RegisterForm(AccPacksDlgKind, packs, &TCFCAccPacksSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TCFCAccPacksSlvCDSFrame::CreateForDefinitions(); });
   TDefKindRow packPrints;
   packPrints.DataDef = packs;
   packPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {

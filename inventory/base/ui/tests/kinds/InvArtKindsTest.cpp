@@ -4,13 +4,17 @@
 // posted, the kind chosen for a class, and the choice of a designed form.
 #include "InvBaseFixture.h"
 #include "client/FormKindCaptions.h"
+#include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "platform/data/Field.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -162,6 +166,95 @@ TEST_P(InvArtKinds, TheFormChoicesFirstItemClearsNumberAndName) {
   EXPECT_TRUE(field("iak_Zfd")->IsNull());
   EXPECT_TRUE(field("iak_ZfdName")->IsNull());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArtKinds where iak_Zfd is not null")), 0);
+}
+
+// The edit of `field` in the open dialog of a kind.
+TZfdDBEdit* dialogEdit(TCustomForm* form, const QString& field) {
+  for (QWidget* w : form->findChildren<QWidget*>())
+    if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->FieldName() == field)
+      return e;
+  return nullptr;
+}
+
+TEST_P(InvArtKinds, AKindIsEditedInItsClasssDialogAndEnterOpensItOnlyForRequestKinds) {
+  auto* issues = OpenInvArtKindsList(1, -1);
+  list = issues;
+  ASSERT_FALSE(list->DynCDS->IsEmpty()) << "the shipped issue kinds";
+  const QString name = field("iak_Name")->AsString();
+  // Shift+Enter opens the dialog on the row; its edits read the issue
+  // kinds' definition, whose transaction kinds are the issue ones.
+  QString shown;
+  TDataSetDef* bound = nullptr;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      if (TZfdDBEdit* e = dialogEdit(f, QStringLiteral("iak_Name")))
+        shown = e->GetText();
+      for (QWidget* w : f->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<TZfdCheckListBox*>(w); l && l->FieldName() == QLatin1String("iak_TransKinds"))
+          bound = l->DataSetDef();
+      f->SetModalResult(mrCancel);
+    });
+    quint16 key = 13;
+    list->FrameKeyDown(key, 1u << ssShift);
+    EXPECT_EQ(key, 0);
+  }
+  EXPECT_EQ(shown, name);
+  // The list's dataset works on its own copy of the definition.
+  ASSERT_NE(bound, nullptr);
+  EXPECT_EQ(bound->Desc, RequireInvArtKindsDD().dsd_ExtInvArtKinds->Desc);
+  EXPECT_NE(bound->Desc, RequireInvArtKindsDD().dsd_RcvInvArtKinds->Desc);
+  // Enter with grid editing off: the sheet kinds' list takes it, no dialog.
+  list->btn_GridEdit->SetDown(false);
+  {
+    ModalSteps none;
+    quint16 key = 13;
+    list->FrameKeyDown(key, 0);
+    EXPECT_EQ(key, 0);
+  }
+  list->Free();
+  list = OpenInvPreArtKindsList(-1);
+  ASSERT_FALSE(list->DynCDS->IsEmpty()) << "the shipped request kinds";
+  list->btn_GridEdit->SetDown(false);
+  bool opened = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      opened = dialogEdit(f, QStringLiteral("ipak_Name")) != nullptr;
+      f->SetModalResult(mrCancel);
+    });
+    quint16 key = 13;
+    list->FrameKeyDown(key, 0);
+  }
+  EXPECT_TRUE(opened) << "the request kind's dialog";
+}
+
+TEST_P(InvArtKinds, ThePrintsNeedTheirViewingRightsAndReadTheirClassOnly) {
+  // Report numbers by class, and the rows of the class alone.
+  for (int cls : {0, 1}) {
+    auto* t = Create<TInvArtKindsPrnTmpl>(nullptr, cls);
+    EXPECT_EQ(t->Kind, cls == 1 ? 333 : 312);
+    t->OpenData(false);
+    const int rows = number(QStringLiteral("select count(*) from _InvArtKinds where iak_Class = ?"), {DbValue(cls)});
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(t->DynCDS->RecordCount(), rows) << cls;
+    for (t->DynCDS->First(); !t->DynCDS->Eof(); t->DynCDS->Next())
+      EXPECT_EQ(t->DynCDS->FieldByName(QStringLiteral("iak_Class"))->AsInteger(), cls);
+    t->Free();
+  }
+  auto* pre = Create<TInvPreArtKindsPrnTmpl>(nullptr);
+  EXPECT_EQ(pre->Kind, 314);
+  pre->Free();
+  auto* dlg = Create<TInvArtKindsPrnDlg>(nullptr);
+  EXPECT_EQ(dlg->Caption(), fa(SKindsPrintTitle));
+  EXPECT_EQ(dlg->PageCtrl->ActivePage(), dlg->ts_PrintSetup);
+  dlg->Free();
+  withoutFacilities({419, 428});
+  ModalSteps steps;
+  steps.Answer(mrOk).Answer(mrOk);
+  EXPECT_THROW(Create<TInvArtKindsPrnTmpl>(nullptr, 0), EAbort);
+  EXPECT_THROW(Create<TInvPreArtKindsPrnTmpl>(nullptr), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 2);
 }
 
 TEST(InvArtKindForms, EachFormFieldChoosesFromItsScreenNumber) {
