@@ -615,7 +615,7 @@ void TWCPU::step() {
     }
     case OpRound:
     case OpRoundMC: {
-      acc_ = roundTo(read(p), op == OpRound ? 0 : env_->GetMainCurr());
+      acc_ = roundTo(read(p), op == OpRound ? 0 : mainCurrDecimals());
       write(p, acc_);
       pc_ = p + opdSize(p);
       return;
@@ -800,6 +800,12 @@ void TWCPU::loadCalendar() {
   baseMonth_ = env_->GetBaseMonth();
   latin_ = env_->IsLatinCalendar();
   calendarRead_ = true;
+}
+
+int TWCPU::mainCurrDecimals() {
+  if (mainCurr_ < 0)
+    mainCurr_ = env_->GetMainCurr();
+  return mainCurr_;
 }
 
 bool TWCPU::latin() {
