@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace wtest;
 using namespace WCode;
@@ -42,7 +43,12 @@ class TCPUTestEnv : public TMemEnv {
     AuxColumns << columns;
     return MainFields ? std::make_unique<TWAuxMainRecMngr>(columns, MainFields, this) : nullptr;
   }
+  std::unique_ptr<TWAuxTRRecMngr> CreateAuxTRRecMngr(int kindCode, TWTRRecMngr* outer) override {
+    return kindCode == 1 && TransFields ? std::make_unique<TWAuxTRRecMngr>(100, outer, this, TransFields) : nullptr;
+  }
   std::unique_ptr<TWConstMngr> CreateConstMngr(int month) override {
+    if (ConstFailure)
+      ConstFailure();
     ConstMonths.push_back(month);
     return std::make_unique<TCPUTestConsts>(month);
   }
@@ -51,6 +57,8 @@ class TCPUTestEnv : public TMemEnv {
   TWFieldMngr* MainFields = nullptr;  // set: month sums find other months
   QStringList AuxColumns;
   std::vector<int> ConstMonths;
+  std::function<void()> ConstFailure;
+  TWFieldMngr* TransFields = nullptr;  // set: event loops of kind 1 find one event
 };
 
 // Main records of other months: month -> column -> value, for person 1.
@@ -562,6 +570,46 @@ TEST_F(CPUFixture, RecordFieldsAreWrittenThroughTheirManagers) {
   // Without a main record every MA field reads 0 and takes nothing.
   mainRec.reset();
   EXPECT_EQ(a0(cpuMov(wasm::ma(1), wasm::num(5)) + cpuMov(wasm::var("A0"), wasm::ma(1))), 0);
+}
+
+TEST_F(CPUFixture, OtherExceptionsAreErrorSixteenAndAnAbortPasses) {
+  const QByteArray code = wasm::line(2) + cpuMov(wasm::var("A0"), wasm::tc(1));
+  env.ConstFailure = [] { throw std::runtime_error("disk full"); };
+  const TCPUOutcome out = run(*machine(code));
+  EXPECT_EQ(out.ErrNo, 16);
+  EXPECT_EQ(out.Line, 2);
+  EXPECT_TRUE(out.Message.endsWith(QStringLiteral("\n\nشرح: disk full"))) << out.Message.toStdString();
+  env.ConstFailure = [] { Abort(); };
+  auto cpu = machine(code);
+  EXPECT_THROW(cpu->Run(1), EAbort);
+  env.ConstFailure = nullptr;
+  EXPECT_EQ(run(*cpu).ErrNo, 0) << "the machine stays usable";
+  EXPECT_DOUBLE_EQ(cpu->GetVar(0), 2.5);
+}
+
+TEST_F(CPUFixture, AtMost5000EventLoopsAreOpen) {
+  tables.Rows[QStringLiteral("wtr_Key, wtr_EffDate")] = TWQueryDataSet::TRows{
+      {column("wtr_Key", TFieldType::ftInteger), column("wtr_EffDate", TFieldType::ftFloat),
+       column("wtr_Series", TFieldType::ftInteger), column("wtr_Num", TFieldType::ftInteger),
+       column("wtr_DateTime", TFieldType::ftFloat), column("wtr_ModifyDateTime", TFieldType::ftFloat),
+       column("wtr_Confirmed", TFieldType::ftInteger), column("wtr_TR1", TFieldType::ftFloat),
+       column("wtr_TR3", TFieldType::ftInteger)},
+      {{1, 45000.0, 1, 1, 0.0, 0.0, 1, 2.5, 4}}};
+  env.TransFields = &trans;
+  // One loop over the one event: its field through the loop, then the
+  // given manager again.
+  const int sub = 5 + EventLoopSize + 1;
+  auto once = machine(wasm::line(1) + wasm::eventLoop(5, 1, sub) + wasm::op(OpExit) +
+                      wasm::op(OpAdd, {wasm::var("A0"), wasm::tr(1)}) + wasm::op(OpReturn));
+  EXPECT_EQ(run(*once).ErrNo, 0);
+  EXPECT_DOUBLE_EQ(once->GetVar(0), 250);
+  // A loop whose subroutine is the loop itself opens one more each time.
+  auto deep = machine(wasm::eventLoop(0, 1, 0));
+  const qsizetype asked = tables.Asked.size();
+  const TCPUOutcome out = run(*deep);
+  EXPECT_EQ(out.ErrNo, 8);
+  EXPECT_EQ(tables.Asked.size() - asked, 5000) << "loops opened before the refusal";
+  EXPECT_EQ(run(*once).ErrNo, 0) << "a new run frees the loops left open";
 }
 
 TEST_F(CPUFixture, EventFieldsNeedTheirEventAndItsKind) {
