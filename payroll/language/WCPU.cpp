@@ -872,6 +872,11 @@ void TWCPU::datePart(int calendar, int part, int dest, long double x) {
 
 void TWCPU::timePart(int op, int dest, long double x) {
   const long double a = std::fabs(x);
+  if (!std::isfinite(a)) {
+    acc_ = 0;
+    write(dest, acc_);
+    return;
+  }
   const long double day = std::floor(a);
   const int64_t ms = std::llround((a - day) * MSecsPerDay) % int64_t(MSecsPerDay);
   const int hour = int(ms / 3600000);

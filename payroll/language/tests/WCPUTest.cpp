@@ -364,6 +364,7 @@ TEST_F(CPUFixture, DatesAndTimes) {
       {"DHOUR a millisecond short of a day", cpuA0Is(OpDHour, {wasm::num(1 - 0.4 / MSecsPerDay)}), 24},
       {"MINUTE", cpuA0Is(OpMinute, {wasm::num((12 * 3600 + 34 * 60 + 56) / 86400.0)}), 34},
       {"SECOND", cpuA0Is(OpSecond, {wasm::num((12 * 3600 + 34 * 60 + 56) / 86400.0)}), 56},
+      {"HOUR of no number", cpuA0Is(OpHour, {wasm::num(HUGE_VAL)}), 0},
       {"SECOND rounds to the millisecond", cpuA0Is(OpSecond, {wasm::num((59 + 0.9996) / 86400.0)}), 0},
   };
   for (const auto& c : cases) {
