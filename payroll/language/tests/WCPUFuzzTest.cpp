@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 using namespace WCode;
@@ -38,6 +39,8 @@ std::vector<QByteArray> fuzzSeeds() {
           wasm::op(OpRoundTo, {wasm::ma(1), wasm::num(12)}) + wasm::op(OpDHour, {wasm::fi(2), wasm::num(-1.5)}) +
           wasm::op(OpRef) + wasm::op(OpClear),
       wasm::op(OpMov, {wasm::ma(2), wasm::num(3e9)}),
+      wasm::op(OpTime, {wasm::var("A0"), wasm::num(HUGE_VAL), wasm::num(1), wasm::num(0)}) +
+          wasm::op(OpHour, {wasm::fi(1), wasm::var("A0")}) + wasm::op(OpMov, {wasm::ma(3), wasm::var("A0")}),
   };
 }
 
