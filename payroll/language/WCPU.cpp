@@ -59,7 +59,8 @@ bool writableType(uint8_t t) {
   }
 }
 
-bool fieldType(uint8_t t) {
+// Operands followed by a 4-byte number.
+bool numberedType(uint8_t t) {
   return t == OpdConst || t == OpdMA || t == OpdFI || t == OpdWR || t == OpdOM || t == OpdDM || t == OpdNM ||
          t == OpdTR;
 }
@@ -84,10 +85,13 @@ TSteadyClock steadyClock;
 // One pass over the code from offset 0, instruction by instruction.
 class TVerifier {
  public:
-  TVerifier(const QByteArray& code) : c_(reinterpret_cast<const uint8_t*>(code.constData())), n_(int(code.size())) {}
+  explicit TVerifier(const QByteArray& code)
+      : c_(reinterpret_cast<const uint8_t*>(code.constData())),
+        tooLarge_(code.size() > MaxCodeSize),
+        n_(tooLarge_ ? 0 : int(code.size())) {}
 
   bool Run(QString* why) {
-    if (code_too_large()) {
+    if (tooLarge_) {
       note(why, 0, "code larger than a program can be");
       return false;
     }
@@ -111,7 +115,6 @@ class TVerifier {
   }
 
  private:
-  bool code_too_large() const { return n_ > MaxCodeSize; }
   static void note(QString* why, int at, const char* what) {
     if (why)
       *why = QStringLiteral("%1 at offset %2").arg(QLatin1String(what)).arg(at);
@@ -139,7 +142,7 @@ class TVerifier {
     }
     if (t == OpdVar)
       return pos + VarOperandSize <= n_ ? pos + VarOperandSize : bad(pos, "a variable past the end");
-    if (fieldType(t))
+    if (numberedType(t))
       return pos + FieldOperandSize <= n_ ? pos + FieldOperandSize : bad(pos, "a field number past the end");
     if (arrayType(t)) {
       int depth = 0, p = pos;
@@ -261,6 +264,7 @@ class TVerifier {
   }
 
   const uint8_t* c_;
+  bool tooLarge_;
   int n_;
   std::vector<uint8_t> starts_;
   std::vector<std::pair<int, int>> jumps_;
@@ -433,7 +437,7 @@ int TWCPU::opdSize(int pos) const {
     return n + NumberOperandSize;
   if (t == OpdVar)
     return n + VarOperandSize;
-  if (fieldType(t))
+  if (numberedType(t))
     return n + FieldOperandSize;
   return n + 1;
 }
@@ -477,7 +481,7 @@ TWTRRecMngr* TWCPU::eventFor(int num) {
 
 long double TWCPU::read(int pos) {
   const uint8_t t = c_[pos];
-  const int num = fieldType(t) ? int32At(pos + 1) : 0;
+  const int num = numberedType(t) ? int32At(pos + 1) : 0;
   auto field = [num](TWRecMngr* r) -> long double { return r ? r->GetValue(num) : 0; };
   auto event = [this]() -> TWTRRecMngr& {
     if (!tr_)
@@ -540,7 +544,7 @@ long double TWCPU::read(int pos) {
 void TWCPU::write(int pos, long double v) {
   const uint8_t t = c_[pos];
   const double d = double(v);
-  if (fieldType(t)) {
+  if (numberedType(t)) {
     const int num = int32At(pos + 1);
     TWRecMngr* r = nullptr;
     switch (t) {
