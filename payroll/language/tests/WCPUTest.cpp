@@ -113,14 +113,6 @@ struct TCPUOutcome {
   QString Message;
 };
 
-void cpuColumns(TClientDataSet& ds, const std::vector<std::pair<const char*, TFieldType>>& cols) {
-  for (const auto& [name, type] : cols)
-    ds.FieldDefs().Add(QString::fromLatin1(name), type, type == TFieldType::ftWideString ? 50 : 0);
-  ds.CreateDataSet();
-  ds.Append();
-  ds.Post();
-}
-
 struct CPUFixture : ::testing::Test {
   TTables tables;
   TCPUTestEnv env{tables};
@@ -157,20 +149,20 @@ struct CPUFixture : ::testing::Test {
     auto* restricted = define<TWTransFieldDef>(trans, 23, 3, wdtInteger);
     restricted->TransKindKey = 100;
     restricted->Restricted = true;
-    cpuColumns(fixRow, {{"fi_Num", TFieldType::ftInteger},
-                        {"fi_CardNum", TFieldType::ftInteger},
-                        {"fi_Dept", TFieldType::ftInteger},
-                        {"fi_FI1", TFieldType::ftCurrency},
-                        {"fi_FI2", TFieldType::ftInteger}});
-    cpuColumns(wrRow, {{"wr_Dummy", TFieldType::ftInteger}});
-    cpuColumns(mainRow, {{"mi_Dept", TFieldType::ftInteger},
-                         {"mi_MA1", TFieldType::ftCurrency},
-                         {"mi_MA2", TFieldType::ftInteger},
-                         {"mi_MA3", TFieldType::ftCurrency},
-                         {"mi_MA4", TFieldType::ftWideString},
-                         {"mi_MA5", TFieldType::ftFloat},
-                         {"mi_MA6", TFieldType::ftDateTime}});
-    cpuColumns(trRow, {{"wtr_TR1", TFieldType::ftCurrency}, {"wtr_TR3", TFieldType::ftInteger}});
+    AddRowColumns(fixRow, {{"fi_Num", TFieldType::ftInteger},
+                           {"fi_CardNum", TFieldType::ftInteger},
+                           {"fi_Dept", TFieldType::ftInteger},
+                           {"fi_FI1", TFieldType::ftCurrency},
+                           {"fi_FI2", TFieldType::ftInteger}});
+    AddRowColumns(wrRow, {{"wr_Dummy", TFieldType::ftInteger}});
+    AddRowColumns(mainRow, {{"mi_Dept", TFieldType::ftInteger},
+                            {"mi_MA1", TFieldType::ftCurrency},
+                            {"mi_MA2", TFieldType::ftInteger},
+                            {"mi_MA3", TFieldType::ftCurrency},
+                            {"mi_MA4", TFieldType::ftWideString},
+                            {"mi_MA5", TFieldType::ftFloat},
+                            {"mi_MA6", TFieldType::ftDateTime}});
+    AddRowColumns(trRow, {{"wtr_TR1", TFieldType::ftCurrency}, {"wtr_TR3", TFieldType::ftInteger}});
     set(fixRow, "fi_Num", 1234);
     set(fixRow, "fi_CardNum", 77);
     set(fixRow, "fi_Dept", 3);
@@ -183,14 +175,7 @@ struct CPUFixture : ::testing::Test {
   }
   template <class D>
   D* define(TWFieldMngr& m, int key, int num, int type) {
-    auto def = std::make_unique<D>(&m);
-    def->Key = key;
-    def->Num = num;
-    def->DataType = type;
-    D* p = def.get();
-    m.Add(std::move(def));
-    static_cast<TMemFieldMngr&>(m).RebuildLookups();
-    return p;
+    return DefineField<D>(static_cast<TMemFieldMngr&>(m), key, num, type);
   }
   static void set(TClientDataSet& ds, const char* name, const QVariant& v) {
     ds.Edit();
