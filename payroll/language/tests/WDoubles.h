@@ -10,6 +10,7 @@
 #include "payroll/language/WQueryDataSet.h"
 #include "payroll/language/WRecMngr.h"
 #include "payroll/language/WTRFuncMngr.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
 
 #include <functional>
@@ -111,6 +112,29 @@ class TMemEnv : public TWCPUEnv {
  private:
   TTables& tables_;
 };
+
+// A field of the given kind, number and data type, found at once.
+template <class D>
+D* DefineField(TMemFieldMngr& m, int key, int num, int type, int group = 0) {
+  auto def = std::make_unique<D>(&m);
+  def->Key = key;
+  def->Num = num;
+  def->DataType = type;
+  def->EnumGroupKey = group;
+  D* p = def.get();
+  m.Add(std::move(def));
+  m.RebuildLookups();
+  return p;
+}
+
+// One row of the named columns, all null.
+inline void AddRowColumns(TClientDataSet& ds, const std::vector<std::pair<const char*, TFieldType>>& cols) {
+  for (const auto& [name, type] : cols)
+    ds.FieldDefs().Add(QString::fromLatin1(name), type, type == TFieldType::ftWideString ? 50 : 0);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.Post();
+}
 
 // A definition row of the manager's own table as its select text reads it:
 // the given values by position, the rest null; a column holding a text

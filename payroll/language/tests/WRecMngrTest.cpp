@@ -39,25 +39,9 @@ struct RecMngrFixture : ::testing::Test {
   }
   template <class D>
   D* define(TWFieldMngr& m, int key, int num, int type, int group = 0) {
-    auto def = std::make_unique<D>(&m);
-    def->Key = key;
-    def->Num = num;
-    def->DataType = type;
-    def->EnumGroupKey = group;
-    D* p = def.get();
-    m.Add(std::move(def));
-    static_cast<TMemFieldMngr&>(m).RebuildLookups();
-    return p;
+    return DefineField<D>(static_cast<TMemFieldMngr&>(m), key, num, type, group);
   }
 };
-
-void addColumns(TClientDataSet& ds, const std::vector<std::pair<const char*, TFieldType>>& cols) {
-  for (const auto& [name, type] : cols)
-    ds.FieldDefs().Add(QString::fromLatin1(name), type, type == TFieldType::ftWideString ? 50 : 0);
-  ds.CreateDataSet();
-  ds.Append();
-  ds.Post();
-}
 
 }  // namespace
 
@@ -71,14 +55,14 @@ TEST_F(RecMngrFixture, ValuesReadAndWriteByDataType) {
   define<TWFixFieldDef>(fix, 7, 7, wdtInteger);  // no column in the row
   define<TWFixFieldDef>(fix, 8, 8, wdtQuantity);
   TClientDataSet row;
-  addColumns(row, {{"fi_FI1", TFieldType::ftCurrency},
-                   {"fi_FI2", TFieldType::ftInteger},
-                   {"fi_FI3", TFieldType::ftDateTime},
-                   {"fi_FI4", TFieldType::ftDateTime},
-                   {"fi_FI5", TFieldType::ftWideString},
-                   {"fi_FI6", TFieldType::ftInteger},
-                   // As a server's row holds an amount: its ten-thousandths.
-                   {"fi_FI8", TFieldType::ftLargeint}});
+  AddRowColumns(row, {{"fi_FI1", TFieldType::ftCurrency},
+                      {"fi_FI2", TFieldType::ftInteger},
+                      {"fi_FI3", TFieldType::ftDateTime},
+                      {"fi_FI4", TFieldType::ftDateTime},
+                      {"fi_FI5", TFieldType::ftWideString},
+                      {"fi_FI6", TFieldType::ftInteger},
+                      // As a server's row holds an amount: its ten-thousandths.
+                      {"fi_FI8", TFieldType::ftLargeint}});
   TWFixRecMngr rec(&row, &fix, &env);
   auto col = [&row](const char* name) { return row.FieldByName(QString::fromLatin1(name)); };
   row.Edit();
@@ -142,10 +126,10 @@ TEST_F(RecMngrFixture, AMainRecordIsClearAfterClearValuesUntilAValueIsWritten) {
   define<TWMainFieldDef>(main, 1, 1, wdtAmount);
   define<TWMainFieldDef>(main, 2, 2, wdtInteger);
   TClientDataSet row;
-  addColumns(row, {{"mi_MA1", TFieldType::ftCurrency},
-                   {"mi_MA2", TFieldType::ftInteger},
-                   {"mi_IsClear", TFieldType::ftInteger},
-                   {"mi_Dept", TFieldType::ftInteger}});
+  AddRowColumns(row, {{"mi_MA1", TFieldType::ftCurrency},
+                      {"mi_MA2", TFieldType::ftInteger},
+                      {"mi_IsClear", TFieldType::ftInteger},
+                      {"mi_Dept", TFieldType::ftInteger}});
   auto col = [&row](const char* name) { return row.FieldByName(QString::fromLatin1(name)); };
   row.Edit();
   col("mi_MA2")->SetAsInteger(4);
@@ -185,8 +169,8 @@ TEST_F(RecMngrFixture, ReferencedMainFieldsCopyTheRawValues) {
   fromWR->RefWRField = static_cast<TWWRFieldDef*>(count);
   define<TWMainFieldDef>(main, 3, 12, wdtInteger);
   TClientDataSet fixRow, mainRow;
-  addColumns(fixRow, {{"fi_FI1", TFieldType::ftCurrency}, {"fi_WR4", TFieldType::ftInteger}});
-  addColumns(
+  AddRowColumns(fixRow, {{"fi_FI1", TFieldType::ftCurrency}, {"fi_WR4", TFieldType::ftInteger}});
+  AddRowColumns(
       mainRow,
       {{"mi_MA10", TFieldType::ftCurrency}, {"mi_MA11", TFieldType::ftInteger}, {"mi_MA12", TFieldType::ftInteger}});
   fixRow.Edit();
