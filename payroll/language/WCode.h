@@ -12,13 +12,13 @@ namespace WCode {
 
 // Operand types: one byte, then the bytes its type lists.
 enum Operand : std::uint8_t {
-  OpdZero = 0,  // also 201..255: reads 0, no bytes follow
-  OpdConst = 1,  // + constant number (4)
+  OpdZero = 0,    // also 201..255: reads 0, no bytes follow
+  OpdConst = 1,   // + constant number (4)
   OpdNumber = 2,  // + double (8)
-  OpdVar = 3,  // + letter (1), digit (1)
-  OpdMA = 4,  // + field number (4)
-  OpdFI = 5,  // + field number (4)
-  OpdWR = 6,  // + field number (4)
+  OpdVar = 3,     // + letter (1), digit (1)
+  OpdMA = 4,      // + field number (4)
+  OpdFI = 5,      // + field number (4)
+  OpdWR = 6,      // + field number (4)
   OpdMO = 7,
   OpdPN = 8,
   OpdCN = 9,
@@ -69,30 +69,30 @@ enum Opcode : std::uint8_t {
   OpSub = 3,
   OpMul = 4,
   OpDiv = 5,
-  OpGoto = 6,  // L
-  OpIf = 7,  // a b cond(1) L
+  OpGoto = 6,   // L
+  OpIf = 7,     // a b cond(1) L
   OpRound = 8,  // d
   OpTrunc = 9,  // d
   OpExit = 10,
   OpRef = 11,
   OpReturn = 12,
-  OpGosub = 13,  // L
-  OpDate = 14,  // d y m dd (payroll calendar)
+  OpGosub = 13,    // L
+  OpDate = 14,     // d y m dd (payroll calendar)
   OpDateSub = 15,  // d a b
-  OpDay = 16,  // d x
+  OpDay = 16,      // d x
   OpMonth = 17,
   OpYear = 18,
   OpXSum = 19,  // d s m1 m2
   OpYSum = 20,
   OpClear = 21,
-  OpLine = 22,  // L: line marker
+  OpLine = 22,   // L: line marker
   OpMDays = 23,  // d
   OpXXSum = 24,  // k(1), k pairs (d s), m1 m2
   OpYYSum = 25,
   OpXCount = 26,  // d s m1 m2
   OpYCount = 27,
   OpSaveTR = 28,
-  OpTRInDate = 29,  // k(1), k pairs (d, field L), x
+  OpTRInDate = 29,   // k(1), k pairs (d, field L), x
   OpTRDateAvg = 30,  // k(1), k pairs (d, field L); 30..37 confirmed events
   OpTRSum = 31,
   OpTRCount = 32,
@@ -101,7 +101,7 @@ enum Opcode : std::uint8_t {
   OpTRMax = 35,
   OpTRFirst = 36,
   OpTRLast = 37,
-  OpTRInDateCR = 38,  // as 29 over all events
+  OpTRInDateCR = 38,   // as 29 over all events
   OpTRDateAvgCR = 39,  // 39..46 as 30..37 over all events
   OpTRSumCR = 40,
   OpTRCountCR = 41,
@@ -115,11 +115,11 @@ enum Opcode : std::uint8_t {
   OpLoopNext = 49,
   OpLoopClose = 50,
   OpFDate = 51,  // d y m dd (solar)
-  OpFDay = 52,  // d x
+  OpFDay = 52,   // d x
   OpFMonth = 53,
   OpFYear = 54,
   OpLDate = 55,  // d y m dd (Christian)
-  OpLDay = 56,  // d x
+  OpLDay = 56,   // d x
   OpLMonth = 57,
   OpLYear = 58,
   OpTime = 59,  // d h m s
@@ -144,25 +144,25 @@ enum Condition : std::uint8_t {
 
 // Sizes of instructions with fixed layout.
 inline constexpr int LineMarkSize = 1 + IntSize;  // 22 L
-inline constexpr int JumpSize = 1 + IntSize;  // 6 L, 13 L, 48 L, 47 L
+inline constexpr int JumpSize = 1 + IntSize;      // 6 L, 13 L, 48 L, 47 L
 // The event loop the compiler emits: 47 kind; A: 48 B; 13 sub; 49; 6 A; B: 50.
 inline constexpr int EventLoopSize = 5 + 5 + 5 + 1 + 5 + 1;  // 22
-inline constexpr int EventLoopTestOffset = 5;  // A, from the 47
-inline constexpr int EventLoopCloseOffset = 21;  // B, from the 47
+inline constexpr int EventLoopTestOffset = 5;                // A, from the 47
+inline constexpr int EventLoopCloseOffset = 21;              // B, from the 47
 
 // Limits both sides hold to.
-inline constexpr int MaxCount = 255;  // pairs of a multi-result word, terms of SUM
-inline constexpr int MaxIndexDepth = 32;  // nested array indexes in one operand
+inline constexpr int MaxCount = 255;         // pairs of a multi-result word, terms of SUM
+inline constexpr int MaxIndexDepth = 32;     // nested array indexes in one operand
 inline constexpr int MaxPendingItems = 200;  // elements of one expression
-inline constexpr int CodeLimit = 195000;  // no statement starts at or past this size
+inline constexpr int CodeLimit = 195000;     // no statement starts at or past this size
 // The largest code the machine accepts. The compiler refuses (error 42) a
 // program that would grow past it, so every compiled program verifies.
 inline constexpr int MaxCodeSize = 16 * 1024 * 1024;
 
 // Machine storage.
-inline constexpr int VarCount = 260;  // A0..Z9
-inline constexpr int ArrayLast = 5000;  // LA..LD hold elements 0..5000
-inline constexpr int StackDepth = 5000;  // open GOSUBs
+inline constexpr int VarCount = 260;       // A0..Z9
+inline constexpr int ArrayLast = 5000;     // LA..LD hold elements 0..5000
+inline constexpr int StackDepth = 5000;    // open GOSUBs
 inline constexpr int MaxOpenLoops = 5000;  // open event loops
 
 }  // namespace WCode
