@@ -1,0 +1,45 @@
+// libFuzzer entry for the wage language's compiler: whatever the text, the
+// compiler gives code or one of its numbered errors, and never reads or
+// recurses without bound.
+#include "payroll/language/fuzz/WCompilerFuzz.h"
+
+#include "payroll/language/tests/WCompilerFixture.h"
+
+#include <QCoreApplication>
+
+struct TWCompilerFuzz::Impl : wcomptest::TCompileDefsFixture {};
+
+TWCompilerFuzz::TWCompilerFuzz() : d(std::make_unique<Impl>()) {}
+TWCompilerFuzz::~TWCompilerFuzz() = default;
+
+int TWCompilerFuzz::Compile(const uint8_t* data, size_t size, QByteArray* code) {
+  if (size == 0)
+    return 0;
+  const int kind = data[0] % 6;
+  // Every month of the fixture has its constants (0: the newest).
+  const int month = (data[0] / 6) % 12;
+  const QString source = QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, qsizetype(size) - 1);
+  TWCompiler c(source, month, kind, d->defs());
+  try {
+    c.Compile();
+  } catch (const EWCompileError& e) {
+    if (!c.Code().isEmpty() || e.ErrNo < 1 || e.ErrNo > 54 || e.ErrNo == 38 || e.ErrNo == 40)
+      abort();
+    return e.ErrNo;
+  }
+  if (c.Code().isEmpty() || c.Code().back() != char(10))
+    abort();
+  if (code)
+    *code = c.Code();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static int argc = 1;
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
+  static TWCompilerFuzz fuzz;
+  (void)fuzz.Compile(data, size);
+  return 0;
+}
