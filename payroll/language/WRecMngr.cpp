@@ -10,6 +10,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <cmath>
+#include <cstdint>
 
 using namespace WFieldValues;
 
@@ -53,6 +54,20 @@ double TWRecMngr::GetValue(int num) {
   }
 }
 
+namespace {
+
+[[noreturn]] void outOfRange(double value, int num) {
+  throw ERangeError(QStringLiteral("مقدار %1 براي فيلد %2 خارج از محدوده است.").arg(value).arg(num));
+}
+
+// A date the years 1 to 9999 hold.
+void checkDate(double value, int num) {
+  if (!(value > -693594 && value < 2958466))
+    outOfRange(value, num);
+}
+
+}  // namespace
+
 bool TWRecMngr::SetValue(int num, double value) {
   if (ReadOnly)
     return false;
@@ -87,6 +102,7 @@ bool TWRecMngr::SetValue(int num, double value) {
       setCurr(*f, Currency::fromDouble(value));
       break;
     case wdtDate: {
+      checkDate(value, num);
       editRow();
       const double day = std::trunc(value);
       if (day == 0)
@@ -96,12 +112,23 @@ bool TWRecMngr::SetValue(int num, double value) {
       break;
     }
     case wdtDateTime:
+      checkDate(value, num);
       editRow();
       if (std::fabs(value) < 1e-7)
         f->Clear();
       else
         setFloat(*f, value);
       break;
+    case wdtInteger: {
+      // The nearest integer, halves to even; a value the column cannot hold
+      // is refused, never wrapped.
+      const double whole = std::nearbyint(value);
+      if (!(whole >= INT32_MIN && whole <= INT32_MAX))
+        outOfRange(value, num);
+      editRow();
+      setInt(*f, int64_t(whole));
+      break;
+    }
     default:
       editRow();
       setFloat(*f, value);
