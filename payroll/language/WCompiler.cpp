@@ -12,7 +12,6 @@
 #include "payroll/language/WFieldValues.h"
 #include "platform/data/DataSet.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QtEndian>
 #include <cmath>
@@ -322,6 +321,7 @@ void TWCompiler::Compile() {
   code_.clear();
   symbols_.Clear();
   labels_.clear();
+  labelAddress_.clear();
   jumps_.clear();
   jumpTexts_.clear();
   pendingDesc_.clear();
@@ -474,10 +474,10 @@ void TWCompiler::statement(TToken t) {
     const qint64 label = integerValue(t.Text);
     if (label > kMaxNumber)
       fail(36, t);
-    for (const TDefinedLine& d : labels_)
-      if (d.Label == label)
-        fail(21, t);
+    if (labelAddress_.contains(int(label)))
+      fail(21, t);
     labels_.push_back({int(label), int(code_.size())});
+    labelAddress_.insert(int(label), int(code_.size()));
     t = nextToken();
   }
   if (t.Kind == TToken::Word) {
@@ -669,13 +669,10 @@ void TWCompiler::jumpPlaceholder() {
 }
 
 void TWCompiler::resolveJumps() {
-  QHash<int, int> address;
-  for (const TDefinedLine& d : labels_)
-    address.insert(d.Label, d.Address);
   for (size_t i = 0; i < jumps_.size(); ++i) {
     const TUnsolvedJump& j = jumps_[i];
-    const auto it = address.constFind(j.Label);
-    if (it == address.constEnd())
+    const auto it = labelAddress_.constFind(j.Label);
+    if (it == labelAddress_.constEnd())
       throw EWCompileError(25, j.Line, 1, jumpTexts_[i]);
     qToLittleEndian<qint32>(*it, reinterpret_cast<uchar*>(code_.data()) + j.Position);
   }

@@ -18,6 +18,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -164,6 +165,7 @@ class TWCompiler {
   std::vector<TItem> items_;
   int nextTemp_ = 0;
   std::vector<TDefinedLine> labels_;
+  QHash<int, int> labelAddress_;  // the same, by label
   std::vector<TUnsolvedJump> jumps_;
   std::vector<QString> jumpTexts_;
 };

@@ -3,11 +3,21 @@
 // recurses without bound.
 #include "payroll/language/fuzz/WCompilerFuzz.h"
 
+#include "payroll/language/WCPU.h"
 #include "payroll/language/tests/WCompilerFixture.h"
 
 #include <QCoreApplication>
 
-struct TWCompilerFuzz::Impl : wcomptest::TCompileDefsFixture {};
+namespace {
+class TStoppedClock : public TWCPUClock {
+ public:
+  int64_t Milliseconds() override { return 0; }
+};
+}  // namespace
+
+struct TWCompilerFuzz::Impl : wcomptest::TCompileDefsFixture {
+  TStoppedClock Clock;
+};
 
 TWCompilerFuzz::TWCompilerFuzz() : d(std::make_unique<Impl>()) {}
 TWCompilerFuzz::~TWCompilerFuzz() = default;
@@ -27,8 +37,18 @@ int TWCompilerFuzz::Compile(const uint8_t* data, size_t size, QByteArray* code) 
       abort();
     return e.ErrNo;
   }
-  if (c.Code().isEmpty() || c.Code().back() != char(10))
+  if (c.Code().isEmpty() || c.Code().back() != char(WCode::OpExit) || !TWCPU::Verify(c.Code()))
     abort();
+  TWCPU cpu(c.Code(), QStringLiteral("fuzz"), month, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            &d->env, 0);
+  cpu.SetClock(&d->Clock);
+  cpu.InstructionBudget = 20000;
+  try {
+    cpu.Run(1);
+    ++Ended;
+  } catch (const EWCPUError&) {
+    ++RuntimeErrors;
+  }
   if (code)
     *code = c.Code();
   return 0;

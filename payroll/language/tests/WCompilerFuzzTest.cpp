@@ -1,7 +1,8 @@
 // The compiler's fuzz input (fuzz/WCompilerFuzz.cpp) fed from a fixed seed:
 // mutated conformance sources, streams of the language's own tokens and
-// random bytes. Whatever comes in, the compiler gives code or a numbered
-// error, and the same input always gives the same answer.
+// random bytes, generated programs. Whatever comes in, the compiler gives
+// code or a numbered error, the same input always the same answer, and
+// compiled code always passes the machine's check.
 #include "payroll/language/WCompiler.h"
 #include "payroll/language/fuzz/WCompilerFuzz.h"
 
@@ -183,5 +184,10 @@ TEST(WCompilerSeededFuzz, AnySourceGivesCodeOrANumberedError) {
   }
   // The seed reaches both outcomes and a spread of errors, or it tests little.
   EXPECT_GT(compiled, 450);
+  // Each compiled program was checked by the machine and ran: to its end
+  // or to a runtime error (the budget ends endless loops).
+  EXPECT_EQ(fuzz.Ended + fuzz.RuntimeErrors, 2 * compiled);
+  EXPECT_GT(fuzz.Ended, 0);
+  EXPECT_GT(fuzz.RuntimeErrors, 0);
   EXPECT_GT(errors.size(), 20u);
 }

@@ -1,6 +1,7 @@
 // The compiler over one fixture of definitions: sources to byte code (in
 // hex) or to the first error with its line and column; the symbol list; the
 // bounds of its working storage.
+#include "payroll/language/WCPU.h"
 #include "payroll/language/tests/WCompilerFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +35,9 @@ struct CompilerFixture : ::testing::Test, TCompileDefsFixture {
   }
 };
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString compSrc(const char* s) { return QString::fromUtf8(s); }
 
-const char kWorked[] =
+const char kCompWorked[] =
     "16 01 00 00 00 01 23 04 01 00 00 00 04 23 02 00 00 00 00 00 00 00 40 01 03 41 00 23 16 02 00 00 00 07 03 41 00 "
     "02 00 00 00 00 00 00 59 40 02 05 00 00 00 0a";
 
@@ -47,8 +48,8 @@ TEST_F(CompilerFixture, TheWorkedExampleIsItsFiftyTwoBytesWhateverTheLineBreaks)
                           "10 A0 = MA1 * 2 ;\r\nIF A0 > 100 THEN 10\r\n", "10 A0 = MA1 * 2 ;\rIF A0 > 100 THEN 10",
                           "10\tA0=MA1*2;   \nif a0>100 then 10  "}) {
     SCOPED_TRACE(src);
-    const std::string hex = hexOf(q(src));
-    EXPECT_EQ(hex, kWorked);
+    const std::string hex = hexOf(compSrc(src));
+    EXPECT_EQ(hex, kCompWorked);
     EXPECT_EQ(hex.size(), 52 * 3 - 1);
   }
 }
@@ -107,19 +108,48 @@ TEST_F(CompilerFixture, SourcesCompileToTheirCode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
-    EXPECT_EQ(hexOf(q(c.source)), c.code);
+    EXPECT_EQ(hexOf(compSrc(c.source)), c.code);
+    EXPECT_TRUE(TWCPU::Verify(QByteArray::fromHex(c.code)));
+  }
+}
+
+TEST_F(CompilerFixture, ProgramsComputeWhatTheLanguageSays) {
+  const struct {
+    const char* source;
+    double a0;
+  } cases[] = {
+      {"A0 = 2 + 3 * 4 ;", 14},
+      {"A0 = ( 2 + 3 ) * 4 ;", 20},
+      {"A0 = 10 - 4 - 3 ;", 3},
+      {"A0 = 8 / 0 ;", 0},
+      {"A0 = 0 - 1 ;", -1},
+      {"A0 = TC12 * 2 + TC3 ;", 33},
+      {"SUM ( 3 , A0 , 1 , 2.5 , TC12 )", 5},
+      {"A1 = 3 ; A2 = 3.5 ; LA [ A1 ] = 7 ; LA [ 4 ] = 5 ; A0 = LA [ A1 ] + LA [ 2.5 ] + LA [ A2 ] ;", 12},
+      {"10 A0 = A0 + 1 ; IF A0 < 5 THEN 10", 5},
+      {"GOSUB 20 A0 = A0 * 10 ; EXIT\n20 A0 = 4 ; RETURN", 40},
+      {"A0 = 1 ; IF A0 >= 1 THEN 30 A0 = 99 ;\n30 NOP", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    TWCompiler comp(compSrc(c.source), 5, wpkPost, defs());
+    comp.Compile();
+    TWCPU cpu(comp.Code(), QStringLiteral("t"), 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &env,
+              0);
+    cpu.Run(1);
+    EXPECT_DOUBLE_EQ(cpu.GetVarByName('A', 0), c.a0);
   }
 }
 
 TEST_F(CompilerFixture, TheLanguageIsCaseInsensitiveAndNumbersReadWithAPointWhateverTheLocale) {
-  EXPECT_EQ(hexOf(q("a0=ma12+1;")), hexOf(q("A0 = MA12 + 1 ;")));
-  EXPECT_EQ(hexOf(q("Sum(2, a1, Ma45, mA1); gOsUb 9\n9 Return")),
-            hexOf(q("SUM ( 2 , A1 , MA45 , MA1 ) GOSUB 9\n9 RETURN")));
+  EXPECT_EQ(hexOf(compSrc("a0=ma12+1;")), hexOf(compSrc("A0 = MA12 + 1 ;")));
+  EXPECT_EQ(hexOf(compSrc("Sum(2, a1, Ma45, mA1); gOsUb 9\n9 Return")),
+            hexOf(compSrc("SUM ( 2 , A1 , MA45 , MA1 ) GOSUB 9\n9 RETURN")));
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
-  const std::string persian = hexOf(q("A0 = 0.5 ;"));
+  const std::string persian = hexOf(compSrc("A0 = 0.5 ;"));
   QLocale::setDefault(before);
-  EXPECT_EQ(persian, hexOf(q("A0 = .5 ;")));
+  EXPECT_EQ(persian, hexOf(compSrc("A0 = .5 ;")));
 }
 
 TEST_F(CompilerFixture, EachErrorAtItsLineAndColumn) {
@@ -246,7 +276,7 @@ TEST_F(CompilerFixture, EachErrorAtItsLineAndColumn) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
-    EXPECT_EQ(errorOf(q(c.source), c.kind), c.error);
+    EXPECT_EQ(errorOf(compSrc(c.source), c.kind), c.error);
   }
 }
 
@@ -265,36 +295,36 @@ TEST_F(CompilerFixture, KindsDecideWhatAProgramMayWrite) {
   for (const auto& c : cases)
     for (int kind = 0; kind < 6; ++kind) {
       SCOPED_TRACE(std::string(c.source) + " kind " + std::to_string(kind));
-      const std::string got = errorOf(q(c.source), kind);
+      const std::string got = errorOf(compSrc(c.source), kind);
       EXPECT_EQ(got.substr(0, got.find(' ')), c.kinds[kind] ? std::to_string(c.kinds[kind]) : "compiled");
     }
 }
 
 TEST_F(CompilerFixture, MessagesNameTheirArgumentAndOnlyFourAreUnpositioned) {
   try {
-    TWCompiler c(q("A0 = MA1 ;\nGOTO 0077"), 5, wpkOther, defs());
+    TWCompiler c(compSrc("A0 = MA1 ;\nGOTO 0077"), 5, wpkOther, defs());
     c.Compile();
     FAIL();
   } catch (const EWCompileError& e) {
     EXPECT_EQ(e.ErrNo, 25);
-    EXPECT_EQ(e.Message, q("25) سطر برنامه با شماره 0077 يافت نشد."));
+    EXPECT_EQ(e.Message, compSrc("25) سطر برنامه با شماره 0077 يافت نشد."));
     EXPECT_TRUE(e.IsPositioned());
   }
-  EXPECT_EQ(GetWCompileErrorText(23), q("23) علامت \")\" درج نشده است."));
-  EXPECT_EQ(GetWCompileErrorText(54), q("54) استفاده از اين نوع رخداد براي کاربر مجاز نيست."));
+  EXPECT_EQ(GetWCompileErrorText(23), compSrc("23) علامت \")\" درج نشده است."));
+  EXPECT_EQ(GetWCompileErrorText(54), compSrc("54) استفاده از اين نوع رخداد براي کاربر مجاز نيست."));
   EXPECT_EQ(GetWCompileErrorText(0), QString());
   EXPECT_EQ(GetWCompileErrorText(55), QString());
   for (int n = 1; n <= 54; ++n) {
     EXPECT_TRUE(GetWCompileErrorText(n).startsWith(QString::number(n) + QLatin1String(") "))) << n;
     EXPECT_EQ(EWCompileError(n, 1, 1).IsPositioned(), n < 39 || n > 42) << n;
   }
-  EXPECT_EQ(EWCompileError(50, 1, 19, q("99")).Message, q("50) نوع رخداد با کد 99 تعريف نشده است."));
+  EXPECT_EQ(EWCompileError(50, 1, 19, compSrc("99")).Message, compSrc("50) نوع رخداد با کد 99 تعريف نشده است."));
 }
 
 TEST_F(CompilerFixture, TheSymbolListNamesWhatTheProgramUses) {
   TWCompiler c(
-      q("DESC   Gross pay\nDESC\nA0 = MA1 + TC12 ;\nDESC\nA1 = A0 ; REF\nMA2 = A1 + FI1 ;\nDESC x\nZ9 = TR1 ;"), 5,
-      wpkPost, defs());
+      compSrc("DESC   Gross pay\nDESC\nA0 = MA1 + TC12 ;\nDESC\nA1 = A0 ; REF\nMA2 = A1 + FI1 ;\nDESC x\nZ9 = TR1 ;"),
+      5, wpkPost, defs());
   c.Compile();
   const TWSymbols& s = c.Symbols();
   EXPECT_TRUE(s.Ref);
@@ -311,18 +341,18 @@ TEST_F(CompilerFixture, TheSymbolListNamesWhatTheProgramUses) {
     EXPECT_EQ(s.Items(i)->Tag, want[i].tag);
     EXPECT_EQ(s.Items(i)->Num, want[i].num);
     EXPECT_EQ(s.Items(i)->Changed, want[i].changed);
-    EXPECT_EQ(s.Items(i)->Desc, q(want[i].desc));
+    EXPECT_EQ(s.Items(i)->Desc, compSrc(want[i].desc));
   }
 }
 
 TEST_F(CompilerFixture, ConstantsAreThoseOfTheProgramsMonth) {
   env.FirstConstMonth = 4;
   {
-    TWCompiler c(q("A0 = TC12 + TC3 ;"), 6, wpkPost, defs());
+    TWCompiler c(compSrc("A0 = TC12 + TC3 ;"), 6, wpkPost, defs());
     c.Compile();
     EXPECT_EQ(env.MonthsAsked, QList<int>{6});  // one manager for the whole program
   }
-  TWCompiler early(q("A0 = TC12 ;"), 2, wpkPost, defs());
+  TWCompiler early(compSrc("A0 = TC12 ;"), 2, wpkPost, defs());
   try {
     early.Compile();
     FAIL();
@@ -334,7 +364,7 @@ TEST_F(CompilerFixture, ConstantsAreThoseOfTheProgramsMonth) {
   EXPECT_TRUE(early.Code().isEmpty());
   // A program without constants never asks for them.
   env.MonthsAsked.clear();
-  TWCompiler none(q("A0 = 1 ;"), 2, wpkPost, defs());
+  TWCompiler none(compSrc("A0 = 1 ;"), 2, wpkPost, defs());
   none.Compile();
   EXPECT_TRUE(env.MonthsAsked.isEmpty());
 }
@@ -373,8 +403,8 @@ TEST_F(CompilerFixture, WorkingStorageIsBoundedWithoutDeepRecursion) {
 }
 
 TEST_F(CompilerFixture, EventKindsAreLookedUpByParameter) {
-  EXPECT_EQ(errorOf(q("FOREACHTR_GOSUB ( 20 , 1 )\n1 RETURN")), "compiled");
+  EXPECT_EQ(errorOf(compSrc("FOREACHTR_GOSUB ( 20 , 1 )\n1 RETURN")), "compiled");
   EXPECT_TRUE(tables.Asked.isEmpty());  // answered by the environment's own query
   env.KindKeyByCode.clear();
-  EXPECT_EQ(errorOf(q("FOREACHTR_GOSUB ( 20 , 1 )\n1 RETURN")), "50 1:19");
+  EXPECT_EQ(errorOf(compSrc("FOREACHTR_GOSUB ( 20 , 1 )\n1 RETURN")), "50 1:19");
 }
