@@ -635,9 +635,9 @@ void TWCPU::step() {
       return;
     case OpExit: pc_ = size_; return;
     case OpRef:
-      if (ma_ && Mode == 0 && fix_ && wr_)
+      if (ma_ && ma_->DataSet && Mode == 0 && fix_ && wr_)
         ma_->CopyRefFields(*fix_, *wr_);
-      else if (ma_ && Mode == 1 && nm_)
+      else if (ma_ && ma_->DataSet && Mode == 1 && nm_)
         ma_->CopyFixRefFields(*nm_);
       pc_ = p;
       return;
@@ -709,7 +709,7 @@ void TWCPU::step() {
     case OpXXSum:
     case OpYYSum: monthSum(op); return;
     case OpClear:
-      if (ma_)
+      if (ma_ && ma_->DataSet)
         ma_->ClearValues();
       pc_ = p;
       return;

@@ -1,22 +1,21 @@
-// libFuzzer entry for the wage language's compiler: whatever the text, the
-// compiler gives code or one of its numbered errors, and never reads or
-// recurses without bound.
+// The compiler's fuzz harness: whatever the text, the compiler gives code
+// or one of its numbered errors, never reads or recurses without bound, and
+// what it gives passes the machine's check.
 #include "payroll/language/fuzz/WCompilerFuzz.h"
 
 #include "payroll/language/WCPU.h"
 #include "payroll/language/tests/WCompilerFixture.h"
 
-#include <QCoreApplication>
 
 namespace {
-class TStoppedClock : public TWCPUClock {
+class TCompilerFuzzClock : public TWCPUClock {
  public:
   int64_t Milliseconds() override { return 0; }
 };
 }  // namespace
 
 struct TWCompilerFuzz::Impl : wcomptest::TCompileDefsFixture {
-  TStoppedClock Clock;
+  TCompilerFuzzClock Clock;
 };
 
 TWCompilerFuzz::TWCompilerFuzz() : d(std::make_unique<Impl>()) {}
@@ -51,15 +50,5 @@ int TWCompilerFuzz::Compile(const uint8_t* data, size_t size, QByteArray* code) 
   }
   if (code)
     *code = c.Code();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static int argc = 1;
-  static char name[] = "fuzz";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  static TWCompilerFuzz fuzz;
-  (void)fuzz.Compile(data, size);
   return 0;
 }

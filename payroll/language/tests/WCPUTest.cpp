@@ -138,6 +138,10 @@ struct CPUFixture : ::testing::Test {
     define<TWFixFieldDef>(fix, 2, 2, wdtInteger);
     define<TWMainFieldDef>(main, 11, 1, wdtAmount);
     define<TWMainFieldDef>(main, 12, 2, wdtInteger);
+    auto* ref = define<TWMainFieldDef>(main, 13, 3, wdtAmount);
+    ref->RefKind = 1;
+    ref->RefFixFieldKey = 1;
+    ref->RefFixField = static_cast<TWFixFieldDef*>(fix.FindByNum(1));
     define<TWMainFieldDef>(main, 14, 4, wdtText);
     define<TWMainFieldDef>(main, 15, 5, wdtFloat);
     define<TWMainFieldDef>(main, 16, 6, wdtDate);
@@ -155,6 +159,7 @@ struct CPUFixture : ::testing::Test {
     cpuColumns(mainRow, {{"mi_Dept", TFieldType::ftInteger},
                          {"mi_MA1", TFieldType::ftCurrency},
                          {"mi_MA2", TFieldType::ftInteger},
+                         {"mi_MA3", TFieldType::ftCurrency},
                          {"mi_MA4", TFieldType::ftWideString},
                          {"mi_MA5", TFieldType::ftFloat},
                          {"mi_MA6", TFieldType::ftDateTime}});
@@ -510,6 +515,13 @@ TEST_F(CPUFixture, RecordFieldsAreWrittenThroughTheirManagers) {
     else
       EXPECT_FALSE(stored(c.column).isValid());
   }
+  // REF copies the referenced fields in a salary run, CLEAR empties the record.
+  set(fixRow, "fi_FI1", 50);
+  EXPECT_DOUBLE_EQ(a0(op(OpRef) + mov(var("A0"), ma(3))), 5000);
+  EXPECT_DOUBLE_EQ(a0(mov(ma(1), num(5)) + op(OpClear) + op(OpSaveTR) + mov(var("A0"), ma(1))), 0);
+  mode = 4;
+  set(mainRow, "mi_MA3", QVariant());
+  EXPECT_EQ(a0(op(OpRef) + mov(var("A0"), ma(3))), 0) << "nothing to copy in an event voucher";
   // Without a main record every MA field reads 0 and takes nothing.
   mainRec.reset();
   EXPECT_EQ(a0(mov(ma(1), num(5)) + mov(var("A0"), ma(1))), 0);
