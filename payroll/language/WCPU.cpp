@@ -59,12 +59,8 @@ bool writableType(uint8_t t) {
   }
 }
 
-bool fieldType(uint8_t t) {
-  return t == OpdConst || t == OpdMA || t == OpdFI || t == OpdWR || t == OpdOM || t == OpdDM || t == OpdNM ||
-         t == OpdTR;
-}
-
-bool arrayType(uint8_t t) { return t >= OpdLA && t <= OpdLD; }
+bool fieldType(uint8_t t) { return CarriesNumber(t); }
+bool arrayType(uint8_t t) { return IsArrayOperand(t); }
 
 int32_t int32In(const uint8_t* c, int pos) {
   uint32_t v;

@@ -960,26 +960,15 @@ void TWCompiler::emitDouble(double v) {
 
 void TWCompiler::emitOperand(const TNumIdSpec& o) {
   emitByte(o.Type);
-  switch (o.Type) {
-    case OpdConst:
-    case OpdMA:
-    case OpdFI:
-    case OpdWR:
-    case OpdOM:
-    case OpdDM:
-    case OpdNM:
-    case OpdTR: emitInt(o.Num); break;
-    case OpdNumber: emitDouble(o.Value); break;
-    case OpdVar:
-      emitByte(o.Letter);
-      emitByte(o.Digit);
-      break;
-    case OpdLA:
-    case OpdLB:
-    case OpdLC:
-    case OpdLD: emitOperand(*o.Index); break;
-    default: break;
-  }
+  if (CarriesNumber(o.Type))
+    emitInt(o.Num);
+  else if (o.Type == OpdNumber)
+    emitDouble(o.Value);
+  else if (o.Type == OpdVar) {
+    emitByte(o.Letter);
+    emitByte(o.Digit);
+  } else if (IsArrayOperand(o.Type))
+    emitOperand(*o.Index);
 }
 
 void TWCompiler::emitOp2(int opcode, const TNumIdSpec& d, const TNumIdSpec& s) {

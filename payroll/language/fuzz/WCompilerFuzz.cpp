@@ -6,7 +6,6 @@
 #include "payroll/language/WCPU.h"
 #include "payroll/language/tests/WCompilerFixture.h"
 
-
 namespace {
 class TCompilerFuzzClock : public TWCPUClock {
  public:
