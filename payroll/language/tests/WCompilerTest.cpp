@@ -3,6 +3,7 @@
 // bounds of its working storage.
 #include "payroll/language/WCPU.h"
 #include "payroll/language/tests/WCompilerFixture.h"
+#include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>
@@ -145,11 +146,17 @@ TEST_F(CompilerFixture, TheLanguageIsCaseInsensitiveAndNumbersReadWithAPointWhat
   EXPECT_EQ(hexOf(compSrc("a0=ma12+1;")), hexOf(compSrc("A0 = MA12 + 1 ;")));
   EXPECT_EQ(hexOf(compSrc("Sum(2, a1, Ma45, mA1); gOsUb 9\n9 Return")),
             hexOf(compSrc("SUM ( 2 , A1 , MA45 , MA1 ) GOSUB 9\n9 RETURN")));
+  const std::string half = hexOf(compSrc("A0 = .5 ;"));
   const QLocale before;
+  const QChar separator = FormatSettings().DecimalSeparator;
   QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+  FormatSettings().DecimalSeparator = u'/';
   const std::string persian = hexOf(compSrc("A0 = 0.5 ;"));
+  const std::string slash = hexOf(compSrc("A0 = 0/5 ;"));
   QLocale::setDefault(before);
-  EXPECT_EQ(persian, hexOf(compSrc("A0 = .5 ;")));
+  FormatSettings().DecimalSeparator = separator;
+  EXPECT_EQ(persian, half);
+  EXPECT_NE(slash, half);  // 0 divided by 5
 }
 
 TEST_F(CompilerFixture, EachErrorAtItsLineAndColumn) {
@@ -323,7 +330,8 @@ TEST_F(CompilerFixture, MessagesNameTheirArgumentAndOnlyFourAreUnpositioned) {
 
 TEST_F(CompilerFixture, TheSymbolListNamesWhatTheProgramUses) {
   TWCompiler c(
-      compSrc("DESC   Gross pay\nDESC\nA0 = MA1 + TC12 ;\nDESC\nA1 = A0 ; REF\nMA2 = A1 + FI1 ;\nDESC x\nZ9 = TR1 ;"),
+      compSrc("DESC   Gross pay\nDESC\nA0 = MA1 + TC12 ;\nDESC\nA1 = A0 ; REF\nMA2 = A1 + FI1 ;\nDESC x\nZ9 = TR1 ;"
+              "\nDESC Gross\nA0 = 1 ;\nDESC Gross pay of the month\nA0 = 2 ;"),
       5, wpkPost, defs());
   c.Compile();
   const TWSymbols& s = c.Symbols();
@@ -332,7 +340,7 @@ TEST_F(CompilerFixture, TheSymbolListNamesWhatTheProgramUses) {
     int tag, num;
     bool changed;
     const char* desc;
-  } want[] = {{wstVar, 0, true, "Gross pay"}, {wstMain, 1, false, "فيلد 1"}, {wstConst, 12, false, "حداقل دستمزد"},
+  } want[] = {{wstVar, 0, true, "Gross pay of the month"}, {wstMain, 1, false, "فيلد 1"}, {wstConst, 12, false, "حداقل دستمزد"},
               {wstVar, 1, true, ""},          {wstMain, 2, true, "فيلد 2"},  {wstFix, 1, false, "فيلد 1"},
               {wstVar, 259, true, "x"},       {wstTrans, 1, false, "فيلد 1"}};
   ASSERT_EQ(s.Count(), int(std::size(want)));
