@@ -340,9 +340,14 @@ TEST_F(CompilerFixture, TheSymbolListNamesWhatTheProgramUses) {
     int tag, num;
     bool changed;
     const char* desc;
-  } want[] = {{wstVar, 0, true, "Gross pay of the month"}, {wstMain, 1, false, "فيلد 1"}, {wstConst, 12, false, "حداقل دستمزد"},
-              {wstVar, 1, true, ""},          {wstMain, 2, true, "فيلد 2"},  {wstFix, 1, false, "فيلد 1"},
-              {wstVar, 259, true, "x"},       {wstTrans, 1, false, "فيلد 1"}};
+  } want[] = {{wstVar, 0, true, "Gross pay of the month"},
+              {wstMain, 1, false, "فيلد 1"},
+              {wstConst, 12, false, "حداقل دستمزد"},
+              {wstVar, 1, true, ""},
+              {wstMain, 2, true, "فيلد 2"},
+              {wstFix, 1, false, "فيلد 1"},
+              {wstVar, 259, true, "x"},
+              {wstTrans, 1, false, "فيلد 1"}};
   ASSERT_EQ(s.Count(), int(std::size(want)));
   for (int i = 0; i < s.Count(); ++i) {
     SCOPED_TRACE(i);
