@@ -611,7 +611,7 @@ void TWCPU::step() {
     }
     case OpRound:
     case OpRoundMC: {
-      acc_ = roundTo(read(p), op == OpRound ? 0 : env_->GetMainCurr());
+      acc_ = roundTo(read(p), op == OpRound ? 0 : mainCurrDecimals());
       write(p, acc_);
       pc_ = p + opdSize(p);
       return;
@@ -798,6 +798,12 @@ void TWCPU::loadCalendar() {
   calendarRead_ = true;
 }
 
+int TWCPU::mainCurrDecimals() {
+  if (mainCurr_ < 0)
+    mainCurr_ = env_->GetMainCurr();
+  return mainCurr_;
+}
+
 bool TWCPU::latin() {
   loadCalendar();
   return latin_;
@@ -862,6 +868,11 @@ void TWCPU::datePart(int calendar, int part, int dest, long double x) {
 
 void TWCPU::timePart(int op, int dest, long double x) {
   const long double a = std::fabs(x);
+  if (!std::isfinite(a)) {
+    acc_ = 0;
+    write(dest, acc_);
+    return;
+  }
   const long double day = std::floor(a);
   const int64_t ms = std::llround((a - day) * MSecsPerDay) % int64_t(MSecsPerDay);
   const int hour = int(ms / 3600000);

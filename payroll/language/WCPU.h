@@ -126,6 +126,8 @@ class TWCPU {
   // ENDDATE: the first day of the next month less one millisecond.
   double lastMoment();
   bool latin();
+  // The main currency's decimals, read once.
+  int mainCurrDecimals();
   void loadCalendar();
 
   QByteArray code_;
@@ -148,6 +150,7 @@ class TWCPU {
   bool calendarRead_ = false;
   int baseYear_ = 0, baseMonth_ = 0;
   bool latin_ = false;
+  int mainCurr_ = -1;
 
   int sp_ = 1;
   long double acc_ = 0;

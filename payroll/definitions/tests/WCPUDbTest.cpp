@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace wasm;
 using namespace WCode;
 
 namespace {
@@ -97,15 +96,17 @@ class WCPUOnDb : public SchemaDbTest {
 }  // namespace
 
 TEST_P(WCPUOnDb, ConstantsMonthSumsEventFunctionsAndLoopsReadTheDatabase) {
-  QByteArray code = line(1) + op(OpMov, {var("A0"), tc(1)}) + line(2) +
-                    op(OpXSum, {var("A1"), ma(1), num(1), num(20)}) +
-                    op(OpXCount, {var("A5"), ma(1), num(-3), num(3)}) + line(3) +
-                    op(OpTRSum, {byte(1), var("A2"), i32(1)}) + op(OpTRCountCR, {byte(1), var("A6"), i32(1)}) +
-                    op(OpTRInDate, {byte(1), var("A4"), i32(1), num(mehr + 21)}) + line(4);
+  QByteArray code = wasm::line(1) + wasm::op(OpMov, {wasm::var("A0"), wasm::tc(1)}) + wasm::line(2) +
+                    wasm::op(OpXSum, {wasm::var("A1"), wasm::ma(1), wasm::num(1), wasm::num(20)}) +
+                    wasm::op(OpXCount, {wasm::var("A5"), wasm::ma(1), wasm::num(-3), wasm::num(3)}) + wasm::line(3) +
+                    wasm::op(OpTRSum, {wasm::byte(1), wasm::var("A2"), wasm::i32(1)}) +
+                    wasm::op(OpTRCountCR, {wasm::byte(1), wasm::var("A6"), wasm::i32(1)}) +
+                    wasm::op(OpTRInDate, {wasm::byte(1), wasm::var("A4"), wasm::i32(1), wasm::num(mehr + 21)}) +
+                    wasm::line(4);
   const int loopAt = int(code.size());
   const int sub = loopAt + EventLoopSize + 1;
-  code += eventLoop(loopAt, 1, sub) + op(OpExit) + op(OpAdd, {var("A3"), tr(1)}) +
-          op(OpAdd, {var("A7"), sys(OpdTRConfirmed)}) + op(OpReturn);
+  code += wasm::eventLoop(loopAt, 1, sub) + wasm::op(OpExit) + wasm::op(OpAdd, {wasm::var("A3"), wasm::tr(1)}) +
+          wasm::op(OpAdd, {wasm::var("A7"), wasm::sys(OpdTRConfirmed)}) + wasm::op(OpReturn);
   ASSERT_TRUE(TWCPU::Verify(code));
   auto cpu = machine(code);
   EXPECT_EQ(cpu->LastPosted, 6);
@@ -132,10 +133,10 @@ TEST_P(WCPUOnDb, ConstantsMonthSumsEventFunctionsAndLoopsReadTheDatabase) {
 }
 
 TEST_P(WCPUOnDb, ARestrictedKindInALoopAndAMonthBeforeEveryTable) {
-  QByteArray code = line(1);
+  QByteArray code = wasm::line(1);
   const int loopAt = int(code.size());
-  code += eventLoop(loopAt, 2, loopAt + EventLoopSize + 1) + op(OpExit) + line(9) + op(OpMov, {var("A0"), tr(2)}) +
-          op(OpReturn);
+  code += wasm::eventLoop(loopAt, 2, loopAt + EventLoopSize + 1) + wasm::op(OpExit) + wasm::line(9) +
+          wasm::op(OpMov, {wasm::var("A0"), wasm::tr(2)}) + wasm::op(OpReturn);
   auto cpu = machine(code);
   try {
     cpu->Run(1);
@@ -144,7 +145,7 @@ TEST_P(WCPUOnDb, ARestrictedKindInALoopAndAMonthBeforeEveryTable) {
     EXPECT_EQ(e.ErrNo, 15);
     EXPECT_EQ(e.Line, 9);
   }
-  auto unknown = machine(eventLoop(0, 3, 0));
+  auto unknown = machine(wasm::eventLoop(0, 3, 0));
   try {
     unknown->Run(1);
     ADD_FAILURE() << "a kind of no code";
@@ -152,7 +153,7 @@ TEST_P(WCPUOnDb, ARestrictedKindInALoopAndAMonthBeforeEveryTable) {
     EXPECT_EQ(e.ErrNo, 11);
   }
   run("DELETE FROM _WSysPrgs WHERE sp_Month = 1");
-  auto early = machine(line(3) + op(OpMov, {var("A0"), tc(1)}));
+  auto early = machine(wasm::line(3) + wasm::op(OpMov, {wasm::var("A0"), wasm::tc(1)}));
   try {
     early->Run(1);
     ADD_FAILURE() << "no constants before month 8";

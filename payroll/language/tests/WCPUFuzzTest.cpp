@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
-using namespace wasm;
 using namespace WCode;
 
 namespace {
@@ -18,21 +18,29 @@ using TFuzzRng = std::mt19937;
 int fuzzPick(TFuzzRng& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 
 std::vector<QByteArray> fuzzSeeds() {
-  const QByteArray loop = line(1) + eventLoop(5, 1, 5 + EventLoopSize + 1) + op(OpExit) +
-                          op(OpAdd, {var("A0"), tr(1)}) + op(OpMov, {tr(2), num(3)}) + op(OpReturn);
+  const QByteArray loop = wasm::line(1) + wasm::eventLoop(5, 1, 5 + EventLoopSize + 1) + wasm::op(OpExit) +
+                          wasm::op(OpAdd, {wasm::var("A0"), wasm::tr(1)}) +
+                          wasm::op(OpMov, {wasm::tr(2), wasm::num(3)}) + wasm::op(OpReturn);
   return {
-      line(1) + op(OpMov, {tmp(35), ma(1)}) + op(OpMul, {tmp(35), num(2)}) + op(OpMov, {var("A0"), tmp(35)}) + line(2) +
-          op(OpIf, {var("A0"), num(100), byte(CondGreater), i32(5)}) + op(OpExit),
+      wasm::line(1) + wasm::op(OpMov, {wasm::tmp(35), wasm::ma(1)}) + wasm::op(OpMul, {wasm::tmp(35), wasm::num(2)}) +
+          wasm::op(OpMov, {wasm::var("A0"), wasm::tmp(35)}) + wasm::line(2) +
+          wasm::op(OpIf, {wasm::var("A0"), wasm::num(100), wasm::byte(CondGreater), wasm::i32(5)}) + wasm::op(OpExit),
       loop,
-      op(OpXXSum, {byte(2), var("A1"), ma(1), arr('A', num(3)), fi(1), num(-2), num(9)}) +
-          op(OpYCount, {ma(2), ma(1), sys(OpdMO), num(40)}),
-      op(OpTRSum, {byte(2), var("A0"), i32(1), var("A1"), i32(3)}) +
-          op(OpTRInDate, {byte(1), ma(3), i32(1), sys(OpdEndDate)}),
-      op(OpAdd, {var("A0"), num(1)}) + op(OpGosub, {i32(0)}),
-      op(OpMov, {arr('B', arr('A', num(2.5))), num(1e200)}) + op(OpMul, {arr('B', num(2)), num(1e200)}),
-      op(OpFDate, {ma(3), num(99), num(1), num(1)}) + op(OpLDate, {var("A2"), num(17), num(2), num(30)}) +
-          op(OpRoundTo, {ma(1), num(12)}) + op(OpDHour, {fi(2), num(-1.5)}) + op(OpRef) + op(OpClear),
-      op(OpMov, {ma(2), num(3e9)}),
+      wasm::op(OpXXSum, {wasm::byte(2), wasm::var("A1"), wasm::ma(1), wasm::arr('A', wasm::num(3)), wasm::fi(1),
+                         wasm::num(-2), wasm::num(9)}) +
+          wasm::op(OpYCount, {wasm::ma(2), wasm::ma(1), wasm::sys(OpdMO), wasm::num(40)}),
+      wasm::op(OpTRSum, {wasm::byte(2), wasm::var("A0"), wasm::i32(1), wasm::var("A1"), wasm::i32(3)}) +
+          wasm::op(OpTRInDate, {wasm::byte(1), wasm::ma(3), wasm::i32(1), wasm::sys(OpdEndDate)}),
+      wasm::op(OpAdd, {wasm::var("A0"), wasm::num(1)}) + wasm::op(OpGosub, {wasm::i32(0)}),
+      wasm::op(OpMov, {wasm::arr('B', wasm::arr('A', wasm::num(2.5))), wasm::num(1e200)}) +
+          wasm::op(OpMul, {wasm::arr('B', wasm::num(2)), wasm::num(1e200)}),
+      wasm::op(OpFDate, {wasm::ma(3), wasm::num(99), wasm::num(1), wasm::num(1)}) +
+          wasm::op(OpLDate, {wasm::var("A2"), wasm::num(17), wasm::num(2), wasm::num(30)}) +
+          wasm::op(OpRoundTo, {wasm::ma(1), wasm::num(12)}) + wasm::op(OpDHour, {wasm::fi(2), wasm::num(-1.5)}) +
+          wasm::op(OpRef) + wasm::op(OpClear),
+      wasm::op(OpMov, {wasm::ma(2), wasm::num(3e9)}),
+      wasm::op(OpTime, {wasm::var("A0"), wasm::num(HUGE_VAL), wasm::num(1), wasm::num(0)}) +
+          wasm::op(OpHour, {wasm::fi(1), wasm::var("A0")}) + wasm::op(OpMov, {wasm::ma(3), wasm::var("A0")}),
   };
 }
 
@@ -51,7 +59,7 @@ void fuzzMutate(TFuzzRng& rng, QByteArray& code, const std::vector<QByteArray>& 
       break;
     case 2:
       if (code.size() >= 4)
-        code.replace(std::min<int>(at, int(code.size()) - 4), 4, i32(ints[fuzzPick(rng, 0, 7)]));
+        code.replace(std::min<int>(at, int(code.size()) - 4), 4, wasm::i32(ints[fuzzPick(rng, 0, 7)]));
       break;
     case 3: code.truncate(fuzzPick(rng, 0, int(code.size()))); break;
     case 4: code.insert(at, char(fuzzPick(rng, 0, 70))); break;

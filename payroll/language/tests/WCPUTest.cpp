@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace wtest;
-using namespace wasm;
 using namespace WCode;
 
 namespace {
@@ -43,7 +43,12 @@ class TCPUTestEnv : public TMemEnv {
     AuxColumns << columns;
     return MainFields ? std::make_unique<TWAuxMainRecMngr>(columns, MainFields, this) : nullptr;
   }
+  std::unique_ptr<TWAuxTRRecMngr> CreateAuxTRRecMngr(int kindCode, TWTRRecMngr* outer) override {
+    return kindCode == 1 && TransFields ? std::make_unique<TWAuxTRRecMngr>(100, outer, this, TransFields) : nullptr;
+  }
   std::unique_ptr<TWConstMngr> CreateConstMngr(int month) override {
+    if (ConstFailure)
+      ConstFailure();
     ConstMonths.push_back(month);
     return std::make_unique<TCPUTestConsts>(month);
   }
@@ -52,6 +57,8 @@ class TCPUTestEnv : public TMemEnv {
   TWFieldMngr* MainFields = nullptr;  // set: month sums find other months
   QStringList AuxColumns;
   std::vector<int> ConstMonths;
+  std::function<void()> ConstFailure;
+  TWFieldMngr* TransFields = nullptr;  // set: event loops of kind 1 find one event
 };
 
 // Main records of other months: month -> column -> value, for person 1.
@@ -218,9 +225,9 @@ struct CPUFixture : ::testing::Test {
   int errorOf(const QByteArray& code) { return run(*machine(code)).ErrNo; }
 };
 
-QByteArray mov(const QByteArray& d, const QByteArray& s) { return op(OpMov, {d, s}); }
-QByteArray a0Is(int code, std::initializer_list<QByteArray> args) {
-  QByteArray b = op(code, {var("A0")});
+QByteArray cpuMov(const QByteArray& d, const QByteArray& s) { return wasm::op(OpMov, {d, s}); }
+QByteArray cpuA0Is(int code, std::initializer_list<QByteArray> args) {
+  QByteArray b = wasm::op(code, {wasm::var("A0")});
   for (const QByteArray& a : args)
     b += a;
   return b;
@@ -234,42 +241,50 @@ TEST_F(CPUFixture, ArithmeticRoundingAndTheAccumulatorsRange) {
     QByteArray code;
     double a0;
   } cases[] = {
-      {"1e200 + 1 stays in range", mov(var("A0"), num(1e200)) + op(OpAdd, {var("A0"), num(1)}), 1e200},
-      {"division by zero gives 0", mov(var("A0"), num(5)) + op(OpDiv, {var("A0"), num(0)}), 0},
-      {"ROUND 2.5", a0Is(OpMov, {num(2.5)}) + a0Is(OpRound, {}), 3},
-      {"ROUND -2.5", a0Is(OpMov, {num(-2.5)}) + a0Is(OpRound, {}), -3},
-      {"ROUNDTO 1.005, 2 (the double lies below)", a0Is(OpMov, {num(1.005)}) + a0Is(OpRoundTo, {num(2)}), 1.0},
-      {"ROUNDTO 2.675, 2.6 rounds p to 3", a0Is(OpMov, {num(2.675)}) + a0Is(OpRoundTo, {num(2.6)}), 2.675},
-      {"ROUNDTO p = 12 rounds to 9 decimals", a0Is(OpMov, {num(1.2345678906)}) + a0Is(OpRoundTo, {num(12)}),
-       1.234567891},
-      {"ROUNDTO a negative p rounds to whole", a0Is(OpMov, {num(-7.5)}) + a0Is(OpRoundTo, {num(-3)}), -8},
-      {"ROUNDTO keeps 18 digits of a large value", a0Is(OpMov, {num(123456789.125)}) + a0Is(OpRoundTo, {num(2)}),
-       123456789.13},
-      {"ROUNDTO of a small value to nothing", a0Is(OpMov, {num(0.0004)}) + a0Is(OpRoundTo, {num(3)}), 0},
-      {"ROUNDTO of 0.0005 up", a0Is(OpMov, {num(0.0005)}) + a0Is(OpRoundTo, {num(3)}), 0.001},
-      {"ROUND 0.4 to nothing", a0Is(OpMov, {num(0.4)}) + a0Is(OpRound, {}), 0},
-      {"TRUNC toward zero", a0Is(OpMov, {num(-2.7)}) + a0Is(OpTrunc, {}), -2},
-      {"DATESUB of whole days", a0Is(OpDateSub, {num(45000.9), num(44990.1)}), 10},
-      {"an opcode above 65 does nothing", op(66) + op(255) + mov(var("A0"), num(4)), 4},
-      {"EXIT ends the run", op(OpExit) + mov(var("A0"), num(4)), 0},
-      {"a lower-case letter is its upper case", mov(var("a0"), num(6)), 6},
-      {"a pair of no variable reads 0", mov(var("A0"), num(3)) + mov(var("A0"), byte(3) + byte('[') + byte(0)), 0},
-      {"a constant's number", a0Is(OpMov, {tc(1)}), 2.5},
-      {"an integer constant's integer", a0Is(OpMov, {tc(2)}), 7},
-      {"a missing constant", a0Is(OpMov, {tc(3)}), 0},
-      {"a type of no meaning reads 0", a0Is(OpMov, {num(2)}) + a0Is(OpMov, {byte(230)}), 0},
+      {"1e200 + 1 stays in range",
+       cpuMov(wasm::var("A0"), wasm::num(1e200)) + wasm::op(OpAdd, {wasm::var("A0"), wasm::num(1)}), 1e200},
+      {"division by zero gives 0",
+       cpuMov(wasm::var("A0"), wasm::num(5)) + wasm::op(OpDiv, {wasm::var("A0"), wasm::num(0)}), 0},
+      {"ROUND 2.5", cpuA0Is(OpMov, {wasm::num(2.5)}) + cpuA0Is(OpRound, {}), 3},
+      {"ROUND -2.5", cpuA0Is(OpMov, {wasm::num(-2.5)}) + cpuA0Is(OpRound, {}), -3},
+      {"ROUNDTO 1.005, 2 (the double lies below)",
+       cpuA0Is(OpMov, {wasm::num(1.005)}) + cpuA0Is(OpRoundTo, {wasm::num(2)}), 1.0},
+      {"ROUNDTO 2.675, 2.6 rounds p to 3", cpuA0Is(OpMov, {wasm::num(2.675)}) + cpuA0Is(OpRoundTo, {wasm::num(2.6)}),
+       2.675},
+      {"ROUNDTO p = 12 rounds to 9 decimals",
+       cpuA0Is(OpMov, {wasm::num(1.2345678906)}) + cpuA0Is(OpRoundTo, {wasm::num(12)}), 1.234567891},
+      {"ROUNDTO a negative p rounds to whole", cpuA0Is(OpMov, {wasm::num(-7.5)}) + cpuA0Is(OpRoundTo, {wasm::num(-3)}),
+       -8},
+      {"ROUNDTO keeps 18 digits of a large value",
+       cpuA0Is(OpMov, {wasm::num(123456789.125)}) + cpuA0Is(OpRoundTo, {wasm::num(2)}), 123456789.13},
+      {"ROUNDTO of a small value to nothing", cpuA0Is(OpMov, {wasm::num(0.0004)}) + cpuA0Is(OpRoundTo, {wasm::num(3)}),
+       0},
+      {"ROUNDTO of 0.0005 up", cpuA0Is(OpMov, {wasm::num(0.0005)}) + cpuA0Is(OpRoundTo, {wasm::num(3)}), 0.001},
+      {"ROUND 0.4 to nothing", cpuA0Is(OpMov, {wasm::num(0.4)}) + cpuA0Is(OpRound, {}), 0},
+      {"TRUNC toward zero", cpuA0Is(OpMov, {wasm::num(-2.7)}) + cpuA0Is(OpTrunc, {}), -2},
+      {"DATESUB of whole days", cpuA0Is(OpDateSub, {wasm::num(45000.9), wasm::num(44990.1)}), 10},
+      {"an opcode above 65 does nothing", wasm::op(66) + wasm::op(255) + cpuMov(wasm::var("A0"), wasm::num(4)), 4},
+      {"EXIT ends the run", wasm::op(OpExit) + cpuMov(wasm::var("A0"), wasm::num(4)), 0},
+      {"a lower-case letter is its upper case", cpuMov(wasm::var("a0"), wasm::num(6)), 6},
+      {"a pair of no variable reads 0",
+       cpuMov(wasm::var("A0"), wasm::num(3)) + cpuMov(wasm::var("A0"), wasm::byte(3) + wasm::byte('[') + wasm::byte(0)),
+       0},
+      {"a constant's number", cpuA0Is(OpMov, {wasm::tc(1)}), 2.5},
+      {"an integer constant's integer", cpuA0Is(OpMov, {wasm::tc(2)}), 7},
+      {"a missing constant", cpuA0Is(OpMov, {wasm::tc(3)}), 0},
+      {"a type of no meaning reads 0", cpuA0Is(OpMov, {wasm::num(2)}) + cpuA0Is(OpMov, {wasm::byte(230)}), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_DOUBLE_EQ(a0(c.code), c.a0);
   }
   env.MainCurr = 2;
-  EXPECT_DOUBLE_EQ(a0(a0Is(OpMov, {num(1.235)}) + a0Is(OpRoundMC, {})), 1.24);
+  EXPECT_DOUBLE_EQ(a0(cpuA0Is(OpMov, {wasm::num(1.235)}) + cpuA0Is(OpRoundMC, {})), 1.24);
 }
 
 TEST_F(CPUFixture, OverflowStopsWithItsLineAndThePerson) {
-  const QByteArray code =
-      line(1) + mov(var("A0"), num(1e200)) + line(3) + op(OpMul, {var("A0"), num(1e200)}) + mov(var("A1"), num(1));
+  const QByteArray code = wasm::line(1) + cpuMov(wasm::var("A0"), wasm::num(1e200)) + wasm::line(3) +
+                          wasm::op(OpMul, {wasm::var("A0"), wasm::num(1e200)}) + cpuMov(wasm::var("A1"), wasm::num(1));
   auto cpu = machine(code);
   const TCPUOutcome out = run(*cpu);
   EXPECT_EQ(out.ErrNo, 1);
@@ -284,11 +299,12 @@ TEST_F(CPUFixture, OverflowStopsWithItsLineAndThePerson) {
     const char* what;
     QByteArray code;
   } overflows[] = {
-      {"a sum", mov(var("A0"), num(1e300)) + op(OpAdd, {var("A0"), num(1e299)})},
-      {"a difference", mov(var("A0"), num(-1e300)) + op(OpSub, {var("A0"), num(1e299)})},
-      {"a quotient", mov(var("A0"), num(1e300)) + op(OpDiv, {var("A0"), num(0.5)})},
-      {"IF's comparison", op(OpIf, {num(1e300), num(-1e300), byte(CondLess), i32(0)})},
-      {"DATESUB", op(OpDateSub, {var("A0"), num(1e300), num(-1e300)})},
+      {"a sum", cpuMov(wasm::var("A0"), wasm::num(1e300)) + wasm::op(OpAdd, {wasm::var("A0"), wasm::num(1e299)})},
+      {"a difference",
+       cpuMov(wasm::var("A0"), wasm::num(-1e300)) + wasm::op(OpSub, {wasm::var("A0"), wasm::num(1e299)})},
+      {"a quotient", cpuMov(wasm::var("A0"), wasm::num(1e300)) + wasm::op(OpDiv, {wasm::var("A0"), wasm::num(0.5)})},
+      {"IF's comparison", wasm::op(OpIf, {wasm::num(1e300), wasm::num(-1e300), wasm::byte(CondLess), wasm::i32(0)})},
+      {"DATESUB", wasm::op(OpDateSub, {wasm::var("A0"), wasm::num(1e300), wasm::num(-1e300)})},
   };
   for (const auto& c : overflows)
     EXPECT_EQ(errorOf(c.code), 1) << c.what;
@@ -296,7 +312,7 @@ TEST_F(CPUFixture, OverflowStopsWithItsLineAndThePerson) {
   fixRow.Edit();
   fixRow.FieldByName(QStringLiteral("fi_Num"))->Clear();
   fixRow.Post();
-  const TCPUOutcome bare = run(*machine(op(OpReturn)));
+  const TCPUOutcome bare = run(*machine(wasm::op(OpReturn)));
   EXPECT_EQ(bare.Message, QStringLiteral("خطاي شماره 9 در حين اجراي برنامه\n\nبرنامه: حقوق\n\n") + GetWCPUErrorText(8));
 }
 
@@ -320,42 +336,48 @@ TEST_F(CPUFixture, DatesAndTimes) {
     QByteArray code;
     double a0;
   } cases[] = {
-      {"FDATE 99 1 1 is 1 Farvardin 1399", a0Is(OpFDate, {num(99), num(1), num(1)}), farvardin1399},
-      {"FDATE with month 13", a0Is(OpFDate, {num(99), num(13), num(1)}), 0},
-      {"FDATE with day 0", a0Is(OpFDate, {num(1399), num(1), num(0)}), 0},
-      {"DATE in the solar payroll calendar", a0Is(OpDate, {num(1399), num(1), num(1)}), farvardin1399},
-      {"LDATE parts truncated toward zero", a0Is(OpLDate, {num(2020.9), num(2.9), num(29.9)}), EncodeDate(2020, 2, 29)},
-      {"LDATE a year below 100", a0Is(OpLDate, {num(24), num(3), num(20)}), EncodeDate(2024, 3, 20)},
-      {"LDATE -0.5 truncates to 0", a0Is(OpLDate, {num(-0.5), num(1), num(1)}), 0},
-      {"LDATE before 1753", a0Is(OpLDate, {num(1700), num(1), num(1)}), 0},
-      {"FDAY", a0Is(OpFDay, {num(someDay)}), 1},
-      {"FMONTH", a0Is(OpFMonth, {num(someDay)}), 1},
-      {"FYEAR", a0Is(OpFYear, {num(someDay)}), 1403},
-      {"LDAY", a0Is(OpLDay, {num(someDay)}), 20},
-      {"LMONTH", a0Is(OpLMonth, {num(someDay)}), 3},
-      {"LYEAR", a0Is(OpLYear, {num(someDay)}), 2024},
-      {"YEAR in the payroll calendar", a0Is(OpYear, {num(someDay)}), 1403},
-      {"YEAR of no date", a0Is(OpYear, {num(1e300)}), 0},
-      {"TIME", a0Is(OpTime, {num(1), num(30), num(36)}), (1 + 0.5 + 0.01) / 24},
-      {"TIME with a negative part", a0Is(OpTime, {num(1), num(-1), num(0)}), 0},
-      {"HOUR", a0Is(OpHour, {num(someDay)}), 18},
-      {"HOUR of a negative value reads its absolute time", a0Is(OpHour, {num(-0.25)}), 6},
-      {"DHOUR", a0Is(OpDHour, {num(2.5)}), 60},
-      {"DHOUR a millisecond short of a day", a0Is(OpDHour, {num(1 - 0.4 / MSecsPerDay)}), 24},
-      {"MINUTE", a0Is(OpMinute, {num((12 * 3600 + 34 * 60 + 56) / 86400.0)}), 34},
-      {"SECOND", a0Is(OpSecond, {num((12 * 3600 + 34 * 60 + 56) / 86400.0)}), 56},
-      {"SECOND rounds to the millisecond", a0Is(OpSecond, {num((59 + 0.9996) / 86400.0)}), 0},
+      {"FDATE 99 1 1 is 1 Farvardin 1399", cpuA0Is(OpFDate, {wasm::num(99), wasm::num(1), wasm::num(1)}),
+       farvardin1399},
+      {"FDATE with month 13", cpuA0Is(OpFDate, {wasm::num(99), wasm::num(13), wasm::num(1)}), 0},
+      {"FDATE with day 0", cpuA0Is(OpFDate, {wasm::num(1399), wasm::num(1), wasm::num(0)}), 0},
+      {"DATE in the solar payroll calendar", cpuA0Is(OpDate, {wasm::num(1399), wasm::num(1), wasm::num(1)}),
+       farvardin1399},
+      {"LDATE parts truncated toward zero", cpuA0Is(OpLDate, {wasm::num(2020.9), wasm::num(2.9), wasm::num(29.9)}),
+       EncodeDate(2020, 2, 29)},
+      {"LDATE a year below 100", cpuA0Is(OpLDate, {wasm::num(24), wasm::num(3), wasm::num(20)}),
+       EncodeDate(2024, 3, 20)},
+      {"LDATE -0.5 truncates to 0", cpuA0Is(OpLDate, {wasm::num(-0.5), wasm::num(1), wasm::num(1)}), 0},
+      {"LDATE before 1753", cpuA0Is(OpLDate, {wasm::num(1700), wasm::num(1), wasm::num(1)}), 0},
+      {"FDAY", cpuA0Is(OpFDay, {wasm::num(someDay)}), 1},
+      {"FMONTH", cpuA0Is(OpFMonth, {wasm::num(someDay)}), 1},
+      {"FYEAR", cpuA0Is(OpFYear, {wasm::num(someDay)}), 1403},
+      {"LDAY", cpuA0Is(OpLDay, {wasm::num(someDay)}), 20},
+      {"LMONTH", cpuA0Is(OpLMonth, {wasm::num(someDay)}), 3},
+      {"LYEAR", cpuA0Is(OpLYear, {wasm::num(someDay)}), 2024},
+      {"YEAR in the payroll calendar", cpuA0Is(OpYear, {wasm::num(someDay)}), 1403},
+      {"YEAR of no date", cpuA0Is(OpYear, {wasm::num(1e300)}), 0},
+      {"TIME", cpuA0Is(OpTime, {wasm::num(1), wasm::num(30), wasm::num(36)}), (1 + 0.5 + 0.01) / 24},
+      {"TIME with a negative part", cpuA0Is(OpTime, {wasm::num(1), wasm::num(-1), wasm::num(0)}), 0},
+      {"HOUR", cpuA0Is(OpHour, {wasm::num(someDay)}), 18},
+      {"HOUR of a negative value reads its absolute time", cpuA0Is(OpHour, {wasm::num(-0.25)}), 6},
+      {"DHOUR", cpuA0Is(OpDHour, {wasm::num(2.5)}), 60},
+      {"DHOUR a millisecond short of a day", cpuA0Is(OpDHour, {wasm::num(1 - 0.4 / MSecsPerDay)}), 24},
+      {"MINUTE", cpuA0Is(OpMinute, {wasm::num((12 * 3600 + 34 * 60 + 56) / 86400.0)}), 34},
+      {"SECOND", cpuA0Is(OpSecond, {wasm::num((12 * 3600 + 34 * 60 + 56) / 86400.0)}), 56},
+      {"HOUR of no number", cpuA0Is(OpHour, {wasm::num(HUGE_VAL)}), 0},
+      {"SECOND rounds to the millisecond", cpuA0Is(OpSecond, {wasm::num((59 + 0.9996) / 86400.0)}), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_DOUBLE_EQ(a0(c.code), c.a0);
   }
-  const TCPUOutcome impossible = run(*machine(line(4) + a0Is(OpLDate, {num(17), num(2), num(30)})));
+  const TCPUOutcome impossible =
+      run(*machine(wasm::line(4) + cpuA0Is(OpLDate, {wasm::num(17), wasm::num(2), wasm::num(30)})));
   EXPECT_EQ(impossible.ErrNo, 16);
   EXPECT_EQ(impossible.Line, 4);
   env.Latin = true;
-  EXPECT_DOUBLE_EQ(a0(a0Is(OpDate, {num(24), num(3), num(20)})), EncodeDate(2024, 3, 20));
-  EXPECT_DOUBLE_EQ(a0(a0Is(OpYear, {num(someDay)})), 2024);
+  EXPECT_DOUBLE_EQ(a0(cpuA0Is(OpDate, {wasm::num(24), wasm::num(3), wasm::num(20)})), EncodeDate(2024, 3, 20));
+  EXPECT_DOUBLE_EQ(a0(cpuA0Is(OpYear, {wasm::num(someDay)})), 2024);
 }
 
 TEST_F(CPUFixture, ArrayIndexesRoundHalvesToEvenWithinTheirRange) {
@@ -364,22 +386,38 @@ TEST_F(CPUFixture, ArrayIndexesRoundHalvesToEvenWithinTheirRange) {
     QByteArray code;
     double a0;
   } cases[] = {
-      {"2.5 is element 2", mov(arr('A', num(2)), num(7)) + mov(var("A0"), arr('A', num(2.5))), 7},
-      {"3.5 is element 4", mov(arr('B', num(3.5)), num(8)) + mov(var("A0"), arr('B', num(4))), 8},
-      {"-0.4 is element 0", mov(arr('C', num(0)), num(5)) + mov(var("A0"), arr('C', num(-0.4))), 5},
-      {"-0.5 reads 0", mov(arr('C', num(0)), num(5)) + mov(var("A0"), arr('C', num(-0.5))), 0},
-      {"5000 is the last", mov(arr('D', num(5000)), num(9)) + mov(var("A0"), arr('D', num(4999.7))), 9},
-      {"5000.5 writes nothing", mov(arr('D', num(5000.5)), num(9)) + mov(var("A0"), arr('D', num(5000))), 0},
+      {"2.5 is element 2",
+       cpuMov(wasm::arr('A', wasm::num(2)), wasm::num(7)) + cpuMov(wasm::var("A0"), wasm::arr('A', wasm::num(2.5))), 7},
+      {"3.5 is element 4",
+       cpuMov(wasm::arr('B', wasm::num(3.5)), wasm::num(8)) + cpuMov(wasm::var("A0"), wasm::arr('B', wasm::num(4))), 8},
+      {"-0.4 is element 0",
+       cpuMov(wasm::arr('C', wasm::num(0)), wasm::num(5)) + cpuMov(wasm::var("A0"), wasm::arr('C', wasm::num(-0.4))),
+       5},
+      {"-0.5 reads 0",
+       cpuMov(wasm::arr('C', wasm::num(0)), wasm::num(5)) + cpuMov(wasm::var("A0"), wasm::arr('C', wasm::num(-0.5))),
+       0},
+      {"5000 is the last",
+       cpuMov(wasm::arr('D', wasm::num(5000)), wasm::num(9)) +
+           cpuMov(wasm::var("A0"), wasm::arr('D', wasm::num(4999.7))),
+       9},
+      {"5000.5 writes nothing",
+       cpuMov(wasm::arr('D', wasm::num(5000.5)), wasm::num(9)) +
+           cpuMov(wasm::var("A0"), wasm::arr('D', wasm::num(5000))),
+       0},
       {"an index through an index",
-       mov(arr('A', num(1)), num(3)) + mov(arr('A', num(3)), num(11)) + mov(var("A0"), arr('A', arr('A', num(1)))), 11},
-      {"arrays are apart", mov(arr('A', num(1)), num(3)) + mov(var("A0"), arr('B', num(1))), 0},
+       cpuMov(wasm::arr('A', wasm::num(1)), wasm::num(3)) + cpuMov(wasm::arr('A', wasm::num(3)), wasm::num(11)) +
+           cpuMov(wasm::var("A0"), wasm::arr('A', wasm::arr('A', wasm::num(1)))),
+       11},
+      {"arrays are apart",
+       cpuMov(wasm::arr('A', wasm::num(1)), wasm::num(3)) + cpuMov(wasm::var("A0"), wasm::arr('B', wasm::num(1))), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_DOUBLE_EQ(a0(c.code), c.a0);
   }
   // A new run starts from zeroed storage.
-  auto cpu = machine(mov(var("A0"), arr('A', num(1))) + mov(arr('A', num(1)), num(4)));
+  auto cpu = machine(cpuMov(wasm::var("A0"), wasm::arr('A', wasm::num(1))) +
+                     cpuMov(wasm::arr('A', wasm::num(1)), wasm::num(4)));
   run(*cpu);
   run(*cpu);
   EXPECT_EQ(cpu->GetVar(0), 0);
@@ -396,22 +434,24 @@ TEST_F(CPUFixture, ConditionsJumpsAndSubroutines) {
   };
   for (const auto& c : conditions)
     for (const auto& [b, holds] : std::vector<std::pair<double, bool>>{{2, c.less}, {1, c.equal}, {0, c.greater}}) {
-      const QByteArray head = mov(var("A0"), num(1));
-      const QByteArray clear = mov(var("A0"), num(0));
+      const QByteArray head = cpuMov(wasm::var("A0"), wasm::num(1));
+      const QByteArray clear = cpuMov(wasm::var("A0"), wasm::num(0));
       const int exitAt = int(head.size()) + 18 + int(clear.size());
-      const QByteArray code = head + op(OpIf, {var("A0"), num(b), byte(c.cond), i32(exitAt)}) + clear;
+      const QByteArray code =
+          head + wasm::op(OpIf, {wasm::var("A0"), wasm::num(b), wasm::byte(c.cond), wasm::i32(exitAt)}) + clear;
       ASSERT_EQ(code.size(), exitAt);
-      EXPECT_EQ(a0(code + op(OpExit)), holds ? 1 : 0) << int(c.cond) << " with " << b;
+      EXPECT_EQ(a0(code + wasm::op(OpExit)), holds ? 1 : 0) << int(c.cond) << " with " << b;
     }
   // GOSUB pushes the offset after it; RETURN comes back there.
   const int sub = 5 + 13 + 1;
-  QByteArray code = op(OpGosub, {i32(sub)}) + op(OpAdd, {var("A0"), num(10)}) + op(OpExit);
+  QByteArray code =
+      wasm::op(OpGosub, {wasm::i32(sub)}) + wasm::op(OpAdd, {wasm::var("A0"), wasm::num(10)}) + wasm::op(OpExit);
   ASSERT_EQ(code.size(), sub);
-  code += op(OpAdd, {var("A0"), num(1)}) + op(OpReturn);
+  code += wasm::op(OpAdd, {wasm::var("A0"), wasm::num(1)}) + wasm::op(OpReturn);
   EXPECT_EQ(a0(code), 11);
-  EXPECT_EQ(errorOf(line(2) + op(OpReturn)), 9);
+  EXPECT_EQ(errorOf(wasm::line(2) + wasm::op(OpReturn)), 9);
   // A subroutine calling itself overflows the stack at 5001 open calls.
-  auto cpu = machine(op(OpAdd, {var("A0"), num(1)}) + op(OpGosub, {i32(0)}));
+  auto cpu = machine(wasm::op(OpAdd, {wasm::var("A0"), wasm::num(1)}) + wasm::op(OpGosub, {wasm::i32(0)}));
   EXPECT_EQ(run(*cpu).ErrNo, 8);
   EXPECT_EQ(cpu->GetVar(0), 5001);
 }
@@ -429,33 +469,34 @@ TEST_F(CPUFixture, SystemValuesFollowTheMonthAndTheCalendar) {
     QByteArray operand;
     double value;
   } cases[] = {
-      {"MO", sys(OpdMO), 10},
-      {"YE", sys(OpdYE), 1},
-      {"RMO", sys(OpdRMO), 1},
-      {"RYE", sys(OpdRYE), 1402},
-      {"LMO", sys(OpdLMO), 10},
-      {"RN", sys(OpdRN), 3},
-      {"PN", sys(OpdPN), 1234},
-      {"CN", sys(OpdCN), 77},
-      {"STDATE", sys(OpdSTDate), farvardin},
-      {"ENDDATE", sys(OpdEndDate), ordibehesht - 1 / MSecsPerDay},
-      {"DEPT of the personnel record when the main has none", sys(OpdDept), 30},
+      {"MO", wasm::sys(OpdMO), 10},
+      {"YE", wasm::sys(OpdYE), 1},
+      {"RMO", wasm::sys(OpdRMO), 1},
+      {"RYE", wasm::sys(OpdRYE), 1402},
+      {"LMO", wasm::sys(OpdLMO), 10},
+      {"RN", wasm::sys(OpdRN), 3},
+      {"PN", wasm::sys(OpdPN), 1234},
+      {"CN", wasm::sys(OpdCN), 77},
+      {"STDATE", wasm::sys(OpdSTDate), farvardin},
+      {"ENDDATE", wasm::sys(OpdEndDate), ordibehesht - 1 / MSecsPerDay},
+      {"DEPT of the personnel record when the main has none", wasm::sys(OpdDept), 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_DOUBLE_EQ(a0(mov(var("A0"), c.operand)), c.value);
+    EXPECT_DOUBLE_EQ(a0(cpuMov(wasm::var("A0"), c.operand)), c.value);
   }
-  EXPECT_EQ(a0(a0Is(OpMDays, {})), 31);
+  EXPECT_EQ(a0(cpuA0Is(OpMDays, {})), 31);
   set(mainRow, "mi_Dept", 4);
-  EXPECT_EQ(a0(mov(var("A0"), sys(OpdDept))), 40);
+  EXPECT_EQ(a0(cpuMov(wasm::var("A0"), wasm::sys(OpdDept))), 40);
   month = 13;
-  EXPECT_EQ(a0(mov(var("A0"), sys(OpdYE))), 2);
+  EXPECT_EQ(a0(cpuMov(wasm::var("A0"), wasm::sys(OpdYE))), 2);
   month = 9;
-  EXPECT_EQ(a0(a0Is(OpMDays, {})), 29) << "Esfand of 1401";
-  EXPECT_EQ(a0(mov(var("A0"), sys(OpdRMO))), 12);
+  EXPECT_EQ(a0(cpuA0Is(OpMDays, {})), 29) << "Esfand of 1401";
+  EXPECT_EQ(a0(cpuMov(wasm::var("A0"), wasm::sys(OpdRMO))), 12);
   month = 0;
   env.LastPosted = 12;
-  auto cpu = machine(mov(var("A0"), sys(OpdMO)) + mov(var("A1"), sys(OpdLYE)) + mov(var("A2"), sys(OpdRLMO)));
+  auto cpu = machine(cpuMov(wasm::var("A0"), wasm::sys(OpdMO)) + cpuMov(wasm::var("A1"), wasm::sys(OpdLYE)) +
+                     cpuMov(wasm::var("A2"), wasm::sys(OpdRLMO)));
   EXPECT_EQ(cpu->Month, 13) << "month 0 is the one after the last posted";
   run(*cpu);
   EXPECT_EQ(cpu->GetVar(0), 13);
@@ -467,20 +508,23 @@ TEST_F(CPUFixture, SystemValuesFollowTheMonthAndTheCalendar) {
   cpu->SetMonth(0);
   EXPECT_EQ(cpu->Month, 13);
   // The constants are of the machine's month, made once.
-  auto consts = machine(mov(var("A0"), tc(1)));
+  auto consts = machine(cpuMov(wasm::var("A0"), wasm::tc(1)));
   run(*consts);
   run(*consts);
   EXPECT_EQ(env.ConstMonths, (std::vector<int>{13}));
   // All of them are 0 for month 0.
   env.LastPosted = -1;
   month = 0;
-  EXPECT_EQ(
-      a0(mov(var("A0"), sys(OpdSTDate)) + op(OpAdd, {var("A0"), sys(OpdRYE)}) + op(OpAdd, {var("A0"), sys(OpdYE)})), 0);
+  EXPECT_EQ(a0(cpuMov(wasm::var("A0"), wasm::sys(OpdSTDate)) + wasm::op(OpAdd, {wasm::var("A0"), wasm::sys(OpdRYE)}) +
+               wasm::op(OpAdd, {wasm::var("A0"), wasm::sys(OpdYE)})),
+            0);
 }
 
 TEST_F(CPUFixture, RecordFieldsAreWrittenThroughTheirManagers) {
-  auto cpu = machine(mov(ma(1), num(12345)) + mov(ma(2), num(2.5)) + mov(ma(5), num(0.1)) + mov(var("A0"), ma(1)) +
-                     mov(ma(4), num(3)) + mov(var("A1"), ma(4)) + mov(fi(1), num(700)) + mov(var("A2"), fi(1)));
+  auto cpu = machine(cpuMov(wasm::ma(1), wasm::num(12345)) + cpuMov(wasm::ma(2), wasm::num(2.5)) +
+                     cpuMov(wasm::ma(5), wasm::num(0.1)) + cpuMov(wasm::var("A0"), wasm::ma(1)) +
+                     cpuMov(wasm::ma(4), wasm::num(3)) + cpuMov(wasm::var("A1"), wasm::ma(4)) +
+                     cpuMov(wasm::fi(1), wasm::num(700)) + cpuMov(wasm::var("A2"), wasm::fi(1)));
   EXPECT_EQ(run(*cpu).ErrNo, 0);
   EXPECT_EQ(stored("mi_MA1").toDouble(), 123.45);
   EXPECT_EQ(stored("mi_MA2").toInt(), 2) << "the nearest integer, halves to even";
@@ -496,14 +540,14 @@ TEST_F(CPUFixture, RecordFieldsAreWrittenThroughTheirManagers) {
     const char* column;
     QVariant after;
   } cases[] = {
-      {"3.5 is 4", mov(ma(2), num(3.5)), "mi_MA2", 4},
-      {"an integer beyond the column", mov(ma(2), num(3e9)), "mi_MA2", 4},
-      {"an amount beyond the currency", mov(ma(1), num(1e30)), "mi_MA1", 123.45},
-      {"a date beyond the calendar", mov(ma(6), num(1e9)), "mi_MA6", QVariant()},
+      {"3.5 is 4", cpuMov(wasm::ma(2), wasm::num(3.5)), "mi_MA2", 4},
+      {"an integer beyond the column", cpuMov(wasm::ma(2), wasm::num(3e9)), "mi_MA2", 4},
+      {"an amount beyond the currency", cpuMov(wasm::ma(1), wasm::num(1e30)), "mi_MA1", 123.45},
+      {"a date beyond the calendar", cpuMov(wasm::ma(6), wasm::num(1e9)), "mi_MA6", QVariant()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const TCPUOutcome out = run(*machine(line(2) + c.code));
+    const TCPUOutcome out = run(*machine(wasm::line(2) + c.code));
     const bool refused = QByteArray(c.what).contains("beyond");
     EXPECT_EQ(out.ErrNo, refused ? 16 : 0);
     if (refused) {
@@ -517,40 +561,82 @@ TEST_F(CPUFixture, RecordFieldsAreWrittenThroughTheirManagers) {
   }
   // REF copies the referenced fields in a salary run, CLEAR empties the record.
   set(fixRow, "fi_FI1", 50);
-  EXPECT_DOUBLE_EQ(a0(op(OpRef) + mov(var("A0"), ma(3))), 5000);
-  EXPECT_DOUBLE_EQ(a0(mov(ma(1), num(5)) + op(OpClear) + op(OpSaveTR) + mov(var("A0"), ma(1))), 0);
+  EXPECT_DOUBLE_EQ(a0(wasm::op(OpRef) + cpuMov(wasm::var("A0"), wasm::ma(3))), 5000);
+  EXPECT_DOUBLE_EQ(a0(cpuMov(wasm::ma(1), wasm::num(5)) + wasm::op(OpClear) + wasm::op(OpSaveTR) +
+                      cpuMov(wasm::var("A0"), wasm::ma(1))),
+                   0);
   mode = 4;
   set(mainRow, "mi_MA3", QVariant());
-  EXPECT_EQ(a0(op(OpRef) + mov(var("A0"), ma(3))), 0) << "nothing to copy in an event voucher";
+  EXPECT_EQ(a0(wasm::op(OpRef) + cpuMov(wasm::var("A0"), wasm::ma(3))), 0) << "nothing to copy in an event voucher";
   // Without a main record every MA field reads 0 and takes nothing.
   mainRec.reset();
-  EXPECT_EQ(a0(mov(ma(1), num(5)) + mov(var("A0"), ma(1))), 0);
+  EXPECT_EQ(a0(cpuMov(wasm::ma(1), wasm::num(5)) + cpuMov(wasm::var("A0"), wasm::ma(1))), 0);
+}
+
+TEST_F(CPUFixture, OtherExceptionsAreErrorSixteenAndAnAbortPasses) {
+  const QByteArray code = wasm::line(2) + cpuMov(wasm::var("A0"), wasm::tc(1));
+  env.ConstFailure = [] { throw std::runtime_error("disk full"); };
+  const TCPUOutcome out = run(*machine(code));
+  EXPECT_EQ(out.ErrNo, 16);
+  EXPECT_EQ(out.Line, 2);
+  EXPECT_TRUE(out.Message.endsWith(QStringLiteral("\n\nشرح: disk full"))) << out.Message.toStdString();
+  env.ConstFailure = [] { Abort(); };
+  auto cpu = machine(code);
+  EXPECT_THROW(cpu->Run(1), EAbort);
+  env.ConstFailure = nullptr;
+  EXPECT_EQ(run(*cpu).ErrNo, 0) << "the machine stays usable";
+  EXPECT_DOUBLE_EQ(cpu->GetVar(0), 2.5);
+}
+
+TEST_F(CPUFixture, AtMost5000EventLoopsAreOpen) {
+  tables.Rows[QStringLiteral("wtr_Key, wtr_EffDate")] = TWQueryDataSet::TRows{
+      {column("wtr_Key", TFieldType::ftInteger), column("wtr_EffDate", TFieldType::ftFloat),
+       column("wtr_Series", TFieldType::ftInteger), column("wtr_Num", TFieldType::ftInteger),
+       column("wtr_DateTime", TFieldType::ftFloat), column("wtr_ModifyDateTime", TFieldType::ftFloat),
+       column("wtr_Confirmed", TFieldType::ftInteger), column("wtr_TR1", TFieldType::ftFloat),
+       column("wtr_TR3", TFieldType::ftInteger)},
+      {{1, 45000.0, 1, 1, 0.0, 0.0, 1, 2.5, 4}}};
+  env.TransFields = &trans;
+  // One loop over the one event: its field through the loop, then the
+  // given manager again.
+  const int sub = 5 + EventLoopSize + 1;
+  auto once = machine(wasm::line(1) + wasm::eventLoop(5, 1, sub) + wasm::op(OpExit) +
+                      wasm::op(OpAdd, {wasm::var("A0"), wasm::tr(1)}) + wasm::op(OpReturn));
+  EXPECT_EQ(run(*once).ErrNo, 0);
+  EXPECT_DOUBLE_EQ(once->GetVar(0), 250);
+  // A loop whose subroutine is the loop itself opens one more each time.
+  auto deep = machine(wasm::eventLoop(0, 1, 0));
+  const qsizetype asked = tables.Asked.size();
+  const TCPUOutcome out = run(*deep);
+  EXPECT_EQ(out.ErrNo, 8);
+  EXPECT_EQ(tables.Asked.size() - asked, 5000) << "loops opened before the refusal";
+  EXPECT_EQ(run(*once).ErrNo, 0) << "a new run frees the loops left open";
 }
 
 TEST_F(CPUFixture, EventFieldsNeedTheirEventAndItsKind) {
-  EXPECT_EQ(errorOf(mov(var("A0"), tr(1))), 12);
-  EXPECT_EQ(errorOf(mov(var("A0"), sys(OpdTRNum))), 12);
-  EXPECT_EQ(errorOf(mov(tr(1), num(1))), 12) << "a write needs one too";
+  EXPECT_EQ(errorOf(cpuMov(wasm::var("A0"), wasm::tr(1))), 12);
+  EXPECT_EQ(errorOf(cpuMov(wasm::var("A0"), wasm::sys(OpdTRNum))), 12);
+  EXPECT_EQ(errorOf(cpuMov(wasm::tr(1), wasm::num(1))), 12) << "a write needs one too";
   trRec = std::make_unique<TWTRRecMngr>(100, nullptr, &trRow, &trans, &env);
   const struct {
     const char* what;
     QByteArray code;
     int error;
   } cases[] = {
-      {"a field of the kind", mov(var("A0"), tr(1)), 0},
-      {"no such field", mov(var("A0"), tr(9)), 14},
-      {"a field of another kind", mov(var("A0"), tr(2)), 13},
-      {"a restricted kind without its grant", mov(var("A0"), tr(3)), 15},
-      {"a write checked as a read", mov(tr(3), num(1)), 15},
+      {"a field of the kind", cpuMov(wasm::var("A0"), wasm::tr(1)), 0},
+      {"no such field", cpuMov(wasm::var("A0"), wasm::tr(9)), 14},
+      {"a field of another kind", cpuMov(wasm::var("A0"), wasm::tr(2)), 13},
+      {"a restricted kind without its grant", cpuMov(wasm::var("A0"), wasm::tr(3)), 15},
+      {"a write checked as a read", cpuMov(wasm::tr(3), wasm::num(1)), 15},
   };
   for (const auto& c : cases)
     EXPECT_EQ(errorOf(c.code), c.error) << c.what;
-  EXPECT_DOUBLE_EQ(a0(mov(var("A0"), tr(1))), 1250);
+  EXPECT_DOUBLE_EQ(a0(cpuMov(wasm::var("A0"), wasm::tr(1))), 1250);
   rights.AddAuxItem(std::make_unique<TUserAuxInf>(false, auxWTransKinds, 100, QString()));
-  EXPECT_DOUBLE_EQ(a0(mov(var("A0"), tr(3))), 9);
+  EXPECT_DOUBLE_EQ(a0(cpuMov(wasm::var("A0"), wasm::tr(3))), 9);
   // A loop's step outside a loop cannot be made; 48 of the given event
   // manager finds it at its end.
-  EXPECT_EQ(errorOf(eventLoop(0, 5, 0)), 11) << "no event kind of the code";
+  EXPECT_EQ(errorOf(wasm::eventLoop(0, 5, 0)), 11) << "no event kind of the code";
 }
 
 TEST_F(CPUFixture, MonthSumsOverThePostedMonths) {
@@ -561,8 +647,8 @@ TEST_F(CPUFixture, MonthSumsOverThePostedMonths) {
     months[m][QStringLiteral("mi_MA1")] = m / 100.0;  // m in the program's scale
   months.erase(3);
   set(mainRow, "mi_MA1", 0.08);  // the live record of month 8: 8
-  const auto sum = [](int code, double m1, double m2, const QByteArray& source = ma(1)) {
-    return op(code, {var("A0"), source, num(m1), num(m2)});
+  const auto sum = [](int code, double m1, double m2, const QByteArray& source = wasm::ma(1)) {
+    return wasm::op(code, {wasm::var("A0"), source, wasm::num(m1), wasm::num(m2)});
   };
   const struct {
     const char* what;
@@ -575,15 +661,19 @@ TEST_F(CPUFixture, MonthSumsOverThePostedMonths) {
       {"XSUM from below 1", sum(OpXSum, -4, 2.9), 1 + 2},
       {"XSUM of months after the top", sum(OpXSum, 9, 12), 0},
       {"XCOUNT counts months not 0", sum(OpXCount, 1, 8), 6 + 1},
-      {"a source of no MA field is read once a month", sum(OpXSum, 2, 4, num(10)), 30},
+      {"a source of no MA field is read once a month", sum(OpXSum, 2, 4, wasm::num(10)), 30},
       {"YSUM in the first year", sum(OpYSum, 2, 4), 2 + 4},
-      {"XXSUM of two pairs", op(OpXXSum, {byte(2), var("A1"), ma(1), var("A0"), ma(5), num(1), num(2)}), 0},
+      {"XXSUM of two pairs",
+       wasm::op(OpXXSum, {wasm::byte(2), wasm::var("A1"), wasm::ma(1), wasm::var("A0"), wasm::ma(5), wasm::num(1),
+                          wasm::num(2)}),
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_DOUBLE_EQ(a0(c.code), c.a0);
   }
-  auto cpu = machine(op(OpXXSum, {byte(2), var("A1"), ma(1), var("A2"), num(1), num(4), num(8)}));
+  auto cpu = machine(wasm::op(OpXXSum, {wasm::byte(2), wasm::var("A1"), wasm::ma(1), wasm::var("A2"), wasm::num(1),
+                                        wasm::num(4), wasm::num(8)}));
   run(*cpu);
   EXPECT_DOUBLE_EQ(cpu->GetVar(1), 4 + 5 + 6 + 7 + 8);
   EXPECT_DOUBLE_EQ(cpu->GetVar(2), 5);
@@ -596,7 +686,7 @@ TEST_F(CPUFixture, MonthSumsOverThePostedMonths) {
   EXPECT_DOUBLE_EQ(a0(sum(OpYCount, 1, 2)), 2);
   // Without its auxiliary record manager: error 7; the live record stays bound.
   env.MainFields = nullptr;
-  auto failing = machine(line(6) + sum(OpXSum, 1, 14) + mov(var("A1"), ma(1)));
+  auto failing = machine(wasm::line(6) + sum(OpXSum, 1, 14) + cpuMov(wasm::var("A1"), wasm::ma(1)));
   const TCPUOutcome out = run(*failing);
   EXPECT_EQ(out.ErrNo, 7);
   EXPECT_EQ(out.Line, 6);
@@ -604,7 +694,7 @@ TEST_F(CPUFixture, MonthSumsOverThePostedMonths) {
 }
 
 TEST_F(CPUFixture, AnEndlessLoopEndsByTheGuardOrTheBudget) {
-  const QByteArray loop = line(7) + op(OpGoto, {i32(5)});
+  const QByteArray loop = wasm::line(7) + wasm::op(OpGoto, {wasm::i32(5)});
   TCPUTestClock clock;
   clock.Step = 10000;  // ten seconds a reading
   auto cpu = machine(loop);
@@ -622,7 +712,8 @@ TEST_F(CPUFixture, AnEndlessLoopEndsByTheGuardOrTheBudget) {
   // A run of 20 seconds exactly is not stopped.
   TCPUTestClock slow;
   slow.Step = 20000;
-  auto finite = machine(op(OpAdd, {var("A0"), num(1)}) + op(OpIf, {var("A0"), num(600), byte(CondLess), i32(0)}));
+  auto finite = machine(wasm::op(OpAdd, {wasm::var("A0"), wasm::num(1)}) +
+                        wasm::op(OpIf, {wasm::var("A0"), wasm::num(600), wasm::byte(CondLess), wasm::i32(0)}));
   finite->SetClock(&slow);
   EXPECT_EQ(run(*finite).ErrNo, 0);
   EXPECT_EQ(finite->GetVar(0), 600);
@@ -640,53 +731,58 @@ TEST_F(CPUFixture, TheCheckRefusesHostileCode) {
       "05000000"
       "0a");
   // The worked example of two lines, as the compiler gives it.
-  const QByteArray example = line(1) + op(OpMov, {tmp(35), ma(1)}) + op(OpMul, {tmp(35), num(2)}) +
-                             op(OpMov, {var("A0"), tmp(35)}) + line(2) +
-                             op(OpIf, {var("A0"), num(100), byte(CondGreater), i32(5)}) + op(OpExit);
+  const QByteArray example =
+      wasm::line(1) + wasm::op(OpMov, {wasm::tmp(35), wasm::ma(1)}) + wasm::op(OpMul, {wasm::tmp(35), wasm::num(2)}) +
+      wasm::op(OpMov, {wasm::var("A0"), wasm::tmp(35)}) + wasm::line(2) +
+      wasm::op(OpIf, {wasm::var("A0"), wasm::num(100), wasm::byte(CondGreater), wasm::i32(5)}) + wasm::op(OpExit);
   ASSERT_EQ(example.size(), 52);
   EXPECT_EQ(example.toHex(), worked.toHex());
   EXPECT_TRUE(TWCPU::Verify(example));
-  QByteArray deep = num(1);
+  QByteArray deep = wasm::num(1);
   for (int i = 0; i < MaxIndexDepth; ++i)
-    deep = arr('A', deep);
-  const QByteArray loopAt10 = line(1) + line(2) + eventLoop(10, 1, 32) + op(OpExit) + op(OpReturn);
+    deep = wasm::arr('A', deep);
+  const QByteArray loopAt10 =
+      wasm::line(1) + wasm::line(2) + wasm::eventLoop(10, 1, 32) + wasm::op(OpExit) + wasm::op(OpReturn);
   const struct {
     const char* what;
     QByteArray code;
     bool accepted;
   } cases[] = {
       {"no code", QByteArray(), true},
-      {"an index nested 32 deep", mov(var("A0"), deep), true},
-      {"an index nested 33 deep", mov(var("A0"), arr('B', deep)), false},
+      {"an index nested 32 deep", cpuMov(wasm::var("A0"), deep), true},
+      {"an index nested 33 deep", cpuMov(wasm::var("A0"), wasm::arr('B', deep)), false},
       {"an event loop as the compiler makes it", loopAt10, true},
-      {"a jump into an operand", op(OpMov, {var("A0"), num(1)}) + op(OpGoto, {i32(3)}), false},
-      {"a jump past the end", op(OpGoto, {i32(5)}), false},
-      {"a negative jump", op(OpGosub, {i32(-1)}), false},
-      {"IF's target inside the loop", loopAt10 + op(OpIf, {num(1), num(2), byte(CondLess), i32(15)}), false},
-      {"a truncated double", op(OpMov, {var("A0")}) + num(1).left(6), false},
-      {"a truncated field number", op(OpMov, {var("A0")}) + ma(1).left(3), false},
-      {"a truncated variable", op(OpMov) + var("A0").left(2), false},
-      {"a missing operand", op(OpAdd, {var("A0")}), false},
-      {"a truncated line number", line(1).left(3), false},
-      {"a write to MO", op(OpMov, {sys(OpdMO), num(1)}), false},
-      {"a write to a constant", op(OpAdd, {tc(1), num(1)}), false},
-      {"a write to a literal", op(OpRound, {num(1)}), false},
-      {"a write to PN through ROUNDTO", op(OpRoundTo, {sys(OpdPN), num(2)}), false},
-      {"a read-only destination in a month sum's pair", op(OpXXSum, {byte(1), sys(OpdTRDate), ma(1), num(1), num(2)}),
+      {"a jump into an operand", wasm::op(OpMov, {wasm::var("A0"), wasm::num(1)}) + wasm::op(OpGoto, {wasm::i32(3)}),
        false},
-      {"a read-only destination of an event function", op(OpTRSum, {byte(1), sys(OpdYE), i32(1)}), false},
-      {"a count past the end", op(OpTRSum), false},
-      {"pairs past the end", op(OpTRSum, {byte(2), var("A0"), i32(1)}), false},
-      {"48 without its loop", op(OpLoopTest, {i32(0)}), false},
-      {"49 alone", op(OpLoopNext), false},
-      {"50 alone", op(OpLoopClose), false},
+      {"a jump past the end", wasm::op(OpGoto, {wasm::i32(5)}), false},
+      {"a negative jump", wasm::op(OpGosub, {wasm::i32(-1)}), false},
+      {"IF's target inside the loop",
+       loopAt10 + wasm::op(OpIf, {wasm::num(1), wasm::num(2), wasm::byte(CondLess), wasm::i32(15)}), false},
+      {"a truncated double", wasm::op(OpMov, {wasm::var("A0")}) + wasm::num(1).left(6), false},
+      {"a truncated field number", wasm::op(OpMov, {wasm::var("A0")}) + wasm::ma(1).left(3), false},
+      {"a truncated variable", wasm::op(OpMov) + wasm::var("A0").left(2), false},
+      {"a missing operand", wasm::op(OpAdd, {wasm::var("A0")}), false},
+      {"a truncated line number", wasm::line(1).left(3), false},
+      {"a write to MO", wasm::op(OpMov, {wasm::sys(OpdMO), wasm::num(1)}), false},
+      {"a write to a constant", wasm::op(OpAdd, {wasm::tc(1), wasm::num(1)}), false},
+      {"a write to a literal", wasm::op(OpRound, {wasm::num(1)}), false},
+      {"a write to PN through ROUNDTO", wasm::op(OpRoundTo, {wasm::sys(OpdPN), wasm::num(2)}), false},
+      {"a read-only destination in a month sum's pair",
+       wasm::op(OpXXSum, {wasm::byte(1), wasm::sys(OpdTRDate), wasm::ma(1), wasm::num(1), wasm::num(2)}), false},
+      {"a read-only destination of an event function",
+       wasm::op(OpTRSum, {wasm::byte(1), wasm::sys(OpdYE), wasm::i32(1)}), false},
+      {"a count past the end", wasm::op(OpTRSum), false},
+      {"pairs past the end", wasm::op(OpTRSum, {wasm::byte(2), wasm::var("A0"), wasm::i32(1)}), false},
+      {"48 without its loop", wasm::op(OpLoopTest, {wasm::i32(0)}), false},
+      {"49 alone", wasm::op(OpLoopNext), false},
+      {"50 alone", wasm::op(OpLoopClose), false},
       {"a loop whose test jumps elsewhere",
-       op(OpLoopOpen, {i32(1)}) + op(OpLoopTest, {i32(0)}) + op(OpGosub, {i32(0)}) + op(OpLoopNext) +
-           op(OpGoto, {i32(5)}) + op(OpLoopClose),
+       wasm::op(OpLoopOpen, {wasm::i32(1)}) + wasm::op(OpLoopTest, {wasm::i32(0)}) + wasm::op(OpGosub, {wasm::i32(0)}) +
+           wasm::op(OpLoopNext) + wasm::op(OpGoto, {wasm::i32(5)}) + wasm::op(OpLoopClose),
        false},
-      {"a loop cut short", eventLoop(0, 1, 0).left(21), false},
-      {"a condition of no meaning", op(OpIf, {num(1), num(2), byte(7), i32(0)}), false},
-      {"a literal that is no number", mov(var("A0"), num(std::nan(""))), false},
+      {"a loop cut short", wasm::eventLoop(0, 1, 0).left(21), false},
+      {"a condition of no meaning", wasm::op(OpIf, {wasm::num(1), wasm::num(2), wasm::byte(7), wasm::i32(0)}), false},
+      {"a literal that is no number", cpuMov(wasm::var("A0"), wasm::num(std::nan(""))), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
