@@ -60,12 +60,9 @@ bool writableType(uint8_t t) {
 }
 
 // Operands followed by a 4-byte number.
-bool numberedType(uint8_t t) {
-  return t == OpdConst || t == OpdMA || t == OpdFI || t == OpdWR || t == OpdOM || t == OpdDM || t == OpdNM ||
-         t == OpdTR;
-}
+bool numberedType(uint8_t t) { return CarriesNumber(t); }
 
-bool arrayType(uint8_t t) { return t >= OpdLA && t <= OpdLD; }
+bool arrayType(uint8_t t) { return IsArrayOperand(t); }
 
 int32_t int32In(const uint8_t* c, int pos) {
   uint32_t v;

@@ -53,6 +53,13 @@ enum Operand : std::uint8_t {
 
 inline constexpr int TempCount = OpdLastTemp - OpdFirstTemp + 1;  // 166
 
+// Types followed by a 4-byte number (of a field, a constant or an event
+// field), and the arrays, followed by their index operand.
+inline constexpr bool CarriesNumber(int type) {
+  return type == OpdConst || (type >= OpdMA && type <= OpdWR) || (type >= OpdOM && type <= OpdNM) || type == OpdTR;
+}
+inline constexpr bool IsArrayOperand(int type) { return type >= OpdLA && type <= OpdLD; }
+
 // Encoded lengths, type byte included.
 inline constexpr int NumberOperandSize = 9;
 inline constexpr int VarOperandSize = 3;

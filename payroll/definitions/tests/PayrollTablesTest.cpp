@@ -4,6 +4,7 @@
 // functions over an event table of the test's own).
 #include "client/RequestEval.h"
 #include "payroll/definitions/WSrvEnv.h"
+#include "payroll/language/WCompiler.h"
 #include "payroll/language/WRecMngr.h"
 #include "payroll/language/WTRFuncMngr.h"
 #include "platform/db/DbConnection.h"
@@ -313,6 +314,60 @@ TEST_P(PayrollEvents, AnEventLoopWalksOnePersonsEventsOfARange) {
   ASSERT_FALSE(loop->Eof());
   EXPECT_DOUBLE_EQ(loop->GetValue(1), 5000);
   EXPECT_EQ(env.EnumCodeByKey(member7, group), 7);
+}
+
+TEST_P(PayrollEvents, TheCompilerChecksProgramsAgainstTheDatabasesDefinitions) {
+  TWConsts consts;
+  consts.Add(std::make_unique<TWConst>(5, QStringLiteral("ضريب"), wdtFloat, 1.5, 0));
+  QString text;
+  consts.SaveToXMLText(text);
+  conn->execute(QStringLiteral("insert into _WSysPrgs (sp_Month, sp_TC) values (?, ?)"), {DbValue(3), DbValue(text)});
+  TUserInf granted;
+  granted.AddAuxItem(std::make_unique<TUserAuxInf>(false, auxWTransKinds, kindB, QString()));
+  const struct {
+    const char* source;
+    const TUserInf* rights;
+    int month;
+    int error;  // 0: compiled
+  } cases[] = {
+      {"FOREACHTR_GOSUB ( 1 , 10 ) EXIT\n10 A0 = TR1 * TC5 ; RETURN", nullptr, 4, 0},
+      {"FOREACHTR_GOSUB ( 77 , 10 )\n10 RETURN", nullptr, 4, 50},
+      {"A0 = TC6 ;", nullptr, 0, 2},
+      {"TRSUM ( 1 , A0 , TR10 )", nullptr, 4, 54},
+      {"TRSUM ( 1 , A0 , TR10 )", &granted, 4, 0},
+      {"A0 = TR2 + TR99 ;", &granted, 4, 47},
+      {"A0 = MA1 ;", &granted, 4, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    TWSrvCPUEnv env(*conn, *fields, c.rights);
+    TWCompiler compiler(QString::fromUtf8(c.source), c.month, wpkPost,
+                        {&fields->Fix, &fields->WR, &fields->Main, &fields->Trans, &env});
+    int error = 0;
+    try {
+      compiler.Compile();
+    } catch (const EWCompileError& e) {
+      error = e.ErrNo;
+    }
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(compiler.Code().isEmpty(), error != 0);
+  }
+  // The event loop's kind travels in its code.
+  TWSrvCPUEnv env(*conn, *fields, nullptr);
+  const TWCompileDefs defs{&fields->Fix, &fields->WR, &fields->Main, &fields->Trans, &env};
+  TWCompiler loop(QStringLiteral("FOREACHTR_GOSUB ( 2 , 10 )\n10 RETURN"), 4, wpkPost, defs);
+  loop.Compile();
+  EXPECT_EQ(loop.Code().mid(5, 5).toHex(' '), QByteArray("2f 02 00 00 00"));
+  // A month before every table of constants: the manager's own message.
+  TWCompiler early(QStringLiteral("A0 = TC5 ;"), 2, wpkPost, defs);
+  try {
+    early.Compile();
+    ADD_FAILURE() << "no constants for month 2";
+  } catch (const EWCompileError&) {
+    ADD_FAILURE() << "not a compile error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8(SWNoConstsForMonth));
+  }
 }
 
 VIVUR_DB_BACKENDS(PayrollTables);
