@@ -46,8 +46,8 @@ class DbTranslate : public DbBackendTest {
   }
   const DbDialect& d() const { return DbDialect::forBackend(GetParam()); }
   // The rows of a translated statement, one column each, joined by "|".
-  QString rows(const QString& sqlServer) {
-    const QString sql = d().translate(sqlServer, kTypes);
+  QString rows(const QString& sqlServer, const DbSqlTypes& types = kTypes) {
+    const QString sql = d().translate(sqlServer, types);
     EXPECT_EQ(DbCheckOneStatement(sql, DbSqlRulesOf(GetParam())), DbStatementCheck::OneStatement) << sql.toStdString();
     QStringList out;
     auto c = conn->query(sql);
@@ -154,15 +154,11 @@ TEST_P(DbTranslate, ANumberDeclaredAsATextReadsAsItsDigits) {
       {"NullIf(code, 'B')", "A-1|NULL|NULL"},
       {"NullIf(n, 0)", "3|NULL|12"},
   };
-  for (const Case& c : cases) {
-    const QString sql =
-        d().translate(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr)), asCode);
-    QStringList out;
-    auto cur = conn->query(sql);
-    while (cur->next())
-      out << canonical(cur->value(0));
-    EXPECT_EQ(out.join(QLatin1Char('|')).toStdString(), c.values) << c.expr;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(rows(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr)), asCode)
+                  .toStdString(),
+              c.values)
+        << c.expr;
 }
 
 TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
@@ -182,6 +178,18 @@ TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
        " order by k",
        "1|2"},
       {"select count(*) from tx group by case when n > 1 then 1 else 0 end having count(*) > 1", "2"},
+      // A derived table's named columns have their types in the statement
+      // around it (money beside a number, money by money), at any depth.
+      {"select UsedAmnt + 1 from (select UsedAmnt = Sum(amt) from tx) X", "1560000"},
+      {"select X.Part * amt2 from tx inner join (select PartKey = k, amt as Part from tx) X on X.PartKey = tx.k"
+       " order by tx.k",
+       "15500000|NULL|0"},
+      {"select tx.k from tx left outer join (select UsedKey = k, UsedAmnt = Sum(amt - IsNull(Inner2, 0)) from tx"
+       " left outer join (select InKey = k, Inner2 = amt2 from tx) I on InKey = k group by k) U on UsedKey = tx.k"
+       " where IsNull(UsedAmnt, 0) < 150 order by tx.k",
+       "1|2|3"},
+      {"select I2 + 1 from (select I2 = Inner2 from (select Inner2 = amt2 from tx) A) B order by 1", "10000|40000|110000"},
+      {"with q as (select Total = Sum(amt2) from tx) select Total - 1 from q", "120000"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(rows(QString::fromUtf8(c.sql)).toStdString(), c.values)
@@ -231,6 +239,9 @@ TEST_P(DbTranslate, AmountsMultiplyAndDivideAsSqlServersMoney) {
       // Round: half away from zero, an amount at its scale, places written as a sum.
       {"Round(a * b, 2)", "212900|0|0|1235268878882600|339000000|NULL"},
       {"Round(b * (b / a), 0 + 2)", "700|25000000|-25000000|100|11492100|NULL"},
+      // A unit price over the part of a quantity not yet used, as the cost reports write it.
+      {"case when a = 0 then cast(0 as money) else (case when a = 0 then b else Round(b * (a / a), 0 + 2) end) / (a) end",
+       "629|50000000|-50000000|0|33900|NULL"},
       {"Round(a, -2)", "0|0|0|1234568000000|1000000|NULL"},
       {"Round(a, 6)", "184172|1|-1|1234567891234|1000000|NULL"},
       {"Round(q, -1)", "0|-20|50|0|20|NULL"},
@@ -247,36 +258,9 @@ TEST_P(DbTranslate, AmountsMultiplyAndDivideAsSqlServersMoney) {
       {"Power(cast(2 as bigint), 40) + q", "1099511627779|1099511627761|1099511627827|1099511627776|1099511627791|NULL"},
   };
   for (const Case& c : cases) {
-    const QString sql =
-        d().translate(QStringLiteral("select %1 as v from tm order by k").arg(QString::fromUtf8(c.expr)), types);
-    QStringList out;
-    auto cur = conn->query(sql);
-    while (cur->next())
-      out << canonical(cur->value(0));
-    EXPECT_EQ(out.join(QLatin1Char('|')).toStdString(), c.values) << c.expr << "\n" << sql.toStdString();
+    const QString sql = QStringLiteral("select %1 as v from tm order by k").arg(QString::fromUtf8(c.expr));
+    EXPECT_EQ(rows(sql, types).toStdString(), c.values) << c.expr << "\n" << d().translate(sql, types).toStdString();
   }
-}
-
-// A derived table's named columns have their types in the statement around
-// it: money beside a number, money by money, at any depth.
-TEST_P(DbTranslate, DerivedTablesGiveTheirColumnsTypes) {
-  struct Case {
-    const char* sql;
-    const char* values;
-  } cases[] = {
-      {"select UsedAmnt + 1 from (select UsedAmnt = Sum(amt) from tx) X", "1560000"},
-      {"select X.Part * amt2 from tx inner join (select PartKey = k, amt as Part from tx) X on X.PartKey = tx.k"
-       " order by tx.k",
-       "15500000|NULL|0"},
-      {"select tx.k from tx left outer join (select UsedKey = k, UsedAmnt = Sum(amt - IsNull(Inner2, 0)) from tx"
-       " left outer join (select InKey = k, Inner2 = amt2 from tx) I on InKey = k group by k) U on UsedKey = tx.k"
-       " where IsNull(UsedAmnt, 0) > 100 order by tx.k",
-       "1"},
-      {"with q as (select Total = Sum(amt2) from tx) select Total - 1 from q", "120000"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(rows(QString::fromUtf8(c.sql)).toStdString(), c.values)
-        << c.sql << "\n" << d().translate(QString::fromUtf8(c.sql), kTypes).toStdString();
 }
 
 VIVUR_DB_BACKENDS(DbTranslate);
