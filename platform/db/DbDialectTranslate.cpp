@@ -1325,13 +1325,8 @@ class Translator {
         return result(QStringLiteral("(%1 * 0)").arg(v), x.type);
       if (d_.isPostgreSQL())
         return result(QStringLiteral("CAST(round(CAST(%1 AS NUMERIC), %2) AS BIGINT)").arg(v).arg(-digits), x.type);
-      twice(x, fn);
-      qint64 m = 1;
-      for (qint64 i = 0; i < digits; ++i)
-        m *= 10;
-      return result(QStringLiteral("((%1 + CASE WHEN %1 < 0 THEN %2 ELSE %3 END) / %4 * %4)")
-                        .arg(v, QString::number(-m / 2), QString::number(m / 2), QString::number(m)),
-                    x.type);
+      const QString m = QLatin1Char('1') + QString(int(digits), QLatin1Char('0'));
+      return result(QStringLiteral("(zsf_MoneyMulDiv(%1, 1, %2) * %2)").arg(x.sql, m), x.type);
     }
     if (places < -18)
       return result(QStringLiteral("(%1 * 0)").arg(v), x.type);
