@@ -849,7 +849,9 @@ class Translator {
       Ex e = unary();
       std::optional<qint64> constant;
       if (e.constant && *e.constant != INT64_MIN)
-        constant = t.text == QLatin1String("-") ? -*e.constant : t.text == QLatin1String("~") ? ~*e.constant : *e.constant;
+        constant = t.text == QLatin1String("-")   ? -*e.constant
+                   : t.text == QLatin1String("~") ? ~*e.constant
+                                                  : *e.constant;
       if (t.text != QLatin1String("~") && !e.number.isEmpty() && !e.number.startsWith(QLatin1Char('-'))) {
         e.number = t.text == QLatin1String("-") ? QLatin1Char('-') + e.number : e.number;
         e.sql = t.text + full(e);
@@ -1508,10 +1510,12 @@ class Translator {
     // The system's own scalar functions exist on both backends; those the
     // definitions compute with have their types.
     if (low.startsWith(QLatin1String("zsf_"))) {
-      static const QHash<QString, DbSqlType> typed = {
-          {QStringLiteral("zsf_signedamount"), DbSqlType::Money}, {QStringLiteral("zsf_signedprice"), DbSqlType::Money},
-          {QStringLiteral("zsf_moneymul"), DbSqlType::Money},     {QStringLiteral("zsf_moneydiv"), DbSqlType::Money},
-          {QStringLiteral("zsf_moneymuldiv"), DbSqlType::Money},  {QStringLiteral("zsf_transkindisext"), DbSqlType::Integer}};
+      static const QHash<QString, DbSqlType> typed = {{QStringLiteral("zsf_signedamount"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_signedprice"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_moneymul"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_moneydiv"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_moneymuldiv"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_transkindisext"), DbSqlType::Integer}};
       QList<Ex> amounts;
       for (const Ex& a : args)
         amounts << asMoney(a);

@@ -15,6 +15,7 @@
 
 #include "platform/rtl/AnsiString.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,7 +23,6 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
-#include <sqlite3.h>
 
 namespace {
 

@@ -155,19 +155,19 @@ TEST_P(Schema, MoneyFunctionsGiveTheSameAnswers) {
     qint64 A, B;
     qint64 Want;
   } cases[] = {
-      {"zsf_MoneyMul", 184172, 11562, 212940},     // 18.4172 x 1.1562 = 21.29396664
-      {"zsf_MoneyMul", 1, 5000, 1},                // 0.0001 x 0.5: a tie goes away from zero
+      {"zsf_MoneyMul", 184172, 11562, 212940},  // 18.4172 x 1.1562 = 21.29396664
+      {"zsf_MoneyMul", 1, 5000, 1},             // 0.0001 x 0.5: a tie goes away from zero
       {"zsf_MoneyMul", -1, 5000, -1},
       {"zsf_MoneyMul", 1234567891234, 10005678, 1235268878882643},
-      {"zsf_MoneyDiv", 10000, 184172, 542},        // 1 / 18.4172 = 0.054296...
-      {"zsf_MoneyDiv", 1000000, 3390000, 2949},    // 100 / 339 = 0.294985...
+      {"zsf_MoneyDiv", 10000, 184172, 542},      // 1 / 18.4172 = 0.054296...
+      {"zsf_MoneyDiv", 1000000, 3390000, 2949},  // 100 / 339 = 0.294985...
       {"zsf_MoneyDiv", -1000000, 3390000, -2949},
       {"zsf_MoneyDiv", 1234567891234, 10005678, 1233867301},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT %1(?, ?)").arg(QLatin1String(c.Fn)), {amount(c.A), amount(c.B)})
-                  .toInt64(),
-              c.Want)
+    EXPECT_EQ(
+        conn->scalar(QStringLiteral("SELECT %1(?, ?)").arg(QLatin1String(c.Fn)), {amount(c.A), amount(c.B)}).toInt64(),
+        c.Want)
         << c.Fn << "(" << c.A << ", " << c.B << ")";
   EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMulDiv(?, ?, ?)", {amount(11562), amount(184172), amount(10000)}).toInt64(),
             212940);

@@ -155,9 +155,9 @@ TEST_P(DbTranslate, ANumberDeclaredAsATextReadsAsItsDigits) {
       {"NullIf(n, 0)", "3|NULL|12"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(rows(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr)), asCode)
-                  .toStdString(),
-              c.values)
+    EXPECT_EQ(
+        rows(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr)), asCode).toStdString(),
+        c.values)
         << c.expr;
 }
 
@@ -188,7 +188,8 @@ TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
        " left outer join (select InKey = k, Inner2 = amt2 from tx) I on InKey = k group by k) U on UsedKey = tx.k"
        " where IsNull(UsedAmnt, 0) < 150 order by tx.k",
        "1|2|3"},
-      {"select I2 + 1 from (select I2 = Inner2 from (select Inner2 = amt2 from tx) A) B order by 1", "10000|40000|110000"},
+      {"select I2 + 1 from (select I2 = Inner2 from (select Inner2 = amt2 from tx) A) B order by 1",
+       "10000|40000|110000"},
       {"with q as (select Total = Sum(amt2) from tx) select Total - 1 from q", "120000"},
   };
   for (const Case& c : cases)
@@ -210,8 +211,8 @@ TEST_P(DbTranslate, AmountsMultiplyAndDivideAsSqlServersMoney) {
       "INSERT INTO tm VALUES (4, 1234567891234, 10005678, 0, 1000000)\nGO\n"
       "INSERT INTO tm VALUES (5, 1000000, 3390000, 15, 12.5)\nGO\n"
       "INSERT INTO tm VALUES (6, NULL, 10000, NULL, NULL)")));
-  const DbSqlTypes types = {{"a", DbSqlType::Money}, {"b", DbSqlType::Money}, {"q", DbSqlType::Integer},
-                            {"f", DbSqlType::Float}};
+  const DbSqlTypes types = {
+      {"a", DbSqlType::Money}, {"b", DbSqlType::Money}, {"q", DbSqlType::Integer}, {"f", DbSqlType::Float}};
   struct Case {
     const char* expr;
     const char* values;  // rows k = 1 ... 6
@@ -240,7 +241,8 @@ TEST_P(DbTranslate, AmountsMultiplyAndDivideAsSqlServersMoney) {
       {"Round(a * b, 2)", "212900|0|0|1235268878882600|339000000|NULL"},
       {"Round(b * (b / a), 0 + 2)", "700|25000000|-25000000|100|11492100|NULL"},
       // A unit price over the part of a quantity not yet used, as the cost reports write it.
-      {"case when a = 0 then cast(0 as money) else (case when a = 0 then b else Round(b * (a / a), 0 + 2) end) / (a) end",
+      {"case when a = 0 then cast(0 as money) else (case when a = 0 then b else Round(b * (a / a), 0 + 2) end) / (a) "
+       "end",
        "629|50000000|-50000000|0|33900|NULL"},
       {"Round(a, -2)", "0|0|0|1234568000000|1000000|NULL"},
       {"Round(a, 6)", "184172|1|-1|1234567891234|1000000|NULL"},
@@ -255,7 +257,8 @@ TEST_P(DbTranslate, AmountsMultiplyAndDivideAsSqlServersMoney) {
       {"case when q > 10 then cast(1 as bit) else cast('false' as bit) end", "0|0|1|0|1|0"},
       {"Convert(bit, f)", "1|1|1|1|1|NULL"},
       {"case when q >= 0 then Power(cast(2 as bigint), q) end", "8|NULL|2251799813685248|1|32768|NULL"},
-      {"Power(cast(2 as bigint), 40) + q", "1099511627779|1099511627761|1099511627827|1099511627776|1099511627791|NULL"},
+      {"Power(cast(2 as bigint), 40) + q",
+       "1099511627779|1099511627761|1099511627827|1099511627776|1099511627791|NULL"},
   };
   for (const Case& c : cases) {
     const QString sql = QStringLiteral("select %1 as v from tm order by k").arg(QString::fromUtf8(c.expr));
@@ -285,7 +288,8 @@ TEST(DbDialectTranslate, RefusesWhatItCannotExpressNamingIt) {
       {"select Round(amt, 2, 1) from tx", "Round with a third argument"},
       {"select cast(name as bit) from tx", "Cast to bit of name"},
       {"select cast('yes' as bit) from tx", "Cast to bit of the text 'yes'"},
-      {"declare @t table (k int) select k from @t", "declare (variables and table variables; a value goes in as a parameter)"},
+      {"declare @t table (k int) select k from @t",
+       "declare (variables and table variables; a value goes in as a parameter)"},
       {"select k from @t", "the table variable @t"},
       {"select zsf_SignedAmount(n, amt) + name from tx", "\"+\" between a text and a number"},
       {"select zsf_TransKindIsExt(n) + name from tx", "\"+\" between a text and a number"},
