@@ -699,7 +699,9 @@ class Translator {
   // SQL Server's for its money type:
   // - amount x amount and number x amount (either side) are amounts: the
   //   exact product rounded to four decimals, half away from zero;
-  // - amount / number is the exact quotient rounded the same way;
+  // - amount / number is the exact quotient rounded the same way (SQL
+  //   Server would cut it off; an amount shared out is rounded here, as the
+  //   program's own arithmetic rounds it);
   // - amount / amount is their ratio. SQL Server keeps it as an amount with
   //   the fraction beyond four decimals cut off, and that is what it gives
   //   where it meets money again (+ and -, comparisons, the results of CASE,
