@@ -45,8 +45,11 @@ struct Ex {
   // The value of a whole number written out (literals, + - * of them).
   std::optional<qint64> constant;
   // A quotient of two amounts: the counts divided (sql is their ratio as a
-  // float). Meeting money again it becomes an amount, see binary().
+  // float). Meeting money again it becomes an amount, see binary(): the
+  // same value as an amount is moneySql, which an expression of ratios
+  // (a CASE of them, say) has too.
   QString ratioNum, ratioDen;
+  QString moneySql;
   bool isRatio() const { return !ratioDen.isEmpty(); }
 };
 
@@ -731,9 +734,10 @@ class Translator {
   }
   // A ratio of amounts as the amount SQL Server makes of it.
   Ex asMoney(Ex e) const {
-    if (!e.isRatio())
+    if (e.moneySql.isEmpty())
       return e;
-    e.sql = moneyQuotient(e.ratioNum, e.ratioDen);
+    e.sql = e.moneySql;
+    e.moneySql.clear();
     e.ratioNum.clear();
     e.ratioDen.clear();
     e.type = DbSqlType::Money;
@@ -819,6 +823,7 @@ class Translator {
                        DbSqlType::Float);
         r.ratioNum = wrapped(a);
         r.ratioDen = wrapped(b);
+        r.moneySql = moneyQuotient(r.ratioNum, r.ratioDen);
         return r;
       }
       if (o == QLatin1String("*") && a.type == DbSqlType::Money && b.type == DbSqlType::Money)
@@ -865,9 +870,13 @@ class Translator {
         refuse(QStringLiteral("\"~\" on a value that is not a whole number"));
       Ex r = make(t.lead, t.text + full(e), e.type, e.positional);
       r.constant = constant;
-      if (e.isRatio()) {
-        r.ratioNum = t.text == QLatin1String("-") ? QStringLiteral("(-%1)").arg(e.ratioNum) : e.ratioNum;
-        r.ratioDen = e.ratioDen;
+      if (!e.moneySql.isEmpty()) {
+        const bool minus = t.text == QLatin1String("-");
+        r.moneySql = minus ? QStringLiteral("(-%1)").arg(e.moneySql) : e.moneySql;
+        if (e.isRatio()) {
+          r.ratioNum = minus ? QStringLiteral("(-%1)").arg(e.ratioNum) : e.ratioNum;
+          r.ratioDen = e.ratioDen;
+        }
       }
       return r;
     }
@@ -922,6 +931,8 @@ class Translator {
           r.constant = e.constant;
           r.ratioNum = e.ratioNum;
           r.ratioDen = e.ratioDen;
+          if (!e.moneySql.isEmpty())
+            r.moneySql = QLatin1Char('(') + e.moneySql + QLatin1Char(')');
           return r;
         }
         refuse(QStringLiteral("\"%1\" at this place").arg(t.text));
@@ -1020,6 +1031,25 @@ class Translator {
           (typed.type == DbSqlType::Unknown || (r.type == DbSqlType::Money && typed.type != DbSqlType::Money)))
         typed = r;
     DbSqlType type = typed.type;
+    // Ratios of amounts among numbers written out: the same CASE of their
+    // amounts is its value as an amount.
+    QString moneySql;
+    if (typed.type != DbSqlType::Money && !typed.moneySql.isEmpty()) {
+      moneySql = head;
+      for (int i = 0; i < results.size() && !moneySql.isEmpty(); ++i) {
+        const Ex& r = results[i];
+        if (!r.moneySql.isEmpty())
+          moneySql += pieces[i] + r.lead + r.moneySql;
+        else if (!r.number.isEmpty())
+          moneySql += pieces[i] + r.lead + moneyLiteral(r.number);
+        else if (r.isNull)
+          moneySql += pieces[i] + full(r);
+        else
+          moneySql.clear();
+      }
+      if (!moneySql.isEmpty())
+        moneySql += endText;
+    }
     QString sql = head;
     for (int i = 0; i < results.size(); ++i) {
       if (typed.type != DbSqlType::Unknown)
@@ -1029,7 +1059,9 @@ class Translator {
       sql += pieces[i] + full(results[i]);
       positional = positional || results[i].positional;
     }
-    return make(t.lead, sql + endText, type, positional);
+    Ex r = make(t.lead, sql + endText, type, positional);
+    r.moneySql = moneySql;
+    return r;
   }
 
   // A numeric literal or a ratio of amounts beside money is money; a text
@@ -1039,7 +1071,7 @@ class Translator {
     fit(b, a);
   }
   void fit(const Ex& typed, Ex& literal) const {
-    if (typed.type == DbSqlType::Money && literal.isRatio()) {
+    if (typed.type == DbSqlType::Money && !literal.moneySql.isEmpty()) {
       literal = asMoney(literal);
     } else if (typed.type == DbSqlType::Money && !literal.number.isEmpty()) {
       literal.sql = moneyLiteral(literal.number);
@@ -1503,6 +1535,8 @@ class Translator {
     if (low == QLatin1String("abs")) {
       arity(fn, args, 1);
       Ex r = result(QStringLiteral("%1(%2)").arg(fn, joined(args)), args[0].type, positional);
+      if (!args[0].moneySql.isEmpty())
+        r.moneySql = QStringLiteral("abs(%1)").arg(args[0].moneySql);
       if (args[0].isRatio()) {
         r.ratioNum = QStringLiteral("abs(%1)").arg(args[0].ratioNum);
         r.ratioDen = QStringLiteral("abs(%1)").arg(args[0].ratioDen);
@@ -1582,8 +1616,8 @@ class Translator {
     }
     switch (target) {
       case DbSqlType::Money:
-        if (x.isRatio())
-          return moneyQuotient(x.ratioNum, x.ratioDen);
+        if (!x.moneySql.isEmpty())
+          return asMoney(x).sql;
         if (x.type == DbSqlType::Money)
           return x.sql;
         if (!x.number.isEmpty())
