@@ -376,6 +376,34 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
 
+// A database made before the money functions were in the base script
+// receives them from the completion of its schema (SQLite has them in
+// every connection).
+TEST_P(Schema, AnEarlierDatabaseReceivesTheMoneyFunctions) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  QString& base = earlier[0].Script;
+  const int from = base.indexOf("/*\n  Money arithmetic on the stored counts");
+  const int to = base.indexOf("--#endif\n", from);
+  ASSERT_GT(from, 0);
+  ASSERT_GT(to, from);
+  base.remove(from, to + 9 - from);
+  DbSchemaRunner r(*conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  if (isPg()) {
+    EXPECT_THROW(conn->scalar("SELECT zsf_MoneyMul(1, 1)"), EDbError);
+  }
+
+  ServerSchema::upgrade(*conn);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMul(184172, 11562)").toInt64(), 212940);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyDiv(1000000, 3390000)").toInt64(), 2949);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMulDiv(5, 3, 2)").toInt64(), 8);
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}
+
 // A database made before the lines' index of account, parent, voucher and
 // amounts receives it from the completion of its schema, and the sum of an
 // account's lines of no total line over chosen vouchers (a ledger's sum
