@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 EDbTranslateError::EDbTranslateError(const QString& construct, const QString& backend)
     : Exception(QStringLiteral("Cannot translate %1 into the SQL of %2").arg(construct, backend)),
@@ -41,6 +42,15 @@ struct Ex {
   bool isText = false;      // a text literal
   QString text;             // ... and its value
   bool positional = false;  // holds a "?" (it may not be written twice)
+  // The value of a whole number written out (literals, + - * of them).
+  std::optional<qint64> constant;
+  // A quotient of two amounts: the counts divided (sql is their ratio as a
+  // float). Meeting money again it becomes an amount, see binary(): the
+  // same value as an amount is moneySql, which an expression of ratios
+  // (a CASE of them, say) has too.
+  QString ratioNum, ratioDen;
+  QString moneySql;
+  bool isRatio() const { return !ratioDen.isEmpty(); }
 };
 
 const QSet<QString>& keywords() {
@@ -91,12 +101,36 @@ class Translator {
   // are the caller's, of the moment, and no other translation may reuse them.
   bool calledFunction() const { return calledFunction_; }
 
+  // The columns a derived table names are typed in the statement around it,
+  // which reads them before the table is written: a first reading collects
+  // them (without asking the caller's table functions for rows), the next
+  // reads with them, until a derived table inside another adds no more.
   QString statement() {
+    collecting_ = true;
+    QString out = readOnce();
+    for (int pass = 0; pass < 3 && found_ != derived_; ++pass) {
+      derived_ = found_;
+      out = readOnce();
+    }
+    if (skippedFunction_) {
+      collecting_ = false;
+      out = readOnce();
+    }
+    return out;
+  }
+
+ private:
+  QString readOnce() {
+    p_ = 0;
+    found_.clear();
+    recordNext_ = false;
     if (toks_.isEmpty())
       return end_.lead;
     QString out;
     if (isWord("select") || isWord("with") || isSym("("))
       out = query();
+    else if (isWord("declare"))
+      refuse(QStringLiteral("declare (variables and table variables; a value goes in as a parameter)"));
     else
       refuse(QStringLiteral("the statement \"%1\"").arg(cur().text));
     if (!atEnd())
@@ -105,7 +139,6 @@ class Translator {
     return out + end_.lead;
   }
 
- private:
   // ---- tokens ----
   bool atEnd() const { return p_ >= toks_.size(); }
   const Tok& cur(int ahead = 0) const { return p_ + ahead < toks_.size() ? toks_[p_ + ahead] : end_; }
@@ -180,10 +213,12 @@ class Translator {
           refuse(QStringLiteral("\"%1\" where a name belongs").arg(cur().text));
         out += cur().lead + nameOf(cur());
         ++p_;
-        if (isSym("("))
+        const bool named = isSym("(");
+        if (named)
           out += nameList();
         out += expectWord("as");
         out += expectSym("(");
+        recordNext_ = !named;
         out += query();
         out += expectSym(")");
       } while (isSym(","));
@@ -233,6 +268,8 @@ class Translator {
       return out;
     }
     QString out = expectWord("select");
+    const bool record = recordNext_;
+    recordNext_ = false;
     if (isWord("distinct") || isWord("all"))
       out += take();
     if (isWord("top")) {
@@ -252,10 +289,10 @@ class Translator {
       if (isWord("with") && isWord("ties", 1))
         refuse(QStringLiteral("top ... with ties"));
     }
-    out += selectItem();
+    out += selectItem(record);
     while (isSym(",")) {
       out += take();
-      out += selectItem();
+      out += selectItem(record);
     }
     if (isWord("into"))
       refuse(QStringLiteral("select ... into"));
@@ -287,7 +324,9 @@ class Translator {
     return out;
   }
 
-  QString selectItem() {
+  // record: the item is a column of a derived table, whose alias the
+  // statement around it reads with the item's type.
+  QString selectItem(bool record) {
     if (isSym("*"))
       return take();
     // name = expression is SQL Server's alias.
@@ -296,20 +335,35 @@ class Translator {
       const QString alias = nameOf(first);
       p_ += 2;
       Ex e = orExpr();
+      if (record)
+        recordColumn(first, e);
       return first.lead + e.sql + QStringLiteral(" as ") + alias;
     }
-    QString out = full(orExpr());
+    Ex e = orExpr();
+    QString out = full(e);
     if (isWord("as")) {
       out += take();
       if (!isName() && cur().kind != DbSqlTokenKind::Text)
         refuse(QStringLiteral("\"%1\" where an alias belongs").arg(cur().text));
-      out += cur().lead + nameOf(cur());
-      ++p_;
-    } else if (isName()) {
-      out += cur().lead + nameOf(cur());
-      ++p_;
+    } else if (!isName()) {
+      return out;
     }
+    if (record)
+      recordColumn(cur(), e);
+    out += cur().lead + nameOf(cur());
+    ++p_;
     return out;
+  }
+
+  // A name two derived tables give different types stays untyped.
+  void recordColumn(const Tok& alias, const Ex& e) {
+    if (e.type == DbSqlType::Unknown)
+      return;
+    QString name = nameOf(alias).toLower();
+    if (name.startsWith(QLatin1Char('"')))
+      return;
+    const auto it = found_.constFind(name);
+    found_.insert(name, it == found_.constEnd() || *it == e.type ? e.type : DbSqlType::Unknown);
   }
 
   QString orderItems() {
@@ -359,8 +413,15 @@ class Translator {
     QString out;
     if (isSym("(")) {
       out += take();
-      out += (isWord("select") || isWord("with")) ? query() : tableSources();
+      if (isWord("select") || isWord("with")) {
+        recordNext_ = true;
+        out += query();
+      } else {
+        out += tableSources();
+      }
       out += expectSym(")");
+    } else if (cur().kind == DbSqlTokenKind::Parameter && cur().text.startsWith(QLatin1Char('@'))) {
+      refuse(QStringLiteral("the table variable %1").arg(cur().text));
     } else {
       Ex name = primaryName();
       if (isSym("(") && !(cur(1).kind == DbSqlTokenKind::Word && tableHints().contains(cur(1).text.toLower())))
@@ -426,6 +487,10 @@ class Translator {
     }
     ++p_;
     const bool aliased = isWord("as") || (isName() && !isWord("with"));
+    if (collecting_) {
+      skippedFunction_ = true;
+      return name.lead + name.sql;
+    }
     calledFunction_ = true;
     return name.lead + rows(args) + (aliased ? QString() : QLatin1Char(' ') + name.sql);
   }
@@ -618,6 +683,95 @@ class Translator {
   }
 
   Ex binary(Ex a, const Tok& op, Ex b) {
+    Ex r = binaryOf(a, op, b);
+    const QString& o = op.text;
+    if (a.constant && b.constant && r.type == DbSqlType::Integer) {
+      const qint64 x = *a.constant, y = *b.constant;
+      qint64 v = 0;
+      const bool over = o == QLatin1String("+")   ? __builtin_add_overflow(x, y, &v)
+                        : o == QLatin1String("-") ? __builtin_sub_overflow(x, y, &v)
+                        : o == QLatin1String("*") ? __builtin_mul_overflow(x, y, &v)
+                                                  : true;
+      if (!over)
+        r.constant = v;
+    }
+    return r;
+  }
+
+  // Money. An amount is the stored count of ten-thousandths; the rules are
+  // SQL Server's for its money type:
+  // - amount x amount and number x amount (either side) are amounts: the
+  //   exact product rounded to four decimals, half away from zero;
+  // - amount / number is the exact quotient rounded the same way (SQL
+  //   Server would cut it off; an amount shared out is rounded here, as the
+  //   program's own arithmetic rounds it);
+  // - amount / amount is their ratio. SQL Server keeps it as an amount with
+  //   the fraction beyond four decimals cut off, and that is what it gives
+  //   where it meets money again (+ and -, comparisons, the results of CASE,
+  //   IsNull, Cast to money, Round). Cast to float it is the exact ratio, and
+  //   multiplied by an amount it gives the exact a x b / c rounded to four
+  //   decimals (a price spread over a part of a quantity loses nothing).
+  // SQLite computes with the connection's zsf_Money functions (128-bit
+  // integers), PostgreSQL in NUMERIC: a quotient's divisor gets 20 decimals,
+  // so that rounding the quotient to a whole count is never rounded twice.
+  QString moneyProduct(const QString& a, const QString& b) const {
+    return d_.isPostgreSQL() ? QStringLiteral("CAST(round(CAST(%1 AS NUMERIC) * %2 * 0.0001) AS BIGINT)").arg(a, b)
+                             : QStringLiteral("zsf_MoneyMul(%1, %2)").arg(a, b);
+  }
+  QString moneyQuotient(const QString& a, const QString& b) const {
+    return d_.isPostgreSQL()
+               ? QStringLiteral("CAST(trunc(CAST(%1 AS NUMERIC) * 10000 / CAST(%2 AS NUMERIC(39, 20))) AS BIGINT)")
+                     .arg(a, b)
+               : QStringLiteral("zsf_MoneyDiv(%1, %2)").arg(a, b);
+  }
+  // a x b / c rounded to a whole count, a an amount.
+  QString moneyMulDiv(const QString& a, const QString& b, const QString& c) const {
+    if (!d_.isPostgreSQL())
+      return QStringLiteral("zsf_MoneyMulDiv(%1, %2, %3)").arg(a, b, c);
+    if (c == QLatin1String("1"))
+      return QStringLiteral("CAST(round(CAST(CAST(%1 AS NUMERIC) * %2 AS NUMERIC)) AS BIGINT)").arg(a, b);
+    return QStringLiteral("CAST(round(CAST(%1 AS NUMERIC) * %2 / CAST(%3 AS NUMERIC(39, 20))) AS BIGINT)").arg(a, b, c);
+  }
+  // A ratio of amounts as the amount SQL Server makes of it.
+  Ex asMoney(Ex e) const {
+    if (e.moneySql.isEmpty())
+      return e;
+    e.sql = e.moneySql;
+    e.moneySql.clear();
+    e.ratioNum.clear();
+    e.ratioDen.clear();
+    e.type = DbSqlType::Money;
+    e.simple = true;
+    return e;
+  }
+  // A decimal literal as a fraction of whole numbers ("1.25": 125 and 100).
+  static bool fraction(const QString& number, QString& num, QString& den) {
+    static const QRegularExpression decimal(QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?$"));
+    const auto m = decimal.match(number);
+    if (!m.hasMatch() || m.captured(2).size() + m.captured(3).size() > 18 ||
+        m.captured(2).size() + m.captured(3).size() == 0)
+      return false;
+    QString digits = m.captured(2) + m.captured(3);
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+      digits.remove(0, 1);
+    num = (m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString()) + digits;
+    den = QLatin1Char('1') + QString(m.captured(3).size(), QLatin1Char('0'));
+    return true;
+  }
+  // An amount times or divided by a number of another kind (a decimal
+  // literal counts as the fraction it writes, a float column as a float).
+  QString moneyByNumber(const Ex& money, const QString& o, const Ex& n) const {
+    const QString a = wrapped(money);
+    QString num = wrapped(n), den = QStringLiteral("1");
+    const bool exact = n.type != DbSqlType::Float || (!n.number.isEmpty() && fraction(n.number, num, den));
+    if (!exact && d_.isPostgreSQL()) {
+      const QString v = QStringLiteral("(CAST(%1 AS %2) %3 %4)").arg(a, d_.floatType(), o, wrapped(n));
+      return QStringLiteral("CAST(round(CAST(%1 AS NUMERIC)) AS BIGINT)").arg(v);
+    }
+    return o == QLatin1String("*") ? moneyMulDiv(a, num, den) : moneyMulDiv(a, den, num);
+  }
+
+  Ex binaryOf(Ex a, const Tok& op, Ex b) {
     const QString o = op.text;
     const bool positional = a.positional || b.positional;
     auto passed = [&](DbSqlType type) {
@@ -650,28 +804,36 @@ class Translator {
       if (a.type == DbSqlType::Text || b.type == DbSqlType::Text || a.type == DbSqlType::DateTime ||
           b.type == DbSqlType::DateTime)
         refuse(QStringLiteral("\"%1\" on a text or a date").arg(o));
+      // A ratio of amounts times an amount: a x b / c, exact.
+      if (o == QLatin1String("*") && (a.isRatio() || b.isRatio()) &&
+          (a.type == DbSqlType::Money || b.type == DbSqlType::Money)) {
+        const Ex& ratio = a.isRatio() ? a : b;
+        const Ex& money = a.isRatio() ? b : a;
+        return rebuilt(moneyMulDiv(wrapped(money), ratio.ratioNum, ratio.ratioDen), DbSqlType::Money);
+      }
+      if (b.type == DbSqlType::Money || a.type == DbSqlType::Money) {
+        a = asMoney(a);
+        b = asMoney(b);
+      }
       // A value of unknown type divided by money is taken for money: the
       // definitions divide amounts by amounts.
-      if (b.type == DbSqlType::Money &&
-          (a.type == DbSqlType::Money || (a.type == DbSqlType::Unknown && o == QLatin1String("/")))) {
-        if (o != QLatin1String("/"))
-          refuse(QStringLiteral("\"%1\" between two money values").arg(o));
-        // The stored counts divide into the ratio itself, which must not be
-        // cut to a whole number.
-        return rebuilt(QStringLiteral("(CAST(%1 AS %2) / %3)").arg(wrapped(a), d_.floatType(), wrapped(b)),
+      if (o == QLatin1String("/") && b.type == DbSqlType::Money &&
+          (a.type == DbSqlType::Money || a.type == DbSqlType::Unknown)) {
+        Ex r = rebuilt(QStringLiteral("(CAST(%1 AS %2) / %3)").arg(wrapped(a), d_.floatType(), wrapped(b)),
                        DbSqlType::Float);
+        r.ratioNum = wrapped(a);
+        r.ratioDen = wrapped(b);
+        r.moneySql = moneyQuotient(r.ratioNum, r.ratioDen);
+        return r;
       }
-      if (b.type == DbSqlType::Money)
+      if (o == QLatin1String("*") && a.type == DbSqlType::Money && b.type == DbSqlType::Money)
+        return rebuilt(moneyProduct(wrapped(a), wrapped(b)), DbSqlType::Money);
+      if (b.type == DbSqlType::Money && o != QLatin1String("*"))
         refuse(QStringLiteral("\"%1\" by money").arg(o));
-      // Money times or by a number is money: the count of ten-thousandths,
-      // computed without cutting to a whole number and rounded half away
-      // from zero as money is.
-      if (a.type == DbSqlType::Money && o != QLatin1String("%")) {
-        const QString v = QStringLiteral("(CAST(%1 AS %2) %3 %4)").arg(wrapped(a), d_.floatType(), o, wrapped(b));
-        const QString r = d_.isPostgreSQL() ? QStringLiteral("round(CAST(%1 AS NUMERIC))").arg(v)
-                                            : QStringLiteral("round(%1)").arg(v);
-        return rebuilt(QStringLiteral("CAST(%1 AS BIGINT)").arg(r), DbSqlType::Money);
-      }
+      if (b.type == DbSqlType::Money)
+        return rebuilt(moneyByNumber(b, o, a), DbSqlType::Money);
+      if (a.type == DbSqlType::Money && o != QLatin1String("%"))
+        return rebuilt(moneyByNumber(a, o, b), DbSqlType::Money);
       return passed(o == QLatin1String("%") ? DbSqlType::Integer : arithmetic(a.type, b.type));
     }
     // Bit operators: SQL Server ranks them with "+"; the backends do not.
@@ -692,15 +854,30 @@ class Translator {
       const Tok& t = cur();
       ++p_;
       Ex e = unary();
+      std::optional<qint64> constant;
+      if (e.constant && *e.constant != INT64_MIN)
+        constant = t.text == QLatin1String("-")   ? -*e.constant
+                   : t.text == QLatin1String("~") ? ~*e.constant
+                                                  : *e.constant;
       if (t.text != QLatin1String("~") && !e.number.isEmpty() && !e.number.startsWith(QLatin1Char('-'))) {
         e.number = t.text == QLatin1String("-") ? QLatin1Char('-') + e.number : e.number;
         e.sql = t.text + full(e);
         e.lead = t.lead;
+        e.constant = constant;
         return e;
       }
       if (t.text == QLatin1String("~") && e.type != DbSqlType::Integer && e.type != DbSqlType::Unknown)
         refuse(QStringLiteral("\"~\" on a value that is not a whole number"));
       Ex r = make(t.lead, t.text + full(e), e.type, e.positional);
+      r.constant = constant;
+      if (!e.moneySql.isEmpty()) {
+        const bool minus = t.text == QLatin1String("-");
+        r.moneySql = minus ? QStringLiteral("(-%1)").arg(e.moneySql) : e.moneySql;
+        if (e.isRatio()) {
+          r.ratioNum = minus ? QStringLiteral("(-%1)").arg(e.ratioNum) : e.ratioNum;
+          r.ratioDen = e.ratioDen;
+        }
+      }
       return r;
     }
     return primary();
@@ -717,6 +894,10 @@ class Translator {
             !t.text.contains(QLatin1Char('.')) && !t.text.contains(QLatin1Char('e'), Qt::CaseInsensitive);
         Ex e = make(t.lead, t.text, whole ? DbSqlType::Integer : DbSqlType::Float, false);
         e.number = t.text;
+        bool ok = false;
+        const qint64 v = t.text.toLongLong(&ok);
+        if (whole && ok)
+          e.constant = v;
         return e;
       }
       case DbSqlTokenKind::Text: {
@@ -747,6 +928,11 @@ class Translator {
           Ex e = orExpr();
           const QString close = expectSym(")");
           Ex r = make(t.lead, QLatin1Char('(') + full(e) + close, e.type, e.positional);
+          r.constant = e.constant;
+          r.ratioNum = e.ratioNum;
+          r.ratioDen = e.ratioDen;
+          if (!e.moneySql.isEmpty())
+            r.moneySql = QLatin1Char('(') + e.moneySql + QLatin1Char(')');
           return r;
         }
         refuse(QStringLiteral("\"%1\" at this place").arg(t.text));
@@ -805,6 +991,8 @@ class Translator {
     DbSqlType type = types_.value(name.toLower(), DbSqlType::Unknown);
     if (type == DbSqlType::Unknown && parts.size() == 2)
       type = types_.value(parts.last().toLower(), DbSqlType::Unknown);
+    if (type == DbSqlType::Unknown)
+      type = derived_.value(parts.last().toLower(), DbSqlType::Unknown);
     return make(lead, name, type, false);
   }
 
@@ -835,14 +1023,33 @@ class Translator {
       results << orExpr();
     }
     const QString endText = expectWord("end");
-    // The results share one type: a number beside money is money.
+    // The results share one type: a number or a ratio of amounts beside
+    // money is money.
     Ex typed;
     for (const Ex& r : results)
-      if (r.type != DbSqlType::Unknown && r.number.isEmpty() && !r.isText) {
+      if (r.type != DbSqlType::Unknown && r.number.isEmpty() && !r.isText &&
+          (typed.type == DbSqlType::Unknown || (r.type == DbSqlType::Money && typed.type != DbSqlType::Money)))
         typed = r;
-        break;
-      }
     DbSqlType type = typed.type;
+    // Ratios of amounts among numbers written out: the same CASE of their
+    // amounts is its value as an amount.
+    QString moneySql;
+    if (typed.type != DbSqlType::Money && !typed.moneySql.isEmpty()) {
+      moneySql = head;
+      for (int i = 0; i < results.size() && !moneySql.isEmpty(); ++i) {
+        const Ex& r = results[i];
+        if (!r.moneySql.isEmpty())
+          moneySql += pieces[i] + r.lead + r.moneySql;
+        else if (!r.number.isEmpty())
+          moneySql += pieces[i] + r.lead + moneyLiteral(r.number);
+        else if (r.isNull)
+          moneySql += pieces[i] + full(r);
+        else
+          moneySql.clear();
+      }
+      if (!moneySql.isEmpty())
+        moneySql += endText;
+    }
     QString sql = head;
     for (int i = 0; i < results.size(); ++i) {
       if (typed.type != DbSqlType::Unknown)
@@ -852,18 +1059,24 @@ class Translator {
       sql += pieces[i] + full(results[i]);
       positional = positional || results[i].positional;
     }
-    return make(t.lead, sql + endText, type, positional);
+    Ex r = make(t.lead, sql + endText, type, positional);
+    r.moneySql = moneySql;
+    return r;
   }
 
-  // A numeric literal beside money is money; a text literal beside a date is a date.
+  // A numeric literal or a ratio of amounts beside money is money; a text
+  // literal beside a date is a date.
   void unify(Ex& a, Ex& b) const {
     fit(a, b);
     fit(b, a);
   }
   void fit(const Ex& typed, Ex& literal) const {
-    if (typed.type == DbSqlType::Money && !literal.number.isEmpty()) {
+    if (typed.type == DbSqlType::Money && !literal.moneySql.isEmpty()) {
+      literal = asMoney(literal);
+    } else if (typed.type == DbSqlType::Money && !literal.number.isEmpty()) {
       literal.sql = moneyLiteral(literal.number);
       literal.number.clear();
+      literal.constant.reset();
       literal.type = DbSqlType::Money;
     } else if (typed.type == DbSqlType::DateTime && literal.isText) {
       literal.sql = dateLiteral(literal.text);
@@ -1030,6 +1243,8 @@ class Translator {
     }
     if (low == QLatin1String("str"))
       refuse(QStringLiteral("Str outside LTrim(Str(x))"));
+    if (low == QLatin1String("round"))
+      return roundCall(name, args);
     if (low == QLatin1String("getdate")) {
       arity(fn, args, 0);
       return result(d_.currentDateTime(), DbSqlType::DateTime, false);
@@ -1044,25 +1259,121 @@ class Translator {
     auto result = [&](const QString& sql, DbSqlType type, bool positional) {
       return make(name.lead, sql, type, positional);
     };
+    // A whole number cast to a whole number is still the number written.
+    auto cast = [&](const Ex& x, DbSqlType target, int length, const QString& fn) {
+      Ex r = result(castTo(x, target, length, fn), target, x.positional);
+      if (target == DbSqlType::Integer && x.constant) {
+        r.number = x.number;
+        r.constant = x.constant;
+      }
+      return r;
+    };
     if (low == QLatin1String("cast")) {
       expectSym("(");
       Ex x = orExpr();
       expectWord("as");
+      if (isWord("bit") && isSym(")", 1)) {
+        p_ += 2;
+        return castToBit(name, x);
+      }
       auto [target, length] = typeName();
       expectSym(")");
-      return result(castTo(x, target, length, QStringLiteral("Cast")), target, x.positional);
+      return cast(x, target, length, QStringLiteral("Cast"));
     }
     if (low == QLatin1String("convert")) {
       expectSym("(");
-      auto [target, length] = typeName();
+      const bool bit = isWord("bit") && isSym(",", 1);
+      DbSqlType target = DbSqlType::Integer;
+      int length = 0;
+      if (bit)
+        p_ += 1;
+      else
+        std::tie(target, length) = typeName();
       expectSym(",");
       Ex x = orExpr();
       if (isSym(","))
         refuse(QStringLiteral("Convert with a style"));
       expectSym(")");
-      return result(castTo(x, target, length, QStringLiteral("Convert")), target, x.positional);
+      return bit ? castToBit(name, x) : cast(x, target, length, QStringLiteral("Convert"));
     }
     refuse(QStringLiteral("the function %1").arg(fn));
+  }
+
+  // Cast to bit: 1 for a value other than zero, 0 for zero, null for null.
+  Ex castToBit(const Ex& name, Ex x) const {
+    x = asMoney(x);
+    auto literal = [&](bool set) {
+      Ex r = make(name.lead, set ? QStringLiteral("1") : QStringLiteral("0"), DbSqlType::Integer, false);
+      r.number = r.sql;
+      r.constant = set ? 1 : 0;
+      return r;
+    };
+    if (x.isNull)
+      return make(name.lead, QStringLiteral("CAST(NULL AS %1)").arg(d_.booleanType()), DbSqlType::Integer, false);
+    bool ok = false;
+    if (!x.number.isEmpty()) {
+      const double v = x.number.toDouble(&ok);
+      if (ok)
+        return literal(v != 0);
+    }
+    if (x.isText) {
+      const QString t = x.text.trimmed();
+      if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return literal(true);
+      if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return literal(false);
+      const double v = t.toDouble(&ok);
+      if (ok)
+        return literal(v != 0);
+      refuse(QStringLiteral("Cast to bit of the text '%1'").arg(x.text));
+    }
+    if (x.type == DbSqlType::Text || x.type == DbSqlType::DateTime)
+      refuse(QStringLiteral("Cast to bit of %1").arg(x.sql));
+    const QString test = QStringLiteral("(%1 <> 0)").arg(wrapped(x));
+    return make(name.lead, d_.isPostgreSQL() ? QStringLiteral("CAST(%1 AS INTEGER)").arg(test) : test,
+                DbSqlType::Integer, x.positional);
+  }
+
+  // Round(x, places): half away from zero, as SQL Server rounds; an amount
+  // stays an amount (its count rounded to a multiple of 10^(4 - places)), a
+  // whole number a whole number; places below zero round to tens, hundreds.
+  Ex roundCall(const Ex& name, const QList<Ex>& args) {
+    const QString fn = name.sql;
+    if (args.size() == 3)
+      refuse(QStringLiteral("Round with a third argument"));
+    arity(fn, args, 2);
+    if (!args[1].constant)
+      refuse(QStringLiteral("Round to places that are not a whole number written out"));
+    const qint64 places = *args[1].constant;
+    const Ex x = asMoney(args[0]);
+    auto result = [&](const QString& sql, DbSqlType type) { return make(name.lead, sql, type, x.positional); };
+    if (x.isNull)
+      return result(x.sql, DbSqlType::Unknown);
+    if (x.type == DbSqlType::Text || x.type == DbSqlType::DateTime)
+      refuse(QStringLiteral("Round of a value that is not a number"));
+    const QString v = wrapped(x);
+    if (x.type == DbSqlType::Money || x.type == DbSqlType::Integer) {
+      // The low digits of the count or number to round away.
+      const qint64 digits = (x.type == DbSqlType::Money ? 4 : 0) - places;
+      if (digits <= 0)
+        return result(x.sql, x.type);
+      if (digits > 18)
+        return result(QStringLiteral("(%1 * 0)").arg(v), x.type);
+      if (d_.isPostgreSQL())
+        return result(QStringLiteral("CAST(round(CAST(%1 AS NUMERIC), %2) AS BIGINT)").arg(v).arg(-digits), x.type);
+      const QString m = QLatin1Char('1') + QString(int(digits), QLatin1Char('0'));
+      return result(QStringLiteral("(zsf_MoneyMulDiv(%1, 1, %2) * %2)").arg(x.sql, m), x.type);
+    }
+    if (places < -18)
+      return result(QStringLiteral("(%1 * 0)").arg(v), x.type);
+    if (d_.isPostgreSQL()) {
+      const QString r = QStringLiteral("round(CAST(%1 AS NUMERIC), %2)").arg(v).arg(places);
+      return result(x.type == DbSqlType::Float ? QStringLiteral("CAST(%1 AS %2)").arg(r, d_.floatType()) : r, x.type);
+    }
+    if (places >= 0)
+      return result(QStringLiteral("round(%1, %2)").arg(v).arg(places), x.type);
+    const QString m = QStringLiteral("1e%1").arg(-places);
+    return result(QStringLiteral("(round(%1 / %2) * %2)").arg(v, m), x.type);
   }
 
   // DateAdd and DateDiff by day, month or year.
@@ -1223,11 +1534,30 @@ class Translator {
     }
     if (low == QLatin1String("abs")) {
       arity(fn, args, 1);
-      return result(QStringLiteral("%1(%2)").arg(fn, joined(args)), args[0].type, positional);
+      Ex r = result(QStringLiteral("%1(%2)").arg(fn, joined(args)), args[0].type, positional);
+      if (!args[0].moneySql.isEmpty())
+        r.moneySql = QStringLiteral("abs(%1)").arg(args[0].moneySql);
+      if (args[0].isRatio()) {
+        r.ratioNum = QStringLiteral("abs(%1)").arg(args[0].ratioNum);
+        r.ratioDen = QStringLiteral("abs(%1)").arg(args[0].ratioDen);
+      }
+      return r;
     }
-    // The system's own scalar functions exist on both backends.
-    if (low.startsWith(QLatin1String("zsf_")))
-      return result(QStringLiteral("%1(%2)").arg(fn, joined(args)), DbSqlType::Unknown, positional);
+    // The system's own scalar functions exist on both backends; those the
+    // definitions compute with have their types.
+    if (low.startsWith(QLatin1String("zsf_"))) {
+      static const QHash<QString, DbSqlType> typed = {{QStringLiteral("zsf_signedamount"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_signedprice"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_moneymul"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_moneydiv"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_moneymuldiv"), DbSqlType::Money},
+                                                      {QStringLiteral("zsf_transkindisext"), DbSqlType::Integer}};
+      QList<Ex> amounts;
+      for (const Ex& a : args)
+        amounts << asMoney(a);
+      return result(QStringLiteral("%1(%2)").arg(fn, joined(amounts)), typed.value(low, DbSqlType::Unknown),
+                    positional);
+    }
     refuse(QStringLiteral("the function %1").arg(fn));
   }
 
@@ -1286,6 +1616,8 @@ class Translator {
     }
     switch (target) {
       case DbSqlType::Money:
+        if (!x.moneySql.isEmpty())
+          return asMoney(x).sql;
         if (x.type == DbSqlType::Money)
           return x.sql;
         if (!x.number.isEmpty())
@@ -1380,6 +1712,13 @@ class Translator {
   Tok end_;
   int p_ = 0;
   bool calledFunction_ = false;
+  // The columns of derived tables: read in the last reading (derived_),
+  // found in this one (found_); recordNext_ marks the next select list as a
+  // derived table's.
+  DbSqlTypes derived_, found_;
+  bool recordNext_ = false;
+  bool collecting_ = false;
+  bool skippedFunction_ = false;
 };
 
 // The translations made last: a report asks again for the statements it

@@ -15,13 +15,14 @@
 
 #include "platform/rtl/AnsiString.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
-#include <sqlite3.h>
 
 namespace {
 
@@ -110,6 +111,110 @@ constexpr const char* kClientFunctions[] = {
     "acos", "acosh", "asin", "asinh", "atan", "atan2", "atanh", "ceil", "ceiling", "cos", "cosh", "degrees", "exp",
     "floor", "ln", "log", "log10", "log2", "mod", "pi", "pow", "power", "radians", "sin", "sinh", "sqrt", "tan",
     "tanh", "trunc"};
+
+// Money arithmetic on the stored counts of ten-thousandths, exact in 128
+// bits, as the translated SQL Server text and the free statements use it
+// (PostgreSQL has the same as SQL functions of the schema, the translation
+// writes them out in NUMERIC):
+//   zsf_MoneyMul(a, b)        the product a x b of two amounts, rounded to a
+//                             whole count half away from zero;
+//   zsf_MoneyDiv(a, b)        the quotient a / b of two amounts as an amount,
+//                             the fraction beyond four decimals cut off;
+//   zsf_MoneyMulDiv(a, b, c)  a x b / c, a an amount and b, c numbers,
+//                             rounded half away from zero (exact for whole
+//                             numbers, in extended precision otherwise).
+// A null argument gives null; a zero divisor and a result outside the range
+// of money are errors, as on SQL Server.
+enum class MoneyOp { Mul, Div, MulDiv };
+
+struct MoneyArg {
+  bool whole = true;
+  __int128 n = 0;
+  long double x = 0;
+};
+
+bool moneyArg(sqlite3_value* v, MoneyArg& out) {
+  switch (sqlite3_value_numeric_type(v)) {
+    case SQLITE_INTEGER:
+      out.n = sqlite3_value_int64(v);
+      out.x = (long double)out.n;
+      return true;
+    case SQLITE_FLOAT: {
+      const double d = sqlite3_value_double(v);
+      if (!std::isfinite(d))
+        return false;
+      out.x = d;
+      out.whole = std::floor(d) == d && std::fabs(d) < 9.2e18;
+      out.n = out.whole ? __int128(int64_t(d)) : 0;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// n / d rounded half away from zero; d is not 0.
+__int128 roundedQuotient(__int128 n, __int128 d) {
+  __int128 q = n / d;
+  const __int128 r = n % d;
+  if (2 * (r < 0 ? -r : r) >= (d < 0 ? -d : d))
+    q += ((n < 0) != (d < 0)) ? -1 : 1;
+  return q;
+}
+
+template <MoneyOp Op>
+void moneyFn(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  MoneyArg a[3];
+  for (int i = 0; i < argc; ++i) {
+    if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+      sqlite3_result_null(ctx);
+      return;
+    }
+    if (!moneyArg(argv[i], a[i])) {
+      sqlite3_result_error(ctx, "The money arithmetic takes numbers only.", -1);
+      return;
+    }
+  }
+  if (Op == MoneyOp::Mul) {
+    a[2].n = 10000;
+    a[2].x = 10000;
+  } else if (Op == MoneyOp::Div) {
+    a[2] = a[1];
+    a[1].n = 10000;
+    a[1].x = 10000;
+    a[1].whole = true;
+  }
+  if (a[2].x == 0) {
+    sqlite3_result_error(ctx, "Divide by zero error encountered.", -1);
+    return;
+  }
+  bool fits = false;
+  int64_t result = 0;
+  if (a[0].whole && a[1].whole && a[2].whole) {
+    const __int128 n = a[0].n * a[1].n;
+    const __int128 q = Op == MoneyOp::Div ? n / a[2].n : roundedQuotient(n, a[2].n);
+    fits = q >= INT64_MIN && q <= INT64_MAX;
+    result = fits ? int64_t(q) : 0;
+  } else {
+    const long double v = a[0].x * a[1].x / a[2].x;
+    const long double q = Op == MoneyOp::Div ? std::trunc(v) : std::round(v);
+    fits = std::isfinite(q) && q >= -9223372036854775808.0L && q < 9223372036854775808.0L;
+    result = fits ? int64_t(q) : 0;
+  }
+  if (!fits) {
+    sqlite3_result_error(ctx, "Arithmetic overflow error converting expression to data type money.", -1);
+    return;
+  }
+  sqlite3_result_int64(ctx, result);
+}
+
+struct MoneyFunction {
+  const char* name;
+  int argc;
+  void (*fn)(sqlite3_context*, int, sqlite3_value**);
+};
+constexpr MoneyFunction kMoneyFunctions[] = {{"zsf_MoneyMul", 2, &moneyFn<MoneyOp::Mul>},
+                                             {"zsf_MoneyDiv", 2, &moneyFn<MoneyOp::Div>},
+                                             {"zsf_MoneyMulDiv", 3, &moneyFn<MoneyOp::MulDiv>}};
 
 class SqliteConnection;
 
@@ -432,6 +537,11 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
     for (const char* f : kClientFunctions)
       clientFunctions_.insert(QString::fromLatin1(f));
     clientFunctions_.insert(QStringLiteral("context_info"));
+  }
+  for (const MoneyFunction& f : kMoneyFunctions) {
+    sqlite3_create_function_v2(db_, f.name, f.argc, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC, nullptr,
+                               f.fn, nullptr, nullptr, nullptr);
+    clientFunctions_.insert(QString::fromLatin1(f.name).toLower());
   }
   for (const auto& f : DbProcedures::functions()) {
     clientFunctions_.insert(f.Name.toLower());

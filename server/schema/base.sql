@@ -656,6 +656,27 @@ LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN left(ACode, length(AGroup))
 GO
 --#endif
 /*
+  Money arithmetic on the stored counts of ten-thousandths, for statements
+  written in the SQL both backends share: zsf_MoneyMul(a, b) the product of
+  two amounts rounded half away from zero, zsf_MoneyDiv(a, b) their quotient
+  as an amount with the fraction beyond four decimals cut off (as SQL Server
+  computes money), zsf_MoneyMulDiv(a, b, c) a x b / c rounded half away from
+  zero. Exact in NUMERIC: the divisor gets 20 decimals, so the quotient is
+  never rounded twice. A zero divisor is an error. SQLite has them as
+  functions of every connection.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_MoneyMul(A bigint, B bigint) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(round(CAST(A AS numeric) * B * 0.0001) AS bigint) $$
+GO
+CREATE OR REPLACE FUNCTION zsf_MoneyDiv(A bigint, B bigint) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(trunc(CAST(A AS numeric) * 10000 / CAST(B AS numeric(39, 20))) AS bigint) $$
+GO
+CREATE OR REPLACE FUNCTION zsf_MoneyMulDiv(A bigint, B numeric, C numeric) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT CAST(round(CAST(A AS numeric) * B / CAST(C AS numeric(39, 20))) AS bigint) $$
+GO
+--#endif
+/*
   Tables of the older DOS accounting system (KDM) that a database converted
   from it still holds: its code-pattern sets and its reconciliation data.
   Version 102 converts the sets and the names of the reconciliation marks

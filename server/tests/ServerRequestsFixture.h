@@ -138,6 +138,24 @@ class ServerRequestsTest : public SchemaDbTest {
     r.ErrNo = LoadXMLReply(*r.Doc, answer, r.ErrStr);
     return r;
   }
+  // Reads through the free-command provider as a client's free SQL does:
+  // every value of every row, one after the other, or "refused: " and why.
+  static QString clientSQL(const Client& c, const QString& sql) {
+    QString owner = QStringLiteral("<RQST _Sid=\"%1\"/>").arg(c.Sid);
+    int recs = 0;
+    QByteArray params;
+    try {
+      const TPacketTable t = TPacketTable::Decode(
+          c.Server->AS_GetRecords(QString::fromLatin1(FreeCmdDPName), -1, recs, 0, sql, params, owner));
+      QString all;
+      for (int r = 0; r < t.RowCount(); ++r)
+        for (int col = 0; col < t.ColumnCount(); ++col)
+          all += t.Value(r, col).toString();
+      return all;
+    } catch (const Exception& e) {
+      return QStringLiteral("refused: ") + e.message();
+    }
+  }
   // A numbered request in the client's session; attributes as name, value
   // pairs, texts set as the client sets them.
   static Reply request(const Client& c, int reqNo, const std::vector<std::pair<const char*, QVariant>>& attrs = {}) {

@@ -143,6 +143,43 @@ TEST_P(Schema, CodeMatchGivesTheSameAnswers) {
   EXPECT_TRUE(conn->scalar("SELECT zsf_CodeMatch(NULL, '01')").isNull());
 }
 
+// The money arithmetic a statement in the shared SQL calls, on amounts
+// bound as amounts: a product rounded half away from zero, a quotient cut
+// off at four decimals, exact beyond 2^53; nulls give null, a zero divisor
+// and an amount out of range are errors.
+TEST_P(Schema, MoneyFunctionsGiveTheSameAnswers) {
+  ServerSchema::upgrade(*conn);
+  const auto amount = [](qint64 raw) { return DbValue(Currency::fromRaw(raw)); };
+  const struct {
+    const char* Fn;
+    qint64 A, B;
+    qint64 Want;
+  } cases[] = {
+      {"zsf_MoneyMul", 184172, 11562, 212940},  // 18.4172 x 1.1562 = 21.29396664
+      {"zsf_MoneyMul", 1, 5000, 1},             // 0.0001 x 0.5: a tie goes away from zero
+      {"zsf_MoneyMul", -1, 5000, -1},
+      {"zsf_MoneyMul", 1234567891234, 10005678, 1235268878882643},
+      {"zsf_MoneyDiv", 10000, 184172, 542},      // 1 / 18.4172 = 0.054296...
+      {"zsf_MoneyDiv", 1000000, 3390000, 2949},  // 100 / 339 = 0.294985...
+      {"zsf_MoneyDiv", -1000000, 3390000, -2949},
+      {"zsf_MoneyDiv", 1234567891234, 10005678, 1233867301},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(
+        conn->scalar(QStringLiteral("SELECT %1(?, ?)").arg(QLatin1String(c.Fn)), {amount(c.A), amount(c.B)}).toInt64(),
+        c.Want)
+        << c.Fn << "(" << c.A << ", " << c.B << ")";
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMulDiv(?, ?, ?)", {amount(11562), amount(184172), amount(10000)}).toInt64(),
+            212940);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMulDiv(?, 3, 2)", {amount(5)}).toInt64(), 8);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMulDiv(?, -1, 2)", {amount(5)}).toInt64(), -3);
+  EXPECT_TRUE(conn->scalar("SELECT zsf_MoneyMul(NULL, ?)", {amount(1)}).isNull());
+  EXPECT_TRUE(conn->scalar("SELECT zsf_MoneyDiv(?, NULL)", {amount(1)}).isNull());
+  for (const char* bad : {"SELECT zsf_MoneyDiv(1, 0)", "SELECT zsf_MoneyMulDiv(1, 1, 0)",
+                          "SELECT zsf_MoneyMul(9223372036854775807, 20000)"})
+    EXPECT_THROW(conn->scalar(QString::fromLatin1(bad)), EDbError) << bad;
+}
+
 namespace {
 
 TDateTime solar(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }
@@ -336,6 +373,34 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   // The constraints came with them.
   EXPECT_THROW(conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey) VALUES (999)"), EDbError);
   EXPECT_THROW(conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('2', 'x', 9)"), EDbError);
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}
+
+// A database made before the money functions were in the base script
+// receives them from the completion of its schema (SQLite has them in
+// every connection).
+TEST_P(Schema, AnEarlierDatabaseReceivesTheMoneyFunctions) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  QString& base = earlier[0].Script;
+  const int from = base.indexOf("/*\n  Money arithmetic on the stored counts");
+  const int to = base.indexOf("--#endif\n", from);
+  ASSERT_GT(from, 0);
+  ASSERT_GT(to, from);
+  base.remove(from, to + 9 - from);
+  DbSchemaRunner r(*conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  if (isPg()) {
+    EXPECT_THROW(conn->scalar("SELECT zsf_MoneyMul(1, 1)"), EDbError);
+  }
+
+  ServerSchema::upgrade(*conn);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMul(184172, 11562)").toInt64(), 212940);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyDiv(1000000, 3390000)").toInt64(), 2949);
+  EXPECT_EQ(conn->scalar("SELECT zsf_MoneyMulDiv(5, 3, 2)").toInt64(), 8);
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
 

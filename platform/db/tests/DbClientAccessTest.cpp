@@ -64,6 +64,10 @@ TEST_P(DbClientAccess, ClientStatementsNeverReadASecretColumn) {
   conn->executeBatch(QStringLiteral("create table _TstLater (l_Text varchar(10))"));
   conn->execute(QStringLiteral("insert into _TstLater values ('later')"));
   EXPECT_EQ(std::get<QString>(clientRead(*client, QStringLiteral("select l_Text from _TstLater"))), "later");
+  // The money arithmetic of the translated statements is the client's too.
+  const QString amounts = client->dialect().translate(
+      QStringLiteral("select cast(2.5 as money) * cast(3 as money) + Round(cast(1 as money) / cast(3 as money), 2)"));
+  EXPECT_EQ(std::get<QString>(clientRead(*client, amounts)), "78300") << amounts.toStdString();
   // The server's own connections read it.
   EXPECT_EQ(conn->scalar(QStringLiteral("select sc_Hash from _TstSecret")).toString(), "$argon2id$v=19$secret");
 }

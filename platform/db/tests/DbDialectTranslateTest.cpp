@@ -46,8 +46,8 @@ class DbTranslate : public DbBackendTest {
   }
   const DbDialect& d() const { return DbDialect::forBackend(GetParam()); }
   // The rows of a translated statement, one column each, joined by "|".
-  QString rows(const QString& sqlServer) {
-    const QString sql = d().translate(sqlServer, kTypes);
+  QString rows(const QString& sqlServer, const DbSqlTypes& types = kTypes) {
+    const QString sql = d().translate(sqlServer, types);
     EXPECT_EQ(DbCheckOneStatement(sql, DbSqlRulesOf(GetParam())), DbStatementCheck::OneStatement) << sql.toStdString();
     QStringList out;
     auto c = conn->query(sql);
@@ -154,15 +154,11 @@ TEST_P(DbTranslate, ANumberDeclaredAsATextReadsAsItsDigits) {
       {"NullIf(code, 'B')", "A-1|NULL|NULL"},
       {"NullIf(n, 0)", "3|NULL|12"},
   };
-  for (const Case& c : cases) {
-    const QString sql =
-        d().translate(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr)), asCode);
-    QStringList out;
-    auto cur = conn->query(sql);
-    while (cur->next())
-      out << canonical(cur->value(0));
-    EXPECT_EQ(out.join(QLatin1Char('|')).toStdString(), c.values) << c.expr;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(
+        rows(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr)), asCode).toStdString(),
+        c.values)
+        << c.expr;
 }
 
 TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
@@ -182,10 +178,95 @@ TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
        " order by k",
        "1|2"},
       {"select count(*) from tx group by case when n > 1 then 1 else 0 end having count(*) > 1", "2"},
+      // A derived table's named columns have their types in the statement
+      // around it (money beside a number, money by money), at any depth.
+      {"select UsedAmnt + 1 from (select UsedAmnt = Sum(amt) from tx) X", "1560000"},
+      {"select X.Part * amt2 from tx inner join (select PartKey = k, amt as Part from tx) X on X.PartKey = tx.k"
+       " order by tx.k",
+       "15500000|NULL|0"},
+      {"select tx.k from tx left outer join (select UsedKey = k, UsedAmnt = Sum(amt - IsNull(Inner2, 0)) from tx"
+       " left outer join (select InKey = k, Inner2 = amt2 from tx) I on InKey = k group by k) U on UsedKey = tx.k"
+       " where IsNull(UsedAmnt, 0) < 150 order by tx.k",
+       "1|2|3"},
+      {"select I2 + 1 from (select I2 = Inner2 from (select Inner2 = amt2 from tx) A) B order by 1",
+       "10000|40000|110000"},
+      {"with q as (select Total = Sum(amt2) from tx) select Total - 1 from q", "120000"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(rows(QString::fromUtf8(c.sql)).toStdString(), c.values)
         << c.sql << "\n" << d().translate(QString::fromUtf8(c.sql), kTypes).toStdString();
+}
+
+// Amounts as SQL Server computes money: products rounded to four decimals
+// half away from zero, quotients of amounts cut off there where they meet
+// money again, exact where the counts pass 2^53. Rows: 18.4172 and 1.1562;
+// ties of 0.00005 either sign; 123456789.1234 and 1000.5678; 100 and 339;
+// a null amount.
+TEST_P(DbTranslate, AmountsMultiplyAndDivideAsSqlServersMoney) {
+  conn->executeScript(d().expand(QStringLiteral(
+      "CREATE TABLE tm (k INTEGER NOT NULL PRIMARY KEY, a {MONEY}, b {MONEY}, q INTEGER, f {FLOAT})\nGO\n"
+      "INSERT INTO tm VALUES (1, 184172, 11562, 3, 2.25)\nGO\n"
+      "INSERT INTO tm VALUES (2, 1, 5000, -15, -2.5)\nGO\n"
+      "INSERT INTO tm VALUES (3, -1, 5000, 51, 0.05)\nGO\n"
+      "INSERT INTO tm VALUES (4, 1234567891234, 10005678, 0, 1000000)\nGO\n"
+      "INSERT INTO tm VALUES (5, 1000000, 3390000, 15, 12.5)\nGO\n"
+      "INSERT INTO tm VALUES (6, NULL, 10000, NULL, NULL)")));
+  const DbSqlTypes types = {
+      {"a", DbSqlType::Money}, {"b", DbSqlType::Money}, {"q", DbSqlType::Integer}, {"f", DbSqlType::Float}};
+  struct Case {
+    const char* expr;
+    const char* values;  // rows k = 1 ... 6
+  } cases[] = {
+      // Products: amount by amount, by a whole number and a decimal either side, by a float.
+      {"a * b", "212940|1|-1|1235268878882643|339000000|NULL"},
+      {"q * a", "552516|-15|-51|0|15000000|NULL"},
+      {"a * q", "552516|-15|-51|0|15000000|NULL"},
+      {"1.5 * a", "276258|2|-2|1851851836851|1500000|NULL"},
+      {"a * f", "414387|-3|0|1234567891234000000|12500000|NULL"},
+      {"a / 3", "61391|0|0|411522630411|333333|NULL"},
+      // A ratio of amounts: exact as a float, cut off to four decimals
+      // beside money, exact again times an amount.
+      {"cast(a / b as float)", "15.92907801|0.0002|-0.0002|123386.7301|0.2949852507|NULL"},
+      {"cast(a / b as money)", "159290|2|-2|1233867301|2949|NULL"},
+      {"case when b = 0 then cast(0 as money) else a / b end", "159290|2|-2|1233867301|2949|NULL"},
+      {"case when b <> 0 then abs(a) / b else cast(0 as money) end", "159290|2|2|1233867301|2949|NULL"},
+      {"IsNull(a / b, b)", "159290|2|-2|1233867301|2949|10000"},
+      {"case when a = 0 then cast(0 as money) else (case when q > 10 then abs(a) / b else a / b end) end",
+       "159290|2|2|1233867301|2949|NULL"},
+      {"case when b = 0 then 0 else a / b end + a", "343462|3|-3|1235801758535|1002949|NULL"},
+      {"a / b + a", "343462|3|-3|1235801758535|1002949|NULL"},
+      {"-(a / b) - a", "-343462|-3|3|-1235801758535|-1002949|NULL"},
+      {"case when a / b = 0.2949 then 1 else 0 end", "0|0|0|0|0|0"},
+      {"case when a / b = cast(0.2949 as money) then 1 else 0 end", "0|0|0|0|1|0"},
+      {"(a / b) * b", "184172|1|-1|1234567891234|1000000|NULL"},
+      {"b * (a / b)", "184172|1|-1|1234567891234|1000000|NULL"},
+      // Round: half away from zero, an amount at its scale, places written as a sum.
+      {"Round(a * b, 2)", "212900|0|0|1235268878882600|339000000|NULL"},
+      {"Round(b * (b / a), 0 + 2)", "700|25000000|-25000000|100|11492100|NULL"},
+      // A unit price over the part of a quantity not yet used, as the cost reports write it.
+      {"case when a = 0 then cast(0 as money) else (case when a = 0 then b else Round(b * (a / a), 0 + 2) end) / (a) "
+       "end",
+       "629|50000000|-50000000|0|33900|NULL"},
+      {"Round(a, -2)", "0|0|0|1234568000000|1000000|NULL"},
+      {"Round(a, 6)", "184172|1|-1|1234567891234|1000000|NULL"},
+      {"Round(q, -1)", "0|-20|50|0|20|NULL"},
+      {"Round(q, 2)", "3|-15|51|0|15|NULL"},
+      {"Round(f, 1)", "2.3|-2.5|0.1|1000000|12.5|NULL"},
+      {"Round(f, 0)", "2|-3|0|1000000|13|NULL"},
+      {"Round(f, -1)", "0|0|0|1000000|10|NULL"},
+      // Bits and 64-bit powers of two.
+      {"cast(q as bit)", "1|1|1|0|1|NULL"},
+      {"cast(a as bit) + cast(0 as bit) + cast(null as bit)", "NULL|NULL|NULL|NULL|NULL|NULL"},
+      {"case when q > 10 then cast(1 as bit) else cast('false' as bit) end", "0|0|1|0|1|0"},
+      {"Convert(bit, f)", "1|1|1|1|1|NULL"},
+      {"case when q >= 0 then Power(cast(2 as bigint), q) end", "8|NULL|2251799813685248|1|32768|NULL"},
+      {"Power(cast(2 as bigint), 40) + q",
+       "1099511627779|1099511627761|1099511627827|1099511627776|1099511627791|NULL"},
+  };
+  for (const Case& c : cases) {
+    const QString sql = QStringLiteral("select %1 as v from tm order by k").arg(QString::fromUtf8(c.expr));
+    EXPECT_EQ(rows(sql, types).toStdString(), c.values) << c.expr << "\n" << d().translate(sql, types).toStdString();
+  }
 }
 
 VIVUR_DB_BACKENDS(DbTranslate);
@@ -205,7 +286,16 @@ TEST(DbDialectTranslate, RefusesWhatItCannotExpressNamingIt) {
       {"select top 10 percent k from tx", "top ... percent"},
       {"select k from tx with (tablockz)", "the table hint tablockz"},
       {"select @x", "the variable @x"},
-      {"select amt * amt2 from tx", "\"*\" between two money values"},
+      {"select amt % amt2 from tx", "\"%\" by money"},
+      {"select Round(amt, n) from tx", "Round to places that are not a whole number written out"},
+      {"select Round(amt, 2, 1) from tx", "Round with a third argument"},
+      {"select cast(name as bit) from tx", "Cast to bit of name"},
+      {"select cast('yes' as bit) from tx", "Cast to bit of the text 'yes'"},
+      {"declare @t table (k int) select k from @t",
+       "declare (variables and table variables; a value goes in as a parameter)"},
+      {"select k from @t", "the table variable @t"},
+      {"select zsf_SignedAmount(n, amt) + name from tx", "\"+\" between a text and a number"},
+      {"select zsf_TransKindIsExt(n) + name from tx", "\"+\" between a text and a number"},
       {"select cast(d as money) from tx", "Cast to money of d"},
       {"select cast(d as text) from tx", "the type text"},
       {"select k from tx where name like '[a-c]%'", "like with a [ ] class"},

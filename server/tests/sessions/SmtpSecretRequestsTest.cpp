@@ -37,23 +37,6 @@ class SmtpSecretTest : public ServerRequestsTest {
     }
     return request(c, SmtpPasswordRequest, attrs);
   }
-  // Reads through the free-command provider as a client's free SQL does.
-  static QString clientSQL(const Client& c, const QString& sql) {
-    QString owner = QStringLiteral("<RQST _Sid=\"%1\"/>").arg(c.Sid);
-    int recs = 0;
-    QByteArray params;
-    try {
-      const TPacketTable t = TPacketTable::Decode(
-          c.Server->AS_GetRecords(QString::fromLatin1(FreeCmdDPName), -1, recs, 0, sql, params, owner));
-      QString all;
-      for (int r = 0; r < t.RowCount(); ++r)
-        for (int col = 0; col < t.ColumnCount(); ++col)
-          all += t.Value(r, col).toString();
-      return all;
-    } catch (const Exception& e) {
-      return QStringLiteral("refused: ") + e.message();
-    }
-  }
   // What the server's own mail sending reads.
   QString storedPassword(int userNum) {
     return module->Serve([&](TServerModule& m) {
