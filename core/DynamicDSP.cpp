@@ -258,37 +258,9 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd, bool ordered) {
 
 // ---- fields ----------------------------------------------------------------------------
 
-namespace {
-
-// The packet type of a definition's field type; ftUnknown for none.
-TFieldType packetTypeOf(int dataType) {
-  switch (dataType) {
-    case dftString:
-    case dftCode: return TFieldType::ftString;
-    case dftWideString: return TFieldType::ftWideString;
-    case dftInteger: return TFieldType::ftInteger;
-    case dftCurrency: return TFieldType::ftBCD;
-    case dftDate:
-    case dftTime:
-    case dftDateTime: return TFieldType::ftDateTime;
-    case dftBCD: return TFieldType::ftFMTBcd;
-    case dftFloat:
-    case dftDuration: return TFieldType::ftFloat;
-    case dftBoolean: return TFieldType::ftBoolean;
-    case dftBlob: return TFieldType::ftBlob;
-    case dftMemo: return TFieldType::ftWideMemo;
-    case dftBinary: return TFieldType::ftVarBytes;
-    case dftAnsiMemo: return TFieldType::ftMemo;
-    case dftLargeInt: return TFieldType::ftLargeint;
-    default: return TFieldType::ftUnknown;
-  }
-}
-
-}  // namespace
-
 void TDynamicDSP::CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver) {
   const int dataType = GetXMLAttrInt(fd, QStringLiteral("DataType"));
-  const TFieldType type = packetTypeOf(dataType);
+  const TFieldType type = PacketTypeOfDataType(dataType);
   if (type == TFieldType::ftUnknown)
     return;
   TProviderField f;
@@ -363,10 +335,7 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   // A static statement's fields come from its columns; the definition may
   // name the types of some of them.
   if (!raw(dsd, "StaticSQL").isEmpty())
-    for (const TDOMNode& fd : dsd.selectNodes(QStringLiteral("SFDS/FD")))
-      if (const TFieldType type = packetTypeOf(GetXMLAttrInt(fd, QStringLiteral("DataType")));
-          type != TFieldType::ftUnknown && !raw(fd, "FieldName").isEmpty())
-        ds->DeclaredTypes.insert(raw(fd, "FieldName").toLower(), type);
+    ReadDeclaredColumns(dsd, ds->DeclaredTypes);
   if (master && mode != bmApplyUpdates)
     prepareBatchRead(*ds, dsd);
   for (const TDOMNode& nested : dsd.selectNodes(QStringLiteral("DSDS/DSD")))

@@ -1,5 +1,6 @@
 #include "core/OrvaDSP.h"
 
+#include "core/DataDef.h"
 #include "core/XMLUtils.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbClientAccess.h"
@@ -234,6 +235,11 @@ void TCustomOrvaDSP::DoBeforeGetRecords(int& Count, int& Options, QString& Comma
 void TCustomOrvaDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options,
                                      QString& CommandText, QByteArray& Params, QString& OwnerData) {
   const int recNo = GetXMLAttrInt(ReqXML.documentElement(), QStringLiteral("RecNo"));
+  if (IsFreeCmdDP() && DataSet()) {
+    // The columns the client typed hold for its own call only.
+    DataSet()->DeclaredTypes.clear();
+    ReadDeclaredColumns(ReqXML.documentElement(), DataSet()->DeclaredTypes);
+  }
   if (IsFreeCmdDP() && !CommandText.isEmpty()) {
     // The client sends free SQL without its first keyword.
     CommandText = QStringLiteral("select ") + CommandText;
@@ -662,6 +668,54 @@ void TOrvaDSP::FilterByDenyListGetData(TProviderPacket& packet) {
   if (OnFilerByDenyList)
     OnFilerByDenyList(this, packet);
   TCustomOrvaDSP::DoGetData(packet);
+}
+
+// ---- declared columns -----------------------------------------------------------------
+
+TFieldType PacketTypeOfDataType(int dataType) {
+  switch (dataType) {
+    case dftString:
+    case dftCode: return TFieldType::ftString;
+    case dftWideString: return TFieldType::ftWideString;
+    case dftInteger: return TFieldType::ftInteger;
+    case dftCurrency: return TFieldType::ftBCD;
+    case dftDate:
+    case dftTime:
+    case dftDateTime: return TFieldType::ftDateTime;
+    case dftBCD: return TFieldType::ftFMTBcd;
+    case dftFloat:
+    case dftDuration: return TFieldType::ftFloat;
+    case dftBoolean: return TFieldType::ftBoolean;
+    case dftBlob: return TFieldType::ftBlob;
+    case dftMemo: return TFieldType::ftWideMemo;
+    case dftBinary: return TFieldType::ftVarBytes;
+    case dftAnsiMemo: return TFieldType::ftMemo;
+    case dftLargeInt: return TFieldType::ftLargeint;
+    default: return TFieldType::ftUnknown;
+  }
+}
+
+void AddDeclaredColumn(const TDOMNode& owner, const QString& fieldName, int dataType) {
+  TDOMDocument* doc = owner.ownerDocument();
+  if (!doc || fieldName.isEmpty())
+    return;
+  TDOMNode types = owner.selectSingleNode(QStringLiteral("SFDS"));
+  if (types.isNull())
+    types = owner.appendChild(doc->createElement(QStringLiteral("SFDS")));
+  TDOMNode fd = types.appendChild(doc->createElement(QStringLiteral("FD")));
+  fd.setAttribute(QStringLiteral("FieldName"), fieldName);
+  fd.setAttribute(QStringLiteral("DataType"), dataType);
+}
+
+void ReadDeclaredColumns(const TDOMNode& owner, QHash<QString, TFieldType>& types) {
+  if (owner.isNull())
+    return;
+  for (const TDOMNode& fd : owner.selectNodes(QStringLiteral("SFDS/FD"))) {
+    const QString name = GetXMLAttrRawStr(fd, QStringLiteral("FieldName"));
+    const TFieldType type = PacketTypeOfDataType(GetXMLAttrInt(fd, QStringLiteral("DataType")));
+    if (type != TFieldType::ftUnknown && !name.isEmpty())
+      types.insert(name.toLower(), type);
+  }
 }
 
 std::unique_ptr<TOrvaDSP> CreateFreeCmdDP() {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class TDOMDocument;
+class TDOMNode;
 class TCustomOrvaDSP;
 
 inline constexpr char FreeCmdDPName[] = "_FreeCmdDP";
@@ -26,6 +27,18 @@ inline constexpr char SServerErrorFmt[] = "خطا در سرور: %s";
 inline constexpr char SNoRightsRule[] = "Sys Error: %s has no rights rule for this change";
 // Free SQL is one read-only select; anything else is refused with this text.
 inline constexpr char SFreeSQLOneStatement[] = "Free SQL must be one select statement without a second one";
+
+// The columns of a statement that only its author can type: to the
+// database a sum of money is a bare integer of ten-thousandths. A request
+// names them as <SFDS><FD FieldName="..." DataType="..."/></SFDS> (the
+// DataType of a definition's field) under the DSD of a static statement,
+// or under its root for free SQL; the packet gives those columns the
+// types named.
+void AddDeclaredColumn(const TDOMNode& owner, const QString& fieldName, int dataType);
+// The declared columns under owner, by lower-case name, added to types.
+void ReadDeclaredColumns(const TDOMNode& owner, QHash<QString, TFieldType>& types);
+// The packet type of a definition field's DataType; ftUnknown for none.
+TFieldType PacketTypeOfDataType(int dataType);
 
 using TXMLRequestEvent =
     std::function<void(TCustomOrvaDSP* Sender, int ReqNo, TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo,

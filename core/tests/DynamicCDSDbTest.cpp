@@ -233,6 +233,16 @@ TEST_P(DynamicCDSDbTest, AStaticStatementsAmountsArriveAsAmounts) {
   EXPECT_EQ(sum->AsCurrency(), Currency::fromString(QStringLiteral("12345")));
   target.Next();
   EXPECT_EQ(sum->AsCurrency(), Currency::fromString(QStringLiteral("0.5")));
+
+  // A column the definition lacks is an amount when the caller names it.
+  TClientDataSet named;
+  cds.ExecStaticSQL(QStringLiteral("select m_Code, sum(m_Ref) as m_Raw from _TstMst where m_Code = 20 group by m_Code"),
+                    &named, nullptr, {QStringLiteral("m_Raw")});
+  ASSERT_TRUE(named.Active());
+  named.First();
+  EXPECT_TRUE(IsCurrencyType(named.FieldByName(QStringLiteral("m_Raw"))->DataType()));
+  EXPECT_EQ(named.FieldByName(QStringLiteral("m_Raw"))->AsCurrency(), Currency::fromString(QStringLiteral("12345")));
+  EXPECT_FALSE(IsCurrencyType(named.FieldByName(QStringLiteral("m_Code"))->DataType()));
 }
 
 // The lines' grid shows no key, yet their key is read: the server finds a

@@ -372,7 +372,7 @@ class TStaticCDS : public TOrvaCDS {
  public:
   QString Sql;
   int ParamCount = -1;
-  void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) override {
+  void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params, const QStringList&) override {
     Sql = Statement;
     ParamCount = Params ? Params->Count() : -1;
     Target->AddField<TIntegerField>(QStringLiteral("a"));

@@ -3,6 +3,7 @@
 // numbered requests.
 #include "core/tests/OrvaTestTable.h"
 #include "core/tests/WireRequestCases.h"
+#include "platform/data/DataTypes.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <algorithm>
@@ -669,6 +670,26 @@ TEST_P(OrvaCDSTest, FreeSQLErrorsAreTranslatedOnlyForTheFreeCommandProvider) {
     EXPECT_EQ(e.message(), QString::fromUtf8(SFreeSQLOneStatement));
   }
   EXPECT_EQ(CountRows(*conn), 250);
+}
+
+// To the database an amount is a bare integer of ten-thousandths: the
+// columns a free statement names as amounts arrive as amounts (half a rial,
+// 12,345 rials), for that call only.
+TEST_P(OrvaCDSTest, AFreeStatementsAmountColumnsArriveAsAmountsForItsCallOnly) {
+  cds->ProviderName = QString::fromLatin1(FreeCmdDPName);
+  cds->CommandText = QStringLiteral("n * 5000 as half, n * 123450000 as whole, n from OrvaT where n = 1");
+  cds->AmountColumns = {QStringLiteral("half"), QStringLiteral("Whole")};
+  cds->Open();
+  ASSERT_EQ(cds->RecordCount(), 1);
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("half"))->AsCurrency(), Currency::fromString(QStringLiteral("0.5")));
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("whole"))->AsCurrency(), Currency::fromString(QStringLiteral("12345")));
+  EXPECT_FALSE(IsCurrencyType(cds->FieldByName(QStringLiteral("n"))->DataType()));
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("n"))->AsInteger(), 1);
+  cds->Close();
+  cds->AmountColumns.clear();
+  cds->Open();
+  EXPECT_FALSE(IsCurrencyType(cds->FieldByName(QStringLiteral("half"))->DataType()));
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("half"))->AsLargeInt(), 5000);
 }
 
 // A master that notes the calls its nested datasets leave to it.

@@ -1,5 +1,6 @@
 #include "core/ui/DynamicCDS.h"
 
+#include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "core/ui/GraphicSupport.h"
 #include "core/ui/OrvaCDSSearch.h"
@@ -920,7 +921,8 @@ void TDynamicCDS::SetADOTimeOut(int) {
   raise(QStringLiteral("ADOTimeOut can not be set for DynamicCDS (Set in DataSetDef)."));
 }
 
-void TDynamicCDS::ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) {
+void TDynamicCDS::ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params,
+                                const QStringList& AmountColumns) {
   if (!Target) return;
   if (!AppServer) raise(QStringLiteral("Sys Error: TDynamicCDS.ExecStaticSQL - no application server"));
   checkDataDef();
@@ -932,21 +934,16 @@ void TDynamicCDS::ExecStaticSQL(const QString& Statement, TClientDataSet* Target
   TDataSetDef* root = runtimeDef_->_DataSetDef();
   dsd.setAttribute(QStringLiteral("TableName"), root ? root->TableName : QString());
   dsd.setAttribute(QStringLiteral("StaticSQL"), Statement);
-  // The amounts among the columns, named by the definition's fields: to the
-  // database a sum of money is a bare integer.
-  if (root) {
-    TDOMNode types;
+  // The amounts among the columns, named by the definition's fields and by
+  // the caller: to the database a sum of money is a bare integer.
+  if (root)
     for (int i = 0; i < root->Fields()->Count(); ++i) {
       const TDDField* fd = root->Fields()->GetItem(i);
-      if (fd->Kind() != dfkData || (fd->DataType() != dftCurrency && fd->DataType() != dftBCD))
-        continue;
-      if (types.isNull())
-        types = dsd.appendChild(req.createElement(QStringLiteral("SFDS")));
-      TDOMNode fdNode = types.appendChild(req.createElement(QStringLiteral("FD")));
-      fdNode.setAttribute(QStringLiteral("FieldName"), fd->FieldName);
-      fdNode.setAttribute(QStringLiteral("DataType"), int(fd->DataType()));
+      if (fd->Kind() == dfkData && (fd->DataType() == dftCurrency || fd->DataType() == dftBCD))
+        AddDeclaredColumn(dsd, fd->FieldName, int(fd->DataType()));
     }
-  }
+  for (const QString& column : AmountColumns)
+    AddDeclaredColumn(dsd, column, dftCurrency);
   AddRequestInfo(-1, req);
   QString owner = XMLWireText(req.documentElement());
   QByteArray packed = Params ? Params->Pack() : QByteArray();

@@ -324,7 +324,8 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
   void EnableFieldCtrls(const QString& FieldName, bool Enabled, TDataSetDef* DataSetDef,
                         bool IncludeDataTexts) override;
   void SetFieldCtrlsState(const QString& FieldName, int State, TDataSetDef* DataSetDef, int DataTextState) override;
-  void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) override;
+  void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params,
+                     const QStringList& AmountColumns = {}) override;
   void RefreshFieldCtrls(TField* Field) override;
   // Columns, rows and controls of the registered frames of ComponentClass
   // that show FieldName (any when empty) of DataSetDef (any when none),

@@ -1,9 +1,10 @@
 #include "core/ui/OrvaCDS.h"
 
-#include "core/ui/OrvaCDSSearch.h"
+#include "core/DataDef.h"
 #include "core/OrvaDSP.h"
 #include "core/OrvaSrvErrorsU.h"
 #include "core/XMLUtils.h"
+#include "core/ui/OrvaCDSSearch.h"
 #include "platform/rtl/Downcast.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
@@ -108,6 +109,8 @@ QByteArray TOrvaCDS::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
     root.setAttribute(QStringLiteral("CountLater"), 1);
   if (TimeOutPct != 100)
     root.setAttribute(QStringLiteral("TimeOut"), TimeOutPct);
+  for (const QString& column : AmountColumns)
+    AddDeclaredColumn(root, column, dftCurrency);
   AddRequestInfo(-1, ReqXML);
   if (OrvaBeforeGetRecords)
     OrvaBeforeGetRecords(this, ReqXML);
@@ -743,9 +746,10 @@ void TOrvaCDS::SetFieldCtrlsState(const QString& FieldName, int State, TDataSetD
     m->SetFieldCtrlsState(FieldName, State, DataSetDef, DataTextState);
 }
 
-void TOrvaCDS::ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) {
+void TOrvaCDS::ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params,
+                             const QStringList& AmountColumns) {
   if (TOrvaCDS* m = OrvaMaster())
-    m->ExecStaticSQL(Statement, Target, Params);
+    m->ExecStaticSQL(Statement, Target, Params, AmountColumns);
 }
 
 void TOrvaCDS::ExtractCompList(const TClassInfo* ComponentClass, const QString& FieldName, TDataSetDef* DataSetDef,

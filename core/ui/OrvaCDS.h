@@ -9,6 +9,7 @@
 
 #include "platform/data/ClientDataSet.h"
 
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -107,6 +108,9 @@ class TOrvaCDS : public TClientDataSet {
   bool ReEditing = false;
   int TimeOutPct = 100;
   bool ApplyLock = false;
+  // The columns of a free statement that hold amounts: the server types
+  // them, where the database would give a sum as a bare integer.
+  QStringList AmountColumns;
   TOrvaRuntimeClauses RuntimeClauses;
   // In a form designer: requests carry the design-time marker.
   bool Designing() const { return designing_; }
@@ -182,7 +186,10 @@ class TOrvaCDS : public TClientDataSet {
   virtual void EnableFieldCtrls(const QString& FieldName, bool Enabled, TDataSetDef* DataSetDef,
                                 bool IncludeDataTexts);
   virtual void SetFieldCtrlsState(const QString& FieldName, int State, TDataSetDef* DataSetDef, int DataTextState);
-  virtual void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params);
+  // AmountColumns: the statement's columns that hold amounts beyond the
+  // definition's own (a sum is a bare integer to the database).
+  virtual void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params,
+                             const QStringList& AmountColumns = {});
   virtual void ExtractCompList(const TClassInfo* ComponentClass, const QString& FieldName, TDataSetDef* DataSetDef,
                                TComponent* Parent, const std::function<bool(TComponent*)>& Filter,
                                std::vector<TComponent*>& List);

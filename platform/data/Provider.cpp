@@ -553,6 +553,7 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
       throw EAppServerError(QString::fromLatin1(SCommandTextNotAllowed));
     clientSource = std::make_unique<TProviderDataSet>(dataSet_->Name, command);
     clientSource->Params = dataSet_->Params;
+    clientSource->DeclaredTypes = dataSet_->DeclaredTypes;
     clientSource->CommandTimeout = dataSet_->CommandTimeout;
     fetchSource_ = clientSource.get();
     fetchReadOnly_ = true;

@@ -213,6 +213,14 @@ QString TMLBalArtParams::GetGroupsText() const {
   return captions.join(QStringLiteral(" • "));
 }
 
+QStringList TMLBalArtParams::HelperAmountColumns() const {
+  QStringList amounts{QStringLiteral("mlb_Deb"), QStringLiteral("mlb_Cre")};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < ColCondLists(i).Count(); ++j)
+      amounts << ColFieldName(i, j);
+  return amounts;
+}
+
 QString TMLBalArtParams::HelperCmd(const TFilterDef* filter) {
   if (Groups.isEmpty())
     throw Exception(QString::fromLatin1(SMLBalGroupsEmpty));
@@ -257,17 +265,14 @@ QString TMLBalArtParams::HelperCmd(const TFilterDef* filter) {
     appendItem(keys, tag);
   }
 
-  QString sums = QStringLiteral("mlb_Deb = sum(tr_Deb), mlb_Cre = sum(tr_Cre)"),
-          amounts = QStringLiteral("mlb_Deb, mlb_Cre");
+  QString sums = QStringLiteral("mlb_Deb = sum(tr_Deb), mlb_Cre = sum(tr_Cre)");
+  const QString amounts = HelperAmountColumns().join(QStringLiteral(", "));
   QString colNums;
   for (int i = 0; i < 4; ++i) {
     const TMLBalColCondList& list = ColCondLists(i);
-    for (int j = 0; j < list.Count(); ++j) {
-      const QString field = ColFieldName(i, j);
+    for (int j = 0; j < list.Count(); ++j)
       sums += QStringLiteral(", %1 = Sum(case when ColNum%2 = %3 then %4 else cast(0 as money) end)")
-                  .arg(field, QString::number(i), QString::number(j), QLatin1String(PivotAmounts[i]));
-      amounts += QStringLiteral(", ") + field;
-    }
+                  .arg(ColFieldName(i, j), QString::number(i), QString::number(j), QLatin1String(PivotAmounts[i]));
     colNums += list.GetColNumSQL() + QStringLiteral(", ");
   }
   // The keys named through their group: an account tag's name is also a

@@ -23,6 +23,7 @@
 #include "ui/framework/ArtParams.h"
 
 #include <QList>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -84,6 +85,9 @@ class TMLBalArtParams : public TBaseLBalArtParams {
   // The grouped statement without its leading "select"; raises without
   // groups.
   QString HelperCmd(const TFilterDef* filter);
+  // The amount columns of HelperCmd's statement: the debit, the credit and
+  // the pivot of each column condition.
+  QStringList HelperAmountColumns() const;
   // The dataset's field-use handler: a pivot template field (mlb_Deb_ ...)
   // becomes the column of its control's condition (mlb_Deb_0 ...), or
   // mlb_Deb_Null without one.

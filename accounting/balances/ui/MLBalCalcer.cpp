@@ -117,12 +117,14 @@ void TMLBalCalcer::readWork() {
   if (auto* report = dynamic_cast<TDynamicCDS*>(result_); report && report->RuntimeDataDef()) {
     // The report's own definition carries the statement: the server judges
     // the read by the report's rights, on the report's connection.
-    report->ExecStaticSQL(QStringLiteral("select ") + params_.HelperCmd(filter_), &work, nullptr);
+    report->ExecStaticSQL(QStringLiteral("select ") + params_.HelperCmd(filter_), &work, nullptr,
+                          params_.HelperAmountColumns());
   } else {
     work.ProviderName = QString::fromLatin1(FreeCmdDPName);
     work.AppServer = app->ReqCDS()->AppServer;
     work.Host = app->ReqCDS()->Host;
     work.CommandText = params_.HelperCmd(filter_);
+    work.AmountColumns = params_.HelperAmountColumns();
     work.TimeOutPct = 200;
     work.Open();
   }

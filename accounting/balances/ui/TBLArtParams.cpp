@@ -86,6 +86,11 @@ void TTBLArtParams::UseField(QString& fieldName, const QString& xmlText, bool& c
   }
 }
 
+QStringList TTBLArtParams::SourceAmountColumns() {
+  return {QStringLiteral("tbl_Deb1"), QStringLiteral("tbl_Cre1"), QStringLiteral("tbl_Deb2"),
+          QStringLiteral("tbl_Cre2"), QStringLiteral("tbl_Deb4"), QStringLiteral("tbl_Cre4")};
+}
+
 QString TTBLArtParams::BuildSQL(const TFilterDef* filter) {
   QString select, columns;
   Def->GetSelectLists(select, columns);
@@ -118,8 +123,10 @@ QString TTBLArtParams::BuildSQL(const TFilterDef* filter) {
   if (AmntConds.Count() > 0)
     inner += AmntConds.GetColNumSQL() + QStringLiteral(", ");
   inner += select;
-  outer += QStringLiteral(", tbl_Deb1 = %1, tbl_Cre1 = %2, tbl_Deb2 = %3, tbl_Cre2 = %4, tbl_Deb4 = %5, tbl_Cre4 = %6")
-               .arg(e.OpeningDeb, e.OpeningCre, e.BeforeDeb, e.BeforeCre, e.PeriodDeb, e.PeriodCre);
+  const QString sums[] = {e.OpeningDeb, e.OpeningCre, e.BeforeDeb, e.BeforeCre, e.PeriodDeb, e.PeriodCre};
+  const QStringList amounts = SourceAmountColumns();
+  for (int i = 0; i < amounts.size(); ++i)
+    outer += QStringLiteral(", %1 = %2").arg(amounts[i], sums[i]);
 
   // Every voucher from the start of the fiscal year to the end of the period.
   QString where;

@@ -42,4 +42,7 @@ class TTBLArtParams : public TBaseLBalArtParams {
   // Raises STBLNoParts before anything is read when the definition reads
   // no part.
   QString BuildSQL(const TFilterDef* filter);
+  // The amount columns of BuildSQL's statement, in its order: the opening,
+  // before-period and period debit and credit.
+  static QStringList SourceAmountColumns();
 };

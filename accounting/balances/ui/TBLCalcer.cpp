@@ -161,13 +161,14 @@ void TTBLCalcer::readSource() {
   if (auto* report = dynamic_cast<TDynamicCDS*>(target_); report && report->RuntimeDataDef()) {
     // The report's own definition carries the statement: the server judges
     // the read by the report's rights.
-    report->ExecStaticSQL(QStringLiteral("select ") + command, &src, nullptr);
+    report->ExecStaticSQL(QStringLiteral("select ") + command, &src, nullptr, TTBLArtParams::SourceAmountColumns());
   } else {
     TAccCltApp& a = app();
     src.ProviderName = QString::fromLatin1(FreeCmdDPName);
     src.AppServer = a.ReqCDS()->AppServer;
     src.Host = a.ReqCDS()->Host;
     src.CommandText = command;
+    src.AmountColumns = TTBLArtParams::SourceAmountColumns();
     src.TimeOutPct = 200;
     src.Open();
   }
@@ -198,10 +199,10 @@ void TTBLCalcer::readSource() {
     for (int i = 0; i < 4; ++i)
       k.RC[size_t(i)] = src.FindField(p + QStringLiteral("RC%1").arg(i + 1));
   }
-  const char* const amntNames[] = {"tbl_Deb1", "tbl_Cre1", "tbl_Deb2", "tbl_Cre2", "tbl_Deb4", "tbl_Cre4"};
+  const QStringList amntNames = TTBLArtParams::SourceAmountColumns();
   std::array<TField*, 6> amnts{};
   for (size_t i = 0; i < 6; ++i)
-    amnts[i] = src.FieldByName(QLatin1String(amntNames[i]));
+    amnts[i] = src.FieldByName(amntNames[int(i)]);
   TField* colNum = src.FieldByName(QStringLiteral("ColNum0"));
   std::vector<TField*> trTags, acTags;
   for (int i : transTags_)

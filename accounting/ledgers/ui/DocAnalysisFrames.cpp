@@ -195,7 +195,8 @@ TDocGroupSums TTransDocAnalysisCDSFrame::ReadGroupSums() {
     return sums;
   const TTransDocAnalysisParams& p = DocParams();
   const QString state = DocDueStateSQL(p.IncludeWaitDays, p.StDate, p.EndDate);
-  QString sql = QStringLiteral("select tr_CFCDocKey, %1, Sum(tr_Deb), Sum(tr_Cre) %2").arg(state, def->GetFromClause());
+  QString sql = QStringLiteral("select tr_CFCDocKey, %1, Sum(tr_Deb) as cfcd_SumDeb, Sum(tr_Cre) as cfcd_SumCre %2")
+                    .arg(state, def->GetFromClause());
   if (!def->WhereClause.isEmpty())
     sql += QStringLiteral(" where ") + def->WhereClause;
   sql += QStringLiteral(" group by tr_CFCDocKey, ") + state;
@@ -210,7 +211,7 @@ TDocGroupSums TTransDocAnalysisCDSFrame::ReadGroupSums() {
     params.CreateParam(f ? f->DataType() : TFieldType::ftInteger, name).Value = f ? f->AsVariant() : QVariant();
   }
   TClientDataSet r;
-  lines->ExecStaticSQL(sql, &r, &params);
+  lines->ExecStaticSQL(sql, &r, &params, {QStringLiteral("cfcd_SumDeb"), QStringLiteral("cfcd_SumCre")});
   for (r.First(); !r.Eof(); r.Next()) {
     const int doc = r.Fields()[0]->IsNull() ? 0 : r.Fields()[0]->AsInteger();
     auto money = [](TField* f) { return f->IsNull() ? Currency() : f->AsCurrency(); };

@@ -11,6 +11,7 @@
 #include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/tests/BalancePrintKit.h"
+#include "accounting/balances/ui/tests/GridShown.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "client/AccHU.h"
 #include "client/Settings.h"
@@ -61,6 +62,27 @@ TEST_P(DetReports, OperationalAndFirstLevelDetailsEqualAnIndependentSumPerDetail
   EXPECT_EQ(leaves->RowDesc, u("تراز تفصيليهاي عملياتي (سطح آخر)"));
   EXPECT_TRUE(leaves->Caption().endsWith(DetBalanceReportKindName(brkOperational))) << leaves->Caption().toStdString();
   shoot(leaves, "DRep4CDSFrame.png");
+}
+
+// The operational details' grid shows each detail's debit and credit as
+// the books hold them, not a hundred or ten thousand times them.
+TEST_P(DetReports, TheGridShowsEachDetailsAmountsAsTheBooksHoldThem) {
+  openDet(0, 7);
+  const auto want = expected(7, [](const Line&) { return true; });
+  auto* f = detReport<TDRep4CDSFrame>(brkOperational, conds(2));
+  TDataSet* ds = f->DynCDS.get();
+  int seen = 0;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const auto it = want.find(ds->FieldByName(QStringLiteral("det_Code"))->AsString());
+    if (it == want.end())
+      continue;
+    ++seen;
+    EXPECT_EQ(balgrid::ShownAmountIn(f->dbg_Rep, "det_Deb"), Currency::fromRaw(it->second.deb))
+        << it->first.toStdString();
+    EXPECT_EQ(balgrid::ShownAmountIn(f->dbg_Rep, "det_Cre"), Currency::fromRaw(it->second.cre))
+        << it->first.toStdString();
+  }
+  EXPECT_EQ(seen, int(want.size()));
 }
 
 TEST_P(DetReports, TheRootClassLimitsTheRowsAndTheWindowKeepsIt) {

@@ -47,7 +47,7 @@ class MLBalCalc : public DetBalanceBooks {
     std::vector<Row> rows;
     auto i = [&result](const char* n) { return result.FieldByName(QString::fromLatin1(n))->AsInteger(); };
     auto s = [&result](const char* n) { return result.FieldByName(QString::fromLatin1(n))->AsString(); };
-    auto m = [&result](const char* n) { return result.FieldByName(QString::fromLatin1(n))->AsLargeInt(); };
+    auto m = [&result](const char* n) { return result.FieldByName(QString::fromLatin1(n))->AsCurrency().raw(); };
     for (result.First(); !result.Eof(); result.Next())
       rows.push_back({i("mlb_Kind"), i("mlb_DataKey"), i("mlb_CondAccKey"), i("mlb_CondDet1Key"), i("mlb_CondDet2Key"),
                       i("mlb_LevelNum"), s("mlb_Name"), s("mlb_LvlNamePath"), m("mlb_Deb"), m("mlb_Cre"),

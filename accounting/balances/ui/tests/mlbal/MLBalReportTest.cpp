@@ -11,6 +11,7 @@
 // pivot columns of the screen and of the print.
 #include "../BalancePrintKit.h"
 #include "../DetBalanceFixture.h"
+#include "../GridShown.h"
 
 #include "accounting/balances/ui/MLBalCalcer.h"
 #include "accounting/balances/ui/MLBalContentFrame.h"
@@ -54,6 +55,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -219,6 +222,43 @@ struct Owned {
 };
 
 }  // namespace
+
+// Two levels, account level 1 then the operational account: the report
+// ends as its top level closes, each group of level 1 with its subtotal and
+// the separator holding it negated, the last group's last; together the
+// top level's subtotals are the books' turnover. Read as the grid shows
+// them: group 1 (cash and bank) 177 debit against 180 credit, group 2
+// (other) 3 debit.
+TEST_P(MLBalReport, TheRowsEndWithTheTopLevelsSubtotalsAsTheGridShowsThem) {
+  TMLBalCDSFrame* f = open({1, 0});
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_GE(ds->RecordCount(), 4);
+  // Code, debit, credit, debit and credit remainder, as the grid shows them.
+  using Shown = std::tuple<QString, std::optional<Currency>, std::optional<Currency>, std::optional<Currency>,
+                           std::optional<Currency>>;
+  auto shown = [f] {
+    auto in = [f](const char* field) { return balgrid::ShownAmountIn(f->dbg_Rep, field); };
+    return Shown{balgrid::ShownIn(f->dbg_Rep, "mlb_Code"), in("mlb_Deb"), in("mlb_Cre"), in("mlb_RemDeb"),
+                 in("mlb_RemCre")};
+  };
+  auto rials = [](int n) { return std::optional<Currency>(Currency::fromInt64(n)); };
+  std::vector<Shown> subtotals;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (intOf(ds, "mlb_Kind") == MLBalRowSubtotal + 1)
+      subtotals.push_back(shown());
+  EXPECT_TRUE(subtotals == (std::vector<Shown>{{QStringLiteral("1"), rials(177), rials(180), rials(0), rials(3)},
+                                               {QStringLiteral("2"), rials(3), rials(0), rials(3), rials(0)}}))
+      << subtotals.size();
+  ds->Last();
+  EXPECT_EQ(intOf(ds, "mlb_Kind"), MLBalRowSeparator + 1) << "the last group's separator ends the report";
+  EXPECT_EQ(ds->FieldByName(QStringLiteral("mlb_Deb"))->AsCurrency(), -Currency::fromInt64(3));
+  ds->Prior();
+  EXPECT_EQ(std::get<0>(shown()), QStringLiteral("2"));
+  EXPECT_EQ(intOf(ds, "mlb_Kind"), MLBalRowSubtotal + 1);
+  ds->Prior();
+  EXPECT_EQ(intOf(ds, "mlb_Kind"), 0) << "other's own row, before its group closes";
+  EXPECT_EQ(intOf(ds, "mlb_DataKey"), other);
+}
 
 TEST_P(MLBalReport, TheScreenAddsUpToTheBooksAndItsFilterMenuShowsOneLevel) {
   TMLBalCDSFrame* f = open({1, 0});

@@ -85,7 +85,7 @@ class TBLCalcer : public DetBalanceBooks {
     TTBLCalcer::Execute(p, filter, target, nullptr);
   }
   int64_t amnt(int kind, int category) const {
-    return target->FieldByName(QStringLiteral("tbl_Amnt_%1").arg(kind * 6 + category))->AsLargeInt();
+    return target->FieldByName(QStringLiteral("tbl_Amnt_%1").arg(kind * 6 + category))->AsCurrency().raw();
   }
   int intOf(const char* n) const { return target->FieldByName(QLatin1String(n))->AsInteger(); }
   QString textOf(const char* n) const { return target->FieldByName(QLatin1String(n))->AsString(); }
@@ -236,7 +236,7 @@ TEST_P(TBLCalcer, AConditionalColumnCountsALineUnderItsFirstConditionOnly) {
             {"tbl_Amnt_25_0", TFieldType::ftCurrency},
             {"tbl_Amnt_Null", TFieldType::ftCurrency}};
   calc(p);
-  auto money = [this](const char* n) { return target->FieldByName(QLatin1String(n))->AsLargeInt(); };
+  auto money = [this](const char* n) { return target->FieldByName(QLatin1String(n))->AsCurrency().raw(); };
   ASSERT_TRUE(locate(cash, -1));
   EXPECT_EQ(money("tbl_Amnt_18_0"), 25 * 10000) << "cash's March debit with detail 1 p1 or p2";
   EXPECT_EQ(money("tbl_Amnt_18_1"), 0) << "p1's lines met the first condition";

@@ -14,6 +14,7 @@
 // facility with an error; and each opening docks a report of its own.
 #include "../BalancePrintKit.h"
 #include "../DetBalanceFixture.h"
+#include "../GridShown.h"
 
 #include "accounting/balances/ui/MLBalContentFrame.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
@@ -80,7 +81,7 @@ class TBLReport : public balprint::PrintBooks<DetBalanceBooks> {
   static int64_t sumOf(TDataSet* ds, const char* field) {
     int64_t s = 0;
     for (ds->First(); !ds->Eof(); ds->Next())
-      s += ds->FieldByName(QLatin1String(field))->AsLargeInt();
+      s += ds->FieldByName(QLatin1String(field))->AsCurrency().raw();
     return s;
   }
   // A workbook with the report's table "TBL" of `columns` and, when asked,
@@ -152,9 +153,19 @@ TEST_P(TBLReport, TheScreensAmountColumnsComeFromItsGridAndBalance) {
   EXPECT_EQ(sumOf(ds, "tbl_Amnt_24"), sumOf(ds, "tbl_Amnt_25")) << "the debits equal the credits";
   EXPECT_EQ(sumOf(ds, "tbl_Amnt_28"), sumOf(ds, "tbl_Amnt_29")) << "so do the remainders";
   EXPECT_GT(sumOf(ds, "tbl_Amnt_24"), 0);
-  ASSERT_TRUE(locate(ds, bank, 0));
-  EXPECT_EQ(ds->FieldByName(QStringLiteral("tbl_Amnt_28"))->AsLargeInt(), 0) << "a credit remainder row";
-  EXPECT_GT(ds->FieldByName(QStringLiteral("tbl_Amnt_29"))->AsLargeInt(), 0);
+  // As the grid shows them, on the rows of the lines without detail 1:
+  // cash's debits 40 + 5, bank's credits 7 + 25.
+  const struct {
+    int acc;
+    const char* field;
+    int rials;
+  } cells[] = {{cash, "tbl_Amnt_24", 45}, {cash, "tbl_Amnt_25", 0}, {cash, "tbl_Amnt_28", 45},
+               {bank, "tbl_Amnt_25", 32}, {bank, "tbl_Amnt_28", 0}, {bank, "tbl_Amnt_29", 32}};
+  for (const auto& c : cells) {
+    ASSERT_TRUE(locate(ds, c.acc, 0));
+    EXPECT_EQ(balgrid::ShownAmountIn(f->dbg_Rep, c.field), Currency::fromInt64(c.rials))
+        << c.acc << " " << c.field << ": " << balgrid::ShownIn(f->dbg_Rep, c.field).toStdString();
+  }
 
   // Header values: the frame's grid asks and the frame's parameters answer.
   f->GetParams().ArtParams.Def->DefName = QStringLiteral("تراز نمونه");
@@ -410,6 +421,10 @@ TEST_P(TBLReport, TheSpreadsheetColumnsFillAPreparedWorkbook) {
     // Amounts as the report's rows hold them.
     EXPECT_DOUBLE_EQ(value('D', row).toDouble(), want[key].first) << row;
     EXPECT_DOUBLE_EQ(value('E', row).toDouble(), want[key].second) << row;
+    if (key.first == QLatin1String("101") && key.second == 0)
+      EXPECT_DOUBLE_EQ(value('D', row).toDouble(), 45.0) << "cash's debits without detail 1, at their scale";
+    if (key.first == QLatin1String("102") && key.second == 0)
+      EXPECT_DOUBLE_EQ(value('E', row).toDouble(), 32.0) << "bank's credit remainder without detail 1";
     if (key.first == QLatin1String("101"))
       cashLevel = value('F', row).toString() == u("دارايي");
   }

@@ -1,23 +1,35 @@
 // One voucher of known amounts (12,345 rials and half a rial on account
-// 101) read as the user sees it, on both backends: the cells of the
-// journal, the account ledger and the monthly summary show the amounts as
-// they are stored, never a hundred or ten thousand times them, and the
-// ledger's workbook holds them as numbers of the same scale.
+// 101 and detail 1001) read as the user sees it, on both backends: the
+// cells of the journals (by line, voucher and day), the account and detail
+// ledgers and their monthly summaries show the amounts as they are stored,
+// never a hundred or ten thousand times them, and the ledger's workbook
+// holds them as numbers of the same scale.
 #include "../JrnlFixture.h"
 #include "../ShippedFormsKit.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
+#include "accounting/ledgers/LedgersServer.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/ledgers/ui/JrnlPrn.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/sheet/SheetCellRef.h"
 #include "platform/testkit/SheetCheck.h"
+#include "platform/testkit/ShownText.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DesktopServices.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/ZpdHTMLExporter.h"
+#include "report/ui/tests/ExportRig.h"
 #include "ui/framework/GridToExcel.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -28,24 +40,8 @@
 
 namespace {
 
-// A grid text with Latin digits and without direction marks.
-QString plainText(QString text) {
-  for (QChar c : {QChar(0x200F), QChar(0x200E), QChar(31)})
-    text.remove(c);
-  for (int i = 0; i < text.size(); ++i)
-    if (const char16_t c = text[i].unicode(); c >= 0x06F0 && c <= 0x06F9)
-      text[i] = QChar(u'0' + (c - 0x06F0));
-  return text.trimmed();
-}
-
-// A grid text as a plain number text: separators dropped, the Persian
-// decimal sign read.
-QString plainNumberText(QString text) {
-  text = plainText(text);
-  for (QChar c : {QChar(u','), QChar(0x066C), QChar(0x060C)})
-    text.remove(c);
-  return text.replace(u'/', u'.');
-}
+using testkit::ShownNumberText;
+using testkit::ShownPlainText;
 
 // The amounts plain number texts stand for; parentheses are a minus.
 std::vector<Currency> shownAmounts(const QStringList& texts) {
@@ -85,7 +81,7 @@ QStringList cellTexts(QWidget* screen, std::initializer_list<TDDFieldDataType> t
         TZfdColumn* c = grid->ZfdColumns(i);
         const TDDField* fd = c->FieldDef();
         if (c->Visible() && fd && std::find(types.begin(), types.end(), fd->DataType()) != types.end())
-          out << plainText(c->DisplayText());
+          out << ShownPlainText(c->DisplayText());
       }
   }
   return out;
@@ -93,9 +89,20 @@ QStringList cellTexts(QWidget* screen, std::initializer_list<TDDFieldDataType> t
 QStringList amountTexts(QWidget* screen) {
   QStringList out;
   for (const QString& t : cellTexts(screen, {dftCurrency}))
-    out << plainNumberText(t);
+    out << ShownNumberText(t);
   return out;
 }
+
+// The HTML export as the preview's save offers it, its settings taken as
+// they stand and the file not opened.
+class TAmountsHTMLExporter : public TZpdHTMLExporter {
+ public:
+  using TZpdHTMLExporter::TZpdHTMLExporter;
+  bool ShowSettings() override {
+    ShowFile = false;
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -119,6 +126,10 @@ class AmountsAsShownTest : public JrnlReportTest {
     line("A3", "101", Currency::fromString(QStringLiteral("12345")).raw(), 0);
     line("A3", "101", Currency::fromString(QStringLiteral("0.5")).raw(), 0);
     line("A3", "2", 0, Currency::fromString(QStringLiteral("12345.5")).raw());
+    // 101's two new lines carry detail 1001.
+    conn->execute(QStringLiteral("update _Transes set tr_Det1Key = ? where tr_ArtKey = ? and tr_AccKey = ? and "
+                                 "tr_Deb > 0"),
+                  {Dets.at(QStringLiteral("1001")), Arts.at("A3"), Accs.at(QStringLiteral("101"))});
   }
   void TearDown() override {
     if (host)
@@ -159,8 +170,16 @@ TEST_P(AmountsAsShownTest, EveryLedgerScreenShowsTheAmountsAsStored) {
       {"account ledger",
        [&] { return ShowAccLedger(Accs.at(QStringLiteral("101")), &art, false, 0); },
        {QStringLiteral("12345"), QStringLiteral("0.5")}},
+      {"journal by voucher", [&] { return open(jkAggArt, 0, 2); }, {QStringLiteral("12345.5")}},
+      {"journal by day", [&] { return open(jkAggDay, 0, 2); }, {QStringLiteral("12345.5")}},
       {"monthly summary",
        [&] { return ShowAccDateLedger(Accs.at(QStringLiteral("101")), &art, nullptr, false); },
+       {QStringLiteral("12345.5")}},
+      {"detail ledger",
+       [&] { return ShowDetLedger(Dets.at(QStringLiteral("1001")), &art, false, 0); },
+       {QStringLiteral("12345"), QStringLiteral("0.5")}},
+      {"detail monthly summary",
+       [&] { return ShowDetDateLedger(Dets.at(QStringLiteral("1001")), &art, nullptr, false); },
        {QStringLiteral("12345.5")}},
   };
   // The books keep a solar calendar: every date shown is a solar date of
@@ -171,10 +190,10 @@ TEST_P(AmountsAsShownTest, EveryLedgerScreenShowsTheAmountsAsStored) {
     ASSERT_NE(screen, nullptr) << c.screen;
     ASSERT_FALSE(gridsOf(screen).empty()) << c.screen;
     expectShown(amountTexts(screen), c.expected, c.screen);
-    for (const QString& d : cellTexts(screen, {dftDate, dftDateTime})) {
-      if (!d.isEmpty())
+    for (const QString& d : cellTexts(screen, {dftDate, dftDateTime}))
+      if (!d.isEmpty()) {
         EXPECT_TRUE(solarDate.match(d).hasMatch()) << c.screen << ": " << d.toStdString();
-    }
+      }
   }
 }
 
@@ -227,6 +246,59 @@ TEST_P(AmountsAsShownTest, TheLedgersWorkbookHoldsTheAmountsAsNumbersOfTheirScal
   EXPECT_FALSE(numbers.contains(1234500.0));
   EXPECT_TRUE(solarDate);
   EXPECT_TRUE(marked.isEmpty()) << marked.join(QLatin1Char(' ')).toStdString();
+}
+
+// The journal's shipped print, confirmed in its dialog and exported to
+// HTML: the cells a browser reads hold the amounts at their scale.
+TEST_P(AmountsAsShownTest, TheJournalsHtmlExportShowsTheAmountsAsStored) {
+  VIVUR_REQUIRE(exporttest::html5libReady(), "python3-html5lib");
+  // The print the program ships for the journal's lines, chosen as in the
+  // print dialog.
+  {
+    TShippedDefinitions prints = PrnDefShippedPrints();
+    AppendShippedDefinitions(prints, LedgerShippedPrints());
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateShippedPrints(*conn, prints).isEmpty());
+    tr.commit();
+  }
+  const int printKind = JrnlFormKind(jkLines);
+  const int shipped =
+      conn->scalar(QStringLiteral("select min(pmd_Num) from _PrnMetaData where pmd_Kind = ?"), {DbValue(printKind)})
+          .toInt();
+  ASSERT_GT(shipped, 0);
+  app->GetSettings()->SetUserMDDef(printKind, shipped, false);
+  TJrnlCDSFrame* f = open(jkLines, 0, 2);
+  TPrnTemplate* t = f->CreatePrnTemplate();
+  ASSERT_NE(t, nullptr);
+  struct Free {
+    TPrnTemplate* t;
+    ~Free() { t->Free(); }
+  } free{t};
+  f->PreparePrnTemplate(t);
+  // The print dialog confirmed as it opens: the journal's content and range.
+  {
+    TZpdPrintDlg* dlg = f->CreatePrnDlg();
+    ASSERT_NE(dlg, nullptr);
+    dlg->LoadSetup(f, t);
+    dlg->ApplySetup(t);
+    dlg->Free();
+  }
+  t->PrepareTheReport(false);
+  ASSERT_GT(t->DynCDS->RecordCount(), 0);
+  const QString file = testkit::tempDir() + QStringLiteral("/journal-amounts.html");
+  QFile::remove(file);
+  TAmountsHTMLExporter html(file);
+  {
+    exporttest::FeedbackCapture feedback;
+    t->Report->ExportToFilter(&html);
+  }
+  ASSERT_TRUE(QFile::exists(file));
+  const QJsonObject read = exporttest::readHtml(file);
+  // Each cell of the page's tables as a browser reads it.
+  QStringList cells;
+  for (const QJsonObject& td : exporttest::elementsNamed(read[QStringLiteral("root")].toObject(), QStringLiteral("td")))
+    cells << ShownNumberText(exporttest::textOf(td));
+  expectShown(cells, {QStringLiteral("12345"), QStringLiteral("0.5"), QStringLiteral("12345.5")}, "journal html");
 }
 
 VIVUR_BOOKS_BACKENDS(AmountsAsShownTest);

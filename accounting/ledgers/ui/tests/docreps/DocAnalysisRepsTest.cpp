@@ -178,6 +178,22 @@ TEST_P(DocRepsTest, TheMenuAsksForTheAccountAndEnterOpensTheInstrumentsLines) {
   EXPECT_EQ(dlg->ContentFrame->lbl_InternalMsg->Caption(), QStringLiteral("عمليات مدرك شماره 101"));
   dlg->Free();
 
+  // Its lines cut at one: the instrument's sum row holds the server's sums
+  // of both lines, at their scale.
+  lines->DetDSD->TopRecCount = 1;
+  lines->DynCDS->MarkXMLStale();
+  lines->RefreshData(false);
+  TDataSet* cut = lines->LinesCDS();
+  EXPECT_EQ(cut->RecordCount(), 4);  // one line, sum, remainder, blank
+  bool summed = false;
+  for (cut->First(); !cut->Eof(); cut->Next())
+    if (cut->FieldByName(QStringLiteral("tr_LineKind"))->AsInteger() == tdlSum) {
+      summed = true;
+      EXPECT_EQ(cut->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency::fromInt64(100));
+      EXPECT_EQ(cut->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency(), Currency::fromInt64(40));
+    }
+  EXPECT_TRUE(summed);
+
   // Ctrl+PgDn: the next account, whose one line is of A.
   ASSERT_TRUE(f->btn_NextPage);
   f->btn_NextPrevClick(f->btn_NextPage);
