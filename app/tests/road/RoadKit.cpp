@@ -1,5 +1,7 @@
 #include "app/tests/road/RoadKit.h"
 
+#include "controls/ZfdDBLists.h"
+
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKnownFailing.h"
 #include "controls/OrvaFormatter.h"
@@ -10,12 +12,14 @@
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
@@ -153,8 +157,11 @@ void TRoadTest::SetUp() {
         inputsim::KeyClick(f, Qt::Key_Return);
       return;
     }
+    // A wait form closes by itself when the work it shows ends.
+    if (dynamic_cast<TWaitForm*>(f))
+      return;
     if (answers_.empty()) {
-      Unexpected << f->ClassInfo()->Name;
+      Unexpected << f->ClassInfo()->Name + QStringLiteral(" «") + f->Caption() + QStringLiteral("» at ") + step_;
       f->SetModalResult(mrCancel);
       return;
     }
@@ -280,14 +287,18 @@ void TRoadTest::ClickTool(const QString& name) {
 
 bool TRoadTest::ClickButton(QWidget* in, const QString& name) {
   Action(QStringLiteral("button ") + name);
-  for (QWidget* w : in->findChildren<QWidget*>())
-    if (auto* b = dynamic_cast<TToolButton*>(w); b && b->Name() == name) {
-      if (!b->isVisible() || !b->Enabled())
+  for (QWidget* w : in->findChildren<QWidget*>()) {
+    TControl* b = dynamic_cast<TToolButton*>(w);
+    if (!b)
+      b = dynamic_cast<TSpeedButton*>(w);
+    if (b && b->Name() == name) {
+      if (!w->isVisible() || !b->Enabled())
         return false;
-      inputsim::MouseClick(b);
+      inputsim::MouseClick(w);
       Settle();
       return true;
     }
+  }
   return false;
 }
 
@@ -342,6 +353,25 @@ bool TRoadTest::TypeIntoField(QWidget* window, const char* field, const QString&
   const bool typed = TypeIntoEdit(window, field, text);
   Settle();
   return typed;
+}
+
+bool TRoadTest::ChooseInField(QWidget* window, const char* field, const QString& item) {
+  Action(QStringLiteral("choosing in ") + QLatin1String(field) + QStringLiteral(": ") + item);
+  TZfdDBComboBox* list = nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (auto* c = dynamic_cast<TZfdDBComboBox*>(w); c && c->isVisible() && c->FieldName() == QLatin1String(field))
+      list = c;
+  if (!list)
+    return false;
+  // Reached as by Tab: a click would open its drop-down.
+  Focus(list);
+  Press(Qt::Key_Home);
+  for (int i = 0; i < list->count() && list->currentText() != item; ++i)
+    Press(Qt::Key_Down);
+  if (list->currentText() != item)
+    return false;
+  Press(Qt::Key_Tab);
+  return true;
 }
 
 QStringList TRoadTest::ShownFields(QWidget* window) { return ShownEditFields(window); }
