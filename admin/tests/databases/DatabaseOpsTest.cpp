@@ -297,7 +297,8 @@ TEST_P(DatabaseOpsTest, TheCheckListsWhatIsDamagedAndTheReindexKeepsTheData) {
   admin.NewDatabase(name, record(QStringLiteral("checked")));
   {
     auto c = db->server().open(name);
-    for (int i = 1; i <= 50; ++i)
+    // Beside the base's own department, code 1.
+    for (int i = 2; i <= 51; ++i)
       c->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (?, ?)"),
                  {DbValue(i), DbValue(QStringLiteral("department %1").arg(i))});
   }
@@ -310,7 +311,7 @@ TEST_P(DatabaseOpsTest, TheCheckListsWhatIsDamagedAndTheReindexKeepsTheData) {
     EXPECT_TRUE(sound.Note.isEmpty());
 
   admin.Reindex(name);
-  EXPECT_EQ(db->server().open(name)->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 50);
+  EXPECT_EQ(db->server().open(name)->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 51);
   EXPECT_EQ(admin.Databases(name).size(), 1);
   if (isPg())
     return;

@@ -269,13 +269,12 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheVoucherEditorEntersALineThroughIt
   addRootAccount(QString::fromUtf8("صندوق"));
   addRootAccount(QString::fromUtf8("سرمايه"));
   ASSERT_EQ(accounts(), (QStringList{QString::fromUtf8("1 صندوق"), QString::fromUtf8("2 سرمايه")}));
-  // A new system has no department, and a voucher stands in its user's:
-  // the department is made by hand and the user works in it.
+  // A voucher stands in its user's department: a new system's user works
+  // in its one department from the first day.
   {
     auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
-    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, ?)"),
-                  {DbValue(QString::fromUtf8("مرکزی"))});
-    app->GetUserInf().Dept = conn->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt();
+    ASSERT_EQ(conn->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 1);
+    EXPECT_EQ(app->GetUserInf().Dept, conn->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt());
   }
 
   {

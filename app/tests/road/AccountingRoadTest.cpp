@@ -7,6 +7,7 @@
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
+#include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
@@ -122,9 +123,11 @@ class AccountingRoadTest : public road::TRoadTest {
     ADD_FAILURE() << "the tree does not show " << name.toStdString();
     return {};
   }
-  // A balance chosen by `choose`: its range dialog confirmed as it opens (this fiscal
-  // year's vouchers), then the balance window.
-  void openBalance(const std::function<void()>& choose) {
+  // A balance chosen by `choose`: its range dialog confirmed as it opens
+  // (this fiscal year's vouchers), then in the balance window the leaf
+  // accounts' balance shown; each row's turnovers and remainders are those
+  // of the lines typed (`sums`: account code to debit and credit).
+  void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums) {
     bool asked = false;
     Answer([&](TCustomForm* dlg) {
       asked = true;
@@ -141,9 +144,59 @@ class AccountingRoadTest : public road::TRoadTest {
     EXPECT_TRUE(asked) << "the command asked for no range";
     const QStringList said = TakeSaid();
     ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    ASSERT_NE(OpenScreen("TBalCenterFrame"), nullptr) << "no balance window opened";
+    auto* center = Screen<TBalCenterFrame>("TBalCenterFrame");
+    ASSERT_NE(center, nullptr) << "no balance window opened";
+    ASSERT_TRUE(center->isVisible());
+    if (!sums.empty()) {
+      // «تراز حسابهاي عملياتي (سطح آخر)», its conditions confirmed.
+      Action(QStringLiteral("the leaf accounts' balance"));
+      center->rg_Category->SetItemIndex(1);
+      bool conditions = false;
+      Answer([&](TCustomForm* dlg) {
+        conditions = true;
+        auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+        ASSERT_NE(ok, nullptr) << "the conditions dialog has no OK button";
+        inputsim::MouseClick(ok);
+        Settle();
+      });
+      inputsim::MouseClick(center->btn_View);
+      Settle();
+      EXPECT_TRUE(conditions) << "the balance asked no conditions";
+      TZfdDBGrid* grid = nullptr;
+      for (TChildFrame* f : Window()->findChildren<TChildFrame*>())
+        if (f->isVisible() && f != center && !grid)
+          grid = ShownGrid(f);
+      ASSERT_NE(grid, nullptr) << "the balance shows no grid";
+      const QStringList titles = GridTitles(grid);
+      auto column = [&](const char* kind, const char* side, bool last) {
+        int at = -1;
+        for (int i = 0; i < titles.size(); ++i)
+          if (SameLetters(titles[i]).contains(SameLetters(QString::fromUtf8(kind))) &&
+              SameLetters(titles[i]).contains(SameLetters(QString::fromUtf8(side))) && (at < 0 || last))
+            at = i;
+        return at;
+      };
+      // The last turnover is the whole one (the eight columns' sum of the
+      // time before and the period), the last remainder the closing one.
+      const int turnDeb = column("گردش", "بدهکار", true), turnCre = column("گردش", "بستانکار", true),
+                remDeb = column("مانده", "بدهکار", true), remCre = column("مانده", "بستانکار", true);
+      ASSERT_TRUE(turnDeb >= 0 && turnCre >= 0 && remDeb >= 0 && remCre >= 0) << titles.join(" | ").toStdString();
+      std::map<QString, std::pair<int64_t, int64_t>> shown;
+      for (const QStringList& row : GridRows(grid)) {
+        ASSERT_GT(row.size(), std::max({turnDeb, turnCre, remDeb, remCre}));
+        const QString code = plainDigits(row[0]).trimmed();
+        auto amount = [&](int col) { return plainDigits(row[col]).toLongLong(); };
+        shown[code] = {amount(turnDeb), amount(turnCre)};
+        const int64_t rest = amount(turnDeb) - amount(turnCre);
+        EXPECT_EQ(amount(remDeb), std::max<int64_t>(rest, 0)) << row.join(" | ").toStdString();
+        EXPECT_EQ(amount(remCre), std::max<int64_t>(-rest, 0)) << row.join(" | ").toStdString();
+      }
+      EXPECT_EQ(shown, sums);
+    }
     Window()->CloseAllFrames();
     Settle();
+    // The balance window itself stays, as the home frame does.
+    EXPECT_FALSE(FrameTree().join('\n').contains(QString::fromUtf8("تراز"))) << FrameTree().join(' ').toStdString();
   }
 
   // Ctrl+P in the editor: the print dialog's printer is the test queue,
@@ -261,27 +314,24 @@ class AccountingRoadTest : public road::TRoadTest {
         if (line.Credit)
           TypeIntoField(dlg, "tr_Cre", QString::number(line.Credit));
         confirm(dlg);
-      });
-      bool left = false;
-      if (line.Refused)
-        Answer([&](TCustomForm* dlg) {
+        // A refused OK keeps the dialog open: the user leaves it with
+        // Cancel.
+        EXPECT_EQ(dlg->ModalResult() == mrNone, line.Refused)
+            << "the line dialog " << (line.Refused ? "took a refused line" : "refused the line");
+        if (dlg->ModalResult() == mrNone) {
           Action(QStringLiteral("Cancel of the refused line's dialog"));
-          left = true;
-          // The window closes once this answer returns; one left open
-          // fails the step.
-          QWidget* cancel = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_Cancel")));
-          if (!cancel)
-            for (QWidget* w : dlg->findChildren<QWidget*>())
-              if (auto* b = dynamic_cast<TZfdBitBtn*>(w); b && b->ZfdCancel())
-                cancel = b;
+          QWidget* cancel = nullptr;
+          for (QWidget* w : dlg->findChildren<QWidget*>())
+            if (auto* b = dynamic_cast<TZfdBitBtn*>(w); b && b->ZfdCancel() && b->isVisible())
+              cancel = b;
           ASSERT_NE(cancel, nullptr) << "the line dialog has no Cancel button";
           inputsim::MouseClick(cancel);
           Settle();
-        });
+        }
+      });
       Focus(ShownGrid(editor));
       Press(Qt::Key_Insert);
       EXPECT_TRUE(lineDialog) << "Insert opened no line dialog";
-      EXPECT_EQ(left, line.Refused) << "the line dialog " << (line.Refused ? "closed on a refused OK" : "stayed open");
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window stayed open over the editor";
     }
     Step(QStringLiteral("voucher ") + v.Desc + QStringLiteral(": F2 saves"));
@@ -522,13 +572,22 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     }
   }
 
+  // What the trial balances must show: the typed lines summed by account.
+  std::map<QString, std::pair<int64_t, int64_t>> sums;
+  for (const TTypedVoucher& v : typed)
+    for (const TTypedLine& line : v.Lines) {
+      sums[line.Account].first += line.Debit;
+      sums[line.Account].second += line.Credit;
+    }
   // The home frame's link, and the menu.
   if (Section("four-column trial balance"))
-    openBalance([&] {
-      Action(QStringLiteral("the home frame's link to the balances"));
-      inputsim::MouseClick(home->btn_AccBal);
-      Settle();
-    });
+    openBalance(
+        [&] {
+          Action(QStringLiteral("the home frame's link to the balances"));
+          inputsim::MouseClick(home->btn_AccBal);
+          Settle();
+        },
+        sums);
   if (Section("eight-column trial balance"))
-    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); });
+    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums);
 }

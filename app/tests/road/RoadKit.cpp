@@ -157,8 +157,10 @@ void TRoadTest::SetUp() {
         inputsim::KeyClick(f, Qt::Key_Return);
       return;
     }
-    // A wait form closes by itself when the work it shows ends.
-    if (dynamic_cast<TWaitForm*>(f))
+    // A wait form closes by itself when the work it shows ends; a window
+    // closed meanwhile needs no answer, and one whose answer runs (a
+    // message over it closed) is that answer's.
+    if (dynamic_cast<TWaitForm*>(f) || !f->isVisible() || answering_.contains(f))
       return;
     if (answers_.empty()) {
       Unexpected << f->ClassInfo()->Name + QStringLiteral(" «") + f->Caption() + QStringLiteral("» at ") + step_;
@@ -167,7 +169,9 @@ void TRoadTest::SetUp() {
     }
     auto answer = std::move(answers_.front());
     answers_.pop_front();
+    answering_.append(f);
     answer(f);
+    answering_.removeOne(f);
     // A window its answer did not close would hold the road for ever.
     watchOpen(f);
   });
@@ -324,7 +328,20 @@ bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {
   return tree->currentItem() == node;
 }
 
-TChildFrame* TRoadTest::OpenScreen(const char* className) const { return Window()->FindOpenFrameOf(className); }
+TChildFrame* TRoadTest::OpenScreen(const char* className) const {
+  TChildFrame* first = Window()->FindOpenFrameOf(className);
+  if (!first || first->isVisible())
+    return first;
+  // A screen that stays open for good (the balances' windows) may stand
+  // hidden behind another of its class: the one the user sees.
+  const QLatin1String name(className);
+  for (TChildFrame* f : Window()->Frames)
+    if (f->isVisible())
+      for (const TClassInfo* c = f->ClassInfo(); c; c = c->Parent)
+        if (c->Name == name)
+          return f;
+  return first;
+}
 
 void TRoadTest::Press(int key, Qt::KeyboardModifiers mods) {
   Action(QStringLiteral("key ") + QKeySequence(key | int(mods)).toString());

@@ -82,7 +82,8 @@ class TRoadTest : public ::testing::Test {
   // for a double click; false when the tree does not show it or the click
   // did not select it.
   bool ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks = 1);
-  // The open screen of the class (or derived), docked or floating.
+  // The open screen of the class (or derived), docked or floating; a shown
+  // one before a hidden one.
   TChildFrame* OpenScreen(const char* className) const;
   template <class T>
   T* Screen(const char* className) const {
@@ -151,6 +152,7 @@ class TRoadTest : public ::testing::Test {
   std::unique_ptr<TProgramRun> run_;
   std::unique_ptr<TModalResponder> responder_;
   std::deque<std::function<void(TCustomForm*)>> answers_;
+  QList<TCustomForm*> answering_;
   QStringList said_, allSaid_;
   int messageAnswer_ = 0;
   QString step_, action_;
