@@ -12,6 +12,7 @@
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "app/tests/road/RoadKit.h"
+#include "client/LocalSystemName.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/SolarDate.h"
@@ -240,6 +241,9 @@ class AccountingRoadTest : public road::TRoadTest {
     const auto same = [](const QString& t) { return SameLetters(t).normalized(QString::NormalizationForm_KC); };
     const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
     EXPECT_TRUE(text.contains(same(v.Desc))) << text.toStdString();
+    // The page's own texts: the company, the page number.
+    EXPECT_TRUE(text.contains(same(QString::fromUtf8(SLocalSystemName)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(same(QString::fromUtf8("صفحه 1")))) << text.toStdString();
     const QString digits = plainDigits(text);
     for (const TTypedLine& line : v.Lines) {
       EXPECT_TRUE(text.contains(same(line.Desc))) << line.Desc.toStdString() << "\n" << text.toStdString();
