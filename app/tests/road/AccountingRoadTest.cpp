@@ -594,4 +594,62 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
         sums);
   if (Section("eight-column trial balance"))
     openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums);
+  // The cash account's ledger: its dialog takes the code, the ledger shows
+  // each line typed on the account, none of the deleted voucher, and the
+  // remainder the balances show.
+  if (!typed.empty()) {
+    Step(QStringLiteral("the cash account's ledger"));
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      // The code edit stands on the dialog's content frame.
+      auto named = [dlg](const char* name) -> QWidget* {
+        for (QWidget* w : dlg->findChildren<QWidget*>())
+          if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
+            return w;
+        return nullptr;
+      };
+      QWidget *code = named("edt_AccCode"), *ok = named("btn_OK");
+      if (!code || !ok) {
+        ADD_FAILURE() << "the ledger's dialog has no account code or no OK";
+        return dlg->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("typing the account code ") + cash);
+      inputsim::MouseClick(code);
+      Focus(code);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(cash);
+      Press(Qt::Key_Tab);
+      Action(QStringLiteral("OK of the ledger's dialog"));
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    Choose(QStringLiteral("mi_AccLedger"));
+    EXPECT_TRUE(asked) << "the ledger asked for no account";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* ledger = OpenScreen("TAccLedgerMDRepCDSFrame");
+    ASSERT_NE(ledger, nullptr) << "no ledger opened";
+    QStringList rows;
+    for (QWidget* w : ledger->findChildren<QWidget*>())
+      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
+        for (const QStringList& r : GridRows(g))
+          rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    const QString shown = rows.join(QLatin1Char('\n'));
+    for (const TTypedVoucher& v : typed)
+      for (const TTypedLine& line : v.Lines)
+        if (line.Account == cash) {
+          bool found = false;
+          for (const QString& r : rows)
+            found = found || (r.contains(SameLetters(line.Desc)) &&
+                              r.contains(QString::number(line.Debit ? line.Debit : line.Credit)));
+          EXPECT_TRUE(found) << line.Desc.toStdString() << " " << (line.Debit ? line.Debit : line.Credit) << "\n"
+                             << shown.toStdString();
+        }
+    EXPECT_FALSE(shown.contains(SameLetters(QString::fromUtf8("اشتباه")))) << shown.toStdString();
+    const auto& [deb, cre] = sums[cash];
+    EXPECT_TRUE(shown.contains(QString::number(deb - cre))) << deb - cre << "\n" << shown.toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  }
 }
