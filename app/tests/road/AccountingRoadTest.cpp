@@ -1,8 +1,10 @@
 // The accounting road on a fresh data folder, as a new company's user walks
 // it: the first start and the local login, a chart of accounts of three
 // levels and a detail group made in the trees, vouchers typed in the editor
-// by keyboard, an unbalanced one and one with a wrong account code refused
-// with their messages.
+// by keyboard (one printed to PDF, one edited after saving, one deleted), an
+// unbalanced one and one with a wrong account code refused with their
+// messages, then the four- and eight-column balances and the cash account's
+// ledger read back against what was typed.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -318,19 +320,20 @@ class AccountingRoadTest : public road::TRoadTest {
         if (line.Credit)
           TypeIntoField(dlg, "tr_Cre", QString::number(line.Credit));
         confirm(dlg);
-        // A refused OK keeps the dialog open: the user leaves it with
-        // Cancel.
+        // A refused OK keeps the dialog open: the user leaves it with Esc
+        // (its Cancel button's key).
         EXPECT_EQ(dlg->ModalResult() == mrNone, line.Refused)
             << "the line dialog " << (line.Refused ? "took a refused line" : "refused the line");
         if (dlg->ModalResult() == mrNone) {
-          Action(QStringLiteral("Cancel of the refused line's dialog"));
-          QWidget* cancel = nullptr;
-          for (QWidget* w : dlg->findChildren<QWidget*>())
-            if (auto* b = dynamic_cast<TZfdBitBtn*>(w); b && b->ZfdCancel() && b->isVisible())
-              cancel = b;
-          ASSERT_NE(cancel, nullptr) << "the line dialog has no Cancel button";
-          inputsim::MouseClick(cancel);
-          Settle();
+          Action(QStringLiteral("Esc in the refused line's dialog"));
+          // The code edit still holds the refused code: the first Esc takes
+          // it back, as in any bound edit, the next leaves the dialog.
+          Press(Qt::Key_Escape);
+          if (dlg->ModalResult() == mrNone)
+            Press(Qt::Key_Escape);
+          EXPECT_EQ(dlg->ModalResult(), mrCancel) << "Esc did not leave the line dialog";
+          if (dlg->ModalResult() == mrNone)
+            dlg->SetModalResult(mrCancel);
         }
       });
       Focus(ShownGrid(editor));
