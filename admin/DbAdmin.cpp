@@ -308,6 +308,21 @@ void WriteSysInfRow(DbConnection& connection, const TSysInfRec& rec) {
     throw EAdminNoSysInf(FormatV(QString::fromLatin1(SNoSysInfWrite), connection.databaseName()));
 }
 
+int FirstDepartment(DbConnection& connection) {
+  const DbValue num = connection.scalar(
+      QStringLiteral("select min(dpt_Num) from _Depts where dpt_Code = (select min(dpt_Code) from _Depts)"));
+  return num.isNull() ? 0 : int(num.toInt64());
+}
+
+void CompleteDepartments(DbConnection& connection) {
+  if (FirstDepartment(connection) != 0)
+    return;
+  connection.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (?, ?)"),
+                     {DbValue(BaseDeptCode), DbValue(QString::fromUtf8(SBaseDeptName))});
+  connection.execute(QStringLiteral("update _Users set u_Dept = ? where u_Dept is null and u_IsGroup = 0"),
+                     {DbValue(FirstDepartment(connection))});
+}
+
 void DbAdmin::writeSysInf(const QString& name, const TSysInfRec& rec) const {
   auto conn = open(name);
   DbTransaction t(*conn);
@@ -373,6 +388,7 @@ void DbAdmin::installBase() const {
     InitDefaultSysInf(rec);
     rec.MainCurr = int(currency.executeReturningKey());
     WriteSysInfRow(*conn, rec);
+    CompleteDepartments(*conn);
     WriteRegisteredShippedDefinitions(*conn);
     t.commit();
   } catch (...) {

@@ -48,6 +48,11 @@ inline constexpr char SVivURShadowZeroDBName[] = "_VivUR_ZeroShadow";
 inline constexpr char SVivURZeroDBBuildName[] = "_VivURZeroPelo$new";
 // The main currency of the base database.
 inline constexpr char SBaseMainCurrency[] = "ريال";
+// The one department of the base database, code 1: a voucher, a user's
+// default and the range dialogs' single department need one from the
+// first day.
+inline constexpr char SBaseDeptName[] = "مركزي";
+inline constexpr int BaseDeptCode = 1;
 
 // What a consistency check found.
 struct TDBCheckReport {
@@ -154,6 +159,14 @@ struct TCurrencyItem {
 // connection inside its caller's transaction; a table without a row raises
 // EAdminNoSysInf (an update of no row would read as done).
 void WriteSysInfRow(DbConnection& connection, const TSysInfRec& rec);
+
+// The first department in code order (dpt_Num), 0 when there is none.
+int FirstDepartment(DbConnection& connection);
+// A system without any department (the base, or one made before the base
+// had one) gets the base's one, and its users without a department get it,
+// inside the caller's transaction. A system that has departments keeps
+// them and its users as they are.
+void CompleteDepartments(DbConnection& connection);
 
 class DbAdmin {
  public:

@@ -48,9 +48,12 @@ TSysInfRec localSysInf(const DbAdmin& admin) {
 void addFirstUser(DbConnection& conn) {
   TExtSet all(FacilitySetCount);
   all.Fill();
-  conn.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) "
-                              "values (?, ?, 0, 3, ?)"),
-               {DbValue(TCallerIdentity::Current().SidText), DbValue(CurrentUserName()), DbValue(all.ToHex())});
+  // Its department is the first, as the users window gives a new user.
+  const int dept = FirstDepartment(conn);
+  conn.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet, u_Dept) "
+                              "values (?, ?, 0, 3, ?, ?)"),
+               {DbValue(TCallerIdentity::Current().SidText), DbValue(CurrentUserName()), DbValue(all.ToHex()),
+                dept ? DbValue(dept) : DbValue::null()});
   conn.execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
 }
 
@@ -62,10 +65,11 @@ void createLocalSystem(DbServer& server) {
 }
 
 // A database of this version made by an earlier build gets the shipped
-// forms and prints this build adds or changes; the users' own stay as they
-// are.
+// forms and prints this build adds or changes, and the base's department
+// when it has none; the users' own stay as they are.
 void completeShippedForms(DbConnection& conn) {
   DbTransaction t(conn);
+  CompleteDepartments(conn);
   UpdateRegisteredShippedForms(conn);
   UpdateRegisteredShippedPrints(conn);
   t.commit();

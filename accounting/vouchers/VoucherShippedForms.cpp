@@ -10,10 +10,11 @@ static void initVouchersShippedResources() { Q_INIT_RESOURCE(vouchersshipped); }
 TShippedDefinitions VoucherShippedForms() {
   static std::once_flag once;
   std::call_once(once, initVouchersShippedResources);
-  // The accounting voucher in its dialog (a new voucher) and in the editor
-  // frame: one layout; the line dialog the editor's «+» opens.
+  // The accounting voucher's header in its dialog (a new voucher), with OK
+  // and Cancel; the voucher in the editor frame; the line dialog the
+  // editor's «+» opens.
   static const QVector<TShippedResourceForm> table = {
-      {104, 70, "AccArt"},
+      {104, 70, "AccArtDlg"},
       {105, 71, "AccArtLine"},
       {121, 81, "AccArt"},
   };

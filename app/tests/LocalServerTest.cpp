@@ -155,6 +155,13 @@ TEST(LocalServer, TheFirstStartMakesTheBaseAndTheSystemFromItStartingThisSolarYe
   // The starting account is the one user, in the system and not in the base.
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Users")).toInt(), 1);
   EXPECT_EQ(server.Server().open(base)->scalar(QStringLiteral("select count(*) from _Users")).toInt(), 0);
+  // The base's one department is the system's and the user's.
+  auto dept = conn->query(
+      QStringLiteral("select dpt_Code, dpt_Name from _Depts d inner join _Users u on u.u_Dept = d.dpt_Num"));
+  ASSERT_TRUE(dept->next()) << "the first user has no department";
+  EXPECT_EQ(dept->value(0).toInt(), BaseDeptCode);
+  EXPECT_EQ(dept->value(1).toString(), QString::fromUtf8(SBaseDeptName));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 1);
 }
 
 TEST(LocalServer, ADamagedDatabaseFileGivesTheConnectionMessage) {
@@ -210,7 +217,11 @@ void makeEarlierLocalSystem(const QString& folder, const std::function<void(DbCo
 
 TEST(LocalServer, ALocalSystemOfAnEarlierBuildIsCompletedAtStart) {
   const QString folder = testkit::tempDir() + QStringLiteral("/vivur-earlier");
-  makeEarlierLocalSystem(folder);
+  // Its user was made without a department, as the system had none.
+  makeEarlierLocalSystem(folder, [](DbConnection& c) {
+    c.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup) values ('S-1-22-1-1', 'clerk', 0)"));
+    c.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup) values ('S-1-22-2-1', 'clerks', 1)"));
+  });
   {
     TLocalServer server(folder);
     EXPECT_TRUE(server.SchemaError().isEmpty()) << server.SchemaError().toStdString();
@@ -218,12 +229,29 @@ TEST(LocalServer, ALocalSystemOfAnEarlierBuildIsCompletedAtStart) {
     EXPECT_TRUE(ServerSchema::isCurrent(*conn));
     EXPECT_TRUE(ServerSchema::missingObjects(*conn).isEmpty());
     EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _UserDept")).toInt(), 0);
+    // It gets the base's department, and its user (not the group) with it.
+    EXPECT_EQ(conn->scalar(QStringLiteral("select dpt_Name from _Depts where dpt_Code = ?"), {DbValue(BaseDeptCode)})
+                  .toString(),
+              QString::fromUtf8(SBaseDeptName));
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Users where u_Dept is not null")).toInt(), 1);
+    EXPECT_TRUE(conn->scalar(QStringLiteral("select u_Dept from _Users where u_IsGroup = 1")).isNull());
     // The folder lacked the base database: the start made it.
     EXPECT_TRUE(server.Server().exists(QString::fromLatin1(SVivURZeroDBName)));
   }
-  // The next start finds nothing to do.
+  // The next start finds nothing to do, and a department the user added
+  // stays the only one.
+  {
+    TLocalServer second(folder);
+    auto conn = second.Server().open(QString::fromLatin1(LocalDatabaseName));
+    conn->execute(QStringLiteral("update _Users set u_Dept = null"));
+    conn->execute(QStringLiteral("delete from _Depts"));
+    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (7, 'x')"));
+  }
   TLocalServer again(folder);
   EXPECT_TRUE(again.SchemaError().isEmpty());
+  auto conn = again.Server().open(QString::fromLatin1(LocalDatabaseName));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 1);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Users where u_Dept is not null")).toInt(), 0);
 }
 
 TEST(LocalServer, ACompletionThatFailsAtStartIsToldAndChangesNothing) {

@@ -780,6 +780,15 @@ TModalResult TCustomForm::ShowModal() {
   modalResult_ = mrNone;
   setWindowModality(Qt::ApplicationModal);
   QPointer<QWidget> alive(this);
+  // The control that had the focus gets it back when the form closes, as
+  // the window it stands on is active again.
+  const QPointer<QWidget> focused(QApplication::focusWidget());
+  auto restoreFocus = [&focused] {
+    if (focused && focused->isVisible() && focused->window()->isVisible()) {
+      focused->window()->activateWindow();
+      focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+  };
   QEventLoop loop;
   modalLoop_ = &loop;
   TCloseAction action = caHide;
@@ -805,12 +814,14 @@ TModalResult TCustomForm::ShowModal() {
       Hide();
       setWindowModality(Qt::NonModal);
     }
+    restoreFocus();
     throw;
   }
   modalLoop_ = nullptr;
   formState_ &= ~(1u << fsModal);
   Hide();
   setWindowModality(Qt::NonModal);
+  restoreFocus();
   const TModalResult result = modalResult_;
   if (action == caFree) Release();
   return result;

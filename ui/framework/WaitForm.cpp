@@ -6,6 +6,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/FrameworkForms.h"
 
+#include <QApplication>
+
 VIVUR_DEFINE_CLASS(TWaitForm, TForm, CreatableFactory<TWaitForm>(), [](TClassBuilder<TWaitForm>& b) {
   b.MemberField("pnl_Mes1", &TWaitForm::pnl_Mes1);
   b.MemberField("lbl_Mes1", &TWaitForm::lbl_Mes1);
@@ -32,6 +34,15 @@ VIVUR_DEFINE_CLASS(TGuageFrame, TFrame, CreatableFactory<TGuageFrame>(), [](TCla
   b.MemberField("lbl_Percent", &TGuageFrame::lbl_Percent);
   b.MemberField("TheGuage", &TGuageFrame::TheGuage);
 })
+
+TWaitForm::~TWaitForm() {
+  // The screen whose work it showed takes the keys again, as after any
+  // window that held them.
+  if (FocusBefore && FocusBefore->isVisible() && FocusBefore->window()->isVisible()) {
+    FocusBefore->window()->activateWindow();
+    FocusBefore->setFocus(Qt::ActiveWindowFocusReason);
+  }
+}
 
 QStringList TWaitForm::DfmResources() const { return {FrameworkFormText("TWaitForm")}; }
 
@@ -99,6 +110,7 @@ TWaitForm* showConfigured(TComponent* owner, unsigned panels, const QString& tex
     // The other windows take no input while it shows; the caller's loop
     // goes on without a nested event loop.
     form->setWindowModality(Qt::ApplicationModal);
+    form->FocusBefore = QApplication::focusWidget();
     form->Show();
   } catch (...) {
     form->Free();

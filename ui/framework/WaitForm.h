@@ -10,6 +10,8 @@
 //   w->Free();
 #pragma once
 
+#include <QPointer>
+
 #include "platform/ui/Forms.h"
 
 class TBevel;
@@ -22,6 +24,8 @@ class TWaitForm : public TForm {
   VIVUR_CLASS(TWaitForm)
  public:
   explicit TWaitForm(TComponent* owner) : TForm(owner) {}
+  // Gives the focus back to the control that had it when the form showed.
+  ~TWaitForm() override;
   QStringList DfmResources() const override;
 
   TPanel* pnl_Mes1 = nullptr;
@@ -53,6 +57,9 @@ class TWaitForm : public TForm {
   void btn_StopClick(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormDeactivate(TObject* Sender);
+
+  // The control that had the focus before the form showed.
+  QPointer<QWidget> FocusBefore;
 };
 
 // Percent of done out of total as the wait form shows it: 0 when nothing is

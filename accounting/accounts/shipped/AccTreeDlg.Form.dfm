@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'حساب'
   ClientWidth = 560
-  ClientHeight = 460
+  ClientHeight = 500
   XMLData = '<ZFD/>'
 end

@@ -1,6 +1,6 @@
 object MstHdr: TZfdFrame
   Width = 560
-  Height = 390
+  Height = 430
   object edt_Num: TZfdDBEdit
     Left = 280
     Top = 10
@@ -150,5 +150,25 @@ object MstHdr: TZfdFrame
     Caption = 'حساب مسدود است'
     DataSetDef = AccTreeDD_DM.dsd_AccBase
     FieldName = 'acc_Blocked'
+  end
+  object btn_OK: TZfdBitBtn
+    Left = 100
+    Top = 395
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 14
+    DataSetDef = AccTreeDD_DM.dsd_AccBase
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 10
+    Top = 395
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 15
+    DataSetDef = AccTreeDD_DM.dsd_AccBase
+    ZfdCancel = True
   end
 end

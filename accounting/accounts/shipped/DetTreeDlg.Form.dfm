@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'تفصيلي'
   ClientWidth = 560
-  ClientHeight = 522
+  ClientHeight = 562
   XMLData = '<ZFD/>'
 end

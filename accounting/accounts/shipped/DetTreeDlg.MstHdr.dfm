@@ -1,6 +1,6 @@
 object MstHdr: TZfdFrame
   Width = 560
-  Height = 452
+  Height = 492
   object edt_Num: TZfdDBEdit
     Left = 280
     Top = 10
@@ -174,5 +174,25 @@ object MstHdr: TZfdFrame
     Caption = 'تفصيلي مسدود است'
     DataSetDef = DetTreeDD_DM.dsd_DetTree
     FieldName = 'det_Blocked'
+  end
+  object btn_OK: TZfdBitBtn
+    Left = 100
+    Top = 449
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 16
+    DataSetDef = DetTreeDD_DM.dsd_DetTree
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 10
+    Top = 449
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 17
+    DataSetDef = DetTreeDD_DM.dsd_DetTree
+    ZfdCancel = True
   end
 end

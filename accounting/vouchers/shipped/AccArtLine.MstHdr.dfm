@@ -1,6 +1,6 @@
 object MstHdr: TZfdFrame
   Width = 640
-  Height = 180
+  Height = 220
   object edt_AccCode: TZfdDBEdit
     Left = 400
     Top = 10
@@ -132,5 +132,25 @@ object MstHdr: TZfdFrame
     CommaSep = True
     DataSetDef = ArtMD_DD_DM.dsd_Transes
     FieldName = 'tr_Cre'
+  end
+  object btn_OK: TZfdBitBtn
+    Left = 100
+    Top = 180
+    Width = 80
+    Height = 25
+    Caption = 'تصويب'
+    TabOrder = 11
+    DataSetDef = ArtMD_DD_DM.dsd_Transes
+    ZfdKeyActive = False
+  end
+  object btn_Cancel: TZfdBitBtn
+    Left = 10
+    Top = 180
+    Width = 80
+    Height = 25
+    Caption = 'لغو'
+    TabOrder = 12
+    DataSetDef = ArtMD_DD_DM.dsd_Transes
+    ZfdCancel = True
   end
 end

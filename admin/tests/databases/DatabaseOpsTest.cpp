@@ -93,6 +93,17 @@ TEST_P(DatabaseOpsTest, TheBaseIsInstalledReplacedAndNewSystemsAreMadeFromIt) {
     EXPECT_EQ(rows[0].StartDate, rec.StartDate);
     EXPECT_EQ(admin.ReadSysInf(name).AccMainLevel, 2);
     EXPECT_EQ(admin.Currencies(name).size(), 1);
+    // Its one department is the base's: a voucher can be saved from the
+    // first day.
+    {
+      auto c = db->server().open(name);
+      auto dept = c->query(QStringLiteral("select dpt_Code, dpt_Name from _Depts"));
+      ASSERT_TRUE(dept->next()) << "a new system without a department";
+      EXPECT_EQ(dept->value(0).toInt(), BaseDeptCode);
+      EXPECT_EQ(dept->value(1).toString(), QString::fromUtf8(SBaseDeptName));
+      EXPECT_FALSE(dept->next());
+      EXPECT_EQ(FirstDepartment(*c), c->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt());
+    }
     if (!isPg()) {
       auto c = db->server().open(name);
       EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA user_version")).toInt(), ServerSchema::DatabaseVersion);
@@ -286,7 +297,8 @@ TEST_P(DatabaseOpsTest, TheCheckListsWhatIsDamagedAndTheReindexKeepsTheData) {
   admin.NewDatabase(name, record(QStringLiteral("checked")));
   {
     auto c = db->server().open(name);
-    for (int i = 1; i <= 50; ++i)
+    // Beside the base's own department, code 1.
+    for (int i = 2; i <= 51; ++i)
       c->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (?, ?)"),
                  {DbValue(i), DbValue(QStringLiteral("department %1").arg(i))});
   }
@@ -299,7 +311,7 @@ TEST_P(DatabaseOpsTest, TheCheckListsWhatIsDamagedAndTheReindexKeepsTheData) {
     EXPECT_TRUE(sound.Note.isEmpty());
 
   admin.Reindex(name);
-  EXPECT_EQ(db->server().open(name)->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 50);
+  EXPECT_EQ(db->server().open(name)->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 51);
   EXPECT_EQ(admin.Databases(name).size(), 1);
   if (isPg())
     return;

@@ -242,7 +242,7 @@ TEST_F(AdminWindowTest, TheStatisticsShowAndTheDeletionRefusesAnEmptySystemThenD
     EXPECT_EQ(steps.Messages, QStringList{text(SNoDocumentsInSystem)});
   }
   auto c = open();
-  c->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  c->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (7, 'one')"));
   c->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) "
                             "values (1, 1, (select orvsys_StartDate from _orva_SysInf), (select min(dpt_Num) from _Depts))"));
   c->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = orvsys_StartDate"));

@@ -14,6 +14,7 @@
 #include "app/tests/ModalResponder.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
+#include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdDBLists.h"
@@ -205,10 +206,10 @@ TEST_F(AccountsThroughScreensTest, ThePickersTreeAddsAChildAndEditsAnAccount) {
 }
 
 // A new voucher opens its dialog on the shipped form: the header's number,
-// date and description, and the lines grid with the captions of its
-// columns.
-TEST_F(AccountsThroughScreensTest, ANewVoucherOpensWithItsHeaderAndLinesGrid) {
-  QStringList fields, titles;
+// date and description with OK «تصويب» and Cancel «لغو»; the lines are the
+// editor's.
+TEST_F(AccountsThroughScreensTest, ANewVoucherOpensWithItsHeaderAndItsButtons) {
+  QStringList fields, buttons;
   bool voucherDialog = false;
   Steps s;
   s.steps.push_back([&](TCustomForm* f) {
@@ -217,9 +218,8 @@ TEST_F(AccountsThroughScreensTest, ANewVoucherOpensWithItsHeaderAndLinesGrid) {
         voucherDialog = true;
       if (auto* e = dynamic_cast<TZfdDBEdit*>(w); e && e->isVisible())
         fields << e->FieldName();
-      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
-        for (int i = 0; i < g->Columns()->Count(); ++i)
-          titles << g->ZfdColumns(i)->Title()->Caption();
+      if (auto* b = dynamic_cast<TZfdBitBtn*>(w); b && b->isVisible())
+        buttons << (b->ZfdCancel() ? QStringLiteral("cancel ") : QStringLiteral("ok ")) + b->Caption();
     }
     SaveScreenshot(f, shots + QStringLiteral("/NewVoucher.png"));
     f->SetModalResult(mrCancel);
@@ -229,8 +229,8 @@ TEST_F(AccountsThroughScreensTest, ANewVoucherOpensWithItsHeaderAndLinesGrid) {
   EXPECT_TRUE(voucherDialog);
   for (const char* f : {"art_Num", "art_Date", "art_Desc"})
     EXPECT_TRUE(fields.contains(QLatin1String(f))) << f << ": " << fields.join(' ').toStdString();
-  for (const char* t : {"مبلغ بدهکار", "مبلغ بستانکار"})
-    EXPECT_TRUE(titles.contains(QString::fromUtf8(t))) << titles.join(' ').toStdString();
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QString::fromUtf8("cancel لغو"), QString::fromUtf8("ok تصويب")}));
 }
 
 // The form definitions of the voucher editor's kind list the shipped row
@@ -269,13 +269,12 @@ TEST_F(AccountsThroughScreensTest, ThePlusOfTheVoucherEditorEntersALineThroughIt
   addRootAccount(QString::fromUtf8("صندوق"));
   addRootAccount(QString::fromUtf8("سرمايه"));
   ASSERT_EQ(accounts(), (QStringList{QString::fromUtf8("1 صندوق"), QString::fromUtf8("2 سرمايه")}));
-  // A new system has no department, and a voucher stands in its user's:
-  // the department is made by hand and the user works in it.
+  // A voucher stands in its user's department: a new system's user works
+  // in its one department from the first day.
   {
     auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
-    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, ?)"),
-                  {DbValue(QString::fromUtf8("مرکزی"))});
-    app->GetUserInf().Dept = conn->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt();
+    ASSERT_EQ(conn->scalar(QStringLiteral("select count(*) from _Depts")).toInt(), 1);
+    EXPECT_EQ(app->GetUserInf().Dept, conn->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt());
   }
 
   {

@@ -1,15 +1,20 @@
 // The accounting road on a fresh data folder, as a new company's user walks
 // it: the first start and the local login, a chart of accounts of three
 // levels and a detail group made in the trees, vouchers typed in the editor
-// by keyboard, an unbalanced one and one with a wrong account code refused
-// with their messages.
+// by keyboard (one printed to PDF, one edited after saving, one deleted), an
+// unbalanced one and one with a wrong account code refused with their
+// messages, then the four- and eight-column balances and the cash account's
+// ledger read back against what was typed.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
+#include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
+#include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "app/tests/road/RoadKit.h"
+#include "client/LocalSystemName.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/SolarDate.h"
@@ -20,20 +25,29 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/BaseTreeFrame.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
 #include <map>
 
 namespace {
+
+constexpr char SNoSubgroup[] = "فاقد زيرگروه";
 
 // What the user typed, kept to write the independent journal from.
 struct TTypedLine {
   QString Account;                // the code the user typed
   int64_t Debit = 0, Credit = 0;  // whole rials
   QString Desc;
+  // Its dialog refuses OK: the user leaves the line with Esc.
+  bool Refused = false;
 };
 struct TTypedVoucher {
   QString Desc;
@@ -75,8 +89,11 @@ class AccountingRoadTest : public road::TRoadTest {
   // empty): a double click on the group's node shows its children in the
   // list, Insert there opens the dialog, the name is typed into the field,
   // the dialog confirmed. Answers the code the tree then shows for it.
+  // `leafField`, when given, is the dialog's subgroup list, set to «فاقد
+  // زيرگروه»: the system proposes a subgroup for a level above its default
+  // level count, and a chart shallower than that says so for its leaves.
   QString addToTree(TBaseTreeFrame* treeFrame, TZfdDBGrid* list, const char* nameField, const QString& parent,
-                    const QString& name) {
+                    const QString& name, const char* leafField = nullptr) {
     TTreeView* view = treeFrame->trv_Main;
     QTreeWidgetItem* group = parent.isEmpty() ? treeFrame->RootNode() : nodeOfCode(view, parent);
     if (!ClickNode(view, group, 2)) {
@@ -87,6 +104,8 @@ class AccountingRoadTest : public road::TRoadTest {
     Answer([&](TCustomForm* dlg) {
       opened = true;
       EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      if (leafField)
+        EXPECT_TRUE(ChooseInField(dlg, leafField, QString::fromUtf8(SNoSubgroup))) << "no subgroup list " << leafField;
       confirm(dlg);
     });
     Focus(list);
@@ -107,9 +126,11 @@ class AccountingRoadTest : public road::TRoadTest {
     ADD_FAILURE() << "the tree does not show " << name.toStdString();
     return {};
   }
-  // A balance chosen by `choose`: its range dialog confirmed as it opens (this fiscal
-  // year's vouchers), then the balance window.
-  void openBalance(const std::function<void()>& choose) {
+  // A balance chosen by `choose`: its range dialog confirmed as it opens
+  // (this fiscal year's vouchers), then in the balance window the leaf
+  // accounts' balance shown; each row's turnovers and remainders are those
+  // of the lines typed (`sums`: account code to debit and credit).
+  void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums) {
     bool asked = false;
     Answer([&](TCustomForm* dlg) {
       asked = true;
@@ -126,9 +147,137 @@ class AccountingRoadTest : public road::TRoadTest {
     EXPECT_TRUE(asked) << "the command asked for no range";
     const QStringList said = TakeSaid();
     ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    ASSERT_NE(OpenScreen("TBalCenterFrame"), nullptr) << "no balance window opened";
+    auto* center = Screen<TBalCenterFrame>("TBalCenterFrame");
+    ASSERT_NE(center, nullptr) << "no balance window opened";
+    ASSERT_TRUE(center->isVisible());
+    if (!sums.empty()) {
+      // «تراز حسابهاي عملياتي (سطح آخر)», its conditions confirmed.
+      Action(QStringLiteral("the leaf accounts' balance"));
+      center->rg_Category->SetItemIndex(1);
+      bool conditions = false;
+      Answer([&](TCustomForm* dlg) {
+        conditions = true;
+        auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+        ASSERT_NE(ok, nullptr) << "the conditions dialog has no OK button";
+        inputsim::MouseClick(ok);
+        Settle();
+      });
+      inputsim::MouseClick(center->btn_View);
+      Settle();
+      EXPECT_TRUE(conditions) << "the balance asked no conditions";
+      TZfdDBGrid* grid = nullptr;
+      for (TChildFrame* f : Window()->findChildren<TChildFrame*>())
+        if (f->isVisible() && f != center && !grid)
+          grid = ShownGrid(f);
+      ASSERT_NE(grid, nullptr) << "the balance shows no grid";
+      const QStringList titles = GridTitles(grid);
+      auto column = [&](const char* kind, const char* side, bool last) {
+        int at = -1;
+        for (int i = 0; i < titles.size(); ++i)
+          if (SameLetters(titles[i]).contains(SameLetters(QString::fromUtf8(kind))) &&
+              SameLetters(titles[i]).contains(SameLetters(QString::fromUtf8(side))) && (at < 0 || last))
+            at = i;
+        return at;
+      };
+      // The last turnover is the whole one (the eight columns' sum of the
+      // time before and the period), the last remainder the closing one.
+      const int turnDeb = column("گردش", "بدهکار", true), turnCre = column("گردش", "بستانکار", true),
+                remDeb = column("مانده", "بدهکار", true), remCre = column("مانده", "بستانکار", true);
+      ASSERT_TRUE(turnDeb >= 0 && turnCre >= 0 && remDeb >= 0 && remCre >= 0) << titles.join(" | ").toStdString();
+      std::map<QString, std::pair<int64_t, int64_t>> shown;
+      for (const QStringList& row : GridRows(grid)) {
+        ASSERT_GT(row.size(), std::max({turnDeb, turnCre, remDeb, remCre}));
+        const QString code = plainDigits(row[0]).trimmed();
+        auto amount = [&](int col) { return plainDigits(row[col]).toLongLong(); };
+        shown[code] = {amount(turnDeb), amount(turnCre)};
+        const int64_t rest = amount(turnDeb) - amount(turnCre);
+        EXPECT_EQ(amount(remDeb), std::max<int64_t>(rest, 0)) << row.join(" | ").toStdString();
+        EXPECT_EQ(amount(remCre), std::max<int64_t>(-rest, 0)) << row.join(" | ").toStdString();
+      }
+      EXPECT_EQ(shown, sums);
+    }
     Window()->CloseAllFrames();
     Settle();
+    // The balance window itself stays, as the home frame does.
+    EXPECT_FALSE(FrameTree().join('\n').contains(QString::fromUtf8("تراز"))) << FrameTree().join(' ').toStdString();
+  }
+
+  // Ctrl+P in the editor: the print dialog's printer is the test queue,
+  // printed to a file the file chooser names; pdftotext shows the
+  // voucher's lines as typed. Left out, and said, without the test queue.
+  void printVoucherToPdf(TUpdateArtFrame* editor, const TTypedVoucher& v) {
+    Step(QStringLiteral("voucher editor: printed to PDF"));
+    if (!cupsqueue::Ready()) {
+      std::fprintf(stderr, "[road] left out: the voucher's print (no test print queue)\n");
+      return;
+    }
+    const QString pdf = Folder() + QStringLiteral("/voucher.pdf");
+    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+    bool asked = false;
+    Answer([&](TCustomForm* f) {
+      asked = true;
+      auto* d = dynamic_cast<TArtPrnDlg*>(f);
+      if (!d) {
+        ADD_FAILURE() << "not the print dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      TPrinterSetupFrame* p = d->PrnSetupFrame;
+      Action(QStringLiteral("the print dialog: printer, to a file, print"));
+      p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+      p->cb_PrintersChange(p->cb_Printers);
+      inputsim::MouseClick(p->cb_PrintToFile);
+      Settle();
+      EXPECT_TRUE(p->cb_PrintToFile->Checked());
+      inputsim::MouseClick(p->btn_Browse);
+      Settle();
+      inputsim::MouseClick(d->btn_Print);
+      Settle();
+    });
+    Focus(ShownGrid(editor));
+    Press(Qt::Key_P, Qt::ControlModifier);
+    SetPrintFileChooser({});
+    EXPECT_TRUE(asked) << "Ctrl+P opened no print dialog";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+    const auto same = [](const QString& t) { return SameLetters(t).normalized(QString::NormalizationForm_KC); };
+    const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(same(v.Desc))) << text.toStdString();
+    // The page's own texts: the company, the page number.
+    EXPECT_TRUE(text.contains(same(QString::fromUtf8(SLocalSystemName)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(same(QString::fromUtf8("صفحه 1")))) << text.toStdString();
+    const QString digits = plainDigits(text);
+    for (const TTypedLine& line : v.Lines) {
+      EXPECT_TRUE(text.contains(same(line.Desc))) << line.Desc.toStdString() << "\n" << text.toStdString();
+      const int64_t amount = line.Debit ? line.Debit : line.Credit;
+      EXPECT_TRUE(digits.contains(QString::number(amount))) << amount << "\n" << text.toStdString();
+    }
+  }
+
+  // A text's numbers in Latin digits without their thousands separators,
+  // as an amount is typed.
+  static QString plainDigits(QString text) {
+    for (QChar& c : text)
+      if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
+        c = QChar(u'0' + (c.unicode() - 0x06F0));
+      else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+        c = QChar(u'0' + (c.unicode() - 0x0660));
+    text.remove(QRegularExpression(QStringLiteral("(?<=\\d)[,\u066C\u060C](?=\\d)")));
+    return text;
+  }
+
+  // Closes the voucher editor with its title's close button; the question
+  // whether to save the voucher it holds is answered No.
+  void closeUnsaved() {
+    Step(QStringLiteral("voucher editor: closed without saving"));
+    TChildFrame* editor = OpenScreen("TUpdateArtFrame");
+    ASSERT_NE(editor, nullptr);
+    AnswerMessagesWith(mrNo);
+    EXPECT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+    AnswerMessagesWith(0);
+    const QStringList said = TakeSaid();
+    EXPECT_EQ(said.size(), 1) << said.join(' ').toStdString();
+    EXPECT_EQ(OpenScreen("TUpdateArtFrame"), nullptr) << "the editor stayed open";
   }
 
   static QTreeWidgetItem* nodeOfCode(TTreeView* view, const QString& code) {
@@ -171,10 +320,26 @@ class AccountingRoadTest : public road::TRoadTest {
         if (line.Credit)
           TypeIntoField(dlg, "tr_Cre", QString::number(line.Credit));
         confirm(dlg);
+        // A refused OK keeps the dialog open: the user leaves it with Esc
+        // (its Cancel button's key).
+        EXPECT_EQ(dlg->ModalResult() == mrNone, line.Refused)
+            << "the line dialog " << (line.Refused ? "took a refused line" : "refused the line");
+        if (dlg->ModalResult() == mrNone) {
+          Action(QStringLiteral("Esc in the refused line's dialog"));
+          // The code edit still holds the refused code: the first Esc takes
+          // it back, as in any bound edit, the next leaves the dialog.
+          Press(Qt::Key_Escape);
+          if (dlg->ModalResult() == mrNone)
+            Press(Qt::Key_Escape);
+          EXPECT_EQ(dlg->ModalResult(), mrCancel) << "Esc did not leave the line dialog";
+          if (dlg->ModalResult() == mrNone)
+            dlg->SetModalResult(mrCancel);
+        }
       });
       Focus(ShownGrid(editor));
       Press(Qt::Key_Insert);
       EXPECT_TRUE(lineDialog) << "Insert opened no line dialog";
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a window stayed open over the editor";
     }
     Step(QStringLiteral("voucher ") + v.Desc + QStringLiteral(": F2 saves"));
     Press(Qt::Key_F2);
@@ -229,7 +394,10 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     const QString parent = a.parent < 0 ? QString() : codes[a.parent];
     Step(QStringLiteral("accounts tree: new account ") + QString::fromUtf8(a.name) + QStringLiteral(" under ") +
          (parent.isEmpty() ? QStringLiteral("the root") : parent));
-    const QString code = addToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent, QString::fromUtf8(a.name));
+    // The chart's third level is its last.
+    const bool leaf = a.parent >= 0 && chart[a.parent].parent >= 0;
+    const QString code = addToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent, QString::fromUtf8(a.name),
+                                   leaf ? "acc_ChildrenDigitCount" : nullptr);
     ASSERT_FALSE(code.isEmpty()) << a.name;
     codes.push_back(code);
   }
@@ -271,18 +439,16 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     EXPECT_EQ(SameLetters(node->Name), SameLetters(QString::fromUtf8("صندوق مرکزي")));
   }
 
-  // Saved and closed without a name, the new row leaves no account.
-  ROAD_STEP("accounts tree: an account without a name is not made");
+  // A new account's dialog left with Esc leaves no account.
+  ROAD_STEP("accounts tree: Esc leaves a new account's dialog");
   {
     const int before = tree->TreeFrame->trv_Main->Items()->Count();
     ClickNode(tree->TreeFrame->trv_Main, tree->TreeFrame->RootNode(), 2);
     bool opened = false;
     Answer([&](TCustomForm* dlg) {
       opened = true;
-      Press(Qt::Key_F2);
-      Action(QStringLiteral("the window's close button"));
-      dlg->close();
-      Settle();
+      EXPECT_TRUE(TypeIntoField(dlg, "acc_Name", QString::fromUtf8("نيمه کاره")));
+      Press(Qt::Key_Escape);
     });
     Focus(tree->dbg_Accs);
     Press(Qt::Key_Insert);
@@ -305,8 +471,9 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
           << person;
   }
 
+  std::vector<TTypedVoucher> typed;
   if (Section("voucher editor")) {
-    const std::vector<TTypedVoucher> typed = {
+    typed = {
         {QString::fromUtf8("آورده سرمايه"),
          {{cash, 10000000, 0, QString::fromUtf8("واريز سرمايه")}, {capital, 0, 10000000, QString::fromUtf8("سرمايه")}}},
         {QString::fromUtf8("واريز به بانک"),
@@ -316,11 +483,71 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
         {QString::fromUtf8("اجاره ماه اول"),
          {{rent, 1500000, 0, QString::fromUtf8("اجاره")}, {bank, 0, 1500000, QString::fromUtf8("چک اجاره")}}},
     };
-    for (const TTypedVoucher& v : typed) {
+    int number = 0;
+    // Types a voucher, checks the numbers its save tells, and leaves its
+    // editor open on it.
+    auto saveVoucher = [&](const TTypedVoucher& v) -> TUpdateArtFrame* {
       bool saved = false;
       const QStringList said = typeVoucher(v, saved);
-      ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-      ASSERT_TRUE(saved) << "F2 did not save " << v.Desc.toStdString();
+      EXPECT_TRUE(saved) << "F2 did not save " << v.Desc.toStdString() << ": " << said.join(' ').toStdString();
+      if (!saved)
+        return nullptr;
+      // The save tells the new voucher's numbers, the next in turn.
+      ++number;
+      EXPECT_EQ(said.size(), 1) << said.join(' ').toStdString();
+      const QString numberLine = QString::fromUtf8(SArtNewNumbers).section(QLatin1Char('\r'), 0, 0);
+      if (!said.isEmpty())
+        EXPECT_EQ(said[0].section(QLatin1Char('\r'), 0, 0), Format(numberLine, {number})) << said[0].toStdString();
+      return Screen<TUpdateArtFrame>("TUpdateArtFrame");
+    };
+    for (size_t i = 0; i < typed.size(); ++i) {
+      TUpdateArtFrame* editor = saveVoucher(typed[i]);
+      ASSERT_NE(editor, nullptr);
+      if (i == 0)
+        printVoucherToPdf(editor, typed[i]);
+      if (i == 2) {
+        // Edited after saving: F9 opens it for edit, each line's amount is
+        // retyped in its dialog (Shift+Enter), F2 saves.
+        Step(QStringLiteral("voucher editor: a saved voucher edited"));
+        Press(Qt::Key_F9);
+        ASSERT_TRUE(editor->btn_EditArt->Down()) << "F9 did not open the voucher for edit";
+        for (int row = 0; row < 2; ++row) {
+          TTypedLine& line = typed[i].Lines[size_t(row)];
+          (line.Debit ? line.Debit : line.Credit) = 23456;
+          bool opened = false;
+          Answer([&](TCustomForm* dlg) {
+            opened = true;
+            EXPECT_TRUE(TypeIntoField(dlg, line.Debit ? "tr_Deb" : "tr_Cre", QStringLiteral("23456")));
+            confirm(dlg);
+          });
+          ClickRow(ShownGrid(editor), row);
+          Press(Qt::Key_Return, Qt::ShiftModifier);
+          EXPECT_TRUE(opened) << "Shift+Enter opened no line dialog on row " << row;
+        }
+        Press(Qt::Key_F2);
+        const QStringList said = TakeSaid();
+        EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+        EXPECT_FALSE(editor->btn_EditArt->Down()) << "F2 did not save the edit";
+      }
+      Step(QStringLiteral("voucher editor: closed"));
+      EXPECT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+      EXPECT_EQ(OpenScreen("TUpdateArtFrame"), nullptr) << "the editor stayed open";
+      EXPECT_TRUE(TakeSaid().isEmpty());
+    }
+
+    Step(QStringLiteral("voucher editor: a saved voucher deleted"));
+    {
+      TUpdateArtFrame* editor =
+          saveVoucher({QString::fromUtf8("سند اشتباه"),
+                       {{rent, 777, 0, QString::fromUtf8("اشتباه")}, {cash, 0, 777, QString::fromUtf8("اشتباه")}}});
+      ASSERT_NE(editor, nullptr);
+      AnswerMessagesWith(mrYes);
+      EXPECT_TRUE(ClickButton(editor, QStringLiteral("btn_Delete"))) << "no delete button";
+      AnswerMessagesWith(0);
+      const QStringList said = TakeSaid();
+      EXPECT_EQ(said, QStringList{Format(QString::fromUtf8(SArtConfirmDelete), {number})});
+      Window()->CloseAllFrames();
+      Settle();
     }
 
     Step(QStringLiteral("voucher editor: unbalanced voucher refused"));
@@ -332,8 +559,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
                       saved);
       EXPECT_FALSE(saved) << "an unbalanced voucher was saved";
       EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << said.join(' ').toStdString();
-      Window()->CloseAllFrames();
-      Settle();
+      closeUnsaved();
     }
 
     Step(QStringLiteral("voucher editor: wrong account code refused"));
@@ -342,25 +568,91 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
       AnswerMessagesWith(mrNo);
       bool saved = true;
       const QStringList said = typeVoucher({QString::fromUtf8("کد نادرست"),
-                                            {{QStringLiteral("999999"), 500, 0, QString::fromUtf8("نادرست")},
+                                            {{QStringLiteral("999999"), 500, 0, QString::fromUtf8("نادرست"), true},
                                              {sales, 0, 500, QString::fromUtf8("فروش")}}},
                                            saved);
       AnswerMessagesWith(0);
       EXPECT_FALSE(saved) << "a voucher with an account code the chart lacks was saved";
       EXPECT_TRUE(said.join(' ').contains(Format(QString::fromUtf8(SArtAskPickAcc), {QStringLiteral("999999")})))
           << said.join(' ').toStdString();
-      Window()->CloseAllFrames();
-      Settle();
+      closeUnsaved();
     }
   }
 
+  // What the trial balances must show: the typed lines summed by account.
+  std::map<QString, std::pair<int64_t, int64_t>> sums;
+  for (const TTypedVoucher& v : typed)
+    for (const TTypedLine& line : v.Lines) {
+      sums[line.Account].first += line.Debit;
+      sums[line.Account].second += line.Credit;
+    }
   // The home frame's link, and the menu.
   if (Section("four-column trial balance"))
-    openBalance([&] {
-      Action(QStringLiteral("the home frame's link to the balances"));
-      inputsim::MouseClick(home->btn_AccBal);
+    openBalance(
+        [&] {
+          Action(QStringLiteral("the home frame's link to the balances"));
+          inputsim::MouseClick(home->btn_AccBal);
+          Settle();
+        },
+        sums);
+  if (Section("eight-column trial balance"))
+    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums);
+  // The cash account's ledger: its dialog takes the code, the ledger shows
+  // each line typed on the account, none of the deleted voucher, and the
+  // remainder the balances show.
+  if (!typed.empty()) {
+    Step(QStringLiteral("the cash account's ledger"));
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      // The code edit stands on the dialog's content frame.
+      auto named = [dlg](const char* name) -> QWidget* {
+        for (QWidget* w : dlg->findChildren<QWidget*>())
+          if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
+            return w;
+        return nullptr;
+      };
+      QWidget *code = named("edt_AccCode"), *ok = named("btn_OK");
+      if (!code || !ok) {
+        ADD_FAILURE() << "the ledger's dialog has no account code or no OK";
+        return dlg->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("typing the account code ") + cash);
+      inputsim::MouseClick(code);
+      Focus(code);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(cash);
+      Press(Qt::Key_Tab);
+      Action(QStringLiteral("OK of the ledger's dialog"));
+      inputsim::MouseClick(ok);
       Settle();
     });
-  if (Section("eight-column trial balance"))
-    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); });
+    Choose(QStringLiteral("mi_AccLedger"));
+    EXPECT_TRUE(asked) << "the ledger asked for no account";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* ledger = OpenScreen("TAccLedgerMDRepCDSFrame");
+    ASSERT_NE(ledger, nullptr) << "no ledger opened";
+    QStringList rows;
+    for (QWidget* w : ledger->findChildren<QWidget*>())
+      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
+        for (const QStringList& r : GridRows(g))
+          rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    const QString shown = rows.join(QLatin1Char('\n'));
+    for (const TTypedVoucher& v : typed)
+      for (const TTypedLine& line : v.Lines)
+        if (line.Account == cash) {
+          bool found = false;
+          for (const QString& r : rows)
+            found = found || (r.contains(SameLetters(line.Desc)) &&
+                              r.contains(QString::number(line.Debit ? line.Debit : line.Credit)));
+          EXPECT_TRUE(found) << line.Desc.toStdString() << " " << (line.Debit ? line.Debit : line.Credit) << "\n"
+                             << shown.toStdString();
+        }
+    EXPECT_FALSE(shown.contains(SameLetters(QString::fromUtf8("اشتباه")))) << shown.toStdString();
+    const auto& [deb, cre] = sums[cash];
+    EXPECT_TRUE(shown.contains(QString::number(deb - cre))) << deb - cre << "\n" << shown.toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  }
 }

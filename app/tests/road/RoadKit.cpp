@@ -1,5 +1,7 @@
 #include "app/tests/road/RoadKit.h"
 
+#include "controls/ZfdDBLists.h"
+
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKnownFailing.h"
 #include "controls/OrvaFormatter.h"
@@ -10,12 +12,14 @@
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
@@ -153,14 +157,21 @@ void TRoadTest::SetUp() {
         inputsim::KeyClick(f, Qt::Key_Return);
       return;
     }
+    // A wait form closes by itself when the work it shows ends; a window
+    // closed meanwhile needs no answer, and one whose answer runs (a
+    // message over it closed) is that answer's.
+    if (dynamic_cast<TWaitForm*>(f) || !f->isVisible() || answering_.contains(f))
+      return;
     if (answers_.empty()) {
-      Unexpected << f->ClassInfo()->Name;
+      Unexpected << f->ClassInfo()->Name + QStringLiteral(" «") + f->Caption() + QStringLiteral("» at ") + step_;
       f->SetModalResult(mrCancel);
       return;
     }
     auto answer = std::move(answers_.front());
     answers_.pop_front();
+    answering_.append(f);
     answer(f);
+    answering_.removeOne(f);
     // A window its answer did not close would hold the road for ever.
     watchOpen(f);
   });
@@ -280,14 +291,18 @@ void TRoadTest::ClickTool(const QString& name) {
 
 bool TRoadTest::ClickButton(QWidget* in, const QString& name) {
   Action(QStringLiteral("button ") + name);
-  for (QWidget* w : in->findChildren<QWidget*>())
-    if (auto* b = dynamic_cast<TToolButton*>(w); b && b->Name() == name) {
-      if (!b->isVisible() || !b->Enabled())
+  for (QWidget* w : in->findChildren<QWidget*>()) {
+    TControl* b = dynamic_cast<TToolButton*>(w);
+    if (!b)
+      b = dynamic_cast<TSpeedButton*>(w);
+    if (b && b->Name() == name) {
+      if (!w->isVisible() || !b->Enabled())
         return false;
-      inputsim::MouseClick(b);
+      inputsim::MouseClick(w);
       Settle();
       return true;
     }
+  }
   return false;
 }
 
@@ -313,7 +328,20 @@ bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {
   return tree->currentItem() == node;
 }
 
-TChildFrame* TRoadTest::OpenScreen(const char* className) const { return Window()->FindOpenFrameOf(className); }
+TChildFrame* TRoadTest::OpenScreen(const char* className) const {
+  TChildFrame* first = Window()->FindOpenFrameOf(className);
+  if (!first || first->isVisible())
+    return first;
+  // A screen that stays open for good (the balances' windows) may stand
+  // hidden behind another of its class: the one the user sees.
+  const QLatin1String name(className);
+  for (TChildFrame* f : Window()->Frames)
+    if (f->isVisible())
+      for (const TClassInfo* c = f->ClassInfo(); c; c = c->Parent)
+        if (c->Name == name)
+          return f;
+  return first;
+}
 
 void TRoadTest::Press(int key, Qt::KeyboardModifiers mods) {
   Action(QStringLiteral("key ") + QKeySequence(key | int(mods)).toString());
@@ -342,6 +370,25 @@ bool TRoadTest::TypeIntoField(QWidget* window, const char* field, const QString&
   const bool typed = TypeIntoEdit(window, field, text);
   Settle();
   return typed;
+}
+
+bool TRoadTest::ChooseInField(QWidget* window, const char* field, const QString& item) {
+  Action(QStringLiteral("choosing in ") + QLatin1String(field) + QStringLiteral(": ") + item);
+  TZfdDBComboBox* list = nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (auto* c = dynamic_cast<TZfdDBComboBox*>(w); c && c->isVisible() && c->FieldName() == QLatin1String(field))
+      list = c;
+  if (!list)
+    return false;
+  // Reached as by Tab: a click would open its drop-down.
+  Focus(list);
+  Press(Qt::Key_Home);
+  for (int i = 0; i < list->count() && list->currentText() != item; ++i)
+    Press(Qt::Key_Down);
+  if (list->currentText() != item)
+    return false;
+  Press(Qt::Key_Tab);
+  return true;
 }
 
 QStringList TRoadTest::ShownFields(QWidget* window) { return ShownEditFields(window); }

@@ -74,14 +74,16 @@ class TRoadTest : public ::testing::Test {
   void Choose(const QString& command);
   // Clicks the main window's tool bar button of the name.
   void ClickTool(const QString& name);
-  // Clicks a screen's or dialog's own tool button of the name; false when
-  // it is not there, not shown or grey.
+  // Clicks a screen's or dialog's own tool or speed button of the name
+  // (btn_Close: the close button of its title); false when it is not
+  // there, not shown or grey.
   bool ClickButton(QWidget* in, const QString& name);
   // Clicks a node of a tree where it is drawn (its groups opened), twice
   // for a double click; false when the tree does not show it or the click
   // did not select it.
   bool ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks = 1);
-  // The open screen of the class (or derived), docked or floating.
+  // The open screen of the class (or derived), docked or floating; a shown
+  // one before a hidden one.
   TChildFrame* OpenScreen(const char* className) const;
   template <class T>
   T* Screen(const char* className) const {
@@ -97,6 +99,10 @@ class TRoadTest : public ::testing::Test {
   // what it held and leaves it with Tab, as a user does; false when the
   // window shows no edit of the field.
   bool TypeIntoField(QWidget* window, const char* field, const QString& text);
+  // Picks the item of the window's bound drop-down list of the field by
+  // keyboard, as a user does (Home, then Down until it shows); false when
+  // the window shows no such list or the list has no such item.
+  bool ChooseInField(QWidget* window, const char* field, const QString& item);
   // The fields of the bound edits the window shows.
   static QStringList ShownFields(QWidget* window);
   // Focuses a control as a click on it does.
@@ -132,7 +138,8 @@ class TRoadTest : public ::testing::Test {
   // The temporary folder of the road (its XDG_* folders are inside).
   QString Folder() const;
 
-  // Modal classes met that no answer was queued for (they were cancelled).
+  // Modal windows met that no answer was queued for (they were cancelled):
+  // class, caption and the step.
   QStringList Unexpected;
 
  private:
@@ -145,6 +152,7 @@ class TRoadTest : public ::testing::Test {
   std::unique_ptr<TProgramRun> run_;
   std::unique_ptr<TModalResponder> responder_;
   std::deque<std::function<void(TCustomForm*)>> answers_;
+  QList<TCustomForm*> answering_;
   QStringList said_, allSaid_;
   int messageAnswer_ = 0;
   QString step_, action_;

@@ -56,6 +56,40 @@ TEST(Forms, RefusedCloseQueryKeepsTheModalFormOpen) {
   form->Free();
 }
 
+// The control that had the focus has it again once a modal form closes,
+// whether by a button or by an exception out of its loop.
+TEST(Forms, AModalFormGivesTheFocusBackWhenItCloses) {
+  auto* owner = Create<TForm>(nullptr);
+  auto* edit = Create<TEdit>(owner);
+  edit->SetParent(owner);
+  owner->Show();
+  owner->activateWindow();
+  edit->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+  for (bool throws : {false, true}) {
+    SCOPED_TRACE(throws ? "an exception" : "a button");
+    auto* dialog = Create<TForm>(nullptr);
+    auto* ok = Create<TButton>(dialog);
+    ok->SetParent(dialog);
+    ok->SetModalResult(mrOk);
+    if (throws) dialog->OnCloseQuery = [](TObject*, bool&) { throw Exception(QStringLiteral("refused")); };
+    Later([ok] {
+      ok->setFocus();
+      ok->click();
+    });
+    try {
+      EXPECT_EQ(dialog->ShowModal(), mrOk);
+    } catch (const Exception&) {
+      EXPECT_TRUE(throws);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    dialog->Free();
+  }
+  owner->Free();
+}
+
 TEST(Forms, ShowModalOnAVisibleFormIsRefused) {
   auto* form = Create<TForm>(nullptr);
   form->Show();

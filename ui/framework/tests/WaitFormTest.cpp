@@ -102,6 +102,27 @@ TEST(WaitForm, EveryCloseIsRefused) {
   EXPECT_FALSE(w.form->CloseQuery());
 }
 
+// The screen whose work the window showed has the keys again once it goes.
+TEST(WaitForm, TheFocusGoesBackToTheControlThatHadIt) {
+  auto* owner = Create<TForm>(nullptr);
+  auto* edit = Create<TEdit>(owner);
+  edit->SetParent(owner);
+  owner->Show();
+  owner->activateWindow();
+  edit->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+  {
+    WaitGuard w{ShowServerReadForm(nullptr)};
+    w.form->activateWindow();
+    w.form->setFocus();
+    QApplication::processEvents();
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+  owner->Free();
+}
+
 TEST(WaitForm, HeightIsTheSumOfTheVisiblePanels) {
   struct Case {
     const char* name;
