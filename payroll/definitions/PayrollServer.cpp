@@ -22,10 +22,11 @@ void RegisterPayrollServer() {
     const struct {
       const char* table;
       const char* dept;
-    } data[] = {{"_WFixInf", "fi_Dept"}, {"_WMainInf", "mi_Dept"}, {"_WBPInf", "bpi_Dept"}, {"_WBPWRInf", "bpwri_Dept"}};
+    } data[] = {
+        {"_WFixInf", "fi_Dept"}, {"_WMainInf", "mi_Dept"}, {"_WBPInf", "bpi_Dept"}, {"_WBPWRInf", "bpwri_Dept"}};
     for (const auto& d : data)
-      DbReadScopes::protect(QString::fromLatin1(d.table),
-                            {DbReadCondition::granted(wage), DbReadCondition::inSet(QString::fromLatin1(d.dept), depts)});
+      DbReadScopes::protect(QString::fromLatin1(d.table), {DbReadCondition::granted(wage),
+                                                           DbReadCondition::inSet(QString::fromLatin1(d.dept), depts)});
     for (const char* t : {"_WMainLog", "_WBPLog"})
       DbReadScopes::declareFree(QString::fromLatin1(t));
   };

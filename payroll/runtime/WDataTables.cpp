@@ -4,8 +4,8 @@
 #include "payroll/language/WFieldDef.h"
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
-#include "platform/db/DbSchema.h"
 #include "platform/db/DbDialect.h"
+#include "platform/db/DbSchema.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -76,10 +76,8 @@ QVector<TValueColumn> columnsOf(const TWValueField& f) {
     return TValueColumn{QString::fromLatin1(table), WFieldColName(recKind, f.Num, 0), recKind};
   };
   switch (f.Owner) {
-    case TWFieldOwner::Fix:
-      return {col("_WFixInf", wrkFix)};
-    case TWFieldOwner::WR:
-      return {col("_WFixInf", wrkWR)};
+    case TWFieldOwner::Fix: return {col("_WFixInf", wrkFix)};
+    case TWFieldOwner::WR: return {col("_WFixInf", wrkWR)};
     case TWFieldOwner::Main: {
       QVector<TValueColumn> r{col("_WMainInf", wrkMain), col("_WBPInf", wrkBPInf)};
       if (f.IsRef)
@@ -88,8 +86,8 @@ QVector<TValueColumn> columnsOf(const TWValueField& f) {
     }
     case TWFieldOwner::Trans:
       checkKindKey(f.TransKindKey);
-      return {TValueColumn{WDataTables::TransInfTableName(f.TransKindKey), WFieldColName(wrkTrans, f.Num, 0),
-                           wrkTrans}};
+      return {
+          TValueColumn{WDataTables::TransInfTableName(f.TransKindKey), WFieldColName(wrkTrans, f.Num, 0), wrkTrans}};
   }
   return {};
 }
@@ -118,16 +116,13 @@ QString WDataTables::ValueColumnType(DbConnection& conn, int recKind, int dataTy
     case wdtAmount:
     case wdtCurrAmount:
     case wdtQuantity:
-    case wdtFreeAmount:
-      return d.moneyType();
+    case wdtFreeAmount: return d.moneyType();
     case wdtFloat:
-    case wdtDuration:
-      return d.floatType();
+    case wdtDuration: return d.floatType();
     case wdtInteger:
     case wdtEnum:
     case wdtCurrUnit:
-    case wdtAmntUnit:
-      return QStringLiteral("INTEGER");
+    case wdtAmntUnit: return QStringLiteral("INTEGER");
     case wdtText:
       if (strLen < 1 || strLen > 4000)
         break;

@@ -26,9 +26,9 @@ struct TWValueField {
   TWFieldOwner Owner = TWFieldOwner::Fix;
   int Num = 0;
   int DataType = 0;
-  int StrLen = 0;          // texts (type 9): 1 to 4000
-  bool IsRef = false;      // main fields: refers to a personnel or monthly variable field
-  int TransKindKey = 0;    // event fields
+  int StrLen = 0;        // texts (type 9): 1 to 4000
+  bool IsRef = false;    // main fields: refers to a personnel or monthly variable field
+  int TransKindKey = 0;  // event fields
 };
 
 QString TransInfTableName(int kindKey);

@@ -34,21 +34,15 @@ TChild childKind(const QString& name) {
 bool carries(TChild child, int dataType, int group) {
   const bool dates = dataType == wdtDate || dataType == wdtTime || dataType == wdtDateTime;
   switch (child) {
-    case TChild::Curr:
-      return dataType >= wdtAmount && dataType <= wdtFreeAmount;
-    case TChild::Int:
-      return dataType >= wdtInteger && dataType <= wdtAmntUnit;
+    case TChild::Curr: return dataType >= wdtAmount && dataType <= wdtFreeAmount;
+    case TChild::Int: return dataType >= wdtInteger && dataType <= wdtAmntUnit;
     case TChild::Dbl:
       // Back-pay records hold date differences in days.
       return dataType == wdtFloat || dataType == wdtDuration || (dates && group == wrkBPInf);
-    case TChild::DT:
-      return dates && group != wrkBPInf;
-    case TChild::Str:
-      return dataType == wdtText;
-    case TChild::Null:
-      return true;
-    case TChild::Other:
-      break;
+    case TChild::DT: return dates && group != wrkBPInf;
+    case TChild::Str: return dataType == wdtText;
+    case TChild::Null: return true;
+    case TChild::Other: break;
   }
   return false;
 }
@@ -87,8 +81,7 @@ DbValue parse(TChild child, const QString& text, const TWFieldDef& def, const QS
       if (text == QLatin1String("1"))
         return DbValue();
       break;
-    case TChild::Other:
-      break;
+    case TChild::Other: break;
   }
   refuse(QStringLiteral("the value of %1").arg(column));
 }

@@ -46,8 +46,7 @@ void TXMLStreamer::visitFields(Visit&& visit) {
     const TWFieldDef* def = Mngr.Items(i);
     if (def->DataType == wdtText)
       continue;
-    if (TransKindKey > 0 && Group == wrkTrans &&
-        static_cast<const TWTransFieldDef*>(def)->TransKindKey != TransKindKey)
+    if (TransKindKey > 0 && Group == wrkTrans && static_cast<const TWTransFieldDef*>(def)->TransKindKey != TransKindKey)
       continue;
     CurDef = def;
     CurField = DS.Fields()[column++];
@@ -81,8 +80,9 @@ void TXMLStreamer::WriteAllValues() {
     if (CurField->IsNull())
       return;
     const int t = CurDef->DataType;
-    const bool zero = isMoney(t) ? WFieldValues::asCurr(*CurField) == Currency() : isInt(t) ? WFieldValues::asInt(*CurField) == 0
-                                                                                            : WFieldValues::asFloat(*CurField) == 0;
+    const bool zero = isMoney(t) ? WFieldValues::asCurr(*CurField) == Currency()
+                      : isInt(t) ? WFieldValues::asInt(*CurField) == 0
+                                 : WFieldValues::asFloat(*CurField) == 0;
     if (!zero)
       WriteFieldValues();
   });

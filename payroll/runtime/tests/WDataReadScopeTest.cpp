@@ -23,8 +23,9 @@ class WDataReadScope : public ServerRequestsTest {
       TSharedData::WriteSection w(*sessions);
       sessions->SWTable[SWKindPayroll] = {true, QStringLiteral("دستمزد")};
     }
-    conn->executeBatch("insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
-                       "insert into _Depts (dpt_Code, dpt_Name) values (62, 'b')");
+    conn->executeBatch(
+        "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
+        "insert into _Depts (dpt_Code, dpt_Name) values (62, 'b')");
     const int d1 = number("select dpt_Num from _Depts where dpt_Code = 61");
     const int d2 = number("select dpt_Num from _Depts where dpt_Code = 62");
     conn->execute("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
@@ -35,12 +36,14 @@ class WDataReadScope : public ServerRequestsTest {
     int n = 0;
     for (int dept : {d1, d2}) {
       ++n;
-      conn->execute("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
-                    "values (?, ?, ?, 'n', ?, ?)",
-                    {DbValue(n), DbValue(n), DbValue(QStringLiteral("p%1").arg(n)), DbValue(dept), DbValue(unit)});
-      conn->execute("insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
-                    "select ?, fi_Key, fi_Dept, fi_OrgUnitKey, 4, ? from _WFixInf where fi_Num = ?",
-                    {DbValue(log), DbValue::fromDateTime(46000), DbValue(n)});
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+          "values (?, ?, ?, 'n', ?, ?)",
+          {DbValue(n), DbValue(n), DbValue(QStringLiteral("p%1").arg(n)), DbValue(dept), DbValue(unit)});
+      conn->execute(
+          "insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
+          "select ?, fi_Key, fi_Dept, fi_OrgUnitKey, 4, ? from _WFixInf where fi_Num = ?",
+          {DbValue(log), DbValue::fromDateTime(46000), DbValue(n)});
     }
     // Every user works in the first department only.
     conn->execute("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, ? from _Users where u_IsGroup = 0",

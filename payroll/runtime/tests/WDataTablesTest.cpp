@@ -40,23 +40,25 @@ class WDataTablesTest : public SchemaDbTest {
     main1 = mainRec(mainLog, person1, 5, leaf);
   }
   int person(int num, const char* surname, const char* name) {
-    conn->execute("INSERT INTO _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
-                  "VALUES (?, ?, ?, ?, ?, ?)",
-                  {DbValue(num), DbValue(num + 100), DbValue(QString::fromUtf8(surname)),
-                   DbValue(QString::fromUtf8(name)), DbValue(dept), DbValue(leaf)});
+    conn->execute(
+        "INSERT INTO _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {DbValue(num), DbValue(num + 100), DbValue(QString::fromUtf8(surname)), DbValue(QString::fromUtf8(name)),
+         DbValue(dept), DbValue(leaf)});
     return conn->scalar("SELECT fi_Key FROM _WFixInf WHERE fi_Num = ?", {DbValue(num)}).toInt();
   }
   int log(const char* table, const char* p, int month) {
     conn->execute(QStringLiteral("INSERT INTO %1 (%2_DateTime, %2_Inserter, %2_Month, %2_Desc) VALUES (?, ?, ?, 'r')")
                       .arg(QLatin1String(table), QLatin1String(p)),
                   {DbValue::fromDateTime(46000), DbValue(user), DbValue(month)});
-    return conn->scalar(QStringLiteral("SELECT max(%1_Key) FROM %2").arg(QLatin1String(p), QLatin1String(table))).toInt();
+    return conn->scalar(QStringLiteral("SELECT max(%1_Key) FROM %2").arg(QLatin1String(p), QLatin1String(table)))
+        .toInt();
   }
   int mainRec(int logKey, int fixKey, int month, int unit) {
-    conn->execute("INSERT INTO _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
-                  "VALUES (?, ?, ?, ?, ?, ?)",
-                  {DbValue(logKey), DbValue(fixKey), DbValue(dept), DbValue(unit), DbValue(month),
-                   DbValue::fromDateTime(46000)});
+    conn->execute(
+        "INSERT INTO _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {DbValue(logKey), DbValue(fixKey), DbValue(dept), DbValue(unit), DbValue(month), DbValue::fromDateTime(46000)});
     return conn->scalar("SELECT max(mi_Key) FROM _WMainInf").toInt();
   }
   // The raw error of a refused statement and its text for the user; both
@@ -165,8 +167,7 @@ TEST_P(WDataTablesTest, TheRulesRefuseTheirRowsInPersian) {
            .arg(leaf),
        nullptr},
       {"FK__WMainInf__Arts", QStringLiteral("UPDATE _WMainInf SET mi_ArtKey = 9999"), nullptr},
-      {"CK__WBPInf_ArtKeys", bpRow(bpLog, main1, person1, 5, arts, arts),
-       "اسناد اطلاعات پرداخت معوقه نادرست است."},
+      {"CK__WBPInf_ArtKeys", bpRow(bpLog, main1, person1, 5, arts, arts), "اسناد اطلاعات پرداخت معوقه نادرست است."},
       {"_BPInfBPLogMonthMismatch", bpRow(log("_WBPLog", "bpl", 6), main1, person1, 5, null, null),
        "اطلاعات پرداخت معوقه با ماه دوره پرداخت معوقه مطابقت ندارد."},
       {"_BPInfMainInfDataMismatch", bpRow(bpLog, main1, person2, 5, null, null),
@@ -192,7 +193,8 @@ TEST_P(WDataTablesTest, TheRulesRefuseTheirRowsInPersian) {
   EXPECT_TRUE(refusal(bpRow(bpLog, main1, person1, 5, null, null)).raw.contains("IX__WBPInf_FixKeyBPLogKey"));
   conn->execute(wr.arg(main1).arg(person1).arg(dept).arg(leaf).arg(5));
   EXPECT_TRUE(refusal(wr.arg(main1).arg(person1).arg(dept).arg(leaf).arg(5)).raw.contains("IX__WBPWRInf_MainKey"));
-  EXPECT_TRUE(refusal("UPDATE _WMainInf SET mi_FixKey = ?", {DbValue(person2)}).raw.contains("_BPInfMainInfDataMismatch"));
+  EXPECT_TRUE(
+      refusal("UPDATE _WMainInf SET mi_FixKey = ?", {DbValue(person2)}).raw.contains("_BPInfMainInfDataMismatch"));
   conn->execute("DELETE FROM _WBPInf");
   EXPECT_TRUE(
       refusal("UPDATE _WMainInf SET mi_FixKey = ?", {DbValue(person2)}).raw.contains("_BPWRInfMainInfDataMismatch"));
@@ -276,11 +278,13 @@ TEST_P(WDataTablesTest, AFieldDefinitionAddsAndDropsItsValueColumns) {
   conn->execute("UPDATE _WFixInf SET fi_FI12 = ?, fi_WR12 = ? WHERE fi_Key = ?",
                 {DbValue(QStringLiteral("متن")), DbValue(Currency::fromDouble(1234.5678)), DbValue(person1)});
   conn->execute("UPDATE _WMainInf SET mi_MA4 = ?, mi_MA5 = 42", {DbValue::fromDateTime(46001.5)});
-  conn->execute("INSERT INTO _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, "
-                "bpi_MA4) VALUES (?, ?, ?, ?, ?, 5, -2.25)",
-                {DbValue(bpLog), DbValue(main1), DbValue(person1), DbValue(dept), DbValue(leaf)});
-  auto c = conn->query("SELECT fi_FI12, fi_WR12, mi_MA4, mi_MA5, bpi_MA4 FROM _WFixInf "
-                       "INNER JOIN _WMainInf ON mi_FixKey = fi_Key INNER JOIN _WBPInf ON bpi_MainKey = mi_Key");
+  conn->execute(
+      "INSERT INTO _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, "
+      "bpi_MA4) VALUES (?, ?, ?, ?, ?, 5, -2.25)",
+      {DbValue(bpLog), DbValue(main1), DbValue(person1), DbValue(dept), DbValue(leaf)});
+  auto c = conn->query(
+      "SELECT fi_FI12, fi_WR12, mi_MA4, mi_MA5, bpi_MA4 FROM _WFixInf "
+      "INNER JOIN _WMainInf ON mi_FixKey = fi_Key INNER JOIN _WBPInf ON bpi_MainKey = mi_Key");
   ASSERT_TRUE(c->next());
   EXPECT_EQ(c->value(0).toString(), QStringLiteral("متن"));
   EXPECT_EQ(c->value(1).toCurrency(), Currency::fromDouble(1234.5678));
@@ -365,9 +369,9 @@ TEST_P(WDataTablesUpgrade, AnEarlierDatabaseGainsTheDataTables) {
   // The rules came along: a run of month 0, and a run's month changed.
   conn->execute("INSERT INTO _Users (u_sid, u_Name, u_Dept) VALUES ('S-1-22-1-7002', 'u', 1)");
   const int user = conn->scalar("SELECT max(u_Num) FROM _Users").toInt();
-  const QString run =
-      QStringLiteral("INSERT INTO _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc, ml_GUID) VALUES "
-                     "('2026-01-01 00:00:00.000', %1, %2, 'r', 'g%2')");
+  const QString run = QStringLiteral(
+      "INSERT INTO _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc, ml_GUID) VALUES "
+      "('2026-01-01 00:00:00.000', %1, %2, 'r', 'g%2')");
   EXPECT_THROW(conn->execute(run.arg(user).arg(0)), EDbError);
   conn->execute(run.arg(user).arg(3));
   EXPECT_THROW(conn->execute("UPDATE _WMainLog SET ml_Month = 4"), EDbError);

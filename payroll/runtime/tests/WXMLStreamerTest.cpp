@@ -136,7 +136,8 @@ TEST_F(StreamerFixture, OnlyChangesOfAModifiedRecordAreWritten) {
   WCltValues::WriteChangesXML(fix, wrkMainDiff, false, 0, doc.documentElement(), 1, ds);
   EXPECT_EQ(children(), (QStringList{"_NULLs", "_DBLs"}));
   EXPECT_EQ(doc.documentElement().firstChild().getAttribute(QStringLiteral("fi_FI6")), QStringLiteral("1"));
-  EXPECT_EQ(doc.documentElement().firstChild().nextSibling().getAttribute(QStringLiteral("fi_FI11")), QStringLiteral("3.5"));
+  EXPECT_EQ(doc.documentElement().firstChild().nextSibling().getAttribute(QStringLiteral("fi_FI11")),
+            QStringLiteral("3.5"));
   // An inserted record is its caller's to write.
   doc.loadXML(QStringLiteral("<R/>"));
   ds.Append();
@@ -181,8 +182,10 @@ TEST(WXMLStreamerTest, SubtractValuesKeepsThePrecisionOfTheirSize) {
       {wdtFloat, 0.0, 0.0, QVariant()},
       {wdtFloat, 1e-8, 0.0, QVariant()},
       {wdtFloat, 2e-7, 0.0, 2e-7},
-      {wdtAmount, QVariant::fromValue(Currency::fromRaw(30000)), QVariant::fromValue(Currency::fromRaw(30000)), QVariant()},
-      {wdtAmount, QVariant::fromValue(Currency::fromRaw(30000)), QVariant(), QVariant::fromValue(Currency::fromRaw(30000))},
+      {wdtAmount, QVariant::fromValue(Currency::fromRaw(30000)), QVariant::fromValue(Currency::fromRaw(30000)),
+       QVariant()},
+      {wdtAmount, QVariant::fromValue(Currency::fromRaw(30000)), QVariant(),
+       QVariant::fromValue(Currency::fromRaw(30000))},
       {wdtInteger, 4, 9, -5},
       {wdtInteger, 4, 4, QVariant()},
   };
