@@ -6,7 +6,11 @@
 
 TWCltFieldMngr::TWCltFieldMngr(const TWFieldDefClass& defClass, TOpenQuery openQuery, TSetQuerySQL setQuerySQL,
                                TWCltFieldMngr* fix, TWCltFieldMngr* wr)
-    : TWFieldMngr(defClass), openQuery_(std::move(openQuery)), setQuerySQL_(std::move(setQuerySQL)), fix_(fix), wr_(wr) {}
+    : TWFieldMngr(defClass),
+      openQuery_(std::move(openQuery)),
+      setQuerySQL_(std::move(setQuerySQL)),
+      fix_(fix),
+      wr_(wr) {}
 
 std::unique_ptr<TDataSet> TWCltFieldMngr::OpenQuery(const QString& sql, const QVariantList& params) {
   return openQuery_(sql, params);
