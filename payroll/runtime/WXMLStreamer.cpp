@@ -62,10 +62,13 @@ TDOMNode TXMLStreamer::child(TDOMNode& slot, const char* name) {
   return slot;
 }
 
-void TXMLStreamer::WriteFieldValues() {
+void TXMLStreamer::WriteFieldValues(TDOMNode* texts) {
   const int t = CurDef->DataType;
   const QString name = GetFieldName();
-  if (isMoney(t))
+  if (t == wdtText) {
+    if (texts)
+      child(*texts, "_STRs").setAttribute(name, CurField->AsString());
+  } else if (isMoney(t))
     child(CURRs, "_CURRs").setAttribute(name, WValueText::FromCurr(WFieldValues::asCurr(*CurField)));
   else if (isInt(t))
     child(INTs, "_INTs").setAttribute(name, WValueText::FromInt(WFieldValues::asInt(*CurField)));
@@ -103,6 +106,80 @@ void TXMLStreamer::WriteChangedValues() {
     else
       WriteFieldValues();
   });
+}
+
+TXMLStreamer_Exp::TXMLStreamer_Exp(int group, const TWFieldMngr& mngr, TDataSet& ds, int firstColumn,
+                                   const TDOMNode& record, int transKindKey, TWExportCallback callback, void* owner)
+    : TXMLStreamer(group, mngr, ds, firstColumn, record, transKindKey), callback_(std::move(callback)), owner_(owner) {}
+
+QString TXMLStreamer_Exp::GetFieldName() const {
+  const char* prefix = Group == wrkFix ? "_FI" : Group == wrkWR ? "_WR" : Group == wrkTrans ? "_TR" : "_MA";
+  return QString::fromLatin1(prefix) + QString::number(CurDef->Num);
+}
+
+void TXMLStreamer_Exp::ExportValues() {
+  // Monthly variables join the personnel values of the same element.
+  if (Group == wrkWR) {
+    const struct {
+      TDOMNode* slot;
+      const char* name;
+    } slots[] = {{&INTs, "_INTs"}, {&DBLs, "_DBLs"}, {&CURRs, "_CURRs"}, {&DTs, "_DTs"}, {&NULLs, "_NULLs"}};
+    for (TDOMNode c = Record.firstChild(); !c.isNull(); c = c.nextSibling())
+      for (const auto& s : slots)
+        if (s.slot->isNull() && c.isElement(s.name))
+          *s.slot = c;
+  }
+  int column = FirstColumn;
+  for (int i = 0; i < Mngr.Count(); ++i) {
+    CurDef = Mngr.Items(i);
+    const int t = CurDef->DataType;
+    if (Group == wrkTrans && static_cast<const TWTransFieldDef*>(CurDef)->TransKindKey != TransKindKey)
+      continue;
+    if (Group == wrkBPWRInf && !static_cast<const TWMainFieldDef*>(CurDef)->IsRefField())
+      continue;
+    if (Group == wrkBPInf && (t == wdtEnum || t == wdtCurrUnit || t == wdtAmntUnit))
+      continue;
+    CurField = DS.Fields()[column++];
+    const bool null = CurField->IsNull();
+    bool write = Group == wrkFix || Group == wrkWR;
+    if (!write && !null) {
+      switch (t) {
+        case wdtAmount:
+        case wdtFreeAmount:
+          write = WFieldValues::asCurr(*CurField) != Currency();
+          break;
+        case wdtFloat:
+        case wdtDate:
+        case wdtDateTime:
+        case wdtDuration:
+          write = WFieldValues::asFloat(*CurField) != 0;
+          break;
+        case wdtInteger:
+          write = WFieldValues::asInt(*CurField) != 0;
+          break;
+        case wdtText:
+          write = !CurField->AsString().isEmpty();
+          break;
+        default:
+          write = true;
+      }
+    }
+    if (!write)
+      continue;
+    callback_(owner_, 0, Group, CurDef->Key);
+    if (null) {
+      child(NULLs, "_NULLs").setAttribute(GetFieldName(), QStringLiteral("1"));
+      continue;
+    }
+    if (Group != wrkBPInf && (t == wdtEnum || t == wdtCurrUnit || t == wdtAmntUnit))
+      callback_(owner_, t - wdtEnum + 1, 0, int(WFieldValues::asInt(*CurField)));
+    WriteFieldValues(&STRs);
+  }
+}
+
+void WCltValues::ExportValuesXML(const TWFieldMngr& mngr, int group, TDataSet& ds, const TWExportCallback& callback,
+                                 void* owner, int transKindKey, const TDOMNode& record, int firstColumn) {
+  TXMLStreamer_Exp(group, mngr, ds, firstColumn, record, transKindKey, callback, owner).ExportValues();
 }
 
 void WCltValues::WriteChangesXML(const TWFieldMngr& mngr, int group, bool allValues, int transKindKey,

@@ -11,6 +11,7 @@
 #include "platform/xml/DOMDocument.h"
 
 #include <QString>
+#include <functional>
 
 class TDataSet;
 class TField;
@@ -32,7 +33,8 @@ class TXMLStreamer {
  protected:
   // The attribute name of the current column.
   virtual QString GetFieldName() const;
-  void WriteFieldValues();
+  // The current value in its child; texts go into texts when given.
+  void WriteFieldValues(TDOMNode* texts = nullptr);
   TDOMNode child(TDOMNode& slot, const char* name);
   // Calls visit(def, field) for each definition the writer visits.
   template <typename Visit>
@@ -47,6 +49,29 @@ class TXMLStreamer {
   TDOMNode INTs, DBLs, CURRs, DTs, NULLs;
   TField* CurField = nullptr;
   const TWFieldDef* CurDef = nullptr;
+};
+
+// The writer of the exchange files: every value the file carries, each
+// attribute named after the group and the field number (_FI12, _WR3, _TR5,
+// _MA12), texts in a sixth child _STRs. Before a value it tells its owner
+// (what 0: the field of the group, by key) so that the owner exports the
+// field's definition too, and for a coded value outside group 8 the record
+// it names (what 1 a determinant member, 2 a currency, 3 a unit; group 0).
+using TWExportCallback = std::function<void(void* owner, int what, int group, int value)>;
+
+class TXMLStreamer_Exp : public TXMLStreamer {
+ public:
+  TXMLStreamer_Exp(int group, const TWFieldMngr& mngr, TDataSet& ds, int firstColumn, const TDOMNode& record,
+                   int transKindKey, TWExportCallback callback, void* owner);
+  void ExportValues();
+
+ protected:
+  QString GetFieldName() const override;
+
+ private:
+  TDOMNode STRs;
+  TWExportCallback callback_;
+  void* owner_;
 };
 
 namespace WCltValues {
@@ -68,5 +93,10 @@ void ClearNonRemainFields(const TWFieldMngr& mngr, TDataSet& ds, int first);
 // doubles: within a precision relative to their size) clear them; texts
 // stay as they are.
 void SubtractValues(const TWFieldMngr& mngr, TDataSet& ds, int from, int to);
+// The current record for the exchange file (TXMLStreamer_Exp); mngr is the
+// manager of the group (personnel for 1, monthly variables for 2, events
+// for 7, the main manager for the others).
+void ExportValuesXML(const TWFieldMngr& mngr, int group, TDataSet& ds, const TWExportCallback& callback, void* owner,
+                     int transKindKey, const TDOMNode& record, int firstColumn);
 
 }  // namespace WCltValues

@@ -224,3 +224,56 @@ TEST(WXMLStreamerTest, SubtractValuesKeepsThePrecisionOfTheirSize) {
   EXPECT_TRUE(ds.Fields()[1]->IsNull());
   EXPECT_EQ(ds.Fields()[7]->AsInteger(), -5);
 }
+
+TEST(WXMLStreamerTest, TheExchangeWriterTellsItsOwnerAndJoinsTheGroups) {
+  TStreamTestMngr fix{WFixFieldDefClass}, wr{WWRFieldDefClass}, main{WMainFieldDefClass};
+  fix.define<TWFixFieldDef>(1, wdtText);
+  fix.define<TWFixFieldDef>(2, wdtEnum);
+  fix.define<TWFixFieldDef>(3, wdtAmount);
+  wr.define<TWWRFieldDef>(4, wdtInteger);
+  main.define<TWMainFieldDef>(5, wdtAmount);
+  main.define<TWMainFieldDef>(6, wdtCurrAmount);
+  main.define<TWMainFieldDef>(7, wdtCurrUnit);
+  main.define<TWMainFieldDef>(8, wdtDate);
+  TClientDataSet ds;
+  for (const auto& [name, type] : std::vector<std::pair<const char*, TFieldType>>{
+           {"a", TFieldType::ftWideString}, {"b", TFieldType::ftInteger},  {"c", TFieldType::ftCurrency},
+           {"d", TFieldType::ftInteger},    {"e", TFieldType::ftCurrency}, {"f", TFieldType::ftCurrency},
+           {"g", TFieldType::ftInteger},    {"h", TFieldType::ftDateTime}, {"i", TFieldType::ftCurrency},
+           {"j", TFieldType::ftCurrency},   {"k", TFieldType::ftFloat}})
+    ds.FieldDefs().Add(QString::fromLatin1(name), type, type == TFieldType::ftWideString ? 20 : 0);
+  ds.CreateDataSet();
+  ds.Append();
+  ds.Fields()[0]->SetValue(QStringLiteral("متن"));
+  ds.Fields()[1]->SetValue(9);
+  // c (personnel amount) and d (monthly variable) stay null.
+  ds.Fields()[4]->SetValue(QVariant::fromValue(Currency()));  // a zero amount: left out
+  ds.Fields()[5]->SetValue(QVariant::fromValue(Currency()));  // a zero amount in a currency: written
+  ds.Fields()[6]->SetValue(3);
+  ds.Fields()[7]->SetValue(EncodeDate(2026, 3, 1));
+  // Group 8 from column 8: the currency unit takes no column there.
+  ds.Fields()[8]->SetValue(QVariant::fromValue(Currency::fromRaw(5)));
+  ds.Fields()[10]->SetValue(-2.5);  // a date difference in days
+  ds.Post();
+  std::vector<std::tuple<int, int, int>> calls;
+  const TWExportCallback tell = [&](void* owner, int what, int group, int value) {
+    EXPECT_EQ(owner, &calls);
+    calls.emplace_back(what, group, value);
+  };
+  TDOMDocument doc;
+  doc.loadXML(QStringLiteral("<R/>"));
+  const TDOMNode r = doc.documentElement();
+  WCltValues::ExportValuesXML(fix, wrkFix, ds, tell, &calls, 0, r, 0);
+  WCltValues::ExportValuesXML(wr, wrkWR, ds, tell, &calls, 0, r, 3);
+  EXPECT_EQ(r.xml(), QStringLiteral("<R><_STRs _FI1=\"متن\"/><_INTs _FI2=\"9\"/><_NULLs _FI3=\"1\" _WR4=\"1\"/></R>"));
+  EXPECT_EQ(calls, (std::vector<std::tuple<int, int, int>>{{0, 1, 1}, {0, 1, 2}, {1, 0, 9}, {0, 1, 3}, {0, 2, 4}}));
+  calls.clear();
+  doc.loadXML(QStringLiteral("<R/>"));
+  WCltValues::ExportValuesXML(main, wrkMain, ds, tell, &calls, 0, doc.documentElement(), 4);
+  EXPECT_EQ(doc.documentElement().xml(),
+            QStringLiteral("<R><_CURRs _MA6=\"0\"/><_INTs _MA7=\"3\"/><_DTs _MA8=\"2026-03-01T00:00:00.000\"/></R>"));
+  EXPECT_EQ(calls, (std::vector<std::tuple<int, int, int>>{{0, 3, 6}, {0, 3, 7}, {2, 0, 3}, {0, 3, 8}}));
+  doc.loadXML(QStringLiteral("<R/>"));
+  WCltValues::ExportValuesXML(main, wrkBPInf, ds, tell, &calls, 0, doc.documentElement(), 8);
+  EXPECT_EQ(doc.documentElement().xml(), QStringLiteral("<R><_CURRs _MA5=\"0.0005\"/><_DBLs _MA8=\"-2.5\"/></R>"));
+}
