@@ -145,23 +145,14 @@ void TXMLStreamer_Exp::ExportValues() {
     if (!write && !null) {
       switch (t) {
         case wdtAmount:
-        case wdtFreeAmount:
-          write = WFieldValues::asCurr(*CurField) != Currency();
-          break;
+        case wdtFreeAmount: write = WFieldValues::asCurr(*CurField) != Currency(); break;
         case wdtFloat:
         case wdtDate:
         case wdtDateTime:
-        case wdtDuration:
-          write = WFieldValues::asFloat(*CurField) != 0;
-          break;
-        case wdtInteger:
-          write = WFieldValues::asInt(*CurField) != 0;
-          break;
-        case wdtText:
-          write = !CurField->AsString().isEmpty();
-          break;
-        default:
-          write = true;
+        case wdtDuration: write = WFieldValues::asFloat(*CurField) != 0; break;
+        case wdtInteger: write = WFieldValues::asInt(*CurField) != 0; break;
+        case wdtText: write = !CurField->AsString().isEmpty(); break;
+        default: write = true;
       }
     }
     if (!write)

@@ -236,11 +236,17 @@ TEST(WXMLStreamerTest, TheExchangeWriterTellsItsOwnerAndJoinsTheGroups) {
   main.define<TWMainFieldDef>(7, wdtCurrUnit);
   main.define<TWMainFieldDef>(8, wdtDate);
   TClientDataSet ds;
-  for (const auto& [name, type] : std::vector<std::pair<const char*, TFieldType>>{
-           {"a", TFieldType::ftWideString}, {"b", TFieldType::ftInteger},  {"c", TFieldType::ftCurrency},
-           {"d", TFieldType::ftInteger},    {"e", TFieldType::ftCurrency}, {"f", TFieldType::ftCurrency},
-           {"g", TFieldType::ftInteger},    {"h", TFieldType::ftDateTime}, {"i", TFieldType::ftCurrency},
-           {"j", TFieldType::ftCurrency},   {"k", TFieldType::ftFloat}})
+  for (const auto& [name, type] : std::vector<std::pair<const char*, TFieldType>>{{"a", TFieldType::ftWideString},
+                                                                                  {"b", TFieldType::ftInteger},
+                                                                                  {"c", TFieldType::ftCurrency},
+                                                                                  {"d", TFieldType::ftInteger},
+                                                                                  {"e", TFieldType::ftCurrency},
+                                                                                  {"f", TFieldType::ftCurrency},
+                                                                                  {"g", TFieldType::ftInteger},
+                                                                                  {"h", TFieldType::ftDateTime},
+                                                                                  {"i", TFieldType::ftCurrency},
+                                                                                  {"j", TFieldType::ftCurrency},
+                                                                                  {"k", TFieldType::ftFloat}})
     ds.FieldDefs().Add(QString::fromLatin1(name), type, type == TFieldType::ftWideString ? 20 : 0);
   ds.CreateDataSet();
   ds.Append();
