@@ -4,6 +4,8 @@
 // precision of their size.
 #include "payroll/language/WFieldDef.h"
 #include "payroll/language/WFieldMngr.h"
+#include "payroll/language/WSymbols.h"
+#include "payroll/runtime/WDEF.h"
 #include "payroll/runtime/WValueStream.h"
 #include "payroll/runtime/WXMLStreamer.h"
 #include "platform/data/ClientDataSet.h"
@@ -282,4 +284,24 @@ TEST(WXMLStreamerTest, TheExchangeWriterTellsItsOwnerAndJoinsTheGroups) {
   doc.loadXML(QStringLiteral("<R/>"));
   WCltValues::ExportValuesXML(main, wrkBPInf, ds, tell, &calls, 0, doc.documentElement(), 8);
   EXPECT_EQ(doc.documentElement().xml(), QStringLiteral("<R><_CURRs _MA5=\"0.0005\"/><_DBLs _MA8=\"-2.5\"/></R>"));
+}
+
+TEST(WXMLStreamerTest, AProgramsSymbolsAreCheckedByItsKind) {
+  TStreamTestMngr fix{WFixFieldDefClass}, wr{WWRFieldDefClass}, main{WMainFieldDefClass}, trans{WTransFieldDefClass};
+  fix.define<TWFixFieldDef>(1, wdtAmount);
+  main.define<TWMainFieldDef>(12, wdtAmount)->RefKind = 1;
+  TWSymbols written;
+  written.Add(wstMain, 12, true, QString());
+  QString text;
+  written.SaveToXMLText(text);
+  const TWFieldMngrSet all{&fix, &wr, &main, &trans};
+  EXPECT_TRUE(TWDEF::CheckSymbols(QString(), 0, all));
+  EXPECT_FALSE(TWDEF::CheckSymbols(text, 0, all));  // the post program
+  EXPECT_TRUE(TWDEF::CheckSymbols(text, 1, all));
+  EXPECT_TRUE(TWDEF::CheckSymbols(text, 5, all));
+  TWSymbols gone;
+  gone.Add(wstFix, 2, false, QString());
+  QString goneText;
+  gone.SaveToXMLText(goneText);
+  EXPECT_FALSE(TWDEF::CheckSymbols(goneText, 5, all));
 }
