@@ -34,11 +34,13 @@ class DocumentsTest : public AdminRequestsFixture {
       return;
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
     // A person and the salary runs of months 1 to 3 that payroll rows belong to.
-    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_Dept) select 'S-1-22-1-7099', 'payroll', "
-                                 "min(dpt_Num) from _Depts"));
+    conn->execute(
+        QStringLiteral("insert into _Users (u_sid, u_Name, u_Dept) select 'S-1-22-1-7099', 'payroll', "
+                       "min(dpt_Num) from _Depts"));
     conn->execute(QStringLiteral("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'unit')"));
-    conn->execute(QStringLiteral("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
-                                 "select 1, 1, 's', 'n', min(dpt_Num), min(ou_Key) from _Depts, _WOrgUnits"));
+    conn->execute(
+        QStringLiteral("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+                       "select 1, 1, 's', 'n', min(dpt_Num), min(ou_Key) from _Depts, _WOrgUnits"));
     for (int month = 1; month <= 3; ++month)
       conn->execute(QStringLiteral("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
                                    "select ?, u_Num, ?, 'run' from _Users where u_sid = 'S-1-22-1-7099'"),
@@ -67,10 +69,11 @@ class DocumentsTest : public AdminRequestsFixture {
                                      "values (?, 1, (select min(acc_Key) from _Accs), 5)"),
                       {DbValue(key)});
         if (k == 3)
-          conn->execute(QStringLiteral("insert into _WMainInf (mi_Key, mi_ArtKey, mi_MainLogKey, mi_FixKey, mi_Dept, "
-                                       "mi_OrgUnitKey, mi_Month, mi_DateTime) select ?, ?, ml_Key, fi_Key, fi_Dept, "
-                                       "fi_OrgUnitKey, ml_Month, ml_DateTime from _WMainLog, _WFixInf where ml_Month = ?"),
-                        {DbValue(y), DbValue(key), DbValue(y - 1399)});
+          conn->execute(
+              QStringLiteral("insert into _WMainInf (mi_Key, mi_ArtKey, mi_MainLogKey, mi_FixKey, mi_Dept, "
+                             "mi_OrgUnitKey, mi_Month, mi_DateTime) select ?, ?, ml_Key, fi_Key, fi_Dept, "
+                             "fi_OrgUnitKey, ml_Month, ml_DateTime from _WMainLog, _WFixInf where ml_Month = ?"),
+              {DbValue(y), DbValue(key), DbValue(y - 1399)});
       }
     }
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = ?, orvsys_LockedDate = ?"),
