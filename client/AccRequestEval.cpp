@@ -291,7 +291,12 @@ enum : int {
   facChangeFiscalYear = 217,
   facReconciliation = 287,
   facDiscrepancyStatements = 288,
+  facOtherDeptsWage = 1071,
 };
+
+// The payroll software kind, whose data a session reads only at the levels
+// of reports or data entry.
+constexpr int kPayrollSWKind = 4;
 
 // The facilities that read vouchers and their lines, as ranges: viewing,
 // entering and changing vouchers, their lists, prints, the summary and the
@@ -1017,15 +1022,24 @@ void TAccRequestEval::AdjustAuxList() {
 void TAccRequestEval::FillReadScope(DbReadScope& scope) {
   scope = DbReadScope();
   const TUserInf& u = UserInf();
-  if (HasFacility(facOtherDepts)) {
-    scope.allowAll(QString::fromLatin1(AccReadScopes::Depts));
-  } else {
-    QVector<qint64> depts;
+  // The departments granted to the user: all of them with the facility.
+  auto depts = [&](const char* name, int otherDepts) {
+    if (HasFacility(otherDepts)) {
+      scope.allowAll(QString::fromLatin1(name));
+      return;
+    }
+    QVector<qint64> own;
     for (int i = 0; i < u.AuxList.Count(); ++i)
       if (u.AuxList[i].Id == auxDepts && !u.AuxList[i].Grant)
-        depts << u.AuxList[i].Data;
-    scope.setValues(QString::fromLatin1(AccReadScopes::Depts), depts);
-  }
+        own << u.AuxList[i].Data;
+    scope.setValues(QString::fromLatin1(name), own);
+  };
+  depts(AccReadScopes::Depts, facOtherDepts);
+  // Payroll data: the payroll software usable at all, then the user's
+  // departments unless he reads those of others.
+  if (GetSWInf(kPayrollSWKind).IsUsable())
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Wage));
+  depts(AccReadScopes::WageDepts, facOtherDeptsWage);
   // A user who may change the fiscal year reaches every year by changing it.
   if (HasFacility(facAllFiscalYears) || HasFacility(facChangeFiscalYear))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Years));

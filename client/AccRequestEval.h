@@ -19,6 +19,8 @@ inline constexpr char Denials[] = "denials";    // the special denials of users:
 inline constexpr char Owner[] = "owner";        // a user's own rows: his number and his groups'
 inline constexpr char Recons[] = "recons";      // saved discrepancy statements: 288
 inline constexpr char BankStatements[] = "bankstatements";  // bank statements of the reconciliation: 287
+inline constexpr char Wage[] = "wage";                      // payroll data at all: the payroll software usable
+inline constexpr char WageDepts[] = "wagedepts";            // payroll data of the user's departments; all with 1071
 }  // namespace AccReadScopes
 
 struct TTreeRights;

@@ -1,5 +1,6 @@
 #include "payroll/definitions/PayrollServer.h"
 
+#include "client/AccRequestEval.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "platform/db/DbReadScope.h"
 #include "server/ModuleSeam.h"
@@ -13,6 +14,20 @@ void RegisterPayrollServer() {
     // screen shows; they hold no person's data.
     for (const char* t : {"_WFixDef", "_WWRDef", "_WMainDef", "_WTransDef", "_WTransKinds", "_WEnumGroups", "_WEnums",
                           "_WSysPrgs", "_WProcessDef", "_WOtherPrgs", "_WOrgUnits"})
+      DbReadScopes::declareFree(QString::fromLatin1(t));
+    // The payroll data: the payroll software usable, then the departments
+    // of each record. The runs describe themselves only.
+    const QString wage = QString::fromLatin1(AccReadScopes::Wage),
+                  depts = QString::fromLatin1(AccReadScopes::WageDepts);
+    const struct {
+      const char* table;
+      const char* dept;
+    } data[] = {
+        {"_WFixInf", "fi_Dept"}, {"_WMainInf", "mi_Dept"}, {"_WBPInf", "bpi_Dept"}, {"_WBPWRInf", "bpwri_Dept"}};
+    for (const auto& d : data)
+      DbReadScopes::protect(QString::fromLatin1(d.table), {DbReadCondition::granted(wage),
+                                                           DbReadCondition::inSet(QString::fromLatin1(d.dept), depts)});
+    for (const char* t : {"_WMainLog", "_WBPLog"})
       DbReadScopes::declareFree(QString::fromLatin1(t));
   };
   d.General = [](TModuleSeam& seam) { WDefsLock::Attach(seam); };

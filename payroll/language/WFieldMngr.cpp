@@ -53,6 +53,44 @@ TWFieldDef* TWFieldMngr::find(const TLookup& lookup, int value) {
   return it != lookup.end() && it->first == text ? it->second : nullptr;
 }
 
+int TWFieldMngr::IndexOf(const TWFieldDef* def) const {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == def)
+      return int(i);
+  return -1;
+}
+
+void TWFieldMngr::MoveItem(int from, int to) {
+  auto item = std::move(items_.at(size_t(from)));
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + std::clamp(to, 0, int(items_.size())), std::move(item));
+}
+
+std::unique_ptr<TWFieldDef> TWFieldMngr::TakeItem(int index) {
+  auto item = std::move(items_.at(size_t(index)));
+  items_.erase(items_.begin() + index);
+  return item;
+}
+
+bool TWFieldMngr::HasLookup(bool byNum, int value) const { return find(byNum ? byNum_ : byKey_, value) != nullptr; }
+
+void TWFieldMngr::RemoveLookup(bool byNum, int value) {
+  TLookup& lookup = byNum ? byNum_ : byKey_;
+  const QString text = QString::number(value);
+  auto it = std::lower_bound(lookup.begin(), lookup.end(), text,
+                             [](const auto& entry, const QString& t) { return entry.first < t; });
+  if (it != lookup.end() && it->first == text)
+    lookup.erase(it);
+}
+
+void TWFieldMngr::InsertLookup(bool byNum, int value, TWFieldDef* def) {
+  TLookup& lookup = byNum ? byNum_ : byKey_;
+  const QString text = QString::number(value);
+  auto it = std::upper_bound(lookup.begin(), lookup.end(), text,
+                             [](const QString& t, const auto& entry) { return t < entry.first; });
+  lookup.emplace(it, text, def);
+}
+
 TWFieldDef* TWFieldMngr::FindByKey(int key) const { return find(byKey_, key); }
 TWFieldDef* TWFieldMngr::FindByNum(int num) const { return find(byNum_, num); }
 

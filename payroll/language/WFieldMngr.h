@@ -58,6 +58,15 @@ class TWFieldMngr {
  protected:
   // Rebuilds both lookups from the list (Load's fifth step).
   void RebuildLookups();
+  // One definition's maintenance, for the managers that follow the edits of
+  // the definitions: its place in the list (-1 when not there), moving and
+  // taking it out, and its entries in the lookups by number or by key.
+  int IndexOf(const TWFieldDef* def) const;
+  void MoveItem(int from, int to);
+  std::unique_ptr<TWFieldDef> TakeItem(int index);
+  bool HasLookup(bool byNum, int value) const;
+  void RemoveLookup(bool byNum, int value);
+  void InsertLookup(bool byNum, int value, TWFieldDef* def);
 
  private:
   using TLookup = std::vector<std::pair<QString, TWFieldDef*>>;

@@ -442,6 +442,316 @@ GO
 -- First-level units have no parent: they count as children of 0.
 CREATE UNIQUE INDEX "IX__WOrgUnits_ParentKeyNum" ON _WOrgUnits ((COALESCE(ou_ParentKey, 0)), ou_Num)
 GO
+-- The payroll data: personnel (_WFixInf), the salary calculation runs and
+-- the main salary records they stored (_WMainLog, _WMainInf), the back-pay
+-- runs and their records (_WBPLog, _WBPInf) and the back-pay worksheet
+-- (_WBPWRInf). Each field definition adds its value columns to the tables
+-- of its groups; the event tables (_WTransInf followed by the kind's key)
+-- are made with their kinds.
+CREATE TABLE _WFixInf (
+  fi_Key {IDENTITY},
+  fi_Num BIGINT NOT NULL,
+  fi_CardNum BIGINT NOT NULL,
+  fi_Surname VARCHAR(255) NOT NULL,
+  fi_Name VARCHAR(100) NOT NULL,
+  fi_Surname_Name VARCHAR(357),
+  fi_Name_Surname VARCHAR(357),
+  fi_OSurname VARCHAR(255),
+  fi_OName VARCHAR(100),
+  fi_DetKey INTEGER,
+  fi_ICKey INTEGER,
+  fi_Dept INTEGER NOT NULL,
+  fi_OrgUnitKey INTEGER NOT NULL,
+  fi_Note {TEXT},
+  fi_Image {BLOB},
+  CONSTRAINT "FK__WFixInf__Dets" FOREIGN KEY (fi_DetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__WFixInf__InvCenters" FOREIGN KEY (fi_ICKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__WFixInf__Depts" FOREIGN KEY (fi_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__WFixInf__WOrgUnits" FOREIGN KEY (fi_OrgUnitKey) REFERENCES _WOrgUnits (ou_Key))
+GO
+CREATE UNIQUE INDEX "IX__WFixInf_Num" ON _WFixInf (fi_Num)
+GO
+CREATE UNIQUE INDEX "IX__WFixInf_CardNum" ON _WFixInf (fi_CardNum)
+GO
+CREATE INDEX "IX__WFixInf_Dept" ON _WFixInf (fi_Dept)
+GO
+-- The two orders of a person's names, as every list shows them.
+--#if sqlite
+CREATE TRIGGER ins_WFixInf_Names AFTER INSERT ON _WFixInf FOR EACH ROW
+BEGIN
+  UPDATE _WFixInf SET fi_Surname_Name = NEW.fi_Surname || '، ' || NEW.fi_Name,
+    fi_Name_Surname = NEW.fi_Name || ' ' || NEW.fi_Surname WHERE fi_Key = NEW.fi_Key;
+END
+GO
+CREATE TRIGGER upd_WFixInf_Names AFTER UPDATE OF fi_Surname, fi_Name, fi_Surname_Name, fi_Name_Surname ON _WFixInf
+FOR EACH ROW
+BEGIN
+  UPDATE _WFixInf SET fi_Surname_Name = NEW.fi_Surname || '، ' || NEW.fi_Name,
+    fi_Name_Surname = NEW.fi_Name || ' ' || NEW.fi_Surname WHERE fi_Key = NEW.fi_Key;
+END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_WFixInf_Names() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.fi_Surname_Name := NEW.fi_Surname || '، ' || NEW.fi_Name;
+  NEW.fi_Name_Surname := NEW.fi_Name || ' ' || NEW.fi_Surname;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_WFixInf_Names BEFORE INSERT OR UPDATE ON _WFixInf
+FOR EACH ROW EXECUTE FUNCTION trg_WFixInf_Names()
+GO
+--#endif
+CREATE TABLE _WMainLog (
+  ml_Key {IDENTITY},
+  ml_DateTime {DATETIME} NOT NULL,
+  ml_Inserter INTEGER NOT NULL,
+  ml_Month INTEGER NOT NULL,
+  ml_Desc VARCHAR(255) NOT NULL,
+  ml_ODesc VARCHAR(255),
+--#if sqlite
+  ml_GUID VARCHAR(36) NOT NULL DEFAULT (lower(hex(randomblob(16)))),
+--#else
+  ml_GUID VARCHAR(36) NOT NULL DEFAULT (gen_random_uuid()::text),
+--#endif
+  CONSTRAINT "CK__WMainLog_Month" CHECK (ml_Month >= 1),
+  CONSTRAINT "FK__WMainLog__Inserter" FOREIGN KEY (ml_Inserter) REFERENCES _Users (u_Num))
+GO
+CREATE INDEX "IX__WMainLog_Month" ON _WMainLog (ml_Month)
+GO
+CREATE TABLE _WBPLog (
+  bpl_Key {IDENTITY},
+  bpl_DateTime {DATETIME} NOT NULL,
+  bpl_Inserter INTEGER NOT NULL,
+  bpl_Month INTEGER NOT NULL,
+  bpl_Desc VARCHAR(255) NOT NULL,
+  bpl_ODesc VARCHAR(255),
+--#if sqlite
+  bpl_GUID VARCHAR(36) NOT NULL DEFAULT (lower(hex(randomblob(16)))),
+--#else
+  bpl_GUID VARCHAR(36) NOT NULL DEFAULT (gen_random_uuid()::text),
+--#endif
+  CONSTRAINT "CK__WBPLog_Month" CHECK (bpl_Month >= 1),
+  CONSTRAINT "FK__WBPLog__Inserter" FOREIGN KEY (bpl_Inserter) REFERENCES _Users (u_Num))
+GO
+CREATE INDEX "IX__WBPLog_Month" ON _WBPLog (bpl_Month)
+GO
+-- One main salary record per person and month, stored by a run of that month.
+CREATE TABLE _WMainInf (
+  mi_Key {IDENTITY},
+  mi_MainLogKey INTEGER NOT NULL,
+  mi_FixKey INTEGER NOT NULL,
+  mi_Dept INTEGER NOT NULL,
+  mi_OrgUnitKey INTEGER NOT NULL,
+  mi_Month INTEGER NOT NULL,
+  mi_ArtKey INTEGER,
+  mi_DateTime {DATETIME} NOT NULL,
+  mi_IsClear {BOOL} NOT NULL DEFAULT 0,
+  CONSTRAINT "FK__WMainInf__WMainLog" FOREIGN KEY (mi_MainLogKey) REFERENCES _WMainLog (ml_Key),
+  CONSTRAINT "FK__WMainInf__WFixInf" FOREIGN KEY (mi_FixKey) REFERENCES _WFixInf (fi_Key),
+  CONSTRAINT "FK__WMainInf__Depts" FOREIGN KEY (mi_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__WMainInf__WOrgUnits" FOREIGN KEY (mi_OrgUnitKey) REFERENCES _WOrgUnits (ou_Key),
+  CONSTRAINT "FK__WMainInf__Arts" FOREIGN KEY (mi_ArtKey) REFERENCES _Arts (art_Key))
+GO
+CREATE UNIQUE INDEX "IX__WMainInf_FixKeyMonth" ON _WMainInf (mi_FixKey, mi_Month)
+GO
+CREATE INDEX "IX__WMainInf_MainLogKey" ON _WMainInf (mi_MainLogKey)
+GO
+CREATE INDEX "IX__WMainInf_Dept" ON _WMainInf (mi_Dept)
+GO
+-- A back-pay record: the differences one back-pay run found for one main
+-- record, of its person and month.
+CREATE TABLE _WBPInf (
+  bpi_Key {IDENTITY},
+  bpi_BPLogKey INTEGER NOT NULL,
+  bpi_MainKey INTEGER NOT NULL,
+  bpi_FixKey INTEGER NOT NULL,
+  bpi_Dept INTEGER NOT NULL,
+  bpi_OrgUnitKey INTEGER NOT NULL,
+  bpi_Month INTEGER NOT NULL,
+  bpi_ArtKey INTEGER,
+  bpi_MainArtKey INTEGER,
+  CONSTRAINT "CK__WBPInf_ArtKeys" CHECK ((bpi_ArtKey IS NULL) OR (bpi_MainArtKey IS NULL)),
+  CONSTRAINT "FK__WBPInf__WBPLog" FOREIGN KEY (bpi_BPLogKey) REFERENCES _WBPLog (bpl_Key),
+  CONSTRAINT "FK__WBPInf__WMainInf" FOREIGN KEY (bpi_MainKey) REFERENCES _WMainInf (mi_Key),
+  CONSTRAINT "FK__WBPInf__WFixInf" FOREIGN KEY (bpi_FixKey) REFERENCES _WFixInf (fi_Key),
+  CONSTRAINT "FK__WBPInf__Depts" FOREIGN KEY (bpi_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__WBPInf__WOrgUnits" FOREIGN KEY (bpi_OrgUnitKey) REFERENCES _WOrgUnits (ou_Key),
+  CONSTRAINT "FK__WBPInf__Arts" FOREIGN KEY (bpi_ArtKey) REFERENCES _Arts (art_Key),
+  CONSTRAINT "FK__WBPInf__MainArts" FOREIGN KEY (bpi_MainArtKey) REFERENCES _Arts (art_Key))
+GO
+CREATE UNIQUE INDEX "IX__WBPInf_FixKeyBPLogKey" ON _WBPInf (bpi_FixKey, bpi_BPLogKey)
+GO
+CREATE INDEX "IX__WBPInf_MainKey" ON _WBPInf (bpi_MainKey)
+GO
+CREATE INDEX "IX__WBPInf_BPLogKey" ON _WBPInf (bpi_BPLogKey)
+GO
+CREATE INDEX "IX__WBPInf_Dept" ON _WBPInf (bpi_Dept)
+GO
+-- A row of the back-pay worksheet: at most one per main record.
+CREATE TABLE _WBPWRInf (
+  bpwri_Key {IDENTITY},
+  bpwri_MainKey INTEGER NOT NULL,
+  bpwri_FixKey INTEGER NOT NULL,
+  bpwri_Dept INTEGER NOT NULL,
+  bpwri_OrgUnitKey INTEGER NOT NULL,
+  bpwri_Month INTEGER NOT NULL,
+  CONSTRAINT "FK__WBPWRInf__WMainInf" FOREIGN KEY (bpwri_MainKey) REFERENCES _WMainInf (mi_Key),
+  CONSTRAINT "FK__WBPWRInf__WFixInf" FOREIGN KEY (bpwri_FixKey) REFERENCES _WFixInf (fi_Key),
+  CONSTRAINT "FK__WBPWRInf__Depts" FOREIGN KEY (bpwri_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__WBPWRInf__WOrgUnits" FOREIGN KEY (bpwri_OrgUnitKey) REFERENCES _WOrgUnits (ou_Key))
+GO
+CREATE UNIQUE INDEX "IX__WBPWRInf_MainKey" ON _WBPWRInf (bpwri_MainKey)
+GO
+CREATE INDEX "IX__WBPWRInf_Dept" ON _WBPWRInf (bpwri_Dept)
+GO
+/*
+  The month of a run never changes; a record belongs to the month of its
+  run and to an operational (leaf) organisation unit; a record reflected in
+  a payroll voucher stays; back-pay records and worksheet rows are of the
+  person and month of their main record.
+*/
+--#if sqlite
+CREATE TRIGGER upd_WMainLog_Month BEFORE UPDATE OF ml_Month ON _WMainLog FOR EACH ROW
+WHEN NEW.ml_Month <> OLD.ml_Month
+BEGIN SELECT RAISE(ABORT, '_WMainLogMonthReadOnly'); END
+GO
+CREATE TRIGGER upd_WBPLog_Month BEFORE UPDATE OF bpl_Month ON _WBPLog FOR EACH ROW
+WHEN NEW.bpl_Month <> OLD.bpl_Month
+BEGIN SELECT RAISE(ABORT, '_WBPLogMonthReadOnly'); END
+GO
+CREATE TRIGGER ins_WMainInf_Checks BEFORE INSERT ON _WMainInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_MainInfMainLogMonthMismatch') WHERE EXISTS (SELECT 1 FROM _WMainLog
+    WHERE ml_Key = NEW.mi_MainLogKey AND ml_Month <> NEW.mi_Month);
+  SELECT RAISE(ABORT, '_MainInfOrgUnitShouldBeLeaf') WHERE EXISTS (SELECT 1 FROM _WOrgUnits
+    WHERE ou_Key = NEW.mi_OrgUnitKey AND ou_CDC <> 0);
+END
+GO
+CREATE TRIGGER upd_WMainInf_Checks BEFORE UPDATE ON _WMainInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_MainInfMainLogMonthMismatch') WHERE EXISTS (SELECT 1 FROM _WMainLog
+    WHERE ml_Key = NEW.mi_MainLogKey AND ml_Month <> NEW.mi_Month);
+  SELECT RAISE(ABORT, '_MainInfOrgUnitShouldBeLeaf') WHERE NEW.mi_OrgUnitKey <> OLD.mi_OrgUnitKey AND EXISTS (
+    SELECT 1 FROM _WOrgUnits WHERE ou_Key = NEW.mi_OrgUnitKey AND ou_CDC <> 0);
+  SELECT RAISE(ABORT, '_BPInfMainInfDataMismatch') WHERE (NEW.mi_FixKey <> OLD.mi_FixKey
+    OR NEW.mi_Month <> OLD.mi_Month) AND EXISTS (SELECT 1 FROM _WBPInf WHERE bpi_MainKey = NEW.mi_Key);
+  SELECT RAISE(ABORT, '_BPWRInfMainInfDataMismatch') WHERE (NEW.mi_FixKey <> OLD.mi_FixKey
+    OR NEW.mi_Month <> OLD.mi_Month) AND EXISTS (SELECT 1 FROM _WBPWRInf WHERE bpwri_MainKey = NEW.mi_Key);
+END
+GO
+CREATE TRIGGER del_WMainInf_Art BEFORE DELETE ON _WMainInf FOR EACH ROW
+WHEN OLD.mi_ArtKey IS NOT NULL
+BEGIN SELECT RAISE(ABORT, '_MainInfWithArtCantDelete'); END
+GO
+CREATE TRIGGER ins_WBPInf_Checks BEFORE INSERT ON _WBPInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_BPInfBPLogMonthMismatch') WHERE EXISTS (SELECT 1 FROM _WBPLog
+    WHERE bpl_Key = NEW.bpi_BPLogKey AND bpl_Month <> NEW.bpi_Month);
+  SELECT RAISE(ABORT, '_BPInfMainInfDataMismatch') WHERE EXISTS (SELECT 1 FROM _WMainInf
+    WHERE mi_Key = NEW.bpi_MainKey AND (mi_FixKey <> NEW.bpi_FixKey OR mi_Month <> NEW.bpi_Month));
+END
+GO
+CREATE TRIGGER upd_WBPInf_Checks BEFORE UPDATE ON _WBPInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_BPInfBPLogMonthMismatch') WHERE EXISTS (SELECT 1 FROM _WBPLog
+    WHERE bpl_Key = NEW.bpi_BPLogKey AND bpl_Month <> NEW.bpi_Month);
+  SELECT RAISE(ABORT, '_BPInfMainInfDataMismatch') WHERE EXISTS (SELECT 1 FROM _WMainInf
+    WHERE mi_Key = NEW.bpi_MainKey AND (mi_FixKey <> NEW.bpi_FixKey OR mi_Month <> NEW.bpi_Month));
+END
+GO
+CREATE TRIGGER ins_WBPWRInf_Checks BEFORE INSERT ON _WBPWRInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_BPWRInfMainInfDataMismatch') WHERE EXISTS (SELECT 1 FROM _WMainInf
+    WHERE mi_Key = NEW.bpwri_MainKey AND (mi_FixKey <> NEW.bpwri_FixKey OR mi_Month <> NEW.bpwri_Month));
+END
+GO
+CREATE TRIGGER upd_WBPWRInf_Checks BEFORE UPDATE ON _WBPWRInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_BPWRInfMainInfDataMismatch') WHERE EXISTS (SELECT 1 FROM _WMainInf
+    WHERE mi_Key = NEW.bpwri_MainKey AND (mi_FixKey <> NEW.bpwri_FixKey OR mi_Month <> NEW.bpwri_Month));
+END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_WMainLog_Month() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.ml_Month <> OLD.ml_Month THEN
+    RAISE EXCEPTION '_WMainLogMonthReadOnly';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER upd_WMainLog_Month BEFORE UPDATE ON _WMainLog
+FOR EACH ROW EXECUTE FUNCTION trg_WMainLog_Month()
+GO
+CREATE OR REPLACE FUNCTION trg_WBPLog_Month() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.bpl_Month <> OLD.bpl_Month THEN
+    RAISE EXCEPTION '_WBPLogMonthReadOnly';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER upd_WBPLog_Month BEFORE UPDATE ON _WBPLog
+FOR EACH ROW EXECUTE FUNCTION trg_WBPLog_Month()
+GO
+CREATE OR REPLACE FUNCTION trg_WMainInf_Checks() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP = 'DELETE' THEN
+    IF OLD.mi_ArtKey IS NOT NULL THEN
+      RAISE EXCEPTION '_MainInfWithArtCantDelete';
+    END IF;
+    RETURN OLD;
+  END IF;
+  IF EXISTS (SELECT 1 FROM _WMainLog WHERE ml_Key = NEW.mi_MainLogKey AND ml_Month <> NEW.mi_Month) THEN
+    RAISE EXCEPTION '_MainInfMainLogMonthMismatch';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.mi_OrgUnitKey <> OLD.mi_OrgUnitKey) AND EXISTS (SELECT 1 FROM _WOrgUnits
+      WHERE ou_Key = NEW.mi_OrgUnitKey AND ou_CDC <> 0) THEN
+    RAISE EXCEPTION '_MainInfOrgUnitShouldBeLeaf';
+  END IF;
+  IF TG_OP = 'UPDATE' AND (NEW.mi_FixKey <> OLD.mi_FixKey OR NEW.mi_Month <> OLD.mi_Month) THEN
+    IF EXISTS (SELECT 1 FROM _WBPInf WHERE bpi_MainKey = NEW.mi_Key) THEN
+      RAISE EXCEPTION '_BPInfMainInfDataMismatch';
+    END IF;
+    IF EXISTS (SELECT 1 FROM _WBPWRInf WHERE bpwri_MainKey = NEW.mi_Key) THEN
+      RAISE EXCEPTION '_BPWRInfMainInfDataMismatch';
+    END IF;
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_WMainInf_Checks BEFORE INSERT OR UPDATE OR DELETE ON _WMainInf
+FOR EACH ROW EXECUTE FUNCTION trg_WMainInf_Checks()
+GO
+CREATE OR REPLACE FUNCTION trg_WBPInf_Checks() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM _WBPLog WHERE bpl_Key = NEW.bpi_BPLogKey AND bpl_Month <> NEW.bpi_Month) THEN
+    RAISE EXCEPTION '_BPInfBPLogMonthMismatch';
+  END IF;
+  IF EXISTS (SELECT 1 FROM _WMainInf WHERE mi_Key = NEW.bpi_MainKey
+      AND (mi_FixKey <> NEW.bpi_FixKey OR mi_Month <> NEW.bpi_Month)) THEN
+    RAISE EXCEPTION '_BPInfMainInfDataMismatch';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_WBPInf_Checks BEFORE INSERT OR UPDATE ON _WBPInf
+FOR EACH ROW EXECUTE FUNCTION trg_WBPInf_Checks()
+GO
+CREATE OR REPLACE FUNCTION trg_WBPWRInf_Checks() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM _WMainInf WHERE mi_Key = NEW.bpwri_MainKey
+      AND (mi_FixKey <> NEW.bpwri_FixKey OR mi_Month <> NEW.bpwri_Month)) THEN
+    RAISE EXCEPTION '_BPWRInfMainInfDataMismatch';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_WBPWRInf_Checks BEFORE INSERT OR UPDATE ON _WBPWRInf
+FOR EACH ROW EXECUTE FUNCTION trg_WBPWRInf_Checks()
+GO
+--#endif
 -- Export methods of payroll rows to dBase files (_WDBFExpDefs) and to text
 -- files (_WTxtExpDefs), with their lines: what each column of the file
 -- receives. Methods of the event family name an event kind. The code-page

@@ -32,3 +32,6 @@ CREATE TABLE _SalesExpLines (
   CONSTRAINT "FK__SalesExpLines__SalesExpDefs" FOREIGN KEY (sel_ExpDefKey) REFERENCES _SalesExpDefs (sed_Key) ON DELETE CASCADE)
 GO
 CREATE INDEX "IX__SalesExpLines_ExpDefOrder" ON _SalesExpLines (sel_ExpDefKey, sel_Order)
+GO
+-- Whether a main salary record waits for its back pay to be calculated.
+ALTER TABLE _WMainInf ADD COLUMN mi_NeedsBP {BOOL} NOT NULL DEFAULT 0

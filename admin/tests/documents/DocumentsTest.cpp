@@ -32,10 +32,19 @@ class DocumentsTest : public AdminRequestsFixture {
     AdminRequestsFixture::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    // Payroll rows of a module that has no tables of its own yet.
-    conn->executeBatch(QStringLiteral("create table _WMainInf (mi_Key integer primary key, mi_ArtKey integer, "
-                                      "mi_MainLogKey integer, mi_Month integer)"));
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+    // A person and the salary runs of months 1 to 3 that payroll rows belong to.
+    conn->execute(
+        QStringLiteral("insert into _Users (u_sid, u_Name, u_Dept) select 'S-1-22-1-7099', 'payroll', "
+                       "min(dpt_Num) from _Depts"));
+    conn->execute(QStringLiteral("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'unit')"));
+    conn->execute(
+        QStringLiteral("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+                       "select 1, 1, 's', 'n', min(dpt_Num), min(ou_Key) from _Depts, _WOrgUnits"));
+    for (int month = 1; month <= 3; ++month)
+      conn->execute(QStringLiteral("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
+                                   "select ?, u_Num, ?, 'run' from _Users where u_sid = 'S-1-22-1-7099'"),
+                    {DbValue::fromDateTime(solar(1400, 1, 1)), DbValue(month)});
     conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'cash')"));
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 1"),
                   {DbValue::fromDateTime(solar(1400, 1, 1))});
@@ -45,7 +54,7 @@ class DocumentsTest : public AdminRequestsFixture {
   // that a payroll row refers to; one line each. Protection and final
   // posting dates inside 1401.
   void fill() {
-    conn->executeBatch(QStringLiteral("delete from _WMainInf"));
+    conn->executeBatch(QStringLiteral("update _WMainInf set mi_ArtKey = null; delete from _WMainInf"));
     conn->executeBatch(QStringLiteral("delete from _Arts"));
     for (int y = 1400; y <= 1402; ++y) {
       const TDateTime last = solar(y + 1, 1, 1) - 1;
@@ -60,8 +69,11 @@ class DocumentsTest : public AdminRequestsFixture {
                                      "values (?, 1, (select min(acc_Key) from _Accs), 5)"),
                       {DbValue(key)});
         if (k == 3)
-          conn->execute(QStringLiteral("insert into _WMainInf (mi_Key, mi_ArtKey, mi_MainLogKey, mi_Month) values (?, ?, 1, ?)"),
-                        {DbValue(y), DbValue(key), DbValue(y - 1399)});
+          conn->execute(
+              QStringLiteral("insert into _WMainInf (mi_Key, mi_ArtKey, mi_MainLogKey, mi_FixKey, mi_Dept, "
+                             "mi_OrgUnitKey, mi_Month, mi_DateTime) select ?, ?, ml_Key, fi_Key, fi_Dept, "
+                             "fi_OrgUnitKey, ml_Month, ml_DateTime from _WMainLog, _WFixInf where ml_Month = ?"),
+              {DbValue(y), DbValue(key), DbValue(y - 1399)});
       }
     }
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = ?, orvsys_LockedDate = ?"),
@@ -166,7 +178,7 @@ TEST_P(DocumentsTest, TheStatisticsCountWhatTheEngineCounts) {
   for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
     TAdminClient admin = client(road.Server);
-    conn->executeBatch(QStringLiteral("delete from _WMainInf"));
+    conn->executeBatch(QStringLiteral("update _WMainInf set mi_ArtKey = null; delete from _WMainInf"));
     conn->executeBatch(QStringLiteral("delete from _Arts"));
     // Without vouchers: no dates, no counts, no backup.
     TDBStatistics st = admin.Statistics(db->name());
@@ -190,7 +202,8 @@ TEST_P(DocumentsTest, TheStatisticsCountWhatTheEngineCounts) {
       EXPECT_EQ(QString::number(st.figure(QString::fromLatin1(figure))), readBack(db->name(), QString::fromLatin1(sql)))
           << figure;
     EXPECT_EQ(st.figure(QStringLiteral("SalesTransCount")), 4);
-    EXPECT_EQ(st.Figures.value(QStringLiteral("WMainInf")), (QVector<qint64>{3, 1, 3}));
+    // Three records, each of the run of its month.
+    EXPECT_EQ(st.Figures.value(QStringLiteral("WMainInf")), (QVector<qint64>{3, 3, 3}));
     EXPECT_EQ(st.figure(QStringLiteral("CostArtCount")), 0);
     ASSERT_FALSE(st.Files.isEmpty());
     if (isPg()) {
@@ -357,7 +370,7 @@ TEST_P(DocumentsTest, TheStatisticsDialogShowsTheFiguresOnItsFourPages) {
   EXPECT_EQ(caption("ArtCount"), QStringLiteral("9"));
   EXPECT_EQ(caption("TransCount"), QStringLiteral("9"));
   EXPECT_EQ(caption("CostArtCount"), QStringLiteral("0"));
-  EXPECT_EQ(caption("WMainInf"), QStringLiteral("3 (1 سابقه - 3 ماه)"));
+  EXPECT_EQ(caption("WMainInf"), QStringLiteral("3 (3 سابقه - 3 ماه)"));
   EXPECT_EQ(caption("WBPInf"), QString()) << "filled only above 0";
   EXPECT_EQ(caption("WStart"), PayrollMonthText(1, 1390, 11, false));
   EXPECT_EQ(dlg->lbl_Files->Caption(), st.Files.join(QLatin1Char('\r')));

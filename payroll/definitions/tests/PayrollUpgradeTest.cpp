@@ -41,6 +41,11 @@ TEST_P(PayrollUpgrade, ADatabaseOfTheStubsIsCompleted) {
       ASSERT_GT(from, 0);
       ASSERT_GT(to, from);
       step.Script.replace(from, to - from, QString::fromLatin1(kStubs));
+    } else if (step.Version == 402) {
+      // The main salary records' column of 402 came with their table.
+      const int at = step.Script.indexOf(QLatin1String("-- Whether a main salary record waits"));
+      ASSERT_GT(at, 0);
+      step.Script.truncate(at);
     } else if (step.Version == 407) {
       const int at = step.Script.indexOf(QLatin1String("-- Event kinds whose events"));
       ASSERT_GT(at, 0);

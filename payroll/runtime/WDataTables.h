@@ -1,0 +1,61 @@
+// The payroll data tables whose columns follow the users' definitions: the
+// event table of each event kind (_WTransInf followed by the kind's key) and
+// the value columns of each field definition in every table of its groups.
+// Both work on the caller's connection inside the caller's transaction, so
+// a failed save of a definition leaves the tables as they were. Table and
+// column names are made from integer keys and numbers only.
+#pragma once
+
+#include <QString>
+
+class DbConnection;
+
+namespace WDataTables {
+
+// The most columns a payroll data table may hold (PostgreSQL's own limit,
+// which counts dropped columns too), kept on both backends alike.
+inline constexpr int MaxTableColumns = 1600;
+inline constexpr char SWTooManyColumns[] =
+    "تعداد ستونهاي جدول %s به حداکثر مجاز (%d) رسيده است و ستون جديدي به آن اضافه نميشود.";
+
+// The definition kinds, by the record kind of their first group.
+enum class TWFieldOwner { Fix, WR, Main, Trans };
+
+// What a field definition's columns depend on.
+struct TWValueField {
+  TWFieldOwner Owner = TWFieldOwner::Fix;
+  int Num = 0;
+  int DataType = 0;
+  int StrLen = 0;        // texts (type 9): 1 to 4000
+  bool IsRef = false;    // main fields: refers to a personnel or monthly variable field
+  int TransKindKey = 0;  // event fields
+};
+
+QString TransInfTableName(int kindKey);
+
+// Makes the event table of a kind with its fixed columns, named constraints,
+// index and refusing trigger. Raises for a key below 1.
+void CreateTransInfTable(DbConnection& conn, int kindKey);
+// Drops the event table of a kind (with its values).
+void DropTransInfTable(DbConnection& conn, int kindKey);
+
+// Adds the field's value column to every table of its groups: personnel
+// fields fi_FI<n> and monthly variables fi_WR<n> in _WFixInf; main fields
+// mi_MA<n> in _WMainInf, bpi_MA<n> in _WBPInf and, for a field that refers
+// to another, bpwri_MA<n> in _WBPWRInf; event fields wtr_TR<n> in their
+// kind's table. Refuses (SWTooManyColumns) before a table would pass
+// MaxTableColumns, and a data type the owner does not hold.
+void AddFieldColumns(DbConnection& conn, const TWValueField& field);
+// Drops them again.
+void DropFieldColumns(DbConnection& conn, const TWValueField& field);
+
+// The column type of a value in a table of the group: Currency (BIGINT) for
+// types 0 to 3, double for 4 and 13 (and for dates of back-pay records,
+// which hold differences), integer for 5 to 8, text for 9, date-time for 10
+// to 12. Raises for any other type.
+QString ValueColumnType(DbConnection& conn, int recKind, int dataType, int strLen);
+
+// Columns of a table as the database counts them towards its limit.
+int TableColumnCount(DbConnection& conn, const QString& table);
+
+}  // namespace WDataTables

@@ -1,0 +1,158 @@
+#include "payroll/runtime/WValueStream.h"
+
+#include "client/AccHU.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/language/WFieldMngr.h"
+#include "payroll/runtime/WValueText.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+enum class TChild { Curr, Dbl, Int, DT, Str, Null, Other };
+
+TChild childKind(const QString& name) {
+  static const struct {
+    const char* name;
+    TChild kind;
+  } kinds[] = {{"_CURRs", TChild::Curr}, {"_DBLs", TChild::Dbl}, {"_INTs", TChild::Int},
+               {"_DTs", TChild::DT},     {"_STRs", TChild::Str}, {"_NULLs", TChild::Null}};
+  for (const auto& k : kinds)
+    if (name == QLatin1String(k.name))
+      return k.kind;
+  return TChild::Other;
+}
+
+[[noreturn]] void refuse(const QString& what) {
+  throw Exception(QStringLiteral("Sys Error - Invalid payroll value stream: %1").arg(what));
+}
+
+// Whether a child of the kind carries values of the data type in the group.
+bool carries(TChild child, int dataType, int group) {
+  const bool dates = dataType == wdtDate || dataType == wdtTime || dataType == wdtDateTime;
+  switch (child) {
+    case TChild::Curr: return dataType >= wdtAmount && dataType <= wdtFreeAmount;
+    case TChild::Int: return dataType >= wdtInteger && dataType <= wdtAmntUnit;
+    case TChild::Dbl:
+      // Back-pay records hold date differences in days.
+      return dataType == wdtFloat || dataType == wdtDuration || (dates && group == wrkBPInf);
+    case TChild::DT: return dates && group != wrkBPInf;
+    case TChild::Str: return dataType == wdtText;
+    case TChild::Null: return true;
+    case TChild::Other: break;
+  }
+  return false;
+}
+
+DbValue parse(TChild child, const QString& text, const TWFieldDef& def, const QString& column) {
+  switch (child) {
+    case TChild::Curr: {
+      Currency c;
+      if (WValueText::ToCurr(text, c))
+        return DbValue(c);
+      break;
+    }
+    case TChild::Dbl: {
+      double d = 0;
+      if (WValueText::ToDouble(text, d))
+        return DbValue(d);
+      break;
+    }
+    case TChild::Int: {
+      int64_t i = 0;
+      if (WValueText::ToInt(text, i) && i >= INT32_MIN && i <= INT32_MAX)
+        return DbValue(qlonglong(i));
+      break;
+    }
+    case TChild::DT: {
+      TDateTime dt = 0;
+      if (WValueText::ToDateTime(text, dt))
+        return DbValue::fromDateTime(dt);
+      break;
+    }
+    case TChild::Str:
+      if (text.size() <= def.StrLen)
+        return DbValue(text);
+      break;
+    case TChild::Null:
+      if (text == QLatin1String("1"))
+        return DbValue();
+      break;
+    case TChild::Other: break;
+  }
+  refuse(QStringLiteral("the value of %1").arg(column));
+}
+
+}  // namespace
+
+QVector<TWValueWrite> ReadWValueStream(const TDOMNode& record, int group, const TWFieldMngr& mngr, int transKindKey) {
+  static const int stored[] = {wrkFix, wrkWR, wrkMain, wrkTrans, wrkBPInf, wrkBPWRInf};
+  if (std::find(std::begin(stored), std::end(stored), group) == std::end(stored))
+    refuse(QStringLiteral("group %1").arg(group));
+  QVector<TWValueWrite> writes;
+  QSet<int> seen;
+  for (TDOMNode child = record.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    if (child.nodeType() != TDOMNodeType::Element)
+      continue;
+    const TChild kind = childKind(child.nodeName());
+    if (kind == TChild::Other)
+      continue;
+    QString failure;
+    child.forEachAttribute([&](QUtf8StringView name8, QUtf8StringView value8) {
+      if (!failure.isEmpty())
+        return;
+      const QString name = name8.toString();
+      int prefix = 0, num = 0, suffix = 0;
+      try {
+        ParseWFieldColName(name, prefix, num, suffix);
+      } catch (const Exception&) {
+        prefix = 0;
+      }
+      // The column a client names must be the one this system names.
+      const TWFieldDef* def = prefix == group && suffix == 0 ? mngr.FindByNum(num) : nullptr;
+      if (!def || WFieldColName(group, num, 0) != name) {
+        failure = QStringLiteral("the column %1").arg(name.left(64));
+        return;
+      }
+      if (group == wrkTrans && static_cast<const TWTransFieldDef*>(def)->TransKindKey != transKindKey)
+        def = nullptr;
+      else if (group == wrkBPWRInf && !static_cast<const TWMainFieldDef*>(def)->IsRefField())
+        def = nullptr;
+      if (!def || !carries(kind, def->DataType, group) || seen.contains(num)) {
+        failure = QStringLiteral("the column %1").arg(name);
+        return;
+      }
+      seen.insert(num);
+      const QString value = value8.toString();
+      try {
+        writes.append({name, parse(kind, value, *def, name)});
+      } catch (const Exception& e) {
+        failure = e.Message;
+      }
+    });
+    if (!failure.isEmpty()) {
+      if (failure.startsWith(QLatin1String("Sys Error")))
+        throw Exception(failure);
+      refuse(failure);
+    }
+  }
+  return writes;
+}
+
+QString WValueUpdateSQL(const QString& table, const QString& keyColumn, const QVector<TWValueWrite>& writes) {
+  QStringList sets;
+  for (const TWValueWrite& w : writes)
+    sets << w.Column + QStringLiteral(" = ?");
+  return QStringLiteral("update %1 set %2 where %3 = ?").arg(table, sets.join(QStringLiteral(", ")), keyColumn);
+}
+
+QVector<DbValue> WValueUpdateParams(const QVector<TWValueWrite>& writes, const DbValue& key) {
+  QVector<DbValue> params;
+  for (const TWValueWrite& w : writes)
+    params << w.Value;
+  params << key;
+  return params;
+}

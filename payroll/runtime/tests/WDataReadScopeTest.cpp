@@ -1,0 +1,119 @@
+// The payroll data tables read by statements a client wrote, over HTTP on
+// both backends: without facility 1071 the clerk sees the records of his
+// own departments only, however his select names the table, and nothing
+// without the payroll software; with 1071 he sees all of them. The account
+// running the tests, an administrator through the local broker, sees all.
+#include "payroll/definitions/PayrollServer.h"
+#include "server/tests/ServerRequestsFixture.h"
+
+#include <QSet>
+
+namespace {
+
+using namespace srvtest;
+
+class WDataReadScope : public ServerRequestsTest {
+ protected:
+  void SetUp() override {
+    RegisterPayrollServer();
+    ServerRequestsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    {
+      TSharedData::WriteSection w(*sessions);
+      sessions->SWTable[SWKindPayroll] = {true, QStringLiteral("دستمزد")};
+    }
+    conn->executeBatch(
+        "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
+        "insert into _Depts (dpt_Code, dpt_Name) values (62, 'b')");
+    const int d1 = number("select dpt_Num from _Depts where dpt_Code = 61");
+    const int d2 = number("select dpt_Num from _Depts where dpt_Code = 62");
+    conn->execute("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
+    const int unit = number("select ou_Key from _WOrgUnits");
+    conn->execute("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) values (?, ?, 4, 'r')",
+                  {DbValue::fromDateTime(46000), DbValue(meNum)});
+    const int log = number("select ml_Key from _WMainLog");
+    int n = 0;
+    for (int dept : {d1, d2}) {
+      ++n;
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+          "values (?, ?, ?, 'n', ?, ?)",
+          {DbValue(n), DbValue(n), DbValue(QStringLiteral("p%1").arg(n)), DbValue(dept), DbValue(unit)});
+      conn->execute(
+          "insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
+          "select ?, fi_Key, fi_Dept, fi_OrgUnitKey, 4, ? from _WFixInf where fi_Num = ?",
+          {DbValue(log), DbValue::fromDateTime(46000), DbValue(n)});
+    }
+    // Every user works in the first department only.
+    conn->execute("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, ? from _Users where u_IsGroup = 0",
+                  {DbValue(d1)});
+    conn->execute("update _Users set u_SWCtrl4 = 3");
+    withdraw(1071);
+  }
+  void relogin(int payrollLevel) {
+    for (Client& c : clients) {
+      const Reply r =
+          call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
+                                         "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"%2\"/></SWS></_RQST>")
+                              .arg(db->name())
+                              .arg(payrollLevel));
+      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+      c.Sid = r.Int("Sid");
+    }
+  }
+  // The names of the persons a client's select shows; "refused" on an error.
+  static QSet<QString> persons(const Client& c, const QString& sql) {
+    QSet<QString> out;
+    try {
+      int recs = 0;
+      QByteArray params;
+      QString owner = QStringLiteral("<RQST _Sid=\"%1\"/>").arg(c.Sid);
+      const TPacketTable p = TPacketTable::Decode(
+          c.Server->AS_GetRecords(QString::fromLatin1(FreeCmdDPName), -1, recs, 0, sql, params, owner));
+      TDOMDocument reply;
+      reply.loadXML(owner);
+      if (!GetXMLAttrStr(reply.documentElement(), QStringLiteral("ErrStr")).isEmpty())
+        return {QStringLiteral("refused")};
+      for (int r = 0; r < p.RowCount(); ++r)
+        out.insert(p.Value(r, 0).toString());
+    } catch (const Exception&) {
+      return {QStringLiteral("refused")};
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_P(WDataReadScope, ASelectSeesTheUsersDepartmentsOnly) {
+  const QStringList roads = {
+      "fi_Surname from _WFixInf",
+      "fi_Surname from _WMainInf inner join _WFixInf on fi_Key = mi_FixKey",
+      "f.fi_Surname from _WMainInf m inner join _WFixInf f on f.fi_Key = m.mi_FixKey",
+      "fi_Surname from _WFixInf where fi_Key in (select mi_FixKey from _WMainInf x)",
+      "q.s from (select fi_Surname as s, mi_Key from _WMainInf, _WFixInf where fi_Key = mi_FixKey) q",
+  };
+  const QSet<QString> both{QStringLiteral("p1"), QStringLiteral("p2")};
+  relogin(3);
+  const Client& clerk = clients[1];
+  for (const QString& road : roads) {
+    EXPECT_EQ(persons(clerk, road), QSet<QString>{QStringLiteral("p1")}) << road.toStdString();
+    EXPECT_EQ(persons(clients[0], road), both) << road.toStdString();
+  }
+  // Without the payroll software no record at all.
+  conn->execute("update _Users set u_SWCtrl4 = 0");
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin(0);
+  EXPECT_TRUE(persons(clerk, roads[2]).isEmpty());
+  conn->execute("update _Users set u_SWCtrl4 = 3");
+  // With 1071 every department.
+  TUserInf all;
+  all.GrantSet.Fill();
+  conn->execute("update _Users set u_GrantSet = ?", {DbValue(all.GrantSet.ToHex())});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin(3);
+  EXPECT_EQ(persons(clerk, roads[2]), both);
+}
+
+VIVUR_DB_BACKENDS(WDataReadScope);
