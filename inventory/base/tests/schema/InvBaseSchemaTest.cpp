@@ -376,6 +376,10 @@ TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
       "CREATE TABLE _InvPreArtKinds (\n  ipak_Key {IDENTITY},\n  ipak_Code INTEGER NOT NULL,\n"
       "  ipak_Name VARCHAR(255) NOT NULL,\n  ipak_TransKinds INTEGER NOT NULL DEFAULT 0,\n"
       "  ipak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n  ipak_DefaultSeries INTEGER NOT NULL DEFAULT 1)\nGO\n");
+  // Nor were the goods tied to the patterns.
+  const int tie = script.indexOf("-- The goods' inventory posting pattern");
+  ASSERT_GT(tie, 0);
+  script.truncate(tie);
   // An empty database of its own, brought up with the earlier scripts.
   DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
   auto e = empty.open();
