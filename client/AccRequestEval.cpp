@@ -532,10 +532,12 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = hasAnyArtSW();
     else if (a == QLatin1String("invsales"))
       v = IsSWFullUse(2) || IsSWFullUse(3);
-    else if (a.size() >= 4 && a.at(1) == QLatin1Char('-') && (a.endsWith(QLatin1String("-mat")) || a.endsWith(QLatin1String("-ic"))))
-      v = delta && codeTreeRow(a.at(2).toLatin1(), a.at(0) == QLatin1Char('I')   ? Op::Insert
-                                                   : a.at(0) == QLatin1Char('M') ? Op::Modify
-                                                                                 : Op::Delete,
+    else if (a.size() >= 4 && a.at(1) == QLatin1Char('-') &&
+             (a.endsWith(QLatin1String("-mat")) || a.endsWith(QLatin1String("-ic"))))
+      v = delta && codeTreeRow(a.at(2).toLatin1(),
+                               a.at(0) == QLatin1Char('I')   ? Op::Insert
+                               : a.at(0) == QLatin1Char('M') ? Op::Modify
+                                                             : Op::Delete,
                                *delta);
     else if (a == QLatin1String("indep"))
       v = UserInf().Num != -1;

@@ -98,24 +98,25 @@ void checkNotBelowItself(DbConnection& conn, const TNames& n, int key, const DbV
   while (at > 0 && seen.insert(at).second) {
     if (at == key)
       raise(QStringLiteral("_RecursiveParent%1").arg(QString::fromLatin1(n.spec.ParentNoun)));
-    const DbValue up =
-        conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n.parent(), n.table(), n.key()), {DbValue(at)});
+    const DbValue up = conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n.parent(), n.table(), n.key()),
+                                   {DbValue(at)});
     at = up.isNull() ? 0 : up.toInt();
   }
 }
 
 TCodeLevel recode(DbConnection& conn, const TNames& n, int key) {
-  auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.parent(), n.num(), n.table(), n.key()),
-                        {DbValue(key)});
+  auto cur =
+      conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.parent(), n.num(), n.table(), n.key()),
+                 {DbValue(key)});
   if (!cur->next())
     return {};
   const DbValue parent = cur->value(0);
   const int num = cur->value(1).toInt();
   cur.reset();
   const TCodeLevel cl = codeLevel(conn, n, parent, num);
-  conn.execute(
-      QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?").arg(n.table(), n.col("Code"), n.col("Level"), n.key()),
-      {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
+  conn.execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?")
+                   .arg(n.table(), n.col("Code"), n.col("Level"), n.key()),
+               {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
   return cl;
 }
 
@@ -222,7 +223,8 @@ class TMatReplRule : public TRowRule {
       raise(QString::fromLatin1(InvTrees::SMatReplRevDuplicated));
     int key;
     if (row.Kind() == TUpdateKind::ukInsert) {
-      DbCommand cmd(conn, QStringLiteral("insert into _MatRepl (mtrp_MatKey1, mtrp_MatKey2) values (?, ?) returning mtrp_Key"));
+      DbCommand cmd(
+          conn, QStringLiteral("insert into _MatRepl (mtrp_MatKey1, mtrp_MatKey2) values (?, ?) returning mtrp_Key"));
       cmd.bindAll({a, b});
       key = int(cmd.executeReturningKey());
     } else {

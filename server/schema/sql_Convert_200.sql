@@ -429,6 +429,22 @@ CREATE OR REPLACE FUNCTION zsf_SignedPrice(AKind integer, APrice bigint) RETURNS
 LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -APrice ELSE APrice END $$
 GO
 --#endif
+/*
+  Goods related to warehouses: a group's relation holds for every item
+  below it. Each item keeps one place per warehouse.
+*/
+CREATE TABLE _MatStock (
+  mst_Key {IDENTITY},
+  mst_MatKey INTEGER NOT NULL,
+  mst_StockKey INTEGER NOT NULL,
+  mst_Location VARCHAR(255),
+  CONSTRAINT "FK__MatStock__Mats" FOREIGN KEY (mst_MatKey) REFERENCES _Mats (mat_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__MatStock__Stocks" FOREIGN KEY (mst_StockKey) REFERENCES _Stocks (st_Key))
+GO
+CREATE UNIQUE INDEX "IX__MatStock_MatStock" ON _MatStock (mst_MatKey, mst_StockKey)
+GO
+CREATE INDEX "IX__MatStock_StockKey" ON _MatStock (mst_StockKey)
+GO
 -- The goods' inventory posting pattern, once both tables stand.
 ALTER TABLE _Mats ADD CONSTRAINT "FK__Mats__MatFinPats" FOREIGN KEY (mat_FinPatKey) REFERENCES _MatFinPats (mfp_Key)
 GO

@@ -225,12 +225,14 @@ TEST_P(InvBaseRights, TreeRowsFormTheirCodesAndNeedTheTreesFacilities) {
                     {DbValue(QString::fromLatin1(name))});
     };
     auto codeOf = [&](int key) {
-      return conn->scalar(QStringLiteral("select %1_Code || ':' || %1_Level from %2 where %1_Key = ?").arg(p, table),
-                          {DbValue(key)})
+      return conn
+          ->scalar(QStringLiteral("select %1_Code || ':' || %1_Level from %2 where %1_Key = ?").arg(p, table),
+                   {DbValue(key)})
           .toString();
     };
     auto add = [&](QVariant parent, int num, int cdc, int dcc, const char* name) {
-      return apply(t.ddId, t.table, *t.fields, {inserted(1, {QVariant(), parent, num, cdc, dcc, QString::fromLatin1(name)})});
+      return apply(t.ddId, t.table, *t.fields,
+                   {inserted(1, {QVariant(), parent, num, cdc, dcc, QString::fromLatin1(name)})});
     };
     // A group needs its twin; a refusal stores nothing.
     withoutFacilities({t.insertGroup});

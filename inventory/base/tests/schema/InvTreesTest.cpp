@@ -92,7 +92,10 @@ TEST_P(InvTreeSchema, CodesAndLevelsFollowTheParentsAndEveryRefusalWritesNothing
     auto insert = [&](QVariant parent, int num, int cdc, bool dcc, QString* error = nullptr) {
       TRowRuleValues::Values back;
       const QString e = write(table, key, TUpdateKind::ukInsert, {},
-                              {{c("ParentKey"), parent}, {c("Num"), num}, {c("CDC"), cdc}, {c("DCC"), dcc},
+                              {{c("ParentKey"), parent},
+                               {c("Num"), num},
+                               {c("CDC"), cdc},
+                               {c("DCC"), dcc},
                                {c("Name"), QStringLiteral("n")}},
                               &back);
       if (error)
@@ -122,7 +125,8 @@ TEST_P(InvTreeSchema, CodesAndLevelsFollowTheParentsAndEveryRefusalWritesNothing
     }
 
     const int rows = number(QStringLiteral("select count(*) from %1").arg(table));
-    const QString tooWide = named(QStringLiteral("_TooMany%1NumDigits").arg(QString::fromLatin1(t.digitsNoun)).toLatin1());
+    const QString tooWide =
+        named(QStringLiteral("_TooMany%1NumDigits").arg(QString::fromLatin1(t.digitsNoun)).toLatin1());
     QString error;
     const struct {
       const char* what;
@@ -132,7 +136,8 @@ TEST_P(InvTreeSchema, CodesAndLevelsFollowTheParentsAndEveryRefusalWritesNothing
     } refused[] = {
         {"three digits under two", top, 100, tooWide},
         {"a number under an operational row", leaf, 1, tooWide},
-        {"a first-level number taken", QVariant(), 1, named(QStringLiteral("IX_%1_ParentKeyNum").arg(table).toLatin1())},
+        {"a first-level number taken", QVariant(), 1,
+         named(QStringLiteral("IX_%1_ParentKeyNum").arg(table).toLatin1())},
         {"a negative number", group, -1, tooWide},
     };
     for (const auto& r : refused) {
@@ -155,15 +160,15 @@ TEST_P(InvTreeSchema, CodesAndLevelsFollowTheParentsAndEveryRefusalWritesNothing
 
     // The group renumbered and its children widened: the subtree follows in
     // the same write.
-    const TRowRuleValues::Values stored{{key, group}, {c("ParentKey"), top}, {c("Num"), 3}, {c("CDC"), 3},
-                                        {c("DCC"), false}};
+    const TRowRuleValues::Values stored{
+        {key, group}, {c("ParentKey"), top}, {c("Num"), 3}, {c("CDC"), 3}, {c("DCC"), false}};
     EXPECT_EQ(write(table, key, TUpdateKind::ukModify, stored, {{c("Num"), 4}, {c("DCC"), true}}), QString());
     EXPECT_EQ(codeOf(group), QStringLiteral("01/04")) << t.prefix;
     EXPECT_EQ(codeOf(leaf), QStringLiteral("01/04/007")) << t.prefix;
     // A digit count its children no longer fit in, and a move below itself,
     // leave the tree as it was.
-    const TRowRuleValues::Values now{{key, group}, {c("ParentKey"), top}, {c("Num"), 4}, {c("CDC"), 3},
-                                     {c("DCC"), true}};
+    const TRowRuleValues::Values now{
+        {key, group}, {c("ParentKey"), top}, {c("Num"), 4}, {c("CDC"), 3}, {c("DCC"), true}};
     EXPECT_EQ(write(table, key, TUpdateKind::ukModify, now, {{c("CDC"), 0}}).section(QLatin1Char('\r'), 0, 0),
               tooWide.section(QLatin1Char('\r'), 0, 0))
         << t.prefix;
@@ -172,7 +177,8 @@ TEST_P(InvTreeSchema, CodesAndLevelsFollowTheParentsAndEveryRefusalWritesNothing
         << t.prefix;
     EXPECT_EQ(codeOf(leaf), QStringLiteral("01/04/007")) << t.prefix;
     // A code the client writes is never kept.
-    const TRowRuleValues::Values leafRow{{key, leaf}, {c("ParentKey"), group}, {c("Num"), 7}, {c("CDC"), 0},
+    const TRowRuleValues::Values leafRow{{key, leaf},       {c("ParentKey"), group},
+                                         {c("Num"), 7},     {c("CDC"), 0},
                                          {c("DCC"), false}, {c("Code"), QStringLiteral("01/04/007")}};
     EXPECT_EQ(write(table, key, TUpdateKind::ukModify, leafRow, {{c("Code"), QStringLiteral("99")}}), QString());
     EXPECT_EQ(codeOf(leaf), QStringLiteral("01/04/007")) << t.prefix;
@@ -183,15 +189,17 @@ TEST_P(InvTreeSchema, CodesAndLevelsFollowTheParentsAndEveryRefusalWritesNothing
 // pair; a mirrored row is written and removed as the stored one.
 TEST_P(InvTreeSchema, ReplacementGoodsAreOnePairSeenFromBothSides) {
   auto mat = [&](const char* code) {
-    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values (?, 'm')"), {DbValue(QString::fromLatin1(code))});
+    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values (?, 'm')"),
+                  {DbValue(QString::fromLatin1(code))});
     return number(QStringLiteral("select mat_Key from _Mats where mat_Code = ?"), {DbValue(QString::fromLatin1(code))});
   };
   const int a = mat("a"), b = mat("b"), c = mat("c");
   const QString view = QStringLiteral("nv_MatRepl");
   const QString key = QStringLiteral("nmtrp_key");
   auto pair = [](int isRev, int k1, int k2) {
-    return TRowRuleValues::Values{
-        {QStringLiteral("nmtrp_isrev"), isRev}, {QStringLiteral("nmtrp_matkey1"), k1}, {QStringLiteral("nmtrp_matkey2"), k2}};
+    return TRowRuleValues::Values{{QStringLiteral("nmtrp_isrev"), isRev},
+                                  {QStringLiteral("nmtrp_matkey1"), k1},
+                                  {QStringLiteral("nmtrp_matkey2"), k2}};
   };
   TRowRuleValues::Values back;
   ASSERT_EQ(write(view, key, TUpdateKind::ukInsert, {}, pair(0, a, b), &back), QString());
@@ -256,7 +264,8 @@ TEST_P(InvTreeSchema, AnEarlierDatabaseReceivesTheFullGoodsAndCentreTables) {
       "  ic_ParentKey INTEGER,\n  ic_Level INTEGER NOT NULL DEFAULT 1,\n  ic_CDC INTEGER NOT NULL DEFAULT 0,\n"
       "  ic_Name VARCHAR(250) NOT NULL,\n  ic_OName VARCHAR(250),\n  ic_Roles INTEGER NOT NULL DEFAULT 0)\nGO\n");
   cut("/*\n  Goods and services: one coded tree", "CREATE TABLE _Stocks (",
-      "CREATE TABLE _Mats (\n  mat_Key {IDENTITY},\n  mat_Code VARCHAR(30) NOT NULL,\n  mat_Name VARCHAR(250) NOT NULL)\nGO\n");
+      "CREATE TABLE _Mats (\n  mat_Key {IDENTITY},\n  mat_Code VARCHAR(30) NOT NULL,\n  mat_Name VARCHAR(250) NOT "
+      "NULL)\nGO\n");
   script.truncate(script.indexOf(QStringLiteral("-- The goods' inventory posting pattern")));
   DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
   auto e = empty.open();
@@ -278,10 +287,11 @@ TEST_P(InvTreeSchema, AnEarlierDatabaseReceivesTheFullGoodsAndCentreTables) {
                       "mat_MinAmount = 0 AND mat_BarCode IS NULL")
                 .toInt(),
             1);
-  EXPECT_EQ(e->scalar("SELECT count(*) FROM _InvCenters WHERE ic_Name = 'old' AND ic_DCC = 0 AND ic_SalesDebSide = 0 AND "
-                      "ic_DetKey IS NULL")
-                .toInt(),
-            1);
+  EXPECT_EQ(
+      e->scalar("SELECT count(*) FROM _InvCenters WHERE ic_Name = 'old' AND ic_DCC = 0 AND ic_SalesDebSide = 0 AND "
+                "ic_DetKey IS NULL")
+          .toInt(),
+      1);
   // The constraints came with them.
   EXPECT_THROW(e->execute("UPDATE _Mats SET mat_FinPatKey = 999"), EDbError);
   EXPECT_THROW(e->execute("UPDATE _InvCenters SET ic_SalesCalcGroupKey = 999"), EDbError);
