@@ -5,8 +5,8 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
-#include "core/DynamicDSP.h"
 #include "core/ui/CommonDD_DM.h"
+#include "core/ui/FreeQuery.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
@@ -111,24 +111,8 @@ int TypedNumber(const QString& text) {
 
 void RunInvQuery(TOrvaCDS& ds, const QString& sql, const QVariantList& params,
                  const std::function<void(TOrvaCDS&)>& read) {
-  ds.Close();
   ds.AppServer = RequireInvApp().DCOMConn();
-  ds.ProviderName = QString::fromLatin1(FreeCmdDPName);
-  ds.CommandText = sql;
-  ds.PacketRecords = -1;
-  ds.Params().Clear();
-  for (int i = 0; i < params.size(); ++i) {
-    const bool isInt = params[i].typeId() == QMetaType::Int;
-    ds.Params()
-        .CreateParam(isInt ? TFieldType::ftInteger : TFieldType::ftWideString, QStringLiteral("P%1").arg(i + 1))
-        .Value = params[i];
-  }
-  struct Close {
-    TOrvaCDS& d;
-    ~Close() { d.Close(); }
-  } close{ds};
-  ds.Open();
-  read(ds);
+  RunFreeQuery(ds, sql, params, read);
 }
 
 void RunInvQuery(const QString& sql, const QVariantList& params, const std::function<void(TOrvaCDS&)>& read) {

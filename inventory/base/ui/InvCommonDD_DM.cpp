@@ -1,6 +1,7 @@
 #include "inventory/base/ui/InvCommonDD_DM.h"
 
 #include "client/TextFilters.h"
+#include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -61,6 +62,11 @@ TInvCommonDD_DM& RequireInvCommonDD() {
 }
 
 void TInvCommonDD_DM::DataModuleCreate(TObject*) {
+  // The unit's name to choose from comes from the application's list.
+  if (TAccCltApp* a = AccCltApp())
+    if (TDDField* f = dsd_MatBaseInf->FindField(QStringLiteral("mat_UnitLUName")))
+      f->LookupDataSet = a->UnitsDS();
+
   // The complete goods group carries every join of its parts itself.
   for (TDataSetDef* part : {dsd_MatBaseInf, dsd_MatFinInf, dsd_MatAux})
     dsd_MatComplete->MergeGroup(part, false);
