@@ -3,6 +3,7 @@
 // refusals of an over-wide number, a 21st level and a parent below the row
 // itself, a subtree re-formed with its group; the replacement goods' view;
 // an earlier database receiving the full tables.
+#include "EarlierSchema.h"
 #include "core/AccSrvErrorsU.h"
 #include "inventory/base/InvTreeRules.h"
 #include "platform/data/RowRules.h"
@@ -245,42 +246,28 @@ VIVUR_DB_BACKENDS(InvTreeSchema);
 // the columns, the named tables and the view from the completion of its
 // schema; its rows keep their codes and names.
 TEST_P(InvTreeSchema, AnEarlierDatabaseReceivesTheFullGoodsAndCentreTables) {
-  QVector<DbSchemaStep> earlier = ServerSchema::steps();
-  DbSchemaStep* v200 = nullptr;
-  for (DbSchemaStep& s : earlier)
-    if (s.Version == 200)
-      v200 = &s;
-  ASSERT_NE(v200, nullptr);
-  QString& script = v200->Script;
-  const auto cut = [&](const char* from, const char* to, const char* replacement) {
-    const int f = script.indexOf(QString::fromLatin1(from));
-    const int t = script.indexOf(QString::fromLatin1(to));
-    ASSERT_GE(f, 0) << from;
-    ASSERT_GT(t, f) << to;
-    script.replace(f, t - f, QString::fromLatin1(replacement));
-  };
-  cut("/*\n  Inventory centres: one coded tree.", "CREATE UNIQUE INDEX \"IX__InvCenters_ParentKeyNum\"",
-      "CREATE TABLE _InvCenters (\n  ic_Key {IDENTITY},\n  ic_Code VARCHAR(30) NOT NULL,\n  ic_Num INTEGER NOT NULL,\n"
-      "  ic_ParentKey INTEGER,\n  ic_Level INTEGER NOT NULL DEFAULT 1,\n  ic_CDC INTEGER NOT NULL DEFAULT 0,\n"
-      "  ic_Name VARCHAR(250) NOT NULL,\n  ic_OName VARCHAR(250),\n  ic_Roles INTEGER NOT NULL DEFAULT 0)\nGO\n");
-  cut("/*\n  Goods and services: one coded tree", "CREATE TABLE _Stocks (",
-      "CREATE TABLE _Mats (\n  mat_Key {IDENTITY},\n  mat_Code VARCHAR(30) NOT NULL,\n  mat_Name VARCHAR(250) NOT "
-      "NULL)\nGO\n");
-  script.truncate(script.indexOf(QStringLiteral("-- The goods' inventory posting pattern")));
-  DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
-  auto e = empty.open();
-  DbSchemaRunner r(*e);
-  r.setVersionStore(
-      [](DbConnection& x) { return ServerSchema::version(x); },
-      [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
-  r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlier);
+  bool cut = false;
+  TEarlierDatabase earlier(GetParam(), [&](QString& script) {
+    cut = ReplaceScriptPart(
+              script, "/*\n  Inventory centres: one coded tree.", "CREATE UNIQUE INDEX \"IX__InvCenters_ParentKeyNum\"",
+              "CREATE TABLE _InvCenters (\n  ic_Key {IDENTITY},\n  ic_Code VARCHAR(30) NOT NULL,\n  ic_Num INTEGER NOT "
+              "NULL,\n"
+              "  ic_ParentKey INTEGER,\n  ic_Level INTEGER NOT NULL DEFAULT 1,\n  ic_CDC INTEGER NOT NULL DEFAULT 0,\n"
+              "  ic_Name VARCHAR(250) NOT NULL,\n  ic_OName VARCHAR(250),\n  ic_Roles INTEGER NOT NULL DEFAULT "
+              "0)\nGO\n") &&
+          ReplaceScriptPart(script, "/*\n  Goods and services: one coded tree", "CREATE TABLE _Stocks (",
+                            "CREATE TABLE _Mats (\n  mat_Key {IDENTITY},\n  mat_Code VARCHAR(30) NOT NULL,\n"
+                            "  mat_Name VARCHAR(250) NOT NULL)\nGO\n") &&
+          ReplaceScriptPart(script, "/*\n  Goods related to warehouses", "", "");
+  });
+  ASSERT_TRUE(cut);
+  DbConnection* e = earlier.Conn.get();
   EXPECT_FALSE(DbSchemaRunner::tableExists(*e, "_MatRepl"));
   e->execute("INSERT INTO _Mats (mat_Code, mat_Name) VALUES ('01', 'old')");
   e->execute("INSERT INTO _InvCenters (ic_Code, ic_Num, ic_Name) VALUES ('01', 1, 'old')");
 
   ServerSchema::upgrade(*e);
-  for (const char* table : {"_MatRepl", "_SalesCalcGroups", "_MatSalesFinPats"})
+  for (const char* table : {"_MatRepl", "_SalesCalcGroups", "_MatSalesFinPats", "_MatStock"})
     EXPECT_TRUE(DbSchemaRunner::tableExists(*e, table)) << table;
   EXPECT_EQ(e->scalar("SELECT count(*) FROM nv_MatRepl").toInt(), 0);
   EXPECT_EQ(e->scalar("SELECT count(*) FROM _Mats WHERE mat_Name = 'old' AND mat_CDC = 0 AND mat_IsService = 0 AND "
