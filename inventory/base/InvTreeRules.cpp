@@ -5,13 +5,11 @@
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
+#include "server/CodeTree.h"
 
 #include <cstdlib>
 #include <memory>
-#include <set>
-#include <vector>
 
 namespace {
 
@@ -22,141 +20,45 @@ const InvTrees::TSpec kCenters{"_InvCenters", "ic", "IC", "InvCenter", "orvsys_I
 
 DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
 
-struct TCodeLevel {
-  QString Code;
-  int Level = 0;
-};
-
-class TNames {
- public:
-  explicit TNames(const InvTrees::TSpec& s) : spec(s) {}
-  const InvTrees::TSpec& spec;
-  QString table() const { return QString::fromLatin1(spec.Table); }
-  QString col(const char* stem) const {
+// The names of the tree's table, columns and errors.
+TCodeTreeNames namesOf(const InvTrees::TSpec& spec) {
+  auto col = [&](const char* stem) {
     return QString::fromLatin1(spec.Prefix) + QLatin1Char('_') + QString::fromLatin1(stem);
-  }
-  QString key() const { return col("Key"); }
-  QString parent() const { return col("ParentKey"); }
-  QString num() const { return col("Num"); }
-};
-
-// Code and level of a row with that number under that parent; raises the
-// tree's digit and level errors.
-TCodeLevel codeLevel(DbConnection& conn, const TNames& n, const DbValue& parent, int num) {
-  QString prefix, parentCode;
-  int digits = 0, parentLevel = 0;
-  if (parent.isNull()) {
-    digits =
-        conn.scalar(QStringLiteral("select %1 from _orva_SysInf").arg(QString::fromLatin1(n.spec.RootDigitsColumn)))
-            .toInt();
-  } else {
-    auto cur = conn.query(QStringLiteral("select %1, %2, %3, %4 from %5 where %6 = ?")
-                              .arg(n.col("Code"), n.col("Level"), n.col("CDC"), n.col("DCC"), n.table(), n.key()),
-                          {parent});
-    if (!cur->next()) {
-      const QString fk = QStringLiteral("FK_%1_%1").arg(n.table());
-      EDbError e(DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk), DbErrorKind::ForeignKey);
-      e.Constraint = fk;
-      throw e;
-    }
-    parentCode = cur->value(0).toString();
-    parentLevel = cur->value(1).toInt();
-    digits = cur->value(2).toInt();
-    prefix = parentCode + (cur->value(3).toBool() ? QStringLiteral("/") : QString());
-  }
-  const QString noun = QString::fromLatin1(n.spec.DigitsNoun);
-  const QString number = QString::number(num);
-  // The number first, then the depth.
-  if (num < 0 || number.size() > digits)
-    raise(FormatV(QStringLiteral("_TooMany%1NumDigits [%d] under {%s}").arg(noun), num, parentCode));
-  if (parentLevel >= InvTrees::MaxLevels)
-    raise(FormatV(QStringLiteral("_TooMany%1Levels [%d] under {%s}").arg(noun), num, parentCode));
-  return {prefix + number.rightJustified(digits, QLatin1Char('0')), parentLevel + 1};
-}
-
-// The unique index treats null parents as different; first-level numbers
-// are kept unique here.
-void checkFirstLevelNumber(DbConnection& conn, const TNames& n, const DbValue& parent, int num, const QVariant& key) {
-  if (!parent.isNull())
-    return;
-  const int same = conn.scalar(QStringLiteral("select count(*) from %1 where %2 is null and %3 = ? and %4 <> ?")
-                                   .arg(n.table(), n.parent(), n.num(), n.key()),
-                               {DbValue(num), DbValue(VarIsNull(key) ? -1 : key.toInt())})
-                       .toInt();
-  if (same > 0) {
-    const QString index = QStringLiteral("IX_%1_ParentKeyNum").arg(n.table());
-    EDbError e(DbErrorText::unique(n.table(), index), DbErrorKind::Unique);
-    e.Constraint = index;
-    e.Table = n.table();
-    throw e;
-  }
-}
-
-void checkNotBelowItself(DbConnection& conn, const TNames& n, int key, const DbValue& parent) {
-  std::set<int> seen;
-  int at = parent.isNull() ? 0 : parent.toInt();
-  while (at > 0 && seen.insert(at).second) {
-    if (at == key)
-      raise(QStringLiteral("_RecursiveParent%1").arg(QString::fromLatin1(n.spec.ParentNoun)));
-    const DbValue up = conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n.parent(), n.table(), n.key()),
-                                   {DbValue(at)});
-    at = up.isNull() ? 0 : up.toInt();
-  }
-}
-
-TCodeLevel recode(DbConnection& conn, const TNames& n, int key) {
-  auto cur =
-      conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.parent(), n.num(), n.table(), n.key()),
-                 {DbValue(key)});
-  if (!cur->next())
-    return {};
-  const DbValue parent = cur->value(0);
-  const int num = cur->value(1).toInt();
-  cur.reset();
-  const TCodeLevel cl = codeLevel(conn, n, parent, num);
-  conn.execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?")
-                   .arg(n.table(), n.col("Code"), n.col("Level"), n.key()),
-               {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
-  return cl;
-}
-
-// The subtree below a row, parents before children.
-void recodeChildren(DbConnection& conn, const TNames& n, int key) {
-  std::vector<int> pending{key};
-  while (!pending.empty()) {
-    const int parent = pending.back();
-    pending.pop_back();
-    std::vector<int> children;
-    auto cur = conn.query(
-        QStringLiteral("select %1 from %2 where %3 = ? order by %4").arg(n.key(), n.table(), n.parent(), n.num()),
-        {DbValue(parent)});
-    while (cur->next())
-      children.push_back(cur->value(0).toInt());
-    cur.reset();
-    for (int child : children) {
-      recode(conn, n, child);
-      pending.push_back(child);
-    }
-  }
+  };
+  const QString table = QString::fromLatin1(spec.Table), noun = QString::fromLatin1(spec.DigitsNoun);
+  return {table,
+          col("Key"),
+          col("ParentKey"),
+          col("Num"),
+          col("Code"),
+          col("Level"),
+          col("CDC"),
+          col("DCC"),
+          QString::fromLatin1(spec.RootDigitsColumn),
+          QStringLiteral("_TooMany%1NumDigits [%d] under {%s}").arg(noun),
+          QStringLiteral("_TooMany%1Levels [%d] under {%s}").arg(noun),
+          QStringLiteral("_RecursiveParent%1").arg(QString::fromLatin1(spec.ParentNoun)),
+          QStringLiteral("IX_%1_ParentKeyNum").arg(table),
+          QStringLiteral("FK_%1_%1").arg(table)};
 }
 
 class TCodeTreeRule : public TRowRule {
  public:
-  explicit TCodeTreeRule(const InvTrees::TSpec& spec) : n_(spec) {}
+  explicit TCodeTreeRule(const InvTrees::TSpec& spec) : n_(namesOf(spec)) {}
 
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
     const TUpdateKind kind = row.Kind();
     if (kind == TUpdateKind::ukDelete)
       return;
-    const QVariant key = row.Old(n_.key());
-    const DbValue parent = ref(row.New(n_.parent()));
-    if (kind == TUpdateKind::ukModify && row.Changed(n_.parent()))
-      checkNotBelowItself(conn, n_, key.toInt(), parent);
-    if (kind == TUpdateKind::ukInsert || row.Changed(n_.parent()) || row.Changed(n_.num())) {
-      const int num = row.New(n_.num()).toInt();
-      checkFirstLevelNumber(conn, n_, parent, num, key);
+    const QVariant key = row.Old(n_.Key);
+    const DbValue parent = ref(row.New(n_.Parent));
+    if (kind == TUpdateKind::ukModify && row.Changed(n_.Parent))
+      CodeTree::CheckNotBelowItself(conn, n_, key.toInt(), parent);
+    if (kind == TUpdateKind::ukInsert || row.Changed(n_.Parent) || row.Changed(n_.Num)) {
+      const int num = row.New(n_.Num).toInt();
+      CodeTree::CheckFirstLevelNumber(conn, n_, parent, num, key);
       // Refused before the write: a number too long, a tree too deep.
-      codeLevel(conn, n_, parent, num);
+      CodeTree::Form(conn, n_, parent, num);
     }
   }
 
@@ -164,35 +66,34 @@ class TCodeTreeRule : public TRowRule {
     const TUpdateKind kind = row.Kind();
     if (kind == TUpdateKind::ukDelete)
       return;
-    QVariant key = kind == TUpdateKind::ukInsert ? row.New(n_.key()) : row.Old(n_.key());
+    QVariant key = kind == TUpdateKind::ukInsert ? row.New(n_.Key) : row.Old(n_.Key);
     if (VarIsNull(key)) {
       // An insert whose key the client does not hold: found by its place.
-      const DbValue parent = ref(row.New(n_.parent()));
-      const DbValue num(row.New(n_.num()).toInt());
+      const DbValue parent = ref(row.New(n_.Parent));
+      const DbValue num(row.New(n_.Num).toInt());
       key = parent.isNull() ? conn.scalar(QStringLiteral("select %1 from %2 where %3 is null and %4 = ?")
-                                              .arg(n_.key(), n_.table(), n_.parent(), n_.num()),
+                                              .arg(n_.Key, n_.Table, n_.Parent, n_.Num),
                                           {num})
                                   .toVariant()
                             : conn.scalar(QStringLiteral("select %1 from %2 where %3 = ? and %4 = ?")
-                                              .arg(n_.key(), n_.table(), n_.parent(), n_.num()),
+                                              .arg(n_.Key, n_.Table, n_.Parent, n_.Num),
                                           {parent, num})
                                   .toVariant();
     }
-    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(n_.parent()) || row.Changed(n_.num());
+    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(n_.Parent) || row.Changed(n_.Num);
     // A code or level written by the client is never kept.
-    const bool shaped = row.Changed(n_.col("CDC")) || row.Changed(n_.col("DCC")) || row.Changed(n_.col("Code")) ||
-                        row.Changed(n_.col("Level"));
+    const bool shaped = row.Changed(n_.Digits) || row.Changed(n_.Dash) || row.Changed(n_.Code) || row.Changed(n_.Level);
     if (!moved && !shaped)
       return;
-    const TCodeLevel cl = recode(conn, n_, key.toInt());
-    row.SetNew(n_.col("Code"), cl.Code);
-    row.SetNew(n_.col("Level"), cl.Level);
+    const CodeTree::TCodeLevel cl = CodeTree::Recode(conn, n_, key.toInt());
+    row.SetNew(n_.Code, cl.Code);
+    row.SetNew(n_.Level, cl.Level);
     if (kind == TUpdateKind::ukModify)
-      recodeChildren(conn, n_, key.toInt());
+      CodeTree::RecodeChildren(conn, n_, key.toInt());
   }
 
  private:
-  TNames n_;
+  TCodeTreeNames n_;
 };
 
 QString col(const char* name) { return QString::fromLatin1(name); }

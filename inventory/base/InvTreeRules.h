@@ -24,7 +24,7 @@ class TRowRules;
 
 namespace InvTrees {
 
-enum : int { MaxLevels = 20 };
+enum : int { MaxLevels = 20 };  // as every coded tree (server/CodeTree.h)
 
 inline constexpr char SMatReplRevDuplicated[] = "_MatReplRevDuplicated";
 
