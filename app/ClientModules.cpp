@@ -23,9 +23,11 @@ void RegisterClientModules() {
   RegisterMailClient();
   RegisterAccountsClient();
   RegisterAddrBookClient();
+  // The inventory's shared groups are made before the vouchers' modules,
+  // which merge them by name.
+  RegisterInvBaseClient();
   RegisterVouchersClient();
   RegisterFileIOClient();
-  RegisterInvBaseClient();
   RegisterLedgersClient();
   RegisterBalancesClient();
   RegisterBreakdownsClient();

@@ -180,6 +180,13 @@ const DDRule kDDRules[] = {
     {191, "_Stocks", "405", "407 and full2", "406 and full2", "408 and full2"},
     {192, "_InvArtKinds", "419", "421 and full2", "420 and full2", "422 and full2"},
     {193, "_InvPreArtKinds", "428", "430 and full2", "429 and full2", "431 and full2"},
+    // The goods and centre trees ("I-mat" ... "D-ic"): the goods' images
+    // are changed as the goods, their replacement goods with the right of
+    // changing goods.
+    {197, "_InvCenters", "440", "I-ic", "M-ic", "D-ic"},
+    {198, "_Mats", "432", "I-mat", "M-mat", "D-mat"},
+    {456, "_Mats", "432", "no", "M-mat", "no"},
+    {457, "nv_MatRepl", "432", "435 and invsales", "435 and invsales", "435 and invsales"},
 };
 
 // The nested datasets of a definition whose rows have rules of their own,
@@ -528,6 +535,15 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = IsSWFullUse(a.at(4).digitValue());
     else if (a == QLatin1String("artsw"))
       v = hasAnyArtSW();
+    else if (a == QLatin1String("invsales"))
+      v = IsSWFullUse(2) || IsSWFullUse(3);
+    else if (a.size() >= 4 && a.at(1) == QLatin1Char('-') &&
+             (a.endsWith(QLatin1String("-mat")) || a.endsWith(QLatin1String("-ic"))))
+      v = delta && codeTreeRow(a.at(2).toLatin1(),
+                               a.at(0) == QLatin1Char('I')   ? Op::Insert
+                               : a.at(0) == QLatin1Char('M') ? Op::Modify
+                                                             : Op::Delete,
+                               *delta);
     else if (a == QLatin1String("indep"))
       v = UserInf().Num != -1;
     else if (a == QLatin1String("I-prj"))
@@ -986,6 +1002,42 @@ bool TAccRequestEval::CanInsertAcc(const TDeltaRowValues& d) { return treeRow(kA
 bool TAccRequestEval::CanDeleteDet(const TDeltaRowValues& d) { return treeRow(kDetRights, Op::Delete, d); }
 bool TAccRequestEval::CanModifyDet(const TDeltaRowValues& d) { return treeRow(kDetRights, Op::Modify, d); }
 bool TAccRequestEval::CanInsertDet(const TDeltaRowValues& d) { return treeRow(kDetRights, Op::Insert, d); }
+
+namespace {
+
+// The facilities of the goods and centre trees.
+struct TCodeTreeRights {
+  const char* Table;
+  const char* Prefix;
+  int Insert, InsertGroup, Modify, ModifyGroup, Delete, DeleteGroup, Rename;
+};
+
+const TCodeTreeRights kMatRights{"_Mats", "mat", 433, 434, 435, 436, 437, 438, 439};
+const TCodeTreeRights kCenterRights{"_InvCenters", "ic", 441, 442, 443, 445, 446, 447, 448};
+
+}  // namespace
+
+bool TAccRequestEval::codeTreeRow(char tree, Op op, const TDeltaRowValues& d) {
+  const TCodeTreeRights& t = tree == 'm' ? kMatRights : kCenterRights;
+  if (!IsSWFullUse(2) && !IsSWFullUse(3))
+    return false;
+  const QString prefix = QString::fromLatin1(t.Prefix) + QLatin1Char('_');
+  QVariant v;
+  const bool wasGroup = op != Op::Insert && d.OldValue(prefix + QStringLiteral("CDC")).toInt() > 0;
+  const bool becomesGroup = op != Op::Delete && d.NewValue(prefix + QStringLiteral("CDC"), v) && v.toInt() > 0;
+  const bool group = wasGroup || becomesGroup;
+  switch (op) {
+    case Op::Insert: return HasFacility(t.Insert) && (!group || HasFacility(t.InsertGroup));
+    case Op::Delete: return HasFacility(t.Delete) && (!group || HasFacility(t.DeleteGroup));
+    case Op::Modify:
+      if (!HasFacility(t.Modify) || (group && !HasFacility(t.ModifyGroup)))
+        return false;
+      // Renaming is a facility of its own.
+      return HasFacility(t.Rename) || !d.NewValue(prefix + QStringLiteral("Name"), v) ||
+             v.toString() == d.OldValue(prefix + QStringLiteral("Name")).toString();
+    default: return false;
+  }
+}
 
 int TAccRequestEval::GetFormDefKindFacility(int kind) { return kindFacility(kind, &KindFacilities::form); }
 int TAccRequestEval::GetMDKindFacility(int kind) { return kindFacility(kind, &KindFacilities::md); }

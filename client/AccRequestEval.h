@@ -124,4 +124,9 @@ class TAccRequestEval : public TRequestEval {
   // The rights of a change of an account or a detail, judged on the
   // stored row, its group and the system's main level.
   bool treeRow(const TTreeRights& rights, Op op, const TDeltaRowValues& delta);
+  // The goods and centre trees: each change needs its own facility, its
+  // group twin for a group (children digit count above 0, before or after)
+  // and the renaming one for a new name, with full use of inventory or
+  // sales.
+  bool codeTreeRow(char tree, Op op, const TDeltaRowValues& delta);
 };

@@ -10,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/CodeTree.h"
 #include "server/DefinitionProviders.h"
 #include "server/RowLookup.h"
 
@@ -39,77 +40,41 @@ struct TNames {
   QString key() const { return col("Key"); }
   QString parent() const { return col("ParentKey"); }
   QString num() const { return col("Num"); }
+  TCodeTreeNames codeNames() const {
+    const QString noun = QString::fromLatin1(tree.Noun);
+    return {table(),
+            key(),
+            parent(),
+            num(),
+            col("Code"),
+            col("Level"),
+            col("ChildrenDigitCount"),
+            col("DashChildrenCode"),
+            QString::fromLatin1(tree.RootDigitsColumn),
+            QStringLiteral("_TooMany%1NumDigits [%d] under {%s}").arg(noun),
+            QStringLiteral("_TooMany%1Levels [%d] under {%s}").arg(noun),
+            QStringLiteral("_RecursiveParent%1").arg(noun),
+            QStringLiteral("%1_ParentKey_Num_Idx").arg(table()),
+            QStringLiteral("FK_%1_%1").arg(table())};
+  }
 };
 
 [[noreturn]] void raise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
 
 DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
 
-struct TCodeLevel {
-  QString Code;
-  int Level;
-};
+using TCodeLevel = CodeTree::TCodeLevel;
 
-// Code and level of a row with that number under that parent; raises the
-// tree's digit and level errors.
 TCodeLevel codeLevel(DbConnection& conn, const TNames& n, const DbValue& parent, int num) {
-  QString prefix, parentCode;
-  int digits, parentLevel = 0;
-  if (parent.isNull()) {
-    digits = conn.scalar(QStringLiteral("select %1 from _orva_SysInf").arg(QString::fromLatin1(n.tree.RootDigitsColumn))).toInt();
-  } else {
-    auto cur = conn.query(QStringLiteral("select %1, %2, %3, %4 from %5 where %6 = ?")
-                              .arg(n.col("Code"), n.col("Level"), n.col("ChildrenDigitCount"), n.col("DashChildrenCode"),
-                                   n.table(), n.key()),
-                          {parent});
-    if (!cur->next()) {
-      const QString fk = QStringLiteral("FK_%1_%1").arg(n.table());
-      EDbError e(DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk), DbErrorKind::ForeignKey);
-      e.Constraint = fk;
-      throw e;
-    }
-    parentCode = cur->value(0).toString();
-    parentLevel = cur->value(1).toInt();
-    digits = cur->value(2).toInt();
-    prefix = parentCode + (cur->value(3).toBool() ? QStringLiteral("/") : QString());
-  }
-  // The number first, then the depth.
-  const QString number = QString::number(num);
-  if (num < 0 || number.size() > digits)
-    raise(FormatV(n.error("_TooMany%1NumDigits [%d] under {%s}"), num, parentCode));
-  if (parentLevel >= AccTreeMaxLevels)
-    raise(FormatV(n.error("_TooMany%1Levels [%d] under {%s}"), num, parentCode));
-  return {prefix + number.rightJustified(digits, QLatin1Char('0')), parentLevel + 1};
+  return CodeTree::Form(conn, n.codeNames(), parent, num);
 }
 
-// The unique index treats null parents as different; first-level numbers
-// are kept unique here.
 void checkFirstLevelNumber(DbConnection& conn, const TNames& n, const DbValue& parent, int num, const QVariant& key) {
-  if (!parent.isNull())
-    return;
-  const int same = conn.scalar(QStringLiteral("select count(*) from %1 where %2 is null and %3 = ? and %4 <> ?")
-                                   .arg(n.table(), n.parent(), n.num(), n.key()),
-                               {DbValue(num), DbValue(VarIsNull(key) ? -1 : key.toInt())})
-                       .toInt();
-  if (same > 0) {
-    const QString index = QStringLiteral("%1_ParentKey_Num_Idx").arg(n.table());
-    EDbError e(DbErrorText::unique(n.table(), index), DbErrorKind::Unique);
-    e.Constraint = index;
-    e.Table = n.table();
-    throw e;
-  }
+  CodeTree::CheckFirstLevelNumber(conn, n.codeNames(), parent, num, key);
 }
 
-// Refuses a parent that is the row itself or lies below it.
 void checkNotBelowItself(DbConnection& conn, const TNames& n, int key, const DbValue& parent) {
-  std::set<int> seen;
-  int at = parent.isNull() ? 0 : parent.toInt();
-  while (at > 0 && seen.insert(at).second) {
-    if (at == key)
-      raise(n.error("_RecursiveParent%1"));
-    const DbValue up = conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n.parent(), n.table(), n.key()), {DbValue(at)});
-    at = up.isNull() ? 0 : up.toInt();
-  }
+  CodeTree::CheckNotBelowItself(conn, n.codeNames(), key, parent);
 }
 
 std::vector<int> children(DbConnection& conn, const TNames& n, int key, const char* order = "Num") {
@@ -194,32 +159,12 @@ struct TSuspendKindChecks {
   ~TSuspendKindChecks() { --kindChecksSuspended; }
 };
 
-// Writes the code and level of one row from its parent.
-TCodeLevel recode(DbConnection& conn, const TNames& n, int key) {
-  auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.parent(), n.num(), n.table(), n.key()), {DbValue(key)});
-  if (!cur->next())
-    return {};
-  const DbValue parent = cur->value(0);
-  const int num = cur->value(1).toInt();
-  cur.reset();
-  const TCodeLevel cl = codeLevel(conn, n, parent, num);
-  conn.execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?").arg(n.table(), n.col("Code"), n.col("Level"), n.key()),
-               {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
-  return cl;
-}
+TCodeLevel recode(DbConnection& conn, const TNames& n, int key) { return CodeTree::Recode(conn, n.codeNames(), key); }
 
-// Re-forms the whole subtree below a row, parents before children. The
-// nested updates skip the rule's checks: they ran once, for the changed row.
+// The nested updates skip the rule's checks: they ran once, for the
+// changed row.
 void recodeChildren(DbConnection& conn, const TNames& n, int key) {
-  std::vector<int> pending{key};
-  while (!pending.empty()) {
-    const int parent = pending.back();
-    pending.pop_back();
-    for (int child : children(conn, n, parent)) {
-      recode(conn, n, child);
-      pending.push_back(child);
-    }
-  }
+  CodeTree::RecodeChildren(conn, n.codeNames(), key);
 }
 
 struct TDeptOf {

@@ -10,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/CodeTree.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
 
@@ -26,96 +27,42 @@ const QString kGeoLocs = QStringLiteral("_GeoLocs");
 
 DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
 
-// Code and level of a location with that number under that parent.
-struct TCodeLevel {
-  QString Code;
-  int Level;
-};
+// The locations' code tree (server/CodeTree.h).
+const TCodeTreeNames& geoLocNames() {
+  static const TCodeTreeNames n{kGeoLocs,
+                                QStringLiteral("gl_Key"),
+                                QStringLiteral("gl_ParentKey"),
+                                QStringLiteral("gl_Num"),
+                                QStringLiteral("gl_Code"),
+                                QStringLiteral("gl_Level"),
+                                QStringLiteral("gl_CDC"),
+                                QStringLiteral("gl_DCC"),
+                                QStringLiteral("orvsys_GeoLocRootDigitCount"),
+                                QString::fromLatin1(STooManyGeoLocNumDigits),
+                                QString::fromLatin1(STooManyGeoLocLevels),
+                                QString::fromLatin1(SRecursiveParentGeoLoc),
+                                QStringLiteral("IX__GeoLocs_ParentKeyNum"),
+                                QStringLiteral("FK__GeoLocs__GeoLocs")};
+  return n;
+}
+
+using TCodeLevel = CodeTree::TCodeLevel;
 
 TCodeLevel codeLevel(DbConnection& conn, const DbValue& parent, int num) {
-  QString prefix, parentCode;
-  int digits, level;
-  if (parent.isNull()) {
-    digits = conn.scalar(QStringLiteral("select orvsys_GeoLocRootDigitCount from _orva_SysInf")).toInt();
-    level = 1;
-  } else {
-    auto cur = conn.query(QStringLiteral("select gl_Code, gl_Level, gl_CDC, gl_DCC from _GeoLocs where gl_Key = ?"), {parent});
-    if (!cur->next())
-      throw EDbError(DbErrorText::foreignKey(QStringLiteral("UPDATE"), QStringLiteral("FK__GeoLocs__GeoLocs")),
-                     DbErrorKind::ForeignKey);
-    parentCode = cur->value(0).toString();
-    const int parentLevel = cur->value(1).toInt();
-    if (parentLevel >= GeoLocMaxLevels)
-      throw EDbError(FormatV(QString::fromLatin1(STooManyGeoLocLevels), num, parentCode), DbErrorKind::Raised);
-    digits = cur->value(2).toInt();
-    prefix = parentCode + (cur->value(3).toBool() ? QStringLiteral("/") : QString());
-    level = parentLevel + 1;
-  }
-  const QString number = QString::number(num);
-  if (num < 0 || number.size() > digits)
-    throw EDbError(FormatV(QString::fromLatin1(STooManyGeoLocNumDigits), num, parentCode), DbErrorKind::Raised);
-  return {prefix + number.rightJustified(digits, QLatin1Char('0')), level};
+  return CodeTree::Form(conn, geoLocNames(), parent, num);
 }
 
-// The unique index treats null parents as different; first-level numbers
-// are kept unique here.
 void checkFirstLevelNumber(DbConnection& conn, const DbValue& parent, int num, const QVariant& key) {
-  if (!parent.isNull())
-    return;
-  const int same = conn.scalar(QStringLiteral("select count(*) from _GeoLocs where gl_ParentKey is null and gl_Num = ? and gl_Key <> ?"),
-                               {DbValue(num), DbValue(VarIsNull(key) ? -1 : key.toInt())})
-                       .toInt();
-  if (same > 0) {
-    EDbError e(DbErrorText::unique(kGeoLocs, QStringLiteral("IX__GeoLocs_ParentKeyNum")), DbErrorKind::Unique);
-    e.Constraint = QStringLiteral("IX__GeoLocs_ParentKeyNum");
-    e.Table = kGeoLocs;
-    throw e;
-  }
+  CodeTree::CheckFirstLevelNumber(conn, geoLocNames(), parent, num, key);
 }
 
-// Refuses a parent that is the location itself or lies below it.
 void checkNotBelowItself(DbConnection& conn, int key, const DbValue& parent) {
-  std::set<int> seen;
-  int at = parent.isNull() ? 0 : parent.toInt();
-  while (at > 0 && seen.insert(at).second) {
-    if (at == key)
-      throw EDbError(QString::fromLatin1(SRecursiveParentGeoLoc), DbErrorKind::Raised);
-    const DbValue up = conn.scalar(QStringLiteral("select gl_ParentKey from _GeoLocs where gl_Key = ?"), {DbValue(at)});
-    at = up.isNull() ? 0 : up.toInt();
-  }
+  CodeTree::CheckNotBelowItself(conn, geoLocNames(), key, parent);
 }
 
-// Writes the code and level of one row from its parent.
-TCodeLevel recode(DbConnection& conn, int key) {
-  auto cur = conn.query(QStringLiteral("select gl_ParentKey, gl_Num from _GeoLocs where gl_Key = ?"), {DbValue(key)});
-  if (!cur->next())
-    return {};
-  const DbValue parent = cur->value(0);
-  const int num = cur->value(1).toInt();
-  cur.reset();
-  const TCodeLevel cl = codeLevel(conn, parent, num);
-  conn.execute(QStringLiteral("update _GeoLocs set gl_Code = ?, gl_Level = ? where gl_Key = ?"),
-               {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
-  return cl;
-}
+TCodeLevel recode(DbConnection& conn, int key) { return CodeTree::Recode(conn, geoLocNames(), key); }
 
-// Recodes the whole subtree below a row, parents before children.
-void recodeChildren(DbConnection& conn, int key) {
-  std::vector<int> pending{key};
-  while (!pending.empty()) {
-    const int parent = pending.back();
-    pending.pop_back();
-    std::vector<int> children;
-    auto cur = conn.query(QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? order by gl_Num"), {DbValue(parent)});
-    while (cur->next())
-      children.push_back(cur->value(0).toInt());
-    cur.reset();
-    for (int child : children) {
-      recode(conn, child);
-      pending.push_back(child);
-    }
-  }
-}
+void recodeChildren(DbConnection& conn, int key) { CodeTree::RecodeChildren(conn, geoLocNames(), key); }
 
 class TGeoLocRule : public TRowRule {
  public:

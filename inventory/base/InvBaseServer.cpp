@@ -1,6 +1,7 @@
 #include "inventory/base/InvBaseServer.h"
 
 #include "inventory/base/InvBaseRules.h"
+#include "inventory/base/InvTreeRules.h"
 #include "server/ModuleSeam.h"
 #include "server/ShippedResourceForms.h"
 
@@ -24,6 +25,9 @@ void RegisterInvBaseServer() {
     AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invbaseprints")));
     return shipped;
   };
-  d.Accounting = [](TModuleSeam& seam) { InvBaseRules::AddRules(seam.RowRules()); };
+  d.Accounting = [](TModuleSeam& seam) {
+    InvBaseRules::AddRules(seam.RowRules());
+    InvTrees::AddRules(seam.RowRules());
+  };
   AddServerModule(std::move(d));
 }

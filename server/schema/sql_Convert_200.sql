@@ -6,18 +6,51 @@ ALTER TABLE _orva_SysInf ADD COLUMN orvsys_ICRootDigitCount INTEGER NOT NULL DEF
 ALTER TABLE _orva_SysInf ADD COLUMN orvsys_ICDefaultLevelCount INTEGER NOT NULL DEFAULT 2;
 ALTER TABLE _orva_SysInf ADD COLUMN orvsys_ICDefaultDigitCount INTEGER NOT NULL DEFAULT 4
 GO
+/*
+  Inventory centres: one coded tree. ic_Code and ic_Level are kept by the
+  server's write path from the parent's code, digit count (ic_CDC) and "/"
+  flag (ic_DCC), as for the account trees; an operational centre has
+  ic_CDC = 0. Roles are a bit set (bit n: role n). The sales calculation
+  groups are only named here; their screens come with the sales base.
+*/
+CREATE TABLE _SalesCalcGroups (
+  scg_Key {IDENTITY},
+  scg_Code INTEGER NOT NULL,
+  scg_Name VARCHAR(255) NOT NULL,
+  scg_OName VARCHAR(255),
+  scg_Note {TEXT})
+GO
+CREATE UNIQUE INDEX "IX__SalesCalcGroups_Code" ON _SalesCalcGroups (scg_Code)
+GO
 CREATE TABLE _InvCenters (
   ic_Key {IDENTITY},
-  ic_Code VARCHAR(30) NOT NULL,
+  ic_Code VARCHAR(255)
+--#if pgsql
+    COLLATE "C"
+--#endif
+    NOT NULL DEFAULT '',
   ic_Num INTEGER NOT NULL,
   ic_ParentKey INTEGER,
   ic_Level INTEGER NOT NULL DEFAULT 1,
   ic_CDC INTEGER NOT NULL DEFAULT 0,
-  ic_Name VARCHAR(250) NOT NULL,
-  ic_OName VARCHAR(250),
+  ic_DCC {BOOL} NOT NULL DEFAULT 0,
+  ic_Name VARCHAR(255) NOT NULL,
+  ic_OName VARCHAR(255),
+  ic_DetKey INTEGER,
   ic_Roles INTEGER NOT NULL DEFAULT 0,
-  CONSTRAINT "CK__InvCenters_CDC" CHECK (ic_CDC >= 0),
-  CONSTRAINT "FK__InvCenters__InvCenters" FOREIGN KEY (ic_ParentKey) REFERENCES _InvCenters (ic_Key))
+  ic_SalesCalcGroupKey INTEGER,
+  ic_SalesCredit {MONEY},
+  ic_SalesDebSide {BOOL} NOT NULL DEFAULT 0,
+  ic_Note {TEXT},
+  CONSTRAINT "CK__InvCenters_CDC" CHECK (ic_CDC BETWEEN 0 AND 9),
+  CONSTRAINT "CK__InvCenters_Roles" CHECK (ic_Roles BETWEEN 0 AND 63),
+  CONSTRAINT "FK__InvCenters__InvCenters" FOREIGN KEY (ic_ParentKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__InvCenters__Dets" FOREIGN KEY (ic_DetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__InvCenters__SalesCalcGroups" FOREIGN KEY (ic_SalesCalcGroupKey) REFERENCES _SalesCalcGroups (scg_Key))
+GO
+CREATE INDEX "IX__InvCenters_Code" ON _InvCenters (ic_Code)
+GO
+CREATE INDEX "IX__InvCenters_DetKey" ON _InvCenters (ic_DetKey)
 GO
 CREATE UNIQUE INDEX "IX__InvCenters_ParentKeyNum" ON _InvCenters (ic_ParentKey, ic_Num)
 GO
@@ -67,10 +100,91 @@ GO
   to the voucher line that carries its amount (itr_TransKey). Amounts are
   stored as money (ten-thousandths).
 */
+/*
+  Goods and services: one coded tree kept as the centres' (mat_CDC,
+  mat_DCC); mat_IsService 0 undecided (groups), 1 goods, 2 service. The
+  posting patterns are tied to the goods at the end of this script, once
+  their table stands. The sales posting patterns are only named here.
+*/
+CREATE TABLE _MatSalesFinPats (
+  msfp_Key {IDENTITY},
+  msfp_Code INTEGER NOT NULL,
+  msfp_Name VARCHAR(255) NOT NULL,
+  msfp_OName VARCHAR(255),
+  msfp_Note {TEXT})
+GO
+CREATE UNIQUE INDEX "IX__MatSalesFinPats_Code" ON _MatSalesFinPats (msfp_Code)
+GO
 CREATE TABLE _Mats (
   mat_Key {IDENTITY},
-  mat_Code VARCHAR(30) NOT NULL,
-  mat_Name VARCHAR(250) NOT NULL)
+  mat_ParentKey INTEGER,
+  mat_Num INTEGER NOT NULL DEFAULT 0,
+  mat_Code VARCHAR(255)
+--#if pgsql
+    COLLATE "C"
+--#endif
+    NOT NULL DEFAULT '',
+  mat_Level INTEGER NOT NULL DEFAULT 1,
+  mat_CDC INTEGER NOT NULL DEFAULT 0,
+  mat_DCC {BOOL} NOT NULL DEFAULT 0,
+  mat_Name VARCHAR(255) NOT NULL,
+  mat_OName VARCHAR(255),
+  mat_IsSellable {BOOL} NOT NULL DEFAULT 0,
+  mat_IsService INTEGER NOT NULL DEFAULT 0,
+  mat_Unit INTEGER,
+  mat_FinPatKey INTEGER,
+  mat_SalesFinPatKey INTEGER,
+  mat_SalesDetKey INTEGER,
+  mat_PartNum VARCHAR(255),
+  mat_Desc VARCHAR(255),
+  mat_ODesc VARCHAR(255),
+  mat_BarCode VARCHAR(255),
+  mat_BatchBased {BOOL} NOT NULL DEFAULT 0,
+  mat_NormalUnitPrice {MONEY},
+  mat_MinAmount {MONEY} NOT NULL DEFAULT 0,
+  mat_MinSAmount {MONEY} NOT NULL DEFAULT 0,
+  mat_CritAmount {MONEY} NOT NULL DEFAULT 0,
+  mat_OptAmount {MONEY} NOT NULL DEFAULT 0,
+  mat_MaxAmount {MONEY} NOT NULL DEFAULT 0,
+  mat_Note {TEXT},
+  mat_Image {BLOB},
+  CONSTRAINT "CK__Mats_CDC" CHECK (mat_CDC BETWEEN 0 AND 9),
+  CONSTRAINT "CK__Mats_IsService" CHECK (mat_IsService BETWEEN 0 AND 2),
+  CONSTRAINT "FK__Mats__Mats" FOREIGN KEY (mat_ParentKey) REFERENCES _Mats (mat_Key),
+  CONSTRAINT "FK__Mats__Units" FOREIGN KEY (mat_Unit) REFERENCES _Units (ut_Num),
+  CONSTRAINT "FK__Mats__MatSalesFinPats" FOREIGN KEY (mat_SalesFinPatKey) REFERENCES _MatSalesFinPats (msfp_Key),
+  CONSTRAINT "FK__Mats__Dets" FOREIGN KEY (mat_SalesDetKey) REFERENCES _Dets (det_Key))
+GO
+CREATE UNIQUE INDEX "IX__Mats_ParentKeyNum" ON _Mats (mat_ParentKey, mat_Num)
+GO
+CREATE INDEX "IX__Mats_Code" ON _Mats (mat_Code)
+GO
+CREATE INDEX "IX__Mats_BarCode" ON _Mats (mat_BarCode)
+GO
+/*
+  Replacement goods: each pair is stored once; the view shows it from both
+  sides, the stored row with its key (nmtrp_IsRev 0) and the mirrored one
+  with the negated key (nmtrp_IsRev 1). Writes to the view are stored by the
+  server's rule of the view.
+*/
+CREATE TABLE _MatRepl (
+  mtrp_Key {IDENTITY},
+  mtrp_MatKey1 INTEGER NOT NULL,
+  mtrp_MatKey2 INTEGER NOT NULL,
+  CONSTRAINT "CK__MatRepl_Mat1Mat2" CHECK (mtrp_MatKey1 <> mtrp_MatKey2),
+  CONSTRAINT "FK__MatRepl__Mat1" FOREIGN KEY (mtrp_MatKey1) REFERENCES _Mats (mat_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__MatRepl__Mat2" FOREIGN KEY (mtrp_MatKey2) REFERENCES _Mats (mat_Key) ON DELETE CASCADE)
+GO
+CREATE UNIQUE INDEX "IX__MatRepl_Mat1Mat2" ON _MatRepl (mtrp_MatKey1, mtrp_MatKey2)
+GO
+CREATE INDEX "IX__MatRepl_MatKey2" ON _MatRepl (mtrp_MatKey2)
+GO
+CREATE VIEW nv_MatRepl AS
+  SELECT mtrp_Key AS nmtrp_Key, 0 AS nmtrp_IsRev, mtrp_MatKey1 AS nmtrp_MatKey1, mtrp_MatKey2 AS nmtrp_MatKey2
+  FROM _MatRepl
+  UNION ALL
+  SELECT -mtrp_Key, 1, mtrp_MatKey2, mtrp_MatKey1
+  FROM _MatRepl
 GO
 CREATE TABLE _Stocks (
   st_Key {IDENTITY},
@@ -315,3 +429,22 @@ CREATE OR REPLACE FUNCTION zsf_SignedPrice(AKind integer, APrice bigint) RETURNS
 LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -APrice ELSE APrice END $$
 GO
 --#endif
+/*
+  Goods related to warehouses: a group's relation holds for every item
+  below it. Each item keeps one place per warehouse.
+*/
+CREATE TABLE _MatStock (
+  mst_Key {IDENTITY},
+  mst_MatKey INTEGER NOT NULL,
+  mst_StockKey INTEGER NOT NULL,
+  mst_Location VARCHAR(255),
+  CONSTRAINT "FK__MatStock__Mats" FOREIGN KEY (mst_MatKey) REFERENCES _Mats (mat_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__MatStock__Stocks" FOREIGN KEY (mst_StockKey) REFERENCES _Stocks (st_Key))
+GO
+CREATE UNIQUE INDEX "IX__MatStock_MatStock" ON _MatStock (mst_MatKey, mst_StockKey)
+GO
+CREATE INDEX "IX__MatStock_StockKey" ON _MatStock (mst_StockKey)
+GO
+-- The goods' inventory posting pattern, once both tables stand.
+ALTER TABLE _Mats ADD CONSTRAINT "FK__Mats__MatFinPats" FOREIGN KEY (mat_FinPatKey) REFERENCES _MatFinPats (mfp_Key)
+GO

@@ -17,6 +17,7 @@
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/CommonDD_DM.h"
+#include "core/ui/FreeQuery.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -104,24 +105,7 @@ void RequireAccViewRights(bool deptFree, int dept) {
 }
 
 void ReadFreeQuery(const QString& sql, const QVariantList& params, const std::function<void(TOrvaCDS&)>& read) {
-  TOrvaCDS& ds = *RequireAccApp().ReqCDS();
-  ds.Close();
-  ds.ProviderName = QString::fromLatin1(FreeCmdDPName);
-  ds.CommandText = sql;
-  ds.PacketRecords = -1;
-  ds.Params().Clear();
-  for (int i = 0; i < params.size(); ++i) {
-    const bool isInt = params[i].typeId() == QMetaType::Int;
-    ds.Params()
-        .CreateParam(isInt ? TFieldType::ftInteger : TFieldType::ftWideString, QStringLiteral("P%1").arg(i + 1))
-        .Value = params[i];
-  }
-  struct Close {
-    TOrvaCDS& d;
-    ~Close() { d.Close(); }
-  } close{ds};
-  ds.Open();
-  read(ds);
+  RunFreeQuery(*RequireAccApp().ReqCDS(), sql, params, read);
 }
 
 QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {

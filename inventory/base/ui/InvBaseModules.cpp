@@ -1,12 +1,21 @@
 #include "inventory/base/ui/InvBaseModules.h"
 
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/ui/CommonDD_DM.h"
+#include "core/ui/FreeQuery.h"
+#include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
-#include "controls/ZfdDBEdit.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"
@@ -48,9 +57,13 @@ QString InvBaseFormText(const char* className) {
 void RegisterInvBaseDDModules() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // The shared groups first: every module after it copies them.
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvCommonDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TStocksDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtKindsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatFinPatsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvCentersDD_DM>(owner); });
   });
 }
 
@@ -60,6 +73,106 @@ TField* ControlField(TObject* sender) {
   if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
     return edit->Field();
   return nullptr;
+}
+
+TEllipsisTarget::TEllipsisTarget(TObject* sender)
+    : field_(ControlField(sender)),
+      code_(dynamic_cast<TZfdCodeEdit*>(sender)),
+      num_(dynamic_cast<TZfdNumEdit*>(sender)) {}
+
+QString TEllipsisTarget::Text() const {
+  if (field_)
+    return field_->AsString();
+  if (code_)
+    return code_->GetCode();
+  if (num_)
+    return QString::number(num_->GetAsInteger());
+  return QString();
+}
+
+void TEllipsisTarget::SetText(const QString& text) {
+  if (code_)
+    code_->SetCode(text);
+  else if (num_)
+    num_->SetAsInteger(TypedNumber(text));
+  else if (field_ && !field_->ReadOnly) {
+    EnsureEditing(field_->DataSet());
+    field_->SetAsString(text);
+  }
+}
+
+int TypedNumber(const QString& text) {
+  QString digits;
+  for (const QChar c : text)
+    if (c.isDigit())
+      digits += QChar(u'0' + c.digitValue());
+  return digits.left(9).toInt();
+}
+
+void RunInvQuery(TOrvaCDS& ds, const QString& sql, const QVariantList& params,
+                 const std::function<void(TOrvaCDS&)>& read) {
+  ds.AppServer = RequireInvApp().DCOMConn();
+  RunFreeQuery(ds, sql, params, read);
+}
+
+void RunInvQuery(const QString& sql, const QVariantList& params, const std::function<void(TOrvaCDS&)>& read) {
+  RunInvQuery(*RequireInvApp().ReqCDS(), sql, params, read);
+}
+
+void SetRowKey(TDataSet* ds, const char* keyField, int key) {
+  EnsureEditing(ds);
+  ds->FieldByName(QString::fromLatin1(keyField))->SetAsInteger(key);
+}
+
+void ClearRowKey(TDataSet* ds, const char* keyField) {
+  TField* f = ds->FieldByName(QString::fromLatin1(keyField));
+  if (!f->IsNull()) {
+    EnsureEditing(ds);
+    f->Clear();
+  }
+}
+
+void ValidateDetCode(TField* codeField, const char* keyField) {
+  TDataSet* ds = codeField->DataSet();
+  QString code = codeField->AsString().trimmed();
+  if (code.isEmpty()) {
+    ClearRowKey(ds, keyField);
+    return;
+  }
+  const QString typed = code;
+  int key = -1, level = 0;
+  // An operational (last-level) detail only.
+  TSelectDetByTreeDlg::ResolveDetCode(1, key, code, level);
+  SetRowKey(ds, keyField, key);
+  if (code != typed)
+    Abort();
+}
+
+void PickDetByCode(TObject* sender, const char* keyField) {
+  TEllipsisTarget target(sender);
+  QString code = KeepCodeChars(target.Text(), false);
+  int key = 0;
+  if (!SelectDet(1, -1, code, key))
+    return;
+  if (target.Field())
+    SetRowKey(target.Field()->DataSet(), keyField, key);
+  else
+    target.SetText(code);
+}
+
+void PickDetByName(TObject* sender, const char* keyField) {
+  TField* field = ControlField(sender);
+  if (!field)
+    return;
+  QString code = QStringLiteral("//");
+  int key = 0;
+  if (SelectDet(1, -1, code, key))
+    SetRowKey(field->DataSet(), keyField, key);
+}
+
+void ClearKeyOnEmpty(TField* field, const char* keyField) {
+  if (field->AsString().trimmed().isEmpty())
+    ClearRowKey(field->DataSet(), keyField);
 }
 
 void EnsureEditing(TDataSet* ds) {

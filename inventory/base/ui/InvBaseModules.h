@@ -1,5 +1,6 @@
-// The definition modules of the inventory base information: the
-// warehouses' (TStocksDD_DM).
+// The definition modules of the inventory base information: the shared
+// groups (TInvCommonDD_DM, first), the warehouses', sheet kinds', posting
+// patterns', goods' and centres'.
 //
 //   RegisterInvBaseDDModules();   // once, before CreateDDModules
 #pragma once

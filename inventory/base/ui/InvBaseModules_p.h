@@ -5,6 +5,8 @@
 #include "platform/ui/Forms.h"
 
 #include <QString>
+#include <QVariantList>
+#include <functional>
 
 class TAccCltApp;
 class TClassInfo;
@@ -26,6 +28,48 @@ class TObject;
 // The field behind the control whose ellipsis was pressed (a grid column or
 // a data edit); null for a control of its own.
 TField* ControlField(TObject* sender);
+// The control whose ellipsis was pressed: a bare code or number edit of a
+// search form, or the field of a grid column or data edit.
+class TEllipsisTarget {
+ public:
+  explicit TEllipsisTarget(TObject* sender);
+  TField* Field() const { return field_; }
+  bool IsBareEdit() const { return code_ || num_; }
+  // A code edit's code, a number edit's number, a field's text.
+  QString Text() const;
+  // The chosen value back into a bare edit, or into an editable field.
+  void SetText(const QString& text);
+
+ private:
+  TField* field_ = nullptr;
+  class TZfdCodeEdit* code_ = nullptr;
+  class TZfdNumEdit* num_ = nullptr;
+};
+// The digits of a typed text as a number, 0 for none.
+int TypedNumber(const QString& text);
+
+// A free statement on a client dataset of the request provider with its
+// parameters in order (integers as integers, the rest as texts); `read`
+// sees the open dataset, which is closed afterwards in every case.
+class TOrvaCDS;
+void RunInvQuery(TOrvaCDS& ds, const QString& sql, const QVariantList& params,
+                 const std::function<void(TOrvaCDS&)>& read);
+// The same on the application's request dataset.
+void RunInvQuery(const QString& sql, const QVariantList& params, const std::function<void(TOrvaCDS&)>& read);
+
+// The handlers of a detail account linked by a key field of the row: a
+// typed code resolved to an operational detail (an unknown one through the
+// detail picker; a pick aborts silently after setting the key, so that the
+// re-read joined fields show it), the picker at the typed code or by name
+// ("//"), an emptied name unlinking it.
+void ValidateDetCode(TField* codeField, const char* keyField);
+void PickDetByCode(TObject* sender, const char* keyField);
+void PickDetByName(TObject* sender, const char* keyField);
+void ClearKeyOnEmpty(TField* field, const char* keyField);
+// The row's key field set (the dataset put in edit) or cleared.
+void SetRowKey(TDataSet* ds, const char* keyField, int key);
+void ClearRowKey(TDataSet* ds, const char* keyField);
+
 // The dataset into edit unless it is editing or inserting already.
 void EnsureEditing(TDataSet* ds);
 // Whether exactly the modifier `state` (ssCtrl, ssShift, ssAlt; -1: none)

@@ -1,11 +1,7 @@
 #include "inventory/base/ui/StocksDD_DM.h"
 
-#include "accounting/accounts/ui/SelectByTree.h"
-#include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
-#include "controls/ZfdBaseEdit.h"
-#include "controls/ZfdDBEdit.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -43,12 +39,6 @@ struct TRaised {
   explicit TRaised(int& counter) : n(counter) { ++n; }
   ~TRaised() { --n; }
 };
-
-
-void setDetKey(TDataSet* ds, int key) {
-  EnsureEditing(ds);
-  ds->FieldByName(QStringLiteral("st_DetKey"))->SetAsInteger(key);
-}
 
 }  // namespace
 
@@ -206,59 +196,16 @@ void TStocksDD_DM::det_KeyValidate(TField* Sender) {
 }
 
 void TStocksDD_DM::det_CodeValidate(TField* Sender) {
-  if (inKey_ > 0)
-    return;
-  TDataSet* ds = Sender->DataSet();
-  TField* keyField = ds->FieldByName(QStringLiteral("st_DetKey"));
-  QString code = Sender->AsString().trimmed();
-  if (code.isEmpty()) {
-    keyField->Clear();
-    return;
-  }
-  const QString typed = code;
-  int key = -1, level = 0;
-  // An operational (last-level) detail only.
-  TSelectDetByTreeDlg::ResolveDetCode(1, key, code, level);
-  keyField->SetAsInteger(key);
-  // A pick: the re-read joined fields show the chosen detail.
-  if (code != typed)
-    Abort();
+  if (inKey_ == 0)
+    ValidateDetCode(Sender, "st_DetKey");
 }
 
-void TStocksDD_DM::det_CodeEditBtnClick(TObject* Sender) {
-  TField* field = ControlField(Sender);
-  QString text;
-  auto* codeEdit = dynamic_cast<TZfdCodeEdit*>(Sender);
-  if (field)
-    text = field->AsString();
-  else if (codeEdit)
-    text = codeEdit->GetCode();
-  QString code = KeepCodeChars(text, false);
-  int key = 0;
-  if (!SelectDet(1, -1, code, key))
-    return;
-  if (!field) {
-    if (codeEdit)
-      codeEdit->SetCode(code);
-    return;
-  }
-  setDetKey(field->DataSet(), key);
-}
+void TStocksDD_DM::det_CodeEditBtnClick(TObject* Sender) { PickDetByCode(Sender, "st_DetKey"); }
 
-void TStocksDD_DM::det_NameEditBtnClick(TObject* Sender) {
-  TField* field = ControlField(Sender);
-  if (!field)
-    return;
-  QString code = QStringLiteral("//");
-  int key = 0;
-  if (SelectDet(1, -1, code, key))
-    setDetKey(field->DataSet(), key);
-}
+void TStocksDD_DM::det_NameEditBtnClick(TObject* Sender) { PickDetByName(Sender, "st_DetKey"); }
 
 void TStocksDD_DM::det_NameValidate(TField* Sender) {
-  if (inKey_ > 0)
-    return;
   // An emptied name unlinks the warehouse.
-  if (Sender->AsString().trimmed().isEmpty())
-    Sender->DataSet()->FieldByName(QStringLiteral("st_DetKey"))->Clear();
+  if (inKey_ == 0)
+    ClearKeyOnEmpty(Sender, "st_DetKey");
 }

@@ -147,13 +147,12 @@ TEST_P(BaseLists, WithoutFullUseTheListsAreReadOnly) {
   }
 }
 
-// The goods' unit columns come with the inventory's tables; the test adds
-// stand-ins of them.
+// The goods' minor units come with the inventory's tables; the test adds a
+// stand-in of them.
 class UsedUnits : public BaseLists {
  protected:
   void prepareDatabase() override {
     BaseLists::prepareDatabase();
-    conn->execute(QStringLiteral("alter table _Mats add column mat_Unit integer"));
     conn->execute(QStringLiteral("create table _MatMinorUnits (mmu_MatKey integer, mmu_Unit integer)"));
     conn->execute(QStringLiteral("delete from _Units"));
     conn->execute(

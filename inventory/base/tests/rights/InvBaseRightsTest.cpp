@@ -184,6 +184,103 @@ TEST_P(InvBaseRights, KindsAndPatternsNeedTheirFacilitiesAndKeepTheServersRules)
   EXPECT_EQ(number(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"), {DbValue(kind)}), 0);
 }
 
+const std::vector<TRightsField> kCenterFields = {
+    {"ic_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+    {"ic_ParentKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"ic_Num", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"ic_CDC", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"ic_DCC", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"ic_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+};
+
+const std::vector<TRightsField> kMatFields = {
+    {"mat_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+    {"mat_ParentKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"mat_Num", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"mat_CDC", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"mat_DCC", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"mat_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+};
+
+// Three levels of centres and goods written through their definitions: the
+// server forms each code and level, refuses a number too wide for its
+// place, and judges each change by the tree's facilities (a group's twin,
+// the renaming one) with full use of inventory or sales.
+TEST_P(InvBaseRights, TreeRowsFormTheirCodesAndNeedTheTreesFacilities) {
+  const struct {
+    const char* what;
+    int ddId;
+    const char* table;
+    const char* prefix;
+    const std::vector<TRightsField>* fields;
+    int insert, insertGroup, modify, modifyGroup, remove, rename;
+  } trees[] = {
+      {"centres", 197, "_InvCenters", "ic", &kCenterFields, 441, 442, 443, 445, 446, 448},
+      {"goods", 198, "_Mats", "mat", &kMatFields, 433, 434, 435, 436, 437, 439},
+  };
+  for (const auto& t : trees) {
+    const QString p = QString::fromLatin1(t.prefix), table = QString::fromLatin1(t.table);
+    auto keyOf = [&](const char* name) {
+      return number(QStringLiteral("select %1_Key from %2 where %1_Name = ?").arg(p, table),
+                    {DbValue(QString::fromLatin1(name))});
+    };
+    auto codeOf = [&](int key) {
+      return conn
+          ->scalar(QStringLiteral("select %1_Code || ':' || %1_Level from %2 where %1_Key = ?").arg(p, table),
+                   {DbValue(key)})
+          .toString();
+    };
+    auto add = [&](QVariant parent, int num, int cdc, int dcc, const char* name) {
+      return apply(t.ddId, t.table, *t.fields,
+                   {inserted(1, {QVariant(), parent, num, cdc, dcc, QString::fromLatin1(name)})});
+    };
+    // A group needs its twin; a refusal stores nothing.
+    withoutFacilities({t.insertGroup});
+    EXPECT_EQ(add(QVariant(), 1, 2, 1, "top").size(), 1) << t.what;
+    EXPECT_EQ(keyOf("top"), 0) << t.what;
+    withoutFacilities({});
+    ASSERT_TRUE(add(QVariant(), 1, 2, 1, "top").isEmpty()) << t.what;
+    const int top = keyOf("top");
+    ASSERT_TRUE(add(top, 3, 3, 0, "group").isEmpty()) << t.what;
+    const int group = keyOf("group");
+    ASSERT_TRUE(add(group, 7, 0, 0, "leaf").isEmpty()) << t.what;
+    const int leaf = keyOf("leaf");
+    EXPECT_EQ(codeOf(top), QStringLiteral("01:1")) << t.what;
+    EXPECT_EQ(codeOf(group), QStringLiteral("01/03:2")) << t.what;
+    EXPECT_EQ(codeOf(leaf), QStringLiteral("01/03007:3")) << t.what;
+    // Four digits under a group of three.
+    EXPECT_EQ(add(group, 1000, 0, 0, "wide").size(), 1) << t.what;
+    EXPECT_EQ(keyOf("wide"), 0) << t.what;
+
+    const std::vector<QVariant> stored{leaf, group, 7, 0, 0, QStringLiteral("leaf")};
+    const std::vector<QVariant> storedGroup{group, top, 3, 3, 0, QStringLiteral("group")};
+    const struct {
+      const char* what;
+      std::initializer_list<int> without;
+      int inventoryLevel;
+      TDeltaRow row;
+    } refused[] = {
+        {"a change without its facility", {t.modify}, 3, modified(1, stored, {{2, 8}})},
+        {"a group's change without its twin", {t.modifyGroup}, 3, modified(1, storedGroup, {{2, 4}})},
+        {"a new name without the renaming facility", {t.rename}, 3, modified(1, stored, {{5, QStringLiteral("new")}})},
+        {"a delete without its facility", {t.remove}, 3, deleted(1, stored)},
+        {"a change without full use", {}, 2, modified(1, stored, {{2, 8}})},
+    };
+    for (const auto& r : refused) {
+      withoutFacilities(r.without);
+      setInventoryLevel(r.inventoryLevel);
+      EXPECT_EQ(apply(t.ddId, t.table, *t.fields, {r.row}).size(), 1) << t.what << ": " << r.what;
+      EXPECT_EQ(codeOf(leaf), QStringLiteral("01/03007:3")) << t.what << ": " << r.what;
+      EXPECT_EQ(keyOf("leaf"), leaf) << t.what << ": " << r.what;
+    }
+    withoutFacilities({});
+    setInventoryLevel(3);
+    // The group renumbered: its subtree follows.
+    EXPECT_TRUE(apply(t.ddId, t.table, *t.fields, {modified(1, storedGroup, {{2, 4}})}).isEmpty()) << t.what;
+    EXPECT_EQ(codeOf(leaf), QStringLiteral("01/04007:3")) << t.what;
+  }
+}
+
 VIVUR_ACC_ROADS(InvBaseRights);
 
 }  // namespace

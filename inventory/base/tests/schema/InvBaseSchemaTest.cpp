@@ -2,6 +2,7 @@
 // both backends: their refusals under the system's names and messages, the
 // server's rules on them, the pattern lookups, and an earlier database
 // receiving them.
+#include "EarlierSchema.h"
 #include "core/AccSrvErrorsU.h"
 #include "inventory/base/InvBaseRules.h"
 #include "inventory/base/MatFinPatQueries.h"
@@ -349,42 +350,28 @@ VIVUR_DB_BACKENDS(InvBaseSchema);
 // receives them, the new tables and their constraints from the completion
 // of its schema.
 TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
-  QVector<DbSchemaStep> earlier = ServerSchema::steps();
-  DbSchemaStep* v200 = nullptr;
-  for (DbSchemaStep& s : earlier)
-    if (s.Version == 200)
-      v200 = &s;
-  ASSERT_NE(v200, nullptr);
-  QString& script = v200->Script;
-  // The short forms of the earlier build.
-  const int from = script.indexOf("CREATE TABLE _Stocks (");
-  const int to = script.indexOf("CREATE TABLE _InvTransDescRules");
-  ASSERT_GT(to, from);
-  script.replace(
-      from, to - from,
-      "CREATE TABLE _Stocks (\n  st_Key {IDENTITY},\n  st_Code INTEGER NOT NULL,\n  st_Name VARCHAR(250) NOT NULL,\n"
-      "  st_OName VARCHAR(250))\nGO\n");
-  const int kFrom = script.indexOf("/*\n  Sheet kinds and request kinds.");
-  const int kTo = script.indexOf("CREATE TABLE _InvArts (");
-  ASSERT_GT(kTo, kFrom);
-  script.replace(
-      kFrom, kTo - kFrom,
-      "CREATE TABLE _InvArtKinds (\n  iak_Key {IDENTITY},\n  iak_Code INTEGER NOT NULL,\n"
-      "  iak_Name VARCHAR(255) NOT NULL,\n  iak_OName VARCHAR(255),\n  iak_Class INTEGER NOT NULL,\n"
-      "  iak_TransKinds INTEGER NOT NULL DEFAULT 0,\n  iak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n"
-      "  iak_OppKinds INTEGER NOT NULL DEFAULT 0,\n  iak_DefaultSeries INTEGER NOT NULL DEFAULT 1)\nGO\n"
-      "CREATE TABLE _InvPreArtKinds (\n  ipak_Key {IDENTITY},\n  ipak_Code INTEGER NOT NULL,\n"
-      "  ipak_Name VARCHAR(255) NOT NULL,\n  ipak_TransKinds INTEGER NOT NULL DEFAULT 0,\n"
-      "  ipak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n  ipak_DefaultSeries INTEGER NOT NULL DEFAULT 1)\nGO\n");
-  // An empty database of its own, brought up with the earlier scripts.
-  DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
-  auto e = empty.open();
-  DbSchemaRunner r(*e);
-  r.setVersionStore(
-      [](DbConnection& x) { return ServerSchema::version(x); },
-      [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
-  r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlier);
+  bool cut = false;
+  // The short forms of the earlier build; nor were the goods tied to the
+  // patterns.
+  TEarlierDatabase earlier(GetParam(), [&](QString& script) {
+    cut = ReplaceScriptPart(script, "CREATE TABLE _Stocks (", "CREATE TABLE _InvTransDescRules",
+                            "CREATE TABLE _Stocks (\n  st_Key {IDENTITY},\n  st_Code INTEGER NOT NULL,\n  st_Name "
+                            "VARCHAR(250) NOT NULL,\n"
+                            "  st_OName VARCHAR(250))\nGO\n") &&
+          ReplaceScriptPart(
+              script, "/*\n  Sheet kinds and request kinds.", "CREATE TABLE _InvArts (",
+              "CREATE TABLE _InvArtKinds (\n  iak_Key {IDENTITY},\n  iak_Code INTEGER NOT NULL,\n"
+              "  iak_Name VARCHAR(255) NOT NULL,\n  iak_OName VARCHAR(255),\n  iak_Class INTEGER NOT NULL,\n"
+              "  iak_TransKinds INTEGER NOT NULL DEFAULT 0,\n  iak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n"
+              "  iak_OppKinds INTEGER NOT NULL DEFAULT 0,\n  iak_DefaultSeries INTEGER NOT NULL DEFAULT 1)\nGO\n"
+              "CREATE TABLE _InvPreArtKinds (\n  ipak_Key {IDENTITY},\n  ipak_Code INTEGER NOT NULL,\n"
+              "  ipak_Name VARCHAR(255) NOT NULL,\n  ipak_TransKinds INTEGER NOT NULL DEFAULT 0,\n"
+              "  ipak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n  ipak_DefaultSeries INTEGER NOT NULL DEFAULT "
+              "1)\nGO\n") &&
+          ReplaceScriptPart(script, "-- The goods' inventory posting pattern", "", "");
+  });
+  ASSERT_TRUE(cut);
+  DbConnection* e = earlier.Conn.get();
   EXPECT_FALSE(DbSchemaRunner::tableExists(*e, "_MatFinPats"));
   e->execute("INSERT INTO _Stocks (st_Code, st_Name) VALUES (1, 'old')");
 

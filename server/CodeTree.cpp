@@ -1,0 +1,108 @@
+#include "server/CodeTree.h"
+
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
+
+#include <set>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void raise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
+
+}  // namespace
+
+namespace CodeTree {
+
+TCodeLevel Form(DbConnection& conn, const TCodeTreeNames& n, const DbValue& parent, int num) {
+  QString prefix, parentCode;
+  int digits = 0, parentLevel = 0;
+  if (parent.isNull()) {
+    digits = conn.scalar(QStringLiteral("select %1 from _orva_SysInf").arg(n.RootDigits)).toInt();
+  } else {
+    auto cur = conn.query(QStringLiteral("select %1, %2, %3, %4 from %5 where %6 = ?")
+                              .arg(n.Code, n.Level, n.Digits, n.Dash, n.Table, n.Key),
+                          {parent});
+    if (!cur->next()) {
+      EDbError e(DbErrorText::foreignKey(QStringLiteral("UPDATE"), n.ParentForeignKey), DbErrorKind::ForeignKey);
+      e.Constraint = n.ParentForeignKey;
+      throw e;
+    }
+    parentCode = cur->value(0).toString();
+    parentLevel = cur->value(1).toInt();
+    digits = cur->value(2).toInt();
+    prefix = parentCode + (cur->value(3).toBool() ? QStringLiteral("/") : QString());
+  }
+  // The number first, then the depth.
+  const QString number = QString::number(num);
+  if (num < 0 || number.size() > digits)
+    raise(FormatV(n.TooManyDigits, num, parentCode));
+  if (parentLevel >= MaxLevels)
+    raise(FormatV(n.TooManyLevels, num, parentCode));
+  return {prefix + number.rightJustified(digits, QLatin1Char('0')), parentLevel + 1};
+}
+
+void CheckFirstLevelNumber(DbConnection& conn, const TCodeTreeNames& n, const DbValue& parent, int num,
+                           const QVariant& key) {
+  if (!parent.isNull())
+    return;
+  const int same = conn.scalar(QStringLiteral("select count(*) from %1 where %2 is null and %3 = ? and %4 <> ?")
+                                   .arg(n.Table, n.Parent, n.Num, n.Key),
+                               {DbValue(num), DbValue(VarIsNull(key) ? -1 : key.toInt())})
+                       .toInt();
+  if (same > 0) {
+    EDbError e(DbErrorText::unique(n.Table, n.ParentNumIndex), DbErrorKind::Unique);
+    e.Constraint = n.ParentNumIndex;
+    e.Table = n.Table;
+    throw e;
+  }
+}
+
+void CheckNotBelowItself(DbConnection& conn, const TCodeTreeNames& n, int key, const DbValue& parent) {
+  std::set<int> seen;
+  int at = parent.isNull() ? 0 : parent.toInt();
+  while (at > 0 && seen.insert(at).second) {
+    if (at == key)
+      raise(n.RecursiveParent);
+    const DbValue up =
+        conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n.Parent, n.Table, n.Key), {DbValue(at)});
+    at = up.isNull() ? 0 : up.toInt();
+  }
+}
+
+TCodeLevel Recode(DbConnection& conn, const TCodeTreeNames& n, int key) {
+  auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.Parent, n.Num, n.Table, n.Key),
+                        {DbValue(key)});
+  if (!cur->next())
+    return {};
+  const DbValue parent = cur->value(0);
+  const int num = cur->value(1).toInt();
+  cur.reset();
+  const TCodeLevel cl = Form(conn, n, parent, num);
+  conn.execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?").arg(n.Table, n.Code, n.Level, n.Key),
+               {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
+  return cl;
+}
+
+void RecodeChildren(DbConnection& conn, const TCodeTreeNames& n, int key) {
+  std::vector<int> pending{key};
+  while (!pending.empty()) {
+    const int parent = pending.back();
+    pending.pop_back();
+    std::vector<int> children;
+    auto cur =
+        conn.query(QStringLiteral("select %1 from %2 where %3 = ? order by %4").arg(n.Key, n.Table, n.Parent, n.Num),
+                   {DbValue(parent)});
+    while (cur->next())
+      children.push_back(cur->value(0).toInt());
+    cur.reset();
+    for (int child : children) {
+      Recode(conn, n, child);
+      pending.push_back(child);
+    }
+  }
+}
+
+}  // namespace CodeTree
