@@ -579,13 +579,19 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     else if (a.startsWith(QLatin1String("cm:")))
       v = delta && isCheckMarkKind(*delta, a.mid(3).toInt());
     else
-      v = HasFacility(a.toInt());
+      v = FacilityAtomAllows(a, [this](int facility) { return HasFacility(facility); });
     if (isOr && v)
       return true;
     if (!isOr && !v)
       return false;
   }
   return !isOr;
+}
+
+bool TAccRequestEval::FacilityAtomAllows(const QString& atom, const std::function<bool(int)>& hasFacility) {
+  bool number = false;
+  const int facility = atom.toInt(&number);
+  return number && facility > 0 && hasFacility(facility);
 }
 
 // ---- The allowed details of an account (definition 138)

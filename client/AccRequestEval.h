@@ -5,6 +5,8 @@
 // a user may work in.
 #pragma once
 
+#include <functional>
+
 #include "client/RequestEval.h"
 
 // The scopes of the rows a client's statements read (DbReadScope.h): what
@@ -49,6 +51,9 @@ class TAccRequestEval : public TRequestEval {
   using TRequestEval::TRequestEval;
 
   bool IsGranted(int facility) override;
+  // A rule's facility atom: its number, held by the user. An atom that is
+  // no positive number (a mistyped rule) grants nothing.
+  static bool FacilityAtomAllows(const QString& atom, const std::function<bool(int)>& hasFacility);
   bool CheckDDId(int ddId, const QString& tableName) override;
   bool CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) override;
   bool CanGetRecords(int ddId) override;

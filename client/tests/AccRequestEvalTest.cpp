@@ -659,3 +659,13 @@ TEST(TAccRequestEval, CentresAndEntitiesNeedFullUseOfReceiptsAndPayments) {
     EXPECT_FALSE(none.eval.CanGetRecords(l.ddId)) << l.ddId;
   }
 }
+
+// A rule's atom of no known form grants nothing: a mistyped atom once read
+// as facility 0, which every user holds.
+TEST(TAccRequestEval, AnAtomThatIsNoFacilityNumberGrantsNothing) {
+  const auto holdsAll = [](int) { return true; };
+  for (const char* atom : {"", "0", "-3", "ful2", "12x", "I-mat ", "x"})
+    EXPECT_FALSE(TAccRequestEval::FacilityAtomAllows(QString::fromLatin1(atom), holdsAll)) << atom;
+  EXPECT_TRUE(TAccRequestEval::FacilityAtomAllows(QStringLiteral("432"), holdsAll));
+  EXPECT_FALSE(TAccRequestEval::FacilityAtomAllows(QStringLiteral("432"), [](int f) { return f != 432; }));
+}
