@@ -25,6 +25,13 @@ QString tableOf(TProviderDataSet* source) {
   return source->TableName;
 }
 
+// New rows carry negative keys until the server keys them.
+bool isStandInKey(const QVariant& v) {
+  bool ok = false;
+  const qlonglong k = v.toLongLong(&ok);
+  return ok && k < 0;
+}
+
 }  // namespace
 
 struct TSQLResolver::Run {
@@ -203,8 +210,10 @@ void TSQLResolver::FillMasterLinks(TProviderDataSet* source, TDeltaRecord& rec) 
     QVariant v = master->CurValue(link.MasterFieldName);
     if (VarIsNull(v))
       continue;
-    // A value the client gave stays.
-    if (rec.IsAssigned(link.FieldName) && !VarIsNull(rec.NewValue(link.FieldName)))
+    // A value the client gave stays, but for a negative key: the client's
+    // stand-in for a master the server has not keyed yet.
+    if (rec.IsAssigned(link.FieldName) && !VarIsNull(rec.NewValue(link.FieldName)) &&
+        !(isStandInKey(rec.NewValue(link.FieldName)) && !isStandInKey(v)))
       continue;
     rec.SetNewValue(link.FieldName, v);
   }

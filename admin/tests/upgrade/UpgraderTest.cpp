@@ -248,8 +248,20 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
   const int next = s.sheet(7, solar(1401, 1, 10), 101);
   s.line(next, 1024, solar(1401, 1, 10), 0, m, st, 1, DbValue(first));
   // Requests and service lines with repeated orders.
-  oldConn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse) values "
-                               "(1, 5, 1), (1, 5, 1), (2, 5, 1)"));
+  oldConn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (900, 'r')"));
+  const auto request = [&] {
+    return oldConn
+        ->scalar(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) select "
+                                "ipak_Key, ?, ? from _InvPreArtKinds where ipak_Code = 900 returning ipart_Key"),
+                 {solar(1400, 3, 1), DbValue(s.dept())})
+        .toInt();
+  };
+  const int r1 = request(), r2 = request();
+  for (int req : {r1, r1, r2})
+    oldConn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse, "
+                                    "iptr_TransKind, iptr_MatKey, iptr_Amount, iptr_Inserter) select ?, 5, 1, 6, ?, "
+                                    "10000, min(u_Num) from _Users"),
+                     {DbValue(req), DbValue(m)});
   oldConn->execute(QStringLiteral("insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_IsSalesReverse) values "
                                "(4, 7, 1), (4, 7, 1), (4, 1, 0)"));
   const TUpgradeAnswer r = upgrade(keeperHttp.get());
@@ -260,7 +272,8 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
             (QStringList{QStringLiteral("%1|1024").arg(l2), QStringLiteral("%1|2048").arg(l3),
                          QStringLiteral("%1|3072").arg(l1)}));
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select iptr_InvPreArtKey, iptr_Order from _InvPreTranses order by iptr_Key")),
-            (QStringList{"1|1024", "1|2048", "2|5"}));
+            (QStringList{QStringLiteral("%1|1024").arg(r1), QStringLiteral("%1|2048").arg(r1),
+                         QStringLiteral("%1|5").arg(r2)}));
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select srtr_Order from _SrvTranses order by srtr_Key")),
             (QStringList{"2048", "3072", "1024"}));
   const QVector<TUpgradeMemo> memos = r.Memos;
