@@ -257,11 +257,14 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
         .toInt();
   };
   const int r1 = request(), r2 = request();
+  const int user = oldConn->scalar(QStringLiteral("insert into _Users (u_sid, u_Name) values ('S-1-22-1-5001', 'u') "
+                                                  "returning u_Num"))
+                       .toInt();
   for (int req : {r1, r1, r2})
     oldConn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse, "
-                                    "iptr_TransKind, iptr_MatKey, iptr_Amount, iptr_Inserter) select ?, 5, 1, 6, ?, "
-                                    "10000, min(u_Num) from _Users"),
-                     {DbValue(req), DbValue(m)});
+                                    "iptr_TransKind, iptr_MatKey, iptr_Amount, iptr_Inserter) values (?, 5, 1, 6, ?, "
+                                    "10000, ?)"),
+                     {DbValue(req), DbValue(m), DbValue(user)});
   oldConn->execute(QStringLiteral("insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_IsSalesReverse) values "
                                "(4, 7, 1), (4, 7, 1), (4, 1, 0)"));
   const TUpgradeAnswer r = upgrade(keeperHttp.get());
