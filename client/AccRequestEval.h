@@ -19,6 +19,7 @@ inline constexpr char Denials[] = "denials";    // the special denials of users:
 inline constexpr char Owner[] = "owner";        // a user's own rows: his number and his groups'
 inline constexpr char Recons[] = "recons";      // saved discrepancy statements: 288
 inline constexpr char BankStatements[] = "bankstatements";  // bank statements of the reconciliation: 287
+inline constexpr char InvRequests[] = "invrequests";  // goods-request sheets: 508
 }  // namespace AccReadScopes
 
 struct TTreeRights;
@@ -102,6 +103,11 @@ class TAccRequestEval : public TRequestEval {
   bool lineOfMaster(Op op, const TDeltaRowValues& line);
   // The row checks of another module's voucher: op 'I', 'M' or 'D', owner 1 to 4.
   bool moduleArtRule(char op, int owner, const TDeltaRowValues& delta);
+  // An inventory sheet written through its view, and the rows nested in it
+  // (goods lines, counterparty and deviation lines), judged by the sheet's
+  // class (from its kind) with the stored sheet.
+  bool invSheetRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
+  bool invSheetHeaderRule(Op op, const TDeltaRowValues& sheet);
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;

@@ -231,14 +231,15 @@ class TInvArtsViewRule : public TRowRule {
   }
 
  private:
-  // One header per write: the view's insert takes a single row.
+  // One header per write: the view's insert takes a single row, and a
+  // second one undoes the whole write.
   void oneHeaderPerWrite(DbConnection& conn) {
     if (!conn.inTransaction())
       return;
     std::lock_guard<std::mutex> g(m_);
     auto [it, fresh] = written_.try_emplace(&conn, conn.transactionSerial());
     if (!fresh && it->second == conn.transactionSerial())
-      throw EDbError(QString::fromLatin1(SMultipleInvArts), DbErrorKind::Raised);
+      throw EWriteAborted(QString::fromLatin1(SMultipleInvArts));
     it->second = conn.transactionSerial();
   }
 
@@ -271,6 +272,14 @@ class TInvArtsViewRule : public TRowRule {
       return given;
     }
     return conn.scalar(QStringLiteral("select coalesce(max(iart_Num), 0) + 1") + from, params).toInt();
+  }
+
+  // A change or deletion carries the version the writer read: another
+  // session's save since then refuses it, as does a change without one.
+  static void checkVersion(const TRowRuleRow& row, const TStoredArt& a) {
+    const QVariant read = row.ReadValue(col("art_Version"));
+    if (isNullVar(read) || read.toInt() != a.Version)
+      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
   }
 
   void insert(DbConnection& conn, TRowRuleRow& row) {
@@ -316,10 +325,7 @@ class TInvArtsViewRule : public TRowRule {
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
-    // Another session saved the sheet since this one read it.
-    const QVariant readVersion = row.Old(col("art_Version"));
-    if (!isNullVar(readVersion) && readVersion.toInt() != a.Version)
-      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+    checkVersion(row, a);
     TValues art = assigned(row, kArtColumns);
     TValues sheet = assigned(row, kInvArtColumns);
     if (row.Changed(col("iart_InvArtKindKey")))
@@ -389,9 +395,7 @@ class TInvArtsViewRule : public TRowRule {
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
-    const QVariant readVersion = row.Old(col("art_Version"));
-    if (!isNullVar(readVersion) && readVersion.toInt() != a.Version)
-      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+    checkVersion(row, a);
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
     const TTouched lines = linesOf(conn, artKey, a.Date);

@@ -150,6 +150,8 @@ bool TSQLResolver::applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord&
     }
     provider_.DoAfterUpdateRecord(source, rec, kind);
     sp.release();
+  } catch (const EWriteAborted&) {
+    throw;
   } catch (const Exception& e) {
     return failRecord(run, rec, e.message());
   }

@@ -51,6 +51,10 @@ QVariant TDeltaRuleRow::Old(const QString& column) const {
   return rec_.UpdateKind() == TUpdateKind::ukInsert ? QVariant() : rec_.StoredValue(column);
 }
 
+QVariant TDeltaRuleRow::ReadValue(const QString& column) const {
+  return rec_.UpdateKind() == TUpdateKind::ukInsert || rec_.FieldIndex(column) < 0 ? QVariant() : rec_.OldValue(column);
+}
+
 bool TDeltaRuleRow::Assigned(const QString& column) const {
   return rec_.UpdateKind() != TUpdateKind::ukDelete && rec_.FieldIndex(column) >= 0 && rec_.IsAssigned(column);
 }

@@ -28,6 +28,10 @@ class TRowRuleRow {
   virtual TUpdateKind Kind() const = 0;
   // The stored value (null for an insert and for a column the row lacks).
   virtual QVariant Old(const QString& column) const = 0;
+  // The value the writer read before its change (a delta's old value),
+  // which the stored one may have left behind since: what a version check
+  // compares. The stored value where the row has no such reading.
+  virtual QVariant ReadValue(const QString& column) const { return Old(column); }
   // Whether the change assigns the column.
   virtual bool Assigned(const QString& column) const = 0;
   // The value after the change: the new one when assigned, else the old one.
@@ -74,6 +78,7 @@ class TDeltaRuleRow : public TRowRuleRow {
   explicit TDeltaRuleRow(TDeltaRecord& rec) : rec_(rec) {}
   TUpdateKind Kind() const override;
   QVariant Old(const QString& column) const override;
+  QVariant ReadValue(const QString& column) const override;
   bool Assigned(const QString& column) const override;
   QVariant New(const QString& column) const override;
   bool SetNew(const QString& column, const QVariant& value) override;
