@@ -202,6 +202,33 @@ void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QV
     t.Batches.insert({mat.toInt(), batch.toInt()});
 }
 
+// A line's effective amount: its own less the current-period returns
+// (kinds 12 to 23) that name it as the line they change. None may go below
+// zero: a return beyond its line, or a line cut below its returns.
+void checkEffective(DbConnection& conn, const std::set<int>& lines) {
+  for (int line : lines) {
+    const DbValue left = conn.scalar(
+        QStringLiteral("select l.itr_Amount - coalesce((select sum(r.itr_Amount) from _InvTranses r where "
+                       "r.itr_DiffRefKey = l.itr_Key and r.itr_TransKind between 12 and 23), 0) from _InvTranses l "
+                       "where l.itr_Key = ?"),
+        {DbValue(line)});
+    if (!left.isNull() && left.toInt64() < 0)
+      refuse("_EffAmntNeg");
+  }
+}
+
+// The lines a goods line's write may leave short: the one it changed as
+// stored, the one it changes now, and itself.
+std::set<int> changedLines(const TRowRuleRow& row, const QVariant& storedRef, int self) {
+  std::set<int> out;
+  for (const QVariant& ref : {storedRef, row.New(col("itr_DiffRefKey"))})
+    if (!isNullVar(ref))
+      out.insert(ref.toInt());
+  if (self > 0)
+    out.insert(self);
+  return out;
+}
+
 // The lines of a voucher, for the stock walk after it goes.
 TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
   TTouched t;
@@ -214,11 +241,11 @@ TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
   return t;
 }
 
-// ---- headers ----
-
-class TInvArtsViewRule : public TRowRule {
+// A view whose rows the rule stores in the tables beneath, through their
+// own rules (found in rules_).
+class TSheetViewRule : public TRowRule {
  public:
-  explicit TInvArtsViewRule(TRowRules& rules) : rules_(rules) {}
+  explicit TSheetViewRule(TRowRules& rules) : rules_(rules) {}
   bool WritesInstead() const override { return true; }
 
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override {
@@ -229,6 +256,19 @@ class TInvArtsViewRule : public TRowRule {
       case TUpdateKind::ukDelete: remove(conn, row); break;
     }
   }
+
+ protected:
+  virtual void insert(DbConnection& conn, TRowRuleRow& row) = 0;
+  virtual void modify(DbConnection& conn, TRowRuleRow& row) = 0;
+  virtual void remove(DbConnection& conn, TRowRuleRow& row) = 0;
+  TRowRules& rules_;
+};
+
+// ---- headers ----
+
+class TInvArtsViewRule : public TSheetViewRule {
+ public:
+  using TSheetViewRule::TSheetViewRule;
 
  private:
   // One header per write: the view's insert takes a single row, and a
@@ -282,7 +322,7 @@ class TInvArtsViewRule : public TRowRule {
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
   }
 
-  void insert(DbConnection& conn, TRowRuleRow& row) {
+  void insert(DbConnection& conn, TRowRuleRow& row) override {
     oneHeaderPerWrite(conn);
     TValues art = current(row, kArtColumns);
     for (const char* c : {"art_Kind", "art_State"})
@@ -318,7 +358,7 @@ class TInvArtsViewRule : public TRowRule {
       row.SetNew(col(c), voucher.New(col(c)));
   }
 
-  void modify(DbConnection& conn, TRowRuleRow& row) {
+  void modify(DbConnection& conn, TRowRuleRow& row) override {
     TStoredArt a;
     const int artKey = row.Old(col("art_Key")).toInt();
     if (!readArt(conn, artKey, a))
@@ -388,7 +428,7 @@ class TInvArtsViewRule : public TRowRule {
         row.SetNew(col(c), voucher.New(col(c)));
   }
 
-  void remove(DbConnection& conn, TRowRuleRow& row) {
+  void remove(DbConnection& conn, TRowRuleRow& row) override {
     TStoredArt a;
     const int artKey = row.Old(col("art_Key")).toInt();
     if (!readArt(conn, artKey, a))
@@ -410,7 +450,6 @@ class TInvArtsViewRule : public TRowRule {
     checkStock(conn, lines);
   }
 
-  TRowRules& rules_;
   std::mutex m_;
   std::map<const DbConnection*, uint64_t> written_;
 };
@@ -429,19 +468,9 @@ TStoredArt draftSheet(DbConnection& conn, const QVariant& artKey) {
   return a;
 }
 
-class TInvTransesViewRule : public TRowRule {
+class TInvTransesViewRule : public TSheetViewRule {
  public:
-  explicit TInvTransesViewRule(TRowRules& rules) : rules_(rules) {}
-  bool WritesInstead() const override { return true; }
-
-  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override {
-    Applied = true;
-    switch (row.Kind()) {
-      case TUpdateKind::ukInsert: insert(conn, row); break;
-      case TUpdateKind::ukModify: modify(conn, row); break;
-      case TUpdateKind::ukDelete: remove(conn, row); break;
-    }
-  }
+  using TSheetViewRule::TSheetViewRule;
 
  private:
   // No two goods lines of a sheet share an entry order.
@@ -465,7 +494,7 @@ class TInvTransesViewRule : public TRowRule {
     }
   }
 
-  void insert(DbConnection& conn, TRowRuleRow& row) {
+  void insert(DbConnection& conn, TRowRuleRow& row) override {
     const QVariant artKey = row.New(col("tr_ArtKey"));
     const TStoredArt a = draftSheet(conn, artKey);
     TValues line = current(row, kTransColumns);
@@ -495,13 +524,14 @@ class TInvTransesViewRule : public TRowRule {
     t.Date = a.Date;
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
     checkStock(conn, t);
+    checkEffective(conn, changedLines(row, QVariant(), 0));
     row.SetNew(col("tr_Key"), transKey);
     row.SetNew(col("itr_Key"), key);
     row.SetNew(col("itr_ArtKey"), a.Key);
     row.SetNew(col("tr_ArtKey"), a.Key);
   }
 
-  void modify(DbConnection& conn, TRowRuleRow& row) {
+  void modify(DbConnection& conn, TRowRuleRow& row) override {
     const int transKey = row.Old(col("tr_Key")).toInt();
     const QVariant artKey = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
                                         {DbValue(transKey)})
@@ -511,13 +541,17 @@ class TInvTransesViewRule : public TRowRule {
       refuse("_NonDraftInvArtNonMovable");
     TTouched t;
     t.Date = a.Date;
+    int self = 0;
+    QVariant storedRef;
     {
-      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where "
-                                           "itr_TransKey = ?"),
+      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key, itr_DiffRefKey "
+                                           "from _InvTranses where itr_TransKey = ?"),
                             {DbValue(transKey)});
       if (!cur->next())
         throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
       touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+      self = cur->value(3).toInt();
+      storedRef = cur->value(4).toVariant();
     }
     TValues line = assigned(row, kTransColumns);
     TRowRuleValues trans(TUpdateKind::ukModify, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, line);
@@ -527,15 +561,16 @@ class TInvTransesViewRule : public TRowRule {
     rules_.After(QStringLiteral("_Transes"), conn, trans);
     TValues inv = assigned(row, kInvTransColumns);
     if (inv.count(col("itr_Order")))
-      checkOrder(conn, a.Key, inv[col("itr_Order")], row.Old(col("itr_Key")).toInt());
+      checkOrder(conn, a.Key, inv[col("itr_Order")], self);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
       checkReferences(conn, row, a.Date);
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
     touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
     checkStock(conn, t);
+    checkEffective(conn, changedLines(row, storedRef, self));
   }
 
-  void remove(DbConnection& conn, TRowRuleRow& row) {
+  void remove(DbConnection& conn, TRowRuleRow& row) override {
     const int transKey = row.Old(col("tr_Key")).toInt();
     const QVariant artKey = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
                                         {DbValue(transKey)})
@@ -560,8 +595,6 @@ class TInvTransesViewRule : public TRowRule {
     rules_.After(QStringLiteral("_Transes"), conn, trans);
     checkStock(conn, t);
   }
-
-  TRowRules& rules_;
 };
 
 // The counterparty and deviation lines of a sheet are plain voucher lines

@@ -400,8 +400,18 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
   EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", in}, {"art_version", 1}}, {}), negative);
   EXPECT_EQ(stockOf(), 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
-  // A return of the issue (kind 18) brings the goods back.
-  EXPECT_EQ(addLine(out, 18, 2, 2, nullptr, l["itr_key"]), QString());
+  // A return of the issue (kind 18) brings the goods back, but no more
+  // than the issue took out; nor is the issue cut below its returns.
+  EXPECT_EQ(addLine(out, 18, 6, 2, nullptr, l["itr_key"]), fa("مقدار موثر رخداد انبار منفي ميشود."));
+  TVals back;
+  EXPECT_EQ(addLine(out, 18, 2, 2, &back, l["itr_key"]), QString());
+  EXPECT_EQ(stockOf(), 2);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(1))}}),
+            fa("مقدار موثر رخداد انبار منفي ميشود."));
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", back["tr_key"]}, {"itr_key", back["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(6))}}),
+            fa("مقدار موثر رخداد انبار منفي ميشود."));
   EXPECT_EQ(stockOf(), 2);
 }
 
