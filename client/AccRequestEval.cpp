@@ -282,7 +282,7 @@ const char* const kSheetLineColumns[] = {
     "tr_OtherNum",   "tr_OtherDate",  "tr_CheckMarks", "tr_CFCDocKey", "tr_CFCDocRel", "tr_EffArtKey", "tr_ParentKey",
     "tr_TotalState", "tr_AuxArtKey",  "tr_CostArtKey", "tr_Tag1",      "tr_Tag2",      "tr_Tag3",      "tr_Tag4",
     "tr_Tag5",       "tr_Tag6",       "tr_Tag7",       "tr_Tag8",      "tr_Tag9",      "tr_Tag10",     "tr_Tag11",
-    "tr_Tag12",      "tr_Tag13",      "tr_Tag14",      "tr_Tag15",
+    "tr_Tag12",      "tr_Tag13",      "tr_Tag14",      "tr_Tag15",      "tr_InvKind",   "tr_OppTransKey",
 };
 
 // A null Boolean column reads as false.

@@ -243,24 +243,11 @@ TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
 
 // A view whose rows the rule stores in the tables beneath, through their
 // own rules (found in rules_).
-class TSheetViewRule : public TRowRule {
+class TSheetViewRule : public TInsteadRowRule {
  public:
   explicit TSheetViewRule(TRowRules& rules) : rules_(rules) {}
-  bool WritesInstead() const override { return true; }
-
-  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override {
-    Applied = true;
-    switch (row.Kind()) {
-      case TUpdateKind::ukInsert: insert(conn, row); break;
-      case TUpdateKind::ukModify: modify(conn, row); break;
-      case TUpdateKind::ukDelete: remove(conn, row); break;
-    }
-  }
 
  protected:
-  virtual void insert(DbConnection& conn, TRowRuleRow& row) = 0;
-  virtual void modify(DbConnection& conn, TRowRuleRow& row) = 0;
-  virtual void remove(DbConnection& conn, TRowRuleRow& row) = 0;
   TRowRules& rules_;
 };
 
@@ -358,14 +345,20 @@ class TInvArtsViewRule : public TSheetViewRule {
       row.SetNew(col(c), voucher.New(col(c)));
   }
 
-  void modify(DbConnection& conn, TRowRuleRow& row) override {
+  // The stored sheet a change or deletion names, at the version it read.
+  static TStoredArt storedSheet(DbConnection& conn, const TRowRuleRow& row) {
     TStoredArt a;
-    const int artKey = row.Old(col("art_Key")).toInt();
-    if (!readArt(conn, artKey, a))
+    if (!readArt(conn, row.Old(col("art_Key")).toInt(), a))
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
     checkVersion(row, a);
+    return a;
+  }
+
+  void modify(DbConnection& conn, TRowRuleRow& row) override {
+    const TStoredArt a = storedSheet(conn, row);
+    const int artKey = a.Key;
     TValues art = assigned(row, kArtColumns);
     TValues sheet = assigned(row, kInvArtColumns);
     if (row.Changed(col("iart_InvArtKindKey")))
@@ -429,13 +422,8 @@ class TInvArtsViewRule : public TSheetViewRule {
   }
 
   void remove(DbConnection& conn, TRowRuleRow& row) override {
-    TStoredArt a;
-    const int artKey = row.Old(col("art_Key")).toInt();
-    if (!readArt(conn, artKey, a))
-      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
-    if (a.Owner != 2)
-      refuse("_InvArtArtOSW");
-    checkVersion(row, a);
+    const TStoredArt a = storedSheet(conn, row);
+    const int artKey = a.Key;
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
     const TTouched lines = linesOf(conn, artKey, a.Date);

@@ -55,6 +55,18 @@ class TRowRule {
   virtual void AfterRow(DbConnection& conn, TRowRuleRow& row) {}
 };
 
+// A rule that writes every row of its view itself, one operation each.
+class TInsteadRowRule : public TRowRule {
+ public:
+  bool WritesInstead() const override { return true; }
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override;
+
+ protected:
+  virtual void insert(DbConnection& conn, TRowRuleRow& row) = 0;
+  virtual void modify(DbConnection& conn, TRowRuleRow& row) = 0;
+  virtual void remove(DbConnection& conn, TRowRuleRow& row) = 0;
+};
+
 // The rules of each table, by name compared without regard to case.
 class TRowRules {
  public:
