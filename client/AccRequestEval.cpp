@@ -276,13 +276,14 @@ bool sameKey(const QVariant& a, const QVariant& b) {
 // Every column of a voucher line but its description and its place among
 // the lines: what an inventory or sales voucher's line keeps from its sheet.
 const char* const kSheetLineColumns[] = {
-    "tr_Key",        "tr_ArtKey",     "tr_OrgArtKey",  "tr_AccKey",    "tr_Det1Key",   "tr_Det2Key",   "tr_Det3Key",
-    "tr_Det4Key",    "tr_Det5Key",    "tr_OtherDesc",  "tr_Deb",       "tr_Cre",       "tr_Curr",      "tr_CurrAmount",
-    "tr_Unit",       "tr_UnitAmount", "tr_OwnerSW",    "tr_DueNum",    "tr_DueDate",   "tr_RefNum",    "tr_RefDate",
-    "tr_OtherNum",   "tr_OtherDate",  "tr_CheckMarks", "tr_CFCDocKey", "tr_CFCDocRel", "tr_EffArtKey", "tr_ParentKey",
-    "tr_TotalState", "tr_AuxArtKey",  "tr_CostArtKey", "tr_Tag1",      "tr_Tag2",      "tr_Tag3",      "tr_Tag4",
-    "tr_Tag5",       "tr_Tag6",       "tr_Tag7",       "tr_Tag8",      "tr_Tag9",      "tr_Tag10",     "tr_Tag11",
-    "tr_Tag12",      "tr_Tag13",      "tr_Tag14",      "tr_Tag15",      "tr_InvKind",   "tr_OppTransKey",
+    "tr_Key",        "tr_ArtKey",     "tr_OrgArtKey", "tr_AccKey",     "tr_Det1Key",    "tr_Det2Key",
+    "tr_Det3Key",    "tr_Det4Key",    "tr_Det5Key",   "tr_OtherDesc",  "tr_Deb",        "tr_Cre",
+    "tr_Curr",       "tr_CurrAmount", "tr_Unit",      "tr_UnitAmount", "tr_OwnerSW",    "tr_DueNum",
+    "tr_DueDate",    "tr_RefNum",     "tr_RefDate",   "tr_OtherNum",   "tr_OtherDate",  "tr_CheckMarks",
+    "tr_CFCDocKey",  "tr_CFCDocRel",  "tr_EffArtKey", "tr_ParentKey",  "tr_TotalState", "tr_AuxArtKey",
+    "tr_CostArtKey", "tr_Tag1",       "tr_Tag2",      "tr_Tag3",       "tr_Tag4",       "tr_Tag5",
+    "tr_Tag6",       "tr_Tag7",       "tr_Tag8",      "tr_Tag9",       "tr_Tag10",      "tr_Tag11",
+    "tr_Tag12",      "tr_Tag13",      "tr_Tag14",     "tr_Tag15",      "tr_InvKind",    "tr_OppTransKey",
 };
 
 // A null Boolean column reads as false.
@@ -839,9 +840,11 @@ bool TAccRequestEval::invSheetHeaderRule(Op op, const TDeltaRowValues& sheet) {
     QVariant date;
     newValue(sheet, "art_Date", date);
     const QVariant last = sheet.Lookup(
-        QStringLiteral("select max(art_Date) from _Arts inner join _InvArts on iart_ArtKey = art_Key where art_Dept = ?"),
+        QStringLiteral(
+            "select max(art_Date) from _Arts inner join _InvArts on iart_ArtKey = art_Key where art_Dept = ?"),
         {dept});
-    if (!isNull(last) && !isNull(date) && DbValue::fromVariant(date).toDateTime() < DbValue::fromVariant(last).toDateTime() &&
+    if (!isNull(last) && !isNull(date) &&
+        DbValue::fromVariant(date).toDateTime() < DbValue::fromVariant(last).toDateTime() &&
         !HasFacility(facEarlierSheet))
       return false;
     return true;
@@ -853,7 +856,8 @@ bool TAccRequestEval::invSheetHeaderRule(Op op, const TDeltaRowValues& sheet) {
     if (newValue(sheet, "art_Dept", moved) && !sameKey(moved, dept) && !isUserDept(moved) &&
         !HasFacility(facOtherDeptNewSheet))
       return false;
-    return f.Modify && HasFacility(f.Modify) && (!other || (HasFacility(facOtherDeptSheets) && HasFacility(facOtherDeptSheetsEdit))) &&
+    return f.Modify && HasFacility(f.Modify) &&
+           (!other || (HasFacility(facOtherDeptSheets) && HasFacility(facOtherDeptSheetsEdit))) &&
            (mine || HasFacility(facOthersSheetsEdit));
   }
   return HasFacility(f.Delete) && (cls.toInt() == kPriceCorrectionClass || HasFacility(facSheetAmounts)) &&

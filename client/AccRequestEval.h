@@ -19,7 +19,7 @@ inline constexpr char Denials[] = "denials";    // the special denials of users:
 inline constexpr char Owner[] = "owner";        // a user's own rows: his number and his groups'
 inline constexpr char Recons[] = "recons";      // saved discrepancy statements: 288
 inline constexpr char BankStatements[] = "bankstatements";  // bank statements of the reconciliation: 287
-inline constexpr char InvRequests[] = "invrequests";  // goods-request sheets: 508
+inline constexpr char InvRequests[] = "invrequests";        // goods-request sheets: 508
 }  // namespace AccReadScopes
 
 struct TTreeRights;

@@ -483,7 +483,8 @@ void reshapeBankAccKind(DbConnection& c) {
 // a table of them with rows is refused rather than emptied.
 void reshapeInvSheets(DbConnection& c) {
   const QString sheets = QStringLiteral("_InvArts");
-  if (!DbSchemaRunner::tableExists(c, sheets) || hasColumn(c, QStringLiteral("_InvTranses"), QStringLiteral("itr_Price")))
+  if (!DbSchemaRunner::tableExists(c, sheets) ||
+      hasColumn(c, QStringLiteral("_InvTranses"), QStringLiteral("itr_Price")))
     return;
   const bool sqlite = c.backend() == DbBackend::SQLite;
   // SQLite copies the old rows with its checks set aside (and renames
@@ -507,7 +508,8 @@ void reshapeInvSheets(DbConnection& c) {
   c.execute(QStringLiteral("DROP VIEW IF EXISTS nv_InvTranses"));
   c.execute(QStringLiteral("DROP VIEW IF EXISTS nv_InvArts"));
   const QString requests = QStringLiteral("_InvPreTranses");
-  const bool oldRequests = DbSchemaRunner::tableExists(c, requests) && !hasColumn(c, requests, QStringLiteral("iptr_MatKey"));
+  const bool oldRequests =
+      DbSchemaRunner::tableExists(c, requests) && !hasColumn(c, requests, QStringLiteral("iptr_MatKey"));
   if (oldRequests && c.scalar(QStringLiteral("select count(*) from _InvPreTranses")).toInt() > 0)
     throw EDbError(QStringLiteral("Sys Error: _InvPreTranses holds request lines without goods, kind or amount; "
                                   "they cannot be kept"),
@@ -535,7 +537,8 @@ void reshapeInvSheets(DbConnection& c) {
                                                "table_name = lower(?) order by ordinal_position"),
                                 {DbValue(table)});
     while (cur->next())
-      out.append({cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString(), cur->value(3).toInt() != 0});
+      out.append(
+          {cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString(), cur->value(3).toInt() != 0});
     return out;
   };
   if (sqlite) {
@@ -580,10 +583,12 @@ void reshapeInvSheets(DbConnection& c) {
       QString create = statements.value(0);
       QStringList checks;
       if (!sqlite) {
-        const QRegularExpression check(QStringLiteral(",\\s*CONSTRAINT\\s+(\"[^\"]+\")\\s+CHECK\\s*(\\((?:[^()]|\\((?:[^()]|\\([^()]*\\))*\\))*\\))"));
+        const QRegularExpression check(QStringLiteral(
+            ",\\s*CONSTRAINT\\s+(\"[^\"]+\")\\s+CHECK\\s*(\\((?:[^()]|\\((?:[^()]|\\([^()]*\\))*\\))*\\))"));
         for (auto it = check.globalMatch(create); it.hasNext();) {
           const auto m = it.next();
-          checks << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK %3 NOT VALID").arg(table, m.captured(1), m.captured(2));
+          checks << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK %3 NOT VALID")
+                        .arg(table, m.captured(1), m.captured(2));
         }
         create.remove(check);
       }
@@ -591,26 +596,32 @@ void reshapeInvSheets(DbConnection& c) {
       const auto now = columns(table);
       QStringList into, from;
       for (const auto& k : kept) {
-        const bool present = std::any_of(now.begin(), now.end(), [&](const auto& n) { return n.Name.compare(k.Name, Qt::CaseInsensitive) == 0; });
+        const bool present = std::any_of(
+            now.begin(), now.end(), [&](const auto& n) { return n.Name.compare(k.Name, Qt::CaseInsensitive) == 0; });
         if (!present)
           c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
                         .arg(table, k.Name, k.Type,
-                             k.Default.isEmpty() ? QString()
-                                                 : QStringLiteral(" %1DEFAULT %2").arg(k.NotNull ? QStringLiteral("NOT NULL ") : QString(), k.Default)));
+                             k.Default.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" %1DEFAULT %2")
+                                       .arg(k.NotNull ? QStringLiteral("NOT NULL ") : QString(), k.Default)));
         into << k.Name;
         from << k.Name;
       }
       for (const auto& n : now) {
-        const bool had = std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return k.Name.compare(n.Name, Qt::CaseInsensitive) == 0; });
+        const bool had = std::any_of(kept.begin(), kept.end(),
+                                     [&](const auto& k) { return k.Name.compare(n.Name, Qt::CaseInsensitive) == 0; });
         if (!had && n.NotNull && n.Default.isEmpty()) {
           into << n.Name;
           from << QStringLiteral("0");
         }
       }
-      c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4").arg(table, into.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")), old));
+      c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                    .arg(table, into.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")), old));
       if (!sqlite) {
         const QString key = now.value(0).Name;
-        c.execute(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), coalesce(max(%1), 0) + 1, false) FROM %2").arg(key, table),
+        c.execute(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), coalesce(max(%1), 0) + 1, false) FROM %2")
+                      .arg(key, table),
                   {DbValue(table.toLower()), DbValue(key.toLower())});
       }
       c.execute(QStringLiteral("DROP TABLE %1%2").arg(old, sqlite ? QString() : QStringLiteral(" CASCADE")));

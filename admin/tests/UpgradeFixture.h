@@ -83,11 +83,12 @@ class TSample {
   // them out; amounts in whole units.
   int line(int art, int order, const DbValue& when, int kind, int mat, int stock, int amount,
            const DbValue& priceRef = DbValue()) {
-    return key("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
-               "itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind, itr_PriceRefKey) "
-               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 1, ?) returning itr_Key",
-               {DbValue(art), DbValue(trans(art, order)), DbValue(order), when, DbValue(kind), DbValue(mat),
-                DbValue(stock), DbValue(center()), DbValue(Currency(amount)), priceRef});
+    return key(
+        "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
+        "itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind, itr_PriceRefKey) "
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 1, ?) returning itr_Key",
+        {DbValue(art), DbValue(trans(art, order)), DbValue(order), when, DbValue(kind), DbValue(mat), DbValue(stock),
+         DbValue(center()), DbValue(Currency(amount)), priceRef});
   }
   // The centre of the lines (receipts and issues name one).
   int center() {

@@ -29,18 +29,18 @@ const char* const kArtColumns[] = {"art_Date",       "art_Desc",        "art_Oth
                                    "art_Kind",       "art_State",       "art_RefNum",      "art_InserterNum",
                                    "art_CheckerNum", "art_VerifierNum", "art_ModifierNum", "art_Version",
                                    "art_Note",       "art_MstArtKey"};
-const char* const kInvArtColumns[] = {"iart_InvArtKindKey", "iart_StockKey", "iart_InvCenterKey", "iart_Series",
-                                      "iart_Num",           "iart_RefNum",   "iart_OtherNum",     "iart_DelivAddr",
-                                      "iart_ICDelivKey"};
-const char* const kTransColumns[] = {"tr_Order",   "tr_AccKey",   "tr_Det1Key",   "tr_Det2Key", "tr_Det3Key",
-                                     "tr_Det4Key", "tr_Det5Key",  "tr_Deb",       "tr_Cre",     "tr_Desc",
-                                     "tr_OtherDesc", "tr_DueNum", "tr_DueDate",   "tr_RefNum",  "tr_RefDate",
-                                     "tr_OtherNum", "tr_OtherDate", "tr_AuxArtKey"};
+const char* const kInvArtColumns[] = {"iart_InvArtKindKey", "iart_StockKey",  "iart_InvCenterKey",
+                                      "iart_Series",        "iart_Num",       "iart_RefNum",
+                                      "iart_OtherNum",      "iart_DelivAddr", "iart_ICDelivKey"};
+const char* const kTransColumns[] = {"tr_Order",     "tr_AccKey",    "tr_Det1Key",  "tr_Det2Key", "tr_Det3Key",
+                                     "tr_Det4Key",   "tr_Det5Key",   "tr_Deb",      "tr_Cre",     "tr_Desc",
+                                     "tr_OtherDesc", "tr_DueNum",    "tr_DueDate",  "tr_RefNum",  "tr_RefDate",
+                                     "tr_OtherNum",  "tr_OtherDate", "tr_AuxArtKey"};
 const char* const kInvTransColumns[] = {
-    "itr_TransKind",  "itr_StockKey",    "itr_InvCenterKey", "itr_MatKey",     "itr_InvBatchKey",
-    "itr_InvPreTransKey", "itr_PriceRefKey", "itr_OppRefKey", "itr_DiffRefKey", "itr_Order",
-    "itr_MinorUnit",  "itr_MinorAmount", "itr_Amount",       "itr_Price",      "itr_OppKind",
-    "itr_EstimatedPrice", "itr_SerialNum", "itr_EffSrcKey",  "itr_MatSpec",    "itr_IsSalesReverse"};
+    "itr_TransKind",      "itr_StockKey",    "itr_InvCenterKey", "itr_MatKey",     "itr_InvBatchKey",
+    "itr_InvPreTransKey", "itr_PriceRefKey", "itr_OppRefKey",    "itr_DiffRefKey", "itr_Order",
+    "itr_MinorUnit",      "itr_MinorAmount", "itr_Amount",       "itr_Price",      "itr_OppKind",
+    "itr_EstimatedPrice", "itr_SerialNum",   "itr_EffSrcKey",    "itr_MatSpec",    "itr_IsSalesReverse"};
 
 using TValues = TRowRuleValues::Values;
 
@@ -162,8 +162,8 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
 // The goods, warehouses and batches a write touched, with the dates from
 // which their stock is walked again.
 struct TTouched {
-  std::set<std::pair<int, int>> Pairs;          // goods, warehouse
-  std::set<std::pair<int, int>> Batches;        // goods, batch
+  std::set<std::pair<int, int>> Pairs;    // goods, warehouse
+  std::set<std::pair<int, int>> Batches;  // goods, batch
   TDateTime Date = 0;
 };
 
@@ -398,9 +398,10 @@ class TInvArtsViewRule : public TSheetViewRule {
       cur.reset();
       if (!row.Assigned(col("iart_Num")))
         scope[col("iart_Num")] = QVariant();
-      const TDateTime date = DbValue::fromVariant(row.Assigned(col("art_Date")) ? row.New(col("art_Date"))
-                                                                                : DbValue::fromDateTime(a.Date).toVariant())
-                                 .toDateTime();
+      const TDateTime date =
+          DbValue::fromVariant(row.Assigned(col("art_Date")) ? row.New(col("art_Date"))
+                                                             : DbValue::fromDateTime(a.Date).toVariant())
+              .toDateTime();
       sheet[col("iart_Num")] = sheetNumber(conn, scope, date, self);
       row.SetNew(col("iart_Num"), sheet[col("iart_Num")]);
     }
@@ -428,7 +429,8 @@ class TInvArtsViewRule : public TSheetViewRule {
       refuse("_NonDraftInvArtDelFailed");
     const TTouched lines = linesOf(conn, artKey, a.Date);
     TRowRuleValues voucher(TUpdateKind::ukDelete,
-                           {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}}, {});
+                           {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
+                           {});
     bool applied = false;
     rules_.Before(QStringLiteral("_Arts"), conn, voucher, applied);
     // The sheet, its lines and its counterparty lines go with the voucher.
@@ -463,7 +465,8 @@ class TInvTransesViewRule : public TSheetViewRule {
  private:
   // No two goods lines of a sheet share an entry order.
   static void checkOrder(DbConnection& conn, int artKey, const QVariant& order, int self) {
-    if (conn.scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ? and itr_Order = ? and itr_Key <> ?"),
+    if (conn.scalar(QStringLiteral(
+                        "select count(*) from _InvTranses where itr_ArtKey = ? and itr_Order = ? and itr_Key <> ?"),
                     {DbValue(artKey), DbValue::fromVariant(order), DbValue(self)})
             .toInt() > 0)
       refuse("_InvTransOrderRepeated");
@@ -475,7 +478,8 @@ class TInvTransesViewRule : public TSheetViewRule {
       const QVariant key = row.New(col(ref));
       if (isNullVar(key))
         continue;
-      const DbValue at = conn.scalar(QStringLiteral("select itr_Date from _InvTranses where itr_Key = ?"), {DbValue(key.toInt())});
+      const DbValue at =
+          conn.scalar(QStringLiteral("select itr_Date from _InvTranses where itr_Key = ?"), {DbValue(key.toInt())});
       // A missing line is the reference's foreign key to refuse.
       if (!at.isNull() && fiscalYear(conn, at.toDateTime()) != fiscalYear(conn, date))
         refuse("_PriceRefOrDiffRefInDiffFY");
@@ -521,9 +525,8 @@ class TInvTransesViewRule : public TSheetViewRule {
 
   void modify(DbConnection& conn, TRowRuleRow& row) override {
     const int transKey = row.Old(col("tr_Key")).toInt();
-    const QVariant artKey = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
-                                        {DbValue(transKey)})
-                                .toVariant();
+    const QVariant artKey =
+        conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
     const TStoredArt a = draftSheet(conn, artKey);
     if (row.Changed(col("tr_ArtKey")) || row.Changed(col("itr_ArtKey")))
       refuse("_NonDraftInvArtNonMovable");
@@ -560,9 +563,8 @@ class TInvTransesViewRule : public TSheetViewRule {
 
   void remove(DbConnection& conn, TRowRuleRow& row) override {
     const int transKey = row.Old(col("tr_Key")).toInt();
-    const QVariant artKey = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
-                                        {DbValue(transKey)})
-                                .toVariant();
+    const QVariant artKey =
+        conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
     const TStoredArt a = draftSheet(conn, artKey);
     TTouched t;
     t.Date = a.Date;
@@ -609,8 +611,8 @@ class TSheetLinesRule : public TRowRule {
     if (!isNullVar(k) && k.toInt() >= ilkDedicatedOpp && !isNullVar(oppKey)) {
       // A dedicated or deviation line belongs to a goods line of the same
       // voucher.
-      const DbValue of = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
-                                     {DbValue(oppKey.toInt())});
+      const DbValue of =
+          conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(oppKey.toInt())});
       if (of.isNull() || of.toInt() != row.New(col("tr_ArtKey")).toInt())
         refuse("CK__Transes_OppTransKeyShouldNotBeNull");
     }

@@ -257,8 +257,9 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
         .toInt();
   };
   const int r1 = request(), r2 = request();
-  const int user = oldConn->scalar(QStringLiteral("insert into _Users (u_sid, u_Name) values ('S-1-22-1-5001', 'u') "
-                                                  "returning u_Num"))
+  const int user = oldConn
+                       ->scalar(QStringLiteral("insert into _Users (u_sid, u_Name) values ('S-1-22-1-5001', 'u') "
+                                               "returning u_Num"))
                        .toInt();
   for (int req : {r1, r1, r2})
     oldConn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse, "
@@ -274,9 +275,10 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
                  {DbValue(dup)}),
             (QStringList{QStringLiteral("%1|1024").arg(l2), QStringLiteral("%1|2048").arg(l3),
                          QStringLiteral("%1|3072").arg(l1)}));
-  EXPECT_EQ(rows(*oldConn, QStringLiteral("select iptr_InvPreArtKey, iptr_Order from _InvPreTranses order by iptr_Key")),
-            (QStringList{QStringLiteral("%1|1024").arg(r1), QStringLiteral("%1|2048").arg(r1),
-                         QStringLiteral("%1|5").arg(r2)}));
+  EXPECT_EQ(
+      rows(*oldConn, QStringLiteral("select iptr_InvPreArtKey, iptr_Order from _InvPreTranses order by iptr_Key")),
+      (QStringList{QStringLiteral("%1|1024").arg(r1), QStringLiteral("%1|2048").arg(r1),
+                   QStringLiteral("%1|5").arg(r2)}));
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select srtr_Order from _SrvTranses order by srtr_Key")),
             (QStringList{"2048", "3072", "1024"}));
   const QVector<TUpgradeMemo> memos = r.Memos;

@@ -310,8 +310,9 @@ TEST_P(ReadConfinementTest, TheCataloguesDoNotCountTheProtectedRows) {
 TEST_P(ReadConfinementTest, TheSheetViewsShowTheVouchersTheCallerReads) {
   conn->execute(t("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (950, 'k', 1)"));
   conn->execute(t("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
-  conn->execute(t("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Num) "
-                  "select art_Key, iak_Key, st_Key, art_Num from _Arts, _InvArtKinds, _Stocks"));
+  conn->execute(
+      t("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Num) "
+        "select art_Key, iak_Key, st_Key, art_Num from _Arts, _InvArtKinds, _Stocks"));
   EXPECT_EQ(marks(clerk->freeSql(t("art_Desc as m from nv_InvArts"))), QSet<QString>{kClerkMark});
   EXPECT_EQ(marks(manager->freeSql(t("art_Desc as m from nv_InvArts"))), QSet<QString>(kMarks.begin(), kMarks.end()));
 }
@@ -322,15 +323,17 @@ TEST_P(ReadConfinementTest, GoodsRequestsNeedFacility508) {
   conn->execute(t("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r')"));
   conn->execute(t("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
   for (const char* mark : {"d1y2024", "d2y2023"}) {
-    const int dept = conn->scalar(t("select dpt_Num from _Depts where dpt_Code = ?"), {DbValue(mark[1] == '1' ? 1 : 2)}).toInt();
+    const int dept =
+        conn->scalar(t("select dpt_Num from _Depts where dpt_Code = ?"), {DbValue(mark[1] == '1' ? 1 : 2)}).toInt();
     DbCommand req(*conn, t("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Desc, ipart_Dept) "
                            "select ipak_Key, ?, ?, ? from _InvPreArtKinds where ipak_Code = 950 returning ipart_Key"));
-    req.bindAll({DbValue::fromDateTime(EncodeDate(QByteArray(mark).endsWith("2024") ? 2024 : 2023, 6, 1)), DbValue(t(mark)),
-                 DbValue(dept)});
+    req.bindAll({DbValue::fromDateTime(EncodeDate(QByteArray(mark).endsWith("2024") ? 2024 : 2023, 6, 1)),
+                 DbValue(t(mark)), DbValue(dept)});
     const int key = int(req.executeReturningKey());
-    conn->execute(t("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
-                    "iptr_Inserter, iptr_Desc) select ?, 6, 1, max(mat_Key), 10000, max(u_Num), ? from _Mats, _Users"),
-                  {DbValue(key), DbValue(t(mark))});
+    conn->execute(
+        t("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
+          "iptr_Inserter, iptr_Desc) select ?, 6, 1, max(mat_Key), 10000, max(u_Num), ? from _Mats, _Users"),
+        {DbValue(key), DbValue(t(mark))});
   }
   for (const char* sql : {"ipart_Desc as m from _InvPreArts", "iptr_Desc as m from _InvPreTranses"}) {
     EXPECT_TRUE(marks(clerk->freeSql(t(sql))).isEmpty()) << sql;

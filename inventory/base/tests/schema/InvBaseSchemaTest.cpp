@@ -272,12 +272,12 @@ TEST_P(InvBaseSchema, ASheetKindKeepsItsClassAndWhatItsSheetsUse) {
   for (int kindOfLine : {6, 18}) {
     conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) values (?, ?, ?)"),
                   {DbValue(art), DbValue(acc), DbValue(kindOfLine)});
-    conn->execute(
-        QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
-                       "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey) "
-                       "select max(tr_Key), ?, ?, ?, ?, max(mat_Key), max(st_Key), max(ic_Key), 10000, 0, 1, "
-                       "(select max(itr_Key) from _InvTranses) from _Transes, _Mats, _Stocks, _InvCenters"),
-        {DbValue(art), DbValue::fromDateTime(45000), DbValue(kindOfLine), DbValue(kindOfLine)});
+    conn->execute(QStringLiteral(
+                      "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
+                      "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey) "
+                      "select max(tr_Key), ?, ?, ?, ?, max(mat_Key), max(st_Key), max(ic_Key), 10000, 0, 1, "
+                      "(select max(itr_Key) from _InvTranses) from _Transes, _Mats, _Stocks, _InvCenters"),
+                  {DbValue(art), DbValue::fromDateTime(45000), DbValue(kindOfLine), DbValue(kindOfLine)});
   }
   EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_transkinds", 1}}),
             fa("اين نوع رخداد قبلا در نوع برگه انبار ديگري بكار رفته است."));

@@ -3,13 +3,14 @@
 // screens' checks sends the sheet's header straight to the dynamic
 // provider, in process and over vivur-server, on both backends.
 #include "client/tests/AccAppServerFixture.h"
+#include "client/tests/DefinitionApply.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
+#include "inventory/documents/InvSheetRules.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 #include "platform/data/Resolver.h"
-#include "inventory/documents/InvSheetRules.h"
 #include "server/tests/DeltaRows.h"
 
 #include <ostream>
@@ -19,14 +20,7 @@ void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
-struct TSheetField {
-  const char* Name;
-  TFieldType Type;
-  int DataType;
-  int Flags;
-};
-
-const std::vector<TSheetField> kHeader = {
+const std::vector<TApplyField> kHeader = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
     {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate | pfInWhere},
     {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
@@ -59,53 +53,17 @@ class InvSheetRights : public AccAppServerTest {
   // The refusals of one apply of the issue sheets' definition, translated
   // where the system names them.
   QStringList apply(const std::vector<TDeltaRow>& rows, int ddId = 207) {
-    QString fds;
-    for (const TSheetField& f : kHeader)
-      fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"/>")
-                 .arg(QString::fromLatin1(f.Name))
-                 .arg(f.DataType)
-                 .arg(f.Flags);
-    const QString def = QStringLiteral("<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" "
-                                       "TableName=\"nv_InvArts\"><FDS>%2</FDS></DSD></DD>")
-                            .arg(ddId)
-                            .arg(fds);
-    TDelta delta;
-    for (const TSheetField& f : kHeader) {
-      TPacketColumn c;
-      c.Name = QString::fromLatin1(f.Name);
-      c.DataType = f.Type;
-      delta.Columns.push_back(c);
-    }
-    delta.Rows = rows;
-    QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app->Sid).arg(def);
-    QStringList out;
-    int errors = 0;
-    try {
-      const TApplyResult r = TApplyResult::Decode(
-          app->DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
-      for (const TApplyRowResult& row : r.Rows)
-        if (row.Failed)
-          out << row.Message;
-    } catch (const Exception& e) {
-      out << e.message();
-    }
-    TDOMDocument reply;
-    reply.loadXML(own);
-    const QString whole = GetXMLAttrStr(reply.documentElement(), QStringLiteral("ErrStr"));
-    if (!whole.isEmpty())
-      out << whole;
-    for (QString& m : out)
-      TranslateAccSrvError(m);
-    return out;
+    return ApplyThroughDefinition(*app, ddId, QStringLiteral("InvArtDS"), QStringLiteral("nv_InvArts"), kHeader, rows);
   }
   TDeltaRow newSheet(int dept = kUserDept) {
-    return inserted(1, {-1, EncodeDate(2022, 2, 1), dept, QStringLiteral("sheet"), QVariant(), -1,
-                        kind, stock, QVariant()});
+    return inserted(
+        1, {-1, EncodeDate(2022, 2, 1), dept, QStringLiteral("sheet"), QVariant(), -1, kind, stock, QVariant()});
   }
   std::vector<QVariant> stored(int art) {
-    auto cur = conn->query(QStringLiteral("select art_Key, art_Date, art_Dept, art_Desc, art_Version, iart_Key, "
-                                          "iart_InvArtKindKey, iart_StockKey, iart_Num from nv_InvArts where art_Key = ?"),
-                           {DbValue(art)});
+    auto cur =
+        conn->query(QStringLiteral("select art_Key, art_Date, art_Dept, art_Desc, art_Version, iart_Key, "
+                                   "iart_InvArtKindKey, iart_StockKey, iart_Num from nv_InvArts where art_Key = ?"),
+                    {DbValue(art)});
     std::vector<QVariant> out;
     if (cur->next())
       for (int i = 0; i < cur->fieldCount(); ++i)

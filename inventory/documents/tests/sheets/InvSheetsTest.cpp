@@ -46,8 +46,9 @@ class InvSheets : public SchemaDbTest {
     center = key(c, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c') returning ic_Key");
     mat = key(c, "insert into _Mats (mat_Code, mat_Name) values ('01', 'm') returning mat_Key");
     kind = key(c, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 0) returning iak_Key");
-    byStock = key(c, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock) "
-                     "values (901, 'w', 1, 1) returning iak_Key");
+    byStock = key(c,
+                  "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock) "
+                  "values (901, 'w', 1, 1) returning iak_Key");
   }
   static int key(DbConnection& c, const char* sql, const QVector<DbValue>& params = {}) {
     DbCommand cmd(c, QString::fromUtf8(sql));
@@ -106,11 +107,20 @@ class InvSheets : public SchemaDbTest {
     return got["art_key"].toInt();
   }
   TVals line(int art, int transKind, int amount, int order, QVariant diffRef = QVariant()) {
-    return {{"tr_key", -1},       {"tr_artkey", art},          {"tr_acckey", acc},
-            {"tr_deb", 0},        {"itr_key", -1},             {"itr_transkind", transKind},
-            {"itr_stockkey", stock}, {"itr_invcenterkey", center}, {"itr_matkey", mat},
-            {"itr_order", order}, {"itr_amount", QVariant::fromValue(Currency(amount))}, {"itr_price", 0},
-            {"itr_oppkind", 1},   {"itr_diffrefkey", diffRef}};
+    return {{"tr_key", -1},
+            {"tr_artkey", art},
+            {"tr_acckey", acc},
+            {"tr_deb", 0},
+            {"itr_key", -1},
+            {"itr_transkind", transKind},
+            {"itr_stockkey", stock},
+            {"itr_invcenterkey", center},
+            {"itr_matkey", mat},
+            {"itr_order", order},
+            {"itr_amount", QVariant::fromValue(Currency(amount))},
+            {"itr_price", 0},
+            {"itr_oppkind", 1},
+            {"itr_diffrefkey", diffRef}};
   }
   QString addLine(int art, int transKind, int amount, int order, TVals* back = nullptr, QVariant diffRef = QVariant()) {
     return write("nv_InvTranses", TUpdateKind::ukInsert, {}, line(art, transKind, amount, order, diffRef), back);
@@ -134,9 +144,10 @@ TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
   EXPECT_EQ(got["iart_num"].toInt(), 1);
   EXPECT_EQ(got["art_num"].toInt(), 1);
   EXPECT_EQ(got["art_version"].toInt(), 1);
-  EXPECT_EQ(number(QStringLiteral("select art_OwnerSW * 100 + art_State * 10 + art_Version from _Arts where art_Key = ?"),
-                   {DbValue(art)}),
-            201);
+  EXPECT_EQ(
+      number(QStringLiteral("select art_OwnerSW * 100 + art_State * 10 + art_Version from _Arts where art_Key = ?"),
+             {DbValue(art)}),
+      201);
   // The next sheet of the kind takes the next number; no key of -1 is kept.
   TVals second;
   newSheet(day + 1, &second);
@@ -155,8 +166,12 @@ TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
   // dedicated one its goods line.
   for (const auto& [invKind, opp] : {std::pair{0, QVariant()}, std::pair{2, QVariant(trans)}}) {
     TRowRuleValues row(TUpdateKind::ukInsert, {},
-                       {{"tr_artkey", art}, {"tr_acckey", acc}, {"tr_ownersw", 2}, {"tr_invkind", invKind},
-                        {"tr_opptranskey", opp}, {"tr_orgartkey", -1}});
+                       {{"tr_artkey", art},
+                        {"tr_acckey", acc},
+                        {"tr_ownersw", 2},
+                        {"tr_invkind", invKind},
+                        {"tr_opptranskey", opp},
+                        {"tr_orgartkey", -1}});
     bool applied = false;
     rules.Before(QStringLiteral("_Transes"), *conn, row, applied);
     QStringList cols, marks;
@@ -168,21 +183,28 @@ TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
     }
     conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')), values);
   }
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}), 1);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2 and tr_OppTransKey = ?"), {DbValue(trans)}), 1);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}),
+      1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2 and tr_OppTransKey = ?"),
+                   {DbValue(trans)}),
+            1);
 
   // A new date moves the lines with the voucher; the version goes up.
   TVals moved;
-  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}, {"iart_key", got["iart_key"]}},
-                  {{"art_date", DbValue::fromDateTime(day + 5).toVariant()}}, &moved),
-            QString());
+  EXPECT_EQ(
+      write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}, {"iart_key", got["iart_key"]}},
+            {{"art_date", DbValue::fromDateTime(day + 5).toVariant()}}, &moved),
+      QString());
   EXPECT_EQ(moved["art_version"].toInt(), 2);
-  EXPECT_EQ(DbValue(conn->scalar(QStringLiteral("select itr_Date from _InvTranses where itr_TransKey = ?"), {DbValue(trans)}))
-                .toDateTime(),
-            day + 5);
+  EXPECT_EQ(
+      DbValue(conn->scalar(QStringLiteral("select itr_Date from _InvTranses where itr_TransKey = ?"), {DbValue(trans)}))
+          .toDateTime(),
+      day + 5);
   // Deleting a line takes its counterparty with it; deleting the voucher
   // the sheet.
-  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", trans}, {"itr_key", l["itr_key"]}}, {}), QString());
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", trans}, {"itr_key", l["itr_key"]}}, {}),
+            QString());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OppTransKey = ?"), {DbValue(trans)}), 0);
   EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 2}}, {}), QString());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_ArtKey = ?"), {DbValue(art)}), 0);
@@ -195,7 +217,8 @@ TEST_P(InvSheets, TheViewsReadTheSheetAndItsLines) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from nv_InvArts where art_Key = ? and iart_StockKey = ?"),
                    {DbValue(art), DbValue(stock)}),
             1);
-  EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from nv_InvTranses where tr_ArtKey = ?"), {DbValue(art)}), 3);
+  EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from nv_InvTranses where tr_ArtKey = ?"), {DbValue(art)}),
+            3);
 }
 
 // Every transaction kind with the columns its checks ask for is stored; one
@@ -235,7 +258,8 @@ TEST_P(InvSheets, EachKindKeepsTheChecksOfItsLines) {
       marks << QStringLiteral("?");
     try {
       DbSavepoint sp(*conn);
-      conn->execute(QStringLiteral("insert into _InvTranses (%1) values (%2)").arg(cols.join(','), marks.join(',')), values);
+      conn->execute(QStringLiteral("insert into _InvTranses (%1) values (%2)").arg(cols.join(','), marks.join(',')),
+                    values);
       sp.release();
     } catch (const EDbError& e) {
       return translated(e);
@@ -278,13 +302,16 @@ TEST_P(InvSheets, EachKindKeepsTheChecksOfItsLines) {
 }
 
 TEST_P(InvSheets, RequestLinesKeepTheirChecks) {
-  const int kindKey = key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r') returning ipak_Key");
+  const int kindKey =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r') returning ipak_Key");
   const int user = key(*conn, "insert into _Users (u_sid, u_Name) values ('S-1-22-1-5000', 'u') returning u_Num");
-  const int req = key(*conn, "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) "
-                             "returning ipart_Key",
+  const int req = key(*conn,
+                      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) "
+                      "returning ipart_Key",
                       {DbValue(kindKey), DbValue::fromDateTime(day), DbValue(dept)});
   const auto insert = [&](int k, const char* extra, const QVector<DbValue>& values) {
-    QString cols = QStringLiteral("iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, iptr_Inserter");
+    QString cols =
+        QStringLiteral("iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, iptr_Inserter");
     QString marks = QStringLiteral("?, ?, 1, ?, 10000, ?");
     QVector<DbValue> params{DbValue(req), DbValue(k), DbValue(mat), DbValue(user)};
     if (*extra) {
@@ -311,7 +338,8 @@ TEST_P(InvSheets, RequestLinesKeepTheirChecks) {
   EXPECT_EQ(insert(6, "iptr_InvBatchKey", {DbValue(5)}), fa("بچ كالاي رخداد درخواست كالا بايد مشخص شود."));
   EXPECT_EQ(insert(11, "iptr_ReturnRefKey", {DbValue(1)}), fa("مرجع برگشت رخداد درخواست كالا بايد مشخص شود."));
   EXPECT_EQ(insert(6, "iptr_Confirmed", {DbValue(1)}), fa("تاييد كننده رخداد درخواست كالا بايد مشخص شود."));
-  EXPECT_EQ(insert(6, "iptr_Confirmer", {DbValue(user)}), fa("در اين حالت تاييد كننده رخداد درخواست كالا نبايد مشخص شود."));
+  EXPECT_EQ(insert(6, "iptr_Confirmer", {DbValue(user)}),
+            fa("در اين حالت تاييد كننده رخداد درخواست كالا نبايد مشخص شود."));
   EXPECT_EQ(insert(6, "iptr_State", {DbValue(3)}), fa("وضعيت رخداد درخواست كالا نادرست است."));
   // A request goes with its lines.
   conn->execute(QStringLiteral("delete from _InvPreArts where ipart_Key = ?"), {DbValue(req)});
@@ -363,13 +391,22 @@ TEST_P(InvSheets, OnlyADraftSheetAtItsVersionChanges) {
     const char* text;
   } refused[] = {
       {"a line", [&] { return addLine(art, 0, 1, 2); }, "برگه انبار پيش نويس نيست و سطرهاي آن قابل تغيير نيستند."},
-      {"the date", [&] { return write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
-                                      {{"art_date", DbValue::fromDateTime(day + 1).toVariant()}}); },
+      {"the date",
+       [&] {
+         return write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+                      {{"art_date", DbValue::fromDateTime(day + 1).toVariant()}});
+       },
        "برگه انبار پيش نويس نيست و تاريخ آن قابل تغيير نيست."},
-      {"the warehouse", [&] { return write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}, {"iart_stockkey", stock}},
-                                           {{"iart_stockkey", stock2}}); },
+      {"the warehouse",
+       [&] {
+         return write("nv_InvArts", TUpdateKind::ukModify,
+                      {{"art_key", art}, {"art_version", 1}, {"iart_stockkey", stock}}, {{"iart_stockkey", stock2}});
+       },
        "برگه انبار پيش نويس نيست و انبار و مركز آن قابل تغيير نيست."},
-      {"a deletion", [&] { return write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 1}}, {}); },
+      {"a deletion",
+       [&] {
+         return write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 1}}, {});
+       },
        "برگه انبار در وضعيت پيش نويس نيست و قابل حذف نيست."},
   };
   for (const Case& c : refused)
@@ -446,20 +483,22 @@ TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
       const int from = s.Script.indexOf("/*\n  Inventory sheets and goods requests.");
       const int to = s.Script.indexOf("/*\n  zsf_SignedAmount(kind, amount)");
       ASSERT_GT(to, from);
-      s.Script.replace(from, to - from,
-                       "CREATE TABLE _InvArts (\n  iart_Key {IDENTITY},\n  iart_ArtKey INTEGER NOT NULL,\n"
-                       "  iart_InvArtKindKey INTEGER NOT NULL,\n  iart_Series INTEGER NOT NULL DEFAULT 1,\n"
-                       "  iart_Num INTEGER NOT NULL,\n  iart_StockKey INTEGER,\n"
-                       "  CONSTRAINT \"FK__InvArts__Arts\" FOREIGN KEY (iart_ArtKey) REFERENCES _Arts (art_Key) ON DELETE CASCADE)\nGO\n"
-                       "CREATE INDEX \"IX__InvArts_ArtKey\" ON _InvArts (iart_ArtKey)\nGO\n"
-                       "CREATE TABLE _InvTranses (\n  itr_Key {IDENTITY},\n  itr_ArtKey INTEGER NOT NULL,\n"
-                       "  itr_TransKey INTEGER,\n  itr_Order INTEGER NOT NULL DEFAULT 0,\n  itr_Date {DATETIME} NOT NULL,\n"
-                       "  itr_TransKind INTEGER NOT NULL,\n  itr_MatKey INTEGER NOT NULL,\n  itr_StockKey INTEGER NOT NULL,\n"
-                       "  itr_Amount {MONEY} NOT NULL DEFAULT 0,\n  itr_PriceRefKey INTEGER,\n  itr_DiffRefKey INTEGER,\n"
-                       "  CONSTRAINT \"FK__InvTranses__Transes\" FOREIGN KEY (itr_TransKey) REFERENCES _Transes (tr_Key))\nGO\n"
-                       "CREATE INDEX \"IX__InvTranses_ArtOrder\" ON _InvTranses (itr_ArtKey, itr_Order)\nGO\n"
-                       "CREATE TABLE _InvPreTranses (\n  iptr_Key {IDENTITY},\n  iptr_InvPreArtKey INTEGER NOT NULL,\n"
-                       "  iptr_Order INTEGER NOT NULL DEFAULT 0)\nGO\n");
+      s.Script.replace(
+          from, to - from,
+          "CREATE TABLE _InvArts (\n  iart_Key {IDENTITY},\n  iart_ArtKey INTEGER NOT NULL,\n"
+          "  iart_InvArtKindKey INTEGER NOT NULL,\n  iart_Series INTEGER NOT NULL DEFAULT 1,\n"
+          "  iart_Num INTEGER NOT NULL,\n  iart_StockKey INTEGER,\n"
+          "  CONSTRAINT \"FK__InvArts__Arts\" FOREIGN KEY (iart_ArtKey) REFERENCES _Arts (art_Key) ON DELETE "
+          "CASCADE)\nGO\n"
+          "CREATE INDEX \"IX__InvArts_ArtKey\" ON _InvArts (iart_ArtKey)\nGO\n"
+          "CREATE TABLE _InvTranses (\n  itr_Key {IDENTITY},\n  itr_ArtKey INTEGER NOT NULL,\n"
+          "  itr_TransKey INTEGER,\n  itr_Order INTEGER NOT NULL DEFAULT 0,\n  itr_Date {DATETIME} NOT NULL,\n"
+          "  itr_TransKind INTEGER NOT NULL,\n  itr_MatKey INTEGER NOT NULL,\n  itr_StockKey INTEGER NOT NULL,\n"
+          "  itr_Amount {MONEY} NOT NULL DEFAULT 0,\n  itr_PriceRefKey INTEGER,\n  itr_DiffRefKey INTEGER,\n"
+          "  CONSTRAINT \"FK__InvTranses__Transes\" FOREIGN KEY (itr_TransKey) REFERENCES _Transes (tr_Key))\nGO\n"
+          "CREATE INDEX \"IX__InvTranses_ArtOrder\" ON _InvTranses (itr_ArtKey, itr_Order)\nGO\n"
+          "CREATE TABLE _InvPreTranses (\n  iptr_Key {IDENTITY},\n  iptr_InvPreArtKey INTEGER NOT NULL,\n"
+          "  iptr_Order INTEGER NOT NULL DEFAULT 0)\nGO\n");
     }
     if (s.Version == 209) {
       const int from = s.Script.indexOf("/*\n  The views through which the client reads and writes inventory sheets");
@@ -472,20 +511,28 @@ TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
   DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
   auto e = empty.open();
   DbSchemaRunner r(*e);
-  r.setVersionStore([](DbConnection& x) { return ServerSchema::version(x); },
-                    [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setVersionStore(
+      [](DbConnection& x) { return ServerSchema::version(x); },
+      [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
   r.setRepair(DbSchemaRepair::WhenScriptsChange);
   r.upgrade(earlier);
   seed(*e);
-  const int art = key(*e, "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_OwnerSW) values (1, 1, ?, ?, 2) "
-                          "returning art_Key",
-                      {DbValue::fromDateTime(day), DbValue(dept)});
-  key(*e, "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_Num, iart_StockKey) values (?, ?, 4, ?) returning iart_Key",
+  const int art =
+      key(*e,
+          "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_OwnerSW) values (1, 1, ?, ?, 2) "
+          "returning art_Key",
+          {DbValue::fromDateTime(day), DbValue(dept)});
+  key(*e,
+      "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_Num, iart_StockKey) values (?, ?, 4, ?) returning "
+      "iart_Key",
       {DbValue(art), DbValue(kind), DbValue(stock)});
-  const int trans = key(*e, "insert into _Transes (tr_ArtKey, tr_AccKey) values (?, ?) returning tr_Key", {DbValue(art), DbValue(acc)});
-  const int line = key(*e, "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
-                           "itr_StockKey, itr_Amount) values (?, ?, 1, ?, 0, ?, ?, 70000) returning itr_Key",
-                       {DbValue(art), DbValue(trans), DbValue::fromDateTime(day), DbValue(mat), DbValue(stock)});
+  const int trans = key(*e, "insert into _Transes (tr_ArtKey, tr_AccKey) values (?, ?) returning tr_Key",
+                        {DbValue(art), DbValue(acc)});
+  const int line =
+      key(*e,
+          "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
+          "itr_StockKey, itr_Amount) values (?, ?, 1, ?, 0, ?, ?, 70000) returning itr_Key",
+          {DbValue(art), DbValue(trans), DbValue::fromDateTime(day), DbValue(mat), DbValue(stock)});
 
   ServerSchema::upgrade(*e);
   EXPECT_TRUE(ServerSchema::isCurrent(*e));
@@ -500,9 +547,10 @@ TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
   key(*e, "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey) values (?, ?, ?) returning iart_Key",
       {DbValue(art), DbValue(kind), DbValue(stock)});
   EXPECT_THROW(e->execute("update _InvTranses set itr_TransKind = 52 where itr_Key = ?", {DbValue(line)}), EDbError);
-  const int fresh = key(*e, "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Order, itr_TransKind, itr_MatKey, "
-                            "itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) "
-                            "values (?, ?, 2, 0, ?, ?, ?, 10000, 0, 1) returning itr_Key",
+  const int fresh = key(*e,
+                        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Order, itr_TransKind, itr_MatKey, "
+                        "itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) "
+                        "values (?, ?, 2, 0, ?, ?, ?, 10000, 0, 1) returning itr_Key",
                         {DbValue(trans), DbValue(art), DbValue(mat), DbValue(stock), DbValue(center)});
   EXPECT_GT(fresh, line);
   e->execute("delete from _Transes where tr_Key = ?", {DbValue(trans)});
