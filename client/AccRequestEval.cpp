@@ -3,6 +3,7 @@
 #include "client/MeanDateDocRights.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbValue.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 
 #include <QStringList>
@@ -807,6 +808,8 @@ enum : int {
   facOtherDeptNewSheet = 505,
   facOtherDeptSheetsEdit = 506,
   facOtherDeptSheetsDelete = 507,
+  facFutureDate = 852,
+  facOtherFiscalYear = 853,
 };
 
 // The view's dataset of the sheet itself; every other one is nested in it.
@@ -839,6 +842,8 @@ bool TAccRequestEval::invSheetHeaderRule(Op op, const TDeltaRowValues& sheet) {
     // Before the department's last sheet only with its own facility.
     QVariant date;
     newValue(sheet, "art_Date", date);
+    if (!sheetDateAllowed(date))
+      return false;
     const QVariant last = sheet.Lookup(
         QStringLiteral(
             "select max(art_Date) from _Arts inner join _InvArts on iart_ArtKey = art_Key where art_Dept = ?"),
@@ -851,6 +856,9 @@ bool TAccRequestEval::invSheetHeaderRule(Op op, const TDeltaRowValues& sheet) {
   }
   const bool other = !isUserDept(dept);
   const bool mine = equalsInt(oldValue(sheet, "art_InserterNum"), me);
+  QVariant date;
+  if (op == Op::Modify && newValue(sheet, "art_Date", date) && !sheetDateAllowed(date))
+    return false;
   if (op == Op::Modify) {
     QVariant moved;
     if (newValue(sheet, "art_Dept", moved) && !sameKey(moved, dept) && !isUserDept(moved) &&
@@ -863,6 +871,19 @@ bool TAccRequestEval::invSheetHeaderRule(Op op, const TDeltaRowValues& sheet) {
   return HasFacility(f.Delete) && (cls.toInt() == kPriceCorrectionClass || HasFacility(facSheetAmounts)) &&
          (!other || (HasFacility(facOtherDeptSheets) && HasFacility(facOtherDeptSheetsDelete))) &&
          (mine || HasFacility(facOthersSheetsDelete));
+}
+
+bool TAccRequestEval::sheetDateAllowed(const QVariant& date) {
+  if (isNull(date))
+    return true;
+  const TDateTime d = DbValue::fromVariant(date).toDateTime();
+  // After today, and outside the session's fiscal year, each with its own
+  // facility.
+  if (int(d) > int(Date()) && !HasFacility(facFutureDate))
+    return false;
+  if (SessionFYEnd > SessionFYStart && (d < SessionFYStart || d >= SessionFYEnd) && !HasFacility(facOtherFiscalYear))
+    return false;
+  return true;
 }
 
 bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDeltaRowValues* delta) {

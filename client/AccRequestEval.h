@@ -108,6 +108,9 @@ class TAccRequestEval : public TRequestEval {
   // class (from its kind) with the stored sheet.
   bool invSheetRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool invSheetHeaderRule(Op op, const TDeltaRowValues& sheet);
+  // A sheet's date: after today with 852, outside the session's fiscal
+  // year with 853.
+  bool sheetDateAllowed(const QVariant& date);
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;

@@ -31,7 +31,8 @@ inline QStringList ApplyThroughDefinition(TTestAccApp& app, int ddId, const QStr
                .arg(f.DataType)
                .arg(f.Flags);
   const QString definition =
-      QStringLiteral("<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"%2\" TableName=\"%3\"><FDS>%4</FDS></DSD></DD>")
+      QStringLiteral(
+          "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"%2\" TableName=\"%3\"><FDS>%4</FDS></DSD></DD>")
           .arg(ddId)
           .arg(dsName, table, fds);
   TDelta delta;

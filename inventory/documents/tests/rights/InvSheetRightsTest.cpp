@@ -81,6 +81,18 @@ TEST_P(InvSheetRights, EachChangeOfASheetNeedsItsFacilities) {
     EXPECT_EQ(apply({newSheet()}).size(), 1) << without;
     EXPECT_EQ(number(count), 0) << without;
   }
+  // After today, or outside the session's fiscal year (2022), each with
+  // its facility.
+  const auto dated = [&](TDateTime when) {
+    TDeltaRow r = newSheet();
+    r.New[cDate] = when;
+    return r;
+  };
+  withoutFacilities({852});
+  EXPECT_EQ(apply({dated(Date() + 2)}).size(), 1);
+  withoutFacilities({853});
+  EXPECT_EQ(apply({dated(EncodeDate(2021, 12, 1))}).size(), 1);
+  EXPECT_EQ(number(count), 0);
   // Another definition that does not serve sheets does not pass either.
   withoutFacilities({});
   EXPECT_EQ(apply({newSheet()}, 191).size(), 1);
