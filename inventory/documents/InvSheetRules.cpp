@@ -601,6 +601,10 @@ class TSheetLinesRule : public TRowRule {
     }
     if (row.Kind() != TUpdateKind::ukInsert || row.New(col("tr_OwnerSW")).toInt() != 2)
       return;
+    // The line's key is the database's to give, never the client's
+    // stand-in.
+    if (IsStandInKey(row.New(col("tr_Key"))))
+      row.SetNew(col("tr_Key"), QVariant());
     const QVariant k = row.New(kind);
     const QVariant oppKey = row.New(opp);
     if (!isNullVar(oppKey) && oppKey.toInt() < 0)

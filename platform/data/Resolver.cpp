@@ -25,14 +25,15 @@ QString tableOf(TProviderDataSet* source) {
   return source->TableName;
 }
 
-// New rows carry negative keys until the server keys them.
-bool isStandInKey(const QVariant& v) {
+}  // namespace
+
+bool IsStandInKey(const QVariant& v) {
+  if (VarIsNull(v))
+    return false;
   bool ok = false;
   const qlonglong k = v.toLongLong(&ok);
   return ok && k < 0;
 }
-
-}  // namespace
 
 struct TSQLResolver::Run {
   DbConnection& conn;
@@ -215,7 +216,7 @@ void TSQLResolver::FillMasterLinks(TProviderDataSet* source, TDeltaRecord& rec) 
     // A value the client gave stays, but for a negative key: the client's
     // stand-in for a master the server has not keyed yet.
     if (rec.IsAssigned(link.FieldName) && !VarIsNull(rec.NewValue(link.FieldName)) &&
-        !(isStandInKey(rec.NewValue(link.FieldName)) && !isStandInKey(v)))
+        !(IsStandInKey(rec.NewValue(link.FieldName)) && !IsStandInKey(v)))
       continue;
     rec.SetNewValue(link.FieldName, v);
   }

@@ -25,6 +25,10 @@ class DbValue;
 // the delta stays (a view's rule that takes one row per write).
 VIVUR_DECLARE_EXCEPTION(EWriteAborted, EAppServerError);
 
+// Whether a link value is a client's stand-in for a master key the server
+// has not given yet: new rows carry negative keys until it does.
+bool IsStandInKey(const QVariant& v);
+
 // The text of the record-changed error; the client turns it into its
 // Persian message.
 inline constexpr char SRecordChanged[] = "_DBConstRecordChanged";
