@@ -11,8 +11,8 @@
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
 #include "platform/data/Resolver.h"
-#include "server/tests/DeltaRows.h"
 #include "platform/rtl/Currency.h"
+#include "server/tests/DeltaRows.h"
 
 #include <QRegularExpression>
 
@@ -159,23 +159,29 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
   for (const TApplyField& f : kHeader)
     header += fd(f.Name, f.DataType, f.Flags);
   const QString opp = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "%1") + fd("tr_AccKey", kInt, kAll) +
-                      fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) + fd("tr_OppTransKey", kInt, kAll, "%2") +
-                      fd("tr_OrgArtKey", kInt, kAll) + fd("tr_Cre", kMoney, kAll);
-  const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") + fd("tr_AccKey", kInt, kAll) +
-                        fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) + fd("itr_TransKind", kInt, kAll) +
-                        fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
+                      fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
+                      fd("tr_OppTransKey", kInt, kAll, "%2") + fd("tr_OrgArtKey", kInt, kAll) +
+                      fd("tr_Cre", kMoney, kAll);
+  const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") +
+                        fd("tr_AccKey", kInt, kAll) + fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) +
+                        fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
+                        fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
                         fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
                         fd("itr_OppKind", kInt, kAll);
   const QString def =
-      QStringLiteral("<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
-                     "<FDS>%1</FDS><DSDS>"
-                     "<DSD IDX=\"1\" DSName=\"InHandTransesDS\" TableName=\"nv_InvTranses\"><FDS>%2</FDS><DSDS>"
-                     "<DSD IDX=\"2\" DSName=\"DedOppTransDS\" TableName=\"_Transes\"><FDS>%3</FDS></DSD></DSDS></DSD>"
-                     "<DSD IDX=\"3\" DSName=\"GenOppTransDS\" TableName=\"_Transes\"><FDS>%4</FDS></DSD>"
-                     "</DSDS></DSD></DD>")
-          .arg(header, lines, QString(opp).replace(QStringLiteral("%1"), QStringLiteral("tr_ArtKey"))
-                                  .replace(QStringLiteral("%2"), QStringLiteral("tr_Key")),
-               QString(opp).replace(QStringLiteral(" MasterFieldName=\"%1\""), QStringLiteral(" MasterFieldName=\"art_Key\""))
+      QStringLiteral(
+          "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
+          "<FDS>%1</FDS><DSDS>"
+          "<DSD IDX=\"1\" DSName=\"InHandTransesDS\" TableName=\"nv_InvTranses\"><FDS>%2</FDS><DSDS>"
+          "<DSD IDX=\"2\" DSName=\"DedOppTransDS\" TableName=\"_Transes\"><FDS>%3</FDS></DSD></DSDS></DSD>"
+          "<DSD IDX=\"3\" DSName=\"GenOppTransDS\" TableName=\"_Transes\"><FDS>%4</FDS></DSD>"
+          "</DSDS></DSD></DD>")
+          .arg(header, lines,
+               QString(opp)
+                   .replace(QStringLiteral("%1"), QStringLiteral("tr_ArtKey"))
+                   .replace(QStringLiteral("%2"), QStringLiteral("tr_Key")),
+               QString(opp)
+                   .replace(QStringLiteral(" MasterFieldName=\"%1\""), QStringLiteral(" MasterFieldName=\"art_Key\""))
                    .replace(QStringLiteral(" MasterFieldName=\"%2\""), QString()));
   const auto columns = [](const QString& fields) {
     std::vector<TPacketColumn> out;
@@ -210,11 +216,15 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
   delta.Columns.push_back(linesCol);
   delta.Columns.push_back(genCol);
   const QVariant three = QVariant::fromValue(Currency(3)), tenThousand = QVariant::fromValue(Currency(10000));
-  std::vector<QVariant> head{-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1, kind, stock,
-                             QVariant(), QVariant(), QVariant()};
+  std::vector<QVariant> head{-1,         EncodeDate(2022, 2, 1),
+                             kUserDept,  QStringLiteral("sheet"),
+                             QVariant(), -1,
+                             kind,       stock,
+                             QVariant(), QVariant(),
+                             QVariant()};
   TDeltaRow sheet = inserted(1, head);
-  TDeltaRow line = inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2,
-                                QVariant()});
+  TDeltaRow line =
+      inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2, QVariant()});
   line.Details.push_back({13, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
@@ -233,9 +243,10 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
   }
   ASSERT_EQ(failed, QStringList());
   const int art = number(QStringLiteral("select art_Key from _Arts"));
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_OwnerSW = 2 and art_State = 0 and art_Version = 1 "
-                                  "and art_Num = 1")),
-            1);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Arts where art_OwnerSW = 2 and art_State = 0 and art_Version = 1 "
+                            "and art_Num = 1")),
+      1);
   EXPECT_EQ(number(QStringLiteral("select iart_Num from _InvArts where iart_ArtKey = ?"), {DbValue(art)}), 1);
   const int trans = number(QStringLiteral("select itr_TransKey from _InvTranses where itr_ArtKey = ?"), {DbValue(art)});
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses inner join _Arts on art_Key = itr_ArtKey "
@@ -245,9 +256,11 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                                   "and tr_ArtKey = ?"),
                    {DbValue(trans), DbValue(art)}),
             1);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}),
-            1);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_Key < 0 or tr_OppTransKey < 0 or tr_OrgArtKey < 0")),
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}),
+      1);
+  EXPECT_EQ(number(QStringLiteral(
+                "select count(*) from _Transes where tr_Key < 0 or tr_OppTransKey < 0 or tr_OrgArtKey < 0")),
             0);
 }
 
