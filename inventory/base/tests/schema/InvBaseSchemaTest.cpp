@@ -389,12 +389,7 @@ TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
   // An empty database of its own, brought up with the earlier scripts.
   DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
   auto e = empty.open();
-  DbSchemaRunner r(*e);
-  r.setVersionStore(
-      [](DbConnection& x) { return ServerSchema::version(x); },
-      [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
-  r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlier);
+  SchemaTesting::upgradeWith(*e, earlier);
   EXPECT_FALSE(DbSchemaRunner::tableExists(*e, "_MatFinPats"));
   e->execute("INSERT INTO _Stocks (st_Code, st_Name) VALUES (1, 'old')");
 

@@ -510,12 +510,7 @@ TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
   }
   DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
   auto e = empty.open();
-  DbSchemaRunner r(*e);
-  r.setVersionStore(
-      [](DbConnection& x) { return ServerSchema::version(x); },
-      [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
-  r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlier);
+  SchemaTesting::upgradeWith(*e, earlier);
   seed(*e);
   const int art =
       key(*e,
