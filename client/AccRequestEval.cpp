@@ -3,6 +3,7 @@
 #include "client/MeanDateDocRights.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbValue.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 
 #include <QStringList>
@@ -187,6 +188,16 @@ const DDRule kDDRules[] = {
     {198, "_Mats", "432", "I-mat", "M-mat", "D-mat"},
     {456, "_Mats", "432", "no", "M-mat", "no"},
     {457, "nv_MatRepl", "432", "435 and invsales", "435 and invsales", "435 and invsales"},
+    // ---- Inventory sheets, written through their view by the definitions
+    // of the sheet classes: judged by the class of the sheet's kind
+    // (invSheetRule), whatever the definition.
+    {206, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {207, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {208, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {209, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {210, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {212, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    {213, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
 };
 
 // The nested datasets of a definition whose rows have rules of their own,
@@ -273,13 +284,14 @@ bool sameKey(const QVariant& a, const QVariant& b) {
 // Every column of a voucher line but its description and its place among
 // the lines: what an inventory or sales voucher's line keeps from its sheet.
 const char* const kSheetLineColumns[] = {
-    "tr_Key",        "tr_ArtKey",     "tr_OrgArtKey",  "tr_AccKey",    "tr_Det1Key",   "tr_Det2Key",   "tr_Det3Key",
-    "tr_Det4Key",    "tr_Det5Key",    "tr_OtherDesc",  "tr_Deb",       "tr_Cre",       "tr_Curr",      "tr_CurrAmount",
-    "tr_Unit",       "tr_UnitAmount", "tr_OwnerSW",    "tr_DueNum",    "tr_DueDate",   "tr_RefNum",    "tr_RefDate",
-    "tr_OtherNum",   "tr_OtherDate",  "tr_CheckMarks", "tr_CFCDocKey", "tr_CFCDocRel", "tr_EffArtKey", "tr_ParentKey",
-    "tr_TotalState", "tr_AuxArtKey",  "tr_CostArtKey", "tr_Tag1",      "tr_Tag2",      "tr_Tag3",      "tr_Tag4",
-    "tr_Tag5",       "tr_Tag6",       "tr_Tag7",       "tr_Tag8",      "tr_Tag9",      "tr_Tag10",     "tr_Tag11",
-    "tr_Tag12",      "tr_Tag13",      "tr_Tag14",      "tr_Tag15",
+    "tr_Key",        "tr_ArtKey",     "tr_OrgArtKey", "tr_AccKey",     "tr_Det1Key",    "tr_Det2Key",
+    "tr_Det3Key",    "tr_Det4Key",    "tr_Det5Key",   "tr_OtherDesc",  "tr_Deb",        "tr_Cre",
+    "tr_Curr",       "tr_CurrAmount", "tr_Unit",      "tr_UnitAmount", "tr_OwnerSW",    "tr_DueNum",
+    "tr_DueDate",    "tr_RefNum",     "tr_RefDate",   "tr_OtherNum",   "tr_OtherDate",  "tr_CheckMarks",
+    "tr_CFCDocKey",  "tr_CFCDocRel",  "tr_EffArtKey", "tr_ParentKey",  "tr_TotalState", "tr_AuxArtKey",
+    "tr_CostArtKey", "tr_Tag1",       "tr_Tag2",      "tr_Tag3",       "tr_Tag4",       "tr_Tag5",
+    "tr_Tag6",       "tr_Tag7",       "tr_Tag8",      "tr_Tag9",       "tr_Tag10",      "tr_Tag11",
+    "tr_Tag12",      "tr_Tag13",      "tr_Tag14",     "tr_Tag15",      "tr_InvKind",    "tr_OppTransKey",
 };
 
 // A null Boolean column reads as false.
@@ -297,6 +309,7 @@ enum : int {
   facOtherDepts = 216,
   facChangeFiscalYear = 217,
   facReconciliation = 287,
+  facInvRequests = 508,
   facDiscrepancyStatements = 288,
   facOtherDeptsWage = 1071,
 };
@@ -444,6 +457,16 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {190, "MatFinPatStockDS", "_MatFinPatStock"},
       {190, "MatFinPatOppRulesDS", "_MatFinPatOppRules"},
   };
+  // The nested datasets of the sheets: their goods lines, the sheet's
+  // general and free counterparty lines, a line's dedicated counterparty
+  // and deviation lines.
+  static const std::pair<const char*, const char*> kSheetDetails[] = {
+      {"InHandTransesDS", "nv_InvTranses"}, {"GenOppTransDS", "_Transes"}, {"FreeOppTransesDS", "_Transes"},
+      {"DedOppTransDS", "_Transes"},        {"InDevTransDS", "_Transes"},  {"OutDevTransDS", "_Transes"}};
+  if (const DDRule* r = findRule(ddId); r && QLatin1String(r->table) == QLatin1String("nv_InvArts"))
+    for (const auto& [ds, table] : kSheetDetails)
+      if (dsName == QLatin1String(ds) && tableName == QLatin1String(table))
+        return true;
   for (const DetailTable& d : kDetails)
     if (d.ddId == ddId && tableName == QLatin1String(d.table) && (!d.dsName || dsName == QLatin1String(d.dsName)))
       return true;
@@ -475,6 +498,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
   const DDRule* r = findRule(ddId);
   if (!r)
     return false;
+  if (QLatin1String(r->table) == QLatin1String("nv_InvArts"))
+    return invSheetRule(op, sourceName, delta);
   QString rule = QLatin1String(op == Op::Read     ? r->read
                                : op == Op::Insert ? r->insert
                                : op == Op::Modify ? r->modify
@@ -786,6 +811,146 @@ bool TAccRequestEval::lineOfMaster(Op op, const TDeltaRowValues& line) {
 }
 
 bool TAccRequestEval::isUserDept(const QVariant& dept) const { return isDeptOf(UserInf(), dept); }
+
+namespace {
+
+// The facilities of each sheet class: view, new, edit (none for closing
+// sheets, which only their generator makes and changes), delete.
+struct TSheetClassFacilities {
+  int View, Insert, Modify, Delete;
+};
+const TSheetClassFacilities kSheetClasses[] = {
+    {463, 464, 465, 466}, {467, 468, 469, 470}, {483, 484, 485, 486}, {487, 488, 0, 489},
+    {490, 491, 492, 493}, {479, 480, 481, 482}, {475, 476, 477, 478}, {471, 472, 473, 474},
+};
+constexpr int kPriceCorrectionClass = 6;
+
+enum : int {
+  facMonetarySheets = 377,
+  facEarlierSheet = 494,
+  facOthersSheetsEdit = 495,
+  facOthersSheetsDelete = 496,
+  facSheetAmounts = 497,
+  facOtherDeptSheets = 504,
+  facOtherDeptNewSheet = 505,
+  facOtherDeptSheetsEdit = 506,
+  facOtherDeptSheetsDelete = 507,
+  facFutureDate = 852,
+  facOtherFiscalYear = 853,
+};
+
+// The view's dataset of the sheet itself; every other one is nested in it.
+constexpr char kSheetDataSet[] = "InvArtDS";
+
+}  // namespace
+
+bool TAccRequestEval::invSheetHeaderRule(Op op, const TDeltaRowValues& sheet) {
+  QVariant kind;
+  if (op != Op::Insert || !newValue(sheet, "iart_InvArtKindKey", kind))
+    kind = oldValue(sheet, "iart_InvArtKindKey");
+  if (isNull(kind))
+    return false;
+  const QVariant cls = sheet.Lookup(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"), {kind});
+  if (isNull(cls) || cls.toInt() < 0 || cls.toInt() > 7)
+    return false;
+  const TSheetClassFacilities& f = kSheetClasses[cls.toInt()];
+  // Every change is the user's own: one defined by himself, not only
+  // through his groups.
+  if (!HasFacility(f.View) || UserInf().Num == -1)
+    return false;
+  const int me = UserInf().Num;
+  QVariant dept = oldValue(sheet, "art_Dept");
+  if (op == Op::Insert) {
+    newValue(sheet, "art_Dept", dept);
+    if (!HasFacility(f.Insert) || (cls.toInt() != kPriceCorrectionClass && !HasFacility(facSheetAmounts)))
+      return false;
+    if (!isUserDept(dept) && (!HasFacility(facOtherDeptNewSheet) || !HasFacility(facOtherDeptSheets)))
+      return false;
+    // Before the department's last sheet only with its own facility.
+    QVariant date;
+    newValue(sheet, "art_Date", date);
+    if (!sheetDateAllowed(date))
+      return false;
+    const QVariant last = sheet.Lookup(
+        QStringLiteral(
+            "select max(art_Date) from _Arts inner join _InvArts on iart_ArtKey = art_Key where art_Dept = ?"),
+        {dept});
+    if (!isNull(last) && !isNull(date) &&
+        DbValue::fromVariant(date).toDateTime() < DbValue::fromVariant(last).toDateTime() &&
+        !HasFacility(facEarlierSheet))
+      return false;
+    return true;
+  }
+  const bool other = !isUserDept(dept);
+  const bool mine = equalsInt(oldValue(sheet, "art_InserterNum"), me);
+  QVariant date;
+  if (op == Op::Modify && newValue(sheet, "art_Date", date) && !sheetDateAllowed(date))
+    return false;
+  if (op == Op::Modify) {
+    QVariant moved;
+    if (newValue(sheet, "art_Dept", moved) && !sameKey(moved, dept) && !isUserDept(moved) &&
+        !HasFacility(facOtherDeptNewSheet))
+      return false;
+    return f.Modify && HasFacility(f.Modify) &&
+           (!other || (HasFacility(facOtherDeptSheets) && HasFacility(facOtherDeptSheetsEdit))) &&
+           (mine || HasFacility(facOthersSheetsEdit));
+  }
+  return HasFacility(f.Delete) && (cls.toInt() == kPriceCorrectionClass || HasFacility(facSheetAmounts)) &&
+         (!other || (HasFacility(facOtherDeptSheets) && HasFacility(facOtherDeptSheetsDelete))) &&
+         (mine || HasFacility(facOthersSheetsDelete));
+}
+
+bool TAccRequestEval::sheetDateAllowed(const QVariant& date) {
+  if (isNull(date))
+    return true;
+  const TDateTime d = DbValue::fromVariant(date).toDateTime();
+  // After today, and outside the session's fiscal year, each with its own
+  // facility.
+  if (int(d) > int(Date()) && !HasFacility(facFutureDate))
+    return false;
+  if (SessionFYEnd > SessionFYStart && (d < SessionFYStart || d >= SessionFYEnd) && !HasFacility(facOtherFiscalYear))
+    return false;
+  return true;
+}
+
+bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDeltaRowValues* delta) {
+  if (op == Op::Read)
+    return std::any_of(std::begin(kSheetClasses), std::end(kSheetClasses),
+                       [this](const TSheetClassFacilities& f) { return HasFacility(f.View); });
+  if (!delta)
+    return false;
+  if (sourceName == QLatin1String(kSheetDataSet))
+    return invSheetHeaderRule(op, *delta);
+  // A nested row: judged with its sheet, the top of its masters, which the
+  // row changes (a new sheet's rows are made with it).
+  const TDeltaRowValues* sheet = delta->Master();
+  while (sheet && sheet->Master())
+    sheet = sheet->Master();
+  if (!sheet)
+    return false;
+  const QVariant stored = sheet->OldValue(QStringLiteral("art_Key"));
+  if (!invSheetHeaderRule(isNull(stored) ? Op::Insert : Op::Modify, *sheet))
+    return false;
+  // A row stored under the sheet belongs to it.
+  if (op != Op::Insert && (isNull(stored) || !sameKey(oldValue(*delta, "tr_ArtKey"), stored)))
+    return false;
+  QVariant v;
+  if (!isNull(stored) && newValue(*delta, "tr_ArtKey", v) && !isNull(v) && !sameKey(v, stored))
+    return false;
+  if (sourceName == QLatin1String("InHandTransesDS")) {
+    // Goods amounts change with their own facility; prices with the
+    // monetary one.
+    const QVariant cls = sheet->Lookup(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"),
+                                       {isNull(stored) ? [&] { QVariant k; newValue(*sheet, "iart_InvArtKindKey", k); return k; }()
+                                                       : oldValue(*sheet, "iart_InvArtKindKey")});
+    const bool amounts = op != Op::Modify || newValue(*delta, "itr_Amount", v);
+    if (amounts && !(equalsInt(cls, kPriceCorrectionClass) || HasFacility(facSheetAmounts)))
+      return false;
+    if (newValue(*delta, "itr_Price", v) && !isNull(v) && !HasFacility(facMonetarySheets))
+      return false;
+  }
+  return true;
+}
 
 bool TAccRequestEval::CanDeleteArt(const TDeltaRowValues& delta) {
   if (!HasFacility(107))
@@ -1105,6 +1270,8 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
     scope.setRange(QString::fromLatin1(AccReadScopes::Years), SessionFYStart, SessionFYEnd);
   if (grantsVoucherReading(*this))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Vouchers));
+  if (HasFacility(facInvRequests))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::InvRequests));
   if (HasFacility(facUsers))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Users));
   if (HasFacility(facDenials))

@@ -23,6 +23,7 @@ inline constexpr char Recons[] = "recons";      // saved discrepancy statements:
 inline constexpr char BankStatements[] = "bankstatements";  // bank statements of the reconciliation: 287
 inline constexpr char Wage[] = "wage";                      // payroll data at all: the payroll software usable
 inline constexpr char WageDepts[] = "wagedepts";            // payroll data of the user's departments; all with 1071
+inline constexpr char InvRequests[] = "invrequests";        // goods-request sheets: 508
 }  // namespace AccReadScopes
 
 struct TTreeRights;
@@ -109,6 +110,14 @@ class TAccRequestEval : public TRequestEval {
   bool lineOfMaster(Op op, const TDeltaRowValues& line);
   // The row checks of another module's voucher: op 'I', 'M' or 'D', owner 1 to 4.
   bool moduleArtRule(char op, int owner, const TDeltaRowValues& delta);
+  // An inventory sheet written through its view, and the rows nested in it
+  // (goods lines, counterparty and deviation lines), judged by the sheet's
+  // class (from its kind) with the stored sheet.
+  bool invSheetRule(Op op, const QString& sourceName, const TDeltaRowValues* delta);
+  bool invSheetHeaderRule(Op op, const TDeltaRowValues& sheet);
+  // A sheet's date: after today with 852, outside the session's fiscal
+  // year with 853.
+  bool sheetDateAllowed(const QVariant& date);
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;

@@ -72,6 +72,7 @@ const TArtCheckError kArtCheckErrors[] = {
     {"_SWArtNotInCurrentFY", u"سند(هاي) علامتگذاري شده بايد مربوط به سال مالي جاري باشند."},
     {"_SWArtDateAfterTarget", u"تاريخ سند حسابداري نبايد از تاريخ اسناد علامتگذاري شده كوچكتر باشد."},
     {"_SWArtsNone", u"هيچ سندي براي تاييد علامتگذاري نشده است."},
+    {"_InvTransOrderRepeated", u"ترتيب سطر برگه انبار تكراري است."},
     {"IX__Arts_FYNum", u"شماره سند تكراري است."},
     {"IX__Arts_FYDeptNum", u"شماره سند در بخش (شعبه) تكراري است."},
 };

@@ -513,13 +513,16 @@ void TDynamicDSP::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord&
   for (const TLinkDef& def : link->LinkDefs) {
     if (DeltaDS.FieldIndex(def.FieldName) < 0)
       continue;
-    if (DeltaDS.IsAssigned(def.FieldName) && !DeltaDS.NewValue(def.FieldName).isNull())
-      continue;
     // The record's own master first: the last master inserted is another
     // record's when this one hangs under a master that was only modified.
     TDeltaRecord* master = DeltaDS.Parent();
     QVariant v = master && master->FieldIndex(def.MasterFieldName) >= 0 ? master->CurValue(def.MasterFieldName)
                                                                          : def.Value;
+    // A value the client gave stays, but for its stand-in of a new master's
+    // key.
+    if (DeltaDS.IsAssigned(def.FieldName) && !DeltaDS.NewValue(def.FieldName).isNull() &&
+        !(IsStandInKey(DeltaDS.NewValue(def.FieldName)) && v.isValid() && !v.isNull() && !IsStandInKey(v)))
+      continue;
     if (v.isValid() && !v.isNull())
       DeltaDS.SetNewValue(def.FieldName, v);
   }

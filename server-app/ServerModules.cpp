@@ -9,6 +9,7 @@
 #include "designer/print/PrnDefServer.h"
 #include "fileio/FileIOServer.h"
 #include "inventory/base/InvBaseServer.h"
+#include "inventory/documents/InvDocumentsServer.h"
 #include "office/addressbook/AddrBookServer.h"
 #include "office/calendar/CalendarServer.h"
 #include "office/geo/GeoServer.h"
@@ -30,6 +31,7 @@ void RegisterServerModules() {
   RegisterReceiptsServer();
   RegisterFileIOServer();
   RegisterInvBaseServer();
+  RegisterInvDocumentsServer();
   RegisterAdminServer();
   RegisterPayrollServer();
 }

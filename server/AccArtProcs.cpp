@@ -783,6 +783,8 @@ void NumberAllArts(DbConnection& conn) {
   conn.bulkUpdate(QStringLiteral("_Arts"), {QStringLiteral("art_Key")}, out);
 }
 
+void LockNumbering(DbConnection& conn) { lockNumbering(conn); }
+
 void NumberNewArt(DbConnection& conn, int key) {
   lockNumbering(conn);
   placeArt(conn, TNumbering::read(conn), key);

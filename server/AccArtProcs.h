@@ -41,6 +41,10 @@ void NumberAllArts(DbConnection& conn);
 // does for a voucher a client saves.
 void NumberNewArt(DbConnection& conn, int key);
 
+// Serialises the numbering of documents (vouchers and the sheets numbered
+// within them) until the transaction ends.
+void LockNumbering(DbConnection& conn);
+
 // The voucher request 112 swaps Key with: the next one by number (up: the
 // previous one), in its department when inDept; 0 when there is none.
 int MoveNeighbour(DbConnection& conn, int key, bool up, bool inDept);

@@ -23,12 +23,12 @@ void ServerReadScopes::registerTables() {
                   vouchers = s(AccReadScopes::Vouchers), users = s(AccReadScopes::Users),
                   denials = s(AccReadScopes::Denials), owner = s(AccReadScopes::Owner),
                   recons = s(AccReadScopes::Recons), bankStatements = s(AccReadScopes::BankStatements),
-                  meanDateDocs = s(MeanDateDocRights::ReadScope);
+                  meanDateDocs = s(MeanDateDocRights::ReadScope), invRequests = s(AccReadScopes::InvRequests);
     // A caller who reads every voucher runs his statements as the all-rows
     // role, which reads the vouchers and what follows them without a test
     // of each row; the rest keep their rules there too: each user's own
     // rows, and the small tables read whole or not at all.
-    for (const QString& scope : {owner, users, denials, recons, bankStatements, meanDateDocs})
+    for (const QString& scope : {owner, users, denials, recons, bankStatements, meanDateDocs, invRequests})
       DbReadScopes::keepConfined(scope);
     // Vouchers: a reading facility at all, then the user's departments and
     // the session's fiscal year; their lines through their voucher.
@@ -39,6 +39,13 @@ void ServerReadScopes::registerTables() {
     // own rule when it is made: until then no line reads through it).
     DbReadScopes::protect(s("_InvArts"), {C::throughParent(s("iart_ArtKey"), s("_Arts"), s("art_Key"))});
     DbReadScopes::protect(s("_InvTranses"), {C::throughParent(s("itr_ArtKey"), s("_Arts"), s("art_Key"))});
+    // The views the sheets are read and written through: their voucher's.
+    DbReadScopes::protect(s("nv_InvArts"), {C::throughParent(s("art_Key"), s("_Arts"), s("art_Key"))});
+    DbReadScopes::protect(s("nv_InvTranses"), {C::throughParent(s("tr_ArtKey"), s("_Arts"), s("art_Key"))});
+    // Goods-request sheets: their facility, then the user's departments and
+    // the session's fiscal year, as vouchers.
+    DbReadScopes::protect(s("_InvPreArts"), {C::granted(invRequests), C::inSet(s("ipart_Dept"), depts),
+                                             C::inRange(s("ipart_Date"), years)});
     DbReadScopes::protect(s("_InvPreTranses"), {C::throughParent(s("iptr_InvPreArtKey"), s("_InvPreArts"), s("ipart_Key"))});
     DbReadScopes::protect(s("_SrvPreTranses"), {C::throughParent(s("srptr_SrvPreArtKey"), s("_SrvPreArts"), s("srpart_Key"))});
     DbReadScopes::protect(s("_SrvTranses"), {C::throughParent(s("srtr_SrvArtKey"), s("_SrvArts"), s("srart_Key"))});

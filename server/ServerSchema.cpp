@@ -8,6 +8,7 @@
 
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbSql.h"
 #include "platform/rtl/SysUtils.h"
@@ -468,6 +469,173 @@ void reshapeBankAccKind(DbConnection& c) {
   tx.commit();
 }
 
+// Earlier builds made the inventory sheets' tables in a shape of their own:
+// a sheet's number required and its warehouse optional, series 1 by
+// default, a line tied to its voucher rather than to its voucher line
+// (which it did not follow into a deletion), without its price, centre,
+// counterparty kind and references, the request lines without their goods.
+// The tables are made again in the scripts' form with their rows (keys
+// kept; columns a later script added come along; a new required column the
+// old rows lack takes 0). Rows stored before the checks existed stay as
+// they are, and every row written from now on is checked: SQLite copies
+// them with its checks set aside, PostgreSQL adds the checks without
+// validating the old rows. Request lines carried nothing a request holds:
+// a table of them with rows is refused rather than emptied.
+void reshapeInvSheets(DbConnection& c) {
+  const QString sheets = QStringLiteral("_InvArts");
+  if (!DbSchemaRunner::tableExists(c, sheets) ||
+      hasColumn(c, QStringLiteral("_InvTranses"), QStringLiteral("itr_Price")))
+    return;
+  const bool sqlite = c.backend() == DbBackend::SQLite;
+  // SQLite copies the old rows with its checks set aside (and renames
+  // without rewriting what names the tables); both are back to normal once
+  // the transaction is over, however it ends.
+  struct TChecksBack {
+    DbConnection& c;
+    bool on = false;
+    ~TChecksBack() {
+      if (!on)
+        return;
+      try {
+        c.execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        c.execute(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+      } catch (const EDbError&) {
+        // A connection that cannot run it is not used again.
+      }
+    }
+  } checksBack{c};
+  DbTransaction tx(c);
+  c.execute(QStringLiteral("DROP VIEW IF EXISTS nv_InvTranses"));
+  c.execute(QStringLiteral("DROP VIEW IF EXISTS nv_InvArts"));
+  const QString requests = QStringLiteral("_InvPreTranses");
+  const bool oldRequests =
+      DbSchemaRunner::tableExists(c, requests) && !hasColumn(c, requests, QStringLiteral("iptr_MatKey"));
+  if (oldRequests && c.scalar(QStringLiteral("select count(*) from _InvPreTranses")).toInt() > 0)
+    throw EDbError(QStringLiteral("Sys Error: _InvPreTranses holds request lines without goods, kind or amount; "
+                                  "they cannot be kept"),
+                   DbErrorKind::Raised);
+  // The requests' headers first: their lines refer to them.
+  const QString made = QStringLiteral("sql_Convert_200");
+  if (!DbSchemaRunner::tableExists(c, QStringLiteral("_InvPreArts")))
+    for (const QString& st : tableStatements(c, made, QStringLiteral("_InvPreArts")))
+      c.executeBatch(st);
+  QStringList tables;
+  if (oldRequests)
+    tables << requests;
+  tables << sheets << QStringLiteral("_InvTranses");
+  const auto columns = [&](const QString& table) {
+    struct Col {
+      QString Name, Type, Default;
+      bool NotNull;
+    };
+    QVector<Col> out;
+    auto cur = sqlite ? c.query(QStringLiteral("select name, type, dflt_value, \"notnull\" from pragma_table_info(?)"),
+                                {DbValue(table)})
+                      : c.query(QStringLiteral("select column_name, data_type, column_default, "
+                                               "case when is_nullable = 'NO' then 1 else 0 end from "
+                                               "information_schema.columns where table_schema = current_schema() and "
+                                               "table_name = lower(?) order by ordinal_position"),
+                                {DbValue(table)});
+    while (cur->next())
+      out.append(
+          {cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString(), cur->value(3).toInt() != 0});
+    return out;
+  };
+  if (sqlite) {
+    c.execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    checksBack.on = true;
+    // The foreign-key triggers of the other tables keep naming the tables
+    // being made again, not the old ones under their passing names.
+    c.execute(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+  }
+  {
+    for (const QString& table : tables) {
+      const auto kept = columns(table);
+      const QString old = table + QStringLiteral("__old");
+      c.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old));
+      // The old table's indexes and, on PostgreSQL, its key's index and
+      // identity sequence give their names up to the new table.
+      const QStringList statements = tableStatements(c, made, table);
+      QStringList drop;
+      for (auto cur = sqlite ? c.query(QStringLiteral("select name from sqlite_master where type = 'index' and "
+                                                      "tbl_name = ? and sql is not null"),
+                                       {DbValue(old)})
+                             : c.query(QStringLiteral("select i.relname from pg_index x join pg_class i on i.oid = "
+                                                      "x.indexrelid where x.indrelid = to_regclass(?) and not "
+                                                      "x.indisprimary"),
+                                       {DbValue(old.toLower())});
+           cur->next();)
+        drop << cur->value(0).toString();
+      for (const QString& ix : drop)
+        c.execute(QStringLiteral("DROP INDEX %1").arg(c.dialect().quoteIdentifier(ix)));
+      if (!sqlite) {
+        const QString lower = table.toLower();
+        c.execute(QStringLiteral("ALTER TABLE %1 RENAME CONSTRAINT %2 TO %3")
+                      .arg(old, c.dialect().quoteIdentifier(lower + QStringLiteral("_pkey")),
+                           c.dialect().quoteIdentifier(lower + QStringLiteral("__old_pkey"))));
+        const DbValue seq = c.scalar(QStringLiteral("select pg_get_serial_sequence(?, ?)"),
+                                     {DbValue(old.toLower()), DbValue(kept.value(0).Name.toLower())});
+        if (!seq.isNull())
+          c.execute(QStringLiteral("ALTER SEQUENCE %1 RENAME TO %2")
+                        .arg(seq.toString(), c.dialect().quoteIdentifier(lower + QStringLiteral("__old_seq"))));
+      }
+      // Checks on PostgreSQL come after the copy, unvalidated.
+      QString create = statements.value(0);
+      QStringList checks;
+      if (!sqlite) {
+        const QRegularExpression check(QStringLiteral(
+            ",\\s*CONSTRAINT\\s+(\"[^\"]+\")\\s+CHECK\\s*(\\((?:[^()]|\\((?:[^()]|\\([^()]*\\))*\\))*\\))"));
+        for (auto it = check.globalMatch(create); it.hasNext();) {
+          const auto m = it.next();
+          checks << QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK %3 NOT VALID")
+                        .arg(table, m.captured(1), m.captured(2));
+        }
+        create.remove(check);
+      }
+      c.executeBatch(create);
+      const auto now = columns(table);
+      QStringList into, from;
+      for (const auto& k : kept) {
+        const bool present = std::any_of(
+            now.begin(), now.end(), [&](const auto& n) { return n.Name.compare(k.Name, Qt::CaseInsensitive) == 0; });
+        if (!present)
+          c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
+                        .arg(table, k.Name, k.Type,
+                             k.Default.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" %1DEFAULT %2")
+                                       .arg(k.NotNull ? QStringLiteral("NOT NULL ") : QString(), k.Default)));
+        into << k.Name;
+        from << k.Name;
+      }
+      for (const auto& n : now) {
+        const bool had = std::any_of(kept.begin(), kept.end(),
+                                     [&](const auto& k) { return k.Name.compare(n.Name, Qt::CaseInsensitive) == 0; });
+        if (!had && n.NotNull && n.Default.isEmpty()) {
+          into << n.Name;
+          from << QStringLiteral("0");
+        }
+      }
+      c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                    .arg(table, into.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")), old));
+      if (!sqlite) {
+        const QString key = now.value(0).Name;
+        c.execute(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), coalesce(max(%1), 0) + 1, false) FROM %2")
+                      .arg(key, table),
+                  {DbValue(table.toLower()), DbValue(key.toLower())});
+      }
+      c.execute(QStringLiteral("DROP TABLE %1%2").arg(old, sqlite ? QString() : QStringLiteral(" CASCADE")));
+      for (const QString& st : checks)
+        c.executeBatch(st);
+      for (int i = 1; i < statements.size(); ++i)
+        c.executeBatch(statements[i]);
+    }
+  }
+  if (sqlite)
+    DbSchemaRunner::refreshForeignKeyTriggers(c);
+  tx.commit();
+}
+
 }  // namespace
 
 int version(DbConnection& connection) { return readVersion(connection); }
@@ -483,6 +651,7 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   reshapeUserLists(connection);
   reshapeCodeCollation(connection);
   reshapeBankAccKind(connection);
+  reshapeInvSheets(connection);
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, SetVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);

@@ -39,24 +39,13 @@ class TProjectsRule : public TRowRule {
   }
 };
 
-class TDetsProjectsRule : public TRowRule {
+class TDetsProjectsRule : public TInsteadRowRule {
  public:
   TDetsProjectsRule(const TRowRules& rules, DetsProjects::TDetInserter insertDet)
       : rules_(rules), insertDet_(std::move(insertDet)) {}
 
-  bool WritesInstead() const override { return true; }
-
-  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override {
-    Applied = true;
-    switch (row.Kind()) {
-      case TUpdateKind::ukInsert: insert(conn, row); break;
-      case TUpdateKind::ukModify: modify(conn, row); break;
-      case TUpdateKind::ukDelete: remove(conn, row); break;
-    }
-  }
-
  private:
-  void insert(DbConnection& conn, TRowRuleRow& row) {
+  void insert(DbConnection& conn, TRowRuleRow& row) override {
     const QVariant parent = row.New(col("det_ParentKey"));
     if (!isGroupKey(parent))
       throw EAppServerError(QString::fromUtf8(kSNoProjectAtRoot));
@@ -82,7 +71,7 @@ class TDetsProjectsRule : public TRowRule {
     row.SetNew(col("prj_Key"), prjKey);
   }
 
-  void modify(DbConnection& conn, TRowRuleRow& row) {
+  void modify(DbConnection& conn, TRowRuleRow& row) override {
     const int key = storedProject(conn, row);
     std::map<QString, QVariant> changes;
     for (const char* c : kDetColumns)
@@ -127,7 +116,7 @@ class TDetsProjectsRule : public TRowRule {
     returnDetail(conn, row, key);
   }
 
-  void remove(DbConnection& conn, TRowRuleRow& row) {
+  void remove(DbConnection& conn, TRowRuleRow& row) override {
     const int key = storedProject(conn, row);
     conn.execute(QStringLiteral("delete from _Projects where prj_DetKey = ?"), {DbValue(key)});
     TRowRuleValues det(TUpdateKind::ukDelete, storedDetail(conn, key), {});

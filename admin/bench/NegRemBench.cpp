@@ -45,15 +45,27 @@ void fill(DbConnection& c, int lines, int goods) {
   const int firstArt = c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
   const int firstMat = c.scalar(QStringLiteral("select min(mat_Key) from _Mats")).toInt();
   const int stock = c.scalar(QStringLiteral("select min(st_Key) from _Stocks")).toInt();
+  // Each line on a voucher line of its own, with the centre receipts and
+  // issues name.
+  c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'stock')"));
+  c.execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'centre')"));
+  const int acc = c.scalar(QStringLiteral("select min(acc_Key) from _Accs")).toInt();
+  const int center = c.scalar(QStringLiteral("select min(ic_Key) from _InvCenters")).toInt();
+  c.execute(
+      counting + QStringLiteral("INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey) SELECT ? + i / ?, i, ? FROM n"),
+      {DbValue(lines - 1), DbValue(firstArt), DbValue(kLinesPerSheet), DbValue(acc)});
+  const int firstTrans = c.scalar(QStringLiteral("select min(tr_Key) from _Transes")).toInt();
   // Line i: sheet i / 100, good i % goods; i / goods counts a good's lines,
   // the even ones take in and the odd ones give out.
-  c.execute(counting + QStringLiteral(
-                           "INSERT INTO _InvTranses (itr_ArtKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
-                           "itr_StockKey, itr_Amount) SELECT ? + i / ?, 1024 * (1 + i % ?), a.art_Date, "
-                           "CASE WHEN (i / ?) % 2 = 0 THEN 0 ELSE 6 END, ? + i % ?, ?, 10000 "
-                           "FROM n INNER JOIN _Arts a ON a.art_Key = ? + i / ?"),
-            {DbValue(lines - 1), DbValue(firstArt), DbValue(kLinesPerSheet), DbValue(kLinesPerSheet), DbValue(goods),
-             DbValue(firstMat), DbValue(goods), DbValue(stock), DbValue(firstArt), DbValue(kLinesPerSheet)});
+  c.execute(counting +
+                QStringLiteral("INSERT INTO _InvTranses (itr_TransKey, itr_ArtKey, itr_Order, itr_Date, itr_TransKind, "
+                               "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) "
+                               "SELECT ? + i, ? + i / ?, 1024 * (1 + i % ?), a.art_Date, "
+                               "CASE WHEN (i / ?) % 2 = 0 THEN 0 ELSE 6 END, ? + i % ?, ?, ?, 10000, 0, 1 "
+                               "FROM n INNER JOIN _Arts a ON a.art_Key = ? + i / ?"),
+            {DbValue(lines - 1), DbValue(firstTrans), DbValue(firstArt), DbValue(kLinesPerSheet),
+             DbValue(kLinesPerSheet), DbValue(goods), DbValue(firstMat), DbValue(goods), DbValue(stock),
+             DbValue(center), DbValue(firstArt), DbValue(kLinesPerSheet)});
 }
 
 double timed(const std::function<void()>& f) {

@@ -74,19 +74,32 @@ class TSample {
   // An inventory sheet of the kind with the code: its voucher and sheet.
   int sheet(int num, const DbValue& when, int kindCode = 100, int state = 1) {
     const int a = art(num, when, 2, state);
-    key("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_Series, iart_Num) "
-        "select ?, iak_Key, 1, ? from _InvArtKinds where iak_Code = ? and iak_Class < 2 returning iart_Key",
-        {DbValue(a), DbValue(num), DbValue(kindCode)});
+    key("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Series, iart_Num) "
+        "select ?, iak_Key, ?, 1, ? from _InvArtKinds where iak_Code = ? and iak_Class < 2 returning iart_Key",
+        {DbValue(a), DbValue(anyStock()), DbValue(num), DbValue(kindCode)});
     return a;
   }
   // A line of a sheet with its voucher line; kind 0 brings goods in, 6 takes
   // them out; amounts in whole units.
   int line(int art, int order, const DbValue& when, int kind, int mat, int stock, int amount,
            const DbValue& priceRef = DbValue()) {
-    return key("insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
-               "itr_StockKey, itr_Amount, itr_PriceRefKey) values (?, ?, ?, ?, ?, ?, ?, ?, ?) returning itr_Key",
-               {DbValue(art), DbValue(trans(art, order)), DbValue(order), when, DbValue(kind), DbValue(mat),
-                DbValue(stock), DbValue(Currency(amount)), priceRef});
+    return key(
+        "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
+        "itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind, itr_PriceRefKey) "
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 1, ?) returning itr_Key",
+        {DbValue(art), DbValue(trans(art, order)), DbValue(order), when, DbValue(kind), DbValue(mat), DbValue(stock),
+         DbValue(center()), DbValue(Currency(amount)), priceRef});
+  }
+  // The centre of the lines (receipts and issues name one).
+  int center() {
+    if (!center_)
+      center_ = key("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('01', 1, 'مركز') returning ic_Key", {});
+    return center_;
+  }
+  // The warehouse of a sheet: the first one, or one made for it.
+  int anyStock() {
+    const DbValue st = c_.scalar(QStringLiteral("select min(st_Key) from _Stocks"));
+    return st.isNull() ? stock(99, QStringLiteral("انبار")) : st.toInt();
   }
   // The system's start date and calendar.
   void startDate(const DbValue& when, bool solar) {
@@ -101,7 +114,7 @@ class TSample {
     return int(cmd.executeReturningKey());
   }
   DbConnection& c_;
-  int dept_ = 0, acc_ = 0;
+  int dept_ = 0, acc_ = 0, center_ = 0;
 };
 
 // The rows of a query, one text a row, columns joined with "|".

@@ -27,6 +27,14 @@ QString tableOf(TProviderDataSet* source) {
 
 }  // namespace
 
+bool IsStandInKey(const QVariant& v) {
+  if (VarIsNull(v))
+    return false;
+  bool ok = false;
+  const qlonglong k = v.toLongLong(&ok);
+  return ok && k < 0;
+}
+
 struct TSQLResolver::Run {
   DbConnection& conn;
   int maxErrors;
@@ -143,6 +151,8 @@ bool TSQLResolver::applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord&
     }
     provider_.DoAfterUpdateRecord(source, rec, kind);
     sp.release();
+  } catch (const EWriteAborted&) {
+    throw;
   } catch (const Exception& e) {
     return failRecord(run, rec, e.message());
   }
@@ -203,8 +213,10 @@ void TSQLResolver::FillMasterLinks(TProviderDataSet* source, TDeltaRecord& rec) 
     QVariant v = master->CurValue(link.MasterFieldName);
     if (VarIsNull(v))
       continue;
-    // A value the client gave stays.
-    if (rec.IsAssigned(link.FieldName) && !VarIsNull(rec.NewValue(link.FieldName)))
+    // A value the client gave stays, but for a negative key: the client's
+    // stand-in for a master the server has not keyed yet.
+    if (rec.IsAssigned(link.FieldName) && !VarIsNull(rec.NewValue(link.FieldName)) &&
+        !(IsStandInKey(rec.NewValue(link.FieldName)) && !IsStandInKey(v)))
       continue;
     rec.SetNewValue(link.FieldName, v);
   }

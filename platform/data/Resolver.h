@@ -13,11 +13,21 @@
 // them failed than the caller allowed the apply stops.
 #pragma once
 
+#include "platform/data/AppServer.h"
 #include "platform/data/Provider.h"
 
 #include <QVector>
 
 class DbValue;
+
+// A refusal that undoes the whole write, not the record alone: the resolver
+// passes it on, so the call's transaction is rolled back and no record of
+// the delta stays (a view's rule that takes one row per write).
+VIVUR_DECLARE_EXCEPTION(EWriteAborted, EAppServerError);
+
+// Whether a link value is a client's stand-in for a master key the server
+// has not given yet: new rows carry negative keys until it does.
+bool IsStandInKey(const QVariant& v);
 
 // The text of the record-changed error; the client turns it into its
 // Persian message.

@@ -51,6 +51,19 @@ QVariant TDeltaRuleRow::Old(const QString& column) const {
   return rec_.UpdateKind() == TUpdateKind::ukInsert ? QVariant() : rec_.StoredValue(column);
 }
 
+void TInsteadRowRule::BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) {
+  Applied = true;
+  switch (row.Kind()) {
+    case TUpdateKind::ukInsert: insert(conn, row); break;
+    case TUpdateKind::ukModify: modify(conn, row); break;
+    case TUpdateKind::ukDelete: remove(conn, row); break;
+  }
+}
+
+QVariant TDeltaRuleRow::ReadValue(const QString& column) const {
+  return rec_.UpdateKind() == TUpdateKind::ukInsert || rec_.FieldIndex(column) < 0 ? QVariant() : rec_.OldValue(column);
+}
+
 bool TDeltaRuleRow::Assigned(const QString& column) const {
   return rec_.UpdateKind() != TUpdateKind::ukDelete && rec_.FieldIndex(column) >= 0 && rec_.IsAssigned(column);
 }

@@ -28,6 +28,10 @@ class TRowRuleRow {
   virtual TUpdateKind Kind() const = 0;
   // The stored value (null for an insert and for a column the row lacks).
   virtual QVariant Old(const QString& column) const = 0;
+  // The value the writer read before its change (a delta's old value),
+  // which the stored one may have left behind since: what a version check
+  // compares. The stored value where the row has no such reading.
+  virtual QVariant ReadValue(const QString& column) const { return Old(column); }
   // Whether the change assigns the column.
   virtual bool Assigned(const QString& column) const = 0;
   // The value after the change: the new one when assigned, else the old one.
@@ -49,6 +53,18 @@ class TRowRule {
   // Before the row is written; set Applied when the rule wrote it itself.
   virtual void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) {}
   virtual void AfterRow(DbConnection& conn, TRowRuleRow& row) {}
+};
+
+// A rule that writes every row of its view itself, one operation each.
+class TInsteadRowRule : public TRowRule {
+ public:
+  bool WritesInstead() const override { return true; }
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override;
+
+ protected:
+  virtual void insert(DbConnection& conn, TRowRuleRow& row) = 0;
+  virtual void modify(DbConnection& conn, TRowRuleRow& row) = 0;
+  virtual void remove(DbConnection& conn, TRowRuleRow& row) = 0;
 };
 
 // The rules of each table, by name compared without regard to case.
@@ -74,6 +90,7 @@ class TDeltaRuleRow : public TRowRuleRow {
   explicit TDeltaRuleRow(TDeltaRecord& rec) : rec_(rec) {}
   TUpdateKind Kind() const override;
   QVariant Old(const QString& column) const override;
+  QVariant ReadValue(const QString& column) const override;
   bool Assigned(const QString& column) const override;
   QVariant New(const QString& column) const override;
   bool SetNew(const QString& column, const QVariant& value) override;

@@ -22,6 +22,10 @@ struct DbReadConfinement {
   // SQLite: the tables whose views stand in temp (lower case), and what they
   // were built from (registry generation, secret columns, schema version).
   QSet<QString> Views;
+  // SQLite: those of them that are views of the schema over protected
+  // tables: they read their tables for their own temp view, which confines
+  // their rows.
+  QSet<QString> SchemaViews;
   QString BuiltFrom;
   // SQLite: the server itself writes the scope rows or the views.
   bool Writing = false;
@@ -497,13 +501,20 @@ void sqliteBuild(DbConnection& c, DbReadConfinement& st, const Rules& rules, con
   for (const QString& v : std::as_const(st.Views))
     c.executeBatch(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(v));
   st.Views.clear();
+  st.SchemaViews.clear();
   st.BuiltFrom.clear();
   QSet<QString> existing;
   {
-    auto cur = c.query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'"));
-    while (cur->next())
-      existing.insert(cur->value(0).toString().toLower());
+    auto cur = c.query(QStringLiteral("SELECT name, type FROM main.sqlite_master WHERE type IN ('table', 'view')"));
+    while (cur->next()) {
+      const QString name = cur->value(0).toString().toLower();
+      if (cur->value(1).toString() == QLatin1String("table"))
+        existing.insert(name);
+      else if (DbReadScopes::isProtected(name))
+        st.SchemaViews.insert(name);
+    }
   }
+  existing += st.SchemaViews;
   const RuleSql sql(rules, DbBackend::SQLite, existing);
   const DbDialect& d = c.dialect();
   for (const QString& t : parentsFirst(rules)) {
@@ -1006,6 +1017,10 @@ bool DbSqliteConfinementAllows(const DbConnection& client, int action, const cha
       // The table read by its own view, and only by it.
       if (st && innermost && st->Views.contains(name.toLower()) &&
           name.compare(QString::fromUtf8(innermost), Qt::CaseInsensitive) == 0)
+        return true;
+      // A protected view of the schema reading its tables: its own columns
+      // are read only through its temp view, which confines its rows.
+      if (st && innermost && st->SchemaViews.contains(QString::fromUtf8(innermost).toLower()))
         return true;
       refused = name;
       return false;

@@ -366,54 +366,229 @@ CREATE TABLE _MatFinPatOppRules (
 GO
 CREATE INDEX "IX__MatFinPatOppRules_PatOrder" ON _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order)
 GO
-CREATE TABLE _InvArts (
-  iart_Key {IDENTITY},
-  iart_ArtKey INTEGER NOT NULL,
-  iart_InvArtKindKey INTEGER NOT NULL,
-  iart_Series INTEGER NOT NULL DEFAULT 1,
-  iart_Num INTEGER NOT NULL,
-  iart_StockKey INTEGER,
-  CONSTRAINT "FK__InvArts__Arts" FOREIGN KEY (iart_ArtKey) REFERENCES _Arts (art_Key) ON DELETE CASCADE,
-  CONSTRAINT "FK__InvArts__InvArtKinds" FOREIGN KEY (iart_InvArtKindKey) REFERENCES _InvArtKinds (iak_Key),
-  CONSTRAINT "FK__InvArts__Stocks" FOREIGN KEY (iart_StockKey) REFERENCES _Stocks (st_Key))
+/*
+  Inventory sheets and goods requests. A sheet is a voucher of the
+  inventory module (art_OwnerSW 2) with one _InvArts row; each goods line
+  is a voucher line with one _InvTranses row. The counterparty lines of a
+  sheet are further voucher lines told apart by tr_InvKind: 0 the sheet's
+  general counterparty and null a free line (both on the sheet through
+  tr_OrgArtKey), 2 a line's dedicated counterparty, 3 and 4 its deviations,
+  5 its estimated-to-actual line (on the goods line's voucher line through
+  tr_OppTransKey). A goods request stands alone in _InvPreArts and
+  _InvPreTranses. itr_ArtKey and itr_Date follow the voucher; the server's
+  write path keeps them. Batches get their reference with their table.
+*/
+ALTER TABLE _Transes ADD COLUMN tr_InvKind INTEGER
 GO
-CREATE INDEX "IX__InvArts_ArtKey" ON _InvArts (iart_ArtKey)
+ALTER TABLE _Transes ADD COLUMN tr_OppTransKey INTEGER
 GO
-CREATE TABLE _InvTranses (
-  itr_Key {IDENTITY},
-  itr_ArtKey INTEGER NOT NULL,
-  itr_TransKey INTEGER,
-  itr_Order INTEGER NOT NULL DEFAULT 0,
-  itr_Date {DATETIME} NOT NULL,
-  itr_TransKind INTEGER NOT NULL,
-  itr_MatKey INTEGER NOT NULL,
-  itr_StockKey INTEGER NOT NULL,
-  itr_Amount {MONEY} NOT NULL DEFAULT 0,
-  itr_PriceRefKey INTEGER,
-  itr_DiffRefKey INTEGER,
-  CONSTRAINT "FK__InvTranses__Arts" FOREIGN KEY (itr_ArtKey) REFERENCES _Arts (art_Key) ON DELETE CASCADE,
-  CONSTRAINT "FK__InvTranses__Transes" FOREIGN KEY (itr_TransKey) REFERENCES _Transes (tr_Key),
-  CONSTRAINT "FK__InvTranses__Mats" FOREIGN KEY (itr_MatKey) REFERENCES _Mats (mat_Key),
-  CONSTRAINT "FK__InvTranses__Stocks" FOREIGN KEY (itr_StockKey) REFERENCES _Stocks (st_Key),
-  CONSTRAINT "FK__InvTranses__PriceRef" FOREIGN KEY (itr_PriceRefKey) REFERENCES _InvTranses (itr_Key),
-  CONSTRAINT "FK__InvTranses__DiffRef" FOREIGN KEY (itr_DiffRefKey) REFERENCES _InvTranses (itr_Key))
+ALTER TABLE _Transes ADD CONSTRAINT "CK__Transes_InvKind" CHECK (tr_InvKind IS NULL OR tr_InvKind BETWEEN 0 AND 5)
 GO
-CREATE INDEX "IX__InvTranses_ArtOrder" ON _InvTranses (itr_ArtKey, itr_Order)
+ALTER TABLE _Transes ADD CONSTRAINT "CK__Transes_OppTransKeyShouldBeNull" CHECK (tr_OppTransKey IS NULL OR tr_InvKind BETWEEN 2 AND 5)
 GO
-CREATE INDEX "IX__InvTranses_MatStock" ON _InvTranses (itr_MatKey, itr_StockKey)
+ALTER TABLE _Transes ADD CONSTRAINT "CK__Transes_OppTransKeyShouldNotBeNull" CHECK (tr_OppTransKey IS NOT NULL OR tr_InvKind IS NULL OR tr_InvKind NOT BETWEEN 2 AND 5)
 GO
-CREATE INDEX "IX__InvTranses_TransKey" ON _InvTranses (itr_TransKey)
+CREATE INDEX "IX__Transes_OppTransKeyInvKind" ON _Transes (tr_OppTransKey, tr_InvKind)
 GO
-CREATE INDEX "IX__InvTranses_PriceRef" ON _InvTranses (itr_PriceRefKey)
+CREATE INDEX "IX__Transes_OrgArtKeyInvKind" ON _Transes (tr_OrgArtKey, tr_InvKind)
 GO
-CREATE INDEX "IX__InvTranses_DiffRef" ON _InvTranses (itr_DiffRefKey)
+CREATE TABLE _InvPreArts (
+  ipart_Key {IDENTITY},
+  ipart_InvPreArtKindKey INTEGER NOT NULL,
+  ipart_InvCenterKey INTEGER,
+  ipart_Series INTEGER NOT NULL DEFAULT 0,
+  ipart_Num INTEGER,
+  ipart_Date {DATETIME} NOT NULL,
+  ipart_Desc VARCHAR(255),
+  ipart_ODesc VARCHAR(255),
+  ipart_RefNum INTEGER,
+  ipart_OtherNum INTEGER,
+  ipart_RefDate {DATETIME},
+  ipart_OtherDate {DATETIME},
+  ipart_SrcKey INTEGER,
+  ipart_ImpId INTEGER,
+  ipart_Note {TEXT},
+  ipart_StockKey INTEGER,
+  ipart_DelivAddr {TEXT},
+  ipart_Dept INTEGER NOT NULL,
+  CONSTRAINT "FK__InvPreArts__InvPreArtKinds" FOREIGN KEY (ipart_InvPreArtKindKey) REFERENCES _InvPreArtKinds (ipak_Key),
+  CONSTRAINT "FK__InvPreArts__InvCenters" FOREIGN KEY (ipart_InvCenterKey) REFERENCES _InvCenters (ic_Key))
+GO
+CREATE INDEX "IX__InvPreArts_KindSeriesNum" ON _InvPreArts (ipart_InvPreArtKindKey, ipart_Series, ipart_Num)
+GO
+CREATE INDEX "IX__InvPreArts_InvCenter" ON _InvPreArts (ipart_InvCenterKey)
+GO
+CREATE INDEX "IX__InvPreArts_Date" ON _InvPreArts (ipart_Date)
+GO
+CREATE INDEX "IX__InvPreArts_Stock" ON _InvPreArts (ipart_StockKey)
 GO
 CREATE TABLE _InvPreTranses (
   iptr_Key {IDENTITY},
   iptr_InvPreArtKey INTEGER NOT NULL,
-  iptr_Order INTEGER NOT NULL DEFAULT 0)
+  iptr_TransKind INTEGER NOT NULL,
+  iptr_Order INTEGER NOT NULL,
+  iptr_MatKey INTEGER NOT NULL,
+  iptr_InvCenterKey INTEGER,
+  iptr_InvBatchKey INTEGER,
+  iptr_Amount {MONEY} NOT NULL,
+  iptr_State INTEGER NOT NULL DEFAULT 0,
+  iptr_Inserter INTEGER NOT NULL,
+  iptr_Confirmed {BOOL} NOT NULL DEFAULT 0,
+  iptr_Confirmer INTEGER,
+  iptr_Reserved {BOOL} NOT NULL DEFAULT 0,
+  iptr_Desc VARCHAR(255),
+  iptr_ODesc VARCHAR(255),
+  iptr_RefNum INTEGER,
+  iptr_OtherNum INTEGER,
+  iptr_RefDate {DATETIME},
+  iptr_OtherDate {DATETIME},
+  iptr_StockKey INTEGER,
+  iptr_MinorUnit INTEGER,
+  iptr_MinorAmount {MONEY},
+  iptr_MatSpec VARCHAR(255),
+  iptr_ReturnRefKey INTEGER,
+  iptr_Modifier INTEGER,
+  iptr_SrcKey INTEGER,
+  CONSTRAINT "CK__InvPreTranses_TransKind" CHECK (iptr_TransKind BETWEEN 0 AND 23),
+  CONSTRAINT "CK__InvPreTranses_State" CHECK (iptr_State BETWEEN 0 AND 2),
+  CONSTRAINT "CK__InvPreTranses_NotNullConfirmer" CHECK (iptr_Confirmed = 0 OR iptr_Confirmer IS NOT NULL),
+  CONSTRAINT "CK__InvPreTranses_NullConfirmer" CHECK (iptr_Confirmed <> 0 OR iptr_Confirmer IS NULL),
+  CONSTRAINT "CK__InvPreTranses_ReserveOut" CHECK (iptr_Reserved = 0 OR iptr_TransKind BETWEEN 6 AND 11),
+  CONSTRAINT "CK__InvPreTranses_NotNullInvBatchKey" CHECK (iptr_InvBatchKey IS NULL OR iptr_Reserved <> 0),
+  CONSTRAINT "CK__InvPreTranses_NotNullMinorAmount" CHECK (iptr_MinorUnit IS NULL OR iptr_MinorAmount IS NOT NULL),
+  CONSTRAINT "CK__InvPreTranses_NullMinorAmount" CHECK (iptr_MinorUnit IS NOT NULL OR iptr_MinorAmount IS NULL),
+  CONSTRAINT "CK__InvPreTranses_NotNullReturnRefKey" CHECK (iptr_ReturnRefKey IS NULL OR iptr_TransKind >= 12),
+  CONSTRAINT "FK__InvPreTranses__InvPreArts" FOREIGN KEY (iptr_InvPreArtKey) REFERENCES _InvPreArts (ipart_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__InvPreTranses__Mats" FOREIGN KEY (iptr_MatKey) REFERENCES _Mats (mat_Key),
+  CONSTRAINT "FK__InvPreTranses__InvCenters" FOREIGN KEY (iptr_InvCenterKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__InvPreTranses__Inserter" FOREIGN KEY (iptr_Inserter) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__InvPreTranses__Confirmer" FOREIGN KEY (iptr_Confirmer) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__InvPreTranses__Modifier" FOREIGN KEY (iptr_Modifier) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__InvPreTranses__Stocks" FOREIGN KEY (iptr_StockKey) REFERENCES _Stocks (st_Key))
 GO
 CREATE INDEX "IX__InvPreTranses_ArtOrder" ON _InvPreTranses (iptr_InvPreArtKey, iptr_Order)
+GO
+CREATE INDEX "IX__InvPreTranses_Mat" ON _InvPreTranses (iptr_MatKey)
+GO
+CREATE INDEX "IX__InvPreTranses_InvBatch" ON _InvPreTranses (iptr_InvBatchKey)
+GO
+CREATE INDEX "IX__InvPreTranses_InvCenter" ON _InvPreTranses (iptr_InvCenterKey)
+GO
+CREATE INDEX "IX__InvPreTranses_Stock" ON _InvPreTranses (iptr_StockKey)
+GO
+CREATE INDEX "IX__InvPreTranses_ReturnRef" ON _InvPreTranses (iptr_ReturnRefKey)
+GO
+CREATE TABLE _InvArts (
+  iart_Key {IDENTITY},
+  iart_InvArtKindKey INTEGER NOT NULL,
+  iart_StockKey INTEGER NOT NULL,
+  iart_InvCenterKey INTEGER,
+  iart_ArtKey INTEGER NOT NULL,
+  iart_Series INTEGER NOT NULL DEFAULT 0,
+  iart_Num INTEGER,
+  iart_RefNum INTEGER,
+  iart_OtherNum INTEGER,
+  iart_DelivAddr {TEXT},
+  iart_ICDelivKey INTEGER,
+  CONSTRAINT "FK__InvArts__Arts" FOREIGN KEY (iart_ArtKey) REFERENCES _Arts (art_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__InvArts__InvArtKinds" FOREIGN KEY (iart_InvArtKindKey) REFERENCES _InvArtKinds (iak_Key),
+  CONSTRAINT "FK__InvArts__Stocks" FOREIGN KEY (iart_StockKey) REFERENCES _Stocks (st_Key),
+  CONSTRAINT "FK__InvArts__InvCenters" FOREIGN KEY (iart_InvCenterKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__InvArts__ICDeliv" FOREIGN KEY (iart_ICDelivKey) REFERENCES _InvCenters (ic_Key))
+GO
+CREATE INDEX "IX__InvArts_KindSeriesNum" ON _InvArts (iart_InvArtKindKey, iart_Series, iart_Num)
+GO
+CREATE INDEX "IX__InvArts_Stock" ON _InvArts (iart_StockKey)
+GO
+CREATE INDEX "IX__InvArts_InvCenter" ON _InvArts (iart_InvCenterKey)
+GO
+CREATE INDEX "IX__InvArts_Art" ON _InvArts (iart_ArtKey)
+GO
+CREATE TABLE _InvTranses (
+  itr_Key {IDENTITY},
+  itr_TransKey INTEGER NOT NULL,
+  itr_ArtKey INTEGER,
+  itr_TransKind INTEGER NOT NULL,
+  itr_StockKey INTEGER NOT NULL,
+  itr_InvCenterKey INTEGER,
+  itr_MatKey INTEGER NOT NULL,
+  itr_InvBatchKey INTEGER,
+  itr_InvPreTransKey INTEGER,
+  itr_PriceRefKey INTEGER,
+  itr_OppRefKey INTEGER,
+  itr_DiffRefKey INTEGER,
+  itr_Date {DATETIME},
+  itr_Order INTEGER NOT NULL,
+  itr_MinorUnit INTEGER,
+  itr_MinorAmount {MONEY},
+  itr_Amount {MONEY} NOT NULL,
+  itr_Price {MONEY} NOT NULL,
+  itr_OppKind INTEGER,
+  itr_EstimatedPrice INTEGER NOT NULL DEFAULT 0,
+  itr_SerialNum VARCHAR(255),
+  itr_EffSrcKey INTEGER,
+  itr_SrcKey INTEGER,
+  itr_MatSpec VARCHAR(255),
+  CONSTRAINT "CK__InvTranses_TransKind" CHECK (itr_TransKind BETWEEN 0 AND 51),
+  CONSTRAINT "CK__InvTranses_EstimatedPrice" CHECK (itr_EstimatedPrice BETWEEN -1 AND 1),
+  CONSTRAINT "CK__InvTranses_EstimatedToReal" CHECK (itr_TransKind <> 42 OR itr_EstimatedPrice = 1),
+  CONSTRAINT "CK__InvTranses_NotEstimatedToReal" CHECK (itr_TransKind = 42 OR itr_EstimatedPrice <> 1),
+  CONSTRAINT "CK__InvTranses_IllegalEstimatedPrice" CHECK (itr_EstimatedPrice <> -1 OR itr_TransKind BETWEEN 0 AND 5),
+  CONSTRAINT "CK__InvTranses_FreeOppKind" CHECK (itr_OppKind IS NULL OR itr_OppKind <> 0
+    OR (itr_EstimatedPrice = 0 AND itr_TransKind BETWEEN 0 AND 5) OR itr_TransKind BETWEEN 30 AND 35
+    OR itr_TransKind IN (40, 41, 42)),
+  CONSTRAINT "CK__InvTranses_NonZeroAmount" CHECK (itr_Amount = 0 OR itr_TransKind NOT IN (40, 41, 42, 43, 48, 51)),
+  CONSTRAINT "CK__InvTranses_ZeroAmount" CHECK (itr_Amount <> 0 OR itr_TransKind IN (40, 41, 42, 43, 48, 51)),
+  CONSTRAINT "CK__InvTranses_NotNullDiffRefKey" CHECK (itr_DiffRefKey IS NOT NULL OR NOT (itr_TransKind BETWEEN 12 AND 23
+    OR itr_TransKind BETWEEN 40 AND 43 OR itr_TransKind BETWEEN 48 AND 51)),
+  CONSTRAINT "CK__InvTranses_NullDiffRefKey" CHECK (itr_DiffRefKey IS NULL OR itr_TransKind BETWEEN 12 AND 23
+    OR itr_TransKind BETWEEN 40 AND 43 OR itr_TransKind BETWEEN 48 AND 51),
+  CONSTRAINT "CK__InvTranses_NotNullInvCenter" CHECK (itr_InvCenterKey IS NULL OR NOT (itr_TransKind BETWEEN 36 AND 39
+    OR itr_TransKind = 41 OR itr_TransKind BETWEEN 44 AND 47)),
+  CONSTRAINT "CK__InvTranses_NullInvCenter" CHECK (itr_InvCenterKey IS NOT NULL OR itr_TransKind BETWEEN 36 AND 41
+    OR itr_TransKind BETWEEN 43 AND 48 OR itr_TransKind = 51),
+  CONSTRAINT "CK__InvTranses_NotNullInvPreTransKey" CHECK (itr_InvPreTransKey IS NULL OR itr_TransKind BETWEEN 0 AND 35),
+  CONSTRAINT "CK__InvTranses_NotNullMinorAmount" CHECK (itr_MinorUnit IS NULL OR itr_MinorAmount IS NOT NULL),
+  CONSTRAINT "CK__InvTranses_NullMinorAmount" CHECK (itr_MinorUnit IS NOT NULL OR itr_MinorAmount IS NULL),
+  CONSTRAINT "CK__InvTranses_NotNullOppKind" CHECK (itr_OppKind IS NOT NULL OR itr_TransKind IN (44, 46, 47)),
+  CONSTRAINT "CK__InvTranses_NullOppKind" CHECK (itr_OppKind IS NULL OR itr_TransKind NOT IN (44, 46, 47)),
+  CONSTRAINT "CK__InvTranses_NotNullOppRefKey" CHECK (itr_OppRefKey IS NOT NULL OR itr_TransKind NOT IN (46, 47)),
+  CONSTRAINT "CK__InvTranses_NullOppRefKey" CHECK (itr_OppRefKey IS NULL OR itr_TransKind IN (46, 47)),
+  CONSTRAINT "CK__InvTranses_OppKind" CHECK (itr_OppKind IS NULL OR itr_OppKind BETWEEN 0 AND 2),
+  CONSTRAINT "FK__InvTranses__Transes" FOREIGN KEY (itr_TransKey) REFERENCES _Transes (tr_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__InvTranses__Stocks" FOREIGN KEY (itr_StockKey) REFERENCES _Stocks (st_Key),
+  CONSTRAINT "FK__InvTranses__InvCenters" FOREIGN KEY (itr_InvCenterKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__InvTranses__Mats" FOREIGN KEY (itr_MatKey) REFERENCES _Mats (mat_Key),
+  CONSTRAINT "FK__InvTranses__InvPreTranses" FOREIGN KEY (itr_InvPreTransKey) REFERENCES _InvPreTranses (iptr_Key),
+  CONSTRAINT "FK__InvTranses__PriceRef" FOREIGN KEY (itr_PriceRefKey) REFERENCES _InvTranses (itr_Key),
+  CONSTRAINT "FK__InvTranses__OppRef" FOREIGN KEY (itr_OppRefKey) REFERENCES _InvTranses (itr_Key),
+  CONSTRAINT "FK__InvTranses__DiffRef" FOREIGN KEY (itr_DiffRefKey) REFERENCES _InvTranses (itr_Key),
+  CONSTRAINT "FK__InvTranses__Units" FOREIGN KEY (itr_MinorUnit) REFERENCES _Units (ut_Num))
+GO
+CREATE INDEX "IX__InvTranses_DiffRef" ON _InvTranses (itr_DiffRefKey)
+GO
+CREATE INDEX "IX__InvTranses_Mat" ON _InvTranses (itr_MatKey)
+GO
+CREATE INDEX "IX__InvTranses_InvPreTrans" ON _InvTranses (itr_InvPreTransKey)
+GO
+CREATE INDEX "IX__InvTranses_Art" ON _InvTranses (itr_ArtKey)
+GO
+CREATE INDEX "IX__InvTranses_TransKey" ON _InvTranses (itr_TransKey)
+GO
+CREATE INDEX "IX__InvTranses_Stock" ON _InvTranses (itr_StockKey)
+GO
+CREATE INDEX "IX__InvTranses_InvCenter" ON _InvTranses (itr_InvCenterKey)
+GO
+CREATE INDEX "IX__InvTranses_InvBatch" ON _InvTranses (itr_InvBatchKey)
+GO
+CREATE INDEX "IX__InvTranses_PriceRef" ON _InvTranses (itr_PriceRefKey)
+GO
+CREATE INDEX "IX__InvTranses_OppRef" ON _InvTranses (itr_OppRefKey)
+GO
+CREATE INDEX "IX__InvTranses_Date" ON _InvTranses (itr_Date)
+GO
+-- The stock rules walk an item's lines in a warehouse by date.
+CREATE INDEX "IX__InvTranses_MatStockDate" ON _InvTranses (itr_MatKey, itr_StockKey, itr_Date)
 GO
 /*
   zsf_SignedAmount(kind, amount), zsf_SignedPrice(kind, price): the amount

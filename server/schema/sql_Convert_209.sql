@@ -176,6 +176,27 @@ ALTER TABLE _InvTranses ADD COLUMN itr_IsSalesReverse {BOOL} NOT NULL DEFAULT 0
 GO
 ALTER TABLE _InvPreTranses ADD COLUMN iptr_IsSalesReverse {BOOL} NOT NULL DEFAULT 0
 GO
+/*
+  The views through which the client reads and writes inventory sheets: the
+  voucher with its sheet, the voucher line with its goods line. The server's
+  write path stores their rows in the two tables beneath.
+*/
+CREATE VIEW nv_InvArts AS
+  SELECT art_Key, art_Num, art_NumInDept, art_Date, art_Desc, art_OtherDesc, art_Dept, art_Kind, art_State,
+         art_RefNum, art_InserterNum, art_CheckerNum, art_VerifierNum, art_ModifierNum, art_Version, art_Note,
+         art_MstArtKey, iart_Key, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, iart_Num,
+         iart_RefNum, iart_OtherNum, iart_DelivAddr, iart_ICDelivKey
+  FROM _Arts INNER JOIN _InvArts ON art_Key = iart_ArtKey
+GO
+CREATE VIEW nv_InvTranses AS
+  SELECT tr_Key, tr_Order, tr_ArtKey, tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key,
+         tr_Deb, tr_Cre, tr_Desc, tr_OtherDesc, tr_DueNum, tr_DueDate, tr_RefNum, tr_RefDate, tr_OtherNum,
+         tr_OtherDate, tr_AuxArtKey, itr_Key, itr_TransKind, itr_StockKey, itr_InvCenterKey, itr_MatKey,
+         itr_InvBatchKey, itr_InvPreTransKey, itr_PriceRefKey, itr_OppRefKey, itr_DiffRefKey, itr_Order,
+         itr_MinorUnit, itr_MinorAmount, itr_Amount, itr_Price, itr_OppKind, itr_EstimatedPrice, itr_SerialNum,
+         itr_EffSrcKey, itr_ArtKey, itr_MatSpec, itr_IsSalesReverse
+  FROM _Transes INNER JOIN _InvTranses ON itr_TransKey = tr_Key
+GO
 CREATE TABLE _SrvPreTranses (
   srptr_Key {IDENTITY},
   srptr_SrvPreArtKey INTEGER NOT NULL,

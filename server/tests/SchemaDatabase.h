@@ -5,6 +5,8 @@
 // Tests of the upgrade itself make empty databases and run it.
 #pragma once
 
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbSchema.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/testkit/DbFixture.h"
 #include "server/ServerSchema.h"
@@ -22,6 +24,17 @@ inline std::unique_ptr<DbTesting::TestDatabase> newDatabase(const DbServerConfig
 // A database of the name, the caller's to drop.
 inline void createDatabase(DbServer& server, const QString& name) {
   DbTesting::createFromTemplate(server, name, QStringLiteral("schema"), prepare);
+}
+
+// Brings a database up with the steps of an earlier build of the scripts,
+// the version kept where the program keeps it, as that build left it.
+inline void upgradeWith(DbConnection& c, const QVector<DbSchemaStep>& steps) {
+  DbSchemaRunner r(c);
+  r.setVersionStore(
+      [](DbConnection& x) { return ServerSchema::version(x); },
+      [](DbConnection& x, int v) { x.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(steps);
 }
 
 }  // namespace SchemaTesting

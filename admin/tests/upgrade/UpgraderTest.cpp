@@ -248,8 +248,24 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
   const int next = s.sheet(7, solar(1401, 1, 10), 101);
   s.line(next, 1024, solar(1401, 1, 10), 0, m, st, 1, DbValue(first));
   // Requests and service lines with repeated orders.
-  oldConn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse) values "
-                               "(1, 5, 1), (1, 5, 1), (2, 5, 1)"));
+  oldConn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (900, 'r')"));
+  const auto request = [&] {
+    return oldConn
+        ->scalar(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) select "
+                                "ipak_Key, ?, ? from _InvPreArtKinds where ipak_Code = 900 returning ipart_Key"),
+                 {solar(1400, 3, 1), DbValue(s.dept())})
+        .toInt();
+  };
+  const int r1 = request(), r2 = request();
+  const int user = oldConn
+                       ->scalar(QStringLiteral("insert into _Users (u_sid, u_Name) values ('S-1-22-1-5001', 'u') "
+                                               "returning u_Num"))
+                       .toInt();
+  for (int req : {r1, r1, r2})
+    oldConn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse, "
+                                    "iptr_TransKind, iptr_MatKey, iptr_Amount, iptr_Inserter) values (?, 5, 1, 6, ?, "
+                                    "10000, ?)"),
+                     {DbValue(req), DbValue(m), DbValue(user)});
   oldConn->execute(QStringLiteral("insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_IsSalesReverse) values "
                                "(4, 7, 1), (4, 7, 1), (4, 1, 0)"));
   const TUpgradeAnswer r = upgrade(keeperHttp.get());
@@ -259,8 +275,10 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
                  {DbValue(dup)}),
             (QStringList{QStringLiteral("%1|1024").arg(l2), QStringLiteral("%1|2048").arg(l3),
                          QStringLiteral("%1|3072").arg(l1)}));
-  EXPECT_EQ(rows(*oldConn, QStringLiteral("select iptr_InvPreArtKey, iptr_Order from _InvPreTranses order by iptr_Key")),
-            (QStringList{"1|1024", "1|2048", "2|5"}));
+  EXPECT_EQ(
+      rows(*oldConn, QStringLiteral("select iptr_InvPreArtKey, iptr_Order from _InvPreTranses order by iptr_Key")),
+      (QStringList{QStringLiteral("%1|1024").arg(r1), QStringLiteral("%1|2048").arg(r1),
+                   QStringLiteral("%1|5").arg(r2)}));
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select srtr_Order from _SrvTranses order by srtr_Key")),
             (QStringList{"2048", "3072", "1024"}));
   const QVector<TUpgradeMemo> memos = r.Memos;

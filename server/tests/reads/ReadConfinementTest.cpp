@@ -130,7 +130,7 @@ class ReadConfinementTest : public SchemaDbTest {
     clerkUid = getuid() + 31;
     managerUid = getuid() + 32;
     addUser(clerkUid, "منشي", {1, 101, 225}, dept1);
-    addUser(managerUid, "مدير", {1, 101, 225, 7, 215, 216, 287, 288, 831}, dept1);
+    addUser(managerUid, "مدير", {1, 101, 225, 7, 215, 216, 287, 288, 831, 508}, dept1);
     conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
     for (const char* name : {"منشي", "مدير"})
       conn->execute(t("insert into _UserSettings (us_UserNum, us_Settings) select u_Num, u_Name from _Users where u_Name = ?"),
@@ -305,6 +305,42 @@ TEST_P(ReadConfinementTest, TheCataloguesDoNotCountTheProtectedRows) {
 
 // Without facility 7 no user row is read, by definition or free SQL; the
 // manager reads them all. Each reads only his own settings row.
+// The inventory sheets' views show the sheets of the vouchers the caller
+// reads, and no other.
+TEST_P(ReadConfinementTest, TheSheetViewsShowTheVouchersTheCallerReads) {
+  conn->execute(t("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (950, 'k', 1)"));
+  conn->execute(t("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+  conn->execute(
+      t("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Num) "
+        "select art_Key, iak_Key, st_Key, art_Num from _Arts, _InvArtKinds, _Stocks"));
+  EXPECT_EQ(marks(clerk->freeSql(t("art_Desc as m from nv_InvArts"))), QSet<QString>{kClerkMark});
+  EXPECT_EQ(marks(manager->freeSql(t("art_Desc as m from nv_InvArts"))), QSet<QString>(kMarks.begin(), kMarks.end()));
+}
+
+// Goods-request sheets need their facility (508), then the department and
+// year, as vouchers do; their lines follow them.
+TEST_P(ReadConfinementTest, GoodsRequestsNeedFacility508) {
+  conn->execute(t("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r')"));
+  conn->execute(t("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
+  for (const char* mark : {"d1y2024", "d2y2023"}) {
+    const int dept =
+        conn->scalar(t("select dpt_Num from _Depts where dpt_Code = ?"), {DbValue(mark[1] == '1' ? 1 : 2)}).toInt();
+    DbCommand req(*conn, t("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Desc, ipart_Dept) "
+                           "select ipak_Key, ?, ?, ? from _InvPreArtKinds where ipak_Code = 950 returning ipart_Key"));
+    req.bindAll({DbValue::fromDateTime(EncodeDate(QByteArray(mark).endsWith("2024") ? 2024 : 2023, 6, 1)),
+                 DbValue(t(mark)), DbValue(dept)});
+    const int key = int(req.executeReturningKey());
+    conn->execute(
+        t("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
+          "iptr_Inserter, iptr_Desc) select ?, 6, 1, max(mat_Key), 10000, max(u_Num), ? from _Mats, _Users"),
+        {DbValue(key), DbValue(t(mark))});
+  }
+  for (const char* sql : {"ipart_Desc as m from _InvPreArts", "iptr_Desc as m from _InvPreTranses"}) {
+    EXPECT_TRUE(marks(clerk->freeSql(t(sql))).isEmpty()) << sql;
+    EXPECT_EQ(marks(manager->freeSql(t(sql))), (QSet<QString>{t("d1y2024"), t("d2y2023")})) << sql;
+  }
+}
+
 TEST_P(ReadConfinementTest, TheUsersAndTheirGrantsNeedFacility7) {
   struct Road {
     const char* what;

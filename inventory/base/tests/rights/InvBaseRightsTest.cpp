@@ -3,6 +3,7 @@
 // own that skips the screens' checks sends deltas straight to the dynamic
 // provider, in process and over vivur-server, on both backends.
 #include "client/tests/AccAppServerFixture.h"
+#include "client/tests/DefinitionApply.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
 #include "platform/data/ConnectionBroker.h"
@@ -12,12 +13,7 @@
 
 namespace {
 
-struct TRightsField {
-  const char* Name;
-  TFieldType Type;
-  int DataType;
-  int Flags;
-};
+using TRightsField = TApplyField;
 
 class InvBaseRights : public AccAppServerTest {
  protected:
@@ -35,51 +31,9 @@ class InvBaseRights : public AccAppServerTest {
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
 
-  static QString definition(int ddId, const char* table, const std::vector<TRightsField>& fields) {
-    QString fds;
-    for (const TRightsField& f : fields)
-      fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"/>")
-                 .arg(QString::fromLatin1(f.Name))
-                 .arg(f.DataType)
-                 .arg(f.Flags);
-    return QStringLiteral(
-               "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"RowsDS\" "
-               "TableName=\"%2\"><FDS>%3</FDS></DSD></DD>")
-        .arg(ddId)
-        .arg(QString::fromLatin1(table), fds);
-  }
-  // The refusals of one apply, translated where the system names them.
   QStringList apply(int ddId, const char* table, const std::vector<TRightsField>& fields,
                     const std::vector<TDeltaRow>& rows) {
-    TDelta delta;
-    for (const TRightsField& f : fields) {
-      TPacketColumn c;
-      c.Name = QString::fromLatin1(f.Name);
-      c.DataType = f.Type;
-      delta.Columns.push_back(c);
-    }
-    delta.Rows = rows;
-    QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app->Sid).arg(definition(ddId, table, fields));
-    QStringList out;
-    int errors = 0;
-    try {
-      const TApplyResult r = TApplyResult::Decode(
-          app->DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
-      for (const TApplyRowResult& row : r.Rows)
-        if (row.Failed)
-          out << row.Message;
-    } catch (const Exception& e) {
-      out << e.message();
-    }
-    // A refusal of the whole call comes back in the owner data.
-    TDOMDocument reply;
-    reply.loadXML(own);
-    const QString whole = GetXMLAttrStr(reply.documentElement(), QStringLiteral("ErrStr"));
-    if (!whole.isEmpty())
-      out << whole;
-    for (QString& m : out)
-      TranslateAccSrvError(m);
-    return out;
+    return ApplyThroughDefinition(*app, ddId, QStringLiteral("RowsDS"), QString::fromLatin1(table), fields, rows);
   }
 };
 

@@ -262,14 +262,24 @@ TEST_P(InvBaseSchema, ASheetKindKeepsItsClassAndWhatItsSheetsUse) {
                                "select ?, max(dpt_Num), 1, 1 from _Depts"),
                 {DbValue::fromDateTime(45000)});
   const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
-  conn->execute(QStringLiteral("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_Num) values (?, ?, 1)"),
-                {DbValue(art), DbValue(kind)});
   conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
   conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
-  conn->execute(
-      QStringLiteral("insert into _InvTranses (itr_ArtKey, itr_Date, itr_TransKind, itr_MatKey, itr_StockKey) "
-                     "select ?, ?, 18, mat_Key, st_Key from _Mats, _Stocks"),
-      {DbValue(art), DbValue::fromDateTime(45000)});
+  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+  conn->execute(QStringLiteral("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Num) "
+                               "select ?, ?, st_Key, 1 from _Stocks"),
+                {DbValue(art), DbValue(kind)});
+  const int acc = account("stock");
+  // An issue (kind 6) and its return (kind 18), which names it.
+  for (int kindOfLine : {6, 18}) {
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) values (?, ?, ?)"),
+                  {DbValue(art), DbValue(acc), DbValue(kindOfLine)});
+    conn->execute(QStringLiteral(
+                      "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
+                      "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey) "
+                      "select max(tr_Key), ?, ?, ?, ?, max(mat_Key), max(st_Key), max(ic_Key), 10000, 0, 1, "
+                      "(select max(itr_Key) from _InvTranses) from _Transes, _Mats, _Stocks, _InvCenters"),
+                  {DbValue(art), DbValue::fromDateTime(45000), DbValue(kindOfLine), DbValue(kindOfLine)});
+  }
   EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_transkinds", 1}}),
             fa("اين نوع رخداد قبلا در نوع برگه انبار ديگري بكار رفته است."));
   EXPECT_EQ(write(t, TUpdateKind::ukModify, old, {{"iak_transkinds", 64}}), QString()) << "position 0 is unused";
@@ -359,7 +369,7 @@ TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
                             "VARCHAR(250) NOT NULL,\n"
                             "  st_OName VARCHAR(250))\nGO\n") &&
           ReplaceScriptPart(
-              script, "/*\n  Sheet kinds and request kinds.", "CREATE TABLE _InvArts (",
+              script, "/*\n  Sheet kinds and request kinds.", "/*\n  Inventory sheets and goods requests.",
               "CREATE TABLE _InvArtKinds (\n  iak_Key {IDENTITY},\n  iak_Code INTEGER NOT NULL,\n"
               "  iak_Name VARCHAR(255) NOT NULL,\n  iak_OName VARCHAR(255),\n  iak_Class INTEGER NOT NULL,\n"
               "  iak_TransKinds INTEGER NOT NULL DEFAULT 0,\n  iak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,\n"

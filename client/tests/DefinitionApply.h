@@ -1,0 +1,67 @@
+// A delta applied through the dynamic provider under a definition of one
+// dataset, as a client of our own that skips the screens' checks sends it:
+// the server tests of the modules' rights judge what comes back.
+#pragma once
+
+#include "client/tests/AccAppServerFixture.h"
+#include "core/AccSrvErrorsU.h"
+#include "core/DataDef.h"
+#include "core/DynamicDSP.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/DataPacket.h"
+#include "platform/data/Provider.h"
+
+#include <vector>
+
+struct TApplyField {
+  const char* Name;
+  TFieldType Type;
+  int DataType;
+  int Flags;
+};
+
+// The refusals of one apply (the failed records' and the whole call's),
+// translated where the system names them; empty when all was stored.
+inline QStringList ApplyThroughDefinition(TTestAccApp& app, int ddId, const QString& dsName, const QString& table,
+                                          const std::vector<TApplyField>& fields, const std::vector<TDeltaRow>& rows) {
+  QString fds;
+  for (const TApplyField& f : fields)
+    fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"/>")
+               .arg(QString::fromLatin1(f.Name))
+               .arg(f.DataType)
+               .arg(f.Flags);
+  const QString definition =
+      QStringLiteral(
+          "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"%2\" TableName=\"%3\"><FDS>%4</FDS></DSD></DD>")
+          .arg(ddId)
+          .arg(dsName, table, fds);
+  TDelta delta;
+  for (const TApplyField& f : fields) {
+    TPacketColumn c;
+    c.Name = QString::fromLatin1(f.Name);
+    c.DataType = f.Type;
+    delta.Columns.push_back(c);
+  }
+  delta.Rows = rows;
+  QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app.Sid).arg(definition);
+  QStringList out;
+  int errors = 0;
+  try {
+    const TApplyResult r = TApplyResult::Decode(
+        app.DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
+    for (const TApplyRowResult& row : r.Rows)
+      if (row.Failed)
+        out << row.Message;
+  } catch (const Exception& e) {
+    out << e.message();
+  }
+  // A refusal of the whole call comes back in the owner data.
+  TDOMDocument reply;
+  reply.loadXML(own);
+  const QString whole = GetXMLAttrStr(reply.documentElement(), QStringLiteral("ErrStr"));
+  if (!whole.isEmpty())
+    out << whole;
+  for (QString& m : out)
+    TranslateAccSrvError(m);
+  return out;
+}

@@ -1,0 +1,642 @@
+#include "inventory/documents/InvSheetRules.h"
+
+#include "client/AccHU.h"
+#include "platform/data/DataTypes.h"
+#include "platform/data/Resolver.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Variant.h"
+#include "server/AccArtProcs.h"
+
+#include <QStringList>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+
+namespace {
+
+QString col(const char* name) { return QString::fromLatin1(name); }
+
+[[noreturn]] void refuse(const char* name) { throw EDbError(QString::fromLatin1(name), DbErrorKind::Raised); }
+
+bool isNullVar(const QVariant& v) { return VarIsNull(v); }
+
+// The columns of each table the views show, as the view names them.
+const char* const kArtColumns[] = {"art_Date",       "art_Desc",        "art_OtherDesc",   "art_Dept",
+                                   "art_Kind",       "art_State",       "art_RefNum",      "art_InserterNum",
+                                   "art_CheckerNum", "art_VerifierNum", "art_ModifierNum", "art_Version",
+                                   "art_Note",       "art_MstArtKey"};
+const char* const kInvArtColumns[] = {"iart_InvArtKindKey", "iart_StockKey",  "iart_InvCenterKey",
+                                      "iart_Series",        "iart_Num",       "iart_RefNum",
+                                      "iart_OtherNum",      "iart_DelivAddr", "iart_ICDelivKey"};
+const char* const kTransColumns[] = {"tr_Order",     "tr_AccKey",    "tr_Det1Key",  "tr_Det2Key", "tr_Det3Key",
+                                     "tr_Det4Key",   "tr_Det5Key",   "tr_Deb",      "tr_Cre",     "tr_Desc",
+                                     "tr_OtherDesc", "tr_DueNum",    "tr_DueDate",  "tr_RefNum",  "tr_RefDate",
+                                     "tr_OtherNum",  "tr_OtherDate", "tr_AuxArtKey"};
+const char* const kInvTransColumns[] = {
+    "itr_TransKind",      "itr_StockKey",    "itr_InvCenterKey", "itr_MatKey",     "itr_InvBatchKey",
+    "itr_InvPreTransKey", "itr_PriceRefKey", "itr_OppRefKey",    "itr_DiffRefKey", "itr_Order",
+    "itr_MinorUnit",      "itr_MinorAmount", "itr_Amount",       "itr_Price",      "itr_OppKind",
+    "itr_EstimatedPrice", "itr_SerialNum",   "itr_EffSrcKey",    "itr_MatSpec",    "itr_IsSalesReverse"};
+
+using TValues = TRowRuleValues::Values;
+
+// The columns of a list the change assigns, with their new values.
+template <size_t N>
+TValues assigned(const TRowRuleRow& row, const char* const (&columns)[N]) {
+  TValues out;
+  for (const char* c : columns)
+    if (row.Assigned(col(c)))
+      out[col(c)] = row.New(col(c));
+  return out;
+}
+
+// Every column of the list with its value after the change.
+template <size_t N>
+TValues current(const TRowRuleRow& row, const char* const (&columns)[N]) {
+  TValues out;
+  for (const char* c : columns)
+    out[col(c)] = row.New(col(c));
+  return out;
+}
+
+// A value as its column stores it: dates and amounts travel as numbers in
+// some variants and are written in their own forms.
+DbValue valueOf(const QString& column, const QVariant& v) {
+  if (isNullVar(v))
+    return DbValue();
+  const QString c = column.toLower();
+  if (c.endsWith(QLatin1String("date")))
+    return DbValue::fromDateTime(DbValue::fromVariant(v).toDateTime());
+  static const QStringList money{QStringLiteral("tr_deb"), QStringLiteral("tr_cre"), QStringLiteral("itr_amount"),
+                                 QStringLiteral("itr_price"), QStringLiteral("itr_minoramount")};
+  if (v.metaType().id() == QMetaType::Double && money.contains(c))
+    return DbValue(Currency::fromDouble(v.toDouble()));
+  return DbValue::fromVariant(v);
+}
+
+int insertRow(DbConnection& conn, const QString& table, const TValues& values, const QString& key) {
+  QStringList cols, marks;
+  QVector<DbValue> params;
+  for (const auto& [c, v] : values) {
+    if (isNullVar(v))
+      continue;
+    cols << c;
+    marks << QStringLiteral("?");
+    params << valueOf(c, v);
+  }
+  DbCommand cmd(conn, QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+                          .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), key));
+  cmd.bindAll(params);
+  return int(cmd.executeReturningKey());
+}
+
+void updateRow(DbConnection& conn, const QString& table, const TValues& values, const QString& key, int keyValue) {
+  if (values.empty())
+    return;
+  QStringList sets;
+  QVector<DbValue> params;
+  for (const auto& [c, v] : values) {
+    sets << c + QStringLiteral(" = ?");
+    params << valueOf(c, v);
+  }
+  params << DbValue(keyValue);
+  if (conn.execute(QStringLiteral("update %1 set %2 where %3 = ?").arg(table, sets.join(QStringLiteral(", ")), key),
+                   params) < 1)
+    throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+}
+
+// The bounds of the dates the books hold: 1900-01-01 and the last moment
+// of 9999-12-31 (a later bound would not compare as the stored text does).
+constexpr TDateTime kFirstDay = 2, kLastDay = 2958465.999;
+
+// The fiscal year of a date, end exclusive; the whole table when the books
+// have no start date, everything before the start as one year.
+std::pair<TDateTime, TDateTime> fiscalYear(DbConnection& conn, TDateTime date) {
+  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+  if (!cur->next() || cur->isNull(0))
+    return {kFirstDay, kLastDay};
+  const TDateTime start = cur->value(0).toDateTime();
+  const bool solar = cur->value(1).toBool();
+  if (int(date) < int(start))
+    return {kFirstDay, start};
+  TDateTime y = start, next = NextFiscalYearStart(solar, y);
+  while (int(next) <= int(date)) {
+    y = next;
+    next = NextFiscalYearStart(solar, y);
+  }
+  return {y, next};
+}
+
+struct TStoredArt {
+  int Key = 0, State = 0, Version = 0, Owner = 0, Kind = 0;
+  TDateTime Date = 0;
+  QVariant Stock, Center;
+};
+
+bool readArt(DbConnection& conn, int key, TStoredArt& a) {
+  QString sql = QStringLiteral(
+      "select art_State, art_Version, art_OwnerSW, art_Date, iart_StockKey, iart_InvCenterKey, iart_InvArtKindKey "
+      "from _Arts left join _InvArts on iart_ArtKey = art_Key where art_Key = ?");
+  if (conn.backend() == DbBackend::PostgreSQL)
+    sql += QStringLiteral(" for update of _Arts");
+  auto cur = conn.query(sql, {DbValue(key)});
+  if (!cur->next())
+    return false;
+  a.Key = key;
+  a.State = cur->value(0).toInt();
+  a.Version = cur->value(1).toInt();
+  a.Owner = cur->value(2).toInt();
+  a.Date = cur->value(3).toDateTime();
+  a.Stock = cur->value(4).toVariant();
+  a.Center = cur->value(5).toVariant();
+  a.Kind = cur->value(6).toInt();
+  return true;
+}
+
+// ---- stock ----
+
+// The goods, warehouses and batches a write touched, with the dates from
+// which their stock is walked again.
+struct TTouched {
+  std::set<std::pair<int, int>> Pairs;    // goods, warehouse
+  std::set<std::pair<int, int>> Batches;  // goods, batch
+  TDateTime Date = 0;
+};
+
+// Whether the running sum of the signed amounts of the lines the where
+// clause picks falls below zero anywhere in the fiscal year of the date.
+bool goesNegative(DbConnection& conn, const QString& where, QVector<DbValue> params, TDateTime date) {
+  const auto fy = fiscalYear(conn, date);
+  params << DbValue::fromDateTime(fy.first) << DbValue::fromDateTime(fy.second);
+  const QString sql = QStringLiteral(
+                          "select min(bal) from (select sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) over "
+                          "(order by itr_Date, art_Num, itr_Order, itr_Key rows unbounded preceding) as bal "
+                          "from _InvTranses inner join _Arts on art_Key = itr_ArtKey where %1 and itr_Date >= ? "
+                          "and itr_Date < ?) q")
+                          .arg(where);
+  const DbValue least = conn.scalar(sql, params);
+  return !least.isNull() && least.toInt64() < 0;
+}
+
+void checkStock(DbConnection& conn, const TTouched& t) {
+  for (const auto& [mat, stock] : t.Pairs)
+    if (goesNegative(conn, QStringLiteral("itr_MatKey = ? and itr_StockKey = ?"), {DbValue(mat), DbValue(stock)},
+                     t.Date))
+      refuse("_MatInHandNeg");
+  for (const auto& [mat, batch] : t.Batches)
+    if (goesNegative(conn, QStringLiteral("itr_MatKey = ? and itr_InvBatchKey = ?"), {DbValue(mat), DbValue(batch)},
+                     t.Date))
+      refuse("_BatchMatInHandNeg");
+}
+
+void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
+  if (isNullVar(mat))
+    return;
+  if (!isNullVar(stock))
+    t.Pairs.insert({mat.toInt(), stock.toInt()});
+  if (!isNullVar(batch))
+    t.Batches.insert({mat.toInt(), batch.toInt()});
+}
+
+// A line's effective amount: its own less the current-period returns
+// (kinds 12 to 23) that name it as the line they change. None may go below
+// zero: a return beyond its line, or a line cut below its returns.
+void checkEffective(DbConnection& conn, const std::set<int>& lines) {
+  for (int line : lines) {
+    const DbValue left = conn.scalar(
+        QStringLiteral("select l.itr_Amount - coalesce((select sum(r.itr_Amount) from _InvTranses r where "
+                       "r.itr_DiffRefKey = l.itr_Key and r.itr_TransKind between 12 and 23), 0) from _InvTranses l "
+                       "where l.itr_Key = ?"),
+        {DbValue(line)});
+    if (!left.isNull() && left.toInt64() < 0)
+      refuse("_EffAmntNeg");
+  }
+}
+
+// The lines a goods line's write may leave short: the one it changed as
+// stored, the one it changes now, and itself.
+std::set<int> changedLines(const TRowRuleRow& row, const QVariant& storedRef, int self) {
+  std::set<int> out;
+  for (const QVariant& ref : {storedRef, row.New(col("itr_DiffRefKey"))})
+    if (!isNullVar(ref))
+      out.insert(ref.toInt());
+  if (self > 0)
+    out.insert(self);
+  return out;
+}
+
+// The lines of a voucher, for the stock walk after it goes.
+TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
+  TTouched t;
+  t.Date = date;
+  auto cur = conn.query(
+      QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where itr_ArtKey = ?"),
+      {DbValue(artKey)});
+  while (cur->next())
+    touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+  return t;
+}
+
+// A view whose rows the rule stores in the tables beneath, through their
+// own rules (found in rules_).
+class TSheetViewRule : public TInsteadRowRule {
+ public:
+  explicit TSheetViewRule(TRowRules& rules) : rules_(rules) {}
+
+ protected:
+  TRowRules& rules_;
+};
+
+// ---- headers ----
+
+class TInvArtsViewRule : public TSheetViewRule {
+ public:
+  using TSheetViewRule::TSheetViewRule;
+
+ private:
+  // One header per write: the view's insert takes a single row, and a
+  // second one undoes the whole write.
+  void oneHeaderPerWrite(DbConnection& conn) {
+    if (!conn.inTransaction())
+      return;
+    std::lock_guard<std::mutex> g(m_);
+    auto [it, fresh] = written_.try_emplace(&conn, conn.transactionSerial());
+    if (!fresh && it->second == conn.transactionSerial())
+      throw EWriteAborted(QString::fromLatin1(SMultipleInvArts));
+    it->second = conn.transactionSerial();
+  }
+
+  // The sheet's number: the one given, unless taken in its scope, or the
+  // next one of the scope.
+  static QVariant sheetNumber(DbConnection& conn, const TValues& sheet, TDateTime date, int self) {
+    AccArts::LockNumbering(conn);
+    const QVariant kind = sheet.at(col("iart_InvArtKindKey"));
+    QVariant series = sheet.at(col("iart_Series"));
+    if (isNullVar(series))
+      series = 0;
+    const auto fy = fiscalYear(conn, date);
+    QVector<DbValue> params{DbValue::fromVariant(kind), DbValue::fromVariant(series), DbValue::fromDateTime(fy.first),
+                            DbValue::fromDateTime(fy.second), DbValue(self)};
+    QString where = QStringLiteral(
+        "iart_InvArtKindKey = ? and iart_Series = ? and art_Date >= ? and art_Date < ? and iart_Key <> ?");
+    if (conn.scalar(QStringLiteral("select iak_NumberByStock from _InvArtKinds where iak_Key = ?"),
+                    {DbValue::fromVariant(kind)})
+            .toInt() != 0) {
+      where += QStringLiteral(" and iart_StockKey = ?");
+      params << DbValue::fromVariant(sheet.at(col("iart_StockKey")));
+    }
+    const QString from = QStringLiteral(" from _InvArts inner join _Arts on art_Key = iart_ArtKey where ") + where;
+    const QVariant given = sheet.at(col("iart_Num"));
+    if (!isNullVar(given)) {
+      QVector<DbValue> p = params;
+      p << DbValue::fromVariant(given);
+      if (conn.scalar(QStringLiteral("select count(*)") + from + QStringLiteral(" and iart_Num = ?"), p).toInt() > 0)
+        refuse("_InvArtNumRepeated");
+      return given;
+    }
+    return conn.scalar(QStringLiteral("select coalesce(max(iart_Num), 0) + 1") + from, params).toInt();
+  }
+
+  // A change or deletion carries the version the writer read: another
+  // session's save since then refuses it, as does a change without one.
+  static void checkVersion(const TRowRuleRow& row, const TStoredArt& a) {
+    const QVariant read = row.ReadValue(col("art_Version"));
+    if (isNullVar(read) || read.toInt() != a.Version)
+      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+  }
+
+  void insert(DbConnection& conn, TRowRuleRow& row) override {
+    oneHeaderPerWrite(conn);
+    TValues art = current(row, kArtColumns);
+    for (const char* c : {"art_Kind", "art_State"})
+      if (isNullVar(art[col(c)]))
+        art[col(c)] = 0;
+    if (art[col("art_State")].toInt() != asDraft)
+      refuse("_InvArtMoveStateError");
+    if (isNullVar(art[col("art_Version")]))
+      art[col("art_Version")] = 1;
+    art[col("art_OwnerSW")] = 2;
+    art[col("art_Num")] = 0;
+    art[col("art_NumInDept")] = 0;
+    TRowRuleValues voucher(TUpdateKind::ukInsert, {}, art);
+    bool applied = false;
+    rules_.Before(QStringLiteral("_Arts"), conn, voucher, applied);
+    const int artKey = insertRow(conn, QStringLiteral("_Arts"), voucher.Changes(), QStringLiteral("art_Key"));
+    voucher.SetNew(QStringLiteral("art_Key"), artKey);
+    rules_.After(QStringLiteral("_Arts"), conn, voucher);
+
+    TValues sheet = current(row, kInvArtColumns);
+    if (isNullVar(sheet[col("iart_Series")]))
+      sheet[col("iart_Series")] = 0;
+    const TDateTime date = DbValue::fromVariant(art[col("art_Date")]).toDateTime();
+    sheet[col("iart_Num")] = sheetNumber(conn, sheet, date, 0);
+    sheet[col("iart_ArtKey")] = artKey;
+    const int key = insertRow(conn, QStringLiteral("_InvArts"), sheet, QStringLiteral("iart_Key"));
+
+    row.SetNew(col("art_Key"), artKey);
+    row.SetNew(col("iart_Key"), key);
+    row.SetNew(col("iart_Num"), sheet[col("iart_Num")]);
+    row.SetNew(col("iart_Series"), sheet[col("iart_Series")]);
+    for (const char* c : {"art_Num", "art_NumInDept", "art_Kind", "art_State", "art_Version"})
+      row.SetNew(col(c), voucher.New(col(c)));
+  }
+
+  // The stored sheet a change or deletion names, at the version it read.
+  static TStoredArt storedSheet(DbConnection& conn, const TRowRuleRow& row) {
+    TStoredArt a;
+    if (!readArt(conn, row.Old(col("art_Key")).toInt(), a))
+      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+    if (a.Owner != 2)
+      refuse("_InvArtArtOSW");
+    checkVersion(row, a);
+    return a;
+  }
+
+  void modify(DbConnection& conn, TRowRuleRow& row) override {
+    const TStoredArt a = storedSheet(conn, row);
+    const int artKey = a.Key;
+    TValues art = assigned(row, kArtColumns);
+    TValues sheet = assigned(row, kInvArtColumns);
+    if (row.Changed(col("iart_InvArtKindKey")))
+      refuse("_InvArtKindArtKeyReadOnly");
+    if (a.State != asDraft || row.Changed(col("art_State"))) {
+      if (row.Changed(col("art_State")))
+        refuse("_InvArtMoveStateError");
+      if (row.Changed(col("art_Date")))
+        refuse("_NonDraftInvArtDateReadOnly");
+      if (row.Changed(col("iart_StockKey")) || row.Changed(col("iart_InvCenterKey")))
+        refuse("_NonDraftInvArtStockCenterReadOnly");
+    }
+    // The server stamps the version; numbers are the voucher rules'.
+    art[col("art_Version")] = a.Version + 1;
+    TValues old{{col("art_Key"), artKey},
+                {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
+                {col("art_State"), a.State}};
+    TRowRuleValues voucher(TUpdateKind::ukModify, old, art);
+    bool applied = false;
+    rules_.Before(QStringLiteral("_Arts"), conn, voucher, applied);
+    updateRow(conn, QStringLiteral("_Arts"), voucher.Changes(), QStringLiteral("art_Key"), artKey);
+    rules_.After(QStringLiteral("_Arts"), conn, voucher);
+    const bool redated = row.Changed(col("art_Date"));
+    if (row.Assigned(col("iart_Num")) || row.Changed(col("iart_Series")) || row.Changed(col("iart_StockKey"))) {
+      // A number given or emptied, or a sheet moved to another series or
+      // warehouse, is numbered again in the scope it now has.
+      TValues scope;
+      auto cur = conn.query(QStringLiteral("select iart_Key, iart_InvArtKindKey, iart_Series, iart_StockKey, iart_Num "
+                                           "from _InvArts where iart_ArtKey = ?"),
+                            {DbValue(artKey)});
+      if (!cur->next())
+        throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+      const int self = cur->value(0).toInt();
+      const char* const names[] = {"iart_InvArtKindKey", "iart_Series", "iart_StockKey", "iart_Num"};
+      for (int i = 0; i < 4; ++i)
+        scope[col(names[i])] = row.Assigned(col(names[i])) ? row.New(col(names[i])) : cur->value(i + 1).toVariant();
+      cur.reset();
+      if (!row.Assigned(col("iart_Num")))
+        scope[col("iart_Num")] = QVariant();
+      const TDateTime date =
+          DbValue::fromVariant(row.Assigned(col("art_Date")) ? row.New(col("art_Date"))
+                                                             : DbValue::fromDateTime(a.Date).toVariant())
+              .toDateTime();
+      sheet[col("iart_Num")] = sheetNumber(conn, scope, date, self);
+      row.SetNew(col("iart_Num"), sheet[col("iart_Num")]);
+    }
+    updateRow(conn, QStringLiteral("_InvArts"), sheet, QStringLiteral("iart_ArtKey"), artKey);
+    if (redated) {
+      // The lines follow the voucher's date; the stock is walked again from
+      // the earlier of the two dates.
+      const TDateTime date = DbValue::fromVariant(row.New(col("art_Date"))).toDateTime();
+      conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
+                   {DbValue::fromDateTime(date), DbValue(artKey)});
+      checkStock(conn, linesOf(conn, artKey, std::min(date, a.Date)));
+      if (fiscalYear(conn, date) != fiscalYear(conn, a.Date))
+        checkStock(conn, linesOf(conn, artKey, std::max(date, a.Date)));
+    }
+    row.SetNew(col("art_Version"), a.Version + 1);
+    for (const char* c : {"art_Num", "art_NumInDept"})
+      if (!isNullVar(voucher.New(col(c))))
+        row.SetNew(col(c), voucher.New(col(c)));
+  }
+
+  void remove(DbConnection& conn, TRowRuleRow& row) override {
+    const TStoredArt a = storedSheet(conn, row);
+    const int artKey = a.Key;
+    if (a.State != asDraft)
+      refuse("_NonDraftInvArtDelFailed");
+    const TTouched lines = linesOf(conn, artKey, a.Date);
+    TRowRuleValues voucher(TUpdateKind::ukDelete,
+                           {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
+                           {});
+    bool applied = false;
+    rules_.Before(QStringLiteral("_Arts"), conn, voucher, applied);
+    // The sheet, its lines and its counterparty lines go with the voucher.
+    if (conn.execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(artKey)}) < 1)
+      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+    rules_.After(QStringLiteral("_Arts"), conn, voucher);
+    checkStock(conn, lines);
+  }
+
+  std::mutex m_;
+  std::map<const DbConnection*, uint64_t> written_;
+};
+
+// ---- lines ----
+
+// Only a draft inventory voucher takes, changes or loses lines.
+TStoredArt draftSheet(DbConnection& conn, const QVariant& artKey) {
+  TStoredArt a;
+  if (isNullVar(artKey) || !readArt(conn, artKey.toInt(), a))
+    throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+  if (a.Owner != 2)
+    refuse("_InvArtArtOSW");
+  if (a.State != asDraft)
+    refuse("_NonDraftInvArtTransesReadOnly");
+  return a;
+}
+
+class TInvTransesViewRule : public TSheetViewRule {
+ public:
+  using TSheetViewRule::TSheetViewRule;
+
+ private:
+  // No two goods lines of a sheet share an entry order.
+  static void checkOrder(DbConnection& conn, int artKey, const QVariant& order, int self) {
+    if (conn.scalar(QStringLiteral(
+                        "select count(*) from _InvTranses where itr_ArtKey = ? and itr_Order = ? and itr_Key <> ?"),
+                    {DbValue(artKey), DbValue::fromVariant(order), DbValue(self)})
+            .toInt() > 0)
+      refuse("_InvTransOrderRepeated");
+  }
+
+  // A price or difference reference lies in its line's fiscal year.
+  static void checkReferences(DbConnection& conn, const TRowRuleRow& row, TDateTime date) {
+    for (const char* ref : {"itr_PriceRefKey", "itr_DiffRefKey"}) {
+      const QVariant key = row.New(col(ref));
+      if (isNullVar(key))
+        continue;
+      const DbValue at =
+          conn.scalar(QStringLiteral("select itr_Date from _InvTranses where itr_Key = ?"), {DbValue(key.toInt())});
+      // A missing line is the reference's foreign key to refuse.
+      if (!at.isNull() && fiscalYear(conn, at.toDateTime()) != fiscalYear(conn, date))
+        refuse("_PriceRefOrDiffRefInDiffFY");
+    }
+  }
+
+  void insert(DbConnection& conn, TRowRuleRow& row) override {
+    const QVariant artKey = row.New(col("tr_ArtKey"));
+    const TStoredArt a = draftSheet(conn, artKey);
+    TValues line = current(row, kTransColumns);
+    line[col("tr_ArtKey")] = artKey;
+    line[col("tr_OwnerSW")] = 2;
+    line[col("tr_InvKind")] = int(ilkStock);
+    for (const char* c : {"tr_Deb", "tr_Cre", "tr_Order"})
+      if (isNullVar(line[col(c)]))
+        line[col(c)] = 0;
+    TRowRuleValues trans(TUpdateKind::ukInsert, {}, line);
+    bool applied = false;
+    rules_.Before(QStringLiteral("_Transes"), conn, trans, applied);
+    const int transKey = insertRow(conn, QStringLiteral("_Transes"), trans.Changes(), QStringLiteral("tr_Key"));
+    trans.SetNew(QStringLiteral("tr_Key"), transKey);
+    rules_.After(QStringLiteral("_Transes"), conn, trans);
+
+    TValues inv = current(row, kInvTransColumns);
+    inv[col("itr_TransKey")] = transKey;
+    inv[col("itr_ArtKey")] = a.Key;
+    inv[col("itr_Date")] = DbValue::fromDateTime(a.Date).toVariant();
+    if (isNullVar(inv[col("itr_EstimatedPrice")]))
+      inv[col("itr_EstimatedPrice")] = 0;
+    checkOrder(conn, a.Key, inv[col("itr_Order")], 0);
+    checkReferences(conn, row, a.Date);
+    const int key = insertRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_Key"));
+    TTouched t;
+    t.Date = a.Date;
+    touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
+    checkStock(conn, t);
+    checkEffective(conn, changedLines(row, QVariant(), 0));
+    row.SetNew(col("tr_Key"), transKey);
+    row.SetNew(col("itr_Key"), key);
+    row.SetNew(col("itr_ArtKey"), a.Key);
+    row.SetNew(col("tr_ArtKey"), a.Key);
+  }
+
+  void modify(DbConnection& conn, TRowRuleRow& row) override {
+    const int transKey = row.Old(col("tr_Key")).toInt();
+    const QVariant artKey =
+        conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
+    const TStoredArt a = draftSheet(conn, artKey);
+    if (row.Changed(col("tr_ArtKey")) || row.Changed(col("itr_ArtKey")))
+      refuse("_NonDraftInvArtNonMovable");
+    TTouched t;
+    t.Date = a.Date;
+    int self = 0;
+    QVariant storedRef;
+    {
+      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key, itr_DiffRefKey "
+                                           "from _InvTranses where itr_TransKey = ?"),
+                            {DbValue(transKey)});
+      if (!cur->next())
+        throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+      touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+      self = cur->value(3).toInt();
+      storedRef = cur->value(4).toVariant();
+    }
+    TValues line = assigned(row, kTransColumns);
+    TRowRuleValues trans(TUpdateKind::ukModify, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, line);
+    bool applied = false;
+    rules_.Before(QStringLiteral("_Transes"), conn, trans, applied);
+    updateRow(conn, QStringLiteral("_Transes"), trans.Changes(), QStringLiteral("tr_Key"), transKey);
+    rules_.After(QStringLiteral("_Transes"), conn, trans);
+    TValues inv = assigned(row, kInvTransColumns);
+    if (inv.count(col("itr_Order")))
+      checkOrder(conn, a.Key, inv[col("itr_Order")], self);
+    if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
+      checkReferences(conn, row, a.Date);
+    updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
+    touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
+    checkStock(conn, t);
+    checkEffective(conn, changedLines(row, storedRef, self));
+  }
+
+  void remove(DbConnection& conn, TRowRuleRow& row) override {
+    const int transKey = row.Old(col("tr_Key")).toInt();
+    const QVariant artKey =
+        conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
+    const TStoredArt a = draftSheet(conn, artKey);
+    TTouched t;
+    t.Date = a.Date;
+    {
+      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where "
+                                           "itr_TransKey = ?"),
+                            {DbValue(transKey)});
+      if (cur->next())
+        touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+    }
+    TRowRuleValues trans(TUpdateKind::ukDelete, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, {});
+    bool applied = false;
+    rules_.Before(QStringLiteral("_Transes"), conn, trans, applied);
+    // The line's own counterparty and deviation lines go with it.
+    conn.execute(QStringLiteral("delete from _Transes where tr_OppTransKey = ?"), {DbValue(transKey)});
+    if (conn.execute(QStringLiteral("delete from _Transes where tr_Key = ?"), {DbValue(transKey)}) < 1)
+      throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+    rules_.After(QStringLiteral("_Transes"), conn, trans);
+    checkStock(conn, t);
+  }
+};
+
+// The counterparty and deviation lines of a sheet are plain voucher lines
+// of its voucher: the general and free ones name the sheet's voucher, the
+// others their goods line's voucher line, and neither link moves later.
+class TSheetLinesRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString kind = col("tr_InvKind"), opp = col("tr_OppTransKey"), org = col("tr_OrgArtKey");
+    if (row.Kind() == TUpdateKind::ukModify) {
+      if (row.Old(col("tr_OwnerSW")).toInt() == 2 && (row.Changed(kind) || row.Changed(opp)))
+        refuse("_TransInvKindOppTransKeyReadOnly");
+      return;
+    }
+    if (row.Kind() != TUpdateKind::ukInsert || row.New(col("tr_OwnerSW")).toInt() != 2)
+      return;
+    // The line's key is the database's to give, never the client's
+    // stand-in.
+    if (IsStandInKey(row.New(col("tr_Key"))))
+      row.SetNew(col("tr_Key"), QVariant());
+    const QVariant k = row.New(kind);
+    const QVariant oppKey = row.New(opp);
+    if (!isNullVar(oppKey) && oppKey.toInt() < 0)
+      throw EDbError(QStringLiteral("Sys Error: a counterparty line names its goods line by a key not yet stored"),
+                     DbErrorKind::Raised);
+    if ((isNullVar(k) || k.toInt() == ilkGeneralOpp) && (isNullVar(row.New(org)) || row.New(org).toInt() < 0))
+      row.SetNew(org, row.New(col("tr_ArtKey")));
+    if (!isNullVar(k) && k.toInt() >= ilkDedicatedOpp && !isNullVar(oppKey)) {
+      // A dedicated or deviation line belongs to a goods line of the same
+      // voucher.
+      const DbValue of =
+          conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(oppKey.toInt())});
+      if (of.isNull() || of.toInt() != row.New(col("tr_ArtKey")).toInt())
+        refuse("CK__Transes_OppTransKeyShouldNotBeNull");
+    }
+    // Only a draft sheet takes lines; the module's lines of other vouchers
+    // (a verified master voucher) pass.
+    TStoredArt a;
+    const QVariant art = row.New(col("tr_ArtKey"));
+    if (!isNullVar(art) && readArt(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
+      refuse("_NonDraftInvArtTransesReadOnly");
+  }
+};
+
+}  // namespace
+
+namespace InvSheetRules {
+
+void AddRules(TRowRules& rules) {
+  rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules));
+  rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules));
+  rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>());
+}
+
+}  // namespace InvSheetRules

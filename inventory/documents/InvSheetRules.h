@@ -1,0 +1,49 @@
+// The write path of inventory sheets. The client reads and writes a sheet
+// through two views: nv_InvArts (the voucher with its sheet header) and
+// nv_InvTranses (a voucher line with its goods line). Their rows are stored
+// here in the tables beneath, as the views' own triggers would:
+//
+//   - a header becomes an inventory voucher (art_OwnerSW 2, kind and state 0
+//     and version 1 unless given) written through the voucher rules
+//     (protected dates, numbering by date), then its _InvArts row; an empty
+//     sheet number takes the next one of its kind, series, fiscal year and,
+//     for a kind numbered by warehouse, warehouse, under the numbering lock;
+//   - a goods line becomes a voucher line of the sheet (tr_OwnerSW 2,
+//     tr_InvKind 1) and its _InvTranses row, which follows the voucher's key
+//     and date;
+//   - new keys and numbers travel back to the client, so nested rows link to
+//     their new parents.
+//
+// Only a draft sheet changes, and after every write of lines the stock of
+// the goods and warehouses it touched may not fall below zero at any point
+// of the fiscal year, in the order of date, voucher number, line order and
+// key, nor may a line's amount less its returns. A change or deletion of a
+// sheet carries the version it read. Refusals raise the names the client's
+// error tables translate.
+#pragma once
+
+class TRowRules;
+
+inline constexpr char InvArtsView[] = "nv_InvArts";
+inline constexpr char InvTransesView[] = "nv_InvTranses";
+inline constexpr char SMultipleInvArts[] = "Sys Error: Can not insert multiple nv_InvArt.";
+
+// The role of a voucher line of an inventory sheet (tr_InvKind); a free
+// counterparty line has none.
+enum TInvLineKind : int {
+  ilkGeneralOpp = 0,
+  ilkStock = 1,
+  ilkDedicatedOpp = 2,
+  ilkPurchaseDeviation = 3,
+  ilkRateDeviation = 4,
+  ilkEstimatedToActual = 5,
+};
+
+namespace InvSheetRules {
+
+// The view rules, and the rules on the voucher lines of sheets. rules must
+// outlive what it is given: the view rules write the voucher through the
+// voucher rules found there.
+void AddRules(TRowRules& rules);
+
+}  // namespace InvSheetRules

@@ -1,0 +1,278 @@
+// The server judges every write of an inventory sheet with the caller's
+// rights, whatever the client checked: a client of our own that skips the
+// screens' checks sends the sheet's header straight to the dynamic
+// provider, in process and over vivur-server, on both backends.
+#include "client/tests/AccAppServerFixture.h"
+#include "client/tests/DefinitionApply.h"
+#include "core/AccSrvErrorsU.h"
+#include "core/DynamicDSP.h"
+#include "inventory/documents/InvSheetRules.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/DataPacket.h"
+#include "platform/data/Provider.h"
+#include "platform/data/Resolver.h"
+#include "platform/rtl/Currency.h"
+#include "server/tests/DeltaRows.h"
+
+#include <QRegularExpression>
+
+#include <ostream>
+
+// Texts in the failures as text.
+void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace {
+
+const std::vector<TApplyField> kHeader = {
+    {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+    {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate | pfInWhere},
+    {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"art_Desc", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+    {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"iart_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"iart_InvArtKindKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"iart_StockKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"iart_Num", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+};
+enum { cKey, cDate, cDept, cDesc, cVersion, cSheetKey, cKind, cStock, cNum };
+
+class InvSheetRights : public AccAppServerTest {
+ protected:
+  static void SetUpTestSuite() { ServerSchema::registerFunctions(); }
+  void SetUp() override {
+    AccAppServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 3"));
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->RefreshUserInf();
+    conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+    conn->execute(QStringLiteral("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 1)"));
+    stock = number(QStringLiteral("select st_Key from _Stocks"));
+    kind = number(QStringLiteral("select iak_Key from _InvArtKinds where iak_Code = 900"));
+  }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+
+  // The refusals of one apply of the issue sheets' definition, translated
+  // where the system names them.
+  QStringList apply(const std::vector<TDeltaRow>& rows, int ddId = 207) {
+    return ApplyThroughDefinition(*app, ddId, QStringLiteral("InvArtDS"), QStringLiteral("nv_InvArts"), kHeader, rows);
+  }
+  TDeltaRow newSheet(int dept = kUserDept) {
+    return inserted(
+        1, {-1, EncodeDate(2022, 2, 1), dept, QStringLiteral("sheet"), QVariant(), -1, kind, stock, QVariant()});
+  }
+  std::vector<QVariant> stored(int art) {
+    auto cur =
+        conn->query(QStringLiteral("select art_Key, art_Date, art_Dept, art_Desc, art_Version, iart_Key, "
+                                   "iart_InvArtKindKey, iart_StockKey, iart_Num from nv_InvArts where art_Key = ?"),
+                    {DbValue(art)});
+    std::vector<QVariant> out;
+    if (cur->next())
+      for (int i = 0; i < cur->fieldCount(); ++i)
+        out.push_back(i == cDate ? QVariant(EncodeDate(2022, 2, 1)) : cur->value(i).toVariant());
+    return out;
+  }
+  int stock = 0, kind = 0;
+};
+
+TEST_P(InvSheetRights, EachChangeOfASheetNeedsItsFacilities) {
+  const QString count = QStringLiteral("select count(*) from _InvArts");
+  // A new issue sheet: the class's new facility and the amounts' one.
+  for (int without : {468, 497, 467}) {
+    withoutFacilities({without});
+    EXPECT_EQ(apply({newSheet()}).size(), 1) << without;
+    EXPECT_EQ(number(count), 0) << without;
+  }
+  // After today, or outside the session's fiscal year (2022), each with
+  // its facility.
+  const auto dated = [&](TDateTime when) {
+    TDeltaRow r = newSheet();
+    r.New[cDate] = when;
+    return r;
+  };
+  withoutFacilities({852});
+  EXPECT_EQ(apply({dated(Date() + 2)}).size(), 1);
+  withoutFacilities({853});
+  EXPECT_EQ(apply({dated(EncodeDate(2021, 12, 1))}).size(), 1);
+  EXPECT_EQ(number(count), 0);
+  // Another definition that does not serve sheets does not pass either.
+  withoutFacilities({});
+  EXPECT_EQ(apply({newSheet()}, 191).size(), 1);
+  EXPECT_EQ(number(count), 0);
+  // In another department with its facilities; numbered by the server.
+  EXPECT_EQ(apply({newSheet(2)}), QStringList());
+  ASSERT_EQ(number(count), 1);
+  const int art = number(QStringLiteral("select art_Key from _Arts"));
+  EXPECT_EQ(number(QStringLiteral("select iart_Num * 10 + art_OwnerSW from _InvArts inner join _Arts on art_Key = "
+                                  "iart_ArtKey where art_Key = ?"),
+                   {DbValue(art)}),
+            12);
+
+  const auto rename = [&] { return modified(1, stored(art), {{cDesc, QStringLiteral("renamed")}}); };
+  const QString renamed = QStringLiteral("select count(*) from _Arts where art_Desc = 'renamed'");
+  for (int without : {469, 506, 504}) {
+    withoutFacilities({without});
+    EXPECT_EQ(apply({rename()}).size(), 1) << without;
+    EXPECT_EQ(number(renamed), 0) << without;
+  }
+  // A change that carries a stale version: another session saved first.
+  withoutFacilities({});
+  std::vector<QVariant> stale = stored(art);
+  stale[cVersion] = 0;
+  EXPECT_EQ(apply({modified(1, stale, {{cDesc, QStringLiteral("renamed")}})}).size(), 1);
+  EXPECT_EQ(number(renamed), 0);
+  EXPECT_EQ(apply({rename()}), QStringList());
+  EXPECT_EQ(number(renamed), 1);
+  EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 2);
+
+  for (int without : {470, 497, 507}) {
+    withoutFacilities({without});
+    EXPECT_EQ(apply({deleted(1, stored(art))}).size(), 1) << without;
+    EXPECT_EQ(number(count), 1) << without;
+  }
+  withoutFacilities({});
+  EXPECT_EQ(apply({deleted(1, stored(art))}), QStringList());
+  EXPECT_EQ(number(count), 0);
+}
+
+// A new sheet with its line, the line's dedicated counterparty and the
+// sheet's general counterparty, every key -1: one numbered draft voucher
+// whose rows name their new parents.
+TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
+  conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'stock'), (2, 'vendor')"));
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('01', 'm')"));
+  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+  const int stockAcc = number(QStringLiteral("select acc_Key from _Accs where acc_Num = 1"));
+  const int vendorAcc = number(QStringLiteral("select acc_Key from _Accs where acc_Num = 2"));
+  const int mat = number(QStringLiteral("select mat_Key from _Mats"));
+  const int center = number(QStringLiteral("select ic_Key from _InvCenters"));
+  const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
+  const auto fd = [](const char* name, int type, int flags, const char* master = nullptr) {
+    return QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"%4/>")
+        .arg(QString::fromLatin1(name))
+        .arg(type)
+        .arg(flags)
+        .arg(master ? QStringLiteral(" MasterFieldName=\"%1\"").arg(QString::fromLatin1(master)) : QString());
+  };
+  QString header;
+  for (const TApplyField& f : kHeader)
+    header += fd(f.Name, f.DataType, f.Flags);
+  const QString opp = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "%1") + fd("tr_AccKey", kInt, kAll) +
+                      fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
+                      fd("tr_OppTransKey", kInt, kAll, "%2") + fd("tr_OrgArtKey", kInt, kAll) +
+                      fd("tr_Cre", kMoney, kAll);
+  const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") +
+                        fd("tr_AccKey", kInt, kAll) + fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) +
+                        fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
+                        fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
+                        fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
+                        fd("itr_OppKind", kInt, kAll);
+  const QString def =
+      QStringLiteral(
+          "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
+          "<FDS>%1</FDS><DSDS>"
+          "<DSD IDX=\"1\" DSName=\"InHandTransesDS\" TableName=\"nv_InvTranses\"><FDS>%2</FDS><DSDS>"
+          "<DSD IDX=\"2\" DSName=\"DedOppTransDS\" TableName=\"_Transes\"><FDS>%3</FDS></DSD></DSDS></DSD>"
+          "<DSD IDX=\"3\" DSName=\"GenOppTransDS\" TableName=\"_Transes\"><FDS>%4</FDS></DSD>"
+          "</DSDS></DSD></DD>")
+          .arg(header, lines,
+               QString(opp)
+                   .replace(QStringLiteral("%1"), QStringLiteral("tr_ArtKey"))
+                   .replace(QStringLiteral("%2"), QStringLiteral("tr_Key")),
+               QString(opp)
+                   .replace(QStringLiteral(" MasterFieldName=\"%1\""), QStringLiteral(" MasterFieldName=\"art_Key\""))
+                   .replace(QStringLiteral(" MasterFieldName=\"%2\""), QString()));
+  const auto columns = [](const QString& fields) {
+    std::vector<TPacketColumn> out;
+    static const QRegularExpression name(QStringLiteral("FieldName=\"(\\w+)\" DataType=\"(\\d+)\""));
+    for (auto it = name.globalMatch(fields); it.hasNext();) {
+      const auto m = it.next();
+      TPacketColumn c;
+      c.Name = m.captured(1);
+      c.DataType = m.captured(2).toInt() == dftCurrency ? TFieldType::ftCurrency : TFieldType::ftInteger;
+      out.push_back(c);
+    }
+    return out;
+  };
+  TDelta delta;
+  for (const TApplyField& f : kHeader) {
+    TPacketColumn c;
+    c.Name = QString::fromLatin1(f.Name);
+    c.DataType = f.Type;
+    delta.Columns.push_back(c);
+  }
+  TPacketColumn linesCol, genCol, dedCol;
+  linesCol.Name = QStringLiteral("InHandTransesDS");
+  linesCol.DataType = TFieldType::ftDataSet;
+  linesCol.Children = columns(lines);
+  dedCol.Name = QStringLiteral("DedOppTransDS");
+  dedCol.DataType = TFieldType::ftDataSet;
+  dedCol.Children = columns(opp);
+  linesCol.Children.push_back(dedCol);
+  genCol.Name = QStringLiteral("GenOppTransDS");
+  genCol.DataType = TFieldType::ftDataSet;
+  genCol.Children = columns(opp);
+  delta.Columns.push_back(linesCol);
+  delta.Columns.push_back(genCol);
+  const QVariant three = QVariant::fromValue(Currency(3)), tenThousand = QVariant::fromValue(Currency(10000));
+  std::vector<QVariant> head{-1,         EncodeDate(2022, 2, 1),
+                             kUserDept,  QStringLiteral("sheet"),
+                             QVariant(), -1,
+                             kind,       stock,
+                             QVariant(), QVariant(),
+                             QVariant()};
+  TDeltaRow sheet = inserted(1, head);
+  TDeltaRow line =
+      inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2, QVariant()});
+  line.Details.push_back({13, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
+  sheet.Details.push_back({9, {line}});
+  sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
+  delta.Rows = {sheet};
+  QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app->Sid).arg(def);
+  int errors = 0;
+  QStringList failed;
+  try {
+    const TApplyResult r = TApplyResult::Decode(
+        app->DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
+    for (const TApplyRowResult& row : r.Rows)
+      if (row.Failed)
+        failed << row.Message;
+  } catch (const Exception& e) {
+    failed << e.message();
+  }
+  ASSERT_EQ(failed, QStringList());
+  const int art = number(QStringLiteral("select art_Key from _Arts"));
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Arts where art_OwnerSW = 2 and art_State = 0 and art_Version = 1 "
+                            "and art_Num = 1")),
+      1);
+  EXPECT_EQ(number(QStringLiteral("select iart_Num from _InvArts where iart_ArtKey = ?"), {DbValue(art)}), 1);
+  const int trans = number(QStringLiteral("select itr_TransKey from _InvTranses where itr_ArtKey = ?"), {DbValue(art)});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses inner join _Arts on art_Key = itr_ArtKey "
+                                  "where itr_Date = art_Date")),
+            1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2 and tr_OppTransKey = ? "
+                                  "and tr_ArtKey = ?"),
+                   {DbValue(trans), DbValue(art)}),
+            1);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}),
+      1);
+  EXPECT_EQ(number(QStringLiteral(
+                "select count(*) from _Transes where tr_Key < 0 or tr_OppTransKey < 0 or tr_OrgArtKey < 0")),
+            0);
+}
+
+TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {
+  TDeltaRow second = newSheet();
+  second.RowId = 2;
+  const QStringList refused = apply({newSheet(), second});
+  ASSERT_FALSE(refused.isEmpty());
+  EXPECT_TRUE(refused.join(' ').contains(QString::fromLatin1(SMultipleInvArts)));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
+}
+
+VIVUR_ACC_ROADS(InvSheetRights);
+
+}  // namespace

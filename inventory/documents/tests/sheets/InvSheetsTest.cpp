@@ -1,0 +1,557 @@
+// Inventory sheets written through their views on both backends, as the
+// resolver writes a client's delta: the voucher and sheet rows the server
+// makes of them, the numbers it gives, the checks of the lines' table, the
+// refusals of non-draft sheets and stale versions, the stock rules, two
+// sessions saving at once, and a database of the earlier tables' shape
+// upgraded with its sheets.
+#include "core/AccSrvErrorsU.h"
+#include "inventory/documents/InvSheetRules.h"
+#include "platform/data/Resolver.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbSchema.h"
+#include "platform/rtl/Currency.h"
+#include "server/AccArtProcs.h"
+#include "server/tests/SchemaDatabase.h"
+
+#include <ostream>
+#include <thread>
+
+// Texts in the failures as text.
+void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
+namespace {
+
+QString fa(const char* s) { return QString::fromUtf8(s); }
+
+using TVals = TRowRuleValues::Values;
+
+class InvSheets : public SchemaDbTest {
+ protected:
+  void SetUp() override {
+    ServerSchema::registerFunctions();
+    SchemaDbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    AccArts::AddRules(rules);
+    InvSheetRules::AddRules(rules);
+    seed(*conn);
+  }
+  void seed(DbConnection& c) {
+    dept = key(c, "insert into _Depts (dpt_Code, dpt_Name) values (7, 'd') returning dpt_Num");
+    acc = key(c, "insert into _Accs (acc_Num, acc_Name) values (1, 'stock') returning acc_Key");
+    stock = key(c, "insert into _Stocks (st_Code, st_Name) values (1, 's') returning st_Key");
+    stock2 = key(c, "insert into _Stocks (st_Code, st_Name) values (2, 't') returning st_Key");
+    center = key(c, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c') returning ic_Key");
+    mat = key(c, "insert into _Mats (mat_Code, mat_Name) values ('01', 'm') returning mat_Key");
+    kind = key(c, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 0) returning iak_Key");
+    byStock = key(c,
+                  "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock) "
+                  "values (901, 'w', 1, 1) returning iak_Key");
+  }
+  static int key(DbConnection& c, const char* sql, const QVector<DbValue>& params = {}) {
+    DbCommand cmd(c, QString::fromUtf8(sql));
+    cmd.bindAll(params);
+    return int(cmd.executeReturningKey());
+  }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  static QString translated(const Exception& e) {
+    QString s = e.message();
+    return TranslateAccSrvError(s) ? s : QStringLiteral("<untranslated> ") + s;
+  }
+
+  // One write of the view rows, in a transaction of its own as each call of
+  // the client is: the refusal's text, or empty. back: the values the
+  // server gave each row.
+  QString write(DbConnection& c, const QString& view, std::vector<TRowRuleValues>& rows) {
+    try {
+      DbTransaction tx(c);
+      for (TRowRuleValues& r : rows) {
+        bool applied = false;
+        rules.Before(view, c, r, applied);
+        if (!applied)
+          return QStringLiteral("<not written by the view's rule>");
+        rules.After(view, c, r);
+      }
+      tx.commit();
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return QString();
+  }
+  QString write(const char* view, TUpdateKind kind, TVals old, TVals changes, TVals* back = nullptr) {
+    std::vector<TRowRuleValues> rows{TRowRuleValues(kind, std::move(old), std::move(changes))};
+    const QString r = write(*conn, QString::fromLatin1(view), rows);
+    if (back)
+      *back = rows[0].Changes();
+    return r;
+  }
+  TVals header(TDateTime date, int kindKey = 0, QVariant num = QVariant(), int st = 0) {
+    return {{"art_key", -1},
+            {"art_date", DbValue::fromDateTime(date).toVariant()},
+            {"art_dept", dept},
+            {"art_desc", QStringLiteral("sheet")},
+            {"iart_key", -1},
+            {"iart_invartkindkey", kindKey ? kindKey : kind},
+            {"iart_stockkey", st ? st : stock},
+            {"iart_num", num}};
+  }
+  // A new sheet's voucher key; fails the test when refused.
+  int newSheet(TDateTime date, TVals* back = nullptr, int kindKey = 0, int st = 0) {
+    TVals got;
+    const QString r = write("nv_InvArts", TUpdateKind::ukInsert, {}, header(date, kindKey, QVariant(), st), &got);
+    EXPECT_EQ(r, QString());
+    if (back)
+      *back = got;
+    return got["art_key"].toInt();
+  }
+  TVals line(int art, int transKind, int amount, int order, QVariant diffRef = QVariant()) {
+    return {{"tr_key", -1},
+            {"tr_artkey", art},
+            {"tr_acckey", acc},
+            {"tr_deb", 0},
+            {"itr_key", -1},
+            {"itr_transkind", transKind},
+            {"itr_stockkey", stock},
+            {"itr_invcenterkey", center},
+            {"itr_matkey", mat},
+            {"itr_order", order},
+            {"itr_amount", QVariant::fromValue(Currency(amount))},
+            {"itr_price", 0},
+            {"itr_oppkind", 1},
+            {"itr_diffrefkey", diffRef}};
+  }
+  QString addLine(int art, int transKind, int amount, int order, TVals* back = nullptr, QVariant diffRef = QVariant()) {
+    return write("nv_InvTranses", TUpdateKind::ukInsert, {}, line(art, transKind, amount, order, diffRef), back);
+  }
+  int stockOf() {
+    return number(QStringLiteral("select coalesce(sum(zsf_SignedAmount(itr_TransKind, itr_Amount)), 0) / 10000 "
+                                 "from _InvTranses where itr_MatKey = ?"),
+                  {DbValue(mat)});
+  }
+
+  TRowRules rules;
+  int dept = 0, acc = 0, stock = 0, stock2 = 0, center = 0, mat = 0, kind = 0, byStock = 0;
+  const TDateTime day = 45000;
+};
+
+TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
+  TVals got;
+  const int art = newSheet(day, &got);
+  ASSERT_GT(art, 0);
+  EXPECT_GT(got["iart_key"].toInt(), 0);
+  EXPECT_EQ(got["iart_num"].toInt(), 1);
+  EXPECT_EQ(got["art_num"].toInt(), 1);
+  EXPECT_EQ(got["art_version"].toInt(), 1);
+  EXPECT_EQ(
+      number(QStringLiteral("select art_OwnerSW * 100 + art_State * 10 + art_Version from _Arts where art_Key = ?"),
+             {DbValue(art)}),
+      201);
+  // The next sheet of the kind takes the next number; no key of -1 is kept.
+  TVals second;
+  newSheet(day + 1, &second);
+  EXPECT_EQ(second["iart_num"].toInt(), 2);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_Key < 0 or iart_ArtKey < 0")), 0);
+
+  TVals l;
+  ASSERT_EQ(addLine(art, 0, 3, 1024, &l), QString());
+  const int trans = l["tr_key"].toInt();
+  EXPECT_GT(trans, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes inner join _InvTranses on itr_TransKey = tr_Key "
+                                  "where tr_Key = ? and tr_OwnerSW = 2 and tr_InvKind = 1 and itr_ArtKey = ?"),
+                   {DbValue(trans), DbValue(art)}),
+            1);
+  // The counterparty lines: the general one names the sheet's voucher, the
+  // dedicated one its goods line.
+  for (const auto& [invKind, opp] : {std::pair{0, QVariant()}, std::pair{2, QVariant(trans)}}) {
+    TRowRuleValues row(TUpdateKind::ukInsert, {},
+                       {{"tr_artkey", art},
+                        {"tr_acckey", acc},
+                        {"tr_ownersw", 2},
+                        {"tr_invkind", invKind},
+                        {"tr_opptranskey", opp},
+                        {"tr_orgartkey", -1}});
+    bool applied = false;
+    rules.Before(QStringLiteral("_Transes"), *conn, row, applied);
+    QStringList cols, marks;
+    QVector<DbValue> values;
+    for (const auto& [c, v] : row.Changes()) {
+      cols << c;
+      marks << QStringLiteral("?");
+      values << DbValue::fromVariant(v);
+    }
+    conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')), values);
+  }
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}),
+      1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2 and tr_OppTransKey = ?"),
+                   {DbValue(trans)}),
+            1);
+
+  // A new date moves the lines with the voucher; the version goes up.
+  TVals moved;
+  EXPECT_EQ(
+      write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}, {"iart_key", got["iart_key"]}},
+            {{"art_date", DbValue::fromDateTime(day + 5).toVariant()}}, &moved),
+      QString());
+  EXPECT_EQ(moved["art_version"].toInt(), 2);
+  EXPECT_EQ(
+      DbValue(conn->scalar(QStringLiteral("select itr_Date from _InvTranses where itr_TransKey = ?"), {DbValue(trans)}))
+          .toDateTime(),
+      day + 5);
+  // Deleting a line takes its counterparty with it; deleting the voucher
+  // the sheet.
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", trans}, {"itr_key", l["itr_key"]}}, {}),
+            QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OppTransKey = ?"), {DbValue(trans)}), 0);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 2}}, {}), QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_ArtKey = ?"), {DbValue(art)}), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 0);
+}
+
+TEST_P(InvSheets, TheViewsReadTheSheetAndItsLines) {
+  const int art = newSheet(day);
+  ASSERT_EQ(addLine(art, 0, 3, 1024), QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from nv_InvArts where art_Key = ? and iart_StockKey = ?"),
+                   {DbValue(art), DbValue(stock)}),
+            1);
+  EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from nv_InvTranses where tr_ArtKey = ?"), {DbValue(art)}),
+            3);
+}
+
+// Every transaction kind with the columns its checks ask for is stored; one
+// column against its rule is refused under the rule's name.
+TEST_P(InvSheets, EachKindKeepsTheChecksOfItsLines) {
+  const int art = newSheet(day);
+  ASSERT_EQ(addLine(art, 0, 100, 1), QString());
+  const int ref = number(QStringLiteral("select max(itr_Key) from _InvTranses"));
+  const auto within = [](int k, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [lo, hi] : ranges)
+      if (k >= lo && k <= hi)
+        return true;
+    return false;
+  };
+  int order = 100;
+  const auto insert = [&](int k, std::map<QString, QVariant> over) {
+    std::map<QString, QVariant> v{
+        {"itr_TransKind", k},
+        {"itr_InvCenterKey", within(k, {{36, 41}, {43, 48}, {51, 51}}) ? QVariant() : QVariant(center)},
+        {"itr_DiffRefKey", within(k, {{12, 23}, {40, 43}, {48, 51}}) ? QVariant(ref) : QVariant()},
+        {"itr_OppKind", within(k, {{44, 44}, {46, 47}}) ? QVariant() : QVariant(1)},
+        {"itr_OppRefKey", within(k, {{46, 47}}) ? QVariant(ref) : QVariant()},
+        {"itr_Amount", within(k, {{40, 43}, {48, 48}, {51, 51}}) ? 0 : 10000},
+        {"itr_EstimatedPrice", k == 42 ? 1 : 0}};
+    for (auto& [c, x] : over)
+      v[c] = x;
+    const int t = key(*conn, "insert into _Transes (tr_ArtKey, tr_AccKey) values (?, ?) returning tr_Key",
+                      {DbValue(art), DbValue(acc)});
+    QStringList cols{"itr_TransKey", "itr_ArtKey", "itr_Order", "itr_MatKey", "itr_StockKey", "itr_Price"};
+    QVector<DbValue> values{DbValue(t), DbValue(art), DbValue(++order), DbValue(mat), DbValue(stock), DbValue(0)};
+    for (auto& [c, x] : v) {
+      cols << c;
+      values << DbValue::fromVariant(x);
+    }
+    QStringList marks;
+    for (int i = 0; i < cols.size(); ++i)
+      marks << QStringLiteral("?");
+    try {
+      DbSavepoint sp(*conn);
+      conn->execute(QStringLiteral("insert into _InvTranses (%1) values (%2)").arg(cols.join(','), marks.join(',')),
+                    values);
+      sp.release();
+    } catch (const EDbError& e) {
+      return translated(e);
+    }
+    return QString();
+  };
+  DbTransaction tx(*conn);
+  for (int k = 0; k <= 51; ++k)
+    EXPECT_EQ(insert(k, {}), QString()) << "kind " << k;
+  struct Case {
+    int kind;
+    const char* column;
+    QVariant value;
+    const char* text;
+  } refused[] = {
+      {52, "itr_TransKind", 52, "نوع رخداد انبار نادرست است."},
+      {0, "itr_EstimatedPrice", 1, "تبديل غير برآوردي به واقعي رخداد انبار نادرست است."},
+      {42, "itr_EstimatedPrice", 0, "تبديل برآوردي به واقعي رخداد انبار نادرست است."},
+      {6, "itr_EstimatedPrice", -1, "بهاي برآوردي غير مجاز رخداد انبار نادرست است."},
+      {6, "itr_OppKind", 0, "نوع طرف حساب آزاد رخداد انبار نادرست است."},
+      {40, "itr_Amount", 10000, "مقدار غير صفر رخداد انبار نادرست است."},
+      {6, "itr_Amount", 0, "مقدار صفر رخداد انبار نادرست است."},
+      {12, "itr_DiffRefKey", QVariant(), "مرجع تفاوت رخداد انبار بايد مشخص شود."},
+      {6, "itr_DiffRefKey", ref, "در اين حالت مرجع تفاوت رخداد انبار نبايد مشخص شود."},
+      {37, "itr_InvCenterKey", center, "مركز مصرف يا تامين كالاي رخداد انبار بايد مشخص شود."},
+      {6, "itr_InvCenterKey", QVariant(), "در اين حالت مركز مصرف يا تامين كالاي رخداد انبار نبايد مشخص شود."},
+      {46, "itr_OppKind", 1, "در اين حالت نوع طرف حساب رخداد انبار نبايد مشخص شود."},
+      {6, "itr_OppKind", QVariant(), "نوع طرف حساب رخداد انبار بايد مشخص شود."},
+      {47, "itr_OppRefKey", QVariant(), "مرجع مقابل رخداد انبار بايد مشخص شود."},
+      {45, "itr_OppRefKey", ref, "در اين حالت مرجع مقابل رخداد انبار نبايد مشخص شود."},
+      {6, "itr_OppKind", 3, "نوع طرف حساب رخداد انبار نادرست است."},
+      {6, "itr_MinorAmount", 10000, "در اين حالت مقدار فرعي رخداد انبار نبايد مشخص شود."},
+  };
+  const int before = number(QStringLiteral("select count(*) from _InvTranses"));
+  for (const Case& c : refused)
+    EXPECT_EQ(insert(c.kind, {{c.column, c.value}}), fa(c.text)) << c.kind << " " << c.column;
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), before);
+  // A receipt line may be estimated.
+  EXPECT_EQ(insert(3, {{"itr_EstimatedPrice", -1}}), QString());
+}
+
+TEST_P(InvSheets, RequestLinesKeepTheirChecks) {
+  const int kindKey =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r') returning ipak_Key");
+  const int user = key(*conn, "insert into _Users (u_sid, u_Name) values ('S-1-22-1-5000', 'u') returning u_Num");
+  const int req = key(*conn,
+                      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) "
+                      "returning ipart_Key",
+                      {DbValue(kindKey), DbValue::fromDateTime(day), DbValue(dept)});
+  const auto insert = [&](int k, const char* extra, const QVector<DbValue>& values) {
+    QString cols =
+        QStringLiteral("iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, iptr_Inserter");
+    QString marks = QStringLiteral("?, ?, 1, ?, 10000, ?");
+    QVector<DbValue> params{DbValue(req), DbValue(k), DbValue(mat), DbValue(user)};
+    if (*extra) {
+      cols += QStringLiteral(", ") + QString::fromLatin1(extra);
+      for (const DbValue& v : values) {
+        marks += QStringLiteral(", ?");
+        params << v;
+      }
+    }
+    try {
+      DbSavepoint sp(*conn);
+      conn->execute(QStringLiteral("insert into _InvPreTranses (%1) values (%2)").arg(cols, marks), params);
+      sp.release();
+    } catch (const EDbError& e) {
+      return translated(e);
+    }
+    return QString();
+  };
+  DbTransaction tx(*conn);
+  EXPECT_EQ(insert(6, "iptr_Reserved, iptr_InvBatchKey", {DbValue(1), DbValue(5)}), QString());
+  EXPECT_EQ(insert(12, "iptr_ReturnRefKey", {DbValue(1)}), QString());
+  EXPECT_EQ(insert(24, "", {}), fa("نوع رخداد درخواست كالا نادرست است."));
+  EXPECT_EQ(insert(0, "iptr_Reserved", {DbValue(1)}), fa("رزرو خروج رخداد درخواست كالا نادرست است."));
+  EXPECT_EQ(insert(6, "iptr_InvBatchKey", {DbValue(5)}), fa("بچ كالاي رخداد درخواست كالا بايد مشخص شود."));
+  EXPECT_EQ(insert(11, "iptr_ReturnRefKey", {DbValue(1)}), fa("مرجع برگشت رخداد درخواست كالا بايد مشخص شود."));
+  EXPECT_EQ(insert(6, "iptr_Confirmed", {DbValue(1)}), fa("تاييد كننده رخداد درخواست كالا بايد مشخص شود."));
+  EXPECT_EQ(insert(6, "iptr_Confirmer", {DbValue(user)}),
+            fa("در اين حالت تاييد كننده رخداد درخواست كالا نبايد مشخص شود."));
+  EXPECT_EQ(insert(6, "iptr_State", {DbValue(3)}), fa("وضعيت رخداد درخواست كالا نادرست است."));
+  // A request goes with its lines.
+  conn->execute(QStringLiteral("delete from _InvPreArts where ipart_Key = ?"), {DbValue(req)});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreTranses")), 0);
+}
+
+TEST_P(InvSheets, TwoHeadersInOneWriteLeaveNothing) {
+  std::vector<TRowRuleValues> rows{TRowRuleValues(TUpdateKind::ukInsert, {}, header(day)),
+                                   TRowRuleValues(TUpdateKind::ukInsert, {}, header(day))};
+  EXPECT_TRUE(write(*conn, QStringLiteral("nv_InvArts"), rows).endsWith(QString::fromLatin1(SMultipleInvArts)));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts")), 0);
+}
+
+TEST_P(InvSheets, NumbersFollowKindSeriesYearAndWarehouse) {
+  // A number given stays; one taken in its scope is refused.
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukInsert, {}, header(day, 0, 10)), QString());
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukInsert, {}, header(day, 0, 10)), fa("شماره برگه انبار تكراري است."));
+  TVals got;
+  newSheet(day, &got);
+  EXPECT_EQ(got["iart_num"].toInt(), 11);
+  // A kind numbered by warehouse counts each warehouse by itself.
+  TVals a, b, c;
+  newSheet(day, &a, byStock, stock);
+  newSheet(day, &b, byStock, stock2);
+  newSheet(day, &c, byStock, stock);
+  EXPECT_EQ(a["iart_num"].toInt(), 1);
+  EXPECT_EQ(b["iart_num"].toInt(), 1);
+  EXPECT_EQ(c["iart_num"].toInt(), 2);
+}
+
+TEST_P(InvSheets, OnlyADraftSheetAtItsVersionChanges) {
+  TVals got;
+  const int art = newSheet(day, &got);
+  ASSERT_EQ(addLine(art, 0, 5, 1), QString());
+  // A stale version: another session saved the sheet meanwhile.
+  const QString stale = write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 0}},
+                              {{"art_desc", QStringLiteral("x")}});
+  QString changed = QString::fromLatin1(SRecordChanged);
+  TranslateAccSrvError(changed);
+  EXPECT_EQ(stale, changed);
+  EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 1);
+  // Two lines of a sheet share no order.
+  EXPECT_EQ(addLine(art, 0, 1, 1), fa("ترتيب سطر برگه انبار تكراري است."));
+  conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(art)});
+  struct Case {
+    const char* what;
+    std::function<QString()> run;
+    const char* text;
+  } refused[] = {
+      {"a line", [&] { return addLine(art, 0, 1, 2); }, "برگه انبار پيش نويس نيست و سطرهاي آن قابل تغيير نيستند."},
+      {"the date",
+       [&] {
+         return write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+                      {{"art_date", DbValue::fromDateTime(day + 1).toVariant()}});
+       },
+       "برگه انبار پيش نويس نيست و تاريخ آن قابل تغيير نيست."},
+      {"the warehouse",
+       [&] {
+         return write("nv_InvArts", TUpdateKind::ukModify,
+                      {{"art_key", art}, {"art_version", 1}, {"iart_stockkey", stock}}, {{"iart_stockkey", stock2}});
+       },
+       "برگه انبار پيش نويس نيست و انبار و مركز آن قابل تغيير نيست."},
+      {"a deletion",
+       [&] {
+         return write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 1}}, {});
+       },
+       "برگه انبار در وضعيت پيش نويس نيست و قابل حذف نيست."},
+  };
+  for (const Case& c : refused)
+    EXPECT_EQ(c.run(), fa(c.text)) << c.what;
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(art)}), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(art)}), 1);
+}
+
+TEST_P(InvSheets, StockNeverFallsBelowZero) {
+  const int in = newSheet(day);
+  ASSERT_EQ(addLine(in, 0, 5, 1), QString());
+  const int out = newSheet(day + 1);
+  const QString negative = fa("موجودي كالا منفي ميشود.");
+  // Issuing more than is in hand, and issuing before the goods come.
+  EXPECT_EQ(addLine(out, 6, 6, 1), negative);
+  const int early = newSheet(day - 1);
+  EXPECT_EQ(addLine(early, 6, 1, 1), negative);
+  TVals l;
+  ASSERT_EQ(addLine(out, 6, 5, 1, &l), QString());
+  EXPECT_EQ(stockOf(), 0);
+  // Raising the issue, moving the receipt after it, deleting the receipt.
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(6))}}),
+            negative);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", in}, {"art_version", 1}},
+                  {{"art_date", DbValue::fromDateTime(day + 2).toVariant()}}),
+            negative);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", in}, {"art_version", 1}}, {}), negative);
+  EXPECT_EQ(stockOf(), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  // A return of the issue (kind 18) brings the goods back, but no more
+  // than the issue took out; nor is the issue cut below its returns.
+  EXPECT_EQ(addLine(out, 18, 6, 2, nullptr, l["itr_key"]), fa("مقدار موثر رخداد انبار منفي ميشود."));
+  TVals back;
+  EXPECT_EQ(addLine(out, 18, 2, 2, &back, l["itr_key"]), QString());
+  EXPECT_EQ(stockOf(), 2);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(1))}}),
+            fa("مقدار موثر رخداد انبار منفي ميشود."));
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", back["tr_key"]}, {"itr_key", back["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(6))}}),
+            fa("مقدار موثر رخداد انبار منفي ميشود."));
+  EXPECT_EQ(stockOf(), 2);
+}
+
+TEST_P(InvSheets, TwoSessionsSavingAtOnceTakeDistinctNumbers) {
+  auto other = db->open();
+  QString first, second;
+  TVals a, b;
+  std::thread t([&] {
+    std::vector<TRowRuleValues> rows{TRowRuleValues(TUpdateKind::ukInsert, {}, header(day))};
+    second = write(*other, QStringLiteral("nv_InvArts"), rows);
+    b = rows[0].Changes();
+  });
+  {
+    std::vector<TRowRuleValues> rows{TRowRuleValues(TUpdateKind::ukInsert, {}, header(day))};
+    first = write(*conn, QStringLiteral("nv_InvArts"), rows);
+    a = rows[0].Changes();
+  }
+  t.join();
+  EXPECT_EQ(first, QString());
+  EXPECT_EQ(second, QString());
+  EXPECT_NE(a["iart_num"].toInt(), b["iart_num"].toInt());
+  EXPECT_EQ(number(QStringLiteral("select count(distinct iart_Num) from _InvArts")), 2);
+}
+
+// A database whose sheet tables have the earlier shape (number required,
+// warehouse optional, lines tied to the voucher, no request columns)
+// upgrades with its sheets.
+TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  for (DbSchemaStep& s : earlier) {
+    if (s.Version == 200) {
+      const int from = s.Script.indexOf("/*\n  Inventory sheets and goods requests.");
+      const int to = s.Script.indexOf("/*\n  zsf_SignedAmount(kind, amount)");
+      ASSERT_GT(to, from);
+      s.Script.replace(
+          from, to - from,
+          "CREATE TABLE _InvArts (\n  iart_Key {IDENTITY},\n  iart_ArtKey INTEGER NOT NULL,\n"
+          "  iart_InvArtKindKey INTEGER NOT NULL,\n  iart_Series INTEGER NOT NULL DEFAULT 1,\n"
+          "  iart_Num INTEGER NOT NULL,\n  iart_StockKey INTEGER,\n"
+          "  CONSTRAINT \"FK__InvArts__Arts\" FOREIGN KEY (iart_ArtKey) REFERENCES _Arts (art_Key) ON DELETE "
+          "CASCADE)\nGO\n"
+          "CREATE INDEX \"IX__InvArts_ArtKey\" ON _InvArts (iart_ArtKey)\nGO\n"
+          "CREATE TABLE _InvTranses (\n  itr_Key {IDENTITY},\n  itr_ArtKey INTEGER NOT NULL,\n"
+          "  itr_TransKey INTEGER,\n  itr_Order INTEGER NOT NULL DEFAULT 0,\n  itr_Date {DATETIME} NOT NULL,\n"
+          "  itr_TransKind INTEGER NOT NULL,\n  itr_MatKey INTEGER NOT NULL,\n  itr_StockKey INTEGER NOT NULL,\n"
+          "  itr_Amount {MONEY} NOT NULL DEFAULT 0,\n  itr_PriceRefKey INTEGER,\n  itr_DiffRefKey INTEGER,\n"
+          "  CONSTRAINT \"FK__InvTranses__Transes\" FOREIGN KEY (itr_TransKey) REFERENCES _Transes (tr_Key))\nGO\n"
+          "CREATE INDEX \"IX__InvTranses_ArtOrder\" ON _InvTranses (itr_ArtKey, itr_Order)\nGO\n"
+          "CREATE TABLE _InvPreTranses (\n  iptr_Key {IDENTITY},\n  iptr_InvPreArtKey INTEGER NOT NULL,\n"
+          "  iptr_Order INTEGER NOT NULL DEFAULT 0)\nGO\n");
+    }
+    if (s.Version == 209) {
+      const int from = s.Script.indexOf("/*\n  The views through which the client reads and writes inventory sheets");
+      const int to = s.Script.indexOf("CREATE TABLE _SrvPreTranses");
+      ASSERT_GT(from, 0);
+      ASSERT_GT(to, from);
+      s.Script.remove(from, to - from);
+    }
+  }
+  DbTesting::TestDatabase empty(*DbTesting::serverConfig(GetParam()));
+  auto e = empty.open();
+  SchemaTesting::upgradeWith(*e, earlier);
+  seed(*e);
+  const int art =
+      key(*e,
+          "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_OwnerSW) values (1, 1, ?, ?, 2) "
+          "returning art_Key",
+          {DbValue::fromDateTime(day), DbValue(dept)});
+  key(*e,
+      "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_Num, iart_StockKey) values (?, ?, 4, ?) returning "
+      "iart_Key",
+      {DbValue(art), DbValue(kind), DbValue(stock)});
+  const int trans = key(*e, "insert into _Transes (tr_ArtKey, tr_AccKey) values (?, ?) returning tr_Key",
+                        {DbValue(art), DbValue(acc)});
+  const int line =
+      key(*e,
+          "insert into _InvTranses (itr_ArtKey, itr_TransKey, itr_Order, itr_Date, itr_TransKind, itr_MatKey, "
+          "itr_StockKey, itr_Amount) values (?, ?, 1, ?, 0, ?, ?, 70000) returning itr_Key",
+          {DbValue(art), DbValue(trans), DbValue::fromDateTime(day), DbValue(mat), DbValue(stock)});
+
+  ServerSchema::upgrade(*e);
+  EXPECT_TRUE(ServerSchema::isCurrent(*e));
+  EXPECT_TRUE(ServerSchema::missingObjects(*e).isEmpty());
+  // The sheet and its line are kept, under their keys, and read through
+  // the views.
+  EXPECT_EQ(e->scalar("select iart_Num from nv_InvArts where art_Key = ?", {DbValue(art)}).toInt(), 4);
+  EXPECT_EQ(e->scalar("select itr_Amount from nv_InvTranses where itr_Key = ?", {DbValue(line)}).toInt64(), 70000);
+  EXPECT_EQ(e->scalar("select itr_Price from _InvTranses where itr_Key = ?", {DbValue(line)}).toInt(), 0);
+  // The new shape holds: a sheet without number, the line following its
+  // voucher line into a deletion, new rows checked.
+  key(*e, "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey) values (?, ?, ?) returning iart_Key",
+      {DbValue(art), DbValue(kind), DbValue(stock)});
+  EXPECT_THROW(e->execute("update _InvTranses set itr_TransKind = 52 where itr_Key = ?", {DbValue(line)}), EDbError);
+  const int fresh = key(*e,
+                        "insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Order, itr_TransKind, itr_MatKey, "
+                        "itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind) "
+                        "values (?, ?, 2, 0, ?, ?, ?, 10000, 0, 1) returning itr_Key",
+                        {DbValue(trans), DbValue(art), DbValue(mat), DbValue(stock), DbValue(center)});
+  EXPECT_GT(fresh, line);
+  e->execute("delete from _Transes where tr_Key = ?", {DbValue(trans)});
+  EXPECT_EQ(e->scalar("select count(*) from _InvTranses").toInt(), 0);
+}
+
+VIVUR_DB_BACKENDS(InvSheets);
+
+}  // namespace
