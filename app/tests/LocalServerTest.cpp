@@ -201,6 +201,9 @@ void makeEarlierLocalSystem(const QString& folder, const std::function<void(DbCo
     if (s.Version == 305 || s.Version == 400 || s.Version == 401) {
       s.Script.clear();
       s.Action = nullptr;
+    } else if (s.Version == 402) {
+      // The main salary records' column needs their table of 400.
+      s.Script.truncate(s.Script.indexOf(QLatin1String("-- Whether a main salary record waits")));
     } else if (s.Version == 407) {
       // The event kinds' column needs their table of 400.
       s.Script.truncate(s.Script.indexOf(QLatin1String("-- Event kinds whose events")));

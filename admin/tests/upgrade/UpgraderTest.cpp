@@ -371,6 +371,9 @@ TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
     if (s.Version == 104 || s.Version == 305 || s.Version == 400 || s.Version == 401) {
       s.Script.clear();
       s.Action = nullptr;
+    } else if (s.Version == 402) {
+      // The main salary records' column of 402 came with their table.
+      s.Script.truncate(s.Script.indexOf(QLatin1String("-- Whether a main salary record waits")));
     } else if (s.Version == 407) {
       s.Script.truncate(s.Script.indexOf(QLatin1String("-- Event kinds whose events")));
     }

@@ -1,7 +1,7 @@
 // The byte-code machine over the server's environment on both backends:
 // constants of the machine's month, month sums over stored main records and
 // the last posted month, event functions and event loops over event tables
-// of the test's own (the data tables come with the runners).
+// of the test's own.
 #include "core/SolarDate.h"
 #include "payroll/definitions/WSrvEnv.h"
 #include "payroll/language/WCPU.h"
@@ -23,6 +23,12 @@ class WCPUOnDb : public SchemaDbTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     run("UPDATE _orva_SysInf SET orvsys_WBaseYear = 1402, orvsys_WBaseMonth = 0, orvsys_WDateIsLatin = 0");
+    // The machine reads a month of the posting log and the month sums of
+    // the main records: the schema's tables, whose rows the posting writes
+    // with their keys and checks, are set aside for two tables of the
+    // test's own holding just what it reads.
+    run("ALTER TABLE _WMainInf RENAME TO _WMainInfOfSchema");
+    run("ALTER TABLE _WMainLog RENAME TO _WMainLogOfSchema");
     run("CREATE TABLE _WMainLog (ml_Key {IDENTITY}, ml_Month INTEGER NOT NULL)");
     run("INSERT INTO _WMainLog (ml_Month) VALUES (5)");
     run("INSERT INTO _WMainLog (ml_Month) VALUES (6)");
