@@ -331,7 +331,9 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
     EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
   conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('1', 'bank', 1)");
   conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey, cfccb_Count) SELECT op_Key, 50 FROM _OpCenters");
-  conn->execute("INSERT INTO _CFCDocs (cfcd_ChequeBookKey, cfcd_Num, cfcd_Amount) SELECT cfccb_Key, '0012', 250000 FROM _CFCChequeBooks");
+  conn->execute(
+      "INSERT INTO _CFCDocs (cfcd_ChequeBookKey, cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_Amount) SELECT "
+      "cfccb_Key, 1, 1, 1, '2024-01-01 00:00:00', 250000 FROM _CFCChequeBooks");
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Arts WHERE art_OpCenterKey IS NOT NULL").toInt(), 0);
   // The constraints came with them.
   EXPECT_THROW(conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey) VALUES (999)"), EDbError);
