@@ -325,7 +325,8 @@ class RuleSql {
             sqlite_ ? QStringLiteral("NOT EXISTS (SELECT 1 FROM main.%1 WHERE %2 = %3)")
                           .arg(c.ParentTable, c.ParentKey, c.Column)
                     : QStringLiteral("NOT %1('%2', %3)").arg(QLatin1String(kNamedFunction), table.toLower(), c.Column);
-        return QStringLiteral("(%1 OR (%2 AND %3))").arg(named, all(c.Scope), unnamed);
+        // Reading every naming row reads every row they name, not the rest.
+        return QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(unnamed, all(c.Scope), named);
       }
     }
     return QStringLiteral("1 = 0");

@@ -32,6 +32,20 @@ class Schema : public DbBackendTest {
         s.Script.remove(from, s.Script.indexOf("GO\n", to) + 3 - from);
       }
   }
+  // The same for the instruments' final form and rules: to the scripts'
+  // ends.
+  static void cutInstrumentRules(QVector<DbSchemaStep>& steps) {
+    for (DbSchemaStep& s : steps) {
+      const char* head = s.Version == 102   ? "/*\n  Receipt and payment instruments take their final form"
+                         : s.Version == 103 ? "/*\n  The rules of receipt and payment instruments"
+                                            : nullptr;
+      if (!head)
+        continue;
+      const int from = s.Script.indexOf(QLatin1String(head));
+      ASSERT_GT(from, 0) << s.Version;
+      s.Script.truncate(from);
+    }
+  }
 };
 
 TEST_P(Schema, NewDatabaseRunsEveryScriptOnce) {
@@ -318,6 +332,7 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   base.remove("  art_OpCenterKey INTEGER,\n");
   base.remove("  CONSTRAINT \"FK__Arts__OpCenters\" FOREIGN KEY (art_OpCenterKey) REFERENCES _OpCenters (op_Key),\n");
   cutEntities(earlier);
+  cutInstrumentRules(earlier);
   DbSchemaRunner r(*conn);
   r.setVersionStore([](DbConnection& c) { return ServerSchema::version(c); },
                     [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });

@@ -5,7 +5,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/GeneralRequests.h"
 #include "server/ModuleSeam.h"
-#include "server/VivURSrvDM.h"
+#include "server/OrvaVQSrvDM.h"
 #include "treasury/receipts/ReceiptsShippedForms.h"
 
 namespace {
@@ -25,19 +25,19 @@ void RegisterReceiptsServer() {
   // The standard texts are the company's, read by everyone who writes
   // instruments.
   d.Install = [] { DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts")); };
-  d.Accounting = [](TModuleSeam& seam) {
-    TVivURSrvDM& dm = seam.Accounting();
-    seam.Request(CFCStdTextsReadReqNo, 0, [&dm](int, TDOMDocument&, TDOMDocument& rep) {
+  d.General = [](TModuleSeam& seam) {
+    TOrvaVQSrvDM* m = &seam.Module();
+    seam.Request(CFCStdTextsReadReqNo, 0, [m](int, TDOMDocument&, TDOMDocument& rep) {
       TDOMNode out = rep.documentElement();
-      out.setAttribute(QLatin1String(CFCStdTextsDueToAttr), storedTexts(dm.Connection(), CFCStdTextsDueTo));
-      out.setAttribute(QLatin1String(CFCStdTextsAboutAttr), storedTexts(dm.Connection(), CFCStdTextsAbout));
+      out.setAttribute(QLatin1String(CFCStdTextsDueToAttr), storedTexts(m->Connection(), CFCStdTextsDueTo));
+      out.setAttribute(QLatin1String(CFCStdTextsAboutAttr), storedTexts(m->Connection(), CFCStdTextsAbout));
     });
     // Both lists are replaced whole, as the user wrote them.
-    seam.Request(CFCStdTextsWriteReqNo, CFCStdTextsFacility, [&dm](int, TDOMDocument& req, TDOMDocument&) {
+    seam.Request(CFCStdTextsWriteReqNo, CFCStdTextsFacility, [m](int, TDOMDocument& req, TDOMDocument&) {
       const TDOMNode in = req.documentElement();
       const QString dueTo = GetLimitedXMLAttrStr(in, CFCStdTextsDueToAttr, CFCStdTextsMaxLength);
       const QString about = GetLimitedXMLAttrStr(in, CFCStdTextsAboutAttr, CFCStdTextsMaxLength);
-      DbConnection& c = dm.Connection();
+      DbConnection& c = m->Connection();
       c.execute(QStringLiteral("delete from _CFCStdTexts"));
       c.execute(QStringLiteral("insert into _CFCStdTexts (cst_Kind, cst_Text) values (?, ?), (?, ?)"),
                 {DbValue(CFCStdTextsDueTo), DbValue(dueTo), DbValue(CFCStdTextsAbout), DbValue(about)});
