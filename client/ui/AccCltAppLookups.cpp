@@ -344,6 +344,20 @@ bool TAccCltApp::GetCFCAccPackCode(int key, QString& code) {
   return true;
 }
 
+bool TAccCltApp::GetChequeBookSheets(int key, int& firstSheet, int& count, int& highestNum) {
+  firstSheet = count = highestNum = 0;
+  TReqQuery q(*this,
+              sql("cfccb_StNum, cfccb_Count, Max(cfcd_Num) from _CFCChequeBooks left outer join _CFCDocs on "
+                  "cfcd_ChequeBookKey = cfccb_Key where cfccb_Key = ? group by cfccb_StNum, cfccb_Count"),
+              {qpInt(key)});
+  if (!q.HasRow())
+    return false;
+  firstSheet = q.Int(0);
+  count = q.Int(1);
+  highestNum = q.Int(2);
+  return true;
+}
+
 bool TAccCltApp::GetChequeBookPrnTmpl(int key, int& templateNum) {
   return intLookup(*this, "cfccb_PrnTmplNum from _CFCChequeBooks where cfccb_Key = ?", qpInt(key), templateNum);
 }
