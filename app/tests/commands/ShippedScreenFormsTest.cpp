@@ -63,7 +63,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {14, kSsfAddrBook},  {23, kSsfMail},      {24, kSsfMail},      {107, kSsfAccounts}, {109, kSsfAccounts},
     {112, kSsfAccounts}, {116, kSsfAccounts}, {122, kSsfVouchers}, {130, kSsfAccounts}, {131, kSsfAccounts},
     {351, kSsfUsers},    {352, kSsfUsers},    {711, kSsfAccounts}, {785, kSsfUsers},    {902, kSsfUsers},
-    {937, kSsfAccounts}, {940, kSsfAccounts}, {219, kSsfReceipts}, {220, kSsfReceipts}, {221, kSsfReceipts}, {222, kSsfReceipts},
+    {937, kSsfAccounts}, {940, kSsfAccounts}, {219, kSsfReceipts}, {220, kSsfReceipts}, {221, kSsfReceipts},
+    {222, kSsfReceipts},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

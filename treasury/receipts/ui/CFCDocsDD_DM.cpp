@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCStdTextsDlgs.h"
+#include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 #include "ui/framework/EllipsisSource.h"
 
 #include <QHash>
@@ -46,22 +47,14 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& accApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No application object"));
-  return *a;
-}
+TAccCltApp& accApp() { return ReceiptsApp(); }
 
 QHash<TDataSet*, ICFCDocsList*>& lists() {
   static QHash<TDataSet*, ICFCDocsList*> l;
   return l;
 }
 
-void ensureEditing(TDataSet& ds) {
-  if (ds.State() != TDataSetState::dsEdit && ds.State() != TDataSetState::dsInsert)
-    ds.Edit();
-}
+void ensureEditing(TDataSet& ds) { EnsureEditing(ds); }
 
 int intOf(const TDataSet& ds, const char* name) {
   const TField* f = ds.FindField(QString::fromLatin1(name));
@@ -82,21 +75,9 @@ bool issuedCheque(const TDataSet& ds) {
   return kindOk && (isEmpty(ds, "cfcd_Type") || type == CFCTypePayable || type == CFCTypeCashPayment);
 }
 
-struct FlagScope {
-  bool& flag;
-  bool old;
-  explicit FlagScope(bool& f) : flag(f), old(f) { flag = true; }
-  ~FlagScope() { flag = old; }
-};
+using FlagScope = TReceiptsFlagScope;
 
-// The code characters of a typed text.
-QString codeText(const QString& text) {
-  QString out;
-  for (QChar c : text)
-    if (!c.isSpace())
-      out += c;
-  return out;
-}
+QString codeText(const QString& text) { return CodeCharacters(text); }
 
 }  // namespace
 
