@@ -16,8 +16,8 @@ namespace {
 // Rules: "yes", "no", facility numbers joined by " or " / " and ", the row
 // checks "I-art" ... "D-det", "cm:<kind>" (a check mark of that kind stays
 // one), "full0" (full use of accounting; "full3" of sales and so on), "I-art@k" ... "D-art@k" (the voucher
-// checks of module k), and the three dataset forms "lines:<dataset>|<rule>"
-// (the lines dataset's rows are allowed, other rows follow the rule),
+// checks of module k), "void" (a change of an instrument's voided flag needs 573), and the three dataset forms
+// "lines:<dataset>|<rule>" (the lines dataset's rows are allowed, other rows follow the rule),
 // "nolines:<dataset>|<rule>" (its rows are refused, other rows follow the
 // rule), "desclines:<dataset>|<rule>" (its rows may only change their
 // descriptions, under a voucher that passes the rule; other rows follow the
@@ -99,6 +99,10 @@ const DDRule kDDRules[] = {
     // and payments, as the lists allow.
     {155, "_OpCenters", "324", "325 and full1", "325 and full1", "326 and full1"},
     {156, "_CFCAccPacks", "327", "328 and full1", "328 and full1", "329 and full1"},
+    // Receipt and payment instruments: a change of the voided flag needs
+    // 573 besides; the events of one instrument are read only.
+    {158, "_CFCDocs", "340", "341 and full1 and void", "342 and full1 and void", "343 and full1"},
+    {171, "_CFCDocs", "366", "no", "no", "no"},
     // The analyses by receipt and payment instruments, totals and lines
     // grouped by instrument: read only, with the facility of the account's,
     // the detail's or the entity's analysis.
@@ -297,6 +301,12 @@ const char* const kSheetLineColumns[] = {
 // A null Boolean column reads as false.
 bool asBool(const QVariant& v) { return !isNull(v) && v.toBool(); }
 
+// Whether a row of the instruments changes their voided flag.
+bool voidChanges(const TDeltaRowValues& delta) {
+  QVariant v;
+  return newValue(delta, "cfcd_Void", v) && asBool(v) != asBool(delta.OldValue(QStringLiteral("cfcd_Void")));
+}
+
 // The software kinds whose documents make vouchers: accounting, receipts
 // and payments, inventory, sales and payroll.
 constexpr int kArtSWKindCount = 5;
@@ -312,6 +322,7 @@ enum : int {
   facInvRequests = 508,
   facDiscrepancyStatements = 288,
   facOtherDeptsWage = 1071,
+  facInstrumentList = 340,
 };
 
 // The payroll software kind, whose data a session reads only at the levels
@@ -601,6 +612,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && denyRowRule(op, *delta);
     else if (a == QLatin1String("rel"))
       v = delta && accDetRelRule(op, sourceName, *delta);
+    else if (a == QLatin1String("void"))
+      v = delta && (HasFacility(573) || !voidChanges(*delta));
     else if (a.startsWith(QLatin1String("cm:")))
       v = delta && isCheckMarkKind(*delta, a.mid(3).toInt());
     else
@@ -1280,6 +1293,8 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
     scope.allowAll(QString::fromLatin1(AccReadScopes::BankStatements));
   if (HasFacility(facDiscrepancyStatements))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Recons));
+  if (HasFacility(facInstrumentList))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::CFCDocs));
   if (HasFacility(MeanDateDocRights::ViewFacility))
     scope.allowAll(QString::fromLatin1(MeanDateDocRights::ReadScope));
   QVector<qint64> own{u.Num};

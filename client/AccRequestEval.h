@@ -19,6 +19,7 @@ inline constexpr char Vouchers[] = "vouchers";  // vouchers at all: a reading fa
 inline constexpr char Users[] = "users";        // users and their grant sets: 7
 inline constexpr char Denials[] = "denials";    // the special denials of users: 8
 inline constexpr char Owner[] = "owner";        // a user's own rows: his number and his groups'
+inline constexpr char CFCDocs[] = "cfcdocs";    // receipt and payment instruments no line names yet: 340
 inline constexpr char Recons[] = "recons";      // saved discrepancy statements: 288
 inline constexpr char BankStatements[] = "bankstatements";  // bank statements of the reconciliation: 287
 inline constexpr char Wage[] = "wage";                      // payroll data at all: the payroll software usable

@@ -70,8 +70,10 @@ void ServerReadScopes::registerTables() {
     DbReadScopes::protect(s("_OrvaDisablesRds"), {C::inSet(s("odr_UserNum"), owner)});
     DbReadScopes::protect(s("_CalenNotes"), {C::inSetOrNull(s("cn_AlertUserNum"), owner)});
     // A cheque or other instrument is read where a voucher line the caller
-    // reads carries it; an instrument no line names yet is the server's own.
-    DbReadScopes::protect(s("_CFCDocs"), {C::namedBy(s("cfcd_Key"), s("_Transes"), s("tr_CFCDocKey"))});
+    // reads carries it; one that no line carries yet by a holder of the
+    // instrument list's facility.
+    DbReadScopes::protect(s("_CFCDocs"), {C::namedByOrUnnamed(s("cfcd_Key"), s("_Transes"), s("tr_CFCDocKey"),
+                                                              s(AccReadScopes::CFCDocs))});
     // The trees' department says who may change or use a node, not who
     // reads it: vouchers of every department show their names. Saved
     // condition sets are shared within their list. Whether an SMTP password

@@ -1,5 +1,7 @@
 #include "server/TransesBySW.h"
 
+#include "server/CFCDocRemains.h"
+
 #include "platform/db/DbConnection.h"
 
 #include <QStringList>
@@ -77,12 +79,14 @@ QString TransesBySWSource(DbConnection& readConn, int bits) {
 
 DbTableFunctions TransesBySWFunctions(DbConnection& readConn) {
   DbTableFunctions f;
-  f.insert(QStringLiteral("zsf_transesbysw"), [&readConn](const QVector<qint64>& args) -> QString {
-    if (args.size() != 1 || args[0] >= (qint64(1) << 30))
+  f.insert(QStringLiteral("zsf_transesbysw"), [&readConn](const QVector<QVariant>& args) -> QString {
+    if (args.size() != 1 || args[0].typeId() != QMetaType::LongLong || args[0].toLongLong() >= (qint64(1) << 30))
       throw EDbTranslateError(
           QStringLiteral("the arguments of the table function zsf_TransesBySW"),
           readConn.dialect().isPostgreSQL() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"));
-    return TransesBySWSource(readConn, int(args[0]));
+    return TransesBySWSource(readConn, int(args[0].toLongLong()));
   });
+  f.insert(QStringLiteral("zsf_cfcdocremains"),
+           [&readConn](const QVector<QVariant>& args) { return CFCDocRemainsSource(readConn, args); });
   return f;
 }

@@ -35,5 +35,6 @@ class DbConnection;
 QString TransesBySWSource(DbConnection& readConn, int bits);
 
 // The table functions a client's definition may read on this connection:
-// "zsf_TransesBySW(n)" with one unsigned integer n (below 2^30).
+// "zsf_TransesBySW(n)" with one unsigned integer n (below 2^30), and the
+// instruments' remainders "zsf_CFCDocRemains(...)" (server/CFCDocRemains.h).
 DbTableFunctions TransesBySWFunctions(DbConnection& readConn);

@@ -451,7 +451,13 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   bool GetOpCenterCode(int key, QString& code, int& kind);
   bool GetCFCAccPackKeyByCode(const QString& code, int& key);
   bool GetCFCAccPackCode(int key, QString& code);
+  // An entity's account code and the codes of its five details (empty where
+  // it names none).
+  bool GetCFCAccPackCodes(int key, QString& accCode, QStringList& detCodes);
   bool GetChequeBookPrnTmpl(int key, int& templateNum);
+  // A cheque book's first sheet, its sheet count and the highest number of
+  // its instruments (0 for none).
+  bool GetChequeBookSheets(int key, int& firstSheet, int& count, int& highestNum);
   bool GetCFCDocType(int key, int& type);
   bool GetStockKeyByCode(int code, int& key);
   bool GetStockCode(int key, int& code);

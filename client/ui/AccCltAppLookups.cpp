@@ -335,12 +335,46 @@ bool TAccCltApp::GetCFCAccPackKeyByCode(const QString& code, int& key) {
   return intLookup(*this, "cfcap_Key from _CFCAccPacks where cfcap_Code = ?", qpText(code), key);
 }
 
+bool TAccCltApp::GetCFCAccPackCodes(int key, QString& accCode, QStringList& detCodes) {
+  accCode.clear();
+  detCodes.clear();
+  QString columns, joins;
+  for (int n = 1; n <= 5; ++n) {
+    columns += QStringLiteral("d%1.det_Code as det%1Code, ").arg(n);
+    joins += QStringLiteral("left outer join _Dets d%1 on cfcap_Det%1Key = d%1.det_Key ").arg(n);
+  }
+  TReqQuery q(*this,
+              columns + QStringLiteral("acc_Code from _CFCAccPacks left outer join _Accs on cfcap_AccKey = acc_Key ") +
+                  joins + QStringLiteral("where cfcap_Key = ?"),
+              {qpInt(key)});
+  if (!q.HasRow())
+    return false;
+  for (int n = 0; n < 5; ++n)
+    detCodes << q.Text(n);
+  accCode = q.Text(5);
+  return true;
+}
+
 bool TAccCltApp::GetCFCAccPackCode(int key, QString& code) {
   code.clear();
   TReqQuery q(*this, sql("cfcap_Code from _CFCAccPacks where cfcap_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0);
+  return true;
+}
+
+bool TAccCltApp::GetChequeBookSheets(int key, int& firstSheet, int& count, int& highestNum) {
+  firstSheet = count = highestNum = 0;
+  TReqQuery q(*this,
+              sql("cfccb_StNum, cfccb_Count, Max(cfcd_Num) from _CFCChequeBooks left outer join _CFCDocs on "
+                  "cfcd_ChequeBookKey = cfccb_Key where cfccb_Key = ? group by cfccb_StNum, cfccb_Count"),
+              {qpInt(key)});
+  if (!q.HasRow())
+    return false;
+  firstSheet = q.Int(0);
+  count = q.Int(1);
+  highestNum = q.Int(2);
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
@@ -20,10 +21,12 @@ enum class DbSqlType { Unknown, Text, Integer, Float, Money, DateTime };
 using DbSqlTypes = QHash<QString, DbSqlType>;
 
 // Table functions with arguments that a caller lets one translation read,
-// by lower-case name: given the call's arguments (unsigned integer literals
-// only), the backend's rows as a parenthesized select. They stand in the
-// statement under the function's name unless it gives an alias.
-using DbTableFunction = std::function<QString(const QVector<qint64>& args)>;
+// by lower-case name: given the call's arguments (unsigned integer literals,
+// as qint64, and plain text literals, as their QString value), the
+// backend's rows as a parenthesized select. They stand in the statement
+// under the function's name unless it gives an alias. A text reaches the
+// backend only through the function, which quotes it.
+using DbTableFunction = std::function<QString(const QVector<QVariant>& args)>;
 using DbTableFunctions = QHash<QString, DbTableFunction>;
 
 // A construct of SQL Server text that has no translation to the backend's

@@ -472,13 +472,19 @@ class Translator {
   QString callerTableFunction(const Ex& name, const DbTableFunction& rows) {
     const auto bad = [&] { refuse(QStringLiteral("the arguments of the table function %1").arg(name.sql)); };
     expectSym("(");
-    QVector<qint64> args;
+    QVector<QVariant> args;
     while (!isSym(")")) {
-      // Digits only: no sign, fraction, exponent, parameter or expression.
+      // Digits only: no sign, fraction, exponent, parameter or expression;
+      // or a plain quoted text ('...' or N'...', quotes doubled within).
       static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
-      if (cur().kind != DbSqlTokenKind::Number || !digits.match(cur().text).hasMatch())
+      static const QRegularExpression text(QStringLiteral("^[Nn]?'((?:[^']|'')*)'$"));
+      if (cur().kind == DbSqlTokenKind::Number && digits.match(cur().text).hasMatch()) {
+        args << QVariant(cur().text.toLongLong());
+      } else if (const auto m = text.match(cur().text); cur().kind == DbSqlTokenKind::Text && m.hasMatch()) {
+        args << QVariant(m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'")));
+      } else {
         bad();
-      args << cur().text.toLongLong();
+      }
       ++p_;
       if (isSym(","))
         ++p_;

@@ -58,6 +58,9 @@ const char kPolicy[] = "vivur_read";
 const char kAllRowsPolicy[] = "vivur_read_all";
 // PostgreSQL: the keys of a table's rows its caller reads.
 const char kKeysFunction[] = "vivur_read_keys";
+// PostgreSQL: whether any row names a row of a table whose rule reads the
+// rows no one names (DbReadCondition::namedByOrUnnamed).
+const char kNamedFunction[] = "vivur_read_named";
 // The scope row of a call that reads everything (no scope name has a "*").
 const char kEveryScope[] = "*";
 // PostgreSQL: the parents' integer keys a child's policy tests as bits of
@@ -140,6 +143,8 @@ bool wholeTable(const Rules& rules, const QSet<QString>& existing, const QString
       if (!existing.contains(parent) ||
           (rules.rules.contains(parent) && !wholeTable(rules, existing, parent, depth + 1)))
         return false;
+      if (rules.kept.contains(c.Scope))
+        return false;
     } else if (rules.kept.contains(c.Scope)) {
       return false;
     }
@@ -205,7 +210,7 @@ class RuleSql {
     for (const DbReadCondition& c : rules_.rules.value(table.toLower())) {
       if (c.FollowsTable())
         wholeScopes(c.ParentTable, depth + 1, out);
-      else if (!out.contains(c.Scope))
+      if (!c.Scope.isEmpty() && !out.contains(c.Scope))
         out << c.Scope;
     }
   }
@@ -311,9 +316,21 @@ class RuleSql {
         // A parent's key this row holds, or a naming row's value that is
         // this row's, of the parent as the caller reads it: its view, or the
         // table under its own policy.
-        if (!sqlite_ && integerKey(c))
-          return QStringLiteral("(%1 OR %2)").arg(unconfined(c.ParentTable), keyBitTest(table, c));
-        return QStringLiteral("(%1 OR %2 IN (%3))").arg(unconfined(c.ParentTable), c.Column, parentKeys(c));
+        const QString named =
+            !sqlite_ && integerKey(c)
+                ? QStringLiteral("(%1 OR %2)").arg(unconfined(c.ParentTable), keyBitTest(table, c))
+                : QStringLiteral("(%1 OR %2 IN (%3))").arg(unconfined(c.ParentTable), c.Column, parentKeys(c));
+        if (c.Scope.isEmpty())
+          return named;
+        // No row names it at all: looked up past the caller's rules, on
+        // SQLite in the table itself (the authorizer lets this view read
+        // it), on PostgreSQL through the owner's function.
+        const QString unnamed =
+            sqlite_ ? QStringLiteral("NOT EXISTS (SELECT 1 FROM main.%1 WHERE %2 = %3)")
+                          .arg(c.ParentTable, c.ParentKey, c.Column)
+                    : QStringLiteral("NOT %1('%2', %3)").arg(QLatin1String(kNamedFunction), table.toLower(), c.Column);
+        // Reading every naming row reads every row they name, not the rest.
+        return QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(unnamed, all(c.Scope), named);
       }
     }
     return QStringLiteral("1 = 0");
@@ -419,6 +436,31 @@ QString pgKeysFunction() {
       .arg(QLatin1String(kKeysFunction));
 }
 
+// The function that tells whether any row names a row of a table whose
+// rule reads the rows no one names. It runs with its owner's rights, past
+// row security, and answers only for the tables and columns of those rules,
+// each one yes or no; any other table gets no answer.
+QString pgNamedFunction(const Rules& rules) {
+  QString cases;
+  for (const QString& t : rules.tables)
+    for (const DbReadCondition& c : rules.rules.value(t.toLower()))
+      if (c.kind == DbReadCondition::Kind::NamedBy && !c.Scope.isEmpty())
+        cases += QStringLiteral("    WHEN '%1' THEN RETURN EXISTS (SELECT 1 FROM public.%2 WHERE %3 = p_Key);\n")
+                     .arg(t.toLower(), c.ParentTable.toLower(), c.ParentKey.toLower());
+  if (cases.isEmpty())
+    cases = QStringLiteral("    WHEN '' THEN RETURN NULL;\n");
+  return QStringLiteral(
+             "CREATE OR REPLACE FUNCTION %1(p_Table text, p_Key bigint) RETURNS boolean "
+             "LANGUAGE plpgsql STABLE PARALLEL SAFE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $body$\n"
+             "BEGIN\n"
+             "  CASE p_Table\n%2"
+             "    ELSE RETURN NULL;\n"
+             "  END CASE;\n"
+             "END\n"
+             "$body$")
+      .arg(QLatin1String(kNamedFunction), cases);
+}
+
 // The bytes of the integer columns the rules follow, the parents' keys and
 // the columns that hold them, by "table.column" (lower case).
 QHash<QString, int> pgIntegerColumns(DbConnection& c, const Rules& rules) {
@@ -458,10 +500,10 @@ QHash<QString, Policy> pgWantedPolicies(DbConnection& c, const Rules& rules, con
     out.insert(QString::fromLatin1(kScopeTable), {own, {}, own, {}});
   }
   for (Policy& p : out) {
-    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role + QLatin1Char('|') + pgKeysFunction());
+    const QString functions = pgKeysFunction() + QLatin1Char('|') + pgNamedFunction(rules);
+    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role + QLatin1Char('|') + functions);
     if (!allRowsRole.isEmpty())
-      p.AllRowsFingerprint =
-          fingerprint(p.AllRows + QLatin1Char('|') + allRowsRole + QLatin1Char('|') + pgKeysFunction());
+      p.AllRowsFingerprint = fingerprint(p.AllRows + QLatin1Char('|') + allRowsRole + QLatin1Char('|') + functions);
   }
   return out;
 }
@@ -644,6 +686,13 @@ DbReadCondition DbReadCondition::namedBy(const QString& column, const QString& n
   return c;
 }
 
+DbReadCondition DbReadCondition::namedByOrUnnamed(const QString& column, const QString& namingTable,
+                                                  const QString& namingColumn, const QString& scope) {
+  DbReadCondition c = namedBy(column, namingTable, namingColumn);
+  c.Scope = scope;
+  return c;
+}
+
 void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>& rule) {
   checkName(table, "table");
   if (rule.isEmpty())
@@ -653,6 +702,8 @@ void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>&
       checkName(c.Column, "column");
       checkName(c.ParentTable, "table");
       checkName(c.ParentKey, "column");
+      if (!c.Scope.isEmpty())
+        checkName(c.Scope, "scope");
     } else {
       checkName(c.Scope, "scope");
       if (c.kind != DbReadCondition::Kind::Granted)
@@ -896,6 +947,11 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
         QStringLiteral(
             "REVOKE ALL ON FUNCTION %1(text, text) FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1(text, text) TO %2")
             .arg(QLatin1String(kKeysFunction), roles));
+    owner.executeBatch(pgNamedFunction(rules));
+    owner.executeBatch(
+        QStringLiteral(
+            "REVOKE ALL ON FUNCTION %1(text, bigint) FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1(text, bigint) TO %2")
+            .arg(QLatin1String(kNamedFunction), roles));
   }
   QSet<QString> tables = existing;
   if (!rules.tables.isEmpty())
@@ -1022,6 +1078,13 @@ bool DbSqliteConfinementAllows(const DbConnection& client, int action, const cha
       // are read only through its temp view, which confines its rows.
       if (st && innermost && st->SchemaViews.contains(QString::fromUtf8(innermost).toLower()))
         return true;
+      // The view of a table whose rule reads the rows no one names looks
+      // up the naming table itself.
+      if (st && innermost && st->Views.contains(QString::fromUtf8(innermost).toLower()))
+        for (const DbReadCondition& c : DbReadScopes::ruleOf(QString::fromUtf8(innermost)))
+          if (c.kind == DbReadCondition::Kind::NamedBy && !c.Scope.isEmpty() &&
+              c.ParentTable.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
       refused = name;
       return false;
     }
@@ -1087,7 +1150,7 @@ QStringList DbReadConfinementFaults(DbConnection& client) {
   auto cur = client.query(QStringLiteral(
       "SELECT coalesce((SELECT string_agg(p.proname, ', ' ORDER BY p.proname) FROM pg_proc p "
       "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname NOT IN ('pg_catalog', 'information_schema') "
-      "AND p.prosecdef AND has_function_privilege(p.oid, 'EXECUTE')), ''), "
+      "AND p.prosecdef AND p.proname <> 'vivur_read_named' AND has_function_privilege(p.oid, 'EXECUTE')), ''), "
       "coalesce((SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM pg_class c "
       "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public' AND c.relkind = 'm' "
       "AND has_table_privilege(c.oid, 'SELECT')), '')"));

@@ -76,7 +76,8 @@ struct DbReadCondition {
     InRange,        // From <= Column's value < To of the scope
     Granted,        // the whole table, or nothing
     ThroughParent,  // Column holds the key of a row of ParentTable the caller may read
-    NamedBy,        // a row of ParentTable the caller may read holds Column's value in ParentKey
+    NamedBy,        // a row of ParentTable the caller may read holds Column's value in ParentKey;
+                    // with a Scope also: no row of ParentTable holds it and the scope is granted
   };
   Kind kind = Kind::Granted;
   QString Column;
@@ -94,6 +95,12 @@ struct DbReadCondition {
   // A row read where a readable row of another table names it (an
   // instrument through the voucher lines that carry it).
   static DbReadCondition namedBy(const QString& column, const QString& namingTable, const QString& namingColumn);
+  // The same, or, for a row that no row of the naming table names at all
+  // (whoever may read those rows), with the scope granted: an instrument no
+  // voucher line carries yet is read with the list's facility. Only the
+  // existence of a naming row is looked up past the caller's own rules.
+  static DbReadCondition namedByOrUnnamed(const QString& column, const QString& namingTable,
+                                          const QString& namingColumn, const QString& scope);
   // Whether the condition follows the rows of another table.
   bool FollowsTable() const { return kind == Kind::ThroughParent || kind == Kind::NamedBy; }
 };

@@ -315,3 +315,86 @@ CREATE TABLE _CFCAccPacks (
 GO
 CREATE UNIQUE INDEX "IX__CFCAccPacks_Code" ON _CFCAccPacks (cfcap_Code)
 GO
+/*
+  Receipt and payment instruments take their final form: the number is an
+  integer of at least 1, the date and the days to cash are always given,
+  kind, type and cheque book are checked, and kind, number and book are
+  indexed together (not unique: outside cheque books a number may repeat).
+  A stored number that is not a whole number from 1 up, or a row without a
+  date, stops the upgrade: nothing is guessed.
+*/
+DROP INDEX "IX__CFCDocs_Num"
+GO
+--#if pgsql
+ALTER TABLE _CFCDocs ALTER COLUMN cfcd_Num TYPE INTEGER USING CAST(cfcd_Num AS INTEGER);
+UPDATE _CFCDocs SET cfcd_WaitDays = 0 WHERE cfcd_WaitDays IS NULL;
+ALTER TABLE _CFCDocs ALTER COLUMN cfcd_Num SET NOT NULL;
+ALTER TABLE _CFCDocs ALTER COLUMN cfcd_Date SET NOT NULL;
+ALTER TABLE _CFCDocs ALTER COLUMN cfcd_WaitDays SET NOT NULL;
+ALTER TABLE _CFCDocs ALTER COLUMN cfcd_WaitDays SET DEFAULT 0;
+ALTER TABLE _CFCDocs ADD CONSTRAINT "CK__CFCDocs_Num" CHECK (cfcd_Num >= 1);
+ALTER TABLE _CFCDocs ADD CONSTRAINT "CK__CFCDocs_Kind" CHECK (cfcd_Kind BETWEEN 0 AND 6);
+ALTER TABLE _CFCDocs ADD CONSTRAINT "CK__CFCDocs_Type" CHECK (cfcd_Type BETWEEN 0 AND 3);
+ALTER TABLE _CFCDocs ADD CONSTRAINT "CK__CFCDocs_ChequeBook" CHECK (cfcd_ChequeBookKey IS NULL OR (cfcd_Kind = 1 AND cfcd_Type IN (1, 3)));
+ALTER TABLE _CFCDocs ADD CONSTRAINT "CK__CFCDocs_PayCheque" CHECK (cfcd_ChequeBookKey IS NOT NULL OR cfcd_Kind <> 1 OR cfcd_Type NOT IN (1, 3))
+GO
+--#endif
+--#if sqlite
+-- SQLite changes no column's type: the table is made anew and the rows
+-- copied with their keys, the key counter kept so that no key returns.
+-- The references of the other tables' triggers follow the name.
+CREATE TABLE _CFCDocs_New (
+  cfcd_Key {IDENTITY},
+  cfcd_ChequeBookKey INTEGER,
+  cfcd_Type INTEGER NOT NULL DEFAULT 0,
+  cfcd_Kind INTEGER NOT NULL DEFAULT 0,
+  cfcd_BankName VARCHAR(255),
+  cfcd_BankBranch VARCHAR(255),
+  cfcd_BankAccNum VARCHAR(255),
+  cfcd_Num INTEGER NOT NULL,
+  cfcd_Date {DATETIME} NOT NULL,
+  cfcd_Amount {MONEY} NOT NULL DEFAULT 0,
+  cfcd_Curr INTEGER,
+  cfcd_CurrAmount {MONEY},
+  cfcd_About VARCHAR(255),
+  cfcd_DueTo VARCHAR(255),
+  cfcd_WaitDays INTEGER NOT NULL DEFAULT 0,
+  cfcd_OtherSigner VARCHAR(255),
+  cfcd_Carrier {BOOL} NOT NULL DEFAULT 0,
+  cfcd_Void {BOOL} NOT NULL DEFAULT 0,
+  cfcd_HideDateInPrn {BOOL} NOT NULL DEFAULT 0,
+  cfcd_DetKey INTEGER,
+  CONSTRAINT "CK__CFCDocs_Curr" CHECK (cfcd_CurrAmount IS NULL OR cfcd_Curr IS NOT NULL),
+  CONSTRAINT "FK__CFCDocs__CFCChequeBooks" FOREIGN KEY (cfcd_ChequeBookKey) REFERENCES _CFCChequeBooks (cfccb_Key),
+  CONSTRAINT "FK__CFCDocs__CurrUnits" FOREIGN KEY (cfcd_Curr) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "FK__CFCDocs__Dets" FOREIGN KEY (cfcd_DetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "CK__CFCDocs_Num" CHECK (cfcd_Num >= 1),
+  CONSTRAINT "CK__CFCDocs_Kind" CHECK (cfcd_Kind BETWEEN 0 AND 6),
+  CONSTRAINT "CK__CFCDocs_Type" CHECK (cfcd_Type BETWEEN 0 AND 3),
+  CONSTRAINT "CK__CFCDocs_ChequeBook" CHECK (cfcd_ChequeBookKey IS NULL OR (cfcd_Kind = 1 AND cfcd_Type IN (1, 3))),
+  CONSTRAINT "CK__CFCDocs_PayCheque" CHECK (cfcd_ChequeBookKey IS NOT NULL OR cfcd_Kind <> 1 OR cfcd_Type NOT IN (1, 3)))
+GO
+INSERT INTO _CFCDocs_New (cfcd_Key, cfcd_ChequeBookKey, cfcd_Type, cfcd_Kind, cfcd_BankName, cfcd_BankBranch,
+  cfcd_BankAccNum, cfcd_Num, cfcd_Date, cfcd_Amount, cfcd_Curr, cfcd_CurrAmount, cfcd_About, cfcd_DueTo,
+  cfcd_WaitDays, cfcd_OtherSigner, cfcd_Carrier, cfcd_Void, cfcd_HideDateInPrn, cfcd_DetKey)
+SELECT cfcd_Key, cfcd_ChequeBookKey, cfcd_Type, cfcd_Kind, cfcd_BankName, cfcd_BankBranch, cfcd_BankAccNum,
+  CASE WHEN trim(cfcd_Num) <> '' AND trim(cfcd_Num) NOT GLOB '*[^0-9]*' THEN CAST(trim(cfcd_Num) AS INTEGER) ELSE 0 END,
+  cfcd_Date, cfcd_Amount, cfcd_Curr, cfcd_CurrAmount, cfcd_About, cfcd_DueTo, coalesce(cfcd_WaitDays, 0),
+  cfcd_OtherSigner, cfcd_Carrier, cfcd_Void, cfcd_HideDateInPrn, cfcd_DetKey
+FROM _CFCDocs
+GO
+DELETE FROM sqlite_sequence WHERE name = '_CFCDocs_New'
+GO
+INSERT INTO sqlite_sequence (name, seq) SELECT '_CFCDocs_New', seq FROM sqlite_sequence WHERE name = '_CFCDocs'
+GO
+DROP TABLE _CFCDocs
+GO
+PRAGMA legacy_alter_table = ON
+GO
+ALTER TABLE _CFCDocs_New RENAME TO _CFCDocs
+GO
+PRAGMA legacy_alter_table = OFF
+GO
+--#endif
+CREATE INDEX "IX__CFCDocs" ON _CFCDocs (cfcd_Kind, cfcd_Num, cfcd_ChequeBookKey)
+GO

@@ -32,6 +32,20 @@ class Schema : public DbBackendTest {
         s.Script.remove(from, s.Script.indexOf("GO\n", to) + 3 - from);
       }
   }
+  // The same for the instruments' final form and rules: to the scripts'
+  // ends.
+  static void cutInstrumentRules(QVector<DbSchemaStep>& steps) {
+    for (DbSchemaStep& s : steps) {
+      const char* head = s.Version == 102   ? "/*\n  Receipt and payment instruments take their final form"
+                         : s.Version == 103 ? "/*\n  The rules of receipt and payment instruments"
+                                            : nullptr;
+      if (!head)
+        continue;
+      const int from = s.Script.indexOf(QLatin1String(head));
+      ASSERT_GT(from, 0) << s.Version;
+      s.Script.truncate(from);
+    }
+  }
 };
 
 TEST_P(Schema, NewDatabaseRunsEveryScriptOnce) {
@@ -355,6 +369,7 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
   base.remove("  art_OpCenterKey INTEGER,\n");
   base.remove("  CONSTRAINT \"FK__Arts__OpCenters\" FOREIGN KEY (art_OpCenterKey) REFERENCES _OpCenters (op_Key),\n");
   cutEntities(earlier);
+  cutInstrumentRules(earlier);
   DbSchemaRunner r(*conn);
   r.setVersionStore([](DbConnection& c) { return ServerSchema::version(c); },
                     [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
@@ -368,7 +383,9 @@ TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
     EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
   conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('1', 'bank', 1)");
   conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey, cfccb_Count) SELECT op_Key, 50 FROM _OpCenters");
-  conn->execute("INSERT INTO _CFCDocs (cfcd_ChequeBookKey, cfcd_Num, cfcd_Amount) SELECT cfccb_Key, '0012', 250000 FROM _CFCChequeBooks");
+  conn->execute(
+      "INSERT INTO _CFCDocs (cfcd_ChequeBookKey, cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_Amount) SELECT "
+      "cfccb_Key, 1, 1, 1, '2024-01-01 00:00:00', 250000 FROM _CFCChequeBooks");
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Arts WHERE art_OpCenterKey IS NOT NULL").toInt(), 0);
   // The constraints came with them.
   EXPECT_THROW(conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey) VALUES (999)"), EDbError);

@@ -75,7 +75,8 @@ class AccLookupsTest : public AccAppServerTest {
     conn->execute(QStringLiteral("insert into _CFCAccPacks values (1, 'B1', 3, 1, null, 3, null, null), (2, 'B2', 4, null, null, "
                                  "null, null, null)"));
     conn->execute(QStringLiteral("insert into _CFCChequeBooks (cfccb_Key, cfccb_CenterKey, cfccb_PrnTmplNum) values (1, 1, 12)"));
-    conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Key, cfcd_Type) values (1, 3)"));
+    conn->execute(QStringLiteral(
+        "insert into _CFCDocs (cfcd_Key, cfcd_Type, cfcd_Num, cfcd_Date) values (1, 3, 1, '2024-01-01 00:00:00')"));
     conn->execute(QStringLiteral("insert into _Stocks values (1, 7)"));
     conn->execute(QStringLiteral("insert into _MatFinPats values (1, 8)"));
     conn->execute(QStringLiteral("insert into _AccGovPats (ap_Key, ap_Code, ap_Name) values (1, 9, 'p')"));

@@ -324,6 +324,8 @@ TEST_P(AutoArtMngrTest, RecnKeepsTheChosenLinesApart) {
 }
 
 TEST_P(AutoArtMngrTest, XDocKeepsTheLineThatCarriesTheDocument) {
+  conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Key, cfcd_Num, cfcd_Date) values (5, 1, ?)"),
+                {DbValue::fromDateTime(EncodeDate(2024, 5, 1))});
   line(acc[1], 1000, 0, {{"tr_CFCDocKey", 5}, {"tr_CFCDocRel", 2}});
   line(acc[1], 0, 400, {{"tr_CFCDocKey", 5}, {"tr_CFCDocRel", 1}});
   line(acc[1], 0, 200);

@@ -434,16 +434,31 @@ TEST_P(ReadConfinementTest, MeanDateWorksheetsNeedTheirFacility) {
 }
 
 // An instrument is read where a voucher line the caller reads carries it;
-// one that no line carries yet only by a caller who reads every voucher.
+// one that no line carries yet by a holder of the instrument list (340),
+// who still reads no instrument that only lines out of his reach carry.
 TEST_P(ReadConfinementTest, InstrumentsFollowTheLinesThatCarryThem) {
-  conn->executeBatch(t("insert into _CFCDocs (cfcd_Num, cfcd_About) select 'c' || art_Desc, art_Desc from _Arts; "
-                       "insert into _CFCDocs (cfcd_Num, cfcd_About) values ('c-none', 'on no line'); "
-                       "update _Transes set tr_CFCDocKey = (select cfcd_Key from _CFCDocs, _Arts "
-                       "where art_Key = tr_ArtKey and cfcd_About = art_Desc) where tr_Order = 0"));
+  conn->executeBatch(
+      t("insert into _CFCDocs (cfcd_Num, cfcd_Date, cfcd_About) select art_Key, art_Date, art_Desc "
+        "from _Arts; "
+        "insert into _CFCDocs (cfcd_Num, cfcd_Date, cfcd_About) select 1, art_Date, 'on no line' from _Arts "
+        "where art_Key = (select min(art_Key) from _Arts); "
+        "update _Transes set tr_CFCDocKey = (select cfcd_Key from _CFCDocs, _Arts "
+        "where art_Key = tr_ArtKey and cfcd_About = art_Desc) where tr_Order = 0"));
   const QString sql = t("cfcd_About as m from _CFCDocs order by cfcd_About");
   const TAnswer c = clerk->freeSql(sql);
   EXPECT_EQ(c.Error, QString());
   EXPECT_EQ(c.Values, QStringList{t("d1y2024")}) << "only what his department's lines of the year carry";
+  EXPECT_EQ(manager->freeSql(sql).Values, (QStringList{t("d1y2023"), t("d1y2024"), t("d2y2023"), t("d2y2024")}));
+  for (TUser* u : {clerk.get(), manager.get()}) {
+    const QString name = u == clerk.get() ? t("منشي") : t("مدير");
+    TUserInf inf;
+    inf.GrantSet.FromHex(conn->scalar(t("select u_GrantSet from _Users where u_Name = ?"), {DbValue(name)}).toString());
+    inf.GrantSet.Include(340);
+    conn->execute(t("update _Users set u_GrantSet = ? where u_Name = ?"),
+                  {DbValue(inf.GrantSet.ToHex()), DbValue(name)});
+  }
+  conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
+  EXPECT_EQ(clerk->freeSql(sql).Values, (QStringList{t("d1y2024"), t("on no line")}));
   EXPECT_EQ(manager->freeSql(sql).Values,
             (QStringList{t("d1y2023"), t("d1y2024"), t("d2y2023"), t("d2y2024"), t("on no line")}));
   for (const char* table : {"_OpCenters", "_CFCAccPacks", "_CFCChequeBooks"})

@@ -16,6 +16,7 @@
 #include "report/ui/BandReport.h"
 #include "treasury/receipts/ui/CFCAccPacksDlgs.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
+#include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 
 static void initAccPacksFormResources() { Q_INIT_RESOURCE(receiptsforms); }
 
@@ -35,12 +36,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& accApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No application object"));
-  return *a;
-}
+TAccCltApp& accApp() { return ReceiptsApp(); }
 
 constexpr int kReceiptsSW = 1;
 bool fullUse() { return accApp().IsSWFullUse(kReceiptsSW); }

@@ -12,6 +12,7 @@
 #include "treasury/receipts/ui/CFCAccPacksParams.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
+#include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 #include "ui/framework/EllipsisSource.h"
 #include "ui/framework/MasterCDSFrame.h"
 
@@ -49,29 +50,16 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& accApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No application object"));
-  return *a;
-}
+TAccCltApp& accApp() { return ReceiptsApp(); }
 
 TAccPackCodePicker& codePicker() {
   static TAccPackCodePicker picker;
   return picker;
 }
 
-struct FlagScope {
-  bool& flag;
-  bool old;
-  explicit FlagScope(bool& f) : flag(f), old(f) { flag = true; }
-  ~FlagScope() { flag = old; }
-};
+using FlagScope = TReceiptsFlagScope;
 
-void ensureEditing(TDataSet* ds) {
-  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
-    ds->Edit();
-}
+void ensureEditing(TDataSet* ds) { EnsureEditing(*ds); }
 
 // The key field of the sender's row: set to the key, or cleared for 0.
 void setKey(TDataSet* ds, const QString& name, int key) {
@@ -98,14 +86,7 @@ int detLevel(const QString& fieldName) {
 
 QString detKeyName(int level) { return QStringLiteral("cfcap_Det%1Key").arg(level); }
 
-// The code characters of a typed text.
-QString codeText(const QString& text) {
-  QString out;
-  for (QChar c : text)
-    if (!c.isSpace())
-      out += c;
-  return out;
-}
+QString codeText(const QString& text) { return CodeCharacters(text); }
 
 IAccPacksParamsHolder* holderOf(TComponent* comp) {
   for (TComponent* c = comp; c; c = c->GetParentComponent()) {

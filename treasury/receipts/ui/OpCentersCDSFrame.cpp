@@ -15,6 +15,7 @@
 #include "report/ui/BandReport.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/OpCentersDlgs.h"
+#include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 
 static void initReceiptsFormResources() { Q_INIT_RESOURCE(receiptsforms); }
 
@@ -41,12 +42,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& accApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No application object"));
-  return *a;
-}
+TAccCltApp& accApp() { return ReceiptsApp(); }
 
 // Lists of receipts and payments are edited only with its full use.
 constexpr int kReceiptsSW = 1;

@@ -8,6 +8,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
+#include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 
 #include <mutex>
 
@@ -25,12 +26,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& accApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No application object"));
-  return *a;
-}
+TAccCltApp& accApp() { return ReceiptsApp(); }
 
 }  // namespace
 

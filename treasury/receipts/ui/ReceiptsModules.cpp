@@ -8,6 +8,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "ui/main/DefKinds.h"
@@ -69,6 +70,7 @@ void RegisterReceiptsDDModules() {
       MergeAccPackGroupIntoAnalyses(*packs);
       return packs;
     });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocsDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.

@@ -106,8 +106,10 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
     DbCommand doc(c, QStringLiteral("insert into _CFCDocs (cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_WaitDays) "
                                     "values (?, ?, ?, ?, ?)"));
     for (int i = 0; i < kDocs; ++i) {
-      doc.bindAll({DbValue(i % 4), DbValue(i % 7), DbValue(QString::number(i + 1)),
-                   DbValue::fromDateTime(start + i % 360), i % 5 == 0 ? DbValue() : DbValue(i % 30)});
+      // An issued cheque would need a cheque book: those rows are of kind 0.
+      const int kind = i % 7 == 1 && i % 4 % 2 == 1 ? 0 : i % 7;
+      doc.bindAll({DbValue(i % 4), DbValue(kind), DbValue(i + 1), DbValue::fromDateTime(start + i % 360),
+                   DbValue(i % 5 == 0 ? 0 : i % 30)});
       doc.execute();
     }
     const int firstDoc = c.scalar(QStringLiteral("select min(cfcd_Key) from _CFCDocs")).toInt();

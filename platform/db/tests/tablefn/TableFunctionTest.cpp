@@ -49,14 +49,15 @@ TEST(TableFunction, OthersAreRefusedNamingThem) {
     }
 }
 
-// A caller's table function gets its unsigned integer arguments and stands
+// A caller's table function gets its unsigned integer and text arguments and stands
 // under its name or the statement's alias; any other argument is refused.
 TEST(TableFunction, ACallersFunctionReadsItsIntegerArguments) {
   DbTableFunctions fns;
-  fns.insert(QStringLiteral("fn_rows"), [](const QVector<qint64>& args) {
+  fns.insert(QStringLiteral("fn_rows"), [](const QVector<QVariant>& args) {
     QStringList a;
-    for (qint64 v : args)
-      a << QString::number(v);
+    for (const QVariant& v : args)
+      a << (v.typeId() == QMetaType::QString ? QStringLiteral("<%1>").arg(v.toString())
+                                             : QString::number(v.toLongLong()));
     return QStringLiteral("(select %1 as n)").arg(a.join(QStringLiteral(" + ")));
   });
   const DbDialect& d = DbDialect::forBackend(DbBackend::PostgreSQL);
@@ -64,8 +65,11 @@ TEST(TableFunction, ACallersFunctionReadsItsIntegerArguments) {
             QStringLiteral("select n from (select 1 + 20 as n) fn_Rows"));
   EXPECT_EQ(d.translate(QStringLiteral("select r.n from fn_Rows(7) r"), {}, fns),
             QStringLiteral("select r.n from (select 7 as n) r"));
-  for (const char* bad :
-       {"fn_Rows(-1)", "fn_Rows(1.5)", "fn_Rows(x)", "fn_Rows(?)", "fn_Rows(1 2)", "fn_Rows(1,", "fn_Rows('1')"}) {
+  // Texts reach the function as their values, never as SQL.
+  EXPECT_EQ(d.translate(QStringLiteral("select n from fn_Rows('a''b', N'\u06f1', 3) r"), {}, fns),
+            QStringLiteral("select n from (select <a'b> + <\u06f1> + 3 as n) r"));
+  for (const char* bad : {"fn_Rows(-1)", "fn_Rows(1.5)", "fn_Rows(x)", "fn_Rows(?)", "fn_Rows(1 2)", "fn_Rows(1,",
+                          "fn_Rows(X'01')", "fn_Rows('a' + 'b')", "fn_Rows(E'a')"}) {
     try {
       const QString out = d.translate(QStringLiteral("select n from ") + QLatin1String(bad), {}, fns);
       ADD_FAILURE() << bad << " gave " << out.toStdString();

@@ -82,10 +82,11 @@ class DocAnalysisTest : public LedgerReportTest {
   }
 
   void addDoc(const char* label, int type, int kind, const char* num, int det, int waitDays) {
+    // The days to cash are always stored; -1 leaves the table's default.
     Docs[label] = insertKey(QStringLiteral("insert into _CFCDocs (cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_DetKey, "
-                                           "cfcd_WaitDays) values (?, ?, ?, ?, ?)"),
-                            {type, kind, QString::fromLatin1(num), det ? DbValue(det) : DbValue(),
-                             waitDays >= 0 ? DbValue(waitDays) : DbValue()},
+                                           "cfcd_Date, cfcd_WaitDays) values (?, ?, ?, ?, ?, ?)"),
+                            {type, kind, QString::fromLatin1(num).toInt(), det ? DbValue(det) : DbValue(),
+                             DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue(waitDays >= 0 ? waitDays : 0)},
                             "cfcd_Key", "_CFCDocs");
     DocLabels[Docs[label]] = label;
   }
