@@ -352,7 +352,7 @@ TEST(DbDialectTranslate, AskedAgainAnswersForTheSameChoicesOnly) {
   int calls = 0;
   DbTableFunctions fns;
   fns.insert(QStringLiteral("fn_rows"),
-             [&](const QVector<qint64>&) { return QStringLiteral("(select %1 as n)").arg(++calls); });
+             [&](const QVariantList&) { return QStringLiteral("(select %1 as n)").arg(++calls); });
   const DbDialect& d = DbDialect::forBackend(DbBackend::PostgreSQL);
   const QString call = QStringLiteral("select n from fn_Rows(1)");
   EXPECT_EQ(d.translate(call, {}, fns).toStdString(), "select n from (select 1 as n) fn_Rows");
