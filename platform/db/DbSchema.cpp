@@ -10,6 +10,8 @@
 #include "platform/db/DbSqlScanner.h"
 
 #include <QCryptographicHash>
+#include <QHash>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
@@ -260,18 +262,21 @@ QString sqlString(const QString& s) {
 
 }  // namespace
 
+// The triggers are made from the tables' text and compared with those the
+// database holds: only a trigger that is missing or reads otherwise is made
+// again, and one whose key is gone is dropped. Each DROP or CREATE changes
+// the schema (SQLite then rereads it), and an upgrade calls this after every
+// step, so making all of them each time was most of an upgrade's work.
 void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
   if (!c.dialect().isSQLite())
     return;
-  QStringList drops;
+  QHash<QString, QString> present;  // name -> its CREATE text
   {
-    auto cur = c.query(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vfk!_%' ESCAPE '!'"));
+    auto cur = c.query(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vfk!_%' ESCAPE '!'"));
     while (cur->next())
-      drops.append(cur->value(0).toString());
+      present.insert(cur->value(0).toString(), cur->value(1).toString());
   }
-  for (const QString& d : drops)
-    c.executeBatch(QStringLiteral("DROP TRIGGER ") + q(d));
 
   QVector<ForeignKey> fks;
   // Table constraints: CONSTRAINT name FOREIGN KEY (cols) REFERENCES t (cols) ...
@@ -318,6 +323,7 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
     }
   }
 
+  QMap<QString, QString> wanted;  // in name order, so the database's order is the same every time
   for (const ForeignKey& fk : fks) {
     QStringList notNull, match, refMatch, changed;
     for (int i = 0; i < fk.Cols.size(); ++i) {
@@ -331,12 +337,12 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
                                      match.join(QLatin1String(" AND ")));
     const QString referenced = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)")
                                    .arg(q(fk.Table), refMatch.join(QLatin1String(" AND ")));
-    auto trigger = [&](const QString& suffix, const QString& event, const QString& on,
-                       const QString& when, const QString& text) {
-      c.executeBatch(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 "
-                                    "BEGIN SELECT RAISE(ABORT, %5); END")
-                         .arg(q(QStringLiteral("vfk_") + fk.Name + suffix), event, q(on), when,
-                              sqlString(text)));
+    auto trigger = [&](const QString& suffix, const QString& event, const QString& on, const QString& when,
+                       const QString& text) {
+      const QString name = QStringLiteral("vfk_") + fk.Name + suffix;
+      wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 "
+                                         "BEGIN SELECT RAISE(ABORT, %5); END")
+                              .arg(q(name), event, q(on), when, sqlString(text)));
     };
     QStringList colsQ, refColsQ;
     for (const QString& s : fk.Cols)
@@ -356,4 +362,11 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
               QStringLiteral("(%1) AND %2").arg(changed.join(QLatin1String(" OR ")), referenced),
               DbErrorText::reference(QStringLiteral("UPDATE"), fk.Name, fk.Table));
   }
+
+  for (auto it = present.cbegin(); it != present.cend(); ++it)
+    if (wanted.value(it.key()) != it.value())
+      c.executeBatch(QStringLiteral("DROP TRIGGER ") + q(it.key()));
+  for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+    if (present.value(it.key()) != it.value())
+      c.executeBatch(it.value());
 }

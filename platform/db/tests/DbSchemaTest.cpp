@@ -171,6 +171,36 @@ TEST_P(DbSchema, ForeignKeyAddedWithAColumnIsEnforcedByName) {
                            "The conflict occurred in table \"_UserNotes\"."));
 }
 
+// SQLite checks the keys by triggers made from the tables' text: a refresh
+// with nothing changed changes no schema, one lost trigger is made again and
+// a trigger of a key that is gone is dropped.
+TEST_P(DbSchema, KeyTriggersAreMadeAgainOnlyWhereTheTablesChanged) {
+  if (isPg())
+    GTEST_SKIP() << "PostgreSQL checks its keys itself";
+  auto schemaVersion = [&] { return conn->scalar("PRAGMA schema_version").toInt(); };
+  auto triggers = [&] {
+    return conn->scalar("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vfk!_%' ESCAPE '!'")
+        .toInt();
+  };
+  DbSchemaRunner::refreshForeignKeyTriggers(*conn);
+  const int all = triggers();
+  ASSERT_GT(all, 0);
+  const int before = schemaVersion();
+  DbSchemaRunner::refreshForeignKeyTriggers(*conn);
+  EXPECT_EQ(schemaVersion(), before);
+  EXPECT_EQ(triggers(), all);
+
+  const QString lost =
+      conn->scalar("SELECT min(name) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vfk!_%' ESCAPE '!'")
+          .toString();
+  conn->executeBatch(QStringLiteral("DROP TRIGGER \"%1\"").arg(lost));
+  conn->executeBatch(QStringLiteral("CREATE TRIGGER \"vfk_FK__Gone_i\" AFTER INSERT ON _Depts BEGIN SELECT 1; END"));
+  DbSchemaRunner::refreshForeignKeyTriggers(*conn);
+  EXPECT_EQ(triggers(), all);
+  EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(lost)).toInt(), 1);
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'vfk_FK__Gone_i'").toInt(), 0);
+}
+
 TEST_P(DbSchema, ConstraintsAddedToATableAreCheckedByName) {
   // Rows: department 1 "مركزي"; user "a" of department 1.
   const struct {
