@@ -38,7 +38,13 @@ void TLocalVivURSrvDM::Activate() {
   // The call's own connection opens when the call first needs it, on the
   // session's database; this one only proves that the local database can
   // be opened, so that a missing folder or a damaged file gives the
-  // connection message, not a failure halfway through a call.
+  // connection message, not a failure halfway through a call. A connection
+  // kept from the last call has proved it already (opening another on every
+  // call cost each call a connection and, on SQLite, a reading of the schema).
+  if (KeepsConnectionTo(DefaultDatabase())) {
+    TVivURSrvDM::Activate();
+    return;
+  }
   try {
     auto probe = Server().open(DefaultDatabase());
     probe->scalar(QStringLiteral("select 1"));

@@ -276,6 +276,10 @@ void TServerModule::CloseIdleConnections() {
     roConn_.reset();
 }
 
+bool TServerModule::KeepsConnectionTo(const QString& database) const {
+  return conn_ && conn_->databaseName() == database && !conn_->connectionLost();
+}
+
 void TServerModule::CloseConnections() {
   Deactivate();
   conn_.reset();

@@ -166,6 +166,9 @@ class TServerModule : public IAppServer {
  protected:
   // Closes the connections (the next call opens them again).
   void CloseConnections();
+  // A connection kept from an earlier call to this database, not known to be
+  // lost: the next call uses it.
+  bool KeepsConnectionTo(const QString& database) const;
 
  private:
   template <typename F>
