@@ -11,6 +11,7 @@
 #include "server/AccArtProcs.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -159,38 +160,123 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
 
 // ---- stock ----
 
-// The goods, warehouses and batches a write touched, with the dates from
+// The goods, warehouses and batches a write touched, the lines whose
+// effective amount it may have cut, and the dates of the fiscal years in
 // which their stock is walked again.
 struct TTouched {
   std::set<std::pair<int, int>> Pairs;    // goods, warehouse
   std::set<std::pair<int, int>> Batches;  // goods, batch
-  TDateTime Date = 0;
+  std::set<int> Lines;
+  std::set<TDateTime> Dates;
 };
 
-// Whether the running sum of the signed amounts of the lines the where
-// clause picks falls below zero anywhere in the fiscal year of the date.
-bool goesNegative(DbConnection& conn, const QString& where, QVector<DbValue> params, TDateTime date) {
-  const auto fy = fiscalYear(conn, date);
-  params << DbValue::fromDateTime(fy.first) << DbValue::fromDateTime(fy.second);
-  const QString sql = QStringLiteral(
-                          "select min(bal) from (select sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) over "
-                          "(order by itr_Date, art_Num, itr_Order, itr_Key rows unbounded preceding) as bal "
-                          "from _InvTranses inner join _Arts on art_Key = itr_ArtKey where %1 and itr_Date >= ? "
-                          "and itr_Date < ?) q")
-                          .arg(where);
-  const DbValue least = conn.scalar(sql, params);
-  return !least.isNull() && least.toInt64() < 0;
+// Keys the database gave, as the text of an IN list: numbers only, never
+// text from outside.
+QString keyList(std::set<int>::const_iterator from, std::set<int>::const_iterator to) {
+  QStringList out;
+  for (auto it = from; it != to; ++it)
+    out << QString::number(*it);
+  return out.join(QLatin1Char(','));
+}
+
+// At most this many goods per statement: a sheet of any size is walked in
+// a handful of statements.
+constexpr size_t kKeysPerStatement = 5000;
+
+// Whether the running sum of the signed amounts of some pair of goods and
+// second key (a warehouse, a batch) falls below zero anywhere in a fiscal
+// year, in the order of date, voucher number, line order and key: one
+// ordered pass per fiscal year over the goods touched.
+bool goesNegative(DbConnection& conn, const char* other, const std::set<std::pair<int, int>>& pairs,
+                  const std::vector<std::pair<TDateTime, TDateTime>>& years) {
+  if (pairs.empty())
+    return false;
+  std::set<int> mats, others;
+  for (const auto& [m, o] : pairs) {
+    mats.insert(m);
+    others.insert(o);
+  }
+  const QString by = QString::fromLatin1(other);
+  for (const auto& fy : years) {
+    auto from = mats.begin();
+    while (from != mats.end()) {
+      auto to = from;
+      for (size_t n = 0; to != mats.end() && n < kKeysPerStatement; ++n)
+        ++to;
+      const QString sql =
+          QStringLiteral(
+              "select itr_MatKey, %1 from (select itr_MatKey, %1, sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) "
+              "over (partition by itr_MatKey, %1 order by itr_Date, art_Num, itr_Order, itr_Key rows unbounded "
+              "preceding) as bal from _InvTranses inner join _Arts on art_Key = itr_ArtKey where itr_MatKey in (%2) "
+              "and %1 in (%3) and itr_Date >= ? and itr_Date < ?) q where bal < 0 group by itr_MatKey, %1")
+              .arg(by, keyList(from, to), keyList(others.begin(), others.end()));
+      auto cur = conn.query(sql, {DbValue::fromDateTime(fy.first), DbValue::fromDateTime(fy.second)});
+      while (cur->next())
+        if (pairs.count({cur->value(0).toInt(), cur->value(1).toInt()}))
+          return true;
+      from = to;
+    }
+  }
+  return false;
+}
+
+// A line's effective amount: its own less the current-period returns
+// (kinds 12 to 23) that name it as the line they change. None may go below
+// zero: a return beyond its line, or a line cut below its returns.
+void checkEffective(DbConnection& conn, const std::set<int>& lines) {
+  for (auto from = lines.begin(); from != lines.end();) {
+    auto to = from;
+    for (size_t n = 0; to != lines.end() && n < kKeysPerStatement; ++n)
+      ++to;
+    const DbValue short_ = conn.scalar(
+        QStringLiteral("select count(*) from _InvTranses l where l.itr_Key in (%1) and l.itr_Amount - "
+                       "coalesce((select sum(r.itr_Amount) from _InvTranses r where r.itr_DiffRefKey = l.itr_Key "
+                       "and r.itr_TransKind between 12 and 23), 0) < 0")
+            .arg(keyList(from, to)));
+    if (short_.toInt() > 0)
+      refuse("_EffAmntNeg");
+    from = to;
+  }
 }
 
 void checkStock(DbConnection& conn, const TTouched& t) {
-  for (const auto& [mat, stock] : t.Pairs)
-    if (goesNegative(conn, QStringLiteral("itr_MatKey = ? and itr_StockKey = ?"), {DbValue(mat), DbValue(stock)},
-                     t.Date))
-      refuse("_MatInHandNeg");
-  for (const auto& [mat, batch] : t.Batches)
-    if (goesNegative(conn, QStringLiteral("itr_MatKey = ? and itr_InvBatchKey = ?"), {DbValue(mat), DbValue(batch)},
-                     t.Date))
-      refuse("_BatchMatInHandNeg");
+  std::vector<std::pair<TDateTime, TDateTime>> years;
+  for (TDateTime d : t.Dates) {
+    const auto fy = fiscalYear(conn, d);
+    if (std::find(years.begin(), years.end(), fy) == years.end())
+      years.push_back(fy);
+  }
+  if (goesNegative(conn, "itr_StockKey", t.Pairs, years))
+    refuse("_MatInHandNeg");
+  if (goesNegative(conn, "itr_InvBatchKey", t.Batches, years))
+    refuse("_BatchMatInHandNeg");
+  checkEffective(conn, t.Lines);
+}
+
+// The stock rules of one write: the rows add what they touched, and the
+// rules judge the state the whole write leaves, once after its last row.
+class TStockCheck : public TWriteEndCheck {
+ public:
+  void Run(DbConnection& conn) override { checkStock(conn, touched); }
+  TTouched touched;
+};
+
+char stockCheckOwner;
+
+// What a row touched, judged with the rest of its write; at once outside a
+// transaction.
+void judgeStock(DbConnection& conn, TTouched&& t) {
+  auto check = std::static_pointer_cast<TStockCheck>(
+      PendingWriteCheck(conn, &stockCheckOwner, [] { return std::make_shared<TStockCheck>(); }));
+  if (!check) {
+    checkStock(conn, t);
+    return;
+  }
+  TTouched& all = check->touched;
+  all.Pairs.merge(t.Pairs);
+  all.Batches.merge(t.Batches);
+  all.Lines.merge(t.Lines);
+  all.Dates.merge(t.Dates);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -202,37 +288,20 @@ void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QV
     t.Batches.insert({mat.toInt(), batch.toInt()});
 }
 
-// A line's effective amount: its own less the current-period returns
-// (kinds 12 to 23) that name it as the line they change. None may go below
-// zero: a return beyond its line, or a line cut below its returns.
-void checkEffective(DbConnection& conn, const std::set<int>& lines) {
-  for (int line : lines) {
-    const DbValue left = conn.scalar(
-        QStringLiteral("select l.itr_Amount - coalesce((select sum(r.itr_Amount) from _InvTranses r where "
-                       "r.itr_DiffRefKey = l.itr_Key and r.itr_TransKind between 12 and 23), 0) from _InvTranses l "
-                       "where l.itr_Key = ?"),
-        {DbValue(line)});
-    if (!left.isNull() && left.toInt64() < 0)
-      refuse("_EffAmntNeg");
-  }
-}
-
 // The lines a goods line's write may leave short: the one it changed as
 // stored, the one it changes now, and itself.
-std::set<int> changedLines(const TRowRuleRow& row, const QVariant& storedRef, int self) {
-  std::set<int> out;
+void changedLines(TTouched& t, const TRowRuleRow& row, const QVariant& storedRef, int self) {
   for (const QVariant& ref : {storedRef, row.New(col("itr_DiffRefKey"))})
     if (!isNullVar(ref))
-      out.insert(ref.toInt());
+      t.Lines.insert(ref.toInt());
   if (self > 0)
-    out.insert(self);
-  return out;
+    t.Lines.insert(self);
 }
 
-// The lines of a voucher, for the stock walk after it goes.
+// The lines of a voucher, for the stock walk after it goes or moves.
 TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
   TTouched t;
-  t.Date = date;
+  t.Dates.insert(date);
   auto cur = conn.query(
       QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where itr_ArtKey = ?"),
       {DbValue(artKey)});
@@ -412,9 +481,9 @@ class TInvArtsViewRule : public TSheetViewRule {
       const TDateTime date = DbValue::fromVariant(row.New(col("art_Date"))).toDateTime();
       conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
                    {DbValue::fromDateTime(date), DbValue(artKey)});
-      checkStock(conn, linesOf(conn, artKey, std::min(date, a.Date)));
-      if (fiscalYear(conn, date) != fiscalYear(conn, a.Date))
-        checkStock(conn, linesOf(conn, artKey, std::max(date, a.Date)));
+      TTouched t = linesOf(conn, artKey, date);
+      t.Dates.insert(a.Date);
+      judgeStock(conn, std::move(t));
     }
     row.SetNew(col("art_Version"), a.Version + 1);
     for (const char* c : {"art_Num", "art_NumInDept"})
@@ -427,7 +496,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     const int artKey = a.Key;
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
-    const TTouched lines = linesOf(conn, artKey, a.Date);
+    TTouched lines = linesOf(conn, artKey, a.Date);
     TRowRuleValues voucher(TUpdateKind::ukDelete,
                            {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
                            {});
@@ -437,7 +506,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     if (conn.execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(artKey)}) < 1)
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Arts"), conn, voucher);
-    checkStock(conn, lines);
+    judgeStock(conn, std::move(lines));
   }
 
   std::mutex m_;
@@ -513,10 +582,10 @@ class TInvTransesViewRule : public TSheetViewRule {
     checkReferences(conn, row, a.Date);
     const int key = insertRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_Key"));
     TTouched t;
-    t.Date = a.Date;
+    t.Dates.insert(a.Date);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
-    checkStock(conn, t);
-    checkEffective(conn, changedLines(row, QVariant(), 0));
+    changedLines(t, row, QVariant(), 0);
+    judgeStock(conn, std::move(t));
     row.SetNew(col("tr_Key"), transKey);
     row.SetNew(col("itr_Key"), key);
     row.SetNew(col("itr_ArtKey"), a.Key);
@@ -531,7 +600,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (row.Changed(col("tr_ArtKey")) || row.Changed(col("itr_ArtKey")))
       refuse("_NonDraftInvArtNonMovable");
     TTouched t;
-    t.Date = a.Date;
+    t.Dates.insert(a.Date);
     int self = 0;
     QVariant storedRef;
     {
@@ -557,8 +626,8 @@ class TInvTransesViewRule : public TSheetViewRule {
       checkReferences(conn, row, a.Date);
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
     touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
-    checkStock(conn, t);
-    checkEffective(conn, changedLines(row, storedRef, self));
+    changedLines(t, row, storedRef, self);
+    judgeStock(conn, std::move(t));
   }
 
   void remove(DbConnection& conn, TRowRuleRow& row) override {
@@ -567,7 +636,7 @@ class TInvTransesViewRule : public TSheetViewRule {
         conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
     const TStoredArt a = draftSheet(conn, artKey);
     TTouched t;
-    t.Date = a.Date;
+    t.Dates.insert(a.Date);
     {
       auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where "
                                            "itr_TransKey = ?"),
@@ -583,7 +652,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (conn.execute(QStringLiteral("delete from _Transes where tr_Key = ?"), {DbValue(transKey)}) < 1)
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Transes"), conn, trans);
-    checkStock(conn, t);
+    judgeStock(conn, std::move(t));
   }
 };
 

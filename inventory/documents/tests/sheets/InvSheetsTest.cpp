@@ -74,6 +74,7 @@ class InvSheets : public SchemaDbTest {
           return QStringLiteral("<not written by the view's rule>");
         rules.After(view, c, r);
       }
+      RunWriteChecks(c);
       tx.commit();
     } catch (const Exception& e) {
       return translated(e);
@@ -450,6 +451,31 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
                   {{"itr_amount", QVariant::fromValue(Currency(6))}}),
             fa("مقدار موثر رخداد انبار منفي ميشود."));
   EXPECT_EQ(stockOf(), 2);
+}
+
+// The rows of one write are judged together, in the stock's own order
+// whatever the order they are written in: an issue written before the
+// earlier receipt that covers it passes; a write that leaves the stock
+// below zero anywhere leaves nothing.
+TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
+  const int in = newSheet(day), out = newSheet(day + 1);
+  const QString view = QString::fromLatin1(InvTransesView);
+  std::vector<TRowRuleValues> rows{TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 5, 1)),
+                                   TRowRuleValues(TUpdateKind::ukInsert, {}, line(in, 0, 5, 1))};
+  EXPECT_EQ(write(*conn, view, rows), QString());
+  EXPECT_EQ(stockOf(), 0);
+  rows = {TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 1, 2)),
+          TRowRuleValues(TUpdateKind::ukInsert, {}, line(in, 0, 3, 2)),
+          TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 3, 3))};
+  EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
+  // Lines of another warehouse or another fiscal year are walked apart.
+  rows = {TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 0, 4, 4)),
+          TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 4, 5))};
+  rows[1].SetNew(QStringLiteral("itr_stockkey"), stock2);
+  EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(stockOf(), 0);
 }
 
 TEST_P(InvSheets, TwoSessionsSavingAtOnceTakeDistinctNumbers) {
