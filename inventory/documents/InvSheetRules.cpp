@@ -314,10 +314,26 @@ TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
 // own rules (found in rules_).
 class TSheetViewRule : public TInsteadRowRule {
  public:
-  explicit TSheetViewRule(TRowRules& rules) : rules_(rules) {}
+  TSheetViewRule(TRowRules& rules, std::shared_ptr<const TSheetCaller> caller)
+      : rules_(rules), caller_(std::move(caller)) {}
 
  protected:
+  // The caller's user number; null without one.
+  QVariant callerNum() const {
+    const int num = caller_->UserNum ? caller_->UserNum() : -1;
+    return num == -1 ? QVariant() : QVariant(num);
+  }
+  // A stored sheet another session edits changes neither itself nor its
+  // lines, nor goes.
+  void checkLock(int artKey) const {
+    QString holder;
+    if (caller_->LockedByOther && caller_->LockedByOther(artKey, holder))
+      throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SInvArtEditLockedByOther), holder),
+                     DbErrorKind::Raised);
+  }
+
   TRowRules& rules_;
+  std::shared_ptr<const TSheetCaller> caller_;
 };
 
 // ---- headers ----
@@ -386,8 +402,12 @@ class TInvArtsViewRule : public TSheetViewRule {
         art[col(c)] = 0;
     if (art[col("art_State")].toInt() != asDraft)
       refuse("_InvArtMoveStateError");
-    if (isNullVar(art[col("art_Version")]))
-      art[col("art_Version")] = 1;
+    // The server's stamps: a new draft of the caller's, at its first
+    // version, that nobody changed, checked or verified yet.
+    art[col("art_Version")] = 1;
+    art[col("art_InserterNum")] = callerNum();
+    for (const char* c : {"art_ModifierNum", "art_CheckerNum", "art_VerifierNum"})
+      art[col(c)] = QVariant();
     art[col("art_OwnerSW")] = 2;
     art[col("art_Num")] = 0;
     art[col("art_NumInDept")] = 0;
@@ -410,17 +430,19 @@ class TInvArtsViewRule : public TSheetViewRule {
     row.SetNew(col("iart_Key"), key);
     row.SetNew(col("iart_Num"), sheet[col("iart_Num")]);
     row.SetNew(col("iart_Series"), sheet[col("iart_Series")]);
-    for (const char* c : {"art_Num", "art_NumInDept", "art_Kind", "art_State", "art_Version"})
+    for (const char* c :
+         {"art_Num", "art_NumInDept", "art_Kind", "art_State", "art_Version", "art_InserterNum", "art_ModifierNum"})
       row.SetNew(col(c), voucher.New(col(c)));
   }
 
   // The stored sheet a change or deletion names, at the version it read.
-  static TStoredArt storedSheet(DbConnection& conn, const TRowRuleRow& row) {
+  TStoredArt storedSheet(DbConnection& conn, const TRowRuleRow& row) const {
     TStoredArt a;
     if (!readArt(conn, row.Old(col("art_Key")).toInt(), a))
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
+    checkLock(a.Key);
     checkVersion(row, a);
     return a;
   }
@@ -440,8 +462,13 @@ class TInvArtsViewRule : public TSheetViewRule {
       if (row.Changed(col("iart_StockKey")) || row.Changed(col("iart_InvCenterKey")))
         refuse("_NonDraftInvArtStockCenterReadOnly");
     }
-    // The server stamps the version; numbers are the voucher rules'.
+    // The server stamps the version and who changed the sheet; who made,
+    // checked or verified it is not the client's to say. Numbers are the
+    // voucher rules'.
+    for (const char* c : {"art_InserterNum", "art_CheckerNum", "art_VerifierNum"})
+      art.erase(col(c));
     art[col("art_Version")] = a.Version + 1;
+    art[col("art_ModifierNum")] = callerNum();
     TValues old{{col("art_Key"), artKey},
                 {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
                 {col("art_State"), a.State}};
@@ -486,6 +513,7 @@ class TInvArtsViewRule : public TSheetViewRule {
       judgeStock(conn, std::move(t));
     }
     row.SetNew(col("art_Version"), a.Version + 1);
+    row.SetNew(col("art_ModifierNum"), art[col("art_ModifierNum")]);
     for (const char* c : {"art_Num", "art_NumInDept"})
       if (!isNullVar(voucher.New(col(c))))
         row.SetNew(col(c), voucher.New(col(c)));
@@ -532,6 +560,14 @@ class TInvTransesViewRule : public TSheetViewRule {
   using TSheetViewRule::TSheetViewRule;
 
  private:
+  // The draft sheet whose lines the row writes, unless another session
+  // edits it.
+  TStoredArt sheetOf(DbConnection& conn, const QVariant& artKey) const {
+    const TStoredArt a = draftSheet(conn, artKey);
+    checkLock(a.Key);
+    return a;
+  }
+
   // No two goods lines of a sheet share an entry order.
   static void checkOrder(DbConnection& conn, int artKey, const QVariant& order, int self) {
     if (conn.scalar(QStringLiteral(
@@ -557,7 +593,7 @@ class TInvTransesViewRule : public TSheetViewRule {
 
   void insert(DbConnection& conn, TRowRuleRow& row) override {
     const QVariant artKey = row.New(col("tr_ArtKey"));
-    const TStoredArt a = draftSheet(conn, artKey);
+    const TStoredArt a = sheetOf(conn, artKey);
     TValues line = current(row, kTransColumns);
     line[col("tr_ArtKey")] = artKey;
     line[col("tr_OwnerSW")] = 2;
@@ -596,7 +632,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     const int transKey = row.Old(col("tr_Key")).toInt();
     const QVariant artKey =
         conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
-    const TStoredArt a = draftSheet(conn, artKey);
+    const TStoredArt a = sheetOf(conn, artKey);
     if (row.Changed(col("tr_ArtKey")) || row.Changed(col("itr_ArtKey")))
       refuse("_NonDraftInvArtNonMovable");
     TTouched t;
@@ -634,7 +670,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     const int transKey = row.Old(col("tr_Key")).toInt();
     const QVariant artKey =
         conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
-    const TStoredArt a = draftSheet(conn, artKey);
+    const TStoredArt a = sheetOf(conn, artKey);
     TTouched t;
     t.Dates.insert(a.Date);
     {
@@ -702,9 +738,10 @@ class TSheetLinesRule : public TRowRule {
 
 namespace InvSheetRules {
 
-void AddRules(TRowRules& rules) {
-  rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules));
-  rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules));
+void AddRules(TRowRules& rules, TSheetCaller caller) {
+  auto shared = std::make_shared<const TSheetCaller>(std::move(caller));
+  rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules, shared));
+  rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>());
 }
 

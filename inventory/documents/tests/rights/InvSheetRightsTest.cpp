@@ -23,6 +23,8 @@ void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
+QString fa(const char* s) { return QString::fromUtf8(s); }
+
 const std::vector<TApplyField> kHeader = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
     {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate | pfInWhere},
@@ -244,6 +246,34 @@ TEST_P(InvSheetRights, EachChangeOfASheetNeedsItsFacilities) {
   withoutFacilities({});
   EXPECT_EQ(apply({deleted(1, stored(art))}), QStringList());
   EXPECT_EQ(number(count), 0);
+}
+
+// Who made and who changed a sheet is the server's to say, and a sheet
+// another session edits (its lock of kind 3) is neither changed nor
+// deleted, whatever the client sends.
+TEST_P(InvSheetRights, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
+  const int me = app->GetUserInf().Num;
+  ASSERT_GT(me, 0);
+  TDeltaRow forged = newSheet();
+  forged.New[cVersion] = 9;
+  ASSERT_EQ(apply({forged}), QStringList());
+  const int art = number(QStringLiteral("select art_Key from _Arts"));
+  const QString stamps = QStringLiteral(
+      "select art_Version * 100000 + coalesce(art_InserterNum, 0) * 100 + coalesce(art_ModifierNum, 0) from _Arts");
+  EXPECT_EQ(number(stamps), 100000 + me * 100);
+  EXPECT_EQ(apply({modified(1, stored(art), {{cDesc, QStringLiteral("renamed")}})}), QStringList());
+  EXPECT_EQ(number(stamps), 200000 + me * 100 + me);
+
+  app2 = login(1);
+  sessions->AddActLock(app2->Sid, 3, QVariant(QString::number(art)));
+  const QString locked = fa("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.");
+  for (const TDeltaRow& r : {modified(1, stored(art), {{cDesc, QStringLiteral("again")}}), deleted(1, stored(art))}) {
+    const QStringList refused = apply({r});
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(locked)) << refused[0].toStdString();
+  }
+  EXPECT_EQ(number(stamps), 200000 + me * 100 + me);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Desc = 'renamed'")), 1);
 }
 
 // A new sheet with its line, the line's dedicated counterparty and the

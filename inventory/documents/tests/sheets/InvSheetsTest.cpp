@@ -35,11 +35,20 @@ class InvSheets : public SchemaDbTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     AccArts::AddRules(rules);
-    InvSheetRules::AddRules(rules);
+    TSheetCaller caller;
+    caller.UserNum = [this] { return userNum; };
+    caller.LockedByOther = [this](int, QString& holder) {
+      holder = lockHolder;
+      return !lockHolder.isEmpty();
+    };
+    InvSheetRules::AddRules(rules, std::move(caller));
     seed(*conn);
   }
   void seed(DbConnection& c) {
     dept = key(c, "insert into _Depts (dpt_Code, dpt_Name) values (7, 'd') returning dpt_Num");
+    userNum = key(c, "insert into _Users (u_sid, u_Name, u_IsGroup) values ('s-writer', 'writer', 0) returning u_Num");
+    otherUser =
+        key(c, "insert into _Users (u_sid, u_Name, u_IsGroup) values ('s-changer', 'changer', 0) returning u_Num");
     acc = key(c, "insert into _Accs (acc_Num, acc_Name) values (1, 'stock') returning acc_Key");
     stock = key(c, "insert into _Stocks (st_Code, st_Name) values (1, 's') returning st_Key");
     stock2 = key(c, "insert into _Stocks (st_Code, st_Name) values (2, 't') returning st_Key");
@@ -133,6 +142,10 @@ class InvSheets : public SchemaDbTest {
   }
 
   TRowRules rules;
+  // The caller of the writes, and the holder of another session's lock of
+  // every sheet (none when empty).
+  int userNum = -1, otherUser = -1;
+  QString lockHolder;
   int dept = 0, acc = 0, stock = 0, stock2 = 0, center = 0, mat = 0, kind = 0, byStock = 0;
   const TDateTime day = 45000;
 };
@@ -476,6 +489,52 @@ TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
   rows[1].SetNew(QStringLiteral("itr_stockkey"), stock2);
   EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
   EXPECT_EQ(stockOf(), 0);
+}
+
+// The version, the inserter and the modifier are the server's stamps, from
+// the caller, not from what the client sends; another session's lock keeps
+// the sheet and its lines as they are.
+TEST_P(InvSheets, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
+  TVals h = header(day);
+  // What a client would forge: another user as its maker and checker.
+  for (const char* c : {"art_inserternum", "art_modifiernum", "art_checkernum"})
+    h[c] = otherUser;
+  h["art_version"] = 7;
+  TVals got;
+  ASSERT_EQ(write("nv_InvArts", TUpdateKind::ukInsert, {}, h, &got), QString());
+  const int art = got["art_key"].toInt();
+  const QString stamps = QStringLiteral(
+      "select art_Version * 1000000 + coalesce(art_InserterNum, 0) * 10000 + coalesce(art_ModifierNum, 0) * 100 + "
+      "coalesce(art_CheckerNum, 0) from _Arts where art_Key = ?");
+  const int writer = userNum, changer = otherUser;
+  ASSERT_LT(changer, 100);
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 1000000 + writer * 10000);
+  EXPECT_EQ(got["art_inserternum"].toInt(), writer);
+  userNum = changer;
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+                  {{"art_inserternum", changer}, {"art_modifiernum", writer}, {"art_desc", QStringLiteral("renamed")}}),
+            QString());
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 2000000 + writer * 10000 + changer * 100);
+
+  TVals l;
+  ASSERT_EQ(addLine(art, 0, 3, 1, &l), QString());
+  lockHolder = QStringLiteral("ali\rpc-7");
+  const QString locked =
+      fa("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: "
+         "ali\rنام رايانه: pc-7");
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 2}},
+                  {{"art_desc", QStringLiteral("again")}}),
+            locked);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 2}}, {}), locked);
+  EXPECT_EQ(addLine(art, 0, 3, 2), locked);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(4))}}),
+            locked);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}}, {}),
+            locked);
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 2000000 + writer * 10000 + changer * 100);
+  EXPECT_EQ(stockOf(), 3);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
 }
 
 TEST_P(InvSheets, TwoSessionsSavingAtOnceTakeDistinctNumbers) {
