@@ -168,6 +168,7 @@ struct TTouched {
   std::set<std::pair<int, int>> Batches;  // goods, batch
   std::set<int> Lines;
   std::set<TDateTime> Dates;
+  std::set<int> Sheets;  // whose lines' entry orders may now repeat
 };
 
 // Keys the database gave, as the text of an IN list: numbers only, never
@@ -239,7 +240,23 @@ void checkEffective(DbConnection& conn, const std::set<int>& lines) {
   }
 }
 
+// No two goods lines of a sheet share an entry order.
+void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
+  for (auto from = sheets.begin(); from != sheets.end();) {
+    auto to = from;
+    for (size_t n = 0; to != sheets.end() && n < kKeysPerStatement; ++n)
+      ++to;
+    if (conn.scalar(QStringLiteral("select count(*) from (select itr_ArtKey from _InvTranses where itr_ArtKey in (%1) "
+                                   "group by itr_ArtKey, itr_Order having count(*) > 1) q")
+                        .arg(keyList(from, to)))
+            .toInt() > 0)
+      refuse("_InvTransOrderRepeated");
+    from = to;
+  }
+}
+
 void checkStock(DbConnection& conn, const TTouched& t) {
+  checkOrders(conn, t.Sheets);
   std::vector<std::pair<TDateTime, TDateTime>> years;
   for (TDateTime d : t.Dates) {
     const auto fy = fiscalYear(conn, d);
@@ -277,6 +294,7 @@ void judgeStock(DbConnection& conn, TTouched&& t) {
   all.Batches.merge(t.Batches);
   all.Lines.merge(t.Lines);
   all.Dates.merge(t.Dates);
+  all.Sheets.merge(t.Sheets);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -568,15 +586,6 @@ class TInvTransesViewRule : public TSheetViewRule {
     return a;
   }
 
-  // No two goods lines of a sheet share an entry order.
-  static void checkOrder(DbConnection& conn, int artKey, const QVariant& order, int self) {
-    if (conn.scalar(QStringLiteral(
-                        "select count(*) from _InvTranses where itr_ArtKey = ? and itr_Order = ? and itr_Key <> ?"),
-                    {DbValue(artKey), DbValue::fromVariant(order), DbValue(self)})
-            .toInt() > 0)
-      refuse("_InvTransOrderRepeated");
-  }
-
   // A price or difference reference lies in its line's fiscal year.
   static void checkReferences(DbConnection& conn, const TRowRuleRow& row, TDateTime date) {
     for (const char* ref : {"itr_PriceRefKey", "itr_DiffRefKey"}) {
@@ -614,11 +623,11 @@ class TInvTransesViewRule : public TSheetViewRule {
     inv[col("itr_Date")] = DbValue::fromDateTime(a.Date).toVariant();
     if (isNullVar(inv[col("itr_EstimatedPrice")]))
       inv[col("itr_EstimatedPrice")] = 0;
-    checkOrder(conn, a.Key, inv[col("itr_Order")], 0);
     checkReferences(conn, row, a.Date);
     const int key = insertRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_Key"));
     TTouched t;
     t.Dates.insert(a.Date);
+    t.Sheets.insert(a.Key);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
     changedLines(t, row, QVariant(), 0);
     judgeStock(conn, std::move(t));
@@ -657,7 +666,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     rules_.After(QStringLiteral("_Transes"), conn, trans);
     TValues inv = assigned(row, kInvTransColumns);
     if (inv.count(col("itr_Order")))
-      checkOrder(conn, a.Key, inv[col("itr_Order")], self);
+      t.Sheets.insert(a.Key);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
       checkReferences(conn, row, a.Date);
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);

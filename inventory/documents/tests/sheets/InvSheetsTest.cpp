@@ -489,6 +489,24 @@ TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
   rows[1].SetNew(QStringLiteral("itr_stockkey"), stock2);
   EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
   EXPECT_EQ(stockOf(), 0);
+
+  // Two lines of a sheet trade their entry orders in one write; a write
+  // that leaves two lines at one order is refused.
+  const auto keyOf = [&](int art, int order) {
+    return number(QStringLiteral("select itr_TransKey from _InvTranses where itr_ArtKey = ? and itr_Order = ?"),
+                  {DbValue(art), DbValue(order)});
+  };
+  ASSERT_EQ(addLine(in, 0, 1, 2), QString());
+  const int first = keyOf(in, 1), second = keyOf(in, 2);
+  const auto reorder = [&](int trans, int order) {
+    return TRowRuleValues(TUpdateKind::ukModify, {{"tr_key", trans}}, {{"itr_order", order}});
+  };
+  rows = {reorder(first, 2), reorder(second, 1)};
+  EXPECT_EQ(write(*conn, view, rows), QString());
+  EXPECT_EQ(keyOf(in, 2), first);
+  rows = {reorder(first, 1), reorder(second, 3), reorder(first, 3)};
+  EXPECT_EQ(write(*conn, view, rows), fa("ترتيب سطر برگه انبار تكراري است."));
+  EXPECT_EQ(keyOf(in, 1), second);
 }
 
 // The version, the inserter and the modifier are the server's stamps, from
