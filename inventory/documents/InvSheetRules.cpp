@@ -169,6 +169,7 @@ struct TTouched {
   std::set<int> Lines;
   std::set<TDateTime> Dates;
   std::set<int> Sheets;  // whose lines' entry orders may now repeat
+  std::set<int> Goods;   // lines whose goods or batch were written
 };
 
 // Keys the database gave, as the text of an IN list: numbers only, never
@@ -255,8 +256,32 @@ void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
   }
 }
 
+// The goods of a line are goods, not a service, and it names a batch
+// exactly when its goods are kept by batch.
+void checkGoods(DbConnection& conn, const std::set<int>& lines) {
+  for (auto from = lines.begin(); from != lines.end();) {
+    auto to = from;
+    for (size_t n = 0; to != lines.end() && n < kKeysPerStatement; ++n)
+      ++to;
+    const int worst =
+        conn.scalar(
+                QStringLiteral("select coalesce(max(case when m.mat_IsService = 2 then 2 when (m.mat_BatchBased <> 0 "
+                               "and l.itr_InvBatchKey is null) or (m.mat_BatchBased = 0 and l.itr_InvBatchKey is "
+                               "not null) then 1 else 0 end), 0) from _InvTranses l inner join _Mats m on "
+                               "m.mat_Key = l.itr_MatKey where l.itr_Key in (%1)")
+                    .arg(keyList(from, to)))
+            .toInt();
+    if (worst == 2)
+      refuse("_InvTransMatShouldBeMat");
+    if (worst == 1)
+      refuse("_MatBatchBasedInvTransMismatch");
+    from = to;
+  }
+}
+
 void checkStock(DbConnection& conn, const TTouched& t) {
   checkOrders(conn, t.Sheets);
+  checkGoods(conn, t.Goods);
   std::vector<std::pair<TDateTime, TDateTime>> years;
   for (TDateTime d : t.Dates) {
     const auto fy = fiscalYear(conn, d);
@@ -295,6 +320,7 @@ void judgeStock(DbConnection& conn, TTouched&& t) {
   all.Lines.merge(t.Lines);
   all.Dates.merge(t.Dates);
   all.Sheets.merge(t.Sheets);
+  all.Goods.merge(t.Goods);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -628,6 +654,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     TTouched t;
     t.Dates.insert(a.Date);
     t.Sheets.insert(a.Key);
+    t.Goods.insert(key);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
     changedLines(t, row, QVariant(), 0);
     judgeStock(conn, std::move(t));
@@ -667,6 +694,8 @@ class TInvTransesViewRule : public TSheetViewRule {
     TValues inv = assigned(row, kInvTransColumns);
     if (inv.count(col("itr_Order")))
       t.Sheets.insert(a.Key);
+    if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")))
+      t.Goods.insert(self);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
       checkReferences(conn, row, a.Date);
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
@@ -743,6 +772,20 @@ class TSheetLinesRule : public TRowRule {
   }
 };
 
+// A new start of the books' fiscal years may not fall after the first
+// goods request: the request would fall before the books begin.
+class TStartDateRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString start = col("orvsys_StartDate");
+    if (row.Kind() != TUpdateKind::ukModify || !row.Changed(start) || isNullVar(row.New(start)))
+      return;
+    const DbValue first = conn.scalar(QStringLiteral("select min(ipart_Date) from _InvPreArts"));
+    if (!first.isNull() && int(DbValue::fromVariant(row.New(start)).toDateTime()) > int(first.toDateTime()))
+      refuse("_StDateGTMinInvPreArtDate");
+  }
+};
+
 }  // namespace
 
 namespace InvSheetRules {
@@ -752,6 +795,7 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules, shared));
   rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>());
+  rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
 }
 
 }  // namespace InvSheetRules

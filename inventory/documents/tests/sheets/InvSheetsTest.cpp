@@ -555,6 +555,72 @@ TEST_P(InvSheets, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
 }
 
+// A line's goods are goods, not a service, and it names a batch exactly
+// when its goods are kept by batch; judged on the lines as the write
+// leaves them.
+TEST_P(InvSheets, ALineSuitsItsGoods) {
+  const int service =
+      key(*conn, "insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('02', 's', 2) returning mat_Key");
+  const int batched =
+      key(*conn, "insert into _Mats (mat_Code, mat_Name, mat_BatchBased) values ('03', 'b', 1) returning mat_Key");
+  const int art = newSheet(day);
+  const QString notGoods = fa("كالاي رخداد انبار بايد كالا باشد.");
+  const QString mismatch = fa("بچ دار بودن كالا با بچ رخداد انبار مطابقت ندارد.");
+  struct Case {
+    const char* what;
+    int goods;
+    QVariant batch;
+    QString refused;
+  } cases[] = {
+      {"a service", service, QVariant(), notGoods},
+      {"goods kept by batch, without one", batched, QVariant(), mismatch},
+      {"goods without batches, with one", mat, 7, mismatch},
+      {"goods kept by batch, with one", batched, 7, QString()},
+      {"plain goods", mat, QVariant(), QString()},
+  };
+  int order = 0;
+  for (const Case& c : cases) {
+    TVals l = line(art, 0, 1, ++order);
+    l["itr_matkey"] = c.goods;
+    l["itr_invbatchkey"] = c.batch;
+    EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, l), c.refused) << c.what;
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  // A stored line moved to a service, or its batch taken away, stays.
+  const int plain = number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MatKey = ?"), {DbValue(mat)});
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", plain}}, {{"itr_matkey", service}}), notGoods);
+  const int kept =
+      number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MatKey = ?"), {DbValue(batched)});
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", kept}}, {{"itr_invbatchkey", QVariant()}}),
+            mismatch);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MatKey = ? and itr_InvBatchKey = 7"),
+                   {DbValue(batched)}),
+            1);
+}
+
+// The books' start may not move after the first goods request.
+TEST_P(InvSheets, TheStartDateStaysBeforeTheFirstRequest) {
+  const int kindKey =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (951, 'r') returning ipak_Key");
+  key(*conn,
+      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) returning ipart_Key",
+      {DbValue(kindKey), DbValue::fromDateTime(day), DbValue(dept)});
+  const auto moveStart = [&](TDateTime start) {
+    TRowRuleValues row(TUpdateKind::ukModify, {{"orvsys_startdate", QVariant()}},
+                       {{"orvsys_startdate", DbValue::fromDateTime(start).toVariant()}});
+    try {
+      bool applied = false;
+      rules.Before(QStringLiteral("_orva_SysInf"), *conn, row, applied);
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return QString();
+  };
+  EXPECT_EQ(moveStart(day + 1), fa("تاريخ شروع سال مالي نبايد بعد از تاريخ نخستين برگه درخواست كالا باشد."));
+  EXPECT_EQ(moveStart(day), QString());
+  EXPECT_EQ(moveStart(day - 30), QString());
+}
+
 TEST_P(InvSheets, TwoSessionsSavingAtOnceTakeDistinctNumbers) {
   auto other = db->open();
   QString first, second;
