@@ -772,6 +772,59 @@ class TSheetLinesRule : public TRowRule {
   }
 };
 
+// ---- goods requests ----
+
+// A goods request stands alone in _InvPreArts: its kind never changes, its
+// date lies within the books, its centre is one without sub-centres, and
+// an empty number takes the next one of its kind, series and fiscal year,
+// under the numbering lock; a number given is not taken in that scope.
+class TInvPreArtsRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() == TUpdateKind::ukDelete)
+      return;
+    const bool fresh = row.Kind() == TUpdateKind::ukInsert;
+    const QString kind = col("ipart_InvPreArtKindKey"), series = col("ipart_Series"), date = col("ipart_Date"),
+                  num = col("ipart_Num"), center = col("ipart_InvCenterKey");
+    if (!fresh && row.Changed(kind))
+      refuse("_InvPreArtKindReadOnly");
+    const QVariant at = row.New(date);
+    const TDateTime day = isNullVar(at) ? 0 : DbValue::fromVariant(at).toDateTime();
+    if (!isNullVar(at) && (fresh || row.Changed(date))) {
+      const DbValue start = conn.scalar(QStringLiteral("select orvsys_StartDate from _orva_SysInf"));
+      if (!start.isNull() && int(day) < int(start.toDateTime()))
+        refuse("_InvPreArtDateLTStDate");
+    }
+    if ((fresh || row.Changed(center)) && !isNullVar(row.New(center)) &&
+        conn.scalar(QStringLiteral("select count(*) from _InvCenters where ic_ParentKey = ?"),
+                    {DbValue(row.New(center).toInt())})
+                .toInt() > 0)
+      refuse("_InvPreArtICShouldBeLeaf");
+    if (!fresh && !row.Assigned(num) && !row.Changed(series) && !row.Changed(date))
+      return;
+    if (isNullVar(at))
+      return;  // the column's own rule refuses a request without a date
+    AccArts::LockNumbering(conn);
+    const auto fy = fiscalYear(conn, day);
+    const QVariant ser = isNullVar(row.New(series)) ? QVariant(0) : row.New(series);
+    QVector<DbValue> params{DbValue::fromVariant(row.New(kind)), DbValue::fromVariant(ser),
+                            DbValue::fromDateTime(fy.first), DbValue::fromDateTime(fy.second),
+                            DbValue(fresh ? 0 : row.Old(col("ipart_Key")).toInt())};
+    const QString scope = QStringLiteral(
+        " from _InvPreArts where ipart_InvPreArtKindKey = ? and ipart_Series = ? and ipart_Date >= ? and "
+        "ipart_Date < ? and ipart_Key <> ?");
+    const QVariant given = row.New(num);
+    if (isNullVar(given)) {
+      row.SetNew(num, conn.scalar(QStringLiteral("select coalesce(max(ipart_Num), 0) + 1") + scope, params).toInt());
+      return;
+    }
+    params << DbValue::fromVariant(given);
+    if (conn.scalar(QStringLiteral("select count(*)") + scope + QStringLiteral(" and ipart_Num = ?"), params).toInt() >
+        0)
+      refuse("_InvPreArtNumRepeated");
+  }
+};
+
 // A new start of the books' fiscal years may not fall after the first
 // goods request: the request would fall before the books begin.
 class TStartDateRule : public TRowRule {
@@ -796,6 +849,7 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>());
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
+  rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>());
 }
 
 }  // namespace InvSheetRules

@@ -621,6 +621,89 @@ TEST_P(InvSheets, TheStartDateStaysBeforeTheFirstRequest) {
   EXPECT_EQ(moveStart(day - 30), QString());
 }
 
+// A goods request as the provider writes it: numbered by the server when
+// its number is empty, within its kind, series and fiscal year; its kind
+// fixed; its date within the books; its centre one without sub-centres.
+TEST_P(InvSheets, RequestsAreNumberedAndKeepTheirRules) {
+  const int kindKey =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (952, 'r') returning ipak_Key");
+  const int other =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (953, 'o') returning ipak_Key");
+  const int parent =
+      key(*conn, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('2', 2, 'p') returning ic_Key");
+  key(*conn,
+      "insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_ParentKey) values ('21', 1, 'c', ?) returning ic_Key",
+      {DbValue(parent)});
+  // One request through the table's rules and the provider's statement:
+  // its number, or the refusal's text.
+  const auto request = [&](TUpdateKind kind, TVals old, TVals changes) -> QString {
+    TRowRuleValues row(kind, old, changes);
+    try {
+      DbTransaction tx(*conn);
+      bool applied = false;
+      rules.Before(QStringLiteral("_InvPreArts"), *conn, row, applied);
+      QStringList cols, marks;
+      QVector<DbValue> values;
+      for (const auto& [c, v] : row.Changes()) {
+        cols << c;
+        marks << QStringLiteral("?");
+        values << (c == QLatin1String("ipart_date") ? DbValue::fromDateTime(DbValue::fromVariant(v).toDateTime())
+                                                    : DbValue::fromVariant(v));
+      }
+      if (kind == TUpdateKind::ukInsert) {
+        conn->execute(QStringLiteral("insert into _InvPreArts (%1) values (%2)").arg(cols.join(','), marks.join(',')),
+                      values);
+      } else {
+        QStringList sets;
+        for (const QString& c : cols)
+          sets << c + QStringLiteral(" = ?");
+        values << DbValue(old.at("ipart_key").toInt());
+        conn->execute(QStringLiteral("update _InvPreArts set %1 where ipart_Key = ?").arg(sets.join(',')), values);
+      }
+      tx.commit();
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return row.New(QStringLiteral("ipart_num")).toString();
+  };
+  const auto fresh = [&](int k, int series, TDateTime date, QVariant num = QVariant()) {
+    return TVals{{"ipart_invpreartkindkey", k},
+                 {"ipart_series", series},
+                 {"ipart_date", DbValue::fromDateTime(date).toVariant()},
+                 {"ipart_dept", dept},
+                 {"ipart_num", num}};
+  };
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day)), QStringLiteral("1"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day + 1)), QStringLiteral("2"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 1, day)), QStringLiteral("1"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(other, 0, day)), QStringLiteral("1"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day, 2)), fa("شماره برگه درخواست كالا تكراري است."));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day, 9)), QStringLiteral("9"));
+  TVals centred = fresh(kindKey, 0, day);
+  centred["ipart_invcenterkey"] = parent;
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, centred),
+            fa("مركز برگه درخواست كالا بايد عملياتي (فاقد زيرگروه) باشد."));
+  const int first = number(QStringLiteral("select ipart_Key from _InvPreArts where ipart_InvPreArtKindKey = ? and "
+                                          "ipart_Series = 0 and ipart_Num = 1"),
+                           {DbValue(kindKey)});
+  EXPECT_EQ(request(TUpdateKind::ukModify, {{"ipart_key", first}, {"ipart_invpreartkindkey", kindKey}},
+                    {{"ipart_invpreartkindkey", other}}),
+            fa("نوع برگه درخواست كالا قابل تغيير نيست."));
+  // Emptied, the number is given again: the next one of the scope.
+  EXPECT_EQ(request(TUpdateKind::ukModify,
+                    {{"ipart_key", first},
+                     {"ipart_invpreartkindkey", kindKey},
+                     {"ipart_series", 0},
+                     {"ipart_date", DbValue::fromDateTime(day).toVariant()},
+                     {"ipart_num", 1}},
+                    {{"ipart_num", QVariant()}}),
+            QStringLiteral("10"));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?"), {DbValue::fromDateTime(day)});
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day - 1)),
+            fa("تاريخ برگه درخواست كالا نبايد قبل از تاريخ شروع سال مالي باشد."));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreArts")), 5);
+}
+
 TEST_P(InvSheets, TwoSessionsSavingAtOnceTakeDistinctNumbers) {
   auto other = db->open();
   QString first, second;
