@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -181,9 +182,20 @@ QString keyList(std::set<int>::const_iterator from, std::set<int>::const_iterato
   return out.join(QLatin1Char(','));
 }
 
-// At most this many goods per statement: a sheet of any size is walked in
+// At most this many keys per statement: a sheet of any size is judged in
 // a handful of statements.
 constexpr size_t kKeysPerStatement = 5000;
+
+// Runs f over the keys, as IN lists of at most kKeysPerStatement keys each.
+void inLists(const std::set<int>& keys, const std::function<void(const QString& list)>& f) {
+  for (auto from = keys.begin(); from != keys.end();) {
+    auto to = from;
+    for (size_t n = 0; to != keys.end() && n < kKeysPerStatement; ++n)
+      ++to;
+    f(keyList(from, to));
+    from = to;
+  }
+}
 
 // Whether the running sum of the signed amounts of some pair of goods and
 // second key (a warehouse, a batch) falls below zero anywhere in a fiscal
@@ -199,84 +211,67 @@ bool goesNegative(DbConnection& conn, const char* other, const std::set<std::pai
     others.insert(o);
   }
   const QString by = QString::fromLatin1(other);
-  for (const auto& fy : years) {
-    auto from = mats.begin();
-    while (from != mats.end()) {
-      auto to = from;
-      for (size_t n = 0; to != mats.end() && n < kKeysPerStatement; ++n)
-        ++to;
+  bool negative = false;
+  for (const auto& fy : years)
+    inLists(mats, [&](const QString& list) {
+      if (negative)
+        return;
       const QString sql =
           QStringLiteral(
               "select itr_MatKey, %1 from (select itr_MatKey, %1, sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) "
               "over (partition by itr_MatKey, %1 order by itr_Date, art_Num, itr_Order, itr_Key rows unbounded "
               "preceding) as bal from _InvTranses inner join _Arts on art_Key = itr_ArtKey where itr_MatKey in (%2) "
               "and %1 in (%3) and itr_Date >= ? and itr_Date < ?) q where bal < 0 group by itr_MatKey, %1")
-              .arg(by, keyList(from, to), keyList(others.begin(), others.end()));
+              .arg(by, list, keyList(others.begin(), others.end()));
       auto cur = conn.query(sql, {DbValue::fromDateTime(fy.first), DbValue::fromDateTime(fy.second)});
-      while (cur->next())
-        if (pairs.count({cur->value(0).toInt(), cur->value(1).toInt()}))
-          return true;
-      from = to;
-    }
-  }
-  return false;
+      while (!negative && cur->next())
+        negative = pairs.count({cur->value(0).toInt(), cur->value(1).toInt()}) > 0;
+    });
+  return negative;
 }
 
 // A line's effective amount: its own less the current-period returns
 // (kinds 12 to 23) that name it as the line they change. None may go below
 // zero: a return beyond its line, or a line cut below its returns.
 void checkEffective(DbConnection& conn, const std::set<int>& lines) {
-  for (auto from = lines.begin(); from != lines.end();) {
-    auto to = from;
-    for (size_t n = 0; to != lines.end() && n < kKeysPerStatement; ++n)
-      ++to;
-    const DbValue short_ = conn.scalar(
-        QStringLiteral("select count(*) from _InvTranses l where l.itr_Key in (%1) and l.itr_Amount - "
-                       "coalesce((select sum(r.itr_Amount) from _InvTranses r where r.itr_DiffRefKey = l.itr_Key "
-                       "and r.itr_TransKind between 12 and 23), 0) < 0")
-            .arg(keyList(from, to)));
-    if (short_.toInt() > 0)
+  inLists(lines, [&](const QString& list) {
+    if (conn.scalar(QStringLiteral("select count(*) from _InvTranses l where l.itr_Key in (%1) and l.itr_Amount - "
+                                   "coalesce((select sum(r.itr_Amount) from _InvTranses r where r.itr_DiffRefKey = "
+                                   "l.itr_Key and r.itr_TransKind between 12 and 23), 0) < 0")
+                        .arg(list))
+            .toInt() > 0)
       refuse("_EffAmntNeg");
-    from = to;
-  }
+  });
 }
 
 // No two goods lines of a sheet share an entry order.
 void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
-  for (auto from = sheets.begin(); from != sheets.end();) {
-    auto to = from;
-    for (size_t n = 0; to != sheets.end() && n < kKeysPerStatement; ++n)
-      ++to;
+  inLists(sheets, [&](const QString& list) {
     if (conn.scalar(QStringLiteral("select count(*) from (select itr_ArtKey from _InvTranses where itr_ArtKey in (%1) "
                                    "group by itr_ArtKey, itr_Order having count(*) > 1) q")
-                        .arg(keyList(from, to)))
+                        .arg(list))
             .toInt() > 0)
       refuse("_InvTransOrderRepeated");
-    from = to;
-  }
+  });
 }
 
 // The goods of a line are goods, not a service, and it names a batch
 // exactly when its goods are kept by batch.
 void checkGoods(DbConnection& conn, const std::set<int>& lines) {
-  for (auto from = lines.begin(); from != lines.end();) {
-    auto to = from;
-    for (size_t n = 0; to != lines.end() && n < kKeysPerStatement; ++n)
-      ++to;
+  inLists(lines, [&](const QString& list) {
     const int worst =
         conn.scalar(
                 QStringLiteral("select coalesce(max(case when m.mat_IsService = 2 then 2 when (m.mat_BatchBased <> 0 "
                                "and l.itr_InvBatchKey is null) or (m.mat_BatchBased = 0 and l.itr_InvBatchKey is "
                                "not null) then 1 else 0 end), 0) from _InvTranses l inner join _Mats m on "
                                "m.mat_Key = l.itr_MatKey where l.itr_Key in (%1)")
-                    .arg(keyList(from, to)))
+                    .arg(list))
             .toInt();
     if (worst == 2)
       refuse("_InvTransMatShouldBeMat");
     if (worst == 1)
       refuse("_MatBatchBasedInvTransMismatch");
-    from = to;
-  }
+  });
 }
 
 void checkStock(DbConnection& conn, const TTouched& t) {

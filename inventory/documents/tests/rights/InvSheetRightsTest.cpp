@@ -158,19 +158,7 @@ class InvSheetRights : public AccAppServerTest {
     delta.Columns.push_back(linesCol);
     delta.Columns.push_back(genCol);
     delta.Rows = {sheet};
-    QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app->Sid).arg(def);
-    int errors = 0;
-    QStringList failed;
-    try {
-      const TApplyResult r = TApplyResult::Decode(
-          app->DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
-      for (const TApplyRowResult& row : r.Rows)
-        if (row.Failed)
-          failed << row.Message;
-    } catch (const Exception& e) {
-      failed << e.message();
-    }
-    return failed;
+    return ApplyDeltaThroughDefinition(*app, def, delta);
   }
   // A goods line of a sheet: kind, amount (whole units) and entry order.
   TDeltaRow goodsLine(int rowId, int transKind, int amount, int order) {
@@ -328,7 +316,7 @@ TEST_P(InvSheetRights, StockIsJudgedOnTheWholeDelta) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
   const QStringList refused = applySheet(sheetOf({goodsLine(2, 6, 6, 2048), goodsLine(3, 0, 5, 1024)}));
   ASSERT_FALSE(refused.isEmpty());
-  EXPECT_TRUE(refused.join(' ').contains(QStringLiteral("_MatInHandNeg"))) << refused.join(' ').toStdString();
+  EXPECT_TRUE(refused.join(' ').contains(fa("موجودي كالا منفي ميشود."))) << refused.join(' ').toStdString();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
