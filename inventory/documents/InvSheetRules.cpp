@@ -159,6 +159,44 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
   return true;
 }
 
+// The draft sheets one write has read: a sheet's lines ask for their sheet
+// again and again, and its row stays locked from the first reading on. A
+// change of the header forgets it.
+class TSheetsRead : public TWriteEndCheck {
+ public:
+  void Run(DbConnection&) override {}
+  std::map<int, TStoredArt> Sheets;
+};
+
+char sheetsReadOwner;
+
+std::shared_ptr<TSheetsRead> sheetsRead(DbConnection& conn) {
+  return std::static_pointer_cast<TSheetsRead>(
+      PendingWriteCheck(conn, &sheetsReadOwner, [] { return std::make_shared<TSheetsRead>(); }));
+}
+
+// A voucher as readArt reads it, a draft sheet once per write.
+bool readSheet(DbConnection& conn, int key, TStoredArt& a) {
+  const auto read = sheetsRead(conn);
+  if (read) {
+    const auto it = read->Sheets.find(key);
+    if (it != read->Sheets.end()) {
+      a = it->second;
+      return true;
+    }
+  }
+  if (!readArt(conn, key, a))
+    return false;
+  if (read && a.Owner == 2 && a.State == asDraft)
+    read->Sheets[key] = a;
+  return true;
+}
+
+void forgetSheet(DbConnection& conn, int key) {
+  if (const auto read = sheetsRead(conn))
+    read->Sheets.erase(key);
+}
+
 // ---- stock ----
 
 // The goods, warehouses and batches a write touched, the lines whose
@@ -479,6 +517,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     TStoredArt a;
     if (!readArt(conn, row.Old(col("art_Key")).toInt(), a))
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+    forgetSheet(conn, a.Key);
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
     checkLock(a.Key);
@@ -585,7 +624,7 @@ class TInvArtsViewRule : public TSheetViewRule {
 // Only a draft inventory voucher takes, changes or loses lines.
 TStoredArt draftSheet(DbConnection& conn, const QVariant& artKey) {
   TStoredArt a;
-  if (isNullVar(artKey) || !readArt(conn, artKey.toInt(), a))
+  if (isNullVar(artKey) || !readSheet(conn, artKey.toInt(), a))
     throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
   if (a.Owner != 2)
     refuse("_InvArtArtOSW");
@@ -762,7 +801,7 @@ class TSheetLinesRule : public TRowRule {
     // (a verified master voucher) pass.
     TStoredArt a;
     const QVariant art = row.New(col("tr_ArtKey"));
-    if (!isNullVar(art) && readArt(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
+    if (!isNullVar(art) && readSheet(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
       refuse("_NonDraftInvArtTransesReadOnly");
   }
 };

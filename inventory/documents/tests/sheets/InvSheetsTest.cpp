@@ -509,6 +509,31 @@ TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
   EXPECT_EQ(keyOf(in, 1), second);
 }
 
+// One write that adds a line, moves its sheet to another day and adds
+// another: both lines stand on the sheet's new day.
+TEST_P(InvSheets, LinesOfOneWriteFollowTheirSheetMovedInIt) {
+  const int art = newSheet(day);
+  {
+    DbTransaction tx(*conn);
+    const auto apply = [&](const char* view, TRowRuleValues row) {
+      bool applied = false;
+      rules.Before(QString::fromLatin1(view), *conn, row, applied);
+      rules.After(QString::fromLatin1(view), *conn, row);
+    };
+    apply("nv_InvTranses", TRowRuleValues(TUpdateKind::ukInsert, {}, line(art, 0, 2, 1)));
+    apply("nv_InvArts", TRowRuleValues(TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+                                       {{"art_date", DbValue::fromDateTime(day + 3).toVariant()}}));
+    apply("nv_InvTranses", TRowRuleValues(TUpdateKind::ukInsert, {}, line(art, 0, 2, 2)));
+    RunWriteChecks(*conn);
+    tx.commit();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses inner join _Arts on art_Key = itr_ArtKey where "
+                                  "itr_Date = art_Date and art_Key = ?"),
+                   {DbValue(art)}),
+            2);
+  EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 2);
+}
+
 // The version, the inserter and the modifier are the server's stamps, from
 // the caller, not from what the client sends; another session's lock keeps
 // the sheet and its lines as they are.
