@@ -209,6 +209,9 @@ struct TTouched {
   std::set<TDateTime> Dates;
   std::set<int> Sheets;  // whose lines' entry orders may now repeat
   std::set<int> Goods;   // lines whose goods or batch were written
+  // Lines that may be, change or take from a special-identification
+  // reference: each, and the one it takes from, is judged again.
+  std::set<int> References;
 };
 
 // Keys the database gave, as the text of an IN list: numbers only, never
@@ -312,6 +315,30 @@ void checkGoods(DbConnection& conn, const std::set<int>& lines) {
   });
 }
 
+// What is left of a special-identification reference (a line other lines
+// take from, naming it as their price reference): its amount less its
+// adjustments (kinds 49 and 50) and its current-period returns, less what
+// the lines that take from it keep of theirs after their own changes. It
+// may not go below zero.
+void checkSpDetRemainders(DbConnection& conn, const std::set<int>& lines) {
+  inLists(lines, [&](const QString& list) {
+    if (conn.scalar(
+                QStringLiteral(
+                    "select count(*) from _InvTranses r where (r.itr_Key in (%1) or r.itr_Key in (select "
+                    "c.itr_PriceRefKey from _InvTranses c where c.itr_Key in (%1))) and exists (select 1 from "
+                    "_InvTranses x where x.itr_PriceRefKey = r.itr_Key and x.itr_DiffRefKey is null) and r.itr_Amount "
+                    "- coalesce((select sum(a.itr_Amount) from _InvTranses a where a.itr_DiffRefKey = r.itr_Key and "
+                    "a.itr_TransKind in (49, 50)), 0) - coalesce((select sum(t.itr_Amount) from _InvTranses t where "
+                    "t.itr_DiffRefKey = r.itr_Key and t.itr_TransKind between 12 and 23), 0) - coalesce((select "
+                    "sum(m.itr_Amount - coalesce((select sum(d.itr_Amount) from _InvTranses d where d.itr_DiffRefKey = "
+                    "m.itr_Key), 0)) from _InvTranses m where m.itr_PriceRefKey = r.itr_Key and m.itr_DiffRefKey is "
+                    "null), 0) < 0")
+                    .arg(list))
+            .toInt() > 0)
+      refuse("_SpDetRemNeg");
+  });
+}
+
 void checkStock(DbConnection& conn, const TTouched& t) {
   checkOrders(conn, t.Sheets);
   checkGoods(conn, t.Goods);
@@ -326,6 +353,7 @@ void checkStock(DbConnection& conn, const TTouched& t) {
   if (goesNegative(conn, "itr_InvBatchKey", t.Batches, years))
     refuse("_BatchMatInHandNeg");
   checkEffective(conn, t.Lines);
+  checkSpDetRemainders(conn, t.References);
 }
 
 // The stock rules of one write: the rows add what they touched, and the
@@ -354,6 +382,7 @@ void judgeStock(DbConnection& conn, TTouched&& t) {
   all.Dates.merge(t.Dates);
   all.Sheets.merge(t.Sheets);
   all.Goods.merge(t.Goods);
+  all.References.merge(t.References);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -363,6 +392,16 @@ void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QV
     t.Pairs.insert({mat.toInt(), stock.toInt()});
   if (!isNullVar(batch))
     t.Batches.insert({mat.toInt(), batch.toInt()});
+}
+
+// A line, its price reference and the line it changes, for the
+// references' check.
+void touchReferences(TTouched& t, int self, const QVariant& priceRef, const QVariant& diffRef) {
+  if (self > 0)
+    t.References.insert(self);
+  for (const QVariant& ref : {priceRef, diffRef})
+    if (!isNullVar(ref))
+      t.References.insert(ref.toInt());
 }
 
 // The lines a goods line's write may leave short: the one it changed as
@@ -689,6 +728,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     t.Dates.insert(a.Date);
     t.Sheets.insert(a.Key);
     t.Goods.insert(key);
+    touchReferences(t, key, inv[col("itr_PriceRefKey")], inv[col("itr_DiffRefKey")]);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
     changedLines(t, row, QVariant(), 0);
     judgeStock(conn, std::move(t));
@@ -710,14 +750,15 @@ class TInvTransesViewRule : public TSheetViewRule {
     int self = 0;
     QVariant storedRef;
     {
-      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key, itr_DiffRefKey "
-                                           "from _InvTranses where itr_TransKey = ?"),
+      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key, itr_DiffRefKey, "
+                                           "itr_PriceRefKey from _InvTranses where itr_TransKey = ?"),
                             {DbValue(transKey)});
       if (!cur->next())
         throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
       touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
       self = cur->value(3).toInt();
       storedRef = cur->value(4).toVariant();
+      touchReferences(t, self, cur->value(5).toVariant(), storedRef);
     }
     TValues line = assigned(row, kTransColumns);
     TRowRuleValues trans(TUpdateKind::ukModify, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, line);
@@ -735,6 +776,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
     touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
     changedLines(t, row, storedRef, self);
+    touchReferences(t, self, row.New(col("itr_PriceRefKey")), row.New(col("itr_DiffRefKey")));
     judgeStock(conn, std::move(t));
   }
 
@@ -746,11 +788,13 @@ class TInvTransesViewRule : public TSheetViewRule {
     TTouched t;
     t.Dates.insert(a.Date);
     {
-      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where "
-                                           "itr_TransKey = ?"),
+      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_PriceRefKey, "
+                                           "itr_DiffRefKey from _InvTranses where itr_TransKey = ?"),
                             {DbValue(transKey)});
-      if (cur->next())
+      if (cur->next()) {
         touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+        touchReferences(t, 0, cur->value(3).toVariant(), cur->value(4).toVariant());
+      }
     }
     TRowRuleValues trans(TUpdateKind::ukDelete, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, {});
     bool applied = false;

@@ -509,6 +509,36 @@ TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
   EXPECT_EQ(keyOf(in, 1), second);
 }
 
+// What is left of a special-identification receipt after the issues that
+// take from it, net of their returns, and after its own returns and
+// adjustments, may not go below zero, from either side.
+TEST_P(InvSheets, ASpecialIdentificationReceiptIsNotOverdrawn) {
+  const int in = newSheet(day), out = newSheet(day + 1);
+  TVals r, plain, first;
+  ASSERT_EQ(addLine(in, 0, 5, 1, &r), QString());
+  ASSERT_EQ(addLine(in, 0, 10, 2, &plain), QString());
+  const auto takeFrom = [&](int amount, int order, TVals* back = nullptr) {
+    TVals l = line(out, 6, amount, order);
+    l["itr_pricerefkey"] = r["itr_key"];
+    return write("nv_InvTranses", TUpdateKind::ukInsert, {}, l, back);
+  };
+  const QString overdrawn = fa("مانده كالاي با شناسايي ويژه منفي ميشود.");
+  ASSERT_EQ(takeFrom(3, 1, &first), QString());
+  EXPECT_EQ(takeFrom(3, 2), overdrawn);
+  // A return of the first issue gives one back to the receipt.
+  ASSERT_EQ(addLine(out, 18, 1, 3, nullptr, first["itr_key"]), QString());
+  EXPECT_EQ(takeFrom(3, 2), QString());
+  // The receipt cut below what is taken from it, or a return of it beyond.
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", r["tr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(4))}}),
+            overdrawn);
+  EXPECT_EQ(addLine(in, 12, 1, 3, nullptr, r["itr_key"]), overdrawn);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_PriceRefKey is not null")), 2);
+  EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from _InvTranses where itr_Key = ?"),
+                   {DbValue(r["itr_key"].toInt())}),
+            5);
+}
+
 // One write that adds a line, moves its sheet to another day and adds
 // another: both lines stand on the sheet's new day.
 TEST_P(InvSheets, LinesOfOneWriteFollowTheirSheetMovedInIt) {
