@@ -20,6 +20,18 @@ struct TApplyField {
   int Flags;
 };
 
+// A delta of the fields' columns, without rows.
+inline TDelta ApplyDeltaOf(const std::vector<TApplyField>& fields) {
+  TDelta delta;
+  for (const TApplyField& f : fields) {
+    TPacketColumn c;
+    c.Name = QString::fromLatin1(f.Name);
+    c.DataType = f.Type;
+    delta.Columns.push_back(c);
+  }
+  return delta;
+}
+
 // The refusals of one apply of the delta through the definition (its DD
 // element), the failed records' and the whole call's, translated where the
 // system names them; empty when all was stored.
@@ -61,13 +73,7 @@ inline QStringList ApplyThroughDefinition(TTestAccApp& app, int ddId, const QStr
           "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"%2\" TableName=\"%3\"><FDS>%4</FDS></DSD></DD>")
           .arg(ddId)
           .arg(dsName, table, fds);
-  TDelta delta;
-  for (const TApplyField& f : fields) {
-    TPacketColumn c;
-    c.Name = QString::fromLatin1(f.Name);
-    c.DataType = f.Type;
-    delta.Columns.push_back(c);
-  }
+  TDelta delta = ApplyDeltaOf(fields);
   delta.Rows = rows;
   return ApplyDeltaThroughDefinition(app, definition, delta);
 }

@@ -137,13 +137,7 @@ class InvSheetRights : public AccAppServerTest {
       }
       return out;
     };
-    TDelta delta;
-    for (const TApplyField& f : kHeader) {
-      TPacketColumn c;
-      c.Name = QString::fromLatin1(f.Name);
-      c.DataType = f.Type;
-      delta.Columns.push_back(c);
-    }
+    TDelta delta = ApplyDeltaOf(kHeader);
     TPacketColumn linesCol, genCol, dedCol;
     linesCol.Name = QStringLiteral("InHandTransesDS");
     linesCol.DataType = TFieldType::ftDataSet;
