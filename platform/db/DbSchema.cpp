@@ -265,8 +265,8 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
     return;
   QStringList drops;
   {
-    auto cur = c.query(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vfk!_%' ESCAPE '!'"));
+    auto cur = c.query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vfk!_%' ESCAPE '!'"));
     while (cur->next())
       drops.append(cur->value(0).toString());
   }
@@ -331,11 +331,12 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
                                      match.join(QLatin1String(" AND ")));
     const QString referenced = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)")
                                    .arg(q(fk.Table), refMatch.join(QLatin1String(" AND ")));
-    auto trigger = [&](const QString& suffix, const QString& event, const QString& on, const QString& when,
-                       const QString& text) {
+    auto trigger = [&](const QString& suffix, const QString& event, const QString& on,
+                       const QString& when, const QString& text) {
       c.executeBatch(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 "
                                     "BEGIN SELECT RAISE(ABORT, %5); END")
-                         .arg(q(QStringLiteral("vfk_") + fk.Name + suffix), event, q(on), when, sqlString(text)));
+                         .arg(q(QStringLiteral("vfk_") + fk.Name + suffix), event, q(on), when,
+                              sqlString(text)));
     };
     QStringList colsQ, refColsQ;
     for (const QString& s : fk.Cols)
