@@ -20,21 +20,8 @@ struct TApplyField {
   int Flags;
 };
 
-// The refusals of one apply (the failed records' and the whole call's),
-// translated where the system names them; empty when all was stored.
-inline QStringList ApplyThroughDefinition(TTestAccApp& app, int ddId, const QString& dsName, const QString& table,
-                                          const std::vector<TApplyField>& fields, const std::vector<TDeltaRow>& rows) {
-  QString fds;
-  for (const TApplyField& f : fields)
-    fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"/>")
-               .arg(QString::fromLatin1(f.Name))
-               .arg(f.DataType)
-               .arg(f.Flags);
-  const QString definition =
-      QStringLiteral(
-          "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"%2\" TableName=\"%3\"><FDS>%4</FDS></DSD></DD>")
-          .arg(ddId)
-          .arg(dsName, table, fds);
+// A delta of the fields' columns, without rows.
+inline TDelta ApplyDeltaOf(const std::vector<TApplyField>& fields) {
   TDelta delta;
   for (const TApplyField& f : fields) {
     TPacketColumn c;
@@ -42,7 +29,13 @@ inline QStringList ApplyThroughDefinition(TTestAccApp& app, int ddId, const QStr
     c.DataType = f.Type;
     delta.Columns.push_back(c);
   }
-  delta.Rows = rows;
+  return delta;
+}
+
+// The refusals of one apply of the delta through the definition (its DD
+// element), the failed records' and the whole call's, translated where the
+// system names them; empty when all was stored.
+inline QStringList ApplyDeltaThroughDefinition(TTestAccApp& app, const QString& definition, const TDelta& delta) {
   QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app.Sid).arg(definition);
   QStringList out;
   int errors = 0;
@@ -64,4 +57,23 @@ inline QStringList ApplyThroughDefinition(TTestAccApp& app, int ddId, const QStr
   for (QString& m : out)
     TranslateAccSrvError(m);
   return out;
+}
+
+// The same for the rows of one dataset definition of the fields given.
+inline QStringList ApplyThroughDefinition(TTestAccApp& app, int ddId, const QString& dsName, const QString& table,
+                                          const std::vector<TApplyField>& fields, const std::vector<TDeltaRow>& rows) {
+  QString fds;
+  for (const TApplyField& f : fields)
+    fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"/>")
+               .arg(QString::fromLatin1(f.Name))
+               .arg(f.DataType)
+               .arg(f.Flags);
+  const QString definition =
+      QStringLiteral(
+          "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"%2\" TableName=\"%3\"><FDS>%4</FDS></DSD></DD>")
+          .arg(ddId)
+          .arg(dsName, table, fds);
+  TDelta delta = ApplyDeltaOf(fields);
+  delta.Rows = rows;
+  return ApplyDeltaThroughDefinition(app, definition, delta);
 }

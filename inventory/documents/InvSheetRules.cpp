@@ -11,6 +11,8 @@
 #include "server/AccArtProcs.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -157,40 +159,230 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
   return true;
 }
 
+// The draft sheets one write has read: a sheet's lines ask for their sheet
+// again and again, and its row stays locked from the first reading on. A
+// change of the header forgets it.
+class TSheetsRead : public TWriteEndCheck {
+ public:
+  void Run(DbConnection&) override {}
+  std::map<int, TStoredArt> Sheets;
+};
+
+char sheetsReadOwner;
+
+std::shared_ptr<TSheetsRead> sheetsRead(DbConnection& conn) {
+  return std::static_pointer_cast<TSheetsRead>(
+      PendingWriteCheck(conn, &sheetsReadOwner, [] { return std::make_shared<TSheetsRead>(); }));
+}
+
+// A voucher as readArt reads it, a draft sheet once per write.
+bool readSheet(DbConnection& conn, int key, TStoredArt& a) {
+  const auto read = sheetsRead(conn);
+  if (read) {
+    const auto it = read->Sheets.find(key);
+    if (it != read->Sheets.end()) {
+      a = it->second;
+      return true;
+    }
+  }
+  if (!readArt(conn, key, a))
+    return false;
+  if (read && a.Owner == 2 && a.State == asDraft)
+    read->Sheets[key] = a;
+  return true;
+}
+
+void forgetSheet(DbConnection& conn, int key) {
+  if (const auto read = sheetsRead(conn))
+    read->Sheets.erase(key);
+}
+
 // ---- stock ----
 
-// The goods, warehouses and batches a write touched, with the dates from
+// The goods, warehouses and batches a write touched, the lines whose
+// effective amount it may have cut, and the dates of the fiscal years in
 // which their stock is walked again.
 struct TTouched {
   std::set<std::pair<int, int>> Pairs;    // goods, warehouse
   std::set<std::pair<int, int>> Batches;  // goods, batch
-  TDateTime Date = 0;
+  std::set<int> Lines;
+  std::set<TDateTime> Dates;
+  std::set<int> Sheets;  // whose lines' entry orders may now repeat
+  std::set<int> Goods;   // lines whose goods or batch were written
+  // Lines that may be, change or take from a special-identification
+  // reference: each, and the one it takes from, is judged again.
+  std::set<int> References;
 };
 
-// Whether the running sum of the signed amounts of the lines the where
-// clause picks falls below zero anywhere in the fiscal year of the date.
-bool goesNegative(DbConnection& conn, const QString& where, QVector<DbValue> params, TDateTime date) {
-  const auto fy = fiscalYear(conn, date);
-  params << DbValue::fromDateTime(fy.first) << DbValue::fromDateTime(fy.second);
-  const QString sql = QStringLiteral(
-                          "select min(bal) from (select sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) over "
-                          "(order by itr_Date, art_Num, itr_Order, itr_Key rows unbounded preceding) as bal "
-                          "from _InvTranses inner join _Arts on art_Key = itr_ArtKey where %1 and itr_Date >= ? "
-                          "and itr_Date < ?) q")
-                          .arg(where);
-  const DbValue least = conn.scalar(sql, params);
-  return !least.isNull() && least.toInt64() < 0;
+// Keys the database gave, as the text of an IN list: numbers only, never
+// text from outside.
+QString keyList(std::set<int>::const_iterator from, std::set<int>::const_iterator to) {
+  QStringList out;
+  for (auto it = from; it != to; ++it)
+    out << QString::number(*it);
+  return out.join(QLatin1Char(','));
+}
+
+// At most this many keys per statement: a sheet of any size is judged in
+// a handful of statements.
+constexpr size_t kKeysPerStatement = 5000;
+
+// Runs f over the keys, as IN lists of at most kKeysPerStatement keys each.
+void inLists(const std::set<int>& keys, const std::function<void(const QString& list)>& f) {
+  for (auto from = keys.begin(); from != keys.end();) {
+    auto to = from;
+    for (size_t n = 0; to != keys.end() && n < kKeysPerStatement; ++n)
+      ++to;
+    f(keyList(from, to));
+    from = to;
+  }
+}
+
+// Whether the running sum of the signed amounts of some pair of goods and
+// second key (a warehouse, a batch) falls below zero anywhere in a fiscal
+// year, in the order of date, voucher number, line order and key: one
+// ordered pass per fiscal year over the goods touched.
+bool goesNegative(DbConnection& conn, const char* other, const std::set<std::pair<int, int>>& pairs,
+                  const std::vector<std::pair<TDateTime, TDateTime>>& years) {
+  if (pairs.empty())
+    return false;
+  std::set<int> mats, others;
+  for (const auto& [m, o] : pairs) {
+    mats.insert(m);
+    others.insert(o);
+  }
+  const QString by = QString::fromLatin1(other);
+  bool negative = false;
+  for (const auto& fy : years)
+    inLists(mats, [&](const QString& list) {
+      if (negative)
+        return;
+      const QString sql =
+          QStringLiteral(
+              "select itr_MatKey, %1 from (select itr_MatKey, %1, sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) "
+              "over (partition by itr_MatKey, %1 order by itr_Date, art_Num, itr_Order, itr_Key rows unbounded "
+              "preceding) as bal from _InvTranses inner join _Arts on art_Key = itr_ArtKey where itr_MatKey in (%2) "
+              "and %1 in (%3) and itr_Date >= ? and itr_Date < ?) q where bal < 0 group by itr_MatKey, %1")
+              .arg(by, list, keyList(others.begin(), others.end()));
+      auto cur = conn.query(sql, {DbValue::fromDateTime(fy.first), DbValue::fromDateTime(fy.second)});
+      while (!negative && cur->next())
+        negative = pairs.count({cur->value(0).toInt(), cur->value(1).toInt()}) > 0;
+    });
+  return negative;
+}
+
+// A line's effective amount: its own less the current-period returns
+// (kinds 12 to 23) that name it as the line they change. None may go below
+// zero: a return beyond its line, or a line cut below its returns.
+void checkEffective(DbConnection& conn, const std::set<int>& lines) {
+  inLists(lines, [&](const QString& list) {
+    if (conn.scalar(QStringLiteral("select count(*) from _InvTranses l where l.itr_Key in (%1) and l.itr_Amount - "
+                                   "coalesce((select sum(r.itr_Amount) from _InvTranses r where r.itr_DiffRefKey = "
+                                   "l.itr_Key and r.itr_TransKind between 12 and 23), 0) < 0")
+                        .arg(list))
+            .toInt() > 0)
+      refuse("_EffAmntNeg");
+  });
+}
+
+// No two goods lines of a sheet share an entry order.
+void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
+  inLists(sheets, [&](const QString& list) {
+    if (conn.scalar(QStringLiteral("select count(*) from (select itr_ArtKey from _InvTranses where itr_ArtKey in (%1) "
+                                   "group by itr_ArtKey, itr_Order having count(*) > 1) q")
+                        .arg(list))
+            .toInt() > 0)
+      refuse("_InvTransOrderRepeated");
+  });
+}
+
+// The goods of a line are goods, not a service, and it names a batch
+// exactly when its goods are kept by batch.
+void checkGoods(DbConnection& conn, const std::set<int>& lines) {
+  inLists(lines, [&](const QString& list) {
+    const int worst =
+        conn.scalar(
+                QStringLiteral("select coalesce(max(case when m.mat_IsService = 2 then 2 when (m.mat_BatchBased <> 0 "
+                               "and l.itr_InvBatchKey is null) or (m.mat_BatchBased = 0 and l.itr_InvBatchKey is "
+                               "not null) then 1 else 0 end), 0) from _InvTranses l inner join _Mats m on "
+                               "m.mat_Key = l.itr_MatKey where l.itr_Key in (%1)")
+                    .arg(list))
+            .toInt();
+    if (worst == 2)
+      refuse("_InvTransMatShouldBeMat");
+    if (worst == 1)
+      refuse("_MatBatchBasedInvTransMismatch");
+  });
+}
+
+// What is left of a special-identification reference (a line other lines
+// take from, naming it as their price reference): its amount less its
+// adjustments (kinds 49 and 50) and its current-period returns, less what
+// the lines that take from it keep of theirs after their own changes. It
+// may not go below zero.
+void checkSpDetRemainders(DbConnection& conn, const std::set<int>& lines) {
+  inLists(lines, [&](const QString& list) {
+    if (conn.scalar(
+                QStringLiteral(
+                    "select count(*) from _InvTranses r where (r.itr_Key in (%1) or r.itr_Key in (select "
+                    "c.itr_PriceRefKey from _InvTranses c where c.itr_Key in (%1))) and exists (select 1 from "
+                    "_InvTranses x where x.itr_PriceRefKey = r.itr_Key and x.itr_DiffRefKey is null) and r.itr_Amount "
+                    "- coalesce((select sum(a.itr_Amount) from _InvTranses a where a.itr_DiffRefKey = r.itr_Key and "
+                    "a.itr_TransKind in (49, 50)), 0) - coalesce((select sum(t.itr_Amount) from _InvTranses t where "
+                    "t.itr_DiffRefKey = r.itr_Key and t.itr_TransKind between 12 and 23), 0) - coalesce((select "
+                    "sum(m.itr_Amount - coalesce((select sum(d.itr_Amount) from _InvTranses d where d.itr_DiffRefKey = "
+                    "m.itr_Key), 0)) from _InvTranses m where m.itr_PriceRefKey = r.itr_Key and m.itr_DiffRefKey is "
+                    "null), 0) < 0")
+                    .arg(list))
+            .toInt() > 0)
+      refuse("_SpDetRemNeg");
+  });
 }
 
 void checkStock(DbConnection& conn, const TTouched& t) {
-  for (const auto& [mat, stock] : t.Pairs)
-    if (goesNegative(conn, QStringLiteral("itr_MatKey = ? and itr_StockKey = ?"), {DbValue(mat), DbValue(stock)},
-                     t.Date))
-      refuse("_MatInHandNeg");
-  for (const auto& [mat, batch] : t.Batches)
-    if (goesNegative(conn, QStringLiteral("itr_MatKey = ? and itr_InvBatchKey = ?"), {DbValue(mat), DbValue(batch)},
-                     t.Date))
-      refuse("_BatchMatInHandNeg");
+  checkOrders(conn, t.Sheets);
+  checkGoods(conn, t.Goods);
+  std::vector<std::pair<TDateTime, TDateTime>> years;
+  for (TDateTime d : t.Dates) {
+    const auto fy = fiscalYear(conn, d);
+    if (std::find(years.begin(), years.end(), fy) == years.end())
+      years.push_back(fy);
+  }
+  if (goesNegative(conn, "itr_StockKey", t.Pairs, years))
+    refuse("_MatInHandNeg");
+  if (goesNegative(conn, "itr_InvBatchKey", t.Batches, years))
+    refuse("_BatchMatInHandNeg");
+  checkEffective(conn, t.Lines);
+  checkSpDetRemainders(conn, t.References);
+}
+
+// The stock rules of one write: the rows add what they touched, and the
+// rules judge the state the whole write leaves, once after its last row.
+class TStockCheck : public TWriteEndCheck {
+ public:
+  void Run(DbConnection& conn) override { checkStock(conn, touched); }
+  TTouched touched;
+};
+
+char stockCheckOwner;
+
+// What a row touched, judged with the rest of its write; at once outside a
+// transaction.
+void judgeStock(DbConnection& conn, TTouched&& t) {
+  auto check = std::static_pointer_cast<TStockCheck>(
+      PendingWriteCheck(conn, &stockCheckOwner, [] { return std::make_shared<TStockCheck>(); }));
+  if (!check) {
+    checkStock(conn, t);
+    return;
+  }
+  TTouched& all = check->touched;
+  all.Pairs.merge(t.Pairs);
+  all.Batches.merge(t.Batches);
+  all.Lines.merge(t.Lines);
+  all.Dates.merge(t.Dates);
+  all.Sheets.merge(t.Sheets);
+  all.Goods.merge(t.Goods);
+  all.References.merge(t.References);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -202,37 +394,30 @@ void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QV
     t.Batches.insert({mat.toInt(), batch.toInt()});
 }
 
-// A line's effective amount: its own less the current-period returns
-// (kinds 12 to 23) that name it as the line they change. None may go below
-// zero: a return beyond its line, or a line cut below its returns.
-void checkEffective(DbConnection& conn, const std::set<int>& lines) {
-  for (int line : lines) {
-    const DbValue left = conn.scalar(
-        QStringLiteral("select l.itr_Amount - coalesce((select sum(r.itr_Amount) from _InvTranses r where "
-                       "r.itr_DiffRefKey = l.itr_Key and r.itr_TransKind between 12 and 23), 0) from _InvTranses l "
-                       "where l.itr_Key = ?"),
-        {DbValue(line)});
-    if (!left.isNull() && left.toInt64() < 0)
-      refuse("_EffAmntNeg");
-  }
+// A line, its price reference and the line it changes, for the
+// references' check.
+void touchReferences(TTouched& t, int self, const QVariant& priceRef, const QVariant& diffRef) {
+  if (self > 0)
+    t.References.insert(self);
+  for (const QVariant& ref : {priceRef, diffRef})
+    if (!isNullVar(ref))
+      t.References.insert(ref.toInt());
 }
 
 // The lines a goods line's write may leave short: the one it changed as
 // stored, the one it changes now, and itself.
-std::set<int> changedLines(const TRowRuleRow& row, const QVariant& storedRef, int self) {
-  std::set<int> out;
+void changedLines(TTouched& t, const TRowRuleRow& row, const QVariant& storedRef, int self) {
   for (const QVariant& ref : {storedRef, row.New(col("itr_DiffRefKey"))})
     if (!isNullVar(ref))
-      out.insert(ref.toInt());
+      t.Lines.insert(ref.toInt());
   if (self > 0)
-    out.insert(self);
-  return out;
+    t.Lines.insert(self);
 }
 
-// The lines of a voucher, for the stock walk after it goes.
+// The lines of a voucher, for the stock walk after it goes or moves.
 TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
   TTouched t;
-  t.Date = date;
+  t.Dates.insert(date);
   auto cur = conn.query(
       QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where itr_ArtKey = ?"),
       {DbValue(artKey)});
@@ -245,10 +430,26 @@ TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
 // own rules (found in rules_).
 class TSheetViewRule : public TInsteadRowRule {
  public:
-  explicit TSheetViewRule(TRowRules& rules) : rules_(rules) {}
+  TSheetViewRule(TRowRules& rules, std::shared_ptr<const TSheetCaller> caller)
+      : rules_(rules), caller_(std::move(caller)) {}
 
  protected:
+  // The caller's user number; null without one.
+  QVariant callerNum() const {
+    const int num = caller_->UserNum ? caller_->UserNum() : -1;
+    return num == -1 ? QVariant() : QVariant(num);
+  }
+  // A stored sheet another session edits changes neither itself nor its
+  // lines, nor goes.
+  void checkLock(int artKey) const {
+    QString holder;
+    if (caller_->LockedByOther && caller_->LockedByOther(artKey, holder))
+      throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SInvArtEditLockedByOther), holder),
+                     DbErrorKind::Raised);
+  }
+
   TRowRules& rules_;
+  std::shared_ptr<const TSheetCaller> caller_;
 };
 
 // ---- headers ----
@@ -317,8 +518,12 @@ class TInvArtsViewRule : public TSheetViewRule {
         art[col(c)] = 0;
     if (art[col("art_State")].toInt() != asDraft)
       refuse("_InvArtMoveStateError");
-    if (isNullVar(art[col("art_Version")]))
-      art[col("art_Version")] = 1;
+    // The server's stamps: a new draft of the caller's, at its first
+    // version, that nobody changed, checked or verified yet.
+    art[col("art_Version")] = 1;
+    art[col("art_InserterNum")] = callerNum();
+    for (const char* c : {"art_ModifierNum", "art_CheckerNum", "art_VerifierNum"})
+      art[col(c)] = QVariant();
     art[col("art_OwnerSW")] = 2;
     art[col("art_Num")] = 0;
     art[col("art_NumInDept")] = 0;
@@ -341,17 +546,20 @@ class TInvArtsViewRule : public TSheetViewRule {
     row.SetNew(col("iart_Key"), key);
     row.SetNew(col("iart_Num"), sheet[col("iart_Num")]);
     row.SetNew(col("iart_Series"), sheet[col("iart_Series")]);
-    for (const char* c : {"art_Num", "art_NumInDept", "art_Kind", "art_State", "art_Version"})
+    for (const char* c :
+         {"art_Num", "art_NumInDept", "art_Kind", "art_State", "art_Version", "art_InserterNum", "art_ModifierNum"})
       row.SetNew(col(c), voucher.New(col(c)));
   }
 
   // The stored sheet a change or deletion names, at the version it read.
-  static TStoredArt storedSheet(DbConnection& conn, const TRowRuleRow& row) {
+  TStoredArt storedSheet(DbConnection& conn, const TRowRuleRow& row) const {
     TStoredArt a;
     if (!readArt(conn, row.Old(col("art_Key")).toInt(), a))
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
+    forgetSheet(conn, a.Key);
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
+    checkLock(a.Key);
     checkVersion(row, a);
     return a;
   }
@@ -371,8 +579,13 @@ class TInvArtsViewRule : public TSheetViewRule {
       if (row.Changed(col("iart_StockKey")) || row.Changed(col("iart_InvCenterKey")))
         refuse("_NonDraftInvArtStockCenterReadOnly");
     }
-    // The server stamps the version; numbers are the voucher rules'.
+    // The server stamps the version and who changed the sheet; who made,
+    // checked or verified it is not the client's to say. Numbers are the
+    // voucher rules'.
+    for (const char* c : {"art_InserterNum", "art_CheckerNum", "art_VerifierNum"})
+      art.erase(col(c));
     art[col("art_Version")] = a.Version + 1;
+    art[col("art_ModifierNum")] = callerNum();
     TValues old{{col("art_Key"), artKey},
                 {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
                 {col("art_State"), a.State}};
@@ -412,11 +625,12 @@ class TInvArtsViewRule : public TSheetViewRule {
       const TDateTime date = DbValue::fromVariant(row.New(col("art_Date"))).toDateTime();
       conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
                    {DbValue::fromDateTime(date), DbValue(artKey)});
-      checkStock(conn, linesOf(conn, artKey, std::min(date, a.Date)));
-      if (fiscalYear(conn, date) != fiscalYear(conn, a.Date))
-        checkStock(conn, linesOf(conn, artKey, std::max(date, a.Date)));
+      TTouched t = linesOf(conn, artKey, date);
+      t.Dates.insert(a.Date);
+      judgeStock(conn, std::move(t));
     }
     row.SetNew(col("art_Version"), a.Version + 1);
+    row.SetNew(col("art_ModifierNum"), art[col("art_ModifierNum")]);
     for (const char* c : {"art_Num", "art_NumInDept"})
       if (!isNullVar(voucher.New(col(c))))
         row.SetNew(col(c), voucher.New(col(c)));
@@ -427,7 +641,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     const int artKey = a.Key;
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
-    const TTouched lines = linesOf(conn, artKey, a.Date);
+    TTouched lines = linesOf(conn, artKey, a.Date);
     TRowRuleValues voucher(TUpdateKind::ukDelete,
                            {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
                            {});
@@ -437,7 +651,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     if (conn.execute(QStringLiteral("delete from _Arts where art_Key = ?"), {DbValue(artKey)}) < 1)
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Arts"), conn, voucher);
-    checkStock(conn, lines);
+    judgeStock(conn, std::move(lines));
   }
 
   std::mutex m_;
@@ -449,7 +663,7 @@ class TInvArtsViewRule : public TSheetViewRule {
 // Only a draft inventory voucher takes, changes or loses lines.
 TStoredArt draftSheet(DbConnection& conn, const QVariant& artKey) {
   TStoredArt a;
-  if (isNullVar(artKey) || !readArt(conn, artKey.toInt(), a))
+  if (isNullVar(artKey) || !readSheet(conn, artKey.toInt(), a))
     throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
   if (a.Owner != 2)
     refuse("_InvArtArtOSW");
@@ -463,13 +677,12 @@ class TInvTransesViewRule : public TSheetViewRule {
   using TSheetViewRule::TSheetViewRule;
 
  private:
-  // No two goods lines of a sheet share an entry order.
-  static void checkOrder(DbConnection& conn, int artKey, const QVariant& order, int self) {
-    if (conn.scalar(QStringLiteral(
-                        "select count(*) from _InvTranses where itr_ArtKey = ? and itr_Order = ? and itr_Key <> ?"),
-                    {DbValue(artKey), DbValue::fromVariant(order), DbValue(self)})
-            .toInt() > 0)
-      refuse("_InvTransOrderRepeated");
+  // The draft sheet whose lines the row writes, unless another session
+  // edits it.
+  TStoredArt sheetOf(DbConnection& conn, const QVariant& artKey) const {
+    const TStoredArt a = draftSheet(conn, artKey);
+    checkLock(a.Key);
+    return a;
   }
 
   // A price or difference reference lies in its line's fiscal year.
@@ -488,7 +701,7 @@ class TInvTransesViewRule : public TSheetViewRule {
 
   void insert(DbConnection& conn, TRowRuleRow& row) override {
     const QVariant artKey = row.New(col("tr_ArtKey"));
-    const TStoredArt a = draftSheet(conn, artKey);
+    const TStoredArt a = sheetOf(conn, artKey);
     TValues line = current(row, kTransColumns);
     line[col("tr_ArtKey")] = artKey;
     line[col("tr_OwnerSW")] = 2;
@@ -509,14 +722,16 @@ class TInvTransesViewRule : public TSheetViewRule {
     inv[col("itr_Date")] = DbValue::fromDateTime(a.Date).toVariant();
     if (isNullVar(inv[col("itr_EstimatedPrice")]))
       inv[col("itr_EstimatedPrice")] = 0;
-    checkOrder(conn, a.Key, inv[col("itr_Order")], 0);
     checkReferences(conn, row, a.Date);
     const int key = insertRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_Key"));
     TTouched t;
-    t.Date = a.Date;
+    t.Dates.insert(a.Date);
+    t.Sheets.insert(a.Key);
+    t.Goods.insert(key);
+    touchReferences(t, key, inv[col("itr_PriceRefKey")], inv[col("itr_DiffRefKey")]);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
-    checkStock(conn, t);
-    checkEffective(conn, changedLines(row, QVariant(), 0));
+    changedLines(t, row, QVariant(), 0);
+    judgeStock(conn, std::move(t));
     row.SetNew(col("tr_Key"), transKey);
     row.SetNew(col("itr_Key"), key);
     row.SetNew(col("itr_ArtKey"), a.Key);
@@ -527,22 +742,23 @@ class TInvTransesViewRule : public TSheetViewRule {
     const int transKey = row.Old(col("tr_Key")).toInt();
     const QVariant artKey =
         conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
-    const TStoredArt a = draftSheet(conn, artKey);
+    const TStoredArt a = sheetOf(conn, artKey);
     if (row.Changed(col("tr_ArtKey")) || row.Changed(col("itr_ArtKey")))
       refuse("_NonDraftInvArtNonMovable");
     TTouched t;
-    t.Date = a.Date;
+    t.Dates.insert(a.Date);
     int self = 0;
     QVariant storedRef;
     {
-      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key, itr_DiffRefKey "
-                                           "from _InvTranses where itr_TransKey = ?"),
+      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key, itr_DiffRefKey, "
+                                           "itr_PriceRefKey from _InvTranses where itr_TransKey = ?"),
                             {DbValue(transKey)});
       if (!cur->next())
         throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
       touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
       self = cur->value(3).toInt();
       storedRef = cur->value(4).toVariant();
+      touchReferences(t, self, cur->value(5).toVariant(), storedRef);
     }
     TValues line = assigned(row, kTransColumns);
     TRowRuleValues trans(TUpdateKind::ukModify, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, line);
@@ -552,28 +768,33 @@ class TInvTransesViewRule : public TSheetViewRule {
     rules_.After(QStringLiteral("_Transes"), conn, trans);
     TValues inv = assigned(row, kInvTransColumns);
     if (inv.count(col("itr_Order")))
-      checkOrder(conn, a.Key, inv[col("itr_Order")], self);
+      t.Sheets.insert(a.Key);
+    if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")))
+      t.Goods.insert(self);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
       checkReferences(conn, row, a.Date);
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
     touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
-    checkStock(conn, t);
-    checkEffective(conn, changedLines(row, storedRef, self));
+    changedLines(t, row, storedRef, self);
+    touchReferences(t, self, row.New(col("itr_PriceRefKey")), row.New(col("itr_DiffRefKey")));
+    judgeStock(conn, std::move(t));
   }
 
   void remove(DbConnection& conn, TRowRuleRow& row) override {
     const int transKey = row.Old(col("tr_Key")).toInt();
     const QVariant artKey =
         conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
-    const TStoredArt a = draftSheet(conn, artKey);
+    const TStoredArt a = sheetOf(conn, artKey);
     TTouched t;
-    t.Date = a.Date;
+    t.Dates.insert(a.Date);
     {
-      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where "
-                                           "itr_TransKey = ?"),
+      auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_PriceRefKey, "
+                                           "itr_DiffRefKey from _InvTranses where itr_TransKey = ?"),
                             {DbValue(transKey)});
-      if (cur->next())
+      if (cur->next()) {
         touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+        touchReferences(t, 0, cur->value(3).toVariant(), cur->value(4).toVariant());
+      }
     }
     TRowRuleValues trans(TUpdateKind::ukDelete, {{col("tr_Key"), transKey}, {col("tr_ArtKey"), artKey}}, {});
     bool applied = false;
@@ -583,7 +804,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (conn.execute(QStringLiteral("delete from _Transes where tr_Key = ?"), {DbValue(transKey)}) < 1)
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Transes"), conn, trans);
-    checkStock(conn, t);
+    judgeStock(conn, std::move(t));
   }
 };
 
@@ -624,8 +845,75 @@ class TSheetLinesRule : public TRowRule {
     // (a verified master voucher) pass.
     TStoredArt a;
     const QVariant art = row.New(col("tr_ArtKey"));
-    if (!isNullVar(art) && readArt(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
+    if (!isNullVar(art) && readSheet(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
       refuse("_NonDraftInvArtTransesReadOnly");
+  }
+};
+
+// ---- goods requests ----
+
+// A goods request stands alone in _InvPreArts: its kind never changes, its
+// date lies within the books, its centre is one without sub-centres, and
+// an empty number takes the next one of its kind, series and fiscal year,
+// under the numbering lock; a number given is not taken in that scope.
+class TInvPreArtsRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() == TUpdateKind::ukDelete)
+      return;
+    const bool fresh = row.Kind() == TUpdateKind::ukInsert;
+    const QString kind = col("ipart_InvPreArtKindKey"), series = col("ipart_Series"), date = col("ipart_Date"),
+                  num = col("ipart_Num"), center = col("ipart_InvCenterKey");
+    if (!fresh && row.Changed(kind))
+      refuse("_InvPreArtKindReadOnly");
+    const QVariant at = row.New(date);
+    const TDateTime day = isNullVar(at) ? 0 : DbValue::fromVariant(at).toDateTime();
+    if (!isNullVar(at) && (fresh || row.Changed(date))) {
+      const DbValue start = conn.scalar(QStringLiteral("select orvsys_StartDate from _orva_SysInf"));
+      if (!start.isNull() && int(day) < int(start.toDateTime()))
+        refuse("_InvPreArtDateLTStDate");
+    }
+    if ((fresh || row.Changed(center)) && !isNullVar(row.New(center)) &&
+        conn.scalar(QStringLiteral("select count(*) from _InvCenters where ic_ParentKey = ?"),
+                    {DbValue(row.New(center).toInt())})
+                .toInt() > 0)
+      refuse("_InvPreArtICShouldBeLeaf");
+    if (!fresh && !row.Assigned(num) && !row.Changed(series) && !row.Changed(date))
+      return;
+    if (isNullVar(at))
+      return;  // the column's own rule refuses a request without a date
+    AccArts::LockNumbering(conn);
+    const auto fy = fiscalYear(conn, day);
+    const QVariant ser = isNullVar(row.New(series)) ? QVariant(0) : row.New(series);
+    QVector<DbValue> params{DbValue::fromVariant(row.New(kind)), DbValue::fromVariant(ser),
+                            DbValue::fromDateTime(fy.first), DbValue::fromDateTime(fy.second),
+                            DbValue(fresh ? 0 : row.Old(col("ipart_Key")).toInt())};
+    const QString scope = QStringLiteral(
+        " from _InvPreArts where ipart_InvPreArtKindKey = ? and ipart_Series = ? and ipart_Date >= ? and "
+        "ipart_Date < ? and ipart_Key <> ?");
+    const QVariant given = row.New(num);
+    if (isNullVar(given)) {
+      row.SetNew(num, conn.scalar(QStringLiteral("select coalesce(max(ipart_Num), 0) + 1") + scope, params).toInt());
+      return;
+    }
+    params << DbValue::fromVariant(given);
+    if (conn.scalar(QStringLiteral("select count(*)") + scope + QStringLiteral(" and ipart_Num = ?"), params).toInt() >
+        0)
+      refuse("_InvPreArtNumRepeated");
+  }
+};
+
+// A new start of the books' fiscal years may not fall after the first
+// goods request: the request would fall before the books begin.
+class TStartDateRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString start = col("orvsys_StartDate");
+    if (row.Kind() != TUpdateKind::ukModify || !row.Changed(start) || isNullVar(row.New(start)))
+      return;
+    const DbValue first = conn.scalar(QStringLiteral("select min(ipart_Date) from _InvPreArts"));
+    if (!first.isNull() && int(DbValue::fromVariant(row.New(start)).toDateTime()) > int(first.toDateTime()))
+      refuse("_StDateGTMinInvPreArtDate");
   }
 };
 
@@ -633,10 +921,13 @@ class TSheetLinesRule : public TRowRule {
 
 namespace InvSheetRules {
 
-void AddRules(TRowRules& rules) {
-  rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules));
-  rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules));
+void AddRules(TRowRules& rules, TSheetCaller caller) {
+  auto shared = std::make_shared<const TSheetCaller>(std::move(caller));
+  rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules, shared));
+  rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>());
+  rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
+  rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>());
 }
 
 }  // namespace InvSheetRules

@@ -22,6 +22,9 @@
 // error tables translate.
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class TRowRules;
 
 inline constexpr char InvArtsView[] = "nv_InvArts";
@@ -39,11 +42,26 @@ enum TInvLineKind : int {
   ilkEstimatedToActual = 5,
 };
 
+// Who writes, as the server module sees the caller of the write it
+// serves. Without a caller (the server's own writes) no user is stamped and
+// no session's lock is asked about.
+struct TSheetCaller {
+  // The caller's user number; -1: none.
+  std::function<int()> UserNum;
+  // Whether another session holds the sheet's edit lock (kind 3 on the
+  // voucher's key), and who: user and computer, separated by a return.
+  std::function<bool(int artKey, QString& holder)> LockedByOther;
+};
+
+// Another session edits the sheet: {user, computer}.
+inline constexpr char SInvArtEditLockedByOther[] = "_InvArtEditLockedByOther";
+
 namespace InvSheetRules {
 
 // The view rules, and the rules on the voucher lines of sheets. rules must
 // outlive what it is given: the view rules write the voucher through the
-// voucher rules found there.
-void AddRules(TRowRules& rules);
+// voucher rules found there. The server stamps the inserter and modifier
+// from caller, whatever the client sent.
+void AddRules(TRowRules& rules, TSheetCaller caller = {});
 
 }  // namespace InvSheetRules

@@ -7,6 +7,9 @@
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Variant.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 const TProviderField& sourceField(TProviderDataSet* source, const QString& name) {
@@ -35,6 +38,49 @@ bool IsStandInKey(const QVariant& v) {
   return ok && k < 0;
 }
 
+TWriteEndCheck::~TWriteEndCheck() = default;
+
+namespace {
+
+// The checks kept, by transaction (its serial is the process's only one)
+// and owner, in the order they were first asked for.
+std::mutex writeChecksLock;
+std::map<uint64_t, std::vector<std::pair<const void*, std::shared_ptr<TWriteEndCheck>>>> writeChecks;
+
+std::vector<std::pair<const void*, std::shared_ptr<TWriteEndCheck>>> takeWriteChecks(DbConnection& conn) {
+  std::lock_guard<std::mutex> g(writeChecksLock);
+  auto it = writeChecks.find(conn.transactionSerial());
+  if (it == writeChecks.end())
+    return {};
+  auto out = std::move(it->second);
+  writeChecks.erase(it);
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<TWriteEndCheck> PendingWriteCheck(DbConnection& conn, const void* owner,
+                                                  const std::function<std::shared_ptr<TWriteEndCheck>()>& make) {
+  if (!conn.inTransaction())
+    return nullptr;
+  std::lock_guard<std::mutex> g(writeChecksLock);
+  auto& checks = writeChecks[conn.transactionSerial()];
+  for (const auto& [o, check] : checks)
+    if (o == owner)
+      return check;
+  checks.emplace_back(owner, make());
+  return checks.back().second;
+}
+
+void RunWriteChecks(DbConnection& conn) {
+  // A check may write through the rules and so keep further checks.
+  for (auto checks = takeWriteChecks(conn); !checks.empty(); checks = takeWriteChecks(conn))
+    for (const auto& entry : checks)
+      entry.second->Run(conn);
+}
+
+void DropWriteChecks(DbConnection& conn) { takeWriteChecks(conn); }
+
 struct TSQLResolver::Run {
   DbConnection& conn;
   int maxErrors;
@@ -50,7 +96,18 @@ TSQLResolver::~TSQLResolver() = default;
 
 TApplyResult TSQLResolver::ApplyUpdates(TDelta& delta, int MaxErrors, int& ErrorCount) {
   Run run{provider_.Connection(), MaxErrors, (provider_.Options & poPropogateChanges) != 0, 0, {}};
-  applyLevel(run, provider_.DataSet(), delta.Columns, delta.Rows, nullptr);
+  try {
+    applyLevel(run, provider_.DataSet(), delta.Columns, delta.Rows, nullptr);
+    // The checks of the rows together see the state the whole delta leaves;
+    // a write that stopped is rolled back unchecked.
+    if (run.stopped())
+      DropWriteChecks(run.conn);
+    else
+      RunWriteChecks(run.conn);
+  } catch (...) {
+    DropWriteChecks(run.conn);
+    throw;
+  }
   ErrorCount = run.errorCount;
   if (run.stopped()) {
     // The call's transaction is rolled back: no value of an applied record

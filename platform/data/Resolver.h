@@ -17,7 +17,10 @@
 #include "platform/data/Provider.h"
 
 #include <QVector>
+#include <functional>
+#include <memory>
 
+class DbConnection;
 class DbValue;
 
 // A refusal that undoes the whole write, not the record alone: the resolver
@@ -28,6 +31,29 @@ VIVUR_DECLARE_EXCEPTION(EWriteAborted, EAppServerError);
 // Whether a link value is a client's stand-in for a master key the server
 // has not given yet: new rows carry negative keys until it does.
 bool IsStandInKey(const QVariant& v);
+
+// A check over the state a whole write leaves, made by a write-path rule
+// that must judge the rows of the write together (the stock of the goods a
+// delta touched: a valid delta passes in any order of its rows). It runs
+// once, after the last record, in the write's transaction; its refusal
+// undoes the whole write.
+class TWriteEndCheck {
+ public:
+  virtual ~TWriteEndCheck();
+  virtual void Run(DbConnection& conn) = 0;
+};
+
+// The check the owner keeps on the transaction of conn, made by make on
+// its first call of the transaction; null outside a transaction (the
+// caller then judges at once).
+std::shared_ptr<TWriteEndCheck> PendingWriteCheck(DbConnection& conn, const void* owner,
+                                                  const std::function<std::shared_ptr<TWriteEndCheck>()>& make);
+// Runs, and forgets, the checks kept on the transaction of conn: the
+// resolver after a delta's last record, a server procedure that writes
+// through the rules before it commits. The first refusal is raised.
+void RunWriteChecks(DbConnection& conn);
+// Forgets them unrun: a write that is rolled back.
+void DropWriteChecks(DbConnection& conn);
 
 // The text of the record-changed error; the client turns it into its
 // Persian message.

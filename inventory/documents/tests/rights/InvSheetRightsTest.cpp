@@ -23,6 +23,8 @@ void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 namespace {
 
+QString fa(const char* s) { return QString::fromUtf8(s); }
+
 const std::vector<TApplyField> kHeader = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
     {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate | pfInWhere},
@@ -73,6 +75,98 @@ class InvSheetRights : public AccAppServerTest {
         out.push_back(i == cDate ? QVariant(EncodeDate(2022, 2, 1)) : cur->value(i).toVariant());
     return out;
   }
+  // The accounts, goods and centre of sheets with lines.
+  void seedGoods() {
+    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'stock'), (2, 'vendor')"));
+    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('01', 'm')"));
+    conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+    stockAcc = number(QStringLiteral("select acc_Key from _Accs where acc_Num = 1"));
+    vendorAcc = number(QStringLiteral("select acc_Key from _Accs where acc_Num = 2"));
+    mat = number(QStringLiteral("select mat_Key from _Mats"));
+    center = number(QStringLiteral("select ic_Key from _InvCenters"));
+  }
+  // The refusals of one apply of a sheet with its lines (nested in the
+  // sheet's row: 9 its goods lines, each with 13 its dedicated
+  // counterparties; 10 the general ones), through the client's write path.
+  QStringList applySheet(const TDeltaRow& sheet) {
+    const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
+    const auto fd = [](const char* name, int type, int flags, const char* master = nullptr) {
+      return QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"%4/>")
+          .arg(QString::fromLatin1(name))
+          .arg(type)
+          .arg(flags)
+          .arg(master ? QStringLiteral(" MasterFieldName=\"%1\"").arg(QString::fromLatin1(master)) : QString());
+    };
+    QString header;
+    for (const TApplyField& f : kHeader)
+      header += fd(f.Name, f.DataType, f.Flags);
+    const QString opp = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "%1") + fd("tr_AccKey", kInt, kAll) +
+                        fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
+                        fd("tr_OppTransKey", kInt, kAll, "%2") + fd("tr_OrgArtKey", kInt, kAll) +
+                        fd("tr_Cre", kMoney, kAll);
+    const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") +
+                          fd("tr_AccKey", kInt, kAll) + fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) +
+                          fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
+                          fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
+                          fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
+                          fd("itr_OppKind", kInt, kAll);
+    const QString def =
+        QStringLiteral(
+            "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
+            "<FDS>%1</FDS><DSDS>"
+            "<DSD IDX=\"1\" DSName=\"InHandTransesDS\" TableName=\"nv_InvTranses\"><FDS>%2</FDS><DSDS>"
+            "<DSD IDX=\"2\" DSName=\"DedOppTransDS\" TableName=\"_Transes\"><FDS>%3</FDS></DSD></DSDS></DSD>"
+            "<DSD IDX=\"3\" DSName=\"GenOppTransDS\" TableName=\"_Transes\"><FDS>%4</FDS></DSD>"
+            "</DSDS></DSD></DD>")
+            .arg(header, lines,
+                 QString(opp)
+                     .replace(QStringLiteral("%1"), QStringLiteral("tr_ArtKey"))
+                     .replace(QStringLiteral("%2"), QStringLiteral("tr_Key")),
+                 QString(opp)
+                     .replace(QStringLiteral(" MasterFieldName=\"%1\""), QStringLiteral(" MasterFieldName=\"art_Key\""))
+                     .replace(QStringLiteral(" MasterFieldName=\"%2\""), QString()));
+    const auto columns = [](const QString& fields) {
+      std::vector<TPacketColumn> out;
+      static const QRegularExpression name(QStringLiteral("FieldName=\"(\\w+)\" DataType=\"(\\d+)\""));
+      for (auto it = name.globalMatch(fields); it.hasNext();) {
+        const auto m = it.next();
+        TPacketColumn c;
+        c.Name = m.captured(1);
+        c.DataType = m.captured(2).toInt() == dftCurrency ? TFieldType::ftCurrency : TFieldType::ftInteger;
+        out.push_back(c);
+      }
+      return out;
+    };
+    TDelta delta = ApplyDeltaOf(kHeader);
+    TPacketColumn linesCol, genCol, dedCol;
+    linesCol.Name = QStringLiteral("InHandTransesDS");
+    linesCol.DataType = TFieldType::ftDataSet;
+    linesCol.Children = columns(lines);
+    dedCol.Name = QStringLiteral("DedOppTransDS");
+    dedCol.DataType = TFieldType::ftDataSet;
+    dedCol.Children = columns(opp);
+    linesCol.Children.push_back(dedCol);
+    genCol.Name = QStringLiteral("GenOppTransDS");
+    genCol.DataType = TFieldType::ftDataSet;
+    genCol.Children = columns(opp);
+    delta.Columns.push_back(linesCol);
+    delta.Columns.push_back(genCol);
+    delta.Rows = {sheet};
+    return ApplyDeltaThroughDefinition(*app, def, delta);
+  }
+  // A goods line of a sheet: kind, amount (whole units) and entry order.
+  TDeltaRow goodsLine(int rowId, int transKind, int amount, int order) {
+    return inserted(rowId,
+                    {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat, order,
+                     QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(0)), 1, QVariant()});
+  }
+  TDeltaRow sheetOf(std::vector<TDeltaRow> lines) {
+    TDeltaRow sheet = inserted(1, {-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1, kind,
+                                   stock, QVariant(), QVariant(), QVariant()});
+    sheet.Details.push_back({9, std::move(lines)});
+    return sheet;
+  }
+  int stockAcc = 0, vendorAcc = 0, mat = 0, center = 0;
   int stock = 0, kind = 0;
 };
 
@@ -136,85 +230,39 @@ TEST_P(InvSheetRights, EachChangeOfASheetNeedsItsFacilities) {
   EXPECT_EQ(number(count), 0);
 }
 
+// Who made and who changed a sheet is the server's to say, and a sheet
+// another session edits (its lock of kind 3) is neither changed nor
+// deleted, whatever the client sends.
+TEST_P(InvSheetRights, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
+  const int me = app->GetUserInf().Num;
+  ASSERT_GT(me, 0);
+  TDeltaRow forged = newSheet();
+  forged.New[cVersion] = 9;
+  ASSERT_EQ(apply({forged}), QStringList());
+  const int art = number(QStringLiteral("select art_Key from _Arts"));
+  const QString stamps = QStringLiteral(
+      "select art_Version * 100000 + coalesce(art_InserterNum, 0) * 100 + coalesce(art_ModifierNum, 0) from _Arts");
+  EXPECT_EQ(number(stamps), 100000 + me * 100);
+  EXPECT_EQ(apply({modified(1, stored(art), {{cDesc, QStringLiteral("renamed")}})}), QStringList());
+  EXPECT_EQ(number(stamps), 200000 + me * 100 + me);
+
+  app2 = login(1);
+  sessions->AddActLock(app2->Sid, 3, QVariant(QString::number(art)));
+  const QString locked = fa("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.");
+  for (const TDeltaRow& r : {modified(1, stored(art), {{cDesc, QStringLiteral("again")}}), deleted(1, stored(art))}) {
+    const QStringList refused = apply({r});
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].contains(locked)) << refused[0].toStdString();
+  }
+  EXPECT_EQ(number(stamps), 200000 + me * 100 + me);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Desc = 'renamed'")), 1);
+}
+
 // A new sheet with its line, the line's dedicated counterparty and the
 // sheet's general counterparty, every key -1: one numbered draft voucher
 // whose rows name their new parents.
 TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
-  conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'stock'), (2, 'vendor')"));
-  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('01', 'm')"));
-  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
-  const int stockAcc = number(QStringLiteral("select acc_Key from _Accs where acc_Num = 1"));
-  const int vendorAcc = number(QStringLiteral("select acc_Key from _Accs where acc_Num = 2"));
-  const int mat = number(QStringLiteral("select mat_Key from _Mats"));
-  const int center = number(QStringLiteral("select ic_Key from _InvCenters"));
-  const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
-  const auto fd = [](const char* name, int type, int flags, const char* master = nullptr) {
-    return QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"%4/>")
-        .arg(QString::fromLatin1(name))
-        .arg(type)
-        .arg(flags)
-        .arg(master ? QStringLiteral(" MasterFieldName=\"%1\"").arg(QString::fromLatin1(master)) : QString());
-  };
-  QString header;
-  for (const TApplyField& f : kHeader)
-    header += fd(f.Name, f.DataType, f.Flags);
-  const QString opp = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "%1") + fd("tr_AccKey", kInt, kAll) +
-                      fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
-                      fd("tr_OppTransKey", kInt, kAll, "%2") + fd("tr_OrgArtKey", kInt, kAll) +
-                      fd("tr_Cre", kMoney, kAll);
-  const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") +
-                        fd("tr_AccKey", kInt, kAll) + fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) +
-                        fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
-                        fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
-                        fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
-                        fd("itr_OppKind", kInt, kAll);
-  const QString def =
-      QStringLiteral(
-          "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
-          "<FDS>%1</FDS><DSDS>"
-          "<DSD IDX=\"1\" DSName=\"InHandTransesDS\" TableName=\"nv_InvTranses\"><FDS>%2</FDS><DSDS>"
-          "<DSD IDX=\"2\" DSName=\"DedOppTransDS\" TableName=\"_Transes\"><FDS>%3</FDS></DSD></DSDS></DSD>"
-          "<DSD IDX=\"3\" DSName=\"GenOppTransDS\" TableName=\"_Transes\"><FDS>%4</FDS></DSD>"
-          "</DSDS></DSD></DD>")
-          .arg(header, lines,
-               QString(opp)
-                   .replace(QStringLiteral("%1"), QStringLiteral("tr_ArtKey"))
-                   .replace(QStringLiteral("%2"), QStringLiteral("tr_Key")),
-               QString(opp)
-                   .replace(QStringLiteral(" MasterFieldName=\"%1\""), QStringLiteral(" MasterFieldName=\"art_Key\""))
-                   .replace(QStringLiteral(" MasterFieldName=\"%2\""), QString()));
-  const auto columns = [](const QString& fields) {
-    std::vector<TPacketColumn> out;
-    static const QRegularExpression name(QStringLiteral("FieldName=\"(\\w+)\" DataType=\"(\\d+)\""));
-    for (auto it = name.globalMatch(fields); it.hasNext();) {
-      const auto m = it.next();
-      TPacketColumn c;
-      c.Name = m.captured(1);
-      c.DataType = m.captured(2).toInt() == dftCurrency ? TFieldType::ftCurrency : TFieldType::ftInteger;
-      out.push_back(c);
-    }
-    return out;
-  };
-  TDelta delta;
-  for (const TApplyField& f : kHeader) {
-    TPacketColumn c;
-    c.Name = QString::fromLatin1(f.Name);
-    c.DataType = f.Type;
-    delta.Columns.push_back(c);
-  }
-  TPacketColumn linesCol, genCol, dedCol;
-  linesCol.Name = QStringLiteral("InHandTransesDS");
-  linesCol.DataType = TFieldType::ftDataSet;
-  linesCol.Children = columns(lines);
-  dedCol.Name = QStringLiteral("DedOppTransDS");
-  dedCol.DataType = TFieldType::ftDataSet;
-  dedCol.Children = columns(opp);
-  linesCol.Children.push_back(dedCol);
-  genCol.Name = QStringLiteral("GenOppTransDS");
-  genCol.DataType = TFieldType::ftDataSet;
-  genCol.Children = columns(opp);
-  delta.Columns.push_back(linesCol);
-  delta.Columns.push_back(genCol);
+  seedGoods();
   const QVariant three = QVariant::fromValue(Currency(3)), tenThousand = QVariant::fromValue(Currency(10000));
   std::vector<QVariant> head{-1,         EncodeDate(2022, 2, 1),
                              kUserDept,  QStringLiteral("sheet"),
@@ -228,19 +276,7 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
   line.Details.push_back({13, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
-  delta.Rows = {sheet};
-  QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app->Sid).arg(def);
-  int errors = 0;
-  QStringList failed;
-  try {
-    const TApplyResult r = TApplyResult::Decode(
-        app->DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
-    for (const TApplyRowResult& row : r.Rows)
-      if (row.Failed)
-        failed << row.Message;
-  } catch (const Exception& e) {
-    failed << e.message();
-  }
+  const QStringList failed = applySheet(sheet);
   ASSERT_EQ(failed, QStringList());
   const int art = number(QStringLiteral("select art_Key from _Arts"));
   EXPECT_EQ(
@@ -262,6 +298,22 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
   EXPECT_EQ(number(QStringLiteral(
                 "select count(*) from _Transes where tr_Key < 0 or tr_OppTransKey < 0 or tr_OrgArtKey < 0")),
             0);
+}
+
+// The stock of a delta is judged on what the whole delta leaves: a line
+// that issues what a later row of the same delta receives earlier in the
+// sheet's order passes; a delta that issues more than it receives leaves
+// nothing behind.
+TEST_P(InvSheetRights, StockIsJudgedOnTheWholeDelta) {
+  seedGoods();
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 6, 5, 2048), goodsLine(3, 0, 5, 1024)})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  const QStringList refused = applySheet(sheetOf({goodsLine(2, 6, 6, 2048), goodsLine(3, 0, 5, 1024)}));
+  ASSERT_FALSE(refused.isEmpty());
+  EXPECT_TRUE(refused.join(' ').contains(fa("موجودي كالا منفي ميشود."))) << refused.join(' ').toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {

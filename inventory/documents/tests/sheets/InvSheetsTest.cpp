@@ -35,11 +35,20 @@ class InvSheets : public SchemaDbTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     AccArts::AddRules(rules);
-    InvSheetRules::AddRules(rules);
+    TSheetCaller caller;
+    caller.UserNum = [this] { return userNum; };
+    caller.LockedByOther = [this](int, QString& holder) {
+      holder = lockHolder;
+      return !lockHolder.isEmpty();
+    };
+    InvSheetRules::AddRules(rules, std::move(caller));
     seed(*conn);
   }
   void seed(DbConnection& c) {
     dept = key(c, "insert into _Depts (dpt_Code, dpt_Name) values (7, 'd') returning dpt_Num");
+    userNum = key(c, "insert into _Users (u_sid, u_Name, u_IsGroup) values ('s-writer', 'writer', 0) returning u_Num");
+    otherUser =
+        key(c, "insert into _Users (u_sid, u_Name, u_IsGroup) values ('s-changer', 'changer', 0) returning u_Num");
     acc = key(c, "insert into _Accs (acc_Num, acc_Name) values (1, 'stock') returning acc_Key");
     stock = key(c, "insert into _Stocks (st_Code, st_Name) values (1, 's') returning st_Key");
     stock2 = key(c, "insert into _Stocks (st_Code, st_Name) values (2, 't') returning st_Key");
@@ -74,6 +83,7 @@ class InvSheets : public SchemaDbTest {
           return QStringLiteral("<not written by the view's rule>");
         rules.After(view, c, r);
       }
+      RunWriteChecks(c);
       tx.commit();
     } catch (const Exception& e) {
       return translated(e);
@@ -132,6 +142,10 @@ class InvSheets : public SchemaDbTest {
   }
 
   TRowRules rules;
+  // The caller of the writes, and the holder of another session's lock of
+  // every sheet (none when empty).
+  int userNum = -1, otherUser = -1;
+  QString lockHolder;
   int dept = 0, acc = 0, stock = 0, stock2 = 0, center = 0, mat = 0, kind = 0, byStock = 0;
   const TDateTime day = 45000;
 };
@@ -450,6 +464,299 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
                   {{"itr_amount", QVariant::fromValue(Currency(6))}}),
             fa("مقدار موثر رخداد انبار منفي ميشود."));
   EXPECT_EQ(stockOf(), 2);
+}
+
+// The rows of one write are judged together, in the stock's own order
+// whatever the order they are written in: an issue written before the
+// earlier receipt that covers it passes; a write that leaves the stock
+// below zero anywhere leaves nothing.
+TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
+  const int in = newSheet(day), out = newSheet(day + 1);
+  const QString view = QString::fromLatin1(InvTransesView);
+  std::vector<TRowRuleValues> rows{TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 5, 1)),
+                                   TRowRuleValues(TUpdateKind::ukInsert, {}, line(in, 0, 5, 1))};
+  EXPECT_EQ(write(*conn, view, rows), QString());
+  EXPECT_EQ(stockOf(), 0);
+  rows = {TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 1, 2)),
+          TRowRuleValues(TUpdateKind::ukInsert, {}, line(in, 0, 3, 2)),
+          TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 3, 3))};
+  EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
+  // Lines of another warehouse or another fiscal year are walked apart.
+  rows = {TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 0, 4, 4)),
+          TRowRuleValues(TUpdateKind::ukInsert, {}, line(out, 6, 4, 5))};
+  rows[1].SetNew(QStringLiteral("itr_stockkey"), stock2);
+  EXPECT_EQ(write(*conn, view, rows), fa("موجودي كالا منفي ميشود."));
+  EXPECT_EQ(stockOf(), 0);
+
+  // Two lines of a sheet trade their entry orders in one write; a write
+  // that leaves two lines at one order is refused.
+  const auto keyOf = [&](int art, int order) {
+    return number(QStringLiteral("select itr_TransKey from _InvTranses where itr_ArtKey = ? and itr_Order = ?"),
+                  {DbValue(art), DbValue(order)});
+  };
+  ASSERT_EQ(addLine(in, 0, 1, 2), QString());
+  const int first = keyOf(in, 1), second = keyOf(in, 2);
+  const auto reorder = [&](int trans, int order) {
+    return TRowRuleValues(TUpdateKind::ukModify, {{"tr_key", trans}}, {{"itr_order", order}});
+  };
+  rows = {reorder(first, 2), reorder(second, 1)};
+  EXPECT_EQ(write(*conn, view, rows), QString());
+  EXPECT_EQ(keyOf(in, 2), first);
+  rows = {reorder(first, 1), reorder(second, 3), reorder(first, 3)};
+  EXPECT_EQ(write(*conn, view, rows), fa("ترتيب سطر برگه انبار تكراري است."));
+  EXPECT_EQ(keyOf(in, 1), second);
+}
+
+// What is left of a special-identification receipt after the issues that
+// take from it, net of their returns, and after its own returns and
+// adjustments, may not go below zero, from either side.
+TEST_P(InvSheets, ASpecialIdentificationReceiptIsNotOverdrawn) {
+  const int in = newSheet(day), out = newSheet(day + 1);
+  TVals r, plain, first;
+  ASSERT_EQ(addLine(in, 0, 5, 1, &r), QString());
+  ASSERT_EQ(addLine(in, 0, 10, 2, &plain), QString());
+  const auto takeFrom = [&](int amount, int order, TVals* back = nullptr) {
+    TVals l = line(out, 6, amount, order);
+    l["itr_pricerefkey"] = r["itr_key"];
+    return write("nv_InvTranses", TUpdateKind::ukInsert, {}, l, back);
+  };
+  const QString overdrawn = fa("مانده كالاي با شناسايي ويژه منفي ميشود.");
+  ASSERT_EQ(takeFrom(3, 1, &first), QString());
+  EXPECT_EQ(takeFrom(3, 2), overdrawn);
+  // A return of the first issue gives one back to the receipt.
+  ASSERT_EQ(addLine(out, 18, 1, 3, nullptr, first["itr_key"]), QString());
+  EXPECT_EQ(takeFrom(3, 2), QString());
+  // The receipt cut below what is taken from it, or a return of it beyond.
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", r["tr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(4))}}),
+            overdrawn);
+  EXPECT_EQ(addLine(in, 12, 1, 3, nullptr, r["itr_key"]), overdrawn);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_PriceRefKey is not null")), 2);
+  EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from _InvTranses where itr_Key = ?"),
+                   {DbValue(r["itr_key"].toInt())}),
+            5);
+}
+
+// One write that adds a line, moves its sheet to another day and adds
+// another: both lines stand on the sheet's new day.
+TEST_P(InvSheets, LinesOfOneWriteFollowTheirSheetMovedInIt) {
+  const int art = newSheet(day);
+  {
+    DbTransaction tx(*conn);
+    const auto apply = [&](const char* view, TRowRuleValues row) {
+      bool applied = false;
+      rules.Before(QString::fromLatin1(view), *conn, row, applied);
+      rules.After(QString::fromLatin1(view), *conn, row);
+    };
+    apply("nv_InvTranses", TRowRuleValues(TUpdateKind::ukInsert, {}, line(art, 0, 2, 1)));
+    apply("nv_InvArts", TRowRuleValues(TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+                                       {{"art_date", DbValue::fromDateTime(day + 3).toVariant()}}));
+    apply("nv_InvTranses", TRowRuleValues(TUpdateKind::ukInsert, {}, line(art, 0, 2, 2)));
+    RunWriteChecks(*conn);
+    tx.commit();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses inner join _Arts on art_Key = itr_ArtKey where "
+                                  "itr_Date = art_Date and art_Key = ?"),
+                   {DbValue(art)}),
+            2);
+  EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 2);
+}
+
+// The version, the inserter and the modifier are the server's stamps, from
+// the caller, not from what the client sends; another session's lock keeps
+// the sheet and its lines as they are.
+TEST_P(InvSheets, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
+  TVals h = header(day);
+  // What a client would forge: another user as its maker and checker.
+  for (const char* c : {"art_inserternum", "art_modifiernum", "art_checkernum"})
+    h[c] = otherUser;
+  h["art_version"] = 7;
+  TVals got;
+  ASSERT_EQ(write("nv_InvArts", TUpdateKind::ukInsert, {}, h, &got), QString());
+  const int art = got["art_key"].toInt();
+  const QString stamps = QStringLiteral(
+      "select art_Version * 1000000 + coalesce(art_InserterNum, 0) * 10000 + coalesce(art_ModifierNum, 0) * 100 + "
+      "coalesce(art_CheckerNum, 0) from _Arts where art_Key = ?");
+  const int writer = userNum, changer = otherUser;
+  ASSERT_LT(changer, 100);
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 1000000 + writer * 10000);
+  EXPECT_EQ(got["art_inserternum"].toInt(), writer);
+  userNum = changer;
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+                  {{"art_inserternum", changer}, {"art_modifiernum", writer}, {"art_desc", QStringLiteral("renamed")}}),
+            QString());
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 2000000 + writer * 10000 + changer * 100);
+
+  TVals l;
+  ASSERT_EQ(addLine(art, 0, 3, 1, &l), QString());
+  lockHolder = QStringLiteral("ali\rpc-7");
+  const QString locked =
+      fa("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: "
+         "ali\rنام رايانه: pc-7");
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 2}},
+                  {{"art_desc", QStringLiteral("again")}}),
+            locked);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 2}}, {}), locked);
+  EXPECT_EQ(addLine(art, 0, 3, 2), locked);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
+                  {{"itr_amount", QVariant::fromValue(Currency(4))}}),
+            locked);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}}, {}),
+            locked);
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 2000000 + writer * 10000 + changer * 100);
+  EXPECT_EQ(stockOf(), 3);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
+}
+
+// A line's goods are goods, not a service, and it names a batch exactly
+// when its goods are kept by batch; judged on the lines as the write
+// leaves them.
+TEST_P(InvSheets, ALineSuitsItsGoods) {
+  const int service =
+      key(*conn, "insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('02', 's', 2) returning mat_Key");
+  const int batched =
+      key(*conn, "insert into _Mats (mat_Code, mat_Name, mat_BatchBased) values ('03', 'b', 1) returning mat_Key");
+  const int art = newSheet(day);
+  const QString notGoods = fa("كالاي رخداد انبار بايد كالا باشد.");
+  const QString mismatch = fa("بچ دار بودن كالا با بچ رخداد انبار مطابقت ندارد.");
+  struct Case {
+    const char* what;
+    int goods;
+    QVariant batch;
+    QString refused;
+  } cases[] = {
+      {"a service", service, QVariant(), notGoods},
+      {"goods kept by batch, without one", batched, QVariant(), mismatch},
+      {"goods without batches, with one", mat, 7, mismatch},
+      {"goods kept by batch, with one", batched, 7, QString()},
+      {"plain goods", mat, QVariant(), QString()},
+  };
+  int order = 0;
+  for (const Case& c : cases) {
+    TVals l = line(art, 0, 1, ++order);
+    l["itr_matkey"] = c.goods;
+    l["itr_invbatchkey"] = c.batch;
+    EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, l), c.refused) << c.what;
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  // A stored line moved to a service, or its batch taken away, stays.
+  const int plain = number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MatKey = ?"), {DbValue(mat)});
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", plain}}, {{"itr_matkey", service}}), notGoods);
+  const int kept =
+      number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MatKey = ?"), {DbValue(batched)});
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", kept}}, {{"itr_invbatchkey", QVariant()}}),
+            mismatch);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MatKey = ? and itr_InvBatchKey = 7"),
+                   {DbValue(batched)}),
+            1);
+}
+
+// The books' start may not move after the first goods request.
+TEST_P(InvSheets, TheStartDateStaysBeforeTheFirstRequest) {
+  const int kindKey =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (951, 'r') returning ipak_Key");
+  key(*conn,
+      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) returning ipart_Key",
+      {DbValue(kindKey), DbValue::fromDateTime(day), DbValue(dept)});
+  const auto moveStart = [&](TDateTime start) {
+    TRowRuleValues row(TUpdateKind::ukModify, {{"orvsys_startdate", QVariant()}},
+                       {{"orvsys_startdate", DbValue::fromDateTime(start).toVariant()}});
+    try {
+      bool applied = false;
+      rules.Before(QStringLiteral("_orva_SysInf"), *conn, row, applied);
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return QString();
+  };
+  EXPECT_EQ(moveStart(day + 1), fa("تاريخ شروع سال مالي نبايد بعد از تاريخ نخستين برگه درخواست كالا باشد."));
+  EXPECT_EQ(moveStart(day), QString());
+  EXPECT_EQ(moveStart(day - 30), QString());
+}
+
+// A goods request as the provider writes it: numbered by the server when
+// its number is empty, within its kind, series and fiscal year; its kind
+// fixed; its date within the books; its centre one without sub-centres.
+TEST_P(InvSheets, RequestsAreNumberedAndKeepTheirRules) {
+  const int kindKey =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (952, 'r') returning ipak_Key");
+  const int other =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (953, 'o') returning ipak_Key");
+  const int parent =
+      key(*conn, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('2', 2, 'p') returning ic_Key");
+  key(*conn,
+      "insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_ParentKey) values ('21', 1, 'c', ?) returning ic_Key",
+      {DbValue(parent)});
+  // One request through the table's rules and the provider's statement:
+  // its number, or the refusal's text.
+  const auto request = [&](TUpdateKind kind, TVals old, TVals changes) -> QString {
+    TRowRuleValues row(kind, old, changes);
+    try {
+      DbTransaction tx(*conn);
+      bool applied = false;
+      rules.Before(QStringLiteral("_InvPreArts"), *conn, row, applied);
+      QStringList cols, marks;
+      QVector<DbValue> values;
+      for (const auto& [c, v] : row.Changes()) {
+        cols << c;
+        marks << QStringLiteral("?");
+        values << (c == QLatin1String("ipart_date") ? DbValue::fromDateTime(DbValue::fromVariant(v).toDateTime())
+                                                    : DbValue::fromVariant(v));
+      }
+      if (kind == TUpdateKind::ukInsert) {
+        conn->execute(QStringLiteral("insert into _InvPreArts (%1) values (%2)").arg(cols.join(','), marks.join(',')),
+                      values);
+      } else {
+        QStringList sets;
+        for (const QString& c : cols)
+          sets << c + QStringLiteral(" = ?");
+        values << DbValue(old.at("ipart_key").toInt());
+        conn->execute(QStringLiteral("update _InvPreArts set %1 where ipart_Key = ?").arg(sets.join(',')), values);
+      }
+      tx.commit();
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return row.New(QStringLiteral("ipart_num")).toString();
+  };
+  const auto fresh = [&](int k, int series, TDateTime date, QVariant num = QVariant()) {
+    return TVals{{"ipart_invpreartkindkey", k},
+                 {"ipart_series", series},
+                 {"ipart_date", DbValue::fromDateTime(date).toVariant()},
+                 {"ipart_dept", dept},
+                 {"ipart_num", num}};
+  };
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day)), QStringLiteral("1"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day + 1)), QStringLiteral("2"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 1, day)), QStringLiteral("1"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(other, 0, day)), QStringLiteral("1"));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day, 2)), fa("شماره برگه درخواست كالا تكراري است."));
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day, 9)), QStringLiteral("9"));
+  TVals centred = fresh(kindKey, 0, day);
+  centred["ipart_invcenterkey"] = parent;
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, centred),
+            fa("مركز برگه درخواست كالا بايد عملياتي (فاقد زيرگروه) باشد."));
+  const int first = number(QStringLiteral("select ipart_Key from _InvPreArts where ipart_InvPreArtKindKey = ? and "
+                                          "ipart_Series = 0 and ipart_Num = 1"),
+                           {DbValue(kindKey)});
+  EXPECT_EQ(request(TUpdateKind::ukModify, {{"ipart_key", first}, {"ipart_invpreartkindkey", kindKey}},
+                    {{"ipart_invpreartkindkey", other}}),
+            fa("نوع برگه درخواست كالا قابل تغيير نيست."));
+  // Emptied, the number is given again: the next one of the scope.
+  EXPECT_EQ(request(TUpdateKind::ukModify,
+                    {{"ipart_key", first},
+                     {"ipart_invpreartkindkey", kindKey},
+                     {"ipart_series", 0},
+                     {"ipart_date", DbValue::fromDateTime(day).toVariant()},
+                     {"ipart_num", 1}},
+                    {{"ipart_num", QVariant()}}),
+            QStringLiteral("10"));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?"), {DbValue::fromDateTime(day)});
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, fresh(kindKey, 0, day - 1)),
+            fa("تاريخ برگه درخواست كالا نبايد قبل از تاريخ شروع سال مالي باشد."));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvPreArts")), 5);
 }
 
 TEST_P(InvSheets, TwoSessionsSavingAtOnceTakeDistinctNumbers) {
