@@ -24,7 +24,7 @@
 #include "server/LocalVivURSrvDM.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/AccLoginForm.h"
-#include "ui/main/AppHooks.h"
+#include "client/ui/AppHooks.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/SelFYDlg.h"
 
