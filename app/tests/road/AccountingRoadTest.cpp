@@ -559,6 +559,18 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
                       saved);
       EXPECT_FALSE(saved) << "an unbalanced voucher was saved";
       EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << said.join(' ').toStdString();
+      // Closing every screen asks to save it; Yes is refused again with the
+      // message, and the editor stays with what was typed.
+      Step(QStringLiteral("voucher editor: unsaved voucher kept when all screens close"));
+      AnswerMessagesWith(mrYes);
+      bool closed = true;
+      EXPECT_NO_THROW(closed = Window()->CloseAllFrames());
+      Settle();
+      AnswerMessagesWith(0);
+      EXPECT_FALSE(closed) << "the screens closed over a refused voucher";
+      const QStringList again = TakeSaid();
+      EXPECT_TRUE(again.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << again.join(' ').toStdString();
+      EXPECT_NE(OpenScreen("TUpdateArtFrame"), nullptr) << "the refused voucher's editor was closed";
       closeUnsaved();
     }
 
