@@ -4,7 +4,8 @@
 // by keyboard (one printed to PDF, one edited after saving, one deleted), an
 // unbalanced one and one with a wrong account code refused with their
 // messages, then the four- and eight-column balances and the cash account's
-// ledger read back against what was typed.
+// ledger read back against what was typed, the balances' remainders against
+// `ledger bal` over a journal written from the typing.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -32,7 +33,9 @@
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <cstdio>
 #include <map>
@@ -130,7 +133,10 @@ class AccountingRoadTest : public road::TRoadTest {
   // (this fiscal year's vouchers), then in the balance window the leaf
   // accounts' balance shown; each row's turnovers and remainders are those
   // of the lines typed (`sums`: account code to debit and credit).
-  void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums) {
+  // `nets`: each account's remainder (debit less credit) as `ledger bal`
+  // reckons it, which the remainders the grid shows must equal.
+  void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums,
+                   const std::map<QString, int64_t>& nets) {
     bool asked = false;
     Answer([&](TCustomForm* dlg) {
       asked = true;
@@ -185,6 +191,7 @@ class AccountingRoadTest : public road::TRoadTest {
                 remDeb = column("مانده", "بدهکار", true), remCre = column("مانده", "بستانکار", true);
       ASSERT_TRUE(turnDeb >= 0 && turnCre >= 0 && remDeb >= 0 && remCre >= 0) << titles.join(" | ").toStdString();
       std::map<QString, std::pair<int64_t, int64_t>> shown;
+      std::map<QString, int64_t> remainders;
       for (const QStringList& row : GridRows(grid)) {
         ASSERT_GT(row.size(), std::max({turnDeb, turnCre, remDeb, remCre}));
         const QString code = plainDigits(row[0]).trimmed();
@@ -193,8 +200,11 @@ class AccountingRoadTest : public road::TRoadTest {
         const int64_t rest = amount(turnDeb) - amount(turnCre);
         EXPECT_EQ(amount(remDeb), std::max<int64_t>(rest, 0)) << row.join(" | ").toStdString();
         EXPECT_EQ(amount(remCre), std::max<int64_t>(-rest, 0)) << row.join(" | ").toStdString();
+        if (amount(remDeb) != amount(remCre))
+          remainders[code] = amount(remDeb) - amount(remCre);
       }
       EXPECT_EQ(shown, sums);
+      EXPECT_EQ(remainders, nets) << "the remainders differ from ledger bal's";
     }
     Window()->CloseAllFrames();
     Settle();
@@ -268,6 +278,49 @@ class AccountingRoadTest : public road::TRoadTest {
 
   // Closes the voucher editor with its title's close button; the question
   // whether to save the voucher it holds is answered No.
+  // Each account's remainder by `ledger bal` over a journal written from
+  // what was typed; the accounts whose lines net to nothing left out.
+  std::map<QString, int64_t> ledgerBalances(const std::vector<TTypedVoucher>& typed) {
+    std::map<QString, int64_t> nets;
+    Step(QStringLiteral("ledger bal over the typed journal"));
+    QString journal;
+    for (const TTypedVoucher& v : typed) {
+      journal += QStringLiteral("2026/01/01 * ") + v.Desc + QLatin1Char('\n');
+      for (const TTypedLine& line : v.Lines)
+        journal += QStringLiteral("    acc:%1    %2\n").arg(line.Account).arg(line.Debit - line.Credit);
+      journal += QLatin1Char('\n');
+    }
+    const QString path = Folder() + QStringLiteral("/typed.ledger");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      ADD_FAILURE() << "cannot write " << path.toStdString();
+      return nets;
+    }
+    file.write(journal.toUtf8());
+    file.close();
+    QProcess ledger;
+    ledger.start(QStringLiteral("ledger"), {QStringLiteral("-f"), path, QStringLiteral("bal"), QStringLiteral("--flat"),
+                                            QStringLiteral("--no-total"), QStringLiteral("--balance-format"),
+                                            QStringLiteral("%(account)|%(quantity(display_total))\n")});
+    if (!ledger.waitForFinished(30000) || ledger.exitCode() != 0) {
+      ADD_FAILURE() << "ledger bal failed (the package ledger of scripts/packages.txt): "
+                    << ledger.readAllStandardError().toStdString();
+      return nets;
+    }
+    for (const QString& line : QString::fromUtf8(ledger.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+      if (line.trimmed().isEmpty())
+        continue;
+      const QString account = line.section(QLatin1Char('|'), 0, 0), amount = line.section(QLatin1Char('|'), 1);
+      bool ok = false;
+      const int64_t net = amount.toLongLong(&ok);
+      EXPECT_TRUE(ok && account.startsWith(QLatin1String("acc:"))) << line.toStdString();
+      if (net)
+        nets[account.mid(4)] = net;
+    }
+    EXPECT_FALSE(nets.empty()) << journal.toStdString();
+    return nets;
+  }
+
   void closeUnsaved() {
     Step(QStringLiteral("voucher editor: closed without saving"));
     TChildFrame* editor = OpenScreen("TUpdateArtFrame");
@@ -598,6 +651,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
       sums[line.Account].first += line.Debit;
       sums[line.Account].second += line.Credit;
     }
+  const std::map<QString, int64_t> nets = typed.empty() ? std::map<QString, int64_t>{} : ledgerBalances(typed);
   // The home frame's link, and the menu.
   if (Section("four-column trial balance"))
     openBalance(
@@ -606,9 +660,9 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
           inputsim::MouseClick(home->btn_AccBal);
           Settle();
         },
-        sums);
+        sums, nets);
   if (Section("eight-column trial balance"))
-    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums);
+    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums, nets);
   // The cash account's ledger: its dialog takes the code, the ledger shows
   // each line typed on the account, none of the deleted voucher, and the
   // remainder the balances show.
