@@ -5,7 +5,9 @@
 // unbalanced one and one with a wrong account code refused with their
 // messages, then the four- and eight-column balances and the cash account's
 // ledger read back against what was typed, the balances' remainders against
-// `ledger bal` over a journal written from the typing.
+// `ledger bal` over a journal written from the typing; a backup from the
+// administration window, one more voucher and the backup restored give the
+// same balance again.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -14,6 +16,7 @@
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "admin/AdminRequests.h"
 #include "app/tests/road/RoadKit.h"
 #include "client/LocalSystemName.h"
 #include "controls/ZfdBitBtn.h"
@@ -319,6 +322,62 @@ class AccountingRoadTest : public road::TRoadTest {
     }
     EXPECT_FALSE(nets.empty()) << journal.toStdString();
     return nets;
+  }
+
+  // A control of the window by its name, when shown.
+  static QWidget* shownNamed(QWidget* in, const char* name) {
+    for (QWidget* w : in->findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
+        return w;
+    return nullptr;
+  }
+
+  // Logs in to the local system from the logged-out window, or out of it
+  // (its question answered Yes).
+  void logIn() {
+    Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
+    ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  }
+  void logOut() {
+    AnswerMessagesWith(mrYes);
+    Choose(QStringLiteral("mi_Logout"));
+    AnswerMessagesWith(0);
+    ASSERT_FALSE(App()->IsLoggedIn()) << "the logout did not log out";
+    TakeSaid();
+  }
+
+  // Runs an operation of the administration window, opened from the
+  // logged-out window: its menu command, the file chooser given `file`,
+  // the dialog that follows confirmed with its button `confirmWith`, the
+  // window closed. Answers what was said.
+  QStringList administer(const char* command, const QString& file, const char* confirmWith) {
+    Step(QStringLiteral("administration window: ") + QString::fromLatin1(command));
+    bool opened = false, confirmed = false;
+    Answer([&](TCustomForm* admin) {
+      opened = true;
+      AnswerFile(file);
+      Answer([&](TCustomForm* dlg) {
+        QWidget* button = shownNamed(dlg, confirmWith);
+        if (!button) {
+          ADD_FAILURE() << dlg->ClassInfo()->Name.toStdString() << " shows no " << confirmWith;
+          return dlg->SetModalResult(mrCancel);
+        }
+        confirmed = true;
+        Action(QStringLiteral("the button ") + QString::fromLatin1(confirmWith));
+        inputsim::MouseClick(button);
+        Settle();
+      });
+      AnswerMessagesWith(mrYes);
+      Choose(admin, QString::fromLatin1(command));
+      AnswerMessagesWith(0);
+      Action(QStringLiteral("the administration window's close button"));
+      admin->close();
+      Settle();
+    });
+    Choose(QStringLiteral("mi_PeloAdmin"));
+    EXPECT_TRUE(opened) << "no administration window opened";
+    EXPECT_TRUE(confirmed) << "the operation asked nothing";
+    return TakeSaid();
   }
 
   void closeUnsaved() {
@@ -720,5 +779,40 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     EXPECT_TRUE(shown.contains(QString::number(deb - cre))) << deb - cre << "\n" << shown.toStdString();
     Window()->CloseAllFrames();
     Settle();
+  }
+
+  // A backup of the books from the administration window, one more
+  // voucher, the backup restored: the balance is again what it was.
+  if (!typed.empty() && Section("backup and restore")) {
+    const QString backup = Folder() + QStringLiteral("/books.obk");
+    Step(QStringLiteral("backup: logged out"));
+    logOut();
+    const QStringList backedUp = administer("mi_Backup", backup, "btn_OK");
+    EXPECT_TRUE(backedUp.contains(QString::fromUtf8(SBackupDone))) << backedUp.join(' ').toStdString();
+    ASSERT_TRUE(QFileInfo(backup).size() > 0) << "no backup file " << backup.toStdString();
+
+    Step(QStringLiteral("backup: one more voucher"));
+    logIn();
+    bool saved = false;
+    typeVoucher({QString::fromUtf8("پس از پشتيبان"),
+                 {{rent, 333000, 0, QString::fromUtf8("اجاره دوم")}, {cash, 0, 333000, QString::fromUtf8("پرداخت")}}},
+                saved);
+    EXPECT_TRUE(saved) << "the voucher after the backup was not saved";
+    Window()->CloseAllFrames();
+    Settle();
+    TakeSaid();
+    logOut();
+
+    const QStringList restored = administer("mi_Restore", backup, "btn_Yes");
+    EXPECT_TRUE(restored.contains(QString::fromUtf8(SRestoreDone))) << restored.join(' ').toStdString();
+    Step(QStringLiteral("restore: the balance again"));
+    logIn();
+    openBalance(
+        [&] {
+          Action(QStringLiteral("the home frame's link to the balances"));
+          inputsim::MouseClick(home->btn_AccBal);
+          Settle();
+        },
+        sums, nets);
   }
 }
