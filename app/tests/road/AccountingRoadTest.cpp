@@ -5,7 +5,8 @@
 // unbalanced one and one with a wrong account code refused with their
 // messages, then the four- and eight-column balances and the cash account's
 // ledger read back against what was typed, the balances' remainders against
-// `ledger bal` over a journal written from the typing; a backup from the
+// `ledger bal` over a journal written from the typing and the four-column
+// balance's workbook read back with openpyxl; a backup from the
 // administration window, one more voucher and the backup restored give the
 // same balance again.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
@@ -25,6 +26,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesktopServices.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -138,8 +140,10 @@ class AccountingRoadTest : public road::TRoadTest {
   // of the lines typed (`sums`: account code to debit and credit).
   // `nets`: each account's remainder (debit less credit) as `ledger bal`
   // reckons it, which the remainders the grid shows must equal.
+  // `workbook`: the balance is also exported to a workbook, read back with
+  // openpyxl.
   void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums,
-                   const std::map<QString, int64_t>& nets) {
+                   const std::map<QString, int64_t>& nets, bool workbook = false) {
     bool asked = false;
     Answer([&](TCustomForm* dlg) {
       asked = true;
@@ -175,9 +179,10 @@ class AccountingRoadTest : public road::TRoadTest {
       Settle();
       EXPECT_TRUE(conditions) << "the balance asked no conditions";
       TZfdDBGrid* grid = nullptr;
+      TChildFrame* balance = nullptr;
       for (TChildFrame* f : Window()->findChildren<TChildFrame*>())
-        if (f->isVisible() && f != center && !grid)
-          grid = ShownGrid(f);
+        if (f->isVisible() && f != center && !grid && (grid = ShownGrid(f)))
+          balance = f;
       ASSERT_NE(grid, nullptr) << "the balance shows no grid";
       const QStringList titles = GridTitles(grid);
       auto column = [&](const char* kind, const char* side, bool last) {
@@ -208,11 +213,56 @@ class AccountingRoadTest : public road::TRoadTest {
       }
       EXPECT_EQ(shown, sums);
       EXPECT_EQ(remainders, nets) << "the remainders differ from ledger bal's";
+      if (workbook)
+        checkWorkbook(balance, remainders);
     }
     Window()->CloseAllFrames();
     Settle();
     // The balance window itself stays, as the home frame does.
     EXPECT_FALSE(FrameTree().join('\n').contains(QString::fromUtf8("تراز"))) << FrameTree().join(' ').toStdString();
+  }
+
+  // The balance's Excel button: the workbook the desktop is handed holds,
+  // read with openpyxl, a row of each account with its remainder.
+  void checkWorkbook(TChildFrame* balance, const std::map<QString, int64_t>& remainders) {
+    Step(QStringLiteral("trial balance: exported to a workbook"));
+    QString opened;
+    SetOpenUrlHook([&](const QUrl& url) {
+      opened = url.toLocalFile();
+      return true;
+    });
+    const bool clicked = ClickButton(balance, QStringLiteral("btn_Excel"));
+    SetOpenUrlHook({});
+    ASSERT_TRUE(clicked) << "the balance has no Excel button";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_FALSE(opened.isEmpty()) << "no workbook was opened";
+    // The system's interpreter, where the Debian package puts openpyxl.
+    QProcess python;
+    python.start(QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                         : QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                                 "for row in wb.active.iter_rows(values_only=True):\n"
+                                 "  cells = [str(int(v)) if isinstance(v, float) and v.is_integer() else "
+                                 "('' if v is None else str(v)) for v in row]\n"
+                                 "  sys.stdout.buffer.write(('|'.join(cells) + '\\n').encode())\n"),
+                  opened});
+    const bool ran = python.waitForFinished(60000) && python.exitCode() == 0;
+    QFile::remove(opened);
+    ASSERT_TRUE(ran) << "openpyxl could not read the workbook (python3-openpyxl of scripts/packages.txt): "
+                     << python.readAllStandardError().toStdString();
+    const QStringList rows = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const auto& [code, net] : remainders) {
+      bool found = false;
+      for (const QString& row : rows) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        found = found || (cells.contains(code) && cells.contains(QString::number(std::abs(net))));
+      }
+      EXPECT_TRUE(found) << "the workbook has no row of " << code.toStdString() << " with " << std::abs(net) << "\n"
+                         << rows.join(QLatin1Char('\n')).toStdString();
+    }
   }
 
   // Ctrl+P in the editor: the print dialog's printer is the test queue,
@@ -719,7 +769,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
           inputsim::MouseClick(home->btn_AccBal);
           Settle();
         },
-        sums, nets);
+        sums, nets, true);
   if (Section("eight-column trial balance"))
     openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums, nets);
   // The cash account's ledger: its dialog takes the code, the ledger shows
