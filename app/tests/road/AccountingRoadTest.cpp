@@ -240,7 +240,7 @@ class AccountingRoadTest : public road::TRoadTest {
     // The system's interpreter, where the Debian package puts openpyxl.
     QProcess python;
     python.start(QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                         : QStringLiteral("python3"),
+                                                                       : QStringLiteral("python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import sys, openpyxl\n"
                                  "wb = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"

@@ -21,6 +21,7 @@
 #include "platform/db/DbServer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
@@ -31,12 +32,11 @@
 #include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
-#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
-#include "platform/ui/Menus.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,19 +229,19 @@ TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
                              (commands.empty() ? QStringLiteral("btn_Print") : commands[size_t(i)]->Name());
         SCOPED_TRACE(what.toStdString());
         bool asked = false;
-        const QStringList said = choose(
-            [&] { commands.empty() ? screen->btn_Print->Click() : commands[size_t(i)]->Click(); },
-            [&](TZpdPrintDlg* dlg) {
-              asked = true;
-              const int kind = dlg->PrnSetupFrame->Kind;
-              printed[kind] << what;
-              EXPECT_GE(dlg->PrnSetupFrame->cb_MD->Items()->Count(), 1) << "kind " << kind;
-              try {
-                dlg->PrnSetupFrame->CheckSetup();
-              } catch (const Exception& e) {
-                ADD_FAILURE() << "kind " << kind << ": " << e.message().toStdString();
-              }
-            });
+        const QStringList said =
+            choose([&] { commands.empty() ? screen->btn_Print->Click() : commands[size_t(i)]->Click(); },
+                   [&](TZpdPrintDlg* dlg) {
+                     asked = true;
+                     const int kind = dlg->PrnSetupFrame->Kind;
+                     printed[kind] << what;
+                     EXPECT_GE(dlg->PrnSetupFrame->cb_MD->Items()->Count(), 1) << "kind " << kind;
+                     try {
+                       dlg->PrnSetupFrame->CheckSetup();
+                     } catch (const Exception& e) {
+                       ADD_FAILURE() << "kind " << kind << ": " << e.message().toStdString();
+                     }
+                   });
         if (kPrintNotBuilt.contains(f->ClassInfo()->Name)) {
           // Remove the screen from the list once it prints.
           EXPECT_FALSE(asked) << "it prints now";
