@@ -28,7 +28,6 @@
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/ZpdPreviewFrame.h"
 #include "ui/main/AccLoginForm.h"
-#include "ui/main/AppHooks.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
@@ -144,7 +143,6 @@ TProgramRun::~TProgramRun() {
   TAccSettingsDlg::MainWindow = nullptr;
   if (parts_->mainForm)
     parts_->mainForm->Free();
-  RemoveAppHooks();
   if (parts_->cltApp)
     parts_->cltApp->Free();
   FreeDDModules();
@@ -218,9 +216,6 @@ int TProgramRun::Start() {
     };
     mainForm->LocalModule = &localServer->Module();
     mainForm->SetApp(cltApp);
-    // Screens and prints ask the application object for their system
-    // contents and the company logo.
-    InstallAppHooks(cltApp);
   } catch (const Exception& e) {
     FreeSplashForm();
     TAppUtils utils(nullptr);

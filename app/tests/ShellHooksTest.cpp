@@ -5,6 +5,7 @@
 #include "app/tests/LocalMainWindowFixture.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/AppHooks.h"
 #include "controls/ZfdHooks.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
@@ -24,7 +25,6 @@
 #include "server/LocalVivURSrvDM.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/AccLoginForm.h"
-#include "ui/main/AppHooks.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/SelFYDlg.h"
 

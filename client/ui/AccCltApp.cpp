@@ -1,4 +1,5 @@
 #include "client/ui/AccCltApp.h"
+#include "client/ui/AppHooks.h"
 
 #include "client/AccRequestEval.h"
 #include "client/FacilityCatalogue.h"
@@ -73,7 +74,9 @@ QString fmtText(const char* format, const QVariantList& args) { return Format(QS
 
 TAccCltApp* AccCltApp() { return dynamic_cast<TAccCltApp*>(OrvaCltApp()); }
 
-TAccCltApp::TAccCltApp(TComponent* owner) : TOrvaCltApp(owner) {}
+// Screens and prints ask the application object for their system contents
+// and the company logo from the moment it exists.
+TAccCltApp::TAccCltApp(TComponent* owner) : TOrvaCltApp(owner) { InstallAppHooks(this); }
 
 // The base module's form first; this one adds its definitions and
 // re-declares some of the base's.
@@ -138,6 +141,8 @@ void TAccCltApp::AfterConstruction() {
 }
 
 TAccCltApp::~TAccCltApp() {
+  if (HookedApp() == this)
+    RemoveAppHooks();
   tasks_.clear();
   Settings = nullptr;
   // The settings component goes through its own Free.

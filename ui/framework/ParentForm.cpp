@@ -4,6 +4,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ShowException.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FrameworkForms.h"
@@ -473,9 +474,13 @@ bool TParentForm::CanCloseForms() {
   return true;
 }
 
-void TParentForm::CloseAllFrames() {
-  if (!CanCloseFrames() || !CanCloseForms())
-    Abort();
+bool TParentForm::CloseAllFrames() {
+  // A frame that cannot close (a save it tried was refused) says why and
+  // stays, as a close of its own would leave it.
+  bool agreed = false;
+  RunShowingException([&] { agreed = CanCloseFrames() && CanCloseForms(); });
+  if (!agreed)
+    return false;
   ClosingAll = true;
   struct Reset {
     bool& flag;
@@ -486,6 +491,7 @@ void TParentForm::CloseAllFrames() {
       Frames[i]->Free();
   while (!ChildForms.empty())
     ChildForms.back()->Free();
+  return true;
 }
 
 void TParentForm::FormCloseQueryAll(TObject*, bool& canClose) {

@@ -127,9 +127,10 @@ class TParentForm : public TForm {
   bool HasOpenWindows() const;
   bool CanCloseFrames();
   bool CanCloseForms();
-  // Back to the fixed frames; a refusal brings the refuser forward, frees
-  // nothing and aborts silently.
-  void CloseAllFrames();
+  // Back to the fixed frames. A refusal brings the refuser forward, frees
+  // nothing and answers false; an error of its question (a refused save) is
+  // shown as a message first.
+  bool CloseAllFrames();
 
   // The active frame's answer to a question: above 0 (false without a
   // frame), or the result itself (-1 without a frame).

@@ -640,11 +640,8 @@ bool TMainForm::ask(const QString& text) {
 
 // Every window is asked first; one that refuses leaves all open.
 bool TMainForm::closeAllWindows() {
-  try {
-    CloseAllFrames();
-  } catch (const EAbort&) {
+  if (!CloseAllFrames())
     return false;
-  }
   CloseForms();
   return true;
 }

@@ -4,7 +4,11 @@
 // by keyboard (one printed to PDF, one edited after saving, one deleted), an
 // unbalanced one and one with a wrong account code refused with their
 // messages, then the four- and eight-column balances and the cash account's
-// ledger read back against what was typed.
+// ledger read back against what was typed, the balances' remainders against
+// `ledger bal` over a journal written from the typing and the four-column
+// balance's workbook read back with openpyxl; a backup from the
+// administration window, one more voucher and the backup restored give the
+// same balance again.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -13,6 +17,7 @@
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "admin/AdminRequests.h"
 #include "app/tests/road/RoadKit.h"
 #include "client/LocalSystemName.h"
 #include "controls/ZfdBitBtn.h"
@@ -21,6 +26,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesktopServices.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -32,7 +38,9 @@
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <cstdio>
 #include <map>
@@ -130,7 +138,12 @@ class AccountingRoadTest : public road::TRoadTest {
   // (this fiscal year's vouchers), then in the balance window the leaf
   // accounts' balance shown; each row's turnovers and remainders are those
   // of the lines typed (`sums`: account code to debit and credit).
-  void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums) {
+  // `nets`: each account's remainder (debit less credit) as `ledger bal`
+  // reckons it, which the remainders the grid shows must equal.
+  // `workbook`: the balance is also exported to a workbook, read back with
+  // openpyxl.
+  void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums,
+                   const std::map<QString, int64_t>& nets, bool workbook = false) {
     bool asked = false;
     Answer([&](TCustomForm* dlg) {
       asked = true;
@@ -166,9 +179,10 @@ class AccountingRoadTest : public road::TRoadTest {
       Settle();
       EXPECT_TRUE(conditions) << "the balance asked no conditions";
       TZfdDBGrid* grid = nullptr;
+      TChildFrame* balance = nullptr;
       for (TChildFrame* f : Window()->findChildren<TChildFrame*>())
-        if (f->isVisible() && f != center && !grid)
-          grid = ShownGrid(f);
+        if (f->isVisible() && f != center && !grid && (grid = ShownGrid(f)))
+          balance = f;
       ASSERT_NE(grid, nullptr) << "the balance shows no grid";
       const QStringList titles = GridTitles(grid);
       auto column = [&](const char* kind, const char* side, bool last) {
@@ -185,6 +199,7 @@ class AccountingRoadTest : public road::TRoadTest {
                 remDeb = column("مانده", "بدهکار", true), remCre = column("مانده", "بستانکار", true);
       ASSERT_TRUE(turnDeb >= 0 && turnCre >= 0 && remDeb >= 0 && remCre >= 0) << titles.join(" | ").toStdString();
       std::map<QString, std::pair<int64_t, int64_t>> shown;
+      std::map<QString, int64_t> remainders;
       for (const QStringList& row : GridRows(grid)) {
         ASSERT_GT(row.size(), std::max({turnDeb, turnCre, remDeb, remCre}));
         const QString code = plainDigits(row[0]).trimmed();
@@ -193,13 +208,61 @@ class AccountingRoadTest : public road::TRoadTest {
         const int64_t rest = amount(turnDeb) - amount(turnCre);
         EXPECT_EQ(amount(remDeb), std::max<int64_t>(rest, 0)) << row.join(" | ").toStdString();
         EXPECT_EQ(amount(remCre), std::max<int64_t>(-rest, 0)) << row.join(" | ").toStdString();
+        if (amount(remDeb) != amount(remCre))
+          remainders[code] = amount(remDeb) - amount(remCre);
       }
       EXPECT_EQ(shown, sums);
+      EXPECT_EQ(remainders, nets) << "the remainders differ from ledger bal's";
+      if (workbook)
+        checkWorkbook(balance, remainders);
     }
     Window()->CloseAllFrames();
     Settle();
     // The balance window itself stays, as the home frame does.
     EXPECT_FALSE(FrameTree().join('\n').contains(QString::fromUtf8("تراز"))) << FrameTree().join(' ').toStdString();
+  }
+
+  // The balance's Excel button: the workbook the desktop is handed holds,
+  // read with openpyxl, a row of each account with its remainder.
+  void checkWorkbook(TChildFrame* balance, const std::map<QString, int64_t>& remainders) {
+    Step(QStringLiteral("trial balance: exported to a workbook"));
+    QString opened;
+    SetOpenUrlHook([&](const QUrl& url) {
+      opened = url.toLocalFile();
+      return true;
+    });
+    const bool clicked = ClickButton(balance, QStringLiteral("btn_Excel"));
+    SetOpenUrlHook({});
+    ASSERT_TRUE(clicked) << "the balance has no Excel button";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_FALSE(opened.isEmpty()) << "no workbook was opened";
+    // The system's interpreter, where the Debian package puts openpyxl.
+    QProcess python;
+    python.start(QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                       : QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, openpyxl\n"
+                                 "wb = openpyxl.load_workbook(sys.argv[1], data_only=True)\n"
+                                 "for row in wb.active.iter_rows(values_only=True):\n"
+                                 "  cells = [str(int(v)) if isinstance(v, float) and v.is_integer() else "
+                                 "('' if v is None else str(v)) for v in row]\n"
+                                 "  sys.stdout.buffer.write(('|'.join(cells) + '\\n').encode())\n"),
+                  opened});
+    const bool ran = python.waitForFinished(60000) && python.exitCode() == 0;
+    QFile::remove(opened);
+    ASSERT_TRUE(ran) << "openpyxl could not read the workbook (python3-openpyxl of scripts/packages.txt): "
+                     << python.readAllStandardError().toStdString();
+    const QStringList rows = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const auto& [code, net] : remainders) {
+      bool found = false;
+      for (const QString& row : rows) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        found = found || (cells.contains(code) && cells.contains(QString::number(std::abs(net))));
+      }
+      EXPECT_TRUE(found) << "the workbook has no row of " << code.toStdString() << " with " << std::abs(net) << "\n"
+                         << rows.join(QLatin1Char('\n')).toStdString();
+    }
   }
 
   // Ctrl+P in the editor: the print dialog's printer is the test queue,
@@ -268,6 +331,105 @@ class AccountingRoadTest : public road::TRoadTest {
 
   // Closes the voucher editor with its title's close button; the question
   // whether to save the voucher it holds is answered No.
+  // Each account's remainder by `ledger bal` over a journal written from
+  // what was typed; the accounts whose lines net to nothing left out.
+  std::map<QString, int64_t> ledgerBalances(const std::vector<TTypedVoucher>& typed) {
+    std::map<QString, int64_t> nets;
+    Step(QStringLiteral("ledger bal over the typed journal"));
+    QString journal;
+    for (const TTypedVoucher& v : typed) {
+      journal += QStringLiteral("2026/01/01 * ") + v.Desc + QLatin1Char('\n');
+      for (const TTypedLine& line : v.Lines)
+        journal += QStringLiteral("    acc:%1    %2\n").arg(line.Account).arg(line.Debit - line.Credit);
+      journal += QLatin1Char('\n');
+    }
+    const QString path = Folder() + QStringLiteral("/typed.ledger");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      ADD_FAILURE() << "cannot write " << path.toStdString();
+      return nets;
+    }
+    file.write(journal.toUtf8());
+    file.close();
+    QProcess ledger;
+    ledger.start(QStringLiteral("ledger"), {QStringLiteral("-f"), path, QStringLiteral("bal"), QStringLiteral("--flat"),
+                                            QStringLiteral("--no-total"), QStringLiteral("--balance-format"),
+                                            QStringLiteral("%(account)|%(quantity(display_total))\n")});
+    if (!ledger.waitForFinished(30000) || ledger.exitCode() != 0) {
+      ADD_FAILURE() << "ledger bal failed (the package ledger of scripts/packages.txt): "
+                    << ledger.readAllStandardError().toStdString();
+      return nets;
+    }
+    for (const QString& line : QString::fromUtf8(ledger.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+      if (line.trimmed().isEmpty())
+        continue;
+      const QString account = line.section(QLatin1Char('|'), 0, 0), amount = line.section(QLatin1Char('|'), 1);
+      bool ok = false;
+      const int64_t net = amount.toLongLong(&ok);
+      EXPECT_TRUE(ok && account.startsWith(QLatin1String("acc:"))) << line.toStdString();
+      if (net)
+        nets[account.mid(4)] = net;
+    }
+    EXPECT_FALSE(nets.empty()) << journal.toStdString();
+    return nets;
+  }
+
+  // A control of the window by its name, when shown.
+  static QWidget* shownNamed(QWidget* in, const char* name) {
+    for (QWidget* w : in->findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
+        return w;
+    return nullptr;
+  }
+
+  // Logs in to the local system from the logged-out window, or out of it
+  // (its question answered Yes).
+  void logIn() {
+    Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
+    ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  }
+  void logOut() {
+    AnswerMessagesWith(mrYes);
+    Choose(QStringLiteral("mi_Logout"));
+    AnswerMessagesWith(0);
+    ASSERT_FALSE(App()->IsLoggedIn()) << "the logout did not log out";
+    TakeSaid();
+  }
+
+  // Runs an operation of the administration window, opened from the
+  // logged-out window: its menu command, the file chooser given `file`,
+  // the dialog that follows confirmed with its button `confirmWith`, the
+  // window closed. Answers what was said.
+  QStringList administer(const char* command, const QString& file, const char* confirmWith) {
+    Step(QStringLiteral("administration window: ") + QString::fromLatin1(command));
+    bool opened = false, confirmed = false;
+    Answer([&](TCustomForm* admin) {
+      opened = true;
+      AnswerFile(file);
+      Answer([&](TCustomForm* dlg) {
+        QWidget* button = shownNamed(dlg, confirmWith);
+        if (!button) {
+          ADD_FAILURE() << dlg->ClassInfo()->Name.toStdString() << " shows no " << confirmWith;
+          return dlg->SetModalResult(mrCancel);
+        }
+        confirmed = true;
+        Action(QStringLiteral("the button ") + QString::fromLatin1(confirmWith));
+        inputsim::MouseClick(button);
+        Settle();
+      });
+      AnswerMessagesWith(mrYes);
+      Choose(admin, QString::fromLatin1(command));
+      AnswerMessagesWith(0);
+      Action(QStringLiteral("the administration window's close button"));
+      admin->close();
+      Settle();
+    });
+    Choose(QStringLiteral("mi_PeloAdmin"));
+    EXPECT_TRUE(opened) << "no administration window opened";
+    EXPECT_TRUE(confirmed) << "the operation asked nothing";
+    return TakeSaid();
+  }
+
   void closeUnsaved() {
     Step(QStringLiteral("voucher editor: closed without saving"));
     TChildFrame* editor = OpenScreen("TUpdateArtFrame");
@@ -559,6 +721,18 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
                       saved);
       EXPECT_FALSE(saved) << "an unbalanced voucher was saved";
       EXPECT_TRUE(said.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << said.join(' ').toStdString();
+      // Closing every screen asks to save it; Yes is refused again with the
+      // message, and the editor stays with what was typed.
+      Step(QStringLiteral("voucher editor: unsaved voucher kept when all screens close"));
+      AnswerMessagesWith(mrYes);
+      bool closed = true;
+      EXPECT_NO_THROW(closed = Window()->CloseAllFrames());
+      Settle();
+      AnswerMessagesWith(0);
+      EXPECT_FALSE(closed) << "the screens closed over a refused voucher";
+      const QStringList again = TakeSaid();
+      EXPECT_TRUE(again.join(' ').contains(QString::fromUtf8(SArtUnbalanced))) << again.join(' ').toStdString();
+      EXPECT_NE(OpenScreen("TUpdateArtFrame"), nullptr) << "the refused voucher's editor was closed";
       closeUnsaved();
     }
 
@@ -586,6 +760,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
       sums[line.Account].first += line.Debit;
       sums[line.Account].second += line.Credit;
     }
+  const std::map<QString, int64_t> nets = typed.empty() ? std::map<QString, int64_t>{} : ledgerBalances(typed);
   // The home frame's link, and the menu.
   if (Section("four-column trial balance"))
     openBalance(
@@ -594,9 +769,9 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
           inputsim::MouseClick(home->btn_AccBal);
           Settle();
         },
-        sums);
+        sums, nets, true);
   if (Section("eight-column trial balance"))
-    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums);
+    openBalance([&] { Choose(QStringLiteral("mi_Rep8")); }, sums, nets);
   // The cash account's ledger: its dialog takes the code, the ledger shows
   // each line typed on the account, none of the deleted voucher, and the
   // remainder the balances show.
@@ -654,5 +829,40 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     EXPECT_TRUE(shown.contains(QString::number(deb - cre))) << deb - cre << "\n" << shown.toStdString();
     Window()->CloseAllFrames();
     Settle();
+  }
+
+  // A backup of the books from the administration window, one more
+  // voucher, the backup restored: the balance is again what it was.
+  if (!typed.empty() && Section("backup and restore")) {
+    const QString backup = Folder() + QStringLiteral("/books.obk");
+    Step(QStringLiteral("backup: logged out"));
+    logOut();
+    const QStringList backedUp = administer("mi_Backup", backup, "btn_OK");
+    EXPECT_TRUE(backedUp.contains(QString::fromUtf8(SBackupDone))) << backedUp.join(' ').toStdString();
+    ASSERT_TRUE(QFileInfo(backup).size() > 0) << "no backup file " << backup.toStdString();
+
+    Step(QStringLiteral("backup: one more voucher"));
+    logIn();
+    bool saved = false;
+    typeVoucher({QString::fromUtf8("پس از پشتيبان"),
+                 {{rent, 333000, 0, QString::fromUtf8("اجاره دوم")}, {cash, 0, 333000, QString::fromUtf8("پرداخت")}}},
+                saved);
+    EXPECT_TRUE(saved) << "the voucher after the backup was not saved";
+    Window()->CloseAllFrames();
+    Settle();
+    TakeSaid();
+    logOut();
+
+    const QStringList restored = administer("mi_Restore", backup, "btn_Yes");
+    EXPECT_TRUE(restored.contains(QString::fromUtf8(SRestoreDone))) << restored.join(' ').toStdString();
+    Step(QStringLiteral("restore: the balance again"));
+    logIn();
+    openBalance(
+        [&] {
+          Action(QStringLiteral("the home frame's link to the balances"));
+          inputsim::MouseClick(home->btn_AccBal);
+          Settle();
+        },
+        sums, nets);
   }
 }

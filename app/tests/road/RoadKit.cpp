@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QTimer>
@@ -176,6 +177,24 @@ void TRoadTest::SetUp() {
     watchOpen(f);
   });
 
+  // A file chooser is Qt's own window: the path queued is typed into it.
+  fileChooser_ = std::make_unique<QTimer>();
+  fileChooser_->setInterval(10);
+  QObject::connect(fileChooser_.get(), &QTimer::timeout, [this] {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!chooser || !chooser->isVisible())
+      return;
+    if (fileAnswers_.isEmpty()) {
+      Unexpected << QStringLiteral("QFileDialog «") + chooser->windowTitle() + QStringLiteral("» at ") + step_;
+      chooser->reject();
+      return;
+    }
+    Action(QStringLiteral("the file chooser given ") + fileAnswers_.first());
+    chooser->selectFile(fileAnswers_.takeFirst());
+    static_cast<QDialog*>(chooser)->accept();  // QFileDialog hides its override
+  });
+  fileChooser_->start();
+
   Step(QStringLiteral("start-up"));
   run_ = std::make_unique<TProgramRun>();
   ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
@@ -205,6 +224,7 @@ void TRoadTest::TearDown() {
     run_.reset();
   }
   responder_.reset();
+  fileChooser_.reset();
   if (reporter_)
     delete ::testing::UnitTest::GetInstance()->listeners().Release(reporter_);
   reporter_ = nullptr;
@@ -271,9 +291,11 @@ QString TRoadTest::Shot(const QString& name) const {
   return path;
 }
 
-void TRoadTest::Choose(const QString& command) {
+void TRoadTest::Choose(const QString& command) { Choose(Window(), command); }
+
+void TRoadTest::Choose(TCustomForm* window, const QString& command) {
   Action(QStringLiteral("menu command ") + command);
-  TMenuItem* item = Window()->Menu() ? findItem(Window()->Menu()->Items(), command) : nullptr;
+  TMenuItem* item = window->Menu() ? findItem(window->Menu()->Items(), command) : nullptr;
   ASSERT_NE(item, nullptr) << "the menu has no command " << command.toStdString();
   ASSERT_TRUE(usable(item)) << "the command " << command.toStdString() << " is not shown or not enabled";
   item->Click();

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -72,6 +73,8 @@ class TRoadTest : public ::testing::Test {
   // out) in the window's current menu, as a user picks it: it must be shown
   // and enabled along its whole path.
   void Choose(const QString& command);
+  // The same in another window's menu (a modal window the road answers).
+  void Choose(TCustomForm* window, const QString& command);
   // Clicks the main window's tool bar button of the name.
   void ClickTool(const QString& name);
   // Clicks a screen's or dialog's own tool or speed button of the name
@@ -113,6 +116,8 @@ class TRoadTest : public ::testing::Test {
   // ---- modal windows
   // The next modal window (not a message) goes to `answer`.
   void Answer(std::function<void(TCustomForm*)> answer);
+  // The next file chooser gets the path typed and is accepted.
+  void AnswerFile(const QString& path) { fileAnswers_.push_back(path); }
   // Texts of the message dialogs shown since the last TakeSaid().
   QStringList TakeSaid();
   // The button a message dialog is answered with (default: its default).
@@ -154,6 +159,8 @@ class TRoadTest : public ::testing::Test {
   std::deque<std::function<void(TCustomForm*)>> answers_;
   QList<TCustomForm*> answering_;
   QStringList said_, allSaid_;
+  QStringList fileAnswers_;
+  std::unique_ptr<QTimer> fileChooser_;
   int messageAnswer_ = 0;
   QString step_, action_;
   QStringList skipped_;

@@ -1,5 +1,7 @@
 #include "PrintLayouts.h"
 
+#include "accounting/accounts/ui/TreeMDPrnTmpl.h"
+#include "accounting/accounts/ui/TreePrnTmpl.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCondDlg.h"
 #include "accounting/balances/ui/DBal4BaseDD_DM.h"
@@ -491,6 +493,14 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {},
          {{"det_Code", 40, "كد تفصيلي"}, {"det_Name", 110, "نام تفصيلي"}}},
         {937, accounts, "AccGovPats", "الگوهاي عمليات حسابها", registered(937)},
+        // The trees' prints: the tree, a level and the leaves print the
+        // tree's column set; the two- and three-level lists their own.
+        {AccTreePrnKind, accounts, "AccTree", "درخت حسابها", [] { return Create<TAccTreePrnTmpl>(nullptr, 0); }},
+        {DetTreePrnKind, accounts, "DetTree", "درخت تفصيليها", [] { return Create<TDetTreePrnTmpl>(nullptr, 0); }},
+        {AccMDPrnKind, accounts, "AccMD", "فهرست دو سطحي حسابها", [] { return CreateTreeMDPrnTmpl(true, 2, 0); }},
+        {AccMDDPrnKind, accounts, "AccMDD", "فهرست سه سطحي حسابها", [] { return CreateTreeMDPrnTmpl(true, 3, 0); }},
+        {DetMDPrnKind, accounts, "DetMD", "فهرست دو سطحي تفصيليها", [] { return CreateTreeMDPrnTmpl(false, 2, 0); }},
+        {DetMDDPrnKind, accounts, "DetMDD", "فهرست سه سطحي تفصيليها", [] { return CreateTreeMDPrnTmpl(false, 3, 0); }},
         // The inventory base lists.
         {310,
          "inventory/base",

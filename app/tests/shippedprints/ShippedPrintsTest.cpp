@@ -7,9 +7,11 @@
 // onto the kind's template with every field bound to its definitions.
 #include "PrintLayouts.h"
 
+#include "app/tests/ModalResponder.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
 #include "client/Settings.h"
+#include "client/ui/MessageDlg.h"
 #include "core/DataSetDef.h"
 #include "core/ui/OrvaCDS.h"
 #include "designer/print/ui/MDDefDlg.h"
@@ -19,20 +21,26 @@
 #include "platform/db/DbServer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/ZpdLabel.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/ZpdTemplateReader.h"
 #include "server/ShippedDefinitions.h"
+#include "ui/framework/BaseCDSFrame.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainForm.h"
 
 #include <QDir>
 #include <QFile>
+#include <map>
 
 namespace {
 
@@ -161,6 +169,105 @@ TEST_F(ShippedPrintsTest, EveryPrintKindOffersItsShippedColumnSetAndItBuilds) {
     }
     EXPECT_GT(fields, 0);
     t->Free();
+  }
+}
+
+// Every screen a menu command opens prints with a column set the system
+// ships: each of its print commands (the print button, or each item of the
+// button's menu) opens the print dialog with a column set chosen, one the
+// built-in default names, so no user meets «فرم گزارش چاپي انتخاب نشده است.».
+TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
+  const QStringList session = {"mi_Logout",  "mi_ChangeDB", "mi_ChangeCFY", "mi_RefreshSystemUserInf",
+                               "mi_Exit",    "mi_FarsiCal", "mi_LatinCal",  "mi_Back",
+                               "mi_Forward", "mi_FormList"};
+  std::vector<TMenuItem*> items;
+  ChosenMenuItems(form->mm_Login->Items(), items);
+  ASSERT_GT(items.size(), 100u);
+  // Screens whose print template is not built yet: the goods' financial
+  // patterns (kind 306) answer their print button with the framework's
+  // notice.
+  const QStringList kPrintNotBuilt = {QStringLiteral("TMatFinPatsCDSFrame")};
+  auto conn = db();
+  std::map<int, QStringList> printed;  // kind: the print commands of it
+  // The print dialog is checked and cancelled; other windows are cancelled.
+  auto choose = [](const std::function<void()>& pick, const std::function<void(TZpdPrintDlg*)>& onPrint) {
+    TModalResponder* self = nullptr;
+    TModalResponder r([&](TCustomForm* f) {
+      if (dynamic_cast<TMessageForm*>(f))
+        return self->Message(f, mrYes);
+      if (auto* dlg = dynamic_cast<TZpdPrintDlg*>(f))
+        onPrint(dlg);
+      f->SetModalResult(mrCancel);
+    });
+    self = &r;
+    pick();
+    ProcessMessages();
+    return r.Messages;
+  };
+  for (TMenuItem* item : items) {
+    if (session.contains(item->Name()))
+      continue;
+    SCOPED_TRACE(item->Name().toStdString());
+    const size_t frames = form->Frames.size(), forms = form->ChildForms.size();
+    choose([item] { item->Click(); }, [](TZpdPrintDlg*) {});
+    std::vector<TChildFrame*> opened(form->Frames.begin() + std::min(frames, form->Frames.size()), form->Frames.end());
+    for (size_t i = forms; i < form->ChildForms.size(); ++i)
+      if (auto* host = dynamic_cast<TFloatChildForm*>(form->ChildForms[i]); host && host->Frame)
+        opened.push_back(host->Frame);
+    for (TChildFrame* f : opened) {
+      auto* screen = dynamic_cast<TBaseCDSFrame*>(f);
+      if (!screen || !screen->btn_Print || !screen->btn_Print->isVisible() || !screen->btn_Print->Enabled())
+        continue;
+      std::vector<TMenuItem*> commands;
+      if (TPopupMenu* menu = screen->btn_Print->DropdownMenu())
+        for (int i = 0; i < menu->Items()->Count(); ++i)
+          if (TMenuItem* c = menu->Items()->Items(i); c->Visible() && c->Enabled() && !c->IsLine())
+            commands.push_back(c);
+      const int count = commands.empty() ? 1 : int(commands.size());
+      for (int i = 0; i < count; ++i) {
+        const QString what = f->ClassInfo()->Name + QLatin1Char('/') +
+                             (commands.empty() ? QStringLiteral("btn_Print") : commands[size_t(i)]->Name());
+        SCOPED_TRACE(what.toStdString());
+        bool asked = false;
+        const QStringList said =
+            choose([&] { commands.empty() ? screen->btn_Print->Click() : commands[size_t(i)]->Click(); },
+                   [&](TZpdPrintDlg* dlg) {
+                     asked = true;
+                     const int kind = dlg->PrnSetupFrame->Kind;
+                     printed[kind] << what;
+                     EXPECT_GE(dlg->PrnSetupFrame->cb_MD->Items()->Count(), 1) << "kind " << kind;
+                     try {
+                       dlg->PrnSetupFrame->CheckSetup();
+                     } catch (const Exception& e) {
+                       ADD_FAILURE() << "kind " << kind << ": " << e.message().toStdString();
+                     }
+                   });
+        if (kPrintNotBuilt.contains(f->ClassInfo()->Name)) {
+          // Remove the screen from the list once it prints.
+          EXPECT_FALSE(asked) << "it prints now";
+          continue;
+        }
+        EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+        EXPECT_TRUE(asked) << "no print dialog";
+      }
+    }
+    form->CloseAllFrames();
+    form->CloseForms();
+    ProcessMessages();
+  }
+  ASSERT_FALSE(printed.empty());
+  // The default of each kind printed is a shipped row of the kind.
+  for (const auto& [kind, commands] : printed) {
+    SCOPED_TRACE(commands.join(' ').toStdString());
+    const int preset = app->GetSettings()->GetMDDefNum(kind);
+    EXPECT_LT(preset, 0) << "kind " << kind << " has no built-in column set";
+    if (preset >= 0)
+      continue;
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _PrnMetaData where pmd_OrvaId = ? and pmd_Kind = ?"),
+                           {DbValue(-preset), DbValue(kind)})
+                  .toInt(),
+              1)
+        << "no shipped column set of kind " << kind;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/LoginDlgs.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdHooks.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
@@ -626,6 +627,30 @@ TEST_P(AccCltAppLogin, LoginBringsTheSystemAndAdjustsTheChoices) {
 }
 
 // The user's department from the settings is taken when it is one of his.
+// A program that prints without the main window's start-up (a module's
+// own tests, a tool) still gets the page number, the date and the company's
+// name: the application object answers for them while it exists.
+TEST_P(AccCltAppLogin, PrintsFindTheSystemContentsWhileTheApplicationObjectLives) {
+  app->LoginToServer(db->name());
+  ASSERT_TRUE(app->IsLoggedIn());
+  for (int id : {60100, 60004, 60008}) {
+    TVirtualField* field = FindAppVirtualField(id, true);
+    ASSERT_NE(field, nullptr) << id;
+    EXPECT_EQ(field, app->PrnVirtualFields()->FindByContentId(id)) << id;
+  }
+  QVariant company, today;
+  ASSERT_TRUE(GetAppVirtualData(FindAppVirtualField(60008, true), company));
+  EXPECT_EQ(company.toString(), QStringLiteral("شركت نمونه"));
+  ASSERT_TRUE(GetAppVirtualData(FindAppVirtualField(60004, true), today));
+  EXPECT_FALSE(today.toString().isEmpty());
+  // Freed, it answers no more.
+  app->LogoutCurrent();
+  app->SetLocalBroker(nullptr);
+  app->Free();
+  app = nullptr;
+  EXPECT_EQ(FindAppVirtualField(60100, true), nullptr);
+}
+
 TEST_P(AccCltAppLogin, TheUsersDepartmentIsApplied) {
   app->LoginToServer(db->name());
   const int two = conn->scalar(QStringLiteral("select dpt_Num from _Depts where dpt_Code = 2")).toInt();

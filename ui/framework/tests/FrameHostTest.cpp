@@ -11,6 +11,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/ShowException.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
@@ -35,10 +36,16 @@ class TTestFrame : public TChildFrame {
  public:
   using TChildFrame::TChildFrame;
   bool Refuse = false;
+  // The error its question raises (a save it tries is refused), or none.
+  QString Fails;
   bool RefuseDrag = false;
   int* Created = nullptr;
   int* Destroyed = nullptr;
-  bool CanClose() override { return !Refuse; }
+  bool CanClose() override {
+    if (!Fails.isEmpty())
+      throw Exception(Fails);
+    return !Refuse;
+  }
   bool CanBeginDrag(TObject*) override { return !RefuseDrag; }
   // Takes F2 when it handles keys; records every key it hears.
   QList<quint16> Keys;
@@ -330,13 +337,27 @@ TEST(ParentForm, ClosingAskTheSubtreeAndTheRefuserComesForward) {
   EXPECT_EQ(h.form->History->Current(), c);
 
   // CloseAllFrames with a refuser frees nothing.
-  EXPECT_THROW(h.form->CloseAllFrames(), EAbort);
+  EXPECT_FALSE(h.form->CloseAllFrames());
   EXPECT_EQ(h.form->Frames.size(), 4u);
   EXPECT_EQ(h.form->History->Current(), c);
-  // With agreement only the fixed home frame stays.
+  // One whose question fails says why as a message, comes forward and
+  // stays; its caller hears a refusal, not the error.
   c->Refuse = false;
+  b->Fails = QString::fromUtf8("سند تراز نيست.");
+  QStringList shown;
+  SetShowExceptionHandler([&](const Exception& e) { shown << e.Message; });
+  h.form->ShowFrame(a);
+  bool closed = true;
+  EXPECT_NO_THROW(closed = h.form->CloseAllFrames());
+  SetShowExceptionHandler(nullptr);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(shown, QStringList{b->Fails});
+  EXPECT_EQ(h.form->Frames.size(), 4u);
+  EXPECT_EQ(h.form->History->Current(), b);
+  b->Fails.clear();
+  // With agreement only the fixed home frame stays.
   b->SetFloating(true);
-  h.form->CloseAllFrames();
+  EXPECT_TRUE(h.form->CloseAllFrames());
   EXPECT_EQ(h.form->Frames, std::vector<TChildFrame*>{h.form->MainFrame});
   EXPECT_TRUE(h.form->ChildForms.empty());
   EXPECT_FALSE(h.form->HasOpenWindows());

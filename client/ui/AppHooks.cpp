@@ -1,4 +1,4 @@
-#include "ui/main/AppHooks.h"
+#include "client/ui/AppHooks.h"
 
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdHooks.h"
@@ -9,7 +9,14 @@
 #include <QImage>
 #include <QVariant>
 
+namespace {
+TAccCltApp* g_hookedApp = nullptr;
+}
+
+TAccCltApp* HookedApp() { return g_hookedApp; }
+
 void InstallAppHooks(TAccCltApp* app) {
+  g_hookedApp = app;
   SetAppVirtualFieldLookup([app](int contentId, bool forPrint) -> TVirtualField* {
     TVirtualFields* fields = forPrint ? app->PrnVirtualFields() : app->FormVirtualFields();
     return fields ? fields->FindByContentId(contentId) : nullptr;
@@ -33,6 +40,7 @@ void InstallAppHooks(TAccCltApp* app) {
 }
 
 void RemoveAppHooks() {
+  g_hookedApp = nullptr;
   SetAppVirtualFieldLookup({});
   SetAppVirtualDataHook({});
   SetCompanyLogoHook({});
