@@ -105,11 +105,6 @@ int fieldInt(TDataSet* ds, const char* name) {
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-bool hasField(TDataSet* ds, const char* name) {
-  TField* f = ds->FindField(QString::fromLatin1(name));
-  return f && !f->IsNull();
-}
-
 void setField(TDataSet* ds, const char* name, const QVariant& v) {
   if (TField* f = ds->FindField(QString::fromLatin1(name)))
     f->SetValue(v);
@@ -423,26 +418,7 @@ bool TCFCDocsCDSFrame::DeleteRecord() {
 }
 
 void TCFCDocsCDSFrame::rememberPrevRow() {
-  hasPrev_ = false;
-  prev_.clear();
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return;
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  if (DynCDS->Eof()) {
-    clone.Last();
-  } else {
-    const int above = DynCDS->RecNo() - 1;
-    if (above < 1)
-      return;
-    clone.First();
-    for (int i = 1; i < above && !clone.Eof(); ++i)
-      clone.Next();
-  }
-  for (const char* name : kDocCopied)
-    if (TField* f = clone.FindField(QString::fromLatin1(name)))
-      prev_.emplace_back(QString::fromLatin1(name), f->Value());
-  hasPrev_ = true;
+  hasPrev_ = ReadRowAbove(*DynCDS, std::vector<const char*>(std::begin(kDocCopied), std::end(kDocCopied)), prev_);
 }
 
 void TCFCDocsCDSFrame::DynCDSAfterInsert(TDataSet* ds) {

@@ -78,8 +78,8 @@ class InstrumentRules : public ReceiptsTest {
   QStringList apply(const std::vector<TDeltaRow>& rows) {
     std::vector<TApplyField> fields;
     for (const TDocColumn& c : kDocColumns)
-      fields.push_back({c.Name, c.Type, c.DataType,
-                        pfInUpdate | pfInWhere | (c.Name == kDocColumns[0].Name ? pfInKey : 0)});
+      fields.push_back(
+          {c.Name, c.Type, c.DataType, pfInUpdate | pfInWhere | (c.Name == kDocColumns[0].Name ? pfInKey : 0)});
     return ApplyThroughDefinition(*app, 158, QStringLiteral("CFCDocsDS"), QStringLiteral("_CFCDocs"), fields, rows);
   }
   // The stored row of an instrument as the delta's old values.
