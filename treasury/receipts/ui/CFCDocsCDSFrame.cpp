@@ -239,6 +239,10 @@ void TCFCDocsCDSFrame::DoCreate() {
   mi_AllDepts->OnClick = [this](TObject*) { setScopeFlag(false, true); };
   mi_OneDept->OnClick = [this](TObject*) { setScopeFlag(false, false); };
   mi_ChangeParams->OnClick = [this](TObject*) { ChangeParams(); };
+  // The events of an instrument wait for the screen they open.
+  const bool events = bool(CFCDocEventsOpener());
+  btn_Events->SetVisible(events);
+  mi_Events->SetVisible(events);
   DynCDS->AfterScroll = [this](TDataSet*) {
     updatePrintItems();
     UpdateDeleteHint();

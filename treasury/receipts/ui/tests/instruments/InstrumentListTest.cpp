@@ -183,6 +183,10 @@ TEST_P(InstrumentList, ANewRowTakesTheListsValues) {
   TCFCDocsCDSFrame* f = docs([](TCFCDocsParams& p) { p.NoInsert = true; });
   EXPECT_THROW(f->DynCDS->Insert(), EAbort);
   EXPECT_FALSE(f->btn_Insert->Visible());
+  // Neither the events of an instrument nor its cheque print before their
+  // screens are given.
+  EXPECT_FALSE(f->btn_Events->Visible());
+  EXPECT_FALSE(f->mi_PrintCheque->Enabled());
 }
 
 // Alt+Enter copies the row above with its number increased, a number 0
