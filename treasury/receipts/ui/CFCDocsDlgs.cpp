@@ -110,7 +110,6 @@ void TCFCDocsContentFrame::AfterConstruction() {
   rb_OneCB = PlaceCaptioned<TRadioButton>(this, pc, "rb_OneCB", "يك دسته چك", 150, 28, 130);
   edt_CBChoose = PlaceControl<TZfdCodeEdit>(this, pc, "edt_CBChoose", 6, 26, 140, 24);
   edt_CBChoose->SetReadOnly(true);
-  edt_CBDesc = edt_CBChoose;  // the read-only description with its chooser
   if (TZfdNoDataEllipsisBtn* b = edt_CBChoose->EllipsisBtn()) {
     b->SetExists(true);
     b->SetHint(u("انتخاب دسته چك"));

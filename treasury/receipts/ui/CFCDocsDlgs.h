@@ -22,7 +22,6 @@ class TTabSheet;
 class TZfdCheckListBox;
 class TZfdCodeEdit;
 class TZfdDateEdit;
-class TEdit;
 
 inline constexpr char SCFCDocsDateOrder[] = "تاريخ شروع بايد كوچكتر يا مساوي تاريخ خاتمه باشد.";
 inline constexpr char SCFCDocsNoKind[] = "هيچيك از گزينههاي نوع مدرك انتخاب نشدهاند.";
@@ -47,7 +46,7 @@ class TCFCDocsContentFrame : public TFrame {
   TRadioButton *rb_AllBanks = nullptr, *rb_OneBank = nullptr;
   TZfdCodeEdit* edt_BankCode = nullptr;
   TRadioButton *rb_AllCBs = nullptr, *rb_OneCB = nullptr;
-  TEdit* edt_CBDesc = nullptr;
+  // The chosen book's description, read-only, with the book chooser.
   TZfdCodeEdit* edt_CBChoose = nullptr;
   TRadioButton *rb_AllDepts = nullptr, *rb_OneDept = nullptr;
   TComboBox* cb_Dept = nullptr;
