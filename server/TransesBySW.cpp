@@ -59,22 +59,25 @@ bool readsAuxiliaryLines(DbConnection& readConn, const QString& in) {
 
 }  // namespace
 
-QString TransesBySWSource(DbConnection& readConn, int bits) {
+QString TransesBySWSource(DbConnection& readConn, int bits, const QStringList& columns, const QString& rowCondition) {
   QStringList cols;
-  for (const QString& col : transesColumns(readConn))
+  for (const QString& col : columns.isEmpty() ? transesColumns(readConn) : columns)
     if (col.compare(QLatin1String("tr_EffArtKey"), Qt::CaseInsensitive) != 0)
       cols << col;
   const QString list = cols.join(QStringLiteral(", "));
+  const QString also = rowCondition.isEmpty() ? QString() : QStringLiteral(" and (%1)").arg(rowCondition);
   const QStringList sw = modulesOf(bits);
   const QString in = sw.join(QStringLiteral(", "));
   if (sw.isEmpty() || (oneSnapshot(readConn) && !readsAuxiliaryLines(readConn, in)))
-    return QStringLiteral("(select %1, tr_ArtKey as tr_EffArtKey from _Transes)").arg(list);
+    return rowCondition.isEmpty() ? QStringLiteral("(select %1, tr_ArtKey as tr_EffArtKey from _Transes)").arg(list)
+                                  : QStringLiteral("(select %1, tr_ArtKey as tr_EffArtKey from _Transes where %2)")
+                                        .arg(list, rowCondition);
   return QStringLiteral(
              "(select %1, tr_ArtKey as tr_EffArtKey from _Transes "
-             "where (tr_AuxArtKey is null) or (tr_OwnerSW not in (%2)) "
+             "where ((tr_AuxArtKey is null) or (tr_OwnerSW not in (%2)))%3 "
              "union all select %1, tr_AuxArtKey as tr_EffArtKey from _Transes "
-             "where (tr_AuxArtKey is not null) and (tr_OwnerSW in (%2)))")
-      .arg(list, in);
+             "where (tr_AuxArtKey is not null) and (tr_OwnerSW in (%2))%3)")
+      .arg(list, in, also);
 }
 
 DbTableFunctions TransesBySWFunctions(DbConnection& readConn) {

@@ -29,10 +29,17 @@
 
 #include "platform/db/DbDialect.h"
 
+#include <QStringList>
+
 class DbConnection;
 
-// The backend's rows of "zsf_TransesBySW(bits)" as a parenthesized select.
-QString TransesBySWSource(DbConnection& readConn, int bits);
+// The backend's rows of "zsf_TransesBySW(bits)" as a parenthesized select;
+// with columns named, only those (and tr_EffArtKey), and with a condition
+// on _Transes' own columns, only the rows that meet it: a backend that
+// keeps the rows aside keeps no more than the caller reads, and reaches
+// them through the condition's index.
+QString TransesBySWSource(DbConnection& readConn, int bits, const QStringList& columns = {},
+                          const QString& rowCondition = {});
 
 // The table functions a client's definition may read on this connection:
 // "zsf_TransesBySW(n)" with one unsigned integer n (below 2^30), and the

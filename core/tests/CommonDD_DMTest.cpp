@@ -160,6 +160,9 @@ TEST_F(CommonDDTest, ModuleIsTheProcessSingletonWithItsGroupsExpanded) {
   EXPECT_EQ(dm->dsd_CFCJointDocInf->FindField(QStringLiteral("cfcd_DetCode"))->JoinTableName(),
             QStringLiteral("_Dets cfcdd"));
   EXPECT_TRUE(dm->dsd_CFCDocInfComplete->FindField(QStringLiteral("cfccb_Desc"))->SQLExpr.startsWith("op_Name + ' ['"));
+  // The instrument's number is an integer, as the table keeps it.
+  for (TDataSetDef* group : {dm->dsd_CFCDocInfComplete, dm->dsd_CFCJointDocInf})
+    EXPECT_EQ(group->FindField(QStringLiteral("cfcd_Num"))->DataType(), dftInteger) << group->Name().toStdString();
 
   // The address book comes with its tables; the owner kinds with their names.
   EXPECT_NE(dm->dsd_DetComplete->FindJoinTable(QStringLiteral("_GeoLocs gl")), nullptr);

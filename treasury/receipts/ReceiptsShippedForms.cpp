@@ -29,9 +29,12 @@ TShippedDefinitions ReceiptsShippedForms() {
   d.Templates.push_back({OpCentersPrnTemplateId, 0, QString::fromUtf8("فهرست مراکز عمليات مالي"), 219, 1, plainList});
   d.Templates.push_back(
       {AccPacksPrnTemplateId, 0, QString::fromUtf8("فهرست نهادهاي دريافت و پرداخت"), 221, 1, plainList});
+  d.Templates.push_back({CFCDocsPrnTemplateId, 0, QString::fromUtf8("فهرست مدارك دريافت و پرداخت"), 225, 1, plainList});
   d.ColumnSets.push_back({OpCentersColumnSetId, OpCentersPrnTemplateId, QString::fromUtf8("فرم استاندارد"), 219, 1,
                           resourceText("OpCenters.ColumnSet.dfm")});
   d.ColumnSets.push_back({AccPacksColumnSetId, AccPacksPrnTemplateId, QString::fromUtf8("فرم استاندارد"), 221, 1,
                           resourceText("AccPacks.ColumnSet.dfm")});
+  d.ColumnSets.push_back({CFCDocsColumnSetId, CFCDocsPrnTemplateId, QString::fromUtf8("فرم استاندارد"), 225, 1,
+                          resourceText("CFCDocs.ColumnSet.dfm")});
   return d;
 }

@@ -9,7 +9,7 @@
 
 // The maker ids of the lists' templates (90000 and the print kind) and of
 // their column sets (those of the settings presets).
-inline constexpr int OpCentersPrnTemplateId = 90219, AccPacksPrnTemplateId = 90221;
-inline constexpr int OpCentersColumnSetId = 101, AccPacksColumnSetId = 102;
+inline constexpr int OpCentersPrnTemplateId = 90219, AccPacksPrnTemplateId = 90221, CFCDocsPrnTemplateId = 90225;
+inline constexpr int OpCentersColumnSetId = 101, AccPacksColumnSetId = 102, CFCDocsColumnSetId = 104;
 
 TShippedDefinitions ReceiptsShippedForms();

@@ -2885,8 +2885,7 @@ object CommonDD_DM: TCommonDD_DM
         XL_ColName = 'cfccb_Desc'
       end
       item
-        DataType = dftWideString
-        Size = 255
+        DataType = dftInteger
         Kind = dfkData
         FieldName = 'cfcd_Num'
         XL_ColName = 'cfcd_Num'

@@ -8,6 +8,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
@@ -101,9 +102,22 @@ void RegisterReceiptsDefKinds() {
     return Create<TCFCAccPacksPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(AccPacksListKind, packPrints);
+
+  auto docs = [] { return RequireCFCDocsDD().dd_CFCDocs; };
+  TDefKindHandlers::RegisterForm(CFCDocsListKind, docs, &TCFCDocsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TCFCDocsCDSFrame(); });
+  TDefKindHandlers::RegisterForm(CFCDocsDlgKind, docs, &TCFCDocsSlvFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TCFCDocsSlvFrame::CreateForDefinitions(); });
+  TDefKindRow docPrints;
+  docPrints.DataDef = docs;
+  docPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCDocsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(CFCDocsListKind, docPrints);
 }
 
 void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_OpCenters"), [] { TOpCentersCDSFrame::ShowList(); });
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
+  RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
 }

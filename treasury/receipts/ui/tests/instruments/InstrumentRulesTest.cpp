@@ -5,6 +5,8 @@
 // list's scope names, and the standard texts are kept for every user.
 #include "../ReceiptsFixture.h"
 
+#include "client/tests/DefinitionApply.h"
+
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
@@ -74,43 +76,11 @@ class InstrumentRules : public ReceiptsTest {
   }
   // The refusals of one apply of the instrument list, in the user's words.
   QStringList apply(const std::vector<TDeltaRow>& rows) {
-    TDelta delta;
-    QString fds;
-    for (const TDocColumn& c : kDocColumns) {
-      TPacketColumn col;
-      col.Name = QString::fromLatin1(c.Name);
-      col.DataType = c.Type;
-      delta.Columns.push_back(col);
-      fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"/>")
-                 .arg(col.Name)
-                 .arg(c.DataType)
-                 .arg(pfInUpdate | pfInWhere | (c.Name == kDocColumns[0].Name ? pfInKey : 0));
-    }
-    delta.Rows = rows;
-    QString own = QStringLiteral(
-                      "<RQST _Sid=\"%1\"><DD DDId=\"158\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"CFCDocsDS\" "
-                      "TableName=\"_CFCDocs\"><FDS>%2</FDS></DSD></DD></RQST>")
-                      .arg(app->Sid)
-                      .arg(fds);
-    QStringList out;
-    int errors = 0;
-    try {
-      const TApplyResult r = TApplyResult::Decode(
-          app->DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
-      for (const TApplyRowResult& row : r.Rows)
-        if (row.Failed)
-          out << row.Message;
-    } catch (const Exception& e) {
-      out << e.message();
-    }
-    TDOMDocument reply;
-    reply.loadXML(own);
-    const QString whole = GetXMLAttrStr(reply.documentElement(), QStringLiteral("ErrStr"));
-    if (!whole.isEmpty())
-      out << whole;
-    for (QString& m : out)
-      TranslateAccSrvError(m);
-    return out;
+    std::vector<TApplyField> fields;
+    for (const TDocColumn& c : kDocColumns)
+      fields.push_back(
+          {c.Name, c.Type, c.DataType, pfInUpdate | pfInWhere | (c.Name == kDocColumns[0].Name ? pfInKey : 0)});
+    return ApplyThroughDefinition(*app, 158, QStringLiteral("CFCDocsDS"), QStringLiteral("_CFCDocs"), fields, rows);
   }
   // The stored row of an instrument as the delta's old values.
   std::vector<QVariant> stored(int key) {
