@@ -67,6 +67,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {937, kSsfAccounts}, {940, kSsfAccounts}, {219, kSsfReceipts}, {220, kSsfReceipts}, {221, kSsfReceipts},
     {222, kSsfReceipts}, {306, kSsfInvBase},  {310, kSsfInvBase},  {311, kSsfInvBase},  {312, kSsfInvBase},
     {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
+    {307, kSsfInvBase},  {308, kSsfInvBase},  {309, kSsfInvBase},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {
