@@ -109,11 +109,17 @@ void TMatFinPatsMDPrnTmpl::BindDataDef(TDataDef* dataDef) {
   RulesBnd->SetDataSetDef(m.dsd_MatFinPatOppRules);
 }
 
+TDataSetDef* TMatFinPatsMDPrnTmpl::PatsDSD() const {
+  TDataSetDef* design = RequireMatFinPatsDD().dsd_MatFinPats;
+  TDataSetDef* run = DynCDS ? DynCDS->GetDataSetDef(design) : nullptr;
+  return run ? run : design;
+}
+
 void TMatFinPatsMDPrnTmpl::ApplyParams() {
   if (!DynCDS || !Params)
     return;
   TMatFinPatsDD_DM& m = RequireMatFinPatsDD();
-  TDataSetDef* pats = DynCDS->GetDataSetDef(m.dsd_MatFinPats);
+  TDataSetDef* pats = PatsDSD();
   DynCDS->SetWhereStr(Params->WhereText(pats));
   DynCDS->SetOrderByStr(Params->OrderText(pats));
   if (TDataSetDef* stock = DynCDS->GetDataSetDef(m.dsd_MatFinPatStock))
@@ -213,7 +219,7 @@ void TMatFinPatPrnDlg::AfterConstruction() {
 
 void TMatFinPatPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TMatFinPatsMDPrnTmpl*>(tpl); t && t->Params) {
-    TDataSetDef* dsd = RequireMatFinPatsDD().dsd_MatFinPats;
+    TDataSetDef* dsd = t->PatsDSD();
     ContentFrame->LoadFrom(*t->Params);
     FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
     SortFrame->LoadFields(t->Params->SortDef, dsd, true, true);
@@ -229,7 +235,7 @@ void TMatFinPatPrnDlg::CheckSetup() {
 void TMatFinPatPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TMatFinPatsMDPrnTmpl*>(tpl); t && t->Params) {
     ContentFrame->ApplyTo(*t->Params);
-    t->Params->SortDef->SetSortList(SortFrame->GetSortList(), RequireMatFinPatsDD().dsd_MatFinPats);
+    t->Params->SortDef->SetSortList(SortFrame->GetSortList(), t->PatsDSD());
     t->ApplyParams();
   }
   TZpdPrintDlg::ApplySetup(tpl);

@@ -68,6 +68,9 @@ class TMatFinPatsMDPrnTmpl : public TMDTemplate {
   // The parameters onto the dataset: the patterns' conditions and order,
   // the details' orders.
   void ApplyParams();
+  // The patterns' definition of the template's dataset (the design's for
+  // the designers' template).
+  TDataSetDef* PatsDSD() const;
   void PrepareTheReport(bool background) override;
 
  protected:
