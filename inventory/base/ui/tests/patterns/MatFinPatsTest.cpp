@@ -12,7 +12,12 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "ui/framework/RecNumLocateDlg.h"
 #include "server/AccTreeProcs.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -301,6 +306,80 @@ TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
   stock->Cancel();
   SaveScreenshot(list,
                  qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatFinPats.png"));
+}
+
+// The rule operations of the list and of the rule's dialog: a jump by
+// number from either end, numbers outside the rules ignored; the dialog's
+// Cancel drops the rule's edit, OK saves it; the pattern's own dialog is
+// on the pattern row.
+TEST_P(MatFinPats, TheRulesJumpAndTheirDialogSettlesTheRule) {
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  const int pat = number(QStringLiteral("select mfp_Key from _MatFinPats"));
+  for (int order : {1, 2, 3})
+    conn->execute(QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order, mfpor_TransKinds, "
+                                 "mfpor_TransDesc) values (?, ?, 1, ?)"),
+                  {DbValue(pat), DbValue(order), DbValue(QStringLiteral("r%1").arg(order))});
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  struct Free {
+    TMatFinPatsCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  ASSERT_NE(list->DlgFrame, nullptr);
+  ASSERT_NE(list->StockDlgFrame, nullptr);
+  ASSERT_NE(list->RulesDlgFrame, nullptr);
+  TClientDataSet* rules = list->RulesCDS();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_EQ(rules->RecordCount(), 3);
+  EXPECT_FALSE(list->dbg_Rules->Options() & (1u << dgEditing)) << "the rules are picked whole at first";
+  auto desc = [&] { return rules->FieldByName(QStringLiteral("mfpor_TransDesc"))->AsString(); };
+  // number, counted from the end, expected rule (from the first)
+  const struct {
+    int number;
+    bool fromEnd;
+    const char* rule;
+  } jumps[] = {{2, false, "r2"}, {1, true, "r3"}, {0, false, "r1"}, {5, false, "r1"}, {4, true, "r1"}};
+  for (const auto& j : jumps) {
+    rules->First();
+    QString count;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TRecNumLocateDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      count = d->lbl_RecCount->Caption();
+      d->PageCtrl->SetActivePage(d->ts_JumpAbs);
+      d->edt_RecNum->SetAsInteger(j.number);
+      d->rg_CountType->SetItemIndex(j.fromEnd ? 1 : 0);
+      f->SetModalResult(mrOk);
+    });
+    list->btn_ORJumpClick(nullptr);
+    EXPECT_EQ(count, fa("تعداد سطرها: 3"));
+    EXPECT_EQ(desc(), QString::fromLatin1(j.rule)) << j.number << (j.fromEnd ? " from the end" : "");
+  }
+  rules->First();
+  for (TModalResult result : {mrCancel, mrOk}) {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      rules->Edit();
+      rules->FieldByName(QStringLiteral("mfpor_TransDesc"))->SetAsString(QStringLiteral("changed"));
+      f->SetModalResult(result);
+    });
+    list->btn_OREditByDlgClick(nullptr);
+    EXPECT_EQ(rules->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(desc(), result == mrCancel ? QStringLiteral("r1") : QStringLiteral("changed"));
+    if (list->DynCDS->ChangeCount() > 0)
+      list->DynCDS->ApplyUpdates(0);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatOppRules where mfpor_TransDesc = 'changed'")), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatOppRules where mfpor_TransDesc = 'r1'")), 0)
+      << "OK saved the first rule, Cancel before it left it";
+  QString shownCode;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* f) {
+    shownCode = list->DynCDS->FieldByName(QStringLiteral("mfp_Code"))->AsString();
+    f->SetModalResult(mrCancel);
+  });
+  list->btn_EditByDlgClick(nullptr);
+  EXPECT_EQ(shownCode, QStringLiteral("1"));
 }
 
 TEST_P(MatFinPats, WithoutFullUseThePatternsAreReadOnlyButStillPicked) {
