@@ -1,5 +1,7 @@
 #include "inventory/base/ui/InvBaseModules.h"
 
+#include "core/ui/DynamicCDS.h"
+
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
@@ -43,6 +45,11 @@ void PrepareInvBaseModule(const TClassInfo& moduleClass) {
 void InitInvBaseForms() {
   static std::once_flag once;
   std::call_once(once, initInvBaseFormResources);
+}
+
+TDataSetDef* PrintedDataSetDef(TDynamicCDS* cds, TDataSetDef* design) {
+  TDataSetDef* run = cds ? cds->GetDataSetDef(design) : nullptr;
+  return run ? run : design;
 }
 
 QString InvBaseModuleText(const char* className) {

@@ -70,6 +70,12 @@ void ClearKeyOnEmpty(TField* field, const char* keyField);
 void SetRowKey(TDataSet* ds, const char* keyField, int key);
 void ClearRowKey(TDataSet* ds, const char* keyField);
 
+// A print's own definition of `design` in its dataset; `design` itself for
+// the designers' template, which has no dataset.
+class TDataSetDef;
+class TDynamicCDS;
+TDataSetDef* PrintedDataSetDef(TDynamicCDS* cds, TDataSetDef* design);
+
 // The dataset into edit unless it is editing or inserting already.
 void EnsureEditing(TDataSet* ds);
 // Whether exactly the modifier `state` (ssCtrl, ssShift, ssAlt; -1: none)

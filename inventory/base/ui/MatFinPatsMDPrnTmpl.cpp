@@ -110,9 +110,7 @@ void TMatFinPatsMDPrnTmpl::BindDataDef(TDataDef* dataDef) {
 }
 
 TDataSetDef* TMatFinPatsMDPrnTmpl::PatsDSD() const {
-  TDataSetDef* design = RequireMatFinPatsDD().dsd_MatFinPats;
-  TDataSetDef* run = DynCDS ? DynCDS->GetDataSetDef(design) : nullptr;
-  return run ? run : design;
+  return PrintedDataSetDef(DynCDS.get(), RequireMatFinPatsDD().dsd_MatFinPats);
 }
 
 void TMatFinPatsMDPrnTmpl::ApplyParams() {

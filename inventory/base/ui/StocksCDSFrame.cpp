@@ -206,8 +206,10 @@ TStocksPrnTmpl::TStocksPrnTmpl(TComponent* owner, TDataDef* dataDef) : TSimpleTe
   SortDef = Create<TSortDef>(this);
 }
 
+static TDataSetDef* printedStocks(TDynamicCDS* cds) { return PrintedDataSetDef(cds, RequireStocksDD().dsd_Stocks); }
+
 QString TStocksPrnTmpl::OrderText() const {
-  TDataSetDef* dsd = RequireStocksDD().dsd_Stocks;
+  TDataSetDef* dsd = printedStocks(DynCDS.get());
   QString text = SortDef->AsOrderStr(dsd, false, true);
   AddOrderByField(text, QStringLiteral("st_Code"), false);
   return text;
@@ -217,7 +219,7 @@ void TStocksPrnTmpl::ApplySortAndFilter() {
   if (!DynCDS)
     return;
   DynCDS->SetOrderByStr(OrderText());
-  DynCDS->SetWhereStr(FilterDef->AsWhereStr(RequireStocksDD().dsd_Stocks, false));
+  DynCDS->SetWhereStr(FilterDef->AsWhereStr(printedStocks(DynCDS.get()), false));
 }
 
 TStocksPrnDlg::TStocksPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
@@ -236,7 +238,7 @@ void TStocksPrnDlg::AfterConstruction() {
 
 void TStocksPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TStocksPrnTmpl*>(tpl)) {
-    TDataSetDef* dsd = RequireStocksDD().dsd_Stocks;
+    TDataSetDef* dsd = printedStocks(t->DynCDS.get());
     FilterFrame->LoadFilterDef(dsd, t->FilterDef, true);
     SortFrame->LoadFields(t->SortDef, dsd, true, true);
   }
@@ -245,7 +247,7 @@ void TStocksPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
 
 void TStocksPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TStocksPrnTmpl*>(tpl)) {
-    t->SortDef->SetSortList(SortFrame->GetSortList(), RequireStocksDD().dsd_Stocks);
+    t->SortDef->SetSortList(SortFrame->GetSortList(), printedStocks(t->DynCDS.get()));
     t->ApplySortAndFilter();
   }
   TZpdPrintDlg::ApplySetup(tpl);
