@@ -409,7 +409,8 @@ void TMatFinPatsCDSFrame::btn_SelectClick(TObject*) {
 void TMatFinPatsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   enum : quint16 { kEnter = 13, kEsc = 27, kUp = 38, kDown = 40, kIns = 45, kDel = 46, kF = 70, kG = 71, kF3 = 114 };
   const bool browsing = DynCDS->State() == TDataSetState::dsBrowse;
-  const bool plain = OnlyModifier(shift, -1), ctrl = OnlyModifier(shift, ssCtrl), shifted = OnlyModifier(shift, ssShift);
+  const bool plain = OnlyModifier(shift, -1), ctrl = OnlyModifier(shift, ssCtrl),
+             shifted = OnlyModifier(shift, ssShift);
   bool done = true;
   if (dbg_Rules && dbg_Rules->Focused()) {
     // The rules' own keys.

@@ -145,8 +145,8 @@ void TMatFinPatsMDPrnTmpl::PrepareTheReport(bool background) {
 TMatFinPatsMDPrnTmpl* CreateMatFinPatsPrnTmpl() {
   TAccCltApp& a = RequireInvApp();
   a.RequireRight(FacViewMatFinPats);
-  return Create<TMatFinPatsMDPrnTmpl>(nullptr, true, a.GetSettings()->GetMDDefNum(MatFinPatsFormKind),
-                                      a.SingleMDCDS(), a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()),
+  return Create<TMatFinPatsMDPrnTmpl>(nullptr, true, a.GetSettings()->GetMDDefNum(MatFinPatsFormKind), a.SingleMDCDS(),
+                                      a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()),
                                       RequireMatFinPatsDD().dd_MatFinPats);
 }
 

@@ -3,6 +3,8 @@
 // written through dd_MatFinPats, the rules' check list, the code check,
 // the captions, and the flags that ask for a detail level.
 #include "InvBaseFixture.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
@@ -11,14 +13,12 @@
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
-#include "platform/ui/Screenshot.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
-#include "controls/ZfdBaseEdit.h"
-#include "controls/ZfdDBGrid.h"
-#include "ui/framework/RecNumLocateDlg.h"
 #include "server/AccTreeProcs.h"
+#include "ui/framework/RecNumLocateDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {

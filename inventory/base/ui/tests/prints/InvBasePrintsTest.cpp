@@ -43,8 +43,9 @@ class InvBasePrints : public InvBaseTest {
     InvBaseTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    shipped = std::make_unique<TRegisteredShipped>(std::initializer_list<std::pair<const char*, TShippedDefinitionsSource>>{
-        {"print designer", PrnDefShippedPrints}, {"inventory/base", InvBaseShippedDefinitions}});
+    shipped =
+        std::make_unique<TRegisteredShipped>(std::initializer_list<std::pair<const char*, TShippedDefinitionsSource>>{
+            {"print designer", PrnDefShippedPrints}, {"inventory/base", InvBaseShippedDefinitions}});
     DbTransaction tr(*conn);
     ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
     tr.commit();
@@ -91,8 +92,10 @@ class InvBasePrints : public InvBaseTest {
   // Two patterns, average and FIFO; the FIFO one with a main account and a
   // rule.
   void patterns() {
-    const int stockAcc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "موجودي كالاي تجاري"}});
-    const int costAcc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 2}, {"acc_name", "بهاي تمام شده فروش"}});
+    const int stockAcc =
+        AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "موجودي كالاي تجاري"}});
+    const int costAcc =
+        AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 2}, {"acc_name", "بهاي تمام شده فروش"}});
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (7, ?)"), {DbValue(fa("انبار قطعات"))});
     const int stock = number(QStringLiteral("select st_Key from _Stocks where st_Code = 7"));
     conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod, mfp_HasStd) values "
@@ -112,7 +115,8 @@ class InvBasePrints : public InvBaseTest {
 };
 
 TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
-  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (4, ?)"), {DbValue(fa("انبار مواد اوليه"))});
+  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (4, ?)"),
+                {DbValue(fa("انبار مواد اوليه"))});
   const QString rcvKind = conn->scalar(QStringLiteral("select iak_Name from _InvArtKinds where iak_Class = 0 order by "
                                                       "iak_Code"))
                               .toString();
@@ -122,7 +126,7 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
   ASSERT_FALSE(rcvKind.isEmpty());
   ASSERT_FALSE(extKind.isEmpty());
   conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) select coalesce(max(ipak_Code), 0) "
-                                "+ 1, ? from _InvPreArtKinds"),
+                               "+ 1, ? from _InvPreArtKinds"),
                 {DbValue(fa("درخواست خريد قطعات"))});
   const struct {
     std::function<TBaseCDSFrame*()> open;
@@ -130,7 +134,10 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
     const char* file;
     QStringList shown;
   } cases[] = {
-      {[] { return OpenStocksList(-1); }, StocksFormKind, "stocks.pdf", {fa("كد انبار"), fa("نام انبار"), fa("انبار مواد اوليه")}},
+      {[] { return OpenStocksList(-1); },
+       StocksFormKind,
+       "stocks.pdf",
+       {fa("كد انبار"), fa("نام انبار"), fa("انبار مواد اوليه")}},
       {[] { return OpenInvArtKindsList(0, -1); }, RcvKindsFormKind, "rcvkinds.pdf", {rcvKind}},
       {[] { return OpenInvArtKindsList(1, -1); }, ExtKindsFormKind, "extkinds.pdf", {extKind}},
       {[] { return OpenInvPreArtKindsList(-1); }, PreKindsFormKind, "prekinds.pdf", {fa("درخواست خريد قطعات")}},
@@ -145,10 +152,11 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
   patterns();
   const QString all = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns.pdf");
   TMatFinPatsDD_DM& dd = RequireMatFinPatsDD();
-  expectShown(all, {fa("الگوي ميانگين"), fa("الگوي فايفو"),
-                    dd.dsd_MatFinPatStock->FindField(QStringLiteral("mfpst_StockName"))->Desc, fa("انبار قطعات"),
-                    fa("موجودي كالاي تجاري"), dd.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"))->Desc,
-                    fa("بهاي تمام شده فروش")});
+  expectShown(all,
+              {fa("الگوي ميانگين"), fa("الگوي فايفو"),
+               dd.dsd_MatFinPatStock->FindField(QStringLiteral("mfpst_StockName"))->Desc, fa("انبار قطعات"),
+               fa("موجودي كالاي تجاري"), dd.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"))->Desc,
+               fa("بهاي تمام شده فروش")});
   const QString fifo = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-fifo.pdf", [](TPrnTemplate* t) {
     auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
     p->Params->PriceMethods = 1 << 3;
@@ -156,12 +164,13 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
     p->ApplyParams();
   });
   expectShown(fifo, {fa("الگوي فايفو"), fa("موجودي كالاي تجاري")}, {fa("الگوي ميانگين"), fa("بهاي تمام شده فروش")});
-  const QString nonStd = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-nonstd.pdf", [](TPrnTemplate* t) {
-    auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
-    p->Params->StdFilter = mfsNonStdOnly;
-    p->Params->HideMainAccs = true;
-    p->ApplyParams();
-  });
+  const QString nonStd =
+      printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-nonstd.pdf", [](TPrnTemplate* t) {
+        auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
+        p->Params->StdFilter = mfsNonStdOnly;
+        p->Params->HideMainAccs = true;
+        p->ApplyParams();
+      });
   expectShown(nonStd, {fa("الگوي ميانگين")}, {fa("الگوي فايفو"), fa("موجودي كالاي تجاري")});
 }
 
