@@ -4,6 +4,7 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdPopUpMenu.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -175,6 +176,19 @@ void TMatFinPatsCDSFrame::DoCreate() {
   // The main accounts' tool bar stands on their tab.
   tb_Detail->SetParent(ts_Stock);
   tb_Detail->SetAlign(alTop);
+  btn_Insert->SetHint(u("افزودن الگوي جديد (Ins)"));
+  btn_Delete->SetHint(u("حذف الگوي تحت مكان نما (Ctrl+Del)"));
+  btn_DetInsert->SetHint(u("افزودن حساب و تفصيليهاي جديد (Ins)"));
+  btn_DetDelete->SetHint(u("حذف حساب و تفصيليهاي تحت مكان نما (Ctrl+Del)"));
+  // Each grid's pop-up menu offers its own tool bar.
+  for (auto [grid, bar] : {std::pair{dbg_Pats, tb_Master}, std::pair{dbg_Stock, tb_Detail}, std::pair{dbg_Rules, tb_Rules}})
+    if (grid && bar) {
+      auto* menu = new TZfdPopUpMenu(this);
+      menu->AddToolBarButtons(bar);
+      grid->SetPopupMenu(menu);
+    }
+  if (!dbg_Rules && btn_ORGridEdit)
+    btn_ORGridEdit->SetVisible(false);
   btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
   btn_DetEditByDlg->OnClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
   dbg_Pats->OnDblClick = [this](TObject* s) {
@@ -190,6 +204,32 @@ void TMatFinPatsCDSFrame::DoCreate() {
   DlgFrame = Create<TMatFinPatSlvCDSFrame>(this);
   StockDlgFrame = Create<TMatFinPatStockSlvCDSFrame>(this);
   RulesDlgFrame = Create<TMatFinPatOppRulesSlvCDSFrame>(this);
+}
+
+// The main account the cursor was on, found again after the patterns were
+// read (0: none).
+int TMatFinPatsCDSFrame::currentStockKey() const {
+  TClientDataSet* stock = StockCDS();
+  return stock && stock->Active() && !stock->IsEmpty() ? stock->FieldByName(QStringLiteral("mfpst_Key"))->AsInteger()
+                                                       : 0;
+}
+
+void TMatFinPatsCDSFrame::restoreStockRow(int key) {
+  if (TClientDataSet* stock = StockCDS(); stock && key > 0 && stock->Active())
+    stock->Locate(QStringLiteral("mfpst_Key"), key);
+}
+
+bool TMatFinPatsCDSFrame::PrepareReport(bool askParams) {
+  const int key = currentStockKey();
+  const bool ok = TReportCDSFrame::PrepareReport(askParams);
+  restoreStockRow(key);
+  return ok;
+}
+
+void TMatFinPatsCDSFrame::RefreshData(bool closeOnFail) {
+  const int key = currentStockKey();
+  TReportCDSFrame::RefreshData(closeOnFail);
+  restoreStockRow(key);
 }
 
 void TMatFinPatsCDSFrame::DynCDSSetUpRunTime() {

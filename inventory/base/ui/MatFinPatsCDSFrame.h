@@ -66,6 +66,9 @@ class TMatFinPatsCDSFrame : public TReportCDSFrame {
   void LocateNearestCode(int code);
 
   void ApplyParams() override;
+  // Both keep the current main account of the pattern.
+  bool PrepareReport(bool askParams) override;
+  void RefreshData(bool closeOnFail) override;
   TReportDlg* CreateReportDlg() override { return nullptr; }
   bool ExecuteReportDlg() override { return false; }
   void DoCreate() override;
@@ -102,6 +105,8 @@ class TMatFinPatsCDSFrame : public TReportCDSFrame {
 
  private:
   bool rulesEditable() const;
+  int currentStockKey() const;
+  void restoreStockRow(int key);
   bool selectMode_ = false;
   TRecNumLocateDlg* rulesLocateDlg_ = nullptr;
   TSearchDlg* rulesSearchDlg_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -380,6 +381,36 @@ TEST_P(MatFinPats, TheRulesJumpAndTheirDialogSettlesTheRule) {
   });
   list->btn_EditByDlgClick(nullptr);
   EXPECT_EQ(shownCode, QStringLiteral("1"));
+}
+
+// A re-read keeps the main account the cursor was on; each grid's pop-up
+// menu offers its own tool bar.
+TEST_P(MatFinPats, ARereadKeepsTheCurrentMainAccount) {
+  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "stock"}});
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  const int pat = number(QStringLiteral("select mfp_Key from _MatFinPats"));
+  for (int kind : {0, 1, 2})
+    conn->execute(QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_Kind, mfpst_AccKey, "
+                                 "mfpst_UseStockDet, mfpst_ErrorOnNoStockDet, mfpst_UseCenterDet, "
+                                 "mfpst_ErrorOnNoCenterDet) values (?, ?, ?, 0, 0, 0, 0)"),
+                  {DbValue(pat), DbValue(kind), DbValue(acc)});
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  struct Free {
+    TMatFinPatsCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  TClientDataSet* stock = list->StockCDS();
+  ASSERT_NE(stock, nullptr);
+  ASSERT_EQ(stock->RecordCount(), 3);
+  stock->Last();
+  ASSERT_EQ(stock->FieldByName(QStringLiteral("mfpst_Kind"))->AsInteger(), 2);
+  list->RefreshData(false);
+  stock = list->StockCDS();
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->FieldByName(QStringLiteral("mfpst_Kind"))->AsInteger(), 2) << "the re-read went back to the first";
+  for (TZfdDBGrid* grid : {list->dbg_Pats, list->dbg_Stock, list->dbg_Rules})
+    EXPECT_NE(grid->PopupMenu(), nullptr) << grid->Name().toStdString();
+  EXPECT_NE(list->dbg_Rules->PopupMenu(), list->dbg_Stock->PopupMenu());
 }
 
 TEST_P(MatFinPats, WithoutFullUseThePatternsAreReadOnlyButStillPicked) {
