@@ -5,14 +5,12 @@
 // then prints the warehouses to PDF, which shows the list's Persian
 // captions and the warehouse typed.
 #include "app/tests/road/RoadKit.h"
-#include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/PrinterSetupFrame.h"
@@ -25,32 +23,6 @@ namespace {
 
 class InventoryRoadTest : public road::TRoadTest {
  protected:
-  // A row's dialog confirmed as a user does: its OK button, else its save
-  // button (F2) and then its window's close button.
-  void confirmRow(TCustomForm* dlg) {
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* ok = dynamic_cast<TZfdBitBtn*>(w); ok && ok->isVisible() && !ok->ZfdCancel()) {
-        ASSERT_TRUE(ok->Enabled()) << "the dialog's OK button is grey";
-        inputsim::MouseClick(ok);
-        Settle();
-        return;
-      }
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* save = dynamic_cast<TToolButton*>(w);
-          save && save->Name() == QLatin1String("btn_ApplyUpdates") && save->isVisible()) {
-        EXPECT_TRUE(save->Enabled()) << "the dialog's save button is grey";
-        Press(Qt::Key_F2);
-        if (dlg->isVisible()) {
-          Action(QStringLiteral("the window's close button"));
-          dlg->close();
-          Settle();
-        }
-        return;
-      }
-    ADD_FAILURE() << "the dialog " << dlg->Caption().toStdString() << " offers neither OK nor save";
-    dlg->SetModalResult(mrCancel);
-  }
-
   // In a list: Insert adds the row, Shift+Enter opens its dialog, where the
   // name is typed and confirmed; Ctrl+S saves. Answers whether a row of
   // the list shows the name after F5 read the list again.
@@ -59,7 +31,7 @@ class InventoryRoadTest : public road::TRoadTest {
     Answer([&](TCustomForm* dlg) {
       opened = true;
       EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-      confirmRow(dlg);
+      ConfirmDialog(dlg);
     });
     Focus(grid);
     Press(Qt::Key_Insert);

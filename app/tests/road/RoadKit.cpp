@@ -5,6 +5,7 @@
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKnownFailing.h"
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/DataSet.h"
@@ -287,6 +288,31 @@ void TRoadTest::ClickTool(const QString& name) {
   ASSERT_TRUE(button->Visible() && button->Enabled()) << name.toStdString() << " is not shown or not enabled";
   button->Click();
   Settle();
+}
+
+void TRoadTest::ConfirmDialog(TCustomForm* dlg) {
+  for (QWidget* w : dlg->findChildren<QWidget*>())
+    if (auto* ok = dynamic_cast<TZfdBitBtn*>(w); ok && ok->isVisible() && !ok->ZfdCancel()) {
+      ASSERT_TRUE(ok->Enabled()) << "the dialog's OK button is grey";
+      inputsim::MouseClick(ok);
+      Settle();
+      return;
+    }
+  for (QWidget* w : dlg->findChildren<QWidget*>())
+    if (auto* save = dynamic_cast<TToolButton*>(w);
+        save && save->Name() == QLatin1String("btn_ApplyUpdates") && save->isVisible()) {
+      EXPECT_TRUE(save->Enabled()) << "the dialog's save button is grey";
+      Press(Qt::Key_F2);
+      if (dlg->isVisible()) {
+        // The window's own close button.
+        Action(QStringLiteral("the window's close button"));
+        dlg->close();
+        Settle();
+      }
+      return;
+    }
+  ADD_FAILURE() << "the dialog " << dlg->Caption().toStdString() << " offers neither OK nor save";
+  dlg->SetModalResult(mrCancel);
 }
 
 bool TRoadTest::ClickButton(QWidget* in, const QString& name) {

@@ -111,6 +111,11 @@ class TRoadTest : public ::testing::Test {
   void Settle();
 
   // ---- modal windows
+  // Confirms a record dialog as a user does: its OK button; a dialog
+  // without one saves with its tool bar's save button (F2) and is closed
+  // by its window's close button. A dialog that offers neither fails the
+  // step.
+  void ConfirmDialog(TCustomForm* dlg);
   // The next modal window (not a message) goes to `answer`.
   void Answer(std::function<void(TCustomForm*)> answer);
   // Texts of the message dialogs shown since the last TakeSaid().

@@ -181,7 +181,8 @@ void TMatFinPatsCDSFrame::DoCreate() {
   btn_DetInsert->SetHint(u("افزودن حساب و تفصيليهاي جديد (Ins)"));
   btn_DetDelete->SetHint(u("حذف حساب و تفصيليهاي تحت مكان نما (Ctrl+Del)"));
   // Each grid's pop-up menu offers its own tool bar.
-  for (auto [grid, bar] : {std::pair{dbg_Pats, tb_Master}, std::pair{dbg_Stock, tb_Detail}, std::pair{dbg_Rules, tb_Rules}})
+  for (auto [grid, bar] :
+       {std::pair{dbg_Pats, tb_Master}, std::pair{dbg_Stock, tb_Detail}, std::pair{dbg_Rules, tb_Rules}})
     if (grid && bar) {
       auto* menu = new TZfdPopUpMenu(this);
       menu->AddToolBarButtons(bar);

@@ -206,21 +206,18 @@ void TMatFinPatPrnDlg::AfterConstruction() {
   SetText(fa(SMatFinPatsPrintTitle));
   ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
   ContentFrame = FillPage<TMatFinPatsPrnContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  const TInvPrnPages p = AddInvPrnPages(this, ts_Content);
+  ts_Filter = p.ts_Filter;
+  ts_SortOrder = p.ts_SortOrder;
+  FilterFrame = p.FilterFrame;
+  SortFrame = p.SortFrame;
 }
 
 void TMatFinPatPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TMatFinPatsMDPrnTmpl*>(tpl); t && t->Params) {
-    TDataSetDef* dsd = t->PatsDSD();
     ContentFrame->LoadFrom(*t->Params);
-    FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
-    SortFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+    LoadInvPrnPages({ts_Filter, ts_SortOrder, FilterFrame, SortFrame}, t->PatsDSD(), t->Params->FilterDef,
+                    t->Params->SortDef);
   }
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
 }

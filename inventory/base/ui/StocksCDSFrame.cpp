@@ -227,20 +227,17 @@ TStocksPrnDlg::TStocksPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
 void TStocksPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   SetText(u(SStocksPrintTitle));
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Filter);
+  const TInvPrnPages p = AddInvPrnPages(this, nullptr);
+  ts_Filter = p.ts_Filter;
+  ts_SortOrder = p.ts_SortOrder;
+  FilterFrame = p.FilterFrame;
+  SortFrame = p.SortFrame;
 }
 
 void TStocksPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TStocksPrnTmpl*>(tpl)) {
-    TDataSetDef* dsd = printedStocks(t->DynCDS.get());
-    FilterFrame->LoadFilterDef(dsd, t->FilterDef, true);
-    SortFrame->LoadFields(t->SortDef, dsd, true, true);
+    LoadInvPrnPages({ts_Filter, ts_SortOrder, FilterFrame, SortFrame}, printedStocks(t->DynCDS.get()), t->FilterDef,
+                    t->SortDef);
   }
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
 }
