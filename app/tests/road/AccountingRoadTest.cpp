@@ -194,17 +194,7 @@ class AccountingRoadTest : public road::TRoadTest {
         ADD_FAILURE() << "not the print dialog: " << f->ClassInfo()->Name.toStdString();
         return f->SetModalResult(mrCancel);
       }
-      TPrinterSetupFrame* p = d->PrnSetupFrame;
-      Action(QStringLiteral("the print dialog: printer, to a file, print"));
-      p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
-      p->cb_PrintersChange(p->cb_Printers);
-      inputsim::MouseClick(p->cb_PrintToFile);
-      Settle();
-      EXPECT_TRUE(p->cb_PrintToFile->Checked());
-      inputsim::MouseClick(p->btn_Browse);
-      Settle();
-      inputsim::MouseClick(d->btn_Print);
-      Settle();
+      PrintToFileFromDialog(d);
     });
     Focus(ShownGrid(editor));
     Press(Qt::Key_P, Qt::ControlModifier);

@@ -92,16 +92,7 @@ TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
           return f->SetModalResult(mrCancel);
         }
         EXPECT_EQ(d->Caption(), QString::fromUtf8(SStocksPrintTitle));
-        TPrinterSetupFrame* p = d->PrnSetupFrame;
-        Action(QStringLiteral("the print dialog: printer, to a file, print"));
-        p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
-        p->cb_PrintersChange(p->cb_Printers);
-        inputsim::MouseClick(p->cb_PrintToFile);
-        Settle();
-        inputsim::MouseClick(p->btn_Browse);
-        Settle();
-        inputsim::MouseClick(d->btn_Print);
-        Settle();
+        PrintToFileFromDialog(d);
       });
       Focus(stocks->dbg_Stocks);
       Press(Qt::Key_P, Qt::ControlModifier);

@@ -19,7 +19,10 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "platform/ui/StdCtrls.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainForm.h"
 
@@ -313,6 +316,20 @@ void TRoadTest::ConfirmDialog(TCustomForm* dlg) {
     }
   ADD_FAILURE() << "the dialog " << dlg->Caption().toStdString() << " offers neither OK nor save";
   dlg->SetModalResult(mrCancel);
+}
+
+void TRoadTest::PrintToFileFromDialog(TZpdPrintDlg* d) {
+  TPrinterSetupFrame* p = d->PrnSetupFrame;
+  Action(QStringLiteral("the print dialog: printer, to a file, print"));
+  p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+  p->cb_PrintersChange(p->cb_Printers);
+  inputsim::MouseClick(p->cb_PrintToFile);
+  Settle();
+  EXPECT_TRUE(p->cb_PrintToFile->Checked());
+  inputsim::MouseClick(p->btn_Browse);
+  Settle();
+  inputsim::MouseClick(d->btn_Print);
+  Settle();
 }
 
 bool TRoadTest::ClickButton(QWidget* in, const QString& name) {

@@ -41,6 +41,7 @@ class TMainForm;
 class TMenuItem;
 class TTreeView;
 class TZfdDBGrid;
+class TZpdPrintDlg;
 
 namespace road {
 
@@ -116,6 +117,9 @@ class TRoadTest : public ::testing::Test {
   // by its window's close button. A dialog that offers neither fails the
   // step.
   void ConfirmDialog(TCustomForm* dlg);
+  // In a print dialog: the test queue's printer, printing to the file the
+  // file chooser names, then Print.
+  void PrintToFileFromDialog(TZpdPrintDlg* dlg);
   // The next modal window (not a message) goes to `answer`.
   void Answer(std::function<void(TCustomForm*)> answer);
   // Texts of the message dialogs shown since the last TakeSaid().
