@@ -17,13 +17,13 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
-#include "platform/ui/StdCtrls.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
-#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/WaitForm.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
