@@ -5,6 +5,7 @@
 // then prints the warehouses to PDF, which shows the list's Persian
 // captions and the warehouse typed.
 #include "app/tests/road/RoadKit.h"
+#include "client/LocalSystemName.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
@@ -104,7 +105,9 @@ TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
         return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
       };
       const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
-      for (const char* s : {"انبار مرکزي", "كد انبار", "نام انبار", "صفحه 1"})
+      // The warehouse typed under the list's captions, and the page's own
+      // texts: the company, the page number.
+      for (const char* s : {"انبار مرکزي", "كد انبار", "نام انبار", SLocalSystemName, "صفحه 1"})
         EXPECT_TRUE(text.contains(same(QString::fromUtf8(s)))) << s << "\n" << text.toStdString();
     }
   }
