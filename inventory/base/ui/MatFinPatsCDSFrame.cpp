@@ -152,6 +152,16 @@ void TMatFinPatsCDSFrame::ApplyParams() {
         def->UseFieldByName(def->Fields()->GetItem(i)->FieldName, true);
 }
 
+TZfdDBGrid* TMatFinPatsCDSFrame::FindGrid(TDataSetDef* dataSetDef) {
+  if (TZfdDBGrid* grid = TReportCDSFrame::FindGrid(dataSetDef))
+    return grid;
+  if (DesignInstance || !dataSetDef)
+    return nullptr;
+  std::vector<TComponent*> list;
+  DynCDS->ExtractCompList(&TZfdDBGrid::StaticClassInfo(), QString(), dataSetDef, nullptr, nullptr, list);
+  return list.empty() ? nullptr : static_cast<TZfdDBGrid*>(list.front());
+}
+
 TClientDataSet* TMatFinPatsCDSFrame::StockCDS() const {
   return TOrvaCDS::FindNestedDataSet(DynCDS.get(), QStringLiteral("MatFinPatStockDS"));
 }

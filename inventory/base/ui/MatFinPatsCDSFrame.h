@@ -69,6 +69,9 @@ class TMatFinPatsCDSFrame : public TReportCDSFrame {
   // Both keep the current main account of the pattern.
   bool PrepareReport(bool askParams) override;
   void RefreshData(bool closeOnFail) override;
+  // A grid bound to the definition in the frame, else a designed one
+  // bound to it anywhere among the dataset's controls.
+  TZfdDBGrid* FindGrid(TDataSetDef* dataSetDef) override;
   TReportDlg* CreateReportDlg() override { return nullptr; }
   bool ExecuteReportDlg() override { return false; }
   void DoCreate() override;
