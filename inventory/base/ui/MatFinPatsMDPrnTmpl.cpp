@@ -120,8 +120,12 @@ void TMatFinPatsMDPrnTmpl::ApplyParams() {
   TDataSetDef* pats = PatsDSD();
   DynCDS->SetWhereStr(Params->WhereText(pats));
   DynCDS->SetOrderByStr(Params->OrderText(pats));
-  if (TDataSetDef* stock = DynCDS->GetDataSetDef(m.dsd_MatFinPatStock))
+  if (TDataSetDef* stock = DynCDS->GetDataSetDef(m.dsd_MatFinPatStock)) {
+    // The warehouse's code comes from its join, read whether the column
+    // set prints it or not.
+    stock->UseFieldByName(QStringLiteral("mfpst_StockCode"), true);
     stock->OrderByClause = QStringLiteral("mfpst_Kind, mfpst_StockCode");
+  }
   if (TDataSetDef* rules = DynCDS->GetDataSetDef(m.dsd_MatFinPatOppRules))
     rules->OrderByClause = QStringLiteral("mfpor_Order");
 }

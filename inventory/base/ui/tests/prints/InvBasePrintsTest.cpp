@@ -8,6 +8,8 @@
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
 #include "designer/print/PrnDefServer.h"
 #include "inventory/base/InvBaseServer.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
@@ -172,6 +174,20 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
         p->ApplyParams();
       });
   expectShown(nonStd, {fa("الگوي ميانگين")}, {fa("الگوي فايفو"), fa("موجودي كالاي تجاري")});
+}
+
+// The main accounts are read in purpose and warehouse order whatever the
+// column set prints: the warehouse's code comes from its join.
+TEST_P(InvBasePrints, ThePatternsDataReadsWithoutAColumnSet) {
+  patterns();
+  TMatFinPatsMDPrnTmpl* t = CreateMatFinPatsPrnTmpl();
+  struct Free {
+    TPrnTemplate* t;
+    ~Free() { t->Free(); }
+  } freeTemplate{t};
+  ASSERT_NO_THROW(t->OpenData(false));
+  EXPECT_EQ(t->DynCDS->RecordCount(), 2);
+  EXPECT_EQ(t->DynCDS->FieldByName(QStringLiteral("mfp_Code"))->AsInteger(), 1) << "the patterns in code order";
 }
 
 TEST_P(InvBasePrints, ThePatternsDialogRefusesNoMethodAndAddsOnlyTheConditionsChosen) {
