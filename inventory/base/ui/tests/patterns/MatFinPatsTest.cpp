@@ -22,6 +22,8 @@
 #include "ui/framework/RecNumLocateDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
@@ -305,6 +307,9 @@ TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
   }
   EXPECT_EQ(refused, fa(SUseStockDetNoLevel));
   stock->Cancel();
+  // At its form's size, with the pattern's lists below it.
+  list->window()->resize(780, 560);
+  QCoreApplication::processEvents();
   SaveScreenshot(list,
                  qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatFinPats.png"));
 }
