@@ -5,15 +5,15 @@ object MD: TZpdMetaData
       RightMargin = 0.5
     end
     item
+      Width = 22
+      RightMargin = 0.5
+    end
+    item
+      Width = 22
+      RightMargin = 0.5
+    end
+    item
       Width = 50
-      RightMargin = 0.5
-    end
-    item
-      Width = 22
-      RightMargin = 0.5
-    end
-    item
-      Width = 22
       RightMargin = 0.5
     end
     item
@@ -72,11 +72,18 @@ object MD: TZpdMetaData
     item
       Cells = <
         item
+          ColSpan = 2
           CellContentKind = ckField
           FixCap = #1603#1583' '#1575#1604#1711#1608': $'
           DataSetDef = MatFinPatsDD_DM.dsd_MatFinPats
           FieldName = 'mfp_Code'
           FieldDesc = #1603#1583' '#1575#1604#1711#1608
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -99,22 +106,12 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          ColSpan = 2
           CellContentKind = ckField
           FixCap = #1585#1608#1588' '#1578#1593#1610#1610#1606' '#1576#1607#1575': $'
           DataSetDef = MatFinPatsDD_DM.dsd_MatFinPats
           FieldName = 'mfp_PriceMethod'
           FieldDesc = #1585#1608#1588' '#1578#1593#1610#1610#1606' '#1576#1607#1575
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          ColSpan = 2
-          CellContentKind = ckField
-          FixCap = #1575#1587#1578#1575#1606#1583#1575#1585#1583' '#1662#1584#1610#1585': $'
-          DataSetDef = MatFinPatsDD_DM.dsd_MatFinPats
-          FieldName = 'mfp_PrnHasStd'
-          FieldDesc = #1575#1587#1578#1575#1606#1583#1575#1585#1583' '#1662#1584#1610#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -201,17 +198,6 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1606#1575#1605' '#1575#1606#1576#1575#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
           FixCap = #1603#1583' '#1575#1606#1576#1575#1585
           ContentId = 0
           ExprVars = <>
@@ -224,6 +210,17 @@ object MD: TZpdMetaData
           BottomLine.Exists = True
           CellContentKind = ckFixStr
           FixCap = #1603#1583' '#1578#1601#1589#1610#1604#1610' 1'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1575#1606#1576#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -276,15 +273,6 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatStock
-          FieldName = 'mfpst_StockName'
-          FieldDesc = #1606#1575#1605' '#1575#1606#1576#1575#1585
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatStock
           FieldName = 'mfpst_StockCode'
           FieldDesc = #1603#1583' '#1575#1606#1576#1575#1585
           ContentId = 0
@@ -296,6 +284,15 @@ object MD: TZpdMetaData
           DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatStock
           FieldName = 'mfpst_Det1Code'
           FieldDesc = #1603#1583' '#1578#1601#1589#1610#1604#1610' 1'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatStock
+          FieldName = 'mfpst_StockName'
+          FieldDesc = #1606#1575#1605' '#1575#1606#1576#1575#1585
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -387,17 +384,6 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1575#1606#1608#1575#1593' '#1585#1582#1583#1575#1583#1607#1575
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          Alignment = taCenter
-          WordWrap = True
-          TopLine.Exists = True
-          BottomLine.Exists = True
-          CellContentKind = ckFixStr
           FixCap = #1605#1581#1583#1608#1583#1607' '#1603#1583' '#1575#1606#1576#1575#1585' - '#1588#1585#1608#1593
           ContentId = 0
           ExprVars = <>
@@ -410,6 +396,17 @@ object MD: TZpdMetaData
           BottomLine.Exists = True
           CellContentKind = ckFixStr
           FixCap = #1605#1581#1583#1608#1583#1607' '#1603#1583' '#1575#1606#1576#1575#1585' - '#1582#1575#1578#1605#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1575#1606#1608#1575#1593' '#1585#1582#1583#1575#1583#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -462,15 +459,6 @@ object MD: TZpdMetaData
         item
           CellContentKind = ckField
           DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatOppRules
-          FieldName = 'mfpor_TransKinds'
-          FieldDesc = #1575#1606#1608#1575#1593' '#1585#1582#1583#1575#1583#1607#1575
-          ContentId = 0
-          ExprVars = <>
-          MemoVars = <>
-        end
-        item
-          CellContentKind = ckField
-          DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatOppRules
           FieldName = 'mfpor_StStockCode'
           FieldDesc = #1605#1581#1583#1608#1583#1607' '#1603#1583' '#1575#1606#1576#1575#1585' - '#1588#1585#1608#1593
           ContentId = 0
@@ -482,6 +470,15 @@ object MD: TZpdMetaData
           DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatOppRules
           FieldName = 'mfpor_EndStockCode'
           FieldDesc = #1605#1581#1583#1608#1583#1607' '#1603#1583' '#1575#1606#1576#1575#1585' - '#1582#1575#1578#1605#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = MatFinPatsDD_DM.dsd_MatFinPatOppRules
+          FieldName = 'mfpor_TransKinds'
+          FieldDesc = #1575#1606#1608#1575#1593' '#1585#1582#1583#1575#1583#1607#1575
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

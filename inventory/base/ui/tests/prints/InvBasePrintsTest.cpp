@@ -155,7 +155,7 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
   const QString all = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns.pdf");
   TMatFinPatsDD_DM& dd = RequireMatFinPatsDD();
   expectShown(all,
-              {fa("الگوي ميانگين"), fa("الگوي فايفو"),
+              {fa("الگوي ميانگين"), fa("الگوي فايفو"), dd.GetPriceMethodCaption(0), dd.GetPriceMethodCaption(3),
                dd.dsd_MatFinPatStock->FindField(QStringLiteral("mfpst_StockName"))->Desc, fa("انبار قطعات"),
                fa("موجودي كالاي تجاري"), dd.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"))->Desc,
                fa("بهاي تمام شده فروش")});
