@@ -105,9 +105,9 @@ TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
         return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
       };
       const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
-      // The warehouse typed under the list's captions, and the page's own
-      // texts: the company, the page number.
-      for (const char* s : {"انبار مرکزي", "كد انبار", "نام انبار", SLocalSystemName, "صفحه 1"})
+      // The report's title, the warehouse typed under the list's captions,
+      // and the page's own texts: the company, the page number.
+      for (const char* s : {"انبارها", "انبار مرکزي", "كد انبار", "نام انبار", SLocalSystemName, "صفحه 1"})
         EXPECT_TRUE(text.contains(same(QString::fromUtf8(s)))) << s << "\n" << text.toStdString();
     }
   }
