@@ -13,18 +13,20 @@ static void initInvBaseShippedResources() {
   Q_INIT_RESOURCE(invbaseprints);
 }
 
+TShippedDefinitions InvBaseShippedDefinitions() {
+  static std::once_flag once;
+  std::call_once(once, initInvBaseShippedResources);
+  TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invbaseshipped"));
+  AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invbaseprints")));
+  return shipped;
+}
+
 void RegisterInvBaseServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/base");
   // The screen forms the generator made for the module's kinds, and its
   // print templates and column sets.
-  d.Shipped = [] {
-    static std::once_flag once;
-    std::call_once(once, initInvBaseShippedResources);
-    TShippedDefinitions shipped = ShippedResourceForms({}, QStringLiteral(":/invbaseshipped"));
-    AppendShippedDefinitions(shipped, ShippedPrints(QStringLiteral(":/invbaseprints")));
-    return shipped;
-  };
+  d.Shipped = InvBaseShippedDefinitions;
   d.Accounting = [](TModuleSeam& seam) {
     InvBaseRules::AddRules(seam.RowRules());
     InvTrees::AddRules(seam.RowRules());

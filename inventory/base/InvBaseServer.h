@@ -3,4 +3,9 @@
 // and the code trees of goods and centres.
 #pragma once
 
+#include "server/ShippedDefinitions.h"
+
 void RegisterInvBaseServer();
+// The screen forms and the print templates and column sets the module
+// ships (shipped/).
+TShippedDefinitions InvBaseShippedDefinitions();

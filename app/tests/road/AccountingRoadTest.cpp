@@ -64,34 +64,7 @@ struct TTypedVoucher {
 
 class AccountingRoadTest : public road::TRoadTest {
  protected:
-  // Confirms a record dialog as a user does: its OK button; a dialog
-  // without one saves with its tool bar's save button (F2) and is closed
-  // by its window's close button. A dialog that offers neither fails the
-  // step.
-  void confirm(TCustomForm* dlg) {
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* ok = dynamic_cast<TZfdBitBtn*>(w); ok && ok->isVisible() && !ok->ZfdCancel()) {
-        ASSERT_TRUE(ok->Enabled()) << "the dialog's OK button is grey";
-        inputsim::MouseClick(ok);
-        Settle();
-        return;
-      }
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-      if (auto* save = dynamic_cast<TToolButton*>(w);
-          save && save->Name() == QLatin1String("btn_ApplyUpdates") && save->isVisible()) {
-        EXPECT_TRUE(save->Enabled()) << "the dialog's save button is grey";
-        Press(Qt::Key_F2);
-        if (dlg->isVisible()) {
-          // The window's own close button.
-          Action(QStringLiteral("the window's close button"));
-          dlg->close();
-          Settle();
-        }
-        return;
-      }
-    ADD_FAILURE() << "the dialog " << dlg->Caption().toStdString() << " offers neither OK nor save";
-    dlg->SetModalResult(mrCancel);
-  }
+  void confirm(TCustomForm* dlg) { ConfirmDialog(dlg); }
 
   // Adds an item to a tree screen under a group (the root when `parent` is
   // empty): a double click on the group's node shows its children in the
@@ -284,17 +257,7 @@ class AccountingRoadTest : public road::TRoadTest {
         ADD_FAILURE() << "not the print dialog: " << f->ClassInfo()->Name.toStdString();
         return f->SetModalResult(mrCancel);
       }
-      TPrinterSetupFrame* p = d->PrnSetupFrame;
-      Action(QStringLiteral("the print dialog: printer, to a file, print"));
-      p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
-      p->cb_PrintersChange(p->cb_Printers);
-      inputsim::MouseClick(p->cb_PrintToFile);
-      Settle();
-      EXPECT_TRUE(p->cb_PrintToFile->Checked());
-      inputsim::MouseClick(p->btn_Browse);
-      Settle();
-      inputsim::MouseClick(d->btn_Print);
-      Settle();
+      PrintToFileFromDialog(d);
     });
     Focus(ShownGrid(editor));
     Press(Qt::Key_P, Qt::ControlModifier);

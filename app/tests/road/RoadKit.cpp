@@ -5,6 +5,7 @@
 #include "app/tests/BoundEdits.h"
 #include "app/tests/road/RoadKnownFailing.h"
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/DataSet.h"
@@ -16,10 +17,13 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/WaitForm.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
@@ -308,6 +312,45 @@ void TRoadTest::ClickTool(const QString& name) {
   ASSERT_NE(button, nullptr) << "no tool button " << name.toStdString();
   ASSERT_TRUE(button->Visible() && button->Enabled()) << name.toStdString() << " is not shown or not enabled";
   button->Click();
+  Settle();
+}
+
+void TRoadTest::ConfirmDialog(TCustomForm* dlg) {
+  for (QWidget* w : dlg->findChildren<QWidget*>())
+    if (auto* ok = dynamic_cast<TZfdBitBtn*>(w); ok && ok->isVisible() && !ok->ZfdCancel()) {
+      ASSERT_TRUE(ok->Enabled()) << "the dialog's OK button is grey";
+      inputsim::MouseClick(ok);
+      Settle();
+      return;
+    }
+  for (QWidget* w : dlg->findChildren<QWidget*>())
+    if (auto* save = dynamic_cast<TToolButton*>(w);
+        save && save->Name() == QLatin1String("btn_ApplyUpdates") && save->isVisible()) {
+      EXPECT_TRUE(save->Enabled()) << "the dialog's save button is grey";
+      Press(Qt::Key_F2);
+      if (dlg->isVisible()) {
+        // The window's own close button.
+        Action(QStringLiteral("the window's close button"));
+        dlg->close();
+        Settle();
+      }
+      return;
+    }
+  ADD_FAILURE() << "the dialog " << dlg->Caption().toStdString() << " offers neither OK nor save";
+  dlg->SetModalResult(mrCancel);
+}
+
+void TRoadTest::PrintToFileFromDialog(TZpdPrintDlg* d) {
+  TPrinterSetupFrame* p = d->PrnSetupFrame;
+  Action(QStringLiteral("the print dialog: printer, to a file, print"));
+  p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+  p->cb_PrintersChange(p->cb_Printers);
+  inputsim::MouseClick(p->cb_PrintToFile);
+  Settle();
+  EXPECT_TRUE(p->cb_PrintToFile->Checked());
+  inputsim::MouseClick(p->btn_Browse);
+  Settle();
+  inputsim::MouseClick(d->btn_Print);
   Settle();
 }
 

@@ -42,6 +42,7 @@ class TMainForm;
 class TMenuItem;
 class TTreeView;
 class TZfdDBGrid;
+class TZpdPrintDlg;
 
 namespace road {
 
@@ -114,6 +115,14 @@ class TRoadTest : public ::testing::Test {
   void Settle();
 
   // ---- modal windows
+  // Confirms a record dialog as a user does: its OK button; a dialog
+  // without one saves with its tool bar's save button (F2) and is closed
+  // by its window's close button. A dialog that offers neither fails the
+  // step.
+  void ConfirmDialog(TCustomForm* dlg);
+  // In a print dialog: the test queue's printer, printing to the file the
+  // file chooser names, then Print.
+  void PrintToFileFromDialog(TZpdPrintDlg* dlg);
   // The next modal window (not a message) goes to `answer`.
   void Answer(std::function<void(TCustomForm*)> answer);
   // The next file chooser gets the path typed and is accepted.

@@ -197,23 +197,34 @@ QString ColumnSetText(const TPrintLayout& layout) {
       c->SetDataSetDef(master ? masterDef : rowsDef);
     }
   }
-  if (head) {
-    head->SetEnabled(true);
-    head->SetHeight(7);
-    boldRow(head);
-    for (int i = 0; i < n; ++i) {
-      const TDDField* f = rowsDef->FindField(QLatin1String(fields[size_t(i)].Field));
-      captionCell(head->Cell(i), fields[size_t(i)].Caption ? QString::fromUtf8(fields[size_t(i)].Caption)
-                                 : f                       ? f->Desc
-                                                           : QString());
-      line(head->Cell(i)->TopLine());
-      line(head->Cell(i)->BottomLine());
+  // A list of rows: its captions in its header, its fields below them.
+  auto layRows = [&](TZpdRow* header, TBRSubDetail* band, TDataSetDef* def, const std::vector<TPrintColumn>& cols) {
+    if (header) {
+      header->SetEnabled(true);
+      header->SetHeight(7);
+      boldRow(header);
+      for (int i = 0; i < n; ++i) {
+        const TDDField* f = def->FindField(QLatin1String(cols[size_t(i)].Field));
+        captionCell(header->Cell(i), cols[size_t(i)].Caption ? QString::fromUtf8(cols[size_t(i)].Caption)
+                                     : f                     ? f->Desc
+                                                             : QString());
+        line(header->Cell(i)->TopLine());
+        line(header->Cell(i)->BottomLine());
+      }
     }
-  }
-  if (TZpdRow* body = rowOf(md.get(), rows)) {
-    body->SetEnabled(true);
-    for (int i = 0; i < n; ++i)
-      fieldCell(body->Cell(i), rowsDef, fields[size_t(i)].Field);
+    if (TZpdRow* body = rowOf(md.get(), band)) {
+      body->SetEnabled(true);
+      for (int i = 0; i < n; ++i)
+        fieldCell(body->Cell(i), def, cols[size_t(i)].Field);
+    }
+  };
+  layRows(head, rows, rowsDef, fields);
+  // The lists between the masters and the rows, on the rows' columns.
+  for (size_t b = 1; b + 1 < bands.size(); ++b) {
+    if (int(layout.InnerFields.size()) != n)
+      throw Exception(QStringLiteral("kind %1: an inner list needs one field per column").arg(layout.Kind));
+    layRows(rowOf(md.get(), bands[b]->HeaderBand()), bands[b], static_cast<TDataSetDef*>(bands[b]->DataSetDef()),
+            layout.InnerFields);
   }
   // Below the rows: the sums of the amounts, captioned in the first column
   // that holds none.
@@ -502,6 +513,27 @@ const std::vector<TPrintLayout>& PrintLayouts() {
         {DetMDPrnKind, accounts, "DetMD", "فهرست دو سطحي تفصيليها", [] { return CreateTreeMDPrnTmpl(false, 2, 0); }},
         {DetMDDPrnKind, accounts, "DetMDD", "فهرست سه سطحي تفصيليها", [] { return CreateTreeMDPrnTmpl(false, 3, 0); }},
         // The inventory base lists.
+        // Three pattern fields over pairs of columns: each wide enough for
+        // its caption and value.
+        {306,
+         "inventory/base",
+         "MatFinPats",
+         "",
+         registered(306),
+         {{"mfp_Code", 38}, {"mfp_Name", 72}, {"mfp_PriceMethod", 76}},
+         {{"mfpor_Order", 16},
+          {"mfpor_StStockCode", 22},
+          {"mfpor_EndStockCode", 22},
+          {"mfpor_TransKinds", 50},
+          {"mfpor_AccCode", 26},
+          {"mfpor_AccName", 50}},
+         0,
+         {{"mfpst_Kind", 16},
+          {"mfpst_StockCode", 22},
+          {"mfpst_Det1Code", 22},
+          {"mfpst_StockName", 50},
+          {"mfpst_AccCode", 26},
+          {"mfpst_AccName", 50}}},
         {310,
          "inventory/base",
          "Stocks",

@@ -41,6 +41,9 @@ struct TPrintLayout {
   // The report's variable printed above the rows (a period): its content
   // id, or 0.
   int Variable = 0;
+  // A template with lists between the masters and the rows: their fields,
+  // one on each of the rows' columns.
+  std::vector<TPrintColumn> InnerFields{};
 };
 
 // Every kind the modules ship a print for, in kind order.

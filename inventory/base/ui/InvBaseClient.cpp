@@ -6,6 +6,7 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "ui/main/ClientModule.h"
@@ -63,9 +64,17 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(PreKindDlgFormKind, preKinds, &TInvPreArtKindsSlvCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return TInvPreArtKindsSlvCDSFrame::CreateForDefinitions(); });
   registerPrint<TInvPreArtKindsPrnTmpl>(PreKindsFormKind, preKinds);
+  auto pats = [] { return RequireMatFinPatsDD().dd_MatFinPats; };
+  TDefKindHandlers::RegisterForm(MatFinPatsFormKind, pats, &TMatFinPatsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TMatFinPatsCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(MatFinPatDlgFormKind, pats, &TMatFinPatSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TMatFinPatSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindHandlers::RegisterForm(MatFinPatStockDlgFormKind, pats, &TMatFinPatStockSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TMatFinPatStockSlvCDSFrame::CreateForDefinitions(); });
   TDefKindHandlers::RegisterForm(
-      MatFinPatsFormKind, [] { return RequireMatFinPatsDD().dd_MatFinPats; }, &TMatFinPatsCDSFrame::StaticClassInfo(),
-      []() -> TBaseCDSFrame* { return new TMatFinPatsCDSFrame(false); });
+      MatFinPatRuleDlgFormKind, pats, &TMatFinPatOppRulesSlvCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return TMatFinPatOppRulesSlvCDSFrame::CreateForDefinitions(); });
+  registerPrint<TMatFinPatsMDPrnTmpl>(MatFinPatsFormKind, pats);
 }
 
 void registerCommands(TMainForm*) {

@@ -1,5 +1,12 @@
 #include "inventory/base/ui/InvBaseModules.h"
 
+#include "core/ui/DynamicCDS.h"
+#include "platform/ui/ComCtrls.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/SortOrderFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
+
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
@@ -43,6 +50,28 @@ void PrepareInvBaseModule(const TClassInfo& moduleClass) {
 void InitInvBaseForms() {
   static std::once_flag once;
   std::call_once(once, initInvBaseFormResources);
+}
+
+TInvPrnPages AddInvPrnPages(TZpdPrintDlg* dlg, TTabSheet* first) {
+  TInvPrnPages p;
+  p.ts_Filter = AddPage(dlg, dlg->PageCtrl, "ts_Filter", "شرايط");
+  p.FilterFrame = FillPage<TFilterCDSFrame>(dlg, p.ts_Filter, "FilterFrame");
+  p.ts_SortOrder = AddPage(dlg, dlg->PageCtrl, "ts_SortOrder", "ترتيب");
+  p.SortFrame = FillPage<TSortOrderFrame>(dlg, p.ts_SortOrder, "SortFrame");
+  if (dlg->ts_PrintSetup)
+    dlg->ts_PrintSetup->SetPageIndex(dlg->PageCtrl->PageCount() - 1);
+  dlg->PageCtrl->SetActivePage(first ? first : p.ts_Filter);
+  return p;
+}
+
+void LoadInvPrnPages(const TInvPrnPages& pages, TDataSetDef* dsd, TFilterDef* filter, TSortDef* sort) {
+  pages.FilterFrame->LoadFilterDef(dsd, filter, true);
+  pages.SortFrame->LoadFields(sort, dsd, true, true);
+}
+
+TDataSetDef* PrintedDataSetDef(TDynamicCDS* cds, TDataSetDef* design) {
+  TDataSetDef* run = cds ? cds->GetDataSetDef(design) : nullptr;
+  return run ? run : design;
 }
 
 QString InvBaseModuleText(const char* className) {

@@ -70,6 +70,31 @@ void ClearKeyOnEmpty(TField* field, const char* keyField);
 void SetRowKey(TDataSet* ds, const char* keyField, int key);
 void ClearRowKey(TDataSet* ds, const char* keyField);
 
+// A print's own definition of `design` in its dataset; `design` itself for
+// the designers' template, which has no dataset.
+class TDataSetDef;
+class TDynamicCDS;
+TDataSetDef* PrintedDataSetDef(TDynamicCDS* cds, TDataSetDef* design);
+
+// The conditions ("شرايط") and order ("ترتيب") pages of a list's print
+// dialog, placed before its print setup page; `first` (may be null) is the
+// page that shows first, else the conditions.
+class TFilterCDSFrame;
+class TFilterDef;
+class TSortDef;
+class TSortOrderFrame;
+class TTabSheet;
+class TZpdPrintDlg;
+struct TInvPrnPages {
+  TTabSheet* ts_Filter = nullptr;
+  TTabSheet* ts_SortOrder = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* SortFrame = nullptr;
+};
+TInvPrnPages AddInvPrnPages(TZpdPrintDlg* dlg, TTabSheet* first);
+// The print's conditions and order into the pages, over `dsd`.
+void LoadInvPrnPages(const TInvPrnPages& pages, TDataSetDef* dsd, TFilterDef* filter, TSortDef* sort);
+
 // The dataset into edit unless it is editing or inserting already.
 void EnsureEditing(TDataSet* ds);
 // Whether exactly the modifier `state` (ssCtrl, ssShift, ssAlt; -1: none)

@@ -206,8 +206,10 @@ TStocksPrnTmpl::TStocksPrnTmpl(TComponent* owner, TDataDef* dataDef) : TSimpleTe
   SortDef = Create<TSortDef>(this);
 }
 
+static TDataSetDef* printedStocks(TDynamicCDS* cds) { return PrintedDataSetDef(cds, RequireStocksDD().dsd_Stocks); }
+
 QString TStocksPrnTmpl::OrderText() const {
-  TDataSetDef* dsd = RequireStocksDD().dsd_Stocks;
+  TDataSetDef* dsd = printedStocks(DynCDS.get());
   QString text = SortDef->AsOrderStr(dsd, false, true);
   AddOrderByField(text, QStringLiteral("st_Code"), false);
   return text;
@@ -217,7 +219,7 @@ void TStocksPrnTmpl::ApplySortAndFilter() {
   if (!DynCDS)
     return;
   DynCDS->SetOrderByStr(OrderText());
-  DynCDS->SetWhereStr(FilterDef->AsWhereStr(RequireStocksDD().dsd_Stocks, false));
+  DynCDS->SetWhereStr(FilterDef->AsWhereStr(printedStocks(DynCDS.get()), false));
 }
 
 TStocksPrnDlg::TStocksPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
@@ -225,27 +227,24 @@ TStocksPrnDlg::TStocksPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
 void TStocksPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   SetText(u(SStocksPrintTitle));
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Filter);
+  const TInvPrnPages p = AddInvPrnPages(this, nullptr);
+  ts_Filter = p.ts_Filter;
+  ts_SortOrder = p.ts_SortOrder;
+  FilterFrame = p.FilterFrame;
+  SortFrame = p.SortFrame;
 }
 
 void TStocksPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TStocksPrnTmpl*>(tpl)) {
-    TDataSetDef* dsd = RequireStocksDD().dsd_Stocks;
-    FilterFrame->LoadFilterDef(dsd, t->FilterDef, true);
-    SortFrame->LoadFields(t->SortDef, dsd, true, true);
+    LoadInvPrnPages({ts_Filter, ts_SortOrder, FilterFrame, SortFrame}, printedStocks(t->DynCDS.get()), t->FilterDef,
+                    t->SortDef);
   }
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
 }
 
 void TStocksPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   if (auto* t = dynamic_cast<TStocksPrnTmpl*>(tpl)) {
-    t->SortDef->SetSortList(SortFrame->GetSortList(), RequireStocksDD().dsd_Stocks);
+    t->SortDef->SetSortList(SortFrame->GetSortList(), printedStocks(t->DynCDS.get()));
     t->ApplySortAndFilter();
   }
   TZpdPrintDlg::ApplySetup(tpl);

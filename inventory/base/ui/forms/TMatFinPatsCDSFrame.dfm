@@ -109,6 +109,52 @@ inherited ChildFrame: TMatFinPatsCDSFrame
         Top = 0
         Width = 752
         Height = 26
+        object btn_ORLast: TToolButton
+          Hint = 'آخرين سطر'
+          ImageIndex = 0
+          OnClick = btn_ORLastClick
+        end
+        object btn_ORNext: TToolButton
+          Hint = 'سطر بعدي (Ctrl+Down)'
+          ImageIndex = 1
+          OnClick = btn_ORNextClick
+        end
+        object btn_ORPrev: TToolButton
+          Hint = 'سطر قبلي (Ctrl+Up)'
+          ImageIndex = 2
+          OnClick = btn_ORPrevClick
+        end
+        object btn_ORFirst: TToolButton
+          Hint = 'اولين سطر'
+          ImageIndex = 3
+          OnClick = btn_ORFirstClick
+        end
+        object btn_ORJump: TToolButton
+          Hint = 'پرش به سطر دلخواه (Ctrl+G)'
+          ImageIndex = 4
+          OnClick = btn_ORJumpClick
+        end
+        object btn_ORDelete: TToolButton
+          Hint = 'حذف قانون تحت مكان نما (Ctrl+Del)'
+          ImageIndex = 6
+          OnClick = btn_ORDeleteClick
+        end
+        object btn_ORInsert: TToolButton
+          Hint = 'افزودن قانون جديد (Ins)'
+          ImageIndex = 7
+          OnClick = btn_ORInsertClick
+        end
+        object btn_ORGridEdit: TToolButton
+          Hint = 'تدوين سطرها در جدول'
+          ImageIndex = 8
+          Style = tbsCheck
+          OnClick = btn_ORGridEditClick
+        end
+        object btn_OREditByDlg: TToolButton
+          Hint = 'اصلاح سطر تحت مكان نما با محاوره'
+          ImageIndex = 9
+          OnClick = btn_OREditByDlgClick
+        end
         object btn_ORMoveUp: TToolButton
           Hint = 'انتقال به بالا'
           ImageIndex = 14

@@ -3,6 +3,8 @@
 // written through dd_MatFinPats, the rules' check list, the code check,
 // the captions, and the flags that ask for a detail level.
 #include "InvBaseFixture.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
@@ -11,10 +13,16 @@
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "server/AccTreeProcs.h"
+#include "ui/framework/RecNumLocateDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -299,8 +307,115 @@ TEST_P(MatFinPats, TheScreenAddsAPatternWithItsRules) {
   }
   EXPECT_EQ(refused, fa(SUseStockDetNoLevel));
   stock->Cancel();
+  // At its form's size, with the pattern's lists below it.
+  list->window()->resize(780, 560);
+  QCoreApplication::processEvents();
   SaveScreenshot(list,
                  qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatFinPats.png"));
+}
+
+// The rule operations of the list and of the rule's dialog: a jump by
+// number from either end, numbers outside the rules ignored; the dialog's
+// Cancel drops the rule's edit, OK saves it; the pattern's own dialog is
+// on the pattern row.
+TEST_P(MatFinPats, TheRulesJumpAndTheirDialogSettlesTheRule) {
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  const int pat = number(QStringLiteral("select mfp_Key from _MatFinPats"));
+  for (int order : {1, 2, 3})
+    conn->execute(QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order, mfpor_TransKinds, "
+                                 "mfpor_TransDesc) values (?, ?, 1, ?)"),
+                  {DbValue(pat), DbValue(order), DbValue(QStringLiteral("r%1").arg(order))});
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  struct Free {
+    TMatFinPatsCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  ASSERT_NE(list->DlgFrame, nullptr);
+  ASSERT_NE(list->StockDlgFrame, nullptr);
+  ASSERT_NE(list->RulesDlgFrame, nullptr);
+  TClientDataSet* rules = list->RulesCDS();
+  ASSERT_NE(rules, nullptr);
+  ASSERT_EQ(rules->RecordCount(), 3);
+  EXPECT_FALSE(list->dbg_Rules->Options() & (1u << dgEditing)) << "the rules are picked whole at first";
+  auto desc = [&] { return rules->FieldByName(QStringLiteral("mfpor_TransDesc"))->AsString(); };
+  // number, counted from the end, expected rule (from the first)
+  const struct {
+    int number;
+    bool fromEnd;
+    const char* rule;
+  } jumps[] = {{2, false, "r2"}, {1, true, "r3"}, {0, false, "r1"}, {5, false, "r1"}, {4, true, "r1"}};
+  for (const auto& j : jumps) {
+    rules->First();
+    QString count;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TRecNumLocateDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      count = d->lbl_RecCount->Caption();
+      d->PageCtrl->SetActivePage(d->ts_JumpAbs);
+      d->edt_RecNum->SetAsInteger(j.number);
+      d->rg_CountType->SetItemIndex(j.fromEnd ? 1 : 0);
+      f->SetModalResult(mrOk);
+    });
+    list->btn_ORJumpClick(nullptr);
+    EXPECT_EQ(count, fa("تعداد سطرها: 3"));
+    EXPECT_EQ(desc(), QString::fromLatin1(j.rule)) << j.number << (j.fromEnd ? " from the end" : "");
+  }
+  rules->First();
+  for (TModalResult result : {mrCancel, mrOk}) {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      rules->Edit();
+      rules->FieldByName(QStringLiteral("mfpor_TransDesc"))->SetAsString(QStringLiteral("changed"));
+      f->SetModalResult(result);
+    });
+    list->btn_OREditByDlgClick(nullptr);
+    EXPECT_EQ(rules->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(desc(), result == mrCancel ? QStringLiteral("r1") : QStringLiteral("changed"));
+    if (list->DynCDS->ChangeCount() > 0)
+      list->DynCDS->ApplyUpdates(0);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatOppRules where mfpor_TransDesc = 'changed'")), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatFinPatOppRules where mfpor_TransDesc = 'r1'")), 0)
+      << "OK saved the first rule, Cancel before it left it";
+  QString shownCode;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* f) {
+    shownCode = list->DynCDS->FieldByName(QStringLiteral("mfp_Code"))->AsString();
+    f->SetModalResult(mrCancel);
+  });
+  list->btn_EditByDlgClick(nullptr);
+  EXPECT_EQ(shownCode, QStringLiteral("1"));
+}
+
+// A re-read keeps the main account the cursor was on; each grid's pop-up
+// menu offers its own tool bar.
+TEST_P(MatFinPats, ARereadKeepsTheCurrentMainAccount) {
+  const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "stock"}});
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  const int pat = number(QStringLiteral("select mfp_Key from _MatFinPats"));
+  for (int kind : {0, 1, 2})
+    conn->execute(QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_Kind, mfpst_AccKey, "
+                                 "mfpst_UseStockDet, mfpst_ErrorOnNoStockDet, mfpst_UseCenterDet, "
+                                 "mfpst_ErrorOnNoCenterDet) values (?, ?, ?, 0, 0, 0, 0)"),
+                  {DbValue(pat), DbValue(kind), DbValue(acc)});
+  TMatFinPatsCDSFrame* list = OpenMatFinPatsList(-1);
+  struct Free {
+    TMatFinPatsCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{list};
+  TClientDataSet* stock = list->StockCDS();
+  ASSERT_NE(stock, nullptr);
+  ASSERT_EQ(stock->RecordCount(), 3);
+  stock->Last();
+  ASSERT_EQ(stock->FieldByName(QStringLiteral("mfpst_Kind"))->AsInteger(), 2);
+  list->RefreshData(false);
+  stock = list->StockCDS();
+  ASSERT_NE(stock, nullptr);
+  EXPECT_EQ(stock->FieldByName(QStringLiteral("mfpst_Kind"))->AsInteger(), 2) << "the re-read went back to the first";
+  for (TZfdDBGrid* grid : {list->dbg_Pats, list->dbg_Stock, list->dbg_Rules})
+    EXPECT_NE(grid->PopupMenu(), nullptr) << grid->Name().toStdString();
+  EXPECT_NE(list->dbg_Rules->PopupMenu(), list->dbg_Stock->PopupMenu());
 }
 
 TEST_P(MatFinPats, WithoutFullUseThePatternsAreReadOnlyButStillPicked) {

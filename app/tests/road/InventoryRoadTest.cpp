@@ -1,0 +1,134 @@
+// The inventory road on a fresh data folder, as far as the base lists take
+// it: after the local login the user opens the warehouses, the receipt
+// sheet kinds and the goods posting patterns from the main window's menu,
+// adds a row to each in its dialog, saves, and reads it back in the list;
+// then prints the warehouses to PDF, which shows the list's Persian
+// captions and the warehouse typed.
+#include "app/tests/road/RoadKit.h"
+#include "client/LocalSystemName.h"
+#include "controls/ZfdDBGrid.h"
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
+#include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/StocksCDSFrame.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/tests/InputSim.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/PrinterSetupFrame.h"
+#include "ui/framework/PrnTemplate.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+class InventoryRoadTest : public road::TRoadTest {
+ protected:
+  // In a list: Insert adds the row, Shift+Enter opens its dialog, where the
+  // name is typed and confirmed; Ctrl+S saves. Answers whether a row of
+  // the list shows the name after F5 read the list again.
+  bool addByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name) {
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+      ConfirmDialog(dlg);
+    });
+    Focus(grid);
+    Press(Qt::Key_Insert);
+    // Outside grid edit the dialog opens with the new row; in it, Shift+Enter
+    // opens it.
+    if (!opened)
+      Press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(opened) << "neither Insert nor Shift+Enter opened a dialog";
+    Focus(grid);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_F5);
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    for (const QStringList& row : GridRows(grid))
+      if (SameLetters(row.join(QLatin1Char(' '))).contains(SameLetters(name)))
+        return true;
+    return false;
+  }
+
+  // The row of the list that shows the text.
+  static QStringList rowShowing(TZfdDBGrid* grid, const QString& text) {
+    for (const QStringList& row : GridRows(grid))
+      if (SameLetters(row.join(QLatin1Char(' '))).contains(SameLetters(text)))
+        return row;
+    return {};
+  }
+};
+
+TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
+  ROAD_STEP("first start and login");
+  Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
+  ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  TakeSaid();
+
+  const QString stockName = QString::fromUtf8("انبار مرکزي");
+  ROAD_STEP("warehouses: a new warehouse");
+  Choose(QStringLiteral("mi_Stocks"));
+  auto* stocks = Screen<TStocksCDSFrame>("TStocksCDSFrame");
+  ASSERT_NE(stocks, nullptr) << "the warehouses did not open";
+  for (const QString& title : GridTitles(stocks->dbg_Stocks))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("st_"))) << title.toStdString();
+  ASSERT_TRUE(addByDialog(stocks->dbg_Stocks, "st_Name", stockName));
+  EXPECT_TRUE(rowShowing(stocks->dbg_Stocks, stockName).contains(QStringLiteral("1")))
+      << "the first warehouse is not numbered 1: " << rowShowing(stocks->dbg_Stocks, stockName).join(' ').toStdString();
+
+  if (Section("warehouses: printed to PDF")) {
+    if (!cupsqueue::Ready()) {
+      std::fprintf(stderr, "[road] left out: the warehouses' print (no test print queue)\n");
+    } else {
+      const QString pdf = Folder() + QStringLiteral("/stocks.pdf");
+      SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+      bool asked = false;
+      Answer([&](TCustomForm* f) {
+        asked = true;
+        auto* d = dynamic_cast<TZpdPrintDlg*>(f);
+        if (!d) {
+          ADD_FAILURE() << "not the print dialog: " << f->ClassInfo()->Name.toStdString();
+          return f->SetModalResult(mrCancel);
+        }
+        EXPECT_EQ(d->Caption(), QString::fromUtf8(SStocksPrintTitle));
+        PrintToFileFromDialog(d);
+      });
+      Focus(stocks->dbg_Stocks);
+      Press(Qt::Key_P, Qt::ControlModifier);
+      SetPrintFileChooser({});
+      EXPECT_TRUE(asked) << "Ctrl+P opened no print dialog";
+      TakeSaid();
+      ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+      const auto same = [](const QString& t) {
+        return SameLetters(t).normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+      };
+      const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+      // The report's title, the warehouse typed under the list's captions,
+      // and the page's own texts: the company, the page number.
+      for (const char* s : {"انبارها", "انبار مرکزي", "كد انبار", "نام انبار", SLocalSystemName, "صفحه 1"})
+        EXPECT_TRUE(text.contains(same(QString::fromUtf8(s)))) << s << "\n" << text.toStdString();
+    }
+  }
+
+  ROAD_STEP("receipt sheet kinds: a new kind");
+  Choose(QStringLiteral("mi_InvArtKindsRcv"));
+  auto* kinds = Screen<TInvArtKindsRepCDSFrame>("TInvArtKindsRepCDSFrame");
+  ASSERT_NE(kinds, nullptr) << "the receipt sheet kinds did not open";
+  ASSERT_NE(kinds->GetMstGrid(), nullptr);
+  const QString kindName = QString::fromUtf8("رسيد خريد داخلي");
+  EXPECT_TRUE(addByDialog(kinds->GetMstGrid(), "iak_Name", kindName));
+
+  ROAD_STEP("posting patterns: a new pattern");
+  Choose(QStringLiteral("mi_MatFinPats"));
+  auto* pats = Screen<TMatFinPatsCDSFrame>("TMatFinPatsCDSFrame");
+  ASSERT_NE(pats, nullptr) << "the posting patterns did not open";
+  const QString patName = QString::fromUtf8("کالاي تجاري");
+  ASSERT_TRUE(addByDialog(pats->dbg_Pats, "mfp_Name", patName));
+  EXPECT_TRUE(rowShowing(pats->dbg_Pats, patName).contains(QStringLiteral("1")))
+      << rowShowing(pats->dbg_Pats, patName).join(' ').toStdString();
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+}  // namespace

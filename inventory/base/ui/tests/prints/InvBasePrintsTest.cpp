@@ -1,0 +1,241 @@
+// The inventory base lists printed to PDF on the column sets the system
+// ships, as a user prints them from each list on both backends, in process
+// and over vivur-server: pdftotext shows the Persian captions of the
+// columns, the rows and the page number; the posting patterns' print keeps
+// the patterns of the chosen pricing methods, each with its main accounts
+// and then its rules, and leaves out a list the dialog hides.
+#include "InvBaseFixture.h"
+#include "admin/ShippedDefinitions.h"
+#include "client/Settings.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "inventory/base/InvBaseServer.h"
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
+#include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/StocksCDSFrame.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Exception.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/StdCtrls.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "server/AccTreeProcs.h"
+#include "server/tests/RegisteredShipped.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/PrnTemplate.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString fa(const char* s) { return QString::fromUtf8(s); }
+QString letters(const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); }
+
+class InvBasePrints : public InvBaseTest {
+ protected:
+  void SetUp() override {
+    InvBaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    shipped =
+        std::make_unique<TRegisteredShipped>(std::initializer_list<std::pair<const char*, TShippedDefinitionsSource>>{
+            {"print designer", PrnDefShippedPrints}, {"inventory/base", InvBaseShippedDefinitions}});
+    DbTransaction tr(*conn);
+    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
+    tr.commit();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  }
+  void TearDown() override {
+    SetPrnPageAnalyzer(nullptr);
+    shipped.reset();
+    InvBaseTest::TearDown();
+  }
+
+  // The list's print on the kind's built-in column set, as one text of
+  // Persian letters and digits.
+  QString printed(TBaseCDSFrame* list, int kind, const char* file,
+                  const std::function<void(TPrnTemplate*)>& adjust = nullptr) {
+    struct Free {
+      TBaseCDSFrame* f;
+      ~Free() { f->Free(); }
+    } freeList{list};
+    app->GetSettings()->SetUserMDDef(kind, 0, true);
+    EXPECT_LT(app->GetSettings()->GetMDDefNum(kind), 0) << "the shipped column set of " << kind;
+    TPrnTemplate* t = list->CreatePrnTemplate();
+    if (adjust)
+      adjust(t);
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << file;
+    return letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  }
+
+  void expectShown(const QString& text, const QStringList& shown, const QStringList& hidden = {}) {
+    for (const QString& s : shown)
+      EXPECT_TRUE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
+    for (const QString& s : hidden)
+      EXPECT_FALSE(text.contains(letters(s))) << s.toStdString() << "\n" << text.toStdString();
+  }
+
+  // Two patterns, average and FIFO; the FIFO one with a main account and a
+  // rule.
+  void patterns() {
+    const int stockAcc =
+        AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "موجودي كالاي تجاري"}});
+    const int costAcc =
+        AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 2}, {"acc_name", "بهاي تمام شده فروش"}});
+    conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (7, ?)"), {DbValue(fa("انبار قطعات"))});
+    const int stock = number(QStringLiteral("select st_Key from _Stocks where st_Code = 7"));
+    conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod, mfp_HasStd) values "
+                                 "(1, ?, 0, 0), (2, ?, 3, 1)"),
+                  {DbValue(fa("الگوي ميانگين")), DbValue(fa("الگوي فايفو"))});
+    const int fifo = number(QStringLiteral("select mfp_Key from _MatFinPats where mfp_Code = 2"));
+    conn->execute(QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_StockKey, mfpst_Kind, "
+                                 "mfpst_AccKey, mfpst_UseStockDet, mfpst_ErrorOnNoStockDet, mfpst_UseCenterDet, "
+                                 "mfpst_ErrorOnNoCenterDet) values (?, ?, 0, ?, 0, 0, 0, 0)"),
+                  {DbValue(fifo), DbValue(stock), DbValue(stockAcc)});
+    conn->execute(QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order, mfpor_TransKinds, "
+                                 "mfpor_AccKey, mfpor_StStockCode, mfpor_EndStockCode) values (?, 1, 2, ?, 3, 9)"),
+                  {DbValue(fifo), DbValue(costAcc)});
+  }
+
+  std::unique_ptr<TRegisteredShipped> shipped;
+};
+
+TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
+  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (4, ?)"),
+                {DbValue(fa("انبار مواد اوليه"))});
+  const QString rcvKind = conn->scalar(QStringLiteral("select iak_Name from _InvArtKinds where iak_Class = 0 order by "
+                                                      "iak_Code"))
+                              .toString();
+  const QString extKind = conn->scalar(QStringLiteral("select iak_Name from _InvArtKinds where iak_Class = 1 order by "
+                                                      "iak_Code"))
+                              .toString();
+  ASSERT_FALSE(rcvKind.isEmpty());
+  ASSERT_FALSE(extKind.isEmpty());
+  conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) select coalesce(max(ipak_Code), 0) "
+                               "+ 1, ? from _InvPreArtKinds"),
+                {DbValue(fa("درخواست خريد قطعات"))});
+  const struct {
+    std::function<TBaseCDSFrame*()> open;
+    int kind;
+    const char* file;
+    QStringList shown;
+  } cases[] = {
+      {[] { return OpenStocksList(-1); },
+       StocksFormKind,
+       "stocks.pdf",
+       {fa("كد انبار"), fa("نام انبار"), fa("انبار مواد اوليه")}},
+      {[] { return OpenInvArtKindsList(0, -1); }, RcvKindsFormKind, "rcvkinds.pdf", {rcvKind}},
+      {[] { return OpenInvArtKindsList(1, -1); }, ExtKindsFormKind, "extkinds.pdf", {extKind}},
+      {[] { return OpenInvPreArtKindsList(-1); }, PreKindsFormKind, "prekinds.pdf", {fa("درخواست خريد قطعات")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    expectShown(printed(c.open(), c.kind, c.file), c.shown + QStringList{fa("صفحه")});
+  }
+}
+
+TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccountsAndRules) {
+  patterns();
+  const QString all = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns.pdf");
+  TMatFinPatsDD_DM& dd = RequireMatFinPatsDD();
+  expectShown(all,
+              {fa("الگوي ميانگين"), fa("الگوي فايفو"), dd.GetPriceMethodCaption(0), dd.GetPriceMethodCaption(3),
+               dd.dsd_MatFinPatStock->FindField(QStringLiteral("mfpst_StockName"))->Desc, fa("انبار قطعات"),
+               fa("موجودي كالاي تجاري"), dd.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"))->Desc,
+               fa("بهاي تمام شده فروش")});
+  const QString fifo = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-fifo.pdf", [](TPrnTemplate* t) {
+    auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
+    p->Params->PriceMethods = 1 << 3;
+    p->Params->HideOppRules = true;
+    p->ApplyParams();
+  });
+  expectShown(fifo, {fa("الگوي فايفو"), fa("موجودي كالاي تجاري")}, {fa("الگوي ميانگين"), fa("بهاي تمام شده فروش")});
+  const QString nonStd =
+      printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-nonstd.pdf", [](TPrnTemplate* t) {
+        auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
+        p->Params->StdFilter = mfsNonStdOnly;
+        p->Params->HideMainAccs = true;
+        p->ApplyParams();
+      });
+  expectShown(nonStd, {fa("الگوي ميانگين")}, {fa("الگوي فايفو"), fa("موجودي كالاي تجاري")});
+}
+
+// The main accounts are read in purpose and warehouse order whatever the
+// column set prints: the warehouse's code comes from its join.
+TEST_P(InvBasePrints, ThePatternsDataReadsWithoutAColumnSet) {
+  patterns();
+  TMatFinPatsMDPrnTmpl* t = CreateMatFinPatsPrnTmpl();
+  struct Free {
+    TPrnTemplate* t;
+    ~Free() { t->Free(); }
+  } freeTemplate{t};
+  ASSERT_NO_THROW(t->OpenData(false));
+  EXPECT_EQ(t->DynCDS->RecordCount(), 2);
+  EXPECT_EQ(t->DynCDS->FieldByName(QStringLiteral("mfp_Code"))->AsInteger(), 1) << "the patterns in code order";
+}
+
+TEST_P(InvBasePrints, ThePatternsDialogRefusesNoMethodAndAddsOnlyTheConditionsChosen) {
+  // Without a dataset definition: no condition set, the choices alone.
+  TMatFinPatsParams params;
+  const struct {
+    int methods;
+    TMatFinPatStdFilter std;
+    const char* where;
+  } cases[] = {
+      {31, mfsBoth, ""},
+      {8, mfsBoth, "(power(2,mfp_PriceMethod) & 8 <> 0)"},
+      {31, mfsStdOnly, "(mfp_HasStd = 1)"},
+      {3, mfsNonStdOnly, "(power(2,mfp_PriceMethod) & 3 <> 0) AND (mfp_HasStd = 0)"},
+  };
+  for (const auto& c : cases) {
+    params.PriceMethods = c.methods;
+    params.StdFilter = c.std;
+    EXPECT_EQ(params.WhereText(nullptr).simplified().toStdString(), c.where);
+  }
+  EXPECT_EQ(params.OrderText(nullptr), QStringLiteral("mfp_Code"));
+  auto* dlg = Create<TMatFinPatPrnDlg>(nullptr);
+  struct Free {
+    TMatFinPatPrnDlg* d;
+    ~Free() { d->Free(); }
+  } freeDlg{dlg};
+  EXPECT_EQ(dlg->Caption(), fa(SMatFinPatsPrintTitle));
+  TMatFinPatsPrnContentFrame* content = dlg->ContentFrame;
+  ASSERT_EQ(content->clb_PriceMethods->Items()->Count(), 5);
+  EXPECT_EQ(content->clb_PriceMethods->Items()->Strings(3), QStringLiteral("FIFO"));
+  TMatFinPatsParams chosen;
+  chosen.PriceMethods = 1 << 4;
+  chosen.StdFilter = mfsStdOnly;
+  content->LoadFrom(chosen);
+  EXPECT_NO_THROW(content->CheckSetup());
+  TMatFinPatsParams back;
+  content->ApplyTo(back);
+  EXPECT_EQ(back.PriceMethods, 1 << 4);
+  EXPECT_EQ(back.StdFilter, mfsStdOnly);
+  content->clb_PriceMethods->SetChecked(4, false);
+  try {
+    content->CheckSetup();
+    ADD_FAILURE() << "an empty choice of methods passed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), fa(SNoPriceMethodChosen));
+  }
+}
+
+VIVUR_ACC_ROADS(InvBasePrints);
+
+}  // namespace
