@@ -669,3 +669,54 @@ TEST(DBGrid, DrawingStyleAndGradientColoursAreStoredWhenNotTheDefaults) {
   EXPECT_EQ(g->GradientStartColor(), clWhite);
   back->Free();
 }
+
+// A data field and an internal calculated one take typing; a calculated one
+// (recomputed from the record on every read) does not.
+TEST(DBGrid, AnInternalCalculatedFieldTakesTypingACalculatedOneDoesNot) {
+  TClientDataSet ds;
+  TStringField* account = ds.AddField<TStringField>("Account");
+  account->Size = 40;
+  account->FieldKind = TFieldKind::fkInternalCalc;
+  TStringField* shown = ds.AddField<TStringField>("Shown");
+  shown->Size = 40;
+  shown->FieldKind = TFieldKind::fkCalculated;
+  TStringField* name = ds.AddField<TStringField>("Name");
+  name->Size = 40;
+  ds.CreateDataSet();
+  ds.AppendRecord({QVariant(), QVariant(), QStringLiteral("اول")});
+  ds.First();
+  TForm* form = Create<TForm>(nullptr);
+  TDataSource* src = Create<TDataSource>(form);
+  TDBGrid* grid = Create<TDBGrid>(form);
+  form->SetBounds(0, 0, 420, 200);
+  src->SetDataSet(&ds);
+  grid->SetParent(form);
+  grid->SetAlign(alClient);
+  grid->SetDataSource(src);
+  form->Show();
+  QApplication::setActiveWindow(form);
+  grid->SetFocus();
+  ProcessMessages();
+  auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+  struct Case {
+    int column;
+    bool takesTyping;
+  } const cases[] = {{0, true}, {1, false}, {2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    grid->setCurrentIndex(grid->model()->index(0, c.column));
+    ProcessMessages();
+    KeyClick(grid, Qt::Key_F2);
+    EXPECT_EQ(grid->EditorMode(), c.takesTyping);
+    EXPECT_EQ(bool(grid->model()->flags(grid->model()->index(0, c.column)) & Qt::ItemIsEditable), c.takesTyping);
+    if (!c.takesTyping)
+      continue;
+    ASSERT_NE(editor(), nullptr);
+    editor()->selectAll();
+    KeyClicks(editor(), "daemon");
+    grid->HideEditor();
+    EXPECT_EQ(ds.Fields()[c.column]->AsString(), QStringLiteral("daemon"));
+    ds.Cancel();
+  }
+  form->Free();
+}
