@@ -14,7 +14,6 @@
 #include "ui/main/users/UserFascFrame.h"
 #include "ui/main/users/UsersFrame.h"
 
-#include <QApplication>
 #include <pwd.h>
 
 namespace {
@@ -68,8 +67,7 @@ TEST_F(UsersRoadTest, TheAdministratorAddsAUserInTheUsersWindow) {
   // The account's column, then the name's, as a user moves through the row.
   auto column = [&](const char* field) {
     for (int i = 0; i < users->dbg_Users->Columns()->Count(); ++i)
-      if (TField* f = users->dbg_Users->Columns()->Items(i)->Field();
-          f && f->FieldName == QLatin1String(field))
+      if (TField* f = users->dbg_Users->Columns()->Items(i)->Field(); f && f->FieldName == QLatin1String(field))
         return i;
     return -1;
   };

@@ -28,6 +28,19 @@ using namespace inputsim;
 
 namespace {
 
+// The grid over the dataset, filling a shown form, with the focus.
+void ShowGridOn(TForm* form, TDataSource* src, TDBGrid* grid, TDataSet* ds, int height) {
+  form->SetBounds(0, 0, 420, height);
+  src->SetDataSet(ds);
+  grid->SetParent(form);
+  grid->SetAlign(alClient);
+  grid->SetDataSource(src);
+  form->Show();
+  QApplication::setActiveWindow(form);
+  grid->SetFocus();
+  ProcessMessages();
+}
+
 struct GridScreen {
   TClientDataSet ds;
   TIntegerField* code;
@@ -59,16 +72,8 @@ struct GridScreen {
       };
     SetShowExceptionHandler([this](const Exception& e) { errors << e.Message; });
     SetConfirmHandler([](const QString&) { return true; });
-    form->SetBounds(0, 0, 420, 260);
     form->SetCaption("فهرست");
-    src->SetDataSet(&ds);
-    grid->SetParent(form);
-    grid->SetAlign(alClient);
-    grid->SetDataSource(src);
-    form->Show();
-    QApplication::setActiveWindow(form);
-    grid->SetFocus();
-    ProcessMessages();
+    ShowGridOn(form, src, grid, &ds, 260);
   }
   ~GridScreen() {
     SetShowExceptionHandler(nullptr);
@@ -688,15 +693,7 @@ TEST(DBGrid, AnInternalCalculatedFieldTakesTypingACalculatedOneDoesNot) {
   TForm* form = Create<TForm>(nullptr);
   TDataSource* src = Create<TDataSource>(form);
   TDBGrid* grid = Create<TDBGrid>(form);
-  form->SetBounds(0, 0, 420, 200);
-  src->SetDataSet(&ds);
-  grid->SetParent(form);
-  grid->SetAlign(alClient);
-  grid->SetDataSource(src);
-  form->Show();
-  QApplication::setActiveWindow(form);
-  grid->SetFocus();
-  ProcessMessages();
+  ShowGridOn(form, src, grid, &ds, 200);
   auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
   struct Case {
     int column;
@@ -709,8 +706,7 @@ TEST(DBGrid, AnInternalCalculatedFieldTakesTypingACalculatedOneDoesNot) {
     KeyClick(grid, Qt::Key_F2);
     EXPECT_EQ(grid->EditorMode(), c.takesTyping);
     EXPECT_EQ(bool(grid->model()->flags(grid->model()->index(0, c.column)) & Qt::ItemIsEditable), c.takesTyping);
-    if (!c.takesTyping)
-      continue;
+    if (!c.takesTyping) continue;
     ASSERT_NE(editor(), nullptr);
     editor()->selectAll();
     KeyClicks(editor(), "daemon");
