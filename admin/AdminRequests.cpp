@@ -364,7 +364,7 @@ void answerNewDatabase(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const QString conflict = admin->newDatabaseConflict(name);
   if (!conflict.isEmpty())
     throw Exception(QString::fromUtf8(SAlreadyThere).arg(conflict));
-  admin->createFromBase(name, ReadSysInfXML(in));
+  admin->createFromBase(name, ReadSysInfXML(in), AddCreatorAsUser);
 }
 
 void answerDetach(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {

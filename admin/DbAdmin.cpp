@@ -1,6 +1,9 @@
 #include "admin/DbAdmin.h"
 
 #include "admin/ShippedDefinitions.h"
+#include "client/OrvaUtils.h"
+#include "client/RequestEval.h"
+#include "client/UserSessions.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
@@ -321,6 +324,19 @@ void CompleteDepartments(DbConnection& connection) {
                      {DbValue(BaseDeptCode), DbValue(QString::fromUtf8(SBaseDeptName))});
   connection.execute(QStringLiteral("update _Users set u_Dept = ? where u_Dept is null and u_IsGroup = 0"),
                      {DbValue(FirstDepartment(connection))});
+}
+
+void AddCreatorAsUser(DbConnection& connection) {
+  const TCallerIdentity caller = TCallerIdentity::Current();
+  TExtSet all(FacilitySetCount);
+  all.Fill();
+  // Its department is the first, as the users window gives a new user.
+  const int dept = FirstDepartment(connection);
+  connection.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet, u_Dept) "
+                                    "values (?, ?, 0, 3, ?, ?)"),
+                     {DbValue(caller.SidText), DbValue(caller.Token.UserName), DbValue(all.ToHex()),
+                      dept ? DbValue(dept) : DbValue::null()});
+  connection.execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
 }
 
 void DbAdmin::writeSysInf(const QString& name, const TSysInfRec& rec) const {

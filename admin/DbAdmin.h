@@ -167,6 +167,10 @@ int FirstDepartment(DbConnection& connection);
 // inside the caller's transaction. A system that has departments keeps
 // them and its users as they are.
 void CompleteDepartments(DbConnection& connection);
+// The caller who makes a new system becomes its first user, with every
+// right, in the first department: on the remote server the account that
+// authenticated, not the server's own. Inside the caller's transaction.
+void AddCreatorAsUser(DbConnection& connection);
 
 class DbAdmin {
  public:

@@ -45,23 +45,11 @@ TSysInfRec localSysInf(const DbAdmin& admin) {
   return rec;
 }
 
-void addFirstUser(DbConnection& conn) {
-  TExtSet all(FacilitySetCount);
-  all.Fill();
-  // Its department is the first, as the users window gives a new user.
-  const int dept = FirstDepartment(conn);
-  conn.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet, u_Dept) "
-                              "values (?, ?, 0, 3, ?, ?)"),
-               {DbValue(TCallerIdentity::Current().SidText), DbValue(CurrentUserName()), DbValue(all.ToHex()),
-                dept ? DbValue(dept) : DbValue::null()});
-  conn.execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-}
-
 void createLocalSystem(DbServer& server) {
   auto admin = DbAdmin::For(server);
   if (!admin->hasBase())
     admin->installBase();
-  admin->createFromBase(QString::fromLatin1(LocalDatabaseName), localSysInf(*admin), addFirstUser);
+  admin->createFromBase(QString::fromLatin1(LocalDatabaseName), localSysInf(*admin), AddCreatorAsUser);
 }
 
 // A database of this version made by an earlier build gets the shipped

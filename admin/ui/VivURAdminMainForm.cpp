@@ -511,10 +511,15 @@ void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
     QString conflict;
     if (!dup)
       RunServerStep(text(SNewDBFailed), [&] { Admin().CheckNewDatabase(name, dup, conflict); });
+    if (dup && Embedded) {
+      // The program keeps one local system, made at its first start: what
+      // is left to do is editing its specifications.
+      if (ShowMessageDlg(text(SLocalSystemExists), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
+        mi_EditSysInfClick(nullptr);
+      return;
+    }
     if (dup) {
       ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
-      if (Embedded)
-        return;
       continue;
     }
     if (!conflict.isEmpty())

@@ -724,8 +724,11 @@ bool TDBGrid::CanEditColumn(int col) const {
   if (!HasOption(dgEditing) || readOnly_ || !link_->Active() || col < 0 || col >= columns_->Count()) return false;
   TColumn* c = columns_->Items(col);
   TField* f = c->Field();
-  return f && !c->ReadOnly() && !f->ReadOnly && f->FieldKind == TFieldKind::fkData && !f->IsBlob() &&
-         link_->DataSet()->CanModify();
+  // Data fields and internal calculated ones take typing (an internal
+  // calculated field keeps what is typed until the record is calculated
+  // again: its validation writes the stored fields behind it).
+  const bool typed = f && (f->FieldKind == TFieldKind::fkData || f->FieldKind == TFieldKind::fkInternalCalc);
+  return typed && !c->ReadOnly() && !f->ReadOnly && !f->IsBlob() && link_->DataSet()->CanModify();
 }
 
 bool TDBGrid::BeginCellEdit(int col) {

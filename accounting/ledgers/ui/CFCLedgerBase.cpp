@@ -172,9 +172,24 @@ QString TCFCLedgerBaseCalcer::sumColumns() const {
          QStringLiteral(", Sum(case when %1 then 1 else 0 end) as s9 ").arg(inRange);
 }
 
+namespace {
+
+// The eight amount sums of sumColumns(), declared to the server as money.
+const QStringList& cfcSumAmountColumns() {
+  static const QStringList columns = [] {
+    QStringList c;
+    for (int i = 1; i <= 8; ++i)
+      c << QStringLiteral("s%1").arg(i);
+    return c;
+  }();
+  return columns;
+}
+
+}  // namespace
+
 TCFCLedgerBaseCalcer::TSums TCFCLedgerBaseCalcer::sumsAt(const TDataSet& row, int first) {
   TSums out;
-  auto at = [&row, first](int i) { return ServerSumAmount(row.Fields()[first + i]); };
+  auto at = [&row, first](int i) { return DeclaredSum(row.Fields()[first + i]); };
   out.NoDueDeb = at(0);
   out.NoDueCre = at(1);
   out.OldDeb = at(2);
@@ -224,7 +239,7 @@ void TCFCLedgerBaseCalcer::readSumsByKey() {
       sql += QStringLiteral(" and (") + art + QLatin1Char(')');
     sql += QStringLiteral(" group by ") + keyColumn_;
     TClientDataSet r;
-    ReadServerRows(sums_, sql, {}, r);
+    ReadServerRows(sums_, sql, {}, r, cfcSumAmountColumns());
     for (r.First(); !r.Eof(); r.Next())
       sumsByKey_[r.Fields()[0]->AsInteger()] = sumsAt(r, 1);
   }
@@ -247,7 +262,7 @@ void TCFCLedgerBaseCalcer::loadOpeningSums() {
     if (!art.isEmpty())
       sql += QStringLiteral(" and (") + art + QLatin1Char(')');
     TClientDataSet r;
-    ReadServerRows(sums_, sql, params, r);
+    ReadServerRows(sums_, sql, params, r, cfcSumAmountColumns());
     r.First();
     if (!r.Eof())
       s = sumsAt(r, 0);

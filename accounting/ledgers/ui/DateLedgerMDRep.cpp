@@ -173,7 +173,7 @@ TDataSet* TMasterDayTotals::Days() const { return days_.get(); }
 template <class AddDay>
 void TMasterDayTotals::readRows(TOrvaCDS* source, const QString& sql, TParams* params, const AddDay& add) {
   TClientDataSet all;
-  source->ExecStaticSQL(sql, &all, params);
+  source->ExecStaticSQL(sql, &all, params, {QStringLiteral("bal_Deb"), QStringLiteral("bal_Cre")});
   TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
   TField* fDate = all.FieldByName(date_);
   TField* fDeb = all.FieldByName(QStringLiteral("bal_Deb"));
@@ -182,7 +182,7 @@ void TMasterDayTotals::readRows(TOrvaCDS* source, const QString& sql, TParams* p
   // text the column stores.
   const bool typed = fDate->DataType() == TFieldType::ftDateTime || fDate->DataType() == TFieldType::ftDate;
   for (all.First(); !all.Eof(); all.Next()) {
-    Day d{fKind->Value(), 0, false, ServerSumAmount(fDeb), ServerSumAmount(fCre)};
+    Day d{fKind->Value(), 0, false, DeclaredSum(fDeb), DeclaredSum(fCre)};
     if (!fDate->IsNull()) {
       if (typed)
         d.Date = fDate->AsDateTime();

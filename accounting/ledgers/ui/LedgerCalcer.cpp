@@ -41,19 +41,6 @@ QString digitSuccessor(const QString& code) {
   return s;
 }
 
-// An amount sum as the server answers it: money, or whole ten-thousandths
-// as an integer or numeric.
-Currency sumValue(const TField* f) {
-  if (!f || f->IsNull())
-    return Currency();
-  const TFieldType t = f->DataType();
-  if (t == TFieldType::ftCurrency || t == TFieldType::ftBCD || t == TFieldType::ftFMTBcd)
-    return f->AsCurrency();
-  bool ok = false;
-  const qint64 n = f->Value().toString().toLongLong(&ok);
-  return Currency::fromRaw(ok ? n : qint64(std::llround(f->Value().toDouble())));
-}
-
 // Keys of a grouped statement, so many at a time.
 constexpr int kKeysPerStatement = 500;
 
@@ -72,7 +59,8 @@ bool openingWhere(const TArtParams& art, TDateTime startDate, QString& where) {
 
 // `sql` (without its "select") with its positional values as named
 // parameters, answered into target.
-void execServerSums(TOrvaCDS* source, const QString& sql, const QVariantList& values, TClientDataSet& target) {
+void execServerSums(TOrvaCDS* source, const QString& sql, const QVariantList& values, TClientDataSet& target,
+                    const QStringList& amountColumns) {
   TParams params;
   QString text = QStringLiteral("select ");
   text.reserve(sql.size() + 16);
@@ -89,10 +77,17 @@ void execServerSums(TOrvaCDS* source, const QString& sql, const QVariantList& va
     params.CreateParam(TFieldType::ftWideString, name).Value = values.value(n - 1);
     text += QLatin1Char(':') + name;
   }
-  source->ExecStaticSQL(text, &target, &params);
+  source->ExecStaticSQL(text, &target, &params, amountColumns);
 }
 
 }  // namespace
+
+const QStringList& LedgerSumColumns() {
+  static const QStringList columns{QStringLiteral("SumDeb"), QStringLiteral("SumCre")};
+  return columns;
+}
+
+Currency DeclaredSum(const TField* f) { return !f || f->IsNull() ? Currency() : f->AsCurrency(); }
 
 void LedgerOpeningCaptions(TDateTime startDate, QString& name, QString& otherName) {
   if (int(startDate) != 0) {
@@ -108,14 +103,15 @@ void LedgerOpeningCaptions(TDateTime startDate, QString& name, QString& otherNam
 
 void ReadServerSums(TOrvaCDS* through, const QString& sql, const QVariantList& params, Currency& deb, Currency& cre) {
   TClientDataSet r;
-  execServerSums(through, sql, params, r);
+  execServerSums(through, sql, params, r, LedgerSumColumns());
   r.First();
-  deb = r.Eof() ? Currency() : sumValue(r.Fields()[0]);
-  cre = r.Eof() ? Currency() : sumValue(r.Fields()[1]);
+  deb = r.Eof() ? Currency() : DeclaredSum(r.FindField(LedgerSumColumns()[0]));
+  cre = r.Eof() ? Currency() : DeclaredSum(r.FindField(LedgerSumColumns()[1]));
 }
 
-void ReadServerRows(TOrvaCDS* through, const QString& sql, const QVariantList& params, TClientDataSet& target) {
-  execServerSums(through, sql, params, target);
+void ReadServerRows(TOrvaCDS* through, const QString& sql, const QVariantList& params, TClientDataSet& target,
+                    const QStringList& amountColumns) {
+  execServerSums(through, sql, params, target, amountColumns);
 }
 
 bool ReadLedgerOpeningSums(TOrvaCDS* through, const TArtParams& artParams, TDateTime startDate, Currency& deb,
@@ -380,10 +376,12 @@ bool TBaseLedgerCalcer::readGrouped(const QString& keys, TOpenings& sums) {
   if (!addOpeningConditions(sql))
     return false;
   TClientDataSet r;
-  execServerSums(sumsSource(), sql + QStringLiteral(" group by ") + groupBy, {}, r);
+  execServerSums(sumsSource(), sql + QStringLiteral(" group by ") + groupBy, {}, r, LedgerSumColumns());
   ++statements_;
+  TField* deb = r.FindField(LedgerSumColumns()[0]);
+  TField* cre = r.FindField(LedgerSumColumns()[1]);
   for (r.First(); !r.Eof(); r.Next())
-    sums[r.Fields()[0]->AsInteger()] = {sumValue(r.Fields()[1]), sumValue(r.Fields()[2])};
+    sums[r.Fields()[0]->AsInteger()] = {DeclaredSum(deb), DeclaredSum(cre)};
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <map>
 #include <memory>
@@ -49,12 +50,19 @@ inline constexpr char SLedgerInRangeEn[] = "Sum of transaction in report";
 // The captions of the row of the sum before the range, Persian and
 // English: from the start date when one is given, else before the range.
 void LedgerOpeningCaptions(TDateTime startDate, QString& name, QString& otherName);
-// A statement's first row's two amount sums, 0 without a row: `sql`
+// The names a ledger statement gives its debit and credit sums: the request
+// declares them as money, so they arrive at their scale on every database.
+const QStringList& LedgerSumColumns();
+// A declared amount as read: null, or no such column, is 0.
+Currency DeclaredSum(const TField* f);
+// A statement's first row's sums SumDeb and SumCre, 0 without a row: `sql`
 // without its "select", values as positional parameters, read through the
 // free-SQL request of `through`.
 void ReadServerSums(TOrvaCDS* through, const QString& sql, const QVariantList& params, Currency& deb, Currency& cre);
-// The same statement's whole answer into `target`.
-void ReadServerRows(TOrvaCDS* through, const QString& sql, const QVariantList& params, TClientDataSet& target);
+// The same statement's whole answer into `target`; amountColumns name the
+// columns that hold amounts.
+void ReadServerRows(TOrvaCDS* through, const QString& sql, const QVariantList& params, TClientDataSet& target,
+                    const QStringList& amountColumns = {});
 // The sums of every line before the range of `artParams` (from startDate
 // when one is given), as the calculators read a master's: false, and 0,
 // when the range has no time before it.

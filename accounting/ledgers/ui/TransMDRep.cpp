@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/TransMDRep.h"
 
+#include "accounting/ledgers/ui/LedgerCalcer.h"
 #include "accounting/ledgers/ui/VoucherConds_p.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -508,11 +509,11 @@ void TTransMDRepCDSFrame::readTotals() {
   const QString sql = QStringLiteral("select count(*) as LineCount, sum(tr_Deb) as SumDeb, sum(tr_Cre) as SumCre") +
                       linesFromWhere(unwindowedWhere(), params);
   TClientDataSet sums;
-  DynCDS->ExecStaticSQL(sql, &sums, &params);
+  DynCDS->ExecStaticSQL(sql, &sums, &params, LedgerSumColumns());
   sums.First();
   linesCount_ = sums.Eof() ? 0 : sums.Fields()[0]->AsInteger();
-  totalDeb_ = ServerSumAmount(sums.Eof() ? nullptr : sums.Fields()[1]);
-  totalCre_ = ServerSumAmount(sums.Eof() ? nullptr : sums.Fields()[2]);
+  totalDeb_ = sums.Eof() ? Currency() : DeclaredSum(sums.FindField(LedgerSumColumns()[0]));
+  totalCre_ = sums.Eof() ? Currency() : DeclaredSum(sums.FindField(LedgerSumColumns()[1]));
 }
 
 void TTransMDRepCDSFrame::readSumsBefore(int lines, Currency& deb, Currency& cre) {
@@ -527,12 +528,12 @@ void TTransMDRepCDSFrame::readSumsBefore(int lines, Currency& deb, Currency& cre
                       linesFromWhere(linesDef()->WhereClause, params) + QStringLiteral(" order by ") + linesOrder() +
                       QStringLiteral(") x");
   TClientDataSet sums;
-  DynCDS->ExecStaticSQL(sql, &sums, &params);
+  DynCDS->ExecStaticSQL(sql, &sums, &params, LedgerSumColumns());
   sums.First();
   if (sums.Eof())
     return;
-  deb = ServerSumAmount(sums.Fields()[0]);
-  cre = ServerSumAmount(sums.Fields()[1]);
+  deb = DeclaredSum(sums.FindField(LedgerSumColumns()[0]));
+  cre = DeclaredSum(sums.FindField(LedgerSumColumns()[1]));
 }
 
 void TTransMDRepCDSFrame::DynCDSAfterOpen(TDataSet*) {

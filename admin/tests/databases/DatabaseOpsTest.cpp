@@ -5,6 +5,9 @@
 #include "admin/tests/AdminFixture.h"
 
 #include "admin/ShippedDefinitions.h"
+#include "client/OrvaSecurity.h"
+#include "client/OrvaUtils.h"
+#include "client/RequestEval.h"
 #include "core/SolarDate.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -103,6 +106,22 @@ TEST_P(DatabaseOpsTest, TheBaseIsInstalledReplacedAndNewSystemsAreMadeFromIt) {
       EXPECT_EQ(dept->value(1).toString(), QString::fromUtf8(SBaseDeptName));
       EXPECT_FALSE(dept->next());
       EXPECT_EQ(FirstDepartment(*c), c->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt());
+      // Its maker is its first user, an independent one with every right
+      // in that department: the account that called, not the server's.
+      const bool http = QLatin1String(road.Name) == QLatin1String("HTTP");
+      auto user = c->query(QStringLiteral("select u_sid, u_Name, u_IsGroup, u_GrantSet, u_Dept from _Users"));
+      ASSERT_TRUE(user->next()) << "a new system without its maker as a user";
+      EXPECT_EQ(user->value(0).toString(), SidToText(TSid::ForUid(http ? keeperCaller().Uid : getuid())));
+      if (http)
+        EXPECT_EQ(user->value(1).toString(), QStringLiteral("keeper"));
+      EXPECT_FALSE(user->value(2).toBool());
+      TExtSet grants(FacilitySetCount);
+      grants.FromHex(user->value(3).toString());
+      TExtSet all(FacilitySetCount);
+      all.Fill();
+      EXPECT_EQ(grants.ToHex(), all.ToHex());
+      EXPECT_EQ(user->value(4).toInt(), FirstDepartment(*c));
+      EXPECT_FALSE(user->next());
     }
     if (!isPg()) {
       auto c = db->server().open(name);

@@ -837,8 +837,26 @@ TEST_F(DatabaseCommandsTest, AfterADetachANewSystemIsMadeWithTheDefaultsAndListe
   EXPECT_EQ(fieldText(w, "dbl_CompanyName"), text("شركت تازه"));
   EXPECT_EQ(open()->scalar(QStringLiteral("select orvsys_Name from _orva_SysInf")).toString(), text("شركت تازه"));
 
-  // Listed again, the name is taken.
-  EXPECT_EQ(run(w->mi_NewDatabase, {mrOk}), QStringList{text(SDuplicateDBName)});
+  // The local system is there: no second one; the command offers editing
+  // its specifications, and declined, changes nothing.
+  EXPECT_EQ(run(w->mi_NewDatabase, {mrNo}), QStringList{text(SLocalSystemExists)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    bool edited = false;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TSysInfDlg*>(f);
+      ASSERT_NE(d, nullptr) << "the specifications dialog did not open";
+      edited = true;
+      EXPECT_EQ(d->edt_CompanyName->GetText(), text("شركت تازه"));
+      d->SetModalResult(mrCancel);
+    });
+    RunShowingException([&] { w->mi_NewDatabase->Click(); });
+    ProcessMessages();
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(steps.Messages, QStringList{text(SLocalSystemExists)});
+  }
+  EXPECT_EQ(w->DBListCDS()->RecordCount(), 1);
 }
 
 TEST_F(DatabaseCommandsTest, TheBaseIsInstalledReplacedAndDeletedWithItsTexts) {

@@ -47,6 +47,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkCltIntCalc
+        Desc = 'شماره مبناي سند'
         FieldName = 'tr_ArtBaseNum'
         ProviderFlags = []
         Sortability = dsNever
@@ -107,6 +108,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد بخش'
         FieldName = 'art_DeptCode'
         SQLExpr = 'dpt_Code'
         JoinTableName = '_Depts'
@@ -303,6 +305,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سند دستمزد (فهرست)'
         FieldName = 'art_WageKind_CL'
         SQLExpr = '(case when art_OwnerSW = 4 then Power(2, art_WageKind) else null end)'
         PickList.Strings = (
@@ -337,6 +340,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkCltIntCalc
+        Desc = 'شماره مبناي سند مرجع'
         FieldName = 'art_MstArtBaseNum'
         ProviderFlags = []
         Sortability = dsNever
@@ -346,6 +350,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره سند مرجع'
         FieldName = 'art_MstArtNum'
         JoinTableName = '_MstArtInf'
         ProviderFlags = []
@@ -354,6 +359,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره سند مرجع در بخش مربوط'
         FieldName = 'art_MstArtNumInDept'
         JoinTableName = '_MstArtInf'
         ProviderFlags = []
@@ -362,6 +368,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سند مرجع'
         FieldName = 'art_MstArtDate'
         JoinTableName = '_MstArtInf'
         ProviderFlags = []
@@ -371,6 +378,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح سند مرجع'
         FieldName = 'art_MstArtDesc'
         JoinTableName = '_MstArtInf'
         ProviderFlags = []
@@ -380,6 +388,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شرح ديگر (لاتين) سند مرجع'
         FieldName = 'art_MstArtODesc'
         JoinTableName = '_MstArtInf'
         ProviderFlags = []
@@ -680,6 +689,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'واحد پول براي تبديل مبالغ ارزي'
         FieldName = 'tr_CnvCurr'
         SQLExpr = 'tr_Curr'
         ProviderFlags = []
@@ -701,6 +711,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkLookUp
+        Desc = 'نام واحد پول براي عمليات ارزي (قابل انتخاب)'
         FieldName = 'tr_CurrLUName'
         KeyFields = 'tr_Curr'
         LookupKeyFields = 'cu_Num'
@@ -806,6 +817,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkLookUp
+        Desc = 'نام واحد براي مقدار - تعداد (قابل انتخاب)'
         FieldName = 'tr_UnitLUName'
         KeyFields = 'tr_Unit'
         LookupKeyFields = 'ut_Num'
@@ -838,6 +850,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مقدار - تعداد بدهكار'
         FieldName = 'tr_UnitDeb'
         SQLExpr = '(case when tr_UnitAmount is null then null when tr_Deb - tr_Cre >= 0 then tr_UnitAmount else 0 end)'
         ProviderFlags = []
@@ -848,6 +861,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مقدار - تعداد بستانكار'
         FieldName = 'tr_UnitCre'
         SQLExpr = '(case when tr_UnitAmount is null then null when tr_Deb - tr_Cre < 0 then tr_UnitAmount else 0 end)'
         ProviderFlags = []
@@ -858,6 +872,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مقدار - تعداد (بدهكار مثبت)'
         FieldName = 'tr_UnitDebPos'
         SQLExpr = '(case when tr_UnitAmount is null then null when tr_Deb - tr_Cre >= 0 then tr_UnitAmount else -tr_UnitAmount end)'
         ProviderFlags = []
@@ -868,6 +883,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مقدار - تعداد (بستانكار مثبت)'
         FieldName = 'tr_UnitCrePos'
         SQLExpr = '(case when tr_UnitAmount is null then null when tr_Deb - tr_Cre < 0 then tr_UnitAmount else -tr_UnitAmount end)'
         ProviderFlags = []
@@ -1316,6 +1332,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'ارتباط رخداد با مدرك دريافت و پرداخت (فهرست)'
         FieldName = 'tr_CFCDocRel_CL'
         SQLExpr = '(case when tr_OwnerSW = 1 then Power(2, tr_CFCDocRel) else null end)'
         PickList.Strings = (
@@ -1333,6 +1350,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع رخداد مالي انبار (فهرست)'
         FieldName = 'tr_InvKind_CL'
         SQLExpr = '(case when tr_OwnerSW = 2 then Power(2, IsNull(tr_InvKind, 6)) else null end)'
         PickList.Strings = (
@@ -1358,6 +1376,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع رخداد مالي فروش (فهرست)'
         FieldName = 'tr_SalesKind_CL'
         SQLExpr = '(case when tr_OwnerSW = 3 then Power(2, tr_SalesKind) else null end)'
         PickList.Strings = (
@@ -1387,6 +1406,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع رخداد مالي دستمزد (فهرست)'
         FieldName = 'tr_WageKind_CL'
         SQLExpr = '(case when tr_OwnerSW = 4 then Power(2, tr_WageKind) else null end)'
         PickList.Strings = (
@@ -1457,6 +1477,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'مرجع تطبيق با صورتحساب بانك'
         FieldName = 'tr_CheckRef'
         XL_ColName = 'tr_CheckRef'
       end>
@@ -1753,6 +1774,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد بخش (شعبه)'
         FieldName = 'acc_DeptCode'
         SQLExpr = 'dpt_Code'
         JoinTableName = '_Depts'
@@ -1774,6 +1796,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkLookUp
+        Desc = 'نام بخش (قابل انتخاب)'
         FieldName = 'acc_DeptLUName'
         KeyFields = 'acc_Dept'
         LookupKeyFields = 'dpt_Num'
@@ -1787,6 +1810,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) بخش'
         FieldName = 'acc_DeptOtherName'
         SQLExpr = 'dpt_OtherName'
         JoinTableName = '_Depts'
@@ -1831,6 +1855,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkLookUp
+        Desc = 'واحد مقدار - تعداد (قابل انتخاب)'
         FieldName = 'acc_DefaultUnitLUName'
         KeyFields = 'acc_DefaultUnit'
         LookupKeyFields = 'ut_Num'
@@ -1844,6 +1869,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) واحد مقدار - تعداد'
         FieldName = 'acc_DefaultUnitOtherName'
         SQLExpr = 'ut_OtherName'
         JoinTableName = '_Units'
@@ -1888,6 +1914,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkLookUp
+        Desc = 'واحد پول (ارز) (قابل انتخاب)'
         FieldName = 'acc_DefaultCurrLUName'
         KeyFields = 'acc_DefaultCurr'
         LookupKeyFields = 'cu_Num'
@@ -1901,6 +1928,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) واحد پول (ارز)'
         FieldName = 'acc_DefaultCurrOtherName'
         SQLExpr = 'cu_OtherName'
         JoinTableName = '_CurrUnits'
@@ -2426,6 +2454,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد بخش (شعبه)'
         FieldName = 'det_DeptCode'
         SQLExpr = 'dpt_Code'
         JoinTableName = '_Depts'
@@ -2447,6 +2476,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkLookUp
+        Desc = 'نام بخش (قابل انتخاب)'
         FieldName = 'det_DeptLUName'
         KeyFields = 'det_Dept'
         LookupKeyFields = 'dpt_Num'
@@ -2460,6 +2490,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) بخش'
         FieldName = 'det_DeptOtherName'
         SQLExpr = 'dpt_OtherName'
         JoinTableName = '_Depts'
@@ -2504,6 +2535,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkLookUp
+        Desc = 'واحد مقدار - تعداد (قابل انتخاب)'
         FieldName = 'det_DefaultUnitLUName'
         KeyFields = 'det_DefaultUnit'
         LookupKeyFields = 'ut_Num'
@@ -2517,6 +2549,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 250
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) واحد مقدار - تعداد'
         FieldName = 'det_DefaultUnitOtherName'
         SQLExpr = 'ut_OtherName'
         JoinTableName = '_Units'
@@ -2561,6 +2594,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkLookUp
+        Desc = 'واحد پول (ارز) (قابل انتخاب)'
         FieldName = 'det_DefaultCurrLUName'
         KeyFields = 'det_DefaultCurr'
         LookupKeyFields = 'cu_Num'
@@ -2574,6 +2608,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) واحد پول (ارز)'
         FieldName = 'det_DefaultCurrOtherName'
         SQLExpr = 'cu_OtherName'
         JoinTableName = '_CurrUnits'
@@ -2767,6 +2802,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'ارتباط رخداد با مدرك دريافت و پرداخت'
         FieldName = 'tr_CFCDocRel'
         ReadOnly = True
         PickList.Strings = (
@@ -2837,6 +2873,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'ماهيت'
         FieldName = 'cfcd_Type'
         PickList.Strings = (
       #1583#1585#1610#1575#1601#1578#1606#1610
@@ -2854,6 +2891,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع'
         FieldName = 'cfcd_Kind'
         PickList.Strings = (
       #1670#1603
@@ -2878,6 +2916,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'دسته چك'
         FieldName = 'cfccb_Desc'
         EditStyle = desEllipsis
         ProviderFlags = []
@@ -2887,18 +2926,21 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره مدرك'
         FieldName = 'cfcd_Num'
         XL_ColName = 'cfcd_Num'
       end
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ مدرك'
         FieldName = 'cfcd_Date'
         XL_ColName = 'cfcd_Date'
       end
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ'
         FieldName = 'cfcd_Amount'
         UnitRelation = urMainCurrBased
         XL_ColName = 'cfcd_Amount'
@@ -2906,6 +2948,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره واحد پول (ارز)'
         FieldName = 'cfcd_Curr'
         XL_ColName = 'cfcd_Curr'
       end
@@ -2913,6 +2956,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkData
+        Desc = 'نام واحد پول (ارز)'
         FieldName = 'cfcd_CurrName'
         SQLExpr = 'cu_Name'
         JoinTableName = '_CurrUnits'
@@ -2923,6 +2967,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 30
         Kind = dfkLookUp
+        Desc = 'نام واحد پول (ارز) (قابل انتخاب)'
         FieldName = 'cfcd_CurrLUName'
         KeyFields = 'cfcd_Curr'
         LookupKeyFields = 'cu_Num'
@@ -2935,6 +2980,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'مبلغ ارز'
         FieldName = 'cfcd_CurrAmount'
         UnitRelation = urMainCurrBased
         XL_ColName = 'cfcd_CurrAmount'
@@ -2943,6 +2989,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام بانك'
         FieldName = 'cfcd_BankName'
         XL_ColName = 'cfcd_BankName'
       end
@@ -2950,6 +2997,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام شعبه'
         FieldName = 'cfcd_BankBranch'
         XL_ColName = 'cfcd_BankBranch'
       end
@@ -2957,6 +3005,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره حساب جاري'
         FieldName = 'cfcd_BankAccNum'
         XL_ColName = 'cfcd_BankAccNum'
       end
@@ -2964,6 +3013,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'بابت'
         FieldName = 'cfcd_About'
         XL_ColName = 'cfcd_About'
       end
@@ -2971,6 +3021,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'در وجه'
         FieldName = 'cfcd_DueTo'
         XL_ColName = 'cfcd_DueTo'
       end
@@ -2984,6 +3035,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftCode
         Size = 255
         Kind = dfkData
+        Desc = 'كد تفصيلي'
         FieldName = 'cfcd_DetCode'
         SQLExpr = 'cfcdd.det_Code'
         JoinTableName = '_Dets cfcdd'
@@ -2996,6 +3048,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام تفصيلي'
         FieldName = 'cfcd_DetName'
         SQLExpr = 'cfcdd.det_Name'
         JoinTableName = '_Dets cfcdd'
@@ -3006,6 +3059,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'نام ديگر (لاتين) تفصيلي'
         FieldName = 'cfcd_DetOName'
         SQLExpr = 'cfcdd.det_OtherName'
         JoinTableName = '_Dets cfcdd'
@@ -3015,12 +3069,14 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'تعداد روز تا نقد شدن'
         FieldName = 'cfcd_WaitDays'
         XL_ColName = 'cfcd_WaitDays'
       end
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'يا آورنده'
         FieldName = 'cfcd_Carrier'
         BoolDisplayVals = #1570#1608#1585#1606#1583#1607';'
         XL_ColName = 'cfcd_Carrier'
@@ -3029,12 +3085,14 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'ظهرنويس'
         FieldName = 'cfcd_OtherSigner'
         XL_ColName = 'cfcd_OtherSigner'
       end
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'باطل شده'
         FieldName = 'cfcd_Void'
         BoolDisplayVals = #1576#1575#1591#1604' '#1588#1583#1607';'
         XL_ColName = 'cfcd_Void'
@@ -3042,6 +3100,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
+        Desc = 'تاريخ چك چاپ نشود'
         FieldName = 'cfcd_HideDateInPrn'
         BoolDisplayVals = #1578#1575#1585#1610#1582' '#1670#1575#1662' '#1606#1588#1608#1583';'
         XL_ColName = 'cfcd_HideDateInPrn'
@@ -3050,6 +3109,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'سري دسته چك'
         FieldName = 'cfccb_Series'
         ProviderFlags = []
         XL_ColName = 'cfccb_Series'
@@ -3057,6 +3117,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شماره شروع برگهاي دسته چك'
         FieldName = 'cfccb_StNum'
         ProviderFlags = []
         XL_ColName = 'cfccb_StNum'
@@ -3064,6 +3125,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'تعداد برگهاي دسته چك'
         FieldName = 'cfccb_Count'
         ProviderFlags = []
         XL_ColName = 'cfccb_Count'
@@ -3382,6 +3444,7 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        Desc = 'شماره ملي يا شماره ثبت (براي اسناد)'
         FieldName = 'ab_NationalIdMix'
         SQLExpr = 'IsNull(ab_NationalId2, ab_NationalId)'
         ProviderFlags = []
@@ -3654,6 +3717,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftFloat
         Kind = dfkData
+        Desc = 'نرخ جديد ارز'
         FieldName = 'tr_CurrCnvRate'
         SQLExpr = 'cast(null as float)'
         ProviderFlags = []
@@ -3662,6 +3726,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'معادل بدهكار با نرخ جديد'
         FieldName = 'tr_CurrCnvDeb'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3671,6 +3736,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'معادل بستانكار با نرخ جديد'
         FieldName = 'tr_CurrCnvCre'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3680,6 +3746,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'معادل با نرخ جديد (بدهكار مثبت)'
         FieldName = 'tr_CurrCnvDebPos'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3689,6 +3756,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'معادل با نرخ جديد (بستانكار مثبت)'
         FieldName = 'tr_CurrCnvCrePos'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3698,6 +3766,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'تفاوت نرخ ارز بدهكار'
         FieldName = 'tr_CurrDiffDeb'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3707,6 +3776,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'تفاوت نرخ ارز بستانكار'
         FieldName = 'tr_CurrDiffCre'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3716,6 +3786,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'تفاوت نرخ ارز (بدهكار مثبت)'
         FieldName = 'tr_CurrDiffDebPos'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []
@@ -3725,6 +3796,7 @@ object CommonDD_DM: TCommonDD_DM
       item
         DataType = dftCurrency
         Kind = dfkData
+        Desc = 'تفاوت نرخ ارز (بستانكار مثبت)'
         FieldName = 'tr_CurrDiffCrePos'
         SQLExpr = 'cast(null as money)'
         ProviderFlags = []

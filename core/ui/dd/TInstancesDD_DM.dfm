@@ -43,6 +43,7 @@ object InstancesDD_DM: TInstancesDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'شناسه سازنده'
         FieldName = 'ins_OrvaId'
         AlwaysUsed = True
         Searchability = dsNever
@@ -66,12 +67,14 @@ object InstancesDD_DM: TInstancesDD_DM
       item
         DataType = dftMemo
         Kind = dfkData
+        Desc = 'تعريف'
         FieldName = 'ins_Dfm'
         Searchability = dsNever
       end
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'ترتيب'
         FieldName = 'ins_Order'
         Required = True
         AlwaysUsed = True
@@ -88,6 +91,7 @@ object InstancesDD_DM: TInstancesDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'اطلاعات كاربر'
         FieldName = 'ins_UserData'
         AlwaysUsed = True
         Searchability = dsNever
@@ -96,6 +100,7 @@ object InstancesDD_DM: TInstancesDD_DM
         DataType = dftString
         Size = 60
         Kind = dfkData
+        Desc = 'نام كلاس'
         FieldName = 'cls_Name'
         JoinTableName = '_orva_Classes'
         ProviderFlags = []

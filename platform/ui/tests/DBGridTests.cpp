@@ -28,6 +28,19 @@ using namespace inputsim;
 
 namespace {
 
+// The grid over the dataset, filling a shown form, with the focus.
+void ShowGridOn(TForm* form, TDataSource* src, TDBGrid* grid, TDataSet* ds, int height) {
+  form->SetBounds(0, 0, 420, height);
+  src->SetDataSet(ds);
+  grid->SetParent(form);
+  grid->SetAlign(alClient);
+  grid->SetDataSource(src);
+  form->Show();
+  QApplication::setActiveWindow(form);
+  grid->SetFocus();
+  ProcessMessages();
+}
+
 struct GridScreen {
   TClientDataSet ds;
   TIntegerField* code;
@@ -59,16 +72,8 @@ struct GridScreen {
       };
     SetShowExceptionHandler([this](const Exception& e) { errors << e.Message; });
     SetConfirmHandler([](const QString&) { return true; });
-    form->SetBounds(0, 0, 420, 260);
     form->SetCaption("فهرست");
-    src->SetDataSet(&ds);
-    grid->SetParent(form);
-    grid->SetAlign(alClient);
-    grid->SetDataSource(src);
-    form->Show();
-    QApplication::setActiveWindow(form);
-    grid->SetFocus();
-    ProcessMessages();
+    ShowGridOn(form, src, grid, &ds, 260);
   }
   ~GridScreen() {
     SetShowExceptionHandler(nullptr);
@@ -668,4 +673,46 @@ TEST(DBGrid, DrawingStyleAndGradientColoursAreStoredWhenNotTheDefaults) {
   EXPECT_EQ(g->GradientEndColor(), TColor(0xF0CAA6));
   EXPECT_EQ(g->GradientStartColor(), clWhite);
   back->Free();
+}
+
+// A data field and an internal calculated one take typing; a calculated one
+// (recomputed from the record on every read) does not.
+TEST(DBGrid, AnInternalCalculatedFieldTakesTypingACalculatedOneDoesNot) {
+  TClientDataSet ds;
+  TStringField* account = ds.AddField<TStringField>("Account");
+  account->Size = 40;
+  account->FieldKind = TFieldKind::fkInternalCalc;
+  TStringField* shown = ds.AddField<TStringField>("Shown");
+  shown->Size = 40;
+  shown->FieldKind = TFieldKind::fkCalculated;
+  TStringField* name = ds.AddField<TStringField>("Name");
+  name->Size = 40;
+  ds.CreateDataSet();
+  ds.AppendRecord({QVariant(), QVariant(), QStringLiteral("اول")});
+  ds.First();
+  TForm* form = Create<TForm>(nullptr);
+  TDataSource* src = Create<TDataSource>(form);
+  TDBGrid* grid = Create<TDBGrid>(form);
+  ShowGridOn(form, src, grid, &ds, 200);
+  auto editor = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+  struct Case {
+    int column;
+    bool takesTyping;
+  } const cases[] = {{0, true}, {1, false}, {2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    grid->setCurrentIndex(grid->model()->index(0, c.column));
+    ProcessMessages();
+    KeyClick(grid, Qt::Key_F2);
+    EXPECT_EQ(grid->EditorMode(), c.takesTyping);
+    EXPECT_EQ(bool(grid->model()->flags(grid->model()->index(0, c.column)) & Qt::ItemIsEditable), c.takesTyping);
+    if (!c.takesTyping) continue;
+    ASSERT_NE(editor(), nullptr);
+    editor()->selectAll();
+    KeyClicks(editor(), "daemon");
+    grid->HideEditor();
+    EXPECT_EQ(ds.Fields()[c.column]->AsString(), QStringLiteral("daemon"));
+    ds.Cancel();
+  }
+  form->Free();
 }

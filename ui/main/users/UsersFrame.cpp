@@ -103,6 +103,10 @@ void TDenyListDlgFrame::AfterConstruction() {
   FloatAsDialog();
   FloatFormSpec->PosInfSet = true;
   FloatFormSpec->Position = poMainFormCenter;
+  // Room for the rights tree at its height and for rows of the users
+  // grid above it: a smaller window leaves the grid no height at all.
+  FloatFormSpec->Width = 760;
+  FloatFormSpec->Height = kTreeHeight + 300;
 }
 
 void TDenyListDlgFrame::DoCreate() {
@@ -143,6 +147,10 @@ void TUsersFrame::AfterConstruction() {
   SetCaption(u8("كاربران و امكانات آنها"));
   FloatFormSpec->PosInfSet = true;
   FloatFormSpec->Position = poMainFormCenter;
+  // Room for the rights tree at its height and for rows of the users
+  // grid above it: a smaller window leaves the grid no height at all.
+  FloatFormSpec->Width = 760;
+  FloatFormSpec->Height = kTreeHeight + 300;
 }
 
 void TUsersFrame::buildGrid() {
@@ -204,9 +212,10 @@ void TUsersFrame::DoCreate() {
     return;
   DenyListDlg = Create<TDenyListDlgFrame>(this);
   EscCloses = false;
-  // Grid editing only.
+  // Grid editing only: the grid takes typing (its options as well as the
+  // button's state; the base step has set them for browsing).
   if (btn_GridEdit)
-    btn_GridEdit->SetDown(true);
+    EnterGridEdit();
   hideControls({btn_GridEdit, btn_EditByDlg, btn_View, btn_CancelUpdates, btn_ApplyUpdates, btn_Print, btn_Options,
                 sep_Options, btn_LastPage, btn_NextPage, btn_PrevPage, btn_FirstPage, sep_Page, pnl_PageNum,
                 tb_Detail});

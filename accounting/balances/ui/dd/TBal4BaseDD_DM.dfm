@@ -192,7 +192,7 @@ object Bal4BaseDD_DM: TBal4BaseDD_DM
       item
         DataType = dftBoolean
         Kind = dfkData
-        Desc = 'oa_IsCre'
+        Desc = 'سطر تفصيلي'
         FieldName = 'oa_IsCre'
         JoinTableName = 'dbo.zsf_OffArtTbl()'
         ProviderFlags = []

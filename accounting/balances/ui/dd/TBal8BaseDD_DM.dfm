@@ -821,7 +821,7 @@ object Bal8BaseDD_DM: TBal8BaseDD_DM
       item
         DataType = dftInteger
         Kind = dfkCltIntCalc
-        Desc = 'acc_LineKind'
+        Desc = 'نوع سطر'
         FieldName = 'acc_LineKind'
         AlwaysUsed = True
         ProviderFlags = []

@@ -157,7 +157,7 @@ object AccArtLedgerDD_DM: TAccArtLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
-        Desc = 'oa_IsCre'
+        Desc = 'سطر تفصيلي'
         FieldName = 'oa_IsCre'
         SQLExpr = '(case when tr_Deb > 0 then 0 else 1 end)'
         ProviderFlags = []
@@ -180,7 +180,7 @@ object AccArtLedgerDD_DM: TAccArtLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
-        Desc = 'tr_LineKind'
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         SQLExpr = 'cast(null as int)'
         ProviderFlags = []

@@ -194,7 +194,7 @@ object AccLedgerDD_DM: TAccLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
-        Desc = 'tr_LineKind'
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         SQLExpr = 'cast(null as int)'
         ProviderFlags = []

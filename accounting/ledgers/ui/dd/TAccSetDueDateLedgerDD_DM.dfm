@@ -259,6 +259,7 @@ object AccSetDueDateLedgerDD_DM: TAccSetDueDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         SQLExpr = '(case when tr_DueDate is null then -2 else 0 end)'
         ProviderFlags = []
@@ -267,6 +268,7 @@ object AccSetDueDateLedgerDD_DM: TAccSetDueDateLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سررسيد موثر'
         FieldName = 'tr_EffDueDate'
         SQLExpr = 'tr_DueDate'
         ProviderFlags = []

@@ -56,6 +56,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سطر يا شماره حساب'
         FieldName = 'tr_AccKeyEx'
         SQLExpr = 'a.acc_Key'
         JoinTableName = '_Accs a'
@@ -116,6 +117,7 @@ object ArtJrnlDD_DM: TArtJrnlDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'سطر تفصيلي'
         FieldName = 'oa_IsCre'
         AlwaysUsed = True
         ProviderFlags = []

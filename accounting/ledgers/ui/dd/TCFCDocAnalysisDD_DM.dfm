@@ -483,6 +483,7 @@ object CFCDocAnalysisDD_DM: TCFCDocAnalysisDD_DM
       item
         DataType = dftInteger
         Kind = dfkCltIntCalc
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         AlwaysUsed = True
         Visible = False

@@ -51,6 +51,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سطر يا شماره حساب'
         FieldName = 'tr_AccKeyEx'
         SQLExpr = 'a.acc_Key'
         JoinTableName = '_Accs a'
@@ -111,6 +112,7 @@ object DateJrnlDD_DM: TDateJrnlDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'سطر تفصيلي'
         FieldName = 'oa_IsCre'
         AlwaysUsed = True
         ProviderFlags = []

@@ -182,7 +182,7 @@ object DetArtLedgerDD_DM: TDetArtLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
-        Desc = 'oa_IsCre'
+        Desc = 'سطر تفصيلي'
         FieldName = 'oa_IsCre'
         SQLExpr = '(case when tr_Deb > 0 then 0 else 1 end)'
         ProviderFlags = []
@@ -205,7 +205,7 @@ object DetArtLedgerDD_DM: TDetArtLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
-        Desc = 'tr_LineKind'
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         SQLExpr = 'cast(null as int)'
         ProviderFlags = []

@@ -224,6 +224,7 @@ object DetDateLedgerDD_DM: TDetDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         SQLExpr = '(case art_Kind when 1 then 0 else 1 end)'
         ProviderFlags = []

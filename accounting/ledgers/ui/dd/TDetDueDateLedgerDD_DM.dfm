@@ -225,6 +225,7 @@ object DetDueDateLedgerDD_DM: TDetDueDateLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         SQLExpr = '(case when tr_DueDate is null then -2 else 0 end)'
         ProviderFlags = []
@@ -233,6 +234,7 @@ object DetDueDateLedgerDD_DM: TDetDueDateLedgerDD_DM
       item
         DataType = dftDateTime
         Kind = dfkData
+        Desc = 'تاريخ سررسيد موثر'
         FieldName = 'tr_EffDueDate'
         SQLExpr = 'tr_DueDate'
         ProviderFlags = []

@@ -219,7 +219,7 @@ object DetLedgerDD_DM: TDetLedgerDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
-        Desc = 'tr_LineKind'
+        Desc = 'نوع سطر'
         FieldName = 'tr_LineKind'
         SQLExpr = 'cast(null as int)'
         ProviderFlags = []

@@ -68,6 +68,7 @@ object TransJrnlDD_DM: TTransJrnlDD_DM
       item
         DataType = dftInteger
         Kind = dfkData
+        Desc = 'نوع سطر يا شماره حساب'
         FieldName = 'tr_AccKeyEx'
         SQLExpr = 'a.acc_Key'
         JoinTableName = '_Accs a'
