@@ -183,10 +183,9 @@ TEST_F(ShippedPrintsTest, EveryScreenTheMenuOpensPrintsWithAShippedColumnSet) {
   std::vector<TMenuItem*> items;
   ChosenMenuItems(form->mm_Login->Items(), items);
   ASSERT_GT(items.size(), 100u);
-  // Screens whose print template is not built yet: the goods' financial
-  // patterns (kind 306) answer their print button with the framework's
-  // notice.
-  const QStringList kPrintNotBuilt = {QStringLiteral("TMatFinPatsCDSFrame")};
+  // Screens whose print template is not built yet (they answer their print
+  // button with the framework's notice): none today.
+  const QStringList kPrintNotBuilt;
   auto conn = db();
   std::map<int, QStringList> printed;  // kind: the print commands of it
   // The print dialog is checked and cancelled; other windows are cancelled.
