@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class IZfdCodeEditor;
 class TField;
@@ -17,6 +18,9 @@ struct TEllipsisSource {
   TField* Field = nullptr;
   IZfdCodeEditor* CodeEdit = nullptr;
   QString Text;
+  // The code editor of a plain code edit (a search dialog's value), which
+  // the source holds while it is used.
+  std::shared_ptr<IZfdCodeEditor> HeldCodeEdit{};
 };
 
 // Empty (no field, no code edit) for any other sender.

@@ -14,6 +14,8 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/WaitForm.h"
 
+#include <algorithm>
+
 VIVUR_DEFINE_CLASS(TMasterCDSFrame, TBaseCDSFrame, nullptr, [](TClassBuilder<TMasterCDSFrame>& b) {
   b.Method("DynCDSBeforeInsert", &TMasterCDSFrame::DynCDSBeforeInsert);
   b.Method("DynCDSBeforeEdit", &TMasterCDSFrame::DynCDSBeforeEdit);
@@ -326,6 +328,18 @@ bool settleDialogRow(TOrvaCDS* ds, int modalResult) {
 }
 
 }  // namespace
+
+void TMstDlgFrame::DoCreate() {
+  if (!DesignInstance)
+    if (TDynamicCDS* cds = GetFrameCDS()) {
+      const TRegisteredFrameList& joined = cds->RegisteredFrames();
+      // A dataset already open binds no more frames; its dialog made then
+      // shows what its form parts bind.
+      if (!cds->XMLGenerated() && std::find(joined.begin(), joined.end(), this) == joined.end())
+        cds->RegisterFrame(this);
+    }
+  TSlaveCDSFrame::DoCreate();
+}
 
 bool TMstDlgFrame::CanClose() {
   if ((GetHostFormState() & (1u << fsModal)) && !settleDialogRow(GetMstCDS(), GetModalResult()))

@@ -119,10 +119,14 @@ class TSlaveCDSFrame : public TBaseCDSFrame {
   void focusStartInHost();
 };
 
+// The dialog of one row of a list: its own edits show the list's current
+// row, so it joins the list's dynamic dataset when it is made (once: a
+// dialog that joined it already is left as it is).
 class TMstDlgFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TMstDlgFrame)
  public:
   using TSlaveCDSFrame::TSlaveCDSFrame;
+  void DoCreate() override;
   bool CanClose() override;
 };
 

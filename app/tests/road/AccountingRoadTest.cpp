@@ -76,7 +76,7 @@ class AccountingRoadTest : public road::TRoadTest {
   QString addToTree(TBaseTreeFrame* treeFrame, TZfdDBGrid* list, const char* nameField, const QString& parent,
                     const QString& name, const char* leafField = nullptr) {
     TTreeView* view = treeFrame->trv_Main;
-    QTreeWidgetItem* group = parent.isEmpty() ? treeFrame->RootNode() : nodeOfCode(view, parent);
+    QTreeWidgetItem* group = parent.isEmpty() ? treeFrame->RootNode() : NodeOfCode(view, parent);
     if (!ClickNode(view, group, 2)) {
       ADD_FAILURE() << "the tree shows no node " << parent.toStdString();
       return {};
@@ -118,17 +118,7 @@ class AccountingRoadTest : public road::TRoadTest {
   void openBalance(const std::function<void()>& choose, const std::map<QString, std::pair<int64_t, int64_t>>& sums,
                    const std::map<QString, int64_t>& nets, bool workbook = false) {
     bool asked = false;
-    Answer([&](TCustomForm* dlg) {
-      asked = true;
-      auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
-      if (!ok) {
-        ADD_FAILURE() << "the range dialog has no OK button";
-        return dlg->SetModalResult(mrCancel);
-      }
-      Action(QStringLiteral("OK of the range dialog"));
-      inputsim::MouseClick(ok);
-      Settle();
-    });
+    AnswerWithOK(QStringLiteral("the range dialog"), asked);
     choose();
     EXPECT_TRUE(asked) << "the command asked for no range";
     const QStringList said = TakeSaid();
@@ -243,31 +233,14 @@ class AccountingRoadTest : public road::TRoadTest {
   // voucher's lines as typed. Left out, and said, without the test queue.
   void printVoucherToPdf(TUpdateArtFrame* editor, const TTypedVoucher& v) {
     Step(QStringLiteral("voucher editor: printed to PDF"));
-    if (!cupsqueue::Ready()) {
-      std::fprintf(stderr, "[road] left out: the voucher's print (no test print queue)\n");
-      return;
-    }
-    const QString pdf = Folder() + QStringLiteral("/voucher.pdf");
-    SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
-    bool asked = false;
-    Answer([&](TCustomForm* f) {
-      asked = true;
-      auto* d = dynamic_cast<TArtPrnDlg*>(f);
-      if (!d) {
-        ADD_FAILURE() << "not the print dialog: " << f->ClassInfo()->Name.toStdString();
-        return f->SetModalResult(mrCancel);
-      }
-      PrintToFileFromDialog(d);
+    const QString printed = PrintedText(QStringLiteral("voucher.pdf"), [&] {
+      Focus(ShownGrid(editor));
+      Press(Qt::Key_P, Qt::ControlModifier);
     });
-    Focus(ShownGrid(editor));
-    Press(Qt::Key_P, Qt::ControlModifier);
-    SetPrintFileChooser({});
-    EXPECT_TRUE(asked) << "Ctrl+P opened no print dialog";
-    const QStringList said = TakeSaid();
-    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF was written";
+    if (printed.isNull())
+      return;
     const auto same = [](const QString& t) { return SameLetters(t).normalized(QString::NormalizationForm_KC); };
-    const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+    const QString text = same(printed);
     EXPECT_TRUE(text.contains(same(v.Desc))) << text.toStdString();
     // The page's own texts: the company, the page number.
     EXPECT_TRUE(text.contains(same(QString::fromUtf8(SLocalSystemName)))) << text.toStdString();
@@ -405,14 +378,6 @@ class AccountingRoadTest : public road::TRoadTest {
     EXPECT_EQ(OpenScreen("TUpdateArtFrame"), nullptr) << "the editor stayed open";
   }
 
-  static QTreeWidgetItem* nodeOfCode(TTreeView* view, const QString& code) {
-    QTreeWidgetItemIterator it(view);
-    for (; *it; ++it)
-      if (auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(*it)); node && node->Code == code)
-        return node;
-    return nullptr;
-  }
-
   // A voucher typed in the editor: the command's header dialog takes the
   // description and is confirmed, each line is added by Insert in the line
   // dialog, F2 saves. Answers the messages the lines and the save said;
@@ -537,7 +502,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
 
   ROAD_STEP("accounts tree: an account renamed in its dialog");
   {
-    ClickNode(tree->TreeFrame->trv_Main, nodeOfCode(tree->TreeFrame->trv_Main, codes[1]), 2);
+    ClickNode(tree->TreeFrame->trv_Main, NodeOfCode(tree->TreeFrame->trv_Main, codes[1]), 2);
     const std::vector<QStringList> rows = GridRows(tree->dbg_Accs);
     int row = -1;
     for (size_t i = 0; i < rows.size(); ++i)
@@ -559,7 +524,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     ASSERT_TRUE(ClickButton(tree, QStringLiteral("btn_EditByDlg"))) << "no edit button";
     ASSERT_TRUE(opened) << "the edit button opened no dialog";
     EXPECT_TRUE(TakeSaid().isEmpty());
-    auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(nodeOfCode(tree->TreeFrame->trv_Main, cash)));
+    auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(NodeOfCode(tree->TreeFrame->trv_Main, cash)));
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(SameLetters(node->Name), SameLetters(QString::fromUtf8("صندوق مرکزي")));
   }

@@ -93,7 +93,7 @@ TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
           return f->SetModalResult(mrCancel);
         }
         EXPECT_EQ(d->Caption(), QString::fromUtf8(SStocksPrintTitle));
-        PrintToFileFromDialog(d);
+        PrintToFile(d->PrnSetupFrame, d->btn_Print);
       });
       Focus(stocks->dbg_Stocks);
       Press(Qt::Key_P, Qt::ControlModifier);

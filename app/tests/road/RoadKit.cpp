@@ -20,6 +20,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/WaitForm.h"
@@ -30,10 +32,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QTimer>
 #include <clocale>
+#include <cstdio>
 #include <optional>
 
 namespace road {
@@ -340,20 +344,6 @@ void TRoadTest::ConfirmDialog(TCustomForm* dlg) {
   dlg->SetModalResult(mrCancel);
 }
 
-void TRoadTest::PrintToFileFromDialog(TZpdPrintDlg* d) {
-  TPrinterSetupFrame* p = d->PrnSetupFrame;
-  Action(QStringLiteral("the print dialog: printer, to a file, print"));
-  p->cb_Printers->SetItemIndex(int(p->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
-  p->cb_PrintersChange(p->cb_Printers);
-  inputsim::MouseClick(p->cb_PrintToFile);
-  Settle();
-  EXPECT_TRUE(p->cb_PrintToFile->Checked());
-  inputsim::MouseClick(p->btn_Browse);
-  Settle();
-  inputsim::MouseClick(d->btn_Print);
-  Settle();
-}
-
 bool TRoadTest::ClickButton(QWidget* in, const QString& name) {
   Action(QStringLiteral("button ") + name);
   for (QWidget* w : in->findChildren<QWidget*>()) {
@@ -391,6 +381,71 @@ bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {
   }
   Settle();
   return tree->currentItem() == node;
+}
+
+QTreeWidgetItem* TRoadTest::NodeOfCode(TTreeView* tree, const QString& code) {
+  QTreeWidgetItemIterator it(tree);
+  for (; *it; ++it)
+    if (auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(*it)); node && node->Code == code)
+      return node;
+  return nullptr;
+}
+
+void TRoadTest::PrintToFile(TPrinterSetupFrame* setup, QWidget* printButton) {
+  Action(QStringLiteral("the print dialog: printer, to a file, print"));
+  setup->cb_Printers->SetItemIndex(
+      int(setup->cb_Printers->Items()->IndexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER"))));
+  setup->cb_PrintersChange(setup->cb_Printers);
+  inputsim::MouseClick(setup->cb_PrintToFile);
+  Settle();
+  EXPECT_TRUE(setup->cb_PrintToFile->Checked());
+  inputsim::MouseClick(setup->btn_Browse);
+  Settle();
+  inputsim::MouseClick(printButton);
+  Settle();
+}
+
+void TRoadTest::AnswerWithOK(const QString& what, bool& asked) {
+  Answer([this, what, &asked](TCustomForm* dlg) {
+    asked = true;
+    auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+    if (!ok) {
+      ADD_FAILURE() << what.toStdString() << " has no OK button";
+      return dlg->SetModalResult(mrCancel);
+    }
+    Action(QStringLiteral("OK of ") + what);
+    inputsim::MouseClick(ok);
+    Settle();
+  });
+}
+
+QString TRoadTest::PrintedText(const QString& file, const std::function<void()>& opens) {
+  if (!cupsqueue::Ready()) {
+    std::fprintf(stderr, "[road] left out: the print into %s (no test print queue)\n", qPrintable(file));
+    return {};
+  }
+  const QString pdf = Folder() + QLatin1Char('/') + file;
+  SetPrintFileChooser([&](const QString&, const QString&, const QString&, const QString&) { return pdf; });
+  bool asked = false;
+  Answer([&](TCustomForm* f) {
+    asked = true;
+    auto* d = dynamic_cast<TZpdPrintDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not a print dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    PrintToFile(d->PrnSetupFrame, d->btn_Print);
+  });
+  opens();
+  SetPrintFileChooser({});
+  EXPECT_TRUE(asked) << "no print dialog opened";
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  if (!QFileInfo::exists(pdf)) {
+    ADD_FAILURE() << "no PDF was written";
+    return {};
+  }
+  return cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
 }
 
 TChildFrame* TRoadTest::OpenScreen(const char* className) const {

@@ -40,6 +40,7 @@ class TControl;
 class TCustomForm;
 class TMainForm;
 class TMenuItem;
+class TPrinterSetupFrame;
 class TTreeView;
 class TZfdDBGrid;
 class TZpdPrintDlg;
@@ -86,6 +87,8 @@ class TRoadTest : public ::testing::Test {
   // for a double click; false when the tree does not show it or the click
   // did not select it.
   bool ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks = 1);
+  // The node of a tree screen's item of the code, or null.
+  static QTreeWidgetItem* NodeOfCode(TTreeView* tree, const QString& code);
   // The open screen of the class (or derived), docked or floating; a shown
   // one before a hidden one.
   TChildFrame* OpenScreen(const char* className) const;
@@ -114,19 +117,31 @@ class TRoadTest : public ::testing::Test {
   // Lets queued work run (timers, posted events).
   void Settle();
 
+  // A print dialog's setup sent to the test print queue
+  // (VIVUR_CUPS_PRINTER) into a file, as a user does: the printer chosen,
+  // "to a file" ticked, the file named through its browse button (the
+  // file chooser answers), then the dialog's print button.
+  void PrintToFile(TPrinterSetupFrame* setup, QWidget* printButton);
+  // What `opens` brings up, a print dialog, printed so into the road's
+  // file of the name: the text pdftotext reads from it. Null, and said on
+  // stderr, without the test print queue; a failed check when no print
+  // dialog opened, a message was said or no file was written.
+  QString PrintedText(const QString& file, const std::function<void()>& opens);
+
   // ---- modal windows
   // Confirms a record dialog as a user does: its OK button; a dialog
   // without one saves with its tool bar's save button (F2) and is closed
   // by its window's close button. A dialog that offers neither fails the
   // step.
   void ConfirmDialog(TCustomForm* dlg);
-  // In a print dialog: the test queue's printer, printing to the file the
-  // file chooser names, then Print.
-  void PrintToFileFromDialog(TZpdPrintDlg* dlg);
   // The next modal window (not a message) goes to `answer`.
   void Answer(std::function<void(TCustomForm*)> answer);
   // The next file chooser gets the path typed and is accepted.
   void AnswerFile(const QString& path) { fileAnswers_.push_back(path); }
+  // The next modal window answered with its OK button (btn_OK); `asked`
+  // is set when it opens. One without that button fails the step and is
+  // cancelled. `what` names the window in the report.
+  void AnswerWithOK(const QString& what, bool& asked);
   // Texts of the message dialogs shown since the last TakeSaid().
   QStringList TakeSaid();
   // The button a message dialog is answered with (default: its default).

@@ -27,6 +27,9 @@
 #include "ui/framework/PrnTemplate.h"
 #include "ui/main/DefKinds.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -574,6 +577,45 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iak_OName", 50},
           {"iak_DefaultSeries", 24},
           {"iak_PositionInMenu", 26}}},
+        // The receipts and payments lists: the centre's kind and the
+        // entity's nature print as their names; the entity's centre and
+        // account come from the definitions the list includes.
+        {219,
+         "treasury/receipts",
+         "OpCenters",
+         "فهرست مراکز عمليات مالي",
+         registered(219),
+         {},
+         {{"op_Code", 25, "كد مركز"},
+          {"op_Name", 60, "نام مركز"},
+          {"op_Kind", 25, "نوع مركز"},
+          {"op_BankName", 40, "نام بانك"},
+          {"op_BankAccNum", 35, "شماره حساب بانكي"}}},
+        {221,
+         "treasury/receipts",
+         "AccPacks",
+         "فهرست نهادهاي دريافت و پرداخت",
+         registered(221),
+         {},
+         {{"cfcap_Code", 30, "کد نهاد"},
+          {"cfcap_Name", 60, "نام نهاد"},
+          {"op_Code", 20, "كد مركز"},
+          {"acc_Code", 30, "كد حساب"},
+          {"cfcap_Type", 25, "ماهيت نهاد"}}},
+        {225,
+         "treasury/receipts",
+         "CFCDocs",
+         "فهرست مدارك دريافت و پرداخت",
+         registered(225),
+         {},
+         {{"cfcd_Kind", 18, "نوع"},
+          {"cfcd_Type", 20, "ماهيت"},
+          {"cfcd_Num", 18, "شماره"},
+          {"cfcd_Date", 20, "تاريخ"},
+          {"cfcd_Amount", 26, "مبلغ"},
+          {"cfcd_State", 18, "وضعيت"},
+          {"cfcd_DueTo", 40, "در وجه"},
+          {"cfcd_About", 40, "بابت"}}},
         {940,
          accounts,
          "AccList",
@@ -592,12 +634,26 @@ namespace {
 
 const char* const kGeneralModule = "designer/print";
 
-QString resourceName(const QString& module) {
+// The resource a module's prints are read from: the prefix of the resource
+// file its folder holds, so that the file written again keeps the name the
+// module's build and its server registration use; a folder without one
+// (a module's first prints) gets "<the module's last folder>prints".
+QString resourceName(const QString& module, const QString& folder) {
   if (module == QLatin1String(kGeneralModule))
     return QStringLiteral("prndefprints");
-  // The inventory base's resources are all named "invbase...".
-  if (module == QLatin1String("inventory/base"))
-    return QStringLiteral("invbaseprints");
+  const QStringList qrcs = QDir(folder).entryList({QStringLiteral("*.qrc")}, QDir::Files, QDir::Name);
+  if (qrcs.size() > 1)
+    throw Exception(QStringLiteral("%1 holds more than one resource file").arg(folder));
+  if (qrcs.size() == 1) {
+    QFile f(folder + QLatin1Char('/') + qrcs.front());
+    if (!f.open(QIODevice::ReadOnly))
+      throw Exception(QStringLiteral("%1 cannot be read").arg(f.fileName()));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<qresource prefix=\"/([^\"]+)\"")).match(QString::fromUtf8(f.readAll()));
+    if (!m.hasMatch())
+      throw Exception(QStringLiteral("%1 names no resource prefix").arg(f.fileName()));
+    return m.captured(1);
+  }
   return module.section(QLatin1Char('/'), -1) + QStringLiteral("prints");
 }
 
@@ -611,7 +667,7 @@ QStringList PrintModules() {
   return out;
 }
 
-std::vector<TShippedPrintFile> ModulePrintFiles(const QString& module) {
+std::vector<TShippedPrintFile> ModulePrintFiles(const QString& module, const QString& folder) {
   std::vector<TShippedPrintFile> out;
   Owned<TSettings> presets(Create<TSettings>());
   QString index =
@@ -639,11 +695,11 @@ std::vector<TShippedPrintFile> ModulePrintFiles(const QString& module) {
     out.push_back({QLatin1String(l.File) + QStringLiteral(".Columns.dfm"), ColumnSetText(l)});
   }
   out.insert(out.begin(), {QStringLiteral("prints.tsv"), index});
-  QString qrc =
-      QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/%1\">\n").arg(resourceName(module));
+  const QString resource = resourceName(module, folder);
+  QString qrc = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/%1\">\n").arg(resource);
   for (const TShippedPrintFile& f : out)
     qrc += QStringLiteral("  <file>%1</file>\n").arg(f.Name);
   qrc += QStringLiteral("</qresource>\n</RCC>\n");
-  out.push_back({resourceName(module) + QStringLiteral(".qrc"), qrc});
+  out.push_back({resource + QStringLiteral(".qrc"), qrc});
   return out;
 }

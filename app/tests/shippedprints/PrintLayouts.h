@@ -55,10 +55,11 @@ QString ColumnSetText(const TPrintLayout& layout);
 QString GeneralTemplateText();
 
 // The files of one module's folder: file name (under shipped/prints/) and
-// text, the index and the resource list among them.
+// text, the index and the resource list among them. `folder` is that
+// folder as it stands: its resource file names the module's resource.
 struct TShippedPrintFile {
   QString Name, Text;
 };
-std::vector<TShippedPrintFile> ModulePrintFiles(const QString& module);
+std::vector<TShippedPrintFile> ModulePrintFiles(const QString& module, const QString& folder);
 // The modules of the table (the print designer's for the general template).
 QStringList PrintModules();

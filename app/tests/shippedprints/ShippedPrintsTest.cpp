@@ -76,7 +76,7 @@ TEST_F(ShippedPrintsTest, TheModulesFilesAreWhatTheLayoutsMakeOfTheDefinitions) 
   const bool write = !qEnvironmentVariableIsEmpty("VIVUR_WRITE_SHIPPED_PRINTS");
   for (const QString& module : PrintModules()) {
     const QString dir = sourceRoot() + QLatin1Char('/') + module + QStringLiteral("/shipped/prints");
-    for (const TShippedPrintFile& f : ModulePrintFiles(module)) {
+    for (const TShippedPrintFile& f : ModulePrintFiles(module, dir)) {
       SCOPED_TRACE((module + QLatin1Char('/') + f.Name).toStdString());
       QFile file(dir + QLatin1Char('/') + f.Name);
       if (write) {

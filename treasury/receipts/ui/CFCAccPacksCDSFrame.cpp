@@ -342,10 +342,6 @@ QStringList TCFCAccPacksSlvCDSFrame::DfmResources() const {
 }
 
 void TCFCAccPacksSlvCDSFrame::DoCreate() {
-  // The dialog's own edits show the list's current row.
-  if (!DesignInstance)
-    if (TDynamicCDS* cds = GetFrameCDS())
-      cds->RegisterFrame(this);
   TMstDlgFrame::DoCreate();
   if (DesignInstance)
     return;

@@ -361,10 +361,6 @@ QStringList TOpCentersSlvCDSFrame::DfmResources() const {
 }
 
 void TOpCentersSlvCDSFrame::DoCreate() {
-  // The dialog's own edits show the list's current row.
-  if (!DesignInstance)
-    if (TDynamicCDS* cds = GetFrameCDS())
-      cds->RegisterFrame(this);
   TMstDlgFrame::DoCreate();
   if (DesignInstance)
     return;

@@ -9,6 +9,7 @@
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "client/ui/ATTagsDef.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -204,6 +205,12 @@ TEST_P(AccGovPats, ThePatternsDialogAndPrint) {
       auto* dlg = dynamic_cast<TAccGovPatDlgFrame*>(static_cast<TFloatChildForm*>(form)->Frame);
       ASSERT_TRUE(dlg);
       EXPECT_EQ(dlg->GetMstCDS()->GetFieldStr(QStringLiteral("ap_Name")), QString::fromUtf8("يک"));
+      // Its own edits show the row.
+      for (const auto& [edit, text] : {std::pair{"edt_Name", "يک"}, std::pair{"edt_OName", "o"}}) {
+        auto* e = dynamic_cast<TZfdDBEdit*>(dlg->FindComponent(QString::fromLatin1(edit)));
+        ASSERT_TRUE(e) << edit;
+        EXPECT_EQ(e->GetText(), QString::fromUtf8(text)) << edit;
+      }
       form->SetModalResult(mrCancel);
     });
     list->btn_EditByDlgClick(nullptr);

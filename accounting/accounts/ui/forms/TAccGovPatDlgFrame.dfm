@@ -1,6 +1,6 @@
 inherited ChildFrame: TAccGovPatDlgFrame
-  Width = 520
-  Height = 420
+  Width = 620
+  Height = 600
   object edt_Code: TZfdDBEdit
     Left = 8
     Top = 56
@@ -34,98 +34,133 @@ inherited ChildFrame: TAccGovPatDlgFrame
     DataSetDef = AccTreeDD_DM.dsd_AccGovPats
     FieldName = 'ap_OName'
   end
-  object edt_ManDets: TZfdDBEdit
-    Left = 8
+  object lbl_ManDets: TLabel
+    Left = 316
     Top = 140
-    Width = 300
-    Height = 21
+    Width = 296
+    Height = 13
+    Caption = 'تفصیلیهای اجباری'
+  end
+  object clb_ManDets: TZfdCheckListBox
+    Left = 316
+    Top = 156
+    Width = 296
+    Height = 76
     TabOrder = 6
-    BoundLabel.Caption = 'تفصیلیهای اجباری'
-    BoundLabel.Exists = True
     DataSetDef = AccTreeDD_DM.dsd_AccGovPats
     FieldName = 'ap_ManDets'
   end
-  object edt_AccOpTags: TZfdDBEdit
+  object lbl_RemDets: TLabel
     Left = 8
-    Top = 168
-    Width = 300
-    Height = 21
+    Top = 140
+    Width = 296
+    Height = 13
+    Caption = 'تفصیلیهای موثر در کنترل مانده'
+  end
+  object clb_RemDets: TZfdCheckListBox
+    Left = 8
+    Top = 156
+    Width = 296
+    Height = 76
     TabOrder = 7
-    BoundLabel.Caption = 'برچسبهای اختیاری حساب'
-    BoundLabel.Exists = True
+    DataSetDef = AccTreeDD_DM.dsd_AccGovPats
+    FieldName = 'ap_RemDets'
+  end
+  object lbl_AccOpTags: TLabel
+    Left = 316
+    Top = 240
+    Width = 296
+    Height = 13
+    Caption = 'برچسبهای اختیاری حساب'
+  end
+  object clb_AccOpTags: TZfdCheckListBox
+    Left = 316
+    Top = 256
+    Width = 296
+    Height = 76
+    TabOrder = 8
     DataSetDef = AccTreeDD_DM.dsd_AccGovPats
     FieldName = 'ap_AccOpTags'
   end
-  object edt_AccManTags: TZfdDBEdit
+  object lbl_AccManTags: TLabel
     Left = 8
-    Top = 196
-    Width = 300
-    Height = 21
-    TabOrder = 8
-    BoundLabel.Caption = 'برچسبهای اجباری حساب'
-    BoundLabel.Exists = True
+    Top = 240
+    Width = 296
+    Height = 13
+    Caption = 'برچسبهای اجباری حساب'
+  end
+  object clb_AccManTags: TZfdCheckListBox
+    Left = 8
+    Top = 256
+    Width = 296
+    Height = 76
+    TabOrder = 9
     DataSetDef = AccTreeDD_DM.dsd_AccGovPats
     FieldName = 'ap_AccManTags'
   end
-  object edt_TransOpTags: TZfdDBEdit
-    Left = 8
-    Top = 224
-    Width = 300
-    Height = 21
-    TabOrder = 9
-    BoundLabel.Caption = 'برچسبهای اختیاری رخدادهای مالی'
-    BoundLabel.Exists = True
+  object lbl_TransOpTags: TLabel
+    Left = 316
+    Top = 340
+    Width = 296
+    Height = 13
+    Caption = 'برچسبهای اختیاری رخدادهای مالی'
+  end
+  object clb_TransOpTags: TZfdCheckListBox
+    Left = 316
+    Top = 356
+    Width = 296
+    Height = 76
+    TabOrder = 10
     DataSetDef = AccTreeDD_DM.dsd_AccGovPats
     FieldName = 'ap_TransOpTags'
   end
-  object edt_TransManTags: TZfdDBEdit
+  object lbl_TransManTags: TLabel
     Left = 8
-    Top = 252
-    Width = 300
-    Height = 21
-    TabOrder = 10
-    BoundLabel.Caption = 'برچسبهای اجباری رخدادهای مالی'
-    BoundLabel.Exists = True
+    Top = 340
+    Width = 296
+    Height = 13
+    Caption = 'برچسبهای اجباری رخدادهای مالی'
+  end
+  object clb_TransManTags: TZfdCheckListBox
+    Left = 8
+    Top = 356
+    Width = 296
+    Height = 76
+    TabOrder = 11
     DataSetDef = AccTreeDD_DM.dsd_AccGovPats
     FieldName = 'ap_TransManTags'
   end
-  object edt_RemCtrl: TZfdDBEdit
+  object lbl_RemTransTags: TLabel
+    Left = 316
+    Top = 440
+    Width = 296
+    Height = 13
+    Caption = 'برچسبهای موثر در کنترل مانده'
+  end
+  object clb_RemTransTags: TZfdCheckListBox
+    Left = 316
+    Top = 456
+    Width = 296
+    Height = 76
+    TabOrder = 12
+    DataSetDef = AccTreeDD_DM.dsd_AccGovPats
+    FieldName = 'ap_RemTransTags'
+  end
+  object cb_RemCtrl: TZfdDBComboBox
     Left = 8
-    Top = 280
-    Width = 300
+    Top = 456
+    Width = 200
     Height = 21
-    TabOrder = 11
+    TabOrder = 13
     BoundLabel.Caption = 'کنترل مانده'
     BoundLabel.Exists = True
     DataSetDef = AccTreeDD_DM.dsd_AccGovPats
     FieldName = 'ap_RemCtrl'
   end
-  object edt_RemDets: TZfdDBEdit
-    Left = 8
-    Top = 308
-    Width = 300
-    Height = 21
-    TabOrder = 12
-    BoundLabel.Caption = 'تفصیلیهای موثر در کنترل مانده'
-    BoundLabel.Exists = True
-    DataSetDef = AccTreeDD_DM.dsd_AccGovPats
-    FieldName = 'ap_RemDets'
-  end
-  object edt_RemTransTags: TZfdDBEdit
-    Left = 8
-    Top = 336
-    Width = 300
-    Height = 21
-    TabOrder = 13
-    BoundLabel.Caption = 'برچسبهای موثر در کنترل مانده'
-    BoundLabel.Exists = True
-    DataSetDef = AccTreeDD_DM.dsd_AccGovPats
-    FieldName = 'ap_RemTransTags'
-  end
   object mem_Note: TZfdDBMemo
     Left = 8
-    Top = 364
-    Width = 300
+    Top = 540
+    Width = 500
     Height = 44
     TabOrder = 14
     BoundLabel.Caption = 'يادداشت'

@@ -7,8 +7,10 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/EllipsisSource.h"
 #include "ui/framework/SearchDlg.h"
 
 namespace {
@@ -236,6 +238,30 @@ TEST(SearchDlg, TheEllipsisNeedsAVisibleValueEdit) {
   dlg.choose(QStringLiteral("كد"));
   EXPECT_FALSE(dlg->EditsShifted);
   EXPECT_FALSE(dlg->btn_Ellipsis->Visible());
+}
+
+// A code column's ellipsis hands its handler the code edit as a code
+// editor: the handler reads the typed code and writes the chosen one back.
+TEST(SearchDlg, ACodeColumnsEllipsisReadsAndSetsTheTypedCode) {
+  LocalDef d;
+  TDDField* code = d.def->FindField(QStringLiteral("n_Code"));
+  code->SetEditStyle(desEllipsis);
+  QString typed;
+  code->OnEditBtnClick = [&typed](TObject* s) {
+    const TEllipsisSource source = EllipsisSourceOf(s);
+    ASSERT_NE(source.CodeEdit, nullptr);
+    EXPECT_EQ(source.Field, nullptr);
+    typed = source.Text;
+    source.CodeEdit->SetCode(QStringLiteral("12/7"));
+  };
+  Dialog dlg;
+  dlg->LoadFields(d.def, QStringLiteral("n_Code"));
+  dlg.choose(QStringLiteral("كد"));
+  ASSERT_TRUE(dlg->edt_Code->Visible());
+  dlg->edt_Code->SetCode(QStringLiteral("12/"));
+  dlg->btn_EllipsisClick(nullptr);
+  EXPECT_EQ(typed, QStringLiteral("12/"));
+  EXPECT_EQ(dlg->edt_Code->GetCode(), QStringLiteral("12/7"));
 }
 
 // ---- on the list screen ----

@@ -4,7 +4,9 @@
 // selection composes.
 #include "../ABFixture.h"
 
+#include "controls/ZfdDBEdit.h"
 #include "platform/rtl/Exception.h"
+#include "ui/framework/ChildFrame.h"
 
 namespace {
 
@@ -186,6 +188,34 @@ TEST_P(Entries, AddressSelectionOfAnEntry) {
   EXPECT_EQ(key, a);
   EXPECT_EQ(name, QStringLiteral("a"));
   EXPECT_EQ(address, t("خيابان - تلفن: 0215"));
+}
+
+// The entry dialog's own edits show the row the list stands on, and move
+// with it.
+TEST_P(Entries, TheEntryDialogShowsTheListsRow) {
+  entry(t("رضايي"), t("علي"));
+  entry(t("كريمي"), t("مريم"));
+  TAddrBookCDSFrame* f = list();
+  auto shownIn = [](TComponent* dlg, const char* name) {
+    auto* e = dynamic_cast<TZfdDBEdit*>(dlg->FindComponent(QString::fromLatin1(name)));
+    return e ? e->GetText() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+  };
+  for (const auto& [surname, name] : {std::pair{"رضايي", "علي"}, std::pair{"كريمي", "مريم"}}) {
+    SCOPED_TRACE(surname);
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("ab_SurnameFirm"), t(surname)));
+    ModalSteps steps;
+    bool seen = false;
+    steps.Then([&](TCustomForm* form) {
+      auto* host = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_TRUE(host && dynamic_cast<TAddrBookDlgFrame*>(host->Frame));
+      EXPECT_EQ(shownIn(host->Frame, "edt_ab_SurnameFirm"), t(surname));
+      EXPECT_EQ(shownIn(host->Frame, "edt_ab_Name"), t(name));
+      seen = true;
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_EditByDlgClick(nullptr);
+    EXPECT_TRUE(seen);
+  }
 }
 
 VIVUR_CLTAPP_ROADS(Entries);

@@ -5,6 +5,7 @@
 
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdCheckListBox.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/db/DbConnection.h"
 #include "platform/testkit/TestEnv.h"
@@ -21,10 +22,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <tuple>
 
 namespace {
 
 QString kc(const char* s) { return QString::fromUtf8(s).normalized(QString::NormalizationForm_KC); }
+// A printed text with the letters a font may draw in either form (kaf and
+// keheh, Arabic and Farsi yeh) in one of them: the same to a reader's eye.
+QString oneLetterForm(QString text) {
+  return text.replace(QChar(0x06A9), QChar(0x0643)).replace(QChar(0x06CC), QChar(0x064A));
+}
 
 class OpCentersPrint : public ReceiptsTest {
  protected:
@@ -130,6 +137,7 @@ VIVUR_ACC_ROADS(OpCentersPrint);
 // A new information system prints both lists through the shipped column
 // sets that the settings preset for their print kinds.
 TEST_P(OpCentersPrint, TheShippedColumnSetsPrintBothLists) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
   WriteShippedDefinitions(*conn, ReceiptsShippedForms());
   RequireCFCAccPacksDD();
   centre("11", OpKindBank, "بانك ملت");
@@ -152,16 +160,80 @@ TEST_P(OpCentersPrint, TheShippedColumnSetsPrintBothLists) {
     RunPrnTemplate(run, PrnModePrint);
     if (run)
       run->Free();
-    return QFileInfo::exists(pdf)
-               ? cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).remove(QRegularExpression(QStringLiteral("\\s")))
-               : QString();
+    return QFileInfo::exists(pdf) ? oneLetterForm(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')))
+                                        .remove(QRegularExpression(QStringLiteral("\\s")))
+                                  : QString();
   };
   const QString centres = print(this->centres(), "shipped-centres.pdf");
-  for (const char* word : {"بانكملت", "كدمركز", "نوعمركز"})
-    EXPECT_TRUE(centres.contains(kc(word))) << word << "\n" << centres.toStdString();
+  // The general template's page around the rows: the print date and the page.
+  for (const char* word : {"بانكملت", "كدمركز", "نوعمركز", "تاريخچاپ", "صفحه"})
+    EXPECT_TRUE(centres.contains(oneLetterForm(kc(word)))) << word << "\n" << centres.toStdString();
   TCFCAccPacksCDSFrame* packs = TCFCAccPacksCDSFrame::ShowForOpCenter(QStringLiteral("11"));
   frames.push_back(packs);
   const QString entities = print(packs, "shipped-entities.pdf");
   for (const char* word : {"جاريملت", "کدنهاد"})
-    EXPECT_TRUE(entities.contains(kc(word))) << word << "\n" << entities.toStdString();
+    EXPECT_TRUE(entities.contains(oneLetterForm(kc(word)))) << word << "\n" << entities.toStdString();
+}
+
+// A database made by an earlier build holds the lists' column sets on root
+// templates of their own (maker ids 90219 and 90221), and a user's template
+// and column set on the first. Bringing it up to this build puts the
+// shipped column sets on templates under the general one, each keeping its
+// number, and leaves the earlier templates and the user's rows as they are.
+TEST_P(OpCentersPrint, AnUpgradeMovesTheShippedColumnSetsAndKeepsTheUsersRows) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  const QString plain = QStringLiteral("inherited PrnTemplate: TSimpleTemplate\nend\n");
+  auto addTemplate = [&](const DbValue& orvaId, int kind, const DbValue& parent, const char* desc) {
+    DbCommand c(*conn, QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_ParentNum, pt_Order, "
+                                      "pt_Dfm) values (?, ?, ?, ?, 1, ?) returning pt_Num"));
+    c.bindAll({orvaId, DbValue(QString::fromUtf8(desc)), DbValue(kind), parent, DbValue(plain)});
+    return int(c.executeReturningKey());
+  };
+  auto addColumnSet = [&](const DbValue& orvaId, int templateNum, int kind, const char* desc) {
+    DbCommand c(*conn, QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, "
+                                      "pmd_Order, pmd_Dfm) values (?, ?, ?, ?, 1, 'object MD: TZpdMetaData\nend\n') "
+                                      "returning pmd_Num"));
+    c.bindAll({orvaId, DbValue(templateNum), DbValue(QString::fromUtf8(desc)), DbValue(kind)});
+    return int(c.executeReturningKey());
+  };
+  const int oldCentres = addTemplate(DbValue(90219), 219, DbValue::null(), "فهرست مراکز عمليات مالي");
+  const int oldPacks = addTemplate(DbValue(90221), 221, DbValue::null(), "فهرست نهادهاي دريافت و پرداخت");
+  const int centresSet = addColumnSet(DbValue(101), oldCentres, 219, "فرم استاندارد");
+  const int packsSet = addColumnSet(DbValue(102), oldPacks, 221, "فرم استاندارد");
+  const int userTemplate = addTemplate(DbValue::null(), 219, DbValue(oldCentres), "قالب كاربر");
+  const int userSet = addColumnSet(DbValue::null(), oldCentres, 219, "فرم كاربر");
+
+  {
+    DbTransaction tr(*conn);
+    EXPECT_EQ(UpdateShippedPrints(*conn, ReceiptsShippedForms()), (QVector<int>{101, 102, 101, 102}));
+    tr.commit();
+  }
+  const int general = conn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 1")).toInt();
+  for (const auto& [orvaId, kind, setNum] : {std::tuple{101, 219, centresSet}, std::tuple{102, 221, packsSet}}) {
+    SCOPED_TRACE(orvaId);
+    auto row = conn->query(QStringLiteral("select pmd_Num, pt_Kind, pt_ParentNum, pt_OrvaId, pmd_Dfm from _PrnMetaData "
+                                          "join _PrnTemplate on pt_Num = pmd_TemplateNum where pmd_OrvaId = ?"),
+                           {DbValue(orvaId)});
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toInt(), setNum);
+    EXPECT_EQ(row->value(1).toInt(), kind);
+    EXPECT_EQ(row->value(2).toInt(), general);
+    EXPECT_EQ(row->value(3).toInt(), orvaId);
+    EXPECT_TRUE(row->value(4).toString().contains(QStringLiteral("TZpdMetaData")));
+    EXPECT_NE(row->value(4).toString(), QStringLiteral("object MD: TZpdMetaData\nend\n"));
+  }
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select pt_ParentNum from _PrnTemplate where pt_Num = ?"), {DbValue(userTemplate)})
+          .toInt(),
+      oldCentres);
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select pmd_TemplateNum from _PrnMetaData where pmd_Num = ?"), {DbValue(userSet)})
+          .toInt(),
+      oldCentres);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Num in (?, ?)"),
+                         {DbValue(oldCentres), DbValue(oldPacks)})
+                .toInt(),
+            2);
+  // Brought up once: nothing is stale any more.
+  EXPECT_TRUE(UpdateShippedPrints(*conn, ReceiptsShippedForms()).isEmpty());
 }

@@ -1,0 +1,287 @@
+// The receipts and payments road on a fresh data folder, as a new company's
+// user walks it from the main window's menu: an account made in the
+// accounts tree, the operation centre list opened through its report
+// dialog, a bank and a cash box typed in the centre's dialog (which stands
+// on its shipped form) and kept with its OK button, the list printed to PDF
+// and read back, then the entity list, an entity of the bank typed in its
+// dialog with the account, and the entity tree the ellipsis of the entity
+// code opens in the list's search dialog.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
+#include "app/tests/road/RoadKit.h"
+#include "client/LocalSystemName.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdLabel.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
+#include "treasury/receipts/ui/CFCAccPackSelectTree.h"
+#include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/OpCentersCDSFrame.h"
+#include "treasury/receipts/ui/OpCentersDlgs.h"
+#include "ui/framework/SearchDlg.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+class ReceiptsRoadTest : public road::TRoadTest {
+ protected:
+  // A leaf account made in the accounts tree: a group at the root, one
+  // under it, and the account under that, each typed in its dialog.
+  // Answers the account's code.
+  QString accountForTheBank() {
+    Choose(QString::fromUtf8("درخت حسابها"));
+    auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+    if (!tree) {
+      ADD_FAILURE() << "the accounts tree did not open";
+      return {};
+    }
+    QString parent;
+    const char* names[] = {"دارايي", "دارايي جاري", "بانک ملت"};
+    for (int level = 0; level < 3; ++level) {
+      TTreeView* view = tree->TreeFrame->trv_Main;
+      QTreeWidgetItem* group = parent.isEmpty() ? tree->TreeFrame->RootNode() : NodeOfCode(view, parent);
+      if (!ClickNode(view, group, 2)) {
+        ADD_FAILURE() << "the tree shows no node " << parent.toStdString();
+        return {};
+      }
+      Answer([&](TCustomForm* dlg) {
+        EXPECT_TRUE(TypeIntoField(dlg, "acc_Name", QString::fromUtf8(names[level])));
+        if (level == 2)
+          EXPECT_TRUE(ChooseInField(dlg, "acc_ChildrenDigitCount", QString::fromUtf8("فاقد زيرگروه")));
+        okOrSave(dlg);
+      });
+      Focus(tree->dbg_Accs);
+      Press(Qt::Key_Insert);
+      TakeSaid();
+      QString code;
+      QTreeWidgetItemIterator it(view);
+      for (; *it; ++it)
+        if (auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(*it));
+            node && SameLetters(node->Name) == SameLetters(QString::fromUtf8(names[level])))
+          code = node->Code;
+      if (code.isEmpty()) {
+        ADD_FAILURE() << "the tree does not show " << names[level];
+        return {};
+      }
+      parent = code;
+    }
+    Window()->CloseAllFrames();
+    Settle();
+    return parent;
+  }
+
+  // A dialog confirmed as a user does: its OK button, else its save button
+  // (F2) and its window's close button; a row dialog of a list without
+  // either is closed, which keeps its row in the list.
+  void okOrSave(TCustomForm* dlg) {
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* ok = dynamic_cast<TBitBtn*>(w);
+          ok && ok->isVisible() && ok->Name().contains(QLatin1String("OK"), Qt::CaseInsensitive)) {
+        inputsim::MouseClick(ok);
+        Settle();
+        return;
+      }
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* save = dynamic_cast<TToolButton*>(w);
+          save && save->Name() == QLatin1String("btn_ApplyUpdates") && save->isVisible()) {
+        Press(Qt::Key_F2);
+        break;
+      }
+    if (dlg->isVisible()) {
+      Action(QStringLiteral("the window's close button"));
+      dlg->close();
+      Settle();
+    }
+  }
+
+  // The list's changes saved with F2 when its save button offers it.
+  void saveList(TChildFrame* list) {
+    for (QWidget* w : list->findChildren<QWidget*>())
+      if (auto* save = dynamic_cast<TToolButton*>(w);
+          save && save->Name() == QLatin1String("btn_ApplyUpdates") && save->isVisible() && save->Enabled()) {
+        Focus(ShownGrid(list));
+        Press(Qt::Key_F2);
+        return;
+      }
+  }
+
+  // The rows the list's grid draws, each joined into one line.
+  static QStringList rowsOf(TChildFrame* list) {
+    QStringList out;
+    if (TZfdDBGrid* g = ShownGrid(list))
+      for (const QStringList& r : GridRows(g))
+        out << SameLetters(r.join(QStringLiteral(" | ")));
+    return out;
+  }
+
+  // A new row of the list typed in its dialog: Insert in the grid, then the
+  // dialog of the row (Shift+Enter) takes the fields.
+  void typeRow(TChildFrame* list, const std::function<void(TCustomForm*)>& fill) {
+    bool opened = false;
+    Answer([&](TCustomForm* dlg) {
+      opened = true;
+      fill(dlg);
+      okOrSave(dlg);
+    });
+    EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_Insert"))) << "no insert button";
+    if (!opened) {
+      // The new row stands in the grid: its dialog is Shift+Enter.
+      Focus(ShownGrid(list));
+      Press(Qt::Key_Return, Qt::ShiftModifier);
+    }
+    EXPECT_TRUE(opened) << "the new row's dialog did not open";
+    saveList(list);
+  }
+
+  static QString same(const QString& t) { return SameLetters(t).normalized(QString::NormalizationForm_KC); }
+  static QString u(const char* s) { return QString::fromUtf8(s); }
+};
+
+}  // namespace
+
+TEST_F(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
+  ROAD_STEP("receipts: first start");
+  Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
+  ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("receipts: an account for the bank");
+  const QString account = accountForTheBank();
+  ASSERT_FALSE(account.isEmpty());
+
+  ROAD_STEP("receipts: operation centres");
+  bool asked = false;
+  AnswerWithOK(QStringLiteral("the report dialog"), asked);
+  Choose(QStringLiteral("mi_OpCenters"));
+  EXPECT_TRUE(asked) << "the centre list asked nothing";
+  auto* centres = Screen<TOpCentersCDSFrame>("TOpCentersCDSFrame");
+  ASSERT_NE(centres, nullptr) << "the centre list did not open";
+  ASSERT_TRUE(centres->isVisible());
+  for (const QString& title : GridTitles(ShownGrid(centres)))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("op_"))) << title.toStdString();
+
+  ROAD_STEP("receipts: a bank typed");
+  typeRow(centres, [&](TCustomForm* dlg) {
+    // The dialog stands on its shipped form: the form's title above the
+    // dialog's own edits.
+    bool titled = false;
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+      if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
+        titled = SameLetters(l->FixCap()) == SameLetters(u("مرکز عمليات مالي"));
+    EXPECT_TRUE(titled) << "the centre's dialog shows no shipped form";
+    EXPECT_TRUE(TypeIntoField(dlg, "op_Code", QStringLiteral("12"))) << ShownFields(dlg).join(' ').toStdString();
+    EXPECT_TRUE(ChooseInField(dlg, "op_Kind", u("بانك")));
+    EXPECT_TRUE(TypeIntoField(dlg, "op_Name", u("بانك ملت شعبه مرکزي")));
+    EXPECT_TRUE(TypeIntoField(dlg, "op_BankName", u("ملت")));
+    EXPECT_TRUE(TypeIntoField(dlg, "op_BankAccNum", QStringLiteral("4455")));
+  });
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("receipts: a cash box typed");
+  typeRow(centres, [&](TCustomForm* dlg) {
+    EXPECT_TRUE(TypeIntoField(dlg, "op_Code", QStringLiteral("20")));
+    EXPECT_TRUE(ChooseInField(dlg, "op_Kind", u("صندوق")));
+    EXPECT_TRUE(TypeIntoField(dlg, "op_Name", u("صندوق مرکزي")));
+  });
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  {
+    const QStringList rows = rowsOf(centres);
+    ASSERT_EQ(rows.size(), 2) << rows.join('\n').toStdString();
+    // Each centre in a row of its own, its code, name and kind as typed.
+    const QString all = rows.join('\n');
+    for (const char* typed : {"12 | بانك ملت شعبه مرکزي | بانك", "20 | صندوق مرکزي | صندوق"})
+      EXPECT_EQ(rows.filter(SameLetters(u(typed))).size(), 1) << typed << "\n" << all.toStdString();
+  }
+
+  if (Section("receipts: the centre list printed to PDF")) {
+    const QString text = same(PrintedText(QStringLiteral("centres.pdf"), [&] {
+      EXPECT_TRUE(ClickButton(centres, QStringLiteral("btn_Print"))) << "no print button";
+    }));
+    if (!text.isEmpty()) {
+      for (const char* word : {"بانك ملت شعبه مرکزي", "صندوق مرکزي", "ملت"})
+        EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
+      // The general template's page: the company.
+      EXPECT_TRUE(text.contains(same(u(SLocalSystemName)))) << text.toStdString();
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  ROAD_STEP("receipts: entities");
+  asked = false;
+  AnswerWithOK(QStringLiteral("the report dialog"), asked);
+  Choose(QStringLiteral("mi_AccPacks"));
+  EXPECT_TRUE(asked) << "the entity list asked nothing";
+  auto* entities = Screen<TCFCAccPacksCDSFrame>("TCFCAccPacksCDSFrame");
+  ASSERT_NE(entities, nullptr) << "the entity list did not open";
+
+  ROAD_STEP("receipts: an entity of the bank typed");
+  typeRow(entities, [&](TCustomForm* dlg) {
+    EXPECT_TRUE(TypeIntoField(dlg, "op_Code", QStringLiteral("12"))) << ShownFields(dlg).join(' ').toStdString();
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcap_Code", QStringLiteral("12/1")));
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcap_Name", u("حساب جاري ملت")));
+    EXPECT_TRUE(TypeIntoField(dlg, "acc_Code", account));
+    EXPECT_TRUE(ChooseInField(dlg, "cfcap_Type", u("موجودي")));
+  });
+  {
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    const QStringList rows = rowsOf(entities);
+    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(SameLetters(u("حساب جاري ملت")))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("12/1"))) << rows[0].toStdString();
+  }
+
+  // The list's search dialog (Ctrl+F) on the entity's code: its ellipsis
+  // opens the entity tree standing on the typed code.
+  ROAD_STEP("receipts: the entity tree from an entity code ellipsis");
+  {
+    bool searched = false, shown = false;
+    Answer([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TSearchDlg*>(form);
+      if (!dlg) {
+        ADD_FAILURE() << "not the search dialog: " << form->ClassInfo()->Name.toStdString();
+        return form->SetModalResult(mrCancel);
+      }
+      searched = true;
+      const int at = int(dlg->cb_Fields->Items()->IndexOf(u("کد نهاد")));
+      ASSERT_GE(at, 0) << "the search offers no entity code";
+      Action(QStringLiteral("the search dialog: the entity code"));
+      dlg->cb_Fields->SetItemIndex(at);
+      dlg->cb_FieldsChange(dlg->cb_Fields);
+      Settle();
+      ASSERT_TRUE(dlg->edt_Code->isVisible() && dlg->btn_Ellipsis->isVisible()) << "no code edit with its ellipsis";
+      Focus(dlg->edt_Code);
+      Type(QStringLiteral("12/1"));
+      Action(QStringLiteral("the code's ellipsis"));
+      inputsim::MouseClick(dlg->btn_Ellipsis);
+      Settle();
+      dlg->SetModalResult(mrCancel);
+    });
+    Answer([&](TCustomForm* form) {
+      auto* tree = dynamic_cast<TCFCAccPackSelectByTree*>(form);
+      if (!tree) {
+        ADD_FAILURE() << "not the entity tree: " << form->ClassInfo()->Name.toStdString();
+        return form->SetModalResult(mrCancel);
+      }
+      shown = true;
+      EXPECT_EQ(tree->TreeFrame->SelectedCode(), QStringLiteral("12/1"));
+      Shot(QStringLiteral("entity-tree"));
+      form->SetModalResult(mrCancel);
+    });
+    Focus(ShownGrid(entities));
+    Press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(searched) << "Ctrl+F opened no search dialog";
+    EXPECT_TRUE(shown) << "the ellipsis opened no entity tree";
+  }
+  Window()->CloseAllFrames();
+  Settle();
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}

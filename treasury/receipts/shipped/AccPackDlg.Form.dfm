@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'نهاد دريافت و پرداخت'
+  ClientWidth = 520
+  ClientHeight = 610
+  XMLData = '<ZFD/>'
+end

@@ -1,2 +1,0 @@
-inherited PrnTemplate: TSimpleTemplate
-end
