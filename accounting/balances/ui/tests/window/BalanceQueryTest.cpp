@@ -157,9 +157,26 @@ TEST_P(BalanceQuery, FourColumnsEqualAnIndependentGroupBy) {
   }
 }
 
+// A month's vouchers lie among the year's by key: the balance of March
+// equals the sums of March's lines alone.
+TEST_P(BalanceQuery, FourColumnsOfOneMonthEqualItsLines) {
+  TArtParams p;
+  p.PeriodKind = 2;
+  p.Month = 2;
+  choose(p, 15, 6);
+  const auto rows = read(BalanceCommand(p, filter, false), {QStringLiteral("bal_Deb"), QStringLiteral("bal_Cre")});
+  for (int acc : {cash, bank}) {
+    const QString code = QString::fromLatin1(acc == cash ? "101" : "102");
+    ASSERT_EQ(rows.count(code), 1u) << code.toStdString();
+    EXPECT_EQ((Sums{rows.at(code)[0], rows.at(code)[1]}), expected(acc, 15, 6, "2024-03-01", "2024-03-31"))
+        << code.toStdString();
+  }
+}
+
 // On SQLite the four-column balance reads the accounts in code order and
 // each one's lines from the index that holds their amounts, without a visit
-// to a line or a sort of all of them, whatever the statistics say.
+// to a line or a sort of all of them, whatever the statistics say, within
+// the chosen vouchers' keys.
 TEST_P(BalanceQuery, FourColumnsReadTheAccountsLinesFromTheirIndex) {
   if (!conn->dialect().isSQLite())
     GTEST_SKIP() << "SQLite's planner";
@@ -184,7 +201,7 @@ TEST_P(BalanceQuery, FourColumnsReadTheAccountsLinesFromTheirIndex) {
     const QString text = plan.join(QLatin1Char('\n'));
     EXPECT_TRUE(
         text.contains(QStringLiteral("COVERING INDEX IX__Transes_AccParentArtSums (tr_AccKey=? AND "
-                                     "tr_ParentKey=?)")))
+                                     "tr_ParentKey=? AND tr_ArtKey>? AND tr_ArtKey<?)")))
         << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("SCAN ac")), text.indexOf(QStringLiteral("IX__Transes_AccParentArtSums")))
         << text.toStdString();
