@@ -54,22 +54,14 @@ namespace {
 // IX__Transes_AccParentArtSums alone and their vouchers are tested against
 // the chosen ones, which are read once. Joined to _Arts instead, SQLite
 // reads the lines voucher by voucher from the table and sorts them all by
-// code. The plus keeps the list of vouchers from leading into the lines;
-// the least and greatest chosen voucher keys bound each account's stretch
-// of the index, so a short range (vouchers numbered in date order) reads
-// little more than its own lines.
+// code. The plus keeps the list of vouchers from leading into the lines.
 QString fourColumnsByAccount(const QString& command, const QString& voucherTerms, const QString& lineTerms,
                              int joinFlags, const TArtParams& params) {
   QString sql = command + QStringLiteral("from _Accs ac cross join %1 ").arg(params.GetTransesBySWSource());
   for (int n = 1; n <= 5; ++n)
     if (joinFlags & (tjDet1 << (n - 1)))
       sql += QStringLiteral("left outer join _Dets d%1 on d%1.det_Key = tr_Det%1Key ").arg(n);
-  // "+ 0" keeps the key index from being walked for the least and
-  // greatest: the chosen vouchers are found by their own indexes.
-  sql += QStringLiteral(
-             "where (acc_Key = tr_AccKey) and (+tr_EffArtKey in (select art_Key from _Arts where %1)) and "
-             "(tr_EffArtKey >= (select min(art_Key + 0) from _Arts where %1)) and (tr_EffArtKey <= (select "
-             "max(art_Key + 0) from _Arts where %1))")
+  sql += QStringLiteral("where (acc_Key = tr_AccKey) and (+tr_EffArtKey in (select art_Key from _Arts where %1))")
              .arg(voucherTerms);
   if (!lineTerms.isEmpty())
     sql += QStringLiteral(" and ") + lineTerms;

@@ -157,8 +157,8 @@ TEST_P(BalanceQuery, FourColumnsEqualAnIndependentGroupBy) {
   }
 }
 
-// A month's vouchers lie among the year's by key: the balance of March
-// equals the sums of March's lines alone.
+// A month's vouchers lie among the year's, one of another month between
+// them by key: the balance of March equals the sums of March's lines alone.
 TEST_P(BalanceQuery, FourColumnsOfOneMonthEqualItsLines) {
   TArtParams p;
   p.PeriodKind = 2;
@@ -175,8 +175,7 @@ TEST_P(BalanceQuery, FourColumnsOfOneMonthEqualItsLines) {
 
 // On SQLite the four-column balance reads the accounts in code order and
 // each one's lines from the index that holds their amounts, without a visit
-// to a line or a sort of all of them, whatever the statistics say, within
-// the chosen vouchers' keys.
+// to a line or a sort of all of them, whatever the statistics say.
 TEST_P(BalanceQuery, FourColumnsReadTheAccountsLinesFromTheirIndex) {
   if (!conn->dialect().isSQLite())
     GTEST_SKIP() << "SQLite's planner";
@@ -201,7 +200,7 @@ TEST_P(BalanceQuery, FourColumnsReadTheAccountsLinesFromTheirIndex) {
     const QString text = plan.join(QLatin1Char('\n'));
     EXPECT_TRUE(
         text.contains(QStringLiteral("COVERING INDEX IX__Transes_AccParentArtSums (tr_AccKey=? AND "
-                                     "tr_ParentKey=? AND tr_ArtKey>? AND tr_ArtKey<?)")))
+                                     "tr_ParentKey=?)")))
         << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("SCAN ac")), text.indexOf(QStringLiteral("IX__Transes_AccParentArtSums")))
         << text.toStdString();
