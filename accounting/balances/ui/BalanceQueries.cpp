@@ -1,6 +1,7 @@
 #include "accounting/balances/ui/BalanceQueries.h"
 
 #include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/VoucherConds_p.h"
 #include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "platform/rtl/Exception.h"
@@ -46,6 +47,29 @@ QString BalanceWhere(TArtParams& params, const TFilterDef* conds, bool eightColu
   return where;
 }
 
+namespace {
+
+// The four-column sums by account with the accounts leading, in code order:
+// each account's lines of no total line are read from
+// IX__Transes_AccParentArtSums alone and their vouchers are tested against
+// the chosen ones, which are read once. Joined to _Arts instead, SQLite
+// reads the lines voucher by voucher from the table and sorts them all by
+// code. The plus keeps the list of vouchers from leading into the lines.
+QString fourColumnsByAccount(const QString& command, const QString& voucherTerms, const QString& lineTerms,
+                             int joinFlags, const TArtParams& params) {
+  QString sql = command + QStringLiteral("from _Accs ac cross join %1 ").arg(params.GetTransesBySWSource());
+  for (int n = 1; n <= 5; ++n)
+    if (joinFlags & (tjDet1 << (n - 1)))
+      sql += QStringLiteral("left outer join _Dets d%1 on d%1.det_Key = tr_Det%1Key ").arg(n);
+  sql += QStringLiteral("where (acc_Key = tr_AccKey) and (+tr_EffArtKey in (select art_Key from _Arts where %1))")
+             .arg(voucherTerms);
+  if (!lineTerms.isEmpty())
+    sql += QStringLiteral(" and ") + lineTerms;
+  return sql;
+}
+
+}  // namespace
+
 QString BalanceCommand(TArtParams& params, const TFilterDef* conds, bool eightColumns) {
   int flags = 0;
   const QString where = BalanceWhere(params, conds, eightColumns, flags);
@@ -58,6 +82,14 @@ QString BalanceCommand(TArtParams& params, const TFilterDef* conds, bool eightCo
                   .arg(e.OpeningDeb, e.OpeningCre, e.BeforeDeb, e.BeforeCre, e.PeriodDeb, e.PeriodCre);
   } else {
     command = QStringLiteral("acc_Code, bal_Deb = Sum(tr_Deb), bal_Cre = Sum(tr_Cre) ");
+    // The joins of ArtJoinsSQL (users, departments, units) stand on the
+    // voucher row: with one of them the vouchers stay joined.
+    constexpr int kVoucherRowJoins = ~((tjDet1 << 5) - 1);
+    QString voucherTerms, lineTerms;
+    if (!(flags & kVoucherRowJoins) && SplitVoucherAndLineTerms(where, voucherTerms, lineTerms) &&
+        !voucherTerms.isEmpty())
+      return fourColumnsByAccount(command, voucherTerms, lineTerms, flags, params) +
+             QStringLiteral(" group by acc_Code order by acc_Code");
   }
   return BuildBalanceFrom(command, where, flags, params) + QStringLiteral(" group by acc_Code order by acc_Code");
 }

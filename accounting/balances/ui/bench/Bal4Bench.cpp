@@ -5,17 +5,21 @@
 // the calculator's amounts, the grid painted), against the bare GROUP BY
 // acc_Code aggregate of the same lines read straight from the database, on
 // both backends. Goal: within 1.3 times. Each figure is the median of
-// several runs after a warm-up.
+// several runs after a warm-up. Beside them the floor: the window's own
+// statement read straight from the database in a read transaction, against
+// the bare GROUP BY once more.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/BalanceQueries.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
+#include "server/TransesBySW.h"
 #include "ui/framework/ArtParams.h"
 
 #include <cstdio>
@@ -43,8 +47,8 @@ void seed(DbConnection& c, TDateTime start) {
 }
 
 struct TFigures {
-  double Report = 0, Bare = 0;
-  int Rows = 0, ReportRows = 0, BareRows = 0;
+  double Report = 0, Bare = 0, Statement = 0, StatementBare = 0;
+  int Rows = 0, ReportRows = 0, BareRows = 0, StatementRows = 0;
 };
 
 // The report of every operational account over the window's balances,
@@ -77,6 +81,14 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   auto* w = Create<TBalCenterFrame>(nullptr, nullptr, nullptr, 0);
   w->ArtParams().SetupForSW(0, true, 15, 15, 0, true, start, start + 365, 0, 0);
   TFigures out;
+  const auto bare = [&] {
+    auto cur =
+        c.query(QStringLiteral("select acc_Code, sum(tr_Deb), sum(tr_Cre) from _Transes inner join _Accs "
+                               "on acc_Key = tr_AccKey group by acc_Code order by acc_Code"));
+    out.BareRows = 0;
+    while (cur->next())
+      ++out.BareRows;
+  };
   std::tie(out.Report, out.Bare) = MedianTimesOf(
       kWarmUps, kRuns,
       [&] {
@@ -85,13 +97,20 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
         out.Rows = w->BalCDS()->RecordCount();
         out.ReportRows = openReport(w);
       },
+      bare);
+  const QString own = QStringLiteral("select ") + BalanceCommand(w->ArtParams(), nullptr, false);
+  std::tie(out.Statement, out.StatementBare) = MedianTimesOf(
+      kWarmUps, kRuns,
       [&] {
-        auto cur = c.query(QStringLiteral("select acc_Code, sum(tr_Deb), sum(tr_Cre) from _Transes inner join _Accs "
-                                          "on acc_Key = tr_AccKey group by acc_Code order by acc_Code"));
-        out.BareRows = 0;
+        c.beginTransaction(DbTransactionMode::ReadOnly);
+        auto cur = c.query(c.dialect().translate(own, {}, TransesBySWFunctions(c)));
+        out.StatementRows = 0;
         while (cur->next())
-          ++out.BareRows;
-      });
+          ++out.StatementRows;
+        cur.reset();
+        c.rollback();
+      },
+      bare);
   w->Free();
   return out;
 }
@@ -113,5 +132,7 @@ int main(int argc, char** argv) {
             "rows), bare GROUP BY %8.2f ms (%d rows), ratio %.2f (goal <= 1.3) %s\n",
             qPrintable(name), f.Report, f.Rows, f.ReportRows, f.Bare, f.BareRows, f.Report / f.Bare,
             f.Report / f.Bare <= 1.3 ? "met" : "MISSED");
+        std::printf("%-10s the window's statement alone %8.2f ms (%d rows), bare GROUP BY %8.2f ms, ratio %.2f\n",
+                    qPrintable(name), f.Statement, f.StatementRows, f.StatementBare, f.Statement / f.StatementBare);
       });
 }

@@ -10,6 +10,7 @@
 #include "accounting/ledgers/ui/tests/ranges/RangeFixture.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
+#include "server/TransesBySW.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 
@@ -64,6 +65,18 @@ class BalanceQuery : public RangeTest {
                                      "values (?, ?, ?, ?, ?, 'x')"),
                       {DbValue(art), DbValue(++order * 1024), DbValue(acc), DbValue(int64_t(deb) * 10000),
                        DbValue(int64_t(cre) * 10000)});
+      // The operational voucher's cash line is a total of two parts: the
+      // parts are no lines of the balance.
+      if (num == 2)
+        for (const int part : {40, 30})
+          conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, "
+                                       "tr_ParentKey, tr_Desc) select tr_ArtKey, tr_Order + %1, tr_AccKey, %2, 0, "
+                                       "tr_Key, 'part' from _Transes where tr_ArtKey = %3 and tr_AccKey = %4 and "
+                                       "tr_ParentKey is null")
+                            .arg(part)
+                            .arg(int64_t(part) * 10000)
+                            .arg(art)
+                            .arg(cash));
     }
     filter = make<TFilterDef>();
   }
@@ -100,7 +113,8 @@ class BalanceQuery : public RangeTest {
     auto c = conn->query(
         QStringLiteral(
             "select coalesce(sum(tr_Deb), 0), coalesce(sum(tr_Cre), 0) from _Transes inner join _Arts on tr_ArtKey = "
-            "art_Key where tr_AccKey = %1 and ((art_OwnerSW = 0 and ((%2 >> art_State) & 1) = 1) or (art_OwnerSW = 2 "
+            "art_Key where tr_AccKey = %1 and tr_ParentKey is null and ((art_OwnerSW = 0 and ((%2 >> art_State) & 1) = "
+            "1) or (art_OwnerSW = 2 "
             "and ((%3 >> art_State) & 1) = 1)) and ((%4 >> art_Kind) & 1) = 1 and art_Date >= '%5 00:00:00.000' and "
             "art_Date <= '%6 23:59:59.000'")
             .arg(acc)
@@ -140,6 +154,57 @@ TEST_P(BalanceQuery, FourColumnsEqualAnIndependentGroupBy) {
     }
     EXPECT_EQ(total.deb, total.cre) << "debit turnover equals credit turnover";
     EXPECT_EQ(rows.count(QStringLiteral("1")), 0u) << "only operational accounts carry lines";
+  }
+}
+
+// A month's vouchers lie among the year's, one of another month between
+// them by key: the balance of March equals the sums of March's lines alone.
+TEST_P(BalanceQuery, FourColumnsOfOneMonthEqualItsLines) {
+  TArtParams p;
+  p.PeriodKind = 2;
+  p.Month = 2;
+  choose(p, 15, 6);
+  const auto rows = read(BalanceCommand(p, filter, false), {QStringLiteral("bal_Deb"), QStringLiteral("bal_Cre")});
+  for (int acc : {cash, bank}) {
+    const QString code = QString::fromLatin1(acc == cash ? "101" : "102");
+    ASSERT_EQ(rows.count(code), 1u) << code.toStdString();
+    EXPECT_EQ((Sums{rows.at(code)[0], rows.at(code)[1]}), expected(acc, 15, 6, "2024-03-01", "2024-03-31"))
+        << code.toStdString();
+  }
+}
+
+// On SQLite the four-column balance reads the accounts in code order and
+// each one's lines from the index that holds their amounts, without a visit
+// to a line or a sort of all of them, whatever the statistics say.
+TEST_P(BalanceQuery, FourColumnsReadTheAccountsLinesFromTheirIndex) {
+  if (!conn->dialect().isSQLite())
+    GTEST_SKIP() << "SQLite's planner";
+  TArtParams p;
+  p.PeriodKind = 0;
+  choose(p, 14, 6);
+  p.AllDepts = false;
+  p.Dept = 1;
+  const QString sql = QStringLiteral("select ") + BalanceCommand(p, filter, false);
+  for (const bool analysed : {false, true}) {
+    if (analysed)
+      conn->execute(QStringLiteral("analyze"));
+    conn->beginTransaction(DbTransactionMode::ReadOnly);
+    QStringList plan;
+    {
+      auto cur = conn->query(QStringLiteral("explain query plan ") +
+                             conn->dialect().translate(sql, {}, TransesBySWFunctions(*conn)));
+      while (cur->next())
+        plan << cur->value(3).toString();
+    }
+    conn->rollback();
+    const QString text = plan.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("COVERING INDEX IX__Transes_AccParentArtSums (tr_AccKey=? AND "
+                                     "tr_ParentKey=?)")))
+        << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("SCAN ac")), text.indexOf(QStringLiteral("IX__Transes_AccParentArtSums")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("TEMP B-TREE"))) << text.toStdString();
   }
 }
 
