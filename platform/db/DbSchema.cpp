@@ -174,15 +174,16 @@ int DbSchemaRunner::upgrade(const QVector<DbSchemaStep>& stepsIn) {
     throw EDbSchemaNewer(version, latest);
   const bool fresh = version < 0;
   ensureContextInfo(conn_);
+  // A database of an earlier build is completed at its own version before
+  // the steps above it run: their scripts may change what it lacks (an
+  // ALTER TABLE of a table the earlier build's script did not make yet).
+  const QString d = repair_ == DbSchemaRepair::WhenScriptsChange ? digest(steps) : QString();
+  const bool repair = !d.isEmpty() && storedDigest() != d;
+  if (repair && !fresh)
+    repairs_ = compareWithReference(steps, version, true);
   version = applySteps(conn_, steps, version, true);
-  if (repair_ == DbSchemaRepair::WhenScriptsChange) {
-    const QString d = digest(steps);
-    if (storedDigest() != d) {
-      if (!fresh)
-        repairs_ = compareWithReference(steps, version, true);
-      writeDigest(conn_, d);
-    }
-  }
+  if (repair)
+    writeDigest(conn_, d);
   // New tables and views, read by clients as the grants allow.
   DbGrantClientReads(conn_);
   t.commit();
