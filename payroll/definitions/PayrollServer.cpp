@@ -2,6 +2,7 @@
 
 #include "client/AccRequestEval.h"
 #include "payroll/definitions/WDefsLock.h"
+#include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
 #include "server/ModuleSeam.h"
 
@@ -29,6 +30,8 @@ void RegisterPayrollServer() {
                                                            DbReadCondition::inSet(QString::fromLatin1(d.dept), depts)});
     for (const char* t : {"_WMainLog", "_WBPLog"})
       DbReadScopes::declareFree(QString::fromLatin1(t));
+    // The event tables, one for each event kind of a database.
+    DbReadScopes::addDatabaseHook(WDataTables::ProtectTransInfTables);
   };
   d.General = [](TModuleSeam& seam) { WDefsLock::Attach(seam); };
   AddServerModule(std::move(d));
