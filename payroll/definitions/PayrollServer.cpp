@@ -1,6 +1,7 @@
 #include "payroll/definitions/PayrollServer.h"
 
 #include "client/AccRequestEval.h"
+#include "payroll/definitions/WDataRequests.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
@@ -9,7 +10,7 @@
 void RegisterPayrollServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("payroll/definitions");
-  d.Answers = {PayrollExclusiveReqNo};
+  d.Answers = {PayrollExclusiveReqNo, WDataRequests::SaveTRRecordReqNo};
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
     // screen shows; they hold no person's data.
@@ -33,6 +34,9 @@ void RegisterPayrollServer() {
     // The event tables, one for each event kind of a database.
     DbReadScopes::addDatabaseHook(WDataTables::ProtectTransInfTables);
   };
-  d.General = [](TModuleSeam& seam) { WDefsLock::Attach(seam); };
+  d.General = [](TModuleSeam& seam) {
+    WDefsLock::Attach(seam);
+    WDataRequests::Attach(seam);
+  };
   AddServerModule(std::move(d));
 }

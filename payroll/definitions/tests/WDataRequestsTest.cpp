@@ -1,0 +1,200 @@
+// Request 272 on both backends, through the local broker and over HTTP: a
+// program's changes to an event record land in the record's value columns
+// with the modifying user; anything the stream or the caller's rights do
+// not allow refuses the request and leaves the record as it was.
+#include "payroll/definitions/PayrollServer.h"
+#include "payroll/definitions/WDataRequests.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/WValueText.h"
+#include "server/tests/ServerRequestsFixture.h"
+
+namespace {
+
+using namespace srvtest;
+
+class WDataRequestsTest : public ServerRequestsTest {
+ protected:
+  void SetUp() override {
+    RegisterPayrollServer();
+    ServerRequestsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    {
+      TSharedData::WriteSection w(*sessions);
+      sessions->SWTable[SWKindPayroll] = {true, QStringLiteral("دستمزد")};
+    }
+    conn->executeBatch(
+        "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
+        "insert into _Depts (dpt_Code, dpt_Name) values (62, 'b'); "
+        "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
+        "insert into _WTransKinds (trk_Code, trk_Name) values (1, 'open'); "
+        "insert into _WTransKinds (trk_Code, trk_Name, trk_Restricted) values (2, 'restricted', 1)");
+    const int d1 = number("select dpt_Num from _Depts where dpt_Code = 61");
+    const int d2 = number("select dpt_Num from _Depts where dpt_Code = 62");
+    kind = number("select trk_Key from _WTransKinds where trk_Code = 1");
+    restricted = number("select trk_Key from _WTransKinds where trk_Code = 2");
+    conn->beginTransaction();
+    for (int k : {kind, restricted}) {
+      WDataTables::CreateTransInfTable(*conn, k);
+      const struct {
+        int num, type, strLen;
+      } fields[] = {{1, wdtAmount, 0}, {2, wdtText, 10}, {3, wdtDate, 0}};
+      // Field numbers are unique over every kind.
+      const int base = this->base(k);
+      for (const auto& f : fields) {
+        const int num = base + f.num;
+        conn->execute(
+            "insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_StrLen, trd_TransKindKey) "
+            "values (?, ?, 'f', ?, ?, ?)",
+            {DbValue(num), DbValue(num), DbValue(f.type), f.strLen ? DbValue(f.strLen) : DbValue(), DbValue(k)});
+        WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, num, f.type, f.strLen, false, k});
+      }
+    }
+    conn->commit();
+    int n = 0;
+    for (int dept : {d1, d2}) {
+      ++n;
+      conn->execute(
+          "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+          "select ?, ?, 'p', 'n', ?, ou_Key from _WOrgUnits",
+          {DbValue(n), DbValue(n), DbValue(dept)});
+    }
+    auto event = [&](int k, int personNum) {
+      conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime, wtr_TR%2) "
+                                   "select fi_Key, fi_Num, ?, ?, 70000 from _WFixInf where fi_Num = ?")
+                        .arg(k)
+                        .arg(base(k) + 1),
+                    {DbValue::fromDateTime(46000), DbValue::fromDateTime(46000), DbValue(personNum)});
+      return number(QStringLiteral("select max(wtr_Key) from _WTransInf%1").arg(k));
+    };
+    own = event(kind, 1);
+    others = event(kind, 2);
+    ownRestricted = event(restricted, 1);
+    // Every user works in the first department only, at full payroll use.
+    conn->execute("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, ? from _Users where u_IsGroup = 0",
+                  {DbValue(d1)});
+    conn->execute("update _Users set u_SWCtrl4 = 3");
+    withdraw(WDataRequests::OtherDeptsWageFacility);
+    relogin();
+  }
+  void relogin() {
+    for (Client& c : clients) {
+      const Reply r = call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
+                                                     "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"3\"/></SWS></_RQST>")
+                                          .arg(db->name()));
+      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+      c.Sid = r.Int("Sid");
+    }
+  }
+  // Request 272 with the given record body; the error text ("" when none).
+  QString save(const Client& c, int kindKey, int trKey, const QString& body, int key = -1) {
+    const QString xml = QStringLiteral("<_RQST ReqNo=\"272\" _Sid=\"%1\" TRKindKey=\"%2\" TRKey=\"%3\">"
+                                       "<_MODIFY><_TR Key=\"%4\">%5</_TR></_MODIFY></_RQST>")
+                            .arg(c.Sid)
+                            .arg(kindKey)
+                            .arg(trKey)
+                            .arg(key < 0 ? trKey : key)
+                            .arg(body);
+    const Reply r = call(*c.Server, xml);
+    return r.ErrNo == 0 ? QString() : r.ErrStr;
+  }
+  int base(int k) const { return k == kind ? 0 : 10; }
+  // The record's values as one text.
+  QString record(int k, int trKey) {
+    const int b = base(k);
+    auto cur = conn->query(QStringLiteral("select wtr_TR%2, wtr_TR%3, wtr_TR%4, wtr_Modifier from _WTransInf%1 "
+                                          "where wtr_Key = ?")
+                               .arg(k)
+                               .arg(b + 1)
+                               .arg(b + 2)
+                               .arg(b + 3),
+                           {DbValue(trKey)});
+    EXPECT_TRUE(cur->next());
+    QStringList out;
+    out << (cur->isNull(0) ? QStringLiteral("-") : QString::number(cur->value(0).toInt64()));
+    out << (cur->isNull(1) ? QStringLiteral("-") : cur->value(1).toString());
+    out << (cur->isNull(2) ? QStringLiteral("-") : WValueText::FromDateTime(cur->value(2).toDateTime()));
+    out << (cur->isNull(3) ? QStringLiteral("-") : QString::number(cur->value(3).toInt()));
+    return out.join(QLatin1Char('|'));
+  }
+  int kind = 0, restricted = 0, own = 0, others = 0, ownRestricted = 0;
+};
+
+}  // namespace
+
+TEST_P(WDataRequestsTest, AProgramsChangesLandInTheEventRecordWithItsModifier) {
+  const Client& clerk = clients[1];
+  const QString clerkText = QString::number(clerkNum);
+  EXPECT_EQ(save(clerk, kind, own,
+                 "<_CURRs wtr_TR1=\"1234.5\"/><_STRs wtr_TR2=\"&#1575;&lt;b\"/><_DTs wtr_TR3=\"2026-03-01T00:00:00.000\"/>"),
+            QString());
+  EXPECT_EQ(record(kind, own), QStringLiteral("12345000|ا<b|2026-03-01T00:00:00.000|") + clerkText);
+  EXPECT_FALSE(conn->scalar(QStringLiteral("select wtr_ModifyDateTime from _WTransInf%1 where wtr_Key = ?").arg(kind),
+                            {DbValue(own)})
+                   .isNull());
+  // A _NULLs attribute empties its column; the others stay.
+  EXPECT_EQ(save(clerk, kind, own, "<_NULLs wtr_TR1=\"1\" wtr_TR3=\"1\"/>"), QString());
+  EXPECT_EQ(record(kind, own), QStringLiteral("-|ا<b|-|") + clerkText);
+  // A record the program left unchanged is sent empty and stays as it was.
+  EXPECT_EQ(save(clients[0], kind, own, QString()), QString());
+  EXPECT_EQ(record(kind, own), QStringLiteral("-|ا<b|-|") + clerkText);
+  // The account running the tests reads and writes every department.
+  EXPECT_EQ(save(clients[0], kind, others, "<_CURRs wtr_TR1=\"-0.0001\"/>"), QString());
+  EXPECT_EQ(record(kind, others), QStringLiteral("-1|-|-|%1").arg(meNum));
+}
+
+TEST_P(WDataRequestsTest, WhatTheStreamOrTheRightsDoNotAllowIsRefused) {
+  const Client& clerk = clients[1];
+  const QString access = QString::fromUtf8("خطاي سطح دستيابي كاربر به اطلاعات.");
+  const struct {
+    const char* what;
+    int kindKey;  // 0: the open kind, -1: none
+    int trKey;    // 0: the clerk's own record
+    const char* body;
+    int key;  // _TR's Key; -1: the record's
+    QString error;  // empty: any refusal
+  } cases[] = {
+      {"an unknown column", 0, 0, "<_CURRs wtr_TR9=\"1\"/>", -1, {}},
+      {"a fixed column", 0, 0, "<_INTs wtr_FixKey=\"2\"/>", -1, {}},
+      {"a value of another type's child", 0, 0, "<_INTs wtr_TR1=\"5\"/>", -1, {}},
+      {"a value that is no amount", 0, 0, "<_CURRs wtr_TR1=\"1); delete from _WFixInf; --\"/>", -1, {}},
+      {"a text past the field's length", 0, 0, "<_STRs wtr_TR2=\"12345678901\"/>", -1, {}},
+      {"a _TR of another record", 0, 0, "<_CURRs wtr_TR1=\"1\"/>", 999, {}},
+      {"another department's person", 0, -2, "<_CURRs wtr_TR1=\"1\"/>", -1, access},
+      {"a record that is not there", 0, 999, "<_CURRs wtr_TR1=\"1\"/>", -1,
+       QString::fromUtf8(WDataRequests::SWTransRecNotFound)},
+      {"a kind that is not there", -1, 0, "<_CURRs wtr_TR1=\"1\"/>", -1,
+       QString::fromUtf8(WDataRequests::SWTransKindNotFound)},
+      {"a kind restricted to other users", 1, -3, "<_CURRs wtr_TR11=\"1\"/>", -1,
+       QString::fromUtf8(WDataRequests::SWTransKindRestricted)},
+  };
+  const QString before = record(kind, own), othersBefore = record(kind, others),
+                restrictedBefore = record(restricted, ownRestricted);
+  for (const auto& c : cases) {
+    const int k = c.kindKey == 0 ? kind : c.kindKey < 0 ? 999 : restricted;
+    const int tr = c.trKey == 0 ? own : c.trKey == -2 ? others : c.trKey == -3 ? ownRestricted : c.trKey;
+    const QString error = save(clerk, k, tr, QString::fromUtf8(c.body), c.key);
+    EXPECT_FALSE(error.isEmpty()) << c.what;
+    if (!c.error.isEmpty()) {
+      EXPECT_EQ(error, c.error) << c.what;
+    }
+  }
+  EXPECT_EQ(record(kind, own), before);
+  EXPECT_EQ(record(kind, others), othersBefore);
+  EXPECT_EQ(record(restricted, ownRestricted), restrictedBefore);
+  // A user granted the restricted kind changes its records.
+  conn->execute("insert into _UserWTransKind (uwtrk_UserNum, uwtrk_WTransKindKey) values (?, ?)",
+                {DbValue(clerkNum), DbValue(restricted)});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin();
+  EXPECT_EQ(save(clerk, restricted, ownRestricted, "<_CURRs wtr_TR11=\"2\"/>"), QString());
+  EXPECT_EQ(record(restricted, ownRestricted).section(QLatin1Char('|'), 0, 0), QStringLiteral("20000"));
+  // Without the facility of changing events, nothing at all.
+  withdraw(WDataRequests::SaveTRRecordFacility);
+  relogin();
+  EXPECT_FALSE(save(clerk, kind, own, "<_CURRs wtr_TR1=\"3\"/>").isEmpty());
+  EXPECT_EQ(record(kind, own), before);
+}
+
+VIVUR_DB_BACKENDS(WDataRequestsTest);
