@@ -15,8 +15,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <algorithm>
 #include <sqlite3.h>
+
+#include <algorithm>
 #include <vector>
 
 // What a client connection keeps of its confinement.

@@ -294,8 +294,10 @@ TEST_P(DbSchema, ADatabaseOfAnEarlierBuildIsCompletedBeforeTheStepsAboveIt) {
   const QVector<DbSchemaStep> later = {
       {100, QStringLiteral("base"), QString::fromUtf8(kBase), {}},
       {101, QStringLiteral("guard"), QString::fromUtf8(kGuard) + added, {}},
-      {102, QStringLiteral("notes"),
-       QStringLiteral("ALTER TABLE _Notes2 ADD COLUMN n_Kind INTEGER NOT NULL DEFAULT 3"), {}}};
+      {102,
+       QStringLiteral("notes"),
+       QStringLiteral("ALTER TABLE _Notes2 ADD COLUMN n_Kind INTEGER NOT NULL DEFAULT 3"),
+       {}}};
   DbSchemaRunner r(*conn);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);
   EXPECT_EQ(r.upgrade(later), 102);
