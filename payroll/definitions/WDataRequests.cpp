@@ -1,8 +1,8 @@
 #include "payroll/definitions/WDataRequests.h"
 
-#include "payroll/language/WFieldDef.h"
 #include "client/RequestEval.h"
 #include "payroll/definitions/WSrvEnv.h"
+#include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/WValueStream.h"
 #include "platform/db/DbConnection.h"
@@ -12,6 +12,9 @@
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
+
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -28,36 +31,77 @@ int keyAttr(const TDOMNode& node, const char* name) {
   return v;
 }
 
-// The one child of a name.
-TDOMNode onlyChild(const TDOMNode& parent, const char* name) {
-  TDOMNode found;
-  int n = 0;
+// The child elements of a node by name, each name at most once and only
+// the names allowed.
+QHash<QString, TDOMNode> children(const TDOMNode& parent, std::initializer_list<const char*> allowed) {
+  QHash<QString, TDOMNode> out;
   for (TDOMNode c = parent.firstChild(); !c.isNull(); c = c.nextSibling()) {
     if (c.nodeType() != TDOMNodeType::Element)
       continue;
-    if (c.nodeName() != QLatin1String(name))
-      throw Exception(QStringLiteral("Sys Error - Unexpected element %1").arg(c.nodeName().left(64)));
-    found = c;
-    ++n;
+    const QString name = c.nodeName();
+    const bool known =
+        std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return name == QLatin1String(a); });
+    if (!known || out.contains(name))
+      throw Exception(QStringLiteral("Sys Error - Unexpected element %1").arg(name.left(64)));
+    out.insert(name, c);
   }
-  if (n != 1)
+  return out;
+}
+
+// The one child of a name.
+TDOMNode onlyChild(const TDOMNode& parent, const char* name) {
+  const TDOMNode found = children(parent, {name}).value(QString::fromLatin1(name));
+  if (found.isNull())
     throw Exception(QStringLiteral("Sys Error - Element %1 expected").arg(QLatin1String(name)));
   return found;
+}
+
+// A flag as the documents write it ("-1" true, "0" false; any non-zero
+// integer is true); missing is false.
+bool boolAttr(const TDOMNode& node, const char* name) {
+  const QString v = node.getAttribute(QString::fromLatin1(name));
+  if (v.isEmpty())
+    return false;
+  bool ok = false;
+  const int n = v.toInt(&ok);
+  if (!ok)
+    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
+  return n != 0;
+}
+
+QString textAttr(const TDOMNode& node, const char* name, int maxLength) {
+  const QString v = node.getAttribute(QString::fromLatin1(name));
+  if (v.size() > maxLength)
+    throw Exception(QStringLiteral("Sys Error - %1 too long").arg(QLatin1String(name)));
+  return v;
+}
+
+// The user may work with the payroll records of a department: those of
+// others with the facility, else his own.
+void needWageDept(TRequestEval& eval, int dept) {
+  if (!eval.HasFacility(WDataRequests::OtherDeptsWageFacility) && !eval.UserInf().HasAuxItem(auxDepts, dept))
+    refuse();
+}
+
+// The payroll software at full use and a user in his own right, whom the
+// records name as their author.
+void needPayrollWriter(TRequestEval& eval) {
+  if (!eval.IsSWFullUse(PayrollSWKind) || eval.UserInf().Num == -1)
+    refuse();
 }
 
 }  // namespace
 
 void WDataRequests::SaveTRRecord(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
-  // The server records who changed the record: a user in his own right.
-  if (!eval.IsSWFullUse(PayrollSWKind) || eval.UserInf().Num == -1)
-    refuse();
+  needPayrollWriter(eval);
   const int kindKey = keyAttr(request, "TRKindKey");
   const int trKey = keyAttr(request, "TRKey");
   const TDOMNode tr = onlyChild(onlyChild(request, "_MODIFY"), "_TR");
   if (keyAttr(tr, "Key") != trKey)
     throw Exception(QStringLiteral("Sys Error - Invalid Key"));
   {
-    auto cur = conn.query(QStringLiteral("select trk_Restricted from _WTransKinds where trk_Key = ?"), {DbValue(kindKey)});
+    auto cur =
+        conn.query(QStringLiteral("select trk_Restricted from _WTransKinds where trk_Key = ?"), {DbValue(kindKey)});
     if (!cur->next())
       throw Exception(QString::fromUtf8(SWTransKindNotFound));
     if (cur->value(0).toInt() != 0 && !eval.UserInf().HasAuxItem(auxWTransKinds, kindKey))
@@ -65,15 +109,15 @@ void WDataRequests::SaveTRRecord(DbConnection& conn, TRequestEval& eval, const T
   }
   const QString table = WDataTables::TransInfTableName(kindKey);
   const DbValue dept = [&] {
-    auto cur = conn.query(
-        QStringLiteral("select fi_Dept from %1 inner join _WFixInf on fi_Key = wtr_FixKey where wtr_Key = ?").arg(table),
-        {DbValue(trKey)});
+    auto cur =
+        conn.query(QStringLiteral("select fi_Dept from %1 inner join _WFixInf on fi_Key = wtr_FixKey where wtr_Key = ?")
+                       .arg(table),
+                   {DbValue(trKey)});
     if (!cur->next())
       throw Exception(QString::fromUtf8(SWTransRecNotFound));
     return cur->value(0);
   }();
-  if (!eval.HasFacility(OtherDeptsWageFacility) && !eval.UserInf().HasAuxItem(auxDepts, dept.toInt()))
-    refuse();
+  needWageDept(eval, dept.toInt());
   TWSrvFieldMngrs fields(conn);
   fields.Load();
   QVector<TWValueWrite> writes = ReadWValueStream(tr, wrkTrans, fields.Trans, kindKey);
@@ -87,8 +131,90 @@ void WDataRequests::SaveTRRecord(DbConnection& conn, TRequestEval& eval, const T
     throw Exception(QString::fromUtf8(SWTransRecNotFound));
 }
 
+void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply) {
+  needPayrollWriter(eval);
+  const int fixKey = keyAttr(request, "FixKey");
+  const int month = keyAttr(request, "Month");
+  const int dept = keyAttr(request, "Dept");
+  const int orgUnit = keyAttr(request, "OUKey");
+  const bool isClear = boolAttr(request, "IsClear");
+  const QHash<QString, TDOMNode> parts = children(request, {"_ADD", "_MODIFY"});
+  if (!parts.contains(QStringLiteral("_ADD")))
+    throw Exception(QStringLiteral("Sys Error - Element _ADD expected"));
+  const TDOMNode main = onlyChild(parts.value(QStringLiteral("_ADD")), "_MAIN");
+  TDOMNode fix;
+  if (parts.contains(QStringLiteral("_MODIFY"))) {
+    fix = onlyChild(parts.value(QStringLiteral("_MODIFY")), "_FIX");
+    if (keyAttr(fix, "Key") != fixKey)
+      throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+  }
+  // The person as stored: his department is the one the rights judge,
+  // besides the record's own.
+  {
+    auto cur = conn.query(QStringLiteral("select fi_Dept from _WFixInf where fi_Key = ?"), {DbValue(fixKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWPersonNotFound));
+    needWageDept(eval, cur->value(0).toInt());
+  }
+  needWageDept(eval, dept);
+  if (conn.scalar(QStringLiteral("select count(*) from _WMainInf where mi_FixKey = ? and mi_Month = ?"),
+                  {DbValue(fixKey), DbValue(month)})
+          .toInt() > 0)
+    throw Exception(QString::fromUtf8(SWAlreadyPosted));
+  // Every value is read before anything is written.
+  TWSrvFieldMngrs fields(conn);
+  fields.Load();
+  const QVector<TWValueWrite> mainValues = ReadWValueStream(main, wrkMain, fields.Main);
+  const QVector<TWValueWrite> fixValues =
+      fix.isNull() ? QVector<TWValueWrite>() : ReadWValueStream(fix, wrkFix, fields.Fix);
+  const int me = eval.UserInf().Num;
+  const TDateTime now = Now();
+  int logKey = 0;
+  if (!request.getAttribute(QStringLiteral("LogKey")).isEmpty()) {
+    // A run goes on in its own log: the caller's, of the month.
+    logKey = keyAttr(request, "LogKey");
+    auto cur =
+        conn.query(QStringLiteral("select ml_Month, ml_Inserter from _WMainLog where ml_Key = ?"), {DbValue(logKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWMainLogNotFound));
+    if (cur->value(1).toInt() != me)
+      refuse();
+  } else {
+    const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
+    const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);
+    logKey = conn.scalar(QStringLiteral("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc, ml_ODesc) "
+                                        "values (?, ?, ?, ?, ?) returning ml_Key"),
+                         {DbValue::fromDateTime(now), DbValue(me), DbValue(month), DbValue(desc),
+                          odesc.isEmpty() ? DbValue() : DbValue(odesc)})
+                 .toInt();
+  }
+  QStringList columns{QStringLiteral("mi_MainLogKey"), QStringLiteral("mi_FixKey"), QStringLiteral("mi_Dept"),
+                      QStringLiteral("mi_OrgUnitKey"), QStringLiteral("mi_Month"),  QStringLiteral("mi_DateTime"),
+                      QStringLiteral("mi_IsClear")};
+  QVector<DbValue> params{DbValue(logKey),         DbValue(fixKey), DbValue(dept),
+                          DbValue(orgUnit),        DbValue(month),  DbValue::fromDateTime(now),
+                          DbValue(isClear ? 1 : 0)};
+  for (const TWValueWrite& w : mainValues) {
+    columns << w.Column;
+    params << w.Value;
+  }
+  const int mainKey = conn.scalar(QStringLiteral("insert into _WMainInf (%1) values (%2) returning mi_Key")
+                                      .arg(columns.join(QStringLiteral(", ")),
+                                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                  params)
+                          .toInt();
+  if (!fixValues.isEmpty())
+    conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
+                 WValueUpdateParams(fixValues, DbValue(fixKey)));
+  reply.setAttribute(QStringLiteral("LogKey"), logKey);
+  reply.setAttribute(QStringLiteral("MainKey"), mainKey);
+}
+
 void WDataRequests::Attach(TModuleSeam& seam) {
   TOrvaVQSrvDM& module = seam.Module();
+  seam.Request(PostPersonReqNo, PostPersonFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+    PostPerson(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
+  });
   seam.Request(SaveTRRecordReqNo, SaveTRRecordFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
     SaveTRRecord(module.Connection(), module.RequestEval(), req.documentElement());
   });

@@ -18,6 +18,20 @@ inline constexpr int SaveTRRecordReqNo = 272;
 inline constexpr int SaveTRRecordFacility = 928;  // "اصلاح رخداد دستمزد"
 inline constexpr int OtherDeptsWageFacility = 1071;
 
+// One person's salary of a month as the post program made it: FixKey,
+// Month, LogKey (a log of the caller's of that month) or LogDesc and
+// LogODesc (a new log), IsClear, Dept, OUKey; _ADD/_MAIN with the main
+// record's value stream, _MODIFY/_FIX (optional) with Key and the
+// personnel fields the program changed. Answers LogKey and MainKey.
+inline constexpr int PostPersonReqNo = 269;
+inline constexpr int PostPersonFacility = 935;
+
+inline constexpr char SWAlreadyPosted[] =
+    "دستمزد اين ماه براي پرسنل موردنظر از قبل (احتمالا توسط کاربر ديگري) محاسبه شده است.";
+inline constexpr char SWPersonNotFound[] = "پرسنل موردنظر يافت نشد (يا حذف شده است).";
+inline constexpr char SWMainLogNotFound[] = "سابقه ثبت حقوق موردنظر يافت نشد (يا حذف شده است).";
+inline constexpr int MaxLogDescLength = 255;
+
 inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 inline constexpr char SWTransKindRestricted[] =
     "نوع رخداد دستمزد، داراي \"محدوديت كاربران\" ميباشد. امكان استفاده از اين نوع رخداد دستمزد در اختيارات شما "
@@ -27,6 +41,9 @@ inline constexpr char SWTransRecNotFound[] = "رخداد موردنظر يافت
 // Stores the values of request 272 on the caller's connection, in the
 // call's transaction; raises on any refusal, leaving the record as it was.
 void SaveTRRecord(DbConnection& conn, TRequestEval& eval, const TDOMNode& request);
+
+// Stores request 269 the same way; writes LogKey and MainKey on the reply.
+void PostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);
 
 // Registers the requests on a server module.
 void Attach(TModuleSeam& seam);

@@ -2,6 +2,7 @@
 // program's changes to an event record land in the record's value columns
 // with the modifying user; anything the stream or the caller's rights do
 // not allow refuses the request and leaves the record as it was.
+#include "core/AccSrvErrorsU.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/WDataRequests.h"
 #include "payroll/language/WFieldDef.h"
@@ -37,9 +38,7 @@ class WDataRequestsTest : public ServerRequestsTest {
     conn->beginTransaction();
     for (int k : {kind, restricted}) {
       WDataTables::CreateTransInfTable(*conn, k);
-      const struct {
-        int num, type, strLen;
-      } fields[] = {{1, wdtAmount, 0}, {2, wdtText, 10}, {3, wdtDate, 0}};
+      const struct { int num, type, strLen; } fields[] = {{1, wdtAmount, 0}, {2, wdtText, 10}, {3, wdtDate, 0}};
       // Field numbers are unique over every kind.
       const int base = this->base(k);
       for (const auto& f : fields) {
@@ -51,23 +50,38 @@ class WDataRequestsTest : public ServerRequestsTest {
         WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Trans, num, f.type, f.strLen, false, k});
       }
     }
+    // A personnel amount, and main fields: an amount and a date.
+    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'f', 0)");
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, 1, wdtAmount});
+    conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (1, 20, 'm', 0)");
+    conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (2, 21, 'd', 10)");
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 20, wdtAmount});
+    WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 21, wdtDate});
     conn->commit();
+    conn->execute("insert into _WOrgUnits (ou_Num, ou_Name, ou_CDC) values (2, 'group', 1)");
+    unit = number("select ou_Key from _WOrgUnits where ou_Num = 1");
+    groupUnit = number("select ou_Key from _WOrgUnits where ou_Num = 2");
     int n = 0;
-    for (int dept : {d1, d2}) {
+    for (int dept : {d1, d2, d1}) {
       ++n;
       conn->execute(
           "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
-          "select ?, ?, 'p', 'n', ?, ou_Key from _WOrgUnits",
+          "select ?, ?, 'p', 'n', ?, ou_Key from _WOrgUnits where ou_Num = 1",
           {DbValue(n), DbValue(n), DbValue(dept)});
     }
     auto event = [&](int k, int personNum) {
-      conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime, wtr_TR%2) "
-                                   "select fi_Key, fi_Num, ?, ?, 70000 from _WFixInf where fi_Num = ?")
-                        .arg(k)
-                        .arg(base(k) + 1),
-                    {DbValue::fromDateTime(46000), DbValue::fromDateTime(46000), DbValue(personNum)});
+      conn->execute(
+          QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime, wtr_TR%2) "
+                         "select fi_Key, fi_Num, ?, ?, 70000 from _WFixInf where fi_Num = ?")
+              .arg(k)
+              .arg(base(k) + 1),
+          {DbValue::fromDateTime(46000), DbValue::fromDateTime(46000), DbValue(personNum)});
       return number(QStringLiteral("select max(wtr_Key) from _WTransInf%1").arg(k));
     };
+    for (int num : {1, 2, 3})
+      person.append(number(QStringLiteral("select fi_Key from _WFixInf where fi_Num = %1").arg(num)));
+    dept1 = d1;
+    dept2 = d2;
     own = event(kind, 1);
     others = event(kind, 2);
     ownRestricted = event(restricted, 1);
@@ -80,17 +94,19 @@ class WDataRequestsTest : public ServerRequestsTest {
   }
   void relogin() {
     for (Client& c : clients) {
-      const Reply r = call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
-                                                     "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"3\"/></SWS></_RQST>")
-                                          .arg(db->name()));
+      const Reply r =
+          call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
+                                         "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"3\"/></SWS></_RQST>")
+                              .arg(db->name()));
       ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
       c.Sid = r.Int("Sid");
     }
   }
   // Request 272 with the given record body; the error text ("" when none).
   QString save(const Client& c, int kindKey, int trKey, const QString& body, int key = -1) {
-    const QString xml = QStringLiteral("<_RQST ReqNo=\"272\" _Sid=\"%1\" TRKindKey=\"%2\" TRKey=\"%3\">"
-                                       "<_MODIFY><_TR Key=\"%4\">%5</_TR></_MODIFY></_RQST>")
+    const QString xml = QStringLiteral(
+                            "<_RQST ReqNo=\"272\" _Sid=\"%1\" TRKindKey=\"%2\" TRKey=\"%3\">"
+                            "<_MODIFY><_TR Key=\"%4\">%5</_TR></_MODIFY></_RQST>")
                             .arg(c.Sid)
                             .arg(kindKey)
                             .arg(trKey)
@@ -118,7 +134,41 @@ class WDataRequestsTest : public ServerRequestsTest {
     out << (cur->isNull(3) ? QStringLiteral("-") : QString::number(cur->value(3).toInt()));
     return out.join(QLatin1Char('|'));
   }
-  int kind = 0, restricted = 0, own = 0, others = 0, ownRestricted = 0;
+  // Request 269 for a person; the reply.
+  Reply post(const Client& c, int personKey, int dept, const QString& log, const QString& main,
+             const QString& fix = QString(), int month = 4, int ouKey = 0) {
+    return call(
+        *c.Server,
+        QStringLiteral("<_RQST ReqNo=\"269\" _Sid=\"%1\" FixKey=\"%2\" Month=\"%3\" %4 IsClear=\"-1\" "
+                       "Dept=\"%5\" OUKey=\"%6\"><_ADD><_MAIN>%7</_MAIN></_ADD>%8</_RQST>")
+            .arg(c.Sid)
+            .arg(personKey)
+            .arg(month)
+            .arg(log)
+            .arg(dept)
+            .arg(ouKey ? ouKey : unit)
+            .arg(main, fix.isNull()
+                           ? QString()
+                           : QStringLiteral("<_MODIFY><_FIX Key=\"%1\">%2</_FIX></_MODIFY>").arg(personKey).arg(fix)));
+  }
+  // The main records and logs as one text.
+  QString mainRecords() {
+    QStringList out;
+    auto cur = conn->query(
+        "select mi_FixKey, mi_Month, mi_Dept, mi_IsClear, mi_MA20, mi_MA21, ml_Month, ml_Inserter, ml_Desc, "
+        "coalesce(ml_ODesc, '-') from _WMainInf inner join _WMainLog on ml_Key = mi_MainLogKey order by mi_Key");
+    while (cur->next()) {
+      QStringList row;
+      for (int i = 0; i < 10; ++i)
+        row << (cur->isNull(i) ? QStringLiteral("-")
+                : i == 5       ? WValueText::FromDateTime(cur->value(i).toDateTime())
+                               : cur->value(i).toString());
+      out << row.join(QLatin1Char(' '));
+    }
+    return out.join(QLatin1Char('\n'));
+  }
+  int kind = 0, restricted = 0, own = 0, others = 0, ownRestricted = 0, unit = 0, groupUnit = 0, dept1 = 0, dept2 = 0;
+  QVector<int> person;
 };
 
 }  // namespace
@@ -126,9 +176,10 @@ class WDataRequestsTest : public ServerRequestsTest {
 TEST_P(WDataRequestsTest, AProgramsChangesLandInTheEventRecordWithItsModifier) {
   const Client& clerk = clients[1];
   const QString clerkText = QString::number(clerkNum);
-  EXPECT_EQ(save(clerk, kind, own,
-                 "<_CURRs wtr_TR1=\"1234.5\"/><_STRs wtr_TR2=\"&#1575;&lt;b\"/><_DTs wtr_TR3=\"2026-03-01T00:00:00.000\"/>"),
-            QString());
+  EXPECT_EQ(
+      save(clerk, kind, own,
+           "<_CURRs wtr_TR1=\"1234.5\"/><_STRs wtr_TR2=\"&#1575;&lt;b\"/><_DTs wtr_TR3=\"2026-03-01T00:00:00.000\"/>"),
+      QString());
   EXPECT_EQ(record(kind, own), QStringLiteral("12345000|ا<b|2026-03-01T00:00:00.000|") + clerkText);
   EXPECT_FALSE(conn->scalar(QStringLiteral("select wtr_ModifyDateTime from _WTransInf%1 where wtr_Key = ?").arg(kind),
                             {DbValue(own)})
@@ -152,7 +203,7 @@ TEST_P(WDataRequestsTest, WhatTheStreamOrTheRightsDoNotAllowIsRefused) {
     int kindKey;  // 0: the open kind, -1: none
     int trKey;    // 0: the clerk's own record
     const char* body;
-    int key;  // _TR's Key; -1: the record's
+    int key;        // _TR's Key; -1: the record's
     QString error;  // empty: any refusal
   } cases[] = {
       {"an unknown column", 0, 0, "<_CURRs wtr_TR9=\"1\"/>", -1, {}},
@@ -195,6 +246,78 @@ TEST_P(WDataRequestsTest, WhatTheStreamOrTheRightsDoNotAllowIsRefused) {
   relogin();
   EXPECT_FALSE(save(clerk, kind, own, "<_CURRs wtr_TR1=\"3\"/>").isEmpty());
   EXPECT_EQ(record(kind, own), before);
+}
+
+TEST_P(WDataRequestsTest, APostRunStoresEachPersonsMainRecordUnderOneLog) {
+  const Client& clerk = clients[1];
+  const Reply first =
+      post(clerk, person[0], dept1, "LogDesc=\"run\" LogODesc=\"\"",
+           "<_CURRs mi_MA20=\"500.25\"/><_DTs mi_MA21=\"2026-04-30T00:00:00.000\"/>", "<_CURRs fi_FI1=\"7\"/>");
+  ASSERT_EQ(first.ErrNo, 0) << first.ErrStr.toStdString();
+  const int log = first.Int("LogKey");
+  EXPECT_GT(log, 0);
+  EXPECT_EQ(first.Int("MainKey"), number("select mi_Key from _WMainInf where mi_FixKey = ?", {DbValue(person[0])}));
+  EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}), 70000);
+  // The rest of the run goes into the same log; no personnel change is sent.
+  const Reply next = post(clerk, person[2], dept1, QStringLiteral("LogKey=\"%1\"").arg(log), "<_CURRs mi_MA20=\"1\"/>");
+  ASSERT_EQ(next.ErrNo, 0) << next.ErrStr.toStdString();
+  EXPECT_EQ(next.Int("LogKey"), log);
+  const QString c = QString::number(clerkNum), d = QString::number(dept1);
+  const QString stored =
+      QStringList{QStringLiteral("%1 4 %2 1 5002500 2026-04-30T00:00:00.000 4 %3 run -").arg(person[0]).arg(d, c),
+                  QStringLiteral("%1 4 %2 1 10000 - 4 %3 run -").arg(person[2]).arg(d, c)}
+          .join(QLatin1Char('\n'));
+  EXPECT_EQ(mainRecords(), stored);
+
+  // Each refusal leaves the records, the personnel values and the logs as they were.
+  const Reply adminRun = post(clients[0], person[1], dept2, "LogDesc=\"other\"", QString());
+  ASSERT_EQ(adminRun.ErrNo, 0) << adminRun.ErrStr.toStdString();
+  const QString before = mainRecords();
+  const int logs = number("select count(*) from _WMainLog");
+  conn->execute("delete from _WMainInf where mi_FixKey = ?", {DbValue(person[2])});
+  const QString logKey = QStringLiteral("LogKey=\"%1\"").arg(log);
+  const QString withoutThird = mainRecords();
+  const struct {
+    const char* what;
+    Reply reply;
+    QString error;  // empty: any refusal
+  } cases[] = {
+      {"posted before", post(clerk, person[0], dept1, logKey, QString()),
+       QString::fromUtf8(WDataRequests::SWAlreadyPosted)},
+      {"another department's person", post(clerk, person[1], dept1, logKey, QString(), QString(), 5), {}},
+      {"a record of another department", post(clerk, person[2], dept2, logKey, QString()), {}},
+      {"another user's log",
+       post(clerk, person[2], dept1, QStringLiteral("LogKey=\"%1\"").arg(adminRun.Int("LogKey")), QString()),
+       {}},
+      {"a log of another month", post(clerk, person[2], dept1, logKey, QString(), QString(), 5), {}},
+      {"a group unit", post(clerk, person[2], dept1, "LogDesc=\"x\"", QString(), QString(), 4, groupUnit), {}},
+      {"an unknown main column", post(clerk, person[2], dept1, "LogDesc=\"x\"", "<_CURRs mi_MA99=\"1\"/>"), {}},
+      {"a fixed column", post(clerk, person[2], dept1, "LogDesc=\"x\"", "<_INTs mi_FixKey=\"1\"/>"), {}},
+      {"a personnel value of another type",
+       post(clerk, person[2], dept1, "LogDesc=\"x\"", QString(), "<_STRs fi_FI1=\"a\"/>"),
+       {}},
+      {"a description too long",
+       post(clerk, person[2], dept1, QStringLiteral("LogDesc=\"%1\"").arg(QString(256, QLatin1Char('x'))), QString()),
+       {}},
+      {"a person not there", post(clerk, 9999, dept1, "LogDesc=\"x\"", QString()),
+       QString::fromUtf8(WDataRequests::SWPersonNotFound)},
+  };
+  for (const auto& cs : cases) {
+    EXPECT_NE(cs.reply.ErrNo, 0) << cs.what;
+    if (!cs.error.isEmpty()) {
+      EXPECT_EQ(cs.reply.ErrStr, cs.error) << cs.what;
+    }
+  }
+  // The refusing triggers' names reach the client, which shows their texts.
+  for (const auto& cs : {std::cref(cases[4]), std::cref(cases[5])}) {
+    QString text = cs.get().reply.ErrStr;
+    EXPECT_TRUE(TranslateAccSrvError(text)) << cs.get().what;
+    EXPECT_FALSE(text.contains(QLatin1String("_MainInf"))) << text.toStdString();
+  }
+  EXPECT_EQ(mainRecords(), withoutThird);
+  EXPECT_EQ(number("select count(*) from _WMainLog"), logs);
+  EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[2])}), 0);
+  EXPECT_NE(before, withoutThird);
 }
 
 VIVUR_DB_BACKENDS(WDataRequestsTest);
