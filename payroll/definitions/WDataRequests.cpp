@@ -210,8 +210,57 @@ void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDO
   reply.setAttribute(QStringLiteral("MainKey"), mainKey);
 }
 
+void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
+  needPayrollWriter(eval);
+  const int mainKey = keyAttr(request, "MainKey");
+  const int dept = keyAttr(request, "Dept");
+  const QHash<QString, TDOMNode> parts = children(request, {"_MODIFY", "_DELETE"});
+  if (!parts.contains(QStringLiteral("_DELETE")))
+    throw Exception(QStringLiteral("Sys Error - Element _DELETE expected"));
+  const TDOMNode main = onlyChild(parts.value(QStringLiteral("_DELETE")), "_MAIN");
+  if (keyAttr(main, "Key") != mainKey || children(main, {}).size() != 0)
+    throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+  const int logKey = keyAttr(main, "LogKey");
+  // The record as stored: its log, person and both departments.
+  int fixKey = 0;
+  {
+    auto cur = conn.query(QStringLiteral("select mi_FixKey, mi_Dept, fi_Dept, ml_Inserter from _WMainInf "
+                                         "inner join _WFixInf on fi_Key = mi_FixKey "
+                                         "inner join _WMainLog on ml_Key = mi_MainLogKey "
+                                         "where mi_Key = ? and mi_MainLogKey = ?"),
+                          {DbValue(mainKey), DbValue(logKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWAlreadyDeposted));
+    fixKey = cur->value(0).toInt();
+    if (cur->value(1).toInt() != dept)
+      throw Exception(QStringLiteral("Sys Error - Invalid Dept"));
+    needWageDept(eval, dept);
+    needWageDept(eval, cur->value(2).toInt());
+    if (!eval.HasFacility(DepostOthersFacility) && cur->value(3).toInt() != eval.UserInf().Num)
+      refuse();
+  }
+  QVector<TWValueWrite> fixValues;
+  if (parts.contains(QStringLiteral("_MODIFY"))) {
+    const TDOMNode fix = onlyChild(parts.value(QStringLiteral("_MODIFY")), "_FIX");
+    if (keyAttr(fix, "Key") != fixKey)
+      throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+    TWSrvFieldMngrs fields(conn);
+    fields.Load();
+    fixValues = ReadWValueStream(fix, wrkFix, fields.Fix);
+  }
+  // A record in a payroll voucher, or with back-pay records, is refused by
+  // the database before anything else changes.
+  conn.execute(QStringLiteral("delete from _WMainInf where mi_Key = ?"), {DbValue(mainKey)});
+  if (!fixValues.isEmpty())
+    conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
+                 WValueUpdateParams(fixValues, DbValue(fixKey)));
+}
+
 void WDataRequests::Attach(TModuleSeam& seam) {
   TOrvaVQSrvDM& module = seam.Module();
+  seam.Request(DepostPersonReqNo, DepostPersonFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
+    DepostPerson(module.Connection(), module.RequestEval(), req.documentElement());
+  });
   seam.Request(PostPersonReqNo, PostPersonFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
     PostPerson(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
   });

@@ -32,6 +32,16 @@ inline constexpr char SWPersonNotFound[] = "پرسنل موردنظر يافت �
 inline constexpr char SWMainLogNotFound[] = "سابقه ثبت حقوق موردنظر يافت نشد (يا حذف شده است).";
 inline constexpr int MaxLogDescLength = 255;
 
+// One person's salary of a month taken back as the depost program undid
+// it: MainKey, Dept; _MODIFY/_FIX (optional) with Key and the personnel
+// fields the program changed; _DELETE/_MAIN with Key and LogKey. Without
+// facility 1095 only the salaries of the caller's own logs.
+inline constexpr int DepostPersonReqNo = 270;
+inline constexpr int DepostPersonFacility = 936;
+inline constexpr int DepostOthersFacility = 1095;  // "حذف حقوق (ثبت شده توسط ساير کاربران)"
+inline constexpr char SWAlreadyDeposted[] =
+    "دستمزد اين ماه براي پرسنل موردنظر از قبل (احتمالا توسط کاربر ديگري) حذف شده است.";
+
 inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 inline constexpr char SWTransKindRestricted[] =
     "نوع رخداد دستمزد، داراي \"محدوديت كاربران\" ميباشد. امكان استفاده از اين نوع رخداد دستمزد در اختيارات شما "
@@ -44,6 +54,9 @@ void SaveTRRecord(DbConnection& conn, TRequestEval& eval, const TDOMNode& reques
 
 // Stores request 269 the same way; writes LogKey and MainKey on the reply.
 void PostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);
+
+// Stores request 270 the same way.
+void DepostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request);
 
 // Registers the requests on a server module.
 void Attach(TModuleSeam& seam);

@@ -1,7 +1,8 @@
-// Request 272 on both backends, through the local broker and over HTTP: a
-// program's changes to an event record land in the record's value columns
-// with the modifying user; anything the stream or the caller's rights do
-// not allow refuses the request and leaves the record as it was.
+// Requests 269, 270 and 272 on both backends, through the local broker and
+// over HTTP: a post run's main records under its log, a depost, and a
+// program's changes to an event record, each with the personnel values the
+// program changed; anything the stream or the caller's rights do not allow
+// refuses the request and leaves the data as it was.
 #include "core/AccSrvErrorsU.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/WDataRequests.h"
@@ -318,6 +319,67 @@ TEST_P(WDataRequestsTest, APostRunStoresEachPersonsMainRecordUnderOneLog) {
   EXPECT_EQ(number("select count(*) from _WMainLog"), logs);
   EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[2])}), 0);
   EXPECT_NE(before, withoutThird);
+}
+
+TEST_P(WDataRequestsTest, ADepostTakesBackTheRecordAndWhatTheProgramUndid) {
+  const Client& clerk = clients[1];
+  // Without 1095 the clerk deposts the salaries of his own logs only.
+  TUserInf u;
+  u.GrantSet.Fill();
+  u.GrantSet.Exclude(WDataRequests::OtherDeptsWageFacility);
+  u.GrantSet.Exclude(WDataRequests::DepostOthersFacility);
+  conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin();
+  const Reply mine =
+      post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"3\"/>", "<_CURRs fi_FI1=\"7\"/>");
+  const Reply admins = post(clients[0], person[2], dept1, "LogDesc=\"admin\"", "<_CURRs mi_MA20=\"4\"/>");
+  ASSERT_EQ(mine.ErrNo, 0) << mine.ErrStr.toStdString();
+  ASSERT_EQ(admins.ErrNo, 0) << admins.ErrStr.toStdString();
+  auto depost = [&](const Client& c, int mainKey, int logKey, int dept, const QString& fix, int fixKey) {
+    return call(
+        *c.Server,
+        QStringLiteral("<_RQST ReqNo=\"270\" _Sid=\"%1\" MainKey=\"%2\" Dept=\"%3\">%4"
+                       "<_DELETE><_MAIN Key=\"%2\" LogKey=\"%5\"/></_DELETE></_RQST>")
+            .arg(c.Sid)
+            .arg(mainKey)
+            .arg(dept)
+            .arg(fix.isNull() ? QString()
+                              : QStringLiteral("<_MODIFY><_FIX Key=\"%1\">%2</_FIX></_MODIFY>").arg(fixKey).arg(fix))
+            .arg(logKey));
+  };
+  const int m = mine.Int("MainKey"), l = mine.Int("LogKey");
+  const QString before = mainRecords();
+  const QString gone = QString::fromUtf8(WDataRequests::SWAlreadyDeposted);
+  const struct {
+    const char* what;
+    Reply reply;
+    QString error;
+  } cases[] = {
+      {"another log", depost(clerk, m, admins.Int("LogKey"), dept1, QString(), 0), gone},
+      {"another department than the record's", depost(clerk, m, l, dept2, QString(), 0), {}},
+      {"another person's values", depost(clerk, m, l, dept1, "<_CURRs fi_FI1=\"0\"/>", person[2]), {}},
+      {"a column that is no field's", depost(clerk, m, l, dept1, "<_CURRs fi_FI9=\"0\"/>", person[0]), {}},
+      {"another user's log", depost(clerk, admins.Int("MainKey"), admins.Int("LogKey"), dept1, QString(), 0),
+       QString::fromUtf8("خطاي سطح دستيابي كاربر به اطلاعات.")},
+  };
+  for (const auto& cs : cases) {
+    EXPECT_NE(cs.reply.ErrNo, 0) << cs.what;
+    if (!cs.error.isEmpty()) {
+      EXPECT_EQ(cs.reply.ErrStr, cs.error) << cs.what;
+    }
+  }
+  EXPECT_EQ(mainRecords(), before);
+  EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}), 70000);
+  // The clerk's own: the record goes, the program's undoing stays.
+  const Reply done = depost(clerk, m, l, dept1, "<_NULLs fi_FI1=\"1\"/>", person[0]);
+  ASSERT_EQ(done.ErrNo, 0) << done.ErrStr.toStdString();
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_Key = ?", {DbValue(m)}), 0);
+  EXPECT_TRUE(conn->scalar("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}).isNull());
+  EXPECT_EQ(depost(clerk, m, l, dept1, QString(), 0).ErrStr, gone);
+  // The account running the tests deposts any user's.
+  EXPECT_EQ(depost(clients[0], admins.Int("MainKey"), admins.Int("LogKey"), dept1, QString(), 0).ErrNo, 0);
+  EXPECT_EQ(number("select count(*) from _WMainInf"), 0);
 }
 
 VIVUR_DB_BACKENDS(WDataRequestsTest);
