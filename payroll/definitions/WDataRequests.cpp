@@ -78,8 +78,20 @@ QString textAttr(const TDOMNode& node, const char* name, int maxLength) {
 
 // The user may work with the payroll records of a department: those of
 // others with the facility, else his own.
-void needWageDept(TRequestEval& eval, int dept) {
-  if (!eval.HasFacility(WDataRequests::OtherDeptsWageFacility) && !eval.UserInf().HasAuxItem(auxDepts, dept))
+void needWageDept(TRequestEval& eval, int dept, int othersFacility = WDataRequests::OtherDeptsWageFacility) {
+  if (!eval.HasFacility(othersFacility) && !eval.UserInf().HasAuxItem(auxDepts, dept))
+    refuse();
+}
+
+// A log named by a request that goes on with a run: the caller's own.
+void needOwnLog(DbConnection& conn, TRequestEval& eval, const char* table, const char* prefix, int key,
+                const char* notFound) {
+  auto cur = conn.query(
+      QStringLiteral("select %1_Inserter from %2 where %1_Key = ?").arg(QLatin1String(prefix), QLatin1String(table)),
+      {DbValue(key)});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(notFound));
+  if (cur->value(0).toInt() != eval.UserInf().Num)
     refuse();
 }
 
@@ -173,12 +185,7 @@ void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDO
   if (!request.getAttribute(QStringLiteral("LogKey")).isEmpty()) {
     // A run goes on in its own log: the caller's, of the month.
     logKey = keyAttr(request, "LogKey");
-    auto cur =
-        conn.query(QStringLiteral("select ml_Month, ml_Inserter from _WMainLog where ml_Key = ?"), {DbValue(logKey)});
-    if (!cur->next())
-      throw Exception(QString::fromUtf8(SWMainLogNotFound));
-    if (cur->value(1).toInt() != me)
-      refuse();
+    needOwnLog(conn, eval, "_WMainLog", "ml", logKey, SWMainLogNotFound);
   } else {
     const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
     const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);
@@ -256,8 +263,109 @@ void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const T
                  WValueUpdateParams(fixValues, DbValue(fixKey)));
 }
 
+void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply) {
+  needPayrollWriter(eval);
+  const int rowKey = keyAttr(request, "BPWRKey");
+  const int dept = keyAttr(request, "Dept");
+  const bool isClear = boolAttr(request, "IsClear");
+  const QHash<QString, TDOMNode> parts = children(request, {"_MODIFY", "_ADD", "_DELETE"});
+  if (!parts.contains(QStringLiteral("_DELETE")))
+    throw Exception(QStringLiteral("Sys Error - Element _DELETE expected"));
+  const TDOMNode row = onlyChild(parts.value(QStringLiteral("_DELETE")), "_BPWRINF");
+  if (keyAttr(row, "Key") != rowKey || children(row, {}).size() != 0)
+    throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+  // The row's main record as stored, with its person, log and voucher.
+  int mainKey = 0, fixKey = 0, orgUnit = 0, month = 0;
+  DbValue mainArt;
+  {
+    auto cur = conn.query(QStringLiteral("select mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_ArtKey, "
+                                         "fi_Dept, ml_Inserter, bpwri_Dept from _WBPWRInf "
+                                         "inner join _WMainInf on mi_Key = bpwri_MainKey "
+                                         "inner join _WFixInf on fi_Key = mi_FixKey "
+                                         "inner join _WMainLog on ml_Key = mi_MainLogKey where bpwri_Key = ?"),
+                          {DbValue(rowKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWBackPayDone));
+    mainKey = cur->value(0).toInt();
+    fixKey = cur->value(1).toInt();
+    if (cur->value(2).toInt() != dept)
+      throw Exception(QStringLiteral("Sys Error - Invalid Dept"));
+    orgUnit = cur->value(3).toInt();
+    month = cur->value(4).toInt();
+    mainArt = cur->value(5);
+    for (int d : {dept, cur->value(6).toInt(), cur->value(8).toInt()})
+      needWageDept(eval, d, BackPayOtherDeptsFacility);
+    if (!eval.HasFacility(BackPayOthersFacility) && cur->value(7).toInt() != eval.UserInf().Num)
+      refuse();
+  }
+  // Every value is read before anything is written.
+  TWSrvFieldMngrs fields(conn);
+  fields.Load();
+  QVector<TWValueWrite> mainValues, fixValues, diffs;
+  if (parts.contains(QStringLiteral("_MODIFY"))) {
+    const QHash<QString, TDOMNode> modified = children(parts.value(QStringLiteral("_MODIFY")), {"_MAIN", "_FIX"});
+    if (const TDOMNode m = modified.value(QStringLiteral("_MAIN")); !m.isNull()) {
+      if (keyAttr(m, "Key") != mainKey)
+        throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+      mainValues = ReadWValueStream(m, wrkMain, fields.Main);
+    }
+    if (const TDOMNode f = modified.value(QStringLiteral("_FIX")); !f.isNull()) {
+      if (keyAttr(f, "Key") != fixKey)
+        throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+      fixValues = ReadWValueStream(f, wrkFix, fields.Fix);
+    }
+  }
+  if (parts.contains(QStringLiteral("_ADD")))
+    diffs = ReadWValueStream(onlyChild(parts.value(QStringLiteral("_ADD")), "_BPINF"), wrkBPInf, fields.Main);
+  const int me = eval.UserInf().Num;
+  int logKey = 0;
+  if (!request.getAttribute(QStringLiteral("BPLogKey")).isEmpty()) {
+    logKey = keyAttr(request, "BPLogKey");
+    needOwnLog(conn, eval, "_WBPLog", "bpl", logKey, SWBPLogNotFound);
+  } else {
+    const QString desc = textAttr(request, "BPLogDesc", MaxLogDescLength);
+    const QString odesc = textAttr(request, "BPLogODesc", MaxLogDescLength);
+    logKey =
+        conn.scalar(QStringLiteral("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc, bpl_ODesc) "
+                                   "values (?, ?, ?, ?, ?) returning bpl_Key"),
+                    {DbValue::fromDateTime(Now()), DbValue(me), DbValue(month), DbValue(desc),
+                     odesc.isEmpty() ? DbValue() : DbValue(odesc)})
+            .toInt();
+  }
+  // The main record as recalculated; its back pay is done.
+  mainValues.append({QStringLiteral("mi_IsClear"), DbValue(isClear ? 1 : 0)});
+  mainValues.append({QStringLiteral("mi_NeedsBP"), DbValue(0)});
+  conn.execute(WValueUpdateSQL(QStringLiteral("_WMainInf"), QStringLiteral("mi_Key"), mainValues),
+               WValueUpdateParams(mainValues, DbValue(mainKey)));
+  if (!fixValues.isEmpty())
+    conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
+                 WValueUpdateParams(fixValues, DbValue(fixKey)));
+  // A back-pay record only where the recalculation made a difference.
+  if (!diffs.isEmpty()) {
+    QStringList columns{QStringLiteral("bpi_BPLogKey"),  QStringLiteral("bpi_MainKey"),    QStringLiteral("bpi_FixKey"),
+                        QStringLiteral("bpi_Dept"),      QStringLiteral("bpi_OrgUnitKey"), QStringLiteral("bpi_Month"),
+                        QStringLiteral("bpi_MainArtKey")};
+    QVector<DbValue> params{DbValue(logKey),  DbValue(mainKey), DbValue(fixKey), DbValue(dept),
+                            DbValue(orgUnit), DbValue(month),   mainArt};
+    for (const TWValueWrite& w : diffs) {
+      columns << w.Column;
+      params << w.Value;
+    }
+    conn.execute(QStringLiteral("insert into _WBPInf (%1) values (%2)")
+                     .arg(columns.join(QStringLiteral(", ")),
+                          QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                 params);
+  }
+  conn.execute(QStringLiteral("delete from _WBPWRInf where bpwri_Key = ?"), {DbValue(rowKey)});
+  reply.setAttribute(QStringLiteral("BPLogKey"), logKey);
+  reply.setAttribute(QStringLiteral("BPAdded"), !diffs.isEmpty());
+}
+
 void WDataRequests::Attach(TModuleSeam& seam) {
   TOrvaVQSrvDM& module = seam.Module();
+  seam.Request(BackPayRowReqNo, BackPayRowFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+    BackPayRow(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
+  });
   seam.Request(DepostPersonReqNo, DepostPersonFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
     DepostPerson(module.Connection(), module.RequestEval(), req.documentElement());
   });

@@ -42,6 +42,20 @@ inline constexpr int DepostOthersFacility = 1095;  // "حذف حقوق (ثبت �
 inline constexpr char SWAlreadyDeposted[] =
     "دستمزد اين ماه براي پرسنل موردنظر از قبل (احتمالا توسط کاربر ديگري) حذف شده است.";
 
+// The back pay of one worksheet row: BPWRKey, Dept, BPLogKey (a log of the
+// caller's) or BPLogDesc and BPLogODesc (a new log of the row's month),
+// IsClear; _MODIFY with _MAIN and _FIX (each optional, Key and the values
+// the recalculation changed), _ADD/_BPINF with the differences (none: no
+// back-pay record), _DELETE/_BPWRINF with Key. Answers BPLogKey and
+// BPAdded. Without 1088 only rows of the caller's departments, without
+// 1101 only salaries of his own logs.
+inline constexpr int BackPayRowReqNo = 271;
+inline constexpr int BackPayRowFacility = 947;
+inline constexpr int BackPayOtherDeptsFacility = 1088;
+inline constexpr int BackPayOthersFacility = 1101;
+inline constexpr char SWBackPayDone[] = "محاسبه معوقه موردنظر از قبل (احتمالا توسط يک کاربر ديگر) انجام شده است.";
+inline constexpr char SWBPLogNotFound[] = "سابقه محاسبه معوقه موردنظر يافت نشد (يا حذف شده است).";
+
 inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 inline constexpr char SWTransKindRestricted[] =
     "نوع رخداد دستمزد، داراي \"محدوديت كاربران\" ميباشد. امكان استفاده از اين نوع رخداد دستمزد در اختيارات شما "
@@ -57,6 +71,9 @@ void PostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request,
 
 // Stores request 270 the same way.
 void DepostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request);
+
+// Stores request 271 the same way; writes BPLogKey and BPAdded on the reply.
+void BackPayRow(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);
 
 // Registers the requests on a server module.
 void Attach(TModuleSeam& seam);

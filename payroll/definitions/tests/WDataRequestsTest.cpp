@@ -382,4 +382,122 @@ TEST_P(WDataRequestsTest, ADepostTakesBackTheRecordAndWhatTheProgramUndid) {
   EXPECT_EQ(number("select count(*) from _WMainInf"), 0);
 }
 
+TEST_P(WDataRequestsTest, ABackPayRunStoresTheDifferencesAndTakesTheRowOff) {
+  const Client& clerk = clients[1];
+  TUserInf u;
+  u.GrantSet.Fill();
+  for (int f : {WDataRequests::OtherDeptsWageFacility, WDataRequests::BackPayOtherDeptsFacility,
+                WDataRequests::BackPayOthersFacility})
+    u.GrantSet.Exclude(f);
+  conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin();
+  ASSERT_EQ(post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"3\"/>").ErrNo, 0);
+  ASSERT_EQ(post(clients[0], person[1], dept2, "LogDesc=\"admin\"", QString()).ErrNo, 0);
+  ASSERT_EQ(post(clients[0], person[2], dept1, "LogDesc=\"admin\"", QString()).ErrNo, 0);
+  conn->execute("update _WMainInf set mi_NeedsBP = 1");
+  conn->execute(
+      "insert into _WBPWRInf (bpwri_MainKey, bpwri_FixKey, bpwri_Dept, bpwri_OrgUnitKey, bpwri_Month) "
+      "select mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month from _WMainInf order by mi_Key");
+  auto rowOf = [&](int personKey) {
+    return number("select bpwri_Key from _WBPWRInf where bpwri_FixKey = ?", {DbValue(personKey)});
+  };
+  auto mainOf = [&](int personKey) {
+    return number("select mi_Key from _WMainInf where mi_FixKey = ?", {DbValue(personKey)});
+  };
+  auto backPay = [&](const Client& c, int personKey, int dept, const QString& log, const QString& main,
+                     const QString& diffs) {
+    return call(
+        *c.Server,
+        QStringLiteral("<_RQST ReqNo=\"271\" _Sid=\"%1\" BPWRKey=\"%2\" Dept=\"%3\" %4 IsClear=\"0\">"
+                       "<_MODIFY><_MAIN Key=\"%5\">%6</_MAIN><_FIX Key=\"%7\"><_CURRs fi_FI1=\"8\"/></_FIX></_MODIFY>"
+                       "<_ADD><_BPINF>%8</_BPINF></_ADD><_DELETE><_BPWRINF Key=\"%2\"/></_DELETE></_RQST>")
+            .arg(c.Sid)
+            .arg(rowOf(personKey))
+            .arg(dept)
+            .arg(log)
+            .arg(mainOf(personKey))
+            .arg(main)
+            .arg(personKey)
+            .arg(diffs));
+  };
+  auto state = [&] {
+    return QStringLiteral("%1 rows, %2 back-pay records, %3 logs, %4")
+        .arg(number("select count(*) from _WBPWRInf"))
+        .arg(number("select count(*) from _WBPInf"))
+        .arg(number("select count(*) from _WBPLog"))
+        .arg(number("select count(*) from _WFixInf where fi_FI1 is not null"));
+  };
+  const QString before = state();
+  const int clerksRow = rowOf(person[0]);
+  const struct {
+    const char* what;
+    Reply reply;
+  } cases[] = {
+      {"a difference column that is no field's",
+       backPay(clerk, person[0], dept1, "BPLogDesc=\"bp\"", QString(), "<_CURRs bpi_MA99=\"1\"/>")},
+      {"a date difference as a date",
+       backPay(clerk, person[0], dept1, "BPLogDesc=\"bp\"", QString(), "<_DTs bpi_MA21=\"2026-01-01T00:00:00.000\"/>")},
+      {"a main column that is no field's",
+       backPay(clerk, person[0], dept1, "BPLogDesc=\"bp\"", "<_CURRs mi_MA99=\"1\"/>", QString())},
+      {"another department's row", backPay(clerk, person[1], dept2, "BPLogDesc=\"bp\"", QString(), QString())},
+      {"a salary another user posted", backPay(clerk, person[2], dept1, "BPLogDesc=\"bp\"", QString(), QString())},
+      {"a department other than the record's",
+       backPay(clerk, person[0], dept2, "BPLogDesc=\"bp\"", QString(), QString())},
+  };
+  for (const auto& cs : cases)
+    EXPECT_NE(cs.reply.ErrNo, 0) << cs.what;
+  EXPECT_EQ(state(), before);
+
+  const Reply done = backPay(clerk, person[0], dept1, "BPLogDesc=\"bp\" BPLogODesc=\"o\"", "<_CURRs mi_MA20=\"10\"/>",
+                             "<_CURRs bpi_MA20=\"7\"/><_DBLs bpi_MA21=\"-1.5\"/>");
+  ASSERT_EQ(done.ErrNo, 0) << done.ErrStr.toStdString();
+  EXPECT_TRUE(GetXMLAttrBool(done.Root(), QStringLiteral("BPAdded")));
+  const int log = done.Int("BPLogKey");
+  auto cur = conn->query(
+      "select bpi_BPLogKey, bpi_MainKey, bpi_Month, bpi_MA20, bpi_MA21, bpl_Month, bpl_Inserter, "
+      "mi_MA20, mi_IsClear, mi_NeedsBP from _WBPInf inner join _WBPLog on bpl_Key = bpi_BPLogKey "
+      "inner join _WMainInf on mi_Key = bpi_MainKey");
+  ASSERT_TRUE(cur->next());
+  EXPECT_EQ(cur->value(0).toInt(), log);
+  EXPECT_EQ(cur->value(1).toInt(), mainOf(person[0]));
+  EXPECT_EQ(cur->value(2).toInt(), 4);
+  EXPECT_EQ(cur->value(3).toInt64(), 70000);
+  EXPECT_EQ(cur->value(4).toDouble(), -1.5);
+  EXPECT_EQ(cur->value(5).toInt(), 4);
+  EXPECT_EQ(cur->value(6).toInt(), clerkNum);
+  EXPECT_EQ(cur->value(7).toInt64(), 100000);
+  EXPECT_EQ(cur->value(8).toInt(), 0);
+  EXPECT_EQ(cur->value(9).toInt(), 0);
+  EXPECT_FALSE(cur->next());
+  cur.reset();
+  EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}), 80000);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf where bpwri_Key = ?", {DbValue(clerksRow)}), 0);
+  // Done once: the row is gone.
+  const Reply again =
+      call(*clerk.Server, QStringLiteral("<_RQST ReqNo=\"271\" _Sid=\"%1\" BPWRKey=\"%2\" Dept=\"%3\" "
+                                         "BPLogKey=\"%4\"><_DELETE><_BPWRINF Key=\"%2\"/></_DELETE></_RQST>")
+                              .arg(clerk.Sid)
+                              .arg(clerksRow)
+                              .arg(dept1)
+                              .arg(log));
+  EXPECT_EQ(again.ErrStr, QString::fromUtf8(WDataRequests::SWBackPayDone));
+  // No difference: no record, the row is taken off all the same; another
+  // user's log is not the clerk's to go on with.
+  const Reply none = backPay(clients[0], person[2], dept1, "BPLogDesc=\"admin\"", QString(), QString());
+  ASSERT_EQ(none.ErrNo, 0) << none.ErrStr.toStdString();
+  EXPECT_FALSE(GetXMLAttrBool(none.Root(), QStringLiteral("BPAdded")));
+  EXPECT_EQ(number("select count(*) from _WBPInf"), 1);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 1);
+  conn->execute(
+      "insert into _WBPWRInf (bpwri_MainKey, bpwri_FixKey, bpwri_Dept, bpwri_OrgUnitKey, bpwri_Month) "
+      "select mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month from _WMainInf where mi_FixKey = ?",
+      {DbValue(person[0])});
+  EXPECT_EQ(backPay(clerk, person[0], dept1, QStringLiteral("BPLogKey=\"%1\"").arg(none.Int("BPLogKey")), QString(),
+                    "<_CURRs bpi_MA20=\"1\"/>")
+                .ErrStr,
+            QString::fromUtf8("خطاي سطح دستيابي كاربر به اطلاعات."));
+  EXPECT_EQ(number("select count(*) from _WBPInf"), 1);
+}
+
 VIVUR_DB_BACKENDS(WDataRequestsTest);
