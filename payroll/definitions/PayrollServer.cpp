@@ -10,8 +10,8 @@
 void RegisterPayrollServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("payroll/definitions");
-  d.Answers = {PayrollExclusiveReqNo, WDataRequests::PostPersonReqNo, WDataRequests::DepostPersonReqNo,
-               WDataRequests::SaveTRRecordReqNo};
+  d.Answers = {PayrollExclusiveReqNo,          WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
+               WDataRequests::BackPayRowReqNo, WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo};
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
     // screen shows; they hold no person's data.

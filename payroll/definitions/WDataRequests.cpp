@@ -14,6 +14,7 @@
 #include "server/OrvaVQSrvDM.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -74,6 +75,24 @@ QString textAttr(const TDOMNode& node, const char* name, int maxLength) {
   if (v.size() > maxLength)
     throw Exception(QStringLiteral("Sys Error - %1 too long").arg(QLatin1String(name)));
   return v;
+}
+
+// A list of keys: positive decimal integers joined by ",", each once.
+QVector<int> keyList(const TDOMNode& node, const char* name) {
+  const QString text = node.getAttribute(QString::fromLatin1(name));
+  QVector<int> out;
+  if (text.isEmpty())
+    return out;
+  QSet<int> seen;
+  for (const QString& part : text.split(QLatin1Char(','))) {
+    bool ok = false;
+    const int v = part.toInt(&ok);
+    if (!ok || v < 1 || seen.contains(v) || out.size() >= WDataRequests::MaxKeysInList)
+      throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
+    seen.insert(v);
+    out.append(v);
+  }
+  return out;
 }
 
 // The user may work with the payroll records of a department: those of
@@ -361,8 +380,118 @@ void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDO
   reply.setAttribute(QStringLiteral("BPAdded"), !diffs.isEmpty());
 }
 
+void WDataRequests::MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request,
+                                const TDOMNode& reply) {
+  needPayrollWriter(eval);
+  const int month = keyAttr(request, "Month");
+  const QVector<int> logs = keyList(request, "Logs");
+  const QVector<int> moveKeys = keyList(request, "MoveKeys");
+  const QVector<int> delKeys = keyList(request, "DelKeys");
+  const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
+  const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);
+  if (logs.isEmpty())
+    throw Exception(QStringLiteral("Sys Error - Invalid Logs"));
+  const QSet<int> logSet(logs.cbegin(), logs.cend());
+  const int me = eval.UserInf().Num;
+  for (int log : logs) {
+    auto cur =
+        conn.query(QStringLiteral("select bpl_Month, bpl_Inserter from _WBPLog where bpl_Key = ?"), {DbValue(log)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWBPLogNotFound));
+    if (cur->value(0).toInt() != month)
+      throw Exception(QStringLiteral("Sys Error: Month mismatch in TWBPMergeMngr.Run!"));
+    if (cur->value(1).toInt() != me && !eval.HasFacility(MergeOthersLogsFacility))
+      refuse();
+  }
+  // Every record named: of a merged run, in no voucher, of a department of
+  // the caller's. The combined ones give the main records a new record may
+  // stand for.
+  QSet<int> combinedMains;
+  auto checkRecord = [&](int key, bool combined) {
+    auto cur = conn.query(
+        QStringLiteral("select bpi_BPLogKey, bpi_ArtKey, bpi_Dept, bpi_MainKey from _WBPInf where bpi_Key = ?"),
+        {DbValue(key)});
+    if (!cur->next() || !logSet.contains(cur->value(0).toInt()) || !cur->isNull(1))
+      throw Exception(QStringLiteral("Sys Error - Invalid back-pay record %1").arg(key));
+    needWageDept(eval, cur->value(2).toInt(), MergeOtherDeptsFacility);
+    if (combined)
+      combinedMains.insert(cur->value(3).toInt());
+  };
+  for (int key : moveKeys)
+    checkRecord(key, false);
+  for (int key : delKeys) {
+    if (moveKeys.contains(key))
+      throw Exception(QStringLiteral("Sys Error - Invalid back-pay record %1").arg(key));
+    checkRecord(key, true);
+  }
+  // The new records, read whole before anything is written.
+  TWSrvFieldMngrs fields(conn);
+  fields.Load();
+  struct TNewRecord {
+    QVector<DbValue> Fixed;
+    QVector<TWValueWrite> Diffs;
+  };
+  QVector<TNewRecord> added;
+  QSet<int> addedMains;
+  for (TDOMNode c = request.firstChild(); !c.isNull(); c = c.nextSibling()) {
+    if (c.nodeType() != TDOMNodeType::Element)
+      continue;
+    if (c.nodeName() != QLatin1String("_ADD"))
+      throw Exception(QStringLiteral("Sys Error - Unexpected element %1").arg(c.nodeName().left(64)));
+    for (TDOMNode b = c.firstChild(); !b.isNull(); b = b.nextSibling()) {
+      if (b.nodeType() != TDOMNodeType::Element)
+        continue;
+      if (b.nodeName() != QLatin1String("_BPINF"))
+        throw Exception(QStringLiteral("Sys Error - Unexpected element %1").arg(b.nodeName().left(64)));
+      const int mainKey = keyAttr(b, "MainKey");
+      if (!combinedMains.contains(mainKey) || addedMains.contains(mainKey))
+        throw Exception(QStringLiteral("Sys Error - Invalid MainKey %1").arg(mainKey));
+      addedMains.insert(mainKey);
+      auto cur =
+          conn.query(QStringLiteral("select mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_ArtKey from _WMainInf "
+                                    "where mi_Key = ?"),
+                     {DbValue(mainKey)});
+      if (!cur->next() || cur->value(3).toInt() != month)
+        throw Exception(QStringLiteral("Sys Error - Invalid MainKey %1").arg(mainKey));
+      // The main record's own voucher, whatever the request says of it.
+      added.append({{DbValue(mainKey), cur->value(0), cur->value(1), cur->value(2), DbValue(month), cur->value(4)},
+                    ReadWValueStream(b, wrkBPInf, fields.Main)});
+    }
+  }
+  const int logKey =
+      conn.scalar(QStringLiteral("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc, bpl_ODesc) "
+                                 "values (?, ?, ?, ?, ?) returning bpl_Key"),
+                  {DbValue::fromDateTime(Now()), DbValue(me), DbValue(month), DbValue(desc),
+                   odesc.isEmpty() ? DbValue() : DbValue(odesc)})
+          .toInt();
+  for (int key : moveKeys)
+    conn.execute(QStringLiteral("update _WBPInf set bpi_BPLogKey = ? where bpi_Key = ?"),
+                 {DbValue(logKey), DbValue(key)});
+  for (int key : delKeys)
+    conn.execute(QStringLiteral("delete from _WBPInf where bpi_Key = ?"), {DbValue(key)});
+  for (const TNewRecord& r : added) {
+    QStringList columns{QStringLiteral("bpi_BPLogKey"),  QStringLiteral("bpi_MainKey"),    QStringLiteral("bpi_FixKey"),
+                        QStringLiteral("bpi_Dept"),      QStringLiteral("bpi_OrgUnitKey"), QStringLiteral("bpi_Month"),
+                        QStringLiteral("bpi_MainArtKey")};
+    QVector<DbValue> params{DbValue(logKey)};
+    params += r.Fixed;
+    for (const TWValueWrite& w : r.Diffs) {
+      columns << w.Column;
+      params << w.Value;
+    }
+    conn.execute(QStringLiteral("insert into _WBPInf (%1) values (%2)")
+                     .arg(columns.join(QStringLiteral(", ")),
+                          QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                 params);
+  }
+  reply.setAttribute(QStringLiteral("BPLogKey"), logKey);
+}
+
 void WDataRequests::Attach(TModuleSeam& seam) {
   TOrvaVQSrvDM& module = seam.Module();
+  seam.Request(MergeBPLogsReqNo, MergeBPLogsFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+    MergeBPLogs(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
+  });
   seam.Request(BackPayRowReqNo, BackPayRowFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
     BackPayRow(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
   });

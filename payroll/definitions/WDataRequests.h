@@ -56,6 +56,19 @@ inline constexpr int BackPayOthersFacility = 1101;
 inline constexpr char SWBackPayDone[] = "محاسبه معوقه موردنظر از قبل (احتمالا توسط يک کاربر ديگر) انجام شده است.";
 inline constexpr char SWBPLogNotFound[] = "سابقه محاسبه معوقه موردنظر يافت نشد (يا حذف شده است).";
 
+// Back-pay runs of one month merged into a new run: Month, Logs (the runs'
+// keys), MoveKeys (records moved as they are), DelKeys (records combined),
+// LogDesc, LogODesc; _ADD with one _BPINF (MainKey, the summed
+// differences) for each main record whose records were combined. Records
+// in a payroll voucher stay in their runs. Answers BPLogKey. Without 1104
+// only the caller's own runs, without 1090 only records of his departments.
+inline constexpr int MergeBPLogsReqNo = 276;
+inline constexpr int MergeBPLogsFacility = 951;
+inline constexpr int MergeOthersLogsFacility = 1104;
+inline constexpr int MergeOtherDeptsFacility = 1090;
+// The most keys one list of a request may name.
+inline constexpr int MaxKeysInList = 100000;
+
 inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 inline constexpr char SWTransKindRestricted[] =
     "نوع رخداد دستمزد، داراي \"محدوديت كاربران\" ميباشد. امكان استفاده از اين نوع رخداد دستمزد در اختيارات شما "
@@ -74,6 +87,9 @@ void DepostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& reques
 
 // Stores request 271 the same way; writes BPLogKey and BPAdded on the reply.
 void BackPayRow(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);
+
+// Stores request 276 the same way; writes BPLogKey on the reply.
+void MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);
 
 // Registers the requests on a server module.
 void Attach(TModuleSeam& seam);

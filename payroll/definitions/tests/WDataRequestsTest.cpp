@@ -500,4 +500,97 @@ TEST_P(WDataRequestsTest, ABackPayRunStoresTheDifferencesAndTakesTheRowOff) {
   EXPECT_EQ(number("select count(*) from _WBPInf"), 1);
 }
 
+TEST_P(WDataRequestsTest, MergedBackPayRunsGiveOneRunOfTheMonth) {
+  const Client& clerk = clients[1];
+  TUserInf u;
+  u.GrantSet.Fill();
+  u.GrantSet.Exclude(WDataRequests::OtherDeptsWageFacility);
+  u.GrantSet.Exclude(WDataRequests::MergeOthersLogsFacility);
+  conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin();
+  ASSERT_EQ(post(clerk, person[0], dept1, "LogDesc=\"run\"", QString()).ErrNo, 0);
+  ASSERT_EQ(post(clerk, person[2], dept1, "LogDesc=\"run\"", QString()).ErrNo, 0);
+  auto bpLog = [&](int month, int inserter) {
+    return number(
+        "insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, ?, 'bp') "
+        "returning bpl_Key",
+        {DbValue::fromDateTime(46000), DbValue(inserter), DbValue(month)});
+  };
+  const int l1 = bpLog(4, clerkNum), l2 = bpLog(4, clerkNum), others = bpLog(4, meNum), may = bpLog(5, clerkNum);
+  auto record = [&](int log, int personKey, const char* amount) {
+    return number(
+        "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, bpi_MA20) "
+        "select ?, mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, ? from _WMainInf where mi_FixKey = ? "
+        "returning bpi_Key",
+        {DbValue(log), DbValue(QString::fromLatin1(amount).toLongLong()), DbValue(personKey)});
+  };
+  const int r1 = record(l1, person[0], "10000"), r2 = record(l2, person[0], "20000"), r3 = record(l1, person[2], "5"),
+            r4 = record(others, person[2], "7");
+  const int m0 = number("select mi_Key from _WMainInf where mi_FixKey = ?", {DbValue(person[0])});
+  auto merge = [&](const QString& logs, const QString& move, const QString& del, const QString& adds) {
+    return call(*clerk.Server,
+                QStringLiteral("<_RQST ReqNo=\"276\" _Sid=\"%1\" Month=\"4\" Logs=\"%2\" MoveKeys=\"%3\" "
+                               "DelKeys=\"%4\" LogDesc=\"merged\" LogODesc=\"\"><_ADD>%5</_ADD></_RQST>")
+                    .arg(clerk.Sid)
+                    .arg(logs, move, del, adds));
+  };
+  const QString logs = QStringLiteral("%1,%2").arg(l1).arg(l2), del = QStringLiteral("%1,%2").arg(r1).arg(r2),
+                move = QString::number(r3);
+  const QString sum = QStringLiteral("<_BPINF MainKey=\"%1\"><_CURRs bpi_MA20=\"3\"/></_BPINF>").arg(m0);
+  auto state = [&] {
+    QStringList out;
+    auto cur = conn->query("select bpi_BPLogKey, bpi_MainKey, bpi_MA20 from _WBPInf order by bpi_Key");
+    while (cur->next())
+      out << QStringLiteral("%1:%2:%3")
+                 .arg(cur->value(0).toInt())
+                 .arg(cur->value(1).toInt())
+                 .arg(cur->value(2).toInt64());
+    return out.join(QLatin1Char(' ')) + QStringLiteral(" logs %1").arg(number("select count(*) from _WBPLog"));
+  };
+  const QString before = state();
+  const struct {
+    const char* what;
+    Reply reply;
+    QString error;
+  } cases[] = {
+      {"a run of another month", merge(QStringLiteral("%1,%2").arg(l1).arg(may), move, QString::number(r1), sum),
+       QStringLiteral("Sys Error: Month mismatch in TWBPMergeMngr.Run!")},
+      {"another user's run", merge(QStringLiteral("%1,%2").arg(l1).arg(others), move, QString::number(r1), sum),
+       QString::fromUtf8("خطاي سطح دستيابي كاربر به اطلاعات.")},
+      {"a record of a run not merged", merge(logs, QString::number(r4), del, sum), {}},
+      {"a key list that is no list", merge(logs, QStringLiteral("%1;%2").arg(r3).arg(r3), del, sum), {}},
+      {"a key named twice", merge(logs, move, QStringLiteral("%1,%1").arg(r1), sum), {}},
+      {"a record both moved and combined", merge(logs, move, QStringLiteral("%1,%2").arg(r1).arg(r3), sum), {}},
+      {"a new record of a main record not combined",
+       merge(logs, move, del,
+             QStringLiteral("<_BPINF MainKey=\"%1\"/>")
+                 .arg(number("select mi_Key from _WMainInf where mi_FixKey = ?", {DbValue(person[2])}))),
+       {}},
+      {"a difference column that is no field's",
+       merge(logs, move, del, QStringLiteral("<_BPINF MainKey=\"%1\"><_CURRs bpi_MA9=\"1\"/></_BPINF>").arg(m0)),
+       {}},
+  };
+  for (const auto& cs : cases) {
+    EXPECT_NE(cs.reply.ErrNo, 0) << cs.what;
+    if (!cs.error.isEmpty()) {
+      EXPECT_EQ(cs.reply.ErrStr, cs.error) << cs.what;
+    }
+  }
+  EXPECT_EQ(state(), before);
+
+  const Reply done = merge(logs, move, del, sum);
+  ASSERT_EQ(done.ErrNo, 0) << done.ErrStr.toStdString();
+  const int merged = done.Int("BPLogKey");
+  EXPECT_EQ(number("select count(*) from _WBPLog where bpl_Key = ? and bpl_Month = 4 and bpl_Inserter = ? and "
+                   "bpl_Desc = 'merged'",
+                   {DbValue(merged), DbValue(clerkNum)}),
+            1);
+  EXPECT_EQ(state(), QStringLiteral("%1:%2:5 %3:%2:7 %1:%4:30000 logs 5")
+                         .arg(merged)
+                         .arg(number("select mi_Key from _WMainInf where mi_FixKey = ?", {DbValue(person[2])}))
+                         .arg(others)
+                         .arg(m0));
+}
+
 VIVUR_DB_BACKENDS(WDataRequestsTest);
