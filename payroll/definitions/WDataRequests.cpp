@@ -121,6 +121,46 @@ void needPayrollWriter(TRequestEval& eval) {
     refuse();
 }
 
+// A new log of a run (_WMainLog "ml", _WBPLog "bpl"): its key.
+int newLog(DbConnection& conn, const char* table, const char* prefix, int inserter, int month, const QString& desc,
+           const QString& odesc) {
+  const QString p = QLatin1String(prefix);
+  return conn
+      .scalar(QStringLiteral("insert into %1 (%2_DateTime, %2_Inserter, %2_Month, %2_Desc, %2_ODesc) "
+                             "values (?, ?, ?, ?, ?) returning %2_Key")
+                  .arg(QLatin1String(table), p),
+              {DbValue::fromDateTime(Now()), DbValue(inserter), DbValue(month), DbValue(desc),
+               odesc.isEmpty() ? DbValue() : DbValue(odesc)})
+      .toInt();
+}
+
+// The fixed columns of a new back-pay record, in the order the requests
+// give their values.
+QStringList backPayColumns() {
+  return {QStringLiteral("bpi_BPLogKey"),  QStringLiteral("bpi_MainKey"),    QStringLiteral("bpi_FixKey"),
+          QStringLiteral("bpi_Dept"),      QStringLiteral("bpi_OrgUnitKey"), QStringLiteral("bpi_Month"),
+          QStringLiteral("bpi_MainArtKey")};
+}
+
+// "insert into <table>" of the fixed columns and the values a stream gave;
+// with a key column, the new row's key (else 0). The names are the
+// server's own or the reader's, made anew from field numbers.
+int insertRow(DbConnection& conn, const QString& table, QStringList columns, QVector<DbValue> params,
+              const QVector<TWValueWrite>& values, const QString& keyColumn = QString()) {
+  for (const TWValueWrite& w : values) {
+    columns << w.Column;
+    params << w.Value;
+  }
+  QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                    .arg(table, columns.join(QStringLiteral(", ")),
+                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+  if (keyColumn.isEmpty()) {
+    conn.execute(sql, params);
+    return 0;
+  }
+  return conn.scalar(sql + QStringLiteral(" returning ") + keyColumn, params).toInt();
+}
+
 }  // namespace
 
 void WDataRequests::SaveTRRecord(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
@@ -208,27 +248,15 @@ void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDO
   } else {
     const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
     const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);
-    logKey = conn.scalar(QStringLiteral("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc, ml_ODesc) "
-                                        "values (?, ?, ?, ?, ?) returning ml_Key"),
-                         {DbValue::fromDateTime(now), DbValue(me), DbValue(month), DbValue(desc),
-                          odesc.isEmpty() ? DbValue() : DbValue(odesc)})
-                 .toInt();
+    logKey = newLog(conn, "_WMainLog", "ml", me, month, desc, odesc);
   }
-  QStringList columns{QStringLiteral("mi_MainLogKey"), QStringLiteral("mi_FixKey"), QStringLiteral("mi_Dept"),
-                      QStringLiteral("mi_OrgUnitKey"), QStringLiteral("mi_Month"),  QStringLiteral("mi_DateTime"),
-                      QStringLiteral("mi_IsClear")};
-  QVector<DbValue> params{DbValue(logKey),         DbValue(fixKey), DbValue(dept),
-                          DbValue(orgUnit),        DbValue(month),  DbValue::fromDateTime(now),
-                          DbValue(isClear ? 1 : 0)};
-  for (const TWValueWrite& w : mainValues) {
-    columns << w.Column;
-    params << w.Value;
-  }
-  const int mainKey = conn.scalar(QStringLiteral("insert into _WMainInf (%1) values (%2) returning mi_Key")
-                                      .arg(columns.join(QStringLiteral(", ")),
-                                           QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                  params)
-                          .toInt();
+  const int mainKey = insertRow(conn, QStringLiteral("_WMainInf"),
+                                {QStringLiteral("mi_MainLogKey"), QStringLiteral("mi_FixKey"),
+                                 QStringLiteral("mi_Dept"), QStringLiteral("mi_OrgUnitKey"), QStringLiteral("mi_Month"),
+                                 QStringLiteral("mi_DateTime"), QStringLiteral("mi_IsClear")},
+                                {DbValue(logKey), DbValue(fixKey), DbValue(dept), DbValue(orgUnit), DbValue(month),
+                                 DbValue::fromDateTime(now), DbValue(isClear ? 1 : 0)},
+                                mainValues, QStringLiteral("mi_Key"));
   if (!fixValues.isEmpty())
     conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
                  WValueUpdateParams(fixValues, DbValue(fixKey)));
@@ -344,12 +372,7 @@ void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDO
   } else {
     const QString desc = textAttr(request, "BPLogDesc", MaxLogDescLength);
     const QString odesc = textAttr(request, "BPLogODesc", MaxLogDescLength);
-    logKey =
-        conn.scalar(QStringLiteral("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc, bpl_ODesc) "
-                                   "values (?, ?, ?, ?, ?) returning bpl_Key"),
-                    {DbValue::fromDateTime(Now()), DbValue(me), DbValue(month), DbValue(desc),
-                     odesc.isEmpty() ? DbValue() : DbValue(odesc)})
-            .toInt();
+    logKey = newLog(conn, "_WBPLog", "bpl", me, month, desc, odesc);
   }
   // The main record as recalculated; its back pay is done.
   mainValues.append({QStringLiteral("mi_IsClear"), DbValue(isClear ? 1 : 0)});
@@ -360,21 +383,11 @@ void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDO
     conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
                  WValueUpdateParams(fixValues, DbValue(fixKey)));
   // A back-pay record only where the recalculation made a difference.
-  if (!diffs.isEmpty()) {
-    QStringList columns{QStringLiteral("bpi_BPLogKey"),  QStringLiteral("bpi_MainKey"),    QStringLiteral("bpi_FixKey"),
-                        QStringLiteral("bpi_Dept"),      QStringLiteral("bpi_OrgUnitKey"), QStringLiteral("bpi_Month"),
-                        QStringLiteral("bpi_MainArtKey")};
-    QVector<DbValue> params{DbValue(logKey),  DbValue(mainKey), DbValue(fixKey), DbValue(dept),
-                            DbValue(orgUnit), DbValue(month),   mainArt};
-    for (const TWValueWrite& w : diffs) {
-      columns << w.Column;
-      params << w.Value;
-    }
-    conn.execute(QStringLiteral("insert into _WBPInf (%1) values (%2)")
-                     .arg(columns.join(QStringLiteral(", ")),
-                          QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                 params);
-  }
+  if (!diffs.isEmpty())
+    insertRow(
+        conn, QStringLiteral("_WBPInf"), backPayColumns(),
+        {DbValue(logKey), DbValue(mainKey), DbValue(fixKey), DbValue(dept), DbValue(orgUnit), DbValue(month), mainArt},
+        diffs);
   conn.execute(QStringLiteral("delete from _WBPWRInf where bpwri_Key = ?"), {DbValue(rowKey)});
   reply.setAttribute(QStringLiteral("BPLogKey"), logKey);
   reply.setAttribute(QStringLiteral("BPAdded"), !diffs.isEmpty());
@@ -458,32 +471,14 @@ void WDataRequests::MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TD
                     ReadWValueStream(b, wrkBPInf, fields.Main)});
     }
   }
-  const int logKey =
-      conn.scalar(QStringLiteral("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc, bpl_ODesc) "
-                                 "values (?, ?, ?, ?, ?) returning bpl_Key"),
-                  {DbValue::fromDateTime(Now()), DbValue(me), DbValue(month), DbValue(desc),
-                   odesc.isEmpty() ? DbValue() : DbValue(odesc)})
-          .toInt();
+  const int logKey = newLog(conn, "_WBPLog", "bpl", me, month, desc, odesc);
   for (int key : moveKeys)
     conn.execute(QStringLiteral("update _WBPInf set bpi_BPLogKey = ? where bpi_Key = ?"),
                  {DbValue(logKey), DbValue(key)});
   for (int key : delKeys)
     conn.execute(QStringLiteral("delete from _WBPInf where bpi_Key = ?"), {DbValue(key)});
-  for (const TNewRecord& r : added) {
-    QStringList columns{QStringLiteral("bpi_BPLogKey"),  QStringLiteral("bpi_MainKey"),    QStringLiteral("bpi_FixKey"),
-                        QStringLiteral("bpi_Dept"),      QStringLiteral("bpi_OrgUnitKey"), QStringLiteral("bpi_Month"),
-                        QStringLiteral("bpi_MainArtKey")};
-    QVector<DbValue> params{DbValue(logKey)};
-    params += r.Fixed;
-    for (const TWValueWrite& w : r.Diffs) {
-      columns << w.Column;
-      params << w.Value;
-    }
-    conn.execute(QStringLiteral("insert into _WBPInf (%1) values (%2)")
-                     .arg(columns.join(QStringLiteral(", ")),
-                          QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                 params);
-  }
+  for (const TNewRecord& r : added)
+    insertRow(conn, QStringLiteral("_WBPInf"), backPayColumns(), QVector<DbValue>{DbValue(logKey)} + r.Fixed, r.Diffs);
   reply.setAttribute(QStringLiteral("BPLogKey"), logKey);
 }
 
