@@ -4,28 +4,22 @@
 // program changed; anything the stream or the caller's rights do not allow
 // refuses the request and leaves the data as it was.
 #include "core/AccSrvErrorsU.h"
-#include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/WDataRequests.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/WValueText.h"
-#include "server/tests/ServerRequestsFixture.h"
+#include "payroll/tests/PayrollServerFixture.h"
 
 namespace {
 
 using namespace srvtest;
 
-class WDataRequestsTest : public ServerRequestsTest {
+class WDataRequestsTest : public PayrollServerTest {
  protected:
   void SetUp() override {
-    RegisterPayrollServer();
-    ServerRequestsTest::SetUp();
+    PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    {
-      TSharedData::WriteSection w(*sessions);
-      sessions->SWTable[SWKindPayroll] = {true, QStringLiteral("دستمزد")};
-    }
     conn->executeBatch(
         "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
         "insert into _Depts (dpt_Code, dpt_Name) values (62, 'b'); "
@@ -93,16 +87,7 @@ class WDataRequestsTest : public ServerRequestsTest {
     withdraw(WDataRequests::OtherDeptsWageFacility);
     relogin();
   }
-  void relogin() {
-    for (Client& c : clients) {
-      const Reply r =
-          call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
-                                         "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"3\"/></SWS></_RQST>")
-                              .arg(db->name()));
-      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-      c.Sid = r.Int("Sid");
-    }
-  }
+  void relogin() { reloginAt(3); }
   // Request 272 with the given record body; the error text ("" when none).
   QString save(const Client& c, int kindKey, int trKey, const QString& body, int key = -1) {
     const QString xml = QStringLiteral(

@@ -3,12 +3,11 @@
 // own departments only, however his select names the table, and nothing
 // without the payroll software; with 1071 he sees all of them. The account
 // running the tests, an administrator through the local broker, sees all.
-#include "payroll/definitions/PayrollServer.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/tests/PayrollServerFixture.h"
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbSchema.h"
-#include "server/tests/ServerRequestsFixture.h"
 
 #include <QSet>
 
@@ -16,17 +15,12 @@ namespace {
 
 using namespace srvtest;
 
-class WDataReadScope : public ServerRequestsTest {
+class WDataReadScope : public PayrollServerTest {
  protected:
   void SetUp() override {
-    RegisterPayrollServer();
-    ServerRequestsTest::SetUp();
+    PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    {
-      TSharedData::WriteSection w(*sessions);
-      sessions->SWTable[SWKindPayroll] = {true, QStringLiteral("دستمزد")};
-    }
     conn->executeBatch(
         "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
         "insert into _Depts (dpt_Code, dpt_Name) values (62, 'b')");
@@ -66,17 +60,7 @@ class WDataReadScope : public ServerRequestsTest {
                     {DbValue(++num), DbValue::fromDateTime(46000), DbValue::fromDateTime(46000), DbValue(person)});
   }
   QVector<int> persons_;
-  void relogin(int payrollLevel) {
-    for (Client& c : clients) {
-      const Reply r =
-          call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
-                                         "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"%2\"/></SWS></_RQST>")
-                              .arg(db->name())
-                              .arg(payrollLevel));
-      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-      c.Sid = r.Int("Sid");
-    }
-  }
+  void relogin(int payrollLevel) { reloginAt(payrollLevel); }
   // The names of the persons a client's select shows; "refused" on an error.
   static QSet<QString> persons(const Client& c, const QString& sql) {
     QSet<QString> out;
