@@ -1,14 +1,17 @@
 #include "payroll/definitions/PayrollServer.h"
 
 #include "client/AccRequestEval.h"
+#include "payroll/definitions/WDataRequests.h"
 #include "payroll/definitions/WDefsLock.h"
+#include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
 #include "server/ModuleSeam.h"
 
 void RegisterPayrollServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("payroll/definitions");
-  d.Answers = {PayrollExclusiveReqNo};
+  d.Answers = {PayrollExclusiveReqNo,          WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
+               WDataRequests::BackPayRowReqNo, WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo};
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
     // screen shows; they hold no person's data.
@@ -29,7 +32,12 @@ void RegisterPayrollServer() {
                                                            DbReadCondition::inSet(QString::fromLatin1(d.dept), depts)});
     for (const char* t : {"_WMainLog", "_WBPLog"})
       DbReadScopes::declareFree(QString::fromLatin1(t));
+    // The event tables, one for each event kind of a database.
+    DbReadScopes::addDatabaseHook(WDataTables::ProtectTransInfTables);
   };
-  d.General = [](TModuleSeam& seam) { WDefsLock::Attach(seam); };
+  d.General = [](TModuleSeam& seam) {
+    WDefsLock::Attach(seam);
+    WDataRequests::Attach(seam);
+  };
   AddServerModule(std::move(d));
 }

@@ -5,6 +5,7 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/db/DbSchema.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -100,9 +101,30 @@ void WDataTables::CreateTransInfTable(DbConnection& conn, int kindKey) {
   checkKindKey(kindKey);
   conn.executeScript(conn.dialect().expand(QString::fromUtf8(kTransInfScript).arg(kindKey)));
   // SQLite names a refused foreign key through the triggers made for them;
-  // clients read the new table as they read the others.
+  // clients read the new table, confined, as they read the others.
   DbSchemaRunner::refreshForeignKeyTriggers(conn);
+  ProtectTransInfTable(kindKey);
   DbGrantClientReads(conn);
+}
+
+void WDataTables::ProtectTransInfTable(int kindKey) {
+  checkKindKey(kindKey);
+  DbReadScopes::protect(TransInfTableName(kindKey),
+                        {DbReadCondition::throughParent(QStringLiteral("wtr_FixKey"), QStringLiteral("_WFixInf"),
+                                                        QStringLiteral("fi_Key"))});
+}
+
+void WDataTables::ProtectTransInfTables(DbConnection& conn) {
+  if (!DbSchemaRunner::tableExists(conn, QStringLiteral("_WTransKinds")))
+    return;
+  QVector<int> kinds;
+  {
+    auto cur = conn.query(QStringLiteral("select trk_Key from _WTransKinds where trk_Key > 0"));
+    while (cur->next())
+      kinds.append(cur->value(0).toInt());
+  }
+  for (int k : kinds)
+    ProtectTransInfTable(k);
 }
 
 void WDataTables::DropTransInfTable(DbConnection& conn, int kindKey) {

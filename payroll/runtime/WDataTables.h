@@ -39,6 +39,13 @@ void CreateTransInfTable(DbConnection& conn, int kindKey);
 // Drops the event table of a kind (with its values).
 void DropTransInfTable(DbConnection& conn, int kindKey);
 
+// A client's statements read the events of the persons they may read
+// (through wtr_FixKey). Each database names its own event tables, so they
+// are protected as it is opened (ProtectTransInfTables, a hook of the read
+// confinement on every client connection) and as they are made.
+void ProtectTransInfTable(int kindKey);
+void ProtectTransInfTables(DbConnection& conn);
+
 // Adds the field's value column to every table of its groups: personnel
 // fields fi_FI<n> and monthly variables fi_WR<n> in _WFixInf; main fields
 // mi_MA<n> in _WMainInf, bpi_MA<n> in _WBPInf and, for a field that refers

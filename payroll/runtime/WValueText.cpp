@@ -64,8 +64,12 @@ bool WValueText::ToCurr(const QString& text, Currency& value) {
   static const uint64_t scale[] = {1000, 100, 10, 1};
   if (!frac.isEmpty())
     m += frac.toULongLong() * scale[frac.size() - 1];
-  // 15 whole digits stay well within the signed count.
-  value = Currency::fromRaw(negative ? -int64_t(m) : int64_t(m));
+  // 15 whole digits fit the unsigned count, not always the signed one:
+  // anything past Currency's range is no amount.
+  const uint64_t limit = uint64_t(INT64_MAX) + (negative ? 1 : 0);
+  if (m > limit)
+    return false;
+  value = Currency::fromRaw(negative ? int64_t(uint64_t(0) - m) : int64_t(m));
   return true;
 }
 

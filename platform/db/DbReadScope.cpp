@@ -17,6 +17,9 @@
 #include <QSet>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <vector>
+
 // What a client connection keeps of its confinement.
 struct DbReadConfinement {
   // SQLite: the tables whose views stand in temp (lower case), and what they
@@ -88,6 +91,7 @@ struct Registry {
   QSet<QString> free;
   QSet<QString> kept;
   quint64 generation = 0;
+  std::vector<std::function<void(DbConnection&)>> hooks;
 };
 
 Registry& registry() {
@@ -693,6 +697,18 @@ DbReadCondition DbReadCondition::namedByOrUnnamed(const QString& column, const Q
   return c;
 }
 
+namespace {
+
+bool sameRule(const QVector<DbReadCondition>& a, const QVector<DbReadCondition>& b) {
+  auto same = [](const DbReadCondition& x, const DbReadCondition& y) {
+    return x.kind == y.kind && x.Column == y.Column && x.Scope == y.Scope && x.ParentTable == y.ParentTable &&
+           x.ParentKey == y.ParentKey && x.NullPasses == y.NullPasses;
+  };
+  return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin(), same);
+}
+
+}  // namespace
+
 void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>& rule) {
   checkName(table, "table");
   if (rule.isEmpty())
@@ -713,10 +729,32 @@ void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>&
   Registry& r = registry();
   QWriteLocker l(&r.lock);
   const QString key = table.toLower();
-  if (!r.rules.contains(key))
+  const auto it = r.rules.constFind(key);
+  if (it != r.rules.cend() && sameRule(*it, rule))
+    return;
+  if (it == r.rules.cend())
     r.tables << table;
   r.rules.insert(key, rule);
   ++r.generation;
+}
+
+void DbReadScopes::addDatabaseHook(std::function<void(DbConnection&)> hook) {
+  Registry& r = registry();
+  QWriteLocker l(&r.lock);
+  r.hooks.push_back(std::move(hook));
+}
+
+void DbRunDatabaseHooks(DbConnection& client) {
+  if (client.access() != DbAccess::Client)
+    return;
+  std::vector<std::function<void(DbConnection&)>> hooks;
+  {
+    Registry& r = registry();
+    QReadLocker l(&r.lock);
+    hooks = r.hooks;
+  }
+  for (const auto& hook : hooks)
+    hook(client);
 }
 
 void DbReadScopes::keepConfined(const QString& scope) {

@@ -127,6 +127,13 @@ QStringList protectedTables();
 QVector<DbReadCondition> ruleOf(const QString& table);
 // Counts every change of the registry.
 quint64 generation();
+// Tables a database names for itself (one for each row of a table of its
+// own) cannot be named at start-up. A hook added at start-up protects them:
+// it runs on every client connection the server opens, before the
+// connection is confined, reads what it needs on it and calls protect for
+// what is new (a rule protected again unchanged is no change). A hook that
+// raises refuses the connection.
+void addDatabaseHook(std::function<void(DbConnection&)> hook);
 }  // namespace DbReadScopes
 
 // The scope values of one call.
@@ -164,6 +171,10 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope);
 void DbClearReadScope(DbConnection& client);
 
 // ---- internal to the layer ----
+
+// Runs the database hooks on a client connection just opened (nothing on a
+// connection of the server's own access).
+void DbRunDatabaseHooks(DbConnection& client);
 
 // Prepares a client connection just opened: its views (SQLite) or its
 // backend's scope rows (PostgreSQL; openOwner opens a connection of the

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -176,14 +177,19 @@ int DbSchemaRunner::upgrade(const QVector<DbSchemaStep>& stepsIn) {
     throw EDbSchemaNewer(version, latest);
   const bool fresh = version < 0;
   ensureContextInfo(conn_);
+  // A database of an earlier build first gains the tables its own version
+  // lacks: the steps above it may change them (an ALTER TABLE of a table
+  // that build's script did not make yet). The rest of what it lacks is
+  // added after the steps, which may reshape or drop the tables it has.
+  const QString d = repair_ == DbSchemaRepair::WhenScriptsChange ? digest(steps) : QString();
+  const bool repair = !d.isEmpty() && storedDigest() != d && !fresh;
+  if (repair && version < latest)
+    repairs_ = compareWithReference(steps, version, true, true);
   version = applySteps(conn_, steps, version, true);
-  if (repair_ == DbSchemaRepair::WhenScriptsChange) {
-    const QString d = digest(steps);
-    if (storedDigest() != d) {
-      if (!fresh)
-        repairs_ = compareWithReference(steps, version, true);
-      writeDigest(conn_, d);
-    }
+  if (!d.isEmpty() && storedDigest() != d) {
+    if (repair)
+      repairs_ += compareWithReference(steps, version, true);
+    writeDigest(conn_, d);
   }
   // New tables and views, read by clients as the grants allow.
   DbGrantClientReads(conn_);
@@ -198,7 +204,8 @@ QVector<DbSchemaGap> DbSchemaRunner::missingObjects(const QVector<DbSchemaStep>&
   return compareWithReference(sorted(steps), version, false);
 }
 
-QVector<DbSchemaGap> DbSchemaRunner::compareWithReference(const QVector<DbSchemaStep>& steps, int upTo, bool apply) {
+QVector<DbSchemaGap> DbSchemaRunner::compareWithReference(const QVector<DbSchemaStep>& steps, int upTo, bool apply,
+                                                          bool tablesOnly) {
   QVector<DbSchemaStep> wanted;
   for (const DbSchemaStep& s : steps)
     if (s.Version <= upTo)
@@ -224,7 +231,19 @@ QVector<DbSchemaGap> DbSchemaRunner::compareWithReference(const QVector<DbSchema
     reference = DbReadSchemaCatalog(conn_, schema);
     scratch.rollback();
   }
-  const QVector<DbSchemaGap> gaps = DbCompareSchemaCatalogs(reference, target);
+  QVector<DbSchemaGap> gaps = DbCompareSchemaCatalogs(reference, target);
+  if (tablesOnly) {
+    QSet<QString> missing;
+    for (const DbSchemaGap& g : gaps)
+      if (g.ObjectKind == DbSchemaGap::Kind::Table)
+        missing.insert(g.Name.toLower());
+    gaps.erase(std::remove_if(gaps.begin(), gaps.end(),
+                              [&](const DbSchemaGap& g) {
+                                return g.ObjectKind != DbSchemaGap::Kind::Table &&
+                                       g.ObjectKind != DbSchemaGap::Kind::Function && !missing.contains(g.Table.toLower());
+                              }),
+               gaps.end());
+  }
   if (apply && !gaps.isEmpty()) {
     DbAddSchemaGaps(conn_, gaps, reference, target);
     refreshForeignKeyTriggers(conn_);

@@ -116,7 +116,11 @@ class DbSchemaRunner {
  private:
   // withActions false: the scripts alone (the reference of a comparison).
   int applySteps(DbConnection& c, const QVector<DbSchemaStep>& steps, int from, bool withActions);
-  QVector<DbSchemaGap> compareWithReference(const QVector<DbSchemaStep>& steps, int upTo, bool apply);
+  // tablesOnly: the tables the database lacks, with their indexes and
+  // triggers and the functions they may call, and nothing of the tables it
+  // has.
+  QVector<DbSchemaGap> compareWithReference(const QVector<DbSchemaStep>& steps, int upTo, bool apply,
+                                            bool tablesOnly = false);
   DbConnection& conn_;
   VersionReader reader_;
   VersionWriter writer_;

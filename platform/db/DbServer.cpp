@@ -259,6 +259,7 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
     checkListed(name);
     QString path = sqlitePath(name);
     auto c = locked(path, name, [&] { return DbOpenSqlite(path, name, config_, false, access); });
+    DbRunDatabaseHooks(*c);
     DbPrepareReadConfinement(*c, {});
     return c;
   }
@@ -279,6 +280,9 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
   if (marker.toString() != QLatin1String(kPgMarker))
     throw missing();
   if (access == DbAccess::Client) {
+    // Tables the hooks protect anew gain their policies as the client is
+    // confined.
+    DbRunDatabaseHooks(*c);
     DbConfineClient(*c, [&] { return DbOpenPostgres(name, config_); });
     DbPrepareReadConfinement(*c, [config = config_, name] { return DbOpenPostgres(name, config); });
   }

@@ -28,36 +28,48 @@ const char kStubs[] =
     "  trk_Restricted {BOOL} NOT NULL DEFAULT 0)\n"
     "GO\n";
 
+// The schema's steps as that build had them, up to a version.
+QVector<DbSchemaStep> earlierSteps(int upTo) {
+  QVector<DbSchemaStep> earlier;
+  for (DbSchemaStep step : ServerSchema::steps()) {
+    if (step.Version > upTo)
+      continue;
+    if (step.Version == 400) {
+      const int from = step.Script.indexOf(QLatin1String("-- Payroll: every value"));
+      const int to = step.Script.indexOf(QLatin1String("-- Export methods of payroll rows"));
+      EXPECT_GT(from, 0);
+      EXPECT_GT(to, from);
+      step.Script.replace(from, to - from, QString::fromLatin1(kStubs));
+    } else if (step.Version == 402) {
+      // The main salary records' column of 402 came with their table.
+      const int at = step.Script.indexOf(QLatin1String("-- Whether a main salary record waits"));
+      EXPECT_GT(at, 0);
+      step.Script.truncate(at);
+    } else if (step.Version == 407) {
+      const int at = step.Script.indexOf(QLatin1String("-- Event kinds whose events"));
+      EXPECT_GT(at, 0);
+      step.Script.truncate(at);
+    }
+    earlier.append(step);
+  }
+  return earlier;
+}
+
+void makeEarlierDatabase(DbConnection& conn, int upTo) {
+  DbSchemaRunner r(conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlierSteps(upTo));
+}
+
 class PayrollUpgrade : public DbBackendTest {};
 
 }  // namespace
 
 TEST_P(PayrollUpgrade, ADatabaseOfTheStubsIsCompleted) {
-  QVector<DbSchemaStep> earlier = ServerSchema::steps();
-  for (DbSchemaStep& step : earlier) {
-    if (step.Version == 400) {
-      const int from = step.Script.indexOf(QLatin1String("-- Payroll: every value"));
-      const int to = step.Script.indexOf(QLatin1String("-- Export methods of payroll rows"));
-      ASSERT_GT(from, 0);
-      ASSERT_GT(to, from);
-      step.Script.replace(from, to - from, QString::fromLatin1(kStubs));
-    } else if (step.Version == 402) {
-      // The main salary records' column of 402 came with their table.
-      const int at = step.Script.indexOf(QLatin1String("-- Whether a main salary record waits"));
-      ASSERT_GT(at, 0);
-      step.Script.truncate(at);
-    } else if (step.Version == 407) {
-      const int at = step.Script.indexOf(QLatin1String("-- Event kinds whose events"));
-      ASSERT_GT(at, 0);
-      step.Script.truncate(at);
-    }
-  }
-  DbSchemaRunner r(*conn);
-  r.setVersionStore(
-      [](DbConnection& c) { return ServerSchema::version(c); },
-      [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
-  r.setRepair(DbSchemaRepair::WhenScriptsChange);
-  r.upgrade(earlier);
+  makeEarlierDatabase(*conn, 100000);
   ASSERT_FALSE(DbSchemaRunner::tableExists(*conn, "_WFixDef"));
   conn->execute("INSERT INTO _WTransKinds (trk_Code, trk_Name) VALUES (1, 'k')");
   conn->execute("INSERT INTO _WOtherPrgs (op_Code, op_Name) VALUES (1, 'p')");
@@ -75,6 +87,21 @@ TEST_P(PayrollUpgrade, ADatabaseOfTheStubsIsCompleted) {
   EXPECT_THROW(conn->execute("INSERT INTO _WOtherPrgs (op_Code, op_Name, op_Inserter) VALUES (2, 'p', 999)"), EDbError);
   conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'f', 0)");
   EXPECT_THROW(conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'g', 0)"), EDbError);
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}
+
+// Made before the main salary records' column of 402: the tables of 400
+// stand before that version's ALTER TABLE runs.
+TEST_P(PayrollUpgrade, ADatabaseOfTheStubsAtVersion401GainsTheDataTables) {
+  makeEarlierDatabase(*conn, 401);
+  ASSERT_EQ(ServerSchema::version(*conn), 401);
+  ASSERT_FALSE(DbSchemaRunner::tableExists(*conn, "_WMainInf"));
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  for (const char* table : {"_WFixInf", "_WMainInf", "_WBPInf", "_WBPWRInf", "_WMainLog", "_WBPLog"})
+    EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
+  // With the column of 402.
+  EXPECT_EQ(conn->scalar("SELECT count(mi_NeedsBP) FROM _WMainInf").toInt(), 0);
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
 

@@ -3,8 +3,11 @@
 // own departments only, however his select names the table, and nothing
 // without the payroll software; with 1071 he sees all of them. The account
 // running the tests, an administrator through the local broker, sees all.
-#include "payroll/definitions/PayrollServer.h"
-#include "server/tests/ServerRequestsFixture.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/tests/PayrollServerFixture.h"
+#include "platform/db/DbClientAccess.h"
+#include "platform/db/DbReadScope.h"
+#include "platform/db/DbSchema.h"
 
 #include <QSet>
 
@@ -12,17 +15,12 @@ namespace {
 
 using namespace srvtest;
 
-class WDataReadScope : public ServerRequestsTest {
+class WDataReadScope : public PayrollServerTest {
  protected:
   void SetUp() override {
-    RegisterPayrollServer();
-    ServerRequestsTest::SetUp();
+    PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    {
-      TSharedData::WriteSection w(*sessions);
-      sessions->SWTable[SWKindPayroll] = {true, QStringLiteral("دستمزد")};
-    }
     conn->executeBatch(
         "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
         "insert into _Depts (dpt_Code, dpt_Name) values (62, 'b')");
@@ -40,6 +38,7 @@ class WDataReadScope : public ServerRequestsTest {
           "insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
           "values (?, ?, ?, 'n', ?, ?)",
           {DbValue(n), DbValue(n), DbValue(QStringLiteral("p%1").arg(n)), DbValue(dept), DbValue(unit)});
+      persons_ << number(QStringLiteral("select fi_Key from _WFixInf where fi_Num = %1").arg(n));
       conn->execute(
           "insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
           "select ?, fi_Key, fi_Dept, fi_OrgUnitKey, 4, ? from _WFixInf where fi_Num = ?",
@@ -51,17 +50,17 @@ class WDataReadScope : public ServerRequestsTest {
     conn->execute("update _Users set u_SWCtrl4 = 3");
     withdraw(1071);
   }
-  void relogin(int payrollLevel) {
-    for (Client& c : clients) {
-      const Reply r =
-          call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
-                                         "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"%2\"/></SWS></_RQST>")
-                              .arg(db->name())
-                              .arg(payrollLevel));
-      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-      c.Sid = r.Int("Sid");
-    }
+  // One event of each person in the event table of a kind.
+  void addEvents(int kindKey) {
+    int num = 0;
+    for (int person : persons_)
+      conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime) "
+                                   "select fi_Key, ?, ?, ? from _WFixInf where fi_Key = ?")
+                        .arg(kindKey),
+                    {DbValue(++num), DbValue::fromDateTime(46000), DbValue::fromDateTime(46000), DbValue(person)});
   }
+  QVector<int> persons_;
+  void relogin(int payrollLevel) { reloginAt(payrollLevel); }
   // The names of the persons a client's select shows; "refused" on an error.
   static QSet<QString> persons(const Client& c, const QString& sql) {
     QSet<QString> out;
@@ -114,6 +113,55 @@ TEST_P(WDataReadScope, ASelectSeesTheUsersDepartmentsOnly) {
   conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
   relogin(3);
   EXPECT_EQ(persons(clerk, roads[2]), both);
+}
+
+// The event tables follow their persons, whichever way a select reaches them.
+TEST_P(WDataReadScope, AnEventTableShowsTheEventsOfTheUsersPersonsOnly) {
+  conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'k')");
+  const int kind = number("select trk_Key from _WTransKinds where trk_Code = 1");
+  conn->beginTransaction();
+  WDataTables::CreateTransInfTable(*conn, kind);
+  conn->commit();
+  addEvents(kind);
+  const QString t = WDataTables::TransInfTableName(kind);
+  const QStringList roads = {
+      "fi_Surname from " + t + " inner join _WFixInf on fi_Key = wtr_FixKey",
+      "f.fi_Surname from _WFixInf f, " + t + " e where e.wtr_FixKey = f.fi_Key",
+      "fi_Surname from _WFixInf where fi_Key in (select wtr_FixKey from " + t + ")",
+      // Not even the person's key shows past the rule of the events.
+      "cast(wtr_FixKey as varchar(20)) from " + t,
+  };
+  relogin(3);
+  for (int i = 0; i < roads.size(); ++i) {
+    const QSet<QString> clerk = persons(clients[1], roads[i]);
+    if (i == 3) {
+      EXPECT_EQ(clerk, QSet<QString>{QString::number(persons_[0])});
+      EXPECT_EQ(persons(clients[0], roads[i]).size(), 2);
+      continue;
+    }
+    EXPECT_EQ(clerk, QSet<QString>{QStringLiteral("p1")}) << roads[i].toStdString();
+    EXPECT_EQ(persons(clients[0], roads[i]), (QSet<QString>{QStringLiteral("p1"), QStringLiteral("p2")}))
+        << roads[i].toStdString();
+  }
+}
+
+// An event table this process did not make (another program made it, or
+// an earlier run) is protected as a client connection opens: one that has
+// no scope applied reads none of its rows.
+TEST_P(WDataReadScope, AnEventTableOfTheDatabaseIsProtectedAsAClientOpens) {
+  const int key = isPg() ? 802 : 801;
+  conn->execute("insert into _WTransKinds (trk_Key, trk_Code, trk_Name) values (?, 2, 'k')", {DbValue(key)});
+  const QString t = WDataTables::TransInfTableName(key);
+  conn->executeBatch(QStringLiteral("CREATE TABLE %1 (wtr_Key INTEGER, wtr_FixKey INTEGER, wtr_Num INTEGER, "
+                                    "wtr_EffDate %2, wtr_DateTime %2)")
+                         .arg(t, conn->dialect().dateTimeType()));
+  DbGrantClientReads(*conn);
+  addEvents(key);
+  ASSERT_FALSE(DbReadScopes::isProtected(t));
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  EXPECT_TRUE(DbReadScopes::isProtected(t));
+  EXPECT_EQ(client->scalar(QStringLiteral("select count(*) from ") + t).toInt(), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from ") + t).toInt(), 2);
 }
 
 VIVUR_DB_BACKENDS(WDataReadScope);

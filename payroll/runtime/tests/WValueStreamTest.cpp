@@ -19,13 +19,18 @@ namespace {
 
 TEST(WValueTextTest, TextsReadBackAsTheSameValues) {
   for (int64_t raw : {int64_t(0), int64_t(1), int64_t(-1), int64_t(12345678), int64_t(-50000), int64_t(INT64_MAX / 10),
-                      int64_t(999999999999999) * 10000 + 9999}) {
+                      INT64_MAX, INT64_MIN}) {
     const Currency c = Currency::fromRaw(raw);
     Currency back;
     ASSERT_TRUE(WValueText::ToCurr(WValueText::FromCurr(c), back)) << WValueText::FromCurr(c).toStdString();
     EXPECT_EQ(back, c) << raw;
   }
   EXPECT_EQ(WValueText::FromCurr(Currency::fromRaw(-12345000)), QStringLiteral("-1234.5"));
+  // Fifteen whole digits past Currency's range are no amount, never a wrapped one.
+  for (const char* text : {"922337203685477.5808", "-922337203685477.5809", "999999999999999.9999"}) {
+    Currency c;
+    EXPECT_FALSE(WValueText::ToCurr(QString::fromLatin1(text), c)) << text;
+  }
   for (double d : {0.0, 0.1, -2.5e-12, 1e300, 1.0 / 3, 46001.123456789, -0.0})
     EXPECT_EQ(WValueText::FromDouble(d).toDouble(), d);
   double parsed = 0;

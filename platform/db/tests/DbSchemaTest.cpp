@@ -315,6 +315,32 @@ TEST_P(DbSchema, WhatLaterScriptsAddedToDoneVersionsIsAddedOnce) {
   EXPECT_TRUE(r.repairs().isEmpty());
 }
 
+TEST_P(DbSchema, ADatabaseOfAnEarlierBuildIsCompletedBeforeTheStepsAboveIt) {
+  // The earlier build's version 101 had no _Notes2; the version after it
+  // changes that table, so it must stand before 102 runs.
+  const QString added = QStringLiteral(
+      "\nGO\nCREATE TABLE _Notes2 (n_Num {IDENTITY}, n_Text VARCHAR(20))\nGO\n"
+      "CREATE INDEX \"IX__Notes2_Text\" ON _Notes2 (n_Text)");
+  const QVector<DbSchemaStep> later = {
+      {100, QStringLiteral("base"), QString::fromUtf8(kBase), {}},
+      {101, QStringLiteral("guard"), QString::fromUtf8(kGuard) + added, {}},
+      {102,
+       QStringLiteral("notes"),
+       QStringLiteral("ALTER TABLE _Notes2 ADD COLUMN n_Kind INTEGER NOT NULL DEFAULT 3"),
+       {}}};
+  DbSchemaRunner r(*conn);
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  EXPECT_EQ(r.upgrade(later), 102);
+  using K = DbSchemaGap::Kind;
+  EXPECT_EQ(gapTexts(r.repairs()), gapTexts({{K::Table, "", "_Notes2"}, {K::Index, "_Notes2", "IX__Notes2_Text"}}));
+  conn->execute("INSERT INTO _Notes2 (n_Text) VALUES ('x')");
+  EXPECT_EQ(conn->scalar("SELECT n_Kind FROM _Notes2").toInt(), 3);
+  EXPECT_TRUE(r.missingObjects(later).isEmpty());
+  EXPECT_EQ(r.storedDigest(), DbSchemaRunner::digest(later));
+  EXPECT_EQ(r.upgrade(later), 102);
+  EXPECT_TRUE(r.repairs().isEmpty());
+}
+
 TEST_P(DbSchema, ACompletionThatFailsChangesNothing) {
   const QVector<DbSchemaStep> later = {
       {100, QStringLiteral("base"),

@@ -1,0 +1,502 @@
+#include "payroll/definitions/WDataRequests.h"
+
+#include "client/RequestEval.h"
+#include "payroll/definitions/WSrvEnv.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/WValueStream.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/ModuleSeam.h"
+#include "server/OrvaVQSrvDM.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+constexpr int PayrollSWKind = 4;
+
+[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+
+// A key attribute: a positive decimal integer, nothing else.
+int keyAttr(const TDOMNode& node, const char* name) {
+  bool ok = false;
+  const int v = node.getAttribute(QString::fromLatin1(name)).toInt(&ok);
+  if (!ok || v < 1)
+    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
+  return v;
+}
+
+// The child elements of a node by name, each name at most once and only
+// the names allowed.
+QHash<QString, TDOMNode> children(const TDOMNode& parent, std::initializer_list<const char*> allowed) {
+  QHash<QString, TDOMNode> out;
+  for (TDOMNode c = parent.firstChild(); !c.isNull(); c = c.nextSibling()) {
+    if (c.nodeType() != TDOMNodeType::Element)
+      continue;
+    const QString name = c.nodeName();
+    const bool known =
+        std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return name == QLatin1String(a); });
+    if (!known || out.contains(name))
+      throw Exception(QStringLiteral("Sys Error - Unexpected element %1").arg(name.left(64)));
+    out.insert(name, c);
+  }
+  return out;
+}
+
+// The one child of a name.
+TDOMNode onlyChild(const TDOMNode& parent, const char* name) {
+  const TDOMNode found = children(parent, {name}).value(QString::fromLatin1(name));
+  if (found.isNull())
+    throw Exception(QStringLiteral("Sys Error - Element %1 expected").arg(QLatin1String(name)));
+  return found;
+}
+
+// A flag as the documents write it ("-1" true, "0" false; any non-zero
+// integer is true); missing is false.
+bool boolAttr(const TDOMNode& node, const char* name) {
+  const QString v = node.getAttribute(QString::fromLatin1(name));
+  if (v.isEmpty())
+    return false;
+  bool ok = false;
+  const int n = v.toInt(&ok);
+  if (!ok)
+    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
+  return n != 0;
+}
+
+QString textAttr(const TDOMNode& node, const char* name, int maxLength) {
+  const QString v = node.getAttribute(QString::fromLatin1(name));
+  if (v.size() > maxLength)
+    throw Exception(QStringLiteral("Sys Error - %1 too long").arg(QLatin1String(name)));
+  return v;
+}
+
+// A list of keys: positive decimal integers joined by ",", each once.
+QVector<int> keyList(const TDOMNode& node, const char* name) {
+  const QString text = node.getAttribute(QString::fromLatin1(name));
+  QVector<int> out;
+  if (text.isEmpty())
+    return out;
+  QSet<int> seen;
+  for (const QString& part : text.split(QLatin1Char(','))) {
+    bool ok = false;
+    const int v = part.toInt(&ok);
+    if (!ok || v < 1 || seen.contains(v) || out.size() >= WDataRequests::MaxKeysInList)
+      throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
+    seen.insert(v);
+    out.append(v);
+  }
+  return out;
+}
+
+// The user may work with the payroll records of a department: those of
+// others with the facility, else his own.
+void needWageDept(TRequestEval& eval, int dept, int othersFacility = WDataRequests::OtherDeptsWageFacility) {
+  if (!eval.HasFacility(othersFacility) && !eval.UserInf().HasAuxItem(auxDepts, dept))
+    refuse();
+}
+
+// A log named by a request that goes on with a run: the caller's own.
+void needOwnLog(DbConnection& conn, TRequestEval& eval, const char* table, const char* prefix, int key,
+                const char* notFound) {
+  auto cur = conn.query(
+      QStringLiteral("select %1_Inserter from %2 where %1_Key = ?").arg(QLatin1String(prefix), QLatin1String(table)),
+      {DbValue(key)});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(notFound));
+  if (cur->value(0).toInt() != eval.UserInf().Num)
+    refuse();
+}
+
+// The payroll software at full use and a user in his own right, whom the
+// records name as their author.
+void needPayrollWriter(TRequestEval& eval) {
+  if (!eval.IsSWFullUse(PayrollSWKind) || eval.UserInf().Num == -1)
+    refuse();
+}
+
+// A new log of a run (_WMainLog "ml", _WBPLog "bpl"): its key.
+int newLog(DbConnection& conn, const char* table, const char* prefix, int inserter, int month, const QString& desc,
+           const QString& odesc) {
+  const QString p = QLatin1String(prefix);
+  return conn
+      .scalar(QStringLiteral("insert into %1 (%2_DateTime, %2_Inserter, %2_Month, %2_Desc, %2_ODesc) "
+                             "values (?, ?, ?, ?, ?) returning %2_Key")
+                  .arg(QLatin1String(table), p),
+              {DbValue::fromDateTime(Now()), DbValue(inserter), DbValue(month), DbValue(desc),
+               odesc.isEmpty() ? DbValue() : DbValue(odesc)})
+      .toInt();
+}
+
+// The fixed columns of a new back-pay record, in the order the requests
+// give their values.
+QStringList backPayColumns() {
+  return {QStringLiteral("bpi_BPLogKey"),  QStringLiteral("bpi_MainKey"),    QStringLiteral("bpi_FixKey"),
+          QStringLiteral("bpi_Dept"),      QStringLiteral("bpi_OrgUnitKey"), QStringLiteral("bpi_Month"),
+          QStringLiteral("bpi_MainArtKey")};
+}
+
+// "insert into <table>" of the fixed columns and the values a stream gave;
+// with a key column, the new row's key (else 0). The names are the
+// server's own or the reader's, made anew from field numbers.
+int insertRow(DbConnection& conn, const QString& table, QStringList columns, QVector<DbValue> params,
+              const QVector<TWValueWrite>& values, const QString& keyColumn = QString()) {
+  for (const TWValueWrite& w : values) {
+    columns << w.Column;
+    params << w.Value;
+  }
+  QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                    .arg(table, columns.join(QStringLiteral(", ")),
+                         QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+  if (keyColumn.isEmpty()) {
+    conn.execute(sql, params);
+    return 0;
+  }
+  return conn.scalar(sql + QStringLiteral(" returning ") + keyColumn, params).toInt();
+}
+
+}  // namespace
+
+void WDataRequests::SaveTRRecord(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
+  needPayrollWriter(eval);
+  const int kindKey = keyAttr(request, "TRKindKey");
+  const int trKey = keyAttr(request, "TRKey");
+  const TDOMNode tr = onlyChild(onlyChild(request, "_MODIFY"), "_TR");
+  if (keyAttr(tr, "Key") != trKey)
+    throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+  {
+    auto cur =
+        conn.query(QStringLiteral("select trk_Restricted from _WTransKinds where trk_Key = ?"), {DbValue(kindKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWTransKindNotFound));
+    if (cur->value(0).toInt() != 0 && !eval.UserInf().HasAuxItem(auxWTransKinds, kindKey))
+      throw Exception(QString::fromUtf8(SWTransKindRestricted));
+  }
+  const QString table = WDataTables::TransInfTableName(kindKey);
+  const DbValue dept = [&] {
+    auto cur =
+        conn.query(QStringLiteral("select fi_Dept from %1 inner join _WFixInf on fi_Key = wtr_FixKey where wtr_Key = ?")
+                       .arg(table),
+                   {DbValue(trKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWTransRecNotFound));
+    return cur->value(0);
+  }();
+  needWageDept(eval, dept.toInt());
+  TWSrvFieldMngrs fields(conn);
+  fields.Load();
+  QVector<TWValueWrite> writes = ReadWValueStream(tr, wrkTrans, fields.Trans, kindKey);
+  // A record the program did not change stays as it was, modifier and all.
+  if (writes.isEmpty())
+    return;
+  writes.append({QStringLiteral("wtr_Modifier"), DbValue(eval.UserInf().Num)});
+  writes.append({QStringLiteral("wtr_ModifyDateTime"), DbValue::fromDateTime(Now())});
+  if (conn.execute(WValueUpdateSQL(table, QStringLiteral("wtr_Key"), writes),
+                   WValueUpdateParams(writes, DbValue(trKey))) != 1)
+    throw Exception(QString::fromUtf8(SWTransRecNotFound));
+}
+
+void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply) {
+  needPayrollWriter(eval);
+  const int fixKey = keyAttr(request, "FixKey");
+  const int month = keyAttr(request, "Month");
+  const int dept = keyAttr(request, "Dept");
+  const int orgUnit = keyAttr(request, "OUKey");
+  const bool isClear = boolAttr(request, "IsClear");
+  const QHash<QString, TDOMNode> parts = children(request, {"_ADD", "_MODIFY"});
+  if (!parts.contains(QStringLiteral("_ADD")))
+    throw Exception(QStringLiteral("Sys Error - Element _ADD expected"));
+  const TDOMNode main = onlyChild(parts.value(QStringLiteral("_ADD")), "_MAIN");
+  TDOMNode fix;
+  if (parts.contains(QStringLiteral("_MODIFY"))) {
+    fix = onlyChild(parts.value(QStringLiteral("_MODIFY")), "_FIX");
+    if (keyAttr(fix, "Key") != fixKey)
+      throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+  }
+  // The person as stored: his department is the one the rights judge,
+  // besides the record's own.
+  {
+    auto cur = conn.query(QStringLiteral("select fi_Dept from _WFixInf where fi_Key = ?"), {DbValue(fixKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWPersonNotFound));
+    needWageDept(eval, cur->value(0).toInt());
+  }
+  needWageDept(eval, dept);
+  if (conn.scalar(QStringLiteral("select count(*) from _WMainInf where mi_FixKey = ? and mi_Month = ?"),
+                  {DbValue(fixKey), DbValue(month)})
+          .toInt() > 0)
+    throw Exception(QString::fromUtf8(SWAlreadyPosted));
+  // Every value is read before anything is written.
+  TWSrvFieldMngrs fields(conn);
+  fields.Load();
+  const QVector<TWValueWrite> mainValues = ReadWValueStream(main, wrkMain, fields.Main);
+  const QVector<TWValueWrite> fixValues =
+      fix.isNull() ? QVector<TWValueWrite>() : ReadWValueStream(fix, wrkFix, fields.Fix);
+  const int me = eval.UserInf().Num;
+  const TDateTime now = Now();
+  int logKey = 0;
+  if (!request.getAttribute(QStringLiteral("LogKey")).isEmpty()) {
+    // A run goes on in its own log: the caller's, of the month.
+    logKey = keyAttr(request, "LogKey");
+    needOwnLog(conn, eval, "_WMainLog", "ml", logKey, SWMainLogNotFound);
+  } else {
+    const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
+    const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);
+    logKey = newLog(conn, "_WMainLog", "ml", me, month, desc, odesc);
+  }
+  const int mainKey = insertRow(conn, QStringLiteral("_WMainInf"),
+                                {QStringLiteral("mi_MainLogKey"), QStringLiteral("mi_FixKey"),
+                                 QStringLiteral("mi_Dept"), QStringLiteral("mi_OrgUnitKey"), QStringLiteral("mi_Month"),
+                                 QStringLiteral("mi_DateTime"), QStringLiteral("mi_IsClear")},
+                                {DbValue(logKey), DbValue(fixKey), DbValue(dept), DbValue(orgUnit), DbValue(month),
+                                 DbValue::fromDateTime(now), DbValue(isClear ? 1 : 0)},
+                                mainValues, QStringLiteral("mi_Key"));
+  if (!fixValues.isEmpty())
+    conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
+                 WValueUpdateParams(fixValues, DbValue(fixKey)));
+  reply.setAttribute(QStringLiteral("LogKey"), logKey);
+  reply.setAttribute(QStringLiteral("MainKey"), mainKey);
+}
+
+void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
+  needPayrollWriter(eval);
+  const int mainKey = keyAttr(request, "MainKey");
+  const int dept = keyAttr(request, "Dept");
+  const QHash<QString, TDOMNode> parts = children(request, {"_MODIFY", "_DELETE"});
+  if (!parts.contains(QStringLiteral("_DELETE")))
+    throw Exception(QStringLiteral("Sys Error - Element _DELETE expected"));
+  const TDOMNode main = onlyChild(parts.value(QStringLiteral("_DELETE")), "_MAIN");
+  if (keyAttr(main, "Key") != mainKey || children(main, {}).size() != 0)
+    throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+  const int logKey = keyAttr(main, "LogKey");
+  // The record as stored: its log, person and both departments.
+  int fixKey = 0;
+  {
+    auto cur = conn.query(QStringLiteral("select mi_FixKey, mi_Dept, fi_Dept, ml_Inserter from _WMainInf "
+                                         "inner join _WFixInf on fi_Key = mi_FixKey "
+                                         "inner join _WMainLog on ml_Key = mi_MainLogKey "
+                                         "where mi_Key = ? and mi_MainLogKey = ?"),
+                          {DbValue(mainKey), DbValue(logKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWAlreadyDeposted));
+    fixKey = cur->value(0).toInt();
+    if (cur->value(1).toInt() != dept)
+      throw Exception(QStringLiteral("Sys Error - Invalid Dept"));
+    needWageDept(eval, dept);
+    needWageDept(eval, cur->value(2).toInt());
+    if (!eval.HasFacility(DepostOthersFacility) && cur->value(3).toInt() != eval.UserInf().Num)
+      refuse();
+  }
+  QVector<TWValueWrite> fixValues;
+  if (parts.contains(QStringLiteral("_MODIFY"))) {
+    const TDOMNode fix = onlyChild(parts.value(QStringLiteral("_MODIFY")), "_FIX");
+    if (keyAttr(fix, "Key") != fixKey)
+      throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+    TWSrvFieldMngrs fields(conn);
+    fields.Load();
+    fixValues = ReadWValueStream(fix, wrkFix, fields.Fix);
+  }
+  // A record in a payroll voucher, or with back-pay records, is refused by
+  // the database before anything else changes.
+  conn.execute(QStringLiteral("delete from _WMainInf where mi_Key = ?"), {DbValue(mainKey)});
+  if (!fixValues.isEmpty())
+    conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
+                 WValueUpdateParams(fixValues, DbValue(fixKey)));
+}
+
+void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply) {
+  needPayrollWriter(eval);
+  const int rowKey = keyAttr(request, "BPWRKey");
+  const int dept = keyAttr(request, "Dept");
+  const bool isClear = boolAttr(request, "IsClear");
+  const QHash<QString, TDOMNode> parts = children(request, {"_MODIFY", "_ADD", "_DELETE"});
+  if (!parts.contains(QStringLiteral("_DELETE")))
+    throw Exception(QStringLiteral("Sys Error - Element _DELETE expected"));
+  const TDOMNode row = onlyChild(parts.value(QStringLiteral("_DELETE")), "_BPWRINF");
+  if (keyAttr(row, "Key") != rowKey || children(row, {}).size() != 0)
+    throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+  // The row's main record as stored, with its person, log and voucher.
+  int mainKey = 0, fixKey = 0, orgUnit = 0, month = 0;
+  DbValue mainArt;
+  {
+    auto cur = conn.query(QStringLiteral("select mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_ArtKey, "
+                                         "fi_Dept, ml_Inserter, bpwri_Dept from _WBPWRInf "
+                                         "inner join _WMainInf on mi_Key = bpwri_MainKey "
+                                         "inner join _WFixInf on fi_Key = mi_FixKey "
+                                         "inner join _WMainLog on ml_Key = mi_MainLogKey where bpwri_Key = ?"),
+                          {DbValue(rowKey)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWBackPayDone));
+    mainKey = cur->value(0).toInt();
+    fixKey = cur->value(1).toInt();
+    if (cur->value(2).toInt() != dept)
+      throw Exception(QStringLiteral("Sys Error - Invalid Dept"));
+    orgUnit = cur->value(3).toInt();
+    month = cur->value(4).toInt();
+    mainArt = cur->value(5);
+    for (int d : {dept, cur->value(6).toInt(), cur->value(8).toInt()})
+      needWageDept(eval, d, BackPayOtherDeptsFacility);
+    if (!eval.HasFacility(BackPayOthersFacility) && cur->value(7).toInt() != eval.UserInf().Num)
+      refuse();
+  }
+  // Every value is read before anything is written.
+  TWSrvFieldMngrs fields(conn);
+  fields.Load();
+  QVector<TWValueWrite> mainValues, fixValues, diffs;
+  if (parts.contains(QStringLiteral("_MODIFY"))) {
+    const QHash<QString, TDOMNode> modified = children(parts.value(QStringLiteral("_MODIFY")), {"_MAIN", "_FIX"});
+    if (const TDOMNode m = modified.value(QStringLiteral("_MAIN")); !m.isNull()) {
+      if (keyAttr(m, "Key") != mainKey)
+        throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+      mainValues = ReadWValueStream(m, wrkMain, fields.Main);
+    }
+    if (const TDOMNode f = modified.value(QStringLiteral("_FIX")); !f.isNull()) {
+      if (keyAttr(f, "Key") != fixKey)
+        throw Exception(QStringLiteral("Sys Error - Invalid Key"));
+      fixValues = ReadWValueStream(f, wrkFix, fields.Fix);
+    }
+  }
+  if (parts.contains(QStringLiteral("_ADD")))
+    diffs = ReadWValueStream(onlyChild(parts.value(QStringLiteral("_ADD")), "_BPINF"), wrkBPInf, fields.Main);
+  const int me = eval.UserInf().Num;
+  int logKey = 0;
+  if (!request.getAttribute(QStringLiteral("BPLogKey")).isEmpty()) {
+    logKey = keyAttr(request, "BPLogKey");
+    needOwnLog(conn, eval, "_WBPLog", "bpl", logKey, SWBPLogNotFound);
+  } else {
+    const QString desc = textAttr(request, "BPLogDesc", MaxLogDescLength);
+    const QString odesc = textAttr(request, "BPLogODesc", MaxLogDescLength);
+    logKey = newLog(conn, "_WBPLog", "bpl", me, month, desc, odesc);
+  }
+  // The main record as recalculated; its back pay is done.
+  mainValues.append({QStringLiteral("mi_IsClear"), DbValue(isClear ? 1 : 0)});
+  mainValues.append({QStringLiteral("mi_NeedsBP"), DbValue(0)});
+  conn.execute(WValueUpdateSQL(QStringLiteral("_WMainInf"), QStringLiteral("mi_Key"), mainValues),
+               WValueUpdateParams(mainValues, DbValue(mainKey)));
+  if (!fixValues.isEmpty())
+    conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
+                 WValueUpdateParams(fixValues, DbValue(fixKey)));
+  // A back-pay record only where the recalculation made a difference.
+  if (!diffs.isEmpty())
+    insertRow(
+        conn, QStringLiteral("_WBPInf"), backPayColumns(),
+        {DbValue(logKey), DbValue(mainKey), DbValue(fixKey), DbValue(dept), DbValue(orgUnit), DbValue(month), mainArt},
+        diffs);
+  conn.execute(QStringLiteral("delete from _WBPWRInf where bpwri_Key = ?"), {DbValue(rowKey)});
+  reply.setAttribute(QStringLiteral("BPLogKey"), logKey);
+  reply.setAttribute(QStringLiteral("BPAdded"), !diffs.isEmpty());
+}
+
+void WDataRequests::MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request,
+                                const TDOMNode& reply) {
+  needPayrollWriter(eval);
+  const int month = keyAttr(request, "Month");
+  const QVector<int> logs = keyList(request, "Logs");
+  const QVector<int> moveKeys = keyList(request, "MoveKeys");
+  const QVector<int> delKeys = keyList(request, "DelKeys");
+  const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
+  const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);
+  if (logs.isEmpty())
+    throw Exception(QStringLiteral("Sys Error - Invalid Logs"));
+  const QSet<int> logSet(logs.cbegin(), logs.cend());
+  const int me = eval.UserInf().Num;
+  for (int log : logs) {
+    auto cur =
+        conn.query(QStringLiteral("select bpl_Month, bpl_Inserter from _WBPLog where bpl_Key = ?"), {DbValue(log)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(SWBPLogNotFound));
+    if (cur->value(0).toInt() != month)
+      throw Exception(QStringLiteral("Sys Error: Month mismatch in TWBPMergeMngr.Run!"));
+    if (cur->value(1).toInt() != me && !eval.HasFacility(MergeOthersLogsFacility))
+      refuse();
+  }
+  // Every record named: of a merged run, in no voucher, of a department of
+  // the caller's. The combined ones give the main records a new record may
+  // stand for.
+  QSet<int> combinedMains;
+  auto checkRecord = [&](int key, bool combined) {
+    auto cur = conn.query(
+        QStringLiteral("select bpi_BPLogKey, bpi_ArtKey, bpi_Dept, bpi_MainKey from _WBPInf where bpi_Key = ?"),
+        {DbValue(key)});
+    if (!cur->next() || !logSet.contains(cur->value(0).toInt()) || !cur->isNull(1))
+      throw Exception(QStringLiteral("Sys Error - Invalid back-pay record %1").arg(key));
+    needWageDept(eval, cur->value(2).toInt(), MergeOtherDeptsFacility);
+    if (combined)
+      combinedMains.insert(cur->value(3).toInt());
+  };
+  for (int key : moveKeys)
+    checkRecord(key, false);
+  for (int key : delKeys) {
+    if (moveKeys.contains(key))
+      throw Exception(QStringLiteral("Sys Error - Invalid back-pay record %1").arg(key));
+    checkRecord(key, true);
+  }
+  // The new records, read whole before anything is written.
+  TWSrvFieldMngrs fields(conn);
+  fields.Load();
+  struct TNewRecord {
+    QVector<DbValue> Fixed;
+    QVector<TWValueWrite> Diffs;
+  };
+  QVector<TNewRecord> added;
+  QSet<int> addedMains;
+  for (TDOMNode c = request.firstChild(); !c.isNull(); c = c.nextSibling()) {
+    if (c.nodeType() != TDOMNodeType::Element)
+      continue;
+    if (c.nodeName() != QLatin1String("_ADD"))
+      throw Exception(QStringLiteral("Sys Error - Unexpected element %1").arg(c.nodeName().left(64)));
+    for (TDOMNode b = c.firstChild(); !b.isNull(); b = b.nextSibling()) {
+      if (b.nodeType() != TDOMNodeType::Element)
+        continue;
+      if (b.nodeName() != QLatin1String("_BPINF"))
+        throw Exception(QStringLiteral("Sys Error - Unexpected element %1").arg(b.nodeName().left(64)));
+      const int mainKey = keyAttr(b, "MainKey");
+      if (!combinedMains.contains(mainKey) || addedMains.contains(mainKey))
+        throw Exception(QStringLiteral("Sys Error - Invalid MainKey %1").arg(mainKey));
+      addedMains.insert(mainKey);
+      auto cur =
+          conn.query(QStringLiteral("select mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_ArtKey from _WMainInf "
+                                    "where mi_Key = ?"),
+                     {DbValue(mainKey)});
+      if (!cur->next() || cur->value(3).toInt() != month)
+        throw Exception(QStringLiteral("Sys Error - Invalid MainKey %1").arg(mainKey));
+      // The main record's own voucher, whatever the request says of it.
+      added.append({{DbValue(mainKey), cur->value(0), cur->value(1), cur->value(2), DbValue(month), cur->value(4)},
+                    ReadWValueStream(b, wrkBPInf, fields.Main)});
+    }
+  }
+  const int logKey = newLog(conn, "_WBPLog", "bpl", me, month, desc, odesc);
+  for (int key : moveKeys)
+    conn.execute(QStringLiteral("update _WBPInf set bpi_BPLogKey = ? where bpi_Key = ?"),
+                 {DbValue(logKey), DbValue(key)});
+  for (int key : delKeys)
+    conn.execute(QStringLiteral("delete from _WBPInf where bpi_Key = ?"), {DbValue(key)});
+  for (const TNewRecord& r : added)
+    insertRow(conn, QStringLiteral("_WBPInf"), backPayColumns(), QVector<DbValue>{DbValue(logKey)} + r.Fixed, r.Diffs);
+  reply.setAttribute(QStringLiteral("BPLogKey"), logKey);
+}
+
+void WDataRequests::Attach(TModuleSeam& seam) {
+  TOrvaVQSrvDM& module = seam.Module();
+  seam.Request(MergeBPLogsReqNo, MergeBPLogsFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+    MergeBPLogs(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
+  });
+  seam.Request(BackPayRowReqNo, BackPayRowFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+    BackPayRow(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
+  });
+  seam.Request(DepostPersonReqNo, DepostPersonFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
+    DepostPerson(module.Connection(), module.RequestEval(), req.documentElement());
+  });
+  seam.Request(PostPersonReqNo, PostPersonFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+    PostPerson(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
+  });
+  seam.Request(SaveTRRecordReqNo, SaveTRRecordFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
+    SaveTRRecord(module.Connection(), module.RequestEval(), req.documentElement());
+  });
+}

@@ -1,0 +1,100 @@
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
+
+#include "client/ui/AccCltApp.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/rtl/Exception.h"
+
+namespace {
+
+constexpr int PayrollSWKind = 4;
+
+// The application whose request dataset the managers' queries go through.
+TOrvaCltApp* queryApp = nullptr;
+
+QString commandOf(const QString& sql) {
+  const QString t = sql.trimmed();
+  if (t.startsWith(QLatin1String("select "), Qt::CaseInsensitive))
+    return t.mid(7).trimmed();
+  return t;
+}
+
+void setQuery(TOrvaCDS& ds, const QString& sql, const QVariantList& params) {
+  ds.CommandText = commandOf(sql);
+  ds.Params().Clear();
+  for (int i = 0; i < params.size(); ++i) {
+    const bool isInt = params[i].typeId() == QMetaType::Int;
+    ds.Params()
+        .CreateParam(isInt ? TFieldType::ftInteger : TFieldType::ftWideString, QStringLiteral("P%1").arg(i + 1))
+        .Value = params[i];
+  }
+}
+
+std::unique_ptr<TDataSet> openQuery(const QString& sql, const QVariantList& params) {
+  if (!queryApp || !queryApp->ReqCDS())
+    throw Exception(QStringLiteral("Sys Error: the payroll field managers have no application object"));
+  auto ds = std::make_unique<TOrvaCDS>();
+  ds->ProviderName = queryApp->ReqCDS()->ProviderName.isEmpty() ? QString::fromLatin1(FreeCmdDPName)
+                                                                : queryApp->ReqCDS()->ProviderName;
+  ds->AppServer = queryApp->ReqCDS()->AppServer;
+  ds->PacketRecords = -1;
+  setQuery(*ds, sql, params);
+  return ds;
+}
+
+void setQuerySQL(TDataSet& ds, const QString& sql, const QVariantList& params) {
+  auto* cds = dynamic_cast<TOrvaCDS*>(&ds);
+  if (!cds)
+    throw Exception(QStringLiteral("Sys Error: not a dataset of the payroll field managers"));
+  setQuery(*cds, sql, params);
+}
+
+}  // namespace
+
+TWCltFieldMngrs::TWCltFieldMngrs()
+    : Fix(WFixFieldDefClass, openQuery, setQuerySQL),
+      WR(WWRFieldDefClass, openQuery, setQuerySQL),
+      Main(WMainFieldDefClass, openQuery, setQuerySQL, &Fix, &WR),
+      Trans(WTransFieldDefClass, openQuery, setQuerySQL) {}
+
+void TWCltFieldMngrs::Clear() {
+  // The main fields refer to the others: they go first.
+  Main.Clear();
+  Trans.Clear();
+  WR.Clear();
+  Fix.Clear();
+}
+
+void TWCltFieldMngrs::Load() {
+  Clear();
+  try {
+    Fix.Load();
+    WR.Load();
+    Main.Load();
+    Trans.Load();
+  } catch (...) {
+    Clear();
+    throw;
+  }
+}
+
+TWCltFieldMngrs& WCltFieldMngrs() {
+  static TWCltFieldMngrs managers;
+  return managers;
+}
+
+void RegisterWCltFieldMngrTasks(TAccCltApp& app) {
+  queryApp = &app;
+  static const char key = 0;
+  app.AddTasks(
+      &key, nullptr,
+      [&app](TComponent*) {
+        if (!app.IsSWUsable(PayrollSWKind)) {
+          WCltFieldMngrs().Clear();
+          return true;
+        }
+        WCltFieldMngrs().Load();
+        return true;
+      },
+      [](TComponent*) { WCltFieldMngrs().Clear(); });
+}

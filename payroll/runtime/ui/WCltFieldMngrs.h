@@ -1,0 +1,31 @@
+// The four process-wide payroll field managers of the client (personnel,
+// monthly variables, main salary and event fields), made empty on first
+// use and kept until the program ends. Their select texts run as client
+// datasets on the free-command provider of the application's request
+// dataset. After each login of a session that may use payroll (reports
+// only or data entry) all four are emptied and loaded again, in the order
+// their references need; at logout, and after a login without payroll,
+// they are empty. Between those points only the field-definition screens
+// change them (TWCltFieldMngr::AddField and the like).
+//
+//   RegisterWCltFieldMngrTasks(*app);       // once, before the first login
+//   const TWFieldDef* f = WCltFieldMngrs().Fix.FindByNum(12);
+#pragma once
+
+#include "payroll/runtime/WCltFieldMngr.h"
+
+class TAccCltApp;
+
+struct TWCltFieldMngrs {
+  TWCltFieldMngrs();
+  TWCltFieldMngr Fix, WR, Main, Trans;
+  // Empties the four and loads them again; a failure leaves all four empty.
+  void Load();
+  void Clear();
+};
+
+TWCltFieldMngrs& WCltFieldMngrs();
+
+// The application object whose session the managers follow: its login
+// loads them, its logout empties them.
+void RegisterWCltFieldMngrTasks(TAccCltApp& app);
