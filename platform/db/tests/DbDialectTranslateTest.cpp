@@ -57,6 +57,16 @@ class DbTranslate : public DbBackendTest {
   }
 };
 
+TEST_P(DbTranslate, DataLengthCountsWideTextsTwiceAndBinaryValuesAsTheyAre) {
+  conn->executeScript(
+      d().expand(QStringLiteral("CREATE TABLE tb (k INTEGER NOT NULL PRIMARY KEY, t {TEXT}, b {BLOB})")));
+  conn->execute(QStringLiteral("INSERT INTO tb VALUES (1, ?, ?)"),
+                {DbValue(QStringLiteral("سلام")), DbValue::fromBlob(QByteArray("\x00\x01\x02", 3))});
+  conn->execute(QStringLiteral("INSERT INTO tb VALUES (2, 'ab', NULL)"));
+  EXPECT_EQ(rows(QStringLiteral("select DataLength(t) / 2 as v from tb order by k")), QStringLiteral("4|2"));
+  EXPECT_EQ(rows(QStringLiteral("select DataLength(b) as v from tb order by k")), QStringLiteral("3|NULL"));
+}
+
 TEST_P(DbTranslate, ExpressionsGiveSqlServersValues) {
   struct Case {
     const char* expr;
