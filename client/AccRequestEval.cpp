@@ -215,6 +215,9 @@ const DDRule kDDRules[] = {
      "1016 and full4 and oth:op_Inserter:1109"},
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",
      "1022 and full4 and oth:pd_PrgInserter:1111"},
+    // The calculation methods' list: read with 1004, a new method (its
+    // month) with 1006; its programs through their editors.
+    {413, "_WSysPrgs", "1004", "1006 and full4 and keep:sp_PostSrc,sp_DepostSrc,sp_TC", "no", "no"},
     {405, "_WSysPrgs", "1007", "no",
      "1008 and indep and oth:sp_PostInserter:1106 and keep:sp_Month,sp_Note,sp_DepostSrc,sp_TC,sp_TCInserter,"
      "sp_TCModifier,sp_TCDateTime,sp_TCModifyDateTime",

@@ -23,6 +23,18 @@ VIVUR_DEFINE_CLASS(TWPrgsDD_DM, TDataModule, CreatableFactory<TWPrgsDD_DM>(), []
   b.MemberField("dsd_WOtherPrgs", &M::dsd_WOtherPrgs);
   b.MemberField("dsd_WProcessDef", &M::dsd_WProcessDef);
   b.MemberField("dsd_WEditor", &M::dsd_WEditor);
+  b.MemberField("dd_WSysPrgs", &M::dd_WSysPrgs);
+  b.MemberField("dsd_WSysPrgs", &M::dsd_WSysPrgs);
+  b.MemberField("dd_WTransKinds", &M::dd_WTransKinds);
+  b.MemberField("dsd_WTransKinds", &M::dsd_WTransKinds);
+  b.MemberField("dd_WSymbols", &M::dd_WSymbols);
+  b.MemberField("dsd_WSymPrg", &M::dsd_WSymPrg);
+  b.MemberField("dsd_WSymbols", &M::dsd_WSymbols);
+  b.Method("spu_NumValidate", &M::spu_NumValidate);
+  b.Method("MonthStrCalc", &M::MonthStrCalc);
+  b.Method("TransKindKeyValidate", &M::TransKindKeyValidate);
+  b.Method("cu_NumValidate", &M::cu_NumValidate);
+  b.Method("ut_NumValidate", &M::ut_NumValidate);
   b.Method("DataModuleCreate", &M::DataModuleCreate);
   b.Method("u_NumValidate", &M::u_NumValidate);
   b.Method("dsd_WEDateTimeValidate", &M::dsd_WEDateTimeValidate);
@@ -267,4 +279,47 @@ void TWPrgsDD_DM::dsd_WEDateTimeValidate(TField* Sender) {
     t->Clear();
   else
     t->SetValue(Sender->Value());
+}
+
+void TWPrgsDD_DM::spu_NumValidate(TField* Sender) {
+  static const std::pair<const char*, const char*> kJoins[] = {
+      {"sp_PostInserter", "_Users pui"},   {"sp_PostModifier", "_Users pum"}, {"sp_DepostInserter", "_Users dui"},
+      {"sp_DepostModifier", "_Users dum"}, {"sp_TCInserter", "_Users tui"},   {"sp_TCModifier", "_Users tum"}};
+  for (const auto& [field, join] : kJoins)
+    if (Sender->FieldName.compare(QLatin1String(field), Qt::CaseInsensitive) == 0) {
+      if (!app().UpdateJoinTableFields(QString::fromLatin1(join), QStringLiteral("u_Num"), QString(), Sender))
+        throw Exception(QString::fromUtf8(SWUserNotFound));
+      return;
+    }
+  Abort();
+}
+
+void TWPrgsDD_DM::MonthStrCalc(TField* AField, TDDField*) {
+  TDataSet* ds = AField->DataSet();
+  TField* month = ds ? ds->FindField(QStringLiteral("sp_Month")) : nullptr;
+  if (!month || month->IsNull() || month->AsInteger() <= 0)
+    return;
+  const bool readOnly = AField->ReadOnly;
+  AField->ReadOnly = false;
+  struct Restore {
+    TField* f;
+    bool ro;
+    ~Restore() { f->ReadOnly = ro; }
+  } restore{AField, readOnly};
+  AField->SetValue(app().GetWageMonthText(month->AsInteger()));
+}
+
+void TWPrgsDD_DM::TransKindKeyValidate(TField* Sender) {
+  if (!app().UpdateJoinTableFields(QStringLiteral("_WTransKinds"), QStringLiteral("trk_Key"), QString(), Sender))
+    throw Exception(QString::fromUtf8(SWTransKindNotFound));
+}
+
+void TWPrgsDD_DM::cu_NumValidate(TField* Sender) {
+  if (!app().UpdateJoinTableFields(QStringLiteral("_CurrUnits"), QStringLiteral("cu_Num"), QString(), Sender))
+    throw Exception(QString::fromUtf8(SWCurrUnitNotFound));
+}
+
+void TWPrgsDD_DM::ut_NumValidate(TField* Sender) {
+  if (!app().UpdateJoinTableFields(QStringLiteral("_Units"), QStringLiteral("ut_Num"), QString(), Sender))
+    throw Exception(QString::fromUtf8(SWUnitNotFound));
 }

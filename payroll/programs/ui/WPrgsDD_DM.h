@@ -1,7 +1,9 @@
 // The definition module of the program-bearing tables: the lists of other
 // programs (dd_WOtherPrgs, 404) and additional processes (dd_WProcessDef,
-// 412), the program editor's generic definition (dd_WEditor, bound to a
-// kind's table at run time by TWPrgInf), their field handlers, and the
+// 412), the calculation methods (dd_WSysPrgs, 413), the event kinds
+// (dd_WTransKinds, 399), a program's symbols (dd_WSymbols, 411, filled on
+// the client), the program editor's generic definition (dd_WEditor, bound
+// to a kind's table at run time by TWPrgInf), their field handlers, and the
 // lookups of programs, processes, event kinds and program variables that
 // other screens call. One module for the process.
 //
@@ -21,6 +23,9 @@ class TStrings;
 
 inline constexpr char SWUserNotFound[] = "كاربر يافت نشد (يا حذف شده است).";
 inline constexpr char SWNoPrgVariable[] = "فاقد متغير برنامه";
+inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
+inline constexpr char SWCurrUnitNotFound[] = "واحد پول يافت نشد (يا حذف شده است).";
+inline constexpr char SWUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
 
 // The lists FillCodeList reads.
 enum : int { wclOtherPrgs = 0, wclProcesses = 1, wclTransKinds = 2 };
@@ -32,8 +37,10 @@ class TWPrgsDD_DM : public TDataModule {
   ~TWPrgsDD_DM() override;
   QStringList DfmResources() const override;
 
-  TDataDef *dd_WOtherPrgs = nullptr, *dd_WProcessDef = nullptr, *dd_WEditor = nullptr;
-  TDataSetDef *dsd_WOtherPrgs = nullptr, *dsd_WProcessDef = nullptr, *dsd_WEditor = nullptr;
+  TDataDef *dd_WOtherPrgs = nullptr, *dd_WProcessDef = nullptr, *dd_WEditor = nullptr, *dd_WSysPrgs = nullptr,
+           *dd_WTransKinds = nullptr, *dd_WSymbols = nullptr;
+  TDataSetDef *dsd_WOtherPrgs = nullptr, *dsd_WProcessDef = nullptr, *dsd_WEditor = nullptr, *dsd_WSysPrgs = nullptr,
+              *dsd_WTransKinds = nullptr, *dsd_WSymPrg = nullptr, *dsd_WSymbols = nullptr;
 
   // ---- lookups (a missing row is no error) ----
   // False for a key or code below 1 and for no row.
@@ -63,6 +70,11 @@ class TWPrgsDD_DM : public TDataModule {
   void DataModuleCreate(TObject* Sender);
   void u_NumValidate(TField* Sender);
   void dsd_WEDateTimeValidate(TField* Sender);
+  void spu_NumValidate(TField* Sender);
+  void MonthStrCalc(TField* AField, TDDField* AFieldDef);
+  void TransKindKeyValidate(TField* Sender);
+  void cu_NumValidate(TField* Sender);
+  void ut_NumValidate(TField* Sender);
 };
 
 extern TWPrgsDD_DM* WPrgsDD_DM;

@@ -67,6 +67,12 @@ TEST_P(DbTranslate, DataLengthCountsWideTextsTwiceAndBinaryValuesAsTheyAre) {
   EXPECT_EQ(rows(QStringLiteral("select DataLength(b) as v from tb order by k")), QStringLiteral("3|NULL"));
 }
 
+TEST_P(DbTranslate, ACombiningMarkContinuesAName) {
+  const QString name = QStringLiteral("v_") + QChar(0x0650) + QStringLiteral("x");
+  EXPECT_EQ(rows(QStringLiteral("select %1 from (select n as %1 from tx) q order by %1").arg(name)),
+            QStringLiteral("0|3|12"));
+}
+
 TEST_P(DbTranslate, ExpressionsGiveSqlServersValues) {
   struct Case {
     const char* expr;

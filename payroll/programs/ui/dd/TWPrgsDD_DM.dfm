@@ -519,4 +519,560 @@ object WPrgsDD_DM: TWPrgsDD_DM
         DataType = dftInteger
       end>
   end
+  object dsd_WSysPrgs: TDataSetDef
+    Desc = 'روشهاي محاسبه دستمزد'
+    DSName = 'WSysPrgsDS'
+    TableName = '_WSysPrgs'
+    JoinTables = <
+      item
+        TableName = '_Users pui'
+        JoinKind = jkLeftOuter
+        JoinExp = 'pui.u_Num = sp_PostInserter'
+      end
+      item
+        TableName = '_Users pum'
+        JoinKind = jkLeftOuter
+        JoinExp = 'pum.u_Num = sp_PostModifier'
+      end
+      item
+        TableName = '_Users dui'
+        JoinKind = jkLeftOuter
+        JoinExp = 'dui.u_Num = sp_DepostInserter'
+      end
+      item
+        TableName = '_Users dum'
+        JoinKind = jkLeftOuter
+        JoinExp = 'dum.u_Num = sp_DepostModifier'
+      end
+      item
+        TableName = '_Users tui'
+        JoinKind = jkLeftOuter
+        JoinExp = 'tui.u_Num = sp_TCInserter'
+      end
+      item
+        TableName = '_Users tum'
+        JoinKind = jkLeftOuter
+        JoinExp = 'tum.u_Num = sp_TCModifier'
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'sp_Order'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد روش محاسبه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'ماه و سال'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_Month'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'ماه و سال'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkCltCalc
+        FieldName = 'sp_MonthStr'
+        Searchability = dsNever
+        Sortability = dsNever
+        ProviderFlags = []
+        OnCalc = MonthStrCalc
+      end
+      item
+        Desc = 'يادداشت'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'sp_Note'
+        Sortability = dsNever
+      end
+      item
+        Desc = 'تاريخ و زمان ايجاد (ثبت حقوق)'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'sp_PostDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر ايجاد كننده (ثبت حقوق)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_PostInserter'
+        UsageCtrl = ducNone
+        ProviderFlags = []
+        OnValidate = spu_NumValidate
+      end
+      item
+        Desc = 'نام كاربر ايجاد كننده (ثبت حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_PostInserterName'
+        SQLExpr = 'pui.u_Name'
+        JoinTableName = '_Users pui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر ايجاد كننده (ثبت حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_PostInserterOName'
+        SQLExpr = 'pui.u_OtherName'
+        JoinTableName = '_Users pui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاريخ و زمان آخرين اصلاح (ثبت حقوق)'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'sp_PostModifyDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر اصلاح كننده (ثبت حقوق)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_PostModifier'
+        UsageCtrl = ducNone
+        ProviderFlags = []
+        OnValidate = spu_NumValidate
+      end
+      item
+        Desc = 'نام كاربر اصلاح كننده (ثبت حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_PostModifierName'
+        SQLExpr = 'pum.u_Name'
+        JoinTableName = '_Users pum'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر اصلاح كننده (ثبت حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_PostModifierOName'
+        SQLExpr = 'pum.u_OtherName'
+        JoinTableName = '_Users pum'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اندازه متن برنامه ثبت حقوق (کاراکتر)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_PostSrcSize'
+        SQLExpr = 'DataLength(sp_PostSrc) / 2'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اندازه کد قابل اجراي برنامه ثبت حقوق (بايت)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_PostZexSize'
+        SQLExpr = 'DataLength(sp_PostZex)'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاريخ و زمان ايجاد (حذف حقوق)'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'sp_DepostDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر ايجاد كننده (حذف حقوق)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_DepostInserter'
+        UsageCtrl = ducNone
+        ProviderFlags = []
+        OnValidate = spu_NumValidate
+      end
+      item
+        Desc = 'نام كاربر ايجاد كننده (حذف حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_ِDepostInserterName'
+        SQLExpr = 'dui.u_Name'
+        JoinTableName = '_Users dui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر ايجاد كننده (حذف حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_DepostInserterOName'
+        SQLExpr = 'dui.u_OtherName'
+        JoinTableName = '_Users dui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاريخ و زمان آخرين اصلاح (حذف حقوق)'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'sp_DepostModifyDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر اصلاح كننده (حذف حقوق)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_DepostModifier'
+        UsageCtrl = ducNone
+        ProviderFlags = []
+        OnValidate = spu_NumValidate
+      end
+      item
+        Desc = 'نام كاربر اصلاح كننده (حذف حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_ِDepostModifierName'
+        SQLExpr = 'dum.u_Name'
+        JoinTableName = '_Users dum'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر اصلاح كننده (حذف حقوق)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_DepostModifierOName'
+        SQLExpr = 'dum.u_OtherName'
+        JoinTableName = '_Users dum'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اندازه متن برنامه حذف حقوق (کاراکتر)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_DepostSrcSize'
+        SQLExpr = 'DataLength(sp_DepostSrc) / 2'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اندازه کد قابل اجراي برنامه حذف حقوق (بايت)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_DepostZexSize'
+        SQLExpr = 'DataLength(sp_DepostZex)'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاريخ و زمان ايجاد (جدول مقادير ثابت)'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'sp_TCDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر ايجاد كننده (جدول مقادير ثابت)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_TCInserter'
+        UsageCtrl = ducNone
+        ProviderFlags = []
+        OnValidate = spu_NumValidate
+      end
+      item
+        Desc = 'نام كاربر ايجاد كننده (جدول مقادير ثابت)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_TCInserterName'
+        SQLExpr = 'tui.u_Name'
+        JoinTableName = '_Users tui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر ايجاد كننده (جدول مقادير ثابت)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_TCInserterOName'
+        SQLExpr = 'tui.u_OtherName'
+        JoinTableName = '_Users tui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاريخ و زمان آخرين اصلاح (جدول مقادير ثابت)'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'sp_TCModifyDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر اصلاح كننده (جدول مقادير ثابت)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'sp_TCModifier'
+        UsageCtrl = ducNone
+        ProviderFlags = []
+        OnValidate = spu_NumValidate
+      end
+      item
+        Desc = 'نام كاربر اصلاح كننده (جدول مقادير ثابت)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_TCModifierName'
+        SQLExpr = 'tum.u_Name'
+        JoinTableName = '_Users tum'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر اصلاح كننده (جدول مقادير ثابت)'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'sp_TCModifierOName'
+        SQLExpr = 'tum.u_OtherName'
+        JoinTableName = '_Users tum'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'جدول مقادير ثابت تعريف شده است'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'sp_TCExists'
+        SQLExpr = '(case when sp_TC is null then cast(0 as bit) else cast(1 as bit) end)'
+        BoolDisplayVals = 'بله;'
+        ReadOnly = True
+        ProviderFlags = []
+      end>
+  end
+  object dd_WSysPrgs: TDataDef
+    Desc = 'روشهاي محاسبه دستمزد'
+    DescZfd = 'روشهاي محاسبه دستمزد'
+    DescZpd = 'روشهاي محاسبه دستمزد'
+    _DataSetDef = dsd_WSysPrgs
+    DDId = 413
+  end
+  object dsd_WTransKinds: TDataSetDef
+    Desc = 'انواع رخدادهاي دستمزد'
+    DSName = 'WTransKindsDS'
+    TableName = '_WTransKinds'
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'trk_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد نوع رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trk_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'كد نوع رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trk_Code'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نام نوع رخداد'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trk_Name'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نام ديگر (لاتين)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trk_OName'
+      end
+      item
+        Desc = 'سري پيش فرض رخدادهاي جديد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trk_DefSeries'
+        Required = True
+      end
+      item
+        Desc = 'در حقوق ماههای بعد از تاریخ رخداد نیز تاثیر خواهد داشت'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trk_IsContract'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'کاربران در استفاده از رخدادها محدود باشند'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trk_Restricted'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'يادداشت'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'trk_Note'
+        Sortability = dsNever
+      end>
+  end
+  object dd_WTransKinds: TDataDef
+    Desc = 'انواع رخدادهاي دستمزد'
+    DescZfd = 'انواع رخدادهاي دستمزد'
+    DescZpd = 'انواع رخدادهاي دستمزد'
+    _DataSetDef = dsd_WTransKinds
+    DDId = 399
+  end
+  object dsd_WSymPrg: TDataSetDef
+    Desc = 'برنامه'
+    DSName = 'WPrgDS'
+    Fields = <
+      item
+        Desc = 'توصيف برنامه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ws_Desc'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'متن برنامه'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'ws_Src'
+        AlwaysUsed = True
+        Sortability = dsNever
+      end
+      item
+        Desc = 'دستور Ref در برنامه بکار رفته است'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'ws_HasRef'
+        AlwaysUsed = True
+        BoolDisplayVals = 'دستور Ref در برنامه بکار رفته است;'
+      end>
+  end
+  object dsd_WSymbols: TDataSetDef
+    Desc = 'فیلدها و متغیرهای برنامه'
+    DSName = 'WSymbolsDS'
+    SuppressAutoMD = True
+    MasterDataSetDef = dsd_WSymPrg
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'wsl_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نوع'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'wsl_Kind'
+        AlwaysUsed = True
+        EditStyle = desPickListOnly
+        PickList.Strings = (
+          'جدول مقادیر ثابت'
+          'مشخصات پایه'
+          'اطلاعات متغیر ماهانه'
+          'اطلاعات اصلی حقوق'
+          'اطلاعات اصلی حقوق (پیش از معوقه)'
+          'اطلاعات اصلی حقوق (اختلاف معوقه)'
+          'اطلاعات اصلی حقوق (پس از معوقه)'
+          'رخدادها'
+          'متغیر برنامه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6'
+          '7'
+          '8')
+      end
+      item
+        Desc = 'نماد'
+        DataType = dftString
+        Size = 10
+        Kind = dfkData
+        FieldName = 'wsl_Symbol'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'نام'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'wsl_Desc'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'تغییر کرده'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'wsl_Changed'
+        AlwaysUsed = True
+        BoolDisplayVals = 'تغییر کرده;'
+      end>
+  end
+  object dd_WSymbols: TDataDef
+    Desc = 'فیلدها و متغیرهای یک برنامه'
+    DescZfd = 'فیلدها و متغیرهای یک برنامه'
+    DescZpd = 'فیلدها و متغیرهای یک برنامه'
+    _DataSetDef = dsd_WSymPrg
+    DDId = 411
+  end
 end

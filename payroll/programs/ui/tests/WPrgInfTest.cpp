@@ -210,4 +210,43 @@ TEST_P(WPrgInfTest, TheVariablesOfAProgram) {
   f->SetEditStyle(style);
 }
 
+TEST_P(WPrgInfTest, TheListsReadTheirSizesUsersAndMonths) {
+  const int other = row("_WOtherPrgs", "op", 1, "يک", fa("A0 = 1 ;"));
+  conn->execute(QStringLiteral("update _WOtherPrgs set op_Inserter = (select min(u_Num) from _Users) where op_Key = ?"),
+                {DbValue(other)});
+  const QString userName =
+      conn->scalar(QStringLiteral("select u_Name from _Users where u_Num = (select min(u_Num) from _Users)"))
+          .toString();
+  conn->execute(
+      QStringLiteral("insert into _WSysPrgs (sp_Month, sp_DepostSrc, sp_DepostInserter) "
+                     "values (9, 'A0 = 1 ;', (select min(u_Num) from _Users))"));
+  auto open = [&](TDataDef* dd, const QStringList& fields) {
+    auto ds = std::make_unique<TDynamicCDS>();
+    ds->SetDataDef(dd);
+    ds->ProviderName = QString::fromLatin1(TheDSPName);
+    ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds->Host = app;
+    TDataSetDef* def = ds->GetDataSetDef(nullptr);
+    for (QString name : fields)
+      def->UseField(name, nullptr, QString());
+    ds->OpenOrCreate();
+    return ds;
+  };
+  auto list = open(WPrgsDD().dd_WOtherPrgs,
+                   {QStringLiteral("op_SrcSize"), QStringLiteral("op_ZexSize"), QStringLiteral("op_InserterName")});
+  ASSERT_EQ(list->RecordCount(), 1);
+  EXPECT_EQ(list->FieldByName(QStringLiteral("op_SrcSize"))->AsInteger(), 8);
+  EXPECT_TRUE(list->FieldByName(QStringLiteral("op_ZexSize"))->IsNull());
+  EXPECT_EQ(list->FieldByName(QStringLiteral("op_InserterName"))->AsString(), userName);
+  // The depost name fields keep the kasra of their names.
+  const QString depostName = QStringLiteral("sp_") + QChar(0x0650) + QStringLiteral("DepostInserterName");
+  auto methods = open(WPrgsDD().dd_WSysPrgs, {QStringLiteral("sp_MonthStr"), QStringLiteral("sp_DepostSrcSize"),
+                                              QStringLiteral("sp_TCExists"), depostName});
+  ASSERT_EQ(methods->RecordCount(), 1);
+  EXPECT_EQ(methods->FieldByName(QStringLiteral("sp_MonthStr"))->AsString(), app->GetWageMonthText(9));
+  EXPECT_EQ(methods->FieldByName(QStringLiteral("sp_DepostSrcSize"))->AsInteger(), 8);
+  EXPECT_FALSE(methods->FieldByName(QStringLiteral("sp_TCExists"))->AsBoolean());
+  EXPECT_EQ(methods->FieldByName(depostName)->AsString(), userName);
+}
+
 VIVUR_ACC_ROADS(WPrgInfTest);
