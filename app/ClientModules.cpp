@@ -11,6 +11,7 @@
 #include "office/calendar/ui/CalendarClient.h"
 #include "office/geo/ui/GeoClient.h"
 #include "office/mail/ui/MailClient.h"
+#include "payroll/programs/ui/WPrgsClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "ui/main/settings/SettingsClient.h"
 #include "ui/main/users/UsersClient.h"
@@ -32,4 +33,5 @@ void RegisterClientModules() {
   RegisterBalancesClient();
   RegisterBreakdownsClient();
   RegisterReceiptsClient();
+  RegisterPayrollProgramsClient();
 }

@@ -22,7 +22,9 @@ namespace {
 // rule), "desclines:<dataset>|<rule>" (its rows may only change their
 // descriptions, under a voucher that passes the rule; other rows follow the
 // rule) and "only:<dataset>|<rule>" (that dataset's rows follow the rule,
-// other rows are allowed).
+// other rows are allowed); "oth:<column>:<facility>" (a row whose user
+// column names another user needs the facility) and "keep:<columns>" (the
+// change gives none of the columns a new value).
 struct DDRule {
   int ddId;
   const char* table;
@@ -202,6 +204,36 @@ const DDRule kDDRules[] = {
     {210, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {212, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {213, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    // ---- Payroll programs. The lists of other programs (404) and of the
+    // additional processes (412): with full use of payroll; another user's
+    // row is deleted only with its own facility ("oth:<column>:<facility>").
+    // A program's source is written only through its kind's editor
+    // definition (405-410): its kind's edit facility, a user of his own, the
+    // edit-others facility for another user's program, and no other column
+    // of the row ("keep:<columns>").
+    {404, "_WOtherPrgs", "1015", "1017 and full4 and keep:op_Src", "1018 and full4 and keep:op_Src",
+     "1016 and full4 and oth:op_Inserter:1109"},
+    {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",
+     "1022 and full4 and oth:pd_PrgInserter:1111"},
+    // The calculation methods' list: read with 1004, a new method (its
+    // month) with 1006; its programs through their editors.
+    {413, "_WSysPrgs", "1004", "1006 and full4 and keep:sp_PostSrc,sp_DepostSrc,sp_TC", "no", "no"},
+    {405, "_WSysPrgs", "1007", "no",
+     "1008 and indep and oth:sp_PostInserter:1106 and keep:sp_Month,sp_Note,sp_DepostSrc,sp_TC,sp_TCInserter,"
+     "sp_TCModifier,sp_TCDateTime,sp_TCModifyDateTime",
+     "no"},
+    {406, "_WSysPrgs", "1009", "no",
+     "1010 and indep and oth:sp_DepostInserter:1107 and keep:sp_Month,sp_Note,sp_PostSrc,sp_TC,sp_TCInserter,"
+     "sp_TCModifier,sp_TCDateTime,sp_TCModifyDateTime",
+     "no"},
+    {407, "_WProcessDef", "1025", "no",
+     "1026 and indep and oth:pd_PrgInserter:1112 and keep:pd_Code,pd_Name,pd_OName,pd_Note", "no"},
+    {408, "_WFinPats", "1041", "no",
+     "1042 and indep and oth:fp_PrgInserter:1113 and keep:fp_Code,fp_Name,fp_OName,fp_Note", "no"},
+    {409, "_WTransFinPats", "998", "no",
+     "999 and indep and oth:trfp_PrgInserter:1114 and keep:trfp_Code,trfp_Name,trfp_OName,trfp_Note", "no"},
+    {410, "_WOtherPrgs", "1019", "no",
+     "1020 and indep and oth:op_Inserter:1110 and keep:op_Code,op_Name,op_OName,op_Note", "no"},
 };
 
 // The nested datasets of a definition whose rows have rules of their own,
@@ -489,6 +521,31 @@ bool TAccRequestEval::FiltersDeniedVouchers(int ddId) {
          ddId == 395;
 }
 
+bool TAccRequestEval::othersRowAllowed(const TDeltaRowValues& delta, const QString& spec) {
+  // "<column>:<facility>": a row the column names another user for needs the facility.
+  const int colon = spec.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0)
+    return false;
+  const QVariant owner = delta.OldValue(spec.left(colon));
+  bool ok = false;
+  const qlonglong num = isNull(owner) ? 0 : owner.toLongLong(&ok);
+  if (num <= 0 || num == UserInf().Num)
+    return true;
+  return FacilityAtomAllows(spec.mid(colon + 1), [this](int facility) { return HasFacility(facility); });
+}
+
+bool TAccRequestEval::keepsColumns(const TDeltaRowValues& delta, const QString& columns) {
+  for (const QString& c : columns.split(QLatin1Char(','))) {
+    QVariant v;
+    if (!delta.NewValue(c, v))
+      continue;
+    const QVariant old = delta.OldValue(c);
+    if (isNull(v) != isNull(old) || (!isNull(v) && v.toString() != old.toString()))
+      return false;
+  }
+  return true;
+}
+
 bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta) {
   // The special denials, written as the nested rows of the users window,
   // are judged as their own definition's rows.
@@ -582,6 +639,10 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
                                *delta);
     else if (a == QLatin1String("indep"))
       v = UserInf().Num != -1;
+    else if (a.startsWith(QLatin1String("oth:")))
+      v = delta && othersRowAllowed(*delta, a.mid(4));
+    else if (a.startsWith(QLatin1String("keep:")))
+      v = delta && keepsColumns(*delta, a.mid(5));
     else if (a == QLatin1String("I-prj"))
       v = delta && canInsertProject(*delta);
     else if (a == QLatin1String("I-art"))

@@ -134,6 +134,11 @@ class TAccRequestEval : public TRequestEval {
   bool callerHoldsDenyItem(const TDeltaRowValues& rows, int id, int data);
   // Full use of a software kind whose documents make vouchers.
   bool hasAnyArtSW() const;
+  // "oth:<column>:<facility>": the stored row's user column names nobody,
+  // the caller, or the caller holds the facility.
+  bool othersRowAllowed(const TDeltaRowValues& delta, const QString& spec);
+  // "keep:<columns>": the change gives none of the columns a new value.
+  bool keepsColumns(const TDeltaRowValues& delta, const QString& columns);
   // A new project: the rights of a new detail in its group's department.
   bool canInsertProject(const TDeltaRowValues& delta);
   // The rights of a change of an account or a detail, judged on the

@@ -15,6 +15,7 @@
 #include "office/geo/GeoServer.h"
 #include "office/mail/MailServer.h"
 #include "payroll/definitions/PayrollServer.h"
+#include "payroll/programs/PayrollProgramsServer.h"
 #include "treasury/receipts/ReceiptsServer.h"
 
 void RegisterServerModules() {
@@ -34,4 +35,5 @@ void RegisterServerModules() {
   RegisterInvDocumentsServer();
   RegisterAdminServer();
   RegisterPayrollServer();
+  RegisterPayrollProgramsServer();
 }

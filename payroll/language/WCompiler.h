@@ -103,6 +103,7 @@ class TWCompiler {
   void Compile();
   const QByteArray& Code() const { return code_; }
   const TWSymbols& Symbols() const { return symbols_; }
+  TWSymbols& Symbols() { return symbols_; }
 
  private:
   struct TToken;

@@ -1498,6 +1498,19 @@ class Translator {
                                                  args[0].sql),
                     DbSqlType::Text, positional);
     }
+    if (low == QLatin1String("datalength")) {
+      // Bytes as SQL Server stores them: a text two per character (its
+      // wide texts), a binary value its own length.
+      arity(fn, args, 1);
+      const QString x = twice(args[0], fn).sql;
+      if (d_.isPostgreSQL())
+        return result(QStringLiteral("(case when pg_typeof(%1) = 'bytea'::regtype then octet_length((%1)::bytea) "
+                                     "else 2 * char_length((%1)::text) end)")
+                          .arg(x),
+                      DbSqlType::Integer, positional);
+      return result(QStringLiteral("(case when typeof(%1) = 'text' then 2 * length(%1) else length(%1) end)").arg(x),
+                    DbSqlType::Integer, positional);
+    }
     if (low == QLatin1String("len")) {
       arity(fn, args, 1);
       return result(QStringLiteral("length(rtrim(%1))").arg(asText(args[0], fn)), DbSqlType::Integer, positional);

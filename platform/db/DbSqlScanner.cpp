@@ -3,8 +3,11 @@
 namespace {
 
 bool isWordStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-// "$" continues a word on all three backends ("a$b" is one name).
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+// "$" continues a word on all three backends ("a$b" is one name), and so
+// does a combining mark (a kasra written after a letter of a name).
+bool isWordChar(QChar c) {
+  return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 class Scanner {

@@ -57,6 +57,22 @@ class DbTranslate : public DbBackendTest {
   }
 };
 
+TEST_P(DbTranslate, DataLengthCountsWideTextsTwiceAndBinaryValuesAsTheyAre) {
+  conn->executeScript(
+      d().expand(QStringLiteral("CREATE TABLE tb (k INTEGER NOT NULL PRIMARY KEY, t {TEXT}, b {BLOB})")));
+  conn->execute(QStringLiteral("INSERT INTO tb VALUES (1, ?, ?)"),
+                {DbValue(QStringLiteral("سلام")), DbValue::fromBlob(QByteArray("\x00\x01\x02", 3))});
+  conn->execute(QStringLiteral("INSERT INTO tb VALUES (2, 'ab', NULL)"));
+  EXPECT_EQ(rows(QStringLiteral("select DataLength(t) / 2 as v from tb order by k")), QStringLiteral("4|2"));
+  EXPECT_EQ(rows(QStringLiteral("select DataLength(b) as v from tb order by k")), QStringLiteral("3|NULL"));
+}
+
+TEST_P(DbTranslate, ACombiningMarkContinuesAName) {
+  const QString name = QStringLiteral("v_") + QChar(0x0650) + QStringLiteral("x");
+  EXPECT_EQ(rows(QStringLiteral("select %1 from (select n as %1 from tx) q order by %1").arg(name)),
+            QStringLiteral("0|3|12"));
+}
+
 TEST_P(DbTranslate, ExpressionsGiveSqlServersValues) {
   struct Case {
     const char* expr;
