@@ -6,6 +6,7 @@
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "ui/main/ClientModule.h"
@@ -87,6 +88,7 @@ void RegisterInvBaseClient() {
     registerDefKinds();
     RegisterSettingsPicker(QString::fromLatin1(SPickStock), pickStock);
     SetMatFinPatPicker(SelectMatFinPatByDlg);
+    RegisterMatTreePickers();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {
                                                                       int c = code.toInt();
