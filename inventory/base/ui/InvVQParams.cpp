@@ -49,8 +49,8 @@ int fillKinds(TStrings& list, int wanted, const Kinds& kinds, bool withPeriod) {
 
 // Lines of the request dataset as (text, key) items; the dataset is closed
 // whatever happens.
-int fillFromRequest(TStrings& list, int wanted, const QString& sql,
-                    const std::function<QString(TDataSet&)>& text, const QString& keyField) {
+int fillFromRequest(TStrings& list, int wanted, const QString& sql, const std::function<QString(TDataSet&)>& text,
+                    const QString& keyField) {
   list.Clear();
   int index = -1;
   TAccCltApp& a = TVivURParams::App();
@@ -85,20 +85,8 @@ void TInvVQParams::AddDateRangeCond(QString& where, const QString& column, TDate
 
 void TInvVQParams::AddCodeRangeCond(QString& where, const QString& column, const QString& fromCode,
                                     const QString& toCode, const QString& pattern) {
-  if (!fromCode.isEmpty())
-    AddAndCondition(where, QStringLiteral("%1 >= %2").arg(column, SqlText(fromCode)));
-  if (!toCode.isEmpty())
-    AddAndCondition(where, QStringLiteral("%1 <= %2").arg(column, SqlText(toCode)));
-  if (pattern.isEmpty())
-    return;
-  // "%" and "_" stay wildcards; the escape character matches only itself.
-  QString like;
-  for (QChar c : pattern) {
-    if (c == QLatin1Char('!'))
-      like += QLatin1Char('!');
-    like += c;
-  }
-  AddAndCondition(where, QStringLiteral("%1 like %2 escape '!'").arg(column, SqlText(like)));
+  // The base takes the same parts in the other order.
+  TOrvaVQParams::AddCodeRangeCond(where, column, pattern, toCode, fromCode);
 }
 
 void TInvVQParams::AddSeriesNumBoundCond(QString& where, const QString& seriesNum, const QString& seriesColumn,
@@ -135,12 +123,14 @@ void TInvVQParams::SetCostCrossFieldExprs(TDataSetDef* def) {
   TDDField* factorFee = field("icc_FactorFee");
 
   const QString a = QStringLiteral("(itr_Amount - IsNull(ATCIAmnt, 0))");
-  const QString p = QStringLiteral("(case when itr_Amount = 0 then itr_Price else Round((itr_Price - "
-                                   "IsNull(ATCIPrice, 0)) * (%1 / itr_Amount), %2 + 2) end)")
+  const QString p = QStringLiteral(
+                        "(case when itr_Amount = 0 then itr_Price else Round((itr_Price - "
+                        "IsNull(ATCIPrice, 0)) * (%1 / itr_Amount), %2 + 2) end)")
                         .arg(a)
                         .arg(App().GetMainCurrFracCount());
-  const QString d = QStringLiteral("(IsNull(itrpp_Transport, 0) + IsNull(itrpp_Release, 0) + IsNull(itrpp_Custom, 0) + "
-                                   "IsNull(itrpp_Other, 0) - IsNull(itrpp_Discount, 0))");
+  const QString d = QStringLiteral(
+      "(IsNull(itrpp_Transport, 0) + IsNull(itrpp_Release, 0) + IsNull(itrpp_Custom, 0) + "
+      "IsNull(itrpp_Other, 0) - IsNull(itrpp_Discount, 0))");
   amount->SQLExpr = a;
   minorAmount->SQLExpr = QStringLiteral("(itr_MinorAmount - IsNull(ATCIMnrAmnt, 0))");
   price->SQLExpr = p;
@@ -184,9 +174,7 @@ QString TInvVQParams::AmountRangeCaption(Currency fromAmount, Currency toAmount)
 }
 
 QString TInvVQParams::DateRangeCaption(TDateTime fromDate, TDateTime toDate) {
-  auto text = [](TDateTime d, const QString& openEnd) {
-    return d == 0 ? openEnd : SolarDateToStr(DateTimeToSolar(d));
-  };
+  auto text = [](TDateTime d, const QString& openEnd) { return d == 0 ? openEnd : SolarDateToStr(DateTimeToSolar(d)); };
   return rangeOf(text(fromDate, kBeginning), text(toDate, kEnd));
 }
 
@@ -242,8 +230,7 @@ QString TInvVQParams::JoinCaptions(int flags, const QString& first, const QStrin
 int TInvVQParams::FillPreArtKindList(TStrings& list, int key) {
   return fillFromRequest(
       list, key, QStringLiteral("ipak_Key, ipak_Name from _InvPreArtKinds order by ipak_Code"),
-      [](TDataSet& ds) { return ds.FieldByName(QStringLiteral("ipak_Name"))->AsString(); },
-      QStringLiteral("ipak_Key"));
+      [](TDataSet& ds) { return ds.FieldByName(QStringLiteral("ipak_Name"))->AsString(); }, QStringLiteral("ipak_Key"));
 }
 
 int TInvVQParams::FillArtKindList(TStrings& list, int key) {

@@ -28,8 +28,8 @@ class TInvVQParams : public TVivURParams {
   // the dates above 0, in the stored form whatever the locale.
   static void AddDateRangeCond(QString& where, const QString& column, TDateTime fromDate, TDateTime toDate);
   // "column >= from", "column <= to", "column like pattern", each when not
-  // empty, in this order. The pattern is in SQL form: only its "%" and "_"
-  // are wildcards.
+  // empty, in this order. In the pattern "%" and "_" (and the typed "*"
+  // and "?") are the wildcards; every other character matches itself.
   static void AddCodeRangeCond(QString& where, const QString& column, const QString& fromCode, const QString& toCode,
                                const QString& pattern);
   // One bound of a series/number range; nothing for an empty or unusable

@@ -43,9 +43,10 @@ QString itemPasses(const QString& p, int stockKey, bool sellable) {
     return QStringLiteral("((ST.mst_StockKey = %1) or (mst.mst_StockKey = %1))").arg(w);
   if (stockKey <= 0)
     return QStringLiteral("((%1mat_IsSellable = 1) or (st_IsSellable = 1) or (mst_IsSellable = 1))").arg(p);
-  return QStringLiteral("(((%1mat_IsSellable = 1) and ((mst.mst_StockKey = %2) or (ST.mst_StockKey = %2))) or "
-                        "(((st_IsSellable = 1) and (mst.mst_StockKey = %2)) or ((mst_IsSellable = 1) and "
-                        "(ST.mst_StockKey = %2))))")
+  return QStringLiteral(
+             "(((%1mat_IsSellable = 1) and ((mst.mst_StockKey = %2) or (ST.mst_StockKey = %2))) or "
+             "(((st_IsSellable = 1) and (mst.mst_StockKey = %2)) or ((mst_IsSellable = 1) and "
+             "(ST.mst_StockKey = %2))))")
       .arg(p, w);
 }
 
@@ -80,8 +81,9 @@ void TMatTreeFrame::loadParentCodes() {
   if (!Filtered())
     return;
   const QString sql =
-      QStringLiteral("distinct pm.mat_Code from _Mats cm inner join _Mats pm on cm.mat_ParentKey = pm.mat_Key "
-                     "left outer join _MatStock mst on (mst.mst_MatKey = cm.mat_Key) ") +
+      QStringLiteral(
+          "distinct pm.mat_Code from _Mats cm inner join _Mats pm on cm.mat_ParentKey = pm.mat_Key "
+          "left outer join _MatStock mst on (mst.mst_MatKey = cm.mat_Key) ") +
       (SellableOnly ? QStringLiteral("left outer join _Stocks on mst.mst_StockKey = st_Key ") : QString()) +
       QStringLiteral("left outer join (") + groupRelations(SellableOnly) + QStringLiteral(") ST on ") +
       codeUnder(QStringLiteral("cm.mat_Code"), QStringLiteral("ST.mst_MatCode")) +
@@ -133,13 +135,15 @@ QString TMatTreeFrame::KindCondition(const QString& prefix) const {
 
 QString TMatTreeFrame::GetChildrenSQL() {
   const QString m1 = QStringLiteral("m1.");
-  return QStringLiteral("m1.mat_Key, m1.mat_Code, m1.mat_Name, m1.mat_Level, Count(m2.mat_Key), m1.mat_CDC, "
-                        "m1.mat_Num, 0, cast(1 as bit) from _Mats m1 left outer join _Mats m2 on "
-                        "(m1.mat_Key = m2.mat_ParentKey) ") +
+  return QStringLiteral(
+             "m1.mat_Key, m1.mat_Code, m1.mat_Name, m1.mat_Level, Count(m2.mat_Key), m1.mat_CDC, "
+             "m1.mat_Num, 0, cast(1 as bit) from _Mats m1 left outer join _Mats m2 on "
+             "(m1.mat_Key = m2.mat_ParentKey) ") +
          StockJoins(m1) + QStringLiteral("where (m1.mat_ParentKey %s)") + FilterCondition(m1) + QLatin1Char(' ') +
          KindCondition(m1) + QLatin1Char(' ') + GetExtraCondition() +
-         QStringLiteral(" group by m1.mat_Key, m1.mat_CDC, m1.mat_Name, m1.mat_Code, m1.mat_Level, m1.mat_Num "
-                        "order by m1.mat_Num");
+         QStringLiteral(
+             " group by m1.mat_Key, m1.mat_CDC, m1.mat_Name, m1.mat_Code, m1.mat_Level, m1.mat_Num "
+             "order by m1.mat_Num");
 }
 
 QString TMatTreeFrame::GetChildCountSQL() {

@@ -7,6 +7,7 @@
 #include "inventory/base/ui/InvPickers.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
@@ -26,9 +27,7 @@ namespace {
 
 QString smu(const char* s) { return QString::fromUtf8(s); }
 
-bool ask(const QString& text) {
-  return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
-}
+bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
 
 [[noreturn]] void refuse(const char* text) {
   ShowMessageDlg(smu(text), mtError, MsgBtn(mbOK));
@@ -73,8 +72,8 @@ void TSelectMatByTreeDlg::AfterConstruction() {
   Tree->btn_Sync->SetHint(smu("خلاصه عمليات كالا (Shift+F11)"));
   Tree->btn_Delete->SetHint(smu("خلاصه اطلاعات كالا (Alt+F11)"));
   Tree->btn_SearchCode->SetHint(smu("اصلاح كالا"));
-  for (TToolButton* b : {Tree->btn_EditChildren, Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete,
-                         Tree->btn_SearchCode})
+  for (TToolButton* b :
+       {Tree->btn_EditChildren, Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete, Tree->btn_SearchCode})
     b->SetVisible(false);
   menu_Edit = Create<TPopupMenu>(this);
   mi_Edit = Create<TMenuItem>(menu_Edit);
@@ -148,8 +147,8 @@ void TSelectMatByTreeDlg::ReadSelection() {
 
 // ---- entry points ----
 
-bool SelectMatByTree(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey,
-                     int kind, int& key) {
+bool SelectMatByTree(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey, int kind,
+                     int& key) {
   TSelectMatByTreeDlg* dlg = CreateDialogOfClass<TSelectMatByTreeDlg>(dlgClass);
   TFreeOnExit<TSelectMatByTreeDlg> guard(dlg);
   dlg->LeafMode = leafMode;
@@ -164,14 +163,14 @@ bool SelectMatByTree(TMatPickDlgClass dlgClass, int leafMode, QString& code, boo
   return true;
 }
 
-bool SelectMatByText(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey,
-                     int kind, int& key) {
+bool SelectMatByText(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey, int kind,
+                     int& key) {
   if (code != QStringLiteral("//"))
     return SelectMatByTree(dlgClass, leafMode, code, sellableOnly, stockKey, kind, key);
   QString chosen;
   int chosenKey = -1;
   const int column = RequireInvApp().GetSettings()->MatSearchIn;
-  if (!InvPickers::Pick(InvPickers::TKind::GoodsByName, column, chosen, chosenKey))
+  if (!SelectMatByName(leafMode, chosen, sellableOnly, column, stockKey, kind, chosenKey))
     return false;
   code = chosen;
   key = chosenKey;
@@ -229,8 +228,7 @@ void ValidateMatCode(TMatPickDlgClass dlgClass, int leafMode, int& key, bool sel
                      QString& code, QString& name) {
   QString typed = code, foundName;
   int foundKey = -1, itemKind = 0, digits = 0, level = 0;
-  ResolveMatCode(dlgClass, leafMode, foundKey, sellableOnly, stockKey, kind, foundName, typed, itemKind, digits,
-                 level);
+  ResolveMatCode(dlgClass, leafMode, foundKey, sellableOnly, stockKey, kind, foundName, typed, itemKind, digits, level);
   if (leafMode == MatPickLeaf && digits > 0)
     throw Exception(FormatV(smu(SMatNotLeaf), typed, foundName));
   code = typed;
@@ -238,8 +236,8 @@ void ValidateMatCode(TMatPickDlgClass dlgClass, int leafMode, int& key, bool sel
   key = foundKey;
 }
 
-void SetMatComboByCode(TMatPickDlgClass dlgClass, TComboBox* combo, int& key, bool sellableOnly, int stockKey,
-                       int kind, QString& code, QString& name) {
+void SetMatComboByCode(TMatPickDlgClass dlgClass, TComboBox* combo, int& key, bool sellableOnly, int stockKey, int kind,
+                       QString& code, QString& name) {
   QString typed = code, foundName;
   int foundKey = -1, itemKind = 0, digits = 0, level = 0;
   ResolveMatCode(dlgClass, MatPickAny, foundKey, sellableOnly, stockKey, kind, foundName, typed, itemKind, digits,

@@ -30,7 +30,8 @@ inline constexpr char SMatNotLeaf[] = "كالاي [%s %s] يك كالاي عمل
 inline constexpr char SMatCodeMissingAsk[] = "كالايي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب كالا ميباشيد؟";
 inline constexpr char SMatKindAsk[] =
     "كد انتخاب شده (%s)، \"%s\" است. كد انتخاب شده بايد يك \"%s\" باشد.\rآيا مايل به انتخاب كالا ميباشيد؟";
-inline constexpr char SMatStockAsk[] = "كالاي انتخاب شده (كد %s) با انبار موردنظر مرتبط نيست.\rآيا مايل به انتخاب كالا ميباشيد؟";
+inline constexpr char SMatStockAsk[] =
+    "كالاي انتخاب شده (كد %s) با انبار موردنظر مرتبط نيست.\rآيا مايل به انتخاب كالا ميباشيد؟";
 inline constexpr char SMatSellableAsk[] =
     "كالاي انتخاب شده (كد %s) ، به تنهايي يا با توجه به انبار مربوط، قابل فروش نيست.\rآيا مايل به انتخاب كالا ميباشيد؟";
 inline constexpr char SMatComboLeafAsk[] =
@@ -80,10 +81,10 @@ using TMatPickDlgClass = const TClassInfo*;
 
 // "//" the name search (the column of the user's setting), anything else
 // the tree picker; true when the user chose, with code and key set.
-bool SelectMatByText(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey,
-                     int kind, int& key);
-bool SelectMatByTree(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey,
-                     int kind, int& key);
+bool SelectMatByText(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey, int kind,
+                     int& key);
+bool SelectMatByTree(TMatPickDlgClass dlgClass, int leafMode, QString& code, bool sellableOnly, int stockKey, int kind,
+                     int& key);
 // A typed code to a goods item, asking when it is unknown or does not fit
 // the kind, warehouse or sellability; No aborts silently.
 void ResolveMatCode(TMatPickDlgClass dlgClass, int leafMode, int& key, bool sellableOnly, int stockKey, int kind,
@@ -94,8 +95,8 @@ void ValidateMatCode(TMatPickDlgClass dlgClass, int leafMode, int& key, bool sel
 // ResolveMatCode for a report page whose combo box's first choice reports
 // operational items only: a group asks, and on Yes the combo box moves to
 // its second choice.
-void SetMatComboByCode(TMatPickDlgClass dlgClass, TComboBox* combo, int& key, bool sellableOnly, int stockKey,
-                       int kind, QString& code, QString& name);
+void SetMatComboByCode(TMatPickDlgClass dlgClass, TComboBox* combo, int& key, bool sellableOnly, int stockKey, int kind,
+                       QString& code, QString& name);
 
 // The goods tree opener of the inventory definitions (InvPickers).
 void RegisterMatTreePickers();

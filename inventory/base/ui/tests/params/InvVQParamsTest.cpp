@@ -5,8 +5,8 @@
 #include "InvBaseFixture.h"
 #include "inventory/base/ui/InvVQParams.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/ui/Strings.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Strings.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -110,11 +110,11 @@ TEST(InvVQParamsTexts, SeriesNumberTextsParseFormatAndBound) {
   }
 }
 
-TEST(InvVQParamsTexts, CodeConditionsQuoteTheirValuesAndKeepOnlyTheSqlWildcards) {
+TEST(InvVQParamsTexts, CodeConditionsQuoteTheirValuesAndKeepOnlyTheWildcards) {
   QString where;
   TInvVQParams::AddCodeRangeCond(where, QStringLiteral("c"), QStringLiteral("1'1"), QStringLiteral("2"),
                                  QStringLiteral("1!%_*"));
-  EXPECT_EQ(where, QStringLiteral("(c >= '1''1') AND (c <= '2') AND (c like '1!!%_*' escape '!')"));
+  EXPECT_EQ(where, QStringLiteral("(c >= '1''1') AND (c <= '2') AND (c like '1!!%_%' escape '!')"));
   where.clear();
   TInvVQParams::AddCodeRangeCond(where, QStringLiteral("c"), QString(), QString(), QString());
   EXPECT_TRUE(where.isEmpty());
@@ -224,24 +224,29 @@ TEST_P(InvParamsServed, BuiltConditionsReadWhatAnIndependentQueryReads) {
   struct Sheet {
     int series, num;
     TDateTime date;
-  } sheets[] = {{1, 5, EncodeDate(2024, 2, 29) + 0.99}, {2, 3, EncodeDate(2024, 3, 1)},
-                {2, 10, EncodeDate(2024, 3, 31) + 0.75}, {2, 11, EncodeDate(2024, 4, 1)},
+  } sheets[] = {{1, 5, EncodeDate(2024, 2, 29) + 0.99},
+                {2, 3, EncodeDate(2024, 3, 1)},
+                {2, 10, EncodeDate(2024, 3, 31) + 0.75},
+                {2, 11, EncodeDate(2024, 4, 1)},
                 {3, 1, EncodeDate(2024, 3, 15)}};
   for (const Sheet& s : sheets)
-    conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Series, ipart_Num, ipart_Date, "
-                                 "ipart_Dept) values (?, ?, ?, ?, 1)"),
-                  {DbValue(kind), DbValue(s.series), DbValue(s.num), DbValue::fromDateTime(s.date)});
+    conn->execute(
+        QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Series, ipart_Num, ipart_Date, "
+                       "ipart_Dept) values (?, ?, ?, ?, 1)"),
+        {DbValue(kind), DbValue(s.series), DbValue(s.num), DbValue::fromDateTime(s.date)});
   const QString keys = QStringLiteral("ipart_Num from _InvPreArts");
 
   for (const LocaleCase& l : kParamLocales) {
     SCOPED_TRACE(l.name);
     ScopedLocale scope(l.lang, l.territory, l.shortDate, QLatin1Char(l.sep));
     QString where;
-    TInvVQParams::AddDateRangeCond(where, QStringLiteral("ipart_Date"), EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    TInvVQParams::AddDateRangeCond(where, QStringLiteral("ipart_Date"), EncodeDate(2024, 3, 1),
+                                   EncodeDate(2024, 3, 31));
     EXPECT_EQ(served(keys, where), (QStringList{QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("3")}));
-    EXPECT_EQ(served(keys, where),
-              independent(QStringLiteral("select ipart_Num from _InvPreArts where ipart_Date >= ? and ipart_Date < ?"),
-                          {DbValue::fromDateTime(EncodeDate(2024, 3, 1)), DbValue::fromDateTime(EncodeDate(2024, 4, 1))}));
+    EXPECT_EQ(
+        served(keys, where),
+        independent(QStringLiteral("select ipart_Num from _InvPreArts where ipart_Date >= ? and ipart_Date < ?"),
+                    {DbValue::fromDateTime(EncodeDate(2024, 3, 1)), DbValue::fromDateTime(EncodeDate(2024, 4, 1))}));
   }
 
   struct Bounds {
@@ -311,8 +316,7 @@ TEST_P(InvParamsServed, TheKindAndUserListsReadTheServer) {
   TComboBox combo(nullptr);
   TInvVQParams::FillUserCombo(&combo, user);
   EXPECT_EQ(combo.Items()->Strings(0), pfa("تمام كاربران"));
-  EXPECT_EQ(combo.Items()->Count(),
-            1 + number(QStringLiteral("select count(*) from _Users where u_IsGroup = 0")));
+  EXPECT_EQ(combo.Items()->Count(), 1 + number(QStringLiteral("select count(*) from _Users where u_IsGroup = 0")));
   EXPECT_EQ(TInvVQParams::SelectedComboKey(&combo), user);
 
   TComboBox years(nullptr);
