@@ -170,6 +170,46 @@ TEST_P(MatByName, DoubleSlashInACodeFieldOpensTheSearchAndTheChoiceIsChecked) {
   EXPECT_EQ(f->CheckRow(), nsu(SMatMustBeLeaf));
 }
 
+TEST_P(MatByName, ABarCodeFindsOneFittingItemOrOpensTheBarCodeSearch) {
+  for (const auto& [code, barCode] : {std::pair{"0100101", "626"}, {"03", "627"}, {"0200101", "627"}})
+    conn->execute(QStringLiteral("update _Mats set mat_BarCode = ? where mat_Code = ?"),
+                  {DbValue(QString::fromLatin1(barCode)), DbValue(QString::fromLatin1(code))});
+  const int goods = number(QStringLiteral("select mat_Key from _Mats where mat_Code = '0100101'"));
+  QString barCode = QStringLiteral("626"), code;
+  int key = -1;
+  ValidateMatBarCode(MatPickLeaf, barCode, false, w1, MatKindAll, key, code);
+  EXPECT_EQ(key, goods);
+  EXPECT_EQ(code, QStringLiteral("0100101"));
+
+  // Not related to warehouse 2: the search on the bar code; cancelled, the
+  // field's validation stops silently.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* w = dynamic_cast<TSelectMatByNameFrame*>(static_cast<TFloatChildForm*>(form)->Frame);
+      ASSERT_TRUE(w);
+      EXPECT_EQ(w->cb_SearchIn->ItemIndex(), MatSrchBarCode);
+      EXPECT_EQ(w->edt_Name->GetText(), QStringLiteral("626"));
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_THROW(ValidateMatBarCode(MatPickLeaf, barCode, false, w2, MatKindAll, key, code), EAbort);
+  }
+  // Two items share the bar code: the user picks one.
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    auto* w = dynamic_cast<TSelectMatByNameFrame*>(static_cast<TFloatChildForm*>(form)->Frame);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(codes(w).toStdString(), "0200101 03");
+    w->DynCDS->Last();
+    w->btn_OKClick(w->btn_OK);
+  });
+  barCode = QStringLiteral("627");
+  ValidateMatBarCode(MatPickLeaf, barCode, false, -1, MatKindAll, key, code);
+  EXPECT_EQ(code, QStringLiteral("03"));
+  EXPECT_EQ(key, leaf03);
+  EXPECT_EQ(barCode, QStringLiteral("627"));
+}
+
 VIVUR_ACC_ROADS(MatByName);
 
 }  // namespace

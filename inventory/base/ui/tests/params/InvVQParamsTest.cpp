@@ -3,7 +3,10 @@
 // backends (in process and over vivur-server) against an independent
 // query; the captions, the kind lists and masks, the combos.
 #include "InvBaseFixture.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
 #include "inventory/base/ui/InvVQParams.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
@@ -326,6 +329,51 @@ TEST_P(InvParamsServed, TheKindAndUserListsReadTheServer) {
   EXPECT_TRUE(years.Items()->Strings(0).startsWith(pfa("سال ")));
   TInvVQParams::FillFiscalYearCombo(&years, true, EncodeDate(2022, 6, 1));
   EXPECT_EQ(years.ItemIndex(), 0);
+}
+
+// The captions that read the application's lists and the system dates.
+TEST_P(InvParamsServed, CaptionsReadTheNamesAndYearsOfTheServer) {
+  EXPECT_EQ(TInvVQParams::DeptCaption(false, 1), pfa("برگههاي بخش \"one\""));
+  const TSysInf& inf = app->SysInf();
+  EXPECT_EQ(TInvVQParams::FiscalYearCaption(true, EncodeDate(2022, 6, 1)),
+            pfa("برگههاي سال مالي ") + inf.GetYearText(EncodeDate(2022, 6, 1)));
+  EXPECT_EQ(
+      TInvVQParams::FiscalYearCaption(false, 0),
+      pfa("برگههاي تمام سالهاي مالي (%1 تا %2)")
+          .arg(inf.GetYearText(inf.StartDate), inf.GetYearText(inf.GetFiscalYearStartOf(inf.GetLastActiveDate()))));
+  const QString amounts = TInvVQParams::AmountRangeCaption(Currency(), Currency::fromString("1234.5"));
+  EXPECT_TRUE(amounts.startsWith(pfa("از ابتدا تا "))) << amounts.toStdString();
+  EXPECT_TRUE(amounts.contains(QStringLiteral("234"))) << amounts.toStdString();
+}
+
+// The cost-absorption expressions: the six fields, the two optional ones
+// built on the definition's own expressions, a missing field refused.
+TEST_P(InvParamsServed, CostAbsorptionExpressionsAreSetOnTheirFields) {
+  TDataSetDef* def = Create<TDataSetDef>(nullptr);
+  auto add = [def](const char* name, const char* expr = "") {
+    TDDField* f = def->Fields()->Add();
+    f->FieldName = QString::fromLatin1(name);
+    f->SQLExpr = QString::fromLatin1(expr);
+    return f;
+  };
+  for (const char* name : {"icc_Amount", "icc_MinorAmount", "icc_Price", "icc_Fee", "icc_FactorPrice"})
+    add(name);
+  EXPECT_THROW(TInvVQParams::SetCostCrossFieldExprs(def), Exception);
+  add("icc_FactorFee");
+  add("itac_SumACPrice", "SumACIPrice");
+  TDDField* diff = add("itdc_Price");
+  TInvVQParams::SetCostCrossFieldExprs(def);
+  const QString a = QStringLiteral("(itr_Amount - IsNull(ATCIAmnt, 0))");
+  EXPECT_EQ(def->FindField(QStringLiteral("icc_Amount"))->SQLExpr, a);
+  const QString price = def->FindField(QStringLiteral("icc_Price"))->SQLExpr;
+  EXPECT_EQ(price, QStringLiteral("(case when itr_Amount = 0 then itr_Price else Round((itr_Price - IsNull(ATCIPrice, "
+                                  "0)) * (%1 / itr_Amount), %2 + 2) end)")
+                       .arg(a)
+                       .arg(app->GetMainCurrFracCount()));
+  EXPECT_EQ(def->FindField(QStringLiteral("icc_Fee"))->SQLExpr,
+            QStringLiteral("(case when %1 = 0 then cast(0 as money) else %2 / (%1) end)").arg(a, price));
+  EXPECT_EQ(diff->SQLExpr, QStringLiteral("(IsNull(SumACIPrice, 0) - %1)").arg(price));
+  def->Free();
 }
 
 VIVUR_ACC_ROADS(InvParamsServed);
