@@ -3,6 +3,7 @@
 #include "client/NameSearch.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -153,6 +154,21 @@ void TSelectMatByNameFrame::DoCreate() {
 
 void TSelectMatByNameFrame::applyDirection() {
   edt_Name->SetBiDiMode(Column == MatSrchName || Column == MatSrchDesc ? bdRightToLeft : bdLeftToRight);
+  // The searched text beside the name, unless it is the name.
+  if (TZfdColumn* c = searchInColumn()) {
+    c->SetVisible(Column != MatSrchName);
+    c->SetBiDiMode(Column == MatSrchDesc ? bdRightToLeft : bdLeftToRight);
+  }
+}
+
+TZfdColumn* TSelectMatByNameFrame::searchInColumn() const {
+  for (int i = 0; i < dbg_Result->Columns()->Count(); ++i) {
+    TZfdColumn* c = dbg_Result->ZfdColumns(i);
+    if (c->DesignFieldName_().compare(QLatin1String("mat_SearchIn"), Qt::CaseInsensitive) == 0 ||
+        c->FieldName().compare(QLatin1String("mat_SearchIn"), Qt::CaseInsensitive) == 0)
+      return c;
+  }
+  return nullptr;
 }
 
 void TSelectMatByNameFrame::cb_SearchInChange(TObject*) {

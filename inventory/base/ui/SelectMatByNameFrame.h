@@ -15,6 +15,7 @@
 
 class TComboBox;
 class TToolButton;
+class TZfdColumn;
 
 // The searchable texts of a goods item.
 enum : int { MatSrchName, MatSrchOName, MatSrchPartNum, MatSrchDesc, MatSrchODesc, MatSrchBarCode, MatSrchCount };
@@ -81,6 +82,10 @@ class TSelectMatByNameFrame : public TSelectByNameFrame {
   // run-time definition.
   void prepareDefinition(const TMatSearchOptions& o);
   void applyDirection();
+
+ public:
+  // The grid's column of the searched text.
+  TZfdColumn* searchInColumn() const;
 };
 
 bool SelectMatByName(int leafMode, QString& code, bool sellableOnly, int column, int stockKey, int kind, int& key);

@@ -6,6 +6,7 @@
 // code field.
 #include "MatPickFixture.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvPickers.h"
 #include "platform/data/Field.h"
@@ -112,6 +113,9 @@ TEST_P(MatByName, AFullResultSaysMoreAndTextsAreRememberedPerColumn) {
   TSelectMatByNameFrame* other = make(MatSrchOName);
   EXPECT_EQ(other->edt_Name->GetText(), QString());
   EXPECT_EQ(other->edt_Name->BiDiMode(), bdLeftToRight);
+  ASSERT_NE(other->searchInColumn(), nullptr);
+  EXPECT_TRUE(other->searchInColumn()->Visible());
+  EXPECT_FALSE(f->searchInColumn()->Visible());
   search(other, QStringLiteral("bulk 42"));
   EXPECT_EQ(codes(other).toStdString(), "5042");
   EXPECT_EQ(make()->edt_Name->GetText(), nsu("انبوه 9"));
