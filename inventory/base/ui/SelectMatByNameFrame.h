@@ -75,6 +75,8 @@ class TSelectMatByNameFrame : public TSelectByNameFrame {
 
   void DoCreate() override;
   void cb_SearchInChange(TObject* Sender);
+  // The grid's column of the searched text.
+  TZfdColumn* searchInColumn() const;
 
  private:
   TMatSearchOptions options() const;
@@ -82,10 +84,6 @@ class TSelectMatByNameFrame : public TSelectByNameFrame {
   // run-time definition.
   void prepareDefinition(const TMatSearchOptions& o);
   void applyDirection();
-
- public:
-  // The grid's column of the searched text.
-  TZfdColumn* searchInColumn() const;
 };
 
 bool SelectMatByName(int leafMode, QString& code, bool sellableOnly, int column, int stockKey, int kind, int& key);
