@@ -7,6 +7,8 @@
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/SelectMatByNameFrame.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "ui/main/ClientModule.h"
@@ -96,6 +98,8 @@ void RegisterInvBaseClient() {
     registerDefKinds();
     RegisterSettingsPicker(QString::fromLatin1(SPickStock), pickStock);
     SetMatFinPatPicker(SelectMatFinPatByDlg);
+    RegisterMatTreePickers();
+    RegisterMatNamePickers();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {
                                                                       int c = code.toInt();
