@@ -11,9 +11,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <pwd.h>
+#include <thread>
 #include <unistd.h>
 
 namespace DbTesting {
@@ -84,6 +87,66 @@ namespace {
 class Templates;
 Templates& templates();
 
+// Drops the PostgreSQL databases of finished tests on a thread of its own.
+// The engine waits for the sessions just closed to end before it drops a
+// database; the test need not wait with it. A database handed over is
+// already off the program's list (its marker removed), so a later test
+// never sees it.
+class Dropper {
+ public:
+  ~Dropper() { finish(); }
+
+  void drop(const DbServerConfig& config, const QString& name) {
+    std::lock_guard<std::mutex> g(m_);
+    if (!worker_.joinable())
+      worker_ = std::thread([this] { run(); });
+    queue_.push_back({config, name});
+    wake_.notify_all();
+  }
+
+  // Returns once every database handed over is dropped, and ends the thread.
+  void finish() {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      stopping_ = true;
+      wake_.notify_all();
+    }
+    if (worker_.joinable())
+      worker_.join();
+    std::lock_guard<std::mutex> g(m_);
+    stopping_ = false;
+  }
+
+ private:
+  struct Pending {
+    DbServerConfig Config;
+    QString Name;
+  };
+  void run() {
+    for (;;) {
+      Pending p;
+      {
+        std::unique_lock<std::mutex> g(m_);
+        wake_.wait(g, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty())
+          return;
+        p = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      try {
+        DbOpenPostgres(p.Config.MaintenanceDatabase, p.Config)
+            ->executeBatch(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(p.Name));
+      } catch (const Exception&) {
+      }
+    }
+  }
+  std::mutex m_;
+  std::condition_variable wake_;
+  std::deque<Pending> queue_;
+  std::thread worker_;
+  bool stopping_ = false;
+};
+
 // The templates of the process, made on first use, by server and key.
 // Building a database through its scripts takes far longer than copying
 // one: a test program makes each template once.
@@ -99,6 +162,7 @@ class Templates {
   ~Templates() { dropAll(); }
 
   void dropAll() {
+    dropper_.finish();
     std::lock_guard<std::mutex> g(m_);
     for (auto& [id, t] : pg_) {
       try {
@@ -137,6 +201,13 @@ class Templates {
 
   // PostgreSQL: the name of a database prepare filled, dropped when the
   // process ends.
+  // A test's PostgreSQL database: off the list now, dropped soon after.
+  void dropLater(DbServer& server, const QString& name) {
+    DbServer::checkDatabaseName(name);
+    server.openMaintenance()->executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS NULL").arg(name));
+    dropper_.drop(server.config(), name);
+  }
+
   QString pgTemplate(const DbServerConfig& config, const QString& key,
                      const std::function<void(DbConnection&)>& prepare) {
     std::lock_guard<std::mutex> g(m_);
@@ -168,6 +239,7 @@ class Templates {
     std::unique_ptr<DbServer> Server;
     QString Name;
   };
+  Dropper dropper_;
   std::mutex m_;
   QTemporaryDir root_;
   std::map<QString, QByteArray> images_;
@@ -198,7 +270,10 @@ TestDatabase::TestDatabase(const DbServerConfig& config, const QString& key,
 
 TestDatabase::~TestDatabase() {
   try {
-    server_->dropDatabase(name_);
+    if (server_->backend() == DbBackend::PostgreSQL)
+      templates().dropLater(*server_, name_);
+    else
+      server_->dropDatabase(name_);
   } catch (const Exception&) {
   }
 }
