@@ -16,10 +16,25 @@
 #include <map>
 #include <mutex>
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 
 namespace DbTesting {
+
+namespace {
+// Where the SQLite files of the tests live: a folder in memory where the
+// machine has one with room to spare, so that the engine's flushes to the
+// disk cost nothing; the temporary folder otherwise.
+QString temporaryRoot() {
+  const QString shm = QStringLiteral("/dev/shm");
+  struct statvfs st {};
+  if (QFileInfo(shm).isWritable() && ::statvfs("/dev/shm", &st) == 0 &&
+      quint64(st.f_bavail) * st.f_frsize >= (quint64(1) << 30))
+    return shm + QStringLiteral("/vivur-test-XXXXXX");
+  return QDir::tempPath() + QStringLiteral("/vivur-test-XXXXXX");
+}
+}  // namespace
 
 QString backendName(DbBackend backend) {
   return backend == DbBackend::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
@@ -29,7 +44,7 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
   DbServerConfig cfg;
   cfg.Backend = backend;
   if (backend == DbBackend::SQLite) {
-    static QTemporaryDir root;
+    static QTemporaryDir root(temporaryRoot());
     cfg.DataFolder = root.path() + QStringLiteral("/data");
     return cfg;
   }
@@ -155,7 +170,7 @@ class Templates {
   // The PostgreSQL templates are dropped as the application object goes,
   // while what a drop needs is still there; at the end of a program
   // without one, as the process ends.
-  Templates() {
+  Templates() : root_(temporaryRoot()) {
     if (QCoreApplication::instance())
       qAddPostRoutine([] { templates().dropAll(); });
   }
