@@ -102,24 +102,23 @@ namespace {
 class Templates;
 Templates& templates();
 
-// Drops the PostgreSQL databases of finished tests on a thread of its own.
-// The engine waits for the sessions just closed to end before it drops a
-// database; the test need not wait with it. A database handed over is
-// already off the program's list (its marker removed), so a later test
-// never sees it.
-class Dropper {
+// The PostgreSQL work of the tests' databases that no test need wait for,
+// in order on a thread of its own: dropping the databases of finished tests
+// (the engine waits for the sessions just closed to end before it drops
+// one) and copying the next test's database from its template meanwhile.
+class Background {
  public:
-  ~Dropper() { finish(); }
+  ~Background() { finish(); }
 
-  void drop(const DbServerConfig& config, const QString& name) {
+  void post(std::function<void()> job) {
     std::lock_guard<std::mutex> g(m_);
     if (!worker_.joinable())
       worker_ = std::thread([this] { run(); });
-    queue_.push_back({config, name});
+    queue_.push_back(std::move(job));
     wake_.notify_all();
   }
 
-  // Returns once every database handed over is dropped, and ends the thread.
+  // Returns once every job posted has run, and ends the thread.
   void finish() {
     {
       std::lock_guard<std::mutex> g(m_);
@@ -133,33 +132,44 @@ class Dropper {
   }
 
  private:
-  struct Pending {
-    DbServerConfig Config;
-    QString Name;
-  };
   void run() {
     for (;;) {
-      Pending p;
+      std::function<void()> job;
       {
         std::unique_lock<std::mutex> g(m_);
         wake_.wait(g, [&] { return stopping_ || !queue_.empty(); });
         if (queue_.empty())
           return;
-        p = std::move(queue_.front());
+        job = std::move(queue_.front());
         queue_.pop_front();
       }
-      try {
-        DbOpenPostgres(p.Config.MaintenanceDatabase, p.Config)
-            ->executeBatch(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(p.Name));
-      } catch (const Exception&) {
-      }
+      job();
     }
   }
   std::mutex m_;
   std::condition_variable wake_;
-  std::deque<Pending> queue_;
+  std::deque<std::function<void()>> queue_;
   std::thread worker_;
   bool stopping_ = false;
+};
+
+// A database dropped outright, through the server's maintenance database.
+void pgDrop(const DbServerConfig& config, const QString& name) {
+  try {
+    DbServer::checkDatabaseName(name);
+    DbOpenPostgres(config.MaintenanceDatabase, config)
+        ->executeBatch(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
+  } catch (const Exception&) {
+  }
+}
+
+// A copy of a template made ahead of the test that takes it. Off the
+// program's list until taken: it gets its template's marker then.
+struct Spare {
+  DbServerConfig Config;
+  QString Name;
+  bool Done = false;
+  bool Made = false;
 };
 
 // The templates of the process, made on first use, by server and key.
@@ -177,8 +187,12 @@ class Templates {
   ~Templates() { dropAll(); }
 
   void dropAll() {
-    dropper_.finish();
+    background_.finish();
     std::lock_guard<std::mutex> g(m_);
+    for (auto& [id, spare] : spares_)
+      if (spare->Made)
+        pgDrop(spare->Config, spare->Name);
+    spares_.clear();
     for (auto& [id, t] : pg_) {
       try {
         t.Server->dropDatabase(t.Name);
@@ -214,15 +228,52 @@ class Templates {
     return images_.emplace(id, std::move(image)).first->second;
   }
 
-  // PostgreSQL: the name of a database prepare filled, dropped when the
-  // process ends.
   // A test's PostgreSQL database: off the list now, dropped soon after.
   void dropLater(DbServer& server, const QString& name) {
     DbServer::checkDatabaseName(name);
     server.openMaintenance()->executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS NULL").arg(name));
-    dropper_.drop(server.config(), name);
+    background_.post([config = server.config(), name] { pgDrop(config, name); });
   }
 
+  // PostgreSQL: a new listed copy of the template of key, its name. The copy
+  // made ahead for it when there is one, and the next one is started.
+  QString takeCopy(DbServer& server, const QString& key, const std::function<void(DbConnection&)>& prepare) {
+    const QString source = pgTemplate(server.config(), key, prepare);
+    const QString id = templateId(server.config(), key);
+    std::shared_ptr<Spare> spare;
+    {
+      std::unique_lock<std::mutex> g(m_);
+      auto it = spares_.find(id);
+      if (it != spares_.end()) {
+        spare = it->second;
+        spares_.erase(it);
+        spareDone_.wait(g, [&] { return spare->Done; });
+      }
+    }
+    QString name;
+    if (spare && spare->Made) {
+      try {
+        auto m = server.openMaintenance();
+        const QString marker = m->scalar(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
+                                                        "WHERE datname = ?"),
+                                         {DbValue(source)})
+                                   .toString();
+        m->executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS %2").arg(spare->Name, quoted(marker)));
+        name = spare->Name;
+      } catch (const Exception&) {
+        background_.post([config = spare->Config, n = spare->Name] { pgDrop(config, n); });
+      }
+    }
+    if (name.isEmpty()) {
+      name = uniqueDatabaseName();
+      server.copyDatabase(source, name, [](DbConnection&) {});
+    }
+    makeSpare(server.config(), id, source);
+    return name;
+  }
+
+  // PostgreSQL: the name of a database prepare filled, dropped when the
+  // process ends.
   QString pgTemplate(const DbServerConfig& config, const QString& key,
                      const std::function<void(DbConnection&)>& prepare) {
     std::lock_guard<std::mutex> g(m_);
@@ -254,8 +305,42 @@ class Templates {
     std::unique_ptr<DbServer> Server;
     QString Name;
   };
-  Dropper dropper_;
+  // The next copy of a template, by template.
+  void makeSpare(const DbServerConfig& config, const QString& id, const QString& source) {
+    auto spare = std::make_shared<Spare>();
+    spare->Config = config;
+    spare->Name = uniqueDatabaseName();
+    {
+      std::lock_guard<std::mutex> g(m_);
+      if (spares_.count(id))
+        return;
+      spares_[id] = spare;
+    }
+    background_.post([this, spare, source] {
+      bool made = false;
+      try {
+        DbOpenPostgres(spare->Config.MaintenanceDatabase, spare->Config)
+            ->executeBatch(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(spare->Name, source));
+        made = true;
+      } catch (const Exception&) {
+      }
+      std::lock_guard<std::mutex> g(m_);
+      spare->Made = made;
+      spare->Done = true;
+      spareDone_.notify_all();
+    });
+  }
+  // A text as an SQL literal.
+  static QString quoted(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+  }
+
+  Background background_;
   std::mutex m_;
+  std::condition_variable spareDone_;
+  std::map<QString, std::shared_ptr<Spare>> spares_;
   QTemporaryDir root_;
   std::map<QString, QByteArray> images_;
   std::map<QString, PgTemplate> pg_;
@@ -279,8 +364,13 @@ void createFromTemplate(DbServer& server, const QString& name, const QString& ke
 
 TestDatabase::TestDatabase(const DbServerConfig& config, const QString& key,
                            const std::function<void(DbConnection&)>& prepare)
-    : server_(std::make_unique<DbServer>(config)), name_(uniqueDatabaseName()) {
-  createFromTemplate(*server_, name_, key, prepare);
+    : server_(std::make_unique<DbServer>(config)) {
+  if (server_->backend() == DbBackend::PostgreSQL) {
+    name_ = templates().takeCopy(*server_, key, prepare);
+  } else {
+    name_ = uniqueDatabaseName();
+    createFromTemplate(*server_, name_, key, prepare);
+  }
 }
 
 TestDatabase::~TestDatabase() {
