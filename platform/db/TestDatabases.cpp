@@ -4,6 +4,9 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 
+#include <pwd.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,10 +18,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <pwd.h>
-#include <sys/statvfs.h>
 #include <thread>
-#include <unistd.h>
 
 namespace DbTesting {
 
