@@ -645,8 +645,10 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   if (v > DatabaseVersion)
     throw Exception(text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), v) + QStringLiteral("\r") +
                     FormatV(text(SProgVersionLine), int(DatabaseVersion)));
-  // The grants the runner gives at its end cover the protected tables too.
+  // The grants the runner gives at its end cover the protected tables and
+  // keep the secret columns from the client role.
   ServerReadScopes::registerTables();
+  registerSecretColumns();
   reshapeSetTables(connection);
   reshapeUserLists(connection);
   reshapeCodeCollation(connection);

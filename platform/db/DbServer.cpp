@@ -424,8 +424,9 @@ void DbServer::copyDatabase(const QString& source, const QString& name,
   m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgIdent(name), pgIdent(source)));
   try {
     pgMark(*m, name, kPgMarker);
+    // The copy holds the source's grants and row policies; what a source
+    // lacks the first client connection gives (DbConfineClient).
     auto n = DbOpenPostgres(name, config_);
-    DbGrantClientReads(*n);
     fill(*n);
   } catch (...) {
     try {

@@ -4,6 +4,9 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 
+#include <pwd.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,12 +14,27 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
-#include <pwd.h>
-#include <unistd.h>
+#include <thread>
 
 namespace DbTesting {
+
+namespace {
+// Where the SQLite files of the tests live: a folder in memory where the
+// machine has one with room to spare, so that the engine's flushes to the
+// disk cost nothing; the temporary folder otherwise.
+QString temporaryRoot() {
+  const QString shm = QStringLiteral("/dev/shm");
+  struct statvfs st {};
+  if (QFileInfo(shm).isWritable() && ::statvfs("/dev/shm", &st) == 0 &&
+      quint64(st.f_bavail) * st.f_frsize >= (quint64(1) << 30))
+    return shm + QStringLiteral("/vivur-test-XXXXXX");
+  return QDir::tempPath() + QStringLiteral("/vivur-test-XXXXXX");
+}
+}  // namespace
 
 QString backendName(DbBackend backend) {
   return backend == DbBackend::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
@@ -26,7 +44,7 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
   DbServerConfig cfg;
   cfg.Backend = backend;
   if (backend == DbBackend::SQLite) {
-    static QTemporaryDir root;
+    static QTemporaryDir root(temporaryRoot());
     cfg.DataFolder = root.path() + QStringLiteral("/data");
     return cfg;
   }
@@ -84,6 +102,76 @@ namespace {
 class Templates;
 Templates& templates();
 
+// The PostgreSQL work of the tests' databases that no test need wait for,
+// in order on a thread of its own: dropping the databases of finished tests
+// (the engine waits for the sessions just closed to end before it drops
+// one) and copying the next test's database from its template meanwhile.
+class Background {
+ public:
+  ~Background() { finish(); }
+
+  void post(std::function<void()> job) {
+    std::lock_guard<std::mutex> g(m_);
+    if (!worker_.joinable())
+      worker_ = std::thread([this] { run(); });
+    queue_.push_back(std::move(job));
+    wake_.notify_all();
+  }
+
+  // Returns once every job posted has run, and ends the thread.
+  void finish() {
+    {
+      std::lock_guard<std::mutex> g(m_);
+      stopping_ = true;
+      wake_.notify_all();
+    }
+    if (worker_.joinable())
+      worker_.join();
+    std::lock_guard<std::mutex> g(m_);
+    stopping_ = false;
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock<std::mutex> g(m_);
+        wake_.wait(g, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty())
+          return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      job();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  std::thread worker_;
+  bool stopping_ = false;
+};
+
+// A database dropped outright, through the server's maintenance database.
+void pgDrop(const DbServerConfig& config, const QString& name) {
+  try {
+    DbServer::checkDatabaseName(name);
+    DbOpenPostgres(config.MaintenanceDatabase, config)
+        ->executeBatch(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
+  } catch (const Exception&) {
+  }
+}
+
+// A copy of a template made ahead of the test that takes it. Off the
+// program's list until taken: it gets its template's marker then.
+struct Spare {
+  DbServerConfig Config;
+  QString Name;
+  bool Done = false;
+  bool Made = false;
+};
+
 // The templates of the process, made on first use, by server and key.
 // Building a database through its scripts takes far longer than copying
 // one: a test program makes each template once.
@@ -92,14 +180,19 @@ class Templates {
   // The PostgreSQL templates are dropped as the application object goes,
   // while what a drop needs is still there; at the end of a program
   // without one, as the process ends.
-  Templates() {
+  Templates() : root_(temporaryRoot()) {
     if (QCoreApplication::instance())
       qAddPostRoutine([] { templates().dropAll(); });
   }
   ~Templates() { dropAll(); }
 
   void dropAll() {
+    background_.finish();
     std::lock_guard<std::mutex> g(m_);
+    for (auto& [id, spare] : spares_)
+      if (spare->Made)
+        pgDrop(spare->Config, spare->Name);
+    spares_.clear();
     for (auto& [id, t] : pg_) {
       try {
         t.Server->dropDatabase(t.Name);
@@ -135,6 +228,50 @@ class Templates {
     return images_.emplace(id, std::move(image)).first->second;
   }
 
+  // A test's PostgreSQL database: off the list now, dropped soon after.
+  void dropLater(DbServer& server, const QString& name) {
+    DbServer::checkDatabaseName(name);
+    server.openMaintenance()->executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS NULL").arg(name));
+    background_.post([config = server.config(), name] { pgDrop(config, name); });
+  }
+
+  // PostgreSQL: a new listed copy of the template of key, its name. The copy
+  // made ahead for it when there is one, and the next one is started.
+  QString takeCopy(DbServer& server, const QString& key, const std::function<void(DbConnection&)>& prepare) {
+    const QString source = pgTemplate(server.config(), key, prepare);
+    const QString id = templateId(server.config(), key);
+    std::shared_ptr<Spare> spare;
+    {
+      std::unique_lock<std::mutex> g(m_);
+      auto it = spares_.find(id);
+      if (it != spares_.end()) {
+        spare = it->second;
+        spares_.erase(it);
+        spareDone_.wait(g, [&] { return spare->Done; });
+      }
+    }
+    QString name;
+    if (spare && spare->Made) {
+      try {
+        auto m = server.openMaintenance();
+        const QString marker = m->scalar(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
+                                                        "WHERE datname = ?"),
+                                         {DbValue(source)})
+                                   .toString();
+        m->executeBatch(QStringLiteral("COMMENT ON DATABASE \"%1\" IS %2").arg(spare->Name, quoted(marker)));
+        name = spare->Name;
+      } catch (const Exception&) {
+        background_.post([config = spare->Config, n = spare->Name] { pgDrop(config, n); });
+      }
+    }
+    if (name.isEmpty()) {
+      name = uniqueDatabaseName();
+      server.copyDatabase(source, name, [](DbConnection&) {});
+    }
+    makeSpare(server.config(), id, source);
+    return name;
+  }
+
   // PostgreSQL: the name of a database prepare filled, dropped when the
   // process ends.
   QString pgTemplate(const DbServerConfig& config, const QString& key,
@@ -168,7 +305,42 @@ class Templates {
     std::unique_ptr<DbServer> Server;
     QString Name;
   };
+  // The next copy of a template, by template.
+  void makeSpare(const DbServerConfig& config, const QString& id, const QString& source) {
+    auto spare = std::make_shared<Spare>();
+    spare->Config = config;
+    spare->Name = uniqueDatabaseName();
+    {
+      std::lock_guard<std::mutex> g(m_);
+      if (spares_.count(id))
+        return;
+      spares_[id] = spare;
+    }
+    background_.post([this, spare, source] {
+      bool made = false;
+      try {
+        DbOpenPostgres(spare->Config.MaintenanceDatabase, spare->Config)
+            ->executeBatch(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(spare->Name, source));
+        made = true;
+      } catch (const Exception&) {
+      }
+      std::lock_guard<std::mutex> g(m_);
+      spare->Made = made;
+      spare->Done = true;
+      spareDone_.notify_all();
+    });
+  }
+  // A text as an SQL literal.
+  static QString quoted(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+  }
+
+  Background background_;
   std::mutex m_;
+  std::condition_variable spareDone_;
+  std::map<QString, std::shared_ptr<Spare>> spares_;
   QTemporaryDir root_;
   std::map<QString, QByteArray> images_;
   std::map<QString, PgTemplate> pg_;
@@ -192,13 +364,21 @@ void createFromTemplate(DbServer& server, const QString& name, const QString& ke
 
 TestDatabase::TestDatabase(const DbServerConfig& config, const QString& key,
                            const std::function<void(DbConnection&)>& prepare)
-    : server_(std::make_unique<DbServer>(config)), name_(uniqueDatabaseName()) {
-  createFromTemplate(*server_, name_, key, prepare);
+    : server_(std::make_unique<DbServer>(config)) {
+  if (server_->backend() == DbBackend::PostgreSQL) {
+    name_ = templates().takeCopy(*server_, key, prepare);
+  } else {
+    name_ = uniqueDatabaseName();
+    createFromTemplate(*server_, name_, key, prepare);
+  }
 }
 
 TestDatabase::~TestDatabase() {
   try {
-    server_->dropDatabase(name_);
+    if (server_->backend() == DbBackend::PostgreSQL)
+      templates().dropLater(*server_, name_);
+    else
+      server_->dropDatabase(name_);
   } catch (const Exception&) {
   }
 }

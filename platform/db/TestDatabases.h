@@ -38,7 +38,10 @@ QString uniqueDatabaseName();
 void createFromTemplate(DbServer& server, const QString& name, const QString& key,
                         const std::function<void(DbConnection&)>& prepare);
 
-// A created database that is dropped when the object goes.
+// A created database that is dropped when the object goes (PostgreSQL: off
+// the server's list at once, dropped on a thread of its own right after,
+// and every drop done before the process ends). A PostgreSQL copy of a
+// template is made ahead, unlisted, while the test before runs.
 class TestDatabase {
  public:
   // An empty one.

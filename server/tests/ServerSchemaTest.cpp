@@ -53,6 +53,16 @@ TEST_P(Schema, NewDatabaseRunsEveryScriptOnce) {
   EXPECT_EQ(ServerSchema::upgrade(*conn), ServerSchema::DatabaseVersion);
   EXPECT_EQ(ServerSchema::version(*conn), 502);
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _orva_SysInf").toInt(), 1);
+  // The client role is kept from the secret columns from the start, before
+  // any server module of the process declared them.
+  if (isPg())
+    for (const char* column : {"u_Password", "ss_Secret"})
+      EXPECT_FALSE(conn->scalar(QStringLiteral("SELECT has_column_privilege(?, c.oid, ?, 'SELECT') FROM pg_class c "
+                                               "WHERE c.relname = lower(?) AND c.relkind = 'r'"),
+                                {DbValue(conn->clientRole()), DbValue(QString::fromLatin1(column).toLower()),
+                                 DbValue(QString::fromLatin1(column[0] == 'u' ? "_Users" : "_SmtpSecrets"))})
+                       .toBool())
+          << column;
   // Again: nothing to do, nothing added twice.
   EXPECT_EQ(ServerSchema::upgrade(*conn), 502);
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _orva_Classes WHERE cls_Name = 'TTBLDef'").toInt(), 1);

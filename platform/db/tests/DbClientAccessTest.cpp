@@ -72,6 +72,32 @@ TEST_P(DbClientAccess, ClientStatementsNeverReadASecretColumn) {
   EXPECT_EQ(conn->scalar(QStringLiteral("select sc_Hash from _TstSecret")).toString(), "$argon2id$v=19$secret");
 }
 
+TEST_P(DbClientAccess, ACopyKeepsTheClientConfinement) {
+  // A table made outside the schema runner, its secret not yet revoked.
+  DbSecretColumns::add(QStringLiteral("_TstRaw"), QStringLiteral("r_Hash"));
+  conn->executeBatch(QStringLiteral("create table _TstRaw (r_Name varchar(10), r_Hash varchar(50))"));
+  conn->execute(QStringLiteral("insert into _TstRaw values ('raw', 'hidden')"));
+  conn.reset();
+  const QString copy = DbTesting::uniqueDatabaseName();
+  db->server().copyDatabase(db->name(), copy, [](DbConnection&) {});
+  struct Dropped {
+    DbServer& s;
+    QString n;
+    ~Dropped() { s.dropDatabase(n); }
+  } dropped{db->server(), copy};
+  {
+    auto client = db->server().open(copy, DbAccess::Client);
+    for (const char* sql : {"select sc_Hash from _TstSecret", "select sc_Other from _TstSecretView",
+                            "select r_Hash from _TstRaw", "select * from _TstRaw"}) {
+      auto r = clientRead(*client, QString::fromLatin1(sql));
+      ASSERT_TRUE(std::holds_alternative<DbErrorKind>(r)) << sql << " gave " << std::get<QString>(r).toStdString();
+      EXPECT_EQ(std::get<DbErrorKind>(r), DbErrorKind::Permission) << sql;
+    }
+    EXPECT_EQ(std::get<QString>(clientRead(*client, QStringLiteral("select sc_Name from _TstNameView"))), "a");
+    EXPECT_EQ(std::get<QString>(clientRead(*client, QStringLiteral("select r_Name from _TstRaw"))), "raw");
+  }
+}
+
 TEST_P(DbClientAccess, TheClientRoleReachesNothingBeyondItsReads) {
   if (!isPg())
     GTEST_SKIP() << "PostgreSQL's roles";
