@@ -222,8 +222,9 @@ QString ColumnSetText(const TPrintLayout& layout) {
     }
   };
   layRows(head, rows, rowsDef, fields);
-  // The lists between the masters and the rows, on the rows' columns.
-  for (size_t b = 1; b + 1 < bands.size(); ++b) {
+  // The lists between the masters and the rows, on the rows' columns, where
+  // the layout names their fields (the others stay as the template has them).
+  for (size_t b = 1; b + 1 < bands.size() && !layout.InnerFields.empty(); ++b) {
     if (int(layout.InnerFields.size()) != n)
       throw Exception(QStringLiteral("kind %1: an inner list needs one field per column").arg(layout.Kind));
     layRows(rowOf(md.get(), bands[b]->HeaderBand()), bands[b], static_cast<TDataSetDef*>(bands[b]->DataSetDef()),
