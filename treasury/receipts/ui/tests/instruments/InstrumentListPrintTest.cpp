@@ -5,6 +5,7 @@
 #include "../ReceiptsFixture.h"
 
 #include "admin/ShippedDefinitions.h"
+#include "designer/print/PrnDefServer.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/ConnectionBroker.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-QString kcDocs(const char* s) { return QString::fromUtf8(s).normalized(QString::NormalizationForm_KC); }
+// The letters as pdftotext reads them (the font draws either form of kaf
+// and yeh): compared so on both sides.
+QString kcDocs(const char* s) { return cupsqueue::PersianLetters(QString::fromUtf8(s)); }
 
 class InstrumentListPrint : public ReceiptsTest {
  protected:
@@ -32,6 +35,8 @@ class InstrumentListPrint : public ReceiptsTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     RequireCFCDocsDD();
+    // The general page template the lists' column sets hang under.
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
     WriteShippedDefinitions(*conn, ReceiptsShippedForms());
   }
   void TearDown() override {
@@ -67,7 +72,8 @@ class InstrumentListPrint : public ReceiptsTest {
     if (run)
       run->Free();
     return QFileInfo::exists(pdf)
-               ? cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).remove(QRegularExpression(QStringLiteral("\\s")))
+               ? cupsqueue::PersianLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')))
+                     .remove(QRegularExpression(QStringLiteral("\\s")))
                : QString();
   }
 };
