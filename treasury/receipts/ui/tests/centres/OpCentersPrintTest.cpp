@@ -205,7 +205,8 @@ TEST_P(OpCentersPrint, AnUpgradeMovesTheShippedColumnSetsAndKeepsTheUsersRows) {
 
   {
     DbTransaction tr(*conn);
-    EXPECT_EQ(UpdateShippedPrints(*conn, ReceiptsShippedForms()), (QVector<int>{101, 102, 101, 102}));
+    // The instruments' list (104) is new to that database: inserted.
+    EXPECT_EQ(UpdateShippedPrints(*conn, ReceiptsShippedForms()), (QVector<int>{101, 102, 104, 101, 102, 104}));
     tr.commit();
   }
   const int general = conn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 1")).toInt();
