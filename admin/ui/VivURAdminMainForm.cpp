@@ -513,7 +513,7 @@ void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
       RunServerStep(text(SNewDBFailed), [&] { Admin().CheckNewDatabase(name, dup, conflict); });
     if (dup && Embedded) {
       // The program keeps one local system, made at its first start: what
-      // is left to do is editing its specifications.
+      // is left to do is editing its particulars.
       if (ShowMessageDlg(text(SLocalSystemExists), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
         mi_EditSysInfClick(nullptr);
       return;

@@ -838,7 +838,7 @@ TEST_F(DatabaseCommandsTest, AfterADetachANewSystemIsMadeWithTheDefaultsAndListe
   EXPECT_EQ(open()->scalar(QStringLiteral("select orvsys_Name from _orva_SysInf")).toString(), text("شركت تازه"));
 
   // The local system is there: no second one; the command offers editing
-  // its specifications, and declined, changes nothing.
+  // its particulars, and declined, changes nothing.
   EXPECT_EQ(run(w->mi_NewDatabase, {mrNo}), QStringList{text(SLocalSystemExists)});
   {
     ModalSteps steps;
@@ -846,7 +846,7 @@ TEST_F(DatabaseCommandsTest, AfterADetachANewSystemIsMadeWithTheDefaultsAndListe
     bool edited = false;
     steps.Then([&](TCustomForm* f) {
       auto* d = dynamic_cast<TSysInfDlg*>(f);
-      ASSERT_NE(d, nullptr) << "the specifications dialog did not open";
+      ASSERT_NE(d, nullptr) << "the particulars dialog did not open";
       edited = true;
       EXPECT_EQ(d->edt_CompanyName->GetText(), text("شركت تازه"));
       d->SetModalResult(mrCancel);
