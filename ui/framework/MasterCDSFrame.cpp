@@ -329,6 +329,11 @@ bool settleDialogRow(TOrvaCDS* ds, int modalResult) {
 
 }  // namespace
 
+TMstDlgFrame::~TMstDlgFrame() {
+  if (ownedList_)
+    ownedList_->Free();
+}
+
 void TMstDlgFrame::DoCreate() {
   if (!DesignInstance)
     if (TDynamicCDS* cds = GetFrameCDS()) {

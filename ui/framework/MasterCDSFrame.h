@@ -126,8 +126,29 @@ class TMstDlgFrame : public TSlaveCDSFrame {
   VIVUR_CLASS(TMstDlgFrame)
  public:
   using TSlaveCDSFrame::TSlaveCDSFrame;
+  ~TMstDlgFrame() override;
   void DoCreate() override;
   bool CanClose() override;
+
+  // The dialog over `list`, which it frees with itself (the designers'
+  // default form of a list's dialog is made on a list of its own); `list`
+  // is freed when the dialog cannot be made.
+  //
+  //   return OnOwnList<TStocksSlvCDSFrame>(new TStocksCDSFrame(false));
+  template <class Dlg, class List>
+  static Dlg* OnOwnList(List* list) {
+    try {
+      auto* dlg = new Dlg(list);
+      static_cast<TMstDlgFrame*>(dlg)->ownedList_ = list;
+      return dlg;
+    } catch (...) {
+      list->Free();
+      throw;
+    }
+  }
+
+ private:
+  TMasterCDSFrame* ownedList_ = nullptr;
 };
 
 // The line dialog of a master-detail screen: edits the current row of the

@@ -7,16 +7,7 @@
 
 VIVUR_DEFINE_CLASS(TInvDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TInvDlgFrame>&) {})
 
-TInvDlgFrame::~TInvDlgFrame() {
-  if (ownedList_)
-    ownedList_->Free();
-}
-
 void TInvDlgFrame::DoCreate() {
-  // The dialog's own edits show the list's current row.
-  if (!DesignInstance)
-    if (TDynamicCDS* cds = GetFrameCDS())
-      cds->RegisterFrame(this);
   TMstDlgFrame::DoCreate();
   if (DesignInstance)
     return;

@@ -12,23 +12,5 @@ class TInvDlgFrame : public TMstDlgFrame {
   VIVUR_CLASS(TInvDlgFrame)
  public:
   using TMstDlgFrame::TMstDlgFrame;
-  ~TInvDlgFrame() override;
   void DoCreate() override;
-
-  // The dialog over `list`, which it frees with itself; `list` is freed
-  // when the dialog cannot be made.
-  template <class Dlg, class List>
-  static Dlg* OnOwnList(List* list) {
-    try {
-      auto* dlg = new Dlg(list);
-      dlg->ownedList_ = list;
-      return dlg;
-    } catch (...) {
-      list->Free();
-      throw;
-    }
-  }
-
- private:
-  TMasterCDSFrame* ownedList_ = nullptr;
 };

@@ -332,11 +332,6 @@ TCFCAccPacksSlvCDSFrame::TCFCAccPacksSlvCDSFrame(TCFCAccPacksCDSFrame* list)
   initAccPacksFormResources();
 }
 
-TCFCAccPacksSlvCDSFrame::~TCFCAccPacksSlvCDSFrame() {
-  if (ownedList_)
-    ownedList_->Free();
-}
-
 QStringList TCFCAccPacksSlvCDSFrame::DfmResources() const {
   return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/receiptsforms/TCFCAccPacksSlvCDSFrame.dfm"));
 }
@@ -361,15 +356,7 @@ void TCFCAccPacksSlvCDSFrame::DoCreate() {
 }
 
 TCFCAccPacksSlvCDSFrame* TCFCAccPacksSlvCDSFrame::CreateForDefinitions() {
-  auto* list = new TCFCAccPacksCDSFrame();
-  try {
-    auto* dlg = new TCFCAccPacksSlvCDSFrame(list);
-    dlg->ownedList_ = list;
-    return dlg;
-  } catch (...) {
-    list->Free();
-    throw;
-  }
+  return OnOwnList<TCFCAccPacksSlvCDSFrame>(new TCFCAccPacksCDSFrame());
 }
 
 // ---- the print ----

@@ -87,13 +87,9 @@ class TCFCAccPacksSlvCDSFrame : public TMstDlgFrame {
   VIVUR_CLASS(TCFCAccPacksSlvCDSFrame)
  public:
   explicit TCFCAccPacksSlvCDSFrame(TCFCAccPacksCDSFrame* list);
-  ~TCFCAccPacksSlvCDSFrame() override;
   QStringList DfmResources() const override;
   void DoCreate() override;
   static TCFCAccPacksSlvCDSFrame* CreateForDefinitions();
-
- private:
-  TCFCAccPacksCDSFrame* ownedList_ = nullptr;
 };
 
 // The print of the list (the entity list's kind); making it needs 327.

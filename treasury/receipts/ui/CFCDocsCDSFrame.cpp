@@ -687,11 +687,6 @@ TCFCDocsSlvFrame::TCFCDocsSlvFrame(TCFCDocsCDSFrame* list)
   initCFCDocsFormResources();
 }
 
-TCFCDocsSlvFrame::~TCFCDocsSlvFrame() {
-  if (ownedList_)
-    ownedList_->Free();
-}
-
 QStringList TCFCDocsSlvFrame::DfmResources() const {
   return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/receiptsforms/TCFCDocsSlvFrame.dfm"));
 }
@@ -729,15 +724,7 @@ void TCFCDocsSlvFrame::btn_StdTextsClick(TObject*) {
 }
 
 TCFCDocsSlvFrame* TCFCDocsSlvFrame::CreateForDefinitions() {
-  auto* list = new TCFCDocsCDSFrame();
-  try {
-    auto* dlg = new TCFCDocsSlvFrame(list);
-    dlg->ownedList_ = list;
-    return dlg;
-  } catch (...) {
-    list->Free();
-    throw;
-  }
+  return OnOwnList<TCFCDocsSlvFrame>(new TCFCDocsCDSFrame());
 }
 
 // ---- the print ----

@@ -141,7 +141,6 @@ class TCFCDocsSlvFrame : public TMstDlgFrame {
   VIVUR_CLASS(TCFCDocsSlvFrame)
  public:
   explicit TCFCDocsSlvFrame(TCFCDocsCDSFrame* list);
-  ~TCFCDocsSlvFrame() override;
   QStringList DfmResources() const override;
   void DoCreate() override;
   static TCFCDocsSlvFrame* CreateForDefinitions();
@@ -151,7 +150,6 @@ class TCFCDocsSlvFrame : public TMstDlgFrame {
 
  private:
   TCFCDocsCDSFrame* list_ = nullptr;
-  TCFCDocsCDSFrame* ownedList_ = nullptr;
 };
 
 // The print of the list (kind 225), or of the marked instruments only;

@@ -351,11 +351,6 @@ TOpCentersSlvCDSFrame::TOpCentersSlvCDSFrame(TOpCentersCDSFrame* list)
   initReceiptsFormResources();
 }
 
-TOpCentersSlvCDSFrame::~TOpCentersSlvCDSFrame() {
-  if (ownedList_)
-    ownedList_->Free();
-}
-
 QStringList TOpCentersSlvCDSFrame::DfmResources() const {
   return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/receiptsforms/TOpCentersSlvCDSFrame.dfm"));
 }
@@ -381,15 +376,7 @@ void TOpCentersSlvCDSFrame::DoCreate() {
 }
 
 TOpCentersSlvCDSFrame* TOpCentersSlvCDSFrame::CreateForDefinitions() {
-  auto* list = new TOpCentersCDSFrame(false);
-  try {
-    auto* dlg = new TOpCentersSlvCDSFrame(list);
-    dlg->ownedList_ = list;
-    return dlg;
-  } catch (...) {
-    list->Free();
-    throw;
-  }
+  return OnOwnList<TOpCentersSlvCDSFrame>(new TOpCentersCDSFrame(false));
 }
 
 // ---- the print ----

@@ -101,15 +101,11 @@ class TOpCentersSlvCDSFrame : public TMstDlgFrame {
   VIVUR_CLASS(TOpCentersSlvCDSFrame)
  public:
   explicit TOpCentersSlvCDSFrame(TOpCentersCDSFrame* list);
-  ~TOpCentersSlvCDSFrame() override;
   QStringList DfmResources() const override;
   void DoCreate() override;
   // The dialog of the definition dialogs' default form, on a list of its
   // own that it frees.
   static TOpCentersSlvCDSFrame* CreateForDefinitions();
-
- private:
-  TOpCentersCDSFrame* ownedList_ = nullptr;
 };
 
 // The print of the list (kind 219); making it needs facility 324.
