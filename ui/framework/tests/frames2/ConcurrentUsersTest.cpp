@@ -1,7 +1,7 @@
 // A list screen while another user holds locks, on both backends and roads.
 // PostgreSQL: a real deadlock of the screen's server call with a second
-// connection that takes the same locks in the opposite order; the database
-// picks the screen's call, which waited first, as the victim. Re-reading
+// connection that takes the same locks in the opposite order; the screen's
+// call, which waited first and checks first, is the victim. Re-reading
 // offers another try; saving shows the text and keeps the changes. SQLite
 // writers never cross (each takes the write lock at its start, in turn):
 // a save waits out the other writer's lock. Reads on both wait for no
@@ -9,6 +9,7 @@
 #include "platform/data/tests/HeldSave.h"
 #include "platform/db/DbBulkRows.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TestDatabases.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/CDSFrameFixture.h"
@@ -43,7 +44,12 @@ class ConcurrentUsers : public CDSFrameTest {
 class CrossingUser {
  public:
   CrossingUser(DbTesting::TestDatabase& db, const QString& first, const QString& second)
-      : conn_(db.open()), watch_(db.open()) {
+      : super_(superuser()), conn_(super_->open(db.name())), watch_(db.open()) {
+    // The database ends whichever waiting session checks for the deadlock
+    // first. This user checks last, however long a loaded machine delays
+    // the screen's session, so the screen's call is the one refused (only
+    // a superuser may set the wait).
+    conn_->execute(QStringLiteral("set deadlock_timeout = '60s'"));
     conn_->beginTransaction();
     conn_->execute(first);
     thread_ = std::thread([this, second] {
@@ -69,6 +75,13 @@ class CrossingUser {
   QString Error;
 
  private:
+  static std::unique_ptr<DbServer> superuser() {
+    auto config = DbTesting::superuserConfig();
+    if (!config)
+      throw std::runtime_error("no PostgreSQL superuser (scripts/test-services.sh start)");
+    return std::make_unique<DbServer>(*config);
+  }
+  std::unique_ptr<DbServer> super_;
   std::unique_ptr<DbConnection> conn_, watch_;
   std::thread thread_;
 };
