@@ -15,6 +15,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
 
 // One row of the grouped statement: the accounts and details of its
 // sources, its amounts and its chosen tags.
@@ -42,9 +43,35 @@ struct TMLBalCalcer::TLevel {
   std::vector<int> TransTags, AccTags;
 };
 
+// The result's fields the rows are written to, found once per run (null:
+// the result lacks the field and it is skipped).
+struct TMLBalCalcer::TResultFields {
+  explicit TResultFields(TDataSet* ds) : ds_(ds) {}
+  TField* operator()(const QString& name) const { return ds_->FindField(name); }
+  TField* operator()(const char* name) const { return ds_->FindField(QString::fromLatin1(name)); }
+
+  TField *DataKey = nullptr, *CondAccKey = nullptr, *Kind = nullptr, *LvlCodePath = nullptr, *LvlNamePath = nullptr,
+         *Name = nullptr, *CodeName = nullptr, *Order = nullptr, *LevelNum = nullptr, *KindStr = nullptr,
+         *Code = nullptr, *OCode = nullptr, *OName = nullptr, *GovCode = nullptr, *GovDesc = nullptr, *Shaba = nullptr,
+         *GovAccCode = nullptr, *PrevLvlCode = nullptr, *PrevLvlName = nullptr, *PrevLvlCodeName = nullptr,
+         *Deb = nullptr, *Cre = nullptr, *RemDeb = nullptr, *RemCre = nullptr, *RemDebPos = nullptr,
+         *RemCrePos = nullptr;
+  std::array<TField*, 5> CondDetKey{};
+  std::vector<TField*> TransTag, TransTagPL, AccTag, AccTagPL;
+  std::array<std::vector<TField*>, 4> Pivots;
+
+ private:
+  TDataSet* ds_;
+};
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
+
+void put(TField* f, const QVariant& value) {
+  if (f)
+    f->SetAsVariant(value);
+}
 
 // Sorting rank of a level's tree level: the operational level is the
 // deepest.
@@ -228,73 +255,69 @@ void TMLBalCalcer::conditionKeys(int k, std::array<int, 6>& keys) const {
 
 void TMLBalCalcer::writeRow(int k, int kind, const TEntity& e, bool negate, const QString& codePath,
                             const QString& namePath) {
-  auto set = [this](const QString& name, const QVariant& value) {
-    if (TField* f = result_->FindField(name))
-      f->SetAsVariant(value);
-  };
+  const TResultFields& o = *out_;
   const TLevel& l = levels_[size_t(k)];
   const int last = int(levels_.size()) - 1;
   std::array<int, 6> keys;
   conditionKeys(k, keys);
   result_->Append();
-  set(QStringLiteral("mlb_DataKey"), e.Key);
-  set(QStringLiteral("mlb_CondAccKey"), keys[0]);
+  put(o.DataKey, e.Key);
+  put(o.CondAccKey, keys[0]);
   for (int n = 1; n <= 5; ++n)
-    set(QStringLiteral("mlb_CondDet%1Key").arg(n), keys[size_t(n)]);
-  set(QStringLiteral("mlb_Kind"), kind);
-  set(QStringLiteral("mlb_LvlCodePath"), codePath);
-  set(QStringLiteral("mlb_LvlNamePath"), namePath);
+    put(o.CondDetKey[size_t(n - 1)], keys[size_t(n)]);
+  put(o.Kind, kind);
+  put(o.LvlCodePath, codePath);
+  put(o.LvlNamePath, namePath);
   if ((kind & MLBalRowHeading) != 0) {
-    set(QStringLiteral("mlb_Name"), namePath);
-    set(QStringLiteral("mlb_CodeName"), namePath);
+    put(o.Name, namePath);
+    put(o.CodeName, namePath);
     result_->Post();
     return;
   }
   if ((kind & MLBalRowSeparator) == 0) {
-    set(QStringLiteral("mlb_Order"), levels_[size_t(k)].RowCount);
-    set(QStringLiteral("mlb_LevelNum"), k + 1);
-    set(QStringLiteral("mlb_KindStr"), TMLBalArtParams::MLBalColKindCaption(l.GroupCode));
+    put(o.Order, levels_[size_t(k)].RowCount);
+    put(o.LevelNum, k + 1);
+    put(o.KindStr, TMLBalArtParams::MLBalColKindCaption(l.GroupCode));
   }
   const QString name = displayName(k);
-  set(QStringLiteral("mlb_Code"), e.Code);
-  set(QStringLiteral("mlb_Name"), name);
-  set(QStringLiteral("mlb_CodeName"), e.Code + QStringLiteral("  ") + name);
-  set(QStringLiteral("mlb_OCode"), e.OCode);
-  set(QStringLiteral("mlb_OName"), e.OName);
-  set(QStringLiteral("mlb_GovCode"), e.GovCode);
-  set(QStringLiteral("mlb_GovDesc"), e.GovDesc);
-  set(QStringLiteral("mlb_Shaba"), e.Shaba);
-  set(QStringLiteral("mlb_GovAccCode"), e.GovAccCode);
+  put(o.Code, e.Code);
+  put(o.Name, name);
+  put(o.CodeName, e.Code + QStringLiteral("  ") + name);
+  put(o.OCode, e.OCode);
+  put(o.OName, e.OName);
+  put(o.GovCode, e.GovCode);
+  put(o.GovDesc, e.GovDesc);
+  put(o.Shaba, e.Shaba);
+  put(o.GovAccCode, e.GovAccCode);
   if (k > 0) {
     const QString prevCode = levels_[size_t(k - 1)].Entity.Code, prevName = displayName(k - 1);
-    set(QStringLiteral("mlb_PrevLvlCode"), prevCode);
-    set(QStringLiteral("mlb_PrevLvlName"), prevName);
-    set(QStringLiteral("mlb_PrevLvlCodeName"), prevCode + QStringLiteral("  ") + prevName);
+    put(o.PrevLvlCode, prevCode);
+    put(o.PrevLvlName, prevName);
+    put(o.PrevLvlCodeName, prevCode + QStringLiteral("  ") + prevName);
   }
   if (k == last && (kind & MLBalRowSeparator) == 0) {
     for (size_t i = 0; i < transTags_.size(); ++i)
       if (l.TransTags[i] > 0) {
-        set(QStringLiteral("tr_Tag%1").arg(transTags_[i]), l.TransTags[i]);
-        set(QStringLiteral("tr_TagPL%1").arg(transTags_[i]), l.TransTags[i]);
+        put(o.TransTag[i], l.TransTags[i]);
+        put(o.TransTagPL[i], l.TransTags[i]);
       }
     for (size_t i = 0; i < accTags_.size(); ++i)
       if (l.AccTags[i] > 0) {
-        set(QStringLiteral("acc_Tag%1").arg(accTags_[i]), l.AccTags[i]);
-        set(QStringLiteral("acc_TagPL%1").arg(accTags_[i]), l.AccTags[i]);
+        put(o.AccTag[i], l.AccTags[i]);
+        put(o.AccTagPL[i], l.AccTags[i]);
       }
   }
-  auto signed_ = [negate](Currency v) { return negate ? -v : v; };
-  auto money = [&](const char* name, Currency v) { set(QString::fromLatin1(name), QVariant::fromValue(signed_(v))); };
+  auto money = [negate](TField* f, Currency v) { put(f, QVariant::fromValue(negate ? -v : v)); };
   const Currency b = l.Cre - l.Deb;
-  money("mlb_Deb", l.Deb);
-  money("mlb_Cre", l.Cre);
-  money("mlb_RemDeb", b < Currency() ? -b : Currency());
-  money("mlb_RemCre", b < Currency() ? Currency() : b);
-  money("mlb_RemDebPos", -b);
-  money("mlb_RemCrePos", b);
+  money(o.Deb, l.Deb);
+  money(o.Cre, l.Cre);
+  money(o.RemDeb, b < Currency() ? -b : Currency());
+  money(o.RemCre, b < Currency() ? Currency() : b);
+  money(o.RemDebPos, -b);
+  money(o.RemCrePos, b);
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < condCounts_[size_t(i)]; ++j)
-      set(TMLBalArtParams::ColFieldName(i, j), QVariant::fromValue(signed_(l.CondAmnts[size_t(i)][size_t(j)])));
+      money(o.Pivots[size_t(i)][size_t(j)], l.CondAmnts[size_t(i)][size_t(j)]);
   result_->Post();
 }
 
@@ -365,6 +388,50 @@ void TMLBalCalcer::takeOver(const TWorkRow& row, const std::vector<TEntity>& cur
     tail.CondAmnts[i] = row.Pivots[i];
 }
 
+void TMLBalCalcer::findResultFields() {
+  out_ = std::make_unique<TResultFields>(result_);
+  TResultFields& o = *out_;
+  o.DataKey = o("mlb_DataKey");
+  o.CondAccKey = o("mlb_CondAccKey");
+  for (int n = 1; n <= 5; ++n)
+    o.CondDetKey[size_t(n - 1)] = o(QStringLiteral("mlb_CondDet%1Key").arg(n));
+  o.Kind = o("mlb_Kind");
+  o.LvlCodePath = o("mlb_LvlCodePath");
+  o.LvlNamePath = o("mlb_LvlNamePath");
+  o.Name = o("mlb_Name");
+  o.CodeName = o("mlb_CodeName");
+  o.Order = o("mlb_Order");
+  o.LevelNum = o("mlb_LevelNum");
+  o.KindStr = o("mlb_KindStr");
+  o.Code = o("mlb_Code");
+  o.OCode = o("mlb_OCode");
+  o.OName = o("mlb_OName");
+  o.GovCode = o("mlb_GovCode");
+  o.GovDesc = o("mlb_GovDesc");
+  o.Shaba = o("mlb_Shaba");
+  o.GovAccCode = o("mlb_GovAccCode");
+  o.PrevLvlCode = o("mlb_PrevLvlCode");
+  o.PrevLvlName = o("mlb_PrevLvlName");
+  o.PrevLvlCodeName = o("mlb_PrevLvlCodeName");
+  for (int t : transTags_) {
+    o.TransTag.push_back(o(QStringLiteral("tr_Tag%1").arg(t)));
+    o.TransTagPL.push_back(o(QStringLiteral("tr_TagPL%1").arg(t)));
+  }
+  for (int t : accTags_) {
+    o.AccTag.push_back(o(QStringLiteral("acc_Tag%1").arg(t)));
+    o.AccTagPL.push_back(o(QStringLiteral("acc_TagPL%1").arg(t)));
+  }
+  o.Deb = o("mlb_Deb");
+  o.Cre = o("mlb_Cre");
+  o.RemDeb = o("mlb_RemDeb");
+  o.RemCre = o("mlb_RemCre");
+  o.RemDebPos = o("mlb_RemDebPos");
+  o.RemCrePos = o("mlb_RemCrePos");
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < condCounts_[size_t(i)]; ++j)
+      o.Pivots[size_t(i)].push_back(o(TMLBalArtParams::ColFieldName(i, j)));
+}
+
 void TMLBalCalcer::execute() {
   TAccCltApp* app = AccCltApp();
   if (!app)
@@ -388,7 +455,11 @@ void TMLBalCalcer::execute() {
       r.LevelCodes.push_back(lookup(r, code).Code);
     progress(++done);
   }
-  std::stable_sort(rows_.begin(), rows_.end(), [](const TWorkRow& a, const TWorkRow& b) {
+  // The rows stay where they are; their order is sorted.
+  std::vector<size_t> order(rows_.size());
+  std::iota(order.begin(), order.end(), size_t(0));
+  std::stable_sort(order.begin(), order.end(), [this](size_t x, size_t y) {
+    const TWorkRow &a = rows_[x], &b = rows_[y];
     if (a.LevelCodes != b.LevelCodes)
       return a.LevelCodes < b.LevelCodes;
     if (a.TransTags != b.TransTags)
@@ -407,11 +478,13 @@ void TMLBalCalcer::execute() {
   }
   headingPending_ = params_.AddNamePathTitle;
   const TWritableFields writable(result_);
+  findResultFields();
   if (wait_)
     wait_->lbl_Mes1->SetCaption(u(SMLBalSecondPass).arg(rows_.size()));
   done = 0;
   std::vector<TEntity> current(static_cast<size_t>(n));
-  for (const TWorkRow& r : rows_) {
+  for (size_t i : order) {
+    const TWorkRow& r = rows_[i];
     for (int k = 0; k < n; ++k)
       current[size_t(k)] = lookup(r, groups[k]);
     int d = 0;

@@ -51,9 +51,11 @@ class TMLBalCalcer {
  private:
   struct TWorkRow;
   struct TLevel;
+  struct TResultFields;
   TMLBalCalcer(TMLBalArtParams& params, const TFilterDef* filter, TDataSet* result, TWaitForm* wait);
   void execute();
   void readWork();
+  void findResultFields();
   TEntity lookup(const TWorkRow& row, int groupCode) const;
   void takeOver(const TWorkRow& row, const std::vector<TEntity>& levels, int from);
   void flush(int k);
@@ -69,6 +71,7 @@ class TMLBalCalcer {
   std::unique_ptr<TTreeAccess> accTree_, detTree_;
   std::vector<TWorkRow> rows_;
   std::vector<TLevel> levels_;
+  std::unique_ptr<TResultFields> out_;
   std::vector<int> transTags_, accTags_;  // the chosen tag numbers
   std::array<int, 4> condCounts_{};
   bool headingPending_ = false;
