@@ -42,6 +42,10 @@
 
 namespace road {
 
+std::string RoadPlaceName(const ::testing::TestParamInfo<TRoadPlace>& info) {
+  return info.param == TRoadPlace::Server ? "OverTheServer" : "Local";
+}
+
 const char* KnownFailure(const char* step) {
   for (const TKnownFailingStep& k : KnownFailingSteps)
     if (qstrcmp(k.Step, step) == 0)

@@ -69,6 +69,11 @@ namespace road {
 // The users of the server's information system.
 enum class TServerUser { Admin, Clerk1, Clerk2 };
 
+// Where a road that runs both ways works: on the local folder, or over
+// vivur-server as the server's administrator.
+enum class TRoadPlace { Local, Server };
+std::string RoadPlaceName(const ::testing::TestParamInfo<TRoadPlace>& info);
+
 // Why a step is known to fail today, or null when it is expected to pass.
 const char* KnownFailure(const char* step);
 
@@ -268,7 +273,19 @@ class TRoadTest : public ::testing::Test {
   mutable int shots_ = 0;
 };
 
+// A road's fixture that runs both ways, by its parameter.
+class TRoadBothWaysTest : public TRoadTest, public ::testing::WithParamInterface<TRoadPlace> {
+ protected:
+  bool OverTheServer() const override { return GetParam() == TRoadPlace::Server; }
+};
+
 }  // namespace road
+
+// The road's tests of a fixture derived from TRoadBothWaysTest, on the local
+// folder and over the server.
+#define ROAD_BOTH_WAYS(fixture)                                                                            \
+  INSTANTIATE_TEST_SUITE_P(Places, fixture, ::testing::Values(::road::TRoadPlace::Local, ::road::TRoadPlace::Server), \
+                           ::road::RoadPlaceName)
 
 // Names the step and skips the rest of the road when the step is listed as
 // known to fail, with the fault's name.

@@ -152,10 +152,8 @@ QString ServerRoadsMissing() {
 void TRoadTest::LogIn() {
   if (OverTheServer())
     return LogInAs(TServerUser::Admin);
-  Step(QStringLiteral("login"));
   Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
   ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
-  TakeSaid();
 }
 
 QString TRoadTest::SystemName() const {

@@ -225,7 +225,8 @@ TEST_P(UserRightsTest, TheChangeLogIsTheServers) {
 }
 
 // The sessions' cache of users reads them again when the version moves: each
-// written row of users or denials moves it, a refused one not.
+// written row of users or denials moves it, in process and over HTTP, a
+// refused one not.
 TEST_P(UserRightsTest, EveryWrittenUserOrDenialMovesTheUsersVersion) {
   auto version = [&] { return number(QStringLiteral("select uv_Value from _UsersVersion")); };
   int before = version();
@@ -237,7 +238,8 @@ TEST_P(UserRightsTest, EveryWrittenUserOrDenialMovesTheUsersVersion) {
   EXPECT_GT(version(), before) << "an added user";
   const int num = number(QStringLiteral("select u_Num from _Users where u_sid = ?"), {DbValue(sid)});
   before = version();
-  ASSERT_TRUE(change(admin(), num, fName, QStringLiteral("تازه تر")));
+  // Over HTTP too.
+  ASSERT_TRUE(change(clerk(), num, fName, QStringLiteral("تازه تر"))) << last.toStdString();
   EXPECT_GT(version(), before) << "a changed user";
   before = version();
   EXPECT_FALSE(change(admin(), num, fGrant, QStringLiteral("not a set")));
