@@ -274,6 +274,52 @@ class AccountingRoadTest : public road::TRoadTest {
     return nets;
   }
 
+  // The account's ledger (mi_AccLedger): its dialog takes the code typed,
+  // OK; the rows its grids show, each joined into one line with its
+  // amounts in plain digits.
+  QStringList ledgerRows(const QString& account) {
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      // The code edit stands on the dialog's content frame.
+      auto named = [dlg](const char* name) -> QWidget* {
+        for (QWidget* w : dlg->findChildren<QWidget*>())
+          if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
+            return w;
+        return nullptr;
+      };
+      QWidget *code = named("edt_AccCode"), *ok = named("btn_OK");
+      if (!code || !ok) {
+        ADD_FAILURE() << "the ledger's dialog has no account code or no OK";
+        return dlg->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("typing the account code ") + account);
+      inputsim::MouseClick(code);
+      Focus(code);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(account);
+      Press(Qt::Key_Tab);
+      Action(QStringLiteral("OK of the ledger's dialog"));
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    Choose(QStringLiteral("mi_AccLedger"));
+    EXPECT_TRUE(asked) << "the ledger asked for no account";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* ledger = OpenScreen("TAccLedgerMDRepCDSFrame");
+    if (!ledger) {
+      ADD_FAILURE() << "no ledger opened";
+      return {};
+    }
+    QStringList rows;
+    for (QWidget* w : ledger->findChildren<QWidget*>())
+      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
+        for (const QStringList& r : GridRows(g))
+          rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    return rows;
+  }
+
   // A control of the window by its name, when shown.
   static QWidget* shownNamed(QWidget* in, const char* name) {
     for (QWidget* w : in->findChildren<QWidget*>())
@@ -424,7 +470,9 @@ class AccountingServerRoadTest : public AccountingRoadTest {
   // The voucher chosen in the dialog of the menu command (mi_DisplayArt,
   // mi_EditArt) by its key, typed in the key's edit, then OK; a key the
   // dialog does not find leaves it with Cancel. Answers what was said.
-  QStringList openVoucher(const char* command, int key) {
+  // `allDepts`, when given, tells whether the dialog offered the choice of
+  // every department's vouchers.
+  QStringList openVoucher(const char* command, int key, bool* allDepts = nullptr) {
     bool asked = false;
     QStringList said;
     Answer([&](TCustomForm* f) {
@@ -434,6 +482,8 @@ class AccountingServerRoadTest : public AccountingRoadTest {
         return f->SetModalResult(mrCancel);
       }
       asked = true;
+      if (allDepts)
+        *allDepts = dlg->rb_AllDepts->Enabled() && dlg->rb_AllDepts->isVisible();
       Action(QStringLiteral("typing the voucher's key %1").arg(key));
       Focus(dlg->edt_ArtKey_X);
       Press(Qt::Key_A, Qt::ControlModifier);
@@ -720,42 +770,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   // remainder the balances show.
   if (!typed.empty()) {
     Step(QStringLiteral("the cash account's ledger"));
-    bool asked = false;
-    Answer([&](TCustomForm* dlg) {
-      asked = true;
-      // The code edit stands on the dialog's content frame.
-      auto named = [dlg](const char* name) -> QWidget* {
-        for (QWidget* w : dlg->findChildren<QWidget*>())
-          if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
-            return w;
-        return nullptr;
-      };
-      QWidget *code = named("edt_AccCode"), *ok = named("btn_OK");
-      if (!code || !ok) {
-        ADD_FAILURE() << "the ledger's dialog has no account code or no OK";
-        return dlg->SetModalResult(mrCancel);
-      }
-      Action(QStringLiteral("typing the account code ") + cash);
-      inputsim::MouseClick(code);
-      Focus(code);
-      Press(Qt::Key_A, Qt::ControlModifier);
-      Type(cash);
-      Press(Qt::Key_Tab);
-      Action(QStringLiteral("OK of the ledger's dialog"));
-      inputsim::MouseClick(ok);
-      Settle();
-    });
-    Choose(QStringLiteral("mi_AccLedger"));
-    EXPECT_TRUE(asked) << "the ledger asked for no account";
-    const QStringList said = TakeSaid();
-    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    TChildFrame* ledger = OpenScreen("TAccLedgerMDRepCDSFrame");
-    ASSERT_NE(ledger, nullptr) << "no ledger opened";
-    QStringList rows;
-    for (QWidget* w : ledger->findChildren<QWidget*>())
-      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
-        for (const QStringList& r : GridRows(g))
-          rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    const QStringList rows = ledgerRows(cash);
     const QString shown = rows.join(QLatin1Char('\n'));
     for (const TTypedVoucher& v : typed)
       for (const TTypedLine& line : v.Lines)
@@ -881,16 +896,39 @@ TEST_F(AccountingServerRoadTest, EachClerkSeesHisDepartmentAndTheOthersLock) {
         sums, ledgerBalances({own}));
   }
 
+  ROAD_STEP("server: clerk 1's ledger");
+  {
+    const QStringList rows = ledgerRows(cash);
+    const QString shown = rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(SameLetters(own.Lines[0].Desc)) && shown.contains(QStringLiteral("1000")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(SameLetters(other.Lines[0].Desc))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("2500")) || shown.contains(QStringLiteral("3500"))) << shown.toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
   ROAD_STEP("server: the other department's voucher refused");
   {
-    // Without the facility the choice stands on his own department, and
-    // the server shows him no other: the key is not found, OK is refused.
-    const QStringList said = openVoucher("mi_DisplayArt", otherKey);
+    // Without the facility the choice stands on his own department: the
+    // key is not found, OK is refused.
+    bool allDepts = true;
+    const QStringList said = openVoucher("mi_DisplayArt", otherKey, &allDepts);
+    EXPECT_FALSE(allDepts) << "the choice offers every department's vouchers";
     EXPECT_EQ(OpenScreen("TUpdateArtFrame"), nullptr) << "the other department's voucher opened";
     const QString notFound = FormatV(QString::fromUtf8(SArtNotFoundByKey), otherKey);
     EXPECT_FALSE(said.isEmpty());
     for (const QString& m : said)
       EXPECT_EQ(m, notFound);
+    // And a program that asks for every department's vouchers on his
+    // session is shown his own only: the server confines the read.
+    int num = 0;
+    TDateTime date = 0;
+    QString desc;
+    EXPECT_TRUE(App()->FindArtByKey(ownKey, TDateTime(1), TDateTime(2958465), 0, 0, true, num, date, desc))
+        << "his own voucher is not found in every department";
+    EXPECT_FALSE(App()->FindArtByKey(otherKey, TDateTime(1), TDateTime(2958465), 0, 0, true, num, date, desc))
+        << "the server showed him the other department's voucher: " << desc.toStdString();
   }
   Window()->CloseAllFrames();
   Settle();
