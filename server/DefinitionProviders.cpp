@@ -142,8 +142,7 @@ class TServerDynamicDSP : public TDynamicDSP {
 
  private:
   static bool isTable(const QString& tableName, const char* table) {
-    return tableName.trimmed().section(QLatin1Char(' '), 0, 0).compare(QLatin1String(table), Qt::CaseInsensitive) ==
-           0;
+    return tableName.trimmed().section(QLatin1Char(' '), 0, 0).compare(QLatin1String(table), Qt::CaseInsensitive) == 0;
   }
   static bool isUsersTable(const QString& tableName) { return isTable(tableName, UsersTable); }
   // The users that have a password, read on the server's own connection.

@@ -21,15 +21,14 @@
 #include "admin/AdminRequests.h"
 #include "app/tests/road/RoadKit.h"
 #include "client/ActKinds.h"
-#include "client/ui/ActMngr.h"
 #include "client/LocalSystemName.h"
 #include "client/tests/CltAppFixture.h"
-#include "core/XMLUtils.h"
-#include "platform/xml/DOMDocument.h"
+#include "client/ui/ActMngr.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/SolarDate.h"
+#include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
@@ -38,6 +37,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "platform/xml/DOMDocument.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
@@ -837,7 +837,7 @@ TEST_F(AccountingServerRoadTest, EachClerkSeesHisDepartmentAndTheOthersLock) {
   auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
   ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
   QStringList codes;
-  const std::pair<const char*, int> chart[] = {{"دارايي", -1}, {"دارايي جاري", 0}, {"صندوق", 1},
+  const std::pair<const char*, int> chart[] = {{"دارايي", -1}, {"دارايي جاري", 0},   {"صندوق", 1},
                                                {"درآمد", -1},  {"درآمد عملياتي", 3}, {"فروش کالا", 4}};
   for (const auto& [name, parent] : chart) {
     const bool leaf = parent >= 0 && chart[parent].second >= 0;
@@ -849,9 +849,9 @@ TEST_F(AccountingServerRoadTest, EachClerkSeesHisDepartmentAndTheOthersLock) {
   Window()->CloseAllFrames();
   Settle();
 
-  const TTypedVoucher own{QString::fromUtf8("فروش بخش يك"),
-                          {{cash, 1000, 0, QString::fromUtf8("دريافت بخش يك")},
-                           {sales, 0, 1000, QString::fromUtf8("فروش بخش يك")}}},
+  const TTypedVoucher own{
+      QString::fromUtf8("فروش بخش يك"),
+      {{cash, 1000, 0, QString::fromUtf8("دريافت بخش يك")}, {sales, 0, 1000, QString::fromUtf8("فروش بخش يك")}}},
       other{QString::fromUtf8("فروش بخش دو"),
             {{cash, 2500, 0, QString::fromUtf8("دريافت بخش دو")}, {sales, 0, 2500, QString::fromUtf8("فروش بخش دو")}}};
   ROAD_STEP("server: clerk 1's voucher");
@@ -903,7 +903,8 @@ TEST_F(AccountingServerRoadTest, EachClerkSeesHisDepartmentAndTheOthersLock) {
     EXPECT_TRUE(shown.contains(SameLetters(own.Lines[0].Desc)) && shown.contains(QStringLiteral("1000")))
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(SameLetters(other.Lines[0].Desc))) << shown.toStdString();
-    EXPECT_FALSE(shown.contains(QStringLiteral("2500")) || shown.contains(QStringLiteral("3500"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("2500")) || shown.contains(QStringLiteral("3500")))
+        << shown.toStdString();
     Window()->CloseAllFrames();
     Settle();
   }

@@ -106,9 +106,9 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
       const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
       // The report's title, the warehouse typed under the list's captions,
       // and the page's own texts: the company, the page number.
-      for (const QString& s : {QString::fromUtf8("انبارها"), QString::fromUtf8("انبار مرکزي"),
-                               QString::fromUtf8("كد انبار"), QString::fromUtf8("نام انبار"), SystemName(),
-                               QString::fromUtf8("صفحه 1")})
+      for (const QString& s :
+           {QString::fromUtf8("انبارها"), QString::fromUtf8("انبار مرکزي"), QString::fromUtf8("كد انبار"),
+            QString::fromUtf8("نام انبار"), SystemName(), QString::fromUtf8("صفحه 1")})
         EXPECT_TRUE(text.contains(same(s))) << s.toStdString() << "\n" << text.toStdString();
     }
   }

@@ -420,7 +420,7 @@ bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {
 }
 
 QString TRoadTest::AddToTree(TBaseTreeFrame* treeFrame, TZfdDBGrid* list, const char* nameField, const QString& parent,
-                           const QString& name, const char* leafField) {
+                             const QString& name, const char* leafField) {
   TTreeView* view = treeFrame->trv_Main;
   QTreeWidgetItem* group = parent.isEmpty() ? treeFrame->RootNode() : NodeOfCode(view, parent);
   if (!ClickNode(view, group, 2)) {

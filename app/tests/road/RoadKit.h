@@ -283,7 +283,7 @@ class TRoadBothWaysTest : public TRoadTest, public ::testing::WithParamInterface
 
 // The road's tests of a fixture derived from TRoadBothWaysTest, on the local
 // folder and over the server.
-#define ROAD_BOTH_WAYS(fixture)                                                                            \
+#define ROAD_BOTH_WAYS(fixture)                                                                                       \
   INSTANTIATE_TEST_SUITE_P(Places, fixture, ::testing::Values(::road::TRoadPlace::Local, ::road::TRoadPlace::Server), \
                            ::road::RoadPlaceName)
 

@@ -27,12 +27,12 @@
 #include "ui/main/users/UserFascFrame.h"
 #include "ui/main/users/UsersFrame.h"
 
-#include <QApplication>
-#include <cstdio>
-#include <optional>
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <QApplication>
+#include <cstdio>
+#include <optional>
 
 namespace road {
 
@@ -265,8 +265,8 @@ void TRoadTest::makeInformationSystem() {
     TOrvaCDS* list = admin->DBListCDS();
     for (list->First(); !list->Eof(); list->Next())
       listed << list->FieldByName(QStringLiteral("dbl_DBName"))->AsString();
-    ASSERT_TRUE(listed.contains(s.DBName)) << "the window lists no " << s.DBName.toStdString() << ": "
-                                           << listed.join(' ').toStdString();
+    ASSERT_TRUE(listed.contains(s.DBName))
+        << "the window lists no " << s.DBName.toStdString() << ": " << listed.join(' ').toStdString();
   }
   Action(QStringLiteral("the administration window's close button"));
   admin->close();
@@ -317,7 +317,10 @@ void TRoadTest::checkLoggedInAs(TServerUser who) {
   ASSERT_TRUE(App()->IsLoggedIn()) << "the login did not log in: " << said.join(' ').toStdString();
   EXPECT_FALSE(App()->IsLocalMode());
   EXPECT_EQ(App()->DBName, ServerDBName());
-  if (who != TServerUser::Admin) {
+  if (who == TServerUser::Admin) {
+    // The server's administrators use every software kind: nothing to say.
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  } else {
     EXPECT_EQ(SameLetters(App()->GetUserInf().Name), SameLetters(ServerUserName(who)));
   }
 }

@@ -231,9 +231,9 @@ TEST_P(UserRightsTest, EveryWrittenUserOrDenialMovesTheUsersVersion) {
   auto version = [&] { return number(QStringLiteral("select uv_Value from _UsersVersion")); };
   int before = version();
   const QString sid = TSid::ForUid(getuid() + 43).ToString();
-  ASSERT_TRUE(save(admin(), 5,
-                   inserted(1, {QVariant(), sid, QStringLiteral("تازه"), QVariant(), QVariant(), 0, 3, QVariant(),
-                                QVariant()})))
+  ASSERT_TRUE(save(
+      admin(), 5,
+      inserted(1, {QVariant(), sid, QStringLiteral("تازه"), QVariant(), QVariant(), 0, 3, QVariant(), QVariant()})))
       << last.toStdString();
   EXPECT_GT(version(), before) << "an added user";
   const int num = number(QStringLiteral("select u_Num from _Users where u_sid = ?"), {DbValue(sid)});
