@@ -8,7 +8,8 @@
 // `ledger bal` over a journal written from the typing and the four-column
 // balance's workbook read back with openpyxl; a backup from the
 // administration window, one more voucher and the backup restored give the
-// same balance again.
+// same balance again. Over vivur-server the steps that differ there: each
+// clerk's department, and the edit locks between two sessions.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -22,6 +23,7 @@
 #include "app/tests/road/RoadKit.h"
 #include "client/ActKinds.h"
 #include "client/LocalSystemName.h"
+#include "client/SysRoutines.h"
 #include "client/tests/CltAppFixture.h"
 #include "client/ui/ActMngr.h"
 #include "controls/ZfdBaseEdit.h"
@@ -985,6 +987,8 @@ TEST_F(AccountingServerRoadTest, EachClerkSeesHisDepartmentAndTheOthersLock) {
     EXPECT_EQ(lines[0], QString::fromUtf8(SArtLocked));
     EXPECT_TRUE(SameLetters(lines[1]).contains(SameLetters(ServerUserName(road::TServerUser::Clerk2))))
         << lines[1].toStdString();
+    // The other session's computer: this one.
+    EXPECT_TRUE(lines[2].contains(GetComputerNameText())) << lines[2].toStdString();
     if (auto* editor = Screen<TUpdateArtFrame>("TUpdateArtFrame")) {
       EXPECT_FALSE(editor->btn_EditArt->Down()) << "the voucher opened for edit under the other's lock";
     }

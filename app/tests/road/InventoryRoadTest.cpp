@@ -1,5 +1,5 @@
-// The inventory road on a fresh data folder, as far as the base lists take
-// it: after the local login the user opens the warehouses, the receipt
+// The inventory road on a fresh data folder and over vivur-server, as far
+// as the base lists take it: after the login the user opens the warehouses, the receipt
 // sheet kinds and the goods posting patterns from the main window's menu,
 // adds a row to each in its dialog, saves, and reads it back in the list;
 // then prints the warehouses to PDF, which shows the list's Persian

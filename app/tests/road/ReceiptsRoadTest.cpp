@@ -1,5 +1,5 @@
-// The receipts and payments road on a fresh data folder, as a new company's
-// user walks it from the main window's menu: an account made in the
+// The receipts and payments road on a fresh data folder and over
+// vivur-server, as a new company's user walks it from the main window's menu: an account made in the
 // accounts tree, the operation centre list opened through its report
 // dialog, a bank and a cash box typed in the centre's dialog (which stands
 // on its shipped form) and kept with its OK button, the list printed to PDF
