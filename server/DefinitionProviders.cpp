@@ -122,6 +122,11 @@ class TServerDynamicDSP : public TDynamicDSP {
   }
   void DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) override {
     TDynamicDSP::DoAfterUpdateRecord(SourceDS, DeltaDS, UpdateKind);
+    // The sessions read the users and their denials again once the
+    // version moves: a user added, changed or removed counts from his next
+    // request, not from the server's next start.
+    if (SourceDS && (isUsersTable(SourceDS->TableName) || isTable(SourceDS->TableName, DenyListTable)))
+      Module()->Connection().execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     if (pendingLog_.isNull())
       return;
     // The client's definition left the log out: written beside the row.
@@ -136,10 +141,10 @@ class TServerDynamicDSP : public TDynamicDSP {
   }
 
  private:
-  static bool isUsersTable(const QString& tableName) {
-    return tableName.trimmed().section(QLatin1Char(' '), 0, 0).compare(QLatin1String(UsersTable),
-                                                                        Qt::CaseInsensitive) == 0;
+  static bool isTable(const QString& tableName, const char* table) {
+    return tableName.trimmed().section(QLatin1Char(' '), 0, 0).compare(QLatin1String(table), Qt::CaseInsensitive) == 0;
   }
+  static bool isUsersTable(const QString& tableName) { return isTable(tableName, UsersTable); }
   // The users that have a password, read on the server's own connection.
   QSet<qint64> usersWithPassword() {
     QSet<qint64> with;
@@ -218,6 +223,7 @@ class TServerDynamicDSP : public TDynamicDSP {
   }
   QString pendingLog_;
   static constexpr char UsersTable[] = "_Users";
+  static constexpr char DenyListTable[] = "_UsersDenyList";
   static constexpr char SidField[] = "u_sid";
   static constexpr char LogField[] = "u_ChangeLog";
   static constexpr char KeyField[] = "u_Num";

@@ -8,7 +8,8 @@
 // `ledger bal` over a journal written from the typing and the four-column
 // balance's workbook read back with openpyxl; a backup from the
 // administration window, one more voucher and the backup restored give the
-// same balance again.
+// same balance again. Over vivur-server the steps that differ there: each
+// clerk's department, and the edit locks between two sessions.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -16,13 +17,20 @@
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
+#include "accounting/vouchers/ui/ArtSelectDlg.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "admin/AdminRequests.h"
 #include "app/tests/road/RoadKit.h"
+#include "client/ActKinds.h"
 #include "client/LocalSystemName.h"
+#include "client/SysRoutines.h"
+#include "client/tests/CltAppFixture.h"
+#include "client/ui/ActMngr.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/SolarDate.h"
+#include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
@@ -31,6 +39,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "platform/xml/DOMDocument.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
@@ -46,8 +55,6 @@
 #include <map>
 
 namespace {
-
-constexpr char SNoSubgroup[] = "فاقد زيرگروه";
 
 // What the user typed, kept to write the independent journal from.
 struct TTypedLine {
@@ -66,47 +73,6 @@ class AccountingRoadTest : public road::TRoadTest {
  protected:
   void confirm(TCustomForm* dlg) { ConfirmDialog(dlg); }
 
-  // Adds an item to a tree screen under a group (the root when `parent` is
-  // empty): a double click on the group's node shows its children in the
-  // list, Insert there opens the dialog, the name is typed into the field,
-  // the dialog confirmed. Answers the code the tree then shows for it.
-  // `leafField`, when given, is the dialog's subgroup list, set to «فاقد
-  // زيرگروه»: the system proposes a subgroup for a level above its default
-  // level count, and a chart shallower than that says so for its leaves.
-  QString addToTree(TBaseTreeFrame* treeFrame, TZfdDBGrid* list, const char* nameField, const QString& parent,
-                    const QString& name, const char* leafField = nullptr) {
-    TTreeView* view = treeFrame->trv_Main;
-    QTreeWidgetItem* group = parent.isEmpty() ? treeFrame->RootNode() : NodeOfCode(view, parent);
-    if (!ClickNode(view, group, 2)) {
-      ADD_FAILURE() << "the tree shows no node " << parent.toStdString();
-      return {};
-    }
-    bool opened = false;
-    Answer([&](TCustomForm* dlg) {
-      opened = true;
-      EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-      if (leafField)
-        EXPECT_TRUE(ChooseInField(dlg, leafField, QString::fromUtf8(SNoSubgroup))) << "no subgroup list " << leafField;
-      confirm(dlg);
-    });
-    Focus(list);
-    Press(Qt::Key_Insert);
-    EXPECT_TRUE(opened) << "Insert opened no dialog";
-    EXPECT_TRUE(TakeSaid().isEmpty());
-    // The tree shows the new item under its group.
-    QTreeWidgetItemIterator it(view);
-    for (; *it; ++it)
-      if (auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(*it));
-          node && SameLetters(node->Name) == SameLetters(name)) {
-        EXPECT_TRUE(SameLetters(node->Text()).contains(SameLetters(name))) << node->Text().toStdString();
-        EXPECT_TRUE(!node->parent() || parent.isEmpty() ||
-                    static_cast<TItemNode*>(static_cast<TTreeNode*>(node->parent()))->Code == parent)
-            << name.toStdString() << " is not under " << parent.toStdString();
-        return node->Code;
-      }
-    ADD_FAILURE() << "the tree does not show " << name.toStdString();
-    return {};
-  }
   // A balance chosen by `choose`: its range dialog confirmed as it opens
   // (this fiscal year's vouchers), then in the balance window the leaf
   // accounts' balance shown; each row's turnovers and remainders are those
@@ -310,6 +276,52 @@ class AccountingRoadTest : public road::TRoadTest {
     return nets;
   }
 
+  // The account's ledger (mi_AccLedger): its dialog takes the code typed,
+  // OK; the rows its grids show, each joined into one line with its
+  // amounts in plain digits.
+  QStringList ledgerRows(const QString& account) {
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      // The code edit stands on the dialog's content frame.
+      auto named = [dlg](const char* name) -> QWidget* {
+        for (QWidget* w : dlg->findChildren<QWidget*>())
+          if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
+            return w;
+        return nullptr;
+      };
+      QWidget *code = named("edt_AccCode"), *ok = named("btn_OK");
+      if (!code || !ok) {
+        ADD_FAILURE() << "the ledger's dialog has no account code or no OK";
+        return dlg->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("typing the account code ") + account);
+      inputsim::MouseClick(code);
+      Focus(code);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(account);
+      Press(Qt::Key_Tab);
+      Action(QStringLiteral("OK of the ledger's dialog"));
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    Choose(QStringLiteral("mi_AccLedger"));
+    EXPECT_TRUE(asked) << "the ledger asked for no account";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* ledger = OpenScreen("TAccLedgerMDRepCDSFrame");
+    if (!ledger) {
+      ADD_FAILURE() << "no ledger opened";
+      return {};
+    }
+    QStringList rows;
+    for (QWidget* w : ledger->findChildren<QWidget*>())
+      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
+        for (const QStringList& r : GridRows(g))
+          rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    return rows;
+  }
+
   // A control of the window by its name, when shown.
   static QWidget* shownNamed(QWidget* in, const char* name) {
     for (QWidget* w : in->findChildren<QWidget*>())
@@ -438,6 +450,61 @@ class AccountingRoadTest : public road::TRoadTest {
   }
 };
 
+// The same road's steps that differ over vivur-server.
+class AccountingServerRoadTest : public AccountingRoadTest {
+ protected:
+  bool OverTheServer() const override { return true; }
+
+  // The voucher typed and saved by the user logged in; its key and number.
+  std::pair<int, int> saveVoucher(const TTypedVoucher& v) {
+    bool saved = false;
+    const QStringList said = typeVoucher(v, saved);
+    EXPECT_TRUE(saved) << "F2 did not save " << v.Desc.toStdString() << ": " << said.join(' ').toStdString();
+    auto* editor = Screen<TUpdateArtFrame>("TUpdateArtFrame");
+    if (!saved || !editor)
+      return {0, 0};
+    const std::pair<int, int> out{editor->ArtKey, editor->GetArtNum()};
+    EXPECT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+    TakeSaid();
+    return out;
+  }
+
+  // The voucher chosen in the dialog of the menu command (mi_DisplayArt,
+  // mi_EditArt) by its key, typed in the key's edit, then OK; a key the
+  // dialog does not find leaves it with Cancel. Answers what was said.
+  // `allDepts`, when given, tells whether the dialog offered the choice of
+  // every department's vouchers.
+  QStringList openVoucher(const char* command, int key, bool* allDepts = nullptr) {
+    bool asked = false;
+    QStringList said;
+    Answer([&](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TArtSelectDlg*>(f);
+      if (!dlg) {
+        ADD_FAILURE() << "not the voucher choice: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      asked = true;
+      if (allDepts)
+        *allDepts = dlg->rb_AllDepts->Enabled() && dlg->rb_AllDepts->isVisible();
+      Action(QStringLiteral("typing the voucher's key %1").arg(key));
+      Focus(dlg->edt_ArtKey_X);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(QString::number(key));
+      Press(Qt::Key_Tab);
+      // The key is looked up as the edit is left: what it says, the user
+      // answers with Cancel, else with OK.
+      said << TakeSaid();
+      Action(said.isEmpty() ? QStringLiteral("OK of the voucher choice")
+                            : QStringLiteral("the voucher choice left with Cancel"));
+      inputsim::MouseClick(said.isEmpty() ? static_cast<QWidget*>(dlg->btn_OK) : dlg->btn_Cancel);
+      Settle();
+    });
+    Choose(QString::fromLatin1(command));
+    EXPECT_TRUE(asked) << command << " asked no voucher";
+    return said << TakeSaid();
+  }
+};
+
 }  // namespace
 
 TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
@@ -486,7 +553,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
          (parent.isEmpty() ? QStringLiteral("the root") : parent));
     // The chart's third level is its last.
     const bool leaf = a.parent >= 0 && chart[a.parent].parent >= 0;
-    const QString code = addToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent, QString::fromUtf8(a.name),
+    const QString code = AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent, QString::fromUtf8(a.name),
                                    leaf ? "acc_ChildrenDigitCount" : nullptr);
     ASSERT_FALSE(code.isEmpty()) << a.name;
     codes.push_back(code);
@@ -553,11 +620,11 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   ASSERT_NE(details, nullptr) << "the detail tree did not open";
 
   if (Section("detail tree: new detail group")) {
-    const QString people = addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", {}, QString::fromUtf8("اشخاص"));
+    const QString people = AddToTree(details->TreeFrame, details->dbg_Dets, "det_Name", {}, QString::fromUtf8("اشخاص"));
     ASSERT_FALSE(people.isEmpty());
     for (const char* person : {"علي رضايي", "مريم کريمي"})
       ASSERT_FALSE(
-          addToTree(details->TreeFrame, details->dbg_Dets, "det_Name", people, QString::fromUtf8(person)).isEmpty())
+          AddToTree(details->TreeFrame, details->dbg_Dets, "det_Name", people, QString::fromUtf8(person)).isEmpty())
           << person;
   }
 
@@ -705,42 +772,7 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   // remainder the balances show.
   if (!typed.empty()) {
     Step(QStringLiteral("the cash account's ledger"));
-    bool asked = false;
-    Answer([&](TCustomForm* dlg) {
-      asked = true;
-      // The code edit stands on the dialog's content frame.
-      auto named = [dlg](const char* name) -> QWidget* {
-        for (QWidget* w : dlg->findChildren<QWidget*>())
-          if (auto* c = dynamic_cast<TControl*>(w); c && c->Name() == QLatin1String(name) && w->isVisible())
-            return w;
-        return nullptr;
-      };
-      QWidget *code = named("edt_AccCode"), *ok = named("btn_OK");
-      if (!code || !ok) {
-        ADD_FAILURE() << "the ledger's dialog has no account code or no OK";
-        return dlg->SetModalResult(mrCancel);
-      }
-      Action(QStringLiteral("typing the account code ") + cash);
-      inputsim::MouseClick(code);
-      Focus(code);
-      Press(Qt::Key_A, Qt::ControlModifier);
-      Type(cash);
-      Press(Qt::Key_Tab);
-      Action(QStringLiteral("OK of the ledger's dialog"));
-      inputsim::MouseClick(ok);
-      Settle();
-    });
-    Choose(QStringLiteral("mi_AccLedger"));
-    EXPECT_TRUE(asked) << "the ledger asked for no account";
-    const QStringList said = TakeSaid();
-    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    TChildFrame* ledger = OpenScreen("TAccLedgerMDRepCDSFrame");
-    ASSERT_NE(ledger, nullptr) << "no ledger opened";
-    QStringList rows;
-    for (QWidget* w : ledger->findChildren<QWidget*>())
-      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
-        for (const QStringList& r : GridRows(g))
-          rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    const QStringList rows = ledgerRows(cash);
     const QString shown = rows.join(QLatin1Char('\n'));
     for (const TTypedVoucher& v : typed)
       for (const TTypedLine& line : v.Lines)
@@ -793,4 +825,174 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
         },
         sums, nets);
   }
+}
+
+// Over vivur-server: the administrator types the chart, each clerk a voucher
+// of his department; the clerk of department 1 sees only his own in the
+// voucher list, the ledger and the trial balance, and the other's voucher
+// is refused him. His edit lock names him to the other clerk's session, and
+// the other's names the other to him.
+TEST_F(AccountingServerRoadTest, EachClerkSeesHisDepartmentAndTheOthersLock) {
+  ROAD_STEP("server: the administrator's chart");
+  LogIn();
+  Choose(QString::fromUtf8("درخت حسابها"));
+  auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
+  QStringList codes;
+  const std::pair<const char*, int> chart[] = {{"دارايي", -1}, {"دارايي جاري", 0},   {"صندوق", 1},
+                                               {"درآمد", -1},  {"درآمد عملياتي", 3}, {"فروش کالا", 4}};
+  for (const auto& [name, parent] : chart) {
+    const bool leaf = parent >= 0 && chart[parent].second >= 0;
+    codes << AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent < 0 ? QString() : codes[parent],
+                       QString::fromUtf8(name), leaf ? "acc_ChildrenDigitCount" : nullptr);
+    ASSERT_FALSE(codes.last().isEmpty()) << name;
+  }
+  const QString cash = codes[2], sales = codes[5];
+  Window()->CloseAllFrames();
+  Settle();
+
+  const TTypedVoucher own{
+      QString::fromUtf8("فروش بخش يك"),
+      {{cash, 1000, 0, QString::fromUtf8("دريافت بخش يك")}, {sales, 0, 1000, QString::fromUtf8("فروش بخش يك")}}},
+      other{QString::fromUtf8("فروش بخش دو"),
+            {{cash, 2500, 0, QString::fromUtf8("دريافت بخش دو")}, {sales, 0, 2500, QString::fromUtf8("فروش بخش دو")}}};
+  ROAD_STEP("server: clerk 1's voucher");
+  RestartAs(road::TServerUser::Clerk1);
+  const auto [ownKey, ownNum] = saveVoucher(own);
+  ASSERT_GT(ownKey, 0);
+  ROAD_STEP("server: clerk 2's voucher");
+  RestartAs(road::TServerUser::Clerk2);
+  const auto [otherKey, otherNum] = saveVoucher(other);
+  ASSERT_GT(otherKey, 0);
+
+  ROAD_STEP("server: clerk 1's voucher list");
+  RestartAs(road::TServerUser::Clerk1);
+  {
+    bool asked = false;
+    AnswerWithOK(QStringLiteral("the list's dialog"), asked);
+    Choose(QStringLiteral("mi_ArtList"));
+    TakeSaid();
+    TChildFrame* list = OpenScreen("TArtListCDSFrame");
+    ASSERT_NE(list, nullptr) << "no voucher list opened";
+    ASSERT_NE(ShownGrid(list), nullptr);
+    QStringList rows;
+    for (const QStringList& r : GridRows(ShownGrid(list)))
+      rows << SameLetters(r.join(QStringLiteral(" | ")));
+    const QString shown = rows.join(QLatin1Char('\n'));
+    EXPECT_EQ(rows.size(), 1) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(SameLetters(own.Desc))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(SameLetters(other.Desc))) << shown.toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
+  ROAD_STEP("server: clerk 1's trial balance");
+  {
+    std::map<QString, std::pair<int64_t, int64_t>> sums{{cash, {1000, 0}}, {sales, {0, 1000}}};
+    openBalance(
+        [&] {
+          Action(QStringLiteral("the home frame's link to the balances"));
+          inputsim::MouseClick(Window()->GetAccMainFrame()->btn_AccBal);
+          Settle();
+        },
+        sums, ledgerBalances({own}));
+  }
+
+  ROAD_STEP("server: clerk 1's ledger");
+  {
+    const QStringList rows = ledgerRows(cash);
+    const QString shown = rows.join(QLatin1Char('\n'));
+    EXPECT_TRUE(shown.contains(SameLetters(own.Lines[0].Desc)) && shown.contains(QStringLiteral("1000")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(SameLetters(other.Lines[0].Desc))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("2500")) || shown.contains(QStringLiteral("3500")))
+        << shown.toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
+  ROAD_STEP("server: the other department's voucher refused");
+  {
+    // Without the facility the choice stands on his own department: the
+    // key is not found, OK is refused.
+    bool allDepts = true;
+    const QStringList said = openVoucher("mi_DisplayArt", otherKey, &allDepts);
+    EXPECT_FALSE(allDepts) << "the choice offers every department's vouchers";
+    EXPECT_EQ(OpenScreen("TUpdateArtFrame"), nullptr) << "the other department's voucher opened";
+    const QString notFound = FormatV(QString::fromUtf8(SArtNotFoundByKey), otherKey);
+    EXPECT_FALSE(said.isEmpty());
+    for (const QString& m : said)
+      EXPECT_EQ(m, notFound);
+    // And a program that asks for every department's vouchers on his
+    // session is shown his own only: the server confines the read.
+    int num = 0;
+    TDateTime date = 0;
+    QString desc;
+    EXPECT_TRUE(App()->FindArtByKey(ownKey, TDateTime(1), TDateTime(2958465), 0, 0, true, num, date, desc))
+        << "his own voucher is not found in every department";
+    EXPECT_FALSE(App()->FindArtByKey(otherKey, TDateTime(1), TDateTime(2958465), 0, 0, true, num, date, desc))
+        << "the server showed him the other department's voucher: " << desc.toStdString();
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // Clerk 2's second session, over the client's HTTP road, asks the lock
+  // of clerk 1's voucher as his editor does.
+  TTestCltApp* second = Create<TTestCltApp>(nullptr);
+  struct FreeSecond {
+    TTestCltApp* app;
+    ~FreeSecond() {
+      try {
+        app->LogoutCurrent();
+      } catch (const Exception&) {
+      }
+      app->Free();
+    }
+  } freeSecond{second};
+  second->Credentials.push_back({ServerAccount(road::TServerUser::Clerk2), ServerPassword(road::TServerUser::Clerk2)});
+  second->SetServerHost(ServerHost());
+  second->LoginToServer(ServerDBName());
+  ASSERT_TRUE(second->IsLoggedIn());
+  // The lock's request: taken (true), or who holds it.
+  auto takeLock = [&](QString& user) {
+    auto doc = second->CreateRequestDoc();
+    doc->documentElement().setAttribute(QStringLiteral("Num"), int(akArt));
+    doc->documentElement().setAttribute(QStringLiteral("Data"), ownKey);
+    second->SendRequest(20, *doc);
+    user = GetXMLAttrStr(doc->documentElement(), QStringLiteral("UName"));
+    return GetXMLAttrInt(doc->documentElement(), QStringLiteral("Found")) == 0;
+  };
+
+  ROAD_STEP("server: clerk 1's edit lock named to clerk 2");
+  {
+    const QStringList said = openVoucher("mi_EditArt", ownKey);
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    auto* editor = Screen<TUpdateArtFrame>("TUpdateArtFrame");
+    ASSERT_NE(editor, nullptr) << "his own voucher did not open for edit";
+    QString holder;
+    EXPECT_FALSE(takeLock(holder)) << "the other session took the lock of a voucher in edit";
+    EXPECT_EQ(SameLetters(holder), SameLetters(ServerUserName(road::TServerUser::Clerk1)));
+    EXPECT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+    TakeSaid();
+  }
+
+  ROAD_STEP("server: clerk 2's edit lock named to clerk 1");
+  {
+    QString holder;
+    ASSERT_TRUE(takeLock(holder)) << "the lock was not freed when the editor closed: " << holder.toStdString();
+    const QStringList said = openVoucher("mi_EditArt", ownKey);
+    ASSERT_EQ(said.size(), 1) << said.join(' ').toStdString();
+    const QStringList lines = said[0].split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 3) << said[0].toStdString();
+    EXPECT_EQ(lines[0], QString::fromUtf8(SArtLocked));
+    EXPECT_TRUE(SameLetters(lines[1]).contains(SameLetters(ServerUserName(road::TServerUser::Clerk2))))
+        << lines[1].toStdString();
+    // The other session's computer: this one.
+    EXPECT_TRUE(lines[2].contains(GetComputerNameText())) << lines[2].toStdString();
+    if (auto* editor = Screen<TUpdateArtFrame>("TUpdateArtFrame")) {
+      EXPECT_FALSE(editor->btn_EditArt->Down()) << "the voucher opened for edit under the other's lock";
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
 }

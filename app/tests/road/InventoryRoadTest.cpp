@@ -1,11 +1,10 @@
-// The inventory road on a fresh data folder, as far as the base lists take
-// it: after the local login the user opens the warehouses, the receipt
+// The inventory road on a fresh data folder and over vivur-server, as far
+// as the base lists take it: after the login the user opens the warehouses, the receipt
 // sheet kinds and the goods posting patterns from the main window's menu,
 // adds a row to each in its dialog, saves, and reads it back in the list;
 // then prints the warehouses to PDF, which shows the list's Persian
 // captions and the warehouse typed.
 #include "app/tests/road/RoadKit.h"
-#include "client/LocalSystemName.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
@@ -22,7 +21,7 @@
 
 namespace {
 
-class InventoryRoadTest : public road::TRoadTest {
+class InventoryRoadTest : public road::TRoadBothWaysTest {
  protected:
   // In a list: Insert adds the row, Shift+Enter opens its dialog, where the
   // name is typed and confirmed; Ctrl+S saves. Answers whether a row of
@@ -61,10 +60,10 @@ class InventoryRoadTest : public road::TRoadTest {
   }
 };
 
-TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
+TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   ROAD_STEP("first start and login");
-  Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
-  ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
   TakeSaid();
 
   const QString stockName = QString::fromUtf8("انبار مرکزي");
@@ -107,8 +106,10 @@ TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
       const QString text = same(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
       // The report's title, the warehouse typed under the list's captions,
       // and the page's own texts: the company, the page number.
-      for (const char* s : {"انبارها", "انبار مرکزي", "كد انبار", "نام انبار", SLocalSystemName, "صفحه 1"})
-        EXPECT_TRUE(text.contains(same(QString::fromUtf8(s)))) << s << "\n" << text.toStdString();
+      for (const QString& s :
+           {QString::fromUtf8("انبارها"), QString::fromUtf8("انبار مرکزي"), QString::fromUtf8("كد انبار"),
+            QString::fromUtf8("نام انبار"), SystemName(), QString::fromUtf8("صفحه 1")})
+        EXPECT_TRUE(text.contains(same(s))) << s.toStdString() << "\n" << text.toStdString();
     }
   }
 
@@ -132,3 +133,5 @@ TEST_F(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
 }
 
 }  // namespace
+
+ROAD_BOTH_WAYS(InventoryRoadTest);

@@ -1,5 +1,5 @@
-// The receipts and payments road on a fresh data folder, as a new company's
-// user walks it from the main window's menu: an account made in the
+// The receipts and payments road on a fresh data folder and over
+// vivur-server, as a new company's user walks it from the main window's menu: an account made in the
 // accounts tree, the operation centre list opened through its report
 // dialog, a bank and a cash box typed in the centre's dialog (which stands
 // on its shipped form) and kept with its OK button, the list printed to PDF
@@ -9,7 +9,6 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
-#include "client/LocalSystemName.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
@@ -30,7 +29,7 @@
 
 namespace {
 
-class ReceiptsRoadTest : public road::TRoadTest {
+class ReceiptsRoadTest : public road::TRoadBothWaysTest {
  protected:
   // A leaf account made in the accounts tree: a group at the root, one
   // under it, and the account under that, each typed in its dialog.
@@ -146,10 +145,10 @@ class ReceiptsRoadTest : public road::TRoadTest {
 
 }  // namespace
 
-TEST_F(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
+TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   ROAD_STEP("receipts: first start");
-  Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
-  ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
   EXPECT_TRUE(TakeSaid().isEmpty());
 
   ROAD_STEP("receipts: an account for the bank");
@@ -208,7 +207,7 @@ TEST_F(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       for (const char* word : {"بانك ملت شعبه مرکزي", "صندوق مرکزي", "ملت"})
         EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
       // The general template's page: the company.
-      EXPECT_TRUE(text.contains(same(u(SLocalSystemName)))) << text.toStdString();
+      EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
     }
   }
   Window()->CloseAllFrames();
@@ -285,3 +284,5 @@ TEST_F(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   Settle();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
+
+ROAD_BOTH_WAYS(ReceiptsRoadTest);

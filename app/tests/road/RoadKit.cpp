@@ -42,6 +42,10 @@
 
 namespace road {
 
+std::string RoadPlaceName(const ::testing::TestParamInfo<TRoadPlace>& info) {
+  return info.param == TRoadPlace::Server ? "OverTheServer" : "Local";
+}
+
 const char* KnownFailure(const char* step) {
   for (const TKnownFailingStep& k : KnownFailingSteps)
     if (qstrcmp(k.Step, step) == 0)
@@ -133,19 +137,20 @@ class TRoadTest::FailureReporter : public ::testing::EmptyTestEventListener {
   bool reporting_ = false;
 };
 
+// Why the server roads cannot run here, or empty (ServerRoad.cpp).
+QString ServerRoadsMissing();
+
 void TRoadTest::SetUp() {
-  folder_ = testkit::tempDir();
+  if (OverTheServer()) {
+    const QString missing = ServerRoadsMissing();
+    VIVUR_REQUIRE(missing.isEmpty(), missing.toStdString());
+  }
   // Named here: during a failure's report gtest holds the lock that its
   // test information takes.
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   testName_ = QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(test->name());
   testName_.replace(QLatin1Char('/'), QLatin1Char('_'));
-  for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
-    const QString path = folder_ + QLatin1Char('/') + QString::fromLatin1(xdg).toLower();
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv(xdg, QFile::encodeName(path));
-  }
+  useFreshFolder();
   // The regional format a user of the program has; the program refuses
   // any other.
   qputenv("LC_ALL", "fa_IR.UTF-8");
@@ -208,6 +213,37 @@ void TRoadTest::SetUp() {
   ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
   // The splash and the queued start-up (the settings, a login the last
   // session left).
+  Settle();
+  if (OverTheServer())
+    useServerSystem();
+}
+
+void TRoadTest::useFreshFolder() {
+  folder_ = testkit::tempDir();
+  for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+    const QString path = folder_ + QLatin1Char('/') + QString::fromLatin1(xdg).toLower();
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv(xdg, QFile::encodeName(path));
+  }
+}
+
+void TRoadTest::RestartProgram() {
+  Step(QStringLiteral("the program closed and started again"));
+  run_->Finish();
+  run_.reset();
+  run_ = std::make_unique<TProgramRun>();
+  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
+  Settle();
+}
+
+void TRoadTest::startAfresh() {
+  run_->Finish();
+  run_.reset();
+  useFreshFolder();
+  Step(QStringLiteral("start-up"));
+  run_ = std::make_unique<TProgramRun>();
+  ASSERT_EQ(run_->Start(), TProgramRun::Running) << "the program ended at start-up";
   Settle();
 }
 
@@ -381,6 +417,41 @@ bool TRoadTest::ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks) {
   }
   Settle();
   return tree->currentItem() == node;
+}
+
+QString TRoadTest::AddToTree(TBaseTreeFrame* treeFrame, TZfdDBGrid* list, const char* nameField, const QString& parent,
+                             const QString& name, const char* leafField) {
+  TTreeView* view = treeFrame->trv_Main;
+  QTreeWidgetItem* group = parent.isEmpty() ? treeFrame->RootNode() : NodeOfCode(view, parent);
+  if (!ClickNode(view, group, 2)) {
+    ADD_FAILURE() << "the tree shows no node " << parent.toStdString();
+    return {};
+  }
+  bool opened = false;
+  Answer([&](TCustomForm* dlg) {
+    opened = true;
+    EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    if (leafField)
+      EXPECT_TRUE(ChooseInField(dlg, leafField, QString::fromUtf8("فاقد زيرگروه"))) << "no subgroup list " << leafField;
+    ConfirmDialog(dlg);
+  });
+  Focus(list);
+  Press(Qt::Key_Insert);
+  EXPECT_TRUE(opened) << "Insert opened no dialog";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  // The tree shows the new item under its group.
+  QTreeWidgetItemIterator it(view);
+  for (; *it; ++it)
+    if (auto* node = dynamic_cast<TItemNode*>(static_cast<TTreeNode*>(*it));
+        node && SameLetters(node->Name) == SameLetters(name)) {
+      EXPECT_TRUE(SameLetters(node->Text()).contains(SameLetters(name))) << node->Text().toStdString();
+      EXPECT_TRUE(!node->parent() || parent.isEmpty() ||
+                  static_cast<TItemNode*>(static_cast<TTreeNode*>(node->parent()))->Code == parent)
+          << name.toStdString() << " is not under " << parent.toStdString();
+      return node->Code;
+    }
+  ADD_FAILURE() << "the tree does not show " << name.toStdString();
+  return {};
 }
 
 QTreeWidgetItem* TRoadTest::NodeOfCode(TTreeView* tree, const QString& code) {

@@ -17,6 +17,24 @@
 // sees to $VIVUR_SCREENSHOT_DIR (else road-screens/ in the working folder,
 // which under CTest is the build's app/ folder).
 //
+// Over vivur-server (ServerRoad.cpp) a road's fixture answers true from
+// OverTheServer(): one server on the test services' PostgreSQL cluster and
+// one fresh information system serve every such road of the program. The
+// first road that needs them makes them as an administrator does: three
+// throwaway accounts of the machine (root only; without root or the
+// cluster the road is skipped), the administrator's group the server's
+// administrators; in the window of "vivur --admin" the base database
+// installed when the server has none and the new system typed in its
+// dialogs; then in the program, logged in from the login dialog as the
+// administrator, a second department in the departments list and, in the
+// users window, two clerks, each a copy of the row above with his account,
+// name and department typed and the facility of other departments'
+// documents denied in the rights tree (clerk 1 in department 1, clerk 2 in
+// department 2). A road logs in from the login dialog with LogIn() or
+// LogInAs(); another account is a new start of the program
+// (RestartProgram()), as the program keeps the server's account while it
+// runs.
+//
 // A step that fails today for a fault another change mends is listed in
 // RoadKnownFailing.h with the fault: ROAD_STEP skips the rest of its road
 // there, Section() leaves out that part alone; removing the line turns the
@@ -35,6 +53,7 @@
 #include <vector>
 
 class QTreeWidgetItem;
+class TBaseTreeFrame;
 class TChildFrame;
 class TControl;
 class TCustomForm;
@@ -47,6 +66,14 @@ class TZpdPrintDlg;
 
 namespace road {
 
+// The users of the server's information system.
+enum class TServerUser { Admin, Clerk1, Clerk2 };
+
+// Where a road that runs both ways works: on the local folder, or over
+// vivur-server as the server's administrator.
+enum class TRoadPlace { Local, Server };
+std::string RoadPlaceName(const ::testing::TestParamInfo<TRoadPlace>& info);
+
 // Why a step is known to fail today, or null when it is expected to pass.
 const char* KnownFailure(const char* step);
 
@@ -54,6 +81,29 @@ class TRoadTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // ---- the session
+  // True: the road works over vivur-server.
+  virtual bool OverTheServer() const { return false; }
+  // The user's login: the local one, or over the server from the login
+  // dialog as its administrator.
+  void LogIn();
+  // The login dialog from the logged-out window (mi_Login): the server's
+  // address typed and the list read, the account and password typed in the
+  // server's question, the information system chosen in the list, OK.
+  void LogInAs(TServerUser who);
+  // Logs out, its question answered Yes.
+  void LogOut();
+  // The information system's name as its pages print it.
+  QString SystemName() const;
+  // Over the server: a user's name in the system, his account on the
+  // server's machine; the server's address, the system's database.
+  static QString ServerUserName(TServerUser who);
+  static QString ServerAccount(TServerUser who);
+  static QString ServerPassword(TServerUser who);
+  static QString ServerHost();
+  static QString ServerDBName();
+  static QString SecondDeptName();
 
   // ---- steps
   // Names the step a failure reports; the kit's commands note the menu
@@ -89,6 +139,15 @@ class TRoadTest : public ::testing::Test {
   bool ClickNode(TTreeView* tree, QTreeWidgetItem* node, int clicks = 1);
   // The node of a tree screen's item of the code, or null.
   static QTreeWidgetItem* NodeOfCode(TTreeView* tree, const QString& code);
+  // Adds an item to a tree screen under a group (the root when `parent` is
+  // empty): a double click on the group's node shows its children in the
+  // list, Insert there opens the dialog, the name is typed into the field,
+  // the dialog confirmed. Answers the code the tree then shows for it.
+  // `leafField`, when given, is the dialog's subgroup list, set to «فاقد
+  // زيرگروه»: the system proposes a subgroup for a level above its default
+  // level count, and a chart shallower than that says so for its leaves.
+  QString AddToTree(TBaseTreeFrame* treeFrame, TZfdDBGrid* list, const char* nameField, const QString& parent,
+                    const QString& name, const char* leafField = nullptr);
   // The open screen of the class (or derived), docked or floating; a shown
   // one before a hidden one.
   TChildFrame* OpenScreen(const char* className) const;
@@ -136,6 +195,8 @@ class TRoadTest : public ::testing::Test {
   void ConfirmDialog(TCustomForm* dlg);
   // The next modal window (not a message) goes to `answer`.
   void Answer(std::function<void(TCustomForm*)> answer);
+  // Forgets the answers no window took.
+  void DropAnswers() { answers_.clear(); }
   // The next file chooser gets the path typed and is accepted.
   void AnswerFile(const QString& path) { fileAnswers_.push_back(path); }
   // The next modal window answered with its OK button (btn_OK); `asked`
@@ -162,6 +223,14 @@ class TRoadTest : public ::testing::Test {
   // The texts of the main window's tree of open screens.
   QStringList FrameTree() const;
 
+  // Ends the program as a user closes it (the session ended, the settings
+  // written) and starts it again on the same folder.
+  void RestartProgram();
+  // Over the server: the program closed and started again, where it asks
+  // the account for the server it last worked on and shows the login
+  // dialog: there the user logs in as `who`.
+  void RestartAs(TServerUser who);
+
   TMainForm* Window() const { return run_->MainForm(); }
   TAccCltApp* App() const { return run_->App(); }
   // The temporary folder of the road (its XDG_* folders are inside).
@@ -173,6 +242,18 @@ class TRoadTest : public ::testing::Test {
 
  private:
   class FailureReporter;
+  // The shared server system, made by the first server road.
+  void useServerSystem();
+  void makeServerSystem();
+  void makeInformationSystem();
+  void addSecondDepartment();
+  void addClerks();
+  // The login's windows as a user answers them, in whichever order they come.
+  void answerLogin(TServerUser who, TCustomForm* f, bool& asked, bool& chosen);
+  void checkLoggedInAs(TServerUser who);
+  // The program ended and started on a new folder, as on another desk.
+  void startAfresh();
+  void useFreshFolder();
   // How long a modal window may stay open after its answer returned.
   static constexpr int StuckWindowMs = 4000;
   void watchOpen(TCustomForm* f);
@@ -192,7 +273,19 @@ class TRoadTest : public ::testing::Test {
   mutable int shots_ = 0;
 };
 
+// A road's fixture that runs both ways, by its parameter.
+class TRoadBothWaysTest : public TRoadTest, public ::testing::WithParamInterface<TRoadPlace> {
+ protected:
+  bool OverTheServer() const override { return GetParam() == TRoadPlace::Server; }
+};
+
 }  // namespace road
+
+// The road's tests of a fixture derived from TRoadBothWaysTest, on the local
+// folder and over the server.
+#define ROAD_BOTH_WAYS(fixture)                                                                                       \
+  INSTANTIATE_TEST_SUITE_P(Places, fixture, ::testing::Values(::road::TRoadPlace::Local, ::road::TRoadPlace::Server), \
+                           ::road::RoadPlaceName)
 
 // Names the step and skips the rest of the road when the step is listed as
 // known to fail, with the fault's name.

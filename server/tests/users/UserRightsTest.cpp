@@ -224,6 +224,31 @@ TEST_P(UserRightsTest, TheChangeLogIsTheServers) {
   EXPECT_EQ(PrependUserChangeLog(QStringLiteral("M-a-b"), QString()), QStringLiteral("M-a-b"));
 }
 
+// The sessions' cache of users reads them again when the version moves: each
+// written row of users or denials moves it, in process and over HTTP, a
+// refused one not.
+TEST_P(UserRightsTest, EveryWrittenUserOrDenialMovesTheUsersVersion) {
+  auto version = [&] { return number(QStringLiteral("select uv_Value from _UsersVersion")); };
+  int before = version();
+  const QString sid = TSid::ForUid(getuid() + 43).ToString();
+  ASSERT_TRUE(save(
+      admin(), 5,
+      inserted(1, {QVariant(), sid, QStringLiteral("تازه"), QVariant(), QVariant(), 0, 3, QVariant(), QVariant()})))
+      << last.toStdString();
+  EXPECT_GT(version(), before) << "an added user";
+  const int num = number(QStringLiteral("select u_Num from _Users where u_sid = ?"), {DbValue(sid)});
+  before = version();
+  // Over HTTP too.
+  ASSERT_TRUE(change(clerk(), num, fName, QStringLiteral("تازه تر"))) << last.toStdString();
+  EXPECT_GT(version(), before) << "a changed user";
+  before = version();
+  EXPECT_FALSE(change(admin(), num, fGrant, QStringLiteral("not a set")));
+  EXPECT_EQ(version(), before) << "a refused change";
+  before = version();
+  ASSERT_TRUE(save(admin(), 6, inserted(1, {QVariant(), num, 7, 0, 0}))) << last.toStdString();
+  EXPECT_GT(version(), before) << "a denial";
+}
+
 TEST_P(UserRightsTest, SpecialDenialsFollowTheRowsTheyBelongTo) {
   // The clerk is denied item (1, 5); another user is denied (1, 5) and (1, 7).
   const int clerksOwn = denial(clerkNum, 1, 5, false);
