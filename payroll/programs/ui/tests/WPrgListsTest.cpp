@@ -4,15 +4,18 @@
 // the order of the checks before a delete (and the server's own), the
 // choosers' answers, the symbols of a compiled program, the prints read
 // back with pdftotext, and pictures of the screens.
+#include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/language/WSymbols.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/WPrgStore.h"
+#include "payroll/programs/WPrgsShippedForms.h"
 #include "payroll/programs/ui/WOtherPrgDlg.h"
 #include "payroll/programs/ui/WOtherPrgsCDSFrame.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
@@ -106,6 +109,23 @@ class WPrgListsTest : public AccAppServerTest {
     for (ds.First(); !ds.Eof(); ds.Next())
       out << ds.FieldByName(QString::fromLatin1(field))->AsString();
     return out;
+  }
+  // The words of the template's print to PDF, blanks left out; empty when
+  // nothing was printed.
+  QString printed(TPrnTemplate* run, const QString& file) {
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    run->DynCDS->Host = app;
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + file;
+    QFile::remove(pdf);
+    run->Report->PrinterSettings()->PrintToFile = true;
+    run->Report->PrinterSettings()->OutputFileName = pdf;
+    run->Report->PreviewStandalone = true;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    SetPrnPageAnalyzer({});
+    return QFileInfo::exists(pdf) ? wlPrinted(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))) : QString();
   }
   // The widget's picture beside the test's files.
   static void picture(QWidget* w, const QString& name) {
@@ -413,7 +433,6 @@ TEST_P(WPrgListsTest, TheListsPrintTheirNamesInCodeOrder) {
   row(WOtherPrgsListDef, 9, "گزارش ماهانه");
   row(WOtherPrgsListDef, 4, "بيمه كاركنان");
   row(WProcessDefListDef, 2, "افزايش حقوق");
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
   for (const TWPrgListDef* def : kWlLists) {
     SCOPED_TRACE(def->Title);
     TDataSetDef* dsd = def->DataDef()->_DataSetDef();
@@ -454,18 +473,8 @@ TEST_P(WPrgListsTest, TheListsPrintTheirNamesInCodeOrder) {
     f->PreparePrnTemplate(run);
     EXPECT_EQ(run->DynCDS->GetDataSetDef()->OrderByClause, QString::fromLatin1(def->CodeColumn));
     run->SetMDNum(mdNum);
-    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    run->DynCDS->Host = app;
-    const QString pdf = testkit::tempDir() + QStringLiteral("/wprg-list-%1.pdf").arg(def->ListFormKind);
-    QFile::remove(pdf);
-    run->Report->PrinterSettings()->PrintToFile = true;
-    run->Report->PrinterSettings()->OutputFileName = pdf;
-    run->Report->PreviewStandalone = true;
-    RunPrnTemplate(run, PrnModePrint);
-    if (run)
-      run->Free();
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    const QString words = wlPrinted(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+    const QString words = printed(run, QStringLiteral("wprg-list-%1.pdf").arg(def->ListFormKind));
+    ASSERT_FALSE(words.isEmpty());
     if (def == &WOtherPrgsListDef) {
       const int first = words.indexOf(wlPrinted(wlFa("بيمه كاركنان")));
       const int second = words.indexOf(wlPrinted(wlFa("گزارش ماهانه")));
@@ -475,7 +484,48 @@ TEST_P(WPrgListsTest, TheListsPrintTheirNamesInCodeOrder) {
       EXPECT_TRUE(words.contains(wlPrinted(wlFa("افزايش حقوق")))) << words.toStdString();
     }
   }
-  SetPrnPageAnalyzer({});
+}
+
+// A new information system prints both lists and a program's symbols
+// through the shipped column sets the settings preset for their kinds.
+TEST_P(WPrgListsTest, TheShippedColumnSetsPrintTheListsAndTheSymbols) {
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WPrgsShippedForms());
+  row(WOtherPrgsListDef, 3, "گزارش حقوق");
+  row(WProcessDefListDef, 5, "افزايش حقوق");
+  auto print = [&](TPrnTemplate* run, const QString& file) {
+    EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
+    return printed(run, file);
+  };
+  const struct {
+    const TWPrgListDef* def;
+    const char* words[3];
+  } lists[] = {{&WOtherPrgsListDef, {"گزارش حقوق", "نام برنامه", "صفحه"}},
+               {&WProcessDefListDef, {"افزايش حقوق", "نام پردازه", "تاريخ چاپ"}}};
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.def->Title);
+    TWPrgListCDSFrame* f = list(*l.def);
+    TPrnTemplate* run = f->CreatePrnTemplate();
+    f->PreparePrnTemplate(run);
+    const QString words = print(run, QStringLiteral("shipped-%1.pdf").arg(l.def->ListFormKind));
+    for (const char* w : l.words)
+      EXPECT_TRUE(words.contains(wlPrinted(wlFa(w)))) << w << "\n" << words.toStdString();
+  }
+  TWSymbols symbols;
+  symbols.Add(wstVar, 0, true, wlFa("جمع كل"));
+  QString text;
+  symbols.SaveToXMLText(text);
+  auto* window = Create<TWSymbolsCDSFrame>(wlFa("برنامه نمونه"), QStringLiteral("A0 = 1 ;"), text);
+  frames.push_back(window);
+  ASSERT_TRUE(window->PrepareReport(false));
+  const QString words = print(window->CreatePrnTemplate(), QStringLiteral("shipped-symbols.pdf"));
+  for (const char* w : {"جمع كل", "متغير برنامه", "A0"})
+    EXPECT_TRUE(words.contains(wlPrinted(wlFa(w)))) << w << "\n" << words.toStdString();
+  // The symbols' print has a facility of its own.
+  withoutFacilities({1047});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(window->CreatePrnTemplate(), EAbort);
 }
 
 TEST_P(WPrgListsTest, PicturesOfBothLists) {
