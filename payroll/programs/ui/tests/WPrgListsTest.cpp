@@ -127,12 +127,15 @@ class WPrgListsTest : public AccAppServerTest {
     SetPrnPageAnalyzer({});
     return QFileInfo::exists(pdf) ? wlPrinted(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))) : QString();
   }
-  // The widget's picture beside the test's files.
+  // The widget's picture, kept in $VIVUR_SCREENSHOT_DIR when it is set.
   static void picture(QWidget* w, const QString& name) {
     w->resize(w->width() > 0 ? w->width() : 640, w->height() > 0 ? w->height() : 400);
     const QPixmap shot = w->grab();
     ASSERT_FALSE(shot.isNull());
-    const QString path = testkit::tempDir() + QLatin1Char('/') + name + QStringLiteral(".png");
+    QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+      dir = testkit::tempDir();
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     ASSERT_TRUE(shot.save(path)) << path.toStdString();
     EXPECT_GT(QFileInfo(path).size(), 1000);
   }
