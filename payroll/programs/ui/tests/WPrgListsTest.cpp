@@ -221,11 +221,14 @@ TEST_P(WPrgListsTest, AnotherUsersRowNeedsItsFacilityBeforeTheQuestionIsAsked) {
     ASSERT_EQ(plain->RecordCount(), 1);
     plain->Delete();
     EXPECT_GT(plain->ApplyUpdates(0), 0);
-    delete plain;
-    EXPECT_EQ(number(QStringLiteral("select count(*) from %1")
-                         .arg(def->PrgKind == 5 ? QStringLiteral("_WOtherPrgs") : QStringLiteral("_WProcessDef"))),
-              1);
+    const QString count = QStringLiteral("select count(*) from %1")
+                              .arg(def->PrgKind == 5 ? QStringLiteral("_WOtherPrgs") : QStringLiteral("_WProcessDef"));
+    EXPECT_EQ(number(count), 1);
+    // With the facility the same change goes through.
     withoutFacilities({});
+    EXPECT_EQ(plain->ApplyUpdates(0), 0);
+    EXPECT_EQ(number(count), 0);
+    delete plain;
   }
 }
 
@@ -239,12 +242,44 @@ TEST_P(WPrgListsTest, WithoutFullUseOfPayrollTheListsOnlyRead) {
   EXPECT_FALSE(f->btn_Insert->Enabled());
   EXPECT_FALSE(f->btn_Delete->Enabled());
   EXPECT_FALSE(f->btn_GridEdit->Down());
+  // The server refuses a new row from a client that skips its checks.
+  {
+    TDynamicCDS plain;
+    plain.SetDataDef(WOtherPrgsListDef.DataDef());
+    plain.ProviderName = QString::fromLatin1(TheDSPName);
+    plain.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    plain.Host = app;
+    plain.OpenOrCreate();
+    plain.Append();
+    plain.FieldByName(QStringLiteral("op_Code"))->SetAsInteger(8);
+    plain.FieldByName(QStringLiteral("op_Name"))->SetAsString(wlFa("هشت"));
+    plain.Post();
+    EXPECT_GT(plain.ApplyUpdates(0), 0);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _WOtherPrgs")), 1);
   // The view facility opens the list at all.
   withoutFacilities({1015});
   ModalSteps steps;
   steps.Answer(mrOk);
   EXPECT_THROW(TWOtherPrgsCDSFrame::ShowList(0), EAbort);
   EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+TEST_P(WPrgListsTest, AListMarkedForRefreshReadsAgainWhenActivated) {
+  const int first = row(WOtherPrgsListDef, 1, "يك");
+  TWPrgListCDSFrame* f = list(WOtherPrgsListDef);
+  TWPrgListCDSFrame* processes = list(WProcessDefListDef);
+  row(WOtherPrgsListDef, 2, "دو");
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("op_Key"), first));
+  // Unmarked, the list keeps what it read.
+  f->Activate();
+  EXPECT_EQ(shown(f, "op_Code"), (QStringList{"1"}));
+  TWOtherPrgsCDSFrame::MarkForRefresh();
+  EXPECT_TRUE(f->RefreshOnActivate);
+  EXPECT_FALSE(processes->RefreshOnActivate);
+  f->Activate();
+  EXPECT_FALSE(f->RefreshOnActivate);
+  EXPECT_EQ(shown(f, "op_Code"), (QStringList{"1", "2"}));
 }
 
 TEST_P(WPrgListsTest, TheChooserReturnsTheRowConfirmedAndNothingWhenCancelled) {
@@ -266,6 +301,26 @@ TEST_P(WPrgListsTest, TheChooserReturnsTheRowConfirmedAndNothingWhenCancelled) {
   TWPrgListCDSFrame* chooser = list(WProcessDefListDef, true);
   EXPECT_TRUE(chooser->btn_Select->Visible());
   EXPECT_FALSE(chooser->btn_GridEdit->Down());
+  // Keys: Enter selects in a browsing chooser, Esc closes it; in the list
+  // with grid editing off Enter does nothing.
+  for (const auto& [key, chosen] : {std::pair<quint16, bool>{13, true}, std::pair<quint16, bool>{27, false}}) {
+    SCOPED_TRACE(key);
+    ModalSteps steps;
+    steps.Then([key = key](TCustomForm* f) {
+      auto* host = dynamic_cast<TFloatChildForm*>(f);
+      ASSERT_NE(host, nullptr);
+      quint16 k = key;
+      static_cast<TWPrgListCDSFrame*>(host->Frame)->FrameKeyDown(k, 0);
+      EXPECT_EQ(k, 0);
+    });
+    int k = five, c = 0;
+    EXPECT_EQ(TWProcessDefCDSFrame::SelectProcess(k, c), chosen);
+  }
+  TWPrgListCDSFrame* docked = list(WProcessDefListDef);
+  docked->btn_GridEdit->SetDown(false);
+  quint16 enter = 13;
+  docked->FrameKeyDown(enter, 0);
+  EXPECT_EQ(enter, 0);
   TCloseAction action = caFree;
   chooser->GetCloseAction(action);
   EXPECT_EQ(action, caHide);
