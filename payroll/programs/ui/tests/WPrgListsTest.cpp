@@ -343,6 +343,26 @@ TEST_P(WPrgListsTest, TheOtherProgramDialogStandsOnNoProgramForNoneOrAMissingKey
     EXPECT_EQ(dlg->cb_Prg->Items()->Strings(c.index), wlFa(c.text));
     dlg->Free();
   }
+  // The programs defined in the chooser: the combo comes back on the row
+  // chosen there, and on the previous one when it was cancelled.
+  auto* dlg = Create<TWOtherPrgDlg>(nullptr);
+  dlg->FillPrograms(three);
+  for (const auto& [confirm, text] : {std::pair{true, "(1)  يك"}, std::pair{false, "(1)  يك"}}) {
+    ModalSteps steps;
+    steps.Then([confirm = confirm](TCustomForm* f) {
+      auto* host = dynamic_cast<TFloatChildForm*>(f);
+      ASSERT_NE(host, nullptr);
+      auto* chooser = static_cast<TWPrgListCDSFrame*>(host->Frame);
+      // The chooser stands on the program of the combo.
+      EXPECT_EQ(chooser->CurrentCode(), confirm ? 3 : 1);
+      // Moved to another row: kept on OK, dropped on cancel.
+      chooser->DynCDS->Locate(QStringLiteral("op_Code"), confirm ? 1 : 3);
+      f->SetModalResult(confirm ? mrOk : mrCancel);
+    });
+    dlg->btn_DefPrgsClick(nullptr);
+    EXPECT_EQ(dlg->cb_Prg->Items()->Strings(dlg->cb_Prg->ItemIndex()), wlFa(text));
+  }
+  dlg->Free();
   // Started with 0 and confirmed: 0.
   int key = 0;
   ModalSteps steps;
