@@ -16,34 +16,9 @@
 
 namespace {
 
-class PayrollProgramsRoadTest : public road::TRoadTest {
- protected:
-  // Insert adds the row, Shift+Enter opens its dialog, where the name is
-  // typed and confirmed; Ctrl+S saves and F5 reads the list again. The
-  // list's row that shows the name, empty when none does.
-  QStringList addByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name) {
-    bool opened = false;
-    Answer([&](TCustomForm* dlg) {
-      opened = true;
-      EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-      ConfirmDialog(dlg);
-    });
-    Focus(grid);
-    Press(Qt::Key_Insert);
-    if (!opened)
-      Press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_TRUE(opened) << "neither Insert nor Shift+Enter opened a dialog";
-    Focus(grid);
-    Press(Qt::Key_S, Qt::ControlModifier);
-    Press(Qt::Key_F5);
-    const QStringList said = TakeSaid();
-    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    for (const QStringList& row : GridRows(grid))
-      if (SameLetters(row.join(QLatin1Char(' '))).contains(SameLetters(name)))
-        return row;
-    return {};
-  }
-};
+class PayrollProgramsRoadTest : public road::TRoadTest {};
+
+}  // namespace
 
 TEST_F(PayrollProgramsRoadTest, TheOtherProgramsAndTheProcessesThroughTheScreens) {
   ROAD_STEP("first start and login");
@@ -58,7 +33,7 @@ TEST_F(PayrollProgramsRoadTest, TheOtherProgramsAndTheProcessesThroughTheScreens
   ASSERT_NE(prgs, nullptr) << "the other programs did not open";
   for (const QString& title : GridTitles(prgs->dbg_List))
     EXPECT_FALSE(title.startsWith(QStringLiteral("op_"))) << title.toStdString();
-  const QStringList prgRow = addByDialog(prgs->dbg_List, "op_Name", prgName);
+  const QStringList prgRow = AddByDialog(prgs->dbg_List, "op_Name", prgName);
   ASSERT_FALSE(prgRow.isEmpty()) << "the program typed is not in the list";
   EXPECT_TRUE(prgRow.contains(QStringLiteral("1"))) << prgRow.join(' ').toStdString();
 
@@ -80,10 +55,8 @@ TEST_F(PayrollProgramsRoadTest, TheOtherProgramsAndTheProcessesThroughTheScreens
   Choose(QStringLiteral("mi_WProcessDef"));
   auto* processes = Screen<TWProcessDefCDSFrame>("TWProcessDefCDSFrame");
   ASSERT_NE(processes, nullptr) << "the additional processes did not open";
-  const QStringList processRow = addByDialog(processes->dbg_List, "pd_Name", QString::fromUtf8("افزايش حقوق"));
+  const QStringList processRow = AddByDialog(processes->dbg_List, "pd_Name", QString::fromUtf8("افزايش حقوق"));
   ASSERT_FALSE(processRow.isEmpty()) << "the process typed is not in the list";
   EXPECT_TRUE(processRow.contains(QStringLiteral("1"))) << processRow.join(' ').toStdString();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
-
-}  // namespace
