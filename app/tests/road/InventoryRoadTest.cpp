@@ -23,41 +23,10 @@ namespace {
 
 class InventoryRoadTest : public road::TRoadBothWaysTest {
  protected:
-  // In a list: Insert adds the row, Shift+Enter opens its dialog, where the
-  // name is typed and confirmed; Ctrl+S saves. Answers whether a row of
-  // the list shows the name after F5 read the list again.
   bool addByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name) {
-    bool opened = false;
-    Answer([&](TCustomForm* dlg) {
-      opened = true;
-      EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
-      ConfirmDialog(dlg);
-    });
-    Focus(grid);
-    Press(Qt::Key_Insert);
-    // Outside grid edit the dialog opens with the new row; in it, Shift+Enter
-    // opens it.
-    if (!opened)
-      Press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_TRUE(opened) << "neither Insert nor Shift+Enter opened a dialog";
-    Focus(grid);
-    Press(Qt::Key_S, Qt::ControlModifier);
-    Press(Qt::Key_F5);
-    const QStringList said = TakeSaid();
-    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
-    for (const QStringList& row : GridRows(grid))
-      if (SameLetters(row.join(QLatin1Char(' '))).contains(SameLetters(name)))
-        return true;
-    return false;
+    return !AddByDialog(grid, nameField, name).isEmpty();
   }
-
-  // The row of the list that shows the text.
-  static QStringList rowShowing(TZfdDBGrid* grid, const QString& text) {
-    for (const QStringList& row : GridRows(grid))
-      if (SameLetters(row.join(QLatin1Char(' '))).contains(SameLetters(text)))
-        return row;
-    return {};
-  }
+  static QStringList rowShowing(TZfdDBGrid* grid, const QString& text) { return RowShowing(grid, text); }
 };
 
 TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {

@@ -613,6 +613,35 @@ QStringList TRoadTest::GridTitles(TZfdDBGrid* grid) {
   return out;
 }
 
+QStringList TRoadTest::AddByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name) {
+  bool opened = false;
+  Answer([&](TCustomForm* dlg) {
+    opened = true;
+    EXPECT_TRUE(TypeIntoField(dlg, nameField, name)) << "fields shown: " << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  Focus(grid);
+  Press(Qt::Key_Insert);
+  // Outside grid edit the dialog opens with the new row; in it, Shift+Enter
+  // opens it.
+  if (!opened)
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(opened) << "neither Insert nor Shift+Enter opened a dialog";
+  Focus(grid);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  return RowShowing(grid, name);
+}
+
+QStringList TRoadTest::RowShowing(TZfdDBGrid* grid, const QString& text) {
+  for (const QStringList& row : GridRows(grid))
+    if (SameLetters(row.join(QLatin1Char(' '))).contains(SameLetters(text)))
+      return row;
+  return {};
+}
+
 std::vector<QStringList> TRoadTest::GridRows(TZfdDBGrid* grid) {
   std::vector<QStringList> rows;
   TDataSet* ds = grid->DataLink()->DataSet();

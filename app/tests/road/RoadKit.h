@@ -203,6 +203,14 @@ class TRoadTest : public ::testing::Test {
   // is set when it opens. One without that button fails the step and is
   // cancelled. `what` names the window in the report.
   void AnswerWithOK(const QString& what, bool& asked);
+  // A new row of a list through its dialog: Insert adds the row (Shift+
+  // Enter opens its dialog where Insert did not), the name is typed into
+  // the dialog and confirmed; Ctrl+S saves and F5 reads the list again,
+  // nothing said meanwhile. The list's row that shows the name, empty when
+  // none does.
+  QStringList AddByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name);
+  // The row of the list that shows the text, empty when none does.
+  static QStringList RowShowing(TZfdDBGrid* grid, const QString& text);
   // Texts of the message dialogs shown since the last TakeSaid().
   QStringList TakeSaid();
   // The button a message dialog is answered with (default: its default).

@@ -1,5 +1,6 @@
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 
+#include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -30,6 +31,12 @@ VIVUR_DEFINE_CLASS(TWPrgsDD_DM, TDataModule, CreatableFactory<TWPrgsDD_DM>(), []
   b.MemberField("dd_WSymbols", &M::dd_WSymbols);
   b.MemberField("dsd_WSymPrg", &M::dsd_WSymPrg);
   b.MemberField("dsd_WSymbols", &M::dsd_WSymbols);
+  b.MemberField("dd_WTC", &M::dd_WTC);
+  b.MemberField("dsd_WTC", &M::dsd_WTC);
+  b.Method("tc_DataTypeDecideByValue", &M::tc_DataTypeDecideByValue);
+  b.Method("dd_WTCGetVDataInFrame", &M::dd_WTCGetVDataInFrame);
+  b.Method("dd_WTCGetVDataInTmpl", &M::dd_WTCGetVDataInTmpl);
+  b.Method("dd_WEditorGetVDataInFrame", &M::dd_WEditorGetVDataInFrame);
   b.Method("spu_NumValidate", &M::spu_NumValidate);
   b.Method("MonthStrCalc", &M::MonthStrCalc);
   b.Method("TransKindKeyValidate", &M::TransKindKeyValidate);
@@ -101,7 +108,70 @@ void RegisterWPrgsDDModules() {
       once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TWPrgsDD_DM>(owner); }); });
 }
 
-void TWPrgsDD_DM::DataModuleCreate(TObject*) {}
+namespace {
+
+// The value kinds a constant can take, and the value field of each.
+const std::pair<int, const char*> kWTCValueFields[] = {{4, "tc_DataFloat"},     {5, "tc_DataInteger"},
+                                                       {10, "tc_DataDate"},     {11, "tc_DataTime"},
+                                                       {12, "tc_DataDateTime"}, {13, "tc_DataDuration"}};
+
+QString captionOf(std::initializer_list<const char*> captions, int i) {
+  return i >= 0 && i < int(captions.size()) ? QString::fromUtf8(captions.begin()[i]) : QString();
+}
+
+}  // namespace
+
+void TWPrgsDD_DM::DataModuleCreate(TObject*) {
+  TDDField* type = dsd_WTC ? dsd_WTC->FindField(QStringLiteral("tc_DataType")) : nullptr;
+  if (!type)
+    return;
+  type->PickList()->Clear();
+  type->ValueList()->Clear();
+  for (const auto& [kind, field] : kWTCValueFields) {
+    (void)field;
+    type->ValueList()->Add(QString::number(kind));
+    type->PickList()->Add(WFieldValueKindName(kind));
+  }
+}
+
+QString TWPrgsDD_DM::GetFinPatKindCaption(int kind) { return captionOf({"سند حقوق", "سند معوقه", "سند آزاد"}, kind); }
+
+QString TWPrgsDD_DM::GetContentKindCaption(int kind) {
+  return captionOf({"فاقد محتوي", "يکي از فيلدهاي مشخصات پايه پرسنلي", "يکي از فيلدهاي اطلاعات متغير ماهانه",
+                    "آخرين مقدار يکي از فيلدهاي اصلي حقوق", "مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه",
+                    "اختلاف مقدار يکي از فيلدهاي اصلي حقوق در اثر محاسبات معوقه", "يکي از متغيرهاي برنامه"},
+                   kind);
+}
+
+void TWPrgsDD_DM::tc_DataTypeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  auto* ds = dynamic_cast<TOrvaCDS*>(ADataSet);
+  if (!ds || !AField)
+    return;
+  const int type = AField->IsNull() ? -1 : AField->AsInteger();
+  for (const auto& [kind, field] : kWTCValueFields)
+    ds->EnableFieldCtrls(QString::fromLatin1(field), kind == type, nullptr, true);
+}
+
+void TWPrgsDD_DM::dd_WTCGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  if (auto* source = dynamic_cast<IWTCMonthText*>(AComp); source && VField && VField->ContentId == 101)
+    VData = source->WTCMonthText();
+}
+
+void TWPrgsDD_DM::dd_WTCGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  dd_WTCGetVDataInFrame(ASender, AComp, VField, VData);
+}
+
+void TWPrgsDD_DM::dd_WEditorGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  auto* editor = dynamic_cast<IWEditorCaret*>(AComp);
+  if (!editor || !VField)
+    return;
+  switch (VField->ContentId) {
+    case 101: VData = QStringLiteral("%1 : %2").arg(editor->CaretColumn()).arg(editor->CaretLine()); break;
+    case 102: VData = editor->CaretLine(); break;
+    case 103: VData = editor->CaretColumn(); break;
+    default: break;
+  }
+}
 
 // ---- lookups ----
 

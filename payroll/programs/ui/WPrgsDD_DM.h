@@ -14,8 +14,10 @@
 
 #include "platform/ui/Forms.h"
 
+class TClientDataSet;
 class TComboBox;
 class TDataDef;
+class TVirtualField;
 class TDataSetDef;
 class TDDField;
 class TField;
@@ -26,6 +28,23 @@ inline constexpr char SWNoPrgVariable[] = "فاقد متغير برنامه";
 inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 inline constexpr char SWCurrUnitNotFound[] = "واحد پول يافت نشد (يا حذف شده است).";
 inline constexpr char SWUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
+
+// What the constants editor and its print answer for the month text of
+// dd_WTC's virtual field 101.
+class IWTCMonthText {
+ public:
+  virtual ~IWTCMonthText() = default;
+  virtual QString WTCMonthText() const = 0;
+};
+
+// The program editor's caret, line and column from 1, for dd_WEditor's
+// virtual fields 101 to 103.
+class IWEditorCaret {
+ public:
+  virtual ~IWEditorCaret() = default;
+  virtual int CaretLine() const = 0;
+  virtual int CaretColumn() const = 0;
+};
 
 // The lists FillCodeList reads.
 enum : int { wclOtherPrgs = 0, wclProcesses = 1, wclTransKinds = 2 };
@@ -38,9 +57,9 @@ class TWPrgsDD_DM : public TDataModule {
   QStringList DfmResources() const override;
 
   TDataDef *dd_WOtherPrgs = nullptr, *dd_WProcessDef = nullptr, *dd_WEditor = nullptr, *dd_WSysPrgs = nullptr,
-           *dd_WTransKinds = nullptr, *dd_WSymbols = nullptr;
+           *dd_WTransKinds = nullptr, *dd_WSymbols = nullptr, *dd_WTC = nullptr;
   TDataSetDef *dsd_WOtherPrgs = nullptr, *dsd_WProcessDef = nullptr, *dsd_WEditor = nullptr, *dsd_WSysPrgs = nullptr,
-              *dsd_WTransKinds = nullptr, *dsd_WSymPrg = nullptr, *dsd_WSymbols = nullptr;
+              *dsd_WTransKinds = nullptr, *dsd_WSymPrg = nullptr, *dsd_WSymbols = nullptr, *dsd_WTC = nullptr;
 
   // ---- lookups (a missing row is no error) ----
   // False for a key or code below 1 and for no row.
@@ -66,8 +85,19 @@ class TWPrgsDD_DM : public TDataModule {
   // name (A0..Z9; the bare number outside 0..259), with the unit's name.
   static void FormatProgramVariable(TDDField* field, int number, int currUnit, int unit, QString& text);
 
+  // The captions of the voucher patterns' kinds (0..2) and of the content
+  // kinds of their lines (0..6); empty outside.
+  static QString GetFinPatKindCaption(int kind);
+  static QString GetContentKindCaption(int kind);
+
   // ---- handlers ----
+  // The value kinds of a constant as the pick list of tc_DataType.
   void DataModuleCreate(TObject* Sender);
+  // Only the value field of the chosen type is open.
+  void tc_DataTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void dd_WTCGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_WTCGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_WEditorGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
   void u_NumValidate(TField* Sender);
   void dsd_WEDateTimeValidate(TField* Sender);
   void spu_NumValidate(TField* Sender);

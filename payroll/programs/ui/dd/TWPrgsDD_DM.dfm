@@ -502,6 +502,7 @@ object WPrgsDD_DM: TWPrgsDD_DM
     DescZpd = 'چاپ یک برنامه'
     _DataSetDef = dsd_WEditor
     DDId = -1
+    OnGetVDataInFrame = dd_WEditorGetVDataInFrame
     VirtualFields = <
       item
         Desc = 'شماره ستون : شماره سطر'
@@ -1066,6 +1067,102 @@ object WPrgsDD_DM: TWPrgsDD_DM
         FieldName = 'wsl_Changed'
         AlwaysUsed = True
         BoolDisplayVals = 'تغییر کرده;'
+      end>
+  end
+  object dsd_WTC: TDataSetDef
+    Desc = 'جدول مقادير ثابت'
+    DSName = 'WTCDS'
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'tc_Order'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره مقدار ثابت'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'tc_Num'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نام مقدار ثابت'
+        DataType = dftWideString
+        Kind = dfkData
+        FieldName = 'tc_Name'
+        Size = 255
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نوع مقدار ثابت'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'tc_DataType'
+        AlwaysUsed = True
+        Required = True
+        EditStyle = desPickListOnly
+        OnDecideByValue = tc_DataTypeDecideByValue
+      end
+      item
+        Desc = 'مقدار (عدد اعشاري)'
+        DataType = dftFloat
+        Kind = dfkData
+        FieldName = 'tc_DataFloat'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'مقدار (عدد صحيح)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'tc_DataInteger'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'مقدار (تاريخ)'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'tc_DataDate'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'مقدار (زمان)'
+        DataType = dftTime
+        Kind = dfkData
+        FieldName = 'tc_DataTime'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'مقدار (تاريخ و زمان)'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'tc_DataDateTime'
+        AlwaysUsed = True
+      end
+      item
+        Desc = 'مقدار (مدت)'
+        DataType = dftDuration
+        Kind = dfkData
+        FieldName = 'tc_DataDuration'
+        AlwaysUsed = True
+      end>
+  end
+  object dd_WTC: TDataDef
+    Desc = 'جدول مقادير ثابت'
+    DescZfd = 'جدول مقادير ثابت'
+    DescZpd = 'جدول مقادير ثابت'
+    _DataSetDef = dsd_WTC
+    DDId = 414
+    OnGetVDataInFrame = dd_WTCGetVDataInFrame
+    OnGetVDataInTmpl = dd_WTCGetVDataInTmpl
+    VirtualFields = <
+      item
+        Desc = 'ماه و سال'
+        ContentId = 101
+        DataType = dftWideString
       end>
   end
   object dd_WSymbols: TDataDef

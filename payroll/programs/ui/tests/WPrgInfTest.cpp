@@ -4,7 +4,9 @@
 // one of a method's two programs writes only that one's columns, which
 // the server compiles; the lists of programs, processes and event kinds;
 // the program variables of a symbol list.
+#include "client/AccHU.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -16,6 +18,7 @@
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Strings.h"
 
 namespace {
@@ -247,6 +250,87 @@ TEST_P(WPrgInfTest, TheListsReadTheirSizesUsersAndMonths) {
   EXPECT_EQ(methods->FieldByName(QStringLiteral("sp_DepostSrcSize"))->AsInteger(), 8);
   EXPECT_FALSE(methods->FieldByName(QStringLiteral("sp_TCExists"))->AsBoolean());
   EXPECT_EQ(methods->FieldByName(depostName)->AsString(), userName);
+}
+
+namespace {
+
+// A screen that answers the month text and the caret of the virtual fields.
+class WpiScreen : public TComponent, public IWTCMonthText, public IWEditorCaret {
+ public:
+  WpiScreen() : TComponent(nullptr) {}
+  QString WTCMonthText() const override { return QStringLiteral("month"); }
+  int CaretLine() const override { return 3; }
+  int CaretColumn() const override { return 14; }
+};
+
+}  // namespace
+
+TEST_P(WPrgInfTest, TheConstantsTypesTheirValueFieldAndTheVirtualFields) {
+  TWPrgsDD_DM& dm = WPrgsDD();
+  ASSERT_NE(dm.dd_WTC, nullptr);
+  EXPECT_EQ(dm.dd_WTC->DDId, 414);
+  TDDField* type = dm.dsd_WTC->FindField(QStringLiteral("tc_DataType"));
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->ValueList()->ToStringList(), (QStringList{"4", "5", "10", "11", "12", "13"}));
+  EXPECT_EQ(type->PickList()->Strings(2), WFieldValueKindName(10));
+
+  // Only the value field of the chosen type is open for input.
+  auto* form = Create<TForm>(nullptr);
+  auto* panel = Create<TPanel>(form);
+  panel->SetParent(form);
+  const char* values[] = {"tc_DataFloat", "tc_DataInteger",  "tc_DataDate",
+                          "tc_DataTime",  "tc_DataDateTime", "tc_DataDuration"};
+  std::vector<TZfdDBEdit*> edits;
+  for (const char* v : values) {
+    auto* e = Create<TZfdDBEdit>(form);
+    e->SetDataSetDef(dm.dsd_WTC);
+    e->SetFieldName(QString::fromLatin1(v));
+    e->SetParent(panel);
+    edits.push_back(e);
+  }
+  {
+    TDynamicCDS ds;
+    ds.SetDataDef(dm.dd_WTC);
+    ds.RegisterFrame(panel);
+    ds.OpenOrCreate();
+    ds.Append();
+    const struct {
+      int type;
+      int open;
+    } cases[] = {{4, 0}, {5, 1}, {10, 2}, {11, 3}, {12, 4}, {13, 5}, {7, -1}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.type);
+      ds.FieldByName(QStringLiteral("tc_DataType"))->SetAsInteger(c.type);
+      for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(edits[size_t(i)]->Enabled(), i == c.open) << values[i];
+    }
+    ds.Cancel();
+  }
+  form->Free();
+
+  // The virtual fields ask the screen they are shown on.
+  WpiScreen screen;
+  QVariant v;
+  dm.dd_WTCGetVDataInFrame(nullptr, &screen, dm.dd_WTC->FindVirtualField(101), v);
+  EXPECT_EQ(v.toString(), QStringLiteral("month"));
+  const struct {
+    int id;
+    QVariant value;
+  } caret[] = {{101, QStringLiteral("14 : 3")}, {102, 3}, {103, 14}};
+  for (const auto& c : caret) {
+    v = QVariant();
+    dm.dd_WEditorGetVDataInFrame(nullptr, &screen, dm.dd_WEditor->FindVirtualField(c.id), v);
+    EXPECT_EQ(v, c.value) << c.id;
+  }
+  TComponent plain(nullptr);
+  v = QVariant();
+  dm.dd_WEditorGetVDataInFrame(nullptr, &plain, dm.dd_WEditor->FindVirtualField(102), v);
+  EXPECT_FALSE(v.isValid());
+
+  EXPECT_EQ(TWPrgsDD_DM::GetFinPatKindCaption(1), fa("سند معوقه"));
+  EXPECT_EQ(TWPrgsDD_DM::GetContentKindCaption(6), fa("يکي از متغيرهاي برنامه"));
+  EXPECT_TRUE(TWPrgsDD_DM::GetContentKindCaption(7).isEmpty());
+  EXPECT_TRUE(TWPrgsDD_DM::GetFinPatKindCaption(-1).isEmpty());
 }
 
 VIVUR_ACC_ROADS(WPrgInfTest);
