@@ -1,9 +1,9 @@
 // The payroll's free program lists on a fresh system, in local mode and
-// over the server: after the login the user opens the other programs and the additional processes
-// from the main window's menu, adds one to each in its dialog, saves and
-// reads it back in the list (the first numbered 1), then prints the other
-// programs to PDF, which shows the list's Persian captions and the name
-// typed.
+// over the server: after the login the user opens the other programs and
+// the additional processes from the main window's menu, adds one to each
+// in its dialog, saves and reads it back in the list (the first numbered
+// 1), then prints the other programs to PDF, which shows the list's
+// Persian captions and the name typed.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "payroll/programs/ui/WOtherPrgsCDSFrame.h"
