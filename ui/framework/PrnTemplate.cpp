@@ -356,6 +356,10 @@ void RunPrnTemplate(TPrnTemplate*& tmpl, int mode) {
       report->Print();
       break;
     case PrnModePreview:
+      if (tmpl->PreviewModal) {
+        report->Preview();
+        break;
+      }
       report->PreviewClosedHook = releaseOwner;
       tmpl = nullptr;
       PostMessage(report, WM_BR_PREVIEWMODELESS);

@@ -81,6 +81,9 @@ class TPrnTemplate : public TForm, public IZpdPrintTarget {
   IAppServer* Broker = nullptr;
   TWaitForm* WaitForm = nullptr;
   bool ForExcel = false;
+  // A preview that holds its caller until the user closes it (a print from
+  // a modal picker): the caller keeps the template and frees it after.
+  bool PreviewModal = false;
   // The main window: owner of the print wait form (none: the application).
   TParentForm* MainWindow = nullptr;
 
@@ -169,8 +172,9 @@ std::vector<TBRPrintable*> FieldPrintables(TComponent* owner, const QStringList&
 void SetTextIndent(TBRPrintable* control, double mm);
 
 // Runs a template by the print dialog's modal result: 1 print, 6 preview,
-// 7 print in the background. For 6 and 7 the template frees itself later
-// and `tmpl` becomes nil; otherwise the caller keeps and frees it.
+// 7 print in the background. For 6 (unless the preview is modal) and 7 the
+// template frees itself later and `tmpl` becomes nil; otherwise the caller
+// keeps and frees it.
 void RunPrnTemplate(TPrnTemplate*& tmpl, int mode);
 
 // The page fitting that runs before a print and a background print (not a

@@ -508,7 +508,12 @@ void TMatFinPatsCDSFrame::GetCloseAction(TCloseAction& action) {
     TReportCDSFrame::GetCloseAction(action);
 }
 
-TPrnTemplate* TMatFinPatsCDSFrame::CreatePrnTemplate() { return CreateMatFinPatsPrnTmpl(); }
+TPrnTemplate* TMatFinPatsCDSFrame::CreatePrnTemplate() {
+  // The list is also a modal picker: its preview holds it until closed.
+  TPrnTemplate* t = CreateMatFinPatsPrnTmpl();
+  t->PreviewModal = true;
+  return t;
+}
 
 TZpdPrintDlg* TMatFinPatsCDSFrame::CreatePrnDlg() { return Create<TMatFinPatPrnDlg>(nullptr); }
 

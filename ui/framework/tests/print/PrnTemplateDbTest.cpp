@@ -8,6 +8,7 @@
 #include "ModalSteps.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -101,6 +102,28 @@ TEST_P(PrnTemplateDbTest, ModesOtherThanPrintAndBackground) {
   auto* held = static_cast<TPrnTemplate*>(alive.data());
   EXPECT_TRUE(held->Prepared);
   held->Free();
+  // A modal preview returns once the user closed it, the template still
+  // the caller's.
+  newTitle("modal preview");
+  t = makeTemplate(0);
+  t->PreviewModal = true;
+  int shownPages = -1;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    TBRPrinter* p = t->Report->BRPrinter();
+    if (!p || !p->ShowingPreview() || p->PageCount() == 0)
+      return;
+    shownPages = p->PageCount();
+    closer.stop();
+    p->CloseOpenPreview();
+  });
+  closer.start(20);
+  RunPrnTemplate(t, PrnModePreview);
+  ASSERT_NE(t, nullptr) << "the modal preview is the caller's";
+  EXPECT_GE(shownPages, 1) << "the preview was shown before the call returned";
+  EXPECT_FALSE(t->Report->BRPrinter() && t->Report->BRPrinter()->ShowingPreview());
+  EXPECT_EQ(analyzed, 0);
+  t->Free();
   // Another value prepares and fits the page but prints nothing.
   newTitle("nothing");
   t = makeTemplate(0);

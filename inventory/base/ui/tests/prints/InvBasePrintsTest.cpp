@@ -160,6 +160,7 @@ TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccounts
                fa("موجودي كالاي تجاري"), dd.dsd_MatFinPatOppRules->FindField(QStringLiteral("mfpor_TransKinds"))->Desc,
                fa("بهاي تمام شده فروش")});
   const QString fifo = printed(OpenMatFinPatsList(-1), MatFinPatsFormKind, "patterns-fifo.pdf", [](TPrnTemplate* t) {
+    EXPECT_TRUE(t->PreviewModal) << "the list is also a modal picker: its preview holds it";
     auto* p = static_cast<TMatFinPatsMDPrnTmpl*>(t);
     p->Params->PriceMethods = 1 << 3;
     p->Params->HideOppRules = true;
