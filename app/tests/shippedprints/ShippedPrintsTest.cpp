@@ -74,6 +74,9 @@ class ShippedPrintsTest : public ProgramWindowFixture {
 
 TEST_F(ShippedPrintsTest, TheModulesFilesAreWhatTheLayoutsMakeOfTheDefinitions) {
   const bool write = !qEnvironmentVariableIsEmpty("VIVUR_WRITE_SHIPPED_PRINTS");
+  // Without the test's folder (ctest sets it) the root would be "/", and a
+  // writing run would put the modules' folders there.
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("VIVUR_TEST_SRC")) << "run through ctest: VIVUR_TEST_SRC names the sources";
   for (const QString& module : PrintModules()) {
     const QString dir = sourceRoot() + QLatin1Char('/') + module + QStringLiteral("/shipped/prints");
     for (const TShippedPrintFile& f : ModulePrintFiles(module, dir)) {
