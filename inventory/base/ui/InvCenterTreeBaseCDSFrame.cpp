@@ -14,7 +14,7 @@ VIVUR_DEFINE_CLASS(TInvCenterTreeBaseCDSFrame, TInvTreeBaseCDSFrame, nullptr,
                    [](TClassBuilder<TInvCenterTreeBaseCDSFrame>& b) {
                      b.MemberField("dbg_Centers", &TInvCenterTreeBaseCDSFrame::dbg_Centers);
                    })
-VIVUR_DEFINE_CLASS(TInvCenterTreeDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TInvCenterTreeDlgFrame>&) {})
+VIVUR_DEFINE_CLASS(TInvCenterTreeDlgFrame, TInvTreeDlgFrame, nullptr, [](TClassBuilder<TInvCenterTreeDlgFrame>&) {})
 
 namespace {
 
@@ -72,24 +72,4 @@ void TInvCenterTreeBaseCDSFrame::checkRow() {
 // ---- the dialog ----
 
 TInvCenterTreeDlgFrame::TInvCenterTreeDlgFrame(TInvCenterTreeBaseCDSFrame* list)
-    : TMstDlgFrame(list, list->ZfdCDS, RequireInvApp().GetSettings()->GetFormDefNum(InvCenterTreeDlgFormKind), nullptr,
-                   nullptr, -1) {}
-
-QStringList TInvCenterTreeDlgFrame::DfmResources() const { return TMstDlgFrame::DfmResources(); }
-
-void TInvCenterTreeDlgFrame::DoCreate() {
-  TMstDlgFrame::DoCreate();
-  if (DesignInstance)
-    return;
-  FloatAsDialog();
-  TAccCltApp& a = RequireInvApp();
-  const bool fullUse = a.IsSWFullUse(2) || a.IsSWFullUse(3);
-  for (TToolButton* b : {btn_Insert, btn_Delete})
-    if (b)
-      b->SetEnabled(fullUse);
-}
-
-bool TInvCenterTreeDlgFrame::CanClose() {
-  CancelModalDialogRow(*this);
-  return TMstDlgFrame::CanClose();
-}
+    : TInvTreeDlgFrame(list, InvCenterTreeDlgFormKind) {}

@@ -42,11 +42,8 @@ class TInvCenterTreeBaseCDSFrame : public TInvTreeBaseCDSFrame, public IInvCente
 };
 
 // The dialog of one centre of the grid.
-class TInvCenterTreeDlgFrame : public TMstDlgFrame {
+class TInvCenterTreeDlgFrame : public TInvTreeDlgFrame {
   VIVUR_CLASS(TInvCenterTreeDlgFrame)
  public:
   explicit TInvCenterTreeDlgFrame(TInvCenterTreeBaseCDSFrame* list);
-  QStringList DfmResources() const override;
-  void DoCreate() override;
-  bool CanClose() override;
 };

@@ -15,6 +15,7 @@
 VIVUR_DEFINE_CLASS(TInvTreeBaseCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TInvTreeBaseCDSFrame>& b) {
   b.Method("btn_RefreshClick", &TInvTreeBaseCDSFrame::btn_RefreshClick);
 })
+VIVUR_DEFINE_CLASS(TInvTreeDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TInvTreeDlgFrame>&) {})
 
 namespace {
 
@@ -226,12 +227,30 @@ void TInvTreeBaseCDSFrame::WndProc(TMessage& message) {
   TMasterCDSFrame::WndProc(message);
 }
 
-void CancelModalDialogRow(TSlaveCDSFrame& dialog) {
-  TOrvaCDS* ds = dialog.GetMstCDS();
+// ---- the dialog ----
+
+TInvTreeDlgFrame::TInvTreeDlgFrame(TInvTreeBaseCDSFrame* list, int formKind)
+    : TMstDlgFrame(list, list->ZfdCDS, RequireInvApp().GetSettings()->GetFormDefNum(formKind), nullptr, nullptr, -1) {}
+
+void TInvTreeDlgFrame::DoCreate() {
+  TMstDlgFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  FloatAsDialog();
+  TAccCltApp& a = RequireInvApp();
+  const bool fullUse = a.IsSWFullUse(2) || a.IsSWFullUse(3);
+  for (TToolButton* b : {btn_Insert, btn_Delete})
+    if (b)
+      b->SetEnabled(fullUse);
+}
+
+bool TInvTreeDlgFrame::CanClose() {
+  TOrvaCDS* ds = GetMstCDS();
   const bool editing = ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
-  if ((dialog.GetHostFormState() & (1u << fsModal)) && editing && dialog.GetModalResult() == mrCancel) {
+  if ((GetHostFormState() & (1u << fsModal)) && editing && GetModalResult() == mrCancel) {
     ds->Cancel();
     if (ds->AutoApply)
       ds->CancelUpdates();
   }
+  return TMstDlgFrame::CanClose();
 }

@@ -12,7 +12,6 @@
 
 class TBaseTreeFrame;
 class TItemNode;
-class TSlaveCDSFrame;
 
 // The group whose children the grid shows; the root has key -1.
 struct TInvTreeGroup {
@@ -97,7 +96,14 @@ class TInvTreeBaseCDSFrame : public TMasterCDSFrame {
   bool groupShown_ = false;
 };
 
-// A modal dialog of the grid's row closed with Cancel while the row is
-// edited: the row's edit is dropped, and with it the changes waiting to be
-// applied; any other close is left to the dialog's own rule.
-void CancelModalDialogRow(TSlaveCDSFrame& dialog);
+// The dialog of one row of the grid: a centred dialog whose insert and
+// delete need full use of inventory or sales. Closed with Cancel while the
+// row is edited, it drops the row's edit and with it the changes waiting to
+// be applied; any other close posts the row when it was modified.
+class TInvTreeDlgFrame : public TMstDlgFrame {
+  VIVUR_CLASS(TInvTreeDlgFrame)
+ public:
+  TInvTreeDlgFrame(TInvTreeBaseCDSFrame* list, int formKind);
+  void DoCreate() override;
+  bool CanClose() override;
+};

@@ -23,7 +23,7 @@ VIVUR_DEFINE_CLASS(TMatTreeBaseCDSFrame, TInvTreeBaseCDSFrame, nullptr, [](TClas
   b.Method("btn_MatStockRelClick", &F::btn_MatStockRelClick);
   b.Method("btn_MatStdPricesClick", &F::btn_MatStdPricesClick);
 })
-VIVUR_DEFINE_CLASS(TMatTreeDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TMatTreeDlgFrame>&) {})
+VIVUR_DEFINE_CLASS(TMatTreeDlgFrame, TInvTreeDlgFrame, nullptr, [](TClassBuilder<TMatTreeDlgFrame>&) {})
 
 namespace {
 
@@ -157,21 +157,7 @@ void TMatTreeBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 // ---- the dialog ----
 
 TMatTreeDlgFrame::TMatTreeDlgFrame(TMatTreeBaseCDSFrame* list)
-    : TMstDlgFrame(list, list->ZfdCDS, RequireInvApp().GetSettings()->GetFormDefNum(MatTreeDlgFormKind), nullptr,
-                   nullptr, -1),
-      List(list) {}
-
-void TMatTreeDlgFrame::DoCreate() {
-  TMstDlgFrame::DoCreate();
-  if (DesignInstance)
-    return;
-  FloatAsDialog();
-  TAccCltApp& a = RequireInvApp();
-  const bool fullUse = a.IsSWFullUse(2) || a.IsSWFullUse(3);
-  for (TToolButton* b : {btn_Insert, btn_Delete})
-    if (b)
-      b->SetEnabled(fullUse);
-}
+    : TInvTreeDlgFrame(list, MatTreeDlgFormKind), List(list) {}
 
 void TMatTreeDlgFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   if (ctrlOnly(shift) && (key == 'R' || key == 'U') && List) {
@@ -179,10 +165,5 @@ void TMatTreeDlgFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     key = 0;
     return;
   }
-  TMstDlgFrame::FrameKeyDown(key, shift);
-}
-
-bool TMatTreeDlgFrame::CanClose() {
-  CancelModalDialogRow(*this);
-  return TMstDlgFrame::CanClose();
+  TInvTreeDlgFrame::FrameKeyDown(key, shift);
 }

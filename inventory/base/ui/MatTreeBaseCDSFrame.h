@@ -70,13 +70,11 @@ class TMatTreeBaseCDSFrame : public TInvTreeBaseCDSFrame, public IMatVDataSource
 
 // The dialog of one goods item of the grid, with the grid's three list
 // buttons.
-class TMatTreeDlgFrame : public TMstDlgFrame {
+class TMatTreeDlgFrame : public TInvTreeDlgFrame {
   VIVUR_CLASS(TMatTreeDlgFrame)
  public:
   explicit TMatTreeDlgFrame(TMatTreeBaseCDSFrame* list);
-  void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
-  bool CanClose() override;
 
   TMatTreeBaseCDSFrame* List = nullptr;
 };

@@ -153,6 +153,22 @@ TEST_P(InvTreeGrids, TheCentreTreeFollowsEachSaveAndARenameNeedsItsFacilityAtPos
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Name = ?"), {DbValue(fa("مركز"))}), 1);
   withoutFacilities({});
 
+  // The centre's dialog: insert and delete with full use only; a Cancel
+  // drops the dialog's edit.
+  for (int level : {3, 2}) {
+    setInventoryLevel(level);
+    // A screen makes its dialog before its grid reads.
+    auto* grid = Create<TTestCentreGrid>(centreTree);
+    grid->DynCDS->Close();
+    auto* dlg = Create<TInvCenterTreeDlgFrame>(grid);
+    EXPECT_EQ(dlg->btn_Insert->Enabled(), level == 3) << level;
+    EXPECT_EQ(dlg->btn_Delete->Enabled(), level == 3) << level;
+    EXPECT_EQ(grid->DynCDS->ReadOnly, level != 3) << level;
+    dlg->Free();
+    grid->Free();
+  }
+  setInventoryLevel(3);
+
   // A delete asks, and the node goes.
   {
     ModalSteps steps;
