@@ -87,8 +87,8 @@ QString TBatchParams::ResSubQuery() const {
   if (MatKey > 0)
     TOrvaVQParams::AddAndCondition(where, QStringLiteral("iptr_MatKey = %1").arg(MatKey));
   if (StockKey > 0)
-    TOrvaVQParams::AddAndCondition(
-        where, QStringLiteral("coalesce(iptr_StockKey, ipart_StockKey, %1) = %1").arg(StockKey));
+    TOrvaVQParams::AddAndCondition(where,
+                                   QStringLiteral("coalesce(iptr_StockKey, ipart_StockKey, %1) = %1").arg(StockKey));
   if (ExcludedPreTransKey > 0)
     TOrvaVQParams::AddAndCondition(where, QStringLiteral("iptr_Key <> %1").arg(ExcludedPreTransKey));
   // A line's reservation is what inventory lines have not yet taken of it.

@@ -44,9 +44,10 @@ class InvBaseRights : public AccAppServerTest {
   void allowCentres(const std::vector<QVariant>& keys) {
     conn->execute(QStringLiteral("delete from _UserInvCenter"));
     for (const QVariant& k : keys)
-      conn->execute(QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from _Users "
-                                   "where u_IsGroup = 0"),
-                    {DbValue::fromVariant(k)});
+      conn->execute(
+          QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from _Users "
+                         "where u_IsGroup = 0"),
+          {DbValue::fromVariant(k)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
@@ -272,8 +273,8 @@ TEST_P(InvBaseRights, PatternsOfGoodsAndCodesOfCentresAreJudgedByTheStoredRow) {
   const int pat = number(QStringLiteral("select mfp_Key from _MatFinPats"));
   const int sales = number(QStringLiteral("select msfp_Key from _MatSalesFinPats"));
   withoutFacilities({});
-  ASSERT_TRUE(apply(198, "_Mats", kMatFields, {inserted(1, {QVariant(), QVariant(), 1, 0, 0, QStringLiteral("m")})})
-                  .isEmpty());
+  ASSERT_TRUE(
+      apply(198, "_Mats", kMatFields, {inserted(1, {QVariant(), QVariant(), 1, 0, 0, QStringLiteral("m")})}).isEmpty());
   const int mat = number(QStringLiteral("select mat_Key from _Mats"));
   const std::vector<QVariant> stored{mat, QStringLiteral("m"), QVariant(), QVariant()};
   // A doctored delta that claims the pattern was already there.
@@ -287,7 +288,9 @@ TEST_P(InvBaseRights, PatternsOfGoodsAndCodesOfCentresAreJudgedByTheStoredRow) {
       {"the inventory pattern without 841", {841}, modified(1, stored, {{2, pat}}), false},
       {"the same, claimed unchanged", {841}, modified(1, doctored, {{2, pat}}), false},
       {"the sales pattern without 842", {842}, modified(1, stored, {{3, sales}}), false},
-      {"a rename and a pattern without 841 and 439", {841, 439}, modified(1, stored, {{1, QStringLiteral("x")}, {2, pat}}),
+      {"a rename and a pattern without 841 and 439",
+       {841, 439},
+       modified(1, stored, {{1, QStringLiteral("x")}, {2, pat}}),
        false},
       {"the sales pattern without 841", {841}, modified(1, stored, {{3, sales}}), true},
       {"the inventory pattern with 841", {842, 439}, modified(1, stored, {{2, pat}}), true},
@@ -310,13 +313,22 @@ TEST_P(InvBaseRights, PatternsOfGoodsAndCodesOfCentresAreJudgedByTheStoredRow) {
                       {inserted(1, {QVariant(), parent, num, cdc, 1, QString::fromLatin1(name)})})
                     .isEmpty())
         << name;
-    return number(QStringLiteral("select ic_Key from _InvCenters where ic_Name = ?"), {DbValue(QString::fromLatin1(name))});
+    return number(QStringLiteral("select ic_Key from _InvCenters where ic_Name = ?"),
+                  {DbValue(QString::fromLatin1(name))});
   };
   const int one = add(QVariant(), 1, 2, "one"), two = add(QVariant(), 2, 2, "two");
   const int leaf = add(one, 3, 0, "leaf");
   auto row = [&](int key) -> std::vector<QVariant> {
-    return {key, key == leaf ? QVariant(one) : QVariant(), key == leaf ? 3 : key == one ? 1 : 2, key == leaf ? 0 : 2, 1,
-            key == leaf ? QStringLiteral("leaf") : key == one ? QStringLiteral("one") : QStringLiteral("two")};
+    return {key,
+            key == leaf ? QVariant(one) : QVariant(),
+            key == leaf  ? 3
+            : key == one ? 1
+                         : 2,
+            key == leaf ? 0 : 2,
+            1,
+            key == leaf  ? QStringLiteral("leaf")
+            : key == one ? QStringLiteral("one")
+                         : QStringLiteral("two")};
   };
   const struct {
     const char* what;
@@ -332,11 +344,14 @@ TEST_P(InvBaseRights, PatternsOfGoodsAndCodesOfCentresAreJudgedByTheStoredRow) {
       {"a centre moved under a group of his", {one, two}, modified(1, row(leaf), {{1, two}}), true},
   };
   for (const auto& c : centres) {
-    const QString before = conn->scalar(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {DbValue(leaf)}).toString();
+    const QString before =
+        conn->scalar(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {DbValue(leaf)}).toString();
     allowCentres(c.allowed);
     EXPECT_EQ(apply(197, "_InvCenters", kCenterFields, {c.row}).isEmpty(), c.stored) << c.what;
-    const QString after = conn->scalar(QStringLiteral("select coalesce(max(ic_Code), '') from _InvCenters where ic_Key = ?"),
-                                       {DbValue(leaf)}).toString();
+    const QString after =
+        conn->scalar(QStringLiteral("select coalesce(max(ic_Code), '') from _InvCenters where ic_Key = ?"),
+                     {DbValue(leaf)})
+            .toString();
     EXPECT_EQ(after == before, !c.stored) << c.what;
   }
 }
@@ -365,7 +380,8 @@ TEST_P(InvBaseRights, BatchesAndTheListsOfAGoodsItemNeedTheirFacilities) {
   setInventoryLevel(2);
   EXPECT_EQ(apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("b")})}).size(), 1);
   setInventoryLevel(3);
-  EXPECT_TRUE(apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("b")})}).isEmpty());
+  EXPECT_TRUE(
+      apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("b")})}).isEmpty());
   EXPECT_EQ(apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("c")})}),
             QStringList{QString::fromUtf8("كد بچ كالا تكراري است.")});
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches")), 1);
@@ -403,7 +419,8 @@ TEST_P(InvBaseRights, BatchesAndTheListsOfAGoodsItemNeedTheirFacilities) {
       c.DataType = type;
       children.push_back(c);
     };
-    column(p + QStringLiteral("_Key"), TFieldType::ftInteger, dftInteger, 7, QStringLiteral(" AutoGenerateValue=\"1\""));
+    column(p + QStringLiteral("_Key"), TFieldType::ftInteger, dftInteger, 7,
+           QStringLiteral(" AutoGenerateValue=\"1\""));
     column(p + QStringLiteral("_MatKey"), TFieldType::ftInteger, dftInteger, 1,
            QStringLiteral(" MasterFieldName=\"mat_Key\""));
     for (const QString& f : own)
@@ -460,8 +477,8 @@ TEST_P(InvBaseRights, BatchesAndTheListsOfAGoodsItemNeedTheirFacilities) {
       setInventoryLevel(lv.inventory);
       setSalesLevel(lv.sales);
       const QStringList refused = applyList(l, false);
-      EXPECT_EQ(refused.isEmpty(), allowed) << l.what << " " << lv.inventory << lv.sales << " "
-                                            << refused.join(QLatin1Char(' ')).toStdString();
+      EXPECT_EQ(refused.isEmpty(), allowed)
+          << l.what << " " << lv.inventory << lv.sales << " " << refused.join(QLatin1Char(' ')).toStdString();
       EXPECT_EQ(number(count), allowed ? 1 : 0) << l.what;
       EXPECT_FALSE(applyList(l, true).isEmpty()) << l.what << ": the goods item itself";
       EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_Name = 'm'")), 1) << l.what;

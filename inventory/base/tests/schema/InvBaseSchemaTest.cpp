@@ -363,12 +363,12 @@ TEST_P(InvBaseSchema, BatchesMinorUnitsAndPricesRefuseWithTheirMessages) {
   const QString m = QString::number(mat), u = QString::number(kg);
   const QString date = QStringLiteral("'2026-01-01 00:00:00.000'");
   conn->execute(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, %1, 'b')").arg(date));
-  const QString unitRow =
-      QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor, mmu_Approx, mmu_Tolerance) "
-                     "values (%1, %2, %3)");
+  const QString unitRow = QStringLiteral(
+      "insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor, mmu_Approx, mmu_Tolerance) "
+      "values (%1, %2, %3)");
   conn->execute(unitRow.arg(m, u, "10000, 0, 0"));
-  conn->execute(
-      QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (%1, 50000, %2)").arg(m, date));
+  conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (%1, 50000, %2)")
+                    .arg(m, date));
   const struct {
     QString sql;
     const char* message;
@@ -378,13 +378,15 @@ TEST_P(InvBaseSchema, BatchesMinorUnitsAndPricesRefuseWithTheirMessages) {
       {unitRow.arg(m, u, "20000, 1, 5"), "اين واحد فرعي قبلا براي كالا تعريف شده است."},
       {unitRow.arg(m, QString::number(kg + 1), "0, 0, 0"), "ضريب واحد فرعي كالا نادرست است."},
       {unitRow.arg(m, QString::number(kg + 1), "10000, 1, 101"), "رواداري واحد فرعي كالا نادرست است."},
-      {QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (%1, 1, %2)").arg(m, date),
+      {QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (%1, 1, %2)")
+           .arg(m, date),
        "كالا و تاريخ بهاي استاندارد كالا تكراري است."},
   };
   for (const auto& c : cases)
     EXPECT_EQ(refusal(c.sql), fa(c.message)) << c.sql.toStdString();
-  EXPECT_NE(refusal(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (0, %1, 'x')").arg(date)),
-            QStringLiteral("<accepted>"));
+  EXPECT_NE(
+      refusal(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (0, %1, 'x')").arg(date)),
+      QStringLiteral("<accepted>"));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches")) +
                 number(QStringLiteral("select count(*) from _MatMinorUnits")) +
                 number(QStringLiteral("select count(*) from _MatStdPrices")),
@@ -408,8 +410,13 @@ TEST_P(InvBaseSchema, AMinorUnitInUseKeepsItsConversion) {
   };
   const int used = addUnit(mat, kg), free = addUnit(mat, g), elsewhere = addUnit(other, kg);
   auto stored = [&](int key) -> TRowRuleValues::Values {
-    return {{"mmu_key", key}, {"mmu_matkey", key == elsewhere ? other : mat}, {"mmu_unit", key == free ? g : kg},
-            {"mmu_permainunit", 0}, {"mmu_factor", 10000}, {"mmu_approx", 0}, {"mmu_tolerance", 0}};
+    return {{"mmu_key", key},
+            {"mmu_matkey", key == elsewhere ? other : mat},
+            {"mmu_unit", key == free ? g : kg},
+            {"mmu_permainunit", 0},
+            {"mmu_factor", 10000},
+            {"mmu_approx", 0},
+            {"mmu_tolerance", 0}};
   };
   const QString t = QStringLiteral("_MatMinorUnits");
   const QString inTrans = fa("واحد فرعي كالا در سطر سند بكار رفته است و قابل تغيير نيست.");
@@ -473,10 +480,11 @@ TEST_P(InvBaseSchema, AMinorUnitInUseKeepsItsConversion) {
   conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) "
                                "select max(ipak_Key), ?, max(dpt_Num) from _InvPreArtKinds, _Depts"),
                 {DbValue::fromDateTime(45000)});
-  conn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
-                               "iptr_Amount, iptr_Inserter, iptr_MinorUnit, iptr_MinorAmount) "
-                               "select max(ipart_Key), 6, 1, ?, 10000, max(u_Num), ?, 10000 from _InvPreArts, _Users"),
-                {DbValue(other), DbValue(kg)});
+  conn->execute(
+      QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
+                     "iptr_Amount, iptr_Inserter, iptr_MinorUnit, iptr_MinorAmount) "
+                     "select max(ipart_Key), 6, 1, ?, 10000, max(u_Num), ?, 10000 from _InvPreArts, _Users"),
+      {DbValue(other), DbValue(kg)});
   EXPECT_EQ(write(t, TUpdateKind::ukModify, stored(elsewhere), {{"mmu_factor", 40000}}), inPre);
   EXPECT_EQ(refusedDelete(elsewhere), inPreDel);
 }
@@ -529,8 +537,9 @@ TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
   EXPECT_THROW(e->execute("INSERT INTO _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey) VALUES (999, 999)"),
                EDbError);
   e->execute("INSERT INTO _InvBatches (ib_Code, ib_Date, ib_Name) VALUES (1, '2026-01-01 00:00:00.000', 'b')");
-  EXPECT_THROW(e->execute("INSERT INTO _InvBatches (ib_Code, ib_Date, ib_Name) VALUES (1, '2026-01-01 00:00:00.000', 'c')"),
-               EDbError);
+  EXPECT_THROW(
+      e->execute("INSERT INTO _InvBatches (ib_Code, ib_Date, ib_Name) VALUES (1, '2026-01-01 00:00:00.000', 'c')"),
+      EDbError);
   EXPECT_TRUE(ServerSchema::isCurrent(*e));
 }
 

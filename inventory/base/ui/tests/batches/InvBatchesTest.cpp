@@ -149,11 +149,12 @@ TEST_P(InvBatches, TheListReadsEachBatchsRemainderAndState) {
   conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) "
                                "select max(ipak_Key), ?, ? from _InvPreArtKinds"),
                 {DbValue::fromDateTime(EncodeDate(2022, 2, 1)), DbValue(kUserDept)});
-  conn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
-                               "iptr_InvBatchKey, iptr_Amount, iptr_Inserter, iptr_Confirmed, iptr_Confirmer, "
-                               "iptr_Reserved) select max(ipart_Key), 6, 1, ?, ?, 50000, min(u_Num), 1, min(u_Num), 1 "
-                               "from _InvPreArts, _Users"),
-                {DbValue(mat), DbValue(keyOf(3))});
+  conn->execute(
+      QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
+                     "iptr_InvBatchKey, iptr_Amount, iptr_Inserter, iptr_Confirmed, iptr_Confirmer, "
+                     "iptr_Reserved) select max(ipart_Key), 6, 1, ?, ?, 50000, min(u_Num), 1, min(u_Num), 1 "
+                     "from _InvPreArts, _Users"),
+      {DbValue(mat), DbValue(keyOf(3))});
   params.States = bsNoRem;
   params.UseResInState = true;
   params.BuildSubQueries(main);

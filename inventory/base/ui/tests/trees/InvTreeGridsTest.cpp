@@ -248,6 +248,15 @@ TEST_P(InvTreeGrids, AGoodsItemInheritsItsGroupAndItsPatternsAreAskedFirst) {
     ds.Cancel();
   }
   EXPECT_EQ(goods->Group.Code, QStringLiteral("02"));
+  // A first-level item: kind not set, neither sellable nor batch based.
+  goods->ShowGroup(goodsTree->RootNode());
+  ds.Append();
+  EXPECT_EQ(ds.GetFieldInt(QStringLiteral("mat_IsService")), 0);
+  EXPECT_FALSE(ds.GetFieldBool(QStringLiteral("mat_IsSellable")));
+  EXPECT_FALSE(ds.GetFieldBool(QStringLiteral("mat_BatchBased")));
+  EXPECT_EQ(ds.GetFieldInt(QStringLiteral("mat_Num")), 3);
+  EXPECT_TRUE(ds.FieldByName(QStringLiteral("mat_ParentKey"))->IsNull());
+  ds.Cancel();
 
   // Ctrl+U on the unsaved item under 01: asked, saved, then its minor units.
   goodsTree->JumpToCode(QStringLiteral("01"), false);
