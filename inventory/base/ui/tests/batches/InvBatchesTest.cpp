@@ -7,10 +7,13 @@
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <optional>
@@ -304,6 +307,37 @@ TEST_P(InvBatches, TheReportsLookUpAndStepThroughBatches) {
     EXPECT_EQ(key, s.found ? keyOf(s.code) : 0) << s.next << " from " << s.from;
   }
   EXPECT_EQ(keyOf(1), one);
+}
+
+// The batch dialog on a list of the batches: insert and delete only; a
+// batch written through it is stored.
+TEST_P(InvBatches, TheBatchDialogKeepsInsertAndDeleteAndStoresTheBatch) {
+  auto* list = Create<TMasterCDSFrame>(nullptr, RequireInvBatchesDD().dd_InvBatches, app->DCOMConn(),
+                                       app->SingleZfdCDS(), 0, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false);
+  TBatchParams params;
+  TDataSetDef* main = list->DynCDS->GetDataSetDef(nullptr);
+  params.States = bsNew | bsHasRem | bsNoRem;
+  params.BuildSubQueries(main);
+  auto* dlg = Create<TInvBatchDlgFrame>(list);
+  QStringList shown;
+  for (int i = 0; i < dlg->tb_Master->ButtonCount(); ++i)
+    if (dlg->tb_Master->Buttons(i)->Visible())
+      shown << dlg->tb_Master->Buttons(i)->Hint();
+  EXPECT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown.contains(fa(SBatchInsertHint)));
+  EXPECT_TRUE(shown.contains(fa(SBatchDeleteHint)));
+  list->OpenData();
+  TOrvaCDS& ds = *list->DynCDS;
+  ds.Append();
+  ds.FieldByName(QStringLiteral("ib_Code"))->SetAsInteger(7);
+  ds.FieldByName(QStringLiteral("ib_Date"))->SetAsDateTime(EncodeDate(2022, 3, 1));
+  ds.FieldByName(QStringLiteral("ib_Name"))->SetAsString(fa("بچ هفتم"));
+  ds.Post();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches where ib_Code = 7")), 1);
+  SaveScreenshot(dlg,
+                 qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/InvBatchDlg.png"));
+  dlg->Free();
+  list->Free();
 }
 
 VIVUR_ACC_ROADS(InvBatches);
