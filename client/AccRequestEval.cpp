@@ -24,7 +24,8 @@ namespace {
 // rule) and "only:<dataset>|<rule>" (that dataset's rows follow the rule,
 // other rows are allowed); "oth:<column>:<facility>" (a row whose user
 // column names another user needs the facility) and "keep:<columns>" (the
-// change gives none of the columns a new value).
+// change gives none of the columns a new value), "unchanged" (it gives no
+// column a new value).
 struct DDRule {
   int ddId;
   const char* table;
@@ -187,6 +188,14 @@ const DDRule kDDRules[] = {
     {191, "_Stocks", "405", "407 and full2", "406 and full2", "408 and full2"},
     {192, "_InvArtKinds", "419", "421 and full2", "420 and full2", "422 and full2"},
     {193, "_InvPreArtKinds", "428", "430 and full2", "429 and full2", "431 and full2"},
+    {194, "_InvBatches", "392", "394 and full2", "393 and full2", "395 and full2"},
+    // The goods' own lists (warehouses, minor units, standard prices): the
+    // goods item is only read ("unchanged": a row that sets no column, as
+    // the master of its list's rows is judged); its list has its own rules
+    // (kDataSetRules).
+    {199, "_Mats", "557", "no", "557 and unchanged", "no"},
+    {200, "_Mats", "390", "no", "390 and unchanged", "no"},
+    {201, "_Mats", "383", "no", "383 and unchanged", "no"},
     // The goods and centre trees ("I-mat" ... "D-ic"): the goods' images
     // are changed as the goods, their replacement goods with the right of
     // changing goods.
@@ -250,6 +259,9 @@ struct DataSetRule {
 const DataSetRule kDataSetRules[] = {
     {190, "MatFinPatStockDS", "384", "388 and full2", "388 and full2", "388 and full2"},
     {190, "MatFinPatOppRulesDS", "384", "389 and full2", "389 and full2", "389 and full2"},
+    {199, "MatStockDS", "557", "557 and invsales", "557 and invsales", "557 and invsales"},
+    {200, "MatMinorUnitsDS", "390", "390 and invsales", "390 and invsales", "390 and invsales"},
+    {201, "MatStdPricesDS", "383", "383 and full2", "383 and full2", "383 and full2"},
 };
 
 const DDRule* findRule(int ddId) {
@@ -499,6 +511,9 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {5, nullptr, "_UserWTransKind"},
       {190, "MatFinPatStockDS", "_MatFinPatStock"},
       {190, "MatFinPatOppRulesDS", "_MatFinPatOppRules"},
+      {199, "MatStockDS", "_MatStock"},
+      {200, "MatMinorUnitsDS", "_MatMinorUnits"},
+      {201, "MatStdPricesDS", "_MatStdPrices"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty
@@ -637,6 +652,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
                                : a.at(0) == QLatin1Char('M') ? Op::Modify
                                                              : Op::Delete,
                                *delta);
+    else if (a == QLatin1String("unchanged"))
+      v = delta && !delta->AssignsAnyColumn();
     else if (a == QLatin1String("indep"))
       v = UserInf().Num != -1;
     else if (a.startsWith(QLatin1String("oth:")))
@@ -1250,15 +1267,34 @@ bool TAccRequestEval::CanInsertDet(const TDeltaRowValues& d) { return treeRow(kD
 
 namespace {
 
-// The facilities of the goods and centre trees.
+// The facilities of the goods and centre trees. A goods item's posting
+// patterns are facilities of their own; a centre is written only by a user
+// it is allowed to.
 struct TCodeTreeRights {
   const char* Table;
   const char* Prefix;
   int Insert, InsertGroup, Modify, ModifyGroup, Delete, DeleteGroup, Rename;
+  bool CentreCodes;
 };
 
-const TCodeTreeRights kMatRights{"_Mats", "mat", 433, 434, 435, 436, 437, 438, 439};
-const TCodeTreeRights kCenterRights{"_InvCenters", "ic", 441, 442, 443, 445, 446, 447, 448};
+const TCodeTreeRights kMatRights{"_Mats", "mat", 433, 434, 435, 436, 437, 438, 439, false};
+const TCodeTreeRights kCenterRights{"_InvCenters", "ic", 441, 442, 443, 445, 446, 447, 448, true};
+
+enum : int {
+  facMatFinPatChange = 841,
+  facMatSalesPatChange = 842,
+};
+
+// Whether the delta gives the column a value other than the stored one.
+bool changesColumn(const TDeltaRowValues& d, const QString& column) {
+  QVariant v;
+  if (!d.NewValue(column, v))
+    return false;
+  const QVariant old = d.OldValue(column);
+  if (isNull(v) || isNull(old))
+    return isNull(v) != isNull(old);
+  return v.toString() != old.toString();
+}
 
 }  // namespace
 
@@ -1273,15 +1309,38 @@ bool TAccRequestEval::codeTreeRow(char tree, Op op, const TDeltaRowValues& d) {
   const bool group = wasGroup || becomesGroup;
   switch (op) {
     case Op::Insert: return HasFacility(t.Insert) && (!group || HasFacility(t.InsertGroup));
-    case Op::Delete: return HasFacility(t.Delete) && (!group || HasFacility(t.DeleteGroup));
+    case Op::Delete:
+      return HasFacility(t.Delete) && (!group || HasFacility(t.DeleteGroup)) && (!t.CentreCodes || centreAllowed(d));
     case Op::Modify:
       if (!HasFacility(t.Modify) || (group && !HasFacility(t.ModifyGroup)))
         return false;
+      if (!t.CentreCodes) {
+        if (changesColumn(d, QStringLiteral("mat_FinPatKey")) && !HasFacility(facMatFinPatChange))
+          return false;
+        if ((changesColumn(d, QStringLiteral("mat_SalesFinPatKey")) ||
+             changesColumn(d, QStringLiteral("mat_SalesDetKey"))) &&
+            !HasFacility(facMatSalesPatChange))
+          return false;
+      } else if (!centreAllowed(d)) {
+        return false;
+      }
       // Renaming is a facility of its own.
-      return HasFacility(t.Rename) || !d.NewValue(prefix + QStringLiteral("Name"), v) ||
-             v.toString() == d.OldValue(prefix + QStringLiteral("Name")).toString();
+      return HasFacility(t.Rename) || !changesColumn(d, prefix + QStringLiteral("Name"));
     default: return false;
   }
+}
+
+bool TAccRequestEval::centreAllowed(const TDeltaRowValues& d) {
+  const TUserInf& u = UserInf();
+  if (!u.HasAuxText(auxInvCenters, d.OldValue(QStringLiteral("ic_Code")).toString(), true))
+    return false;
+  // A centre moved under another group takes that group's code.
+  QVariant parent;
+  if (!d.NewValue(QStringLiteral("ic_ParentKey"), parent) || isNull(parent))
+    return !d.NewValue(QStringLiteral("ic_ParentKey"), parent) || u.HasAuxText(auxInvCenters, QString(), true);
+  const QVariant code =
+      d.Lookup(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {parent.toLongLong()});
+  return !isNull(code) && u.HasAuxText(auxInvCenters, code.toString(), true);
 }
 
 int TAccRequestEval::GetFormDefKindFacility(int kind) { return kindFacility(kind, &KindFacilities::form); }

@@ -149,4 +149,7 @@ class TAccRequestEval : public TRequestEval {
   // and the renaming one for a new name, with full use of inventory or
   // sales.
   bool codeTreeRow(char tree, Op op, const TDeltaRowValues& delta);
+  // The stored centre, and the group a move takes it to, among the user's
+  // allowed centres (data kind 103).
+  bool centreAllowed(const TDeltaRowValues& delta);
 };

@@ -36,6 +36,9 @@ class TDeltaRowValues {
   // The master row of a nested row, as the database holds it; none for a
   // top row or where no master is known.
   virtual const TDeltaRowValues* Master() const { return nullptr; }
+  // Whether the row gives any column a new value; a reader that cannot
+  // tell answers true (the stricter answer).
+  virtual bool AssignsAnyColumn() const { return true; }
   // A value the checks read beside the row (its group, the system's
   // settings): the first column of the first row of a statement of the
   // checks' own with its parameters, read where the change is written;

@@ -39,6 +39,12 @@ class TDeltaValues : public TDeltaRowValues {
     value = rec_.NewValue(column);
     return true;
   }
+  bool AssignsAnyColumn() const override {
+    for (int i = 0; i < rec_.FieldCount(); ++i)
+      if (rec_.Column(i).DataType != TFieldType::ftDataSet && rec_.IsAssigned(rec_.Column(i).Name))
+        return true;
+    return false;
+  }
   const TDeltaRowValues* Master() const override {
     if (!rec_.Parent())
       return nullptr;

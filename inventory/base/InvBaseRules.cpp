@@ -103,6 +103,41 @@ class TOppRuleOrderRule : public TRowRule {
   }
 };
 
+class TMatMinorUnitRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const bool del = row.Kind() == TUpdateKind::ukDelete;
+    if (row.Kind() == TUpdateKind::ukInsert)
+      return;
+    if (!del) {
+      bool changed = false;
+      for (const char* c : {"mmu_MatKey", "mmu_Unit", "mmu_PerMainUnit", "mmu_Factor", "mmu_Approx"})
+        changed |= row.Changed(s(c));
+      if (!changed)
+        return;
+    }
+    // The stored row decides which lines count, whatever the delta says.
+    auto stored = conn.query(s("select mmu_MatKey, mmu_Unit from _MatMinorUnits where mmu_Key = ?"),
+                             {DbValue(row.Old(s("mmu_Key")).toLongLong())});
+    if (!stored->next())
+      return;
+    const QVector<DbValue> unit{stored->value(0), stored->value(1)};
+    const struct {
+      const char* sql;
+      const char* readOnly;
+      const char* deleted;
+    } users[] = {
+        {"select count(*) from _InvTranses where itr_MatKey = ? and itr_MinorUnit = ?",
+         InvBaseRules::SMinorUnitInTransReadOnly, InvBaseRules::SMinorUnitInTransDelete},
+        {"select count(*) from _InvPreTranses where iptr_MatKey = ? and iptr_MinorUnit = ?",
+         InvBaseRules::SMinorUnitInPreTransReadOnly, InvBaseRules::SMinorUnitInPreTransDelete},
+    };
+    for (const auto& u : users)
+      if (conn.scalar(s(u.sql), unit).toInt() > 0)
+        refuse(del ? u.deleted : u.readOnly);
+  }
+};
+
 }  // namespace
 
 namespace InvBaseRules {
@@ -111,6 +146,7 @@ void AddRules(TRowRules& rules) {
   rules.Add(s("_InvArtKinds"), std::make_shared<TInvArtKindRule>());
   rules.Add(s("_MatFinPatStock"), std::make_shared<TMatFinPatStockRule>());
   rules.Add(s("_MatFinPatOppRules"), std::make_shared<TOppRuleOrderRule>());
+  rules.Add(s("_MatMinorUnits"), std::make_shared<TMatMinorUnitRule>());
 }
 
 }  // namespace InvBaseRules

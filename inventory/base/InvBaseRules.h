@@ -7,7 +7,10 @@
 // - a counterparty rule stored with order 0 (or none) takes the pattern's
 //   highest order + 1, the pattern's row locked meanwhile, so that the rules
 //   of a pattern never share an order and the first match is never
-//   arbitrary; the client gets the order back.
+//   arbitrary; the client gets the order back;
+// - a minor unit that inventory or request lines use keeps its goods item,
+//   unit, direction, factor and exactness, and is not deleted: the lines'
+//   minor amounts were converted by it.
 #pragma once
 
 class TRowRules;
@@ -18,6 +21,10 @@ inline constexpr char SKindClassReadOnly[] = "_InvArtKindClassReadOnly";
 inline constexpr char SKindNumberingReadOnly[] = "_InvArtKindHasArtNumberByStockReadOnly";
 inline constexpr char SKindTransKindUsed[] = "_InvArtKindTransKindUsed";
 inline constexpr char SPatStockKindRepeated[] = "IX__MatFinPatStock_PatStockKind";
+inline constexpr char SMinorUnitInTransReadOnly[] = "_MatMinorUnitHasTransReadOnly";
+inline constexpr char SMinorUnitInTransDelete[] = "_MatMinorUnitHasTransDelError";
+inline constexpr char SMinorUnitInPreTransReadOnly[] = "_MatMinorUnitHasInvPreTransReadOnly";
+inline constexpr char SMinorUnitInPreTransDelete[] = "_MatMinorUnitHasInvPreTransDelError";
 
 void AddRules(TRowRules& rules);
 

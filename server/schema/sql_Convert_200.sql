@@ -623,3 +623,52 @@ GO
 -- The goods' inventory posting pattern, once both tables stand.
 ALTER TABLE _Mats ADD CONSTRAINT "FK__Mats__MatFinPats" FOREIGN KEY (mat_FinPatKey) REFERENCES _MatFinPats (mfp_Key)
 GO
+/*
+  Batches of goods: a named quantity from one production or purchase that
+  the lines of inventory, requests and sales may name. The code is looked
+  up as unique.
+*/
+CREATE TABLE _InvBatches (
+  ib_Key {IDENTITY},
+  ib_Code INTEGER NOT NULL,
+  ib_Date {DATETIME} NOT NULL,
+  ib_Name VARCHAR(255) NOT NULL,
+  ib_OName VARCHAR(255),
+  ib_ExpireDate {DATETIME},
+  ib_Note {TEXT},
+  CONSTRAINT "CK__InvBatches_Code" CHECK (ib_Code >= 1))
+GO
+CREATE UNIQUE INDEX "IX__InvBatches_Code" ON _InvBatches (ib_Code)
+GO
+/*
+  The minor units of goods and services: other units an item is counted in,
+  with the factor to its main unit. A unit that lines use keeps its item,
+  unit, direction, factor and exactness (the server's rules).
+*/
+CREATE TABLE _MatMinorUnits (
+  mmu_Key {IDENTITY},
+  mmu_MatKey INTEGER NOT NULL,
+  mmu_Unit INTEGER NOT NULL,
+  mmu_PerMainUnit {BOOL} NOT NULL DEFAULT 0,
+  mmu_Factor {MONEY} NOT NULL,
+  mmu_Approx {BOOL} NOT NULL DEFAULT 0,
+  mmu_Tolerance INTEGER NOT NULL DEFAULT 0,
+  CONSTRAINT "CK__MatMinorUnits_Factor" CHECK (mmu_Factor > 0),
+  CONSTRAINT "CK__MatMinorUnits_Tolerance" CHECK (mmu_Tolerance BETWEEN 0 AND 100),
+  CONSTRAINT "FK__MatMinorUnits__Mats" FOREIGN KEY (mmu_MatKey) REFERENCES _Mats (mat_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__MatMinorUnits__Units" FOREIGN KEY (mmu_Unit) REFERENCES _Units (ut_Num))
+GO
+CREATE UNIQUE INDEX "IX__MatMinorUnits_MatKeyUnit" ON _MatMinorUnits (mmu_MatKey, mmu_Unit)
+GO
+CREATE INDEX "IX__MatMinorUnits_Unit" ON _MatMinorUnits (mmu_Unit)
+GO
+-- Standard unit prices of goods, each from its starting date.
+CREATE TABLE _MatStdPrices (
+  msp_Key {IDENTITY},
+  msp_MatKey INTEGER NOT NULL,
+  msp_UnitPrice {MONEY} NOT NULL,
+  msp_Date {DATETIME} NOT NULL,
+  CONSTRAINT "FK__MatStdPrices__Mats" FOREIGN KEY (msp_MatKey) REFERENCES _Mats (mat_Key) ON DELETE CASCADE)
+GO
+CREATE UNIQUE INDEX "IX__MatStdPrices_MatKeyDate" ON _MatStdPrices (msp_MatKey, msp_Date)
+GO

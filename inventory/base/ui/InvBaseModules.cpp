@@ -17,6 +17,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/DBGrids.h"
 #include "ui/framework/FrameworkForms.h"
 
+#include <algorithm>
 #include <mutex>
 
 static void initInvBaseDDResources() { Q_INIT_RESOURCE(invbasedd); }
@@ -93,7 +95,13 @@ void RegisterInvBaseDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatFinPatsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvCentersDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvBatchesDD_DM>(owner); });
   });
+}
+
+bool SortedCodesHoldPrefix(const QStringList& sortedCodes, const QString& code) {
+  auto it = std::lower_bound(sortedCodes.begin(), sortedCodes.end(), code);
+  return it != sortedCodes.end() && it->startsWith(code);
 }
 
 TField* ControlField(TObject* sender) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 
@@ -47,6 +48,10 @@ class TEllipsisTarget {
 };
 // The digits of a typed text as a number, 0 for none.
 int TypedNumber(const QString& text);
+// Whether a code of the sorted list begins with `code` (the first code not
+// below it does): the trees keep a group only on the path to the parents
+// of the items that pass their filter.
+bool SortedCodesHoldPrefix(const QStringList& sortedCodes, const QString& code);
 
 // A free statement on a client dataset of the request provider with its
 // parameters in order (integers as integers, the rest as texts); `read`

@@ -105,8 +105,7 @@ void TMatTreeFrame::loadParentCodes() {
 }
 
 bool TMatTreeFrame::GroupOnPath(const QString& groupCode) const {
-  auto it = std::lower_bound(parentCodes_.begin(), parentCodes_.end(), groupCode);
-  return it != parentCodes_.end() && it->startsWith(groupCode);
+  return SortedCodesHoldPrefix(parentCodes_, groupCode);
 }
 
 QString TMatTreeFrame::StockJoins(const QString& prefix) const {

@@ -9,6 +9,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
+#include "server/AccUserSessions.h"
 #include "server/tests/DeltaRows.h"
 
 namespace {
@@ -30,6 +31,26 @@ class InvBaseRights : public AccAppServerTest {
     app->RefreshUserInf();
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // The accounting server's sessions: they load the users' centres too.
+  std::unique_ptr<TUserSessions> createSessions() override {
+    return std::make_unique<TAccUserSessions>(FacilitySetCount);
+  }
+  void setSalesLevel(int level) {
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl3 = ?"), {DbValue(level)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->RefreshUserInf();
+  }
+  // The users' allowed centres: the keys given, null for all of them.
+  void allowCentres(const std::vector<QVariant>& keys) {
+    conn->execute(QStringLiteral("delete from _UserInvCenter"));
+    for (const QVariant& k : keys)
+      conn->execute(
+          QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from _Users "
+                         "where u_IsGroup = 0"),
+          {DbValue::fromVariant(k)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->RefreshUserInf();
+  }
 
   QStringList apply(int ddId, const char* table, const std::vector<TRightsField>& fields,
                     const std::vector<TDeltaRow>& rows) {
@@ -172,6 +193,7 @@ TEST_P(InvBaseRights, TreeRowsFormTheirCodesAndNeedTheTreesFacilities) {
       {"centres", 197, "_InvCenters", "ic", &kCenterFields, 441, 442, 443, 445, 446, 448},
       {"goods", 198, "_Mats", "mat", &kMatFields, 433, 434, 435, 436, 437, 439},
   };
+  allowCentres({QVariant()});
   for (const auto& t : trees) {
     const QString p = QString::fromLatin1(t.prefix), table = QString::fromLatin1(t.table);
     auto keyOf = [&](const char* name) {
@@ -233,6 +255,238 @@ TEST_P(InvBaseRights, TreeRowsFormTheirCodesAndNeedTheTreesFacilities) {
     EXPECT_TRUE(apply(t.ddId, t.table, *t.fields, {modified(1, storedGroup, {{2, 4}})}).isEmpty()) << t.what;
     EXPECT_EQ(codeOf(leaf), QStringLiteral("01/04007:3")) << t.what;
   }
+}
+
+const std::vector<TRightsField> kMatPatFields = {
+    {"mat_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+    {"mat_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+    {"mat_FinPatKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+    {"mat_SalesFinPatKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+};
+
+// A goods item's posting patterns are facilities of their own, whatever the
+// delta claims the stored values are; a centre is written only by a user it
+// is allowed to (its code under one of his centres).
+TEST_P(InvBaseRights, PatternsOfGoodsAndCodesOfCentresAreJudgedByTheStoredRow) {
+  conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
+  conn->execute(QStringLiteral("insert into _MatSalesFinPats (msfp_Code, msfp_Name) values (1, 's')"));
+  const int pat = number(QStringLiteral("select mfp_Key from _MatFinPats"));
+  const int sales = number(QStringLiteral("select msfp_Key from _MatSalesFinPats"));
+  withoutFacilities({});
+  ASSERT_TRUE(
+      apply(198, "_Mats", kMatFields, {inserted(1, {QVariant(), QVariant(), 1, 0, 0, QStringLiteral("m")})}).isEmpty());
+  const int mat = number(QStringLiteral("select mat_Key from _Mats"));
+  const std::vector<QVariant> stored{mat, QStringLiteral("m"), QVariant(), QVariant()};
+  // A doctored delta that claims the pattern was already there.
+  const std::vector<QVariant> doctored{mat, QStringLiteral("m"), pat, QVariant()};
+  const struct {
+    const char* what;
+    std::initializer_list<int> without;
+    TDeltaRow row;
+    bool stored;
+  } cases[] = {
+      {"the inventory pattern without 841", {841}, modified(1, stored, {{2, pat}}), false},
+      {"the same, claimed unchanged", {841}, modified(1, doctored, {{2, pat}}), false},
+      {"the sales pattern without 842", {842}, modified(1, stored, {{3, sales}}), false},
+      {"a rename and a pattern without 841 and 439",
+       {841, 439},
+       modified(1, stored, {{1, QStringLiteral("x")}, {2, pat}}),
+       false},
+      {"the sales pattern without 841", {841}, modified(1, stored, {{3, sales}}), true},
+      {"the inventory pattern with 841", {842, 439}, modified(1, stored, {{2, pat}}), true},
+  };
+  for (const auto& c : cases) {
+    conn->execute(QStringLiteral("update _Mats set mat_Name = 'm', mat_FinPatKey = null, mat_SalesFinPatKey = null"));
+    withoutFacilities(c.without);
+    EXPECT_EQ(apply(198, "_Mats", kMatPatFields, {c.row}).isEmpty(), c.stored) << c.what;
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_Name = 'm' and mat_FinPatKey is null and "
+                                    "mat_SalesFinPatKey is null")),
+              c.stored ? 0 : 1)
+        << c.what;
+  }
+
+  // Centres 01, 01/03 and 02.
+  withoutFacilities({});
+  allowCentres({QVariant()});
+  auto add = [&](QVariant parent, int num, int cdc, const char* name) {
+    EXPECT_TRUE(apply(197, "_InvCenters", kCenterFields,
+                      {inserted(1, {QVariant(), parent, num, cdc, 1, QString::fromLatin1(name)})})
+                    .isEmpty())
+        << name;
+    return number(QStringLiteral("select ic_Key from _InvCenters where ic_Name = ?"),
+                  {DbValue(QString::fromLatin1(name))});
+  };
+  const int one = add(QVariant(), 1, 2, "one"), two = add(QVariant(), 2, 2, "two");
+  const int leaf = add(one, 3, 0, "leaf");
+  auto row = [&](int key) -> std::vector<QVariant> {
+    return {key,
+            key == leaf ? QVariant(one) : QVariant(),
+            key == leaf  ? 3
+            : key == one ? 1
+                         : 2,
+            key == leaf ? 0 : 2,
+            1,
+            key == leaf  ? QStringLiteral("leaf")
+            : key == one ? QStringLiteral("one")
+                         : QStringLiteral("two")};
+  };
+  const struct {
+    const char* what;
+    std::vector<QVariant> allowed;
+    TDeltaRow row;
+    bool stored;
+  } centres[] = {
+      {"another user's centre", {one}, modified(1, row(two), {{2, 5}}), false},
+      {"a delete of another's centre", {two}, deleted(1, row(leaf)), false},
+      {"a user without centres", {}, modified(1, row(leaf), {{2, 6}}), false},
+      {"a centre moved under another group", {one}, modified(1, row(leaf), {{1, two}}), false},
+      {"a centre under the user's own", {one}, modified(1, row(leaf), {{2, 4}}), true},
+      {"a centre moved under a group of his", {one, two}, modified(1, row(leaf), {{1, two}}), true},
+  };
+  for (const auto& c : centres) {
+    const QString before =
+        conn->scalar(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {DbValue(leaf)}).toString();
+    allowCentres(c.allowed);
+    EXPECT_EQ(apply(197, "_InvCenters", kCenterFields, {c.row}).isEmpty(), c.stored) << c.what;
+    const QString after =
+        conn->scalar(QStringLiteral("select coalesce(max(ic_Code), '') from _InvCenters where ic_Key = ?"),
+                     {DbValue(leaf)})
+            .toString();
+    EXPECT_EQ(after == before, !c.stored) << c.what;
+  }
+}
+
+// The batches and the goods' own lists, each with its facility and the
+// software kinds the issue names; the goods item itself is not written
+// through them.
+TEST_P(InvBaseRights, BatchesAndTheListsOfAGoodsItemNeedTheirFacilities) {
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (901, 'kg')"));
+  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+  const int mat = number(QStringLiteral("select mat_Key from _Mats"));
+  const int unit = number(QStringLiteral("select ut_Num from _Units where ut_Code = 901"));
+  const int st = number(QStringLiteral("select st_Key from _Stocks"));
+
+  const std::vector<TRightsField> batchFields = {
+      {"ib_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey},
+      {"ib_Code", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+      {"ib_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate | pfInWhere},
+      {"ib_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+  };
+  const double day = EncodeDate(2026, 1, 1);
+  withoutFacilities({394});
+  EXPECT_EQ(apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("b")})}).size(), 1);
+  withoutFacilities({});
+  setInventoryLevel(2);
+  EXPECT_EQ(apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("b")})}).size(), 1);
+  setInventoryLevel(3);
+  EXPECT_TRUE(
+      apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("b")})}).isEmpty());
+  EXPECT_EQ(apply(194, "_InvBatches", batchFields, {inserted(1, {QVariant(), 1, day, QStringLiteral("c")})}),
+            QStringList{QString::fromUtf8("كد بچ كالا تكراري است.")});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches")), 1);
+
+  // A goods item with one nested list: its rows are written under the
+  // unchanged item.
+  struct TList {
+    const char* what;
+    int ddId;
+    const char* ds;
+    const char* table;
+    const char* prefix;
+    const char* fields;  // the list's own fields after its key and goods key
+    std::vector<QVariant> values;
+    int facility;
+  };
+  const TList lists[] = {
+      {"warehouses", 199, "MatStockDS", "_MatStock", "mst", "mst_StockKey", {st}, 557},
+      {"minor units", 200, "MatMinorUnitsDS", "_MatMinorUnits", "mmu", "mmu_Unit,mmu_Factor", {unit, 10000}, 390},
+      {"standard prices", 201, "MatStdPricesDS", "_MatStdPrices", "msp", "msp_Date,msp_UnitPrice", {day, 50000}, 383},
+  };
+  auto applyList = [&](const TList& l, bool changeMaster) {
+    const QString p = QString::fromLatin1(l.prefix);
+    const QStringList own = QString::fromLatin1(l.fields).split(QLatin1Char(','));
+    QString fds;
+    std::vector<TPacketColumn> children;
+    auto column = [&](const QString& name, TFieldType type, int dataType, int flags, const QString& extra = QString()) {
+      fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"%4/>")
+                 .arg(name)
+                 .arg(dataType)
+                 .arg(flags)
+                 .arg(extra);
+      TPacketColumn c;
+      c.Name = name;
+      c.DataType = type;
+      children.push_back(c);
+    };
+    column(p + QStringLiteral("_Key"), TFieldType::ftInteger, dftInteger, 7,
+           QStringLiteral(" AutoGenerateValue=\"1\""));
+    column(p + QStringLiteral("_MatKey"), TFieldType::ftInteger, dftInteger, 1,
+           QStringLiteral(" MasterFieldName=\"mat_Key\""));
+    for (const QString& f : own)
+      f.endsWith(QLatin1String("Date")) ? column(f, TFieldType::ftDateTime, dftDateTime, 1)
+                                        : column(f, TFieldType::ftInteger, dftInteger, 1);
+    const QString dd = QStringLiteral(
+                           "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"MatDS\" TableName=\"_Mats\"><FDS>"
+                           "<FD FieldName=\"mat_Key\" DataType=\"%2\" ProviderFlags=\"7\"/>"
+                           "<FD FieldName=\"mat_Name\" DataType=\"%3\" ProviderFlags=\"1\"/></FDS>"
+                           "<DSDS><DSD IDX=\"0\" DSName=\"%4\" TableName=\"%5\"><FDS>%6</FDS></DSD></DSDS></DSD></DD>")
+                           .arg(l.ddId)
+                           .arg(int(dftInteger))
+                           .arg(int(dftWideString))
+                           .arg(QString::fromLatin1(l.ds), QString::fromLatin1(l.table), fds);
+    TDelta delta;
+    TPacketColumn key, name, list;
+    key.Name = QStringLiteral("mat_Key");
+    key.DataType = TFieldType::ftInteger;
+    name.Name = QStringLiteral("mat_Name");
+    name.DataType = TFieldType::ftWideString;
+    list.Name = QString::fromLatin1(l.ds);
+    list.DataType = TFieldType::ftDataSet;
+    list.Children = children;
+    delta.Columns = {key, name, list};
+    TDeltaRow master = modified(1, {mat, QStringLiteral("m"), QVariant()}, {});
+    if (changeMaster) {
+      master = modified(1, {mat, QStringLiteral("m"), QVariant()}, {{1, QStringLiteral("renamed")}});
+    } else {
+      master.Status = TUpdateStatus::usUnmodified;
+      std::vector<QVariant> values{QVariant(), mat};
+      values.insert(values.end(), l.values.begin(), l.values.end());
+      master.Details.push_back({2, {inserted(2, values)}});
+    }
+    delta.Rows.push_back(std::move(master));
+    return ApplyDeltaThroughDefinition(*app, dd, delta);
+  };
+  const struct {
+    int inventory, sales;
+    bool warehouses, minorUnits, prices;
+  } levels[] = {
+      {3, 0, true, true, true},
+      {2, 3, true, true, false},  // full use of sales only: not the prices
+      {2, 2, false, false, false},
+  };
+  for (const auto& lv : levels)
+    for (const TList& l : lists) {
+      // The program in process serves no sales: there its users have none.
+      if (!isHttp() && lv.sales == 3)
+        continue;
+      const bool allowed = l.ddId == 199 ? lv.warehouses : l.ddId == 200 ? lv.minorUnits : lv.prices;
+      const QString count = QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(l.table));
+      conn->execute(QStringLiteral("delete from %1").arg(QString::fromLatin1(l.table)));
+      withoutFacilities({});
+      setInventoryLevel(lv.inventory);
+      setSalesLevel(lv.sales);
+      const QStringList refused = applyList(l, false);
+      EXPECT_EQ(refused.isEmpty(), allowed)
+          << l.what << " " << lv.inventory << lv.sales << " " << refused.join(QLatin1Char(' ')).toStdString();
+      EXPECT_EQ(number(count), allowed ? 1 : 0) << l.what;
+      EXPECT_FALSE(applyList(l, true).isEmpty()) << l.what << ": the goods item itself";
+      EXPECT_EQ(number(QStringLiteral("select count(*) from _Mats where mat_Name = 'm'")), 1) << l.what;
+      conn->execute(QStringLiteral("delete from %1").arg(QString::fromLatin1(l.table)));
+      withoutFacilities({l.facility});
+      EXPECT_FALSE(applyList(l, false).isEmpty()) << l.what << " without " << l.facility;
+      EXPECT_EQ(number(count), 0) << l.what;
+    }
 }
 
 VIVUR_ACC_ROADS(InvBaseRights);

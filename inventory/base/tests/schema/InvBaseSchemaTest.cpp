@@ -354,6 +354,141 @@ TEST_P(InvBaseSchema, TheFirstMatchingCounterpartyRuleInOrderIsTaken) {
   }
 }
 
+// The batches, minor units and standard prices refuse under their names.
+TEST_P(InvBaseSchema, BatchesMinorUnitsAndPricesRefuseWithTheirMessages) {
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'kg'), (2, 'g')"));
+  const int mat = number(QStringLiteral("select mat_Key from _Mats"));
+  const int kg = number(QStringLiteral("select ut_Num from _Units where ut_Code = 1"));
+  const QString m = QString::number(mat), u = QString::number(kg);
+  const QString date = QStringLiteral("'2026-01-01 00:00:00.000'");
+  conn->execute(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, %1, 'b')").arg(date));
+  const QString unitRow = QStringLiteral(
+      "insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor, mmu_Approx, mmu_Tolerance) "
+      "values (%1, %2, %3)");
+  conn->execute(unitRow.arg(m, u, "10000, 0, 0"));
+  conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (%1, 50000, %2)")
+                    .arg(m, date));
+  const struct {
+    QString sql;
+    const char* message;
+  } cases[] = {
+      {QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, %1, 'x')").arg(date),
+       "كد بچ كالا تكراري است."},
+      {unitRow.arg(m, u, "20000, 1, 5"), "اين واحد فرعي قبلا براي كالا تعريف شده است."},
+      {unitRow.arg(m, QString::number(kg + 1), "0, 0, 0"), "ضريب واحد فرعي كالا نادرست است."},
+      {unitRow.arg(m, QString::number(kg + 1), "10000, 1, 101"), "رواداري واحد فرعي كالا نادرست است."},
+      {QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (%1, 1, %2)")
+           .arg(m, date),
+       "كالا و تاريخ بهاي استاندارد كالا تكراري است."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(refusal(c.sql), fa(c.message)) << c.sql.toStdString();
+  EXPECT_NE(
+      refusal(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (0, %1, 'x')").arg(date)),
+      QStringLiteral("<accepted>"));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches")) +
+                number(QStringLiteral("select count(*) from _MatMinorUnits")) +
+                number(QStringLiteral("select count(*) from _MatStdPrices")),
+            3);
+}
+
+// A minor unit that lines use keeps what converted their amounts.
+TEST_P(InvBaseSchema, AMinorUnitInUseKeepsItsConversion) {
+  conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm'), ('2', 'n')"));
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'kg'), (2, 'g')"));
+  const int stockKey = stock(1);
+  const int mat = number(QStringLiteral("select mat_Key from _Mats where mat_Code = '1'"));
+  const int other = number(QStringLiteral("select mat_Key from _Mats where mat_Code = '2'"));
+  const int kg = number(QStringLiteral("select ut_Num from _Units where ut_Code = 1"));
+  const int g = number(QStringLiteral("select ut_Num from _Units where ut_Code = 2"));
+  auto addUnit = [&](int matKey, int unit) {
+    conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 10000)"),
+                  {DbValue(matKey), DbValue(unit)});
+    return number(QStringLiteral("select max(mmu_Key) from _MatMinorUnits"));
+  };
+  const int used = addUnit(mat, kg), free = addUnit(mat, g), elsewhere = addUnit(other, kg);
+  auto stored = [&](int key) -> TRowRuleValues::Values {
+    return {{"mmu_key", key},
+            {"mmu_matkey", key == elsewhere ? other : mat},
+            {"mmu_unit", key == free ? g : kg},
+            {"mmu_permainunit", 0},
+            {"mmu_factor", 10000},
+            {"mmu_approx", 0},
+            {"mmu_tolerance", 0}};
+  };
+  const QString t = QStringLiteral("_MatMinorUnits");
+  const QString inTrans = fa("واحد فرعي كالا در سطر سند بكار رفته است و قابل تغيير نيست.");
+  const QString inTransDel = fa("واحد فرعي كالا در سطر سند بكار رفته است و قابل حذف نيست.");
+  const QString inPre = fa("واحد فرعي كالا در رخداد درخواست كالا بكار رفته است و قابل تغيير نيست.");
+  const QString inPreDel = fa("واحد فرعي كالا در رخداد درخواست كالا بكار رفته است و قابل حذف نيست.");
+
+  // An issue line of the goods counted in kilograms.
+  conn->execute(QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) "
+                               "select ?, max(dpt_Num), 1, 1 from _Depts"),
+                {DbValue::fromDateTime(45000)});
+  const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+  conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) values (?, ?, 1)"),
+                {DbValue(art), DbValue(account("stock"))});
+  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+  conn->execute(QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
+                               "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_Amount, itr_Price, itr_OppKind, "
+                               "itr_MinorUnit, itr_MinorAmount) "
+                               "select max(tr_Key), ?, ?, 1, 6, ?, ?, max(ic_Key), 10000, 0, 1, ?, 10000 "
+                               "from _Transes, _InvCenters"),
+                {DbValue(art), DbValue::fromDateTime(45000), DbValue(mat), DbValue(stockKey), DbValue(kg)});
+  const struct {
+    const char* what;
+    int key;
+    TUpdateKind kind;
+    TRowRuleValues::Values changes;
+    QString refusal;
+  } cases[] = {
+      {"factor", used, TUpdateKind::ukModify, {{"mmu_factor", 20000}}, inTrans},
+      {"direction", used, TUpdateKind::ukModify, {{"mmu_permainunit", 1}}, inTrans},
+      {"exactness", used, TUpdateKind::ukModify, {{"mmu_approx", 1}}, inTrans},
+      {"unit", used, TUpdateKind::ukModify, {{"mmu_unit", g + 100}}, inTrans},
+      {"goods item", used, TUpdateKind::ukModify, {{"mmu_matkey", other}}, inTrans},
+      {"delete", used, TUpdateKind::ukDelete, {}, inTransDel},
+      {"tolerance only", used, TUpdateKind::ukModify, {{"mmu_tolerance", 0}, {"mmu_factor", 10000}}, QString()},
+      {"a unit no line uses", free, TUpdateKind::ukModify, {{"mmu_factor", 30000}}, QString()},
+      {"the same unit of another item", elsewhere, TUpdateKind::ukModify, {{"mmu_factor", 30000}}, QString()},
+  };
+  // A delete as the resolver judges it: the rules before the statement.
+  auto refusedDelete = [&](int key) {
+    TRowRuleValues row(TUpdateKind::ukDelete, stored(key), {});
+    try {
+      bool applied = false;
+      rules.Before(t, *conn, row, applied);
+    } catch (const EDbError& e) {
+      QString got = e.Message;
+      TranslateAccSrvError(got);
+      return got;
+    }
+    return QString();
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.kind == TUpdateKind::ukDelete ? refusedDelete(c.key) : write(t, c.kind, stored(c.key), c.changes),
+              c.refusal)
+        << c.what;
+  EXPECT_EQ(number(QStringLiteral("select mmu_Factor from _MatMinorUnits where mmu_Key = ?"), {DbValue(used)}), 10000);
+
+  // A request line of the other item in kilograms.
+  conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (901, 'k')"));
+  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name) values ('S-1-22-1-5000', 'u')"));
+  conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) "
+                               "select max(ipak_Key), ?, max(dpt_Num) from _InvPreArtKinds, _Depts"),
+                {DbValue::fromDateTime(45000)});
+  conn->execute(
+      QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
+                     "iptr_Amount, iptr_Inserter, iptr_MinorUnit, iptr_MinorAmount) "
+                     "select max(ipart_Key), 6, 1, ?, 10000, max(u_Num), ?, 10000 from _InvPreArts, _Users"),
+      {DbValue(other), DbValue(kg)});
+  EXPECT_EQ(write(t, TUpdateKind::ukModify, stored(elsewhere), {{"mmu_factor", 40000}}), inPre);
+  EXPECT_EQ(refusedDelete(elsewhere), inPreDel);
+}
+
 VIVUR_DB_BACKENDS(InvBaseSchema);
 
 // A database made before the version-200 tables had their full columns
@@ -386,7 +521,8 @@ TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
   e->execute("INSERT INTO _Stocks (st_Code, st_Name) VALUES (1, 'old')");
 
   ServerSchema::upgrade(*e);
-  for (const char* table : {"_MatFinPats", "_MatFinPatStock", "_MatFinPatOppRules"})
+  for (const char* table :
+       {"_MatFinPats", "_MatFinPatStock", "_MatFinPatOppRules", "_InvBatches", "_MatMinorUnits", "_MatStdPrices"})
     EXPECT_TRUE(DbSchemaRunner::tableExists(*e, table)) << table;
   // The stored warehouse gains the new columns with their defaults.
   EXPECT_EQ(e->scalar("SELECT st_Restricted FROM _Stocks WHERE st_Code = 1").toInt(), 0);
@@ -400,6 +536,10 @@ TEST_P(InvBaseSchema, AnEarlierDatabaseReceivesTheInventoryBaseTables) {
       EDbError);
   EXPECT_THROW(e->execute("INSERT INTO _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey) VALUES (999, 999)"),
                EDbError);
+  e->execute("INSERT INTO _InvBatches (ib_Code, ib_Date, ib_Name) VALUES (1, '2026-01-01 00:00:00.000', 'b')");
+  EXPECT_THROW(
+      e->execute("INSERT INTO _InvBatches (ib_Code, ib_Date, ib_Name) VALUES (1, '2026-01-01 00:00:00.000', 'c')"),
+      EDbError);
   EXPECT_TRUE(ServerSchema::isCurrent(*e));
 }
 

@@ -1,0 +1,345 @@
+// The batches on both backends, in process and over vivur-server: their
+// remainders and states as the definition reads them, the typed-code
+// validation under the batch list's conditions (the questions, the picker,
+// the answers), and the look-ups of the batch reports.
+#include "InvBaseFixture.h"
+#include "core/DataSetDef.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/BatchParams.h"
+#include "inventory/base/ui/InvBatchDlgFrame.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <optional>
+
+namespace {
+
+QString fa(const char* s) { return QString::fromUtf8(s); }
+
+class InvBatches : public InvBaseTest {
+ protected:
+  void SetUp() override {
+    InvBaseTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    // One goods item in one warehouse, one sheet to hang its lines on.
+    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
+    conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+    conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
+    conn->execute(QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) values (?, ?, 1, 1)"),
+                  {DbValue::fromDateTime(EncodeDate(2022, 2, 1)), DbValue(kUserDept)});
+    mat = number(QStringLiteral("select mat_Key from _Mats"));
+    RegisterBatchPicker([this](const TBatchParams* p, int& code, int& key) {
+      ++picked;
+      pickedStates = p ? p->States : -1;
+      if (!pickAnswer)
+        return false;
+      code = *pickAnswer;
+      key = keyOf(code);
+      return true;
+    });
+  }
+  void TearDown() override {
+    RegisterBatchPicker({});
+    ds.reset();
+    InvBaseTest::TearDown();
+  }
+
+  int batch(int code) {
+    conn->execute(
+        QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (?, ?, ?)"),
+        {DbValue(code), DbValue::fromDateTime(EncodeDate(2022, 1, 1)), DbValue(QStringLiteral("b%1").arg(code))});
+    return keyOf(code);
+  }
+  int keyOf(int code) {
+    return number(QStringLiteral("select ib_Key from _InvBatches where ib_Code = ?"), {DbValue(code)});
+  }
+  // An inventory line of the batch: kind 0 receives, kind 6 issues.
+  void line(int batchKey, int kind, qint64 amount) {
+    conn->execute(
+        QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) "
+                       "select max(art_Key), max(acc_Key), 1 from _Arts, _Accs"));
+    conn->execute(
+        QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, "
+                       "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_InvBatchKey, itr_Amount, itr_Price, "
+                       "itr_OppKind) select max(tr_Key), max(tr_ArtKey), ?, 1, ?, max(mat_Key), max(st_Key), "
+                       "max(ic_Key), ?, ?, 0, 1 from _Transes, _Mats, _Stocks, _InvCenters"),
+        {DbValue::fromDateTime(EncodeDate(2022, 2, 1)), DbValue(kind), DbValue(batchKey), DbValue(amount)});
+  }
+  // The three batches of the cases: 1 new, 2 whose lines cancel out
+  // (0.1 + 0.2 - 0.3), 3 with 5 left.
+  void threeBatches() {
+    batch(1);
+    const int two = batch(2), three = batch(3);
+    line(two, 0, 1000);
+    line(two, 0, 2000);
+    line(two, 6, 3000);
+    line(three, 0, 50000);
+  }
+  // The validation's outcome: "key <k>", "abort" or the raised text.
+  QString validate(int& code, const TBatchParams* params) {
+    int key = 0;
+    try {
+      RequireInvBatchesDD().ValidateBatchCode(code, key, params);
+    } catch (const EAbort&) {
+      return QStringLiteral("abort");
+    } catch (const Exception& e) {
+      return e.message();
+    }
+    return QStringLiteral("key %1").arg(key);
+  }
+
+  int mat = 0;
+  int picked = 0, pickedStates = 0;
+  std::optional<int> pickAnswer;
+  std::unique_ptr<TDynamicCDS> ds;
+};
+
+// The remainders are summed and compared as amounts: the batch whose lines
+// cancel out has none, exactly.
+TEST_P(InvBatches, TheListReadsEachBatchsRemainderAndState) {
+  threeBatches();
+  TBatchParams params;
+  ds = std::make_unique<TDynamicCDS>();
+  ds->SetDataDef(RequireInvBatchesDD().dd_InvBatches);
+  ds->ProviderName = QString::fromLatin1(TheDSPName);
+  ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  ds->Host = app;
+  TDataSetDef* main = ds->GetDataSetDef(nullptr);
+  for (QString f : {"ib_Key", "ib_Code", "ib_Name", "ib_State", "ib_ResState", "ib_Rem", "ib_Res", "ib_ResRem"})
+    main->UseField(f, nullptr, QString());
+  params.States = bsNew | bsHasRem | bsNoRem;
+  params.BuildSubQueries(main);
+  main->WhereClause = params.BuildWhere(main);
+  main->OrderByClause = params.BuildOrderBy(main);
+  ds->OpenOrCreate();
+  QStringList rows;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    rows << QStringLiteral("%1:%2:%3:%4")
+                .arg(ds->FieldByName(QStringLiteral("ib_Code"))->AsInteger())
+                .arg(ds->FieldByName(QStringLiteral("ib_State"))->AsInteger())
+                .arg(ds->FieldByName(QStringLiteral("ib_ResState"))->AsInteger())
+                .arg(ds->FieldByName(QStringLiteral("ib_ResRem"))->AsString());
+  EXPECT_EQ(rows, (QStringList{"1:0:0:0", "2:2:2:0", "3:1:1:5"}));
+  EXPECT_EQ(ds->FieldByName(QStringLiteral("ib_Rem"))->DataType(), TFieldType::ftBCD);
+
+  // Each state alone lists its own batches.
+  const struct {
+    int states;
+    QStringList codes;
+  } filters[] = {{bsNew, {"1"}}, {bsHasRem, {"3"}}, {bsNoRem, {"2"}}, {bsNew | bsNoRem, {"1", "2"}}};
+  for (const auto& f : filters) {
+    params.States = f.states;
+    ds->Close();
+    main->WhereClause = params.BuildWhere(main);
+    ds->OpenOrCreate();
+    QStringList codes;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      codes << ds->FieldByName(QStringLiteral("ib_Code"))->AsString();
+    EXPECT_EQ(codes, f.codes) << f.states;
+  }
+
+  // A confirmed request reserves the whole 5 of batch 3: counting the
+  // reservation it has no remainder.
+  conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (901, 'k')"));
+  conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) "
+                               "select max(ipak_Key), ?, ? from _InvPreArtKinds"),
+                {DbValue::fromDateTime(EncodeDate(2022, 2, 1)), DbValue(kUserDept)});
+  conn->execute(
+      QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
+                     "iptr_InvBatchKey, iptr_Amount, iptr_Inserter, iptr_Confirmed, iptr_Confirmer, "
+                     "iptr_Reserved) select max(ipart_Key), 6, 1, ?, ?, 50000, min(u_Num), 1, min(u_Num), 1 "
+                     "from _InvPreArts, _Users"),
+      {DbValue(mat), DbValue(keyOf(3))});
+  params.States = bsNoRem;
+  params.UseResInState = true;
+  params.BuildSubQueries(main);
+  ds->Close();
+  main->WhereClause = params.BuildWhere(main);
+  ds->OpenOrCreate();
+  QStringList reserved;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    reserved << QStringLiteral("%1:%2:%3")
+                    .arg(ds->FieldByName(QStringLiteral("ib_Code"))->AsInteger())
+                    .arg(ds->FieldByName(QStringLiteral("ib_ResState"))->AsInteger())
+                    .arg(ds->FieldByName(QStringLiteral("ib_Res"))->AsString());
+  EXPECT_EQ(reserved, (QStringList{"2:2:", "3:2:5"}));
+  // The line being edited does not reserve.
+  params.ExcludedPreTransKey = number(QStringLiteral("select max(iptr_Key) from _InvPreTranses"));
+  int code = 3, key = 0;
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  RequireInvBatchesDD().ValidateBatchCode(code, key, &params);
+  EXPECT_EQ(steps.Messages.size(), 1) << "batch 3 has its 5 again";
+  EXPECT_EQ(key, keyOf(3));
+}
+
+TEST_P(InvBatches, ATypedCodeIsCheckedAgainstTheCallersConditions) {
+  threeBatches();
+  TBatchParams hasRem;
+  hasRem.States = bsHasRem;
+  hasRem.MatKey = mat;
+  hasRem.MatCode = QStringLiteral("1");
+  TBatchParams locked;
+  locked.Assign(hasRem);
+  locked.LockedMode = true;
+  TBatchParams noRem;
+  noRem.States = bsNoRem;
+  TBatchParams fresh;
+  fresh.States = bsNew;
+  const QString mismatch2 = fa("بچ با كد 2 با شرايط تعيين شده مطابقت ندارد:") + QStringLiteral("\r\r") +
+                            fa("وضعيت: داراي مانده") + QLatin1Char('\r') + fa("مانده از يك كالاي خاص (كد 1)") +
+                            QLatin1Char('\r') + fa("مانده در تمام انبارها") + QStringLiteral("\r\r");
+  const QString unknown = fa("بچ با كد 99 يافت نشد. انتخاب از فهرست بچها انجام شود؟");
+  const struct {
+    const char* what;
+    int code;
+    const TBatchParams* params;
+    std::vector<TModalResult> answers;
+    std::optional<int> pickerChoice;
+    QString outcome;  // "key <code of the batch>" is turned into its key below
+    int codeAfter;
+    QStringList messages;
+    int pickerCalls;
+  } cases[] = {
+      {"no code", 0, nullptr, {}, {}, fa("کد بچ تعيين نشده."), 0, {}, 0},
+      {"a known code without conditions", 2, nullptr, {}, {}, "key 2", 2, {}, 0},
+      {"a batch that meets them", 3, &hasRem, {}, {}, "key 3", 3, {}, 0},
+      {"an exact zero is without remainder", 2, &noRem, {}, {}, "key 2", 2, {}, 0},
+      {"a new batch", 1, &fresh, {}, {}, "key 1", 1, {}, 0},
+      {"unknown, No", 99, &hasRem, {mrNo}, {}, "abort", 99, {unknown}, 0},
+      {"unknown, Yes: the picker under the conditions", 99, &hasRem, {mrYes}, 3, "key 3", 3, {unknown}, 1},
+      {"unknown, Yes, the picker cancelled", 99, nullptr, {mrYes}, {}, "abort", 99, {unknown}, 1},
+      {"failing, confirmed without the picker",
+       2,
+       &hasRem,
+       {mrYes},
+       {},
+       "key 2",
+       2,
+       {mismatch2 + fa("آيا استفاده از اين بچ را تاييد ميكنيد؟")},
+       0},
+      {"failing, not confirmed: the picker",
+       2,
+       &hasRem,
+       {mrNo},
+       3,
+       "key 3",
+       3,
+       {mismatch2 + fa("آيا استفاده از اين بچ را تاييد ميكنيد؟")},
+       1},
+      {"failing a locked caller, No",
+       2,
+       &locked,
+       {mrNo},
+       {},
+       "abort",
+       2,
+       {mismatch2 + fa("انتخاب از فهرست بچها انجام شود؟")},
+       0},
+      {"failing a locked caller, Yes: the picker",
+       2,
+       &locked,
+       {mrYes},
+       3,
+       "key 3",
+       3,
+       {mismatch2 + fa("انتخاب از فهرست بچها انجام شود؟")},
+       1},
+  };
+  for (const auto& c : cases) {
+    picked = 0;
+    pickedStates = 0;
+    pickAnswer = c.pickerChoice;
+    int code = c.code;
+    QString outcome;
+    QStringList messages;
+    {
+      ModalSteps steps;
+      for (TModalResult r : c.answers)
+        steps.Answer(r);
+      outcome = validate(code, c.params);
+      messages = steps.Messages;
+    }
+    QString expected = c.outcome;
+    if (expected.startsWith(QLatin1String("key ")))
+      expected = QStringLiteral("key %1").arg(keyOf(expected.mid(4).toInt()));
+    EXPECT_EQ(outcome, expected) << c.what;
+    EXPECT_EQ(code, c.codeAfter) << c.what;
+    EXPECT_EQ(messages, c.messages) << c.what;
+    EXPECT_EQ(picked, c.pickerCalls) << c.what;
+    if (c.pickerCalls)
+      EXPECT_EQ(pickedStates, c.params ? c.params->States : -1) << c.what;
+  }
+}
+
+TEST_P(InvBatches, TheReportsLookUpAndStepThroughBatches) {
+  const int one = batch(1), five = batch(5);
+  batch(9);
+  int code = -1, key = -1;
+  QString name = QStringLiteral("x");
+  TInvBatchesDD_DM& dm = RequireInvBatchesDD();
+  EXPECT_TRUE(dm.GetBatchCode(five, code, name));
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(name, QStringLiteral("b5"));
+  EXPECT_FALSE(dm.GetBatchInfo(99999, code, name));
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(name.isEmpty());
+  const struct {
+    bool next;
+    int from;
+    bool found;
+    int code;
+  } steps[] = {
+      {true, 1, true, 5},  {true, 5, true, 9},   {true, 9, false, 0},  {false, 9, true, 5},
+      {false, 5, true, 1}, {false, 1, false, 0}, {false, 0, false, 0}, {true, 0, true, 1},
+  };
+  for (const auto& s : steps) {
+    EXPECT_EQ(dm.StepBatch(s.next, s.from, key, code), s.found) << s.next << " from " << s.from;
+    EXPECT_EQ(code, s.code) << s.next << " from " << s.from;
+    EXPECT_EQ(key, s.found ? keyOf(s.code) : 0) << s.next << " from " << s.from;
+  }
+  EXPECT_EQ(keyOf(1), one);
+}
+
+// The batch dialog on a list of the batches: insert and delete only; a
+// batch written through it is stored.
+TEST_P(InvBatches, TheBatchDialogKeepsInsertAndDeleteAndStoresTheBatch) {
+  auto* list = Create<TMasterCDSFrame>(nullptr, RequireInvBatchesDD().dd_InvBatches, app->DCOMConn(),
+                                       app->SingleZfdCDS(), 0, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false);
+  TBatchParams params;
+  TDataSetDef* main = list->DynCDS->GetDataSetDef(nullptr);
+  params.States = bsNew | bsHasRem | bsNoRem;
+  params.BuildSubQueries(main);
+  auto* dlg = Create<TInvBatchDlgFrame>(list);
+  QStringList shown;
+  for (int i = 0; i < dlg->tb_Master->ButtonCount(); ++i)
+    if (dlg->tb_Master->Buttons(i)->Visible())
+      shown << dlg->tb_Master->Buttons(i)->Hint();
+  EXPECT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown.contains(fa(SBatchInsertHint)));
+  EXPECT_TRUE(shown.contains(fa(SBatchDeleteHint)));
+  list->OpenData();
+  TOrvaCDS& ds = *list->DynCDS;
+  ds.Append();
+  ds.FieldByName(QStringLiteral("ib_Code"))->SetAsInteger(7);
+  ds.FieldByName(QStringLiteral("ib_Date"))->SetAsDateTime(EncodeDate(2022, 3, 1));
+  ds.FieldByName(QStringLiteral("ib_Name"))->SetAsString(fa("بچ هفتم"));
+  ds.Post();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches where ib_Code = 7")), 1);
+  SaveScreenshot(dlg,
+                 qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/InvBatchDlg.png"));
+  dlg->Free();
+  list->Free();
+}
+
+VIVUR_ACC_ROADS(InvBatches);
+
+}  // namespace
