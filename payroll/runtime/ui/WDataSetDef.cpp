@@ -518,23 +518,27 @@ void TWDDField::EnumKeyValidate(TField* Sender) {
       ForceFieldValue(fieldOf(link), QVariant());
     return;
   }
+  // Free statements are read as written: the code-and-name text the
+  // column's expression makes is made here.
   auto q = OpenWCltQuery(
-      QStringLiteral("en_Code, en_Name, (N'(' + cast(en_Code as nvarchar(12)) + N')  ' + en_Name), en_OName, acc_Key, "
-                     "acc_Code, acc_Name, acc_OtherName, det_Key, det_Code, det_Name, det_OtherName from _WEnums left "
-                     "outer join _Accs on en_AccKey = acc_Key left outer join _Dets on en_DetKey = det_Key where "
-                     "en_Key = ?"),
+      QStringLiteral("en_Code, en_Name, en_OName, acc_Key, acc_Code, acc_Name, acc_OtherName, det_Key, det_Code, "
+                     "det_Name, det_OtherName from _WEnums left outer join _Accs on en_AccKey = acc_Key left outer "
+                     "join _Dets on en_DetKey = det_Key where en_Key = ?"),
       {key});
   q->Open();
   if (q->RecordCount() == 0)
     throw Exception(u(SWEnumMemberNotFound));
   auto col = [&q](int i) { return q->Fields()[i]->Value(); };
-  const bool hasAcc = !q->Fields()[4]->IsNull();
-  const bool hasDet = !q->Fields()[8]->IsNull();
-  // Links 0-3 take columns 0-3; the account's 5-7, the detail's 9-11.
-  static constexpr int columnOf[10] = {0, 1, 2, 3, 5, 6, 7, 9, 10, 11};
+  const QVariant codeName = QStringLiteral("(%1)  %2").arg(q->Fields()[0]->AsString(), q->Fields()[1]->AsString());
+  const bool hasAcc = !q->Fields()[3]->IsNull();
+  const bool hasDet = !q->Fields()[7]->IsNull();
+  // Links 0, 1 and 3 take columns 0 to 2; the account's 4-6, the detail's 8-10.
+  static constexpr int columnOf[10] = {0, 1, -1, 2, 4, 5, 6, 8, 9, 10};
   for (int i = 0; i < 10; ++i) {
     const bool cleared = (i >= 4 && i <= 6 && !hasAcc) || (i >= 7 && !hasDet);
-    ForceFieldValue(fieldOf(LookupFields[size_t(i)]), cleared ? QVariant() : col(columnOf[i]));
+    ForceFieldValue(fieldOf(LookupFields[size_t(i)]), cleared           ? QVariant()
+                                                      : columnOf[i] < 0 ? codeName
+                                                                        : col(columnOf[i]));
   }
 }
 
