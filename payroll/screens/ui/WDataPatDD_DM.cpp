@@ -6,6 +6,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/rtl/Exception.h"
 
 #include <mutex>
@@ -80,8 +81,10 @@ TWDataPatDD_DM::TWDataPatDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TWDataPatDD_DM::~TWDataPatDD_DM() {
-  if (WDataPatDD_DM == this)
+  if (WDataPatDD_DM == this) {
     WDataPatDD_DM = nullptr;
+    SetWDDPatternSource({});
+  }
 }
 
 QStringList TWDataPatDD_DM::DfmResources() const {
@@ -111,4 +114,13 @@ void TWDataPatDD_DM::DataModuleCreate(TObject*) {
   if (TDDField* lu = dsd_WFixInfPatRO->FindField(QStringLiteral("fi_DeptNameLU")))
     lu->UsageCtrl = ducNone;
   dsd_WTransInfPatRO = readOnlyCopy(this, dsd_WTransInfPat, "dsd_WTransInfPatRO", true);
+  // The payroll data definitions copy their fixed columns from here.
+  if (WDataPatDD_DM == this)
+    SetWDDPatternSource([this](const QString& name) -> const TDataSetDef* {
+      for (TDataSetDef* def : {dsd_WFixInfPat, dsd_WFixInfPatRO, dsd_WMainInfPatRO, dsd_WBPInfPatRO, dsd_WBPWRInfPatRO,
+                               dsd_WTransInfPat, dsd_WTransInfPatRO})
+        if (def && def->Name().compare(name, Qt::CaseInsensitive) == 0)
+          return def;
+      return nullptr;
+    });
 }
