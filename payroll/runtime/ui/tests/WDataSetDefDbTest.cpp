@@ -11,13 +11,16 @@
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
 #include "payroll/language/WFieldDef.h"
+#include "payroll/language/WSymbols.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
 namespace {
@@ -248,6 +251,49 @@ TEST_P(WDataSetDefDbTest, TheBackPaySubQueryAndTheRunTimeColumnsReadTheirValues)
     });
     EXPECT_EQ(select({"mi_MA20", "mi_DM20", "mi_OM20", "mi_RM20"}), QString::fromLatin1(c.expected));
   }
+}
+
+TEST_P(WDataSetDefDbTest, AnOtherProgramGivesItsVariablesOrItsMessage) {
+  TWSymbols good, stale;
+  good.Add(wstVar, 23, true, QStringLiteral("total"));
+  good.Add(wstFix, 3, false, QString());
+  stale.Add(wstFix, 99, false, QString());
+  QString goodText, staleText;
+  good.SaveToXMLText(goodText);
+  stale.SaveToXMLText(staleText);
+  const struct {
+    int code;
+    QString symbols;
+  } programs[] = {{1, goodText}, {2, QString()}, {3, staleText}};
+  for (const auto& p : programs)
+    conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols) values (?, ?, ?)",
+                  {DbValue(p.code), DbValue(QStringLiteral("prg%1").arg(p.code)),
+                   p.symbols.isEmpty() ? DbValue() : DbValue(p.symbols)});
+  auto keyOf = [&](int code) {
+    return conn->scalar(QStringLiteral("select op_Key from _WOtherPrgs where op_Code = ?"), {DbValue(code)}).toInt();
+  };
+  TWDDParams params;
+  params.MstBaseGroup = 1;
+  params.FieldsOnly = true;
+  auto mngr = TWDDMngr::New(params);
+  TWDataSetDef* def = mngr->MstDSD();
+  mngr->LoadRunProgramVars(keyOf(1));
+  ASSERT_NE(def->FindField(QStringLiteral("var_VAR23")), nullptr);
+  // Loading marks nothing.
+  EXPECT_FALSE(def->FindField(QStringLiteral("fi_FI3"))->AlwaysUsed);
+  auto message = [&](int key) { return refusal([&] { mngr->LoadRunProgramVars(key); }); };
+  EXPECT_EQ(message(keyOf(1) + 100), QString::fromUtf8(SWPrgNotFound));
+  EXPECT_EQ(message(keyOf(2)), Format(QString::fromUtf8(SWPrgNotCompiled), {2, QStringLiteral("prg2")}));
+  // A program that is not there or not compiled leaves the columns as they were.
+  EXPECT_NE(def->FindField(QStringLiteral("var_VAR23")), nullptr);
+  // A stale one has had them taken away before its check failed.
+  EXPECT_EQ(message(keyOf(3)), Format(QString::fromUtf8(SWPrgFieldsChanged), {3, QStringLiteral("prg3")}));
+  EXPECT_EQ(def->FindField(QStringLiteral("var_VAR23")), nullptr);
+  mngr->LoadRunProgramVars(keyOf(1));
+  EXPECT_NE(def->FindField(QStringLiteral("var_VAR23")), nullptr);
+  // No program: no variables.
+  mngr->LoadRunProgramVars(0);
+  EXPECT_EQ(def->FindField(QStringLiteral("var_VAR23")), nullptr);
 }
 
 VIVUR_ACC_ROADS(WDataSetDefDbTest);
