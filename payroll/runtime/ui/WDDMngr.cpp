@@ -82,12 +82,16 @@ void TWDDMngr::build(const TWDDParams& params) {
     dataDef_->OnGetVDataInTmpl = from->OnGetVDataInTmpl;
     dataDef_->VirtualFields()->Assign(from->VirtualFields());
   }
-  mst_ = Create<TWDataSetDef>(nullptr, this);
-  mst_->SetName(QStringLiteral("WDDMstDSD"));
-  mst_->DSName = QStringLiteral("WDDMstDS");
-  mst_->FieldsOnly = p.FieldsOnly;
-  mst_->Desc = p.MstDesc;
-  mst_->TableName = TableNameOf(p.MstBaseGroup, p.TransKindKey, p.UseTmpMain);
+  auto newDef = [&](const char* name, const char* dsName, const QString& desc, int baseGroup) {
+    auto* def = Create<TWDataSetDef>(nullptr, this);
+    def->SetName(QLatin1String(name));
+    def->DSName = QLatin1String(dsName);
+    def->FieldsOnly = p.FieldsOnly;
+    def->Desc = desc;
+    def->TableName = TableNameOf(baseGroup, p.TransKindKey, p.UseTmpMain);
+    return def;
+  };
+  mst_ = newDef("WDDMstDSD", "WDDMstDS", p.MstDesc, p.MstBaseGroup);
   dataDef_->SetDataSetDef(mst_);
   if (!p.HasEffDet) {
     ApplyDisplayOrder(mst_);
@@ -95,12 +99,7 @@ void TWDDMngr::build(const TWDDParams& params) {
     return;
   }
   BuildMasterDef();
-  det_ = Create<TWDataSetDef>(nullptr, this);
-  det_->SetName(QStringLiteral("WDDDetDSD"));
-  det_->DSName = QStringLiteral("WDDDetDS");
-  det_->FieldsOnly = p.FieldsOnly;
-  det_->Desc = p.DetDesc;
-  det_->TableName = TableNameOf(p.DetBaseGroup, p.TransKindKey, p.UseTmpMain);
+  det_ = newDef("WDDDetDSD", "WDDDetDS", p.DetDesc, p.DetBaseGroup);
   ApplyDisplayOrder(det_);
   BuildDetailDef();
   det_->SetMasterDataSetDef(mst_);

@@ -221,19 +221,16 @@ void TWDDField::setupRange(const TWFieldDef* d) {
   ri->RangeCtrl = TDDRangeCtrl(r->RangeCtrl & 3);
   const bool lo = r->RangeCtrl == 1 || r->RangeCtrl == 3;
   const bool hi = r->RangeCtrl == 2 || r->RangeCtrl == 3;
+  // The bounds the control names, of the member that fits the type.
+  auto take = [lo, hi](auto& min, const auto& fromMin, auto& max, const auto& fromMax) {
+    if (lo)
+      min = fromMin;
+    if (hi)
+      max = fromMax;
+  };
   switch (d->DataType) {
-    case wdtInteger:
-      if (lo)
-        ri->MinInt = r->MinInt;
-      if (hi)
-        ri->MaxInt = r->MaxInt;
-      break;
-    case wdtFloat:
-      if (lo)
-        ri->MinFloat = r->MinFloat;
-      if (hi)
-        ri->MaxFloat = r->MaxFloat;
-      break;
+    case wdtInteger: take(ri->MinInt, r->MinInt, ri->MaxInt, r->MaxInt); break;
+    case wdtFloat: take(ri->MinFloat, r->MinFloat, ri->MaxFloat, r->MaxFloat); break;
     case wdtAmount:
     case wdtCurrAmount:
     case wdtQuantity:
@@ -241,25 +238,12 @@ void TWDDField::setupRange(const TWFieldDef* d) {
       // A currency column holds the amount itself and its check compares
       // it with the bounds as they are, so the bounds go in as the user
       // defined them, for quantities as for money.
-      if (lo)
-        ri->MinCurr = r->MinCurr;
-      if (hi)
-        ri->MaxCurr = r->MaxCurr;
+      take(ri->MinCurr, r->MinCurr, ri->MaxCurr, r->MaxCurr);
       break;
     case wdtDate:
     case wdtTime:
-    case wdtDateTime:
-      if (lo)
-        ri->MinDateTime = r->MinDate;
-      if (hi)
-        ri->MaxDateTime = r->MaxDate;
-      break;
-    case wdtDuration:
-      if (lo)
-        ri->MinDuration = r->MinDuration;
-      if (hi)
-        ri->MaxDuration = r->MaxDuration;
-      break;
+    case wdtDateTime: take(ri->MinDateTime, r->MinDate, ri->MaxDateTime, r->MaxDate); break;
+    case wdtDuration: take(ri->MinDuration, r->MinDuration, ri->MaxDuration, r->MaxDuration); break;
     default: ri->RangeCtrl = drcNone; break;
   }
 }
