@@ -1,8 +1,10 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 
 #include "client/AccHU.h"
+#include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/OrvaCDS.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/language/WSymbols.h"
 #include "payroll/runtime/WDEF.h"
@@ -165,12 +167,17 @@ void TWDDMngr::mergePattern(TWDataSetDef* def, const char* name, int group, bool
   const int first = def->Fields()->Count();
   def->MergeDef(pattern);
   const QString table = TableNameOf(group, params_->TransKindKey, params_->UseTmpMain);
+  // The patterns are made at start, before the application object: their
+  // department lookups read its list from the copy on.
+  TDataSet* depts = AccCltApp() ? AccCltApp()->DeptsDS() : nullptr;
   for (int i = first; i < def->Fields()->Count(); ++i) {
     TWDDField* f = def->WFields()->GetItem(i);
     f->Group = group;
     f->OnBaseTable = onBase;
     if (!onBase && f->JoinTableName().isEmpty())
       f->SetJoinTableName(table);
+    if (f->Kind() == dfkLookUp && !f->LookupDataSet && f->LookupKeyFields == QLatin1String("dpt_Num"))
+      f->LookupDataSet = depts;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "client/tests/AccAppServerFixture.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
+#include "core/ui/OrvaCDS.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/language/WSymbols.h"
 #include "payroll/runtime/WDataTables.h"
@@ -294,6 +295,30 @@ TEST_P(WDataSetDefDbTest, AnOtherProgramGivesItsVariablesOrItsMessage) {
   // No program: no variables.
   mngr->LoadRunProgramVars(0);
   EXPECT_EQ(def->FindField(QStringLiteral("var_VAR23")), nullptr);
+}
+
+// The patterns are made before the application object; a manager made
+// after the login binds their department lookups to its list.
+TEST_P(WDataSetDefDbTest, APatternsDepartmentLookupReadsTheApplicationsList) {
+  TDataSetDef* pattern = Create<TDataSetDef>(nullptr);
+  pattern->SetName(QStringLiteral("dsd_WMainInfPatRO"));
+  TDDField* lu = pattern->Fields()->Add();
+  lu->FieldName = QStringLiteral("mi_DeptNameLU");
+  lu->SetKind(dfkLookUp);
+  lu->KeyFields = QStringLiteral("mi_Dept");
+  lu->LookupKeyFields = QStringLiteral("dpt_Num");
+  lu->LookupResultField = QStringLiteral("dpt_Name");
+  SetWDDPatternSource([pattern](const QString& name) { return name == pattern->Name() ? pattern : nullptr; });
+  TWDDParams params;
+  params.MstBaseGroup = 3;
+  auto mngr = TWDDMngr::New(params);
+  const TDDField* copy = mngr->MstDSD()->FindField(QStringLiteral("mi_DeptNameLU"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->LookupDataSet, static_cast<TDataSet*>(app->DeptsDS()));
+  EXPECT_EQ(lu->LookupDataSet, nullptr);
+  SetWDDPatternSource({});
+  mngr.reset();
+  pattern->Free();
 }
 
 VIVUR_ACC_ROADS(WDataSetDefDbTest);
