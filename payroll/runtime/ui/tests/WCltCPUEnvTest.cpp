@@ -113,4 +113,26 @@ TEST_P(WCltCPUEnvTest, AProgramsChangedEventIsSavedThroughTheServer) {
   EXPECT_FALSE(conn->scalar(QStringLiteral("select wtr_Modifier from %1").arg(table)).isNull());
 }
 
+TEST_P(WCltCPUEnvTest, AUserWithoutTheEventFacilitySavesNothing) {
+  conn->execute("update _Users set u_GrantSet = ?", {DbValue(grantSet({WModifyTRFacility}))});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  app->LogoutCurrent();
+  app->LoginToServer(db->name());
+  ASSERT_TRUE(app->IsLoggedIn());
+  TWCltCPUEnv env;
+  auto m = env.CreateAuxTRRecMngr(3, nullptr);
+  ASSERT_NE(m, nullptr);
+  m->Open(person, 45000, 47000);
+  ASSERT_TRUE(m->SetValue(5, 350));
+  QString refused;
+  try {
+    m->Save();
+  } catch (const Exception& e) {
+    refused = e.message();
+  }
+  EXPECT_EQ(refused, app->GetNoRightText(WModifyTRFacility));
+  EXPECT_FALSE(refused.isEmpty());
+  EXPECT_EQ(conn->scalar(QStringLiteral("select wtr_TR5 from _WTransInf%1").arg(kind)).toInt64(), 20000);
+}
+
 VIVUR_ACC_ROADS(WCltCPUEnvTest);
