@@ -405,26 +405,25 @@ void TWDDField::setupEnum(const TWFieldDef* d) {
       sub(4, false, dftWideString, 255,
           QStringLiteral("(N'(' + cast(%1.en_Code as nvarchar(12)) + N')  ' + %1.en_Name)").arg(alias), lookupTable);
   links[3] = sub(5, false, dftWideString, 255, alias + QStringLiteral(".en_OName"), lookupTable);
-  TWDDField* accCode = sub(7, false, dftCode, 255, accAlias + QStringLiteral(".acc_Code"), accJoin);
-  accCode->OnEditBtnClick = [](TObject* s) {
-    if (CommonDD_DM)
-      CommonDD_DM->acc_CodeEditBtnClick(s);
+  // The account's and the detail's three columns, the code with the
+  // common definitions' picker.
+  using TPick = void (TCommonDD_DM::*)(TObject*);
+  auto ledger = [&](int first, const QString& a, const char* p, const QString& join, TPick pick, size_t link) {
+    TWDDField* code = sub(first, false, dftCode, 255, QStringLiteral("%1.%2_Code").arg(a, QLatin1String(p)), join);
+    code->OnEditBtnClick = [pick](TObject* s) {
+      if (CommonDD_DM)
+        (CommonDD_DM->*pick)(s);
+    };
+    code->SetSrchEditStyle(desEllipsis);
+    code->CanGroup = true;
+    links[link] = code;
+    links[link + 1] =
+        sub(first + 1, false, dftWideString, 255, QStringLiteral("%1.%2_Name").arg(a, QLatin1String(p)), join);
+    links[link + 2] =
+        sub(first + 2, false, dftWideString, 255, QStringLiteral("%1.%2_OtherName").arg(a, QLatin1String(p)), join);
   };
-  accCode->SetSrchEditStyle(desEllipsis);
-  accCode->CanGroup = true;
-  links[4] = accCode;
-  links[5] = sub(8, false, dftWideString, 255, accAlias + QStringLiteral(".acc_Name"), accJoin);
-  links[6] = sub(9, false, dftWideString, 255, accAlias + QStringLiteral(".acc_OtherName"), accJoin);
-  TWDDField* detCode = sub(10, false, dftCode, 255, detAlias + QStringLiteral(".det_Code"), detJoin);
-  detCode->OnEditBtnClick = [](TObject* s) {
-    if (CommonDD_DM)
-      CommonDD_DM->det_CodeEditBtnClick(s);
-  };
-  detCode->SetSrchEditStyle(desEllipsis);
-  detCode->CanGroup = true;
-  links[7] = detCode;
-  links[8] = sub(11, false, dftWideString, 255, detAlias + QStringLiteral(".det_Name"), detJoin);
-  links[9] = sub(12, false, dftWideString, 255, detAlias + QStringLiteral(".det_OtherName"), detJoin);
+  ledger(7, accAlias, "acc", accJoin, &TCommonDD_DM::acc_CodeEditBtnClick, 4);
+  ledger(10, detAlias, "det", detJoin, &TCommonDD_DM::det_CodeEditBtnClick, 7);
   bindHandlers();
 }
 
