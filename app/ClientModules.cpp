@@ -12,6 +12,7 @@
 #include "office/geo/ui/GeoClient.h"
 #include "office/mail/ui/MailClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
+#include "payroll/screens/ui/WScreensClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
 #include "ui/main/settings/SettingsClient.h"
 #include "ui/main/users/UsersClient.h"
@@ -34,4 +35,5 @@ void RegisterClientModules() {
   RegisterBreakdownsClient();
   RegisterReceiptsClient();
   RegisterPayrollProgramsClient();
+  RegisterPayrollScreensClient();
 }

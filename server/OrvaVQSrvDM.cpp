@@ -6,6 +6,7 @@
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
@@ -78,7 +79,13 @@ void TOrvaVQSrvDM::Activate() {
   currentSid_ = 0;
 }
 
-void TOrvaVQSrvDM::FillReadScope(DbReadScope& scope) { RequestEval().FillReadScope(scope); }
+void TOrvaVQSrvDM::FillReadScope(DbReadScope& scope) {
+  RequestEval().FillReadScope(scope);
+  if (scope.isUnconfined())
+    return;
+  for (const TReadScopeFiller& fill : ReadScopeFillers)
+    fill(*this, scope);
+}
 
 void TOrvaVQSrvDM::ApplyServerParams() {
   if (!ParamHolder || !ParamHolder->Params.HasKey())

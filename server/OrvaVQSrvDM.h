@@ -49,6 +49,12 @@ class TOrvaVQSrvDM : public TServerModule {
   // it. The modules that read the settings plug them in (server/ModuleSeam.h).
   using TUserSettingsCheck = std::function<QString(DbConnection& conn, const QString& settings)>;
   std::vector<TUserSettingsCheck> UserSettingsChecks;
+  // The modules' parts of a confined caller's read scopes, after his rights
+  // evaluation gave its own: a scope that depends on the call's database
+  // (its rows, not the user's) is read there, through Connection(), for
+  // every call.
+  using TReadScopeFiller = std::function<void(TOrvaVQSrvDM& module, DbReadScope& scope)>;
+  std::vector<TReadScopeFiller> ReadScopeFillers;
 
   // Command time-out of the module's statements and of its providers, seconds.
   void SetCmdTimeOut(int seconds);

@@ -5,7 +5,9 @@
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
+#include "server/AccUserSessions.h"
 #include "server/ModuleSeam.h"
+#include "server/OrvaVQSrvDM.h"
 
 void RegisterPayrollServer() {
   TServerModuleDef d;
@@ -38,6 +40,14 @@ void RegisterPayrollServer() {
   d.General = [](TModuleSeam& seam) {
     WDefsLock::Attach(seam);
     WDataRequests::Attach(seam);
+    // The events of a restricted kind only for the users given the kind.
+    seam.Module().ReadScopeFillers.push_back([](TOrvaVQSrvDM& m, DbReadScope& scope) {
+      TRequestEval& eval = m.RequestEval();
+      const bool readsPayroll = eval.GetSWInf(SWKindPayroll).IsUsable();
+      WDataTables::FillTransKindScopes(
+          readsPayroll ? &m.Connection() : nullptr,
+          [&eval](int kind) { return eval.UserInf().HasAuxItem(auxWTransKinds, kind); }, scope);
+    });
   };
   AddServerModule(std::move(d));
 }

@@ -10,6 +10,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <QSet>
 #include <QVector>
 
 using namespace WDataTables;
@@ -107,11 +108,38 @@ void WDataTables::CreateTransInfTable(DbConnection& conn, int kindKey) {
   DbGrantClientReads(conn);
 }
 
+QString WDataTables::TransKindScope(int kindKey) { return QStringLiteral("wagekind%1").arg(kindKey); }
+
 void WDataTables::ProtectTransInfTable(int kindKey) {
   checkKindKey(kindKey);
   DbReadScopes::protect(TransInfTableName(kindKey),
                         {DbReadCondition::throughParent(QStringLiteral("wtr_FixKey"), QStringLiteral("_WFixInf"),
-                                                        QStringLiteral("fi_Key"))});
+                                                        QStringLiteral("fi_Key")),
+                         DbReadCondition::granted(TransKindScope(kindKey))});
+}
+
+void WDataTables::FillTransKindScopes(DbConnection* conn, const std::function<bool(int kindKey)>& canUseRestricted,
+                                      DbReadScope& scope) {
+  QSet<int> restricted;
+  if (conn && DbSchemaRunner::tableExists(*conn, QStringLiteral("_WTransKinds"))) {
+    auto cur = conn->query(QStringLiteral("select trk_Key from _WTransKinds where trk_Restricted <> 0"));
+    while (cur->next())
+      restricted.insert(cur->value(0).toInt());
+  }
+  // The registry is the process's: it names the event tables of every
+  // database opened so far, and a kind this database does not have is no
+  // table of it.
+  const QString prefix = QStringLiteral("_WTransInf");
+  for (const QString& table : DbReadScopes::protectedTables()) {
+    if (!table.startsWith(prefix, Qt::CaseInsensitive))
+      continue;
+    bool ok = false;
+    const int kind = table.mid(prefix.size()).toInt(&ok);
+    if (!ok || kind < 1)
+      continue;
+    if (!restricted.contains(kind) || canUseRestricted(kind))
+      scope.allowAll(TransKindScope(kind));
+  }
 }
 
 void WDataTables::ProtectTransInfTables(DbConnection& conn) {

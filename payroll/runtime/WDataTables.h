@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class DbConnection;
+class DbReadScope;
 
 namespace WDataTables {
 
@@ -40,11 +42,23 @@ void CreateTransInfTable(DbConnection& conn, int kindKey);
 void DropTransInfTable(DbConnection& conn, int kindKey);
 
 // A client's statements read the events of the persons they may read
-// (through wtr_FixKey). Each database names its own event tables, so they
-// are protected as it is opened (ProtectTransInfTables, a hook of the read
+// (through wtr_FixKey), of the kinds they may read (the kind's scope,
+// TransKindScope). Each database names its own event tables, so they are
+// protected as it is opened (ProtectTransInfTables, a hook of the read
 // confinement on every client connection) and as they are made.
 void ProtectTransInfTable(int kindKey);
 void ProtectTransInfTables(DbConnection& conn);
+// "wagekind<key>": granted, the events of the kind are read.
+QString TransKindScope(int kindKey);
+// The kinds' scopes of a call on the database: every event table's kind the
+// registry names, but a kind the database restricts (trk_Restricted) only
+// when the caller may use it (canUseRestricted, his event-kind list). The
+// flags are read on conn for every call, so a kind restricted after a login
+// is closed from the next call on; without a connection (a session that
+// reads no payroll data, whose persons' rule lets no event through) every
+// kind's scope is granted.
+void FillTransKindScopes(DbConnection* conn, const std::function<bool(int kindKey)>& canUseRestricted,
+                         DbReadScope& scope);
 
 // Adds the field's value column to every table of its groups: personnel
 // fields fi_FI<n> and monthly variables fi_WR<n> in _WFixInf; main fields

@@ -145,6 +145,47 @@ TEST_P(WDataReadScope, AnEventTableShowsTheEventsOfTheUsersPersonsOnly) {
   }
 }
 
+// A restricted kind's events are read only by the users given the kind;
+// a kind restricted after a login is closed from the next call on.
+TEST_P(WDataReadScope, ARestrictedKindsEventsAreReadByTheUsersGivenTheKindOnly) {
+  conn->executeBatch(
+      "insert into _WTransKinds (trk_Code, trk_Name) values (1, 'open'); "
+      "insert into _WTransKinds (trk_Code, trk_Name, trk_Restricted) values (2, 'restricted', 1)");
+  const int open = number("select trk_Key from _WTransKinds where trk_Code = 1");
+  const int restricted = number("select trk_Key from _WTransKinds where trk_Code = 2");
+  conn->beginTransaction();
+  for (int k : {open, restricted})
+    WDataTables::CreateTransInfTable(*conn, k);
+  conn->commit();
+  for (int k : {open, restricted})
+    addEvents(k);
+  auto select = [](int kind) {
+    return QStringLiteral("fi_Surname from %1 inner join _WFixInf on fi_Key = wtr_FixKey")
+        .arg(WDataTables::TransInfTableName(kind));
+  };
+  const QSet<QString> own{QStringLiteral("p1")}, both{QStringLiteral("p1"), QStringLiteral("p2")}, none;
+  const Client& clerk = clients[1];
+  relogin(3);
+  EXPECT_EQ(persons(clerk, select(open)), own);
+  EXPECT_EQ(persons(clerk, select(restricted)), none);
+  EXPECT_EQ(persons(clients[0], select(restricted)), both);
+  // A denied kind is no given one.
+  conn->execute("insert into _UserWTransKind (uwtrk_UserNum, uwtrk_WTransKindKey, uwtrk_Deny) values (?, ?, 1)",
+                {DbValue(clerkNum), DbValue(restricted)});
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin(3);
+  EXPECT_EQ(persons(clerk, select(restricted)), none);
+  conn->execute("update _UserWTransKind set uwtrk_Deny = 0");
+  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  relogin(3);
+  EXPECT_EQ(persons(clerk, select(restricted)), own);
+  // Restricted in the same session: the next statement reads nothing of it.
+  conn->execute("update _WTransKinds set trk_Restricted = 1 where trk_Key = ?", {DbValue(open)});
+  EXPECT_EQ(persons(clerk, select(open)), none);
+  EXPECT_EQ(persons(clerk, select(restricted)), own);
+  EXPECT_EQ(persons(clients[0], select(open)), both);
+}
+
 // An event table this process did not make (another program made it, or
 // an earlier run) is protected as a client connection opens: one that has
 // no scope applied reads none of its rows.

@@ -31,12 +31,14 @@ void setQuery(TOrvaCDS& ds, const QString& sql, const QVariantList& params) {
 }
 
 std::unique_ptr<TDataSet> openQuery(const QString& sql, const QVariantList& params) {
-  if (!queryApp || !queryApp->ReqCDS())
+  // The registered application, else the program's.
+  TOrvaCltApp* app = queryApp ? queryApp : AccCltApp();
+  if (!app || !app->ReqCDS())
     throw Exception(QStringLiteral("Sys Error: the payroll field managers have no application object"));
   auto ds = std::make_unique<TOrvaCDS>();
-  ds->ProviderName = queryApp->ReqCDS()->ProviderName.isEmpty() ? QString::fromLatin1(FreeCmdDPName)
-                                                                : queryApp->ReqCDS()->ProviderName;
-  ds->AppServer = queryApp->ReqCDS()->AppServer;
+  ds->ProviderName =
+      app->ReqCDS()->ProviderName.isEmpty() ? QString::fromLatin1(FreeCmdDPName) : app->ReqCDS()->ProviderName;
+  ds->AppServer = app->ReqCDS()->AppServer;
   ds->PacketRecords = -1;
   setQuery(*ds, sql, params);
   return ds;
@@ -50,6 +52,10 @@ void setQuerySQL(TDataSet& ds, const QString& sql, const QVariantList& params) {
 }
 
 }  // namespace
+
+std::unique_ptr<TDataSet> OpenWCltQuery(const QString& sql, const QVariantList& params) {
+  return openQuery(sql, params);
+}
 
 TWCltFieldMngrs::TWCltFieldMngrs()
     : Fix(WFixFieldDefClass, openQuery, setQuerySQL),

@@ -26,6 +26,11 @@ struct TWCltFieldMngrs {
 
 TWCltFieldMngrs& WCltFieldMngrs();
 
+// A closed client dataset of the managers' kind for a select text (without
+// "select"), its "?" values as parameters: the payroll screens' own
+// look-ups go the same way. Raises without an application object.
+std::unique_ptr<TDataSet> OpenWCltQuery(const QString& sql, const QVariantList& params = {});
+
 // The application object whose session the managers follow: its login
 // loads them, its logout empties them.
 void RegisterWCltFieldMngrTasks(TAccCltApp& app);

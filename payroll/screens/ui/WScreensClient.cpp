@@ -1,0 +1,11 @@
+#include "payroll/screens/ui/WScreensClient.h"
+
+#include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "ui/main/ClientModule.h"
+
+void RegisterPayrollScreensClient() {
+  TClientModuleDef d;
+  d.Name = QStringLiteral("payroll/screens");
+  d.Definitions = [] { RegisterWDataPatDDModule(); };
+  AddClientModule(std::move(d));
+}

@@ -1,0 +1,4 @@
+// The payroll screens' part of the program: their definition modules.
+#pragma once
+
+void RegisterPayrollScreensClient();
