@@ -161,11 +161,17 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
 
 // The draft sheets one write has read: a sheet's lines ask for their sheet
 // again and again, and its row stays locked from the first reading on. A
-// change of the header forgets it.
+// change of the header forgets it. With them the goods lines the write
+// stored, by voucher line, with their voucher: the dedicated lines that
+// follow each name one; a line changed or deleted since is forgotten.
 class TSheetsRead : public TWriteEndCheck {
  public:
   void Run(DbConnection&) override {}
   std::map<int, TStoredArt> Sheets;
+  std::map<int, int> GoodsLines;
+  // The sheets whose version the write raised: once, whichever of its
+  // header and lines it writes first.
+  std::set<int> Raised;
 };
 
 char sheetsReadOwner;
@@ -192,9 +198,54 @@ bool readSheet(DbConnection& conn, int key, TStoredArt& a) {
   return true;
 }
 
-void forgetSheet(DbConnection& conn, int key) {
+// Whether the write raised the sheet's version already.
+bool versionRaised(DbConnection& conn, int key) {
+  const auto read = sheetsRead(conn);
+  return read && read->Raised.count(key) > 0;
+}
+
+void markRaised(DbConnection& conn, int key) {
   if (const auto read = sheetsRead(conn))
+    read->Raised.insert(key);
+}
+
+// The version counts every save of a sheet, one of its lines only too:
+// the write of a line raises it, and stamps the writer, once a write.
+void raiseVersion(DbConnection& conn, int key, const QVariant& modifier) {
+  if (versionRaised(conn, key))
+    return;
+  conn.execute(QStringLiteral("update _Arts set art_Version = art_Version + 1, art_ModifierNum = ? where art_Key = ?"),
+               {DbValue::fromVariant(modifier), DbValue(key)});
+  if (const auto read = sheetsRead(conn)) {
+    read->Raised.insert(key);
+    const auto it = read->Sheets.find(key);
+    if (it != read->Sheets.end())
+      ++it->second.Version;
+  }
+}
+
+void forgetSheet(DbConnection& conn, int key) {
+  if (const auto read = sheetsRead(conn)) {
     read->Sheets.erase(key);
+    std::erase_if(read->GoodsLines, [key](const auto& line) { return line.second == key; });
+  }
+}
+
+// The voucher of a voucher line; null when there is no such line.
+QVariant voucherOfLine(DbConnection& conn, int transKey) {
+  const auto read = sheetsRead(conn);
+  if (read) {
+    const auto it = read->GoodsLines.find(transKey);
+    if (it != read->GoodsLines.end())
+      return it->second;
+  }
+  return conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)})
+      .toVariant();
+}
+
+void forgetLine(DbConnection& conn, int transKey) {
+  if (const auto read = sheetsRead(conn))
+    read->GoodsLines.erase(transKey);
 }
 
 // ---- stock ----
@@ -504,9 +555,11 @@ class TInvArtsViewRule : public TSheetViewRule {
 
   // A change or deletion carries the version the writer read: another
   // session's save since then refuses it, as does a change without one.
-  static void checkVersion(const TRowRuleRow& row, const TStoredArt& a) {
+  // A version the write itself raised, saving a line first, is the one the
+  // writer read less one.
+  static void checkVersion(const TRowRuleRow& row, const TStoredArt& a, bool raised) {
     const QVariant read = row.ReadValue(col("art_Version"));
-    if (isNullVar(read) || read.toInt() != a.Version)
+    if (isNullVar(read) || read.toInt() != a.Version - (raised ? 1 : 0))
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
   }
 
@@ -541,6 +594,8 @@ class TInvArtsViewRule : public TSheetViewRule {
     sheet[col("iart_Num")] = sheetNumber(conn, sheet, date, 0);
     sheet[col("iart_ArtKey")] = artKey;
     const int key = insertRow(conn, QStringLiteral("_InvArts"), sheet, QStringLiteral("iart_Key"));
+    // A new sheet is at its first version with the lines written with it.
+    markRaised(conn, artKey);
 
     row.SetNew(col("art_Key"), artKey);
     row.SetNew(col("iart_Key"), key);
@@ -560,13 +615,17 @@ class TInvArtsViewRule : public TSheetViewRule {
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
     checkLock(a.Key);
-    checkVersion(row, a);
+    checkVersion(row, a, versionRaised(conn, a.Key));
     return a;
   }
 
   void modify(DbConnection& conn, TRowRuleRow& row) override {
     const TStoredArt a = storedSheet(conn, row);
     const int artKey = a.Key;
+    // One raise a write: the new version, unless a line of the write gave
+    // it already.
+    const int version = versionRaised(conn, artKey) ? a.Version : a.Version + 1;
+    markRaised(conn, artKey);
     TValues art = assigned(row, kArtColumns);
     TValues sheet = assigned(row, kInvArtColumns);
     if (row.Changed(col("iart_InvArtKindKey")))
@@ -584,7 +643,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     // voucher rules'.
     for (const char* c : {"art_InserterNum", "art_CheckerNum", "art_VerifierNum"})
       art.erase(col(c));
-    art[col("art_Version")] = a.Version + 1;
+    art[col("art_Version")] = version;
     art[col("art_ModifierNum")] = callerNum();
     TValues old{{col("art_Key"), artKey},
                 {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
@@ -629,7 +688,7 @@ class TInvArtsViewRule : public TSheetViewRule {
       t.Dates.insert(a.Date);
       judgeStock(conn, std::move(t));
     }
-    row.SetNew(col("art_Version"), a.Version + 1);
+    row.SetNew(col("art_Version"), version);
     row.SetNew(col("art_ModifierNum"), art[col("art_ModifierNum")]);
     for (const char* c : {"art_Num", "art_NumInDept"})
       if (!isNullVar(voucher.New(col(c))))
@@ -724,6 +783,8 @@ class TInvTransesViewRule : public TSheetViewRule {
       inv[col("itr_EstimatedPrice")] = 0;
     checkReferences(conn, row, a.Date);
     const int key = insertRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_Key"));
+    if (const auto read = sheetsRead(conn))
+      read->GoodsLines[transKey] = a.Key;
     TTouched t;
     t.Dates.insert(a.Date);
     t.Sheets.insert(a.Key);
@@ -732,6 +793,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
     changedLines(t, row, QVariant(), 0);
     judgeStock(conn, std::move(t));
+    raiseVersion(conn, a.Key, callerNum());
     row.SetNew(col("tr_Key"), transKey);
     row.SetNew(col("itr_Key"), key);
     row.SetNew(col("itr_ArtKey"), a.Key);
@@ -778,6 +840,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     changedLines(t, row, storedRef, self);
     touchReferences(t, self, row.New(col("itr_PriceRefKey")), row.New(col("itr_DiffRefKey")));
     judgeStock(conn, std::move(t));
+    raiseVersion(conn, a.Key, callerNum());
   }
 
   void remove(DbConnection& conn, TRowRuleRow& row) override {
@@ -805,6 +868,7 @@ class TInvTransesViewRule : public TSheetViewRule {
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Transes"), conn, trans);
     judgeStock(conn, std::move(t));
+    raiseVersion(conn, a.Key, callerNum());
   }
 };
 
@@ -813,11 +877,18 @@ class TInvTransesViewRule : public TSheetViewRule {
 // others their goods line's voucher line, and neither link moves later.
 class TSheetLinesRule : public TRowRule {
  public:
+  explicit TSheetLinesRule(std::shared_ptr<const TSheetCaller> caller) : caller_(std::move(caller)) {}
+
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
     const QString kind = col("tr_InvKind"), opp = col("tr_OppTransKey"), org = col("tr_OrgArtKey");
-    if (row.Kind() == TUpdateKind::ukModify) {
-      if (row.Old(col("tr_OwnerSW")).toInt() == 2 && (row.Changed(kind) || row.Changed(opp)))
-        refuse("_TransInvKindOppTransKeyReadOnly");
+    if (row.Kind() != TUpdateKind::ukInsert && !isNullVar(row.Old(col("tr_Key"))))
+      forgetLine(conn, row.Old(col("tr_Key")).toInt());
+    if (row.Kind() == TUpdateKind::ukModify && row.Old(col("tr_OwnerSW")).toInt() == 2 &&
+        (row.Changed(kind) || row.Changed(opp)))
+      refuse("_TransInvKindOppTransKeyReadOnly");
+    if (row.Kind() != TUpdateKind::ukInsert) {
+      if (row.Old(col("tr_OwnerSW")).toInt() == 2)
+        raiseDraftSheet(conn, row.Old(col("tr_ArtKey")));
       return;
     }
     if (row.Kind() != TUpdateKind::ukInsert || row.New(col("tr_OwnerSW")).toInt() != 2)
@@ -836,9 +907,8 @@ class TSheetLinesRule : public TRowRule {
     if (!isNullVar(k) && k.toInt() >= ilkDedicatedOpp && !isNullVar(oppKey)) {
       // A dedicated or deviation line belongs to a goods line of the same
       // voucher.
-      const DbValue of =
-          conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(oppKey.toInt())});
-      if (of.isNull() || of.toInt() != row.New(col("tr_ArtKey")).toInt())
+      const QVariant of = voucherOfLine(conn, oppKey.toInt());
+      if (isNullVar(of) || of.toInt() != row.New(col("tr_ArtKey")).toInt())
         refuse("CK__Transes_OppTransKeyShouldNotBeNull");
     }
     // Only a draft sheet takes lines; the module's lines of other vouchers
@@ -847,7 +917,20 @@ class TSheetLinesRule : public TRowRule {
     const QVariant art = row.New(col("tr_ArtKey"));
     if (!isNullVar(art) && readSheet(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
       refuse("_NonDraftInvArtTransesReadOnly");
+    raiseDraftSheet(conn, art);
   }
+
+ private:
+  // A counterparty line written is a change of its draft sheet.
+  void raiseDraftSheet(DbConnection& conn, const QVariant& art) const {
+    TStoredArt a;
+    if (isNullVar(art) || !readSheet(conn, art.toInt(), a) || a.Owner != 2 || a.State != asDraft)
+      return;
+    const int num = caller_->UserNum ? caller_->UserNum() : -1;
+    raiseVersion(conn, a.Key, num == -1 ? QVariant() : QVariant(num));
+  }
+
+  std::shared_ptr<const TSheetCaller> caller_;
 };
 
 // ---- goods requests ----
@@ -925,7 +1008,7 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   auto shared = std::make_shared<const TSheetCaller>(std::move(caller));
   rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules, shared));
   rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
-  rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>());
+  rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>(shared));
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
   rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>());
 }

@@ -3,9 +3,9 @@
 // header, every line and counterparty row, the stock rules once at the
 // end), against the tables' own bulk insert of the same rows under the same
 // indexes and constraints, on each backend. Goal: the views' write within
-// 1.5 times the bulk insert (each the best of three runs, committed).
-// Usage: inventory_documents_bench_SheetWriteBench [lines] [goods]
-// (default 10000 1000). PostgreSQL runs when VIVUR_PG_HOST names a server
+// 1.5 times the bulk insert (each the median of the rounds, committed).
+// Usage: inventory_documents_bench_SheetWriteBench [lines] [goods] [rounds]
+// (default 10000 1000 3). PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
 #include "inventory/documents/InvSheetRules.h"
 #include "platform/data/Resolver.h"
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -177,7 +178,13 @@ void clear(DbConnection& c) {
   c.commit();
 }
 
-int run(DbBackend backend, int lines, int goods) {
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int run(DbBackend backend, int lines, int goods, int rounds) {
   auto cfg = BenchServer(backend);
   const QString name = DbTesting::backendName(backend);
   if (!cfg)
@@ -192,23 +199,26 @@ int run(DbBackend backend, int lines, int goods) {
   TRowRules rules;
   AccArts::AddRules(rules);
   InvSheetRules::AddRules(rules);
-  double views = 1e9, bare = 1e9;
-  for (int r = 0; r < 3; ++r) {
-    views = std::min(views, throughViews(*conn, rules, s, lines));
+  std::vector<double> viewRuns, bareRuns;
+  const uint64_t preparedBefore = conn->preparedStatementCount();
+  for (int r = 0; r < rounds; ++r) {
+    viewRuns.push_back(throughViews(*conn, rules, s, lines));
     if (conn->scalar(QStringLiteral("select count(*) from _InvTranses")).toInt() != lines ||
         conn->scalar(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2")).toInt() != lines) {
       std::printf("%-10s the views' write left the wrong rows\n", qPrintable(name));
       return 1;
     }
     clear(*conn);
-    bare = std::min(bare, bulk(*conn, s, lines, r));
+    bareRuns.push_back(bulk(*conn, s, lines, r));
     clear(*conn);
   }
+  const double views = median(viewRuns), bare = median(bareRuns);
   const double ratio = views / bare;
   std::printf(
       "%-10s %d lines of %d goods with dedicated counterparties: views %.2f s (%.0f lines/s), bulk insert "
-      "%.2f s, ratio %.2f (goal 1.50)\n",
-      qPrintable(name), lines, goods, views, lines / views, bare, ratio);
+      "%.2f s, ratio %.2f (goal 1.50); %.1f statements prepared a round\n",
+      qPrintable(name), lines, goods, views, lines / views, bare, ratio,
+      double(conn->preparedStatementCount() - preparedBefore) / rounds);
   return ratio <= 1.5 ? 0 : 1;
 }
 
@@ -218,12 +228,13 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int lines = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int goods = argc > 2 ? std::atoi(argv[2]) : 1000;
-  if (lines <= 0 || goods <= 0)
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
+  if (lines <= 0 || goods <= 0 || rounds <= 0)
     return 2;
   ServerSchema::registerFunctions();
   AccArts::RegisterProcedures();
   int rc = 0;
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
-    rc |= run(b, lines, goods);
+    rc |= run(b, lines, goods, rounds);
   return rc;
 }
