@@ -115,23 +115,37 @@ void updateRow(DbConnection& conn, const QString& table, const TValues& values, 
 // of 9999-12-31 (a later bound would not compare as the stored text does).
 constexpr TDateTime kFirstDay = 2, kLastDay = 2958465.999;
 
-// The fiscal year of a date, end exclusive; the whole table when the books
-// have no start date, everything before the start as one year.
-std::pair<TDateTime, TDateTime> fiscalYear(DbConnection& conn, TDateTime date) {
-  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
-  if (!cur->next() || cur->isNull(0))
-    return {kFirstDay, kLastDay};
-  const TDateTime start = cur->value(0).toDateTime();
-  const bool solar = cur->value(1).toBool();
-  if (int(date) < int(start))
-    return {kFirstDay, start};
-  TDateTime y = start, next = NextFiscalYearStart(solar, y);
-  while (int(next) <= int(date)) {
-    y = next;
-    next = NextFiscalYearStart(solar, y);
+// The fiscal years of the books, end exclusive: the whole table when the
+// books have no start date, everything before the start as one year. The
+// start is read once.
+class TFiscalYears {
+ public:
+  explicit TFiscalYears(DbConnection& conn) {
+    auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+    if (cur->next() && !cur->isNull(0)) {
+      start_ = cur->value(0).toDateTime();
+      solar_ = cur->value(1).toBool();
+    }
   }
-  return {y, next};
-}
+  std::pair<TDateTime, TDateTime> of(TDateTime date) const {
+    if (start_ == 0)
+      return {kFirstDay, kLastDay};
+    if (int(date) < int(start_))
+      return {kFirstDay, start_};
+    TDateTime y = start_, next = NextFiscalYearStart(solar_, y);
+    while (int(next) <= int(date)) {
+      y = next;
+      next = NextFiscalYearStart(solar_, y);
+    }
+    return {y, next};
+  }
+
+ private:
+  TDateTime start_ = 0;
+  bool solar_ = false;
+};
+
+std::pair<TDateTime, TDateTime> fiscalYear(DbConnection& conn, TDateTime date) { return TFiscalYears(conn).of(date); }
 
 struct TStoredArt {
   int Key = 0, State = 0, Version = 0, Owner = 0, Kind = 0;
@@ -263,6 +277,9 @@ struct TTouched {
   // Lines that may be, change or take from a special-identification
   // reference: each, and the one it takes from, is judged again.
   std::set<int> References;
+  // Lines whose price or difference reference, or whose own date, the
+  // write set: a reference lies in the fiscal year of the line naming it.
+  std::set<int> Referring;
 };
 
 // Keys the database gave, as the text of an IN list: numbers only, never
@@ -390,12 +407,32 @@ void checkSpDetRemainders(DbConnection& conn, const std::set<int>& lines) {
   });
 }
 
+// A price or difference reference lies in the fiscal year of the line that
+// names it: the pairs the write's lines make on either side, a statement a
+// side and kind of reference for 5,000 lines.
+void checkReferenceYears(DbConnection& conn, const std::set<int>& lines, const TFiscalYears& years) {
+  inLists(lines, [&](const QString& list) {
+    for (const char* ref : {"itr_PriceRefKey", "itr_DiffRefKey"})
+      for (const char* side : {"l", "r"}) {
+        auto cur = conn.query(QStringLiteral("select l.itr_Date, r.itr_Date from _InvTranses l inner join _InvTranses "
+                                             "r on r.itr_Key = l.%1 where %2.itr_Key in (%3)")
+                                  .arg(QString::fromLatin1(ref), QString::fromLatin1(side), list));
+        while (cur->next())
+          if (!cur->isNull(0) && !cur->isNull(1) &&
+              years.of(cur->value(0).toDateTime()) != years.of(cur->value(1).toDateTime()))
+            refuse("_PriceRefOrDiffRefInDiffFY");
+      }
+  });
+}
+
 void checkStock(DbConnection& conn, const TTouched& t) {
   checkOrders(conn, t.Sheets);
   checkGoods(conn, t.Goods);
+  const TFiscalYears fiscalYears(conn);
+  checkReferenceYears(conn, t.Referring, fiscalYears);
   std::vector<std::pair<TDateTime, TDateTime>> years;
   for (TDateTime d : t.Dates) {
-    const auto fy = fiscalYear(conn, d);
+    const auto fy = fiscalYears.of(d);
     if (std::find(years.begin(), years.end(), fy) == years.end())
       years.push_back(fy);
   }
@@ -434,6 +471,7 @@ void judgeStock(DbConnection& conn, TTouched&& t) {
   all.Sheets.merge(t.Sheets);
   all.Goods.merge(t.Goods);
   all.References.merge(t.References);
+  all.Referring.merge(t.Referring);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -465,15 +503,19 @@ void changedLines(TTouched& t, const TRowRuleRow& row, const QVariant& storedRef
     t.Lines.insert(self);
 }
 
-// The lines of a voucher, for the stock walk after it goes or moves.
-TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
+// The lines of a voucher, for the stock walk after it goes or moves, and,
+// when it moves, for the fiscal years of their references.
+TTouched linesOf(DbConnection& conn, int artKey, TDateTime date, bool moved) {
   TTouched t;
   t.Dates.insert(date);
-  auto cur = conn.query(
-      QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where itr_ArtKey = ?"),
-      {DbValue(artKey)});
-  while (cur->next())
+  auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key from _InvTranses "
+                                       "where itr_ArtKey = ?"),
+                        {DbValue(artKey)});
+  while (cur->next()) {
     touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+    if (moved)
+      t.Referring.insert(cur->value(3).toInt());
+  }
   return t;
 }
 
@@ -684,7 +726,7 @@ class TInvArtsViewRule : public TSheetViewRule {
       const TDateTime date = DbValue::fromVariant(row.New(col("art_Date"))).toDateTime();
       conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
                    {DbValue::fromDateTime(date), DbValue(artKey)});
-      TTouched t = linesOf(conn, artKey, date);
+      TTouched t = linesOf(conn, artKey, date, true);
       t.Dates.insert(a.Date);
       judgeStock(conn, std::move(t));
     }
@@ -700,7 +742,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     const int artKey = a.Key;
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
-    TTouched lines = linesOf(conn, artKey, a.Date);
+    TTouched lines = linesOf(conn, artKey, a.Date, false);
     TRowRuleValues voucher(TUpdateKind::ukDelete,
                            {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
                            {});
@@ -744,20 +786,6 @@ class TInvTransesViewRule : public TSheetViewRule {
     return a;
   }
 
-  // A price or difference reference lies in its line's fiscal year.
-  static void checkReferences(DbConnection& conn, const TRowRuleRow& row, TDateTime date) {
-    for (const char* ref : {"itr_PriceRefKey", "itr_DiffRefKey"}) {
-      const QVariant key = row.New(col(ref));
-      if (isNullVar(key))
-        continue;
-      const DbValue at =
-          conn.scalar(QStringLiteral("select itr_Date from _InvTranses where itr_Key = ?"), {DbValue(key.toInt())});
-      // A missing line is the reference's foreign key to refuse.
-      if (!at.isNull() && fiscalYear(conn, at.toDateTime()) != fiscalYear(conn, date))
-        refuse("_PriceRefOrDiffRefInDiffFY");
-    }
-  }
-
   void insert(DbConnection& conn, TRowRuleRow& row) override {
     const QVariant artKey = row.New(col("tr_ArtKey"));
     const TStoredArt a = sheetOf(conn, artKey);
@@ -781,7 +809,6 @@ class TInvTransesViewRule : public TSheetViewRule {
     inv[col("itr_Date")] = DbValue::fromDateTime(a.Date).toVariant();
     if (isNullVar(inv[col("itr_EstimatedPrice")]))
       inv[col("itr_EstimatedPrice")] = 0;
-    checkReferences(conn, row, a.Date);
     const int key = insertRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_Key"));
     if (const auto read = sheetsRead(conn))
       read->GoodsLines[transKey] = a.Key;
@@ -790,6 +817,8 @@ class TInvTransesViewRule : public TSheetViewRule {
     t.Sheets.insert(a.Key);
     t.Goods.insert(key);
     touchReferences(t, key, inv[col("itr_PriceRefKey")], inv[col("itr_DiffRefKey")]);
+    if (!isNullVar(inv[col("itr_PriceRefKey")]) || !isNullVar(inv[col("itr_DiffRefKey")]))
+      t.Referring.insert(key);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
     changedLines(t, row, QVariant(), 0);
     judgeStock(conn, std::move(t));
@@ -834,7 +863,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")))
       t.Goods.insert(self);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
-      checkReferences(conn, row, a.Date);
+      t.Referring.insert(self);
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
     touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
     changedLines(t, row, storedRef, self);

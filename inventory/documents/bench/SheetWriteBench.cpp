@@ -184,10 +184,10 @@ double singleRows(DbConnection& c, const TSeed& s, int lines) {
   c.beginTransaction();
   const DbValue date = DbValue::fromDateTime(kDay);
   const int art = int(c.scalar(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, "
-                                               "art_Desc, art_OwnerSW, art_Kind, art_State, art_Version) values (1, "
-                                               "1, ?, ?, 'receipt', 2, 0, 0, 1) returning art_Key"),
+                                              "art_Desc, art_OwnerSW, art_Kind, art_State, art_Version) values (1, "
+                                              "1, ?, ?, 'receipt', 2, 0, 0, 1) returning art_Key"),
                                {date, DbValue(s.Dept)})
-                         .toInt64());
+                          .toInt64());
   c.execute(QStringLiteral("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Series, "
                            "iart_Num) values (?, ?, ?, 0, 1)"),
             {DbValue(art), DbValue(s.Kind), DbValue(s.Stock)});

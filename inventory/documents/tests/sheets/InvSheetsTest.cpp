@@ -694,6 +694,36 @@ TEST_P(InvSheets, EachLineOfAWriteMeetsTheProtectedDateAsItStandsThen) {
   }
 }
 
+// A price or difference reference lies in the fiscal year of the line that
+// names it, whichever side the write moves: a new line, its sheet moved to
+// another year, the referenced line's sheet moved.
+TEST_P(InvSheets, AReferenceLiesInTheFiscalYearOfItsLine) {
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                {DbValue::fromDateTime(day)});
+  QString otherYear = QStringLiteral("_PriceRefOrDiffRefInDiffFY");
+  ASSERT_TRUE(TranslateAccSrvError(otherYear));
+  const int in = newSheet(day + 10);
+  TVals received;
+  ASSERT_EQ(addLine(in, 0, 5, 1, &received), QString());
+  const QVariant ref = received["itr_key"];
+  const int sameYear = newSheet(day + 20), nextYear = newSheet(day + 400);
+  EXPECT_EQ(addLine(sameYear, 12, 1, 1, nullptr, ref), QString());
+  EXPECT_EQ(addLine(nextYear, 12, 1, 1, nullptr, ref), otherYear);
+  // Versions: each sheet saved with one line.
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", sameYear}, {"art_version", 2}},
+                  {{"art_date", DbValue::fromDateTime(day + 400).toVariant()}}),
+            otherYear);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", in}, {"art_version", 2}},
+                  {{"art_date", DbValue::fromDateTime(day + 380).toVariant()}}),
+            otherYear);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", sameYear}, {"art_version", 2}},
+                  {{"art_date", DbValue::fromDateTime(day + 30).toVariant()}}),
+            QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_DiffRefKey = ?"), {DbValue(ref.toInt())}),
+            1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(nextYear)}), 0);
+}
+
 // The version, the inserter and the modifier are the server's stamps, from
 // the caller, not from what the client sends; another session's lock keeps
 // the sheet and its lines as they are.
