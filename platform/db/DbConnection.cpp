@@ -104,6 +104,7 @@ template <typename F>
 auto DbCommand::run(F&& f) -> decltype(f()) {
   conn_.checkUsable();
   conn_.setPendingTimeoutMs(timeoutMs());
+  ++conn_.runCount_;
   // A schema statement may change what the kept statements read and
   // write, whether it succeeds or fails half-way.
   struct Forget {

@@ -288,8 +288,10 @@ class DbConnection {
   bool cachesStatements() const;
   void clearStatementCache();
   int cachedStatementCount() const { return int(statements_.size()); }
-  // Statements the backend prepared, kept or not (for tests and benchmarks).
+  // Statements the backend prepared, kept or not, and the runs of commands
+  // (for tests and benchmarks).
   uint64_t preparedStatementCount() const { return preparedCount_; }
+  uint64_t statementRunCount() const { return runCount_; }
 
   // Internal: the backend's statement and checks around every statement.
   virtual std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
@@ -355,6 +357,7 @@ class DbConnection {
   QHash<QString, CachedStatement> statements_;
   uint64_t statementUses_ = 0;
   uint64_t preparedCount_ = 0;
+  uint64_t runCount_ = 0;
   friend class DbSavepoint;
   friend class DbCommand;
 };

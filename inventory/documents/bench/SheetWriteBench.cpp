@@ -243,8 +243,11 @@ int run(DbBackend backend, int lines, int goods, int rounds) {
   InvSheetRules::AddRules(rules);
   std::vector<double> viewRuns, bareRuns, floorRuns;
   const uint64_t preparedBefore = conn->preparedStatementCount();
+  uint64_t viewStatements = 0;
   for (int r = 0; r < rounds; ++r) {
+    const uint64_t runsBefore = conn->statementRunCount();
     viewRuns.push_back(throughViews(*conn, rules, s, lines));
+    viewStatements += conn->statementRunCount() - runsBefore;
     if (conn->scalar(QStringLiteral("select count(*) from _InvTranses")).toInt() != lines ||
         conn->scalar(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2")).toInt() != lines) {
       std::printf("%-10s the views' write left the wrong rows\n", qPrintable(name));
@@ -261,9 +264,9 @@ int run(DbBackend backend, int lines, int goods, int rounds) {
   std::printf(
       "%-10s %d lines of %d goods with dedicated counterparties: views %.2f s (%.0f lines/s), bulk insert "
       "%.2f s, ratio %.2f (goal 1.50); the rows one statement each %.2f s (%.2f of the bulk insert, the views "
-      "%.2f of it); %.1f statements prepared a round\n",
+      "%.2f of it); %.2f statements a line, %.1f prepared a round\n",
       qPrintable(name), lines, goods, views, lines / views, bare, ratio, floor, floor / bare, views / floor,
-      double(conn->preparedStatementCount() - preparedBefore) / rounds);
+      double(viewStatements) / rounds / lines, double(conn->preparedStatementCount() - preparedBefore) / rounds);
   return ratio <= 1.5 ? 0 : 1;
 }
 

@@ -714,9 +714,11 @@ TEST_P(DbConn, KeptStatementsServeTheCommandsOfTheirText) {
   const QString insert = QStringLiteral("INSERT INTO _Vals (v_Int) VALUES (?)");
   const QString below = QStringLiteral("SELECT v_Int FROM _Vals WHERE v_Int < ? ORDER BY v_Int");
   uint64_t prepared = conn->preparedStatementCount();
+  const uint64_t runs = conn->statementRunCount();
   for (int i = 0; i < 20; ++i)
     conn->execute(insert, {DbValue(i)});
   EXPECT_EQ(conn->preparedStatementCount(), prepared + 1);
+  EXPECT_EQ(conn->statementRunCount(), runs + 20);
 
   // An SQLite cursor still reading keeps its statement: the same text
   // meanwhile runs a statement of its own, kept in its place, and neither

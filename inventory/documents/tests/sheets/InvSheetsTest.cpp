@@ -724,6 +724,46 @@ TEST_P(InvSheets, AReferenceLiesInTheFiscalYearOfItsLine) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(nextYear)}), 0);
 }
 
+// A line costs a write the statements that store it and no more: its
+// voucher line and inventory line, and its dedicated counterparty line;
+// the sheet, the protected dates and the stock are read once a write.
+TEST_P(InvSheets, ALineCostsAWriteOnlyTheStatementsThatStoreIt) {
+  const auto statementsOf = [&](int lines) {
+    const int art = newSheet(day);
+    const uint64_t before = conn->statementRunCount();
+    DbTransaction tx(*conn);
+    for (int i = 0; i < lines; ++i) {
+      TRowRuleValues goods(TUpdateKind::ukInsert, {}, line(art, 0, 1, i + 1));
+      goods.SetNew(QStringLiteral("itr_oppkind"), 2);
+      bool applied = false;
+      rules.Before(QStringLiteral("nv_InvTranses"), *conn, goods, applied);
+      TRowRuleValues opp(TUpdateKind::ukInsert, {},
+                         {{"tr_artkey", art},
+                          {"tr_acckey", acc},
+                          {"tr_ownersw", 2},
+                          {"tr_invkind", 2},
+                          {"tr_opptranskey", goods.New(QStringLiteral("tr_key"))}});
+      rules.Before(QStringLiteral("_Transes"), *conn, opp, applied);
+      QStringList cols, marks;
+      QVector<DbValue> values;
+      for (const auto& [c, v] : opp.Changes()) {
+        cols << c;
+        marks << QStringLiteral("?");
+        values << DbValue::fromVariant(v);
+      }
+      conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')),
+                    values);
+      rules.After(QStringLiteral("_Transes"), *conn, opp);
+    }
+    RunWriteChecks(*conn);
+    tx.commit();
+    return int(conn->statementRunCount() - before);
+  };
+  const int ten = statementsOf(10), twenty = statementsOf(20);
+  EXPECT_EQ(twenty - ten, 10 * 3);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2")), 30);
+}
+
 // The version, the inserter and the modifier are the server's stamps, from
 // the caller, not from what the client sends; another session's lock keeps
 // the sheet and its lines as they are.
