@@ -137,6 +137,21 @@ class InvSheets : public SchemaDbTest {
   QString addLine(int art, int transKind, int amount, int order, TVals* back = nullptr, QVariant diffRef = QVariant()) {
     return write("nv_InvTranses", TUpdateKind::ukInsert, {}, line(art, transKind, amount, order, diffRef), back);
   }
+  // A voucher line of a sheet (a counterparty line) through the rules of
+  // _Transes, inserted as the resolver inserts it.
+  void addVoucherLine(TRowRuleValues& row) {
+    bool applied = false;
+    rules.Before(QStringLiteral("_Transes"), *conn, row, applied);
+    QStringList cols, marks;
+    QVector<DbValue> values;
+    for (const auto& [c, v] : row.Changes()) {
+      cols << c;
+      marks << QStringLiteral("?");
+      values << DbValue::fromVariant(v);
+    }
+    conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')), values);
+    rules.After(QStringLiteral("_Transes"), *conn, row);
+  }
   int stockOf() {
     return number(QStringLiteral("select coalesce(sum(zsf_SignedAmount(itr_TransKind, itr_Amount)), 0) / 10000 "
                                  "from _InvTranses where itr_MatKey = ?"),
@@ -188,16 +203,7 @@ TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
                         {"tr_invkind", invKind},
                         {"tr_opptranskey", opp},
                         {"tr_orgartkey", -1}});
-    bool applied = false;
-    rules.Before(QStringLiteral("_Transes"), *conn, row, applied);
-    QStringList cols, marks;
-    QVector<DbValue> values;
-    for (const auto& [c, v] : row.Changes()) {
-      cols << c;
-      marks << QStringLiteral("?");
-      values << DbValue::fromVariant(v);
-    }
-    conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')), values);
+    addVoucherLine(row);
   }
   EXPECT_EQ(
       number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}),
@@ -431,8 +437,7 @@ TEST_P(InvSheets, ASaveOfLinesAloneRaisesTheVersionOnce) {
     DbTransaction tx(*conn);
     TRowRuleValues row(TUpdateKind::ukInsert, {},
                        {{"tr_artkey", art}, {"tr_acckey", acc}, {"tr_ownersw", 2}, {"tr_invkind", 0}});
-    bool applied = false;
-    rules.Before(QStringLiteral("_Transes"), *conn, row, applied);
+    addVoucherLine(row);
     RunWriteChecks(*conn);
     tx.commit();
   }
@@ -743,17 +748,7 @@ TEST_P(InvSheets, ALineCostsAWriteOnlyTheStatementsThatStoreIt) {
                           {"tr_ownersw", 2},
                           {"tr_invkind", 2},
                           {"tr_opptranskey", goods.New(QStringLiteral("tr_key"))}});
-      rules.Before(QStringLiteral("_Transes"), *conn, opp, applied);
-      QStringList cols, marks;
-      QVector<DbValue> values;
-      for (const auto& [c, v] : opp.Changes()) {
-        cols << c;
-        marks << QStringLiteral("?");
-        values << DbValue::fromVariant(v);
-      }
-      conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')),
-                    values);
-      rules.After(QStringLiteral("_Transes"), *conn, opp);
+      addVoucherLine(opp);
     }
     RunWriteChecks(*conn);
     tx.commit();
