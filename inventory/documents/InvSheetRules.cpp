@@ -70,12 +70,11 @@ TValues current(const TRowRuleRow& row, const char* const (&columns)[N]) {
 DbValue valueOf(const QString& column, const QVariant& v) {
   if (isNullVar(v))
     return DbValue();
-  const QString c = column.toLower();
-  if (c.endsWith(QLatin1String("date")))
+  if (column.endsWith(QLatin1String("date"), Qt::CaseInsensitive))
     return DbValue::fromDateTime(DbValue::fromVariant(v).toDateTime());
   static const QStringList money{QStringLiteral("tr_deb"), QStringLiteral("tr_cre"), QStringLiteral("itr_amount"),
                                  QStringLiteral("itr_price"), QStringLiteral("itr_minoramount")};
-  if (v.metaType().id() == QMetaType::Double && money.contains(c))
+  if (v.metaType().id() == QMetaType::Double && money.contains(column, Qt::CaseInsensitive))
     return DbValue(Currency::fromDouble(v.toDouble()));
   return DbValue::fromVariant(v);
 }
