@@ -56,6 +56,36 @@ TLimitDates limitDates(DbConnection& conn) {
 
 bool within(TDateTime date, TDateTime limit) { return limit != 0 && int(date) <= int(limit); }
 
+// The protected and final-post dates as a write read them, and the dates
+// of the vouchers whose lines it wrote: each line of the write asks for
+// them again. Kept for the transaction that read them, on its thread. A
+// write of the dates (the procedures below, a row of _orva_SysInf through
+// the rules) forgets them all, a voucher written through the rules the
+// vouchers' dates.
+struct TWriteDates {
+  const DbConnection* Conn = nullptr;
+  uint64_t Serial = 0;
+  TLimitDates Limits;
+  std::map<int, TDateTime> ArtDates;
+};
+
+thread_local TWriteDates writeDates;
+
+// Null outside a transaction: each statement then stands alone.
+TWriteDates* datesOfWrite(DbConnection& conn) {
+  if (!conn.inTransaction())
+    return nullptr;
+  if (writeDates.Conn != &conn || writeDates.Serial != conn.transactionSerial()) {
+    writeDates = TWriteDates();
+    writeDates.Limits = limitDates(conn);
+    writeDates.Conn = &conn;
+    writeDates.Serial = conn.transactionSerial();
+  }
+  return &writeDates;
+}
+
+void forgetWriteDates() { writeDates = TWriteDates(); }
+
 // -1 stands for a caller that checked the department itself.
 void checkDept(const TArt& art, int userDept, const char* denied) {
   if (userDept >= 0 && art.Dept != userDept)
@@ -191,6 +221,7 @@ void lockArts(DbConnection& conn, DbProcParams& p) {
   const TDateTime date = dateParam(p);
   conn.execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
                {int(date) == 0 ? DbValue() : DbValue::fromDateTime(TDateTime(int(date)))});
+  forgetWriteDates();
 }
 
 void finalPostArts(DbConnection& conn, DbProcParams& p) {
@@ -208,6 +239,7 @@ void finalPostArts(DbConnection& conn, DbProcParams& p) {
   if (open > 0)
     raise("_NonPostedArtExistsBeforePostedDate");
   conn.execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = ?"), {DbValue::fromDateTime(date)});
+  forgetWriteDates();
 }
 
 // ---- lines ----
@@ -634,11 +666,15 @@ class TArtDatesRule : public TRowRule {
   explicit TArtDatesRule(bool lines) : lines_(lines) {}
 
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    TWriteDates* known = datesOfWrite(conn);
+    // A voucher written may change its date.
+    if (known && !lines_)
+      known->ArtDates.clear();
     // The administrator's deletion of a year's documents passes the dates
     // on purpose, after asking.
     if (conn.adminJob())
       return;
-    const TLimitDates limits = limitDates(conn);
+    const TLimitDates limits = known ? known->Limits : limitDates(conn);
     if (limits.Locked == 0 && limits.Posted == 0)
       return;
     const TUpdateKind kind = row.Kind();
@@ -648,9 +684,19 @@ class TArtDatesRule : public TRowRule {
       for (const QVariant& art : {row.Old(QStringLiteral("tr_ArtKey")), row.New(QStringLiteral("tr_ArtKey"))}) {
         if (art.isNull())
           continue;
+        if (known) {
+          const auto it = known->ArtDates.find(art.toInt());
+          if (it != known->ArtDates.end()) {
+            dates.push_back(it->second);
+            continue;
+          }
+        }
         const DbValue d = conn.scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art.toInt())});
-        if (!d.isNull())
+        if (!d.isNull()) {
           dates.push_back(d.toDateTime());
+          if (known)
+            known->ArtDates[art.toInt()] = d.toDateTime();
+        }
       }
     } else {
       for (const QVariant& d : {row.Old(QStringLiteral("art_Date")), row.New(QStringLiteral("art_Date"))})
@@ -667,6 +713,14 @@ class TArtDatesRule : public TRowRule {
 
  private:
   bool lines_;
+};
+
+// A row of the system information written through the rules may move the
+// protected or final-post date.
+class TSysInfDatesRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection&, TRowRuleRow&, bool&) override { forgetWriteDates(); }
+  void AfterRow(DbConnection&, TRowRuleRow&) override { forgetWriteDates(); }
 };
 
 const QRegularExpression& identifier() {
@@ -797,6 +851,8 @@ void AddRules(TRowRules& rules) {
   rules.Add(QStringLiteral("_Arts"), artDates);
   rules.Add(QStringLiteral("_Arts"), numbers);
   rules.Add(QStringLiteral("_Transes"), lineDates);
+  static const std::shared_ptr<TRowRule> sysInfDates = std::make_shared<TSysInfDatesRule>();
+  rules.Add(QStringLiteral("_orva_SysInf"), sysInfDates);
 }
 
 void RegisterProcedures() {

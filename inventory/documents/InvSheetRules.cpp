@@ -70,12 +70,11 @@ TValues current(const TRowRuleRow& row, const char* const (&columns)[N]) {
 DbValue valueOf(const QString& column, const QVariant& v) {
   if (isNullVar(v))
     return DbValue();
-  const QString c = column.toLower();
-  if (c.endsWith(QLatin1String("date")))
+  if (column.endsWith(QLatin1String("date"), Qt::CaseInsensitive))
     return DbValue::fromDateTime(DbValue::fromVariant(v).toDateTime());
   static const QStringList money{QStringLiteral("tr_deb"), QStringLiteral("tr_cre"), QStringLiteral("itr_amount"),
                                  QStringLiteral("itr_price"), QStringLiteral("itr_minoramount")};
-  if (v.metaType().id() == QMetaType::Double && money.contains(c))
+  if (v.metaType().id() == QMetaType::Double && money.contains(column, Qt::CaseInsensitive))
     return DbValue(Currency::fromDouble(v.toDouble()));
   return DbValue::fromVariant(v);
 }
@@ -115,23 +114,37 @@ void updateRow(DbConnection& conn, const QString& table, const TValues& values, 
 // of 9999-12-31 (a later bound would not compare as the stored text does).
 constexpr TDateTime kFirstDay = 2, kLastDay = 2958465.999;
 
-// The fiscal year of a date, end exclusive; the whole table when the books
-// have no start date, everything before the start as one year.
-std::pair<TDateTime, TDateTime> fiscalYear(DbConnection& conn, TDateTime date) {
-  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
-  if (!cur->next() || cur->isNull(0))
-    return {kFirstDay, kLastDay};
-  const TDateTime start = cur->value(0).toDateTime();
-  const bool solar = cur->value(1).toBool();
-  if (int(date) < int(start))
-    return {kFirstDay, start};
-  TDateTime y = start, next = NextFiscalYearStart(solar, y);
-  while (int(next) <= int(date)) {
-    y = next;
-    next = NextFiscalYearStart(solar, y);
+// The fiscal years of the books, end exclusive: the whole table when the
+// books have no start date, everything before the start as one year. The
+// start is read once.
+class TFiscalYears {
+ public:
+  explicit TFiscalYears(DbConnection& conn) {
+    auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+    if (cur->next() && !cur->isNull(0)) {
+      start_ = cur->value(0).toDateTime();
+      solar_ = cur->value(1).toBool();
+    }
   }
-  return {y, next};
-}
+  std::pair<TDateTime, TDateTime> of(TDateTime date) const {
+    if (start_ == 0)
+      return {kFirstDay, kLastDay};
+    if (int(date) < int(start_))
+      return {kFirstDay, start_};
+    TDateTime y = start_, next = NextFiscalYearStart(solar_, y);
+    while (int(next) <= int(date)) {
+      y = next;
+      next = NextFiscalYearStart(solar_, y);
+    }
+    return {y, next};
+  }
+
+ private:
+  TDateTime start_ = 0;
+  bool solar_ = false;
+};
+
+std::pair<TDateTime, TDateTime> fiscalYear(DbConnection& conn, TDateTime date) { return TFiscalYears(conn).of(date); }
 
 struct TStoredArt {
   int Key = 0, State = 0, Version = 0, Owner = 0, Kind = 0;
@@ -161,11 +174,17 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
 
 // The draft sheets one write has read: a sheet's lines ask for their sheet
 // again and again, and its row stays locked from the first reading on. A
-// change of the header forgets it.
+// change of the header forgets it. With them the goods lines the write
+// stored, by voucher line, with their voucher: the dedicated lines that
+// follow each name one; a line changed or deleted since is forgotten.
 class TSheetsRead : public TWriteEndCheck {
  public:
   void Run(DbConnection&) override {}
   std::map<int, TStoredArt> Sheets;
+  std::map<int, int> GoodsLines;
+  // The sheets whose version the write raised: once, whichever of its
+  // header and lines it writes first.
+  std::set<int> Raised;
 };
 
 char sheetsReadOwner;
@@ -192,9 +211,54 @@ bool readSheet(DbConnection& conn, int key, TStoredArt& a) {
   return true;
 }
 
-void forgetSheet(DbConnection& conn, int key) {
+// Whether the write raised the sheet's version already.
+bool versionRaised(DbConnection& conn, int key) {
+  const auto read = sheetsRead(conn);
+  return read && read->Raised.count(key) > 0;
+}
+
+void markRaised(DbConnection& conn, int key) {
   if (const auto read = sheetsRead(conn))
+    read->Raised.insert(key);
+}
+
+// The version counts every save of a sheet, one of its lines only too:
+// the write of a line raises it, and stamps the writer, once a write.
+void raiseVersion(DbConnection& conn, int key, const QVariant& modifier) {
+  if (versionRaised(conn, key))
+    return;
+  conn.execute(QStringLiteral("update _Arts set art_Version = art_Version + 1, art_ModifierNum = ? where art_Key = ?"),
+               {DbValue::fromVariant(modifier), DbValue(key)});
+  if (const auto read = sheetsRead(conn)) {
+    read->Raised.insert(key);
+    const auto it = read->Sheets.find(key);
+    if (it != read->Sheets.end())
+      ++it->second.Version;
+  }
+}
+
+void forgetSheet(DbConnection& conn, int key) {
+  if (const auto read = sheetsRead(conn)) {
     read->Sheets.erase(key);
+    std::erase_if(read->GoodsLines, [key](const auto& line) { return line.second == key; });
+  }
+}
+
+// The voucher of a voucher line; null when there is no such line.
+QVariant voucherOfLine(DbConnection& conn, int transKey) {
+  const auto read = sheetsRead(conn);
+  if (read) {
+    const auto it = read->GoodsLines.find(transKey);
+    if (it != read->GoodsLines.end())
+      return it->second;
+  }
+  return conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)})
+      .toVariant();
+}
+
+void forgetLine(DbConnection& conn, int transKey) {
+  if (const auto read = sheetsRead(conn))
+    read->GoodsLines.erase(transKey);
 }
 
 // ---- stock ----
@@ -212,6 +276,9 @@ struct TTouched {
   // Lines that may be, change or take from a special-identification
   // reference: each, and the one it takes from, is judged again.
   std::set<int> References;
+  // Lines whose price or difference reference, or whose own date, the
+  // write set: a reference lies in the fiscal year of the line naming it.
+  std::set<int> Referring;
 };
 
 // Keys the database gave, as the text of an IN list: numbers only, never
@@ -339,12 +406,32 @@ void checkSpDetRemainders(DbConnection& conn, const std::set<int>& lines) {
   });
 }
 
+// A price or difference reference lies in the fiscal year of the line that
+// names it: the pairs the write's lines make on either side, a statement a
+// side and kind of reference for 5,000 lines.
+void checkReferenceYears(DbConnection& conn, const std::set<int>& lines, const TFiscalYears& years) {
+  inLists(lines, [&](const QString& list) {
+    for (const char* ref : {"itr_PriceRefKey", "itr_DiffRefKey"})
+      for (const char* side : {"l", "r"}) {
+        auto cur = conn.query(QStringLiteral("select l.itr_Date, r.itr_Date from _InvTranses l inner join _InvTranses "
+                                             "r on r.itr_Key = l.%1 where %2.itr_Key in (%3)")
+                                  .arg(QString::fromLatin1(ref), QString::fromLatin1(side), list));
+        while (cur->next())
+          if (!cur->isNull(0) && !cur->isNull(1) &&
+              years.of(cur->value(0).toDateTime()) != years.of(cur->value(1).toDateTime()))
+            refuse("_PriceRefOrDiffRefInDiffFY");
+      }
+  });
+}
+
 void checkStock(DbConnection& conn, const TTouched& t) {
   checkOrders(conn, t.Sheets);
   checkGoods(conn, t.Goods);
+  const TFiscalYears fiscalYears(conn);
+  checkReferenceYears(conn, t.Referring, fiscalYears);
   std::vector<std::pair<TDateTime, TDateTime>> years;
   for (TDateTime d : t.Dates) {
-    const auto fy = fiscalYear(conn, d);
+    const auto fy = fiscalYears.of(d);
     if (std::find(years.begin(), years.end(), fy) == years.end())
       years.push_back(fy);
   }
@@ -383,6 +470,7 @@ void judgeStock(DbConnection& conn, TTouched&& t) {
   all.Sheets.merge(t.Sheets);
   all.Goods.merge(t.Goods);
   all.References.merge(t.References);
+  all.Referring.merge(t.Referring);
 }
 
 void touchLine(TTouched& t, const QVariant& mat, const QVariant& stock, const QVariant& batch) {
@@ -414,15 +502,19 @@ void changedLines(TTouched& t, const TRowRuleRow& row, const QVariant& storedRef
     t.Lines.insert(self);
 }
 
-// The lines of a voucher, for the stock walk after it goes or moves.
-TTouched linesOf(DbConnection& conn, int artKey, TDateTime date) {
+// The lines of a voucher, for the stock walk after it goes or moves, and,
+// when it moves, for the fiscal years of their references.
+TTouched linesOf(DbConnection& conn, int artKey, TDateTime date, bool moved) {
   TTouched t;
   t.Dates.insert(date);
-  auto cur = conn.query(
-      QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey from _InvTranses where itr_ArtKey = ?"),
-      {DbValue(artKey)});
-  while (cur->next())
+  auto cur = conn.query(QStringLiteral("select itr_MatKey, itr_StockKey, itr_InvBatchKey, itr_Key from _InvTranses "
+                                       "where itr_ArtKey = ?"),
+                        {DbValue(artKey)});
+  while (cur->next()) {
     touchLine(t, cur->value(0).toVariant(), cur->value(1).toVariant(), cur->value(2).toVariant());
+    if (moved)
+      t.Referring.insert(cur->value(3).toInt());
+  }
   return t;
 }
 
@@ -504,9 +596,11 @@ class TInvArtsViewRule : public TSheetViewRule {
 
   // A change or deletion carries the version the writer read: another
   // session's save since then refuses it, as does a change without one.
-  static void checkVersion(const TRowRuleRow& row, const TStoredArt& a) {
+  // A version the write itself raised, saving a line first, is the one the
+  // writer read less one.
+  static void checkVersion(const TRowRuleRow& row, const TStoredArt& a, bool raised) {
     const QVariant read = row.ReadValue(col("art_Version"));
-    if (isNullVar(read) || read.toInt() != a.Version)
+    if (isNullVar(read) || read.toInt() != a.Version - (raised ? 1 : 0))
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
   }
 
@@ -541,6 +635,8 @@ class TInvArtsViewRule : public TSheetViewRule {
     sheet[col("iart_Num")] = sheetNumber(conn, sheet, date, 0);
     sheet[col("iart_ArtKey")] = artKey;
     const int key = insertRow(conn, QStringLiteral("_InvArts"), sheet, QStringLiteral("iart_Key"));
+    // A new sheet is at its first version with the lines written with it.
+    markRaised(conn, artKey);
 
     row.SetNew(col("art_Key"), artKey);
     row.SetNew(col("iart_Key"), key);
@@ -560,13 +656,17 @@ class TInvArtsViewRule : public TSheetViewRule {
     if (a.Owner != 2)
       refuse("_InvArtArtOSW");
     checkLock(a.Key);
-    checkVersion(row, a);
+    checkVersion(row, a, versionRaised(conn, a.Key));
     return a;
   }
 
   void modify(DbConnection& conn, TRowRuleRow& row) override {
     const TStoredArt a = storedSheet(conn, row);
     const int artKey = a.Key;
+    // One raise a write: the new version, unless a line of the write gave
+    // it already.
+    const int version = versionRaised(conn, artKey) ? a.Version : a.Version + 1;
+    markRaised(conn, artKey);
     TValues art = assigned(row, kArtColumns);
     TValues sheet = assigned(row, kInvArtColumns);
     if (row.Changed(col("iart_InvArtKindKey")))
@@ -584,7 +684,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     // voucher rules'.
     for (const char* c : {"art_InserterNum", "art_CheckerNum", "art_VerifierNum"})
       art.erase(col(c));
-    art[col("art_Version")] = a.Version + 1;
+    art[col("art_Version")] = version;
     art[col("art_ModifierNum")] = callerNum();
     TValues old{{col("art_Key"), artKey},
                 {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
@@ -625,11 +725,11 @@ class TInvArtsViewRule : public TSheetViewRule {
       const TDateTime date = DbValue::fromVariant(row.New(col("art_Date"))).toDateTime();
       conn.execute(QStringLiteral("update _InvTranses set itr_Date = ? where itr_ArtKey = ?"),
                    {DbValue::fromDateTime(date), DbValue(artKey)});
-      TTouched t = linesOf(conn, artKey, date);
+      TTouched t = linesOf(conn, artKey, date, true);
       t.Dates.insert(a.Date);
       judgeStock(conn, std::move(t));
     }
-    row.SetNew(col("art_Version"), a.Version + 1);
+    row.SetNew(col("art_Version"), version);
     row.SetNew(col("art_ModifierNum"), art[col("art_ModifierNum")]);
     for (const char* c : {"art_Num", "art_NumInDept"})
       if (!isNullVar(voucher.New(col(c))))
@@ -641,7 +741,7 @@ class TInvArtsViewRule : public TSheetViewRule {
     const int artKey = a.Key;
     if (a.State != asDraft)
       refuse("_NonDraftInvArtDelFailed");
-    TTouched lines = linesOf(conn, artKey, a.Date);
+    TTouched lines = linesOf(conn, artKey, a.Date, false);
     TRowRuleValues voucher(TUpdateKind::ukDelete,
                            {{col("art_Key"), artKey}, {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()}},
                            {});
@@ -685,20 +785,6 @@ class TInvTransesViewRule : public TSheetViewRule {
     return a;
   }
 
-  // A price or difference reference lies in its line's fiscal year.
-  static void checkReferences(DbConnection& conn, const TRowRuleRow& row, TDateTime date) {
-    for (const char* ref : {"itr_PriceRefKey", "itr_DiffRefKey"}) {
-      const QVariant key = row.New(col(ref));
-      if (isNullVar(key))
-        continue;
-      const DbValue at =
-          conn.scalar(QStringLiteral("select itr_Date from _InvTranses where itr_Key = ?"), {DbValue(key.toInt())});
-      // A missing line is the reference's foreign key to refuse.
-      if (!at.isNull() && fiscalYear(conn, at.toDateTime()) != fiscalYear(conn, date))
-        refuse("_PriceRefOrDiffRefInDiffFY");
-    }
-  }
-
   void insert(DbConnection& conn, TRowRuleRow& row) override {
     const QVariant artKey = row.New(col("tr_ArtKey"));
     const TStoredArt a = sheetOf(conn, artKey);
@@ -722,16 +808,20 @@ class TInvTransesViewRule : public TSheetViewRule {
     inv[col("itr_Date")] = DbValue::fromDateTime(a.Date).toVariant();
     if (isNullVar(inv[col("itr_EstimatedPrice")]))
       inv[col("itr_EstimatedPrice")] = 0;
-    checkReferences(conn, row, a.Date);
     const int key = insertRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_Key"));
+    if (const auto read = sheetsRead(conn))
+      read->GoodsLines[transKey] = a.Key;
     TTouched t;
     t.Dates.insert(a.Date);
     t.Sheets.insert(a.Key);
     t.Goods.insert(key);
     touchReferences(t, key, inv[col("itr_PriceRefKey")], inv[col("itr_DiffRefKey")]);
+    if (!isNullVar(inv[col("itr_PriceRefKey")]) || !isNullVar(inv[col("itr_DiffRefKey")]))
+      t.Referring.insert(key);
     touchLine(t, inv[col("itr_MatKey")], inv[col("itr_StockKey")], inv[col("itr_InvBatchKey")]);
     changedLines(t, row, QVariant(), 0);
     judgeStock(conn, std::move(t));
+    raiseVersion(conn, a.Key, callerNum());
     row.SetNew(col("tr_Key"), transKey);
     row.SetNew(col("itr_Key"), key);
     row.SetNew(col("itr_ArtKey"), a.Key);
@@ -772,12 +862,13 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")))
       t.Goods.insert(self);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
-      checkReferences(conn, row, a.Date);
+      t.Referring.insert(self);
     updateRow(conn, QStringLiteral("_InvTranses"), inv, QStringLiteral("itr_TransKey"), transKey);
     touchLine(t, row.New(col("itr_MatKey")), row.New(col("itr_StockKey")), row.New(col("itr_InvBatchKey")));
     changedLines(t, row, storedRef, self);
     touchReferences(t, self, row.New(col("itr_PriceRefKey")), row.New(col("itr_DiffRefKey")));
     judgeStock(conn, std::move(t));
+    raiseVersion(conn, a.Key, callerNum());
   }
 
   void remove(DbConnection& conn, TRowRuleRow& row) override {
@@ -805,6 +896,7 @@ class TInvTransesViewRule : public TSheetViewRule {
       throw EDbError(QString::fromLatin1(SRecordChanged), DbErrorKind::Raised);
     rules_.After(QStringLiteral("_Transes"), conn, trans);
     judgeStock(conn, std::move(t));
+    raiseVersion(conn, a.Key, callerNum());
   }
 };
 
@@ -813,11 +905,18 @@ class TInvTransesViewRule : public TSheetViewRule {
 // others their goods line's voucher line, and neither link moves later.
 class TSheetLinesRule : public TRowRule {
  public:
+  explicit TSheetLinesRule(std::shared_ptr<const TSheetCaller> caller) : caller_(std::move(caller)) {}
+
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
     const QString kind = col("tr_InvKind"), opp = col("tr_OppTransKey"), org = col("tr_OrgArtKey");
-    if (row.Kind() == TUpdateKind::ukModify) {
-      if (row.Old(col("tr_OwnerSW")).toInt() == 2 && (row.Changed(kind) || row.Changed(opp)))
-        refuse("_TransInvKindOppTransKeyReadOnly");
+    if (row.Kind() != TUpdateKind::ukInsert && !isNullVar(row.Old(col("tr_Key"))))
+      forgetLine(conn, row.Old(col("tr_Key")).toInt());
+    if (row.Kind() == TUpdateKind::ukModify && row.Old(col("tr_OwnerSW")).toInt() == 2 &&
+        (row.Changed(kind) || row.Changed(opp)))
+      refuse("_TransInvKindOppTransKeyReadOnly");
+    if (row.Kind() != TUpdateKind::ukInsert) {
+      if (row.Old(col("tr_OwnerSW")).toInt() == 2)
+        raiseDraftSheet(conn, row.Old(col("tr_ArtKey")));
       return;
     }
     if (row.Kind() != TUpdateKind::ukInsert || row.New(col("tr_OwnerSW")).toInt() != 2)
@@ -836,9 +935,8 @@ class TSheetLinesRule : public TRowRule {
     if (!isNullVar(k) && k.toInt() >= ilkDedicatedOpp && !isNullVar(oppKey)) {
       // A dedicated or deviation line belongs to a goods line of the same
       // voucher.
-      const DbValue of =
-          conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(oppKey.toInt())});
-      if (of.isNull() || of.toInt() != row.New(col("tr_ArtKey")).toInt())
+      const QVariant of = voucherOfLine(conn, oppKey.toInt());
+      if (isNullVar(of) || of.toInt() != row.New(col("tr_ArtKey")).toInt())
         refuse("CK__Transes_OppTransKeyShouldNotBeNull");
     }
     // Only a draft sheet takes lines; the module's lines of other vouchers
@@ -847,7 +945,20 @@ class TSheetLinesRule : public TRowRule {
     const QVariant art = row.New(col("tr_ArtKey"));
     if (!isNullVar(art) && readSheet(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
       refuse("_NonDraftInvArtTransesReadOnly");
+    raiseDraftSheet(conn, art);
   }
+
+ private:
+  // A counterparty line written is a change of its draft sheet.
+  void raiseDraftSheet(DbConnection& conn, const QVariant& art) const {
+    TStoredArt a;
+    if (isNullVar(art) || !readSheet(conn, art.toInt(), a) || a.Owner != 2 || a.State != asDraft)
+      return;
+    const int num = caller_->UserNum ? caller_->UserNum() : -1;
+    raiseVersion(conn, a.Key, num == -1 ? QVariant() : QVariant(num));
+  }
+
+  std::shared_ptr<const TSheetCaller> caller_;
 };
 
 // ---- goods requests ----
@@ -925,7 +1036,7 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   auto shared = std::make_shared<const TSheetCaller>(std::move(caller));
   rules.Add(QString::fromLatin1(InvArtsView), std::make_shared<TInvArtsViewRule>(rules, shared));
   rules.Add(QString::fromLatin1(InvTransesView), std::make_shared<TInvTransesViewRule>(rules, shared));
-  rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>());
+  rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>(shared));
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
   rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>());
 }

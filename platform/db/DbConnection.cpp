@@ -29,9 +29,9 @@ DbValue DbCursor::value(const QString& name) const {
 
 // ---------------------------------------------------------------- command
 
-DbCommand::DbCommand(DbConnection& connection, const QString& sql)
-    : conn_(connection), sql_(sql),
-      parsed_(std::make_unique<DbParsedSql>(DbParseParameters(sql, connection.backend()))) {
+DbCommand::DbCommand(DbConnection& connection, const QString& sql) : conn_(connection), sql_(sql) {
+  if (!conn_.takeCachedStatement(sql_, parsed_, impl_))
+    parsed_ = std::make_shared<const DbParsedSql>(DbParseParameters(sql, connection.backend()));
   values_.resize(parsed_->ParamNames.size());
 }
 
@@ -90,16 +90,33 @@ void DbCommand::setTimeoutMs(int milliseconds) { timeoutMs_ = milliseconds < 0 ?
 int DbCommand::timeoutMs() const { return timeoutMs_ < 0 ? conn_.defaultTimeoutMs() : timeoutMs_; }
 
 void DbCommand::prepare() {
-  if (!impl_)
-    impl_ = conn_.prepareStatement(*parsed_, sql_);
+  if (impl_)
+    return;
+  impl_ = conn_.prepareStatement(*parsed_, sql_);
+  ++conn_.preparedCount_;
+  const QString verb = DbStatementVerb(sql_, conn_.backend());
+  schemaStatement_ = verb == QLatin1String("CREATE") || verb == QLatin1String("ALTER") || verb == QLatin1String("DROP");
+  if (!schemaStatement_)
+    conn_.keepStatement(sql_, parsed_, impl_);
 }
 
 template <typename F>
 auto DbCommand::run(F&& f) -> decltype(f()) {
   conn_.checkUsable();
   conn_.setPendingTimeoutMs(timeoutMs());
+  ++conn_.runCount_;
+  // A schema statement may change what the kept statements read and
+  // write, whether it succeeds or fails half-way.
+  struct Forget {
+    DbCommand& cmd;
+    ~Forget() {
+      if (cmd.schemaStatement_)
+        cmd.conn_.clearStatementCache();
+    }
+  };
   try {
     prepare();
+    Forget forget{*this};
     return f();
   } catch (const EDbError&) {
     conn_.statementFailed();
@@ -131,6 +148,50 @@ DbConnection::DbConnection(DbBackend backend, const QString& name, DbAccess acce
     : dialect_(DbDialect::forBackend(backend)), name_(name), access_(access) {}
 
 DbConnection::~DbConnection() = default;
+
+// ---------------------------------------------------------------- kept statements
+
+bool DbConnection::cachesStatements() const { return access_ == DbAccess::Server && !isReadOnlyTransaction(); }
+
+void DbConnection::clearStatementCache() { statements_.clear(); }
+
+bool DbConnection::takeCachedStatement(const QString& sql, std::shared_ptr<const DbParsedSql>& parsed,
+                                       std::shared_ptr<DbStatementImpl>& impl) {
+  if (!cachesStatements())
+    return false;
+  auto it = statements_.find(sql);
+  // In use: another command holds it, or a cursor of its last run is open.
+  if (it == statements_.end() || it->Impl.use_count() > 1 || !it->Impl->idle())
+    return false;
+  it->LastUse = ++statementUses_;
+  parsed = it->Parsed;
+  impl = it->Impl;
+  return true;
+}
+
+void DbConnection::keepStatement(const QString& sql, const std::shared_ptr<const DbParsedSql>& parsed,
+                                 const std::shared_ptr<DbStatementImpl>& impl) {
+  if (!cachesStatements())
+    return;
+  // One kept statement a text: one that another command or a cursor still
+  // uses gives way to the newer, which the next command will find idle.
+  const auto kept = statements_.find(sql);
+  if (kept != statements_.end()) {
+    if (kept->Impl.use_count() > 1 || !kept->Impl->idle())
+      *kept = CachedStatement{parsed, impl, ++statementUses_};
+    return;
+  }
+  if (statements_.size() >= kMaxCachedStatements) {
+    auto oldest = statements_.end();
+    for (auto it = statements_.begin(); it != statements_.end(); ++it)
+      if (it->Impl.use_count() == 1 && (oldest == statements_.end() || it->LastUse < oldest->LastUse))
+        oldest = it;
+    if (oldest == statements_.end())
+      return;  // every kept statement is in use
+    statements_.erase(oldest);
+  }
+  statements_.insert(sql, CachedStatement{parsed, impl, ++statementUses_});
+}
 
 void DbConnection::setCommandTimeout(int seconds) { commandTimeout_ = seconds < 0 ? 0 : seconds; }
 
@@ -186,6 +247,8 @@ void DbConnection::rollback() {
     return;
   inTransaction_ = false;
   aborted_ = false;
+  // What the transaction did to the schema is undone with it.
+  clearStatementCache();
   rollbackImpl();
   afterRollback();
 }
@@ -218,6 +281,8 @@ DbValue DbConnection::scalar(const QString& sql, const QVector<DbValue>& params)
 }
 
 void DbConnection::executeBatch(const QString& sql) {
+  // Batches are where the schema changes.
+  clearStatementCache();
   checkUsable();
   setPendingTimeoutMs(defaultTimeoutMs());
   try {

@@ -17,6 +17,7 @@
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbValue.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -69,11 +70,16 @@ class DbStatementImpl {
   virtual ~DbStatementImpl();
   virtual int64_t execute(const QVector<DbValue>& params) = 0;
   virtual std::unique_ptr<DbCursor> open(const QVector<DbValue>& params) = 0;
+  // False while a cursor of an earlier run still reads from the statement:
+  // another command may not run it then.
+  virtual bool idle() const { return true; }
 };
 
 // One statement with "?" and ":name" parameters, prepared on first use and
 // reused by later runs with new values. One statement only: scripts go
-// through DbConnection::executeScript.
+// through DbConnection::executeScript. A server connection keeps what its
+// commands prepared (DbConnection::cachesStatements): a later command of the
+// same text runs the statement prepared before.
 class DbCommand {
  public:
   DbCommand(DbConnection& connection, const QString& sql);
@@ -118,10 +124,11 @@ class DbCommand {
 
   DbConnection& conn_;
   QString sql_;
-  std::unique_ptr<DbParsedSql> parsed_;
+  std::shared_ptr<const DbParsedSql> parsed_;
   QVector<DbValue> values_;
-  std::unique_ptr<DbStatementImpl> impl_;
+  std::shared_ptr<DbStatementImpl> impl_;
   int timeoutMs_ = -1;  // -1: the connection's
+  bool schemaStatement_ = false;  // CREATE, ALTER, DROP
 };
 
 enum class DbTransactionMode { ReadWrite, ReadOnly };
@@ -268,6 +275,24 @@ class DbConnection {
   // could set (its authorizer allows reads only).
   virtual void discardSessionState() {}
 
+  // Prepared statements kept for the commands that run their text again,
+  // the texts a write repeats for every row: on server connections, outside
+  // read-only transactions (a statement is checked against the
+  // transaction's mode as it is prepared), never a statement that changes
+  // the schema. A command takes a kept statement only when no other command
+  // or open cursor uses it, else it prepares its own. Forgotten when the
+  // schema may have changed (a batch, a script, a schema statement, a
+  // rollback) and when the connection closes; the least recently used go
+  // past kMaxCachedStatements.
+  static constexpr int kMaxCachedStatements = 256;
+  bool cachesStatements() const;
+  void clearStatementCache();
+  int cachedStatementCount() const { return int(statements_.size()); }
+  // Statements the backend prepared, kept or not, and the runs of commands
+  // (for tests and benchmarks).
+  uint64_t preparedStatementCount() const { return preparedCount_; }
+  uint64_t statementRunCount() const { return runCount_; }
+
   // Internal: the backend's statement and checks around every statement.
   virtual std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
                                                             const QString& sql) = 0;
@@ -319,7 +344,22 @@ class DbConnection {
   QStringList infoMessages_;
   std::vector<std::shared_ptr<void>> attachments_;
   std::shared_ptr<DbReadConfinement> readConfinement_;
+  struct CachedStatement {
+    std::shared_ptr<const DbParsedSql> Parsed;
+    std::shared_ptr<DbStatementImpl> Impl;
+    uint64_t LastUse = 0;
+  };
+  // The kept statement of the text when no one else uses it.
+  bool takeCachedStatement(const QString& sql, std::shared_ptr<const DbParsedSql>& parsed,
+                           std::shared_ptr<DbStatementImpl>& impl);
+  void keepStatement(const QString& sql, const std::shared_ptr<const DbParsedSql>& parsed,
+                     const std::shared_ptr<DbStatementImpl>& impl);
+  QHash<QString, CachedStatement> statements_;
+  uint64_t statementUses_ = 0;
+  uint64_t preparedCount_ = 0;
+  uint64_t runCount_ = 0;
   friend class DbSavepoint;
+  friend class DbCommand;
 };
 
 // Transaction for a scope: rolled back unless committed.

@@ -903,6 +903,7 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
 }
 
 PgConnection::~PgConnection() {
+  clearStatementCache();
   // A cursor left open (it must not outlive its connection) reads nothing
   // more from here: its statement is stopped.
   if (streaming_) {
@@ -978,6 +979,7 @@ void PgConnection::renewIfPending() {
   settle();
   PQfinish(conn_);
   conn_ = nullptr;
+  clearStatementCache();
   forgetSession();
   try {
     open(db_, cfg_);

@@ -232,6 +232,7 @@ class SqliteConnection final : public DbConnection {
  public:
   SqliteConnection(const QString& name, DbAccess access) : DbConnection(DbBackend::SQLite, name, access) {}
   ~SqliteConnection() override {
+    clearStatementCache();
     if (db_)
       sqlite3_close_v2(db_);
     giveTurn();
@@ -453,6 +454,9 @@ class SqliteStatement final : public DbStatementImpl {
     }
     return std::make_unique<SqliteCursor>(c_, h_, rc == SQLITE_ROW);
   }
+
+  // A cursor shares the statement while it lives.
+  bool idle() const override { return h_.use_count() == 1; }
 
  private:
   void start(const QVector<DbValue>& params) {

@@ -3,9 +3,11 @@
 // header, every line and counterparty row, the stock rules once at the
 // end), against the tables' own bulk insert of the same rows under the same
 // indexes and constraints, on each backend. Goal: the views' write within
-// 1.5 times the bulk insert (each the best of three runs, committed).
-// Usage: inventory_documents_bench_SheetWriteBench [lines] [goods]
-// (default 10000 1000). PostgreSQL runs when VIVUR_PG_HOST names a server
+// 1.5 times the bulk insert (each the median of the rounds, committed).
+// Beside them the floor of a write row by row: the same rows one statement
+// each, without the rules.
+// Usage: inventory_documents_bench_SheetWriteBench [lines] [goods] [rounds]
+// (default 10000 1000 3). PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
 #include "inventory/documents/InvSheetRules.h"
 #include "platform/data/Resolver.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -171,13 +174,59 @@ double bulk(DbConnection& c, const TSeed& s, int lines, int run) {
   return t.nsecsElapsed() / 1e9;
 }
 
+// The floor of the views' write: the statements its rules cannot do
+// without, one a row as the rows come, each returning the key the next row
+// names (the goods line's voucher line, its inventory line, its dedicated
+// counterparty), with no rule run.
+double singleRows(DbConnection& c, const TSeed& s, int lines) {
+  QElapsedTimer t;
+  t.start();
+  c.beginTransaction();
+  const DbValue date = DbValue::fromDateTime(kDay);
+  const int art = int(c.scalar(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, "
+                                              "art_Desc, art_OwnerSW, art_Kind, art_State, art_Version) values (1, "
+                                              "1, ?, ?, 'receipt', 2, 0, 0, 1) returning art_Key"),
+                               {date, DbValue(s.Dept)})
+                          .toInt64());
+  c.execute(QStringLiteral("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Series, "
+                           "iart_Num) values (?, ?, ?, 0, 1)"),
+            {DbValue(art), DbValue(s.Kind), DbValue(s.Stock)});
+  DbCommand goods(c, QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre, "
+                                    "tr_OwnerSW, tr_InvKind) values (?, ?, ?, ?, 0, 2, 1) returning tr_Key"));
+  DbCommand inv(c, QStringLiteral("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, "
+                                  "itr_StockKey, itr_InvCenterKey, itr_MatKey, itr_Order, itr_Amount, itr_Price, "
+                                  "itr_OppKind, itr_EstimatedPrice) values (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 2, 0) "
+                                  "returning itr_Key"));
+  DbCommand opp(c, QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre, "
+                                  "tr_OwnerSW, tr_InvKind, tr_OppTransKey) values (?, ?, 0, 0, ?, 2, 2, ?) "
+                                  "returning tr_Key"));
+  for (int i = 0; i < lines; ++i) {
+    goods.bindAll({DbValue(art), DbValue(s.Acc), DbValue(1024 * (i + 1)), DbValue(Currency(30))});
+    const int64_t trans = goods.executeReturningKey();
+    inv.bindAll({DbValue(trans), DbValue(art), date, DbValue(s.Stock), DbValue(s.Center),
+                 DbValue(s.FirstMat + i % s.Goods), DbValue(1024 * (i + 1)), DbValue(Currency(3)),
+                 DbValue(Currency(30))});
+    inv.executeReturningKey();
+    opp.bindAll({DbValue(art), DbValue(s.Vendor), DbValue(Currency(30)), DbValue(trans)});
+    opp.executeReturningKey();
+  }
+  c.commit();
+  return t.nsecsElapsed() / 1e9;
+}
+
 void clear(DbConnection& c) {
   c.beginTransaction();
   c.execute(QStringLiteral("delete from _Arts"));
   c.commit();
 }
 
-int run(DbBackend backend, int lines, int goods) {
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int run(DbBackend backend, int lines, int goods, int rounds) {
   auto cfg = BenchServer(backend);
   const QString name = DbTesting::backendName(backend);
   if (!cfg)
@@ -192,23 +241,32 @@ int run(DbBackend backend, int lines, int goods) {
   TRowRules rules;
   AccArts::AddRules(rules);
   InvSheetRules::AddRules(rules);
-  double views = 1e9, bare = 1e9;
-  for (int r = 0; r < 3; ++r) {
-    views = std::min(views, throughViews(*conn, rules, s, lines));
+  std::vector<double> viewRuns, bareRuns, floorRuns;
+  const uint64_t preparedBefore = conn->preparedStatementCount();
+  uint64_t viewStatements = 0;
+  for (int r = 0; r < rounds; ++r) {
+    const uint64_t runsBefore = conn->statementRunCount();
+    viewRuns.push_back(throughViews(*conn, rules, s, lines));
+    viewStatements += conn->statementRunCount() - runsBefore;
     if (conn->scalar(QStringLiteral("select count(*) from _InvTranses")).toInt() != lines ||
         conn->scalar(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2")).toInt() != lines) {
       std::printf("%-10s the views' write left the wrong rows\n", qPrintable(name));
       return 1;
     }
     clear(*conn);
-    bare = std::min(bare, bulk(*conn, s, lines, r));
+    bareRuns.push_back(bulk(*conn, s, lines, r));
+    clear(*conn);
+    floorRuns.push_back(singleRows(*conn, s, lines));
     clear(*conn);
   }
+  const double views = median(viewRuns), bare = median(bareRuns), floor = median(floorRuns);
   const double ratio = views / bare;
   std::printf(
       "%-10s %d lines of %d goods with dedicated counterparties: views %.2f s (%.0f lines/s), bulk insert "
-      "%.2f s, ratio %.2f (goal 1.50)\n",
-      qPrintable(name), lines, goods, views, lines / views, bare, ratio);
+      "%.2f s, ratio %.2f (goal 1.50); the rows one statement each %.2f s (%.2f of the bulk insert, the views "
+      "%.2f of it); %.2f statements a line, %.1f prepared a round\n",
+      qPrintable(name), lines, goods, views, lines / views, bare, ratio, floor, floor / bare, views / floor,
+      double(viewStatements) / rounds / lines, double(conn->preparedStatementCount() - preparedBefore) / rounds);
   return ratio <= 1.5 ? 0 : 1;
 }
 
@@ -218,12 +276,13 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int lines = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int goods = argc > 2 ? std::atoi(argv[2]) : 1000;
-  if (lines <= 0 || goods <= 0)
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 3;
+  if (lines <= 0 || goods <= 0 || rounds <= 0)
     return 2;
   ServerSchema::registerFunctions();
   AccArts::RegisterProcedures();
   int rc = 0;
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
-    rc |= run(b, lines, goods);
+    rc |= run(b, lines, goods, rounds);
   return rc;
 }

@@ -707,4 +707,101 @@ TEST_P(DbConn, EndedSessionReadsAsALostConnection) {
   EXPECT_EQ(conn->scalar("SELECT 1").toInt(), 1);
 }
 
+// A server connection keeps the statements its commands prepared: a write
+// that repeats one text for every row prepares it once.
+TEST_P(DbConn, KeptStatementsServeTheCommandsOfTheirText) {
+  createValues();
+  const QString insert = QStringLiteral("INSERT INTO _Vals (v_Int) VALUES (?)");
+  const QString below = QStringLiteral("SELECT v_Int FROM _Vals WHERE v_Int < ? ORDER BY v_Int");
+  uint64_t prepared = conn->preparedStatementCount();
+  const uint64_t runs = conn->statementRunCount();
+  for (int i = 0; i < 20; ++i)
+    conn->execute(insert, {DbValue(i)});
+  EXPECT_EQ(conn->preparedStatementCount(), prepared + 1);
+  EXPECT_EQ(conn->statementRunCount(), runs + 20);
+
+  // An SQLite cursor still reading keeps its statement: the same text
+  // meanwhile runs a statement of its own, kept in its place, and neither
+  // disturbs the other. A PostgreSQL cursor holds its rows apart from the
+  // statement, which serves both.
+  prepared = conn->preparedStatementCount();
+  {
+    auto outer = conn->query(below, {DbValue(5)});
+    int expected = 0;
+    while (outer->next()) {
+      EXPECT_EQ(outer->value(0).toInt(), expected);
+      auto inner = conn->query(below, {DbValue(expected + 1)});
+      int n = 0;
+      while (inner->next())
+        ++n;
+      EXPECT_EQ(n, expected + 1);
+      ++expected;
+    }
+    EXPECT_EQ(expected, 5);
+  }
+  const uint64_t nested = conn->preparedStatementCount() - prepared;
+  EXPECT_EQ(nested, isPg() ? 1u : 2u);
+  EXPECT_EQ(conn->scalar(below, {DbValue(3)}).toInt(), 0);
+  EXPECT_EQ(conn->preparedStatementCount(), prepared + nested);
+
+  // A schema statement, a batch and a rollback forget what was kept: the
+  // statements read the table as it is now.
+  const QString all = QStringLiteral("SELECT * FROM _Vals WHERE v_Int = ?");
+  const int columns = conn->query(all, {DbValue(1)})->fieldCount();
+  conn->execute(QStringLiteral("ALTER TABLE _Vals ADD v_Extra INTEGER"));
+  EXPECT_EQ(conn->cachedStatementCount(), 0);
+  EXPECT_EQ(conn->query(all, {DbValue(1)})->fieldCount(), columns + 1);
+  conn->executeBatch(QStringLiteral("ALTER TABLE _Vals ADD v_More INTEGER"));
+  EXPECT_EQ(conn->cachedStatementCount(), 0);
+  auto more = conn->query(all, {DbValue(1)});
+  ASSERT_TRUE(more->next());
+  EXPECT_EQ(more->fieldCount(), columns + 2);
+  EXPECT_TRUE(more->value(QStringLiteral("v_More")).isNull());
+  more.reset();
+  conn->beginTransaction();
+  conn->execute(QStringLiteral("ALTER TABLE _Vals ADD v_Gone INTEGER"));
+  conn->execute(insert, {DbValue(100)});
+  EXPECT_EQ(conn->query(all, {DbValue(100)})->fieldCount(), columns + 3);
+  conn->rollback();
+  EXPECT_EQ(conn->cachedStatementCount(), 0);
+  EXPECT_EQ(conn->query(all, {DbValue(100)})->fieldCount(), columns + 2);
+  EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) FROM _Vals")).toInt(), 20);
+
+  // A statement kept for writing is not a read-only transaction's: it is
+  // judged against that transaction's mode.
+  conn->execute(insert, {DbValue(21)});
+  conn->beginTransaction(DbTransactionMode::ReadOnly);
+  try {
+    conn->execute(insert, {DbValue(22)});
+    ADD_FAILURE() << "write allowed";
+  } catch (const EDbError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << e.Message.toStdString();
+  }
+  conn->rollback();
+  EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) FROM _Vals")).toInt(), 21);
+
+  // Past the bound the least recently used go; the connection closes with
+  // statements kept and opens again.
+  const int bound = DbConnection::kMaxCachedStatements;
+  for (int i = 0; i < bound + 10; ++i)
+    conn->scalar(QStringLiteral("SELECT count(*) + %1 FROM _Vals").arg(i));
+  EXPECT_EQ(conn->cachedStatementCount(), bound);
+  prepared = conn->preparedStatementCount();
+  EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) + %1 FROM _Vals").arg(bound + 9)).toInt(), 21 + bound + 9);
+  EXPECT_EQ(conn->preparedStatementCount(), prepared);
+  EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) + 0 FROM _Vals")).toInt(), 21);
+  EXPECT_EQ(conn->preparedStatementCount(), prepared + 1);
+  conn = db->open();
+  EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) FROM _Vals")).toInt(), 21);
+
+  // A client's statements are checked as they are prepared, against the
+  // scopes of its call: its connection keeps none.
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  prepared = client->preparedStatementCount();
+  for (int i = 0; i < 3; ++i)
+    client->scalar(QStringLiteral("SELECT count(*) FROM _Vals"));
+  EXPECT_EQ(client->cachedStatementCount(), 0);
+  EXPECT_EQ(client->preparedStatementCount(), prepared + 3);
+}
+
 VIVUR_DB_BACKENDS(DbConn);

@@ -10,11 +10,13 @@
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
 #include "platform/db/DbSchema.h"
 #include "platform/rtl/Currency.h"
 #include "server/AccArtProcs.h"
 #include "server/tests/SchemaDatabase.h"
 
+#include <functional>
 #include <ostream>
 #include <thread>
 
@@ -135,6 +137,21 @@ class InvSheets : public SchemaDbTest {
   QString addLine(int art, int transKind, int amount, int order, TVals* back = nullptr, QVariant diffRef = QVariant()) {
     return write("nv_InvTranses", TUpdateKind::ukInsert, {}, line(art, transKind, amount, order, diffRef), back);
   }
+  // A voucher line of a sheet (a counterparty line) through the rules of
+  // _Transes, inserted as the resolver inserts it.
+  void addVoucherLine(TRowRuleValues& row) {
+    bool applied = false;
+    rules.Before(QStringLiteral("_Transes"), *conn, row, applied);
+    QStringList cols, marks;
+    QVector<DbValue> values;
+    for (const auto& [c, v] : row.Changes()) {
+      cols << c;
+      marks << QStringLiteral("?");
+      values << DbValue::fromVariant(v);
+    }
+    conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')), values);
+    rules.After(QStringLiteral("_Transes"), *conn, row);
+  }
   int stockOf() {
     return number(QStringLiteral("select coalesce(sum(zsf_SignedAmount(itr_TransKind, itr_Amount)), 0) / 10000 "
                                  "from _InvTranses where itr_MatKey = ?"),
@@ -186,16 +203,7 @@ TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
                         {"tr_invkind", invKind},
                         {"tr_opptranskey", opp},
                         {"tr_orgartkey", -1}});
-    bool applied = false;
-    rules.Before(QStringLiteral("_Transes"), *conn, row, applied);
-    QStringList cols, marks;
-    QVector<DbValue> values;
-    for (const auto& [c, v] : row.Changes()) {
-      cols << c;
-      marks << QStringLiteral("?");
-      values << DbValue::fromVariant(v);
-    }
-    conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols.join(','), marks.join(',')), values);
+    addVoucherLine(row);
   }
   EXPECT_EQ(
       number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 0 and tr_OrgArtKey = ?"), {DbValue(art)}),
@@ -204,13 +212,15 @@ TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
                    {DbValue(trans)}),
             1);
 
-  // A new date moves the lines with the voucher; the version goes up.
+  // A new date moves the lines with the voucher; the version goes up, as
+  // it did with each save of a line (the goods line and its two
+  // counterparty lines).
   TVals moved;
   EXPECT_EQ(
-      write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}, {"iart_key", got["iart_key"]}},
+      write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 4}, {"iart_key", got["iart_key"]}},
             {{"art_date", DbValue::fromDateTime(day + 5).toVariant()}}, &moved),
       QString());
-  EXPECT_EQ(moved["art_version"].toInt(), 2);
+  EXPECT_EQ(moved["art_version"].toInt(), 5);
   EXPECT_EQ(
       DbValue(conn->scalar(QStringLiteral("select itr_Date from _InvTranses where itr_TransKey = ?"), {DbValue(trans)}))
           .toDateTime(),
@@ -220,7 +230,7 @@ TEST_P(InvSheets, AHeaderAndItsLinesBecomeOneNumberedDraftVoucher) {
   EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", trans}, {"itr_key", l["itr_key"]}}, {}),
             QString());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OppTransKey = ?"), {DbValue(trans)}), 0);
-  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 2}}, {}), QString());
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 6}}, {}), QString());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_ArtKey = ?"), {DbValue(art)}), 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 0);
 }
@@ -385,6 +395,73 @@ TEST_P(InvSheets, NumbersFollowKindSeriesYearAndWarehouse) {
   EXPECT_EQ(c["iart_num"].toInt(), 2);
 }
 
+// The version counts every save of a sheet: one that writes only lines,
+// goods or counterparty lines, raises it and stamps the writer, once a
+// write whatever it holds; a new sheet saved with its lines stays at 1.
+TEST_P(InvSheets, ASaveOfLinesAloneRaisesTheVersionOnce) {
+  const int art = newSheet(day);
+  const auto stamp = [&] {
+    return number(
+        QStringLiteral("select art_Version * 1000 + coalesce(art_ModifierNum, 0) from _Arts where art_Key = ?"),
+        {DbValue(art)});
+  };
+  userNum = otherUser;
+  std::vector<TRowRuleValues> two{TRowRuleValues(TUpdateKind::ukInsert, {}, line(art, 0, 2, 1)),
+                                  TRowRuleValues(TUpdateKind::ukInsert, {}, line(art, 0, 2, 2))};
+  ASSERT_EQ(write(*conn, QStringLiteral("nv_InvTranses"), two), QString());
+  EXPECT_EQ(stamp(), 2000 + otherUser);
+  // The header read before the lines' save is stale now.
+  QString changed = QString::fromLatin1(SRecordChanged);
+  TranslateAccSrvError(changed);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+                  {{"art_desc", QStringLiteral("x")}}),
+            changed);
+  // A line and the header in one write: one raise, from the version read.
+  {
+    DbTransaction tx(*conn);
+    TRowRuleValues l(TUpdateKind::ukInsert, {}, line(art, 0, 2, 3));
+    TRowRuleValues h(TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 2}},
+                     {{"art_desc", QStringLiteral("y")}});
+    for (auto& [view, row] : {std::pair{"nv_InvTranses", &l}, std::pair{"nv_InvArts", &h}}) {
+      bool applied = false;
+      rules.Before(QString::fromLatin1(view), *conn, *row, applied);
+      rules.After(QString::fromLatin1(view), *conn, *row);
+    }
+    EXPECT_EQ(h.New(QStringLiteral("art_version")).toInt(), 3);
+    RunWriteChecks(*conn);
+    tx.commit();
+  }
+  EXPECT_EQ(stamp(), 3000 + otherUser);
+  // A counterparty line alone.
+  {
+    DbTransaction tx(*conn);
+    TRowRuleValues row(TUpdateKind::ukInsert, {},
+                       {{"tr_artkey", art}, {"tr_acckey", acc}, {"tr_ownersw", 2}, {"tr_invkind", 0}});
+    addVoucherLine(row);
+    RunWriteChecks(*conn);
+    tx.commit();
+  }
+  EXPECT_EQ(stamp(), 4000 + otherUser);
+  // A line refused raises nothing.
+  EXPECT_NE(addLine(art, 0, 1, 1), QString());
+  EXPECT_EQ(stamp(), 4000 + otherUser);
+
+  // A new sheet and its lines in one write.
+  int fresh = 0;
+  {
+    DbTransaction tx(*conn);
+    TRowRuleValues h(TUpdateKind::ukInsert, {}, header(day));
+    bool applied = false;
+    rules.Before(QStringLiteral("nv_InvArts"), *conn, h, applied);
+    fresh = h.New(QStringLiteral("art_key")).toInt();
+    TRowRuleValues l(TUpdateKind::ukInsert, {}, line(fresh, 0, 1, 1));
+    rules.Before(QStringLiteral("nv_InvTranses"), *conn, l, applied);
+    RunWriteChecks(*conn);
+    tx.commit();
+  }
+  EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(fresh)}), 1);
+}
+
 TEST_P(InvSheets, OnlyADraftSheetAtItsVersionChanges) {
   TVals got;
   const int art = newSheet(day, &got);
@@ -395,7 +472,8 @@ TEST_P(InvSheets, OnlyADraftSheetAtItsVersionChanges) {
   QString changed = QString::fromLatin1(SRecordChanged);
   TranslateAccSrvError(changed);
   EXPECT_EQ(stale, changed);
-  EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 1);
+  // At the version the line's save gave it.
+  EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 2);
   // Two lines of a sheet share no order.
   EXPECT_EQ(addLine(art, 0, 1, 1), fa("ترتيب سطر برگه انبار تكراري است."));
   conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(art)});
@@ -407,19 +485,19 @@ TEST_P(InvSheets, OnlyADraftSheetAtItsVersionChanges) {
       {"a line", [&] { return addLine(art, 0, 1, 2); }, "برگه انبار پيش نويس نيست و سطرهاي آن قابل تغيير نيستند."},
       {"the date",
        [&] {
-         return write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 1}},
+         return write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 2}},
                       {{"art_date", DbValue::fromDateTime(day + 1).toVariant()}});
        },
        "برگه انبار پيش نويس نيست و تاريخ آن قابل تغيير نيست."},
       {"the warehouse",
        [&] {
          return write("nv_InvArts", TUpdateKind::ukModify,
-                      {{"art_key", art}, {"art_version", 1}, {"iart_stockkey", stock}}, {{"iart_stockkey", stock2}});
+                      {{"art_key", art}, {"art_version", 2}, {"iart_stockkey", stock}}, {{"iart_stockkey", stock2}});
        },
        "برگه انبار پيش نويس نيست و انبار و مركز آن قابل تغيير نيست."},
       {"a deletion",
        [&] {
-         return write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 1}}, {});
+         return write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 2}}, {});
        },
        "برگه انبار در وضعيت پيش نويس نيست و قابل حذف نيست."},
   };
@@ -445,10 +523,11 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
   EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
                   {{"itr_amount", QVariant::fromValue(Currency(6))}}),
             negative);
-  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", in}, {"art_version", 1}},
+  // The receipt is at the version its line's save gave it.
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", in}, {"art_version", 2}},
                   {{"art_date", DbValue::fromDateTime(day + 2).toVariant()}}),
             negative);
-  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", in}, {"art_version", 1}}, {}), negative);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", in}, {"art_version", 2}}, {}), negative);
   EXPECT_EQ(stockOf(), 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
   // A return of the issue (kind 18) brings the goods back, but no more
@@ -564,6 +643,122 @@ TEST_P(InvSheets, LinesOfOneWriteFollowTheirSheetMovedInIt) {
   EXPECT_EQ(number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}), 2);
 }
 
+// The protected date a write read holds for every later line of it, until
+// the write moves the date: by the procedure, or by a row of the system
+// information through its rules.
+TEST_P(InvSheets, EachLineOfAWriteMeetsTheProtectedDateAsItStandsThen) {
+  AccArts::RegisterProcedures();
+  const int early = newSheet(day), late = newSheet(day + 10), later = newSheet(day + 20);
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(day + 5)});
+  const DbValue moved = DbValue::fromDateTime(day + 15);
+  struct Case {
+    const char* Name;
+    std::function<void()> Between;  // after the write's first line
+    int Art;
+    bool Refused;
+  };
+  const Case cases[] = {
+      {"a sheet dated before the date", [] {}, early, true},
+      {"a sheet dated after it", [] {}, later, false},
+      {"the date moved by the procedure",
+       [&] {
+         DbProcParams p;
+         p.add(QStringLiteral("ADate"), moved);
+         conn->callProcedure(QStringLiteral("zsp_LockArts"), p);
+       },
+       late, true},
+      {"the date moved through the rules",
+       [&] {
+         TRowRuleValues row(TUpdateKind::ukModify, {{"orvsys_lockeddate", DbValue::fromDateTime(day + 5).toVariant()}},
+                            {{"orvsys_lockeddate", moved.toVariant()}});
+         bool applied = false;
+         rules.Before(QStringLiteral("_orva_SysInf"), *conn, row, applied);
+         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {moved});
+         rules.After(QStringLiteral("_orva_SysInf"), *conn, row);
+       },
+       late, true},
+  };
+  int order = 1;
+  for (const Case& k : cases) {
+    DbTransaction tx(*conn);
+    const auto add = [&](int art) {
+      TRowRuleValues row(TUpdateKind::ukInsert, {}, line(art, 0, 1, order++));
+      bool applied = false;
+      rules.Before(QStringLiteral("nv_InvTranses"), *conn, row, applied);
+    };
+    add(later);
+    k.Between();
+    QString refusal;
+    try {
+      add(k.Art);
+    } catch (const EDbError& e) {
+      refusal = e.Message;
+    }
+    EXPECT_EQ(refusal, k.Refused ? QStringLiteral("_ModifyArtLocked") : QString()) << k.Name;
+    tx.rollback();
+  }
+}
+
+// A price or difference reference lies in the fiscal year of the line that
+// names it, whichever side the write moves: a new line, its sheet moved to
+// another year, the referenced line's sheet moved.
+TEST_P(InvSheets, AReferenceLiesInTheFiscalYearOfItsLine) {
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                {DbValue::fromDateTime(day)});
+  QString otherYear = QStringLiteral("_PriceRefOrDiffRefInDiffFY");
+  ASSERT_TRUE(TranslateAccSrvError(otherYear));
+  const int in = newSheet(day + 10);
+  TVals received;
+  ASSERT_EQ(addLine(in, 0, 5, 1, &received), QString());
+  const QVariant ref = received["itr_key"];
+  const int sameYear = newSheet(day + 20), nextYear = newSheet(day + 400);
+  EXPECT_EQ(addLine(sameYear, 12, 1, 1, nullptr, ref), QString());
+  EXPECT_EQ(addLine(nextYear, 12, 1, 1, nullptr, ref), otherYear);
+  // Versions: each sheet saved with one line.
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", sameYear}, {"art_version", 2}},
+                  {{"art_date", DbValue::fromDateTime(day + 400).toVariant()}}),
+            otherYear);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", in}, {"art_version", 2}},
+                  {{"art_date", DbValue::fromDateTime(day + 380).toVariant()}}),
+            otherYear);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", sameYear}, {"art_version", 2}},
+                  {{"art_date", DbValue::fromDateTime(day + 30).toVariant()}}),
+            QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_DiffRefKey = ?"), {DbValue(ref.toInt())}),
+            1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(nextYear)}), 0);
+}
+
+// A line costs a write the statements that store it and no more: its
+// voucher line and inventory line, and its dedicated counterparty line;
+// the sheet, the protected dates and the stock are read once a write.
+TEST_P(InvSheets, ALineCostsAWriteOnlyTheStatementsThatStoreIt) {
+  const auto statementsOf = [&](int lines) {
+    const int art = newSheet(day);
+    const uint64_t before = conn->statementRunCount();
+    DbTransaction tx(*conn);
+    for (int i = 0; i < lines; ++i) {
+      TRowRuleValues goods(TUpdateKind::ukInsert, {}, line(art, 0, 1, i + 1));
+      goods.SetNew(QStringLiteral("itr_oppkind"), 2);
+      bool applied = false;
+      rules.Before(QStringLiteral("nv_InvTranses"), *conn, goods, applied);
+      TRowRuleValues opp(TUpdateKind::ukInsert, {},
+                         {{"tr_artkey", art},
+                          {"tr_acckey", acc},
+                          {"tr_ownersw", 2},
+                          {"tr_invkind", 2},
+                          {"tr_opptranskey", goods.New(QStringLiteral("tr_key"))}});
+      addVoucherLine(opp);
+    }
+    RunWriteChecks(*conn);
+    tx.commit();
+    return int(conn->statementRunCount() - before);
+  };
+  const int ten = statementsOf(10), twenty = statementsOf(20);
+  EXPECT_EQ(twenty - ten, 10 * 3);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_InvKind = 2")), 30);
+}
+
 // The version, the inserter and the modifier are the server's stamps, from
 // the caller, not from what the client sends; another session's lock keeps
 // the sheet and its lines as they are.
@@ -591,21 +786,23 @@ TEST_P(InvSheets, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
 
   TVals l;
   ASSERT_EQ(addLine(art, 0, 3, 1, &l), QString());
+  // The line's save is one more change, by the changer.
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 3000000 + writer * 10000 + changer * 100);
   lockHolder = QStringLiteral("ali\rpc-7");
   const QString locked =
       fa("کاربر ديگري در حال اصلاح اين برگه انبار يا سند مربوط به آن ميباشد.\rنام کاربر: "
          "ali\rنام رايانه: pc-7");
-  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 2}},
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukModify, {{"art_key", art}, {"art_version", 3}},
                   {{"art_desc", QStringLiteral("again")}}),
             locked);
-  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 2}}, {}), locked);
+  EXPECT_EQ(write("nv_InvArts", TUpdateKind::ukDelete, {{"art_key", art}, {"art_version", 3}}, {}), locked);
   EXPECT_EQ(addLine(art, 0, 3, 2), locked);
   EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}},
                   {{"itr_amount", QVariant::fromValue(Currency(4))}}),
             locked);
   EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, {{"tr_key", l["tr_key"]}, {"itr_key", l["itr_key"]}}, {}),
             locked);
-  EXPECT_EQ(number(stamps, {DbValue(art)}), 2000000 + writer * 10000 + changer * 100);
+  EXPECT_EQ(number(stamps, {DbValue(art)}), 3000000 + writer * 10000 + changer * 100);
   EXPECT_EQ(stockOf(), 3);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
 }
