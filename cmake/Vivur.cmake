@@ -118,6 +118,23 @@ function(vivur_library_pch_reuse)
   endforeach()
 endfunction()
 
+# The test programs that run longest, started first when tests run side by
+# side: on two cores a long one started last runs alone at the end. Seconds
+# of a run of every test (ctest's own record of it, the test folder's
+# CTestCostData.txt); ctest orders the others by that record once it has one.
+set(VIVUR_LONG_TESTS
+    admin_upgrade=158 accounting_accounts_trees=97 server=88 accounting_accounts_screens=85
+    accounting_vouchers_ui_save=81 app=77 accounting_ledgers_ui_window=70 accounting_accounts_sets=69
+    admin_databases=61 report_ui=61 accounting_balances_ui_tbl=61 app_commands=59
+    accounting_balances_ui_mlbal=57 admin_windows=56 accounting_balances_ui_mdprint=56 client=54)
+function(vivur_test_cost test)
+  foreach(entry IN LISTS VIVUR_LONG_TESTS)
+    if(entry MATCHES "^${test}=([0-9]+)$")
+      set_tests_properties(${test} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
+
 function(vivur_folder_name out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
@@ -170,6 +187,7 @@ function(vivur_module)
       set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests"
         TIMEOUT 1200)
+      vivur_test_cost(${name})
     endif()
     # A subfolder of tests holding sources is a program of its own, so that a
     # large folder's suites run side by side; the folder's shared fixtures in
@@ -192,6 +210,7 @@ function(vivur_module)
       set_tests_properties(${name}_${sname} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests"
         TIMEOUT 1200)
+      vivur_test_cost(${name}_${sname})
     endforeach()
   endif()
 

@@ -328,6 +328,53 @@ bool grantsMissing(DbConnection& c) {
       .toBool();
 }
 
+// Everything of the catalogue the checks below read, as one digest: the
+// functions, relations, columns, schemas, types and policies of the
+// database by row version (a changed row is a new version), the relations'
+// owners, rights and options, which the client role reads by value, the
+// roles of the cluster, their memberships and the database's owner, and the
+// session's role. A copy of a database (CREATE DATABASE ... TEMPLATE) holds
+// its source's rows as they are, and so its digest.
+const char kConfinementDigest[] =
+    "SELECT md5(concat_ws('|', current_user, "
+    "(SELECT string_agg(p.oid || ':' || p.xmin, ',' ORDER BY p.oid) FROM pg_proc p), "
+    "(SELECT string_agg(concat_ws(':', c.oid, c.relname, c.relnamespace, c.relkind, c.relowner, c.relacl, "
+    "c.reloptions, c.relrowsecurity, c.relforcerowsecurity), ',' ORDER BY c.oid) FROM pg_class c), "
+    "(SELECT string_agg(a.attrelid || ':' || a.attnum || ':' || a.xmin, ',' ORDER BY a.attrelid, a.attnum) "
+    "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+    "WHERE a.attnum > 0 AND (a.attacl IS NOT NULL OR c.relnamespace = 'public'::regnamespace)), "
+    "(SELECT string_agg(n.oid || ':' || n.xmin, ',' ORDER BY n.oid) FROM pg_namespace n), "
+    "(SELECT string_agg(t.oid || ':' || t.xmin, ',' ORDER BY t.oid) FROM pg_type t "
+    "WHERE t.typnamespace = 'public'::regnamespace), "
+    "(SELECT string_agg(concat_ws(':', po.oid, po.xmin, obj_description(po.oid, 'pg_policy')), ',' ORDER BY po.oid) "
+    "FROM pg_policy po), "
+    "(SELECT string_agg(concat_ws(':', r.oid, r.rolname, r.rolsuper, r.rolinherit, r.rolcreaterole, r.rolcreatedb, "
+    "r.rolcanlogin, r.rolreplication, r.rolbypassrls), ',' ORDER BY r.oid) FROM pg_roles r), "
+    "(SELECT string_agg(m.roleid || ':' || m.member || ':' || m.xmin, ',' ORDER BY m.roleid, m.member) "
+    "FROM pg_auth_members m), "
+    "(SELECT d.datdba FROM pg_database d WHERE d.datname = current_database())))";
+
+// What a client connection's checks depend on: the digest of its
+// database's catalogue and what this process holds (the secret columns,
+// the read rules, the roles it is configured with).
+QString confinementState(DbConnection& c) {
+  QStringList parts{c.scalar(QString::fromLatin1(kConfinementDigest)).toString(),
+                    QString::number(DbReadScopes::generation()), c.clientRole(), c.clientAllRowsRole()};
+  for (const auto& [table, column] : DbSecretColumns::all())
+    parts << table.toLower() + QLatin1Char('.') + column.toLower();
+  return parts.join(QLatin1Char('\n'));
+}
+
+// The states whose checks found nothing to refuse or repair.
+struct PassedStates {
+  QMutex lock;
+  QSet<QString> states;
+};
+PassedStates& passedStates() {
+  static PassedStates p;
+  return p;
+}
+
 }  // namespace
 
 void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<DbConnection>()>& openOwner) {
@@ -336,6 +383,18 @@ void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<D
                                  .arg(client.databaseName(), faults.join(QStringLiteral("; "))),
                              DbErrorKind::Permission);
   };
+  // A database whose catalogue is as it was when one passed (the same one
+  // unchanged since, or a copy of it) passes again without the checks: a
+  // new client connection of a busy server, or a new information system
+  // made from the base database, costs one statement. The state is read
+  // before the checks, so only a state the checks saw is kept.
+  const QString state = confinementState(client);
+  {
+    PassedStates& p = passedStates();
+    QMutexLocker l(&p.lock);
+    if (p.states.contains(state))
+      return;
+  }
   const QStringList faults = confinementFaults(client) + DbReadConfinementFaults(client);
   if (!faults.isEmpty())
     refuse(faults);
@@ -352,5 +411,12 @@ void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<D
       refuse({QStringLiteral("may read %1").arg(readable.join(QStringLiteral(", ")))});
     if (DbReadPoliciesMissing(client))
       refuse({QStringLiteral("the protected tables lack their row security")});
+    // Repaired: the catalogue is no longer the state read above.
+    return;
   }
+  PassedStates& p = passedStates();
+  QMutexLocker l(&p.lock);
+  if (p.states.size() >= 256)
+    p.states.clear();
+  p.states.insert(state);
 }

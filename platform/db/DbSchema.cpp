@@ -144,6 +144,18 @@ QString DbSchemaRunner::storedDigest() {
 }
 
 int DbSchemaRunner::applySteps(DbConnection& c, const QVector<DbSchemaStep>& steps, int from, bool withActions) {
+  // The scripts alone (a comparison's reference, whose rows nobody reads)
+  // need the key triggers only as the last step leaves the tables: they are
+  // made from the tables' text once at the end. SQLite reads its whole
+  // schema again after every ALTER TABLE, the triggers included, so keeping
+  // them up to date step by step was most of the reference's cost.
+  bool triggersDue = false;
+  auto tablesTouched = [&](DbConnection& c) {
+    if (withActions)
+      refreshForeignKeyTriggers(c);
+    else
+      triggersDue = true;
+  };
   for (const auto& s : steps) {
     if (s.Version <= from)
       continue;
@@ -152,18 +164,20 @@ int DbSchemaRunner::applySteps(DbConnection& c, const QVector<DbSchemaStep>& ste
     if (!s.Script.isEmpty())
       runScriptOn(c, s.Script);
     if (touchesTables(c, s.Script))
-      refreshForeignKeyTriggers(c);
+      tablesTouched(c);
     if (s.Action && withActions)
       s.Action(c);
     if (!s.ScriptAfter.isEmpty()) {
       runScriptOn(c, s.ScriptAfter);
       if (touchesTables(c, s.ScriptAfter))
-        refreshForeignKeyTriggers(c);
+        tablesTouched(c);
     }
     writer_(c, s.Version);
     step.release();
     from = s.Version;
   }
+  if (triggersDue)
+    refreshForeignKeyTriggers(c);
   return from;
 }
 

@@ -98,6 +98,48 @@ TEST_P(DbClientAccess, ACopyKeepsTheClientConfinement) {
   }
 }
 
+// A database that passed its checks is checked again once it changed: a
+// secret column granted to the client role after a client connection was
+// served is revoked again at the next one, in the database and in a copy
+// of it.
+TEST_P(DbClientAccess, AChangedDatabaseIsCheckedAgain) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's grants";
+  const QString role = db->server().config().ClientUser;
+  const QString copy = DbTesting::uniqueDatabaseName();
+  struct Dropped {
+    DbServer& s;
+    QString n;
+    ~Dropped() {
+      try {
+        s.dropDatabase(n);
+      } catch (const EDbError&) {
+      }
+    }
+  } dropped{db->server(), copy};
+  for (const bool inCopy : {false, true}) {
+    SCOPED_TRACE(inCopy ? "a copy" : "the database");
+    QString name = db->name();
+    std::unique_ptr<DbConnection> owner;
+    if (inCopy) {
+      conn.reset();
+      db->server().copyDatabase(db->name(), copy, [](DbConnection&) {});
+      name = copy;
+      owner = db->server().open(copy);
+    }
+    DbConnection& own = inCopy ? *owner : *conn;
+    {
+      auto client = db->server().open(name, DbAccess::Client);
+      EXPECT_EQ(std::get<QString>(clientRead(*client, QStringLiteral("select sc_Name from _TstSecret"))), "a");
+    }
+    own.executeBatch(QStringLiteral("GRANT SELECT (sc_Hash) ON _TstSecret TO %1").arg(role));
+    auto client = db->server().open(name, DbAccess::Client);
+    auto r = clientRead(*client, QStringLiteral("select sc_Hash from _TstSecret"));
+    ASSERT_TRUE(std::holds_alternative<DbErrorKind>(r)) << "gave " << std::get<QString>(r).toStdString();
+    EXPECT_EQ(std::get<DbErrorKind>(r), DbErrorKind::Permission);
+  }
+}
+
 TEST_P(DbClientAccess, TheClientRoleReachesNothingBeyondItsReads) {
   if (!isPg())
     GTEST_SKIP() << "PostgreSQL's roles";
@@ -221,7 +263,9 @@ TEST_P(DbClientAccess, ARoleThatIsNoSandboxIsRefused) {
   }
 
   // A database where the client role may still reload the configuration,
-  // or take advisory locks (a function beyond its list).
+  // or take advisory locks (a function beyond its list), though it passed
+  // before.
+  EXPECT_NO_THROW(db->server().open(db->name(), DbAccess::Client));
   for (const char* function : {"pg_reload_conf()", "pg_advisory_lock(bigint)"}) {
     const QString f = QString::fromLatin1(function);
     a->executeBatch(QStringLiteral("GRANT EXECUTE ON FUNCTION %1 TO %2").arg(f, own.ClientUser));

@@ -6,11 +6,16 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
 
 #include <cmath>
 #include <optional>
@@ -37,6 +42,15 @@ inline bool Ready() {
   return !q.isEmpty() && PrinterNames().contains(q) && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
+// Whether the PDF at `path` is written to its end: its last line, "%%EOF",
+// is the last thing a PDF writer writes.
+inline bool PdfWritten(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+  f.seek(f.size() - 16);
+  return f.read(16).trimmed().endsWith("%%EOF");
+}
+
 // The PDF cups-pdf wrote for a job titled `title`, once written to the end.
 inline QString WaitForPdf(const QString& title) {
   const QString out = qEnvironmentVariable("VIVUR_CUPS_OUT");
@@ -44,17 +58,31 @@ inline QString WaitForPdf(const QString& title) {
   t.start();
   while (t.elapsed() < 90000) {
     for (const QFileInfo& f : QDir(out).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-      if (f.fileName().contains(title) && f.size() > 0) {
-        qint64 size = -1;
-        while (size != QFileInfo(f.filePath()).size()) {
-          size = QFileInfo(f.filePath()).size();
-          QThread::msleep(300);
-        }
-        return f.filePath();
-      }
-    QThread::msleep(200);
+      if (f.fileName().contains(title) && PdfWritten(f.filePath())) return f.filePath();
+    QThread::msleep(20);
   }
   return {};
+}
+
+// Sends the test queue a one-page job of its own and waits for its PDF:
+// the queue prints its jobs in the order they came, so every job sent
+// before it has then been written (or was never sent). False when the
+// marker did not come out.
+inline bool QueueDrained() {
+  const QString title = QStringLiteral("queuemark%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("marker.pdf"));
+  {
+    QPdfWriter w(pdf);
+    QPainter p(&w);
+    p.drawText(100, 100, title);
+  }
+  const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+  if (lp.isEmpty()) return false;
+  QProcess p;
+  p.start(lp, {QStringLiteral("-d"), qEnvironmentVariable("VIVUR_CUPS_PRINTER"), QStringLiteral("-t"), title, pdf});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+  return !WaitForPdf(title).isEmpty();
 }
 
 // The text of each page, one entry a page, without the directional marks

@@ -102,10 +102,9 @@ TEST_P(SessionLife, ADroppedConnectionGoesOnInTheSameSession) {
   } cases[] = {{"cut", false}, {"idle", false}, {"cut", true}};
   for (const auto& k : cases) {
     SCOPED_TRACE(std::string(k.how) + (k.large ? ", a large call" : ""));
+    // Idle, the server closes it after the keep-alive time.
     if (QByteArray(k.how) == "cut")
       endpoint->CutConnections();
-    else
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_TRUE(eventually([&] { return endpoint->OpenConnectionCount() == 0; }));
     if (k.large) {
       // A request number the provider does not handle: the answer shows

@@ -122,8 +122,8 @@ TEST_P(ListScreenPrintTest, PrintToFileWritesTheNamedFile) {
   for (const QString& s : {title, QStringLiteral("LIST-TEMPLATE"), QStringLiteral("COL-NAME"), QStringLiteral("واحد 1"),
                            QStringLiteral("واحد 40")})
     EXPECT_TRUE(text.contains(norm(s))) << s.toStdString();
-  // The file, not the queue, got the job.
-  QThread::msleep(1500);
+  // The file, not the queue, got the job: a job sent after it comes out alone.
+  ASSERT_TRUE(cupsqueue::QueueDrained());
   EXPECT_TRUE(QDir(qEnvironmentVariable("VIVUR_CUPS_OUT")).entryList({QStringLiteral("*%1*").arg(title)}).isEmpty());
 }
 

@@ -237,8 +237,8 @@ TEST_P(PrnTemplateDbTest, StopCancelsABackgroundPrint) {
     }
     EXPECT_TRUE(waitUntil([&] { return alive.isNull() && form.isNull(); }));
   }
-  // Nothing reaches the queue.
-  QThread::msleep(3000);
+  // Nothing reaches the queue: a job sent after them comes out alone.
+  ASSERT_TRUE(cupsqueue::QueueDrained());
   for (const QString& title : titles)
     EXPECT_TRUE(QDir(qEnvironmentVariable("VIVUR_CUPS_OUT")).entryList({QStringLiteral("*%1*").arg(title)}).isEmpty())
         << title.toStdString();
