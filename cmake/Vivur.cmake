@@ -76,6 +76,12 @@ function(vivur_test_programs dir)
       vivur_test_compile_options(${t})
       vivur_test_link_options(${t})
       target_precompile_headers(${t} REUSE_FROM vivur_testmain)
+      # The file in which AUTOMOC gathers the moc code of the program's
+      # headers; no test header declares a QObject, so it is empty, and on the
+      # precompiled header it took a second and a half of loading per program.
+      get_target_property(bin ${t} BINARY_DIR)
+      set_source_files_properties(${bin}/${t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${t}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_TEST_UNITY_BATCH})
     endif()
   endforeach()
