@@ -76,12 +76,6 @@ function(vivur_test_programs dir)
       vivur_test_compile_options(${t})
       vivur_test_link_options(${t})
       target_precompile_headers(${t} REUSE_FROM vivur_testmain)
-      # The file in which AUTOMOC gathers the moc code of the program's
-      # headers; no test header declares a QObject, so it is empty, and on the
-      # precompiled header it took a second and a half of loading per program.
-      get_target_property(bin ${t} BINARY_DIR)
-      set_source_files_properties(${bin}/${t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${t}
-                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_TEST_UNITY_BATCH})
     endif()
   endforeach()
@@ -121,6 +115,36 @@ function(vivur_library_pch_reuse)
   get_property(widgets GLOBAL PROPERTY VIVUR_UI_PCH_USERS)
   foreach(t IN LISTS widgets)
     target_precompile_headers(${t} REUSE_FROM vivur_platform_ui)
+  endforeach()
+endfunction()
+
+# AUTOMOC compiles the moc code of a target's headers in one file of its own,
+# which for nearly every library and every test program is empty: no header
+# of theirs declares a QObject. On the target's precompiled header an empty
+# file still cost a second or two (the header's loading and the templates
+# its inline code uses, instantiated again at the end of every file), some
+# 360 of them in a build; without it, a hundredth of a second. A header with
+# moc code includes what its moc file needs, so the file compiles either
+# way. Applied once every target has its precompiled header.
+function(vivur_moc_files_without_pch dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(automoc ${t} AUTOMOC)
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reused ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(automoc AND (own OR reused))
+      get_target_property(bin ${t} BINARY_DIR)
+      set_source_files_properties(${bin}/${t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${t}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vivur_moc_files_without_pch(${sub})
   endforeach()
 endfunction()
 
