@@ -135,6 +135,61 @@ function(vivur_test_cost test)
   endforeach()
 endfunction()
 
+
+# AUTOMOC compiles the moc code of a target's headers in one file of its own,
+# which for nearly every library and every test program is empty: no header
+# of theirs declares a QObject. On the target's precompiled header an empty
+# file still cost a second or two (the header's loading and the templates
+# its inline code uses, instantiated again at the end of every file), some
+# 360 of them in a build; without it, a hundredth of a second. A header with
+# moc code includes what its moc file needs, so the file compiles either
+# way. Applied once every target has its precompiled header.
+function(vivur_moc_files_without_pch dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(automoc ${t} AUTOMOC)
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reused ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(automoc AND (own OR reused))
+      get_target_property(bin ${t} BINARY_DIR)
+      set_source_files_properties(${bin}/${t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${t}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vivur_moc_files_without_pch(${sub})
+  endforeach()
+endfunction()
+
+# A library's files are compiled in batches of eight, as the test programs'
+# are: a batch loads the precompiled header once and makes the templates its
+# headers' inline code uses once, where each file did it again (on the
+# screens' header a second or more per file, before any code of its own).
+# Measured on the mail's screens, five files: 10.3 s of processor time apart,
+# 5.8 s in one batch. So the names a library file declares at file scope (in
+# an anonymous namespace too, static ones, enumerators, macros) must differ
+# from those of the other files of its library. The libraries below still have files that declare the same such
+# names (helpers like u() and app(), constants like kWidth) and are compiled
+# file by file until those are renamed.
+set(VIVUR_LIBRARIES_FILE_BY_FILE
+  accounting_accounts_ui accounting_balances_ui accounting_breakdowns_ui accounting_ledgers_ui
+  accounting_vouchers accounting_vouchers_ui admin admin_ui client client_ui controls core_ui
+  designer_forms_ui designer_print_ui fileio fileio_ui inventory_base_ui office_addressbook_ui office_geo_ui
+  office_calendar_ui payroll_definitions payroll_language payroll_programs_ui platform_chart platform_data platform_db
+  platform_net platform_ui report_ui server treasury_receipts_ui ui_framework ui_main ui_main_settings
+  ui_main_users)
+set(VIVUR_LIBRARY_UNITY_BATCH 8)
+function(vivur_library_unity target name)
+  if(NOT name IN_LIST VIVUR_LIBRARIES_FILE_BY_FILE)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_LIBRARY_UNITY_BATCH})
+  endif()
+endfunction()
+
 function(vivur_folder_name out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name "${rel}")
@@ -174,6 +229,7 @@ function(vivur_module)
   target_include_directories(vivur_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vivur_${name} PUBLIC ${M_DEPS})
   vivur_library_pch(vivur_${name} ${name} "${cpps}" "${M_DEPS}")
+  vivur_library_unity(vivur_${name} ${name})
 
   if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
