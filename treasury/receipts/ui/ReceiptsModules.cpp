@@ -10,6 +10,7 @@
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
+#include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
@@ -53,6 +54,7 @@ void installHooks() {
   // A centre's entities from the centre list's view commands.
   SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
   InstallCFCDocEventsOpener();
+  InstallCFCDocValidators();
 }
 
 }  // namespace
