@@ -170,6 +170,14 @@ QString TAccCltApp::VersionText(int version) {
   return s;
 }
 
+QString TAccCltApp::AmountWithSideText(Currency amount) {
+  const int frac = GetMainCurrFracCount();
+  const QString format =
+      frac > 0 ? QStringLiteral("#,##0.") + QString(frac, QLatin1Char('0')) : QStringLiteral("#,##0");
+  return FormatCurr(format, amount.abs()) + QLatin1Char(' ') +
+         QString::fromUtf8(amount > Currency() ? "بستانكار" : "بدهكار");
+}
+
 QString TAccCltApp::GetVersionText() const { return VersionText(AppVer); }
 
 // ---- client settings ----

@@ -95,6 +95,10 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   TSysInf& SysInf() const { return *sysInf_; }
   TSettings* GetSettings() const;
   TAccRequestEval* GetAccRequestEval() const;
+  // An amount as the questions about a line show it: its magnitude as money
+  // of the main currency, a blank, then "بستانكار" for a positive amount and
+  // "بدهكار" otherwise.
+  QString AmountWithSideText(Currency amount);
   // The product version as "5/02".
   QString GetVersionText() const;
   static QString VersionText(int version);

@@ -1,11 +1,13 @@
 #include "treasury/receipts/ReceiptsServer.h"
 
+#include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/GeneralRequests.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/TransesBySW.h"
 #include "treasury/receipts/ReceiptsShippedForms.h"
 
 namespace {
@@ -15,13 +17,43 @@ QString storedTexts(DbConnection& c, int kind) {
   return c.scalar(QStringLiteral("select cst_Text from _CFCStdTexts where cst_Kind = ?"), {DbValue(kind)}).toString();
 }
 
+void answerEventCounts(DbConnection& c, TDOMDocument& req, TDOMDocument& rep) {
+  const TDOMNode in = req.documentElement();
+  const int key = GetXMLAttrInt(in, QLatin1String(CFCDocKeyAttr));
+  const TDateTime from = GetXMLAttrInt(in, QLatin1String(CFCDocFromAttr));
+  const TDateTime to = GetXMLAttrInt(in, QLatin1String(CFCDocToAttr));
+  const qint64 lines =
+      c.scalar(QStringLiteral("select count(*) from _Transes where tr_CFCDocKey = ?"), {DbValue(key)}).toInt64();
+  // The lines of the instrument alone are kept aside, through its index.
+  const QString source = TransesBySWSource(c, 3,
+                                           {QStringLiteral("tr_CFCDocKey"), QStringLiteral("tr_CFCDocRel"),
+                                            QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")},
+                                           QStringLiteral("tr_CFCDocKey = %1").arg(key));
+  auto cur =
+      c.query(QStringLiteral("select count(*), cast(sum(t.tr_Cre - t.tr_Deb) as bigint) from %1 t inner join _Arts on "
+                             "t.tr_EffArtKey = art_Key where ((art_Kind = 0) or ((art_Kind = 1) and "
+                             "(art_Date >= ?) and (art_Date <= ?))) and (t.tr_CFCDocKey = ?) and "
+                             "(t.tr_CFCDocRel = 2)")
+                  .arg(source),
+              {DbValue::fromDateTime(from), DbValue::fromDateTime(to), DbValue(key)});
+  qint64 events = 0, rem = 0;
+  if (cur->next()) {
+    events = cur->value(0).toInt64();
+    rem = cur->value(1).toInt64();
+  }
+  TDOMNode out = rep.documentElement();
+  out.setAttribute(QLatin1String(CFCDocLinesAttr), QString::number(lines));
+  out.setAttribute(QLatin1String(CFCDocEventsAttr), QString::number(events));
+  out.setAttribute(QLatin1String(CFCDocRemAttr), QString::number(rem));
+}
+
 }  // namespace
 
 void RegisterReceiptsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("treasury/receipts");
   d.Shipped = ReceiptsShippedForms;
-  d.Answers = {CFCStdTextsReadReqNo, CFCStdTextsWriteReqNo};
+  d.Answers = {CFCStdTextsReadReqNo, CFCStdTextsWriteReqNo, CFCDocEventCountsReqNo};
   // The standard texts are the company's, read by everyone who writes
   // instruments.
   d.Install = [] { DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts")); };
@@ -32,6 +64,9 @@ void RegisterReceiptsServer() {
       out.setAttribute(QLatin1String(CFCStdTextsDueToAttr), storedTexts(m->Connection(), CFCStdTextsDueTo));
       out.setAttribute(QLatin1String(CFCStdTextsAboutAttr), storedTexts(m->Connection(), CFCStdTextsAbout));
     });
+    // Counts and a sum over the server's own connection: no line's data.
+    seam.Request(CFCDocEventCountsReqNo, 0,
+                 [m](int, TDOMDocument& req, TDOMDocument& rep) { answerEventCounts(m->Connection(), req, rep); });
     // Both lists are replaced whole, as the user wrote them.
     seam.Request(CFCStdTextsWriteReqNo, CFCStdTextsFacility, [m](int, TDOMDocument& req, TDOMDocument&) {
       const TDOMNode in = req.documentElement();

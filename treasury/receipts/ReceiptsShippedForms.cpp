@@ -8,6 +8,8 @@ namespace {
 
 // The dialog kinds (the screens' library names them too).
 constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222;
+// The events of one instrument.
+constexpr int CFCDocTransFormKind = 243;
 
 }  // namespace
 
@@ -21,9 +23,11 @@ TShippedDefinitions ReceiptsShippedForms() {
   static std::once_flag once;
   std::call_once(once, initReceiptsShippedResources);
   // The dialogs of one centre and of one entity: their title over the
-  // dialog's own edits and the buttons that keep or drop the row below.
+  // dialog's own edits and the buttons that keep or drop the row below;
+  // the events of one instrument: the instrument over its lines.
   static const QVector<TShippedResourceForm> table = {{OpCentersDlgFormKind, 171, "OpCenterDlg"},
-                                                      {AccPacksDlgFormKind, 173, "AccPackDlg"}};
+                                                      {AccPacksDlgFormKind, 173, "AccPackDlg"},
+                                                      {CFCDocTransFormKind, 191, "CFCDocTrans"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/receiptsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/receiptsprints")));
   return d;

@@ -8,6 +8,9 @@
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocTransDD_DM.h"
+#include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
@@ -50,6 +53,8 @@ void installHooks() {
   });
   // A centre's entities from the centre list's view commands.
   SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
+  InstallCFCDocEventsOpener();
+  InstallCFCDocValidators();
 }
 
 }  // namespace
@@ -72,6 +77,7 @@ void RegisterReceiptsDDModules() {
       return packs;
     });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocTransDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -114,6 +120,13 @@ void RegisterReceiptsDefKinds() {
     return Create<TCFCDocsPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(CFCDocsListKind, docPrints);
+
+  TDefKindRow eventPrints;
+  eventPrints.DataDef = [] { return RequireCFCDocTransDD().dd_CFCDocTrans; };
+  eventPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCDocTransPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(CFCDocTransKind, eventPrints);
 }
 
 void RegisterReceiptsCommands() {

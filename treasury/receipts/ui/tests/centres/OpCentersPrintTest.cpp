@@ -205,8 +205,10 @@ TEST_P(OpCentersPrint, AnUpgradeMovesTheShippedColumnSetsAndKeepsTheUsersRows) {
 
   {
     DbTransaction tr(*conn);
-    // The instruments' list (104) is new to that database: inserted.
-    EXPECT_EQ(UpdateShippedPrints(*conn, ReceiptsShippedForms()), (QVector<int>{101, 102, 104, 101, 102, 104}));
+    // The instruments' list (104) and the events of one instrument (117)
+    // are new to that database: inserted.
+    EXPECT_EQ(UpdateShippedPrints(*conn, ReceiptsShippedForms()),
+              (QVector<int>{101, 102, 104, 117, 101, 102, 104, 117}));
     tr.commit();
   }
   const int general = conn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 1")).toInt();

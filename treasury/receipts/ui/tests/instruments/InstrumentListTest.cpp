@@ -183,9 +183,9 @@ TEST_P(InstrumentList, ANewRowTakesTheListsValues) {
   TCFCDocsCDSFrame* f = docs([](TCFCDocsParams& p) { p.NoInsert = true; });
   EXPECT_THROW(f->DynCDS->Insert(), EAbort);
   EXPECT_FALSE(f->btn_Insert->Visible());
-  // Neither the events of an instrument nor its cheque print before their
-  // screens are given.
-  EXPECT_FALSE(f->btn_Events->Visible());
+  // The events of an instrument are there; its cheque print waits for the
+  // cheque-sheet screen.
+  EXPECT_TRUE(f->btn_Events->Visible());
   EXPECT_FALSE(f->mi_PrintCheque->Enabled());
 }
 
