@@ -91,7 +91,9 @@ class TRoadTest : public ::testing::Test {
   // The login dialog from the logged-out window (mi_Login): the server's
   // address typed and the list read, the account and password typed in the
   // server's question, the information system chosen in the list, OK.
-  void LogInAs(TServerUser who);
+  // `accountAsked` false: a login again while the program runs, where it
+  // keeps the account it gave the server and asks none.
+  void LogInAs(TServerUser who, bool accountAsked = true);
   // Logs out, its question answered Yes.
   void LogOut();
   // The information system's name as its pages print it.
@@ -104,6 +106,9 @@ class TRoadTest : public ::testing::Test {
   static QString ServerHost();
   static QString ServerDBName();
   static QString SecondDeptName();
+  // Restarts the shared vivur-server under the running program (the
+  // sessions it held are gone); whether it serves again.
+  static bool RestartServer();
 
   // ---- steps
   // Names the step a failure reports; the kit's commands note the menu

@@ -118,6 +118,7 @@ QString TRoadTest::ServerPassword(TServerUser who) { return account(who).Passwor
 QString TRoadTest::ServerHost() { return shared().Server->Host(); }
 QString TRoadTest::ServerDBName() { return shared().DBName; }
 QString TRoadTest::SecondDeptName() { return u8("شعبه دوم"); }
+bool TRoadTest::RestartServer() { return shared().Server->Restart(); }
 
 void TRoadTest::useServerSystem() {
   TServerSystem& s = shared();
@@ -325,7 +326,7 @@ void TRoadTest::checkLoggedInAs(TServerUser who) {
   }
 }
 
-void TRoadTest::LogInAs(TServerUser who) {
+void TRoadTest::LogInAs(TServerUser who, bool accountAsked) {
   Step(QStringLiteral("server: login as ") + account(who).Name());
   bool asked = false, chosen = false;
   // The login dialog, and the server's question from its refresh.
@@ -333,7 +334,7 @@ void TRoadTest::LogInAs(TServerUser who) {
     Answer([this, who, &asked, &chosen](TCustomForm* f) { answerLogin(who, f, asked, chosen); });
   Choose(QStringLiteral("mi_Login"));
   DropAnswers();
-  EXPECT_TRUE(asked) << "the server asked no account";
+  EXPECT_EQ(asked, accountAsked) << (accountAsked ? "the server asked no account" : "the account was asked again");
   EXPECT_TRUE(chosen) << "the system's node could not be chosen";
   checkLoggedInAs(who);
 }

@@ -1,0 +1,321 @@
+// The administrator's road over vivur-server: in the administration window
+// a second system made, removed, another made and the removed one attached
+// again, all without a restart; a clerk's report dialogs; the program when
+// the server restarts under it.
+#include "app/tests/road/RoadKit.h"
+
+#include "admin/ui/DBNameDlgs.h"
+#include "admin/ui/SysInfDlg.h"
+#include "admin/ui/VivURAdminMainForm.h"
+#include "app/tests/StandAloneAdmin.h"
+#include "client/UserSessions.h"
+#include "client/ui/AccCltApp.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbServer.h"
+#include "platform/db/TestDatabases.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/tests/InputSim.h"
+#include "ui/main/MainForm.h"
+#include "ui/framework/ChildFrame.h"
+
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString adminU8(const char* s) { return QString::fromUtf8(s); }
+
+class AdminServerRoadTest : public road::TRoadTest {
+ protected:
+  bool OverTheServer() const override { return true; }
+
+  // The databases this road made, dropped whatever the road's outcome.
+  void TearDown() override {
+    road::TRoadTest::TearDown();
+    if (const auto cfg = DbTesting::serverConfig(DbBackend::PostgreSQL)) {
+      try {
+        DbServer db(*cfg);
+        for (const QString& name : made_)
+          if (db.exists(name) || db.detachedDatabases().contains(name))
+            db.dropDatabase(name);
+      } catch (const Exception& e) {
+        ADD_FAILURE() << "the road's systems were not dropped: " << e.Message.toStdString();
+      }
+    }
+  }
+
+  // The names the window lists.
+  static QStringList listed(TVivURAdminMainForm* admin) {
+    QStringList names;
+    TOrvaCDS* list = admin->DBListCDS();
+    for (list->First(); !list->Eof(); list->Next())
+      names << list->FieldByName(QStringLiteral("dbl_DBName"))->AsString();
+    return names;
+  }
+
+  void typeOver(QWidget* edit, const QString& text) {
+    inputsim::MouseClick(edit);
+    inputsim::KeyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    inputsim::KeyClicks(edit, text);
+    Settle();
+  }
+
+  // «ايجاد سيستم اطلاعاتي جديد»: the name after the prefix and the
+  // company typed in its two dialogs. What it said.
+  QStringList newSystem(TVivURAdminMainForm* admin, const QString& part, const QString& company) {
+    made_ << QString::fromLatin1(SLocalDBName) + part;
+    Answer([&](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TAttachDBDlg*>(f);
+      if (!dlg) {
+        ADD_FAILURE() << "not the name dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("typing the system's name ") + part);
+      typeOver(dlg->edt_DBName, part);
+      inputsim::MouseClick(dlg->btn_OK);
+      Settle();
+    });
+    Answer([&](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TSysInfDlg*>(f);
+      if (!dlg) {
+        ADD_FAILURE() << "not the system's dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      Action(QStringLiteral("typing the company's name"));
+      dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
+      Settle();
+      typeOver(dlg->edt_CompanyName, company);
+      inputsim::MouseClick(dlg->btn_OK);
+      Settle();
+    });
+    Choose(admin, QStringLiteral("mi_NewDatabase"));
+    DropAnswers();
+    return TakeSaid();
+  }
+
+  QStringList made_;
+};
+
+// The visible controls of a window whose names speak of departments: each
+// as "name=text", the text what the user reads in it, "(grey)" when it takes
+// no choice.
+QStringList deptBoxes(QWidget* in) {
+  QStringList out;
+  for (QWidget* w : in->findChildren<QWidget*>()) {
+    auto* c = dynamic_cast<TControl*>(w);
+    if (!c || !w->isVisible() || !c->Name().contains(QLatin1String("Dept"), Qt::CaseInsensitive))
+      continue;
+    QString text;
+    if (auto* b = qobject_cast<QComboBox*>(w))
+      text = b->currentText();
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+      text = e->text();
+    else if (auto* l = qobject_cast<QLabel*>(w))
+      text = l->text();
+    else if (auto* a = qobject_cast<QAbstractButton*>(w))
+      text = a->text() + (a->isChecked() ? QStringLiteral(" [x]") : QString());
+    else if (auto* e = w->findChild<QLineEdit*>())
+      text = e->text();
+    out << c->Name() + QLatin1Char('=') + text + (w->isEnabled() ? QString() : QStringLiteral(" (grey)"));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(AdminServerRoadTest, ASystemRemovedThenANewOneAndAnAttachWithoutARestart) {
+  ROAD_STEP("admin: the administration window");
+  TakeSaid();
+  TVivURAdminMainForm* admin =
+      OpenStandAloneAdmin(ServerHost(), ServerAccount(road::TServerUser::Admin), ServerPassword(road::TServerUser::Admin));
+  struct Close {
+    TVivURAdminMainForm* w;
+    ~Close() { w->Free(); }
+  } close{admin};
+  Settle();
+  ASSERT_FALSE(admin->StartUpFailed) << TakeSaid().join(' ').toStdString();
+  ASSERT_TRUE(listed(admin).contains(ServerDBName())) << listed(admin).join(' ').toStdString();
+
+  const QString stamp = QString::number(getpid());
+  const QString removedPart = QStringLiteral("Gone") + stamp, newPart = QStringLiteral("Next") + stamp;
+  const QString removed = QString::fromLatin1(SLocalDBName) + removedPart,
+                next = QString::fromLatin1(SLocalDBName) + newPart;
+
+  ROAD_STEP("admin: another system made");
+  {
+    const QStringList said = newSystem(admin, removedPart, adminU8("شركت رفتني"));
+    ASSERT_EQ(said, QStringList{QString::fromUtf8(SNewDBDone)});
+    ASSERT_TRUE(listed(admin).contains(removed)) << listed(admin).join(' ').toStdString();
+  }
+
+  ROAD_STEP("admin: «حذف سيستم اطلاعاتي» of the other system");
+  {
+    ASSERT_TRUE(admin->DBListCDS()->Locate(QStringLiteral("dbl_DBName"), removed, {}));
+    Settle();
+    AnswerMessagesWith(mrYes);
+    Choose(admin, QStringLiteral("mi_DetachDatabase"));
+    AnswerMessagesWith(0);
+    const QStringList said = TakeSaid();
+    ASSERT_FALSE(said.isEmpty()) << "the removal asked nothing";
+    EXPECT_EQ(said[0], FormatV(QString::fromUtf8(SDropQuestion), removed));
+    const QStringList names = listed(admin);
+    EXPECT_FALSE(names.contains(removed)) << names.join(' ').toStdString();
+    EXPECT_TRUE(names.contains(ServerDBName())) << names.join(' ').toStdString();
+  }
+
+  ROAD_STEP("admin: a new system right after the removal");
+  {
+    const QStringList said = newSystem(admin, newPart, adminU8("شركت تازه راه"));
+    EXPECT_EQ(said, QStringList{QString::fromUtf8(SNewDBDone)});
+    EXPECT_TRUE(listed(admin).contains(next)) << listed(admin).join(' ').toStdString();
+  }
+
+  ROAD_STEP("admin: the removed system attached again");
+  {
+    bool offered = false;
+    Answer([&](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TAttachDBDlg*>(f);
+      if (!dlg) {
+        ADD_FAILURE() << "not the attach dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      const int at = dlg->cb_Detached->Items()->IndexOf(removed);
+      offered = at >= 0;
+      if (!offered)
+        return dlg->SetModalResult(mrCancel);
+      Action(QStringLiteral("choosing the removed system in the detached list"));
+      dlg->cb_Detached->SetItemIndex(at);
+      if (dlg->cb_Detached->OnChange)
+        dlg->cb_Detached->OnChange(dlg->cb_Detached);
+      Settle();
+      EXPECT_EQ(dlg->edt_DBName->GetText(), removedPart) << "the name proposed is not the system's own";
+      inputsim::MouseClick(dlg->btn_OK);
+      Settle();
+    });
+    Choose(admin, QStringLiteral("mi_AttachDatabase"));
+    DropAnswers();
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(offered) << "the attach dialog does not offer " << removed.toStdString();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    EXPECT_TRUE(listed(admin).contains(removed)) << listed(admin).join(' ').toStdString();
+  }
+  admin->close();
+  Settle();
+
+  ROAD_STEP("admin: the program logs in after the window's work");
+  LogIn();
+}
+
+TEST_F(AdminServerRoadTest, AClerksReportDialogsOfferHisOwnDepartment) {
+  ROAD_STEP("admin: clerk 2 logs in");
+  LogInAs(road::TServerUser::Clerk2);
+  const QString own = SameLetters(SecondDeptName());
+  ROAD_STEP("admin: clerk 2's balance dialog");
+  {
+    QStringList boxes;
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      boxes = deptBoxes(dlg);
+      auto* ok = dynamic_cast<QWidget*>(dlg->FindComponent(QStringLiteral("btn_OK")));
+      if (!ok) {
+        ADD_FAILURE() << "the range dialog has no OK";
+        return dlg->SetModalResult(mrCancel);
+      }
+      inputsim::MouseClick(ok);
+      Settle();
+    });
+    Choose(QStringLiteral("mi_Rep4"));
+    DropAnswers();
+    ASSERT_TRUE(asked) << "the balance asked for no range";
+    const QString shown = SameLetters(boxes.join(QStringLiteral(" ; ")));
+    // His own department chosen, and without the facility of the others'
+    // documents no other to choose.
+    auto box = [&](const char* name) {
+      for (const QString& b : boxes)
+        if (b.startsWith(QLatin1String(name) + QLatin1Char('=')))
+          return SameLetters(b);
+      return QString();
+    };
+    EXPECT_TRUE(box("cb_Depts").contains(own)) << shown.toStdString();
+    EXPECT_TRUE(box("cb_Depts").endsWith(QStringLiteral("(grey)"))) << shown.toStdString();
+    EXPECT_TRUE(box("rb_SingleDept").contains(QStringLiteral("[x]"))) << shown.toStdString();
+    EXPECT_TRUE(box("rb_AllDepts").isEmpty() || box("rb_AllDepts").endsWith(QStringLiteral("(grey)")))
+        << "every department may be chosen: " << shown.toStdString();
+    TChildFrame* center = OpenScreen("TBalCenterFrame");
+    ASSERT_NE(center, nullptr) << "no balance window opened";
+    const QString title = SameLetters(deptBoxes(center).join(QStringLiteral(" ; ")));
+    EXPECT_TRUE(title.contains(QStringLiteral("lbl_Dept=")) && title.contains(own)) << title.toStdString();
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  }
+  ROAD_STEP("admin: clerk 2's ledger dialog");
+  {
+    // The ledger reads his session's department; its dialog offers none
+    // to choose.
+    QStringList boxes;
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      boxes = deptBoxes(dlg);
+      dlg->SetModalResult(mrCancel);
+    });
+    Choose(QStringLiteral("mi_AccLedger"));
+    DropAnswers();
+    EXPECT_TRUE(asked) << "the ledger asked for no account";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" ; ").toStdString();
+    TakeSaid();
+  }
+}
+
+TEST_F(AdminServerRoadTest, AfterTheServerRestartsTheNextCommandGoesOnOrSaysToLogInAgain) {
+  ROAD_STEP("admin: the departments before the restart");
+  LogIn();
+  Choose(QStringLiteral("mi_Depts"));
+  TChildFrame* depts = OpenScreen("TDeptsCDSFrame");
+  ASSERT_NE(depts, nullptr) << "the departments list did not open";
+  ASSERT_NE(ShownGrid(depts), nullptr);
+  const size_t before = GridRows(ShownGrid(depts)).size();
+  ASSERT_GE(before, 2u);
+  TakeSaid();
+
+  ROAD_STEP("admin: vivur-server restarted");
+  ASSERT_TRUE(RestartServer()) << "the server did not serve again";
+
+  ROAD_STEP("admin: the list read again after the restart");
+  Focus(ShownGrid(depts));
+  Press(Qt::Key_F5);
+  const QStringList said = TakeSaid();
+  if (said.isEmpty()) {
+    // The session went on: the list is read as before.
+    TChildFrame* shown = OpenScreen("TDeptsCDSFrame");
+    ASSERT_NE(shown, nullptr) << "the list closed without a word";
+    EXPECT_EQ(GridRows(ShownGrid(shown)).size(), before);
+  } else {
+    // Or the program says at once that the session is gone, in the
+    // system's own words, and no screen of it stays.
+    EXPECT_EQ(said, QStringList{EUserError(100).Message});
+    EXPECT_EQ(OpenScreen("TDeptsCDSFrame"), nullptr) << "a screen of the lost session stayed open";
+  }
+
+  ROAD_STEP("admin: a login after the restart");
+  Window()->CloseAllFrames();
+  Settle();
+  if (App()->IsLoggedIn())
+    LogOut();
+  LogInAs(road::TServerUser::Admin, false);
+  Choose(QStringLiteral("mi_Depts"));
+  TChildFrame* again = OpenScreen("TDeptsCDSFrame");
+  ASSERT_NE(again, nullptr) << "the departments list did not open after the new login";
+  EXPECT_EQ(GridRows(ShownGrid(again)).size(), before);
+  const QStringList after = TakeSaid();
+  EXPECT_TRUE(after.isEmpty()) << after.join(' ').toStdString();
+}
