@@ -18,6 +18,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/data/DataSet.h"
 #include "ui/main/MainForm.h"
 #include "ui/framework/ChildFrame.h"
 
@@ -276,7 +278,7 @@ TEST_F(AdminServerRoadTest, AClerksReportDialogsOfferHisOwnDepartment) {
   }
 }
 
-TEST_F(AdminServerRoadTest, AfterTheServerRestartsTheNextCommandGoesOnOrSaysToLogInAgain) {
+TEST_F(AdminServerRoadTest, AfterTheServerRestartsASaveGoesThroughOrSaysToLogInAgain) {
   ROAD_STEP("admin: the departments before the restart");
   LogIn();
   Choose(QStringLiteral("mi_Depts"));
@@ -290,20 +292,31 @@ TEST_F(AdminServerRoadTest, AfterTheServerRestartsTheNextCommandGoesOnOrSaysToLo
   ROAD_STEP("admin: vivur-server restarted");
   ASSERT_TRUE(RestartServer()) << "the server did not serve again";
 
-  ROAD_STEP("admin: the list read again after the restart");
-  Focus(ShownGrid(depts));
-  Press(Qt::Key_F5);
+  ROAD_STEP("admin: a department typed and saved after the restart");
+  TypeDepartment(depts, QStringLiteral("3"), adminU8("شعبه سوم"));
+  TDataSet* ds = ShownGrid(depts)->DataLink()->DataSet();
+  ASSERT_FALSE(HasFailure());
   const QStringList said = TakeSaid();
-  if (said.isEmpty()) {
-    // The session went on: the list is read as before.
-    TChildFrame* shown = OpenScreen("TDeptsCDSFrame");
-    ASSERT_NE(shown, nullptr) << "the list closed without a word";
-    EXPECT_EQ(GridRows(ShownGrid(shown)).size(), before);
-  } else {
-    // Or the program says at once that the session is gone, in the
-    // system's own words, and no screen of it stays.
-    EXPECT_EQ(said, QStringList{EUserError(100).Message});
-    EXPECT_EQ(OpenScreen("TDeptsCDSFrame"), nullptr) << "a screen of the lost session stayed open";
+  // Either the session went on and the department is saved, or the program
+  // says at once, in the system's own words, that the session is gone.
+  const bool wentOn = said.isEmpty();
+  if (!wentOn) {
+    for (const QString& m : said)
+      EXPECT_EQ(m, EUserError(100).Message);
+    // The row that cannot be saved stays in the list as typed; he gives
+    // it up with Esc and closes the list.
+    ROAD_STEP("admin: the unsaved department given up");
+    EXPECT_NE(ds->State(), TDataSetState::dsBrowse) << "the row that was not saved looks saved";
+    Focus(ShownGrid(depts));
+    for (int i = 0; i < 2 && ds->State() != TDataSetState::dsBrowse; ++i)
+      Press(Qt::Key_Escape);
+    EXPECT_EQ(ds->State(), TDataSetState::dsBrowse) << VisibleState().toStdString();
+    AnswerMessagesWith(mrNo);
+    EXPECT_TRUE(ClickButton(depts, QStringLiteral("btn_Close"))) << "the list has no close button";
+    AnswerMessagesWith(0);
+    const QStringList asked = TakeSaid();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
+    EXPECT_EQ(OpenScreen("TDeptsCDSFrame"), nullptr) << "the list did not close";
   }
 
   ROAD_STEP("admin: a login after the restart");
@@ -315,7 +328,12 @@ TEST_F(AdminServerRoadTest, AfterTheServerRestartsTheNextCommandGoesOnOrSaysToLo
   Choose(QStringLiteral("mi_Depts"));
   TChildFrame* again = OpenScreen("TDeptsCDSFrame");
   ASSERT_NE(again, nullptr) << "the departments list did not open after the new login";
-  EXPECT_EQ(GridRows(ShownGrid(again)).size(), before);
+  // Saved whole or not at all.
+  EXPECT_EQ(GridRows(ShownGrid(again)).size(), before + (wentOn ? 1 : 0));
+  bool third = false;
+  for (const QStringList& row : GridRows(ShownGrid(again)))
+    third = third || row.contains(SameLetters(adminU8("شعبه سوم")));
+  EXPECT_EQ(third, wentOn);
   const QStringList after = TakeSaid();
   EXPECT_TRUE(after.isEmpty()) << after.join(' ').toStdString();
 }

@@ -106,6 +106,9 @@ class TRoadTest : public ::testing::Test {
   static QString ServerHost();
   static QString ServerDBName();
   static QString SecondDeptName();
+  // In the departments list: below its last row a new one, its code and
+  // name typed, then the list's save button.
+  void TypeDepartment(TChildFrame* depts, const QString& code, const QString& name);
   // Restarts the shared vivur-server under the running program (the
   // sessions it held are gone); whether it serves again.
   static bool RestartServer();

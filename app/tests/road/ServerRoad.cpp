@@ -361,6 +361,36 @@ void TRoadTest::LogOut() {
   TakeSaid();
 }
 
+void TRoadTest::TypeDepartment(TChildFrame* depts, const QString& code, const QString& name) {
+  TZfdDBGrid* grid = ShownGrid(depts);
+  ASSERT_NE(grid, nullptr);
+  const size_t rows = GridRows(grid).size();
+  ASSERT_GE(rows, 1u);
+  TDataSet* ds = grid->DataLink()->DataSet();
+  auto column = [&](const char* field) {
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (TField* f = grid->Columns()->Items(i)->Field(); f && f->FieldName == QLatin1String(field))
+        return i;
+    return -1;
+  };
+  const int codeColumn = column("dpt_Code"), nameColumn = column("dpt_Name");
+  ASSERT_TRUE(codeColumn >= 0 && nameColumn >= 0) << GridTitles(grid).join(' ').toStdString();
+  ClickRow(grid, int(rows) - 1);
+  Press(Qt::Key_Insert);
+  ASSERT_EQ(ds->State(), TDataSetState::dsInsert) << VisibleState().toStdString();
+  grid->SetSelectedIndex(codeColumn);
+  Focus(grid);
+  for (QChar c : code)
+    Type(QString(c));
+  grid->SetSelectedIndex(nameColumn);
+  for (QChar c : name)
+    Type(QString(c));
+  Press(Qt::Key_Down);
+  if (ds->State() != TDataSetState::dsBrowse)
+    Press(Qt::Key_Return);
+  ClickButton(depts, QStringLiteral("btn_ApplyUpdates"));
+}
+
 void TRoadTest::addSecondDepartment() {
   Step(QStringLiteral("server: a second department"));
   Choose(QStringLiteral("mi_Depts"));
@@ -370,29 +400,9 @@ void TRoadTest::addSecondDepartment() {
   ASSERT_NE(grid, nullptr);
   const size_t before = GridRows(grid).size();
   ASSERT_GE(before, 1u);
-  TDataSet* ds = grid->DataLink()->DataSet();
-  auto column = [&](const char* field) {
-    for (int i = 0; i < grid->Columns()->Count(); ++i)
-      if (TField* f = grid->Columns()->Items(i)->Field(); f && f->FieldName == QLatin1String(field))
-        return i;
-    return -1;
-  };
-  const int code = column("dpt_Code"), name = column("dpt_Name");
-  ASSERT_TRUE(code >= 0 && name >= 0) << GridTitles(grid).join(' ').toStdString();
-  ClickRow(grid, int(before) - 1);
-  Press(Qt::Key_Insert);
-  ASSERT_EQ(ds->State(), TDataSetState::dsInsert) << VisibleState().toStdString();
-  grid->SetSelectedIndex(code);
-  Focus(grid);
-  for (QChar c : QStringLiteral("2"))
-    Type(QString(c));
-  grid->SetSelectedIndex(name);
-  for (QChar c : SecondDeptName())
-    Type(QString(c));
-  Press(Qt::Key_Down);
-  if (ds->State() != TDataSetState::dsBrowse)
-    Press(Qt::Key_Return);
-  ClickButton(depts, QStringLiteral("btn_ApplyUpdates"));
+  TypeDepartment(depts, QStringLiteral("2"), SecondDeptName());
+  if (HasFailure())
+    return;
   const QStringList said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
   Press(Qt::Key_F5);
