@@ -337,3 +337,63 @@ TEST_F(AdminServerRoadTest, AfterTheServerRestartsASaveGoesThroughOrSaysToLogInA
   const QStringList after = TakeSaid();
   EXPECT_TRUE(after.isEmpty()) << after.join(' ').toStdString();
 }
+
+namespace {
+
+class AdminLocalRoadTest : public road::TRoadTest {};
+
+}  // namespace
+
+TEST_F(AdminLocalRoadTest, TheLocalSystemRemovedAndMadeAgainOpensWithoutARestart) {
+  ROAD_STEP("admin: the local system's first login");
+  LogIn();
+  LogOut();
+  ROAD_STEP("admin: the local system removed in the running program");
+  bool opened = false;
+  Answer([&](TCustomForm* f) {
+    auto* admin = dynamic_cast<TVivURAdminMainForm*>(f);
+    if (!admin) {
+      ADD_FAILURE() << "not the administration window: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    opened = true;
+    Action(QStringLiteral("«حذف سيستم اطلاعاتي»"));
+    AnswerMessagesWith(mrYes);
+    Choose(admin, QStringLiteral("mi_DetachDatabase"));
+    AnswerMessagesWith(0);
+    Step(QStringLiteral("admin: a new local system"));
+    Answer([&](TCustomForm* g) {
+      auto* dlg = dynamic_cast<TSysInfDlg*>(g);
+      if (!dlg) {
+        ADD_FAILURE() << "not the system's dialog: " << g->ClassInfo()->Name.toStdString();
+        return g->SetModalResult(mrCancel);
+      }
+      dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
+      Settle();
+      inputsim::MouseClick(dlg->edt_CompanyName);
+      inputsim::KeyClick(dlg->edt_CompanyName, Qt::Key_A, Qt::ControlModifier);
+      inputsim::KeyClicks(dlg->edt_CompanyName, adminU8("شركت دوباره"));
+      Settle();
+      inputsim::MouseClick(dlg->btn_OK);
+      Settle();
+    });
+    Choose(admin, QStringLiteral("mi_NewDatabase"));
+    Action(QStringLiteral("the administration window's close button"));
+    admin->close();
+    Settle();
+  });
+  Choose(QStringLiteral("mi_PeloAdmin"));
+  DropAnswers();
+  ASSERT_TRUE(opened) << "the command opened no administration window";
+  // The removal's question, what it said of the detached file, the new
+  // system's end: no failure between.
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.contains(FormatV(QString::fromUtf8(SDropQuestion), QString::fromLatin1(SLocalDBName))))
+      << said.join(" / ").toStdString();
+  EXPECT_TRUE(said.endsWith(QString::fromUtf8(SNewDBDone))) << said.join(" / ").toStdString();
+  EXPECT_EQ(said.size(), 3) << said.join(" / ").toStdString();
+
+  ROAD_STEP("admin: the new local system opens at once");
+  LogIn();
+  EXPECT_EQ(SameLetters(App()->COName), SameLetters(adminU8("شركت دوباره")));
+}
