@@ -5,7 +5,6 @@
 #include "app/tests/road/RoadKit.h"
 
 #include "admin/ui/DBNameDlgs.h"
-#include "admin/ui/SysInfDlg.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "app/tests/StandAloneAdmin.h"
 #include "client/UserSessions.h"
@@ -61,41 +60,11 @@ class AdminServerRoadTest : public road::TRoadTest {
     return names;
   }
 
-  void typeOver(QWidget* edit, const QString& text) {
-    inputsim::MouseClick(edit);
-    inputsim::KeyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    inputsim::KeyClicks(edit, text);
-    Settle();
-  }
-
   // «ايجاد سيستم اطلاعاتي جديد»: the name after the prefix and the
   // company typed in its two dialogs. What it said.
   QStringList newSystem(TVivURAdminMainForm* admin, const QString& part, const QString& company) {
     made_ << QString::fromLatin1(SLocalDBName) + part;
-    Answer([&](TCustomForm* f) {
-      auto* dlg = dynamic_cast<TAttachDBDlg*>(f);
-      if (!dlg) {
-        ADD_FAILURE() << "not the name dialog: " << f->ClassInfo()->Name.toStdString();
-        return f->SetModalResult(mrCancel);
-      }
-      Action(QStringLiteral("typing the system's name ") + part);
-      typeOver(dlg->edt_DBName, part);
-      inputsim::MouseClick(dlg->btn_OK);
-      Settle();
-    });
-    Answer([&](TCustomForm* f) {
-      auto* dlg = dynamic_cast<TSysInfDlg*>(f);
-      if (!dlg) {
-        ADD_FAILURE() << "not the system's dialog: " << f->ClassInfo()->Name.toStdString();
-        return f->SetModalResult(mrCancel);
-      }
-      Action(QStringLiteral("typing the company's name"));
-      dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
-      Settle();
-      typeOver(dlg->edt_CompanyName, company);
-      inputsim::MouseClick(dlg->btn_OK);
-      Settle();
-    });
+    AnswerNewSystem(part, company);
     Choose(admin, QStringLiteral("mi_NewDatabase"));
     DropAnswers();
     return TakeSaid();
@@ -362,21 +331,7 @@ TEST_F(AdminLocalRoadTest, TheLocalSystemRemovedAndMadeAgainOpensWithoutARestart
     Choose(admin, QStringLiteral("mi_DetachDatabase"));
     AnswerMessagesWith(0);
     Step(QStringLiteral("admin: a new local system"));
-    Answer([&](TCustomForm* g) {
-      auto* dlg = dynamic_cast<TSysInfDlg*>(g);
-      if (!dlg) {
-        ADD_FAILURE() << "not the system's dialog: " << g->ClassInfo()->Name.toStdString();
-        return g->SetModalResult(mrCancel);
-      }
-      dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
-      Settle();
-      inputsim::MouseClick(dlg->edt_CompanyName);
-      inputsim::KeyClick(dlg->edt_CompanyName, Qt::Key_A, Qt::ControlModifier);
-      inputsim::KeyClicks(dlg->edt_CompanyName, adminU8("شركت دوباره"));
-      Settle();
-      inputsim::MouseClick(dlg->btn_OK);
-      Settle();
-    });
+    AnswerNewSystem(QString(), adminU8("شركت دوباره"));
     Choose(admin, QStringLiteral("mi_NewDatabase"));
     Action(QStringLiteral("the administration window's close button"));
     admin->close();

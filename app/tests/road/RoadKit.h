@@ -106,6 +106,12 @@ class TRoadTest : public ::testing::Test {
   static QString ServerHost();
   static QString ServerDBName();
   static QString SecondDeptName();
+  // The dialogs of «ايجاد سيستم اطلاعاتي جديد» answered as an administrator
+  // does: the name after the prefix typed (when the window asks one), the
+  // company's name typed in the system's dialog, OK in each; `named` and
+  // `described`, when given, are set as each dialog opens.
+  void AnswerNewSystem(const QString& namePart, const QString& company, bool* named = nullptr,
+                       bool* described = nullptr);
   // In the departments list: below its last row a new one, its code and
   // name typed, then the list's save button.
   void TypeDepartment(TChildFrame* depts, const QString& code, const QString& name);

@@ -200,6 +200,41 @@ void TRoadTest::makeServerSystem() {
   LogOut();
 }
 
+void TRoadTest::AnswerNewSystem(const QString& namePart, const QString& company, bool* named, bool* described) {
+  if (!namePart.isEmpty())
+    Answer([this, namePart, named](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TAttachDBDlg*>(f);
+      if (!dlg) {
+        ADD_FAILURE() << "not the name dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      if (named)
+        *named = true;
+      Action(QStringLiteral("typing the system's name ") + namePart);
+      typeOver(this, dlg->edt_DBName, namePart);
+      Settle();
+      inputsim::MouseClick(dlg->btn_OK);
+      Settle();
+    });
+  Answer([this, company, described](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TSysInfDlg*>(f);
+    if (!dlg) {
+      ADD_FAILURE() << "not the system's dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    if (described)
+      *described = true;
+    Action(QStringLiteral("typing the company's name"));
+    dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
+    Settle();
+    typeOver(this, dlg->edt_CompanyName, company);
+    Settle();
+    Action(QStringLiteral("OK of the system's dialog"));
+    inputsim::MouseClick(dlg->btn_OK);
+    Settle();
+  });
+}
+
 void TRoadTest::makeInformationSystem() {
   TServerSystem& s = shared();
   Step(QStringLiteral("server: the administration window"));
@@ -227,35 +262,7 @@ void TRoadTest::makeInformationSystem() {
 
   Step(QStringLiteral("server: a new information system"));
   bool named = false, described = false;
-  Answer([&](TCustomForm* f) {
-    auto* dlg = dynamic_cast<TAttachDBDlg*>(f);
-    if (!dlg) {
-      ADD_FAILURE() << "not the name dialog: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    named = true;
-    Action(QStringLiteral("typing the system's name"));
-    typeOver(this, dlg->edt_DBName, s.DBName.mid(int(qstrlen(SLocalDBName))));
-    Settle();
-    inputsim::MouseClick(dlg->btn_OK);
-    Settle();
-  });
-  Answer([&](TCustomForm* f) {
-    auto* dlg = dynamic_cast<TSysInfDlg*>(f);
-    if (!dlg) {
-      ADD_FAILURE() << "not the system's dialog: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    described = true;
-    Action(QStringLiteral("typing the company's name"));
-    dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
-    Settle();
-    typeOver(this, dlg->edt_CompanyName, serverCompany());
-    Settle();
-    Action(QStringLiteral("OK of the system's dialog"));
-    inputsim::MouseClick(dlg->btn_OK);
-    Settle();
-  });
+  AnswerNewSystem(s.DBName.mid(int(qstrlen(SLocalDBName))), serverCompany(), &named, &described);
   Choose(admin, QStringLiteral("mi_NewDatabase"));
   EXPECT_TRUE(named) << "the command asked no name";
   EXPECT_TRUE(described) << "the command showed no system dialog";
