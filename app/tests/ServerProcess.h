@@ -58,13 +58,7 @@ class TServerProcess {
       env.insert(QStringLiteral("PGPASSWORD"), db.Password);
     process_.setProcessEnvironment(env);
     process_.setReadChannel(QProcess::StandardError);
-    process_.start(QStringLiteral(VIVUR_SERVER_EXE), {});
-    if (!process_.waitForStarted(10000))
-      return;
-    while (!log_.contains(QLatin1String("serving on")) && process_.state() == QProcess::Running &&
-           process_.waitForReadyRead(20000))
-      log_ += QString::fromLocal8Bit(process_.readAllStandardError());
-    started_ = log_.contains(QLatin1String("serving on"));
+    start();
   }
   ~TServerProcess() {
     if (process_.state() != QProcess::NotRunning) {
@@ -86,8 +80,27 @@ class TServerProcess {
       return -1;
     return process_.exitCode();
   }
+  // Stops the server and starts it again on the same settings and port, as
+  // a machine's administrator restarts the service; whether it serves.
+  bool Restart() {
+    Stop();
+    log_.clear();
+    start();
+    return started_;
+  }
 
  private:
+  void start() {
+    started_ = false;
+    process_.start(QStringLiteral(VIVUR_SERVER_EXE), {});
+    if (!process_.waitForStarted(10000))
+      return;
+    while (!log_.contains(QLatin1String("serving on")) && process_.state() == QProcess::Running &&
+           process_.waitForReadyRead(20000))
+      log_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    started_ = log_.contains(QLatin1String("serving on"));
+  }
+
   QProcess process_;
   QString log_;
   int port_ = 0;

@@ -91,7 +91,9 @@ class TRoadTest : public ::testing::Test {
   // The login dialog from the logged-out window (mi_Login): the server's
   // address typed and the list read, the account and password typed in the
   // server's question, the information system chosen in the list, OK.
-  void LogInAs(TServerUser who);
+  // `accountAsked` false: a login again while the program runs, where it
+  // keeps the account it gave the server and asks none.
+  void LogInAs(TServerUser who, bool accountAsked = true);
   // Logs out, its question answered Yes.
   void LogOut();
   // The information system's name as its pages print it.
@@ -104,6 +106,18 @@ class TRoadTest : public ::testing::Test {
   static QString ServerHost();
   static QString ServerDBName();
   static QString SecondDeptName();
+  // The dialogs of «ايجاد سيستم اطلاعاتي جديد» answered as an administrator
+  // does: the name after the prefix typed (when the window asks one), the
+  // company's name typed in the system's dialog, OK in each; `named` and
+  // `described`, when given, are set as each dialog opens.
+  void AnswerNewSystem(const QString& namePart, const QString& company, bool* named = nullptr,
+                       bool* described = nullptr);
+  // In the departments list: below its last row a new one, its code and
+  // name typed, then the list's save button.
+  void TypeDepartment(TChildFrame* depts, const QString& code, const QString& name);
+  // Restarts the shared vivur-server under the running program (the
+  // sessions it held are gone); whether it serves again.
+  static bool RestartServer();
 
   // ---- steps
   // Names the step a failure reports; the kit's commands note the menu

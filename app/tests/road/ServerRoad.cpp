@@ -118,6 +118,7 @@ QString TRoadTest::ServerPassword(TServerUser who) { return account(who).Passwor
 QString TRoadTest::ServerHost() { return shared().Server->Host(); }
 QString TRoadTest::ServerDBName() { return shared().DBName; }
 QString TRoadTest::SecondDeptName() { return u8("شعبه دوم"); }
+bool TRoadTest::RestartServer() { return shared().Server->Restart(); }
 
 void TRoadTest::useServerSystem() {
   TServerSystem& s = shared();
@@ -199,6 +200,41 @@ void TRoadTest::makeServerSystem() {
   LogOut();
 }
 
+void TRoadTest::AnswerNewSystem(const QString& namePart, const QString& company, bool* named, bool* described) {
+  if (!namePart.isEmpty())
+    Answer([this, namePart, named](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TAttachDBDlg*>(f);
+      if (!dlg) {
+        ADD_FAILURE() << "not the name dialog: " << f->ClassInfo()->Name.toStdString();
+        return f->SetModalResult(mrCancel);
+      }
+      if (named)
+        *named = true;
+      Action(QStringLiteral("typing the system's name ") + namePart);
+      typeOver(this, dlg->edt_DBName, namePart);
+      Settle();
+      inputsim::MouseClick(dlg->btn_OK);
+      Settle();
+    });
+  Answer([this, company, described](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TSysInfDlg*>(f);
+    if (!dlg) {
+      ADD_FAILURE() << "not the system's dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    if (described)
+      *described = true;
+    Action(QStringLiteral("typing the company's name"));
+    dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
+    Settle();
+    typeOver(this, dlg->edt_CompanyName, company);
+    Settle();
+    Action(QStringLiteral("OK of the system's dialog"));
+    inputsim::MouseClick(dlg->btn_OK);
+    Settle();
+  });
+}
+
 void TRoadTest::makeInformationSystem() {
   TServerSystem& s = shared();
   Step(QStringLiteral("server: the administration window"));
@@ -226,35 +262,7 @@ void TRoadTest::makeInformationSystem() {
 
   Step(QStringLiteral("server: a new information system"));
   bool named = false, described = false;
-  Answer([&](TCustomForm* f) {
-    auto* dlg = dynamic_cast<TAttachDBDlg*>(f);
-    if (!dlg) {
-      ADD_FAILURE() << "not the name dialog: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    named = true;
-    Action(QStringLiteral("typing the system's name"));
-    typeOver(this, dlg->edt_DBName, s.DBName.mid(int(qstrlen(SLocalDBName))));
-    Settle();
-    inputsim::MouseClick(dlg->btn_OK);
-    Settle();
-  });
-  Answer([&](TCustomForm* f) {
-    auto* dlg = dynamic_cast<TSysInfDlg*>(f);
-    if (!dlg) {
-      ADD_FAILURE() << "not the system's dialog: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
-    described = true;
-    Action(QStringLiteral("typing the company's name"));
-    dlg->pc_SysInf->SetActivePage(dlg->pc_SysInf->Pages(0));
-    Settle();
-    typeOver(this, dlg->edt_CompanyName, serverCompany());
-    Settle();
-    Action(QStringLiteral("OK of the system's dialog"));
-    inputsim::MouseClick(dlg->btn_OK);
-    Settle();
-  });
+  AnswerNewSystem(s.DBName.mid(int(qstrlen(SLocalDBName))), serverCompany(), &named, &described);
   Choose(admin, QStringLiteral("mi_NewDatabase"));
   EXPECT_TRUE(named) << "the command asked no name";
   EXPECT_TRUE(described) << "the command showed no system dialog";
@@ -325,7 +333,7 @@ void TRoadTest::checkLoggedInAs(TServerUser who) {
   }
 }
 
-void TRoadTest::LogInAs(TServerUser who) {
+void TRoadTest::LogInAs(TServerUser who, bool accountAsked) {
   Step(QStringLiteral("server: login as ") + account(who).Name());
   bool asked = false, chosen = false;
   // The login dialog, and the server's question from its refresh.
@@ -333,7 +341,7 @@ void TRoadTest::LogInAs(TServerUser who) {
     Answer([this, who, &asked, &chosen](TCustomForm* f) { answerLogin(who, f, asked, chosen); });
   Choose(QStringLiteral("mi_Login"));
   DropAnswers();
-  EXPECT_TRUE(asked) << "the server asked no account";
+  EXPECT_EQ(asked, accountAsked) << (accountAsked ? "the server asked no account" : "the account was asked again");
   EXPECT_TRUE(chosen) << "the system's node could not be chosen";
   checkLoggedInAs(who);
 }
@@ -360,6 +368,36 @@ void TRoadTest::LogOut() {
   TakeSaid();
 }
 
+void TRoadTest::TypeDepartment(TChildFrame* depts, const QString& code, const QString& name) {
+  TZfdDBGrid* grid = ShownGrid(depts);
+  ASSERT_NE(grid, nullptr);
+  const size_t rows = GridRows(grid).size();
+  ASSERT_GE(rows, 1u);
+  TDataSet* ds = grid->DataLink()->DataSet();
+  auto column = [&](const char* field) {
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (TField* f = grid->Columns()->Items(i)->Field(); f && f->FieldName == QLatin1String(field))
+        return i;
+    return -1;
+  };
+  const int codeColumn = column("dpt_Code"), nameColumn = column("dpt_Name");
+  ASSERT_TRUE(codeColumn >= 0 && nameColumn >= 0) << GridTitles(grid).join(' ').toStdString();
+  ClickRow(grid, int(rows) - 1);
+  Press(Qt::Key_Insert);
+  ASSERT_EQ(ds->State(), TDataSetState::dsInsert) << VisibleState().toStdString();
+  grid->SetSelectedIndex(codeColumn);
+  Focus(grid);
+  for (QChar c : code)
+    Type(QString(c));
+  grid->SetSelectedIndex(nameColumn);
+  for (QChar c : name)
+    Type(QString(c));
+  Press(Qt::Key_Down);
+  if (ds->State() != TDataSetState::dsBrowse)
+    Press(Qt::Key_Return);
+  ClickButton(depts, QStringLiteral("btn_ApplyUpdates"));
+}
+
 void TRoadTest::addSecondDepartment() {
   Step(QStringLiteral("server: a second department"));
   Choose(QStringLiteral("mi_Depts"));
@@ -369,29 +407,9 @@ void TRoadTest::addSecondDepartment() {
   ASSERT_NE(grid, nullptr);
   const size_t before = GridRows(grid).size();
   ASSERT_GE(before, 1u);
-  TDataSet* ds = grid->DataLink()->DataSet();
-  auto column = [&](const char* field) {
-    for (int i = 0; i < grid->Columns()->Count(); ++i)
-      if (TField* f = grid->Columns()->Items(i)->Field(); f && f->FieldName == QLatin1String(field))
-        return i;
-    return -1;
-  };
-  const int code = column("dpt_Code"), name = column("dpt_Name");
-  ASSERT_TRUE(code >= 0 && name >= 0) << GridTitles(grid).join(' ').toStdString();
-  ClickRow(grid, int(before) - 1);
-  Press(Qt::Key_Insert);
-  ASSERT_EQ(ds->State(), TDataSetState::dsInsert) << VisibleState().toStdString();
-  grid->SetSelectedIndex(code);
-  Focus(grid);
-  for (QChar c : QStringLiteral("2"))
-    Type(QString(c));
-  grid->SetSelectedIndex(name);
-  for (QChar c : SecondDeptName())
-    Type(QString(c));
-  Press(Qt::Key_Down);
-  if (ds->State() != TDataSetState::dsBrowse)
-    Press(Qt::Key_Return);
-  ClickButton(depts, QStringLiteral("btn_ApplyUpdates"));
+  TypeDepartment(depts, QStringLiteral("2"), SecondDeptName());
+  if (HasFailure())
+    return;
   const QStringList said = TakeSaid();
   EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
   Press(Qt::Key_F5);
