@@ -33,11 +33,14 @@ bool latinOrEmpty(const QString& desc) {
 // is opened.
 bool captioned(const TDDField* fd) {
   static const QRegularExpression tag(QStringLiteral("Tag(PL)?[0-9]+$"));
+  // A key, also where a copy of the address fields adds its part's suffix
+  // (ab_DetKey_Fix).
+  static const QRegularExpression key(QStringLiteral("Key(_[A-Za-z]+)?$"));
   // The address templates' links are captioned by their own names.
   if (fd->FieldName.startsWith(QLatin1String("dsd_DetToAddrTmpl_")))
     return false;
   const bool offered = fd->UsageCtrl != ducNone || fd->Searchability == dsAlways || fd->Sortability == dsAlways;
-  return offered && fd->Kind() != dfkOrder && fd->Visible && !fd->FieldName.endsWith(QLatin1String("Key")) &&
+  return offered && fd->Kind() != dfkOrder && fd->Visible && !key.match(fd->FieldName).hasMatch() &&
          !tag.match(fd->FieldName).hasMatch();
 }
 

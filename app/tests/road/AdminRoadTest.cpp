@@ -60,6 +60,16 @@ class AdminServerRoadTest : public road::TRoadTest {
     return names;
   }
 
+  // What the administration window said, but for its notice of an
+  // unreadable system: the test services' cluster also lists the
+  // databases other test programs are making at the same time, empty as
+  // yet, which the window rightly calls unreadable.
+  QStringList saidByTheWindow() {
+    QStringList said = TakeSaid();
+    said.removeAll(QString::fromUtf8(SUnreadableNotice));
+    return said;
+  }
+
   // «ايجاد سيستم اطلاعاتي جديد»: the name after the prefix and the
   // company typed in its two dialogs. What it said.
   QStringList newSystem(TVivURAdminMainForm* admin, const QString& part, const QString& company) {
@@ -67,7 +77,7 @@ class AdminServerRoadTest : public road::TRoadTest {
     AnswerNewSystem(part, company);
     Choose(admin, QStringLiteral("mi_NewDatabase"));
     DropAnswers();
-    return TakeSaid();
+    return saidByTheWindow();
   }
 
   QStringList made_;
@@ -132,7 +142,7 @@ TEST_F(AdminServerRoadTest, ASystemRemovedThenANewOneAndAnAttachWithoutARestart)
     AnswerMessagesWith(mrYes);
     Choose(admin, QStringLiteral("mi_DetachDatabase"));
     AnswerMessagesWith(0);
-    const QStringList said = TakeSaid();
+    const QStringList said = saidByTheWindow();
     ASSERT_FALSE(said.isEmpty()) << "the removal asked nothing";
     EXPECT_EQ(said[0], FormatV(QString::fromUtf8(SDropQuestion), removed));
     const QStringList names = listed(admin);
@@ -171,7 +181,7 @@ TEST_F(AdminServerRoadTest, ASystemRemovedThenANewOneAndAnAttachWithoutARestart)
     });
     Choose(admin, QStringLiteral("mi_AttachDatabase"));
     DropAnswers();
-    const QStringList said = TakeSaid();
+    const QStringList said = saidByTheWindow();
     EXPECT_TRUE(offered) << "the attach dialog does not offer " << removed.toStdString();
     EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
     EXPECT_TRUE(listed(admin).contains(removed)) << listed(admin).join(' ').toStdString();

@@ -147,13 +147,11 @@ TEST_P(BaseLists, WithoutFullUseTheListsAreReadOnly) {
   }
 }
 
-// The goods' minor units come with the inventory's tables; the test adds a
-// stand-in of them.
+// A goods item with a main and a minor unit, and a unit nobody uses.
 class UsedUnits : public BaseLists {
  protected:
   void prepareDatabase() override {
     BaseLists::prepareDatabase();
-    conn->execute(QStringLiteral("create table _MatMinorUnits (mmu_MatKey integer, mmu_Unit integer)"));
     conn->execute(QStringLiteral("delete from _Units"));
     conn->execute(
         QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'main'), (2, 'minor'), (3, 'free')"));
@@ -161,8 +159,8 @@ class UsedUnits : public BaseLists {
         QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit) "
                        "select 'M-7', 'bolt', ut_Num from _Units where ut_Code = 1"));
     conn->execute(
-        QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit) "
-                       "select mat_Key, ut_Num from _Mats, _Units where ut_Code = 2"));
+        QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) "
+                       "select mat_Key, ut_Num, 10000 from _Mats, _Units where ut_Code = 2"));
   }
 };
 
