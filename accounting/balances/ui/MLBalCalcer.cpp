@@ -80,8 +80,6 @@ int depthOf(int groupCode) {
   return level == 0 ? 1000 : level;
 }
 
-const char* const PivotFields[] = {"mlb_Deb_", "mlb_Cre_", "mlb_RemDebPos_", "mlb_RemCrePos_"};
-
 // The result's read-only fields, writable while the rows are written: the
 // tag columns are read-only in the definition (the server selects none of
 // them), and only the calculator fills them.
