@@ -1,9 +1,12 @@
 // A grouped sum over 1,000,000 voucher lines by account (100,000 vouchers in
 // ten departments, 100 accounts) on each backend: as a client confined to
 // two departments against the bare statement filtered by hand to the same
-// departments (goal: within 1.2x), and as a client who reads every
-// department against the bare statement (goal: within 1.05x; on PostgreSQL
-// through the all-rows role when one is configured). The bare
+// departments (goal: within 1.2x), and as an unconfined client, one whose
+// rights grant the whole of every scope the server's rules name, against
+// the bare statement (goal: within 1.05x; on PostgreSQL through the
+// all-rows role when one is configured). A client who reads every
+// department but holds some other scope only in part (the reconciliations,
+// say) reads the lines under their rules: that figure is printed too. The bare
 // statements run on the server's own connection; on PostgreSQL both sides
 // also without parallel workers (a loaded machine may run them faster so),
 // and the workers each plan launched are counted. Medians of 7 rounds, each of
@@ -133,6 +136,16 @@ DbReadScope scopeOf(bool everyDept) {
   return s;
 }
 
+// The whole of every scope the registered rules name.
+DbReadScope unconfinedScope() {
+  DbReadScope s;
+  for (const QString& table : DbReadScopes::protectedTables())
+    for (const DbReadCondition& c : DbReadScopes::ruleOf(table))
+      if (!c.Scope.isEmpty())
+        s.allowAll(c.Scope);
+  return s;
+}
+
 bool bench(DbBackend backend, int lines) {
   auto cfg = BenchServer(backend);
   if (!cfg)
@@ -153,22 +166,28 @@ bool bench(DbBackend backend, int lines) {
   const auto [hand, confined] = pairedMedianMs(*conn, kHandFiltered, *client, kSum);
   const bool pg = backend == DbBackend::PostgreSQL;
   const int confinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
-  DbApplyReadScope(*client, scopeOf(true));
+  DbApplyReadScope(*client, unconfinedScope());
   const bool allRowsRole = client->readsAllRows();
   const bool whole = run(*client, kSum, true) == run(*conn, kSum, false);
   const auto [bare, unconfined] = pairedMedianMs(*conn, kSum, *client, kSum);
   const int unconfinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
+  DbApplyReadScope(*client, scopeOf(true));
+  const bool deptsRole = client->readsAllRows();
+  const bool deptsWhole = run(*client, kSum, true) == run(*conn, kSum, false);
+  const auto [bare2, everyDept] = pairedMedianMs(*conn, kSum, *client, kSum);
   DbClearReadScope(*client);
 
-  const double r1 = confined / hand, r2 = unconfined / bare;
+  const double r1 = confined / hand, r2 = unconfined / bare, r3 = everyDept / bare2;
+  auto role = [&](bool allRows) { return pg ? (allRows ? "; read as the all-rows role" : "; read as the client role") : ""; };
   std::printf("  bare %.1f ms, filtered by hand to 2 of 10 departments %.1f ms\n", bare, hand);
   std::printf("  confined to 2 departments %.1f ms: %.2fx the hand-filtered one (goal 1.20x) %s; same sums: %s\n", confined,
               r1, r1 <= 1.2 ? "met" : "MISSED", same ? "yes" : "NO");
-  std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s%s\n", unconfined, r2,
-              r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO",
-              pg ? (allRowsRole ? "; read as the all-rows role" : "; read as the client role") : "");
+  std::printf("  unconfined (every scope whole) %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s%s\n", unconfined,
+              r2, r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO", role(allRowsRole));
+  std::printf("  every department, the other scopes withheld %.1f ms: %.2fx the bare one (%.1f ms); same sums: %s%s\n",
+              everyDept, r3, bare2, deptsWhole ? "yes" : "NO", role(deptsRole));
   if (pg) {
-    std::printf("  parallel workers launched: bare %d, by hand %d, confined %d, every department %d\n",
+    std::printf("  parallel workers launched: bare %d, by hand %d, confined %d, unconfined %d\n",
                 launchedWorkers(*conn, kSum, false), launchedWorkers(*conn, kHandFiltered, false), confinedWorkers,
                 unconfinedWorkers);
     // Without parallel workers on either side the cost of the confinement
@@ -181,16 +200,16 @@ bool bench(DbBackend backend, int lines) {
     DbApplyReadScope(*client, scopeOf(false));
     client->executeBatch(noWorkers);
     const auto [hand1, confined1] = pairedMedianMs(*conn, kHandFiltered, *client, kSum);
-    DbApplyReadScope(*client, scopeOf(true));
+    DbApplyReadScope(*client, unconfinedScope());
     client->executeBatch(noWorkers);
     const auto [bare1, unconfined1] = pairedMedianMs(*conn, kSum, *client, kSum);
     DbClearReadScope(*client);
     std::printf(
         "  without parallel workers: bare %.1f ms, by hand %.1f ms; confined %.1f ms: %.2fx the hand-filtered one; "
-        "every department %.1f ms: %.2fx the bare one\n",
+        "unconfined %.1f ms: %.2fx the bare one\n",
         bare1, hand1, confined1, confined1 / hand1, unconfined1, unconfined1 / bare1);
   }
-  return same && whole;
+  return same && whole && deptsWhole;
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // then writes the same rows again through the bulk insert and compares the
 // backends: PostgreSQL's bulk rate against its goal (100,000 rows/s) and
 // against SQLite's on the same machine (within 2x).
+// On PostgreSQL it also reads every row of the table, every column, through
+// the layer and through bare libpq, row by row (single-row mode, as the
+// layer reads) and as one whole result: what libpq's row-by-row delivery
+// costs beside the whole result is the most a batched read could save.
 // Usage: platform_db_bench_DbBench [rows] (default 1000000). PostgreSQL runs
 // when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
 #include "platform/db/DbBulkRows.h"
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -136,6 +141,69 @@ double barePgSum(PGconn* pg, Totals& out) {
   return t.nsecsElapsed() / 1e9;
 }
 
+const char* const kAll =
+    "SELECT tr_Key, tr_ArtKey, tr_AccKey, tr_Date, tr_Debit, tr_Credit, tr_Desc FROM _BenchTranses";
+
+// What a reader learns of the rows: their count, a sum over the whole
+// numbers and the characters of the descriptions.
+struct Read {
+  int64_t rows = 0, sum = 0, bytes = 0;
+  bool operator==(const Read& o) const { return rows == o.rows && sum == o.sum && bytes == o.bytes; }
+};
+
+// Every value through the cursor, as a packet takes it: whole numbers in
+// place, the rest as values (the date read, the description's characters
+// counted).
+double layerRead(DbConnection& c, Read& out) {
+  QElapsedTimer t;
+  t.start();
+  out = Read();
+  auto cur = c.query(QString::fromLatin1(kAll));
+  const int n = cur->fieldCount();
+  while (cur->next()) {
+    ++out.rows;
+    for (int i = 0; i < n; ++i) {
+      int64_t v = 0;
+      bool isNull = false;
+      if (cur->wholeValue(i, v, isNull))
+        out.sum += v;
+      else if (const DbValue value = cur->value(i); value.type() == DbType::Text)
+        out.bytes += value.toString().size();
+    }
+  }
+  return t.nsecsElapsed() / 1e9;
+}
+
+// The values' texts of one libpq result: the whole numbers (columns 0, 1,
+// 2, 4 and 5) parsed, the description's characters counted.
+void readResult(const PGresult* r, Read& out) {
+  const int n = PQnfields(r);
+  for (int row = 0; row < PQntuples(r); ++row) {
+    ++out.rows;
+    for (int i = 0; i < n; ++i) {
+      const char* s = PQgetvalue(r, row, i);
+      if (i == 6)
+        out.bytes += QString::fromUtf8(s, PQgetlength(r, row, i)).size();
+      else if (i != 3)
+        out.sum += std::strtoll(s, nullptr, 10);
+    }
+  }
+}
+
+double barePgRead(PGconn* pg, bool singleRow, Read& out) {
+  QElapsedTimer t;
+  t.start();
+  out = Read();
+  PQsendQuery(pg, kAll);
+  if (singleRow)
+    PQsetSingleRowMode(pg);
+  while (PGresult* r = PQgetResult(pg)) {
+    readResult(r, out);
+    PQclear(r);
+  }
+  return t.nsecsElapsed() / 1e9;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -191,6 +259,21 @@ int run(DbBackend backend, int rows, double& bulkRate) {
     layer.push_back(layerSum(*conn, lt));
     bare.push_back(lite ? bareSqliteSum(lite, bt) : barePgSum(pg, bt));
   }
+  bool readsSame = true;
+  if (pg) {
+    std::vector<double> layerRows, singleRows, wholeRows;
+    Read lr, sr, wr;
+    for (int i = 0; i < kRounds; ++i) {
+      layerRows.push_back(layerRead(*conn, lr));
+      singleRows.push_back(barePgRead(pg, true, sr));
+      wholeRows.push_back(barePgRead(pg, false, wr));
+    }
+    readsSame = lr == sr && sr == wr && lr.rows == rows;
+    const double l = median(layerRows), s1 = median(singleRows), w = median(wholeRows);
+    std::printf("%-10s every row, 7 columns: layer %.1f ms, bare libpq row by row %.1f ms, as one result %.1f ms; "
+                "layer %.2fx the bare row-by-row read, which is %.2fx the whole result's%s\n",
+                qPrintable(name), l * 1e3, s1 * 1e3, w * 1e3, l / s1, s1 / w, readsSame ? "" : "; THE READS DIFFER");
+  }
   if (lite)
     sqlite3_close(lite);
   if (pg)
@@ -202,7 +285,7 @@ int run(DbBackend backend, int rows, double& bulkRate) {
   double l = median(layer), b = median(bare);
   std::printf("%-10s grouped sum over %d accounts: layer %.1f ms, bare C API %.1f ms, overhead %+.1f %%\n",
               qPrintable(name), kAccounts, l * 1e3, b * 1e3, (l - b) / b * 100);
-  return 0;
+  return readsSame ? 0 : 1;
 }
 
 }  // namespace
