@@ -25,6 +25,7 @@
 #include "ui/main/MainCommands.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -687,6 +688,27 @@ TEST_P(Routines, TheCommandOpensTheTreeThatKeepsTheRoutines) {
                           {DbValue(t("شعبه دوم"))});
   ASSERT_GT(back, 0);
   EXPECT_EQ(storedText(back), storedText(child));
+  // A file whose text is another class's is refused before anything is asked
+  // or stored.
+  QFile saved(tree->NextFile);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  QString xml = QString::fromUtf8(saved.readAll());
+  saved.close();
+  ASSERT_TRUE(xml.contains(QStringLiteral("inherited TCFCWizard&#13;"))) << xml.toStdString();
+  xml.replace(QStringLiteral("inherited TCFCWizard&#13;"), QStringLiteral("inherited TCFCDocFollow&#13;"));
+  QFile tampered(testkit::tempDir() + QStringLiteral("/other.xml"));
+  ASSERT_TRUE(tampered.open(QIODevice::WriteOnly));
+  tampered.write(xml.toUtf8());
+  tampered.close();
+  tree->NextFile = tampered.fileName();
+  const int rows = number(QStringLiteral("select count(*) from _orva_Instances"));
+  try {
+    tree->btn_LoadXMLClick(nullptr);
+    ADD_FAILURE() << "another class's text was brought in";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, t(SInsBadXMLFile));
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _orva_Instances")), rows);
   EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
 }
 
