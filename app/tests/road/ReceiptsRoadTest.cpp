@@ -5,12 +5,16 @@
 // on its shipped form) and kept with its OK button, the list printed to PDF
 // and read back, then the entity list, an entity of the bank typed in its
 // dialog with the account, and the entity tree the ellipsis of the entity
-// code opens in the list's search dialog; a routine added in the routines'
+// code opens in the list's search dialog; a received cheque typed in the
+// instrument list, which reads it as new, and its events opened from the
+// list (none yet); a routine added in the routines'
 // tree and defined in its dialog.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/SolarDate.h"
+#include "platform/rtl/DateTime.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdUtilCtrls.h"
@@ -23,6 +27,8 @@
 #include "platform/ui/tests/InputSim.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCWizard.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
@@ -284,6 +290,45 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     Press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(searched) << "Ctrl+F opened no search dialog";
     EXPECT_TRUE(shown) << "the ellipsis opened no entity tree";
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  ROAD_STEP("receipts: a received cheque in the instrument list");
+  asked = false;
+  AnswerWithOK(QStringLiteral("the instrument list's dialog"), asked);
+  Choose(QStringLiteral("mi_CFCDocs"));
+  EXPECT_TRUE(asked) << "the instrument list asked nothing";
+  auto* docs = Screen<TCFCDocsCDSFrame>("TCFCDocsCDSFrame");
+  ASSERT_NE(docs, nullptr) << "the instrument list did not open";
+  typeRow(docs, [&](TCustomForm* dlg) {
+    EXPECT_TRUE(ChooseInField(dlg, "cfcd_Kind", u("چك"))) << ShownFields(dlg).join(' ').toStdString();
+    EXPECT_TRUE(ChooseInField(dlg, "cfcd_Type", u("دريافتني")));
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcd_Num", QStringLiteral("1001")));
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcd_Date", SolarDateToStr(DateTimeToSolar(Date()))));
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcd_Amount", QStringLiteral("1000")));
+    Shot(QStringLiteral("instrument-dialog"));
+  });
+  {
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    const QStringList rows = rowsOf(docs);
+    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("1001"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(SameLetters(u("جديد")))) << rows[0].toStdString();
+  }
+
+  ROAD_STEP("receipts: the events of the cheque");
+  {
+    Focus(ShownGrid(docs));
+    EXPECT_TRUE(ClickButton(docs, QStringLiteral("btn_Events"))) << "no events button";
+    Settle();
+    auto* events = Screen<TCFCDocTransCDSFrame>("TCFCDocTransCDSFrame");
+    ASSERT_NE(events, nullptr) << "the events did not open";
+    EXPECT_TRUE(rowsOf(events).isEmpty()) << rowsOf(events).join('\n').toStdString();
+    Shot(QStringLiteral("instrument-events"));
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
   }
   Window()->CloseAllFrames();
   Settle();
