@@ -23,13 +23,45 @@ namespace {
 
 QString descText(const char* s) { return QString::fromUtf8(s); }
 
-const char* const kValueCaptions[CFCWDescValueCount] = {
-    "نوع مدرك", "ماهيت مدرك", "شماره مدرك", "تاريخ مدرك", "مبلغ مدرك", "مبلغ ارز مدرك", "نوع ارز (واحد پول) مدرك",
-    "دسته چك", "نام بانك چك", "نام شعبه چك", "شماره حسابجاري چك", "در وجه (چك)", "بابت (چك)", "نحوه ارتباط با مدرك",
-    "نام حساب", "نام تفصيلي 1", "نام تفصيلي 2", "نام تفصيلي 3", "نام تفصيلي 4", "نام تفصيلي 5", "مبلغ", "نوع مبلغ",
-    "شماره سررسيد", "تاريخ سررسيد", "نام نهاد", "نام مركز عمليات مالي", "كد حساب", "كد تفصيلي 1", "كد تفصيلي 2",
-    "كد تفصيلي 3", "كد تفصيلي 4", "كد تفصيلي 5", "كد نهاد", "كد مركز عمليات مالي", "ظهرنويس (چك)", "كد تفصيلي مدرك",
-    "نام تفصيلي مدرك", "نوع ارز (واحد پول)", "مبلغ ارز"};
+const char* const kValueCaptions[CFCWDescValueCount] = {"نوع مدرك",
+                                                        "ماهيت مدرك",
+                                                        "شماره مدرك",
+                                                        "تاريخ مدرك",
+                                                        "مبلغ مدرك",
+                                                        "مبلغ ارز مدرك",
+                                                        "نوع ارز (واحد پول) مدرك",
+                                                        "دسته چك",
+                                                        "نام بانك چك",
+                                                        "نام شعبه چك",
+                                                        "شماره حسابجاري چك",
+                                                        "در وجه (چك)",
+                                                        "بابت (چك)",
+                                                        "نحوه ارتباط با مدرك",
+                                                        "نام حساب",
+                                                        "نام تفصيلي 1",
+                                                        "نام تفصيلي 2",
+                                                        "نام تفصيلي 3",
+                                                        "نام تفصيلي 4",
+                                                        "نام تفصيلي 5",
+                                                        "مبلغ",
+                                                        "نوع مبلغ",
+                                                        "شماره سررسيد",
+                                                        "تاريخ سررسيد",
+                                                        "نام نهاد",
+                                                        "نام مركز عمليات مالي",
+                                                        "كد حساب",
+                                                        "كد تفصيلي 1",
+                                                        "كد تفصيلي 2",
+                                                        "كد تفصيلي 3",
+                                                        "كد تفصيلي 4",
+                                                        "كد تفصيلي 5",
+                                                        "كد نهاد",
+                                                        "كد مركز عمليات مالي",
+                                                        "ظهرنويس (چك)",
+                                                        "كد تفصيلي مدرك",
+                                                        "نام تفصيلي مدرك",
+                                                        "نوع ارز (واحد پول)",
+                                                        "مبلغ ارز"};
 const char* const kSideNames[CFCWDescSideCount] = {"طرف اصلي", "طرف فرعي", "طرف اضافي مالي", "طرف اضافي انتظامي"};
 
 // The placeholder "((s/nn))": side 1 to 4, value 1 to 39 in one or two
@@ -94,9 +126,7 @@ QString relationCaption(int rel) {
 // Reads the first row of a request; false (closed) when there is none.
 class TDescQuery {
  public:
-  TDescQuery(const QString& sql, const QVariantList& params) : app_(ReceiptsApp()) {
-    app_.OpenReqSQL(sql, params);
-  }
+  TDescQuery(const QString& sql, const QVariantList& params) : app_(ReceiptsApp()) { app_.OpenReqSQL(sql, params); }
   ~TDescQuery() { app_.ReqCDS()->Close(); }
   bool HasRow() const { return !app_.ReqCDS()->IsEmpty(); }
   const TField* F(int i) const { return app_.ReqCDS()->Fields()[i]; }
@@ -348,8 +378,8 @@ void TCFCWDescGenDlg::BuildTree() {
 
 QString TCFCWDescGenDlg::GetParamCaption(int group, int id) {
   const QChar rlm(0x200F);
-  return CFCWDescValueCaption(id) + QStringLiteral(" - ") + rlm + QStringLiteral("%1/").arg(id, 2, 10, QLatin1Char('0')) +
-         rlm + QString::number(group);
+  return CFCWDescValueCaption(id) + QStringLiteral(" - ") + rlm +
+         QStringLiteral("%1/").arg(id, 2, 10, QLatin1Char('0')) + rlm + QString::number(group);
 }
 
 QString TCFCWDescGenDlg::GetParamCode(int group, int id) {

@@ -1,17 +1,17 @@
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 
+#include <algorithm>
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdCheckListBox.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCWDescMngr.h"
-#include "platform/ui/ComCtrls.h"
-#include <algorithm>
 #include "treasury/receipts/ui/CFCWizard.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReportDlg.h"
@@ -85,6 +85,43 @@ void editTemplate(TEdit* edit) {
   QString text = edit->GetText();
   if (TCFCWDescGenDlg::EditTemplate(text))
     edit->SetText(text);
+}
+
+// One side's instrument and description rows from `top` down: the
+// instrument combo with its instrument kinds beside it, the instrument
+// page's title and the description with its button; the controls named by
+// the side's digit.
+struct TDocRows {
+  TLabel *KindLabel, *KindsLabel, *HintLabel, *DescLabel;
+  TComboBox* Kind;
+  TZfdCheckListBox* Kinds;
+  TEdit *Hint, *Desc;
+  TButton* DescButton;
+};
+TDocRows placeDocRows(TComponent* owner, TWinControl* page, int side, int top, const char* kindCaption,
+                      const char* descCaption, std::initializer_list<const char*> kinds) {
+  const auto name = [side](const char* pattern) { return QString::fromLatin1(pattern).arg(side); };
+  const auto label = [&](const char* pattern, const char* caption, int left, int at, int width) {
+    auto* l = PlaceControl<TLabel>(owner, page, name(pattern), left, at, width, 20);
+    l->SetCaption(wdText(caption));
+    return l;
+  };
+  TDocRows r;
+  r.KindLabel = label("lbl_DocDef%1Kind", kindCaption, 470, top + 2, 140);
+  r.Kind = wizCombo(owner, page, "", 220, top, 240, kinds);
+  r.Kind->SetName(name("cb_DocDef%1Kind"));
+  r.KindsLabel = label("lbl_DocDef%1DocKinds", "نوع مدرك: ", 150, top + 2, 64);
+  r.Kinds = wizCheckList(owner, page, "", RequireCFCDocsDD().dsd_CFCDocs, "cfcd_Kind", 10, top, 134, 100);
+  r.Kinds->SetName(name("clb_DocDef%1DocKinds"));
+  r.HintLabel = label("lbl_Doc%1Hint", "عنوان صفحه انتخاب مدرك: ", 470, top + 110, 140);
+  r.Hint = PlaceControl<TEdit>(owner, page, name("edt_Doc%1Hint"), 10, top + 108, 450, 22);
+  r.DescLabel = label("lbl_Desc%1", descCaption, 470, top + 140, 140);
+  r.Desc = PlaceControl<TEdit>(owner, page, name("edt_Desc%1"), 100, top + 138, 360, 22);
+  r.DescButton = PlaceControl<TButton>(owner, page, name("btn_Desc%1"), 10, top + 138, 84, 20);
+  r.DescButton->SetCaption(wdText("تنظيم شرح"));
+  TEdit* desc = r.Desc;
+  r.DescButton->OnClick = [desc](TObject*) { editTemplate(desc); };
+  return r;
 }
 
 }  // namespace
@@ -175,8 +212,8 @@ void TCFCAccDefaultsFrame::AfterConstruction() {
   btn_AccCode->OnClick = [this](TObject* s) { edt_AccCodeEditBtnClick(s); };
   for (int level = 1; level <= 5; ++level) {
     const int top = 4 + 26 * level;
-    lbl_DetCode[level - 1] = PlaceControl<TLabel>(this, this, QStringLiteral("lbl_Det%1Code").arg(level), 480,
-                                                  top + 2, 110, 20);
+    lbl_DetCode[level - 1] =
+        PlaceControl<TLabel>(this, this, QStringLiteral("lbl_Det%1Code").arg(level), 480, top + 2, 110, 20);
     lbl_DetCode[level - 1]->SetCaption(wdText("كد تفصيلي ") + QString::number(level));
     edt_DetCode[level - 1] = codeEdit(this, this, QStringLiteral("edt_Det%1Code").arg(level), 280, top, 190,
                                       btn_DetCode[level - 1], "انتخاب تفصيلي");
@@ -264,27 +301,22 @@ void TCFCWizardDefDlg::AfterConstruction() {
   gb_AccPack1 = PlaceControl<TGroupBox>(this, ts_Major, "gb_AccPack1", 6, 68, 608, 196);
   gb_AccPack1->SetCaption(wdText(" شرايط نهاد دريافت و پرداخت طرف اصلي "));
   AccPack1Frame = PlaceControl<TCFCAccPackDefFrame>(this, gb_AccPack1, "AccPack1Frame", 4, 18, 600, 170);
-  lbl_AccPack1Hint = PlaceCaptioned<TLabel>(this, ts_Major, "lbl_AccPack1Hint", "عنوان صفحه انتخاب نهاد: ", 470, 272, 140);
+  lbl_AccPack1Hint =
+      PlaceCaptioned<TLabel>(this, ts_Major, "lbl_AccPack1Hint", "عنوان صفحه انتخاب نهاد: ", 470, 272, 140);
   edt_AccPack1Hint = PlaceControl<TEdit>(this, ts_Major, "edt_AccPack1Hint", 10, 270, 450, 22);
-  lbl_DocDef1Kind = PlaceCaptioned<TLabel>(this, ts_Major, "lbl_DocDef1Kind", "مدرك در طرف اصلي: ", 470, 302, 140);
-  cb_DocDef1Kind = wizCombo(this, ts_Major, "cb_DocDef1Kind", 250, 300, 210,
-                            {"بدون مدرك", "مدرك سررسيدي جديد", "مدرك نقدي جديد", "يكي از مدارك موجود در نهاد"});
+  const TDocRows main =
+      placeDocRows(this, ts_Major, 1, 300, "مدرك در طرف اصلي: ", "شرح طرف اصلي: ",
+                   {"بدون مدرك", "مدرك سررسيدي جديد", "مدرك نقدي جديد", "يكي از مدارك موجود در نهاد"});
+  lbl_DocDef1Kind = main.KindLabel, cb_DocDef1Kind = main.Kind, lbl_DocDef1DocKinds = main.KindsLabel;
+  clb_DocDef1DocKinds = main.Kinds, lbl_Doc1Hint = main.HintLabel, edt_Doc1Hint = main.Hint;
+  lbl_Desc1 = main.DescLabel, edt_Desc1 = main.Desc, btn_Desc1 = main.DescButton;
   cb_DocDef1Kind->OnChange = [this](TObject* s) { cb_DocDef1KindChange(s); };
-  TDataSetDef* docs = RequireCFCDocsDD().dsd_CFCDocs;
-  lbl_DocDef1DocKinds = PlaceCaptioned<TLabel>(this, ts_Major, "lbl_DocDef1DocKinds", "نوع مدرك: ", 170, 302, 70);
-  clb_DocDef1DocKinds = wizCheckList(this, ts_Major, "clb_DocDef1DocKinds", docs, "cfcd_Kind", 10, 300, 150, 100);
-  lbl_Doc1Hint = PlaceCaptioned<TLabel>(this, ts_Major, "lbl_Doc1Hint", "عنوان صفحه انتخاب مدرك: ", 470, 410, 140);
-  edt_Doc1Hint = PlaceControl<TEdit>(this, ts_Major, "edt_Doc1Hint", 10, 408, 450, 22);
-  lbl_Desc1 = PlaceCaptioned<TLabel>(this, ts_Major, "lbl_Desc1", "شرح طرف اصلي: ", 470, 440, 140);
-  edt_Desc1 = PlaceControl<TEdit>(this, ts_Major, "edt_Desc1", 100, 438, 360, 22);
-  btn_Desc1 = PlaceCaptioned<TButton>(this, ts_Major, "btn_Desc1", "تنظيم شرح", 10, 438, 84);
-  btn_Desc1->OnClick = [this](TObject*) { editTemplate(edt_Desc1); };
 
   // The sub side.
   lbl_Kind2 = PlaceCaptioned<TLabel>(this, ts_Minor, "lbl_Kind2", "نهاد (حساب) طرف فرعي: ", 470, 8, 140);
-  cb_Kind2 = wizCombo(this, ts_Minor, "cb_Kind2", 220, 6, 240,
-                      {"نهاد دريافت و پرداخت دلخواه", "همان نهاد طرف اصلي", "همان نهاد و حساب طرف اصلي",
-                       "حساب و تفصيليهاي دلخواه"});
+  cb_Kind2 = wizCombo(
+      this, ts_Minor, "cb_Kind2", 220, 6, 240,
+      {"نهاد دريافت و پرداخت دلخواه", "همان نهاد طرف اصلي", "همان نهاد و حساب طرف اصلي", "حساب و تفصيليهاي دلخواه"});
   cb_Kind2->OnChange = [this](TObject* s) { cb_Kind2Change(s); };
   gb_AccPack2 = PlaceControl<TGroupBox>(this, ts_Minor, "gb_AccPack2", 6, 36, 608, 196);
   gb_AccPack2->SetCaption(wdText(" شرايط نهاد دريافت و پرداخت طرف فرعي "));
@@ -296,21 +328,16 @@ void TCFCWizardDefDlg::AfterConstruction() {
                                      "نهاد طرف فرعي مربوط به همان مركز عمليات مالي طرف اصلي باشد", 10, 238, 600);
   cb_Side2IsTotalized = wizCheck(this, ts_Minor, "cb_Side2IsTotalized",
                                  "عمليات طرف اصلي به صورت سرجمع در طرف فرعي ظاهر شوند", 10, 262, 600);
-  lbl_AccPack2Hint = PlaceCaptioned<TLabel>(this, ts_Minor, "lbl_AccPack2Hint", "عنوان صفحه انتخاب نهاد: ", 470, 290, 140);
+  lbl_AccPack2Hint =
+      PlaceCaptioned<TLabel>(this, ts_Minor, "lbl_AccPack2Hint", "عنوان صفحه انتخاب نهاد: ", 470, 290, 140);
   edt_AccPack2Hint = PlaceControl<TEdit>(this, ts_Minor, "edt_AccPack2Hint", 10, 288, 450, 22);
-  lbl_DocDef2Kind = PlaceCaptioned<TLabel>(this, ts_Minor, "lbl_DocDef2Kind", "مدرك در طرف فرعي: ", 470, 320, 140);
-  cb_DocDef2Kind = wizCombo(this, ts_Minor, "cb_DocDef2Kind", 220, 318, 240,
-                            {"بدون مدرك", "همان مدرك طرف اصلي - با حفظ سررسيد", "اعلام نقد شدن مدرك طرف اصلي ",
-                             "مدرك سررسيدي جديد", "مدرك نقدي جديد", "يكي از مدارك موجود در نهاد"});
+  const TDocRows sub = placeDocRows(this, ts_Minor, 2, 318, "مدرك در طرف فرعي: ", "شرح طرف فرعي: ",
+                                    {"بدون مدرك", "همان مدرك طرف اصلي - با حفظ سررسيد", "اعلام نقد شدن مدرك طرف اصلي ",
+                                     "مدرك سررسيدي جديد", "مدرك نقدي جديد", "يكي از مدارك موجود در نهاد"});
+  lbl_DocDef2Kind = sub.KindLabel, cb_DocDef2Kind = sub.Kind, lbl_DocDef2DocKinds = sub.KindsLabel;
+  clb_DocDef2DocKinds = sub.Kinds, lbl_Doc2Hint = sub.HintLabel, edt_Doc2Hint = sub.Hint;
+  lbl_Desc2 = sub.DescLabel, edt_Desc2 = sub.Desc, btn_Desc2 = sub.DescButton;
   cb_DocDef2Kind->OnChange = [this](TObject* s) { cb_DocDef2KindChange(s); };
-  lbl_DocDef2DocKinds = PlaceCaptioned<TLabel>(this, ts_Minor, "lbl_DocDef2DocKinds", "نوع مدرك: ", 150, 320, 64);
-  clb_DocDef2DocKinds = wizCheckList(this, ts_Minor, "clb_DocDef2DocKinds", docs, "cfcd_Kind", 10, 318, 134, 100);
-  lbl_Doc2Hint = PlaceCaptioned<TLabel>(this, ts_Minor, "lbl_Doc2Hint", "عنوان صفحه انتخاب مدرك: ", 470, 428, 140);
-  edt_Doc2Hint = PlaceControl<TEdit>(this, ts_Minor, "edt_Doc2Hint", 10, 426, 450, 22);
-  lbl_Desc2 = PlaceCaptioned<TLabel>(this, ts_Minor, "lbl_Desc2", "شرح طرف فرعي: ", 470, 458, 140);
-  edt_Desc2 = PlaceControl<TEdit>(this, ts_Minor, "edt_Desc2", 100, 456, 360, 22);
-  btn_Desc2 = PlaceCaptioned<TButton>(this, ts_Minor, "btn_Desc2", "تنظيم شرح", 10, 456, 84);
-  btn_Desc2->OnClick = [this](TObject*) { editTemplate(edt_Desc2); };
 
   // The instruments' details.
   gb_DocDet1 = PlaceControl<TGroupBox>(this, ts_UseDocDet, "gb_DocDet1", 200, 10, 414, 90);
@@ -327,12 +354,13 @@ void TCFCWizardDefDlg::AfterConstruction() {
     c->OnClick = [this](TObject*) { UpdateDocDets(); };
 
   // The extra lines.
-  cb_HasAux = wizCheck(this, ts_Aux, "cb_HasAux",
-                       "روال داراي دو طرف حساب اضافي است (تبديل مالي به انتظامي يا برعكس )", 10, 8, 600);
+  cb_HasAux = wizCheck(this, ts_Aux, "cb_HasAux", "روال داراي دو طرف حساب اضافي است (تبديل مالي به انتظامي يا برعكس )",
+                       10, 8, 600);
   cb_HasAux->OnClick = [this](TObject* s) { cb_HasAuxClick(s); };
   gb_FinAux = PlaceControl<TGroupBox>(this, ts_Aux, "gb_FinAux", 6, 34, 608, 192);
   gb_FinAux->SetCaption(wdText(" پيشفرضهاي طرف اضافي مالي "));
-  FinAuxAccDefaultsFrame = PlaceControl<TCFCAccDefaultsFrame>(this, gb_FinAux, "FinAuxAccDefaultsFrame", 4, 18, 600, 170);
+  FinAuxAccDefaultsFrame =
+      PlaceControl<TCFCAccDefaultsFrame>(this, gb_FinAux, "FinAuxAccDefaultsFrame", 4, 18, 600, 170);
   gb_UnfinAux = PlaceControl<TGroupBox>(this, ts_Aux, "gb_UnfinAux", 6, 230, 608, 192);
   gb_UnfinAux->SetCaption(wdText(" پيشفرضهاي طرف اضافي انتظامي "));
   UnfinAuxAccDefaultsFrame =
@@ -437,7 +465,8 @@ void TCFCWizardDefDlg::cb_MultipleTransesClick(TObject*) {
 
 void TCFCWizardDefDlg::cb_DocDef1KindChange(TObject*) {
   const bool on = MainDocKind() != wdkNone;
-  for (TControl* c : std::initializer_list<TControl*>{clb_DocDef1DocKinds, lbl_DocDef1DocKinds, edt_Doc1Hint, lbl_Doc1Hint})
+  for (TControl* c :
+       std::initializer_list<TControl*>{clb_DocDef1DocKinds, lbl_DocDef1DocKinds, edt_Doc1Hint, lbl_Doc1Hint})
     c->SetEnabled(on);
   UpdateDocDets();
 }
@@ -468,15 +497,17 @@ void TCFCWizardDefDlg::cb_Kind2Change(TObject*) {
 void TCFCWizardDefDlg::cb_DocDef2KindChange(TObject*) {
   const int k = SubDocKind();
   const bool on = k != wdkNone && k != wdkSameAsMain && k != wdkMainCashed;
-  for (TControl* c : std::initializer_list<TControl*>{clb_DocDef2DocKinds, lbl_DocDef2DocKinds, edt_Doc2Hint, lbl_Doc2Hint})
+  for (TControl* c :
+       std::initializer_list<TControl*>{clb_DocDef2DocKinds, lbl_DocDef2DocKinds, edt_Doc2Hint, lbl_Doc2Hint})
     c->SetEnabled(on);
   UpdateDocDets();
 }
 
 void TCFCWizardDefDlg::cb_HasAuxClick(TObject*) {
   const bool on = cb_HasAux->Checked();
-  for (TControl* c : std::initializer_list<TControl*>{gb_FinAux, gb_UnfinAux, lbl_FinAuxDesc, edt_FinAuxDesc,
-                                                      btn_FinAuxDesc, lbl_UnfinAuxDesc, edt_UnfinAuxDesc, btn_UnfinAuxDesc})
+  for (TControl* c :
+       std::initializer_list<TControl*>{gb_FinAux, gb_UnfinAux, lbl_FinAuxDesc, edt_FinAuxDesc, btn_FinAuxDesc,
+                                        lbl_UnfinAuxDesc, edt_UnfinAuxDesc, btn_UnfinAuxDesc})
     c->SetEnabled(on);
   FinAuxAccDefaultsFrame->SetControlsEnabled(on);
   UnfinAuxAccDefaultsFrame->SetControlsEnabled(on);
@@ -567,19 +598,18 @@ bool TCFCWizardsTreeDlg::HasModifyRight() { return OrvaCltApp()->HasRight(FacCFC
 
 void TCFCWizardsTreeDlg::SetUpDialog() {
   SetCaption(wdText(SCFCWizardsTreeCaption));
-  const std::pair<TToolButton*, const char*> hints[] = {
-      {btn_Add, "تعريف روال جديد"},
-      {btn_AddChild, "تعريف روال زيرگروه جديد"},
-      {btn_ModifyName, "اصلاح نام روال"},
-      {btn_Modify, "اصلاح تعريف روال"},
-      {btn_Delete, "حذف روال"},
-      {btn_Copy, "تكرار (كپي) روال"},
-      {btn_MoveUp, "انتقال روال به بالا"},
-      {btn_MoveDown, "انتقال روال به پايين"},
-      {btn_SaveXML, "ذخيره روال در فايل صادره XML"},
-      {btn_LoadXML, "فراخواني تعريف روال از فايل صادره XML"},
-      {btn_Select, "انتخاب روال"},
-      {btn_Exit, "خروج"}};
+  const std::pair<TToolButton*, const char*> hints[] = {{btn_Add, "تعريف روال جديد"},
+                                                        {btn_AddChild, "تعريف روال زيرگروه جديد"},
+                                                        {btn_ModifyName, "اصلاح نام روال"},
+                                                        {btn_Modify, "اصلاح تعريف روال"},
+                                                        {btn_Delete, "حذف روال"},
+                                                        {btn_Copy, "تكرار (كپي) روال"},
+                                                        {btn_MoveUp, "انتقال روال به بالا"},
+                                                        {btn_MoveDown, "انتقال روال به پايين"},
+                                                        {btn_SaveXML, "ذخيره روال در فايل صادره XML"},
+                                                        {btn_LoadXML, "فراخواني تعريف روال از فايل صادره XML"},
+                                                        {btn_Select, "انتخاب روال"},
+                                                        {btn_Exit, "خروج"}};
   for (const auto& [button, hint] : hints)
     if (button)
       button->SetHint(wdText(hint));
@@ -587,8 +617,8 @@ void TCFCWizardsTreeDlg::SetUpDialog() {
 
 TCFCWizardsTreeDlg* TCFCWizardsTreeDlg::ShowAndLocate(int key) {
   OrvaCltApp()->RequireRight(FacCFCWizardsDef);
-  return static_cast<TCFCWizardsTreeDlg*>(ShowInstancesTreeDlg(StaticClassInfo(), QString::fromLatin1(SCFCWizardClassName),
-                                                               wdText(SCFCWizardKindTitle), key));
+  return static_cast<TCFCWizardsTreeDlg*>(ShowInstancesTreeDlg(
+      StaticClassInfo(), QString::fromLatin1(SCFCWizardClassName), wdText(SCFCWizardKindTitle), key));
 }
 
 bool TCFCWizardsTreeDlg::SelectRoutine(int& key) {

@@ -134,8 +134,8 @@ class TCFCWizardDefDlg : public TForm {
   TZfdCheckListBox* clb_DocDef1DocKinds = nullptr;
   TButton* btn_Desc1 = nullptr;
   // Second page.
-  TLabel *lbl_Kind2 = nullptr, *lbl_AccPack2Hint = nullptr, *lbl_DocDef2Kind = nullptr,
-         *lbl_DocDef2DocKinds = nullptr, *lbl_Doc2Hint = nullptr, *lbl_Desc2 = nullptr;
+  TLabel *lbl_Kind2 = nullptr, *lbl_AccPack2Hint = nullptr, *lbl_DocDef2Kind = nullptr, *lbl_DocDef2DocKinds = nullptr,
+         *lbl_Doc2Hint = nullptr, *lbl_Desc2 = nullptr;
   TComboBox *cb_Kind2 = nullptr, *cb_DocDef2Kind = nullptr;
   TGroupBox *gb_AccPack2 = nullptr, *gb_AccDefaults2 = nullptr;
   TCFCAccPackDefFrame* AccPack2Frame = nullptr;

@@ -4,18 +4,19 @@
 // and pages, and the routines' tree from the main window.
 #include "../ReceiptsFixture.h"
 
+#include "client/OrvaUtils.h"
+#include "client/RequestEval.h"
+#include "client/tests/TreeLabelTyping.h"
 #include "client/ui/MessageDlg.h"
+#include "client/ui/SelectParentInsDlg.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdTypes.h"
 #include "platform/rtl/Exception.h"
-#include "client/OrvaUtils.h"
-#include "client/RequestEval.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
-#include "client/ui/SelectParentInsDlg.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
@@ -135,19 +136,8 @@ class Routines : public ReceiptsTest {
   std::vector<TComponent*> owned;
 };
 
-QString warning(const char* format, const QString& code) { return QString::fromUtf8(format).replace(QStringLiteral("%s"), code); }
-
-// Types into the label editor the tree has open and presses Enter.
-void typeRoutineName(TTreeView* tv, const QString& text) {
-  QLineEdit* editor = nullptr;
-  for (QLineEdit* e : tv->findChildren<QLineEdit*>())
-    if (e->isVisible())
-      editor = e;
-  ASSERT_NE(editor, nullptr);
-  editor->setText(text);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(editor, &press);
-  QApplication::processEvents();
+QString warning(const char* format, const QString& code) {
+  return QString::fromUtf8(format).replace(QStringLiteral("%s"), code);
 }
 
 }  // namespace
@@ -181,16 +171,16 @@ TEST_P(Routines, ANewRoutineHasItsDefaultsAndAChildReadsItsParentFirst) {
   EXPECT_EQ(textOf([](TCFCWizard&) {}).count(QLatin1Char('=')), 0);
 
   const int parent = insert(0, "پدر", textOf([](TCFCWizard& p) {
-                               p.IsCre = true;
-                               p.Desc1 = t("شرح پدر");
-                               p.AccPackDef1()->DefaultCode = QStringLiteral("12/1");
-                               p.AccDefaults2()->DefaultDet2Code = QStringLiteral("77");
-                               p.AccPackDef2()->Types = 2;
-                             }));
-  const int child = insert(parent, "فرزند", textOf([](TCFCWizard& c) {
-                              c.Desc1 = t("شرح فرزند");
-                              c.DocDef2()->Kind = wdkMainCashed;
+                              p.IsCre = true;
+                              p.Desc1 = t("شرح پدر");
+                              p.AccPackDef1()->DefaultCode = QStringLiteral("12/1");
+                              p.AccDefaults2()->DefaultDet2Code = QStringLiteral("77");
+                              p.AccPackDef2()->Types = 2;
                             }));
+  const int child = insert(parent, "فرزند", textOf([](TCFCWizard& c) {
+                             c.Desc1 = t("شرح فرزند");
+                             c.DocDef2()->Kind = wdkMainCashed;
+                           }));
   TCFCWizard* loaded = routine();
   loaded->LoadInstance(child);
   EXPECT_EQ(loaded->InstanceName, t("فرزند"));
@@ -617,10 +607,10 @@ TEST_P(Routines, TheCommandOpensTheTreeThatKeepsTheRoutines) {
   tree->Show();
   QApplication::processEvents();
   tree->btn_Add->Click();
-  typeRoutineName(tree->TheTreeView, t("دريافت چك"));
+  TypeTreeLabel(tree->TheTreeView, t("دريافت چك"));
   const int parent = tree->SelectedNode()->InsKey;
   tree->btn_AddChild->Click();
-  typeRoutineName(tree->TheTreeView, t("دريافت چك شعبه"));
+  TypeTreeLabel(tree->TheTreeView, t("دريافت چك شعبه"));
   const int child = tree->SelectedNode()->InsKey;
   EXPECT_EQ(tree->SelectedNode()->InsParentKey, parent);
 
@@ -655,9 +645,9 @@ TEST_P(Routines, TheCommandOpensTheTreeThatKeepsTheRoutines) {
   // Rename, copy, move up, then save the copy to a file, delete it and
   // bring it back from the file.
   tree->TheTreeView->Selected()->EditText();
-  typeRoutineName(tree->TheTreeView, t("شعبه"));
+  TypeTreeLabel(tree->TheTreeView, t("شعبه"));
   tree->btn_CopyClick(nullptr);
-  typeRoutineName(tree->TheTreeView, t("شعبه دوم"));
+  TypeTreeLabel(tree->TheTreeView, t("شعبه دوم"));
   const int copy = tree->SelectedNode()->InsKey;
   EXPECT_EQ(storedText(copy), storedText(child));
   tree->btn_MoveClick(tree->btn_MoveUp);
@@ -684,8 +674,8 @@ TEST_P(Routines, TheCommandOpensTheTreeThatKeepsTheRoutines) {
     });
     tree->btn_LoadXMLClick(nullptr);
   }
-  const int back = number(QStringLiteral("select max(ins_Key) from _orva_Instances where ins_Name = ?"),
-                          {DbValue(t("شعبه دوم"))});
+  const int back =
+      number(QStringLiteral("select max(ins_Key) from _orva_Instances where ins_Name = ?"), {DbValue(t("شعبه دوم"))});
   ASSERT_GT(back, 0);
   EXPECT_EQ(storedText(back), storedText(child));
   // A file whose text is another class's is refused before anything is asked

@@ -37,8 +37,8 @@ class RoutineDescs : public ReceiptsTest {
                    DbValue(t("ملي")), DbValue(t("شركت")), DbValue(docDet)});
     docKey = number(QStringLiteral("select max(cfcd_Key) from _CFCDocs"));
     wizard = Create<TCFCWizard>(nullptr);
-    for (const char* n : {"tr_WizardLineKind", "tr_CFCDocKey", "tr_CFCAccPackKey", "tr_CFCDocRel", "tr_Curr",
-                          "tr_DueNum"})
+    for (const char* n :
+         {"tr_WizardLineKind", "tr_CFCDocKey", "tr_CFCAccPackKey", "tr_CFCDocRel", "tr_Curr", "tr_DueNum"})
       lines.FieldDefs().Add(QString::fromLatin1(n), TFieldType::ftInteger);
     for (const char* n : {"tr_AccName", "tr_AccCode", "tr_Det1Name", "tr_Det1Code", "tr_Det2Code"})
       lines.FieldDefs().Add(QString::fromLatin1(n), TFieldType::ftWideString, 60);
@@ -135,8 +135,7 @@ TEST_P(RoutineDescs, AnUnfilledSideReadsAsTheValuesCaption) {
   line(0, 1000);
   TCFCWDescMngr m(wizard, &lines);
   m.FillValues(true);
-  EXPECT_EQ(expand(m, QStringLiteral("((3/15)) ((2/21))")),
-            t("((نام حساب - طرف اضافي مالي)) ((مبلغ - طرف فرعي))"));
+  EXPECT_EQ(expand(m, QStringLiteral("((3/15)) ((2/21))")), t("((نام حساب - طرف اضافي مالي)) ((مبلغ - طرف فرعي))"));
 }
 
 // A multiple routine with one sub line per main line: each sub line's
@@ -204,8 +203,8 @@ TEST(RoutineDescDlg, TheTreeOffersEachSidesValuesAndInsertsTheirPlaceholders) {
   EXPECT_EQ(ids(extra), (QList<int>{15, 16, 17, 18, 19, 20, 21, 22, 38, 39, 23, 24, 0}));
   EXPECT_EQ(ids(extra->Item(extra->Count() - 1)), (QList<int>{27, 28, 29, 30, 31, 32}));
   const QChar rlm(0x200F);
-  EXPECT_EQ(d->GetParamCaption(1, 21), QString::fromUtf8("مبلغ - ") + rlm + QStringLiteral("21/") + rlm +
-                                           QStringLiteral("1"));
+  EXPECT_EQ(d->GetParamCaption(1, 21),
+            QString::fromUtf8("مبلغ - ") + rlm + QStringLiteral("21/") + rlm + QStringLiteral("1"));
   EXPECT_EQ(d->GetParamCode(1, 5), QStringLiteral("((1/05))"));
   EXPECT_EQ(d->GetParamCode(4, 15), QStringLiteral("((4/15))"));
   d->Free();
