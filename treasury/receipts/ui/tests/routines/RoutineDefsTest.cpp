@@ -699,6 +699,29 @@ TEST_P(Routines, TheCommandOpensTheTreeThatKeepsTheRoutines) {
     EXPECT_EQ(e.Message, t(SInsBadXMLFile));
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _orva_Instances")), rows);
+
+  // The picker of the voucher frame: opened at the given routine, OK
+  // answers the chosen one; cancelled, the key stays.
+  int key = parent;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TCFCWizardsTreeDlg*>(f);
+      ASSERT_TRUE(d);
+      EXPECT_EQ(f->GetText(), t(SCFCWizardSelectCaption));
+      EXPECT_EQ(d->SelectedNode()->InsKey, parent);
+      d->TheTreeView->SetSelected(d->FindNodeByKey(child));
+      d->SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(TCFCWizardsTreeDlg::SelectRoutine(key));
+  }
+  EXPECT_EQ(key, child);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    EXPECT_FALSE(TCFCWizardsTreeDlg::SelectRoutine(key));
+  }
+  EXPECT_EQ(key, child);
   EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
 }
 
