@@ -5,7 +5,10 @@
 // on its shipped form) and kept with its OK button, the list printed to PDF
 // and read back, then the entity list, an entity of the bank typed in its
 // dialog with the account, and the entity tree the ellipsis of the entity
-// code opens in the list's search dialog.
+// code opens in the list's search dialog; a received cheque typed in the
+// instrument list, which reads it as new, and its events opened from the
+// list (none yet); a routine added in the routines'
+// tree and defined in its dialog.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
@@ -13,6 +16,8 @@
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdUtilCtrls.h"
+#include "core/SolarDate.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -22,10 +27,16 @@
 #include "platform/ui/tests/InputSim.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
+#include "treasury/receipts/ui/CFCWizard.h"
+#include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDlgs.h"
 #include "ui/framework/SearchDlg.h"
 #include "ui/main/MainForm.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -282,6 +293,108 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   }
   Window()->CloseAllFrames();
   Settle();
+
+  ROAD_STEP("receipts: a received cheque in the instrument list");
+  asked = false;
+  AnswerWithOK(QStringLiteral("the instrument list's dialog"), asked);
+  Choose(QStringLiteral("mi_CFCDocs"));
+  EXPECT_TRUE(asked) << "the instrument list asked nothing";
+  auto* docs = Screen<TCFCDocsCDSFrame>("TCFCDocsCDSFrame");
+  ASSERT_NE(docs, nullptr) << "the instrument list did not open";
+  typeRow(docs, [&](TCustomForm* dlg) {
+    EXPECT_TRUE(ChooseInField(dlg, "cfcd_Kind", u("چك"))) << ShownFields(dlg).join(' ').toStdString();
+    EXPECT_TRUE(ChooseInField(dlg, "cfcd_Type", u("دريافتني")));
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcd_Num", QStringLiteral("1001")));
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcd_Date", SolarDateToStr(DateTimeToSolar(Date()))));
+    EXPECT_TRUE(TypeIntoField(dlg, "cfcd_Amount", QStringLiteral("1000")));
+    Shot(QStringLiteral("instrument-dialog"));
+  });
+  {
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    const QStringList rows = rowsOf(docs);
+    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("1001"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(SameLetters(u("جديد")))) << rows[0].toStdString();
+  }
+
+  ROAD_STEP("receipts: the events of the cheque");
+  {
+    Focus(ShownGrid(docs));
+    EXPECT_TRUE(ClickButton(docs, QStringLiteral("btn_Events"))) << "no events button";
+    Settle();
+    auto* events = Screen<TCFCDocTransCDSFrame>("TCFCDocTransCDSFrame");
+    ASSERT_NE(events, nullptr) << "the events did not open";
+    EXPECT_TRUE(rowsOf(events).isEmpty()) << rowsOf(events).join('\n').toStdString();
+    Shot(QStringLiteral("instrument-events"));
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // The routines' tree from the menu: a routine added, named in the tree
+  // and defined in its dialog with the entity typed above as its fixed
+  // main entity.
+  ROAD_STEP("receipts: a routine in the routines' tree");
+  {
+    Choose(QStringLiteral("mi_CFCWizardsDef"));
+    TCFCWizardsTreeDlg* routines = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = dynamic_cast<TCFCWizardsTreeDlg*>(w); d && w->isVisible())
+        routines = d;
+    ASSERT_NE(routines, nullptr) << "the routines' tree did not open";
+    EXPECT_TRUE(ClickButton(routines, QStringLiteral("btn_Add"))) << "no add button";
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : routines->TheTreeView->findChildren<QLineEdit*>())
+      if (e->isVisible())
+        editor = e;
+    ASSERT_NE(editor, nullptr) << "the new routine's name is not open for typing";
+    Focus(editor);
+    editor->selectAll();
+    Type(u("دريافت چك"));
+    Press(Qt::Key_Return);
+    TInsNode* node = routines->SelectedNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->InsName, u("دريافت چك"));
+    bool defined = false;
+    Answer([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TCFCWizardDefDlg*>(form);
+      if (!d) {
+        ADD_FAILURE() << "not the routine's dialog: " << form->ClassInfo()->Name.toStdString();
+        return form->SetModalResult(mrCancel);
+      }
+      defined = true;
+      EXPECT_EQ(same(d->GetText()), same(u("تعريف روال دريافت و پرداخت - دريافت چك")));
+      Action(QStringLiteral("the main instrument: a new due-dated one"));
+      d->cb_DocDef1Kind->SetItemIndex(1);
+      d->cb_DocDef1KindChange(d->cb_DocDef1Kind);
+      Focus(d->AccPack1Frame->edt_DefaultCode);
+      Type(QStringLiteral("12/1"));
+      inputsim::MouseClick(d->AccPack1Frame->cb_DefaultCanNotBeChanged);
+      Focus(d->edt_Desc1);
+      Type(QStringLiteral("((1/21))"));
+      Settle();
+      Shot(QStringLiteral("routine-definition"));
+      okOrSave(d);
+    });
+    EXPECT_TRUE(ClickButton(routines, QStringLiteral("btn_Modify"))) << "no edit button";
+    EXPECT_TRUE(defined) << "the edit button opened no definition dialog";
+    {
+      const QStringList said = TakeSaid();
+      EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    }
+    auto* stored = Create<TCFCWizard>(nullptr);
+    stored->LoadInstance(node->InsKey);
+    EXPECT_EQ(stored->InstanceName, u("دريافت چك"));
+    EXPECT_EQ(stored->DocDef1()->Kind, wdkNewDue);
+    EXPECT_EQ(stored->AccPackDef1()->DefaultCode, QStringLiteral("12/1"));
+    EXPECT_TRUE(stored->AccPackDef1()->DefaultCanNotBeChanged);
+    EXPECT_EQ(stored->Desc1, QStringLiteral("((1/21))"));
+    stored->Free();
+    routines->close();
+    Settle();
+  }
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -3,6 +3,7 @@
 // brought back; select mode and the openers. Against a server on both
 // backends, through the in-process broker and through HTTP.
 #include "client/tests/InstancesFixture.h"
+#include "client/tests/TreeLabelTyping.h"
 #include "client/ui/ATTagsDef.h"
 #include "client/ui/DfmViewForm.h"
 #include "client/ui/InstancesTreeDlg.h"
@@ -69,19 +70,6 @@ ModalScript::Step reply(QStringList& texts, int result) {
   };
 }
 
-// Types into the label editor the tree has open and presses Enter.
-void typeLabel(TTreeView* tv, const QString& text) {
-  // Editors closed earlier wait hidden for their deletion.
-  QLineEdit* editor = nullptr;
-  for (QLineEdit* e : tv->findChildren<QLineEdit*>())
-    if (e->isVisible())
-      editor = e;
-  ASSERT_NE(editor, nullptr);
-  editor->setText(text);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(editor, &press);
-  QApplication::processEvents();
-}
 
 }  // namespace
 
@@ -192,7 +180,7 @@ TEST_P(InstancesDlgTest, AddAddChildRenameCopyAndDeleteKeepTheTreeAsTheTable) {
   EXPECT_EQ(first->InsParentKey, 0);
   // The new label is open for its name.
   EXPECT_TRUE(tdlg->TheTreeView->IsEditing());
-  typeLabel(tdlg->TheTreeView, QStringLiteral("اول"));
+  TypeTreeLabel(tdlg->TheTreeView, QStringLiteral("اول"));
   EXPECT_EQ(first->InsName, "اول");
   EXPECT_EQ(first->Text(), "اول");
   expectTreeIsTable();
@@ -201,12 +189,12 @@ TEST_P(InstancesDlgTest, AddAddChildRenameCopyAndDeleteKeepTheTreeAsTheTable) {
   conn->execute(QStringLiteral("update _orva_Instances set ins_UserData = 6 where ins_Key = ?"), {DbValue(first->InsKey)});
   first->InsUserData = 6;
   tdlg->btn_AddChild->Click();
-  typeLabel(tdlg->TheTreeView, QStringLiteral("فرزند"));
+  TypeTreeLabel(tdlg->TheTreeView, QStringLiteral("فرزند"));
   TInsNode* child = tdlg->SelectedNode();
   EXPECT_EQ(child->InsParentKey, first->InsKey);
   EXPECT_EQ(child->InsUserData, 6);
   tdlg->btn_Add->Click();
-  typeLabel(tdlg->TheTreeView, QStringLiteral("خواهر"));
+  TypeTreeLabel(tdlg->TheTreeView, QStringLiteral("خواهر"));
   EXPECT_EQ(tdlg->SelectedNode()->Parent(), first);
   expectTreeIsTable();
   EXPECT_EQ(tdlg->RightChecks, 3);
@@ -217,7 +205,7 @@ TEST_P(InstancesDlgTest, AddAddChildRenameCopyAndDeleteKeepTheTreeAsTheTable) {
   tdlg->TheTreeViewKeyDown(tdlg->TheTreeView, key, 0);
   EXPECT_EQ(key, 0);
   ASSERT_TRUE(tdlg->TheTreeView->IsEditing());
-  typeLabel(tdlg->TheTreeView, QString());
+  TypeTreeLabel(tdlg->TheTreeView, QString());
   EXPECT_EQ(Shown, QStringList{Format(QString::fromUtf8(SInsNoName), {Kind})});
   EXPECT_EQ(child->Text(), "فرزند");
   expectTreeIsTable();
@@ -231,7 +219,7 @@ TEST_P(InstancesDlgTest, AddAddChildRenameCopyAndDeleteKeepTheTreeAsTheTable) {
   select(childKey);
   tdlg->btn_Copy->Click();
   TInsNode* copy = tdlg->SelectedNode();
-  typeLabel(tdlg->TheTreeView, copy->Text());  // accepted as it is
+  TypeTreeLabel(tdlg->TheTreeView, copy->Text());  // accepted as it is
   EXPECT_EQ(copy->InsName, QStringLiteral("تكرار فرزند"));
   EXPECT_EQ(copy->InsOrvaId, 0);
   EXPECT_EQ(copy->InsUserData, 6);
@@ -324,7 +312,7 @@ TEST_P(InstancesDlgTest, TheButtonsFollowWhatTheSelectedNodeAllows) {
   EXPECT_TRUE(script.Done());
   ASSERT_TRUE(tdlg->TheTreeView->IsEditing());
   EXPECT_EQ(node(base)->Text(), QStringLiteral("پايه - [50]"));
-  typeLabel(tdlg->TheTreeView, QStringLiteral("پايه نو - [50]"));
+  TypeTreeLabel(tdlg->TheTreeView, QStringLiteral("پايه نو - [50]"));
   EXPECT_EQ(node(base)->InsName, QStringLiteral("پايه نو"));
   EXPECT_EQ(node(base)->Text(), QStringLiteral("پايه نو - [50]"));
   expectTreeIsTable();
@@ -935,15 +923,15 @@ TEST_P(TagsDlgTest, ATagsTreeIsEditedStepByStepAndTheServerJudgesTheFacility) {
   // Add, add a child, rename, copy, move, drag, delete: the tree stays the table.
   select(mid);
   tags->btn_Add->Click();
-  typeLabel(tags->TheTreeView, QStringLiteral("مشتريان"));
+  TypeTreeLabel(tags->TheTreeView, QStringLiteral("مشتريان"));
   const int added = tags->SelectedNode()->InsKey;
   tags->btn_AddChild->Click();
-  typeLabel(tags->TheTreeView, QStringLiteral("عمده"));
+  TypeTreeLabel(tags->TheTreeView, QStringLiteral("عمده"));
   const int child = tags->SelectedNode()->InsKey;
   expectTreeIsTable();
   select(leaf);
   tags->btn_CopyClick(nullptr);
-  typeLabel(tags->TheTreeView, QStringLiteral("اصفهان"));
+  TypeTreeLabel(tags->TheTreeView, QStringLiteral("اصفهان"));
   const int copy = tags->SelectedNode()->InsKey;
   EXPECT_EQ(storedText(copy), storedText(leaf));
   expectTreeIsTable();
@@ -986,7 +974,7 @@ TEST_P(TagsDlgTest, ATagsTreeIsEditedStepByStepAndTheServerJudgesTheFacility) {
   setGrants(TTagsTreeDlg::TagsFacility);
   select(leaf);
   tags->TheTreeView->Selected()->EditText();
-  typeLabel(tags->TheTreeView, QStringLiteral("نامجاز"));
+  TypeTreeLabel(tags->TheTreeView, QStringLiteral("نامجاز"));
   EXPECT_EQ(Shown, QStringList{QString::fromUtf8(SAccessLevelError)});
   EXPECT_EQ(node(leaf)->InsName, QStringLiteral("تهران"));
   expectTreeIsTable();

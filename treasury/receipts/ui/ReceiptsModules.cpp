@@ -13,6 +13,7 @@
 #include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "ui/main/DefKinds.h"
@@ -133,4 +134,5 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_OpCenters"), [] { TOpCentersCDSFrame::ShowList(); });
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
+  RegisterMainCommand(QStringLiteral("mi_CFCWizardsDef"), [] { TCFCWizardsTreeDlg::ShowAndLocate(0); });
 }
