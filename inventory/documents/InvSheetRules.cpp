@@ -363,20 +363,25 @@ void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
   });
 }
 
-// The goods of a line are goods, not a service, and it names a batch
-// exactly when its goods are kept by batch.
+// The goods of a line are goods, not a service, a minor unit it names is
+// one of its goods' minor units, and it names a batch exactly when its
+// goods are kept by batch.
 void checkGoods(DbConnection& conn, const std::set<int>& lines) {
   inLists(lines, [&](const QString& list) {
     const int worst =
         conn.scalar(
-                QStringLiteral("select coalesce(max(case when m.mat_IsService = 2 then 2 when (m.mat_BatchBased <> 0 "
+                QStringLiteral("select coalesce(max(case when m.mat_IsService = 2 then 3 when l.itr_MinorUnit is not "
+                               "null and not exists (select 1 from _MatMinorUnits u where u.mmu_MatKey = "
+                               "l.itr_MatKey and u.mmu_Unit = l.itr_MinorUnit) then 2 when (m.mat_BatchBased <> 0 "
                                "and l.itr_InvBatchKey is null) or (m.mat_BatchBased = 0 and l.itr_InvBatchKey is "
                                "not null) then 1 else 0 end), 0) from _InvTranses l inner join _Mats m on "
                                "m.mat_Key = l.itr_MatKey where l.itr_Key in (%1)")
                     .arg(list))
             .toInt();
-    if (worst == 2)
+    if (worst == 3)
       refuse("_InvTransMatShouldBeMat");
+    if (worst == 2)
+      refuse("_InvalidInvTransMinorUnit");
     if (worst == 1)
       refuse("_MatBatchBasedInvTransMismatch");
   });
@@ -859,7 +864,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     TValues inv = assigned(row, kInvTransColumns);
     if (inv.count(col("itr_Order")))
       t.Sheets.insert(a.Key);
-    if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")))
+    if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")) || inv.count(col("itr_MinorUnit")))
       t.Goods.insert(self);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
       t.Referring.insert(self);

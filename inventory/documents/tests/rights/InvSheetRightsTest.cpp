@@ -86,7 +86,7 @@ class InvSheetRights : public AccAppServerTest {
     center = number(QStringLiteral("select ic_Key from _InvCenters"));
   }
   // The refusals of one apply of a sheet with its lines (nested in the
-  // sheet's row: 9 its goods lines, each with 13 its dedicated
+  // sheet's row: 9 its goods lines, each with 15 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
   QStringList applySheet(const TDeltaRow& sheet) {
     const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
@@ -109,7 +109,8 @@ class InvSheetRights : public AccAppServerTest {
                           fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
                           fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
                           fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
-                          fd("itr_OppKind", kInt, kAll);
+                          fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) +
+                          fd("itr_MinorAmount", kMoney, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
@@ -154,11 +155,13 @@ class InvSheetRights : public AccAppServerTest {
     delta.Rows = {sheet};
     return ApplyDeltaThroughDefinition(*app, def, delta);
   }
-  // A goods line of a sheet: kind, amount (whole units) and entry order.
-  TDeltaRow goodsLine(int rowId, int transKind, int amount, int order) {
-    return inserted(rowId,
-                    {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat, order,
-                     QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(0)), 1, QVariant()});
+  // A goods line of a sheet: kind, amount (whole units) and entry order;
+  // with a minor unit, one of it.
+  TDeltaRow goodsLine(int rowId, int transKind, int amount, int order, QVariant minorUnit = QVariant()) {
+    const QVariant minorAmount = minorUnit.isValid() ? QVariant::fromValue(Currency(1)) : QVariant();
+    return inserted(rowId, {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat,
+                            order, QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(0)), 1,
+                            minorUnit, minorAmount, QVariant()});
   }
   TDeltaRow sheetOf(std::vector<TDeltaRow> lines) {
     TDeltaRow sheet = inserted(1, {-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1, kind,
@@ -272,8 +275,9 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                              QVariant()};
   TDeltaRow sheet = inserted(1, head);
   TDeltaRow line =
-      inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2, QVariant()});
-  line.Details.push_back({13, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
+      inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2, QVariant(),
+                   QVariant(), QVariant()});
+  line.Details.push_back({15, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
   const QStringList failed = applySheet(sheet);
@@ -314,6 +318,24 @@ TEST_P(InvSheetRights, StockIsJudgedOnTheWholeDelta) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+}
+
+// A line counted in a minor unit its goods do not have is refused by the
+// server, whatever the client let through, and the sheet is not stored.
+TEST_P(InvSheetRights, ALineInAMinorUnitOfOtherGoodsLeavesNothing) {
+  seedGoods();
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (11, 'box'), (12, 'crate')"));
+  const int box = number(QStringLiteral("select ut_Num from _Units where ut_Code = 11"));
+  const int crate = number(QStringLiteral("select ut_Num from _Units where ut_Code = 12"));
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 120000)"),
+                {DbValue(mat), DbValue(box)});
+  const QStringList refused = applySheet(sheetOf({goodsLine(2, 0, 12, 1024, crate)}));
+  ASSERT_FALSE(refused.isEmpty());
+  EXPECT_TRUE(refused.join(' ').contains(fa("واحد فرعي رخداد انبار نادرست است."))) << refused.join(' ').toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 0);
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 12, 1024, box)})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MinorUnit = ?"), {DbValue(box)}), 1);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {

@@ -850,6 +850,51 @@ TEST_P(InvSheets, ALineSuitsItsGoods) {
             1);
 }
 
+// A minor unit a line names is one of its goods' minor units, as the line
+// stands after the write: a unit of other goods, or any unit once the line
+// moves to goods without it, is refused and nothing is stored.
+TEST_P(InvSheets, ALineCountsItsGoodsInTheirOwnMinorUnits) {
+  const int box = key(*conn, "insert into _Units (ut_Code, ut_Name) values (11, 'box') returning ut_Num");
+  const int crate = key(*conn, "insert into _Units (ut_Code, ut_Name) values (12, 'crate') returning ut_Num");
+  const int loose = key(*conn, "insert into _Units (ut_Code, ut_Name) values (13, 'loose') returning ut_Num");
+  const int other = key(*conn, "insert into _Mats (mat_Code, mat_Name) values ('04', 'o') returning mat_Key");
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 120000)"),
+                {DbValue(mat), DbValue(box)});
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 60000)"),
+                {DbValue(other), DbValue(crate)});
+  const int art = newSheet(day);
+  const QString invalid = fa("واحد فرعي رخداد انبار نادرست است.");
+  struct Case {
+    const char* what;
+    QVariant unit;
+    QString refused;
+  } cases[] = {
+      {"no minor unit", QVariant(), QString()},
+      {"a minor unit of its goods", box, QString()},
+      {"a minor unit of other goods", crate, invalid},
+      {"a unit no goods count in", loose, invalid},
+  };
+  int order = 0;
+  for (const Case& c : cases) {
+    TVals l = line(art, 0, 12, ++order);
+    l["itr_minorunit"] = c.unit;
+    l["itr_minoramount"] = !c.unit.isValid() ? QVariant() : QVariant::fromValue(Currency(1));
+    EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, l), c.refused) << c.what;
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  const int boxed = number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MinorUnit = ?"), {DbValue(box)});
+  // A stored line takes another unit, or other goods that are not counted
+  // in its unit: refused, the line as it was.
+  for (const TVals& change : {TVals{{"itr_minorunit", crate}}, TVals{{"itr_matkey", other}}})
+    EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", boxed}}, change), invalid);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", boxed}},
+                  {{"itr_matkey", other}, {"itr_minorunit", crate}}),
+            QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MatKey = ? and itr_MinorUnit = ?"),
+                   {DbValue(other), DbValue(crate)}),
+            1);
+}
+
 // The books' start may not move after the first goods request.
 TEST_P(InvSheets, TheStartDateStaysBeforeTheFirstRequest) {
   const int kindKey =
