@@ -104,13 +104,12 @@ class InvSheetRights : public AccAppServerTest {
                         fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
                         fd("tr_OppTransKey", kInt, kAll, "%2") + fd("tr_OrgArtKey", kInt, kAll) +
                         fd("tr_Cre", kMoney, kAll);
-    const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") +
-                          fd("tr_AccKey", kInt, kAll) + fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) +
-                          fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
-                          fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
-                          fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
-                          fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) +
-                          fd("itr_MinorAmount", kMoney, kAll);
+    const QString lines =
+        fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") + fd("tr_AccKey", kInt, kAll) +
+        fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) + fd("itr_TransKind", kInt, kAll) +
+        fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
+        fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
+        fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
@@ -274,9 +273,8 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                              QVariant(), QVariant(),
                              QVariant()};
   TDeltaRow sheet = inserted(1, head);
-  TDeltaRow line =
-      inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2, QVariant(),
-                   QVariant(), QVariant()});
+  TDeltaRow line = inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2,
+                                QVariant(), QVariant(), QVariant()});
   line.Details.push_back({15, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});

@@ -882,7 +882,8 @@ TEST_P(InvSheets, ALineCountsItsGoodsInTheirOwnMinorUnits) {
     EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, l), c.refused) << c.what;
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
-  const int boxed = number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MinorUnit = ?"), {DbValue(box)});
+  const int boxed =
+      number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MinorUnit = ?"), {DbValue(box)});
   // A stored line takes another unit, or other goods that are not counted
   // in its unit: refused, the line as it was.
   for (const TVals& change : {TVals{{"itr_minorunit", crate}}, TVals{{"itr_matkey", other}}})
