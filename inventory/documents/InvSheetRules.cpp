@@ -340,15 +340,26 @@ bool goesNegative(DbConnection& conn, const char* other, const std::set<std::pai
 
 // A line's effective amount: its own less the current-period returns
 // (kinds 12 to 23) that name it as the line they change. None may go below
-// zero: a return beyond its line, or a line cut below its returns.
+// zero: a return beyond its line, or a line cut below its returns. Nor may
+// the price of a line that amount adjustments (kinds 49 and 50) name: its
+// own less theirs, signed as their amounts (a positive one takes from it).
 void checkEffective(DbConnection& conn, const std::set<int>& lines) {
   inLists(lines, [&](const QString& list) {
-    if (conn.scalar(QStringLiteral("select count(*) from _InvTranses l where l.itr_Key in (%1) and l.itr_Amount - "
-                                   "coalesce((select sum(r.itr_Amount) from _InvTranses r where r.itr_DiffRefKey = "
-                                   "l.itr_Key and r.itr_TransKind between 12 and 23), 0) < 0")
-                        .arg(list))
-            .toInt() > 0)
+    const int worst =
+        conn.scalar(
+                QStringLiteral(
+                    "select coalesce(max(case when l.itr_Amount - coalesce((select sum(r.itr_Amount) from "
+                    "_InvTranses r where r.itr_DiffRefKey = l.itr_Key and r.itr_TransKind between 12 and 23), 0) < 0 "
+                    "then 2 when exists (select 1 from _InvTranses a where a.itr_DiffRefKey = l.itr_Key and "
+                    "a.itr_TransKind in (49, 50)) and l.itr_Price - coalesce((select sum(a.itr_Price) from "
+                    "_InvTranses a where a.itr_DiffRefKey = l.itr_Key and a.itr_TransKind in (49, 50)), 0) < 0 then 1 "
+                    "else 0 end), 0) from _InvTranses l where l.itr_Key in (%1)")
+                    .arg(list))
+            .toInt();
+    if (worst == 2)
       refuse("_EffAmntNeg");
+    if (worst == 1)
+      refuse("_AdjPriceRefNegative");
   });
 }
 

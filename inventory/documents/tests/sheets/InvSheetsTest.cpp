@@ -545,6 +545,40 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
   EXPECT_EQ(stockOf(), 2);
 }
 
+// The amount adjustments of a line (kinds 49 and 50) take their prices
+// from its price, which may not fall below zero: not by a further
+// adjustment, a larger one, nor by lowering the line's own price; an
+// adjustment that gives back (a negative one) makes room.
+TEST_P(InvSheets, AnAdjustedLineKeepsAPrice) {
+  const int in = newSheet(day);
+  TVals r = line(in, 0, 5, 1);
+  r["itr_price"] = QVariant::fromValue(Currency(100));
+  TVals ref;
+  ASSERT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, r, &ref), QString());
+  const int adjSheet = newSheet(day + 1);
+  const auto adjust = [&](int order, int amount, int price, TVals* back = nullptr) {
+    TVals a = line(adjSheet, 49, amount, order, ref["itr_key"]);
+    a["itr_price"] = QVariant::fromValue(Currency(price));
+    return write("nv_InvTranses", TUpdateKind::ukInsert, {}, a, back);
+  };
+  const QString negative = fa("بهاي رخداد مرجع تعديل منفي ميشود.");
+  TVals first;
+  EXPECT_EQ(adjust(1, 1, 30, &first), QString());
+  EXPECT_EQ(adjust(2, 1, 80), negative);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", first["tr_key"]}, {"itr_key", first["itr_key"]}},
+                  {{"itr_price", QVariant::fromValue(Currency(101))}}),
+            negative);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", ref["tr_key"]}, {"itr_key", ref["itr_key"]}},
+                  {{"itr_price", QVariant::fromValue(Currency(20))}}),
+            negative);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_TransKind = 49")), 1);
+  EXPECT_EQ(number(QStringLiteral("select itr_Price / 10000 from _InvTranses where itr_Key = ?"),
+                   {DbValue(ref["itr_key"].toInt())}),
+            100);
+  EXPECT_EQ(adjust(2, -1, -10), QString());
+  EXPECT_EQ(adjust(3, 1, 80), QString());
+}
+
 // The rows of one write are judged together, in the stock's own order
 // whatever the order they are written in: an issue written before the
 // earlier receipt that covers it passes; a write that leaves the stock
