@@ -86,7 +86,7 @@ class InvSheetRights : public AccAppServerTest {
     center = number(QStringLiteral("select ic_Key from _InvCenters"));
   }
   // The refusals of one apply of a sheet with its lines (nested in the
-  // sheet's row: 9 its goods lines, each with 15 its dedicated
+  // sheet's row: 9 its goods lines, each with 16 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
   QStringList applySheet(const TDeltaRow& sheet) {
     const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
@@ -109,7 +109,8 @@ class InvSheetRights : public AccAppServerTest {
         fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) + fd("itr_TransKind", kInt, kAll) +
         fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
         fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
-        fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll);
+        fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll) +
+        fd("itr_DiffRefKey", kInt, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
@@ -155,12 +156,14 @@ class InvSheetRights : public AccAppServerTest {
     return ApplyDeltaThroughDefinition(*app, def, delta);
   }
   // A goods line of a sheet: kind, amount (whole units) and entry order;
-  // with a minor unit, one of it.
-  TDeltaRow goodsLine(int rowId, int transKind, int amount, int order, QVariant minorUnit = QVariant()) {
+  // with a minor unit, one of it; the price in whole units and the line it
+  // changes.
+  TDeltaRow goodsLine(int rowId, int transKind, int amount, int order, QVariant minorUnit = QVariant(), int price = 0,
+                      QVariant diffRef = QVariant()) {
     const QVariant minorAmount = minorUnit.isValid() ? QVariant::fromValue(Currency(1)) : QVariant();
     return inserted(rowId, {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat,
-                            order, QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(0)), 1,
-                            minorUnit, minorAmount, QVariant()});
+                            order, QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(price)), 1,
+                            minorUnit, minorAmount, diffRef, QVariant()});
   }
   TDeltaRow sheetOf(std::vector<TDeltaRow> lines) {
     TDeltaRow sheet = inserted(1, {-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1, kind,
@@ -274,8 +277,8 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                              QVariant()};
   TDeltaRow sheet = inserted(1, head);
   TDeltaRow line = inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2,
-                                QVariant(), QVariant(), QVariant()});
-  line.Details.push_back({15, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
+                                QVariant(), QVariant(), QVariant(), QVariant()});
+  line.Details.push_back({16, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
   const QStringList failed = applySheet(sheet);
@@ -334,6 +337,21 @@ TEST_P(InvSheetRights, ALineInAMinorUnitOfOtherGoodsLeavesNothing) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 0);
   ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 12, 1024, box)})), QStringList());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MinorUnit = ?"), {DbValue(box)}), 1);
+}
+
+// An amount adjustment that would take its line's price below zero is
+// refused by the server, and its sheet is not stored.
+TEST_P(InvSheetRights, AnAdjustmentBeyondItsLinesPriceLeavesNothing) {
+  seedGoods();
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 5, 1024, QVariant(), 100)})), QStringList());
+  const int ref = number(QStringLiteral("select itr_Key from _InvTranses"));
+  const QStringList refused = applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 101, ref)}));
+  ASSERT_FALSE(refused.isEmpty());
+  EXPECT_TRUE(refused.join(' ').contains(fa("بهاي رخداد مرجع تعديل منفي ميشود."))) << refused.join(' ').toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 100, ref)})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_DiffRefKey = ?"), {DbValue(ref)}), 1);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {
