@@ -1030,6 +1030,25 @@ class TInvPreArtsRule : public TRowRule {
   }
 };
 
+// A request line counted in a minor unit names one of its goods' minor
+// units.
+class TInvPreTransesRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() == TUpdateKind::ukDelete)
+      return;
+    const QString mat = col("iptr_MatKey"), unit = col("iptr_MinorUnit");
+    if (row.Kind() == TUpdateKind::ukModify && !row.Changed(mat) && !row.Changed(unit))
+      return;
+    if (isNullVar(row.New(unit)) || isNullVar(row.New(mat)))
+      return;
+    if (conn.scalar(QStringLiteral("select count(*) from _MatMinorUnits where mmu_MatKey = ? and mmu_Unit = ?"),
+                    {DbValue::fromVariant(row.New(mat)), DbValue::fromVariant(row.New(unit))})
+            .toInt() == 0)
+      refuse("_InvalidInvPreTransMinorUnit");
+  }
+};
+
 // A new start of the books' fiscal years may not fall after the first
 // goods request: the request would fall before the books begin.
 class TStartDateRule : public TRowRule {
@@ -1055,6 +1074,7 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>(shared));
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
   rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>());
+  rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>());
 }
 
 }  // namespace InvSheetRules

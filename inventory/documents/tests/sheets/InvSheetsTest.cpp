@@ -928,6 +928,37 @@ TEST_P(InvSheets, ALineCountsItsGoodsInTheirOwnMinorUnits) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MatKey = ? and itr_MinorUnit = ?"),
                    {DbValue(other), DbValue(crate)}),
             1);
+
+  // A request line likewise, as the resolver writes it.
+  const int reqKind =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r') returning ipak_Key");
+  const int req = key(*conn,
+                      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) "
+                      "returning ipart_Key",
+                      {DbValue(reqKind), DbValue::fromDateTime(day), DbValue(dept)});
+  const QString invalidRequest = fa("واحد فرعي رخداد درخواست كالا نادرست است.");
+  const auto request = [&](TUpdateKind kind, TVals old, TVals changes) {
+    TRowRuleValues row(kind, std::move(old), std::move(changes));
+    try {
+      bool applied = false;
+      rules.Before(QStringLiteral("_InvPreTranses"), *conn, row, applied);
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return QString();
+  };
+  const TVals requested{{"iptr_invpreartkey", req}, {"iptr_transkind", 7}, {"iptr_matkey", mat},
+                        {"iptr_minorunit", box},    {"iptr_minoramount", 1}};
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, requested), QString());
+  TVals elsewhere = requested;
+  elsewhere["iptr_minorunit"] = crate;
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, elsewhere), invalidRequest);
+  EXPECT_EQ(request(TUpdateKind::ukModify, {{"iptr_key", 1}, {"iptr_matkey", mat}, {"iptr_minorunit", box}},
+                    {{"iptr_matkey", other}}),
+            invalidRequest);
+  EXPECT_EQ(request(TUpdateKind::ukModify, {{"iptr_key", 1}, {"iptr_matkey", mat}, {"iptr_minorunit", box}},
+                    {{"iptr_desc", QStringLiteral("d")}}),
+            QString());
 }
 
 // The books' start may not move after the first goods request.
