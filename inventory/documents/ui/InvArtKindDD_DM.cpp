@@ -14,14 +14,6 @@ namespace {
 // without the facility of amounts.
 constexpr int kMonetaryTag = 65536;
 
-TDDField* kindField(TDataSetDef* def, const char* name) {
-  TDDField* f = def->FindField(QString::fromLatin1(name));
-  if (!f)
-    throw EDataDefError(
-        QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
-  return f;
-}
-
 // A template merged into its placeholder with the join tables it brings.
 void mergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl) {
   def->MergeJoinTables(tmpl);
@@ -106,7 +98,7 @@ void TInvArtKindDD_DM::build() {
   if (setup_.Center == TSheetCenter::Hidden) {
     for (const char* name : {"iart_InvCenterKey", "iart_InvCenterCode", "iart_InvCenterName", "iart_InvCenterOName",
                              "iart_InvCenterDetKey"})
-      kindField(dsd_InvArts, name)->Visible = false;
+      SheetDefField(dsd_InvArts, name)->Visible = false;
     dsd_InvArts->RemoveField(QStringLiteral("dsd_DetToAddrTmpl_ICA"));
   } else {
     AddDetAddressFields(dsd_InvArts, QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
@@ -116,15 +108,15 @@ void TInvArtKindDD_DM::build() {
   }
   // 2 and 3. The counterparties of the sheet, linked to its voucher.
   mergeTemplate(dsd_GenOppTrans, t.dsd_GenOppTransTmpl);
-  kindField(dsd_GenOppTrans, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
-  t.SetDescKind(kindField(dsd_GenOppTrans, "tr_Desc"), 0);
+  SheetDefField(dsd_GenOppTrans, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  t.SetDescKind(SheetDefField(dsd_GenOppTrans, "tr_Desc"), 0);
   mergeTemplate(dsd_FreeOppTranses, t.dsd_FreeOppTransesTmpl);
-  kindField(dsd_FreeOppTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
-  t.SetDescKind(kindField(dsd_FreeOppTranses, "tr_Desc"), 1);
+  SheetDefField(dsd_FreeOppTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  t.SetDescKind(SheetDefField(dsd_FreeOppTranses, "tr_Desc"), 1);
   // 4. The goods lines, then what the class makes of them.
   mergeTemplate(dsd_InHandTranses, t.dsd_InHandTransesTmpl);
-  kindField(dsd_InHandTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
-  t.SetDescKind(kindField(dsd_InHandTranses, "tr_Desc"), 2);
+  SheetDefField(dsd_InHandTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  t.SetDescKind(SheetDefField(dsd_InHandTranses, "tr_Desc"), 2);
   ShapeLines(dsd_InHandTranses);
   // 5 and 6. A line's own voucher lines, linked to the line.
   const std::pair<TDataSetDef*, const TDataSetDef*> perLine[] = {{dsd_DedOppTrans, t.dsd_GenOppTransTmpl},
@@ -136,8 +128,8 @@ void TInvArtKindDD_DM::build() {
     if (!def)
       continue;
     mergeTemplate(def, tmpl);
-    kindField(def, "tr_OppTransKey")->MasterFieldName = QStringLiteral("tr_Key");
-    kindField(def, "tr_ArtKey")->MasterFieldName = QStringLiteral("tr_ArtKey");
-    t.SetDescKind(kindField(def, "tr_Desc"), kind);
+    SheetDefField(def, "tr_OppTransKey")->MasterFieldName = QStringLiteral("tr_Key");
+    SheetDefField(def, "tr_ArtKey")->MasterFieldName = QStringLiteral("tr_ArtKey");
+    t.SetDescKind(SheetDefField(def, "tr_Desc"), kind);
   }
 }

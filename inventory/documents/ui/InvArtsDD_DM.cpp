@@ -30,14 +30,6 @@ static void initInvArtsDDResources() { Q_INIT_RESOURCE(invartsdd); }
 
 namespace {
 
-TDDField* templateField(TDataSetDef* def, const char* name) {
-  TDDField* f = def->FindField(QString::fromLatin1(name));
-  if (!f)
-    throw EDataDefError(
-        QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
-  return f;
-}
-
 // The pick list of a transaction-kind column: the 52 kinds with their
 // names, the period appended to the return kinds.
 void fillTransKinds(TDDField* f) {
@@ -80,12 +72,19 @@ void RegisterInvArtsDDModule() {
       once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtsDD_DM>(owner); }); });
 }
 
+TDDField* SheetDefField(TDataSetDef* def, const char* name) {
+  TDDField* f = def->FindField(QString::fromLatin1(name));
+  if (!f)
+    throw EDataDefError(QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
+  return f;
+}
+
 void MakeAccDetCodesReadOnly(TDataSetDef* def) {
-  templateField(def, "tr_AccCode")->ReadOnly = true;
-  templateField(def, "tr_AccName")->ReadOnly = true;
+  SheetDefField(def, "tr_AccCode")->ReadOnly = true;
+  SheetDefField(def, "tr_AccName")->ReadOnly = true;
   for (int n = 1; n <= 5; ++n)
     for (const char* part : {"Code", "Name"})
-      templateField(def, QStringLiteral("tr_Det%1%2").arg(n).arg(QLatin1String(part)).toLatin1().constData())
+      SheetDefField(def, QStringLiteral("tr_Det%1%2").arg(n).arg(QLatin1String(part)).toLatin1().constData())
           ->ReadOnly = true;
 }
 
@@ -114,9 +113,9 @@ void TInvArtsDD_DM::DataModuleCreate(TObject*) {
   // counterparty lines take whole; a free line's amounts are typed in.
   dsd_GenOppTransTmpl->MergeGroup(dsd_TransInf, false);
   dsd_FreeOppTransesTmpl->MergeGroup(dsd_GenOppTransTmpl, false);
-  SetDescKind(templateField(dsd_FreeOppTransesTmpl, "tr_Desc"), 1);
+  SetDescKind(SheetDefField(dsd_FreeOppTransesTmpl, "tr_Desc"), 1);
   for (const char* side : {"tr_Deb", "tr_Cre"}) {
-    TDDField* f = templateField(dsd_FreeOppTransesTmpl, side);
+    TDDField* f = SheetDefField(dsd_FreeOppTransesTmpl, side);
     f->ReadOnly = false;
     f->ProviderFlags = DefaultProviderFlags;
     if (ArtMD_DD_DM)
@@ -129,8 +128,8 @@ void TInvArtsDD_DM::DataModuleCreate(TObject*) {
   // 6. The goods lines: the voucher line, the kinds of the referred lines,
   // the account and details fixed by the posting.
   dsd_InHandTransesTmpl->MergeGroup(dsd_TransInf, false);
-  fillTransKinds(templateField(dsd_InHandTransesTmpl, "itr_PriceRefTransKind"));
-  fillTransKinds(templateField(dsd_InHandTransesTmpl, "itr_DiffRefTransKind"));
+  fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_PriceRefTransKind"));
+  fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_DiffRefTransKind"));
   MakeAccDetCodesReadOnly(dsd_InHandTransesTmpl);
-  SetDescKind(templateField(dsd_InHandTransesTmpl, "tr_Desc"), 2);
+  SetDescKind(SheetDefField(dsd_InHandTransesTmpl, "tr_Desc"), 2);
 }

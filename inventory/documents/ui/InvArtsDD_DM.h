@@ -65,6 +65,10 @@ TInvArtsDD_DM& RequireInvArtsDD();
 // Registers the module with the definition modules of the program (once).
 void RegisterInvArtsDDModule();
 
+// The named field of a sheet definition; raises when the definition lacks
+// it (a definition of the module's own that is not as made).
+TDDField* SheetDefField(TDataSetDef* def, const char* name);
+
 // The account's and details' code and name fields of a voucher line
 // definition made read-only: tr_AccCode, tr_AccName, tr_Det1Code to
 // tr_Det5Code and tr_Det1Name to tr_Det5Name.

@@ -7,6 +7,7 @@
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
 #include "inventory/documents/InvSheetRules.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
@@ -38,16 +39,12 @@ const std::vector<TApplyField> kHeader = {
 };
 enum { cKey, cDate, cDept, cDesc, cVersion, cSheetKey, cKind, cStock, cNum };
 
-class InvSheetRights : public AccAppServerTest {
+class InvSheetRights : public InvSheetServedTest {
  protected:
-  static void SetUpTestSuite() { ServerSchema::registerFunctions(); }
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    InvSheetServedTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 3"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
     conn->execute(QStringLiteral("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 1)"));
     stock = number(QStringLiteral("select st_Key from _Stocks"));

@@ -5,7 +5,7 @@
 // computes and the sheet of the line a return changes; the counterparty
 // and deviation lines under the header and the line they belong to.
 #include "SheetDefModules.h"
-#include "client/tests/AccAppServerFixture.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -17,18 +17,9 @@
 
 namespace {
 
-class SheetRead : public AccAppServerTest {
+class SheetRead : public InvSheetServedTest {
  protected:
   static void SetUpTestSuite() { MakeSheetDefModules(); }
-  void SetUp() override {
-    AccAppServerTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    // The caller keeps inventory sheets.
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 3"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   int key(const char* sql, const QVector<DbValue>& params = {}) {
     DbCommand cmd(*conn, QString::fromUtf8(sql));
