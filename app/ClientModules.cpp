@@ -7,6 +7,7 @@
 #include "accounting/vouchers/ui/VouchersClient.h"
 #include "fileio/ui/FileIOClient.h"
 #include "inventory/base/ui/InvBaseClient.h"
+#include "inventory/documents/ui/InvDocumentsClient.h"
 #include "office/addressbook/ui/AddrBookClient.h"
 #include "office/calendar/ui/CalendarClient.h"
 #include "office/geo/ui/GeoClient.h"
@@ -29,6 +30,7 @@ void RegisterClientModules() {
   // which merge them by name.
   RegisterInvBaseClient();
   RegisterVouchersClient();
+  RegisterInvDocumentsClient();
   RegisterFileIOClient();
   RegisterLedgersClient();
   RegisterBalancesClient();

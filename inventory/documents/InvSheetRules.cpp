@@ -340,15 +340,26 @@ bool goesNegative(DbConnection& conn, const char* other, const std::set<std::pai
 
 // A line's effective amount: its own less the current-period returns
 // (kinds 12 to 23) that name it as the line they change. None may go below
-// zero: a return beyond its line, or a line cut below its returns.
+// zero: a return beyond its line, or a line cut below its returns. Nor may
+// the price of a line that amount adjustments (kinds 49 and 50) name: its
+// own less theirs, signed as their amounts (a positive one takes from it).
 void checkEffective(DbConnection& conn, const std::set<int>& lines) {
   inLists(lines, [&](const QString& list) {
-    if (conn.scalar(QStringLiteral("select count(*) from _InvTranses l where l.itr_Key in (%1) and l.itr_Amount - "
-                                   "coalesce((select sum(r.itr_Amount) from _InvTranses r where r.itr_DiffRefKey = "
-                                   "l.itr_Key and r.itr_TransKind between 12 and 23), 0) < 0")
-                        .arg(list))
-            .toInt() > 0)
+    const int worst =
+        conn.scalar(
+                QStringLiteral(
+                    "select coalesce(max(case when l.itr_Amount - coalesce((select sum(r.itr_Amount) from "
+                    "_InvTranses r where r.itr_DiffRefKey = l.itr_Key and r.itr_TransKind between 12 and 23), 0) < 0 "
+                    "then 2 when exists (select 1 from _InvTranses a where a.itr_DiffRefKey = l.itr_Key and "
+                    "a.itr_TransKind in (49, 50)) and l.itr_Price - coalesce((select sum(a.itr_Price) from "
+                    "_InvTranses a where a.itr_DiffRefKey = l.itr_Key and a.itr_TransKind in (49, 50)), 0) < 0 then 1 "
+                    "else 0 end), 0) from _InvTranses l where l.itr_Key in (%1)")
+                    .arg(list))
+            .toInt();
+    if (worst == 2)
       refuse("_EffAmntNeg");
+    if (worst == 1)
+      refuse("_AdjPriceRefNegative");
   });
 }
 
@@ -363,20 +374,25 @@ void checkOrders(DbConnection& conn, const std::set<int>& sheets) {
   });
 }
 
-// The goods of a line are goods, not a service, and it names a batch
-// exactly when its goods are kept by batch.
+// The goods of a line are goods, not a service, a minor unit it names is
+// one of its goods' minor units, and it names a batch exactly when its
+// goods are kept by batch.
 void checkGoods(DbConnection& conn, const std::set<int>& lines) {
   inLists(lines, [&](const QString& list) {
     const int worst =
         conn.scalar(
-                QStringLiteral("select coalesce(max(case when m.mat_IsService = 2 then 2 when (m.mat_BatchBased <> 0 "
+                QStringLiteral("select coalesce(max(case when m.mat_IsService = 2 then 3 when l.itr_MinorUnit is not "
+                               "null and not exists (select 1 from _MatMinorUnits u where u.mmu_MatKey = "
+                               "l.itr_MatKey and u.mmu_Unit = l.itr_MinorUnit) then 2 when (m.mat_BatchBased <> 0 "
                                "and l.itr_InvBatchKey is null) or (m.mat_BatchBased = 0 and l.itr_InvBatchKey is "
                                "not null) then 1 else 0 end), 0) from _InvTranses l inner join _Mats m on "
                                "m.mat_Key = l.itr_MatKey where l.itr_Key in (%1)")
                     .arg(list))
             .toInt();
-    if (worst == 2)
+    if (worst == 3)
       refuse("_InvTransMatShouldBeMat");
+    if (worst == 2)
+      refuse("_InvalidInvTransMinorUnit");
     if (worst == 1)
       refuse("_MatBatchBasedInvTransMismatch");
   });
@@ -859,7 +875,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     TValues inv = assigned(row, kInvTransColumns);
     if (inv.count(col("itr_Order")))
       t.Sheets.insert(a.Key);
-    if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")))
+    if (inv.count(col("itr_MatKey")) || inv.count(col("itr_InvBatchKey")) || inv.count(col("itr_MinorUnit")))
       t.Goods.insert(self);
     if (row.Changed(col("itr_PriceRefKey")) || row.Changed(col("itr_DiffRefKey")))
       t.Referring.insert(self);
@@ -1014,6 +1030,25 @@ class TInvPreArtsRule : public TRowRule {
   }
 };
 
+// A request line counted in a minor unit names one of its goods' minor
+// units.
+class TInvPreTransesRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() == TUpdateKind::ukDelete)
+      return;
+    const QString mat = col("iptr_MatKey"), unit = col("iptr_MinorUnit");
+    if (row.Kind() == TUpdateKind::ukModify && !row.Changed(mat) && !row.Changed(unit))
+      return;
+    if (isNullVar(row.New(unit)) || isNullVar(row.New(mat)))
+      return;
+    if (conn.scalar(QStringLiteral("select count(*) from _MatMinorUnits where mmu_MatKey = ? and mmu_Unit = ?"),
+                    {DbValue::fromVariant(row.New(mat)), DbValue::fromVariant(row.New(unit))})
+            .toInt() == 0)
+      refuse("_InvalidInvPreTransMinorUnit");
+  }
+};
+
 // A new start of the books' fiscal years may not fall after the first
 // goods request: the request would fall before the books begin.
 class TStartDateRule : public TRowRule {
@@ -1039,6 +1074,7 @@ void AddRules(TRowRules& rules, TSheetCaller caller) {
   rules.Add(QStringLiteral("_Transes"), std::make_shared<TSheetLinesRule>(shared));
   rules.Add(QStringLiteral("_orva_SysInf"), std::make_shared<TStartDateRule>());
   rules.Add(QStringLiteral("_InvPreArts"), std::make_shared<TInvPreArtsRule>());
+  rules.Add(QStringLiteral("_InvPreTranses"), std::make_shared<TInvPreTransesRule>());
 }
 
 }  // namespace InvSheetRules

@@ -17,9 +17,10 @@
 // Only a draft sheet changes, and after every write of lines the stock of
 // the goods and warehouses it touched may not fall below zero at any point
 // of the fiscal year, in the order of date, voucher number, line order and
-// key, nor may a line's amount less its returns. A change or deletion of a
-// sheet carries the version it read. Refusals raise the names the client's
-// error tables translate.
+// key, nor may a line's amount less its returns, nor the price of a line
+// less its amount adjustments; a line's minor unit is one of its goods'
+// minor units. A change or deletion of a sheet carries the version it
+// read. Refusals raise the names the client's error tables translate.
 #pragma once
 
 #include <QString>

@@ -7,6 +7,7 @@
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
 #include "inventory/documents/InvSheetRules.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/Provider.h"
@@ -38,16 +39,12 @@ const std::vector<TApplyField> kHeader = {
 };
 enum { cKey, cDate, cDept, cDesc, cVersion, cSheetKey, cKind, cStock, cNum };
 
-class InvSheetRights : public AccAppServerTest {
+class InvSheetRights : public InvSheetServedTest {
  protected:
-  static void SetUpTestSuite() { ServerSchema::registerFunctions(); }
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    InvSheetServedTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 3"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
     conn->execute(QStringLiteral("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 1)"));
     stock = number(QStringLiteral("select st_Key from _Stocks"));
@@ -86,7 +83,7 @@ class InvSheetRights : public AccAppServerTest {
     center = number(QStringLiteral("select ic_Key from _InvCenters"));
   }
   // The refusals of one apply of a sheet with its lines (nested in the
-  // sheet's row: 9 its goods lines, each with 13 its dedicated
+  // sheet's row: 9 its goods lines, each with 16 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
   QStringList applySheet(const TDeltaRow& sheet) {
     const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
@@ -104,12 +101,13 @@ class InvSheetRights : public AccAppServerTest {
                         fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
                         fd("tr_OppTransKey", kInt, kAll, "%2") + fd("tr_OrgArtKey", kInt, kAll) +
                         fd("tr_Cre", kMoney, kAll);
-    const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") +
-                          fd("tr_AccKey", kInt, kAll) + fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) +
-                          fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
-                          fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
-                          fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
-                          fd("itr_OppKind", kInt, kAll);
+    const QString lines =
+        fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") + fd("tr_AccKey", kInt, kAll) +
+        fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) + fd("itr_TransKind", kInt, kAll) +
+        fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
+        fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
+        fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll) +
+        fd("itr_DiffRefKey", kInt, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
@@ -154,11 +152,15 @@ class InvSheetRights : public AccAppServerTest {
     delta.Rows = {sheet};
     return ApplyDeltaThroughDefinition(*app, def, delta);
   }
-  // A goods line of a sheet: kind, amount (whole units) and entry order.
-  TDeltaRow goodsLine(int rowId, int transKind, int amount, int order) {
-    return inserted(rowId,
-                    {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat, order,
-                     QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(0)), 1, QVariant()});
+  // A goods line of a sheet: kind, amount (whole units) and entry order;
+  // with a minor unit, one of it; the price in whole units and the line it
+  // changes.
+  TDeltaRow goodsLine(int rowId, int transKind, int amount, int order, QVariant minorUnit = QVariant(), int price = 0,
+                      QVariant diffRef = QVariant()) {
+    const QVariant minorAmount = minorUnit.isValid() ? QVariant::fromValue(Currency(1)) : QVariant();
+    return inserted(rowId, {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat,
+                            order, QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(price)), 1,
+                            minorUnit, minorAmount, diffRef, QVariant()});
   }
   TDeltaRow sheetOf(std::vector<TDeltaRow> lines) {
     TDeltaRow sheet = inserted(1, {-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1, kind,
@@ -271,9 +273,9 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                              QVariant(), QVariant(),
                              QVariant()};
   TDeltaRow sheet = inserted(1, head);
-  TDeltaRow line =
-      inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2, QVariant()});
-  line.Details.push_back({13, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
+  TDeltaRow line = inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2,
+                                QVariant(), QVariant(), QVariant(), QVariant()});
+  line.Details.push_back({16, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
   const QStringList failed = applySheet(sheet);
@@ -314,6 +316,39 @@ TEST_P(InvSheetRights, StockIsJudgedOnTheWholeDelta) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 2);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+}
+
+// A line counted in a minor unit its goods do not have is refused by the
+// server, whatever the client let through, and the sheet is not stored.
+TEST_P(InvSheetRights, ALineInAMinorUnitOfOtherGoodsLeavesNothing) {
+  seedGoods();
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (11, 'box'), (12, 'crate')"));
+  const int box = number(QStringLiteral("select ut_Num from _Units where ut_Code = 11"));
+  const int crate = number(QStringLiteral("select ut_Num from _Units where ut_Code = 12"));
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 120000)"),
+                {DbValue(mat), DbValue(box)});
+  const QStringList refused = applySheet(sheetOf({goodsLine(2, 0, 12, 1024, crate)}));
+  ASSERT_FALSE(refused.isEmpty());
+  EXPECT_TRUE(refused.join(' ').contains(fa("واحد فرعي رخداد انبار نادرست است."))) << refused.join(' ').toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 0);
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 12, 1024, box)})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MinorUnit = ?"), {DbValue(box)}), 1);
+}
+
+// An amount adjustment that would take its line's price below zero is
+// refused by the server, and its sheet is not stored.
+TEST_P(InvSheetRights, AnAdjustmentBeyondItsLinesPriceLeavesNothing) {
+  seedGoods();
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 5, 1024, QVariant(), 100)})), QStringList());
+  const int ref = number(QStringLiteral("select itr_Key from _InvTranses"));
+  const QStringList refused = applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 101, ref)}));
+  ASSERT_FALSE(refused.isEmpty());
+  EXPECT_TRUE(refused.join(' ').contains(fa("بهاي رخداد مرجع تعديل منفي ميشود."))) << refused.join(' ').toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 100, ref)})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_DiffRefKey = ?"), {DbValue(ref)}), 1);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {

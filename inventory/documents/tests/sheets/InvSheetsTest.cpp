@@ -545,6 +545,40 @@ TEST_P(InvSheets, StockNeverFallsBelowZero) {
   EXPECT_EQ(stockOf(), 2);
 }
 
+// The amount adjustments of a line (kinds 49 and 50) take their prices
+// from its price, which may not fall below zero: not by a further
+// adjustment, a larger one, nor by lowering the line's own price; an
+// adjustment that gives back (a negative one) makes room.
+TEST_P(InvSheets, AnAdjustedLineKeepsAPrice) {
+  const int in = newSheet(day);
+  TVals r = line(in, 0, 5, 1);
+  r["itr_price"] = QVariant::fromValue(Currency(100));
+  TVals ref;
+  ASSERT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, r, &ref), QString());
+  const int adjSheet = newSheet(day + 1);
+  const auto adjust = [&](int order, int amount, int price, TVals* back = nullptr) {
+    TVals a = line(adjSheet, 49, amount, order, ref["itr_key"]);
+    a["itr_price"] = QVariant::fromValue(Currency(price));
+    return write("nv_InvTranses", TUpdateKind::ukInsert, {}, a, back);
+  };
+  const QString negative = fa("بهاي رخداد مرجع تعديل منفي ميشود.");
+  TVals first;
+  EXPECT_EQ(adjust(1, 1, 30, &first), QString());
+  EXPECT_EQ(adjust(2, 1, 80), negative);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", first["tr_key"]}, {"itr_key", first["itr_key"]}},
+                  {{"itr_price", QVariant::fromValue(Currency(101))}}),
+            negative);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", ref["tr_key"]}, {"itr_key", ref["itr_key"]}},
+                  {{"itr_price", QVariant::fromValue(Currency(20))}}),
+            negative);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_TransKind = 49")), 1);
+  EXPECT_EQ(number(QStringLiteral("select itr_Price / 10000 from _InvTranses where itr_Key = ?"),
+                   {DbValue(ref["itr_key"].toInt())}),
+            100);
+  EXPECT_EQ(adjust(2, -1, -10), QString());
+  EXPECT_EQ(adjust(3, 1, 80), QString());
+}
+
 // The rows of one write are judged together, in the stock's own order
 // whatever the order they are written in: an issue written before the
 // earlier receipt that covers it passes; a write that leaves the stock
@@ -848,6 +882,83 @@ TEST_P(InvSheets, ALineSuitsItsGoods) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MatKey = ? and itr_InvBatchKey = 7"),
                    {DbValue(batched)}),
             1);
+}
+
+// A minor unit a line names is one of its goods' minor units, as the line
+// stands after the write: a unit of other goods, or any unit once the line
+// moves to goods without it, is refused and nothing is stored.
+TEST_P(InvSheets, ALineCountsItsGoodsInTheirOwnMinorUnits) {
+  const int box = key(*conn, "insert into _Units (ut_Code, ut_Name) values (11, 'box') returning ut_Num");
+  const int crate = key(*conn, "insert into _Units (ut_Code, ut_Name) values (12, 'crate') returning ut_Num");
+  const int loose = key(*conn, "insert into _Units (ut_Code, ut_Name) values (13, 'loose') returning ut_Num");
+  const int other = key(*conn, "insert into _Mats (mat_Code, mat_Name) values ('04', 'o') returning mat_Key");
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 120000)"),
+                {DbValue(mat), DbValue(box)});
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor) values (?, ?, 60000)"),
+                {DbValue(other), DbValue(crate)});
+  const int art = newSheet(day);
+  const QString invalid = fa("واحد فرعي رخداد انبار نادرست است.");
+  struct Case {
+    const char* what;
+    QVariant unit;
+    QString refused;
+  } cases[] = {
+      {"no minor unit", QVariant(), QString()},
+      {"a minor unit of its goods", box, QString()},
+      {"a minor unit of other goods", crate, invalid},
+      {"a unit no goods count in", loose, invalid},
+  };
+  int order = 0;
+  for (const Case& c : cases) {
+    TVals l = line(art, 0, 12, ++order);
+    l["itr_minorunit"] = c.unit;
+    l["itr_minoramount"] = !c.unit.isValid() ? QVariant() : QVariant::fromValue(Currency(1));
+    EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, l), c.refused) << c.what;
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 2);
+  const int boxed =
+      number(QStringLiteral("select itr_TransKey from _InvTranses where itr_MinorUnit = ?"), {DbValue(box)});
+  // A stored line takes another unit, or other goods that are not counted
+  // in its unit: refused, the line as it was.
+  for (const TVals& change : {TVals{{"itr_minorunit", crate}}, TVals{{"itr_matkey", other}}})
+    EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", boxed}}, change), invalid);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", boxed}},
+                  {{"itr_matkey", other}, {"itr_minorunit", crate}}),
+            QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_MatKey = ? and itr_MinorUnit = ?"),
+                   {DbValue(other), DbValue(crate)}),
+            1);
+
+  // A request line likewise, as the resolver writes it.
+  const int reqKind =
+      key(*conn, "insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (950, 'r') returning ipak_Key");
+  const int req = key(*conn,
+                      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) values (?, ?, ?) "
+                      "returning ipart_Key",
+                      {DbValue(reqKind), DbValue::fromDateTime(day), DbValue(dept)});
+  const QString invalidRequest = fa("واحد فرعي رخداد درخواست كالا نادرست است.");
+  const auto request = [&](TUpdateKind kind, TVals old, TVals changes) {
+    TRowRuleValues row(kind, std::move(old), std::move(changes));
+    try {
+      bool applied = false;
+      rules.Before(QStringLiteral("_InvPreTranses"), *conn, row, applied);
+    } catch (const Exception& e) {
+      return translated(e);
+    }
+    return QString();
+  };
+  const TVals requested{{"iptr_invpreartkey", req}, {"iptr_transkind", 7}, {"iptr_matkey", mat},
+                        {"iptr_minorunit", box},    {"iptr_minoramount", 1}};
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, requested), QString());
+  TVals elsewhere = requested;
+  elsewhere["iptr_minorunit"] = crate;
+  EXPECT_EQ(request(TUpdateKind::ukInsert, {}, elsewhere), invalidRequest);
+  EXPECT_EQ(request(TUpdateKind::ukModify, {{"iptr_key", 1}, {"iptr_matkey", mat}, {"iptr_minorunit", box}},
+                    {{"iptr_matkey", other}}),
+            invalidRequest);
+  EXPECT_EQ(request(TUpdateKind::ukModify, {{"iptr_key", 1}, {"iptr_matkey", mat}, {"iptr_minorunit", box}},
+                    {{"iptr_desc", QStringLiteral("d")}}),
+            QString());
 }
 
 // The books' start may not move after the first goods request.

@@ -1,0 +1,135 @@
+#include "inventory/documents/ui/InvArtKindDD_DM.h"
+
+#include "accounting/accounts/ui/DetAddressFields.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "platform/rtl/Exception.h"
+
+VIVUR_DEFINE_CLASS(TInvArtKindDD_DM, TDataModule, nullptr, [](TClassBuilder<TInvArtKindDD_DM>&) {})
+
+namespace {
+
+// The tag of monetary definitions, which the reports hide from a user
+// without the facility of amounts.
+constexpr int kMonetaryTag = 65536;
+
+// A template merged into its placeholder with the join tables it brings.
+void mergeTemplate(TDataSetDef* def, const TDataSetDef* tmpl) {
+  def->MergeJoinTables(tmpl);
+  def->MergeGroup(tmpl, false);
+}
+
+}  // namespace
+
+TInvArtKindDD_DM::TInvArtKindDD_DM(TComponent* owner, TInvArtKindSetup setup)
+    : TDataModule(owner), setup_(std::move(setup)) {
+  RegisterDataDefClasses();
+}
+
+void TInvArtKindDD_DM::AfterConstruction() {
+  TDataModule::AfterConstruction();
+  build();
+}
+
+void TInvArtKindDD_DM::ShapeLines(TDataSetDef*) {}
+
+TDataSetDef* TInvArtKindDD_DM::addDef(const char* name, const char* dsName, const char* table, const char* where,
+                                      TDataSetDef* master, const char* placeholder, bool monetary) {
+  auto* def = Create<TDataSetDef>(this);
+  def->SetName(QString::fromLatin1(name));
+  def->DSName = QString::fromLatin1(dsName);
+  def->TableName = QString::fromLatin1(table);
+  def->WhereClause = QString::fromLatin1(where);
+  def->SuppressAutoMD = true;
+  if (monetary)
+    def->Tag = kMonetaryTag;
+  TDDField* f = def->Fields()->Add();
+  f->FieldName = QString::fromLatin1(placeholder);
+  f->Desc = f->FieldName;
+  f->SetDataType(dftInteger);
+  if (master)
+    def->SetMasterDataSetDef(master);
+  return def;
+}
+
+void TInvArtKindDD_DM::build() {
+  TInvArtsDD_DM& t = RequireInvArtsDD();
+  dd_InvArts = Create<TDataDef>(this);
+  dd_InvArts->SetName(QStringLiteral("dd_InvArts"));
+  dd_InvArts->DDId = setup_.DDId;
+  dd_InvArts->SetDesc(setup_.Caption);
+  dd_InvArts->DescZfd = dd_InvArts->DescZpd = setup_.Caption;
+
+  dsd_InvArts = addDef("dsd_InvArts", "InvArtDS", "nv_InvArts", "", nullptr, "dsd_InvArtsTmpl", false);
+  dsd_InvArts->Desc = t.dsd_InvArtsTmpl->Desc;
+  dd_InvArts->SetDataSetDef(dsd_InvArts);
+  dsd_GenOppTrans = addDef("dsd_GenOppTrans", "GenOppTransDS", "_Transes",
+                           "(tr_InvKind = 0) and (tr_OrgArtKey = :art_Key)", dsd_InvArts, "dsd_GenOppTransTmpl", true);
+  dsd_FreeOppTranses =
+      addDef("dsd_FreeOppTranses", "FreeOppTransesDS", "_Transes", "(tr_InvKind is null) and (tr_OrgArtKey = :art_Key)",
+             dsd_InvArts, "dsd_FreeOppTransesTmpl", true);
+  dsd_InHandTranses = addDef("dsd_InHandTranses", "InHandTransesDS", "nv_InvTranses", "(itr_ArtKey = :art_Key)",
+                             dsd_InvArts, "dsd_InHandTransesTmpl", false);
+  dsd_DedOppTrans =
+      addDef("dsd_DedOppTrans", "DedOppTransDS", "_Transes", "(tr_OppTransKey = :tr_Key) and (tr_InvKind = 2)",
+             dsd_InHandTranses, "dsd_GenOppTransTmpl", true);
+  if (setup_.PurchaseDeviation)
+    dsd_InDevTrans =
+        addDef("dsd_InDevTrans", "InDevTransDS", "_Transes", "(tr_OppTransKey = :tr_Key) and (tr_InvKind = 3)",
+               dsd_InHandTranses, "dsd_ReadOnlyTransTmpl", true);
+  if (setup_.RateDeviation)
+    dsd_OutDevTrans =
+        addDef("dsd_OutDevTrans", "OutDevTransDS", "_Transes", "(tr_OppTransKey = :tr_Key) and (tr_InvKind = 4)",
+               dsd_InHandTranses, "dsd_ReadOnlyTransTmpl", true);
+  dsd_InHandTranses->Desc = QString::fromUtf8("سطرهاي برگه");
+  dsd_GenOppTrans->Desc = t.dsd_GenOppTransTmpl->Desc;
+  dsd_FreeOppTranses->Desc = t.dsd_FreeOppTransesTmpl->Desc;
+  dsd_DedOppTrans->Desc = QString::fromUtf8("طرف حساب اختصاصي");
+  if (dsd_InDevTrans)
+    dsd_InDevTrans->Desc = QString::fromUtf8("انحراف خريد");
+  if (dsd_OutDevTrans)
+    dsd_OutDevTrans->Desc = QString::fromUtf8("انحراف نرخ مصرف");
+
+  // 1. The header: the template's join tables in place of its own, then its
+  // fields; then the centre as the class shows it.
+  dsd_InvArts->JoinTables()->Clear();
+  mergeTemplate(dsd_InvArts, t.dsd_InvArtsTmpl);
+  if (setup_.Center == TSheetCenter::Hidden) {
+    for (const char* name : {"iart_InvCenterKey", "iart_InvCenterCode", "iart_InvCenterName", "iart_InvCenterOName",
+                             "iart_InvCenterDetKey"})
+      SheetDefField(dsd_InvArts, name)->Visible = false;
+    dsd_InvArts->RemoveField(QStringLiteral("dsd_DetToAddrTmpl_ICA"));
+  } else {
+    AddDetAddressFields(dsd_InvArts, QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
+                        QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QString::fromUtf8(SICAAddrCaption));
+    if (setup_.Center == TSheetCenter::WithAddressAndDelivery)
+      dsd_InvArts->MergeDef(t.dsd_ICDelivTmpl);
+  }
+  // 2 and 3. The counterparties of the sheet, linked to its voucher.
+  mergeTemplate(dsd_GenOppTrans, t.dsd_GenOppTransTmpl);
+  SheetDefField(dsd_GenOppTrans, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  t.SetDescKind(SheetDefField(dsd_GenOppTrans, "tr_Desc"), 0);
+  mergeTemplate(dsd_FreeOppTranses, t.dsd_FreeOppTransesTmpl);
+  SheetDefField(dsd_FreeOppTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  t.SetDescKind(SheetDefField(dsd_FreeOppTranses, "tr_Desc"), 1);
+  // 4. The goods lines, then what the class makes of them.
+  mergeTemplate(dsd_InHandTranses, t.dsd_InHandTransesTmpl);
+  SheetDefField(dsd_InHandTranses, "tr_ArtKey")->MasterFieldName = QStringLiteral("art_Key");
+  t.SetDescKind(SheetDefField(dsd_InHandTranses, "tr_Desc"), 2);
+  ShapeLines(dsd_InHandTranses);
+  // 5 and 6. A line's own voucher lines, linked to the line.
+  const std::pair<TDataSetDef*, const TDataSetDef*> perLine[] = {{dsd_DedOppTrans, t.dsd_GenOppTransTmpl},
+                                                                 {dsd_InDevTrans, t.dsd_ReadOnlyTransTmpl},
+                                                                 {dsd_OutDevTrans, t.dsd_ReadOnlyTransTmpl}};
+  int descKind = 3;
+  for (const auto& [def, tmpl] : perLine) {
+    const int kind = descKind++;
+    if (!def)
+      continue;
+    mergeTemplate(def, tmpl);
+    SheetDefField(def, "tr_OppTransKey")->MasterFieldName = QStringLiteral("tr_Key");
+    SheetDefField(def, "tr_ArtKey")->MasterFieldName = QStringLiteral("tr_ArtKey");
+    t.SetDescKind(SheetDefField(def, "tr_Desc"), kind);
+  }
+}

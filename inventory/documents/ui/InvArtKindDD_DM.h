@@ -1,0 +1,77 @@
+// The pattern of a sheet-kind definition module: the one data definition
+// dd_InvArts of a sheet class, over seven dataset definitions, each
+// holding the template of the sheets' module (InvArtsDD_DM.h) in place of
+// its placeholder:
+//
+//   dsd_InvArts         InvArtDS          nv_InvArts      the header
+//   dsd_GenOppTrans     GenOppTransDS     _Transes        its general counterparty (tr_InvKind 0)
+//   dsd_FreeOppTranses  FreeOppTransesDS  _Transes        its free counterparties (no tr_InvKind)
+//   dsd_InHandTranses   InHandTransesDS   nv_InvTranses   its goods lines
+//   dsd_DedOppTrans     DedOppTransDS     _Transes        a line's dedicated counterparty (2)
+//   dsd_InDevTrans      InDevTransDS      _Transes        a line's purchase deviation (3)
+//   dsd_OutDevTrans     OutDevTransDS     _Transes        a line's consumption-rate deviation (4)
+//
+// A class module derives from TInvArtKindDD_DM with its setup (number,
+// caption, the centre of its header, its deviation lines) and adds its own
+// changes to the goods lines in ShapeLines. The definitions are built when
+// the module is made, after the sheets' module.
+#pragma once
+
+#include "platform/ui/Forms.h"
+
+#include <QString>
+
+class TDataDef;
+class TDataSetDef;
+
+// The caption suffix of the sheet centre's address fields.
+inline constexpr char SICAAddrCaption[] = " مرکز برگه";
+
+// How a class shows the centre of its header.
+enum class TSheetCenter {
+  // The centre with its address group (suffix _ICA).
+  WithAddress,
+  // The same, and the delivery centre with its address group.
+  WithAddressAndDelivery,
+  // No centre: its columns hidden, no address group.
+  Hidden,
+};
+
+struct TInvArtKindSetup {
+  int DDId = 0;
+  QString Caption;
+  TSheetCenter Center = TSheetCenter::WithAddress;
+  // The deviation lines the class has.
+  bool PurchaseDeviation = false, RateDeviation = false;
+};
+
+class TInvArtKindDD_DM : public TDataModule {
+  VIVUR_CLASS(TInvArtKindDD_DM)
+ public:
+  TInvArtKindDD_DM(TComponent* owner, TInvArtKindSetup setup);
+  void AfterConstruction() override;
+
+  TDataDef* dd_InvArts = nullptr;
+  TDataSetDef* dsd_InvArts = nullptr;
+  TDataSetDef* dsd_GenOppTrans = nullptr;
+  TDataSetDef* dsd_FreeOppTranses = nullptr;
+  TDataSetDef* dsd_InHandTranses = nullptr;
+  TDataSetDef* dsd_DedOppTrans = nullptr;
+  // Null for a class without the line.
+  TDataSetDef* dsd_InDevTrans = nullptr;
+  TDataSetDef* dsd_OutDevTrans = nullptr;
+
+  const TInvArtKindSetup& Setup() const { return setup_; }
+
+ protected:
+  // The class's own batch events, pick lists and hidden columns of the
+  // merged goods lines.
+  virtual void ShapeLines(TDataSetDef* lines);
+
+ private:
+  TDataSetDef* addDef(const char* name, const char* dsName, const char* table, const char* where, TDataSetDef* master,
+                      const char* placeholder, bool monetary);
+  void build();
+
+  TInvArtKindSetup setup_;
+};

@@ -1,0 +1,135 @@
+#include "inventory/documents/ui/InvArtsDD_DM.h"
+
+#include "accounting/accounts/ui/DetAddressFields.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "client/AccHU.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "platform/rtl/Exception.h"
+
+#include <mutex>
+
+TInvArtsDD_DM* InvArtsDD_DM = nullptr;
+
+VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>(), [](TClassBuilder<TInvArtsDD_DM>& b) {
+  using M = TInvArtsDD_DM;
+  b.MemberField("dsd_InvArtsTmpl", &M::dsd_InvArtsTmpl);
+  b.MemberField("dsd_InHandTransesTmpl", &M::dsd_InHandTransesTmpl);
+  b.MemberField("dsd_GenOppTransTmpl", &M::dsd_GenOppTransTmpl);
+  b.MemberField("dsd_FreeOppTransesTmpl", &M::dsd_FreeOppTransesTmpl);
+  b.MemberField("dsd_TransInf", &M::dsd_TransInf);
+  b.MemberField("dd_FreeOppTransesTmpl", &M::dd_FreeOppTransesTmpl);
+  b.MemberField("dsd_ReadOnlyTransTmpl", &M::dsd_ReadOnlyTransTmpl);
+  b.MemberField("dsd_FinArtInf", &M::dsd_FinArtInf);
+  b.MemberField("dsd_ICDelivTmpl", &M::dsd_ICDelivTmpl);
+  b.Method("DataModuleCreate", &M::DataModuleCreate);
+})
+
+static void initInvArtsDDResources() { Q_INIT_RESOURCE(invartsdd); }
+
+namespace {
+
+// The pick list of a transaction-kind column: the 52 kinds with their
+// names, the period appended to the return kinds.
+void fillTransKinds(TDDField* f) {
+  f->PickList()->Clear();
+  f->ValueList()->Clear();
+  f->SetEditStyle(desPickListOnly);
+  for (int kind = 0; kind <= 51; ++kind)
+    f->AddPickItem(kind, InvArtKindName(kind, true));
+}
+
+}  // namespace
+
+TInvArtsDD_DM::TInvArtsDD_DM(TComponent* owner) : TDataModule(owner) {
+  RegisterDataDefClasses();
+  RegisterClass(StaticClassInfo());
+  static std::once_flag once;
+  std::call_once(once, initInvArtsDDResources);
+  if (!InvArtsDD_DM)
+    InvArtsDD_DM = this;
+}
+
+TInvArtsDD_DM::~TInvArtsDD_DM() {
+  if (InvArtsDD_DM == this)
+    InvArtsDD_DM = nullptr;
+}
+
+QStringList TInvArtsDD_DM::DfmResources() const {
+  return {DfmResourceText(QStringLiteral(":/invartsdd/TInvArtsDD_DM.dfm"))};
+}
+
+TInvArtsDD_DM& RequireInvArtsDD() {
+  if (!InvArtsDD_DM)
+    throw Exception(QStringLiteral("Sys Error: TInvArtsDD_DM is not made"));
+  return *InvArtsDD_DM;
+}
+
+void RegisterInvArtsDDModule() {
+  static std::once_flag once;
+  std::call_once(
+      once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvArtsDD_DM>(owner); }); });
+}
+
+TDDField* SheetDefField(TDataSetDef* def, const char* name) {
+  TDDField* f = def->FindField(QString::fromLatin1(name));
+  if (!f)
+    throw EDataDefError(QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
+  return f;
+}
+
+void MakeAccDetCodesReadOnly(TDataSetDef* def) {
+  SheetDefField(def, "tr_AccCode")->ReadOnly = true;
+  SheetDefField(def, "tr_AccName")->ReadOnly = true;
+  for (int n = 1; n <= 5; ++n)
+    for (const char* part : {"Code", "Name"})
+      SheetDefField(def, QStringLiteral("tr_Det%1%2").arg(n).arg(QLatin1String(part)).toLatin1().constData())
+          ->ReadOnly = true;
+}
+
+void TInvArtsDD_DM::SetDescKind(TDDField* descField, int kind) {
+  descField->SetEditStyle(desEllipsis);
+  descField->EllipsisHint = QString::fromUtf8(SStdDescHint);
+  descKinds_[descField] = kind;
+}
+
+int TInvArtsDD_DM::DescKindOf(const TDDField* descField) const {
+  const auto it = descKinds_.find(descField);
+  return it == descKinds_.end() ? -1 : it->second;
+}
+
+void TInvArtsDD_DM::DataModuleCreate(TObject*) {
+  for (TDataSetDef* def : {dsd_InvArtsTmpl, dsd_InHandTransesTmpl, dsd_GenOppTransTmpl, dsd_FreeOppTransesTmpl,
+                           dsd_TransInf, dsd_ReadOnlyTransTmpl, dsd_FinArtInf, dsd_ICDelivTmpl})
+    if (!def)
+      throw EDataDefError(QStringLiteral("Sys Error: the sheet templates are not loaded (TInvArtsDD_DM)."));
+  // 1. The delivery centre's address group, read through its own joins.
+  AddDetAddressFields(dsd_ICDelivTmpl, QStringLiteral("_ICD"), QStringLiteral("_InvCenters icd"), false,
+                      QStringLiteral("icd.ic_DetKey"), QStringLiteral("icd"), QString::fromUtf8(SICDelivAddrCaption));
+  // 2. The voucher header, whose joins the sheet header has.
+  dsd_InvArtsTmpl->MergeGroup(dsd_FinArtInf, false);
+  // 4. The voucher line into the general counterparty, which the free
+  // counterparty lines take whole; a free line's amounts are typed in.
+  dsd_GenOppTransTmpl->MergeGroup(dsd_TransInf, false);
+  dsd_FreeOppTransesTmpl->MergeGroup(dsd_GenOppTransTmpl, false);
+  SetDescKind(SheetDefField(dsd_FreeOppTransesTmpl, "tr_Desc"), 1);
+  for (const char* side : {"tr_Deb", "tr_Cre"}) {
+    TDDField* f = SheetDefField(dsd_FreeOppTransesTmpl, side);
+    f->ReadOnly = false;
+    f->ProviderFlags = DefaultProviderFlags;
+    if (ArtMD_DD_DM)
+      if (const TMethodBinding* m = ArtMD_DD_DM->ClassInfo()->FindMethod(QStringLiteral("tr_AmountSetText")))
+        f->OnSetText.Bind(std::any_cast<TArtFieldSetText>(m->Make(ArtMD_DD_DM)), m->Name);
+  }
+  // 5. The read-only voucher lines (the deviation lines).
+  dsd_ReadOnlyTransTmpl->MergeGroup(dsd_GenOppTransTmpl, true);
+  MakeAccDetCodesReadOnly(dsd_ReadOnlyTransTmpl);
+  // 6. The goods lines: the voucher line, the kinds of the referred lines,
+  // the account and details fixed by the posting.
+  dsd_InHandTransesTmpl->MergeGroup(dsd_TransInf, false);
+  fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_PriceRefTransKind"));
+  fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_DiffRefTransKind"));
+  MakeAccDetCodesReadOnly(dsd_InHandTransesTmpl);
+  SetDescKind(SheetDefField(dsd_InHandTransesTmpl, "tr_Desc"), 2);
+}

@@ -1,0 +1,75 @@
+// The definition module of inventory sheets (InvArtsDD_DM): the templates
+// of a sheet's header (dsd_InvArtsTmpl over nv_InvArts, with the voucher
+// group dsd_FinArtInf and the delivery centre dsd_ICDelivTmpl), its goods
+// lines (dsd_InHandTransesTmpl over nv_InvTranses, with the voucher line
+// group dsd_TransInf) and its counterparty voucher lines (general
+// dsd_GenOppTransTmpl, free dsd_FreeOppTransesTmpl with the definition
+// dd_FreeOppTransesTmpl, read-only dsd_ReadOnlyTransTmpl). Every
+// sheet-kind module merges them into its own definitions
+// (InvArtKindDD_DM.h). One module for the process, made after the
+// inventory base modules and the vouchers' module; its creation merges the
+// groups into the templates.
+#pragma once
+
+#include "platform/ui/Forms.h"
+
+#include <QStringList>
+#include <map>
+
+class TDataDef;
+class TDataSetDef;
+class TDDField;
+
+// The caption suffix of the delivery centre's address fields.
+inline constexpr char SICDelivAddrCaption[] = " مرکز تحويل برگه";
+// The hint of the standard-description button of a description field.
+inline constexpr char SStdDescHint[] = "انتخاب شرحهاي استاندارد يا اعمال قوانين شرح";
+
+class TInvArtsDD_DM : public TDataModule {
+  VIVUR_CLASS(TInvArtsDD_DM)
+ public:
+  explicit TInvArtsDD_DM(TComponent* owner);
+  ~TInvArtsDD_DM() override;
+  QStringList DfmResources() const override;
+
+  TDataSetDef* dsd_InvArtsTmpl = nullptr;
+  TDataSetDef* dsd_InHandTransesTmpl = nullptr;
+  TDataSetDef* dsd_GenOppTransTmpl = nullptr;
+  TDataSetDef* dsd_FreeOppTransesTmpl = nullptr;
+  TDataSetDef* dsd_TransInf = nullptr;
+  TDataDef* dd_FreeOppTransesTmpl = nullptr;
+  TDataSetDef* dsd_ReadOnlyTransTmpl = nullptr;
+  TDataSetDef* dsd_FinArtInf = nullptr;
+  TDataSetDef* dsd_ICDelivTmpl = nullptr;
+
+  void DataModuleCreate(TObject* Sender);
+
+  // Gives a description field the standard-description button of the
+  // description kind (0 a general counterparty, 1 a free one, 2 a goods
+  // line, 3 a dedicated counterparty, 4 and 5 the deviation lines); the
+  // button's handler asks DescKindOf.
+  void SetDescKind(TDDField* descField, int kind);
+  // -1 for a field without the button.
+  int DescKindOf(const TDDField* descField) const;
+
+ private:
+  // The description fields of the definitions made at start-up, which
+  // live as long as the process.
+  std::map<const TDDField*, int> descKinds_;
+};
+
+extern TInvArtsDD_DM* InvArtsDD_DM;
+// Raises when the module was not made.
+TInvArtsDD_DM& RequireInvArtsDD();
+
+// Registers the module with the definition modules of the program (once).
+void RegisterInvArtsDDModule();
+
+// The named field of a sheet definition; raises when the definition lacks
+// it (a definition of the module's own that is not as made).
+TDDField* SheetDefField(TDataSetDef* def, const char* name);
+
+// The account's and details' code and name fields of a voucher line
+// definition made read-only: tr_AccCode, tr_AccName, tr_Det1Code to
+// tr_Det5Code and tr_Det1Name to tr_Det5Name.
+void MakeAccDetCodesReadOnly(TDataSetDef* def);
