@@ -4,9 +4,12 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
@@ -77,6 +80,19 @@ void registerDefKinds() {
       MatFinPatRuleDlgFormKind, pats, &TMatFinPatOppRulesSlvCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return TMatFinPatOppRulesSlvCDSFrame::CreateForDefinitions(); });
   registerPrint<TMatFinPatsMDPrnTmpl>(MatFinPatsFormKind, pats);
+  // The per-goods lists and their prints.
+  TDefKindHandlers::RegisterForm(
+      MatMinorUnitsFormKind, [] { return RequireMatsDD().dd_MatMinorUnits; },
+      &TMatMinorUnitsCDSFrame::StaticClassInfo(), []() -> TBaseCDSFrame* { return new TMatMinorUnitsCDSFrame(); });
+  TDefKindHandlers::RegisterForm(
+      MatStockFormKind, [] { return RequireMatsDD().dd_MatStock; }, &TMatStockCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatStockCDSFrame(); });
+  TDefKindHandlers::RegisterForm(
+      MatStdPricesFormKind, [] { return RequireMatsDD().dd_MatStdPrices; }, &TMatStdPricesCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatStdPricesCDSFrame(); });
+  registerPrint<TMatMinorUnitsPrnTmpl>(MatMinorUnitsFormKind, [] { return RequireMatsDD().dd_MatMinorUnits; });
+  registerPrint<TMatStocksPrnTempl>(MatStockFormKind, [] { return RequireMatsDD().dd_MatStock; });
+  registerPrint<TMatStdPricesPrnTmpl>(MatStdPricesFormKind, [] { return RequireMatsDD().dd_MatStdPrices; });
 }
 
 void registerCommands(TMainForm*) {
@@ -100,6 +116,7 @@ void RegisterInvBaseClient() {
     SetMatFinPatPicker(SelectMatFinPatByDlg);
     RegisterMatTreePickers();
     RegisterMatNamePickers();
+    RegisterMatListOpeners();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {
                                                                       int c = code.toInt();
