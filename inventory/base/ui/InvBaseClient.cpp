@@ -4,6 +4,9 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/InvBatchDlgFrame.h"
+#include "inventory/base/ui/InvBatchReportCDSFrame.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
@@ -93,6 +96,15 @@ void registerDefKinds() {
   registerPrint<TMatMinorUnitsPrnTmpl>(MatMinorUnitsFormKind, [] { return RequireMatsDD().dd_MatMinorUnits; });
   registerPrint<TMatStocksPrnTempl>(MatStockFormKind, [] { return RequireMatsDD().dd_MatStock; });
   registerPrint<TMatStdPricesPrnTmpl>(MatStdPricesFormKind, [] { return RequireMatsDD().dd_MatStdPrices; });
+  // The batch list, its batch dialog and print.
+  auto batches = [] { return RequireInvBatchesDD().dd_InvBatches; };
+  TDefKindHandlers::RegisterForm(BatchListFormKind, batches, &TInvBatchReportCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TInvBatchReportCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(BatchDlgFormKind, batches, &TInvBatchDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* {
+                                   return TMstDlgFrame::OnOwnList<TInvBatchDlgFrame>(new TInvBatchReportCDSFrame(false));
+                                 });
+  registerPrint<TInvBatchesPrnTmpl>(BatchListFormKind, batches);
 }
 
 void registerCommands(TMainForm*) {
@@ -101,6 +113,7 @@ void registerCommands(TMainForm*) {
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArtKinds"), [] { OpenInvPreArtKindsList(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatFinPats"), [] { OpenMatFinPatsList(-1); });
+  RegisterMainCommand(QStringLiteral("mi_InvBatches"), [] { OpenBatchList(); });
 }
 
 }  // namespace
@@ -117,6 +130,7 @@ void RegisterInvBaseClient() {
     RegisterMatTreePickers();
     RegisterMatNamePickers();
     RegisterMatListOpeners();
+    RegisterBatchList();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {
                                                                       int c = code.toInt();

@@ -316,7 +316,12 @@ void TMatListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
 }
 
-TPrnTemplate* TMatListCDSFrame::CreatePrnTemplate() { return CreateMatListPrnTmpl(def_); }
+// The template prints the range that starts from the screen's item.
+TPrnTemplate* TMatListCDSFrame::CreatePrnTemplate() {
+  TMatListPrnTmpl* t = CreateMatListPrnTmpl(def_);
+  PreparePrnTemplate(t);
+  return t;
+}
 
 void TMatListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   if (auto* t = dynamic_cast<TMatListPrnTmpl*>(tmpl)) {

@@ -6,6 +6,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatTreeFrame.h"
@@ -248,6 +249,14 @@ void TMatListPrnTmpl::PrepareTheReport(bool background) {
         own(band, print);
     };
   }
+}
+
+void TMatListPrnTmpl::OpenData(bool inThread) {
+  TMDTemplate::OpenData(inThread);
+  if (TDataSet* detail = DynCDS ? TOrvaCDS::FindNestedDataSet(DynCDS.get(), QString::fromLatin1(Def.DetailDSName))
+                                : nullptr)
+    if (TField* name = detail->FindField(QStringLiteral("mmu_UnitName")))
+      name->LookupDataSet = RequireInvApp().UnitsDS();
 }
 
 void TMatListPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& printBand) {

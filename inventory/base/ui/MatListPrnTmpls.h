@@ -78,6 +78,8 @@ class TMatListPrnTmpl : public TMDTemplate {
   // The goods' definition of the template's dataset.
   TDataSetDef* MatsDSD() const;
   void PrepareTheReport(bool background) override;
+  // Then the unit names of the minor units from this program's units.
+  void OpenData(bool inThread) override;
   void MasterBndBeforePrint(TBRCustomBand* Sender, bool& PrintBand);
   void ReportZpdGetStatMsg(TDataSet* dataSet, bool& update, QString& msg);
 

@@ -325,6 +325,38 @@ TEST_P(MatLists, TheMinorUnitsScreenAsAPicture) {
                         QStringLiteral("/MatMinorUnits.png"));
 }
 
+// The goods masters of a range: the level rule by mode, the codes quoted.
+TEST(MstMatParams, TheRangeSelectsByLevelModeAndQuotedCodes) {
+  const struct {
+    bool byLevel, orEarlier;
+    const char* from;
+    const char* where;
+  } cases[] = {
+      {false, true, "", "(mat_CDC = 0)"},
+      {true, true, "01", "(mat_Code >= '01') AND ((mat_Level = 2) or ((mat_Level < 2) and (mat_CDC = 0)))"},
+      {true, false, "0'1", "(mat_Code >= '0''1') AND (mat_Level = 2)"},
+  };
+  for (const auto& c : cases) {
+    TMstMatParams m;
+    m.ByLevel = c.byLevel;
+    m.OrEarlier = c.orEarlier;
+    m.Level = 2;
+    m.StCode = QString::fromLatin1(c.from);
+    EXPECT_EQ(m.RangeWhere(nullptr), QString::fromLatin1(c.where));
+    EXPECT_EQ(m.GetDetailLinkCond().startsWith(QLatin1String("mat_Code like")), c.byLevel);
+  }
+  TMstMatParams m;
+  EXPECT_EQ(m.GetDetailLinkCond(), QStringLiteral("itr_MatKey = :mat_Key"));
+  EXPECT_EQ(m.GetLevelCaption(), fa("عملياتي (سطح آخر)"));
+  m.ByLevel = true;
+  m.Level = 3;
+  EXPECT_EQ(m.GetLevelCaption(), fa("سطح 3 (يا عملياتي سطوح قبل)"));
+  TMstMatParams copy;
+  copy.Assign(m);
+  EXPECT_TRUE(copy.ByLevel);
+  EXPECT_EQ(copy.Level, 3);
+}
+
 VIVUR_ACC_ROADS(MatLists);
 
 }  // namespace
