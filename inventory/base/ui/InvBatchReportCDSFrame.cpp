@@ -56,8 +56,6 @@ bool batchFullUse() { return RequireInvApp().IsSWFullUse(BatchListInventorySW); 
 std::unique_ptr<TReportParams> batchListParams(bool pickerMode) {
   auto p = std::make_unique<TBatchParams>();
   p->PickerMode = pickerMode;
-  p->DlgZfdNum = RequireInvApp().GetSettings()->GetFormDefNum(BatchDlgFormKind);
-  p->ZfdNum = RequireInvApp().GetSettings()->GetFormDefNum(BatchListFormKind);
   return p;
 }
 
@@ -153,7 +151,8 @@ void TInvBatchReportCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
     Abort();
 }
 
-void TInvBatchReportCDSFrame::LocateCode(int code) {
+void TInvBatchReportCDSFrame::LocateNearestCode(int code) {
+  // Batch codes are plain numbers: the batch of the code, if listed.
   if (code > 0)
     DynCDS->Locate(QStringLiteral("ib_Code"), code);
 }
@@ -471,20 +470,10 @@ TInvBatchReportCDSFrame* OpenBatchReport(const TBatchParams* params, int key) {
 void RegisterBatchList() {
   RegisterBatchPicker([](const TBatchParams* params, int& code, int& key) {
     auto* f = Create<TInvBatchReportCDSFrame>(true);
-    struct Free {
-      TInvBatchReportCDSFrame* f;
-      ~Free() { f->Free(); }
-    } free{f};
-    if (params)
+    if (params) {
       f->BatchParams().Assign(*params);
-    f->BatchParams().PickerMode = true;
-    if (!f->PrepareReport(false))
-      return false;
-    f->LocateCode(code);
-    if (f->ShowModalFrame() != mrOk || f->DynCDS->IsEmpty())
-      return false;
-    key = f->DynCDS->GetFieldInt(QStringLiteral("ib_Key"));
-    code = f->DynCDS->GetFieldInt(QStringLiteral("ib_Code"));
-    return true;
+      f->BatchParams().PickerMode = true;
+    }
+    return PickFromList(f, "ib_Key", "ib_Code", key, code);
   });
 }

@@ -69,7 +69,7 @@ class TInvBatchReportCDSFrame : public TReportCDSFrame {
 
   void btn_SelectClick(TObject* Sender);
   void btn_EditByDlgClick(TObject* Sender);
-  void LocateCode(int code);
+  void LocateNearestCode(int code);
 
  private:
   void afterInsert();

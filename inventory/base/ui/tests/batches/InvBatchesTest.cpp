@@ -326,9 +326,10 @@ TEST_P(InvBatches, TheBatchDialogKeepsInsertAndDeleteAndStoresTheBatch) {
   for (int i = 0; i < dlg->tb_Master->ButtonCount(); ++i)
     if (dlg->tb_Master->Buttons(i)->Visible())
       shown << dlg->tb_Master->Buttons(i)->Hint();
-  EXPECT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown.size(), 3);
   EXPECT_TRUE(shown.contains(fa(SBatchInsertHint)));
   EXPECT_TRUE(shown.contains(fa(SBatchDeleteHint)));
+  EXPECT_TRUE(dlg->btn_ApplyUpdates->Visible()) << "a typed batch can be saved";
   list->OpenData();
   TOrvaCDS& ds = *list->DynCDS;
   ds.Append();
@@ -362,7 +363,7 @@ TEST_P(InvBatches, TheBatchListPicksUnderItsParametersAndNumbersANewBatch) {
       const int current = f->DynCDS->GetFieldInt(QStringLiteral("ib_Code"));
       for (f->DynCDS->First(); !f->DynCDS->Eof(); f->DynCDS->Next())
         listed << f->DynCDS->FieldByName(QStringLiteral("ib_Code"))->AsString();
-      f->LocateCode(current);
+      f->LocateNearestCode(current);
       quint16 enter = 13;
       f->FrameKeyDown(enter, 0);
       EXPECT_EQ(enter, 0);
