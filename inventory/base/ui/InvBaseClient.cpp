@@ -7,11 +7,11 @@
 #include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
-#include "inventory/base/ui/MatListCDSFrames.h"
-#include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -100,10 +100,10 @@ void registerDefKinds() {
   auto batches = [] { return RequireInvBatchesDD().dd_InvBatches; };
   TDefKindHandlers::RegisterForm(BatchListFormKind, batches, &TInvBatchReportCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return new TInvBatchReportCDSFrame(false); });
-  TDefKindHandlers::RegisterForm(BatchDlgFormKind, batches, &TInvBatchDlgFrame::StaticClassInfo(),
-                                 []() -> TBaseCDSFrame* {
-                                   return TMstDlgFrame::OnOwnList<TInvBatchDlgFrame>(new TInvBatchReportCDSFrame(false));
-                                 });
+  TDefKindHandlers::RegisterForm(
+      BatchDlgFormKind, batches, &TInvBatchDlgFrame::StaticClassInfo(), []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TInvBatchDlgFrame>(new TInvBatchReportCDSFrame(false));
+      });
   registerPrint<TInvBatchesPrnTmpl>(BatchListFormKind, batches);
 }
 

@@ -29,14 +29,13 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 
-VIVUR_DEFINE_CLASS(TInvBatchReportCDSFrame, TReportCDSFrame, nullptr,
-                   [](TClassBuilder<TInvBatchReportCDSFrame>& b) {
-                     using F = TInvBatchReportCDSFrame;
-                     b.MemberField("dbg_Batches", &F::dbg_Batches);
-                     b.MemberField("btn_Select", &F::btn_Select);
-                     b.Method("btn_SelectClick", &F::btn_SelectClick);
-                     b.Method("btn_EditByDlgClick", &F::btn_EditByDlgClick);
-                   })
+VIVUR_DEFINE_CLASS(TInvBatchReportCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TInvBatchReportCDSFrame>& b) {
+  using F = TInvBatchReportCDSFrame;
+  b.MemberField("dbg_Batches", &F::dbg_Batches);
+  b.MemberField("btn_Select", &F::btn_Select);
+  b.Method("btn_SelectClick", &F::btn_SelectClick);
+  b.Method("btn_EditByDlgClick", &F::btn_EditByDlgClick);
+})
 VIVUR_DEFINE_CLASS(TInvBatchesContentFrame, TFrame, CreatableFactory<TInvBatchesContentFrame>(),
                    [](TClassBuilder<TInvBatchesContentFrame>& b) {
                      b.Method("edt_MatCodeButtonClick", &TInvBatchesContentFrame::edt_MatCodeButtonClick);
@@ -195,8 +194,8 @@ void TInvBatchReportCDSFrame::GetCloseAction(TCloseAction& action) {
 
 TPrnTemplate* TInvBatchReportCDSFrame::CreatePrnTemplate() {
   TAccCltApp& a = RequireInvApp();
-  auto* t = Create<TInvBatchesPrnTmpl>(nullptr, true, a.GetSettings()->GetMDDefNum(BatchListFormKind),
-                                       a.SingleMDCDS(), a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()),
+  auto* t = Create<TInvBatchesPrnTmpl>(nullptr, true, a.GetSettings()->GetMDDefNum(BatchListFormKind), a.SingleMDCDS(),
+                                       a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()),
                                        RequireInvBatchesDD().dd_InvBatches);
   PreparePrnTemplate(t);
   return t;
@@ -224,8 +223,8 @@ void TInvBatchesContentFrame::AfterConstruction() {
   cb_New = PlaceCaptioned<TCheckBox>(this, gb_States, "cb_New", "جديد", 10, 20, 180);
   cb_HasRem = PlaceCaptioned<TCheckBox>(this, gb_States, "cb_HasRem", "داراي مانده", 10, 44, 180);
   cb_NoRem = PlaceCaptioned<TCheckBox>(this, gb_States, "cb_NoRem", "فاقد مانده", 10, 68, 180);
-  cb_UseResInState = PlaceCaptioned<TCheckBox>(this, this, "cb_UseResInState",
-                                               "وضعیت، با احتساب رزرو تشخیص داده شود", 10, 112, 410);
+  cb_UseResInState =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_UseResInState", "وضعیت، با احتساب رزرو تشخیص داده شود", 10, 112, 410);
   gb_Mats = PlaceControl<TGroupBox>(this, this, "gb_Mats", 10, 8, 200, 100);
   gb_Mats->SetCaption(blText("مانده از"));
   rb_AllMats = PlaceCaptioned<TRadioButton>(this, gb_Mats, "rb_AllMats", "تمام كالاها", 10, 20, 180);
@@ -309,8 +308,8 @@ void TInvBatchesContentFrame::Validate() {
 }
 
 void TInvBatchesContentFrame::ToParams(TBatchParams& p) const {
-  p.States = (cb_New->Checked() ? bsNew : 0) | (cb_HasRem->Checked() ? bsHasRem : 0) |
-             (cb_NoRem->Checked() ? bsNoRem : 0);
+  p.States =
+      (cb_New->Checked() ? bsNew : 0) | (cb_HasRem->Checked() ? bsHasRem : 0) | (cb_NoRem->Checked() ? bsNoRem : 0);
   p.UseResInState = cb_UseResInState->Checked();
   if (rb_SingleMat->Checked()) {
     p.MatKey = matKey_;

@@ -93,11 +93,14 @@ void TMstMatParams::PrepareMasterJoins(TDataSetDef* dsd) const {
   if (!dsd || !ByLevel)
     return;
   for (int i = 0; i < dsd->JoinTables()->Count(); ++i)
-    if (TDSDJoinTable* j = dsd->JoinTables()->GetItem(i); j->TableName.compare(QLatin1String("_Mats"), Qt::CaseInsensitive) == 0)
+    if (TDSDJoinTable* j = dsd->JoinTables()->GetItem(i);
+        j->TableName.compare(QLatin1String("_Mats"), Qt::CaseInsensitive) == 0)
       j->AlwaysJoint = true;
 }
 
-void TMstMatParams::GetMasterOrderBy(QString& orderBy) const { AddOrderByField(orderBy, QStringLiteral("mat_Code"), false); }
+void TMstMatParams::GetMasterOrderBy(QString& orderBy) const {
+  AddOrderByField(orderBy, QStringLiteral("mat_Code"), false);
+}
 
 void TMstMatParams::SetMat(int key) {
   MstKey = key;

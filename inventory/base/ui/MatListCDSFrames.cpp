@@ -95,22 +95,23 @@ const TMatListDef& MatMinorUnitsDef() {
 }
 
 const TMatListDef& MatStockDef() {
-  static const TMatListDef d{"ارتباط كالا با انبارها",
-                             FacMatStockRels,
-                             MatStockFormKind,
-                             true,
-                             "MatStockDS",
-                             "mst_StockCode",
-                             "mst_MatKey",
-                             "انبار",
-                             "کپي انبارها از يک کالاي ديگر (Ctrl+I)",
-                             "mst_StockKey;mst_Location",
-                             "mst_StockKey, mst_Location from _MatStock where (mst_MatKey = ?) and not (mst_StockKey in "
-                             "(select mst_StockKey from _MatStock where mst_MatKey = ?)) order by mst_Key",
-                             true,
-                             false,
-                             0,
-                             "چاپ ارتباط كالا با انبارها"};
+  static const TMatListDef d{
+      "ارتباط كالا با انبارها",
+      FacMatStockRels,
+      MatStockFormKind,
+      true,
+      "MatStockDS",
+      "mst_StockCode",
+      "mst_MatKey",
+      "انبار",
+      "کپي انبارها از يک کالاي ديگر (Ctrl+I)",
+      "mst_StockKey;mst_Location",
+      "mst_StockKey, mst_Location from _MatStock where (mst_MatKey = ?) and not (mst_StockKey in "
+      "(select mst_StockKey from _MatStock where mst_MatKey = ?)) order by mst_Key",
+      true,
+      false,
+      0,
+      "چاپ ارتباط كالا با انبارها"};
   return d;
 }
 

@@ -42,8 +42,8 @@ struct TMatListDef {
   bool SalesMayEdit;
   const char* DetailDSName;
   const char* DetailOrder;
-  const char* KeyColumn;     // the goods key of the list's rows
-  const char* RowWord;       // of the delete question
+  const char* KeyColumn;  // the goods key of the list's rows
+  const char* RowWord;    // of the delete question
   const char* CopyHint;
   // The copied columns and their query (chosen key, current key).
   const char* CopyColumns;

@@ -104,11 +104,11 @@ void TMatMDRepPrnContentFrame::AfterConstruction() {
   cb_IPL = PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", "به علاوه كالاهاي عملياتي سطوح قبل", 10, 74, 210);
   cb_HideEmptyMats =
       PlaceCaptioned<TCheckBox>(this, this, "cb_HideEmptyMats", "كالاهاي فاقد جزييات چاپ نشوند", 10, 108, 400);
-  cb_EachMatInNewPage = PlaceCaptioned<TCheckBox>(this, this, "cb_EachMatInNewPage",
-                                                  "هر كالا در يك صفحه جداگانه چاپ شود", 10, 134, 400);
+  cb_EachMatInNewPage =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_EachMatInNewPage", "هر كالا در يك صفحه جداگانه چاپ شود", 10, 134, 400);
   cb_EachMatInNewPage->OnClick = [this](TObject*) { UpdateControls(); };
-  cb_ResetPageNum = PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر كالا از يك آغاز شود",
-                                              30, 160, 380);
+  cb_ResetPageNum =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر كالا از يك آغاز شود", 30, 160, 380);
   lbl_CreLineIndent = PlaceControl<TLabel>(this, this, "lbl_CreLineIndent", 160, 190, 250, 20);
   lbl_CreLineIndent->SetCaption(mlpText("فرورفتگي سطرهاي بستانكار (ميليمتر)"));
   edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, this, "edt_CreLineIndent", 80, 188, 70, 22);
@@ -253,8 +253,8 @@ void TMatListPrnTmpl::PrepareTheReport(bool background) {
 
 void TMatListPrnTmpl::OpenData(bool inThread) {
   TMDTemplate::OpenData(inThread);
-  if (TDataSet* detail = DynCDS ? TOrvaCDS::FindNestedDataSet(DynCDS.get(), QString::fromLatin1(Def.DetailDSName))
-                                : nullptr)
+  if (TDataSet* detail =
+          DynCDS ? TOrvaCDS::FindNestedDataSet(DynCDS.get(), QString::fromLatin1(Def.DetailDSName)) : nullptr)
     if (TField* name = detail->FindField(QStringLiteral("mmu_UnitName")))
       name->LookupDataSet = RequireInvApp().UnitsDS();
 }

@@ -45,8 +45,7 @@ class TMatMDRepPrnContentFrame : public TFrame {
   TZfdCodeEdit *edt_StCode = nullptr, *edt_EndCode = nullptr;
   TComboBox* cb_LedgerMode = nullptr;
   TZfdNumEdit* edt_LevelNum = nullptr;
-  TCheckBox *cb_IPL = nullptr, *cb_HideEmptyMats = nullptr, *cb_EachMatInNewPage = nullptr,
-            *cb_ResetPageNum = nullptr;
+  TCheckBox *cb_IPL = nullptr, *cb_HideEmptyMats = nullptr, *cb_EachMatInNewPage = nullptr, *cb_ResetPageNum = nullptr;
   TZfdNumEdit* edt_CreLineIndent = nullptr;
   TLabel* lbl_CreLineIndent = nullptr;
 

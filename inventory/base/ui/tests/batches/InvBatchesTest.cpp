@@ -3,11 +3,11 @@
 // validation under the batch list's conditions (the questions, the picker,
 // the answers), and the look-ups of the batch reports.
 #include "InvBaseFixture.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/BatchParams.h"
-#include "controls/ZfdBaseEdit.h"
 #include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"

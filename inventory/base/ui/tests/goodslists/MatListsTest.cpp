@@ -133,8 +133,8 @@ TEST_P(MatLists, ACopyAppendsOnlyWhatTheItemLacks) {
                {TMatListScreen::StdPrices, "_MatStdPrices", "msp_MatKey", 0, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
-    const QString count = QStringLiteral("select count(*) from %1 where %2 = ?").arg(QLatin1String(c.table),
-                                                                                     QLatin1String(c.keyColumn));
+    const QString count =
+        QStringLiteral("select count(*) from %1 where %2 = ?").arg(QLatin1String(c.table), QLatin1String(c.keyColumn));
     TMatListCDSFrame* f = CreateMatListFrame(c.screen, a);
     FreeFrame free{f};
     EXPECT_EQ(f->DetailCDS()->RecordCount(), c.before);
@@ -201,8 +201,8 @@ TEST_P(MatLists, TheStandardPricesNeedFullUseOfInventory) {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
     const std::pair<TMatListScreen, bool> screens[] = {{TMatListScreen::MinorUnits, lv.units},
-                                                      {TMatListScreen::StockRels, lv.stocks},
-                                                      {TMatListScreen::StdPrices, lv.prices}};
+                                                       {TMatListScreen::StockRels, lv.stocks},
+                                                       {TMatListScreen::StdPrices, lv.prices}};
     for (const auto& [screen, editable] : screens) {
       TMatListCDSFrame* f = CreateMatListFrame(screen, a);
       FreeFrame free{f};
@@ -252,10 +252,11 @@ TEST_P(MatLists, ARelationNeedsItsWarehouseAndAUsedUnitKeepsItsFactor) {
   conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept) "
                                "select max(ipak_Key), ?, max(dpt_Num) from _InvPreArtKinds, _Depts"),
                 {DbValue::fromDateTime(45000)});
-  conn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
-                               "iptr_Amount, iptr_Inserter, iptr_MinorUnit, iptr_MinorAmount) "
-                               "select max(ipart_Key), 6, 1, ?, 10000, max(u_Num), ?, 10000 from _InvPreArts, _Users"),
-                {DbValue(a), DbValue(units[1])});
+  conn->execute(
+      QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, "
+                     "iptr_Amount, iptr_Inserter, iptr_MinorUnit, iptr_MinorAmount) "
+                     "select max(ipart_Key), 6, 1, ?, 10000, max(u_Num), ?, 10000 from _InvPreArts, _Users"),
+      {DbValue(a), DbValue(units[1])});
   TMatListCDSFrame* f = CreateMatListFrame(TMatListScreen::MinorUnits, a);
   FreeFrame free{f};
   TClientDataSet* mu = f->DetailCDS();
@@ -321,8 +322,8 @@ TEST_P(MatLists, TheMinorUnitsScreenAsAPicture) {
   QCoreApplication::processEvents();
   EXPECT_EQ(f->edt_MatName->GetText(), fa("پيچ"));
   EXPECT_EQ(f->DetailCDS()->FieldByName(QStringLiteral("mmu_UnitName"))->AsString(), QStringLiteral("g"));
-  SaveScreenshot(f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                        QStringLiteral("/MatMinorUnits.png"));
+  SaveScreenshot(
+      f, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/MatMinorUnits.png"));
 }
 
 // The goods masters of a range: the level rule by mode, the codes quoted.

@@ -7,25 +7,25 @@
 #include "InvBaseFixture.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "inventory/base/InvBaseServer.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
-#include "inventory/base/ui/MatListCDSFrames.h"
-#include "inventory/base/ui/MatListPrnTmpls.h"
-#include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
-#include "controls/ZfdBaseEdit.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -179,8 +179,9 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
   conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey, mst_Location) select ?, st_Key, ? "
                                "from _Stocks"),
                 {DbValue(mats[1]), DbValue(fa("قفسه سوم"))});
-  conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, 4560000, ?)"),
-                {DbValue(mats[1]), DbValue::fromDateTime(45000)});
+  conn->execute(
+      QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, 4560000, ?)"),
+      {DbValue(mats[1]), DbValue::fromDateTime(45000)});
   const struct {
     TMatListScreen screen;
     int kind;
@@ -189,34 +190,40 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
   } cases[] = {
       {TMatListScreen::MinorUnits, MatMinorUnitsFormKind, false, {fa("پيچ"), fa("جعبه")}, {fa("مهره"), fa("واشر")}},
       {TMatListScreen::MinorUnits, MatMinorUnitsFormKind, true, {fa("پيچ"), fa("مهره"), fa("واشر")}, {}},
-      {TMatListScreen::StockRels, MatStockFormKind, false, {fa("مهره"), fa("انبار قطعات"), fa("قفسه سوم")},
+      {TMatListScreen::StockRels,
+       MatStockFormKind,
+       false,
+       {fa("مهره"), fa("انبار قطعات"), fa("قفسه سوم")},
        {fa("پيچ"), fa("واشر")}},
-      {TMatListScreen::StdPrices, MatStdPricesFormKind, false, {fa("مهره"), QStringLiteral("456")},
+      {TMatListScreen::StdPrices,
+       MatStdPricesFormKind,
+       false,
+       {fa("مهره"), QStringLiteral("456")},
        {fa("پيچ"), fa("واشر")}},
   };
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(n);
     const QString file = QStringLiteral("goodslist%1.pdf").arg(n++);
-    const QString text = printed(CreateMatListFrame(c.screen, mats[0]), c.kind, file.toLatin1().constData(),
-                                 [&](TPrnTemplate* t) {
-                                   auto* p = dynamic_cast<TMatListPrnTmpl*>(t);
-                                   ASSERT_NE(p, nullptr);
-                                   EXPECT_TRUE(p->Params->RangeMode);
-                                   EXPECT_EQ(p->Params->Mst.StCode, QStringLiteral("01")) << "the screen's item";
-                                   p->Params->Mst.EndCode = QStringLiteral("03");
-                                   p->Params->PrintEmptyMats = c.printEmpty;
-                                   p->ApplyParams();
-                                 });
+    const QString text =
+        printed(CreateMatListFrame(c.screen, mats[0]), c.kind, file.toLatin1().constData(), [&](TPrnTemplate* t) {
+          auto* p = dynamic_cast<TMatListPrnTmpl*>(t);
+          ASSERT_NE(p, nullptr);
+          EXPECT_TRUE(p->Params->RangeMode);
+          EXPECT_EQ(p->Params->Mst.StCode, QStringLiteral("01")) << "the screen's item";
+          p->Params->Mst.EndCode = QStringLiteral("03");
+          p->Params->PrintEmptyMats = c.printEmpty;
+          p->ApplyParams();
+        });
     expectShown(text, c.shown, c.hidden);
   }
 }
 
 // The batch list prints the batches its parameters list.
 TEST_P(InvBasePrints, TheBatchListPrintsItsBatches) {
-  conn->execute(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, ?), (2, ?, ?)"),
-                {DbValue::fromDateTime(45000), DbValue(fa("بچ بهاره")), DbValue::fromDateTime(45001),
-                 DbValue(fa("بچ پاييزه"))});
+  conn->execute(
+      QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, ?), (2, ?, ?)"),
+      {DbValue::fromDateTime(45000), DbValue(fa("بچ بهاره")), DbValue::fromDateTime(45001), DbValue(fa("بچ پاييزه"))});
   TBatchParams params;
   params.States = bsNew;
   const QString text = printed(OpenBatchReport(&params, 0), BatchListFormKind, "batches.pdf", [](TPrnTemplate* t) {
@@ -244,8 +251,10 @@ TEST_P(InvBasePrints, TheGoodsContentPageChecksLevelAndCodes) {
     const char* from;
     const char* to;
     const char* refusal;
-  } cases[] = {{true, 0, "", "", SMatLevelRange},   {true, 21, "", "", SMatLevelRange},
-               {false, 0, "02", "01", SMatCodeRangeOrder}, {true, 20, "01", "01", nullptr},
+  } cases[] = {{true, 0, "", "", SMatLevelRange},
+               {true, 21, "", "", SMatLevelRange},
+               {false, 0, "02", "01", SMatCodeRangeOrder},
+               {true, 20, "01", "01", nullptr},
                {false, 0, "01", "", nullptr}};
   for (const auto& c : cases) {
     mst.ByLevel = c.byLevel;
