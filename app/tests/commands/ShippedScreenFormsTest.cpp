@@ -68,7 +68,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {937, kSsfAccounts}, {940, kSsfAccounts}, {219, kSsfReceipts}, {220, kSsfReceipts}, {221, kSsfReceipts},
     {222, kSsfReceipts}, {225, kSsfReceipts}, {226, kSsfReceipts}, {306, kSsfInvBase},  {307, kSsfInvBase},
     {308, kSsfInvBase},  {309, kSsfInvBase},  {310, kSsfInvBase},  {311, kSsfInvBase},  {312, kSsfInvBase},
-    {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
+    {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},  {316, kSsfInvBase},  {317, kSsfInvBase},
+    {326, kSsfInvBase},  {327, kSsfInvBase},  {329, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
     {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},
 };
 

@@ -3,10 +3,12 @@
 // sheet kinds and the goods posting patterns from the main window's menu,
 // adds a row to each in its dialog, saves, and reads it back in the list;
 // then prints the warehouses to PDF, which shows the list's Persian
-// captions and the warehouse typed.
+// captions and the warehouse typed. The batch list opens from the menu
+// through its dialog, and a batch typed in its dialog is listed as new.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
+#include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "platform/ui/Forms.h"
@@ -98,6 +100,33 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   ASSERT_TRUE(addByDialog(pats->dbg_Pats, "mfp_Name", patName));
   EXPECT_TRUE(rowShowing(pats->dbg_Pats, patName).contains(QStringLiteral("1")))
       << rowShowing(pats->dbg_Pats, patName).join(' ').toStdString();
+
+  ROAD_STEP("batches: the list through its dialog, a new batch");
+  bool asked = false;
+  AnswerWithOK("the batch list's dialog", asked);
+  Choose(QStringLiteral("mi_InvBatches"));
+  EXPECT_TRUE(asked) << "the batch list opened without its dialog";
+  auto* batches = Screen<TInvBatchReportCDSFrame>("TInvBatchReportCDSFrame");
+  ASSERT_NE(batches, nullptr) << "the batch list did not open";
+  for (const QString& title : GridTitles(batches->dbg_Batches))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("ib_"))) << title.toStdString();
+  const QString batchName = QString::fromUtf8("بچ بهاره");
+  Answer([&](TCustomForm* dlg) {
+    EXPECT_TRUE(TypeIntoField(dlg, "ib_Date", QStringLiteral("1405/01/15")));
+    EXPECT_TRUE(TypeIntoField(dlg, "ib_Name", batchName)) << ShownFields(dlg).join(' ').toStdString();
+    ConfirmDialog(dlg);
+  });
+  Focus(batches->dbg_Batches);
+  Press(Qt::Key_Insert);
+  Press(Qt::Key_Return, Qt::ShiftModifier);
+  Focus(batches->dbg_Batches);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  Press(Qt::Key_F5);
+  const QStringList said = TakeSaid();
+  EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  const QStringList row = rowShowing(batches->dbg_Batches, batchName);
+  EXPECT_TRUE(row.contains(QStringLiteral("1")) && row.contains(QString::fromUtf8("جديد")))
+      << "the first batch is not numbered 1 and new: " << row.join(' ').toStdString();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

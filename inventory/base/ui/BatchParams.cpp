@@ -1,5 +1,6 @@
 #include "inventory/base/ui/BatchParams.h"
 
+#include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
@@ -28,6 +29,12 @@ TBatchParams::TBatchParams() : TReportParams(RequireInvBatchesDD().dd_InvBatches
   FilterDef = Create<TFilterDef>(nullptr);
   FilterDef->Kind = BatchesFilterGroup;
   SortDef = Create<TSortDef>(nullptr);
+  // The forms the settings give for the list and its batch dialog.
+  if (TAccCltApp* a = AccCltApp())
+    if (const TSettings* s = a->GetSettings()) {
+      ZfdNum = s->GetFormDefNum(BatchListFormKind);
+      DlgZfdNum = s->GetFormDefNum(BatchDlgFormKind);
+    }
 }
 
 TBatchParams::~TBatchParams() {

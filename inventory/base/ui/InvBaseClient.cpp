@@ -4,9 +4,15 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/base/ui/InvBatchDlgFrame.h"
+#include "inventory/base/ui/InvBatchReportCDSFrame.h"
+#include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
@@ -77,6 +83,28 @@ void registerDefKinds() {
       MatFinPatRuleDlgFormKind, pats, &TMatFinPatOppRulesSlvCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return TMatFinPatOppRulesSlvCDSFrame::CreateForDefinitions(); });
   registerPrint<TMatFinPatsMDPrnTmpl>(MatFinPatsFormKind, pats);
+  // The per-goods lists and their prints.
+  TDefKindHandlers::RegisterForm(
+      MatMinorUnitsFormKind, [] { return RequireMatsDD().dd_MatMinorUnits; },
+      &TMatMinorUnitsCDSFrame::StaticClassInfo(), []() -> TBaseCDSFrame* { return new TMatMinorUnitsCDSFrame(); });
+  TDefKindHandlers::RegisterForm(
+      MatStockFormKind, [] { return RequireMatsDD().dd_MatStock; }, &TMatStockCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatStockCDSFrame(); });
+  TDefKindHandlers::RegisterForm(
+      MatStdPricesFormKind, [] { return RequireMatsDD().dd_MatStdPrices; }, &TMatStdPricesCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TMatStdPricesCDSFrame(); });
+  registerPrint<TMatMinorUnitsPrnTmpl>(MatMinorUnitsFormKind, [] { return RequireMatsDD().dd_MatMinorUnits; });
+  registerPrint<TMatStocksPrnTempl>(MatStockFormKind, [] { return RequireMatsDD().dd_MatStock; });
+  registerPrint<TMatStdPricesPrnTmpl>(MatStdPricesFormKind, [] { return RequireMatsDD().dd_MatStdPrices; });
+  // The batch list, its batch dialog and print.
+  auto batches = [] { return RequireInvBatchesDD().dd_InvBatches; };
+  TDefKindHandlers::RegisterForm(BatchListFormKind, batches, &TInvBatchReportCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TInvBatchReportCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(
+      BatchDlgFormKind, batches, &TInvBatchDlgFrame::StaticClassInfo(), []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TInvBatchDlgFrame>(new TInvBatchReportCDSFrame(false));
+      });
+  registerPrint<TInvBatchesPrnTmpl>(BatchListFormKind, batches);
 }
 
 void registerCommands(TMainForm*) {
@@ -85,6 +113,7 @@ void registerCommands(TMainForm*) {
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });
   RegisterMainCommand(QStringLiteral("mi_InvPreArtKinds"), [] { OpenInvPreArtKindsList(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatFinPats"), [] { OpenMatFinPatsList(-1); });
+  RegisterMainCommand(QStringLiteral("mi_InvBatches"), [] { OpenBatchList(); });
 }
 
 }  // namespace
@@ -100,6 +129,8 @@ void RegisterInvBaseClient() {
     SetMatFinPatPicker(SelectMatFinPatByDlg);
     RegisterMatTreePickers();
     RegisterMatNamePickers();
+    RegisterMatListOpeners();
+    RegisterBatchList();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);
     RegisterUserListPicker(TUserListObject::Stocks, TUserListPicker{[](QVariant& code, int& key) {
                                                                       int c = code.toInt();

@@ -25,7 +25,9 @@ void TInvBatchDlgFrame::DoCreate() {
   FloatAsDialog();
   for (int i = 0; i < tb_Master->ButtonCount(); ++i) {
     TToolButton* b = tb_Master->Buttons(i);
-    b->SetVisible(b == btn_Insert || b == btn_Delete);
+    // Save stays too: without it a typed batch could not be kept (the
+    // window's close gives the row up).
+    b->SetVisible(b == btn_Insert || b == btn_Delete || b == btn_ApplyUpdates);
   }
   btn_Insert->SetHint(QString::fromUtf8(SBatchInsertHint));
   btn_Delete->SetHint(QString::fromUtf8(SBatchDeleteHint));

@@ -1,7 +1,7 @@
 // The dialog in which one batch of the batch list is edited: a centred
 // dialog on the list's own dataset, with the form chosen under settings
-// index 317, whose toolbar keeps only insert and delete (the list disables
-// both for a user without full use of inventory).
+// index 317, whose toolbar keeps insert, delete and save (the list disables
+// insert and delete for a user without full use of inventory).
 #pragma once
 
 #include "inventory/base/ui/InvDlgFrame.h"

@@ -151,6 +151,9 @@ void TMatsDD_DM::DataModuleCreate(TObject*) {
   for (TDataSetDef* master : {dsd_MatStock, dsd_MatMinorUnits, dsd_MatStdPrices}) {
     copyCompleteJoins(master);
     AddCompleteMatFields(master);
+    // The item's key names the row the list's saved rows hang under.
+    if (TDDField* key = master->FindField(QStringLiteral("mat_Key")))
+      key->ProviderFlags |= pfInKey;
   }
   // The list keeps its own joins.
   AddCompleteMatFields(dsd_MatList);

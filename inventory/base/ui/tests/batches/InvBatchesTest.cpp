@@ -3,16 +3,19 @@
 // validation under the batch list's conditions (the questions, the picker,
 // the answers), and the look-ups of the batch reports.
 #include "InvBaseFixture.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/base/ui/InvBatchDlgFrame.h"
+#include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -323,9 +326,10 @@ TEST_P(InvBatches, TheBatchDialogKeepsInsertAndDeleteAndStoresTheBatch) {
   for (int i = 0; i < dlg->tb_Master->ButtonCount(); ++i)
     if (dlg->tb_Master->Buttons(i)->Visible())
       shown << dlg->tb_Master->Buttons(i)->Hint();
-  EXPECT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown.size(), 3);
   EXPECT_TRUE(shown.contains(fa(SBatchInsertHint)));
   EXPECT_TRUE(shown.contains(fa(SBatchDeleteHint)));
+  EXPECT_TRUE(dlg->btn_ApplyUpdates->Visible()) << "a typed batch can be saved";
   list->OpenData();
   TOrvaCDS& ds = *list->DynCDS;
   ds.Append();
@@ -338,6 +342,131 @@ TEST_P(InvBatches, TheBatchDialogKeepsInsertAndDeleteAndStoresTheBatch) {
                  qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/InvBatchDlg.png"));
   dlg->Free();
   list->Free();
+}
+
+// The batch list under its parameters: the states chosen, the next code of
+// a new batch, the picker returning the row chosen with Enter, and the
+// rights of its rows.
+TEST_P(InvBatches, TheBatchListPicksUnderItsParametersAndNumbersANewBatch) {
+  threeBatches();
+  RegisterBatchList();
+  TBatchParams params;
+  params.States = bsHasRem | bsNoRem;
+  QStringList listed;
+  int code = 3, key = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* f = form->findChild<TInvBatchReportCDSFrame*>();
+      ASSERT_NE(f, nullptr);
+      EXPECT_TRUE(f->btn_Select->Visible());
+      const int current = f->DynCDS->GetFieldInt(QStringLiteral("ib_Code"));
+      for (f->DynCDS->First(); !f->DynCDS->Eof(); f->DynCDS->Next())
+        listed << f->DynCDS->FieldByName(QStringLiteral("ib_Code"))->AsString();
+      f->LocateNearestCode(current);
+      quint16 enter = 13;
+      f->FrameKeyDown(enter, 0);
+      EXPECT_EQ(enter, 0);
+    });
+    EXPECT_TRUE(SelectBatchByDlg(&params, code, key));
+  }
+  EXPECT_EQ(listed, (QStringList{"2", "3"})) << "the new batch is not of the states asked";
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(key, keyOf(3));
+  // Esc gives up the choice.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* f = form->findChild<TInvBatchReportCDSFrame*>();
+      ASSERT_NE(f, nullptr);
+      quint16 esc = 27;
+      f->FrameKeyDown(esc, 0);
+    });
+    code = 2;
+    EXPECT_FALSE(SelectBatchByDlg(nullptr, code, key));
+  }
+  EXPECT_EQ(code, 2);
+
+  // The report on one batch, every state: a new batch takes the next code.
+  params.States = bsNew | bsHasRem | bsNoRem;
+  TInvBatchReportCDSFrame* list = OpenBatchReport(&params, keyOf(2));
+  struct Free {
+    TInvBatchReportCDSFrame* f;
+    ~Free() { f->Free(); }
+  } freeList{list};
+  EXPECT_FALSE(list->btn_Select->Visible());
+  EXPECT_EQ(list->DynCDS->GetFieldInt(QStringLiteral("ib_Code")), 2);
+  list->DynCDS->Append();
+  EXPECT_EQ(list->DynCDS->GetFieldInt(QStringLiteral("ib_Code")), 4);
+  EXPECT_EQ(list->DynCDS->GetFieldInt(QStringLiteral("ib_State")), 0);
+  list->DynCDS->FieldByName(QStringLiteral("ib_Date"))->SetAsDateTime(EncodeDate(2022, 3, 1));
+  list->DynCDS->FieldByName(QStringLiteral("ib_Name"))->SetAsString(QStringLiteral("b4"));
+  list->DynCDS->Post();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches where ib_Code = 4")), 1);
+  // Without 395 the delete is refused before its question.
+  withoutFacilities({395});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(list->DynCDS->Delete(), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{app->GetNoRightText(395)});
+  }
+  withoutFacilities({});
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    list->DynCDS->Delete();
+    EXPECT_EQ(steps.Messages, QStringList{fa("تاييد حذف بچ تحت مکاننما.")});
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvBatches where ib_Code = 4")), 0);
+}
+
+// The content page: at least one state, a single goods item's code
+// resolved to its key, a warehouse when one is asked; the last year entry
+// is every year.
+TEST_P(InvBatches, TheContentPageChecksItsChoicesAndGivesThemBack) {
+  auto* page = Create<TInvBatchesContentFrame>(nullptr);
+  struct Free {
+    TInvBatchesContentFrame* p;
+    ~Free() { p->Free(); }
+  } freePage{page};
+  TBatchParams params;
+  page->FromParams(params, false, true);
+  EXPECT_TRUE(page->cb_New->Checked());
+  EXPECT_TRUE(page->cb_HasRem->Checked());
+  EXPECT_FALSE(page->edt_MatCode->Enabled());
+  auto refusal = [&] {
+    try {
+      page->Validate();
+    } catch (const Exception& e) {
+      return e.message();
+    }
+    return QString();
+  };
+  page->cb_New->SetChecked(false);
+  page->cb_HasRem->SetChecked(false);
+  EXPECT_EQ(refusal(), fa(SBatchStatesNotSet));
+  page->cb_NoRem->SetChecked(true);
+  page->rb_SingleStock->SetChecked(true);
+  page->cb_Stocks->SetItemIndex(-1);
+  EXPECT_EQ(refusal(), fa(SBatchStockNotSet));
+  page->cb_Stocks->SetItemIndex(0);
+  page->rb_SingleMat->SetChecked(true);
+  page->edt_MatCode->SetCode(QStringLiteral("1"));
+  EXPECT_EQ(refusal(), QString());
+  page->cb_FYs->SetItemIndex(page->cb_FYs->Items()->Count() - 1);
+  page->ToParams(params);
+  EXPECT_EQ(params.States, bsNoRem);
+  EXPECT_EQ(params.MatKey, mat);
+  EXPECT_EQ(params.MatCode, QStringLiteral("1"));
+  EXPECT_EQ(params.StockKey, number(QStringLiteral("select st_Key from _Stocks")));
+  EXPECT_FALSE(params.FYRestricted) << "the last entry: every year";
+  // Locked: goods, states and year stay as the caller set them.
+  params.LockedMode = true;
+  page->FromParams(params, false, true);
+  EXPECT_FALSE(page->cb_NoRem->Enabled());
+  EXPECT_FALSE(page->rb_AllMats->Enabled());
+  EXPECT_FALSE(page->edt_MatCode->Enabled());
 }
 
 VIVUR_ACC_ROADS(InvBatches);

@@ -7,14 +7,19 @@
 #include "InvBaseFixture.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "inventory/base/InvBaseServer.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
+#include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
@@ -148,6 +153,133 @@ TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
     SCOPED_TRACE(c.file);
     expectShown(printed(c.open(), c.kind, c.file), c.shown + QStringList{fa("صفحه")});
   }
+}
+
+// The per-goods lists print a code range of goods, each over its rows, on
+// their shipped column sets; with the goods without details hidden an item
+// without rows prints nothing, not even its name.
+TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (901, ?), (902, ?)"),
+                {DbValue(fa("عدد")), DbValue(fa("جعبه"))});
+  const int each = number(QStringLiteral("select ut_Num from _Units where ut_Code = 901"));
+  const int box = number(QStringLiteral("select ut_Num from _Units where ut_Code = 902"));
+  app->RefreshUnits();
+  const char* names[] = {"پيچ", "مهره", "واشر"};
+  QList<int> mats;
+  for (int i = 0; i < 3; ++i) {
+    conn->execute(QStringLiteral("insert into _Mats (mat_Num, mat_Code, mat_Level, mat_CDC, mat_DCC, mat_Name, "
+                                 "mat_Unit, mat_IsService) values (?, ?, 1, 0, 0, ?, ?, 0)"),
+                  {DbValue(i + 1), DbValue(QStringLiteral("0%1").arg(i + 1)), DbValue(fa(names[i])), DbValue(each)});
+    mats << number(QStringLiteral("select mat_Key from _Mats where mat_Num = ?"), {DbValue(i + 1)});
+  }
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor, "
+                               "mmu_Approx, mmu_Tolerance) values (?, ?, 0, 120000, 0, 0)"),
+                {DbValue(mats[0]), DbValue(box)});
+  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (7, ?)"), {DbValue(fa("انبار قطعات"))});
+  conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey, mst_Location) select ?, st_Key, ? "
+                               "from _Stocks"),
+                {DbValue(mats[1]), DbValue(fa("قفسه سوم"))});
+  conn->execute(
+      QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, 4560000, ?)"),
+      {DbValue(mats[1]), DbValue::fromDateTime(45000)});
+  const struct {
+    TMatListScreen screen;
+    int kind;
+    bool printEmpty;
+    QStringList shown, hidden;
+  } cases[] = {
+      {TMatListScreen::MinorUnits, MatMinorUnitsFormKind, false, {fa("پيچ"), fa("جعبه")}, {fa("مهره"), fa("واشر")}},
+      {TMatListScreen::MinorUnits, MatMinorUnitsFormKind, true, {fa("پيچ"), fa("مهره"), fa("واشر")}, {}},
+      {TMatListScreen::StockRels,
+       MatStockFormKind,
+       false,
+       {fa("مهره"), fa("انبار قطعات"), fa("قفسه سوم")},
+       {fa("پيچ"), fa("واشر")}},
+      {TMatListScreen::StdPrices,
+       MatStdPricesFormKind,
+       false,
+       {fa("مهره"), QStringLiteral("456")},
+       {fa("پيچ"), fa("واشر")}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(n);
+    const QString file = QStringLiteral("goodslist%1.pdf").arg(n++);
+    const QString text =
+        printed(CreateMatListFrame(c.screen, mats[0]), c.kind, file.toLatin1().constData(), [&](TPrnTemplate* t) {
+          auto* p = dynamic_cast<TMatListPrnTmpl*>(t);
+          ASSERT_NE(p, nullptr);
+          EXPECT_TRUE(p->Params->RangeMode);
+          EXPECT_EQ(p->Params->Mst.StCode, QStringLiteral("01")) << "the screen's item";
+          p->Params->Mst.EndCode = QStringLiteral("03");
+          p->Params->PrintEmptyMats = c.printEmpty;
+          p->ApplyParams();
+        });
+    expectShown(text, c.shown, c.hidden);
+  }
+}
+
+// The batch list prints the batches its parameters list.
+TEST_P(InvBasePrints, TheBatchListPrintsItsBatches) {
+  conn->execute(
+      QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, ?), (2, ?, ?)"),
+      {DbValue::fromDateTime(45000), DbValue(fa("بچ بهاره")), DbValue::fromDateTime(45001), DbValue(fa("بچ پاييزه"))});
+  TBatchParams params;
+  params.States = bsNew;
+  const QString text = printed(OpenBatchReport(&params, 0), BatchListFormKind, "batches.pdf", [](TPrnTemplate* t) {
+    EXPECT_TRUE(t->PreviewModal);
+    auto* p = dynamic_cast<TInvBatchesPrnTmpl*>(t);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Params->States, bsNew) << "the list's parameters";
+  });
+  expectShown(text, {fa("بچ بهاره"), fa("بچ پاييزه"), fa("صفحه")});
+}
+
+// The content page: the level and the codes' order are checked; the
+// restart of page numbers holds only with a new page per goods item.
+TEST_P(InvBasePrints, TheGoodsContentPageChecksLevelAndCodes) {
+  auto* page = Create<TMatMDRepPrnContentFrame>(nullptr);
+  struct Free {
+    TMatMDRepPrnContentFrame* p;
+    ~Free() { p->Free(); }
+  } freePage{page};
+  page->HideIndent();
+  TMstMatParams mst;
+  const struct {
+    bool byLevel;
+    int level;
+    const char* from;
+    const char* to;
+    const char* refusal;
+  } cases[] = {{true, 0, "", "", SMatLevelRange},
+               {true, 21, "", "", SMatLevelRange},
+               {false, 0, "02", "01", SMatCodeRangeOrder},
+               {true, 20, "01", "01", nullptr},
+               {false, 0, "01", "", nullptr}};
+  for (const auto& c : cases) {
+    mst.ByLevel = c.byLevel;
+    mst.Level = c.level;
+    mst.StCode = QString::fromLatin1(c.from);
+    mst.EndCode = QString::fromLatin1(c.to);
+    page->LoadFrom(mst, true, false, true);
+    QString refused;
+    try {
+      page->CheckSetup();
+    } catch (const Exception& e) {
+      refused = e.message();
+    }
+    EXPECT_EQ(refused, c.refusal ? fa(c.refusal) : QString()) << c.level << c.from << c.to;
+  }
+  EXPECT_FALSE(page->cb_ResetPageNum->Enabled()) << "without a new page per item";
+  TMstMatParams out;
+  bool printEmpty = true, newPage = true, reset = true;
+  page->cb_HideEmptyMats->SetChecked(true);
+  page->ApplyTo(out, printEmpty, newPage, reset);
+  EXPECT_FALSE(printEmpty);
+  EXPECT_FALSE(newPage);
+  EXPECT_FALSE(reset);
+  EXPECT_EQ(out.StCode, QStringLiteral("01"));
+  EXPECT_FALSE(out.ByLevel);
 }
 
 TEST_P(InvBasePrints, ThePatternsPrintKeepsTheChosenMethodsWithTheirMainAccountsAndRules) {

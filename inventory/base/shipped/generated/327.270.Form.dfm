@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'واحدهاي فرعي كالا يا خدمت'
+  ClientWidth = 660
+  ClientHeight = 360
+  XMLData = '<ZFD/>'
+end

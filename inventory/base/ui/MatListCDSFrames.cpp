@@ -1,0 +1,462 @@
+#include "inventory/base/ui/MatListCDSFrames.h"
+
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatTreeBaseCDSFrame.h"
+#include "inventory/base/ui/MatTreeFrame.h"
+#include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/SortDef.h"
+
+#include <vector>
+
+VIVUR_DEFINE_CLASS(TMatListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TMatListCDSFrame>& b) {
+  using F = TMatListCDSFrame;
+  b.MemberField("pnl_Mat", &F::pnl_Mat);
+  b.MemberField("edt_MatCode", &F::edt_MatCode);
+  b.MemberField("edt_MatName", &F::edt_MatName);
+  b.MemberField("dbg_Detail", &F::dbg_Detail);
+  b.MemberField("sep_Mat", &F::sep_Mat);
+  b.MemberField("btn_PrevMat", &F::btn_PrevMat);
+  b.MemberField("btn_NextMat", &F::btn_NextMat);
+  b.MemberField("btn_Copy", &F::btn_Copy);
+  b.Method("btn_NextPrevClick", &F::btn_NextPrevClick);
+  b.Method("btn_CopyClick", &F::btn_CopyClick);
+})
+VIVUR_DEFINE_CLASS(TMatMinorUnitsCDSFrame, TMatListCDSFrame, nullptr, [](TClassBuilder<TMatMinorUnitsCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TMatStockCDSFrame, TMatListCDSFrame, nullptr, [](TClassBuilder<TMatStockCDSFrame>& b) {
+  b.Method("btn_PrevMatClick", &TMatStockCDSFrame::btn_PrevMatClick);
+  b.Method("btn_NextMatClick", &TMatStockCDSFrame::btn_NextMatClick);
+  b.Method("btn_StockCopyClick", &TMatStockCDSFrame::btn_StockCopyClick);
+})
+VIVUR_DEFINE_CLASS(TMatStdPricesCDSFrame, TMatListCDSFrame, nullptr, [](TClassBuilder<TMatStdPricesCDSFrame>&) {})
+
+namespace {
+
+constexpr int MatListInventorySW = 2;
+constexpr int MatListSalesSW = 3;
+// Windows key codes of Page Up and Page Down.
+constexpr quint16 kMatListPgUp = 0x21, kMatListPgDn = 0x22;
+
+QString mlText(const char* s) { return QString::fromUtf8(s); }
+
+// The copied rows, read before any is appended (the request dataset is
+// free again when the list saves each of them).
+std::vector<QVariantList> readCopyRows(const TMatListDef& def, int fromKey, int toKey) {
+  std::vector<QVariantList> rows;
+  RunInvQuery(QString::fromLatin1(def.CopyQuery), {fromKey, toKey}, [&rows](TOrvaCDS& ds) {
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      QVariantList row;
+      for (int i = 0; i < ds.Fields().Count(); ++i)
+        row << ds.Fields()[i]->AsVariant();
+      rows.push_back(row);
+    }
+  });
+  return rows;
+}
+
+}  // namespace
+
+// ---- the table of differences ----
+
+const TMatListDef& MatMinorUnitsDef() {
+  static const TMatListDef d{"واحدهاي فرعي كالا يا خدمت",
+                             FacMatMinorUnits,
+                             MatMinorUnitsFormKind,
+                             true,
+                             "MatMinorUnitsDS",
+                             "mmu_Unit",
+                             "mmu_MatKey",
+                             "واحد فرعي کالا",
+                             "کپي واحدهاي فرعي از يک کالاي ديگر (Ctrl+I)",
+                             "mmu_Unit;mmu_PerMainUnit;mmu_Factor;mmu_Approx;mmu_Tolerance",
+                             "mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance from _MatMinorUnits "
+                             "where (mmu_MatKey = ?) and not (mmu_Unit in (select mmu_Unit from _MatMinorUnits where "
+                             "mmu_MatKey = ?)) order by mmu_Unit",
+                             false,
+                             true,
+                             FacMatMinorUnits,
+                             "چاپ واحدهاي فرعي کالا"};
+  return d;
+}
+
+const TMatListDef& MatStockDef() {
+  static const TMatListDef d{
+      "ارتباط كالا با انبارها",
+      FacMatStockRels,
+      MatStockFormKind,
+      true,
+      "MatStockDS",
+      "mst_StockCode",
+      "mst_MatKey",
+      "انبار",
+      "کپي انبارها از يک کالاي ديگر (Ctrl+I)",
+      "mst_StockKey;mst_Location",
+      "mst_StockKey, mst_Location from _MatStock where (mst_MatKey = ?) and not (mst_StockKey in "
+      "(select mst_StockKey from _MatStock where mst_MatKey = ?)) order by mst_Key",
+      true,
+      false,
+      0,
+      "چاپ ارتباط كالا با انبارها"};
+  return d;
+}
+
+const TMatListDef& MatStdPricesDef() {
+  static const TMatListDef d{"بهاي استاندارد كالا",
+                             FacMatStdPrices,
+                             MatStdPricesFormKind,
+                             false,
+                             "MatStdPricesDS",
+                             "msp_Date",
+                             "msp_MatKey",
+                             "بهاي استاندارد كالا",
+                             "كپي از يك كالاي ديگر (Ctrl+I)",
+                             "msp_UnitPrice;msp_Date",
+                             "msp_UnitPrice, msp_Date from _MatStdPrices where (msp_MatKey = ?) and not (msp_Date in "
+                             "(select msp_Date from _MatStdPrices where msp_MatKey = ?)) order by msp_Date",
+                             false,
+                             false,
+                             FacMatStdPrices,
+                             "چاپ بهاي استاندارد کالا"};
+  return d;
+}
+
+// ---- the parameters ----
+
+TMatListParams::TMatListParams(const TMatListDef& def, TDataDef* dataDef, TDataSetDef* detailDSD)
+    : TReportParams(dataDef, def.FormKind, 3, false, detailDSD), Def(def) {
+  SortDef = Create<TSortDef>(nullptr);
+  if (TAccCltApp* a = AccCltApp())
+    if (const TSettings* s = a->GetSettings()) {
+      PrintEmptyMats = !s->MDPrnHideEmpty;
+      EachMatInNewPage = s->MDPrnForceNewPage;
+      ResetPageNum = s->MDPrnResetPageNum;
+    }
+}
+
+TMatListParams::~TMatListParams() { SortDef->Free(); }
+
+void TMatListParams::Assign(const TMatListParams& source) {
+  Mst.Assign(source.Mst);
+  SortDef->Assign(source.SortDef);
+  PrintEmptyMats = source.PrintEmptyMats;
+  EachMatInNewPage = source.EachMatInNewPage;
+  ResetPageNum = source.ResetPageNum;
+}
+
+void TMatListParams::ApplyTo(TDynamicCDS* cds, TDataSetDef* masterDSD) const {
+  if (!cds)
+    return;
+  cds->SetWhereStr(RangeMode ? Mst.RangeWhere(masterDSD) : QStringLiteral("(mat_Key = %1)").arg(Mst.MstKey));
+  if (!RangeMode)
+    return;
+  QString order = masterDSD ? SortDef->AsOrderStr(masterDSD, false, true) : QString();
+  Mst.GetMasterOrderBy(order);
+  cds->SetOrderByStr(order);
+}
+
+TMatMinorUnitsParams::TMatMinorUnitsParams()
+    : TMatListParams(MatMinorUnitsDef(), RequireMatsDD().dd_MatMinorUnits, RequireMatsDD().dsd_MinorUnits) {}
+TMatStockParams::TMatStockParams()
+    : TMatListParams(MatStockDef(), RequireMatsDD().dd_MatStock, RequireMatsDD().dsd_Stock) {}
+TMatStdPricesParams::TMatStdPricesParams()
+    : TMatListParams(MatStdPricesDef(), RequireMatsDD().dd_MatStdPrices, RequireMatsDD().dsd_StdPrices) {}
+
+// ---- the base screen ----
+
+TMatListCDSFrame::TMatListCDSFrame(const TMatListDef& def, std::unique_ptr<TMatListParams> params)
+    : TReportCDSFrame(std::move(params)), def_(def) {
+  InitInvBaseForms();
+}
+
+void TMatListCDSFrame::AfterConstruction() {
+  TReportCDSFrame::AfterConstruction();
+  SetCaption(mlText(def_.Caption));
+}
+
+TClientDataSet* TMatListCDSFrame::DetailCDS() const {
+  return TOrvaCDS::FindNestedDataSet(DynCDS.get(), QString::fromLatin1(def_.DetailDSName));
+}
+
+bool TMatListCDSFrame::ListEditable() const {
+  TAccCltApp& a = RequireInvApp();
+  return a.IsSWFullUse(MatListInventorySW) || (def_.SalesMayEdit && a.IsSWFullUse(MatListSalesSW));
+}
+
+void TMatListCDSFrame::ApplyParams() {
+  MatParams().ApplyTo(DynCDS.get(), MainDSD);
+  TDataSetDef* detail = DetDSD ? DetDSD : (DetailDSD ? DynCDS->GetDataSetDef(DetailDSD) : nullptr);
+  if (detail)
+    detail->OrderByClause = QString::fromLatin1(def_.DetailOrder);
+}
+
+bool TMatListCDSFrame::PrepareReport(bool askParams) {
+  const bool ok = TReportCDSFrame::PrepareReport(askParams);
+  if (ok)
+    if (TClientDataSet* detail = DetailCDS())
+      SetUpDetail(detail);
+  return ok;
+}
+
+void TMatListCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TReportCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  // The goods row is shown, never edited here.
+  for (TToolButton* b : {btn_Insert, btn_Delete, btn_GridEdit, btn_EditByDlg, btn_Filter, sep_FilterBtn})
+    if (b)
+      b->SetVisible(false);
+  if (btn_Copy)
+    btn_Copy->SetHint(mlText(def_.CopyHint));
+  if (btn_DetGridEdit)
+    btn_DetGridEdit->SetDown(true);
+  applyEditRights();
+}
+
+void TMatListCDSFrame::applyEditRights() {
+  const bool editable = ListEditable();
+  for (TToolButton* b : {btn_DetInsert, btn_DetDelete, btn_Copy})
+    if (b)
+      b->SetEnabled(editable);
+  if (TClientDataSet* detail = DetailCDS())
+    detail->ReadOnly = !editable;
+}
+
+void TMatListCDSFrame::SetUpDetail(TClientDataSet* detail) {
+  detail->SetIndexFieldNames(QString::fromLatin1(def_.DetailOrder));
+  // Each posted or deleted row is saved at once.
+  if (auto* rows = dynamic_cast<TOrvaCDS*>(detail))
+    rows->AutoApply = true;
+  applyEditRights();
+  const TMatListDef* def = &def_;
+  detail->BeforeInsert = [this](TDataSet*) {
+    if (DynCDS->IsEmpty() || !ListEditable())
+      Abort();
+  };
+  detail->BeforeDelete = [def](TDataSet* ds) {
+    if (ds->IsEmpty())
+      Abort();
+    if (!ConfirmDeleteAtCursor(mlText(def->RowWord)))
+      Abort();
+  };
+}
+
+void TMatListCDSFrame::StepMat(bool next) {
+  MatParams().Mst.StepMaster(next);
+  ApplyParams();
+  DynCDS->MarkXMLStale();
+  RefreshData(true);
+  if (TClientDataSet* detail = DetailCDS())
+    SetUpDetail(detail);
+}
+
+void TMatListCDSFrame::btn_NextPrevClick(TObject* Sender) { StepMat(Sender != btn_PrevMat); }
+
+void TMatListCDSFrame::btn_CopyClick(TObject*) {
+  if (!ListEditable() || DynCDS->IsEmpty())
+    return;
+  QString code = DynCDS->FieldByName(QStringLiteral("mat_Code"))->AsString();
+  const int kind = def_.CopyServices ? MatKindAll : MatKindGoods;
+  int key = 0;
+  const bool chosen = def_.CopyTreeOnly ? SelectMatByTree(nullptr, MatPickAny, code, false, -1, kind, key)
+                                        : SelectMatByText(nullptr, MatPickAny, code, false, -1, kind, key);
+  if (chosen && key > 0)
+    CopyFromMat(key);
+}
+
+void TMatListCDSFrame::CopyFromMat(int matKey) {
+  TClientDataSet* detail = DetailCDS();
+  if (!detail || DynCDS->IsEmpty())
+    return;
+  const int current = DynCDS->FieldByName(QStringLiteral("mat_Key"))->AsInteger();
+  const std::vector<QVariantList> rows = readCopyRows(def_, matKey, current);
+  const QStringList columns = QString::fromLatin1(def_.CopyColumns).split(QLatin1Char(';'));
+  detail->DisableControls();
+  struct Enable {
+    TClientDataSet* ds;
+    ~Enable() { ds->EnableControls(); }
+  } enable{detail};
+  for (const QVariantList& row : rows) {
+    detail->Append();
+    for (int i = 0; i < columns.size() && i < row.size(); ++i)
+      detail->FieldByName(columns[i])->SetAsVariant(row[i]);
+    detail->Post();
+  }
+  if (!rows.empty())
+    detail->Last();
+}
+
+void TMatListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  const bool ctrl = (shift & (1u << ssCtrl)) && !(shift & ((1u << ssShift) | (1u << ssAlt)));
+  TToolButton* button = nullptr;
+  if (ctrl && key == kMatListPgUp)
+    button = btn_PrevMat;
+  else if (ctrl && key == kMatListPgDn)
+    button = btn_NextMat;
+  else if (ctrl && key == 'I')
+    button = btn_Copy;
+  if (button && ClickBarButton(tb_Master, button)) {
+    key = 0;
+    return;
+  }
+  TReportCDSFrame::FrameKeyDown(key, shift);
+}
+
+// The template prints the range that starts from the screen's item.
+TPrnTemplate* TMatListCDSFrame::CreatePrnTemplate() {
+  TMatListPrnTmpl* t = CreateMatListPrnTmpl(def_);
+  PreparePrnTemplate(t);
+  return t;
+}
+
+void TMatListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TMatListPrnTmpl*>(tmpl)) {
+    t->Params->Assign(MatParams());
+    t->ApplyParams();
+    t->PreviewModal = true;
+  }
+}
+
+TZpdPrintDlg* TMatListCDSFrame::CreatePrnDlg() { return CreateMatListPrnDlg(def_); }
+
+// ---- minor units ----
+
+TMatMinorUnitsCDSFrame::TMatMinorUnitsCDSFrame()
+    : TMatListCDSFrame(MatMinorUnitsDef(), std::make_unique<TMatMinorUnitsParams>()) {
+  DynCDS->AfterOpen = [this](TDataSet*) { DynCDSSetUpRunTime(); };
+}
+
+QStringList TMatMinorUnitsCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << InvBaseFormText("TMatMinorUnitsCDSFrame");
+}
+
+void TMatMinorUnitsCDSFrame::DynCDSSetUpRunTime() {
+  if (TClientDataSet* detail = DetailCDS())
+    SetUpDetail(detail);
+}
+
+void TMatMinorUnitsCDSFrame::SetUpDetail(TClientDataSet* detail) {
+  TMatListCDSFrame::SetUpDetail(detail);
+  // The unit's name from this program's list of units.
+  if (TField* name = detail->FindField(QStringLiteral("mmu_UnitName")))
+    name->LookupDataSet = RequireInvApp().UnitsDS();
+  detail->AfterInsert = [](TDataSet* ds) {
+    ds->FieldByName(QStringLiteral("mmu_PerMainUnit"))->SetAsBoolean(false);
+    ds->FieldByName(QStringLiteral("mmu_Approx"))->SetAsBoolean(false);
+    ds->FieldByName(QStringLiteral("mmu_Tolerance"))->SetAsInteger(0);
+    ds->SetModified(false);
+  };
+  // An exact unit has no tolerance.
+  detail->BeforePost = [](TDataSet* ds) {
+    TField* approx = ds->FieldByName(QStringLiteral("mmu_Approx"));
+    if (!approx->IsNull() && !approx->AsBoolean())
+      ds->FieldByName(QStringLiteral("mmu_Tolerance"))->SetAsInteger(0);
+  };
+}
+
+// ---- warehouse relations ----
+
+TMatStockCDSFrame::TMatStockCDSFrame() : TMatListCDSFrame(MatStockDef(), std::make_unique<TMatStockParams>()) {}
+
+QStringList TMatStockCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << InvBaseFormText("TMatStockCDSFrame");
+}
+
+bool TMatStockCDSFrame::PrepareReport(bool askParams) { return TMatListCDSFrame::PrepareReport(askParams); }
+
+void TMatStockCDSFrame::SetUpDetail(TClientDataSet* detail) {
+  TMatListCDSFrame::SetUpDetail(detail);
+  detail->BeforePost = [](TDataSet* ds) {
+    TField* stock = ds->FieldByName(QStringLiteral("mst_StockKey"));
+    if (stock->IsNull() || stock->AsInteger() < 1)
+      throw Exception(mlText(SMatStockNotSet));
+  };
+}
+
+void TMatStockCDSFrame::btn_PrevMatClick(TObject*) { StepMat(false); }
+void TMatStockCDSFrame::btn_NextMatClick(TObject*) { StepMat(true); }
+void TMatStockCDSFrame::btn_StockCopyClick(TObject* Sender) { btn_CopyClick(Sender); }
+
+// ---- standard prices ----
+
+TMatStdPricesCDSFrame::TMatStdPricesCDSFrame()
+    : TMatListCDSFrame(MatStdPricesDef(), std::make_unique<TMatStdPricesParams>()) {
+  DynCDS->AfterOpen = [this](TDataSet*) { DynCDSSetUpRunTime(); };
+}
+
+QStringList TMatStdPricesCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << InvBaseFormText("TMatStdPricesCDSFrame");
+}
+
+void TMatStdPricesCDSFrame::DynCDSSetUpRunTime() {
+  if (TClientDataSet* detail = DetailCDS())
+    SetUpDetail(detail);
+}
+
+// ---- opening ----
+
+TMatListCDSFrame* CreateMatListFrame(TMatListScreen screen, int matKey) {
+  TAccCltApp& a = RequireInvApp();
+  TMatListCDSFrame* f = nullptr;
+  switch (screen) {
+    case TMatListScreen::MinorUnits:
+      a.RequireRight(FacMatMinorUnits);
+      f = Create<TMatMinorUnitsCDSFrame>();
+      break;
+    case TMatListScreen::StockRels:
+      a.RequireRight(FacMatStockRels);
+      f = Create<TMatStockCDSFrame>();
+      break;
+    case TMatListScreen::StdPrices:
+      a.RequireRight(FacMatStdPrices);
+      f = Create<TMatStdPricesCDSFrame>();
+      break;
+  }
+  try {
+    f->MatParams().Mst.SetMat(matKey);
+    // The steps keep to the item's level.
+    f->PrepareReport(false);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+namespace {
+
+void showMatList(TMatListScreen screen, int matKey) {
+  TMatListCDSFrame* f = CreateMatListFrame(screen, matKey);
+  struct Free {
+    TMatListCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{f};
+  f->ShowModalFrame();
+}
+
+}  // namespace
+
+void OpenMatMinorUnits(int matKey) { showMatList(TMatListScreen::MinorUnits, matKey); }
+void OpenMatStockRels(int matKey) { showMatList(TMatListScreen::StockRels, matKey); }
+void OpenMatStdPrices(int matKey) { showMatList(TMatListScreen::StdPrices, matKey); }
+
+void RegisterMatListOpeners() {
+  SetMatListOpener(TMatListScreen::MinorUnits, OpenMatMinorUnits);
+  SetMatListOpener(TMatListScreen::StockRels, OpenMatStockRels);
+  SetMatListOpener(TMatListScreen::StdPrices, OpenMatStdPrices);
+}

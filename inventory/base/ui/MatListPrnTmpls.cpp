@@ -1,0 +1,363 @@
+#include "inventory/base/ui/MatListPrnTmpls.h"
+
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatTreeFrame.h"
+#include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/SelectMatByTreeDlg.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+
+VIVUR_DEFINE_CLASS(TMatMDRepPrnContentFrame, TFrame, CreatableFactory<TMatMDRepPrnContentFrame>(),
+                   [](TClassBuilder<TMatMDRepPrnContentFrame>& b) {
+                     b.Method("btn_MatCodeClick", &TMatMDRepPrnContentFrame::btn_MatCodeClick);
+                   })
+VIVUR_DEFINE_CLASS(TMatListPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<TMatListPrnTmpl>& b) {
+  b.Method("MasterBndBeforePrint", &TMatListPrnTmpl::MasterBndBeforePrint);
+  b.Method("ReportZpdGetStatMsg", &TMatListPrnTmpl::ReportZpdGetStatMsg);
+})
+VIVUR_DEFINE_CLASS(TMatMinorUnitsPrnTmpl, TMatListPrnTmpl, nullptr, [](TClassBuilder<TMatMinorUnitsPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TMatStocksPrnTempl, TMatListPrnTmpl, nullptr, [](TClassBuilder<TMatStocksPrnTempl>&) {})
+VIVUR_DEFINE_CLASS(TMatStdPricesPrnTmpl, TMatListPrnTmpl, nullptr, [](TClassBuilder<TMatStdPricesPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TMatListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TMatListPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatMinorUnitsPrnDlg, TMatListPrnDlg, nullptr, [](TClassBuilder<TMatMinorUnitsPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatStocksPrnDlg, TMatListPrnDlg, nullptr, [](TClassBuilder<TMatStocksPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatStdPricesPrnDlg, TMatListPrnDlg, nullptr, [](TClassBuilder<TMatStdPricesPrnDlg>&) {})
+
+namespace {
+
+QString mlpText(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int MatLevelMax = 20;
+constexpr double MatIndentMax = 50;
+
+// The list's definitions: the goods master and its detail.
+struct TMatListDefs {
+  TDataDef* DataDef;
+  TDataSetDef* Master;
+  TDataSetDef* Detail;
+};
+
+TMatListDefs listDefs(const TMatListDef& def) {
+  TMatsDD_DM& m = RequireMatsDD();
+  if (def.FormKind == MatStockFormKind)
+    return {m.dd_MatStock, m.dsd_MatStock, m.dsd_Stock};
+  if (def.FormKind == MatStdPricesFormKind)
+    return {m.dd_MatStdPrices, m.dsd_MatStdPrices, m.dsd_StdPrices};
+  return {m.dd_MatMinorUnits, m.dsd_MatMinorUnits, m.dsd_MinorUnits};
+}
+
+std::unique_ptr<TMatListParams> rangeParams(const TMatListDef& def) {
+  std::unique_ptr<TMatListParams> p;
+  if (def.FormKind == MatStockFormKind)
+    p = std::make_unique<TMatStockParams>();
+  else if (def.FormKind == MatStdPricesFormKind)
+    p = std::make_unique<TMatStdPricesParams>();
+  else
+    p = std::make_unique<TMatMinorUnitsParams>();
+  p->RangeMode = true;
+  return p;
+}
+
+}  // namespace
+
+// ---- the content page ----
+
+void TMatMDRepPrnContentFrame::AfterConstruction() {
+  TFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  PlaceControl<TLabel>(this, this, "lbl_StCode", 300, 12, 110, 20)->SetCaption(mlpText("محدوده كد كالا - از"));
+  edt_StCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_StCode", 170, 10, 120, 22);
+  PlaceControl<TLabel>(this, this, "lbl_EndCode", 140, 12, 24, 20)->SetCaption(mlpText("تا"));
+  edt_EndCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_EndCode", 10, 10, 120, 22);
+  for (TZfdCodeEdit* e : {edt_StCode, edt_EndCode}) {
+    e->EllipsisBtn()->SetExists(true);
+    e->EllipsisBtn()->OnClick = [this, e](TObject*) { btn_MatCodeClick(e); };
+  }
+  PlaceControl<TLabel>(this, this, "lbl_LedgerMode", 300, 44, 110, 20)->SetCaption(mlpText("درحين چاپ كالاها"));
+  cb_LedgerMode = PlaceControl<TComboBox>(this, this, "cb_LedgerMode", 10, 42, 280, 22);
+  cb_LedgerMode->SetStyle(csDropDownList);
+  cb_LedgerMode->Items()->Add(mlpText("فقط كالاهاي عملياتي (سطح آخر) چاپ شوند"));
+  cb_LedgerMode->Items()->Add(mlpText("فقط كالاهاي يك سطح خاص چاپ شوند"));
+  cb_LedgerMode->OnChange = [this](TObject*) { UpdateControls(); };
+  PlaceControl<TLabel>(this, this, "lbl_LevelNum", 300, 76, 110, 20)->SetCaption(mlpText("چاپ كالاهاي سطح "));
+  edt_LevelNum = PlaceControl<TZfdNumEdit>(this, this, "edt_LevelNum", 230, 74, 60, 22);
+  cb_IPL = PlaceCaptioned<TCheckBox>(this, this, "cb_IPL", "به علاوه كالاهاي عملياتي سطوح قبل", 10, 74, 210);
+  cb_HideEmptyMats =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_HideEmptyMats", "كالاهاي فاقد جزييات چاپ نشوند", 10, 108, 400);
+  cb_EachMatInNewPage =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_EachMatInNewPage", "هر كالا در يك صفحه جداگانه چاپ شود", 10, 134, 400);
+  cb_EachMatInNewPage->OnClick = [this](TObject*) { UpdateControls(); };
+  cb_ResetPageNum =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر كالا از يك آغاز شود", 30, 160, 380);
+  lbl_CreLineIndent = PlaceControl<TLabel>(this, this, "lbl_CreLineIndent", 160, 190, 250, 20);
+  lbl_CreLineIndent->SetCaption(mlpText("فرورفتگي سطرهاي بستانكار (ميليمتر)"));
+  edt_CreLineIndent = PlaceControl<TZfdNumEdit>(this, this, "edt_CreLineIndent", 80, 188, 70, 22);
+  edt_CreLineIndent->SetFracCount(1);
+  edt_CreLineIndent->SetAsFloat(12.0);
+}
+
+void TMatMDRepPrnContentFrame::UpdateControls() {
+  const bool byLevel = cb_LedgerMode->ItemIndex() == 1;
+  edt_LevelNum->SetEnabled(byLevel);
+  cb_IPL->SetEnabled(byLevel);
+  cb_ResetPageNum->SetEnabled(cb_EachMatInNewPage->Checked());
+}
+
+void TMatMDRepPrnContentFrame::HideIndent() {
+  lbl_CreLineIndent->SetVisible(false);
+  edt_CreLineIndent->SetVisible(false);
+}
+
+void TMatMDRepPrnContentFrame::LoadFrom(const TMstMatParams& mst, bool printEmpty, bool eachInNewPage,
+                                        bool resetPageNum) {
+  cb_LedgerMode->SetItemIndex(mst.ByLevel ? 1 : 0);
+  edt_LevelNum->SetAsInteger(mst.Level);
+  cb_IPL->SetChecked(mst.OrEarlier);
+  edt_StCode->SetCode(mst.StCode);
+  edt_EndCode->SetCode(mst.EndCode);
+  cb_EachMatInNewPage->SetChecked(eachInNewPage);
+  cb_ResetPageNum->SetChecked(resetPageNum);
+  cb_HideEmptyMats->SetChecked(!printEmpty);
+  UpdateControls();
+}
+
+void TMatMDRepPrnContentFrame::CheckSetup() const {
+  if (cb_LedgerMode->ItemIndex() == 1) {
+    const int level = edt_LevelNum->GetAsInteger();
+    if (level < 1 || level > MatLevelMax)
+      throw Exception(mlpText(SMatLevelRange));
+  }
+  const QString from = edt_StCode->GetCode().trimmed(), to = edt_EndCode->GetCode().trimmed();
+  if (!from.isEmpty() && !to.isEmpty() && from > to)
+    throw Exception(mlpText(SMatCodeRangeOrder));
+  if (edt_CreLineIndent->Visible()) {
+    const double indent = double(edt_CreLineIndent->GetAsFloat());
+    if (indent < 0 || indent > MatIndentMax)
+      throw Exception(FormatV(mlpText(SMatIndentRange), 0, int(MatIndentMax)));
+  }
+}
+
+void TMatMDRepPrnContentFrame::ApplyTo(TMstMatParams& mst, bool& printEmpty, bool& eachInNewPage,
+                                       bool& resetPageNum) const {
+  mst.ByLevel = cb_LedgerMode->ItemIndex() == 1;
+  mst.Level = edt_LevelNum->GetAsInteger();
+  mst.OrEarlier = cb_IPL->Checked();
+  mst.StCode = edt_StCode->GetCode().trimmed();
+  mst.EndCode = edt_EndCode->GetCode().trimmed();
+  eachInNewPage = cb_EachMatInNewPage->Checked();
+  resetPageNum = eachInNewPage && cb_ResetPageNum->Checked();
+  printEmpty = !cb_HideEmptyMats->Checked();
+}
+
+void TMatMDRepPrnContentFrame::btn_MatCodeClick(TObject* Sender) {
+  auto* edit = dynamic_cast<TZfdCodeEdit*>(Sender);
+  if (!edit)
+    return;
+  QString code = edit->GetCode();
+  int key = 0;
+  if (SelectMatByTree(nullptr, MatPickAny, code, false, -1, MatKindAll, key))
+    edit->SetCode(code);
+}
+
+// ---- the templates ----
+
+TMatListPrnTmpl::TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, bool showWait, int mdNum,
+                                 TOrvaCDS* mdDataSet, TOrvaCDS* templateDataSet, IAppServer* broker)
+    : TMDTemplate(owner, showWait, def.FormKind, mdNum, mdDataSet, templateDataSet, broker, listDefs(def).DataDef),
+      Def(def),
+      Params(rangeParams(def)) {
+  if (def.PrintFacility > 0)
+    RequireInvApp().RequireRight(def.PrintFacility);
+  // The goods of a range with all their rows.
+  DynCDS->PacketRecords = -1;
+  ApplyParams();
+}
+
+TMatListPrnTmpl::TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, TDataDef* dataDef)
+    : TMDTemplate(owner, dataDef ? dataDef : listDefs(def).DataDef), Def(def) {}
+
+TMatListPrnTmpl::~TMatListPrnTmpl() = default;
+
+void TMatListPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  if (!dataDef)
+    return;
+  // The designers' template has no Def yet: its definition names the list.
+  TMatsDD_DM& m = RequireMatsDD();
+  TDataSetDef* master = dataDef->_DataSetDef();
+  TDataSetDef* detail = master == m.dsd_MatStock       ? m.dsd_Stock
+                        : master == m.dsd_MatStdPrices ? m.dsd_StdPrices
+                                                       : m.dsd_MinorUnits;
+  MasterBnd->SetDataSetDef(master);
+  DetailBnd->SetDataSetDef(detail);
+  MasterBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { MasterBndBeforePrint(band, print); };
+  Report->ZpdGetStatMsg = [this](TDataSet* ds, bool& update, QString& msg) { ReportZpdGetStatMsg(ds, update, msg); };
+}
+
+TDataSetDef* TMatListPrnTmpl::MatsDSD() const { return PrintedDataSetDef(DynCDS.get(), listDefs(Def).Master); }
+
+TDataSet* TMatListPrnTmpl::detailDataSet() const { return DetailBnd ? DetailBnd->DataSet() : nullptr; }
+
+void TMatListPrnTmpl::ApplyParams() {
+  if (!DynCDS || !Params)
+    return;
+  Params->ApplyTo(DynCDS.get(), MatsDSD());
+  if (TDataSetDef* detail = DynCDS->GetDataSetDef(listDefs(Def).Detail))
+    detail->OrderByClause = QString::fromLatin1(Def.DetailOrder);
+  DynCDS->MarkXMLStale();
+}
+
+void TMatListPrnTmpl::PrepareTheReport(bool background) {
+  if (!Params)
+    throw Exception(QStringLiteral("The print of a goods list has no parameters"));
+  TMDTemplate::PrepareTheReport(background);
+  DetailBnd->SetPrintIfEmpty(Params->PrintEmptyMats);
+  MasterBnd->ForceNewPage = Params->EachMatInNewPage;
+  // Page numbers restart with a goods item only when it starts a page.
+  const bool reset = Params->ResetPageNum && Params->EachMatInNewPage;
+  for (TBRCustomBand* b = DetailFtrBnd; b; b = b->GetChildBand()) {
+    b->PageBreak = false;
+    b->ZpdResetPageNum = reset;
+  }
+  // The engine prints a band's child bands whatever the band decided: a
+  // goods item left out takes its column-set rows with it.
+  masterPrinted_ = true;
+  for (TBRCustomBand* b = MasterBnd->GetChildBand(); b; b = b->GetChildBand()) {
+    auto own = b->BeforePrint;
+    b->BeforePrint = [this, own](TBRCustomBand* band, bool& print) {
+      print = masterPrinted_;
+      if (print && own)
+        own(band, print);
+    };
+  }
+}
+
+void TMatListPrnTmpl::OpenData(bool inThread) {
+  TMDTemplate::OpenData(inThread);
+  if (TDataSet* detail =
+          DynCDS ? TOrvaCDS::FindNestedDataSet(DynCDS.get(), QString::fromLatin1(Def.DetailDSName)) : nullptr)
+    if (TField* name = detail->FindField(QStringLiteral("mmu_UnitName")))
+      name->LookupDataSet = RequireInvApp().UnitsDS();
+}
+
+void TMatListPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& printBand) {
+  TDataSet* detail = detailDataSet();
+  printBand = !Params || Params->PrintEmptyMats || (detail && detail->Active() && !detail->IsEmpty());
+  masterPrinted_ = printBand;
+}
+
+void TMatListPrnTmpl::ReportZpdGetStatMsg(TDataSet* dataSet, bool& update, QString& msg) {
+  // The warehouses' print shows the engine's own progress text.
+  if (Def.FormKind == MatStockFormKind || !DynCDS || dataSet != DynCDS.get() || DynCDS->IsEmpty())
+    return;
+  if (TField* name = DynCDS->FindField(QStringLiteral("mat_Name"))) {
+    msg = name->AsString();
+    update = true;
+  }
+}
+
+TMatMinorUnitsPrnTmpl::TMatMinorUnitsPrnTmpl(TComponent* owner, TDataDef* dataDef)
+    : TMatListPrnTmpl(owner, MatMinorUnitsDef(), dataDef) {}
+QStringList TMatMinorUnitsPrnTmpl::DfmResources() const {
+  return TMDTemplate::DfmResources() << InvBaseFormText("TMatMinorUnitsPrnTmpl");
+}
+
+TMatStocksPrnTempl::TMatStocksPrnTempl(TComponent* owner, TDataDef* dataDef)
+    : TMatListPrnTmpl(owner, MatStockDef(), dataDef) {}
+QStringList TMatStocksPrnTempl::DfmResources() const {
+  return TMDTemplate::DfmResources() << InvBaseFormText("TMatStocksPrnTempl");
+}
+
+TMatStdPricesPrnTmpl::TMatStdPricesPrnTmpl(TComponent* owner, TDataDef* dataDef)
+    : TMatListPrnTmpl(owner, MatStdPricesDef(), dataDef) {}
+QStringList TMatStdPricesPrnTmpl::DfmResources() const {
+  return TMDTemplate::DfmResources() << InvBaseFormText("TMatStdPricesPrnTmpl");
+}
+
+TMatListPrnTmpl* CreateMatListPrnTmpl(const TMatListDef& def) {
+  TAccCltApp& a = RequireInvApp();
+  if (def.PrintFacility > 0)
+    a.RequireRight(def.PrintFacility);
+  const int md = a.GetSettings()->GetMDDefNum(def.FormKind);
+  auto* broker = static_cast<IAppServer*>(a.DCOMConn());
+  if (def.FormKind == MatStockFormKind)
+    return Create<TMatStocksPrnTempl>(nullptr, def, true, md, a.SingleMDCDS(), a.SingleZpdCDS(), broker);
+  if (def.FormKind == MatStdPricesFormKind)
+    return Create<TMatStdPricesPrnTmpl>(nullptr, def, true, md, a.SingleMDCDS(), a.SingleZpdCDS(), broker);
+  return Create<TMatMinorUnitsPrnTmpl>(nullptr, def, true, md, a.SingleMDCDS(), a.SingleZpdCDS(), broker);
+}
+
+// ---- the dialogs ----
+
+void TMatListPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(mlpText(Def.PrintTitle));
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  ContentFrame = FillPage<TMatMDRepPrnContentFrame>(this, ts_Content, "ContentFrame");
+  ContentFrame->HideIndent();
+  const TInvPrnPages p = AddInvPrnPages(this, ts_Content);
+  ts_Filter = p.ts_Filter;
+  ts_SortOrder = p.ts_SortOrder;
+  FilterFrame = p.FilterFrame;
+  SortFrame = p.SortFrame;
+}
+
+void TMatListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  if (auto* t = dynamic_cast<TMatListPrnTmpl*>(tpl); t && t->Params) {
+    const TMatListParams& p = *t->Params;
+    ContentFrame->LoadFrom(p.Mst, p.PrintEmptyMats, p.EachMatInNewPage, p.ResetPageNum);
+    LoadInvPrnPages({ts_Filter, ts_SortOrder, FilterFrame, SortFrame}, t->MatsDSD(), p.Mst.FilterDef, p.SortDef);
+  }
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+}
+
+void TMatListPrnDlg::CheckSetup() {
+  ContentFrame->CheckSetup();
+  TZpdPrintDlg::CheckSetup();
+}
+
+void TMatListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  if (auto* t = dynamic_cast<TMatListPrnTmpl*>(tpl); t && t->Params) {
+    TMatListParams& p = *t->Params;
+    ContentFrame->ApplyTo(p.Mst, p.PrintEmptyMats, p.EachMatInNewPage, p.ResetPageNum);
+    if (TSettings* s = RequireInvApp().GetSettings()) {
+      s->MDPrnHideEmpty = !p.PrintEmptyMats;
+      s->MDPrnForceNewPage = p.EachMatInNewPage;
+      s->MDPrnResetPageNum = p.ResetPageNum;
+    }
+    p.SortDef->SetSortList(SortFrame->GetSortList(), t->MatsDSD());
+    t->ApplyParams();
+  }
+  TZpdPrintDlg::ApplySetup(tpl);
+}
+
+TMatMinorUnitsPrnDlg::TMatMinorUnitsPrnDlg(TComponent* owner) : TMatListPrnDlg(owner, MatMinorUnitsDef()) {}
+TMatStocksPrnDlg::TMatStocksPrnDlg(TComponent* owner) : TMatListPrnDlg(owner, MatStockDef()) {}
+TMatStdPricesPrnDlg::TMatStdPricesPrnDlg(TComponent* owner) : TMatListPrnDlg(owner, MatStdPricesDef()) {}
+
+TMatListPrnDlg* CreateMatListPrnDlg(const TMatListDef& def) {
+  if (def.FormKind == MatStockFormKind)
+    return Create<TMatStocksPrnDlg>(nullptr);
+  if (def.FormKind == MatStdPricesFormKind)
+    return Create<TMatStdPricesPrnDlg>(nullptr);
+  return Create<TMatMinorUnitsPrnDlg>(nullptr);
+}

@@ -1,0 +1,155 @@
+// The prints of the per-goods lists: a range of goods, each with its minor
+// units, warehouses or standard prices, on the column set of the list's
+// settings index, and their print dialogs with the goods content page
+// (TMatMDRepPrnContentFrame), the goods' conditions and their order. A
+// goods item without rows prints nothing when the goods without details
+// are hidden, not even its master band.
+//
+//   TMatListPrnTmpl* t = CreateMatListPrnTmpl(MatMinorUnitsDef());  // 390
+//   t->Params->Mst.StCode = "01";
+//   t->ApplyParams();
+#pragma once
+
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ZpdPrintDlg.h"
+
+#include <memory>
+
+class TBRCustomBand;
+class TCheckBox;
+class TDataSet;
+class TComboBox;
+class TFilterCDSFrame;
+class TLabel;
+class TMatListParams;
+class TMstMatParams;
+class TSortOrderFrame;
+class TTabSheet;
+class TZfdCodeEdit;
+class TZfdNumEdit;
+struct TMatListDef;
+
+inline constexpr char SMatLevelRange[] = "شماره \"سطح\" بايد بين يک و 20 باشد.";
+inline constexpr char SMatCodeRangeOrder[] = "کد كالاي شروع بايد کوچکتر يا مساوي کد كالاي خاتمه باشد.";
+inline constexpr char SMatIndentRange[] = "ميزان فرورفتگي بايد بين %d و %d ميليمتر باشد.";
+
+// The content page of the goods master-detail prints: the code range, the
+// level mode and level, and the three print options (the restart of page
+// numbers only with a new page per goods item).
+class TMatMDRepPrnContentFrame : public TFrame {
+  VIVUR_CLASS(TMatMDRepPrnContentFrame)
+ public:
+  explicit TMatMDRepPrnContentFrame(TComponent* owner) : TFrame(owner) {}
+  void AfterConstruction() override;
+
+  TZfdCodeEdit *edt_StCode = nullptr, *edt_EndCode = nullptr;
+  TComboBox* cb_LedgerMode = nullptr;
+  TZfdNumEdit* edt_LevelNum = nullptr;
+  TCheckBox *cb_IPL = nullptr, *cb_HideEmptyMats = nullptr, *cb_EachMatInNewPage = nullptr, *cb_ResetPageNum = nullptr;
+  TZfdNumEdit* edt_CreLineIndent = nullptr;
+  TLabel* lbl_CreLineIndent = nullptr;
+
+  void LoadFrom(const TMstMatParams& mst, bool printEmpty, bool eachInNewPage, bool resetPageNum);
+  // The level, the codes' order and (when shown) the indent.
+  void CheckSetup() const;
+  void ApplyTo(TMstMatParams& mst, bool& printEmpty, bool& eachInNewPage, bool& resetPageNum) const;
+  // The lists of one goods item print no indented lines.
+  void HideIndent();
+  void UpdateControls();
+  void btn_MatCodeClick(TObject* Sender);
+};
+
+class TMatListPrnTmpl : public TMDTemplate {
+  VIVUR_CLASS(TMatListPrnTmpl)
+ public:
+  TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, bool showWait, int mdNum, TOrvaCDS* mdDataSet,
+                  TOrvaCDS* templateDataSet, IAppServer* broker);
+  // The design only (the print designer): the two bands bound.
+  TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, TDataDef* dataDef);
+  ~TMatListPrnTmpl() override;
+
+  const TMatListDef& Def;
+  // Range mode.
+  std::unique_ptr<TMatListParams> Params;
+
+  // The goods' WHERE and order, the list's order.
+  void ApplyParams();
+  // The goods' definition of the template's dataset.
+  TDataSetDef* MatsDSD() const;
+  void PrepareTheReport(bool background) override;
+  // Then the unit names of the minor units from this program's units.
+  void OpenData(bool inThread) override;
+  void MasterBndBeforePrint(TBRCustomBand* Sender, bool& PrintBand);
+  void ReportZpdGetStatMsg(TDataSet* dataSet, bool& update, QString& msg);
+
+ protected:
+  void BindDataDef(TDataDef* dataDef) override;
+  TDataSet* detailDataSet() const;
+
+ private:
+  // Whether the current goods item printed: its column-set rows follow it.
+  bool masterPrinted_ = true;
+};
+
+class TMatMinorUnitsPrnTmpl : public TMatListPrnTmpl {
+  VIVUR_CLASS(TMatMinorUnitsPrnTmpl)
+ public:
+  using TMatListPrnTmpl::TMatListPrnTmpl;
+  TMatMinorUnitsPrnTmpl(TComponent* owner, TDataDef* dataDef);
+  QStringList DfmResources() const override;
+};
+
+class TMatStocksPrnTempl : public TMatListPrnTmpl {
+  VIVUR_CLASS(TMatStocksPrnTempl)
+ public:
+  using TMatListPrnTmpl::TMatListPrnTmpl;
+  TMatStocksPrnTempl(TComponent* owner, TDataDef* dataDef);
+  QStringList DfmResources() const override;
+};
+
+class TMatStdPricesPrnTmpl : public TMatListPrnTmpl {
+  VIVUR_CLASS(TMatStdPricesPrnTmpl)
+ public:
+  using TMatListPrnTmpl::TMatListPrnTmpl;
+  TMatStdPricesPrnTmpl(TComponent* owner, TDataDef* dataDef);
+  QStringList DfmResources() const override;
+};
+
+// Pages "محتوي", "شرايط" and "ترتيب" before the printer's.
+class TMatListPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TMatListPrnDlg)
+ public:
+  TMatListPrnDlg(TComponent* owner, const TMatListDef& def) : TZpdPrintDlg(owner), Def(def) {}
+  void AfterConstruction() override;
+
+  const TMatListDef& Def;
+  TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_SortOrder = nullptr;
+  TMatMDRepPrnContentFrame* ContentFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* SortFrame = nullptr;
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
+};
+
+class TMatMinorUnitsPrnDlg : public TMatListPrnDlg {
+  VIVUR_CLASS(TMatMinorUnitsPrnDlg)
+ public:
+  explicit TMatMinorUnitsPrnDlg(TComponent* owner);
+};
+class TMatStocksPrnDlg : public TMatListPrnDlg {
+  VIVUR_CLASS(TMatStocksPrnDlg)
+ public:
+  explicit TMatStocksPrnDlg(TComponent* owner);
+};
+class TMatStdPricesPrnDlg : public TMatListPrnDlg {
+  VIVUR_CLASS(TMatStdPricesPrnDlg)
+ public:
+  explicit TMatStdPricesPrnDlg(TComponent* owner);
+};
+
+// The list's print on the column set of the settings (its facility asked
+// where it has one).
+TMatListPrnTmpl* CreateMatListPrnTmpl(const TMatListDef& def);
+TMatListPrnDlg* CreateMatListPrnDlg(const TMatListDef& def);
