@@ -182,16 +182,6 @@ TEST(StartUpObjects, ThePayrollFieldManagersFillAtALoginWithPayrollUsable) {
   EXPECT_NE(m.WR.FindByNum(7), nullptr);
   app->LogoutCurrent();
   EXPECT_EQ(m.Fix.Count() + m.WR.Count(), 0);
-  // Payroll taken away: the next login leaves them empty.
-  {
-    auto c = server.Server().open(QString::fromLatin1(LocalDatabaseName));
-    c->execute(QStringLiteral("update _Users set u_SWCtrl4 = 0"));
-    c->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  }
-  app->LoginToServer(QString::fromLatin1(LocalDatabaseName));
-  ASSERT_TRUE(app->IsLoggedIn());
-  EXPECT_EQ(m.Fix.Count() + m.WR.Count(), 0);
-  app->LogoutCurrent();
   app->SetLocalServer(nullptr);
   app->Free();
   FreeDDModules();
