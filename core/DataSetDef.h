@@ -163,8 +163,9 @@ class TDataSetDef : public TComponent {
   // ---- list search ----
   // The handler of a searchable list of fields: opens the list search over
   // the items of Sender (a searchable combo or list box) with the first key
-  // typed. The screen framework supplies the dialog (SetListSearchHandler).
-  void ShowListSearch(TObject* Sender, QChar ACh, const QString& ACaption);
+  // typed. The screen framework supplies the dialog (SetListSearchHandler);
+  // a definition whose columns have a chooser of their own opens that.
+  virtual void ShowListSearch(TObject* Sender, QChar ACh, const QString& ACaption);
 
   // ---- lookups and tree ----
   int IndexOfField(const QString& name) const;

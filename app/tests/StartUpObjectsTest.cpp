@@ -6,10 +6,16 @@
 #include "admin/DbAdmin.h"
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
+#include "ui/main/ClientModule.h"
 #include "ui/main/SplashForm.h"
+#include "app/ClientModules.h"
 #include "app/StartUp.h"
 #include "client/tests/CltAppFixture.h"
+#include "client/LocalSystemName.h"
 #include "client/ui/LoginDlgs.h"
+#include "core/DataDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "core/OrvaHU.h"
 #include "platform/db/DbServer.h"
 #include "platform/os/Registry.h"
@@ -151,4 +157,32 @@ TEST(StartUpObjects, SplashClosesOnAClickOnlyWhenModal) {
   });
   EXPECT_EQ(splash->ShowModal(), mrCancel);
   splash->Free();
+}
+
+// The payroll field managers follow the logins of the application object
+// that start-up makes after the definition modules, as the program does.
+TEST(StartUpObjects, ThePayrollFieldManagersFillAtALoginWithPayrollUsable) {
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-payroll");
+  TLocalServer server(folder);
+  {
+    auto c = server.Server().open(QString::fromLatin1(LocalDatabaseName));
+    c->execute(QStringLiteral("update _Users set u_SWCtrl4 = 3"));
+    c->execute(QStringLiteral("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 12, 'f', 5)"));
+    c->execute(QStringLiteral("insert into _WWRDef (wrd_Order, wrd_Num, wrd_Name, wrd_DataType) values (1, 7, 'w', 0)"));
+  }
+  RegisterClientModules();
+  RunClientDefinitions();
+  CreateDDModules(nullptr);
+  TAccCltApp* app = Create<TAccCltApp>(nullptr);
+  app->SetLocalServer(&server.Module());
+  app->LoginToServer(QString::fromLatin1(LocalDatabaseName));
+  ASSERT_TRUE(app->IsLoggedIn());
+  const TWCltFieldMngrs& m = WCltFieldMngrs();
+  EXPECT_EQ(m.Fix.Count(), 1);
+  EXPECT_NE(m.WR.FindByNum(7), nullptr);
+  app->LogoutCurrent();
+  EXPECT_EQ(m.Fix.Count() + m.WR.Count(), 0);
+  app->SetLocalServer(nullptr);
+  app->Free();
+  FreeDDModules();
 }

@@ -22,6 +22,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <algorithm>
+
 VIVUR_DEFINE_CLASS(TAccCltApp, TOrvaCltApp, nullptr, [](TClassBuilder<TAccCltApp>& b) {
   b.MemberField("dd_Projects", &TAccCltApp::dd_Projects);
   b.MemberField("dd_ProjectTree", &TAccCltApp::dd_ProjectTree);
@@ -73,6 +75,30 @@ QString fmtText(const char* format, const QVariantList& args) { return Format(QS
 }  // namespace
 
 TAccCltApp* AccCltApp() { return dynamic_cast<TAccCltApp*>(OrvaCltApp()); }
+
+namespace {
+std::vector<std::pair<const void*, TAccCltAppHook>>& accCltAppHooks() {
+  static std::vector<std::pair<const void*, TAccCltAppHook>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void AddAccCltAppHook(const void* key, TAccCltAppHook hook) {
+  auto& hooks = accCltAppHooks();
+  auto at = std::find_if(hooks.begin(), hooks.end(), [key](const auto& h) { return h.first == key; });
+  if (at != hooks.end())
+    at->second = hook;
+  else
+    hooks.emplace_back(key, hook);
+  if (TAccCltApp* app = AccCltApp())
+    hook(*app);
+}
+
+void RemoveAccCltAppHook(const void* key) {
+  auto& hooks = accCltAppHooks();
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [key](const auto& h) { return h.first == key; }),
+              hooks.end());
+}
 
 // Screens and prints ask the application object for their system contents
 // and the company logo from the moment it exists.
@@ -138,6 +164,13 @@ void TAccCltApp::AfterConstruction() {
   tblCptDef_ = Create<TTBLCptDef>(nullptr);
   TBGS = 0xFF;
   TOrvaCltApp::AfterConstruction();
+  // The modules made before the program's object register with it now; a
+  // copy, as a hook may add another.
+  if (AccCltApp() == this) {
+    const auto hooks = accCltAppHooks();
+    for (const auto& [key, hook] : hooks)
+      hook(*this);
+  }
 }
 
 TAccCltApp::~TAccCltApp() {

@@ -616,3 +616,12 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
 // The one accounting application object (none before it exists or when the
 // program's object is of another class).
 TAccCltApp* AccCltApp();
+
+// What a definition module, made before the program's application object,
+// registers with that object (its refresh and clean-up tasks, lookups on
+// the object's lists): run at once for the program's object when it
+// exists, and for each one made later. A key added again replaces its hook;
+// a module takes its hook out when it goes.
+using TAccCltAppHook = std::function<void(TAccCltApp& app)>;
+void AddAccCltAppHook(const void* key, TAccCltAppHook hook);
+void RemoveAccCltAppHook(const void* key);

@@ -89,17 +89,22 @@ TWCltFieldMngrs& WCltFieldMngrs() {
   return managers;
 }
 
+void LoadWCltFieldMngrsOfSession(TAccCltApp& app) {
+  queryApp = &app;
+  if (!app.IsSWUsable(PayrollSWKind)) {
+    WCltFieldMngrs().Clear();
+    return;
+  }
+  WCltFieldMngrs().Load();
+}
+
 void RegisterWCltFieldMngrTasks(TAccCltApp& app) {
   queryApp = &app;
   static const char key = 0;
   app.AddTasks(
       &key, nullptr,
       [&app](TComponent*) {
-        if (!app.IsSWUsable(PayrollSWKind)) {
-          WCltFieldMngrs().Clear();
-          return true;
-        }
-        WCltFieldMngrs().Load();
+        LoadWCltFieldMngrsOfSession(app);
         return true;
       },
       [](TComponent*) { WCltFieldMngrs().Clear(); });

@@ -32,5 +32,8 @@ TWCltFieldMngrs& WCltFieldMngrs();
 std::unique_ptr<TDataSet> OpenWCltQuery(const QString& sql, const QVariantList& params = {});
 
 // The application object whose session the managers follow: its login
-// loads them, its logout empties them.
+// loads them, its logout empties them (once per object, whoever asks).
 void RegisterWCltFieldMngrTasks(TAccCltApp& app);
+// What its login does: loads the four when the session may use payroll
+// (reports only or data entry), else empties them.
+void LoadWCltFieldMngrsOfSession(TAccCltApp& app);

@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 
 namespace {
@@ -48,6 +49,52 @@ bool isFixGroup(int g) { return g == 1 || g == 2; }
 }  // namespace
 
 void SetWDDPatternSource(TWDDPatternSource source) { patternSource() = std::move(source); }
+
+namespace {
+TWFieldChooser& fieldChooser() {
+  static TWFieldChooser chooser;
+  return chooser;
+}
+}  // namespace
+
+void SetWFieldChooser(TWFieldChooser chooser) { fieldChooser() = std::move(chooser); }
+const TWFieldChooser& WFieldChooser() { return fieldChooser(); }
+
+bool TWDDMngr::ShowFieldChooser(bool detail, TObject* box, QChar searchKey, const QString&) {
+  if (!fieldChooser())
+    return false;
+  auto* combo = dynamic_cast<TComboBox*>(box);
+  auto* list = combo ? nullptr : dynamic_cast<TListBox*>(box);
+  if (!combo && !list)
+    return false;
+  TWFSParams p;
+  p.Items = combo ? combo->Items() : list->Items();
+  p.Mngr = this;
+  p.Detail = detail;
+  p.SearchKey = searchKey;
+  const int at = combo ? combo->ItemIndex() : list->ItemIndex();
+  QString current;
+  if (at > 0 && at < p.Items->Count())
+    if (const auto* f = dynamic_cast<const TDDField*>(p.Items->Objects(at)))
+      current = f->FieldName;
+  QList<TDDField*> chosen;
+  if (!fieldChooser()(p, chosen))
+    chosen.clear();
+  int index = chosen.isEmpty() || !chosen.first() ? -1 : p.FindItemIndex(chosen.first()->FieldName);
+  if (index < 0 && !current.isEmpty())
+    index = p.FindItemIndex(current);
+  if (index < 0)
+    index = 0;
+  if (combo) {
+    combo->SetItemIndex(index);
+    if (combo->OnChange)
+      combo->OnChange(combo);
+  } else {
+    list->SetItemIndex(index);
+    list->Click();
+  }
+  return true;
+}
 
 TWDDMngr::~TWDDMngr() {
   // The definitions are the manager's: the data definition first lets go

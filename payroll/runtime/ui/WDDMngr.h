@@ -18,6 +18,7 @@
 // through SetWDDPatternSource when it is made.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@
 class TComponent;
 class TDataDef;
 class TDataSetDef;
+class TDDField;
+class TWFSParams;
 class TObject;
 class TStrings;
 class TWDataSetDef;
@@ -48,6 +51,13 @@ inline constexpr char SWDisplayOrderCaption[] = "رديف";
 // nullptr when there is none.
 using TWDDPatternSource = std::function<const TDataSetDef*(const QString& name)>;
 void SetWDDPatternSource(TWDDPatternSource source);
+
+// The payroll field chooser (the field-selection dialog registers it):
+// shows the columns params offers and answers true with the chosen ones'
+// definitions in chosen; false when cancelled.
+using TWFieldChooser = std::function<bool(TWFSParams& params, QList<TDDField*>& chosen)>;
+void SetWFieldChooser(TWFieldChooser chooser);
+const TWFieldChooser& WFieldChooser();
 
 class TWDDParams {
  public:
@@ -113,6 +123,13 @@ class TWDDMngr {
   // A stored form's reference to "WDDDataDef", "WDDMstDSD" or "WDDDetDSD";
   // nullptr for any other name.
   TComponent* ResolveStoredName(const QString& name) const;
+  // The list-search box's columns (a combo or list box whose objects are
+  // column definitions) through the field chooser, the master's or the
+  // detail's: the box selects the first chosen column, else the column it
+  // showed, else its first item, and its change (combo) or click (list)
+  // handler runs. False, with the box untouched, while no chooser is
+  // registered.
+  bool ShowFieldChooser(bool detail, TObject* box, QChar searchKey, const QString& text);
 
  protected:
   TWDDMngr() = default;

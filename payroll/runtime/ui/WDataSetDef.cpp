@@ -98,6 +98,7 @@ struct TFlagOn {
 }  // namespace
 
 void SetWEnumMemberChooser(TWEnumMemberChooser chooser) { memberChooser() = std::move(chooser); }
+const TWEnumMemberChooser& WEnumMemberChooser() { return memberChooser(); }
 void SetWEnumMemberList(TWEnumMemberList list) { memberList() = std::move(list); }
 
 QString WDDTableNameOf(int group, int transKindKey, bool useTmpMain) {
@@ -612,6 +613,14 @@ TWDataSetDef::TWDataSetDef(TComponent* owner, TWDDMngr* mngr) : TDataSetDef(owne
 std::unique_ptr<TDDFields> TWDataSetDef::CreateFields() { return std::make_unique<TWDDFields>(this); }
 
 TDataSetDef* TWDataSetDef::NewDataSetDef(TComponent* owner) const { return Create<TWDataSetDef>(owner, mngr_); }
+
+void TWDataSetDef::ShowListSearch(TObject* Sender, QChar ACh, const QString& ACaption) {
+  const bool detail = MasterDataSetDef() != nullptr;
+  const bool chooser = mngr_ && (detail ? mngr_->EffDetDSD() != nullptr : mngr_->Params().MstBaseGroup != 0);
+  if (chooser && mngr_->ShowFieldChooser(detail, Sender, ACh, ACaption))
+    return;
+  TDataSetDef::ShowListSearch(Sender, ACh, ACaption);
+}
 
 void TWDataSetDef::Assign(const TPersistent* source) {
   TDataSetDef::Assign(source);

@@ -44,6 +44,7 @@ QString WDDGroupCaptionPrefix(int group);
 // member's key and code; the code passed in is the one typed.
 using TWEnumMemberChooser = std::function<bool(int groupKey, const QString& caption, int& code, int& key)>;
 void SetWEnumMemberChooser(TWEnumMemberChooser chooser);
+const TWEnumMemberChooser& WEnumMemberChooser();
 // The client list of an enumeration group's members (en_Key, en_Code,
 // en_Name), when the group keeps one; none: nullptr.
 using TWEnumMemberList = std::function<TDataSet*(int groupKey)>;
@@ -117,6 +118,10 @@ class TWDataSetDef : public TDataSetDef {
 
   void Assign(const TPersistent* source) override;
   TDataSetDef* NewDataSetDef(TComponent* owner) const override;
+  // The manager's payroll field chooser over the box's columns, for the
+  // detail when the manager has one and for a master of a base group; the
+  // plain list search otherwise, and while no chooser is registered.
+  void ShowListSearch(TObject* Sender, QChar ACh, const QString& ACaption) override;
   TWDDFields* WFields() const { return static_cast<TWDDFields*>(Fields()); }
 
   TWDDField* NewField(bool onBaseTable, bool editable, int group, bool useTmpMain);

@@ -11,6 +11,7 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,82 @@ TEST_F(WDDMngrTest, AProgramMarksTheColumnsItReads) {
   } catch (const Exception& e) {
     EXPECT_TRUE(e.message().contains(QStringLiteral("\r\rprog\r\r"))) << e.message().toStdString();
   }
+}
+
+// The list search of a payroll definition's field box: the inherited search
+// while no chooser is registered or for a definition the chooser does not
+// serve; else the chooser, whose first choice (or the box's own column when
+// nothing is chosen) the box selects before its change handler runs.
+TEST_F(WDDMngrTest, AFieldBoxSearchesThroughThePayrollFieldChooser) {
+  TWDDParams p = params(1, wmBit(3));
+  p.FieldsOnly = true;
+  auto m = TWDDMngr::New(p);
+  TWDataSetDef* def = m->MstDSD();
+  auto* combo = Create<TComboBox>(nullptr);
+  for (int i = 0; i < def->Fields()->Count(); ++i)
+    combo->Items()->AddObject(def->Fields()->GetItem(i)->Desc, def->Fields()->GetItem(i));
+  ASSERT_GE(combo->Items()->Count(), 3);
+  int changes = 0;
+  combo->OnChange = [&changes](TObject*) { ++changes; };
+  int inherited = 0;
+  SetListSearchHandler([&inherited](TObject*, QChar, const QString&) { ++inherited; });
+  def->ShowListSearch(combo, QLatin1Char('f'), QString());
+  EXPECT_EQ(inherited, 1);
+
+  TWFSParams seen;
+  QList<TDDField*> answer;
+  bool ok = true;
+  SetWFieldChooser([&](TWFSParams& given, QList<TDDField*>& chosen) {
+    seen = given;
+    chosen = answer;
+    return ok;
+  });
+  const int last = combo->Items()->Count() - 1;
+  answer = {def->Fields()->GetItem(last)};
+  combo->SetItemIndex(1);
+  changes = 0;
+  def->ShowListSearch(combo, QLatin1Char('f'), QString());
+  EXPECT_EQ(inherited, 1);
+  EXPECT_EQ(seen.Mngr, m.get());
+  EXPECT_FALSE(seen.Detail);
+  EXPECT_EQ(seen.SearchKey, QLatin1Char('f'));
+  EXPECT_EQ(seen.Items, combo->Items());
+  EXPECT_EQ(combo->ItemIndex(), last);
+  EXPECT_EQ(changes, 1);
+  // Cancelled: the column the box showed, or its first item.
+  ok = false;
+  combo->SetItemIndex(1);
+  def->ShowListSearch(combo, QChar(), QString());
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  ok = true;
+  answer.clear();
+  combo->SetItemIndex(-1);
+  def->ShowListSearch(combo, QChar(), QString());
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  EXPECT_EQ(changes, 3);
+
+  // A detail definition of a manager without a detail, and a definition of
+  // no manager, keep the inherited search.
+  auto* detail = Create<TWDataSetDef>(nullptr, m.get());
+  detail->SetMasterDataSetDef(def);
+  auto* plain = Create<TWDataSetDef>(nullptr, nullptr);
+  detail->ShowListSearch(combo, QChar(), QString());
+  plain->ShowListSearch(combo, QChar(), QString());
+  EXPECT_EQ(inherited, 3);
+  // With a detail the detail's search offers the detail's columns.
+  TWDDParams withDetail = params(1, 0);
+  withDetail.HasEffDet = true;
+  withDetail.DetBaseGroup = 3;
+  auto md = TWDDMngr::New(withDetail);
+  md->EffDetDSD()->ShowListSearch(combo, QChar(), QString());
+  EXPECT_EQ(inherited, 3);
+  EXPECT_TRUE(seen.Detail);
+  EXPECT_EQ(seen.Mngr, md.get());
+  SetWFieldChooser({});
+  SetListSearchHandler({});
+  detail->Free();
+  plain->Free();
+  combo->Free();
 }
 
 TEST(WFSParams, DefaultsAndItems) {
