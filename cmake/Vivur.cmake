@@ -177,7 +177,7 @@ endfunction()
 # names (helpers like u() and app(), constants like kWidth) and are compiled
 # file by file until those are renamed.
 set(VIVUR_LIBRARIES_FILE_BY_FILE
-  ui_framework)
+ )
 set(VIVUR_LIBRARY_UNITY_BATCH 8)
 function(vivur_library_unity target name)
   if(NOT name IN_LIST VIVUR_LIBRARIES_FILE_BY_FILE)
