@@ -71,7 +71,7 @@ AnsiString FixDOSCodePageByte(const AnsiString& text) {
   return out;
 }
 
-QString TfKeepCharsInSet(const QString& text, const QString& set) {
+QString KeepCharsInSet(const QString& text, const QString& set) {
   return keepIf(text, [&](QChar c) { return set.contains(c); });
 }
 
@@ -95,14 +95,14 @@ QString KeepDateChars(const QString& text) {
   return keepIf(text, [&](QChar c) { return isDigit(c) || set.contains(c); });
 }
 
-QString TfKeepIdentChars(const QString& text) {
+QString KeepIdentChars(const QString& text) {
   return keepIf(text, [](QChar c) {
     const char16_t u = c.unicode();
     return isDigit(c) || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '$' || u == '_';
   });
 }
 
-bool IsIdentText(const QString& text) { return !text.isEmpty() && TfKeepIdentChars(text) == text; }
+bool IsIdentText(const QString& text) { return !text.isEmpty() && KeepIdentChars(text) == text; }
 
 int DigitsToInt(const QString& text) {
   long long v = 0;
@@ -117,7 +117,7 @@ int DigitsToInt(const QString& text) {
 }
 
 Currency ParseAmountDiv100(const QString& text) {
-  QString kept = TfKeepCharsInSet(text, QStringLiteral("+-./0123456789"));
+  QString kept = KeepCharsInSet(text, QStringLiteral("+-./0123456789"));
   kept.replace(QLatin1Char('/'), QLatin1Char('.'));
   Currency amount;
   if (kept.isEmpty() || !Currency::tryFromString(kept, amount))
