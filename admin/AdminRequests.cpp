@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
@@ -22,10 +23,8 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-
 TDOMNode appendElement(TDOMDocument& doc, const TDOMNode& parent, const char* name) {
-  return parent.appendChild(doc.createElement(attr(name)));
+  return parent.appendChild(doc.createElement(l1(name)));
 }
 
 [[noreturn]] void badAttribute(const QString& name) {
@@ -88,7 +87,7 @@ void requireAdmin() {
 
 // The request's database as the server lists it.
 QString listedDatabase(TOrvaVQSrvDM& dm, const TDOMDocument& req) {
-  const QString name = GetXMLAttrStr(req.documentElement(), attr(AdminDBNAttr));
+  const QString name = GetXMLAttrStr(req.documentElement(), l1(AdminDBNAttr));
   try {
     return ListedDatabase(dm.Server(), name);
   } catch (const EDbError&) {
@@ -113,10 +112,10 @@ void answerCaller(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
   QString account;
   const bool isAdmin = IsCallerAdministrator(account);
   const TDOMNode root = rep.documentElement();
-  root.setAttribute(attr("Admin"), isAdmin ? 1 : 0);
-  root.setAttribute(attr("User"), EscapeXMLText(account));
+  root.setAttribute(l1("Admin"), isAdmin ? 1 : 0);
+  root.setAttribute(l1("User"), EscapeXMLText(account));
   if (isAdmin)
-    root.setAttribute(attr("Engine"), DbAdmin::For(dm.Server())->engineName());
+    root.setAttribute(l1("Engine"), DbAdmin::For(dm.Server())->engineName());
 }
 
 void answerEngine(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
@@ -130,15 +129,15 @@ void answerEngine(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
     throw EUserError(AdminErrEngineDown, err.message());
   }
   const TDOMNode root = rep.documentElement();
-  root.setAttribute(attr("Engine"), e.Name);
-  root.setAttribute(attr("Ver"), EscapeXMLText(e.Version));
-  root.setAttribute(attr("Major"), e.Major);
-  root.setAttribute(attr("MinMajor"), e.MinMajor);
+  root.setAttribute(l1("Engine"), e.Name);
+  root.setAttribute(l1("Ver"), EscapeXMLText(e.Version));
+  root.setAttribute(l1("Major"), e.Major);
+  root.setAttribute(l1("MinMajor"), e.MinMajor);
 }
 
 void answerDatabases(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   requireAdmin();
-  const QString only = GetXMLAttrStr(req.documentElement(), attr(AdminDBNAttr));
+  const QString only = GetXMLAttrStr(req.documentElement(), l1(AdminDBNAttr));
   auto admin = DbAdmin::For(dm.Server());
   const TDOMNode dbs = appendElement(rep, rep.documentElement(), "DBS");
   for (const QString& name : admin->databases()) {
@@ -166,7 +165,7 @@ void answerDBVersion(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   requireAdmin();
   const QString name = listedDatabase(dm, req);
   const int version = onSysInf([&] { return DbAdmin::For(dm.Server())->databaseVersion(name); });
-  rep.documentElement().setAttribute(attr("Ver"), version);
+  rep.documentElement().setAttribute(l1("Ver"), version);
 }
 
 void answerReadSysInf(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
@@ -189,18 +188,18 @@ void answerReadLogo(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   QByteArray logo;
   const bool found = DbAdmin::For(dm.Server())->readLogo(name, logo);
   const TDOMNode root = rep.documentElement();
-  root.setAttribute(attr("Found"), found ? 1 : 0);
+  root.setAttribute(l1("Found"), found ? 1 : 0);
   if (found && !logo.isEmpty())
-    root.setAttribute(attr(AdminLogoAttr), QString::fromLatin1(logo.toBase64()));
+    root.setAttribute(l1(AdminLogoAttr), QString::fromLatin1(logo.toBase64()));
 }
 
 void answerWriteLogo(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   requireAdmin();
   const QString name = listedDatabase(dm, req);
-  const QByteArray text = GetXMLAttrRawStr(req.documentElement(), attr(AdminLogoAttr)).toLatin1();
+  const QByteArray text = GetXMLAttrRawStr(req.documentElement(), l1(AdminLogoAttr)).toLatin1();
   const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded)
-    badAttribute(attr(AdminLogoAttr));
+    badAttribute(l1(AdminLogoAttr));
   if (decoded.decoded.size() > AdminMaxLogoBytes)
     throw Exception(FormatV(QString::fromUtf8(SLogoTooLarge), AdminMaxLogoBytes / (1024 * 1024)));
   onSysInf([&] { DbAdmin::For(dm.Server())->writeLogo(name, decoded.decoded); });
@@ -212,16 +211,16 @@ void answerCurrencies(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode list = appendElement(rep, rep.documentElement(), "CUS");
   for (const TCurrencyItem& c : DbAdmin::For(dm.Server())->currencies(name)) {
     const TDOMNode cu = appendElement(rep, list, "CU");
-    cu.setAttribute(attr("Num"), c.Num);
-    cu.setAttribute(attr("Name"), EscapeXMLText(c.Name));
+    cu.setAttribute(l1("Num"), c.Num);
+    cu.setAttribute(l1("Name"), EscapeXMLText(c.Name));
   }
 }
 
 void writeMemo(TDOMDocument& rep, const TUpgradeMemo& memo) {
-  const TDOMNode e = rep.documentElement().appendChild(rep.createElement(attr(UpgradeMemoElement)));
-  e.setAttribute(attr(UpgradeMemoCaptionAttr), EscapeXMLText(memo.Caption));
-  e.setAttribute(attr(UpgradeMemoLineAttr), EscapeXMLText(memo.Line));
-  e.setAttribute(attr(UpgradeMemoTextAttr), EscapeXMLText(memo.Text));
+  const TDOMNode e = rep.documentElement().appendChild(rep.createElement(l1(UpgradeMemoElement)));
+  e.setAttribute(l1(UpgradeMemoCaptionAttr), EscapeXMLText(memo.Caption));
+  e.setAttribute(l1(UpgradeMemoLineAttr), EscapeXMLText(memo.Line));
+  e.setAttribute(l1(UpgradeMemoTextAttr), EscapeXMLText(memo.Text));
 }
 
 QString gapLines(const QVector<DbSchemaGap>& gaps) {
@@ -267,14 +266,15 @@ void answerUpgrade(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode out = rep.documentElement();
   auto conn = dm.Server().open(name);
   const int version = versionOf(*conn);
-  if (GetXMLAttrInt(in, attr(UpgradeOpAttr)) == int(TUpgradeOp::State)) {
-    out.setAttribute(attr(UpgradeVersionAttr), version);
-    out.setAttribute(attr(UpgradeStaleAttr), version <= ServerSchema::DatabaseVersion && TUpgraderDM::IsStale(*conn) ? 1 : 0);
+  if (GetXMLAttrInt(in, l1(UpgradeOpAttr)) == int(TUpgradeOp::State)) {
+    out.setAttribute(l1(UpgradeVersionAttr), version);
+    out.setAttribute(l1(UpgradeStaleAttr),
+                     version <= ServerSchema::DatabaseVersion && TUpgraderDM::IsStale(*conn) ? 1 : 0);
     return;
   }
   TUpgradeOptions options;
-  options.GoOnAfter = GetXMLAttrInt(in, attr(UpgradeGoOnAttr));
-  options.IgnoreSpace = GetXMLAttrInt(in, attr(UpgradeIgnoreSpaceAttr)) != 0;
+  options.GoOnAfter = GetXMLAttrInt(in, l1(UpgradeGoOnAttr));
+  options.IgnoreSpace = GetXMLAttrInt(in, l1(UpgradeIgnoreSpaceAttr)) != 0;
   if (dm.Server().backend() == DbBackend::SQLite)
     options.DataFolder = dm.Server().config().DataFolder;
   TUpgradeResult r;
@@ -282,20 +282,20 @@ void answerUpgrade(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
     TClosedDatabase closed(dm.Sessions(), name);
     r = TUpgraderDM::Upgrade(*conn, options);
   }
-  out.setAttribute(attr(UpgradeFromVersionAttr), r.FromVersion);
-  out.setAttribute(attr(UpgradeVersionAttr), r.Version);
+  out.setAttribute(l1(UpgradeFromVersionAttr), r.FromVersion);
+  out.setAttribute(l1(UpgradeVersionAttr), r.Version);
   if (!r.Question.isEmpty()) {
-    out.setAttribute(attr(UpgradeAskAttr), EscapeXMLText(r.Question));
-    out.setAttribute(attr(UpgradeAskIndexAttr), r.Convertor);
+    out.setAttribute(l1(UpgradeAskAttr), EscapeXMLText(r.Question));
+    out.setAttribute(l1(UpgradeAskIndexAttr), r.Convertor);
   }
   if (!r.SpaceWarning.isEmpty())
-    out.setAttribute(attr(UpgradeSpaceWarningAttr), EscapeXMLText(r.SpaceWarning));
+    out.setAttribute(l1(UpgradeSpaceWarningAttr), EscapeXMLText(r.SpaceWarning));
   if (r.Aborted)
-    out.setAttribute(attr(UpgradeAbortedAttr), 1);
+    out.setAttribute(l1(UpgradeAbortedAttr), 1);
   if (!r.Warning.isEmpty())
-    out.setAttribute(attr(UpgradeWarningAttr), EscapeXMLText(r.Warning));
+    out.setAttribute(l1(UpgradeWarningAttr), EscapeXMLText(r.Warning));
   if (!r.Added.isEmpty())
-    out.setAttribute(attr(UpgradeAddedAttr), EscapeXMLText(gapLines(r.Added)));
+    out.setAttribute(l1(UpgradeAddedAttr), EscapeXMLText(gapLines(r.Added)));
   for (const TUpgradeMemo& memo : r.Memos)
     writeMemo(rep, memo);
 }
@@ -307,7 +307,7 @@ void answerSchemaCheck(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const int version = versionOf(*conn);
   const QString missing = gapLines(ServerSchema::missingObjects(*conn));
   if (!missing.isEmpty())
-    rep.documentElement().setAttribute(attr(UpgradeMissingAttr), EscapeXMLText(missing));
+    rep.documentElement().setAttribute(l1(UpgradeMissingAttr), EscapeXMLText(missing));
   // Inventory sheets exist from version 200.
   if (version >= 200)
     if (auto memo = TInvTransFK_PK_FY_Checker::Check(*conn))
@@ -342,20 +342,20 @@ void answerInstallBase(TOrvaVQSrvDM& dm) {
 void answerNewDatabase(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   requireAdmin();
   const TDOMNode in = req.documentElement();
-  const QString name = GetXMLAttrStr(in, attr(AdminDBNAttr));
+  const QString name = GetXMLAttrStr(in, l1(AdminDBNAttr));
   auto admin = DbAdmin::For(dm.Server());
-  if (GetXMLAttrInt(in, attr(UpgradeOpAttr)) == 1) {
+  if (GetXMLAttrInt(in, l1(UpgradeOpAttr)) == 1) {
     try {
       newName(dm, name);
     } catch (const EUserError& e) {
       if (e.ErrNo != AdminErrDuplicate)
         throw;
-      rep.documentElement().setAttribute(attr("Dup"), 1);
+      rep.documentElement().setAttribute(l1("Dup"), 1);
       return;
     }
     const QString conflict = admin->newDatabaseConflict(name);
     if (!conflict.isEmpty())
-      rep.documentElement().setAttribute(attr("Conflict"), EscapeXMLText(conflict));
+      rep.documentElement().setAttribute(l1("Conflict"), EscapeXMLText(conflict));
     return;
   }
   newName(dm, name);
@@ -370,31 +370,31 @@ void answerNewDatabase(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 void answerDetach(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   requireAdmin();
   const QString name = listedDatabase(dm, req);
-  rep.documentElement().setAttribute(attr("Where"), EscapeXMLText(DbAdmin::For(dm.Server())->detach(name)));
+  rep.documentElement().setAttribute(l1("Where"), EscapeXMLText(DbAdmin::For(dm.Server())->detach(name)));
 }
 
 void answerDetached(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
   requireAdmin();
   const TDOMNode list = rep.documentElement();
   for (const QString& name : DbAdmin::For(dm.Server())->detached())
-    appendElement(rep, list, "DET").setAttribute(attr("Name"), EscapeXMLText(name));
+    appendElement(rep, list, "DET").setAttribute(l1("Name"), EscapeXMLText(name));
 }
 
 QByteArray base64Attr(const TDOMNode& e, const char* name) {
-  const QByteArray text = GetXMLAttrRawStr(e, attr(name)).toLatin1();
+  const QByteArray text = GetXMLAttrRawStr(e, l1(name)).toLatin1();
   const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded)
-    badAttribute(attr(name));
+    badAttribute(l1(name));
   return decoded.decoded;
 }
 
 void answerAttach(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   requireAdmin();
   const TDOMNode in = req.documentElement();
-  const QString name = newName(dm, GetXMLAttrStr(in, attr(AdminDBNAttr)));
+  const QString name = newName(dm, GetXMLAttrStr(in, l1(AdminDBNAttr)));
   auto admin = DbAdmin::For(dm.Server());
-  if (HasXMLAttr(in, attr(AdminDetachedAttr)))
-    admin->attachDetached(GetXMLAttrStr(in, attr(AdminDetachedAttr)), name);
+  if (HasXMLAttr(in, l1(AdminDetachedAttr)))
+    admin->attachDetached(GetXMLAttrStr(in, l1(AdminDetachedAttr)), name);
   else
     admin->attachFile(name, base64Attr(in, AdminDataAttr), base64Attr(in, AdminWalAttr));
 }
@@ -407,7 +407,7 @@ void answerDrop(TOrvaVQSrvDM& dm, TDOMDocument& req) {
 void answerRename(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   requireAdmin();
   const QString name = listedDatabase(dm, req);
-  const QString to = GetXMLAttrStr(req.documentElement(), attr(AdminNewDBNAttr));
+  const QString to = GetXMLAttrStr(req.documentElement(), l1(AdminNewDBNAttr));
   // A new case of the same name is the same name.
   if (to.compare(name, Qt::CaseInsensitive) != 0)
     newName(dm, to);
@@ -421,9 +421,9 @@ void answerCheck(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const QString name = listedDatabase(dm, req);
   const TDBCheckReport r = DbAdmin::For(dm.Server())->check(name);
   for (const QString& line : r.Errors)
-    appendElement(rep, rep.documentElement(), "ERR").setAttribute(attr("Text"), EscapeXMLText(line));
+    appendElement(rep, rep.documentElement(), "ERR").setAttribute(l1("Text"), EscapeXMLText(line));
   if (!r.Note.isEmpty())
-    rep.documentElement().setAttribute(attr("Note"), EscapeXMLText(r.Note));
+    rep.documentElement().setAttribute(l1("Note"), EscapeXMLText(r.Note));
   // The fiscal-year references, when the database can be read at all.
   if (r.Errors.isEmpty()) {
     auto conn = dm.Server().open(name);
@@ -461,10 +461,10 @@ void onBackup(F&& step) {
 }
 
 QString requestFile(const TDOMDocument& req) {
-  return AdminBackupFile(GetXMLAttrStr(req.documentElement(), attr("File")));
+  return AdminBackupFile(GetXMLAttrStr(req.documentElement(), l1("File")));
 }
 
-QString requestPassword(const TDOMDocument& req) { return GetXMLAttrStr(req.documentElement(), attr("PW")); }
+QString requestPassword(const TDOMDocument& req) { return GetXMLAttrStr(req.documentElement(), l1("PW")); }
 
 void answerBackup(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   requireAdmin();
@@ -472,35 +472,36 @@ void answerBackup(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const QString file = requestFile(req);
   const TDOMNode in = req.documentElement();
   TBackupRequest r;
-  r.Title = GetXMLAttrStr(in, attr("Title"));
-  r.SameServerOnly = GetXMLAttrInt(in, attr("SNS")) == 1;
+  r.Title = GetXMLAttrStr(in, l1("Title"));
+  r.SameServerOnly = GetXMLAttrInt(in, l1("SNS")) == 1;
   r.Password = requestPassword(req);
   if (!AdminBackupFolder().isEmpty() && QDir().mkpath(AdminBackupFolder()))
     QFile::setPermissions(AdminBackupFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   onSysInf([&] { DbAdmin::For(dm.Server())->backup(name, file, r); });
   const QDateTime taken = QDateTime::currentDateTimeUtc();
   RecordFullBackup(dm.Server(), name, file, taken);
-  rep.documentElement().setAttribute(attr("Taken"), taken.toString(Qt::ISODate));
+  rep.documentElement().setAttribute(l1("Taken"), taken.toString(Qt::ISODate));
 }
 
 void answerIdentifyBackup(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   requireAdmin();
   const QString file = requestFile(req);
   TBackupIdentity id;
-  onBackup([&] { id = DbAdmin::For(dm.Server())->identify(file, GetXMLAttrStr(req.documentElement(), attr(AdminDBNAttr))); });
+  onBackup(
+      [&] { id = DbAdmin::For(dm.Server())->identify(file, GetXMLAttrStr(req.documentElement(), l1(AdminDBNAttr))); });
   const TDOMNode out = rep.documentElement();
   const TBackupHeader& h = id.Header;
-  out.setAttribute(attr("Title"), EscapeXMLText(h.Title));
-  out.setAttribute(attr("Desc"), EscapeXMLText(h.Description));
-  out.setAttribute(attr("DBName"), EscapeXMLText(h.DBName));
-  out.setAttribute(attr("Server"), EscapeXMLText(h.ServerName));
-  out.setAttribute(attr("Created"), h.Created.toString(Qt::ISODate));
-  out.setAttribute(attr("Taken"), h.Taken.toString(Qt::ISODate));
-  out.setAttribute(attr("Engine"), EscapeXMLText(h.Engine));
-  out.setAttribute(attr("Major"), h.EngineMajor);
-  out.setAttribute(attr("Prot"), h.Protected ? 1 : 0);
-  out.setAttribute(attr("SrvDiff"), id.ServerDiffers ? 1 : 0);
-  out.setAttribute(attr("DBDiff"), id.DatabaseDiffers ? 1 : 0);
+  out.setAttribute(l1("Title"), EscapeXMLText(h.Title));
+  out.setAttribute(l1("Desc"), EscapeXMLText(h.Description));
+  out.setAttribute(l1("DBName"), EscapeXMLText(h.DBName));
+  out.setAttribute(l1("Server"), EscapeXMLText(h.ServerName));
+  out.setAttribute(l1("Created"), h.Created.toString(Qt::ISODate));
+  out.setAttribute(l1("Taken"), h.Taken.toString(Qt::ISODate));
+  out.setAttribute(l1("Engine"), EscapeXMLText(h.Engine));
+  out.setAttribute(l1("Major"), h.EngineMajor);
+  out.setAttribute(l1("Prot"), h.Protected ? 1 : 0);
+  out.setAttribute(l1("SrvDiff"), id.ServerDiffers ? 1 : 0);
+  out.setAttribute(l1("DBDiff"), id.DatabaseDiffers ? 1 : 0);
 }
 
 void answerVerifyBackup(TOrvaVQSrvDM& dm, TDOMDocument& req) {
@@ -548,11 +549,12 @@ void answerRefreshDefs(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   requireAdmin();
   const QString name = listedDatabase(dm, req);
   const TDOMNode in = req.documentElement();
-  const QString source = QString::fromLatin1(GetXMLAttrInt(in, attr("Shadow")) == 1 ? SVivURShadowZeroDBName : SVivURZeroDBName);
+  const QString source =
+      QString::fromLatin1(GetXMLAttrInt(in, l1("Shadow")) == 1 ? SVivURShadowZeroDBName : SVivURZeroDBName);
   if (!dm.Server().exists(source))
     throw EUserError(AdminErrNoBase, QString::fromUtf8(SNoBaseDBNamed).arg(source));
   DbAdmin::For(dm.Server())
-      ->refreshDefinitions(name, source, GetXMLAttrInt(in, attr("Opt")), GetXMLAttrInt(in, attr("Inst")) == 1);
+      ->refreshDefinitions(name, source, GetXMLAttrInt(in, l1("Opt")), GetXMLAttrInt(in, l1("Inst")) == 1);
 }
 
 // ---- statistics and document deletion ----
@@ -566,7 +568,7 @@ QString joined(const QVector<qint64>& values) {
 
 void setDate(const TDOMNode& e, const char* name, TDateTime d) {
   if (d != 0)
-    e.setAttribute(attr(name), double(d));
+    e.setAttribute(l1(name), double(d));
 }
 
 void answerStatistics(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
@@ -574,20 +576,20 @@ void answerStatistics(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const QString name = listedDatabase(dm, req);
   const TDBStatistics st = onSysInf([&] { return DbAdmin::For(dm.Server())->statistics(name); });
   const TDOMNode out = rep.documentElement();
-  out.setAttribute(attr("FDate"), st.StartDateIsFarsi ? 1 : 0);
+  out.setAttribute(l1("FDate"), st.StartDateIsFarsi ? 1 : 0);
   setDate(out, "StDate", st.StartDate);
   setDate(out, "PDate", st.PostedDate);
   setDate(out, "LDate", st.LockedDate);
   setDate(out, "ADate", st.LastArtDate);
   setDate(out, "BDate", st.LastBackupDate);
-  out.setAttribute(attr("WLatin"), st.WDateIsLatin ? 1 : 0);
-  out.setAttribute(attr("WYear"), st.WBaseYear);
-  out.setAttribute(attr("WMonth"), st.WBaseMonth);
-  out.setAttribute(attr("Files"), EscapeXMLText(st.Files.join(QLatin1Char('\n'))));
+  out.setAttribute(l1("WLatin"), st.WDateIsLatin ? 1 : 0);
+  out.setAttribute(l1("WYear"), st.WBaseYear);
+  out.setAttribute(l1("WMonth"), st.WBaseMonth);
+  out.setAttribute(l1("Files"), EscapeXMLText(st.Files.join(QLatin1Char('\n'))));
   for (auto it = st.Figures.cbegin(); it != st.Figures.cend(); ++it) {
     const TDOMNode f = appendElement(rep, out, "F");
-    f.setAttribute(attr("Name"), it.key());
-    f.setAttribute(attr("V"), joined(it.value()));
+    f.setAttribute(l1("Name"), it.key());
+    f.setAttribute(l1("V"), joined(it.value()));
   }
 }
 
@@ -597,25 +599,25 @@ void answerDocuments(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode in = req.documentElement();
   const auto admin = DbAdmin::For(dm.Server());
   const TDOMNode out = rep.documentElement();
-  const int op = strictInt(in, attr(UpgradeOpAttr));
+  const int op = strictInt(in, l1(UpgradeOpAttr));
   if (op == int(TDocumentsOp::Years)) {
     const TDocumentYears y = onSysInf([&] { return admin->documentYears(name); });
-    out.setAttribute(attr("CName"), EscapeXMLText(y.CompanyName));
+    out.setAttribute(l1("CName"), EscapeXMLText(y.CompanyName));
     setDate(out, "StDate", y.StartDate);
-    out.setAttribute(attr("FDate"), y.StartDateIsFarsi ? 1 : 0);
+    out.setAttribute(l1("FDate"), y.StartDateIsFarsi ? 1 : 0);
     setDate(out, "PDate", y.PostedDate);
     setDate(out, "LDate", y.LockedDate);
     setDate(out, "Last", y.LastDate);
     for (TDateTime start : y.Years)
-      appendElement(rep, out, "Y").setAttribute(attr("Start"), double(start));
+      appendElement(rep, out, "Y").setAttribute(l1("Start"), double(start));
     return;
   }
   if (op != int(TDocumentsOp::Count) && op != int(TDocumentsOp::Delete))
-    badAttribute(attr(UpgradeOpAttr));
+    badAttribute(l1(UpgradeOpAttr));
   // The range is the server's own: the client names only a year's index.
-  const int year = strictInt(in, attr("Year"));
+  const int year = strictInt(in, l1("Year"));
   if (year < -1)
-    badAttribute(attr("Year"));
+    badAttribute(l1("Year"));
   TDocumentRange range;
   try {
     range = onSysInf([&] { return admin->documentRange(name, year); });
@@ -624,12 +626,12 @@ void answerDocuments(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   } catch (const EUserError&) {
     throw;
   } catch (const Exception&) {
-    badAttribute(attr("Year"));
+    badAttribute(l1("Year"));
   }
   const QVector<qint64> counts = admin->countDocuments(name, range);
   setDate(out, "Start", range.Start);
   setDate(out, "End", range.End);
-  out.setAttribute(attr("N"), joined(counts));
+  out.setAttribute(l1("N"), joined(counts));
   if (op != int(TDocumentsOp::Delete))
     return;
   QString account;
@@ -695,32 +697,32 @@ TSysInfRec ReadSysInfXML(const TDOMNode& element) {
 }
 
 void WriteDBListRowXML(const TDBListRow& row, const TDOMNode& element) {
-  element.setAttribute(attr("DBName"), EscapeXMLText(row.DBName));
+  element.setAttribute(l1("DBName"), EscapeXMLText(row.DBName));
   if (!row.Readable) {
-    element.setAttribute(attr("Unreadable"), 1);
+    element.setAttribute(l1("Unreadable"), 1);
     return;
   }
-  element.setAttribute(attr("CName"), EscapeXMLText(row.CompanyName));
-  element.setAttribute(attr("Ver"), row.Version);
+  element.setAttribute(l1("CName"), EscapeXMLText(row.CompanyName));
+  element.setAttribute(l1("Ver"), row.Version);
   if (row.StartDate != 0)
-    element.setAttribute(attr("StDate"), double(row.StartDate));
-  element.setAttribute(attr("FDate"), row.StartDateIsFarsi ? 1 : 0);
+    element.setAttribute(l1("StDate"), double(row.StartDate));
+  element.setAttribute(l1("FDate"), row.StartDateIsFarsi ? 1 : 0);
   if (row.PostedDate != 0)
-    element.setAttribute(attr("PDate"), double(row.PostedDate));
+    element.setAttribute(l1("PDate"), double(row.PostedDate));
 }
 
 TDBListRow ReadDBListRowXML(const TDOMNode& element) {
   TDBListRow row;
-  row.DBName = GetXMLAttrStr(element, attr("DBName"));
-  if (GetXMLAttrBool(element, attr("Unreadable"))) {
+  row.DBName = GetXMLAttrStr(element, l1("DBName"));
+  if (GetXMLAttrBool(element, l1("Unreadable"))) {
     row.Readable = false;
     return row;
   }
-  row.CompanyName = GetXMLAttrStr(element, attr("CName"));
-  row.Version = strictInt(element, attr("Ver"));
-  row.StartDate = dateAttr(element, attr("StDate"));
-  row.StartDateIsFarsi = GetXMLAttrBool(element, attr("FDate"));
-  row.PostedDate = dateAttr(element, attr("PDate"));
+  row.CompanyName = GetXMLAttrStr(element, l1("CName"));
+  row.Version = strictInt(element, l1("Ver"));
+  row.StartDate = dateAttr(element, l1("StDate"));
+  row.StartDateIsFarsi = GetXMLAttrBool(element, l1("FDate"));
+  row.PostedDate = dateAttr(element, l1("PDate"));
   return row;
 }
 

@@ -1,6 +1,7 @@
 #include "admin/BackupFile.h"
 
 #include "core/XMLUtils.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QStringList>
@@ -23,8 +24,6 @@ constexpr int kDigest = 32;
 // at most the library's "sensitive" limits.
 constexpr quint64 kOpsLimit = 3;
 constexpr quint64 kMemLimit = 64ull * 1024 * 1024;
-
-QString a(const char* name) { return QString::fromLatin1(name); }
 
 EBackupFile damaged(const QString& why) { return EBackupFile(QStringLiteral("The backup file is damaged: %1").arg(why)); }
 
@@ -64,28 +63,28 @@ QByteArray headerBytes(const TBackupHeader& h) {
   TDOMDocument doc;
   doc.loadXML(QStringLiteral("<OBK/>"));
   const TDOMNode e = doc.documentElement();
-  e.setAttribute(a("Title"), EscapeXMLText(h.Title));
-  e.setAttribute(a("Desc"), EscapeXMLText(h.Description));
-  e.setAttribute(a("DBName"), EscapeXMLText(h.DBName));
-  e.setAttribute(a("Server"), EscapeXMLText(h.ServerName));
-  e.setAttribute(a("Created"), h.Created.toString(Qt::ISODate));
-  e.setAttribute(a("Taken"), h.Taken.toUTC().toString(Qt::ISODate));
-  e.setAttribute(a("Engine"), EscapeXMLText(h.Engine));
-  e.setAttribute(a("Major"), h.EngineMajor);
+  e.setAttribute(l1("Title"), EscapeXMLText(h.Title));
+  e.setAttribute(l1("Desc"), EscapeXMLText(h.Description));
+  e.setAttribute(l1("DBName"), EscapeXMLText(h.DBName));
+  e.setAttribute(l1("Server"), EscapeXMLText(h.ServerName));
+  e.setAttribute(l1("Created"), h.Created.toString(Qt::ISODate));
+  e.setAttribute(l1("Taken"), h.Taken.toUTC().toString(Qt::ISODate));
+  e.setAttribute(l1("Engine"), EscapeXMLText(h.Engine));
+  e.setAttribute(l1("Major"), h.EngineMajor);
   if (h.Protected) {
-    e.setAttribute(a("Salt"), QString::fromLatin1(h.Salt.toBase64()));
-    e.setAttribute(a("Ops"), (long long)h.OpsLimit);
-    e.setAttribute(a("Mem"), (long long)h.MemLimit);
-    e.setAttribute(a("Stream"), QString::fromLatin1(h.Stream.toBase64()));
+    e.setAttribute(l1("Salt"), QString::fromLatin1(h.Salt.toBase64()));
+    e.setAttribute(l1("Ops"), (long long)h.OpsLimit);
+    e.setAttribute(l1("Mem"), (long long)h.MemLimit);
+    e.setAttribute(l1("Stream"), QString::fromLatin1(h.Stream.toBase64()));
   }
   return e.xml().toUtf8();
 }
 
 QByteArray base64(const TDOMNode& e, const char* name, int size) {
-  const auto r = QByteArray::fromBase64Encoding(GetXMLAttrRawStr(e, a(name)).toLatin1(),
-                                                QByteArray::AbortOnBase64DecodingErrors);
+  const auto r =
+      QByteArray::fromBase64Encoding(GetXMLAttrRawStr(e, l1(name)).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!r || r.decoded.size() != size)
-    throw damaged(QStringLiteral("the header's %1 is not valid").arg(a(name)));
+    throw damaged(QStringLiteral("the header's %1 is not valid").arg(l1(name)));
   return r.decoded;
 }
 
@@ -99,21 +98,21 @@ TBackupHeader parseHeader(const QByteArray& bytes) {
     throw damaged(QStringLiteral("the header cannot be read"));
   const TDOMNode e = doc.documentElement();
   TBackupHeader h;
-  h.Title = GetXMLAttrStr(e, a("Title")).left(BackupTitleMax);
-  h.Description = GetXMLAttrStr(e, a("Desc"));
-  h.DBName = GetXMLAttrStr(e, a("DBName"));
-  h.ServerName = GetXMLAttrStr(e, a("Server"));
-  h.Created = QDate::fromString(GetXMLAttrRawStr(e, a("Created")), Qt::ISODate);
-  h.Taken = QDateTime::fromString(GetXMLAttrRawStr(e, a("Taken")), Qt::ISODate);
-  h.Engine = GetXMLAttrStr(e, a("Engine"));
-  h.EngineMajor = GetXMLAttrRawStr(e, a("Major")).toInt();
-  h.Protected = HasXMLAttr(e, a("Salt"));
+  h.Title = GetXMLAttrStr(e, l1("Title")).left(BackupTitleMax);
+  h.Description = GetXMLAttrStr(e, l1("Desc"));
+  h.DBName = GetXMLAttrStr(e, l1("DBName"));
+  h.ServerName = GetXMLAttrStr(e, l1("Server"));
+  h.Created = QDate::fromString(GetXMLAttrRawStr(e, l1("Created")), Qt::ISODate);
+  h.Taken = QDateTime::fromString(GetXMLAttrRawStr(e, l1("Taken")), Qt::ISODate);
+  h.Engine = GetXMLAttrStr(e, l1("Engine"));
+  h.EngineMajor = GetXMLAttrRawStr(e, l1("Major")).toInt();
+  h.Protected = HasXMLAttr(e, l1("Salt"));
   if (h.Protected) {
     h.Salt = base64(e, "Salt", crypto_pwhash_SALTBYTES);
     h.Stream = base64(e, "Stream", crypto_secretstream_xchacha20poly1305_HEADERBYTES);
     bool ok1 = false, ok2 = false;
-    h.OpsLimit = GetXMLAttrRawStr(e, a("Ops")).toULongLong(&ok1);
-    h.MemLimit = GetXMLAttrRawStr(e, a("Mem")).toULongLong(&ok2);
+    h.OpsLimit = GetXMLAttrRawStr(e, l1("Ops")).toULongLong(&ok1);
+    h.MemLimit = GetXMLAttrRawStr(e, l1("Mem")).toULongLong(&ok2);
     if (!ok1 || !ok2 || h.OpsLimit < crypto_pwhash_OPSLIMIT_MIN || h.OpsLimit > crypto_pwhash_OPSLIMIT_SENSITIVE ||
         h.MemLimit < crypto_pwhash_MEMLIMIT_MIN || h.MemLimit > crypto_pwhash_MEMLIMIT_SENSITIVE)
       throw damaged(QStringLiteral("the header's key limits are not valid"));

@@ -3,6 +3,7 @@
 #include "admin/AdminRequests.h"
 #include "core/XMLUtils.h"
 #include "platform/db/DbServer.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QDir>
@@ -18,8 +19,6 @@ QMutex& logLock() {
   return m;
 }
 
-QString a(const char* name) { return QString::fromLatin1(name); }
-
 // The log's document; an unreadable or missing file is an empty log.
 void loadLog(TDOMDocument& doc, const QString& path) {
   if (!QFileInfo::exists(path) || !doc.load(path) || doc.documentElement().nodeName() != QLatin1String("BACKUPS"))
@@ -27,8 +26,8 @@ void loadLog(TDOMDocument& doc, const QString& path) {
 }
 
 TDOMNode entryOf(const TDOMDocument& doc, const QString& dbName) {
-  for (const TDOMNode& e : doc.documentElement().selectNodes(a("B")))
-    if (GetXMLAttrStr(e, a("DB")).compare(dbName, Qt::CaseInsensitive) == 0)
+  for (const TDOMNode& e : doc.documentElement().selectNodes(l1("B")))
+    if (GetXMLAttrStr(e, l1("DB")).compare(dbName, Qt::CaseInsensitive) == 0)
       return e;
   return TDOMNode();
 }
@@ -51,10 +50,10 @@ void RecordFullBackup(const DbServer& server, const QString& dbName, const QStri
   loadLog(doc, path);
   TDOMNode e = entryOf(doc, dbName);
   if (e.isNull())
-    e = doc.documentElement().appendChild(doc.createElement(a("B")));
-  e.setAttribute(a("DB"), EscapeXMLText(dbName));
-  e.setAttribute(a("File"), EscapeXMLText(file));
-  e.setAttribute(a("Taken"), taken.toUTC().toString(Qt::ISODate));
+    e = doc.documentElement().appendChild(doc.createElement(l1("B")));
+  e.setAttribute(l1("DB"), EscapeXMLText(dbName));
+  e.setAttribute(l1("File"), EscapeXMLText(file));
+  e.setAttribute(l1("Taken"), taken.toUTC().toString(Qt::ISODate));
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly) || out.write(doc.xml().toUtf8()) < 0 || !out.commit())
@@ -69,7 +68,7 @@ std::optional<TBackupLogEntry> LastFullBackup(const DbServer& server, const QStr
   if (e.isNull())
     return std::nullopt;
   TBackupLogEntry out;
-  out.File = GetXMLAttrStr(e, a("File"));
-  out.Taken = QDateTime::fromString(GetXMLAttrRawStr(e, a("Taken")), Qt::ISODate);
+  out.File = GetXMLAttrStr(e, l1("File"));
+  out.Taken = QDateTime::fromString(GetXMLAttrRawStr(e, l1("Taken")), Qt::ISODate);
   return out;
 }

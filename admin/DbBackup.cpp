@@ -25,7 +25,7 @@ namespace {
 
 inline constexpr char SOtherEngine[] =
     "This backup was taken on %1 and cannot be restored on %2: a backup restores only on its own engine";
-inline constexpr char SOtherProgram[] = "This backup belongs to another program";
+inline constexpr char SDbOtherProgram[] = "This backup belongs to another program";
 inline constexpr char SNewerBackup[] =
     "This backup holds database version %1, newer than this program's %2: install the new program first";
 inline constexpr char SOtherServer[] = "This backup may be restored only on the server %1";
@@ -314,7 +314,7 @@ void DbAdmin::restore(const QString& name, const QString& file, const QString& p
   if (h.Engine != engineName())
     throw EBackupFile(QString::fromLatin1(SOtherEngine).arg(h.Engine, engineName()));
   if (descriptionInt(h.Description, "PN") != TProgSpec::Current().ProgId)
-    throw EBackupFile(QString::fromLatin1(SOtherProgram));
+    throw EBackupFile(QString::fromLatin1(SDbOtherProgram));
   const int version = descriptionInt(h.Description, "DV");
   if (version > ServerSchema::DatabaseVersion)
     throw EBackupFile(QString::fromLatin1(SNewerBackup).arg(version).arg(ServerSchema::DatabaseVersion));

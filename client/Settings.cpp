@@ -9,7 +9,7 @@
 
 namespace {
 
-using S = TSettings;
+using TS = TSettings;
 
 struct TSettingsPreset {
   int Kind;
@@ -20,9 +20,10 @@ struct TSettingsPreset {
 template <class V>
 struct Group {
   V Default;
-  std::vector<std::pair<const char*, V S::*>> Props;
+  std::vector<std::pair<const char*, V TS::*>> Props;
 };
-#define P(n) {#n, &S::n}
+#define P(n) \
+  { #n, &TS::n }
 
 // The user settings with their defaults, by type; within each group in
 // declaration order.
@@ -127,13 +128,13 @@ const std::vector<Group<double>> kFloats = {
     P(MDPrnCreIndent), P(JrnlPrnCreIndent)}},
     {5, {P(ArtPrnCreIndent)}},
 };
-const std::vector<std::pair<const char*, TDetLedgerMode S::*>> kDetLedgerModes = {
+const std::vector<std::pair<const char*, TDetLedgerMode TS::*>> kDetLedgerModes = {
     P(InvTransAggMatMode), P(InvTransAggICMode), P(SalesTrAggMatMode), P(SalesTrAggICMode), P(SalesTrAggGLMode)};
-const std::vector<std::pair<const char*, TXDateLedgerKind S::*>> kXDateLedgerKinds = {
+const std::vector<std::pair<const char*, TXDateLedgerKind TS::*>> kXDateLedgerKinds = {
     P(InvTransAggXDateLedgerKind), P(XDateLedgerKind), P(SetBrfXDateLedgerKind), P(DueXDateLedgerKind),
     P(SalesTrAggXDateLedgerKind)};
-const std::vector<std::pair<const char*, QString S::*>> kStrings = {
-    P(SMTPServerName), P(SMTPSenderName), P(SMTPUserName), P(Coord)};
+const std::vector<std::pair<const char*, QString TS::*>> kStrings = {P(SMTPServerName), P(SMTPSenderName),
+                                                                     P(SMTPUserName), P(Coord)};
 #undef P
 
 const TEnumInfo kDetLedgerModeInfo{QStringLiteral("TDetLedgerMode"), {"dlmLeaves", "dlmLevel"}};
@@ -153,7 +154,7 @@ VIVUR_DEFINE_CLASS(TSettings, TBaseSettings, nullptr, [](TClassBuilder<TSettings
   for (const Group<int>& g : kInts)
     for (auto [name, member] : g.Props)
       b.Field(name, TPropKind::Integer, member).Def(g.Default);
-  b.Field("STDAmount", TPropKind::Currency, &S::STDAmount);
+  b.Field("STDAmount", TPropKind::Currency, &TS::STDAmount);
   // Floating-point values declare no default: written when not 0.
   for (const Group<double>& g : kFloats)
     for (auto [name, member] : g.Props)
@@ -165,12 +166,12 @@ VIVUR_DEFINE_CLASS(TSettings, TBaseSettings, nullptr, [](TClassBuilder<TSettings
   for (auto [name, member] : kStrings) {
     b.Field(name, TPropKind::WideString, member);
     if (qstrcmp(name, "SMTPUserName") == 0)
-      b.Prop(SmtpPasswordProp, TPropKind::WideString, &S::SMTPPassword, &S::SetSMTPPassword).NotStored();
+      b.Prop(SmtpPasswordProp, TPropKind::WideString, &TS::SMTPPassword, &TS::SetSMTPPassword).NotStored();
   }
-  b.Field("MLBGroups", TPropKind::WideString, &S::MLBGroups);
-  b.Object("WTRDDKs", &S::WTRDDKs, TPropKind::Collection);
-  b.Object("WARLevels", &S::WARLevels, TPropKind::Collection);
-  b.Object("WTRARLevels", &S::WTRARLevels, TPropKind::Collection);
+  b.Field("MLBGroups", TPropKind::WideString, &TS::MLBGroups);
+  b.Object("WTRDDKs", &TS::WTRDDKs, TPropKind::Collection);
+  b.Object("WARLevels", &TS::WARLevels, TPropKind::Collection);
+  b.Object("WTRARLevels", &TS::WTRARLevels, TPropKind::Collection);
 })
 
 TSettings::TSettings(int kindCount)

@@ -34,7 +34,7 @@ bool sameDB(const QString& a, const QString& b) { return a.compare(b, Qt::CaseIn
 
 // Lock keys arrive as the client sent them; numbers compare by value
 // whatever their width, texts as texts.
-bool sameKey(const QVariant& a, const QVariant& b) {
+bool usSameKey(const QVariant& a, const QVariant& b) {
   if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString)
     return a.toString() == b.toString();
   return a == b;
@@ -454,7 +454,7 @@ TActHolder TUserSessions::FindActLock(int sid, int kind, const QVariant& key, bo
     if (!sameDB(s->DBName, caller->DBName) || (othersOnly && s.get() == caller))
       continue;
     for (const TUserAct& a : s->Acts)
-      if (a.Kind == kind && sameKey(a.Key, key)) {
+      if (a.Kind == kind && usSameKey(a.Key, key)) {
         h.Found = true;
         h.UserName = holderName(*s);
         h.ComputerName = s->ComputerName;
@@ -494,7 +494,8 @@ void TUserSessions::ReleaseActLock(int sid, int kind, const QVariant& key) {
   TUserSession* s = FindSession(sid);
   if (!s)
     return;
-  auto it = std::find_if(s->Acts.begin(), s->Acts.end(), [&](const TUserAct& a) { return a.Kind == kind && sameKey(a.Key, key); });
+  auto it = std::find_if(s->Acts.begin(), s->Acts.end(),
+                         [&](const TUserAct& a) { return a.Kind == kind && usSameKey(a.Key, key); });
   if (it != s->Acts.end())
     s->Acts.erase(it);
 }

@@ -173,21 +173,13 @@ endfunction()
 # Measured on the mail's screens, five files: 10.3 s of processor time apart,
 # 5.8 s in one batch. So the names a library file declares at file scope (in
 # an anonymous namespace too, static ones, enumerators, macros) must differ
-# from those of the other files of its library. The libraries below still have files that declare the same such
-# names (helpers like u() and app(), constants like kWidth) and are compiled
-# file by file until those are renamed.
-set(VIVUR_LIBRARIES_FILE_BY_FILE
-  accounting_accounts_ui accounting_balances_ui accounting_breakdowns_ui accounting_ledgers_ui
-  accounting_vouchers accounting_vouchers_ui admin admin_ui client client_ui controls core_ui
-  designer_forms_ui designer_print_ui fileio fileio_ui inventory_base_ui office_addressbook_ui office_geo_ui
-  office_calendar_ui payroll_definitions payroll_language payroll_programs_ui platform_chart platform_data platform_db
-  platform_net platform_ui report_ui server treasury_receipts_ui ui_framework ui_main ui_main_settings
-  ui_main_users)
+# from those of the other files of its library, and a file-scope function
+# does not share its name with one of another file (in a batch a call would
+# choose between both). The short text helpers come from
+# platform/rtl/Literal.h, not from a copy in each file.
 set(VIVUR_LIBRARY_UNITY_BATCH 8)
-function(vivur_library_unity target name)
-  if(NOT name IN_LIST VIVUR_LIBRARIES_FILE_BY_FILE)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_LIBRARY_UNITY_BATCH})
-  endif()
+function(vivur_library_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VIVUR_LIBRARY_UNITY_BATCH})
 endfunction()
 
 function(vivur_folder_name out)
@@ -229,7 +221,7 @@ function(vivur_module)
   target_include_directories(vivur_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vivur_${name} PUBLIC ${M_DEPS})
   vivur_library_pch(vivur_${name} ${name} "${cpps}" "${M_DEPS}")
-  vivur_library_unity(vivur_${name} ${name})
+  vivur_library_unity(vivur_${name})
 
   if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)

@@ -16,7 +16,7 @@
 namespace {
 
 // The light blue that selected rows of list screens are painted in.
-constexpr TColor clSkyBlue = TColor(0xF0CAA6);
+constexpr TColor zdgClSkyBlue = TColor(0xF0CAA6);
 
 int MulDivRound(int a, int b, int c) { return int(std::llround(double(a) * b / c)); }
 
@@ -37,7 +37,7 @@ QString FormatWith(TField* f, TDataSetDef* def, TZfdTextFormat& fmt, const QStri
   return text;
 }
 
-bool IsNumericType(TDDFieldDataType t) {
+bool ZdgIsNumericType(TDDFieldDataType t) {
   return t == dftInteger || t == dftCurrency || t == dftBCD || t == dftFloat || t == dftLargeInt;
 }
 
@@ -663,7 +663,7 @@ bool TZfdDBGrid::MoveColumnDown(int index) {
 }
 
 bool TZfdDBGrid::IsHighlightBrush(const QColor& brush) const {
-  for (TColor c : {clSkyBlue, clHighlight, clBtnFace, GradientEndColor()})
+  for (TColor c : {zdgClSkyBlue, clHighlight, clBtnFace, GradientEndColor()})
     if (ColorToQColor(c) == brush) return true;
   return false;
 }
@@ -681,7 +681,7 @@ bool TZfdDBGrid::ColumnIsRTL(const TZfdColumn* column) const {
 TAlignment TZfdDBGrid::DataCellAlignment(const TZfdColumn* column) const {
   const TAlignment a = column->Alignment();
   // Numbers of a left-to-right column keep to the side they are read from.
-  if (!ColumnIsRTL(column) && column->FieldDef() && IsNumericType(column->FieldDef()->DataType())) return Swapped(a);
+  if (!ColumnIsRTL(column) && column->FieldDef() && ZdgIsNumericType(column->FieldDef()->DataType())) return Swapped(a);
   return a;
 }
 

@@ -35,12 +35,12 @@ bool FieldCanModify(TField* f) {
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-bool IsDateChar(QChar c) {
+bool ZgeIsDateChar(QChar c) {
   return IsDigit(c) || c == QLatin1Char(' ') || c == FormatSettings().DateSeparator ||
          c == SolarFormatSettings().DateSeparator || c == FormatSettings().TimeSeparator ||
          c == SolarFormatSettings().TimeSeparator;
 }
-bool IsDurationChar(QChar c) {
+bool ZgeIsDurationChar(QChar c) {
   return IsDigit(c) || c == QLatin1Char('-') || c == FormatSettings().TimeSeparator ||
          c == SolarFormatSettings().TimeSeparator;
 }
@@ -314,10 +314,10 @@ QString TZfdDBGrid::ReformatEditText(const QString& text, int& caret) const {
                         c->Format().CommaSep ? st.group : QChar(), TZfdSignRule::Kept, negative);
     persianMark = st.persian;
   } else if (IsDateType(t)) {
-    r = KeepChars(text, caret, IsDateChar);
+    r = KeepChars(text, caret, ZgeIsDateChar);
     persianMark = !c->Format().LatinDate;
   } else if (t == dftDuration) {
-    r = KeepChars(text, caret, IsDurationChar);
+    r = KeepChars(text, caret, ZgeIsDurationChar);
     persianMark = !c->Format().LatinDate;
   } else if (t == dftCode) {
     QString w = text;
@@ -445,10 +445,10 @@ int TZfdDBGrid::EditorKeyPress(QWidget* editor, QChar& key, Qt::KeyboardModifier
   const NumberStyle st = StyleOf(ColumnDigitShape(c));
   QLineEdit* le = LineOf(editor);
   if (IsDateType(t)) {
-    if (!(controlKey() || IsDateChar(key))) return 1;
+    if (!(controlKey() || ZgeIsDateChar(key))) return 1;
     trigger();
   } else if (t == dftDuration) {
-    if (!(controlKey() || IsDurationChar(key))) return 1;
+    if (!(controlKey() || ZgeIsDurationChar(key))) return 1;
     trigger();
   } else if (t == dftCode) {
     if (key == QChar(0x061F)) key = QLatin1Char('?');

@@ -3,12 +3,11 @@
 #include "fileio/BaseDBFMngr.h"
 #include "platform/access/MdbFile.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 
 #include <QFileInfo>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kNoDstField = "فاقد فيلد مقصد";
 const char* const kNoFileName = "نام فايل Access تعيين نشده است.";

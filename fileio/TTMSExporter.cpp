@@ -2,6 +2,7 @@
 
 #include "core/SolarDate.h"
 #include "fileio/WExpWriter.h"
+#include "platform/rtl/Literal.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,7 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-const char* const kNoFile = "فايل Access يافت نشد.\r%1";
+const char* const kTeNoFile = "فايل Access يافت نشد.\r%1";
 const char* const kAccessFailed = "خطا حين دسترسي به فايل %1- جدول %2\rپيغام خطا: %3";
 const char* const kNoColumn = "فيلد %1 يافت نشد.";
 const char* const kNoSourceField = "Sys Error: field %1 not found - in TSalesEDLine.ReadDefFromCDS";
@@ -60,7 +59,7 @@ struct TVal {
 };
 
 // Integers and amounts as plain decimals, reals with up to 9 decimals.
-QString numberText(double v) {
+QString teNumberText(double v) {
   if (std::floor(v) == v && std::fabs(v) < 1e15)
     return QString::number(qint64(v));
   QString s = QString::number(v, 'f', 9);
@@ -235,7 +234,7 @@ struct TTTMSExporter::Impl {
       putNumber(row, l.Column, v.Num);
       return;
     }
-    text = v.K == TVal::Number ? numberText(v.Num) : v.K == TVal::Text ? v.Str : dateText(v, l.Def.DateTimeDurFormat);
+    text = v.K == TVal::Number ? teNumberText(v.Num) : v.K == TVal::Text ? v.Str : dateText(v, l.Def.DateTimeDurFormat);
     if ((v.K == TVal::Date || v.K == TVal::DateTime) && v.Num == 0)
       text.clear();  // a zero date writes only the fixed text
     text = CombineFixStr(l.Def.FixStr, text);
@@ -262,13 +261,13 @@ struct TTTMSExporter::Impl {
       return;
     }
     if (isTextColumn(c.Type)) {
-      row[col] = numberText(n).left(c.Type == TMdbType::Text && c.Size > 0 ? c.Size : 1 << 30);
+      row[col] = teNumberText(n).left(c.Type == TMdbType::Text && c.Size > 0 ? c.Size : 1 << 30);
       return;
     }
     // A number the column cannot hold would be cut or refused when the
     // file is written; the row is named now.
     if (!inRange(c.Type, n))
-      throw ETTMSError(u8(kOutOfRange).arg(numberText(n), c.Name));
+      throw ETTMSError(u8(kOutOfRange).arg(teNumberText(n), c.Name));
     if (c.Type == TMdbType::Byte || c.Type == TMdbType::Integer || c.Type == TMdbType::Long)
       row[col] = int(std::llround(n));
     else
@@ -316,7 +315,7 @@ TWExpVarComp& TTTMSExporter::Vars() { return *d->Def.Vars; }
 
 qint64 TTTMSExporter::ExistingRecords() {
   if (!QFileInfo::exists(d->Def.FileName))
-    throw ETTMSError(u8(kNoFile).arg(d->Def.FileName));
+    throw ETTMSError(u8(kTeNoFile).arg(d->Def.FileName));
   try {
     TMdbFile f(d->Def.FileName);
     d->Columns = f.Columns(d->Def.TableName);

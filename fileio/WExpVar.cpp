@@ -1,5 +1,6 @@
 #include "fileio/WExpVar.h"
 
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/DfmText.h"
 
@@ -8,8 +9,6 @@ namespace {
 const char* const kNoVars = "فاقد متغير روش";
 const char* const kAggPart = " - جمع موارد قبلي";
 const char* const kCurrentPart = " - جاري";
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "fileio/BaseDBFMngr.h"
 #include "fileio/CodeConvertor.h"
 #include "fileio/UnicodeCnv.h"
+#include "platform/rtl/Literal.h"
 
 #include "core/SolarDate.h"
 #include "platform/rtl/AnsiString.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-const char* const kTooWide = "مقدار \"%1\" در عرض %2 ستون %3 روش صدور نمي گنجد (رديف %4).";
+const char* const kWewTooWide = "مقدار \"%1\" در عرض %2 ستون %3 روش صدور نمي گنجد (رديف %4).";
 const char* const kTotalRow = "سطر جمع";
 const char* const kWriteFailed = "نوشتن در فايل \"%1\" با خطا مواجه شد.\r%2";
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QString rowName(int rowNo) { return rowNo > 0 ? QString::number(rowNo) : u8(kTotalRow); }
 
@@ -154,7 +153,7 @@ QByteArray TWExpTxtWriter::column(const TWExpLine& line, int lineNo, const TWExp
   const QString fill = line.NullChar.isEmpty() ? QStringLiteral(" ") : line.NullChar.left(1);
   const bool wide = codec_->IsWide();
   auto tooWide = [&](const QString& shown) {
-    return Exception(u8(kTooWide).arg(shown).arg(line.Width).arg(lineNo).arg(rowName(rowNo)));
+    return Exception(u8(kWewTooWide).arg(shown).arg(line.Width).arg(lineNo).arg(rowName(rowNo)));
   };
   if (wide) {
     if (line.DstFieldIsNum && text.isEmpty())
@@ -289,7 +288,7 @@ void TWExpDBFWriter::fill(TDBFRec& rec, const std::vector<TWExpValue>& values, i
     } catch (const EDBFError& e) {
       throw EDBFError(
           e.message() + QStringLiteral("\r") +
-          u8(kTooWide).arg(FormatWExpValue(line, v)).arg(dbf_->GetFieldLength(n)).arg(i + 1).arg(rowName(rowNo)));
+          u8(kWewTooWide).arg(FormatWExpValue(line, v)).arg(dbf_->GetFieldLength(n)).arg(i + 1).arg(rowName(rowNo)));
     }
   }
 }

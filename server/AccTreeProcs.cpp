@@ -59,7 +59,7 @@ struct TNames {
   }
 };
 
-[[noreturn]] void raise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
+[[noreturn]] void atpRaise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
 
 DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
 
@@ -198,7 +198,7 @@ class TAccTreeRule : public TRowRule {
       if (cur->next()) {
         const TDeptOf up{cur->value(0).toBool(), cur->value(1).toInt()};
         if (!up.Free && !sameDept(mine, up))
-          raise(n_.error("_%1DeptMismatchWithParent"));
+          atpRaise(n_.error("_%1DeptMismatchWithParent"));
       }
     }
     if (!insert) {
@@ -210,7 +210,7 @@ class TAccTreeRule : public TRowRule {
                                       {DbValue(k), DbValue(mine.Dept)})
                               .toInt();
         if (other > 0)
-          raise(n_.error("_%1DeptMismatchWithChildren"));
+          atpRaise(n_.error("_%1DeptMismatchWithChildren"));
       }
       // 3. and 4. A row that other records name stays a leaf in its
       // department: every table's leaf rule first, then their department
@@ -282,7 +282,8 @@ class TAccTreeRule : public TRowRule {
       }
     }
     if ((insert || parentChanged) && parentKind != kind)
-      raise(FormatV(QStringLiteral("_KindMismatchWithParant [%d] - under {%s}"), row.New(n_.num()).toInt(), parentCode));
+      atpRaise(
+          FormatV(QStringLiteral("_KindMismatchWithParant [%d] - under {%s}"), row.New(n_.num()).toInt(), parentCode));
     if (!kindChanged)
       return;
     const int key = row.Old(n_.key()).toInt();
@@ -290,12 +291,12 @@ class TAccTreeRule : public TRowRule {
         conn.scalar(QStringLiteral("select count(*) from %1 where %2 = ? and %3 <> ?").arg(n_.table(), n_.parent(), n_.col("Kind")),
                     {DbValue(key), DbValue(kind)})
                 .toInt() > 0)
-      raise(QStringLiteral("_DetKindMismatchWithParentOrChild"));
+      atpRaise(QStringLiteral("_DetKindMismatchWithParentOrChild"));
     if (kindChangesInTransaction(conn) > 0)
-      raise(QStringLiteral("_CannotChangeDetKindInMultiUpdate"));
+      atpRaise(QStringLiteral("_CannotChangeDetKindInMultiUpdate"));
     for (const TDetClassData& d : classDataOf(row.Old(n_.col("Kind")).toInt()))
       if (namedIn(conn, d.Table, {d.Column}, key))
-        raise(d.KindChangeError);
+        atpRaise(d.KindChangeError);
   }
 
   // The class changes written in the connection's running transaction (one
@@ -341,7 +342,7 @@ void updateRow(DbConnection& conn, const TAccTreeSpec& tree, int key, const Valu
   const TNames n(tree);
   const Values stored = storedRow(conn, n, key);
   if (stored.empty())
-    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
+    atpRaise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
   TRowRuleValues row(TUpdateKind::ukModify, stored, changes);
   bool applied = false;
   TRowRule& rule = *AccTrees::Rule(tree);
@@ -357,8 +358,8 @@ void updateRow(DbConnection& conn, const TAccTreeSpec& tree, int key, const Valu
   rule.AfterRow(conn, row);
 }
 
-int intParam(DbProcParams& p, const char* name) { return p.value(QString::fromLatin1(name)).toInt(); }
-bool boolParam(DbProcParams& p, const char* name) { return p.value(QString::fromLatin1(name)).toBool(); }
+int atpIntParam(DbProcParams& p, const char* name) { return p.value(QString::fromLatin1(name)).toInt(); }
+bool atpBoolParam(DbProcParams& p, const char* name) { return p.value(QString::fromLatin1(name)).toBool(); }
 
 // ---- procedures ----
 
@@ -396,7 +397,7 @@ int copyRow(DbConnection& conn, const TAccTreeSpec& tree, int source, const DbVa
   const TNames n(tree);
   const Values src = storedRow(conn, n, source);
   if (src.empty())
-    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(source));
+    atpRaise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(source));
   Values v;
   const QSet<QString> formed{n.key().toLower(), n.parent().toLower(), n.col("Code").toLower(), n.col("Level").toLower()};
   for (const auto& [name, value] : src)
@@ -456,7 +457,7 @@ void setDeptInf(DbConnection& conn, const TAccTreeSpec& tree, int key, bool free
   const TNames n(tree);
   const Values top = storedRow(conn, n, key);
   if (top.empty())
-    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
+    atpRaise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
   const DbValue parent = ref(top.at(n.parent().toLower()));
   const TDeptOf mine{free, dept};
   if (!parent.isNull()) {
@@ -464,7 +465,7 @@ void setDeptInf(DbConnection& conn, const TAccTreeSpec& tree, int key, bool free
     if (cur->next()) {
       const TDeptOf up{cur->value(0).toBool(), cur->value(1).toInt()};
       if (!up.Free && !sameDept(mine, up))
-        raise(n.error("_%1DeptMismatchWithParent"));
+        atpRaise(n.error("_%1DeptMismatchWithParent"));
     }
   }
   const std::vector<int> all = subtree(conn, n, key);
@@ -507,7 +508,7 @@ void copyInfToChildren(DbConnection& conn, const TAccTreeSpec& tree, int key, co
   }
   const Values src = storedRow(conn, n, key);
   if (src.empty())
-    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
+    atpRaise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
   std::vector<int> all = subtree(conn, n, key);
   all.erase(all.begin());
   if (!cols.isEmpty()) {
@@ -617,36 +618,38 @@ void RegisterProcedures() {
   std::call_once(once, [] {
     auto reg = [](const char* name, DbProcedure p) { DbProcedures::registerProcedure(QString::fromLatin1(name), std::move(p)); };
     reg("zsp_ChangeAccParent", [](DbConnection& c, DbProcParams& p) {
-      changeParent(c, kAccs, intParam(p, "AnAccKey"), p.value(QStringLiteral("ANewParent")));
+      changeParent(c, kAccs, atpIntParam(p, "AnAccKey"), p.value(QStringLiteral("ANewParent")));
     });
     reg("zsp_ChangeDetParent", [](DbConnection& c, DbProcParams& p) {
-      changeParent(c, kDets, intParam(p, "ADetKey"), p.value(QStringLiteral("ANewParent")));
+      changeParent(c, kDets, atpIntParam(p, "ADetKey"), p.value(QStringLiteral("ANewParent")));
     });
     reg("zsp_CopyAcc", [](DbConnection& c, DbProcParams& p) {
-      copyProc(c, kAccs, intParam(p, "AnSrcAccKey"), p.value(QStringLiteral("AParentKey")),
-               {boolParam(p, "ACopyDept"), boolParam(p, "ACopyStdDescs"), boolParam(p, "ACopyDetRel"), boolParam(p, "ACopyChildren")});
+      copyProc(c, kAccs, atpIntParam(p, "AnSrcAccKey"), p.value(QStringLiteral("AParentKey")),
+               {atpBoolParam(p, "ACopyDept"), atpBoolParam(p, "ACopyStdDescs"), atpBoolParam(p, "ACopyDetRel"),
+                atpBoolParam(p, "ACopyChildren")});
     });
     reg("zsp_CopyDet", [](DbConnection& c, DbProcParams& p) {
-      copyProc(c, kDets, intParam(p, "AnSrcDetKey"), p.value(QStringLiteral("AParentKey")),
-               {boolParam(p, "ACopyDept"), boolParam(p, "ACopyStdDescs"), false, boolParam(p, "ACopyChildren")});
+      copyProc(
+          c, kDets, atpIntParam(p, "AnSrcDetKey"), p.value(QStringLiteral("AParentKey")),
+          {atpBoolParam(p, "ACopyDept"), atpBoolParam(p, "ACopyStdDescs"), false, atpBoolParam(p, "ACopyChildren")});
     });
-    reg("zsp_DeleteAcc", [](DbConnection& c, DbProcParams& p) { deleteRow(c, kAccs, intParam(p, "AnAccKey")); });
-    reg("zsp_DeleteDet", [](DbConnection& c, DbProcParams& p) { deleteRow(c, kDets, intParam(p, "ADetKey")); });
+    reg("zsp_DeleteAcc", [](DbConnection& c, DbProcParams& p) { deleteRow(c, kAccs, atpIntParam(p, "AnAccKey")); });
+    reg("zsp_DeleteDet", [](DbConnection& c, DbProcParams& p) { deleteRow(c, kDets, atpIntParam(p, "ADetKey")); });
     reg("zsp_SetAccDeptInf", [](DbConnection& c, DbProcParams& p) {
-      setDeptInf(c, kAccs, intParam(p, "AnAccKey"), boolParam(p, "ADeptFree"), intParam(p, "ADept"));
+      setDeptInf(c, kAccs, atpIntParam(p, "AnAccKey"), atpBoolParam(p, "ADeptFree"), atpIntParam(p, "ADept"));
     });
     reg("zsp_SetDetDeptInf", [](DbConnection& c, DbProcParams& p) {
-      setDeptInf(c, kDets, intParam(p, "ADetKey"), boolParam(p, "ADeptFree"), intParam(p, "ADept"));
+      setDeptInf(c, kDets, atpIntParam(p, "ADetKey"), atpBoolParam(p, "ADeptFree"), atpIntParam(p, "ADept"));
     });
     reg("zsp_CopyAccInfToChildren", [](DbConnection& c, DbProcParams& p) {
-      copyInfToChildren(c, kAccs, intParam(p, "AnAccKey"),
-                        {boolParam(p, "ACopyUnit"), boolParam(p, "ACopyCurr"), boolParam(p, "ACopyCtrlInf"),
-                         boolParam(p, "ACopyOtherInf"), boolParam(p, "ACopyDetRel")});
+      copyInfToChildren(c, kAccs, atpIntParam(p, "AnAccKey"),
+                        {atpBoolParam(p, "ACopyUnit"), atpBoolParam(p, "ACopyCurr"), atpBoolParam(p, "ACopyCtrlInf"),
+                         atpBoolParam(p, "ACopyOtherInf"), atpBoolParam(p, "ACopyDetRel")});
     });
     reg("zsp_CopyDetInfToChildren", [](DbConnection& c, DbProcParams& p) {
-      copyInfToChildren(c, kDets, intParam(p, "ADetKey"),
-                        {boolParam(p, "ACopyUnit"), boolParam(p, "ACopyCurr"), boolParam(p, "ACopyCtrlInf"),
-                         boolParam(p, "ACopyOtherInf"), false});
+      copyInfToChildren(c, kDets, atpIntParam(p, "ADetKey"),
+                        {atpBoolParam(p, "ACopyUnit"), atpBoolParam(p, "ACopyCurr"), atpBoolParam(p, "ACopyCtrlInf"),
+                         atpBoolParam(p, "ACopyOtherInf"), false});
     });
   });
 }

@@ -5,13 +5,12 @@
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/Variant.h"
 
 #include <cstdlib>
 
 namespace {
-
-QString col(const char* name) { return QString::fromLatin1(name); }
 
 DbValue value(const QVariant& v) { return DbValue::fromVariant(v); }
 
@@ -21,23 +20,23 @@ class TAddrBookRelsRule : public TRowRule {
 
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override {
     Applied = true;
-    const int stored = std::abs(row.Old(col("nabr_Key")).toInt());
+    const int stored = std::abs(row.Old(l1("nabr_Key")).toInt());
     if (row.Kind() == TUpdateKind::ukDelete) {
       if (conn.execute(QStringLiteral("delete from _AddressBookRels where abr_Key = ?"), {DbValue(stored)}) < 1)
         throw EAppServerError(QString::fromLatin1(SRecordChanged));
       return;
     }
-    QVariant first = row.New(col("nabr_ABKey1")), second = row.New(col("nabr_ABKey2"));
-    int kind = row.New(col("nabr_RelKind")).toInt();
+    QVariant first = row.New(l1("nabr_ABKey1")), second = row.New(l1("nabr_ABKey2"));
+    int kind = row.New(l1("nabr_RelKind")).toInt();
     // A missing kind is left to the table's check; only a read kind mirrors.
-    const bool mirrored = !VarIsNull(row.New(col("nabr_RelKind"))) && kind >= AddrBookRelKindCount;
+    const bool mirrored = !VarIsNull(row.New(l1("nabr_RelKind"))) && kind >= AddrBookRelKindCount;
     if (mirrored) {
       std::swap(first, second);
       kind -= AddrBookRelKindCount;
     }
     const QVector<DbValue> values{value(first), value(second),
-                                  VarIsNull(row.New(col("nabr_RelKind"))) ? DbValue() : DbValue(kind),
-                                  value(row.New(col("nabr_Desc"))), value(row.New(col("nabr_ODesc")))};
+                                  VarIsNull(row.New(l1("nabr_RelKind"))) ? DbValue() : DbValue(kind),
+                                  value(row.New(l1("nabr_Desc"))), value(row.New(l1("nabr_ODesc")))};
     int key;
     if (row.Kind() == TUpdateKind::ukInsert) {
       DbCommand cmd(conn, QStringLiteral("insert into _AddressBookRels (abr_ABKey1, abr_ABKey2, abr_RelKind, abr_Desc, abr_ODesc) "
@@ -54,8 +53,8 @@ class TAddrBookRelsRule : public TRowRule {
       key = stored;
     }
     const int shown = mirrored ? -key : key;
-    if (row.Kind() == TUpdateKind::ukInsert || row.Old(col("nabr_Key")).toInt() != shown)
-      row.SetNew(col("nabr_Key"), shown);
+    if (row.Kind() == TUpdateKind::ukInsert || row.Old(l1("nabr_Key")).toInt() != shown)
+      row.SetNew(l1("nabr_Key"), shown);
   }
 };
 
@@ -70,12 +69,12 @@ class TAddrBookRelNamesRule : public TRowRule {
     Applied = true;
     if (row.Kind() != TUpdateKind::ukModify)
       throw EAppServerError(QStringLiteral("Sys Error: Ins/Del forbidden for _CheckMarks"));
-    const int num = row.Old(col("cm_Num")).toInt();
+    const int num = row.Old(l1("cm_Num")).toInt();
     if (num < 0 || num >= AddrBookRelKindCount)
       throw EAppServerError(QString::fromLatin1(SRecordChanged));
     const QString sql = QStringLiteral("update _CheckMarks set cm_Name = ? where cm_Kind = 1 and cm_Num = ?");
     for (const auto& [column, at] : {std::pair{"cm_Name", num}, std::pair{"cm_RevName", num + AddrBookRelKindCount}})
-      if (row.Assigned(col(column)) && conn.execute(sql, {value(row.New(col(column))), DbValue(at)}) < 1)
+      if (row.Assigned(l1(column)) && conn.execute(sql, {value(row.New(l1(column))), DbValue(at)}) < 1)
         throw EAppServerError(QString::fromLatin1(SRecordChanged));
   }
 };
@@ -83,7 +82,7 @@ class TAddrBookRelNamesRule : public TRowRule {
 class TAddrBookGeoLocRule : public TRowRule {
  public:
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
-    const QString column = col("ab_GeoLocKey");
+    const QString column = l1("ab_GeoLocKey");
     if (row.Kind() == TUpdateKind::ukDelete || (row.Kind() == TUpdateKind::ukModify && !row.Changed(column)))
       return;
     const QVariant key = row.New(column);

@@ -1,4 +1,5 @@
 #include "server/AutoArtMngr.h"
+#include "platform/rtl/Literal.h"
 #include "server/TransesBySW.h"
 
 #include "client/AccHU.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 // The columns of a buffered main-query row, by position.
 enum : int {
@@ -104,9 +103,9 @@ struct TAutoArtMngr::TSetRow {
 
 TAutoArtSettings TAutoArtSettings::Read(const TDOMNode& r) {
   TAutoArtSettings s;
-  auto i = [&](const char* n) { return GetXMLAttrInt(r, attr(n)); };
-  auto b = [&](const char* n) { return GetXMLAttrBool(r, attr(n)); };
-  auto t = [&](const char* n) { return GetXMLAttrStr(r, attr(n)); };
+  auto i = [&](const char* n) { return GetXMLAttrInt(r, l1(n)); };
+  auto b = [&](const char* n) { return GetXMLAttrBool(r, l1(n)); };
+  auto t = [&](const char* n) { return GetXMLAttrStr(r, l1(n)); };
   s.SW = i("SW");
   s.BySet = b("BySet");
   s.Set = i("Set");
@@ -125,7 +124,7 @@ TAutoArtSettings TAutoArtSettings::Read(const TDOMNode& r) {
   s.TransListTables = i("TransListTables") & 0x7FFF;
   s.Rev = b("Rev");
   s.Rem = b("Rem");
-  s.Date = GetXMLAttrFloat(r, attr("Date"));
+  s.Date = GetXMLAttrFloat(r, l1("Date"));
   s.Desc = t("Desc");
   s.ODesc = t("ODesc");
   s.Knd = i("Knd");

@@ -10,7 +10,7 @@
 
 namespace {
 
-[[noreturn]] void raise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
+[[noreturn]] void ctRaise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
 
 }  // namespace
 
@@ -38,9 +38,9 @@ TCodeLevel Form(DbConnection& conn, const TCodeTreeNames& n, const DbValue& pare
   // The number first, then the depth.
   const QString number = QString::number(num);
   if (num < 0 || number.size() > digits)
-    raise(FormatV(n.TooManyDigits, num, parentCode));
+    ctRaise(FormatV(n.TooManyDigits, num, parentCode));
   if (parentLevel >= MaxLevels)
-    raise(FormatV(n.TooManyLevels, num, parentCode));
+    ctRaise(FormatV(n.TooManyLevels, num, parentCode));
   return {prefix + number.rightJustified(digits, QLatin1Char('0')), parentLevel + 1};
 }
 
@@ -65,7 +65,7 @@ void CheckNotBelowItself(DbConnection& conn, const TCodeTreeNames& n, int key, c
   int at = parent.isNull() ? 0 : parent.toInt();
   while (at > 0 && seen.insert(at).second) {
     if (at == key)
-      raise(n.RecursiveParent);
+      ctRaise(n.RecursiveParent);
     const DbValue up =
         conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n.Parent, n.Table, n.Key), {DbValue(at)});
     at = up.isNull() ? 0 : up.toInt();

@@ -21,7 +21,7 @@
 
 namespace {
 
-[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+[[noreturn]] void dpRefuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
 
 // A delta row as the evaluator reads it: the old values are those stored in
 // the database, read in the apply's transaction, not those the client sent.
@@ -286,7 +286,7 @@ TDefinitionDSP::TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDat
   OnCanDeleteRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
     checkKind(rec.StoredValue(kindField_));
     if (!canDelete_())
-      refuse();
+      dpRefuse();
     if (!builtInField_.isEmpty() && !rec.StoredValue(builtInField_).isNull())
       throw Exception(QString::fromUtf8(SNoDeleteBuiltInFormDef));
   };
@@ -320,7 +320,7 @@ void TDefinitionDSP::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaReco
 
 void TDefinitionDSP::checkKind(const QVariant& kind) const {
   if (!canUseKind_(kind.toInt()))
-    refuse();
+    dpRefuse();
 }
 
 void TDefinitionDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options,
@@ -378,23 +378,23 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
   };
   dsp->OnCanGetRecords = [&dm](TDynamicDSP* s) {
     if (!dm.RequestEval().CanGetRecords(s->DDId))
-      refuse();
+      dpRefuse();
   };
   // A user who holds no software kind at full use works on reports only:
   // the screens refuse his changes, and so does the server.
   dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
     if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
-      refuse();
+      dpRefuse();
     checkAccTextSizes(s->TableName, rec);
   };
   dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
     if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
-      refuse();
+      dpRefuse();
     checkAccTextSizes(s->TableName, rec);
   };
   dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
     if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
-      refuse();
+      dpRefuse();
   };
   dm.AddOrvaProvider(std::move(dsp));
 

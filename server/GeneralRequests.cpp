@@ -5,6 +5,7 @@
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
@@ -12,20 +13,19 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-
-[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+[[noreturn]] void grRefuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
 
 // 4: one saved condition set.
 void readFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
-  auto cur = dm.Connection().query(QStringLiteral("select frd_Kind, frd_Desc, frd_Dfm from _FilterDefs where frd_Key = ?"),
-                                   {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
+  auto cur =
+      dm.Connection().query(QStringLiteral("select frd_Kind, frd_Desc, frd_Dfm from _FilterDefs where frd_Key = ?"),
+                            {DbValue(GetXMLAttrInt(req.documentElement(), l1("Key")))});
   if (!cur->next())
     throw Exception(QString::fromUtf8(SFilterDefNotFound));
   const TDOMNode root = rep.documentElement();
-  root.setAttribute(attr("Kind"), cur->value(0).toInt());
-  root.setAttribute(attr("Desc"), EscapeXMLText(cur->value(1).toString()));
-  root.setAttribute(attr("Dfm"), EscapeXMLText(cur->value(2).toString()));
+  root.setAttribute(l1("Kind"), cur->value(0).toInt());
+  root.setAttribute(l1("Desc"), EscapeXMLText(cur->value(1).toString()));
+  root.setAttribute(l1("Dfm"), EscapeXMLText(cur->value(2).toString()));
 }
 
 // Sets are shared within their report group but belong to the account that
@@ -40,15 +40,15 @@ bool checkFilterOwner(TOrvaVQSrvDM& dm, int key) {
   if (dm.RequestEval().UserInf().IsOwner)
     return true;
   if (owner.isNull() || owner.toString() != dm.CallerIdentity().SidText)
-    refuse();
+    grRefuse();
   return true;
 }
 
 // 5: a new set when the key is none or its row is gone; answers the key.
 void saveFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode root = req.documentElement();
-  int key = GetXMLAttrInt(root, attr("Key"));
-  const int kind = GetXMLAttrInt(root, attr("Kind"));
+  int key = GetXMLAttrInt(root, l1("Key"));
+  const int kind = GetXMLAttrInt(root, l1("Kind"));
   const QString desc = GetLimitedXMLAttrStr(root, "Desc", FilterDescSize);
   const QString dfm = GetLimitedXMLAttrStr(root, "Dfm", FilterDfmSize);
   DbConnection& conn = dm.Connection();
@@ -63,26 +63,26 @@ void saveFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
     conn.execute(QStringLiteral("update _FilterDefs set frd_Kind = ?, frd_Desc = ?, frd_Dfm = ? where frd_Key = ?"),
                  {DbValue(kind), DbValue(desc), DbValue(dfm), DbValue(key)});
   }
-  rep.documentElement().setAttribute(attr("Key"), key);
+  rep.documentElement().setAttribute(l1("Key"), key);
 }
 
 // 6: a set already gone is no error.
 void deleteFilter(TOrvaVQSrvDM& dm, TDOMDocument& req) {
-  const int key = GetXMLAttrInt(req.documentElement(), attr("Key"));
+  const int key = GetXMLAttrInt(req.documentElement(), l1("Key"));
   if (checkFilterOwner(dm, key))
     dm.Connection().execute(QStringLiteral("delete from _FilterDefs where frd_Key = ?"), {DbValue(key)});
 }
 
 // 7: the sets of one list, by description.
 void listFilters(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
-  const TDOMNode fds = rep.documentElement().appendChild(rep.createElement(attr("FDS")));
+  const TDOMNode fds = rep.documentElement().appendChild(rep.createElement(l1("FDS")));
   auto cur = dm.Connection().query(
       QStringLiteral("select frd_Key, frd_Desc from _FilterDefs where frd_Kind = ? order by frd_Desc, frd_Key"),
-      {DbValue(GetXMLAttrInt(req.documentElement(), attr("Kind")))});
+      {DbValue(GetXMLAttrInt(req.documentElement(), l1("Kind")))});
   while (cur->next()) {
-    const TDOMNode fd = fds.appendChild(rep.createElement(attr("FD")));
-    fd.setAttribute(attr("Key"), cur->value(0).toInt());
-    fd.setAttribute(attr("Desc"), EscapeXMLText(cur->value(1).toString()));
+    const TDOMNode fd = fds.appendChild(rep.createElement(l1("FD")));
+    fd.setAttribute(l1("Key"), cur->value(0).toInt());
+    fd.setAttribute(l1("Desc"), EscapeXMLText(cur->value(1).toString()));
   }
 }
 
@@ -91,7 +91,7 @@ void listFilters(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 // callers that read the same version only the first stores.
 void saveSysSettings(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   if (!dm.RequestEval().HasFacility(12))
-    refuse();
+    grRefuse();
   // The SMTP password is kept apart, never in a settings text.
   const QString text = StripSmtpPassword(GetLimitedXMLAttrStr(req.documentElement(), "Setts", SettingsTextSize));
   const QString verAttr = QString::fromLatin1(XMLSysSettingsVerAttr);
@@ -110,7 +110,7 @@ void saveSysSettings(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 void saveUserSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   TRequestEval& eval = dm.RequestEval();
   if (!eval.HasFacility(13) || eval.UserInf().Num == -1)
-    refuse();
+    grRefuse();
   const int user = eval.UserInf().Num;
   const QString text = StripSmtpPassword(GetLimitedXMLAttrStr(req.documentElement(), "USetts", SettingsTextSize));
   DbConnection& conn = dm.Connection();
@@ -131,9 +131,9 @@ void saveUserSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
 }  // namespace
 
 QString GetLimitedXMLAttrStr(const TDOMNode& element, const char* name, int maxLength) {
-  const QString text = GetXMLAttrStr(element, attr(name));
+  const QString text = GetXMLAttrStr(element, l1(name));
   if (text.size() > maxLength)
-    throw Exception(FormatV(QString::fromUtf8(STextTooLong), attr(name), maxLength));
+    throw Exception(FormatV(QString::fromUtf8(STextTooLong), l1(name), maxLength));
   return text;
 }
 
@@ -156,6 +156,6 @@ void RegisterGeneralRequests(TOrvaVQSrvDM& dm) {
     saveUserSettings(*m, req);
   });
   dm.RegisterXMLRequest(38, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
-    rep.documentElement().setAttribute(attr("SNow"), double(Now()));
+    rep.documentElement().setAttribute(l1("SNow"), double(Now()));
   });
 }

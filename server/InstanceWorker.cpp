@@ -4,6 +4,7 @@
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
@@ -14,13 +15,11 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-
-int keyOf(TDOMDocument& req) { return GetXMLAttrInt(req.documentElement(), attr("Key")); }
+int keyOf(TDOMDocument& req) { return GetXMLAttrInt(req.documentElement(), l1("Key")); }
 
 // An optional reference: 0 or less is none.
 DbValue optional(TDOMDocument& req, const char* name) {
-  const int v = GetXMLAttrInt(req.documentElement(), attr(name));
+  const int v = GetXMLAttrInt(req.documentElement(), l1(name));
   return v > 0 ? DbValue(v) : DbValue();
 }
 
@@ -141,7 +140,7 @@ void TInstanceWorker::Rename(DbConnection& conn, TDOMDocument& req) {
 }
 
 void TInstanceWorker::Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep, bool single) {
-  const QString className = GetXMLAttrStr(req.documentElement(), attr("Class"));
+  const QString className = GetXMLAttrStr(req.documentElement(), l1("Class"));
   const int classKey = GetClassKey(conn, className);
   if (classKey < 0)
     throw Exception(FormatV(QString::fromLatin1(SClassNameNotFound), className));
@@ -158,7 +157,7 @@ void TInstanceWorker::Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument
       conn.execute(
           QStringLiteral("update _orva_Instances set ins_Name = ?, ins_UserData = ?, ins_Dfm = ? where ins_Key = ?"),
           {DbValue(name(req)), optional(req, "UData"), DbValue(dfm(req)), DbValue(key)});
-      rep.documentElement().setAttribute(attr("Key"), key);
+      rep.documentElement().setAttribute(l1("Key"), key);
       return;
     }
   }
@@ -168,18 +167,18 @@ void TInstanceWorker::Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument
   cmd.bindAll({DbValue(classKey), parent, DbValue(name(req)), optional(req, "NId"), optional(req, "UData"), DbValue(dfm(req))});
   const int key = int(cmd.executeReturningKey());
   orderByKey(conn, key);
-  rep.documentElement().setAttribute(attr("Key"), key);
+  rep.documentElement().setAttribute(l1("Key"), key);
 }
 
 void TInstanceWorker::SetOrder(DbConnection& conn, TDOMDocument& req) {
   const TDOMNode r = req.documentElement();
   const QString update = QStringLiteral("update _orva_Instances set ins_Order = ? where ins_Key = ?");
-  conn.execute(update, {DbValue(GetXMLAttrInt(r, attr("Ord"))), DbValue(keyOf(req))});
+  conn.execute(update, {DbValue(GetXMLAttrInt(r, l1("Ord"))), DbValue(keyOf(req))});
   // Two siblings exchanging places: both orders in this one request, so
   // that a refusal of the second leaves the first unchanged too.
-  const int key2 = GetXMLAttrInt(r, attr(SInsSecondKey));
+  const int key2 = GetXMLAttrInt(r, l1(SInsSecondKey));
   if (key2 > 0)
-    conn.execute(update, {DbValue(GetXMLAttrInt(r, attr(SInsSecondOrder))), DbValue(key2)});
+    conn.execute(update, {DbValue(GetXMLAttrInt(r, l1(SInsSecondOrder))), DbValue(key2)});
 }
 
 void TInstanceWorker::Update(DbConnection& conn, TDOMDocument& req) {
@@ -227,13 +226,13 @@ void RegisterInstanceRequests(TOrvaVQSrvDM& dm) {
   // others by the stored instance's.
   auto handle = [m](int reqNo, TDOMDocument& req, TDOMDocument& rep) {
     DbConnection& conn = m->Connection();
-    const QString className = reqNo == 27 ? GetXMLAttrStr(req.documentElement(), attr("Class"))
+    const QString className = reqNo == 27 ? GetXMLAttrStr(req.documentElement(), l1("Class"))
                                           : TInstanceWorker::GetInstanceClassName(conn, keyOf(req));
     m->CheckInstanceClassRight(className);
     if (reqNo == 27 || reqNo == 29)
       m->CheckInstanceText(className, dfm(req));
     // The second instance of an exchange is judged as the first.
-    const int key2 = reqNo == 28 ? GetXMLAttrInt(req.documentElement(), attr(SInsSecondKey)) : 0;
+    const int key2 = reqNo == 28 ? GetXMLAttrInt(req.documentElement(), l1(SInsSecondKey)) : 0;
     if (key2 > 0) {
       const QString class2 = TInstanceWorker::GetInstanceClassName(conn, key2);
       if (class2 != className)

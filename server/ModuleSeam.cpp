@@ -14,7 +14,7 @@ struct Registry {
   QReadWriteLock lock;
   std::vector<TServerModuleDef> modules;
 };
-Registry& registry() {
+Registry& msRegistry() {
   static Registry r;
   return r;
 }
@@ -22,13 +22,13 @@ Registry& registry() {
 // A copy, so that no lock is held while a module's parts run (they may
 // make server modules of their own).
 std::vector<TServerModuleDef> modules() {
-  QReadLocker l(&registry().lock);
-  return registry().modules;
+  QReadLocker l(&msRegistry().lock);
+  return msRegistry().modules;
 }
 
 bool anyListed(int reqNo, std::vector<int> TServerModuleDef::*list) {
-  QReadLocker l(&registry().lock);
-  for (const TServerModuleDef& m : registry().modules)
+  QReadLocker l(&msRegistry().lock);
+  for (const TServerModuleDef& m : msRegistry().modules)
     if (std::find((m.*list).begin(), (m.*list).end(), reqNo) != (m.*list).end())
       return true;
   return false;
@@ -64,8 +64,8 @@ void AddServerModule(TServerModuleDef def) {
   if (def.Shipped)
     RegisterShippedDefinitions(def.Name, def.Shipped);
   {
-    QWriteLocker l(&registry().lock);
-    auto& list = registry().modules;
+    QWriteLocker l(&msRegistry().lock);
+    auto& list = msRegistry().modules;
     auto it = std::find_if(list.begin(), list.end(), [&](const TServerModuleDef& m) { return m.Name == def.Name; });
     if (it != list.end())
       *it = std::move(def);
@@ -77,8 +77,8 @@ void AddServerModule(TServerModuleDef def) {
 }
 
 void RemoveServerModule(const QString& name) {
-  QWriteLocker l(&registry().lock);
-  auto& list = registry().modules;
+  QWriteLocker l(&msRegistry().lock);
+  auto& list = msRegistry().modules;
   list.erase(std::remove_if(list.begin(), list.end(), [&](const TServerModuleDef& m) { return m.Name == name; }),
              list.end());
 }

@@ -7,6 +7,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
@@ -20,12 +21,9 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-QString col(const char* name) { return QString::fromLatin1(name); }
-
 const QString kGeoLocs = QStringLiteral("_GeoLocs");
 
-DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
+DbValue oswRef(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
 
 // The locations' code tree (server/CodeTree.h).
 const TCodeTreeNames& geoLocNames() {
@@ -48,21 +46,21 @@ const TCodeTreeNames& geoLocNames() {
 
 using TCodeLevel = CodeTree::TCodeLevel;
 
-TCodeLevel codeLevel(DbConnection& conn, const DbValue& parent, int num) {
+TCodeLevel oswCodeLevel(DbConnection& conn, const DbValue& parent, int num) {
   return CodeTree::Form(conn, geoLocNames(), parent, num);
 }
 
-void checkFirstLevelNumber(DbConnection& conn, const DbValue& parent, int num, const QVariant& key) {
+void oswCheckFirstLevelNumber(DbConnection& conn, const DbValue& parent, int num, const QVariant& key) {
   CodeTree::CheckFirstLevelNumber(conn, geoLocNames(), parent, num, key);
 }
 
-void checkNotBelowItself(DbConnection& conn, int key, const DbValue& parent) {
+void oswCheckNotBelowItself(DbConnection& conn, int key, const DbValue& parent) {
   CodeTree::CheckNotBelowItself(conn, geoLocNames(), key, parent);
 }
 
-TCodeLevel recode(DbConnection& conn, int key) { return CodeTree::Recode(conn, geoLocNames(), key); }
+TCodeLevel oswRecode(DbConnection& conn, int key) { return CodeTree::Recode(conn, geoLocNames(), key); }
 
-void recodeChildren(DbConnection& conn, int key) { CodeTree::RecodeChildren(conn, geoLocNames(), key); }
+void oswRecodeChildren(DbConnection& conn, int key) { CodeTree::RecodeChildren(conn, geoLocNames(), key); }
 
 class TGeoLocRule : public TRowRule {
  public:
@@ -70,21 +68,23 @@ class TGeoLocRule : public TRowRule {
     const TUpdateKind kind = row.Kind();
     if (kind == TUpdateKind::ukDelete)
       return;
-    const QVariant key = row.Old(col("gl_Key"));
-    const DbValue parent = ref(row.New(col("gl_ParentKey")));
-    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(col("gl_ParentKey")) || row.Changed(col("gl_Num"));
+    const QVariant key = row.Old(l1("gl_Key"));
+    const DbValue parent = oswRef(row.New(l1("gl_ParentKey")));
+    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(l1("gl_ParentKey")) || row.Changed(l1("gl_Num"));
     if (kind == TUpdateKind::ukModify) {
-      if (row.Changed(col("gl_CDC")) &&
-          conn.scalar(QStringLiteral("select count(*) from _AddressBook where ab_GeoLocKey = ?"), {DbValue(key.toInt())}).toInt() > 0)
+      if (row.Changed(l1("gl_CDC")) &&
+          conn.scalar(QStringLiteral("select count(*) from _AddressBook where ab_GeoLocKey = ?"),
+                      {DbValue(key.toInt())})
+                  .toInt() > 0)
         throw EDbError(QString::fromLatin1(SGeoLocUsedInAddressBookCDCReadOnly), DbErrorKind::Raised);
-      if (row.Changed(col("gl_ParentKey")))
-        checkNotBelowItself(conn, key.toInt(), parent);
+      if (row.Changed(l1("gl_ParentKey")))
+        oswCheckNotBelowItself(conn, key.toInt(), parent);
     }
     if (moved) {
-      const int num = row.New(col("gl_Num")).toInt();
-      checkFirstLevelNumber(conn, parent, num, key);
+      const int num = row.New(l1("gl_Num")).toInt();
+      oswCheckFirstLevelNumber(conn, parent, num, key);
       // Refused before the write: a number too long, a tree too deep.
-      codeLevel(conn, parent, num);
+      oswCodeLevel(conn, parent, num);
     }
   }
 
@@ -92,27 +92,28 @@ class TGeoLocRule : public TRowRule {
     const TUpdateKind kind = row.Kind();
     if (kind == TUpdateKind::ukDelete)
       return;
-    QVariant key = kind == TUpdateKind::ukInsert ? row.New(col("gl_Key")) : row.Old(col("gl_Key"));
+    QVariant key = kind == TUpdateKind::ukInsert ? row.New(l1("gl_Key")) : row.Old(l1("gl_Key"));
     if (VarIsNull(key)) {
       // An insert whose key the client does not hold: found by its place.
-      const DbValue parent = ref(row.New(col("gl_ParentKey")));
-      key = conn.scalar(parent.isNull() ? QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey is null and gl_Num = ?")
-                                        : QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? and gl_Num = ?"),
-                        parent.isNull() ? QVector<DbValue>{DbValue(row.New(col("gl_Num")).toInt())}
-                                        : QVector<DbValue>{parent, DbValue(row.New(col("gl_Num")).toInt())})
+      const DbValue parent = oswRef(row.New(l1("gl_ParentKey")));
+      key = conn.scalar(parent.isNull()
+                            ? QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey is null and gl_Num = ?")
+                            : QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? and gl_Num = ?"),
+                        parent.isNull() ? QVector<DbValue>{DbValue(row.New(l1("gl_Num")).toInt())}
+                                        : QVector<DbValue>{parent, DbValue(row.New(l1("gl_Num")).toInt())})
                 .toVariant();
     }
-    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(col("gl_ParentKey")) || row.Changed(col("gl_Num"));
-    const bool shaped = row.Changed(col("gl_CDC")) || row.Changed(col("gl_DCC"));
+    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(l1("gl_ParentKey")) || row.Changed(l1("gl_Num"));
+    const bool shaped = row.Changed(l1("gl_CDC")) || row.Changed(l1("gl_DCC"));
     if (!moved && !shaped)
       return;
     if (moved) {
-      const TCodeLevel cl = recode(conn, key.toInt());
-      row.SetNew(col("gl_Code"), cl.Code);
-      row.SetNew(col("gl_Level"), cl.Level);
+      const TCodeLevel cl = oswRecode(conn, key.toInt());
+      row.SetNew(l1("gl_Code"), cl.Code);
+      row.SetNew(l1("gl_Level"), cl.Level);
     }
     if (kind == TUpdateKind::ukModify)
-      recodeChildren(conn, key.toInt());
+      oswRecodeChildren(conn, key.toInt());
   }
 };
 
@@ -147,8 +148,8 @@ void updateGeoLoc(DbConnection& conn, int key, const TRowRuleValues::Values& cha
 void changeGeoLocParent(DbConnection& conn, DbProcParams& p) {
   const int key = p.value(QStringLiteral("AKey")).toInt();
   const DbValue parent = p.value(QStringLiteral("ANewParent"));
-  checkNotBelowItself(conn, key, parent);
-  updateGeoLoc(conn, key, {{col("gl_ParentKey"), parent.toVariant()}});
+  oswCheckNotBelowItself(conn, key, parent);
+  updateGeoLoc(conn, key, {{l1("gl_ParentKey"), parent.toVariant()}});
 }
 
 int copyGeoLoc(DbConnection& conn, int source, const DbValue& parent, bool withChildren) {
@@ -157,19 +158,19 @@ int copyGeoLoc(DbConnection& conn, int source, const DbValue& parent, bool withC
     throw EDbError(QStringLiteral("Sys Error: zsp_CopyGeoLoc - location %1 not found").arg(source));
   TRowRuleValues::Values values;
   for (const char* c : {"gl_Num", "gl_CDC", "gl_DCC", "gl_Name", "gl_OName"})
-    values[col(c)] = src.at(col(c).toLower());
-  values[col("gl_ParentKey")] = parent.toVariant();
+    values[l1(c)] = src.at(l1(c).toLower());
+  values[l1("gl_ParentKey")] = parent.toVariant();
   TRowRuleValues row(TUpdateKind::ukInsert, {}, values);
   bool applied = false;
   TRowRule& rule = *TOrvaSrvWorker::GeoLocRule();
   rule.BeforeRow(conn, row, applied);
   DbCommand cmd(conn, QStringLiteral("insert into _GeoLocs (gl_ParentKey, gl_Num, gl_CDC, gl_DCC, gl_Name, gl_OName) "
                                      "values (?, ?, ?, ?, ?, ?) returning gl_Key"));
-  cmd.bindAll({parent, DbValue::fromVariant(values[col("gl_Num")]), DbValue::fromVariant(values[col("gl_CDC")]),
-               DbValue::fromVariant(values[col("gl_DCC")]), DbValue::fromVariant(values[col("gl_Name")]),
-               DbValue::fromVariant(values[col("gl_OName")])});
+  cmd.bindAll({parent, DbValue::fromVariant(values[l1("gl_Num")]), DbValue::fromVariant(values[l1("gl_CDC")]),
+               DbValue::fromVariant(values[l1("gl_DCC")]), DbValue::fromVariant(values[l1("gl_Name")]),
+               DbValue::fromVariant(values[l1("gl_OName")])});
   const int copy = int(cmd.executeReturningKey());
-  row.SetNew(col("gl_Key"), copy);
+  row.SetNew(l1("gl_Key"), copy);
   rule.AfterRow(conn, row);
   if (withChildren) {
     std::vector<int> children;
@@ -187,7 +188,7 @@ void copyGeoLocProc(DbConnection& conn, DbProcParams& p) {
   const int source = p.value(QStringLiteral("AnSrcKey")).toInt();
   const DbValue parent = p.value(QStringLiteral("AParentKey"));
   // A copy into its own subtree would copy itself again and again.
-  checkNotBelowItself(conn, source, parent);
+  oswCheckNotBelowItself(conn, source, parent);
   copyGeoLoc(conn, source, parent, p.value(QStringLiteral("ACopyChildren")).toBool());
 }
 
@@ -202,10 +203,10 @@ void deleteGeoLoc(DbConnection& conn, int key) {
   conn.execute(QStringLiteral("delete from _GeoLocs where gl_Key = ?"), {DbValue(key)});
 }
 
-[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+[[noreturn]] void oswRefuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
 
 DbValue optionalAttr(TDOMDocument& req, const char* name) {
-  const int v = GetXMLAttrInt(req.documentElement(), attr(name));
+  const int v = GetXMLAttrInt(req.documentElement(), l1(name));
   return v > 0 ? DbValue(v) : DbValue();
 }
 
@@ -231,8 +232,8 @@ void TOrvaSrvWorker::RegisterGeoLocProcedures() {
 
 void TOrvaSrvWorker::RenumberChildren(DbConnection& conn, const TRowRules& rules, TDOMDocument& req, const TRenumTarget& t) {
   const TDOMNode root = req.documentElement();
-  const int parentKey = GetXMLAttrInt(root, attr("PKey"));
-  const int start = GetXMLAttrInt(root, attr("StNum"));
+  const int parentKey = GetXMLAttrInt(root, l1("PKey"));
+  const int start = GetXMLAttrInt(root, l1("StNum"));
   const QString table = QString::fromLatin1(t.Table), keyF = QString::fromLatin1(t.KeyField),
                 parentF = QString::fromLatin1(t.ParentField), numF = QString::fromLatin1(t.NumField),
                 codeF = QString::fromLatin1(t.CodeField);
@@ -288,34 +289,34 @@ void RegisterGeoLocRequests(TOrvaVQSrvDM& dm) {
   TOrvaVQSrvDM* m = &dm;
   auto need = [m](int facility) {
     if (!m->RequestEval().HasFacility(facility))
-      refuse();
+      oswRefuse();
   };
   dm.RegisterXMLRequest(33, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     need(22);
     DbProcParams p;
-    p.add(QStringLiteral("AKey"), DbValue(GetXMLAttrInt(req.documentElement(), attr("GL"))));
+    p.add(QStringLiteral("AKey"), DbValue(GetXMLAttrInt(req.documentElement(), l1("GL"))));
     p.add(QStringLiteral("ANewParent"), optionalAttr(req, "Par"));
     m->Connection().callProcedure(QStringLiteral("zsp_ChangeGeoLocParent;1"), p);
   });
   dm.RegisterXMLRequest(34, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     need(23);
     DbProcParams p;
-    p.add(QStringLiteral("AnSrcKey"), DbValue(GetXMLAttrInt(req.documentElement(), attr("GL"))));
+    p.add(QStringLiteral("AnSrcKey"), DbValue(GetXMLAttrInt(req.documentElement(), l1("GL"))));
     p.add(QStringLiteral("AParentKey"), optionalAttr(req, "Par"));
-    p.add(QStringLiteral("ACopyChildren"), DbValue(GetXMLAttrBool(req.documentElement(), attr("Chl"))));
+    p.add(QStringLiteral("ACopyChildren"), DbValue(GetXMLAttrBool(req.documentElement(), l1("Chl"))));
     m->Connection().callProcedure(QStringLiteral("zsp_CopyGeoLoc;1"), p);
   });
   dm.RegisterXMLRequest(35, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     need(24);
     DbProcParams p;
-    p.add(QStringLiteral("AKey"), DbValue(GetXMLAttrInt(req.documentElement(), attr("GL"))));
+    p.add(QStringLiteral("AKey"), DbValue(GetXMLAttrInt(req.documentElement(), l1("GL"))));
     m->Connection().callProcedure(QStringLiteral("zsp_DeleteGeoLoc;1"), p);
   });
   dm.RegisterXMLRequest(36, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     need(27);
     const TDOMNode root = req.documentElement();
     m->Connection().execute(QStringLiteral("update _GeoLocs set gl_StateCat = ? where gl_ParentKey = ?"),
-                            {DbValue(GetXMLAttrInt(root, attr("Cat"))), DbValue(GetXMLAttrInt(root, attr("GL")))});
+                            {DbValue(GetXMLAttrInt(root, l1("Cat"))), DbValue(GetXMLAttrInt(root, l1("GL")))});
   });
   dm.RegisterXMLRequest(37, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     need(37);

@@ -6,6 +6,7 @@
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbSqlScanner.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AutoArtMngr.h"
@@ -16,15 +17,13 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-
 [[noreturn]] void badValue(const char* name) {
   throw Exception(FormatV(QString::fromLatin1(SReconBadValue), QString::fromLatin1(name)));
 }
 
 // The stored texts hold 255 characters.
 QString text255(const TDOMNode& r, const char* name) {
-  const QString s = GetXMLAttrStr(r, attr(name));
+  const QString s = GetXMLAttrStr(r, l1(name));
   if (s.size() > 255)
     badValue(name);
   return s;
@@ -34,7 +33,7 @@ QString text255(const TDOMNode& r, const char* name) {
 // bits after it, until the text is translated.
 
 DbValue dateOrNull(TDateTime d) { return d > 0 ? DbValue::fromDateTime(d) : DbValue(); }
-DbValue textOrNull(const QString& s) { return s.isEmpty() ? DbValue() : DbValue(s.left(255)); }
+DbValue rsTextOrNull(const QString& s) { return s.isEmpty() ? DbValue() : DbValue(s.left(255)); }
 
 // The next token after i that is not blank or a comment; -1 when none.
 int nextToken(const QVector<DbSqlToken>& tokens, int i) {
@@ -48,7 +47,7 @@ int nextToken(const QVector<DbSqlToken>& tokens, int i) {
 
 TReconSaver::TReconSaver(DbConnection& conn, DbConnection& readConn, const TDOMNode& r)
     : conn_(conn), readConn_(readConn) {
-  auto i = [&](const char* n) { return GetXMLAttrInt(r, attr(n)); };
+  auto i = [&](const char* n) { return GetXMLAttrInt(r, l1(n)); };
   accKey_ = i("AccKey");
   if (accKey_ <= 0)
     badValue("AccKey");
@@ -64,22 +63,22 @@ TReconSaver::TReconSaver(DbConnection& conn, DbConnection& readConn, const TDOMN
   if (fni_ < 0 || fni_ > 2)
     badValue("FNI");
   // The saving kind travels as an amount: a whole 0, 1 or 2.
-  const Currency kind = GetXMLAttrCurr(r, attr("BalRem"));
+  const Currency kind = GetXMLAttrCurr(r, l1("BalRem"));
   if (kind.raw() % 10000 != 0 || kind.raw() < 0 || kind.raw() > 20000)
     badValue("BalRem");
   balRem_ = int(kind.raw() / 10000);
-  date_ = TDateTime(int(GetXMLAttrFloat(r, attr("Date"))));
+  date_ = TDateTime(int(GetXMLAttrFloat(r, l1("Date"))));
   if (date_ <= 0)
     throw Exception(QString::fromUtf8(SReconNoDate));
-  xDate_ = TDateTime(int(GetXMLAttrFloat(r, attr("XDate"))));
+  xDate_ = TDateTime(int(GetXMLAttrFloat(r, l1("XDate"))));
   if (xDate_ <= 0)
     throw Exception(QString::fromUtf8(SReconNoExtDate));
   desc_ = text255(r, "Desc");
   note_ = text255(r, "Note");
-  rem_ = GetXMLAttrCurr(r, attr("Rem"));
-  xRem_ = GetXMLAttrCurr(r, attr("XRem"));
-  sql_ = GetXMLAttrStr(r, attr("SQL")).trimmed();
-  xsql_ = GetXMLAttrStr(r, attr("XSQL")).trimmed();
+  rem_ = GetXMLAttrCurr(r, l1("Rem"));
+  xRem_ = GetXMLAttrCurr(r, l1("XRem"));
+  sql_ = GetXMLAttrStr(r, l1("SQL")).trimmed();
+  xsql_ = GetXMLAttrStr(r, l1("XSQL")).trimmed();
   // Both texts are checked before anything is read.
   TransSQL();
   ExtSQL();
@@ -204,16 +203,16 @@ int TReconSaver::Run() {
   DbCommand head(conn_, QStringLiteral("insert into _Recons (rc_Date, tc_ExtDate, rc_Desc, rc_AccKey, rc_DetKey, rc_BitNum, "
                                        "rc_Rem, rc_ExtRem, rc_CurrUnit, rc_BalRem, rc_StatusStr) "
                                        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning rc_Key"));
-  head.bindAll({DbValue::fromDateTime(date_), DbValue::fromDateTime(xDate_), textOrNull(desc_), DbValue(accKey_),
+  head.bindAll({DbValue::fromDateTime(date_), DbValue::fromDateTime(xDate_), rsTextOrNull(desc_), DbValue(accKey_),
                 detKey_ ? DbValue(detKey_) : DbValue(), DbValue(bitNum_), DbValue(rem_), DbValue(xRem_),
-                currUnit_ ? DbValue(currUnit_) : DbValue(), DbValue(balRem_), textOrNull(note_)});
+                currUnit_ ? DbValue(currUnit_) : DbValue(), DbValue(balRem_), rsTextOrNull(note_)});
   const int key = int(head.executeReturningKey());
   DbCommand line(conn_, QStringLiteral("insert into _ReconTranses (rtr_ReconKey, rtr_IsExt, rtr_Num, rtr_RefNum, rtr_Date, "
                                        "rtr_RefDate, rtr_Desc, rtr_ODesc, rtr_Amount) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   for (const TLine& l : lines) {
-    line.bindAll({DbValue(key), DbValue(l.IsExt), DbValue(l.Num), l.RefNum.isNull() ? DbValue() : DbValue(l.RefNum.toInt()),
-                  DbValue::fromDateTime(l.Date), dateOrNull(l.RefDate), textOrNull(l.Desc), textOrNull(l.ODesc),
-                  DbValue(l.Amount)});
+    line.bindAll({DbValue(key), DbValue(l.IsExt), DbValue(l.Num),
+                  l.RefNum.isNull() ? DbValue() : DbValue(l.RefNum.toInt()), DbValue::fromDateTime(l.Date),
+                  dateOrNull(l.RefDate), rsTextOrNull(l.Desc), rsTextOrNull(l.ODesc), DbValue(l.Amount)});
     line.execute();
   }
   return key;

@@ -5,6 +5,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
 
@@ -12,13 +13,11 @@
 
 namespace {
 
-[[noreturn]] void raise(const char* name, const QString& detail = QString()) {
+[[noreturn]] void savRaise(const char* name, const QString& detail = QString()) {
   throw EDbError(
       detail.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("%1 {%2}").arg(QString::fromLatin1(name), detail),
       DbErrorKind::Raised);
 }
-
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 // The inventory sheet's edit lock (its key is the sheet's).
 constexpr int kInvArtLock = 3;
@@ -58,7 +57,7 @@ TSWArtsVerifier::TSource TSWArtsVerifier::readSource(int key) {
                       lock,
                   {DbValue(key)});
   if (!cur->next())
-    raise("_VerifyArtNotFound", QStringLiteral("art_Key %1").arg(key));
+    savRaise("_VerifyArtNotFound", QStringLiteral("art_Key %1").arg(key));
   TSource s;
   s.Key = cur->value(0).toInt();
   s.Num = cur->value(1).toInt();
@@ -72,50 +71,50 @@ TSWArtsVerifier::TSource TSWArtsVerifier::readSource(int key) {
 
 void TSWArtsVerifier::checkLimits(TDateTime date, const QString& detail) {
   if (posted_ != 0 && int(date) <= int(posted_))
-    raise("_ModifyArtPosted", detail);
+    savRaise("_ModifyArtPosted", detail);
   if (locked_ != 0 && int(date) <= int(locked_))
-    raise("_ModifyArtLocked", detail);
+    savRaise("_ModifyArtLocked", detail);
 }
 
 void TSWArtsVerifier::checkSource(const TSource& s, int ows, int dept, TDateTime target) {
   // The voucher's numbers as the list shows them: in its department, overall.
   const QString numbers = QStringLiteral("%1 (%2)").arg(s.NumInDept).arg(s.Num);
   if (s.OwnerSW != ows)
-    raise(SSWArtOwnerMismatch, numbers);
+    savRaise(SSWArtOwnerMismatch, numbers);
   QString holder;
   if (caller_.Writer.LockedByOther && caller_.Writer.LockedByOther(s.Key, holder))
-    raise(SArtEditLockedByOther, holder);
+    savRaise(SArtEditLockedByOther, holder);
   if (ows == 2 && caller_.OtherLock) {
     auto cur = conn_.query(QStringLiteral("select iart_Key from _InvArts where iart_ArtKey = ?"), {DbValue(s.Key)});
     while (cur->next())
       if (caller_.OtherLock(kInvArtLock, cur->value(0).toInt(), holder))
-        raise(SArtEditLockedByOther, holder);
+        savRaise(SArtEditLockedByOther, holder);
   }
   if (s.State != 1)
-    raise("_VerifyArtNotOperational", numbers);
+    savRaise("_VerifyArtNotOperational", numbers);
   if (!caller_.AnyDept && !(caller_.DeptAllowed && caller_.DeptAllowed(s.Dept)))
-    raise("_VerifyDeptArtAccessDenied", numbers);
+    savRaise("_VerifyDeptArtAccessDenied", numbers);
   if (s.Dept != dept)
-    raise(SSWArtsDeptMismatch, numbers);
+    savRaise(SSWArtsDeptMismatch, numbers);
   if (int(s.Date) < int(fyStart_) || int(s.Date) >= int(fyEnd_))
-    raise(SSWArtNotInCurrentFY, numbers);
+    savRaise(SSWArtNotInCurrentFY, numbers);
   checkLimits(s.Date, numbers);
   if (int(s.Date) > int(target))
-    raise(SSWArtDateAfterTarget, numbers);
+    savRaise(SSWArtDateAfterTarget, numbers);
 }
 
 int TSWArtsVerifier::insertTarget(const TDOMNode& r, TDateTime date, int dept) {
-  const int kind = GetXMLAttrInt(r, attr("Kind"));
+  const int kind = GetXMLAttrInt(r, l1("Kind"));
   if (kind < 0 || kind > 3)
     throw Exception(QStringLiteral("Invalid Kind"));
-  const int state = GetXMLAttrInt(r, attr("State"));
+  const int state = GetXMLAttrInt(r, l1("State"));
   if (state != 0 && state != 1)
     throw Exception(QStringLiteral("Invalid State"));
   auto text = [&](const char* name) {
-    const QString v = GetXMLAttrStr(r, attr(name)).left(255);
+    const QString v = GetXMLAttrStr(r, l1(name)).left(255);
     return v.isEmpty() ? DbValue() : DbValue(v);
   };
-  const int refNum = GetXMLAttrInt(r, attr("RefNum"));
+  const int refNum = GetXMLAttrInt(r, l1("RefNum"));
   DbCommand insert(
       conn_, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Desc, art_OtherDesc, art_Dept, "
                             "art_Kind, art_State, art_OwnerSW, art_RefNum, art_Version, art_InserterNum) "
@@ -129,26 +128,26 @@ int TSWArtsVerifier::insertTarget(const TDOMNode& r, TDateTime date, int dept) {
 }
 
 void TSWArtsVerifier::Run(const TDOMNode& r, const TDOMNode& reply) {
-  const int ows = GetXMLAttrInt(r, attr("OWS"));
-  const int dept = GetXMLAttrInt(r, attr("Dept"));
-  const TDateTime date = TDateTime(int(GetXMLAttrFloat(r, attr("Date"))));
+  const int ows = GetXMLAttrInt(r, l1("OWS"));
+  const int dept = GetXMLAttrInt(r, l1("Dept"));
+  const TDateTime date = TDateTime(int(GetXMLAttrFloat(r, l1("Date"))));
   std::vector<int> keys;
   QSet<int> seen;
   for (const TDOMNode& n : r.selectNodes(QStringLiteral("_SWArt"))) {
-    const int key = GetXMLAttrInt(n, attr("Key"));
+    const int key = GetXMLAttrInt(n, l1("Key"));
     if (!seen.contains(key)) {
       seen.insert(key);
       keys.push_back(key);
     }
   }
   if (keys.empty())
-    raise(SSWArtsNone);
+    savRaise(SSWArtsNone);
   readFiscalYear();
   // The new voucher: the caller's date rights, the limit dates, the year.
   caller_.DateRights(conn_, date, caller_.Writer);
   checkLimits(date, QString());
   if (int(date) < int(fyStart_) || int(date) >= int(fyEnd_))
-    raise(SSWArtNotInCurrentFY);
+    savRaise(SSWArtNotInCurrentFY);
   std::vector<TSource> sources;
   for (int key : keys) {
     const TSource s = readSource(key);
@@ -159,7 +158,7 @@ void TSWArtsVerifier::Run(const TDOMNode& r, const TDOMNode& reply) {
     sources.push_back(s);
   }
   if (sources.front().Dept != dept)
-    raise(SSWArtsTargetDept);
+    savRaise(SSWArtsTargetDept);
   const int target = insertTarget(r, date, dept);
   QStringList list;
   for (int key : keys)
@@ -174,7 +173,7 @@ void TSWArtsVerifier::Run(const TDOMNode& r, const TDOMNode& reply) {
   auto cur =
       conn_.query(QStringLiteral("select art_Num, art_NumInDept from _Arts where art_Key = ?"), {DbValue(target)});
   cur->next();
-  reply.setAttribute(attr("Key"), target);
-  reply.setAttribute(attr("Num"), cur->value(0).toInt());
-  reply.setAttribute(attr("NumInDept"), cur->value(1).toInt());
+  reply.setAttribute(l1("Key"), target);
+  reply.setAttribute(l1("Num"), cur->value(0).toInt());
+  reply.setAttribute(l1("NumInDept"), cur->value(1).toInt());
 }

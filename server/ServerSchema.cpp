@@ -100,7 +100,7 @@ DbValue datesInSameFY(const QVector<DbValue>& a, const DbRows& rows) {
                      : 0);
 }
 
-QString text(const char* s) { return QString::fromUtf8(s); }
+QString ssText(const char* s) { return QString::fromUtf8(s); }
 
 // A convertor of version 102 under a savepoint of its own: a failure the
 // user passes over leaves nothing of it and the transaction usable.
@@ -116,7 +116,7 @@ void convert(DbConnection& c, TUpgradeContext* context, TUpgradeConvertor which,
     sp.rollback();
     if (!context || !context->AskContinue)
       throw;
-    if (!context->AskContinue(which, FormatV(text(question), e.message())))
+    if (!context->AskContinue(which, FormatV(ssText(question), e.message())))
       throw EUpgradeAbort(e.message());
   }
 }
@@ -643,8 +643,8 @@ int version(DbConnection& connection) { return readVersion(connection); }
 int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchemaGap>* repairs) {
   const int v = readVersion(connection);
   if (v > DatabaseVersion)
-    throw Exception(text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), v) + QStringLiteral("\r") +
-                    FormatV(text(SProgVersionLine), int(DatabaseVersion)));
+    throw Exception(ssText(SDBNewer) + QStringLiteral("\r") + FormatV(ssText(SDBVersion), v) + QStringLiteral("\r") +
+                    FormatV(ssText(SProgVersionLine), int(DatabaseVersion)));
   // The grants the runner gives at its end cover the protected tables and
   // keep the secret columns from the client role.
   ServerReadScopes::registerTables();

@@ -6,6 +6,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
@@ -17,8 +18,6 @@
 #include <sodium.h>
 
 namespace {
-
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 TDOMNode appendElement(TDOMDocument& doc, const TDOMNode& parent, const char* name) {
   return parent.appendChild(doc.createElement(QString::fromLatin1(name)));
@@ -54,11 +53,11 @@ void logAdministration(const QString& what) {
 }
 
 void writeLockReply(const TDOMNode& root, const TActHolder& holder) {
-  root.setAttribute(attr("Found"), holder.Found ? 1 : 0);
+  root.setAttribute(l1("Found"), holder.Found ? 1 : 0);
   if (!holder.Found)
     return;
-  root.setAttribute(attr("UName"), EscapeXMLText(holder.UserName));
-  root.setAttribute(attr("MName"), EscapeXMLText(holder.ComputerName));
+  root.setAttribute(l1("UName"), EscapeXMLText(holder.UserName));
+  root.setAttribute(l1("MName"), EscapeXMLText(holder.ComputerName));
 }
 
 }  // namespace
@@ -173,26 +172,26 @@ void TSessionRequests::WriteUserInfo(const QString& dbName, const TDOMNode& repl
   if (!dbName.isEmpty())
     dm_.SelectDatabase(dbName);
   const TUserInf& u = dm_.RequestEval().UserInf();
-  reply.setAttribute(attr("Num"), u.Num);
-  reply.setAttribute(attr("Name"), EscapeXMLText(u.Name));
-  reply.setAttribute(attr("NTName"), EscapeXMLText(u.NTName));
+  reply.setAttribute(l1("Num"), u.Num);
+  reply.setAttribute(l1("Name"), EscapeXMLText(u.Name));
+  reply.setAttribute(l1("NTName"), EscapeXMLText(u.NTName));
   int type = 0;
   if (u.IsOwner)
     type = u.Num != -1 ? 3 : 2;
   else if (u.Num != -1)
     type = 1;
-  reply.setAttribute(attr("Type"), type);
-  reply.setAttribute(attr("Dept"), u.Dept);
+  reply.setAttribute(l1("Type"), type);
+  reply.setAttribute(l1("Dept"), u.Dept);
   // The password was checked by the server at login; its hash stays here.
-  reply.setAttribute(attr("Password"), QString());
-  reply.setAttribute(attr("FSet"), u.GrantSet.ToHex());
-  reply.setAttribute(attr("DList"), EscapeXMLText(u.AuxList.ToText()));
+  reply.setAttribute(l1("Password"), QString());
+  reply.setAttribute(l1("FSet"), u.GrantSet.ToHex());
+  reply.setAttribute(l1("DList"), EscapeXMLText(u.AuxList.ToText()));
   if (u.Num == -1)
     return;
   auto cur = dm_.Connection().query(QStringLiteral("select us_Settings from _UserSettings where us_UserNum = ?"),
                                     {DbValue(u.Num)});
   if (cur->next())
-    reply.setAttribute(attr("USetts"), EscapeXMLText(cur->value(0).toString()));
+    reply.setAttribute(l1("USetts"), EscapeXMLText(cur->value(0).toString()));
 }
 
 void TSessionRequests::WriteSysInfo(const QString& dbName, const TDOMNode& reply) {
@@ -200,8 +199,8 @@ void TSessionRequests::WriteSysInfo(const QString& dbName, const TDOMNode& reply
     dm_.SelectDatabase(dbName);
   auto cur = dm_.Connection().query(QStringLiteral("select orvsys_Settings, orvsys_SettingsVer from _orva_SysInf"));
   if (cur->next()) {
-    reply.setAttribute(attr("Setts"), EscapeXMLText(cur->value(0).toString()));
-    reply.setAttribute(attr(XMLSysSettingsVerAttr), cur->value(1).toInt());
+    reply.setAttribute(l1("Setts"), EscapeXMLText(cur->value(0).toString()));
+    reply.setAttribute(l1(XMLSysSettingsVerAttr), cur->value(1).toInt());
   }
 }
 
@@ -230,13 +229,13 @@ QString TSessionRequests::GetSysInfSQL(const QStringList& sidTexts, QVector<DbVa
 }
 
 void TSessionRequests::WriteDBInfo(const QString& dbName, const DbCursor& sysInf, const TDOMNode& element) {
-  element.setAttribute(attr("DBName"), EscapeXMLText(dbName));
-  element.setAttribute(attr("CName"), EscapeXMLText(sysInf.value(QStringLiteral("orvsys_Name")).toString()));
-  element.setAttribute(attr("StDate"), double(sysInf.value(QStringLiteral("orvsys_StartDate")).toDateTime()));
-  element.setAttribute(attr("FDate"), sysInf.value(QStringLiteral("orvsys_StartDateIsFarsi")).toBool());
+  element.setAttribute(l1("DBName"), EscapeXMLText(dbName));
+  element.setAttribute(l1("CName"), EscapeXMLText(sysInf.value(QStringLiteral("orvsys_Name")).toString()));
+  element.setAttribute(l1("StDate"), double(sysInf.value(QStringLiteral("orvsys_StartDate")).toDateTime()));
+  element.setAttribute(l1("FDate"), sysInf.value(QStringLiteral("orvsys_StartDateIsFarsi")).toBool());
   const DbValue group = sysInf.value(QStringLiteral("orvsys_Group"));
   if (!group.isNull())
-    element.setAttribute(attr("Group"), EscapeXMLText(group.toString()));
+    element.setAttribute(l1("Group"), EscapeXMLText(group.toString()));
 }
 
 // ---- handlers ----
@@ -244,12 +243,12 @@ void TSessionRequests::WriteDBInfo(const QString& dbName, const DbCursor& sysInf
 void TSessionRequests::ProgramCheck(TDOMDocument& req, int& errNo, QString& errStr) {
   CheckProgSpec();
   const TDOMNode root = req.documentElement();
-  if (GetXMLAttrInt(root, attr("Id")) != ProgSpec.ProgId) {
+  if (GetXMLAttrInt(root, l1("Id")) != ProgSpec.ProgId) {
     errNo = srvErrOtherProgram;
     errStr = QString::fromUtf8(SOtherProgram);
     return;
   }
-  const int ver = GetXMLAttrInt(root, attr("Ver"));
+  const int ver = GetXMLAttrInt(root, l1("Ver"));
   if (ver != ProgSpec.ProgVersion) {
     errNo = srvErrOtherVersion;
     errStr = QString::fromUtf8(SOtherVersion) + QStringLiteral("\r\r") +
@@ -260,13 +259,13 @@ void TSessionRequests::ProgramCheck(TDOMDocument& req, int& errNo, QString& errS
 
 void TSessionRequests::SoftwareKinds(TDOMDocument& req, TDOMDocument& rep, int& errNo, QString& errStr) {
   CheckProgSpec();
-  if (GetXMLAttrInt(req.documentElement(), attr("Id")) != ProgSpec.ProgId) {
+  if (GetXMLAttrInt(req.documentElement(), l1("Id")) != ProgSpec.ProgId) {
     errNo = srvErrOtherProgram;
     errStr = QString::fromUtf8(SOtherProgram);
     return;
   }
   const TDOMNode root = rep.documentElement();
-  root.setAttribute(attr("Ver"), ProgSpec.ProgVersion);
+  root.setAttribute(l1("Ver"), ProgSpec.ProgVersion);
   const TDOMNode sws = appendElement(rep, root, "SWS");
   TUserSessions& sessions = dm_.Sessions();
   TSharedData::ReadSection r(sessions);
@@ -274,8 +273,8 @@ void TSessionRequests::SoftwareKinds(TDOMDocument& req, TDOMDocument& rep, int& 
     if (!sessions.SWTable[size_t(k)].Served)
       continue;
     const TDOMNode sw = appendElement(rep, sws, "SW");
-    sw.setAttribute(attr("Idx"), k);
-    sw.setAttribute(attr("AppKind"), GetSWAppKind(k));
+    sw.setAttribute(l1("Idx"), k);
+    sw.setAttribute(l1("AppKind"), GetSWAppKind(k));
   }
 }
 
@@ -341,10 +340,10 @@ void TSessionRequests::Login(TDOMDocument& req, TDOMDocument& rep, int& errNo, Q
   if (errNo != 0)
     return;
   const TDOMNode root = req.documentElement();
-  const QString dbName = ListedDatabase(GetXMLAttrStr(root, attr("DBN")));
+  const QString dbName = ListedDatabase(GetXMLAttrStr(root, l1("DBN")));
   CheckDatabase(dbName);
   dm_.SelectDatabase(dbName);
-  const QString computer = GetXMLAttrStr(root, attr("CMN"));
+  const QString computer = GetXMLAttrStr(root, l1("CMN"));
   TRequestEval& eval = dm_.RequestEval();
   eval.ReadXML(req);
   const TDOMNode reply = rep.documentElement();
@@ -352,13 +351,13 @@ void TSessionRequests::Login(TDOMDocument& req, TDOMDocument& rep, int& errNo, Q
   int sid = 0;
   try {
     WriteSysInfo(dbName, reply);
-    CheckPassword(dm_.Connection(), GetXMLAttrStr(root, attr("Pwd")));
+    CheckPassword(dm_.Connection(), GetXMLAttrStr(root, l1("Pwd")));
     ServerReadScopes::SetSessionYear(eval, dm_.Connection());
     sid = sessions.Login(dbName, computer, eval, dm_.Connection(), dm_.CallerIdentity());
-    reply.setAttribute(attr("Sid"), sid);
+    reply.setAttribute(l1("Sid"), sid);
     eval.WriteXML(rep);
     for (const TDOMNode& sw : reply.selectNodes(QStringLiteral("SWS/SW")))
-      sw.setAttribute(attr("AppKind"), GetSWAppKind(GetXMLAttrInt(sw, attr("Idx"))));
+      sw.setAttribute(l1("AppKind"), GetSWAppKind(GetXMLAttrInt(sw, l1("Idx"))));
     WriteUserInfo(QString(), reply);
   } catch (const EUserError& e) {
     if (sid != 0)
@@ -374,7 +373,7 @@ void TSessionRequests::Login(TDOMDocument& req, TDOMDocument& rep, int& errNo, Q
 }
 
 void TSessionRequests::Logout(TDOMDocument& req) {
-  const int sid = GetXMLAttrInt(req.documentElement(), attr("Sid"));
+  const int sid = GetXMLAttrInt(req.documentElement(), l1("Sid"));
   const TCallerIdentity caller = dm_.CallerIdentity();
   TUserSessions& sessions = dm_.Sessions();
   bool own = false;
@@ -408,7 +407,7 @@ void TSessionRequests::UserRecord(TDOMDocument& rep) {
 
 void TSessionRequests::CloseDatabase(TDOMDocument& req, bool close) {
   CheckCallerIsAdmin();
-  const QString dbName = ListedDatabase(GetXMLAttrStr(req.documentElement(), attr("DBN")));
+  const QString dbName = ListedDatabase(GetXMLAttrStr(req.documentElement(), l1("DBN")));
   logAdministration(QStringLiteral("%1 database %2 to its users").arg(close ? QStringLiteral("closed") : QStringLiteral("reopened"), dbName));
   if (close)
     dm_.Sessions().BlockDB(dbName);
@@ -426,18 +425,18 @@ void TSessionRequests::SessionList(TDOMDocument& req, TDOMDocument& rep, bool al
     throw EUserError(100);
   CheckCallerIsAdmin();
   logAdministration(all ? QStringLiteral("listed the server's sessions")
-                        : QStringLiteral("listed the sessions of database %1").arg(GetXMLAttrStr(root, attr("DBN"))));
+                        : QStringLiteral("listed the sessions of database %1").arg(GetXMLAttrStr(root, l1("DBN"))));
   const TDOMNode usrs = appendElement(rep, rep.documentElement(), "USRS");
   if (all)
     dm_.Sessions().ListAllSessions(usrs);
   else
-    dm_.Sessions().ListDBUsers(GetXMLAttrStr(root, attr("DBN")), usrs);
+    dm_.Sessions().ListDBUsers(GetXMLAttrStr(root, l1("DBN")), usrs);
 }
 
 void TSessionRequests::EditLock(int reqNo, TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode root = req.documentElement();
-  const QVariant key(GetXMLAttrRawStr(root, attr("Data")));
-  const int kind = GetXMLAttrInt(root, attr("Num"));
+  const QVariant key(GetXMLAttrRawStr(root, l1("Data")));
+  const int kind = GetXMLAttrInt(root, l1("Num"));
   const int sid = GetXMLAttrInt(root, QString::fromLatin1(XMLSidAttr));
   const bool own = IsCallersSession(sid);
   TUserSessions& sessions = dm_.Sessions();
@@ -464,7 +463,7 @@ void TSessionRequests::EditLock(int reqNo, TDOMDocument& req, TDOMDocument& rep)
 void TSessionRequests::SystemSettings(TDOMDocument& rep) { WriteSysInfo(QString(), rep.documentElement()); }
 
 void TSessionRequests::DatabaseInfo(TDOMDocument& req, TDOMDocument& rep) {
-  const QString dbName = ListedDatabase(GetXMLAttrStr(req.documentElement(), attr("DBN")));
+  const QString dbName = ListedDatabase(GetXMLAttrStr(req.documentElement(), l1("DBN")));
   auto conn = dm_.Server().open(dbName);
   QVector<DbValue> params;
   const QString sql = GetSysInfSQL({}, params) + QLatin1Char(' ') + conn->dialect().limitClause(1);

@@ -7,41 +7,41 @@
 
 namespace {
 
-struct Registry {
+struct SdRegistry {
   QMutex mutex;
   QVector<std::pair<QString, TShippedDefinitionsSource>> sources;
 };
-Registry& registry() {
-  static Registry r;
+SdRegistry& sdRegistry() {
+  static SdRegistry r;
   return r;
 }
 
 }  // namespace
 
 void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsSource source) {
-  QMutexLocker l(&registry().mutex);
+  QMutexLocker l(&sdRegistry().mutex);
   // A module registered again (a second start-up in one process) keeps its
   // place with the newer source.
-  for (auto& s : registry().sources)
+  for (auto& s : sdRegistry().sources)
     if (s.first == module) {
       s.second = std::move(source);
       return;
     }
-  registry().sources.push_back({module, std::move(source)});
+  sdRegistry().sources.push_back({module, std::move(source)});
 }
 
 QStringList ShippedDefinitionModules() {
-  QMutexLocker l(&registry().mutex);
+  QMutexLocker l(&sdRegistry().mutex);
   QStringList out;
-  for (const auto& s : registry().sources)
+  for (const auto& s : sdRegistry().sources)
     out << s.first;
   return out;
 }
 
 QVector<TShippedDefinitionsSource> ShippedDefinitionSources() {
-  QMutexLocker l(&registry().mutex);
+  QMutexLocker l(&sdRegistry().mutex);
   QVector<TShippedDefinitionsSource> out;
-  for (const auto& s : registry().sources)
+  for (const auto& s : sdRegistry().sources)
     out << s.second;
   return out;
 }

@@ -5,6 +5,7 @@
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/os/Registry.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
@@ -108,23 +109,21 @@ QByteArray key() {
   return s.key;
 }
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-
-[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+[[noreturn]] void ssrRefuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
 
 // The row of the request's scope: 0 for the system, else the caller's user
 // number. Refuses a caller without the facility or, for his own, without a
 // user record.
 int scopeRow(TOrvaVQSrvDM& dm, const TDOMNode& root) {
   TRequestEval& eval = dm.RequestEval();
-  const int scope = GetXMLAttrInt(root, attr(SmtpScopeAttr));
+  const int scope = GetXMLAttrInt(root, l1(SmtpScopeAttr));
   if (scope == int(TSmtpScope::System)) {
     if (!eval.HasFacility(12))
-      refuse();
+      ssrRefuse();
     return 0;
   }
   if (scope != int(TSmtpScope::User) || !eval.HasFacility(13) || eval.UserInf().Num <= 0)
-    refuse();
+    ssrRefuse();
   return eval.UserInf().Num;
 }
 
@@ -139,10 +138,10 @@ void smtpPasswordRequest(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep)
   const TDOMNode root = req.documentElement();
   const int row = scopeRow(dm, root);
   DbConnection& conn = dm.Connection();
-  if (GetXMLAttrBool(root, attr(SmtpSetAttr)))
+  if (GetXMLAttrBool(root, l1(SmtpSetAttr)))
     storePassword(conn, row, GetLimitedXMLAttrStr(root, SmtpPasswordAttr, MaxSmtpPasswordLength));
   auto cur = conn.query(QStringLiteral("select count(*) from _SmtpSecrets where ss_UserNum = ?"), {DbValue(row)});
-  rep.documentElement().setAttribute(attr(SmtpHasPasswordAttr), cur->next() && cur->value(0).toInt() > 0 ? 1 : 0);
+  rep.documentElement().setAttribute(l1(SmtpHasPasswordAttr), cur->next() && cur->value(0).toInt() > 0 ? 1 : 0);
 }
 
 }  // namespace

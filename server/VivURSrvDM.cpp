@@ -1,5 +1,6 @@
 #include "server/VivURSrvDM.h"
 
+#include "platform/rtl/Literal.h"
 #include "server/RemoteRequests.h"
 
 #include "client/TBLCptDef.h"
@@ -30,9 +31,7 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-
-[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+[[noreturn]] void vusdRefuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
 
 // The accounting settings of a login: column, attribute, how it is written.
 enum class TSysInfKind { Value, Text, Date, Flag, DateIfSet, TextIfSet };
@@ -108,10 +107,10 @@ class TVivURSessionRequests : public TSessionRequests {
     };
     const DbValue ic = centre("ui_IsDefault", 0);
     if (!ic.isNull())
-      reply.setAttribute(attr("UDIC"), ic.toInt());
+      reply.setAttribute(l1("UDIC"), ic.toInt());
     const DbValue servicer = centre("ui_IsDefServicer", 5);
     if (!servicer.isNull())
-      reply.setAttribute(attr("UDSrvcr"), servicer.toInt());
+      reply.setAttribute(l1("UDSrvcr"), servicer.toInt());
   }
 
   void WriteSysInfo(const QString& dbName, const TDOMNode& reply) override {
@@ -126,7 +125,7 @@ class TVivURSessionRequests : public TSessionRequests {
       for (int i = 0; i < int(std::size(kSysInf)); ++i) {
         const TSysInfColumn& c = kSysInf[i];
         const DbValue v = cur->value(i);
-        const QString name = attr(c.Attr);
+        const QString name = l1(c.Attr);
         switch (c.Kind) {
           case TSysInfKind::Value: reply.setAttribute(name, v.toInt()); break;
           case TSysInfKind::Flag: reply.setAttribute(name, v.toBool()); break;
@@ -143,11 +142,11 @@ class TVivURSessionRequests : public TSessionRequests {
         }
       }
     } else {
-      reply.setAttribute(attr("CName"), QString::fromLatin1(SUnknownDatabase));
+      reply.setAttribute(l1("CName"), QString::fromLatin1(SUnknownDatabase));
     }
     cur.reset();
     const DbValue last = conn.scalar(QStringLiteral("select max(art_Date) from _Arts"));
-    reply.setAttribute(attr("LDate"), last.isNull() ? 0.0 : double(last.toDateTime()));
+    reply.setAttribute(l1("LDate"), last.isNull() ? 0.0 : double(last.toDateTime()));
   }
 
   bool IsOwnDatabase(const QString& dbName) override {
@@ -168,9 +167,9 @@ class TVivURSessionRequests : public TSessionRequests {
 };
 
 // The stored definition datasets of the payroll-aware providers.
-std::unique_ptr<TProviderDataSet> definitionDataSet(const char* name, const QString& sql, const char* table, const char* keyField,
-                                                    const char* orderField, std::initializer_list<std::pair<const char*, TFieldType>> fields,
-                                                    const char* prgPrefix) {
+std::unique_ptr<TProviderDataSet> vusdDefinitionDataSet(
+    const char* name, const QString& sql, const char* table, const char* keyField, const char* orderField,
+    std::initializer_list<std::pair<const char*, TFieldType>> fields, const char* prgPrefix) {
   auto ds = std::make_unique<TProviderDataSet>(QString::fromLatin1(name), sql, QString::fromLatin1(table));
   ds->AddField(QString::fromLatin1(keyField), TFieldType::ftInteger, DefaultProviderFlags | pfInKey, TAutoRefreshFlag::arAutoInc);
   ds->AddField(QString::fromLatin1(orderField), TFieldType::ftInteger, pfInUpdate);
@@ -260,7 +259,7 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
     // The request's own reads: facility 125 decides, not the caller's scopes.
     TAutoArtMngr builder(Connection(), UnconfinedReadOnlyConnection(), RowRules, userNum, req.documentElement());
     builder.CheckSettings();
-    rep.documentElement().setAttribute(attr("Cnt"), builder.Run());
+    rep.documentElement().setAttribute(l1("Cnt"), builder.Run());
   };
   // The modules' requests, rules and hooks come last: a module may chain
   // onto a provider event set above.
@@ -304,14 +303,14 @@ bool TVivURSrvDM::IsDeptAllowed(int dept) {
 
 void TVivURSrvDM::need(int facility) {
   if (!RequestEval().HasFacility(facility))
-    refuse();
+    vusdRefuse();
 }
 
 void TVivURSrvDM::needAny(std::initializer_list<int> facilities) {
   for (int f : facilities)
     if (RequestEval().HasFacility(f))
       return;
-  refuse();
+  vusdRefuse();
 }
 
 void TVivURSrvDM::needOwner(int owner, int column) {
@@ -358,18 +357,18 @@ bool TVivURSrvDM::callerReadsArt(int artKey) {
 
 void TVivURSrvDM::Handle106(TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode r = req.documentElement();
-  const int owner = GetXMLAttrInt(r, attr("OWS"));
+  const int owner = GetXMLAttrInt(r, l1("OWS"));
   needOwner(owner, 106);
-  checkLineTarget(owner, GetXMLAttrInt(r, attr("DKey")));
-  checkCopySource(GetXMLAttrInt(r, attr("SKey")));
+  checkLineTarget(owner, GetXMLAttrInt(r, l1("DKey")));
+  checkCopySource(GetXMLAttrInt(r, l1("SKey")));
   TVivURSrvWorker::CopyArt(Connection(), req, rep);
 }
 
 void TVivURSrvDM::Handle107(TDOMDocument& req) {
   const TDOMNode r = req.documentElement();
-  const int owner = GetXMLAttrInt(r, attr("OWS"));
+  const int owner = GetXMLAttrInt(r, l1("OWS"));
   needOwner(owner, 107);
-  checkLineTarget(owner, GetXMLAttrInt(r, attr("Key")));
+  checkLineTarget(owner, GetXMLAttrInt(r, l1("Key")));
   TVivURSrvWorker::MultiAddArt(Connection(), req);
 }
 
@@ -382,10 +381,10 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
   if (reqNo != 130)
     need(286);
   if (!RequestEval().IsSWFullUse(0))
-    refuse();
+    vusdRefuse();
   DbConnection& conn = Connection();
   const TDOMNode r = req.documentElement();
-  const int key = GetXMLAttrInt(r, attr("AKey"));
+  const int key = GetXMLAttrInt(r, l1("AKey"));
   auto cur =
       conn.query(QStringLiteral("select art_Dept, art_State, art_Date from _Arts where art_Key = ?"), {DbValue(key)});
   if (!cur->next())
@@ -398,18 +397,18 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
   // the facilities for it.
   if (!dept.isNull() && !IsDeptAllowed(dept.toInt()) &&
       (!RequestEval().HasFacility(kReadOtherDepts) || !RequestEval().HasFacility(kEditOtherDeptArts)))
-    refuse();
+    vusdRefuse();
   refuseWhileEditedElsewhere(key);
   if (!ArtStoredRules)
-    refuse();
+    vusdRefuse();
   ArtStoredRules(conn, state, date,
                  RequestEval().HasFacility(kReadOtherYears) || RequestEval().HasFacility(kChangeWorkingFY),
                  callerWriter());
   if (reqNo == 132) {
     const DbValue owner = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
-                                      {DbValue(GetXMLAttrInt(r, attr("TKey")))});
+                                      {DbValue(GetXMLAttrInt(r, l1("TKey")))});
     if (owner.isNull() || owner.toInt() != key)
-      refuse();
+      vusdRefuse();
   }
   TVivURSrvWorker::TotalizeArt(reqNo, conn, req);
 }
@@ -417,11 +416,11 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
 void TVivURSrvDM::Handle116(TDOMDocument& req, TDOMDocument& rep) {
   // Read as the caller's own statements read it.
   auto cur = ReadOnlyConnection().query(QStringLiteral("select art_Date from _Arts where art_Key = ?"),
-                                        {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
+                                        {DbValue(GetXMLAttrInt(req.documentElement(), l1("Key")))});
   if (!cur->next())
     throw Exception(QString::fromUtf8(SArtNotFoundByOther));
   if (!cur->isNull(0))
-    rep.documentElement().setAttribute(attr("Date"), double(cur->value(0).toDateTime()));
+    rep.documentElement().setAttribute(l1("Date"), double(cur->value(0).toDateTime()));
 }
 
 void TVivURSrvDM::Handle129(TDOMDocument& req, TDOMDocument& rep) {
@@ -429,7 +428,7 @@ void TVivURSrvDM::Handle129(TDOMDocument& req, TDOMDocument& rep) {
   const int user = RequestEval().UserInf().Num;
   // The unrestricted mark alone is not enough: the vouchers need an author.
   if (user == -1)
-    refuse();
+    vusdRefuse();
   if (!AutoArts)
     throw Exception(QString::fromLatin1(SNoAutoArts));
   // What the wizard asks of the user, asked again: a department of his (or
@@ -489,7 +488,7 @@ TArtWriter TVivURSrvDM::callerWriter() {
 // 1 and 3 a login reports).
 void TVivURSrvDM::needIndependentUser() {
   if (RequestEval().UserInf().Num == -1)
-    refuse();
+    vusdRefuse();
 }
 
 // What the voucher list checks before it asks for a state change, decided
@@ -517,7 +516,7 @@ void TVivURSrvDM::Handle159(TDOMDocument& req, TDOMDocument& rep) {
   // The verify facility of the owning module; for another department.
   static const std::pair<int, int> kVerify[] = {{309, 318}, {454, 461}, {612, 619}, {881, 890}};
   const TDOMNode r = req.documentElement();
-  const int ows = GetXMLAttrInt(r, attr("OWS"));
+  const int ows = GetXMLAttrInt(r, l1("OWS"));
   if (ows < 1 || ows > 4)
     throw Exception(QString::fromLatin1(SSoftwareNotImplemented));
   needIndependentUser();
@@ -525,10 +524,10 @@ void TVivURSrvDM::Handle159(TDOMDocument& req, TDOMDocument& rep) {
   // The rights to start an accounting voucher, of another department too.
   need(101);
   needAny({102, 103});
-  if (!IsDeptAllowed(GetXMLAttrInt(r, attr("Dept"))))
+  if (!IsDeptAllowed(GetXMLAttrInt(r, l1("Dept"))))
     need(127);
   // An operational voucher only for a caller who may write one.
-  if (GetXMLAttrInt(r, attr("State")) == 1)
+  if (GetXMLAttrInt(r, l1("State")) == 1)
     need(105);
   TSWArtsCaller caller;
   caller.Writer = callerWriter();
@@ -564,7 +563,7 @@ void TVivURSrvDM::registerRequests() {
     });
   on(102, [this](int, TDOMDocument&, TDOMDocument& rep) { W::GetFiscalYears(Connection(), rep); });
   on(103, [this](int n, TDOMDocument& req, TDOMDocument&) {
-    needOwner(GetXMLAttrInt(req.documentElement(), attr("OWS")), 103);
+    needOwner(GetXMLAttrInt(req.documentElement(), l1("OWS")), 103);
     W::ReorderLines(n, Connection(), req);
   });
   // The set screens ask for their set rights before they reorder; the
@@ -582,25 +581,25 @@ void TVivURSrvDM::registerRequests() {
       need(110 + step);
       if (!RequestEval().HasFacility(130 + step)) {
         // The department of the stored voucher, not one the client names.
-        const DbValue dept = storedArtDept(Connection(), GetXMLAttrInt(req.documentElement(), attr("Key")));
+        const DbValue dept = storedArtDept(Connection(), GetXMLAttrInt(req.documentElement(), l1("Key")));
         if (!dept.isNull() && !IsDeptAllowed(dept.toInt()))
-          refuse();
+          vusdRefuse();
       }
-      checkStateChange(GetXMLAttrInt(req.documentElement(), attr("Key")));
+      checkStateChange(GetXMLAttrInt(req.documentElement(), l1("Key")));
       W::ChangeArtState(reqNo, Connection(), req, RequestEval().UserInf().Num, -1);
     });
   on(112, [this](int, TDOMDocument& req, TDOMDocument&) {
     const TDOMNode r = req.documentElement();
-    const TOwnerRights& rights = ownerRights(GetXMLAttrInt(r, attr("OWS")));
+    const TOwnerRights& rights = ownerRights(GetXMLAttrInt(r, l1("OWS")));
     need(rights.Move);
     if (!RequestEval().HasFacility(rights.MoveAnyDept)) {
       DbConnection& conn = Connection();
-      const int key = GetXMLAttrInt(r, attr("Key"));
+      const int key = GetXMLAttrInt(r, l1("Key"));
       const DbValue src = storedArtDept(conn, key);
-      const int other = AccArts::MoveNeighbour(conn, key, GetXMLAttrBool(r, attr("Up")), GetXMLAttrBool(r, attr("Dept")));
+      const int other = AccArts::MoveNeighbour(conn, key, GetXMLAttrBool(r, l1("Up")), GetXMLAttrBool(r, l1("Dept")));
       const DbValue dst = other ? storedArtDept(conn, other) : src;
       if ((!src.isNull() && !IsDeptAllowed(src.toInt())) || (!dst.isNull() && !IsDeptAllowed(dst.toInt())))
-        refuse();
+        vusdRefuse();
     }
     W::MoveArt(Connection(), req, -1);
   });
@@ -610,7 +609,7 @@ void TVivURSrvDM::registerRequests() {
     on(n, [this](int reqNo, TDOMDocument& req, TDOMDocument&) {
       need(reqNo == 113 ? 120 : 121);
       if (RequestEval().UserInf().Num == -1)
-        refuse();
+        vusdRefuse();
       W::LockArts(reqNo, Connection(), req);
     });
   on(159, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle159(req, rep); });
@@ -668,46 +667,54 @@ void TVivURSrvDM::addProviders() {
       {"fd_WTransKindKey", TFieldType::ftInteger}};
   auto canForm = [](TRequestEval& e, int k) { return e.CanUseFormDefKind(k); };
   add("WZfdDP",
-      definitionDataSet("WZfdDS",
-                        QStringLiteral("select * from _FormDef where (fd_Kind = :AKind) and %1 order by fd_Order").arg(kindOf("fd_WTransKindKey")),
-                        "_FormDef", "fd_Num", "fd_Order", formFields, nullptr),
+      vusdDefinitionDataSet("WZfdDS",
+                            QStringLiteral("select * from _FormDef where (fd_Kind = :AKind) and %1 order by fd_Order")
+                                .arg(kindOf("fd_WTransKindKey")),
+                            "_FormDef", "fd_Num", "fd_Order", formFields, nullptr),
       "fd_Kind", canForm, 19, true);
   std::vector<std::pair<const char*, TFieldType>> mstFields(formFields);
   mstFields.push_back({"fd_PrgKey", TFieldType::ftInteger});
-  auto mst = definitionDataSet("WMstZfdDS",
-                               QStringLiteral("select _FormDef.*, %1 from _FormDef left outer join _WOtherPrgs on fd_PrgKey = op_Key "
-                                              "where (fd_Kind = :AKind) and %2 order by fd_Order")
-                                   .arg(prgName("fd"), kindOf("fd_WTransKindKey")),
-                               "_FormDef", "fd_Num", "fd_Order", {}, "fd");
+  auto mst = vusdDefinitionDataSet(
+      "WMstZfdDS",
+      QStringLiteral("select _FormDef.*, %1 from _FormDef left outer join _WOtherPrgs on fd_PrgKey = op_Key "
+                     "where (fd_Kind = :AKind) and %2 order by fd_Order")
+          .arg(prgName("fd"), kindOf("fd_WTransKindKey")),
+      "_FormDef", "fd_Num", "fd_Order", {}, "fd");
   for (const auto& [field, type] : mstFields)
     mst->AddField(QString::fromLatin1(field), type, type == TFieldType::ftWideMemo ? TProviderFlags(pfInUpdate) : DefaultProviderFlags);
   add("WMstZfdDP", std::move(mst), "fd_Kind", canForm, 19, true);
-  add("WZpdDP",
-      definitionDataSet("WZpdDS",
-                        QStringLiteral("select _PrnTemplate.*, %1 from _PrnTemplate left outer join _WOtherPrgs on pt_PrgKey = op_Key "
-                                       "where (pt_Kind = 0) or ((pt_Kind = :AKind) and %2) order by pt_Kind, pt_ParentNum, pt_Order")
-                            .arg(prgName("pt"), kindOf("pt_WTransKindKey")),
-                        "_PrnTemplate", "pt_Num", "pt_Order",
-                        {{"pt_OrvaId", TFieldType::ftInteger},
-                         {"pt_Desc", TFieldType::ftWideString},
-                         {"pt_Kind", TFieldType::ftInteger},
-                         {"pt_Dfm", TFieldType::ftWideMemo},
-                         {"pt_ParentNum", TFieldType::ftInteger},
-                         {"pt_WTransKindKey", TFieldType::ftInteger},
-                         {"pt_PrgKey", TFieldType::ftInteger}},
-                        "pt"),
+  add(
+      "WZpdDP",
+      vusdDefinitionDataSet(
+          "WZpdDS",
+          QStringLiteral(
+              "select _PrnTemplate.*, %1 from _PrnTemplate left outer join _WOtherPrgs on pt_PrgKey = op_Key "
+              "where (pt_Kind = 0) or ((pt_Kind = :AKind) and %2) order by pt_Kind, pt_ParentNum, pt_Order")
+              .arg(prgName("pt"), kindOf("pt_WTransKindKey")),
+          "_PrnTemplate", "pt_Num", "pt_Order",
+          {{"pt_OrvaId", TFieldType::ftInteger},
+           {"pt_Desc", TFieldType::ftWideString},
+           {"pt_Kind", TFieldType::ftInteger},
+           {"pt_Dfm", TFieldType::ftWideMemo},
+           {"pt_ParentNum", TFieldType::ftInteger},
+           {"pt_WTransKindKey", TFieldType::ftInteger},
+           {"pt_PrgKey", TFieldType::ftInteger}},
+          "pt"),
       "pt_Kind", [](TRequestEval& e, int k) { return e.CanUsePrnTemplateKind(k); }, 21, false, "pt_OrvaId");
-  add("WMDDP",
-      definitionDataSet("WMDDS",
-                        QStringLiteral("select * from _PrnMetaData where (pmd_Kind = :AKind) and %1 order by pmd_Order").arg(kindOf("pmd_WTransKindKey")),
-                        "_PrnMetaData", "pmd_Num", "pmd_Order",
-                        {{"pmd_OrvaId", TFieldType::ftInteger},
-                         {"pmd_Desc", TFieldType::ftWideString},
-                         {"pmd_Kind", TFieldType::ftInteger},
-                         {"pmd_Dfm", TFieldType::ftWideMemo},
-                         {"pmd_TemplateNum", TFieldType::ftInteger},
-                         {"pmd_WTransKindKey", TFieldType::ftInteger}},
-                        nullptr),
+  add(
+      "WMDDP",
+      vusdDefinitionDataSet(
+          "WMDDS",
+          QStringLiteral("select * from _PrnMetaData where (pmd_Kind = :AKind) and %1 order by pmd_Order")
+              .arg(kindOf("pmd_WTransKindKey")),
+          "_PrnMetaData", "pmd_Num", "pmd_Order",
+          {{"pmd_OrvaId", TFieldType::ftInteger},
+           {"pmd_Desc", TFieldType::ftWideString},
+           {"pmd_Kind", TFieldType::ftInteger},
+           {"pmd_Dfm", TFieldType::ftWideMemo},
+           {"pmd_TemplateNum", TFieldType::ftInteger},
+           {"pmd_WTransKindKey", TFieldType::ftInteger}},
+          nullptr),
       "pmd_Kind", [](TRequestEval& e, int k) { return e.CanUseMDKind(k); }, 20, false, "pmd_OrvaId");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/DbSchema.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
 #include "server/AccTreeProcs.h"
@@ -18,10 +19,9 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
 TDOMNode root(TDOMDocument& doc) { return doc.documentElement(); }
-int intAttr(TDOMDocument& req, const char* name) { return GetXMLAttrInt(root(req), attr(name)); }
-bool boolAttr(TDOMDocument& req, const char* name) { return GetXMLAttrBool(root(req), attr(name)); }
+int intAttr(TDOMDocument& req, const char* name) { return GetXMLAttrInt(root(req), l1(name)); }
+bool boolAttr(TDOMDocument& req, const char* name) { return GetXMLAttrBool(root(req), l1(name)); }
 DbValue intValue(TDOMDocument& req, const char* name) { return DbValue(intAttr(req, name)); }
 DbValue boolValue(TDOMDocument& req, const char* name) { return DbValue(boolAttr(req, name)); }
 // A parent key: above 0, else the root (null).
@@ -94,7 +94,7 @@ TAccFilter accFilter(TDOMDocument& req) {
   f.Where = QStringLiteral("where (acc_ChildrenDigitCount = 0) and ((acc_DeptFree = 1) or (acc_Dept = ?))");
   f.Values << intValue(req, "Dept");
   const TDOMNode r = root(req);
-  auto text = [&](const char* name) { return GetXMLAttrStr(r, attr(name)); };
+  auto text = [&](const char* name) { return GetXMLAttrStr(r, l1(name)); };
   switch (intAttr(req, "Kind")) {
     case 0:
       if (!text("SCode").isEmpty()) {
@@ -216,7 +216,7 @@ void TVivURSrvWorker::ReorderLines(int reqNo, DbConnection& conn, TDOMDocument& 
   DbProcParams p;
   p.add(QStringLiteral("RETURN_VALUE"), DbValue(), DbParamDirection::ReturnValue);
   p.add(QStringLiteral("AKey"), intValue(req, "Key"));
-  p.add(QStringLiteral("AnOrderBy"), DbValue(GetXMLAttrStr(root(req), attr("Order")).left(1000)));
+  p.add(QStringLiteral("AnOrderBy"), DbValue(GetXMLAttrStr(root(req), l1("Order")).left(1000)));
   call(conn, proc, p);
 }
 
@@ -228,7 +228,7 @@ void TVivURSrvWorker::CopyArt(DbConnection& conn, TDOMDocument& req, TDOMDocumen
   p.add(QStringLiteral("AReverse"), boolValue(req, "Rvs"));
   p.add(QStringLiteral("ACopyArtDesc"), boolValue(req, "CpyDsc"));
   call(conn, "zsp_CopyArt", p);
-  root(rep).setAttribute(attr("AddCnt"), p.returnValue());
+  root(rep).setAttribute(l1("AddCnt"), p.returnValue());
 }
 
 void TVivURSrvWorker::MultiAddArt(DbConnection& conn, TDOMDocument& req) {
@@ -238,8 +238,8 @@ void TVivURSrvWorker::MultiAddArt(DbConnection& conn, TDOMDocument& req) {
   p.add(QStringLiteral("RETURN_VALUE"), DbValue(), DbParamDirection::ReturnValue);
   p.add(QStringLiteral("AnArtKey"), intValue(req, "Key"));
   p.add(QStringLiteral("AnAuxSQL"), DbValue(f.Joins + f.Where));
-  p.add(QStringLiteral("ADesc"), DbValue(GetXMLAttrStr(r, attr("Desc")).left(255)));
-  p.add(QStringLiteral("AnOtherDesc"), DbValue(GetXMLAttrStr(r, attr("ODesc")).left(255)));
+  p.add(QStringLiteral("ADesc"), DbValue(GetXMLAttrStr(r, l1("Desc")).left(255)));
+  p.add(QStringLiteral("AnOtherDesc"), DbValue(GetXMLAttrStr(r, l1("ODesc")).left(255)));
   p.add(QStringLiteral("AnOrderByName"), boolValue(req, "OrdName"));
   for (int i = 0; i < f.Values.size(); ++i)
     p.add(QStringLiteral("AnAuxParam%1").arg(i + 1), f.Values[i]);
@@ -268,7 +268,7 @@ void TVivURSrvWorker::MoveArt(DbConnection& conn, TDOMDocument& req, int userDep
 }
 
 void TVivURSrvWorker::LockArts(int reqNo, DbConnection& conn, TDOMDocument& req) {
-  const double date = GetXMLAttrFloat(root(req), attr("Date"));
+  const double date = GetXMLAttrFloat(root(req), l1("Date"));
   DbProcParams p;
   p.add(QStringLiteral("RETURN_VALUE"), DbValue(), DbParamDirection::ReturnValue);
   p.add(QStringLiteral("ADate"), date == 0 ? DbValue() : DbValue::fromDateTime(date));
@@ -315,17 +315,21 @@ void TVivURSrvWorker::GetFiscalYears(DbConnection& conn, TDOMDocument& rep) {
   // The first year always, then each year that starts by the latest document.
   for (TDateTime y = start;;) {
     const TDateTime next = NextFiscalYearStart(solar, y);
-    const TDOMNode fy = rep.createElement(attr("FY"));
-    fy.setAttribute(attr("YStr"), EscapeXMLText(FiscalYearTitle(solar, y)));
-    fy.setAttribute(attr("SDate"), y);
-    fy.setAttribute(attr("EDate"), next - 1);
+    const TDOMNode fy = rep.createElement(l1("FY"));
+    fy.setAttribute(l1("YStr"), EscapeXMLText(FiscalYearTitle(solar, y)));
+    fy.setAttribute(l1("SDate"), y);
+    fy.setAttribute(l1("EDate"), next - 1);
     range.bindAll({DbValue::fromDateTime(y), DbValue::fromDateTime(next)});
     auto cur = range.open();
     if (cur->next()) {
       if (!cur->isNull(0) && cur->value(0).toInt() > 0)
-        fy.setAttribute(attr("SArt"), EscapeXMLText(QStringLiteral("%1 تاريخ %2").arg(cur->value(0).toInt()).arg(artDateText(solar, cur->value(1).toDateTime()))));
+        fy.setAttribute(l1("SArt"), EscapeXMLText(QStringLiteral("%1 تاريخ %2")
+                                                      .arg(cur->value(0).toInt())
+                                                      .arg(artDateText(solar, cur->value(1).toDateTime()))));
       if (!cur->isNull(2) && cur->value(2).toInt() > 0)
-        fy.setAttribute(attr("EArt"), EscapeXMLText(QStringLiteral("%1 تاريخ %2").arg(cur->value(2).toInt()).arg(artDateText(solar, cur->value(3).toDateTime()))));
+        fy.setAttribute(l1("EArt"), EscapeXMLText(QStringLiteral("%1 تاريخ %2")
+                                                      .arg(cur->value(2).toInt())
+                                                      .arg(artDateText(solar, cur->value(3).toDateTime()))));
     }
     cur.reset();
     reply.appendChild(fy);
@@ -368,10 +372,11 @@ void TVivURSrvWorker::CheckArtDets(DbConnection& conn, TDOMDocument& req, TDOMDo
 }
 
 void TVivURSrvWorker::GetAccKeyByCode(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep) {
-  const DbValue key = conn.scalar(QStringLiteral("select c.acc_Key from _Accs c inner join _Accs p on c.acc_ParentKey = p.acc_Key "
-                                                 "where (c.acc_Num = ?) and (p.acc_Code = ?)"),
-                                  {intValue(req, "Num"), DbValue(GetXMLAttrStr(root(req), attr("PCode")).left(255))});
-  root(rep).setAttribute(attr("Key"), key.isNull() ? 0 : key.toInt());
+  const DbValue key =
+      conn.scalar(QStringLiteral("select c.acc_Key from _Accs c inner join _Accs p on c.acc_ParentKey = p.acc_Key "
+                                 "where (c.acc_Num = ?) and (p.acc_Code = ?)"),
+                  {intValue(req, "Num"), DbValue(GetXMLAttrStr(root(req), l1("PCode")).left(255))});
+  root(rep).setAttribute(l1("Key"), key.isNull() ? 0 : key.toInt());
 }
 
 void TVivURSrvWorker::DoGetNewCLRNum(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep) {
@@ -389,7 +394,7 @@ void TVivURSrvWorker::DoGetNewCLRNum(DbConnection& conn, TDOMDocument& req, TDOM
     throw Exception(QString::fromLatin1(SVivURInfNoRecord));
   const int n = cur->value(0).toInt();
   cur.reset();
-  root(rep).setAttribute(attr("NewFNum"), n);
+  root(rep).setAttribute(l1("NewFNum"), n);
 }
 
 void TVivURSrvWorker::UntotalizeDeletedArt(DbConnection& conn, int artKey) {

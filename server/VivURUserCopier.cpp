@@ -5,14 +5,13 @@
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/RowLookup.h"
 
 namespace {
-
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 // The users' rows as the rights rules read them: on the request's connection.
 class TUserRows : public TDeltaRowValues {
@@ -40,14 +39,14 @@ struct TVivURUserCopier::TList {
 };
 
 TVivURUserCopier::TVivURUserCopier(DbConnection& conn, const TDOMNode& r) : conn_(conn) {
-  SrcNum = GetXMLAttrInt(r, attr("SrcNum"));
-  DstNum = GetXMLAttrInt(r, attr("DstNum"));
-  Stocks = GetXMLAttrInt(r, attr("Stocks"));
-  ICs = GetXMLAttrInt(r, attr("ICs"));
-  Depts = GetXMLAttrInt(r, attr("Depts"));
-  WTRKs = GetXMLAttrInt(r, attr("WTRKs"));
-  DefIC = GetXMLAttrBool(r, attr("DefIC"));
-  DefServicer = GetXMLAttrBool(r, attr("DefServicer"));
+  SrcNum = GetXMLAttrInt(r, l1("SrcNum"));
+  DstNum = GetXMLAttrInt(r, l1("DstNum"));
+  Stocks = GetXMLAttrInt(r, l1("Stocks"));
+  ICs = GetXMLAttrInt(r, l1("ICs"));
+  Depts = GetXMLAttrInt(r, l1("Depts"));
+  WTRKs = GetXMLAttrInt(r, l1("WTRKs"));
+  DefIC = GetXMLAttrBool(r, l1("DefIC"));
+  DefServicer = GetXMLAttrBool(r, l1("DefServicer"));
 }
 
 void TVivURUserCopier::copy(const TList& list, int mode, const QString& values) {

@@ -5,6 +5,7 @@
 #include "core/XMLUtils.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-QString col(const char* name) { return QString::fromLatin1(name); }
-
-TDateTime dateOf(const QVariant& v) { return VarIsNull(v) ? 0 : v.toDouble(); }
+TDateTime zwDateOf(const QVariant& v) { return VarIsNull(v) ? 0 : v.toDouble(); }
 
 class TZrdRule : public TRowRule {
  public:
@@ -55,21 +53,22 @@ void TZrdWorker::GroupUserNums(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
       QStringLiteral("select u_Num from _Users where u_sid in (%1) order by u_Num").arg(marks.join(QLatin1Char(','))), params);
   while (cur->next())
     nums << cur->value(0).toString();
-  rep.documentElement().setAttribute(attr("u_Num"), nums.join(QLatin1Char(',')));
+  rep.documentElement().setAttribute(l1("u_Num"), nums.join(QLatin1Char(',')));
 }
 
 void TZrdWorker::DisableReminder(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   DbConnection& conn = dm.Connection();
   conn.execute(QStringLiteral("insert into _OrvaDisablesRds (odr_ZrdKey, odr_UserNum, odr_DateTime) values (?, ?, %1)")
                    .arg(conn.dialect().currentDateTime()),
-               {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key"))), DbValue(dm.RequestEval().UserInf().Num)});
+               {DbValue(GetXMLAttrInt(req.documentElement(), l1("Key"))), DbValue(dm.RequestEval().UserInf().Num)});
 }
 
 void TZrdWorker::ReminderExists(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   DbConnection& conn = dm.Connection();
-  auto cur = conn.query(QStringLiteral("select zrd_Key from _OrvaReminders where zrd_Key = ? ") + conn.dialect().limitClause(1),
-                        {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
-  rep.documentElement().setAttribute(attr("ReminderExists"), cur->next());
+  auto cur = conn.query(
+      QStringLiteral("select zrd_Key from _OrvaReminders where zrd_Key = ? ") + conn.dialect().limitClause(1),
+      {DbValue(GetXMLAttrInt(req.documentElement(), l1("Key")))});
+  rep.documentElement().setAttribute(l1("ReminderExists"), cur->next());
 }
 
 void TZrdWorker::TakeChanges(TOrvaVQSrvDM& dm, TDOMDocument& rep, bool write) {
@@ -81,11 +80,11 @@ void TZrdWorker::TakeChanges(TOrvaVQSrvDM& dm, TDOMDocument& rep, bool write) {
   if (write) {
     const TDOMNode root = rep.documentElement();
     for (const TZrdChange& c : s->ZrdChanges) {
-      const TDOMNode e = root.appendChild(rep.createElement(attr("ZrdChange")));
-      e.setAttribute(attr("Key"), c.Key);
-      e.setAttribute(attr("Kind"), c.Kind);
-      e.setAttribute(attr("StDateOldValue"), double(c.StDateOldValue));
-      e.setAttribute(attr("RepEndDateOldValue"), double(c.RepEndDateOldValue));
+      const TDOMNode e = root.appendChild(rep.createElement(l1("ZrdChange")));
+      e.setAttribute(l1("Key"), c.Key);
+      e.setAttribute(l1("Kind"), c.Kind);
+      e.setAttribute(l1("StDateOldValue"), double(c.StDateOldValue));
+      e.setAttribute(l1("RepEndDateOldValue"), double(c.RepEndDateOldValue));
     }
   }
   s->ZrdChanges.clear();
@@ -97,10 +96,10 @@ TZrdChangesMngr::TZrdChangesMngr(DbConnection& conn, TUserSessions& sessions, co
     : conn_(conn), sessions_(sessions), dbName_(dbName), savingSid_(savingSid) {}
 
 void TZrdChangesMngr::Run(const TRowRuleRow& row) {
-  const QString user = col("zrd_UserNum");
+  const QString user = l1("zrd_UserNum");
   switch (row.Kind()) {
     case TUpdateKind::ukInsert:
-      key_ = row.New(col("zrd_Key")).toInt();
+      key_ = row.New(l1("zrd_Key")).toInt();
       if (collect(row.New(user).toInt(), gaining_))
         notify(gaining_, zckAdded);
       return;
@@ -108,10 +107,10 @@ void TZrdChangesMngr::Run(const TRowRuleRow& row) {
     case TUpdateKind::ukModify:
       break;
   }
-  key_ = row.Old(col("zrd_Key")).toInt();
-  oldStart_ = dateOf(row.Old(col("zrd_StDateTime")));
-  const QVariant end = row.Old(col("zrd_RepeatEndDate"));
-  oldEnd_ = VarIsNull(end) ? oldStart_ : dateOf(end);
+  key_ = row.Old(l1("zrd_Key")).toInt();
+  oldStart_ = zwDateOf(row.Old(l1("zrd_StDateTime")));
+  const QVariant end = row.Old(l1("zrd_RepeatEndDate"));
+  oldEnd_ = VarIsNull(end) ? oldStart_ : zwDateOf(end);
   const int formerUser = row.Old(user).toInt();
   if (row.Kind() == TUpdateKind::ukDelete) {
     if (collect(formerUser, losing_))

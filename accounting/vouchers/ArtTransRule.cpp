@@ -8,7 +8,7 @@
 
 namespace {
 
-[[noreturn]] void raise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
+[[noreturn]] void atrRaise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
 
 // What a line party (account or detail) brings to the check.
 struct TParty {
@@ -49,9 +49,9 @@ void checkParty(DbConnection& conn, int level, int key, const QVariant& dept) {
   if (!p.Found)
     return;  // the foreign key of the table answers for a missing row
   if (p.HasChildren)
-    raise(partyError(level, "InTransShouldBeLeaf"));
+    atrRaise(partyError(level, "InTransShouldBeLeaf"));
   if (!p.DeptFree && !dept.isNull() && p.Dept != dept.toInt())
-    raise(partyError(level, "ArtDeptMismatch"));
+    atrRaise(partyError(level, "ArtDeptMismatch"));
 }
 
 QVariant voucherDept(DbConnection& conn, const QVariant& artKey) {
@@ -109,14 +109,14 @@ class TArtDeptRule : public TRowRule {
                                     "where tr_ArtKey = ? and acc_DeptFree = 0 and acc_Dept <> ?"),
                      {a, d})
              .isNull())
-      raise(partyError(0, "ArtDeptMismatch"));
+      atrRaise(partyError(0, "ArtDeptMismatch"));
     for (int level = 1; level <= 5; ++level)
       if (!conn.scalar(QStringLiteral("select min(tr_Key) from _Transes inner join _Dets on det_Key = tr_Det%1Key "
                                       "where tr_ArtKey = ? and det_DeptFree = 0 and det_Dept <> ?")
                            .arg(level),
                        {a, d})
                .isNull())
-        raise(partyError(level, "ArtDeptMismatch"));
+        atrRaise(partyError(level, "ArtDeptMismatch"));
   }
 };
 

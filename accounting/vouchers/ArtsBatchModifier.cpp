@@ -7,6 +7,7 @@
 #include "platform/db/DbSqlScanner.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <QRegularExpression>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kBatch = 500;
+constexpr int kAbmBatch = 500;
 // Lines read as one range of keys: at most this many chosen, and at least
 // kRangeRunMin, spread over no more than twice their number and that.
 constexpr size_t kRangeRun = 5000, kRangeRunMin = 64;
@@ -31,9 +32,9 @@ constexpr int kDebitOnly = 3, kCreditOnly = 4;
 
 QString attr(const char* name) { return QString::fromLatin1(name); }
 
-QString keyList(const std::vector<int>& keys, size_t from) {
+QString abmKeyList(const std::vector<int>& keys, size_t from) {
   QStringList out;
-  for (size_t i = from; i < std::min(keys.size(), from + kBatch); ++i)
+  for (size_t i = from; i < std::min(keys.size(), from + kAbmBatch); ++i)
     out << QString::number(keys[i]);
   return out.join(QLatin1Char(','));
 }
@@ -41,8 +42,8 @@ QString keyList(const std::vector<int>& keys, size_t from) {
 // Runs sql (with %1 for a list of keys) over the keys, a batch at a time.
 template <class F>
 void eachBatch(DbConnection& conn, const QString& sql, const std::vector<int>& keys, F row) {
-  for (size_t from = 0; from < keys.size(); from += kBatch) {
-    auto cur = conn.query(sql.arg(keyList(keys, from)));
+  for (size_t from = 0; from < keys.size(); from += kAbmBatch) {
+    auto cur = conn.query(sql.arg(abmKeyList(keys, from)));
     while (cur->next())
       row(*cur);
   }
@@ -55,8 +56,6 @@ QString forUpdate(const DbConnection& conn) {
 }
 
 QString party(int level) { return level == 0 ? QString::fromUtf8("حساب") : QString::fromUtf8("تفصيلي %1").arg(level); }
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
@@ -445,8 +444,8 @@ void TArtsBatchModifier::write(const std::vector<TLine>& changed) {
           listed.insert(listed.end(), keys.begin() + qptrdiff(from), keys.begin() + qptrdiff(to));
         from = to;
       }
-      for (size_t from = 0; from < listed.size(); from += kBatch)
-        conn_.execute(sql.arg(column, keyList(listed, from)), {v});
+      for (size_t from = 0; from < listed.size(); from += kAbmBatch)
+        conn_.execute(sql.arg(column, abmKeyList(listed, from)), {v});
     }
   } else {
     DbBulkRows rows({QStringLiteral("tr_Key"), column});
@@ -457,10 +456,10 @@ void TArtsBatchModifier::write(const std::vector<TLine>& changed) {
   }
   const std::vector<int> keys(arts.begin(), arts.end());
   const DbValue me = caller_.UserNum > 0 ? DbValue(caller_.UserNum) : DbValue();
-  for (size_t from = 0; from < keys.size(); from += kBatch)
+  for (size_t from = 0; from < keys.size(); from += kAbmBatch)
     conn_.execute(QStringLiteral("update _Arts set art_Version = coalesce(art_Version, 0) + 1, art_ModifierNum = ? "
                                  "where art_Key in (%1)")
-                      .arg(keyList(keys, from)),
+                      .arg(abmKeyList(keys, from)),
                   {me});
 }
 

@@ -17,6 +17,7 @@
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/net/HttpConnection.h"
 #include "platform/net/ServerSettings.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
@@ -102,10 +103,8 @@ VIVUR_DEFINE_CLASS(TAdminMainForm, TForm, nullptr, [](TClassBuilder<TAdminMainFo
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
 QString administratorsText(const char* first, const QString& account) {
-  return text(first) + QStringLiteral("\r") + FormatV(text(SWindowsUserName), account);
+  return u(first) + QStringLiteral("\r") + FormatV(u(SWindowsUserName), account);
 }
 
 const QChar LRM(0x200E);
@@ -201,13 +200,13 @@ void TAdminMainForm::FormDestroy(TObject*) { DBListDSrc->SetDataSet(nullptr); }
 void TAdminMainForm::CreateDBListFields() {
   auto* company = dbListCDS_->AddField<TWideStringField>(QStringLiteral("dbl_CompanyName"));
   company->Size = 250;
-  company->SetDisplayLabel(text("نام شرکت"));
+  company->SetDisplayLabel(u("نام شرکت"));
   auto* name = dbListCDS_->AddField<TWideStringField>(QStringLiteral("dbl_DBName"));
   name->Size = 128;
-  name->SetDisplayLabel(text("نام پايگاه اطلاعاتي"));
+  name->SetDisplayLabel(u("نام پايگاه اطلاعاتي"));
   name->OnGetText = [this](TField* f, QString& t, bool display) { DBListCDSdbl_DBNameGetText(f, t, display); };
   auto* version = dbListCDS_->AddField<TIntegerField>(QStringLiteral("dbl_Version"));
-  version->SetDisplayLabel(text("شماره نسخه"));
+  version->SetDisplayLabel(u("شماره نسخه"));
 }
 
 void TAdminMainForm::FillToolBarImages() {
@@ -325,7 +324,7 @@ bool TAdminMainForm::ConnectToServer() {
   } catch (const EAbort&) {
     return false;
   } catch (const Exception& e) {
-    ShowError(Embedded ? e.message() : text(SServerUnknown) + FormatV(text(SServerReturnedError), e.message()));
+    ShowError(Embedded ? e.message() : u(SServerUnknown) + FormatV(u(SServerReturnedError), e.message()));
     return false;
   }
   ProcessMessages();
@@ -333,13 +332,13 @@ bool TAdminMainForm::ConnectToServer() {
 }
 
 bool TAdminMainForm::CheckSQLServer(TWaitForm* wait) {
-  wait->lbl_Mes1->SetCaption(FormatV(text(SCheckingEngine), EngineName));
+  wait->lbl_Mes1->SetCaption(FormatV(u(SCheckingEngine), EngineName));
   ProcessMessages();
   TEngineInfo engine;
   try {
     engine = admin_.Engine();
   } catch (const EXMLError& e) {
-    ShowError(e.ErrNo == AdminErrEngineDown ? FormatV(text(SEngineDown), EngineName) : e.message());
+    ShowError(e.ErrNo == AdminErrEngineDown ? FormatV(u(SEngineDown), EngineName) : e.message());
     return false;
   } catch (const Exception& e) {
     ShowError(e.message());
@@ -348,7 +347,7 @@ bool TAdminMainForm::CheckSQLServer(TWaitForm* wait) {
   EngineName = engine.Name;
   EngineVersion = engine.Version;
   if (engine.Major < engine.MinMajor) {
-    ShowError(FormatV(text(SEngineTooOld), engine.Name, engine.Version, engine.MinMajor));
+    ShowError(FormatV(u(SEngineTooOld), engine.Name, engine.Version, engine.MinMajor));
     return false;
   }
   SQLMajorVersion = engine.Major;
@@ -359,7 +358,7 @@ bool TAdminMainForm::CheckSQLServer(TWaitForm* wait) {
 }
 
 bool TAdminMainForm::CheckZeroDB(TWaitForm* wait, int& result) {
-  wait->lbl_Mes1->SetCaption(text(SCheckingServer));
+  wait->lbl_Mes1->SetCaption(u(SCheckingServer));
   ProcessMessages();
   QString zeroName;
   GetZeroDBName(zeroName);
@@ -369,18 +368,18 @@ bool TAdminMainForm::CheckZeroDB(TWaitForm* wait, int& result) {
   } catch (const EXMLError& e) {
     // Only a base database that is not there, or has no system
     // information, is missing; any other failure is shown as it is.
-    ShowError(e.ErrNo == AdminErrNotFound ? text(SZeroDBNotFound) : e.message());
+    ShowError(e.ErrNo == AdminErrNotFound ? u(SZeroDBNotFound) : e.message());
     return false;
   } catch (const Exception& e) {
     ShowError(e.message());
     return false;
   }
   if (version < ProgSpec.ProgVersion) {
-    ShowError(text(SZeroDBOlder));
+    ShowError(u(SZeroDBOlder));
     return false;
   }
   if (version > ProgSpec.ProgVersion) {
-    ShowError(text(SZeroDBNewer));
+    ShowError(u(SZeroDBNewer));
     result |= StartUpVersionConflict;
     return false;
   }
@@ -399,9 +398,9 @@ void TAdminMainForm::CheckServerProgram(int& result) {
   if (ServerVersion == -1)
     return;
   if (ServerVersion < ProgSpec.ProgVersion) {
-    ShowError(text(SServerOfPreviousVersion));
+    ShowError(u(SServerOfPreviousVersion));
   } else if (ServerVersion > ProgSpec.ProgVersion) {
-    ShowError(text(SServerNewer));
+    ShowError(u(SServerNewer));
     result |= StartUpVersionConflict;
   }
 }
@@ -435,7 +434,7 @@ void TAdminMainForm::RefreshServerState(bool quiet) {
     if (!ServerInstalled && dcomConn_->Connected())
       ServerInstalled = ServerEnabled = true;
     if (!ServerInstalled && !quiet)
-      ShowMessageDlg(text(SServerNotInstalled), mtInformation, MsgBtn(mbOK));
+      ShowMessageDlg(u(SServerNotInstalled), mtInformation, MsgBtn(mbOK));
   }
   if (ServerInstalled && ServerEnabled)
     ReadServerVersion();
@@ -454,20 +453,20 @@ void TAdminMainForm::ReadServerVersion() {
 void TAdminMainForm::ShowServerState() {
   const char* state = !ServerInstalled ? SServerStateNotInstalled
                                        : (ServerEnabled ? SServerStateEnabled : SServerStateDisabled);
-  sb_Main->Panels()->Items(0)->SetText(FormatV(text(SServerStateFmt), text(state)));
+  sb_Main->Panels()->Items(0)->SetText(FormatV(u(SServerStateFmt), u(state)));
 }
 
 // ---- the virtual operations' base answers ----
 
 void TAdminMainForm::GetFacilityCaption(int facility, QString& caption) {
-  caption = facility == 9 ? text(SBackupFacility) : QString::fromLatin1(SUnknownFacility);
+  caption = facility == 9 ? u(SBackupFacility) : QString::fromLatin1(SUnknownFacility);
 }
 
 bool TAdminMainForm::TranslateServerError(QString& t) { return TranslateOrvaSrvError(t); }
 
 void TAdminMainForm::CheckZeroDBPresent() {
   if (!ZeroDBPresent)
-    throw Exception(text(SZeroDBNeeded) + QStringLiteral("\r\r") + text(SZeroDBNotFound));
+    throw Exception(u(SZeroDBNeeded) + QStringLiteral("\r\r") + u(SZeroDBNotFound));
 }
 
 void TAdminMainForm::GetDataDir(QString& folder) { folder = QStringLiteral("Data/"); }
@@ -476,38 +475,38 @@ void TAdminMainForm::GetDataDir(QString& folder) { folder = QStringLiteral("Data
 
 void TAdminMainForm::CheckCurrentDB(TCurrentDBCheck check) {
   if (dbListCDS_->RecordCount() == 0)
-    throw Exception(text(SNoDatabaseInSystem));
+    throw Exception(u(SNoDatabaseInSystem));
   if (check == TCurrentDBCheck::Present)
     return;
   TField* version = dbListCDS_->FieldByName(QStringLiteral("dbl_Version"));
   if (version->IsNull())
-    throw Exception(text(SDBNotOfThisProgram));
+    throw Exception(u(SDBNotOfThisProgram));
   const int v = version->AsInteger();
   if (v < ProgSpec.ProgVersion)
-    throw Exception(text(SDBOfPreviousVersion));
+    throw Exception(u(SDBOfPreviousVersion));
   // A database newer than the program cannot be upgraded: the program is
   // what must be newer.
   if (v > ProgSpec.ProgVersion)
-    throw Exception(text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), v) + QStringLiteral("\r") +
-                    FormatV(text(SProgVersionLine), ProgSpec.ProgVersion));
+    throw Exception(u(SDBNewer) + QStringLiteral("\r") + FormatV(u(SDBVersion), v) + QStringLiteral("\r") +
+                    FormatV(u(SProgVersionLine), ProgSpec.ProgVersion));
 }
 
 void TAdminMainForm::CheckServer(bool checkVersion) {
   if (!ServerInstalled)
-    throw Exception(text(SServerNotInstalled));
+    throw Exception(u(SServerNotInstalled));
   if (ServerVersion < 0)
-    throw Exception(text(SServerUnknown));
+    throw Exception(u(SServerUnknown));
   if (!checkVersion)
     return;
   if (ServerVersion > ProgSpec.ProgVersion)
     throw Exception(QString::fromLatin1(SServerGreaterThanAdmin));
   if (ServerVersion < ProgSpec.ProgVersion)
-    throw Exception(text(SServerOfPreviousVersion));
+    throw Exception(u(SServerOfPreviousVersion));
 }
 
 void TAdminMainForm::CheckAdministrator() {
   if (ServerVersion == -2)
-    throw Exception(text(SServerUnknown));
+    throw Exception(u(SServerUnknown));
   if (!IsAdmin)
     throw Exception(administratorsText(SAdminsOnly, WinUserName));
 }
@@ -519,7 +518,7 @@ QString TAdminMainForm::CurrentDBName() const {
 void TAdminMainForm::BeginWait() {
   ++waitDepth_;
   Screen::SetCursor(crHourGlass);
-  sb_Main->Panels()->Items(1)->SetText(text(SAdminPleaseWait));
+  sb_Main->Panels()->Items(1)->SetText(u(SAdminPleaseWait));
   ProcessMessages();
 }
 
@@ -549,7 +548,7 @@ void TAdminMainForm::RunServerStep(const QString& operationMessage, const std::f
     TranslateServerError(serverText);
     if (operationMessage.isEmpty())
       throw Exception(serverText);
-    throw Exception(operationMessage + FormatV(text(SServerReturnedError), serverText));
+    throw Exception(operationMessage + FormatV(u(SServerReturnedError), serverText));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/net/HttpAppServer.h"
 #include "platform/net/HttpConnection.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -20,10 +21,8 @@
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
 bool confirm(const char* question) {
-  return ShowMessageDlg(text(question), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+  return ShowMessageDlg(u(question), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
 template <typename T>
@@ -104,7 +103,7 @@ void TAdminMainForm::ReadVersionOfStartedServer() {
 bool TAdminMainForm::ConfirmServerStop(const char* caption, const char* question) {
   QString names;
   if (GetServerUsers(names) > 0)
-    return ShowUserListWarning(names, text(caption));
+    return ShowUserListWarning(names, u(caption));
   return confirm(question);
 }
 
@@ -112,14 +111,14 @@ void TAdminMainForm::mi_InstallServerClick(TObject*) {
   if (Embedded)
     return;
   if (!IsAdmin)
-    throw Exception(text(SAdminsOnly) + QStringLiteral("\r") + FormatV(text(SWindowsUserName), WinUserName));
+    throw Exception(u(SAdminsOnly) + QStringLiteral("\r") + FormatV(u(SWindowsUserName), WinUserName));
   if (ServerInstalled) {
     if (ServerVersion < 0 || ServerVersion == ProgSpec.ProgVersion)
-      ShowError(text(SServerAlreadyInstalled));
+      ShowError(u(SServerAlreadyInstalled));
     else if (ServerVersion > ProgSpec.ProgVersion)
       throw Exception(QString::fromLatin1(SServerGreaterThanAdmin));
     else
-      ShowError(text(SServerOlderInstalled));
+      ShowError(u(SServerOlderInstalled));
     return;
   }
   if (!confirm(SInstallServerQuestion))
@@ -133,9 +132,9 @@ void TAdminMainForm::mi_EnableServerClick(TObject*) {
     return;
   CheckAdministrator();
   if (!ServerInstalled)
-    throw Exception(text(SServerNotInstalled));
+    throw Exception(u(SServerNotInstalled));
   if (ServerEnabled)
-    throw Exception(text(SServerNotStopped));
+    throw Exception(u(SServerNotStopped));
   if (!confirm(SEnableServerQuestion))
     return;
   RunServiceStep({QString::fromLatin1(ServiceStart)});
@@ -147,9 +146,9 @@ void TAdminMainForm::mi_DisableServerClick(TObject*) {
     return;
   CheckAdministrator();
   if (!ServerInstalled)
-    throw Exception(text(SServerNotInstalled));
+    throw Exception(u(SServerNotInstalled));
   if (!ServerEnabled)
-    throw Exception(text(SServerAlreadyStopped));
+    throw Exception(u(SServerAlreadyStopped));
   if (!ConfirmServerStop(SDisableServerCaption, SDisableServerQuestion))
     return;
   if (DCOMConn())
@@ -170,7 +169,7 @@ void TAdminMainForm::mi_ResetServerClick(TObject*) {
     TAdminMainForm* form;
     ~End() { form->EndWait(); }
   } end{this};
-  sb_Main->Panels()->Items(0)->SetText(FormatV(text(SServerStateFmt), text(SServerStateDisabled)));
+  sb_Main->Panels()->Items(0)->SetText(FormatV(u(SServerStateFmt), u(SServerStateDisabled)));
   if (DCOMConn())
     DCOMConn()->Close();
   TServerService::Run({QString::fromLatin1(ServiceRestart)});
@@ -181,14 +180,14 @@ void TAdminMainForm::mi_DeleteServerClick(TObject*) {
   if (Embedded)
     return;
   if (!IsAdmin)
-    throw Exception(text(SAdminsOnly) + QStringLiteral("\r") + FormatV(text(SWindowsUserName), WinUserName));
+    throw Exception(u(SAdminsOnly) + QStringLiteral("\r") + FormatV(u(SWindowsUserName), WinUserName));
   if (!ServerInstalled) {
-    ShowError(text(SServerNotInstalled));
+    ShowError(u(SServerNotInstalled));
     return;
   }
   QString names;
   if (ServerEnabled && ServerVersion != -2 && GetServerUsers(names) > 0 &&
-      !ShowUserListWarning(names, text(SDeleteServerCaption)))
+      !ShowUserListWarning(names, u(SDeleteServerCaption)))
     return;
   if (!confirm(SDeleteServerQuestion))
     return;
@@ -251,7 +250,7 @@ void TAdminMainForm::mi_ServerOptionsClick(TObject*) {
       ShowError(e.message());
       continue;
     }
-    ShowMessageDlg(text(SNeedsRestart), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(u(SNeedsRestart), mtInformation, MsgBtn(mbOK));
     return;
   }
 }

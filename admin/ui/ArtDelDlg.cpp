@@ -5,6 +5,7 @@
 #include "client/AccHU.h"
 #include "client/ui/MessageDlg.h"
 #include "core/SolarDate.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -26,8 +27,6 @@ VIVUR_DEFINE_CLASS(TArtDelDlg, TForm, CreatableFactory<TArtDelDlg>(), [](TClassB
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
 bool confirmed(const QString& question) {
   return ShowMessageDlg(question, mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
@@ -41,7 +40,7 @@ void TArtDelDlg::Prepare(TAdminClient& client, const QString& dbName) {
   DBName = dbName;
   Years = client.DocumentYears(dbName);
   if (Years.LastDate == 0 || Years.Years.isEmpty())
-    throw Exception(text(SNoDocumentsInSystem));
+    throw Exception(u(SNoDocumentsInSystem));
   lbl_DBName->SetCaption(dbName);
   lbl_CompanyName->SetCaption(Years.CompanyName);
   cb_FY->Items()->Clear();
@@ -67,18 +66,18 @@ void TArtDelDlg::FormCloseQuery(TObject*, bool& CanClose) {
     const TDateTime start = Years.Years.value(YearIndex);
     const auto solarText = [](TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); };
     if (Years.LockedDate > 0 && int(start) <= int(Years.LockedDate) &&
-        !confirmed(FormatV(text(SDocumentsLockedQuestion), solarText(Years.LockedDate))))
+        !confirmed(FormatV(u(SDocumentsLockedQuestion), solarText(Years.LockedDate))))
       return;
     if (Years.PostedDate > 0 && int(start) <= int(Years.PostedDate) &&
-        !confirmed(FormatV(text(SDocumentsPostedQuestion), solarText(Years.PostedDate))))
+        !confirmed(FormatV(u(SDocumentsPostedQuestion), solarText(Years.PostedDate))))
       return;
   }
   Counts = Client->CountDocuments(DBName, YearIndex, Range);
   if (std::all_of(Counts.cbegin(), Counts.cend(), [](qint64 n) { return n == 0; })) {
-    ShowMessageDlg(text(SNoDocumentsInRange), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SNoDocumentsInRange), mtError, MsgBtn(mbOK));
     return;
   }
-  QString question = text(SDeleteDocumentsQuestion);
+  QString question = u(SDeleteDocumentsQuestion);
   for (int i = 0; i < DocumentTables().size(); ++i)
     question.replace(question.indexOf(QLatin1String("%d")), 2, QString::number(Counts.value(i)));
   CanClose = ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;

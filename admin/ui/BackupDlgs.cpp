@@ -4,6 +4,7 @@
 #include "client/OrvaUtils.h"
 #include "client/ui/MessageDlg.h"
 #include "core/SolarDate.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
@@ -65,8 +66,6 @@ VIVUR_DEFINE_CLASS(TRefreshDefDlg, TForm, CreatableFactory<TRefreshDefDlg>(), []
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
 // The left-to-right mark that keeps a Latin text in its order.
 const QChar kLRM(0x200E);
 
@@ -80,7 +79,7 @@ int intLine(const QString& description, const char* key) {
 
 QString BackupAppName(int progId) {
   switch (progId) {
-    case 1: return text(SThisAppName);
+    case 1: return u(SThisAppName);
     case 2: return QStringLiteral("حقوق و دستمزد اروا");
     case 3: return QStringLiteral("انبار و فروش اروا");
     case 4: return QStringLiteral("اتوماسيون اداري اروا");
@@ -101,11 +100,11 @@ void TBackupDlg::cb_PasswordProtectedClick(TObject*) {
 void TBackupDlg::btn_OKClick(TObject*) {
   if (cb_PasswordProtected->Checked()) {
     if (edt_Password->GetText().isEmpty()) {
-      ShowMessageDlg(text(SPasswordNotSet), mtError, MsgBtn(mbOK));
+      ShowMessageDlg(u(SPasswordNotSet), mtError, MsgBtn(mbOK));
       return;
     }
     if (edt_Password->GetText() != edt_RepeatPassword->GetText()) {
-      ShowMessageDlg(text(SPasswordRepeatDiffers), mtError, MsgBtn(mbOK));
+      ShowMessageDlg(u(SPasswordRepeatDiffers), mtError, MsgBtn(mbOK));
       return;
     }
   }
@@ -151,25 +150,27 @@ void TBaseBackupIdentifyDlg::Fill(const TBackupIdentity& id, int mode, const QSt
   UpdateRestrictions();
   pnl_Bottom->SetVisible(mode == 0);
   pnl_Restore->SetVisible(mode != 0);
-  SetCaption(text(mode == 0 ? SIdentifyCaption : mode == 1 ? SVerifyCaption : SRestoreCaption));
+  SetCaption(u(mode == 0 ? SIdentifyCaption : mode == 1 ? SVerifyCaption : SRestoreCaption));
   if (mode != 0)
-    lbl_ConfirmRestore->SetCaption(text(mode == 1 ? SVerifyQuestion : SRestoreQuestion));
+    lbl_ConfirmRestore->SetCaption(u(mode == 1 ? SVerifyQuestion : SRestoreQuestion));
   const QString app = BackupAppName(ProgId);
   const auto solar = [](const QDateTime& d) {
     return d.isValid() ? SolarDateToStr(DateTimeToSolar(EncodeDate(d.date().year(), d.date().month(), d.date().day())))
                        : QString();
   };
   AddRow(QStringLiteral("عنوان (نام) پشتيبان"), h.Title);
-  AddRow(QStringLiteral("نوع پشتيبان"), DBVersion != -1 ? FormatV(text(SAppVersion), app, DBVersion) : app);
+  AddRow(QStringLiteral("نوع پشتيبان"), DBVersion != -1 ? FormatV(u(SAppVersion), app, DBVersion) : app);
   AddRow(QStringLiteral("نام شرکت"), BackupDescriptionValue(h.Description, QStringLiteral("CN")));
   AddRow(QStringLiteral("نام پايگاه"), kLRM + h.DBName + kLRM);
   AddRow(QStringLiteral("تاريخ ايجاد پايگاه"), solar(h.Created.startOfDay()));
   AddRow(QStringLiteral("تاريخ تهيه پشتيبان"), solar(h.Taken.toLocalTime()));
   AddRow(QStringLiteral("نام رايانه سرور"), h.ServerName);
-  AddRow(QStringLiteral("بازيابي"), SameServerOnly || PasswordProtected
-                                        ? (SameServerOnly ? text(SSameServerOnly) + (PasswordProtected ? QStringLiteral(" ") : QString()) : QString()) +
-                                              (PasswordProtected ? text(SWithPassword) : QString())
-                                        : text(SNoRestriction));
+  AddRow(
+      QStringLiteral("بازيابي"),
+      SameServerOnly || PasswordProtected
+          ? (SameServerOnly ? u(SSameServerOnly) + (PasswordProtected ? QStringLiteral(" ") : QString()) : QString()) +
+                (PasswordProtected ? u(SWithPassword) : QString())
+          : u(SNoRestriction));
   ShowDescriptionRows(lines);
   ValueList->RefreshGrid();
 }
@@ -177,7 +178,7 @@ void TBaseBackupIdentifyDlg::Fill(const TBackupIdentity& id, int mode, const QSt
 void TBaseBackupIdentifyDlg::UpdateRestrictions() {
   Restorable = ProgId == TProgSpec::Current().ProgId && !(SameServerOnly && ServerDiffers);
   pnl_Mismatch->SetVisible(Mode == 2 && !Restorable);
-  lbl_Mismatch->SetCaption(text(ProgId != TProgSpec::Current().ProgId ? SOtherProgramBackup : SOtherServerBackup));
+  lbl_Mismatch->SetCaption(u(ProgId != TProgSpec::Current().ProgId ? SOtherProgramBackup : SOtherServerBackup));
   // A protected backup is read with its password, to verify it as well as
   // to restore it.
   pnl_Password->SetVisible(Mode != 0 && PasswordProtected && Restorable);
@@ -190,20 +191,20 @@ bool TBaseBackupIdentifyDlg::ConfirmRestore() {
     return false;
   }
   if (PasswordProtected && edt_Password->GetText().isEmpty()) {
-    ShowMessageDlg(text(SBackupWrongPassword), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SBackupWrongPassword), mtError, MsgBtn(mbOK));
     return false;
   }
-  if (DatabaseDiffers && ShowMessageDlg(FormatV(text(SOtherDatabaseQuestion), BackupDBName), mtWarning,
+  if (DatabaseDiffers && ShowMessageDlg(FormatV(u(SOtherDatabaseQuestion), BackupDBName), mtWarning,
                                         MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return false;
-  return ShowMessageDlg(text(SReplaceQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+  return ShowMessageDlg(u(SReplaceQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
 void TBaseBackupIdentifyDlg::FormCloseQuery(TObject*, bool& CanClose) {
   if (ModalResult() == mrYes && Mode == 2)
     CanClose = ConfirmRestore();
   else if (ModalResult() == mrYes && Mode == 1 && PasswordProtected && edt_Password->GetText().isEmpty()) {
-    ShowMessageDlg(text(SBackupWrongPassword), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SBackupWrongPassword), mtError, MsgBtn(mbOK));
     CanClose = false;
   }
 }
@@ -246,11 +247,12 @@ void TBackupIdentifyDlg::ShowDescriptionRows(const QStringList& lines) {
   AddRow(count, QString::number(total));
   for (int n = 0; n < 5; ++n)
     if (counts[n] > 0)
-      AddRow(QStringLiteral("     ") + text(modules[n]), QString::number(counts[n]));
+      AddRow(QStringLiteral("     ") + u(modules[n]), QString::number(counts[n]));
   for (int n = 0; n < 5; ++n)
     if (counts[n] > 0)
-      AddRow(last + QLatin1Char(' ') + text(modules[n]),
-             QStringLiteral("%1  -  %2").arg(value(QStringLiteral("LN%1").arg(n)), DateText(value(QStringLiteral("LD%1").arg(n)))));
+      AddRow(last + QLatin1Char(' ') + u(modules[n]),
+             QStringLiteral("%1  -  %2")
+                 .arg(value(QStringLiteral("LN%1").arg(n)), DateText(value(QStringLiteral("LD%1").arg(n)))));
 }
 
 // ---- TRefreshDefDlg ----
@@ -258,7 +260,7 @@ void TBackupIdentifyDlg::ShowDescriptionRows(const QStringList& lines) {
 QStringList TRefreshDefDlg::DfmResources() const { return {AdminFormText("TRefreshDefDlg")}; }
 
 void TRefreshDefDlg::SetOptions(const QString& companyName, int options) {
-  lbl_CoName->SetCaption(FormatV(text(SRefreshCompany), companyName));
+  lbl_CoName->SetCaption(FormatV(u(SRefreshCompany), companyName));
   cb_Add->SetChecked(options & 1);
   cb_ModifyZfd->SetChecked(options & 2);
   cb_ModifyMD->SetChecked(options & 4);
@@ -273,7 +275,7 @@ int TRefreshDefDlg::GetOptions() const {
 
 void TRefreshDefDlg::btn_OKClick(TObject*) {
   if (GetOptions() == 0) {
-    ShowMessageDlg(text(SNoRefreshOption), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SNoRefreshOption), mtError, MsgBtn(mbOK));
     return;
   }
   SetModalResult(mrOk);

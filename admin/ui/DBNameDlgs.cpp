@@ -2,6 +2,7 @@
 
 #include "admin/ui/AdminForms.h"
 #include "client/ui/MessageDlg.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -31,8 +32,6 @@ VIVUR_DEFINE_CLASS(TChangeDBNameDlg, TForm, CreatableFactory<TChangeDBNameDlg>()
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
 template <typename D>
 struct Freeing {
   D* d;
@@ -53,15 +52,15 @@ bool IsSQLName(const QString& name) {
 
 bool CheckDBNamePart(const QString& part) {
   if (part.isEmpty()) {
-    ShowMessageDlg(QStringLiteral("\"%1\"").arg(text(SDBNameCaption)) + text(SDBNameNotSet), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(QStringLiteral("\"%1\"").arg(u(SDBNameCaption)) + u(SDBNameNotSet), mtError, MsgBtn(mbOK));
     return false;
   }
   if (!IsSQLName(part)) {
-    ShowMessageDlg(text(SDBNameNotSQL), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SDBNameNotSQL), mtError, MsgBtn(mbOK));
     return false;
   }
   if (part.contains(QLatin1Char('$')) &&
-      ShowMessageDlg(text(SDBNameHiddenQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+      ShowMessageDlg(u(SDBNameHiddenQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return false;
   return true;
 }
@@ -71,7 +70,7 @@ QStringList TAttachDBDlg::DfmResources() const { return {AdminFormText("TAttachD
 void TAttachDBDlg::edt_DBNameChange(TObject*) {
   if (FollowName)
     lbl_FileName->SetCaption(
-        FormatV(text(SSelectedFileName), DataDir + Prefix + edt_DBName->GetText() + QStringLiteral(".db")));
+        FormatV(u(SSelectedFileName), DataDir + Prefix + edt_DBName->GetText() + QStringLiteral(".db")));
 }
 
 void TAttachDBDlg::btn_OKClick(TObject*) {
@@ -90,7 +89,7 @@ bool TAttachDBDlg::Execute(const QString& prefix, const QString& fileName, QStri
   if (dlg->FollowName)
     dlg->edt_DBNameChange(dlg);
   else
-    dlg->lbl_FileName->SetCaption(FormatV(text(SSelectedFileName), fileName));
+    dlg->lbl_FileName->SetCaption(FormatV(u(SSelectedFileName), fileName));
   dlg->edt_DBName->OnChange = [dlg](TObject* s) { dlg->edt_DBNameChange(s); };
   if (dlg->ShowModal() != mrOk)
     return false;
@@ -132,7 +131,7 @@ void TChangeDBNameDlg::btn_OKClick(TObject*) {
 bool TChangeDBNameDlg::Execute(const QString& prefix, QString& namePart) {
   auto* dlg = Create<TChangeDBNameDlg>(nullptr);
   Freeing<TChangeDBNameDlg> free{dlg};
-  dlg->lbl_Message->SetCaption(FormatV(text(SOldDBName), namePart));
+  dlg->lbl_Message->SetCaption(FormatV(u(SOldDBName), namePart));
   dlg->lbl_AppPrefix->SetCaption(prefix);
   dlg->edt_DBName->SetText(namePart);
   if (dlg->ShowModal() != mrOk)

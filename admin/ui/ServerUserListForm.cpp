@@ -7,6 +7,7 @@
 #include "core/XMLUtils.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
@@ -32,24 +33,22 @@ VIVUR_DEFINE_CLASS(TAccServerUserListCDSForm, TServerUserListCDSForm, CreatableF
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
+const QChar SulfLRM(0x200E);
 
-const QChar LRM(0x200E);
-
-QString leftToRight(const QString& s) { return LRM + s + LRM; }
+QString leftToRight(const QString& s) { return SulfLRM + s + SulfLRM; }
 
 template <typename F>
 F* addText(TOrvaCDS& ds, const char* name, int size, const char* title) {
   auto* f = ds.AddField<F>(QString::fromLatin1(name));
   f->Size = size;
-  f->SetDisplayLabel(text(title));
+  f->SetDisplayLabel(u(title));
   return f;
 }
 
 }  // namespace
 
 QString LoginKindText(int level) {
-  return text(level == 2 ? SLoginKindReports : level == 3 ? SLoginKindEntry : SLoginKindNone);
+  return u(level == 2 ? SLoginKindReports : level == 3 ? SLoginKindEntry : SLoginKindNone);
 }
 
 TServerUserListCDSForm::TServerUserListCDSForm(TComponent* owner)
@@ -65,7 +64,7 @@ QStringList TServerUserListCDSForm::DfmResources() const { return {AdminFormText
 void TServerUserListCDSForm::CreateFields() {
   TOrvaCDS& ds = *cds_;
   auto* order = ds.AddField<TIntegerField>(QStringLiteral("ul_Order"));
-  order->SetDisplayLabel(text("رديف"));
+  order->SetDisplayLabel(u("رديف"));
   order->Alignment = TAlignment::taLeftJustify;
   addText<TWideStringField>(ds, "ul_Name", 250, "نام كاربر");
   auto* nt = addText<TWideStringField>(ds, "ul_NTName", 250, "نام در Windows");
@@ -124,7 +123,7 @@ void TServerUserListCDSForm::finishReload() {
     ds.Post();
   }
   ds.First();
-  lbl_Count->SetCaption(FormatV(text(SUserCountFmt), n));
+  lbl_Count->SetCaption(FormatV(u(SUserCountFmt), n));
   if (dbg_UserList->CanFocus())
     dbg_UserList->SetFocus();
 }
@@ -156,7 +155,7 @@ void TServerUserListCDSForm::btn_DeleteClick(TObject*) {
   } refocus{dbg_UserList};
   if (cds_->IsEmpty())
     return;
-  if (ShowMessageDlg(text(SDeleteUserQuestion), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (ShowMessageDlg(u(SDeleteUserQuestion), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   TDOMDocument doc;
   doc.loadXML(QStringLiteral("<_RQST/>"));

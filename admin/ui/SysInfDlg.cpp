@@ -7,6 +7,7 @@
 #include "controls/ZfdCheckListBox.h"
 #include "core/SolarDate.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -117,16 +118,14 @@ VIVUR_DEFINE_CLASS(TSysInfDlg, TForm, CreatableFactory<TSysInfDlg>(), [](TClassB
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
-[[noreturn]] void notSpecified(const char* field) { throw Exception(FormatV(text(SNotSpecifiedFmt), text(field))); }
+[[noreturn]] void notSpecified(const char* field) { throw Exception(FormatV(u(SNotSpecifiedFmt), u(field))); }
 
 // A code shape takes one digit from 1 to 9; the message names the field by
 // its caption.
 int codeShape(const TZfdNumEdit* edit, const QString& caption) {
   const int v = edit->GetAsInteger();
   if (v < 1 || v > 9)
-    throw Exception(FormatV(text(SRangeFmt), caption, 1, 9));
+    throw Exception(FormatV(u(SRangeFmt), caption, 1, 9));
   return v;
 }
 
@@ -248,13 +247,13 @@ void TSysInfDlg::SaveTo() {
     notSpecified(SStartDateField);
   if (r.StartDateIsFarsi) {
     if (SolarDayOfYear(date) == 366)
-      throw Exception(text(SEsfand30Refused));
+      throw Exception(u(SEsfand30Refused));
     r.StartDate = SolarToDateTime(date);
   } else {
     int year = 0, month = 0, day = 0;
     DecodeDate(TDateTime(date), year, month, day);
     if (month == 2 && day > 28)
-      throw Exception(text(SFebruary29Refused));
+      throw Exception(u(SFebruary29Refused));
     r.StartDate = TDateTime(date);
   }
 
@@ -293,7 +292,7 @@ void TSysInfDlg::SaveTo() {
   r.WDateIsLatin = cb_WDateIsLatin->Checked();
   r.WBaseYear = edt_WBaseYear->GetAsInteger();
   if (r.WBaseYear < 1000)
-    throw Exception(text(SWageYearIncomplete));
+    throw Exception(u(SWageYearIncomplete));
   r.WBaseMonth = cb_WBaseMonth->ItemIndex();
 
   r.OrgUnitRootDigitCount = codeShape(edt_OURootDigitCount, lbl_OURootDigitCount);
@@ -339,7 +338,7 @@ void TSysInfDlg::RebuildWageMonths() {
   const int selected = cb_WBaseMonth->ItemIndex();
   const bool latin = cb_WDateIsLatin->Checked();
   const QStringList& names = latin ? FormatSettings().LongMonthNames : SolarFormatSettings().LongMonthNames;
-  const QString pattern = text(latin ? SLatinMonthRange : SSolarMonthRange);
+  const QString pattern = u(latin ? SLatinMonthRange : SSolarMonthRange);
   cb_WBaseMonth->Items()->Clear();
   // Item i: from month i to the month before it.
   for (int i = 0; i < 12; ++i)

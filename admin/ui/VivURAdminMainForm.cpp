@@ -14,13 +14,14 @@
 #include "core/ui/GraphicSupport.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
-#include "server/VivURSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/VivURSrvDM.h"
 #include "ui/framework/ZfdMemoDlg.h"
 #include "ui/main/AdminToolCheck.h"
 #include "ui/main/MainCommands.h"
@@ -71,9 +72,7 @@ VIVUR_DEFINE_CLASS(TVivURAdminMainForm, TAdminMainForm, nullptr, [](TClassBuilde
 
 namespace {
 
-QString text(const char* s) { return QString::fromUtf8(s); }
-
-const QChar LRM(0x200E);
+const QChar VuamfLRM(0x200E);
 
 TEditPictureHandler& editPictureHandler() {
   static TEditPictureHandler handler;
@@ -156,23 +155,23 @@ void TVivURAdminMainForm::FormShow(TObject* Sender) {
     ds.SetRecNo(current);
   if (unreadable)
     // After the show that is under way.
-    QTimer::singleShot(0, this, [] { ShowMessageDlg(text(SUnreadableNotice), mtInformation, MsgBtn(mbOK)); });
+    QTimer::singleShot(0, this, [] { ShowMessageDlg(u(SUnreadableNotice), mtInformation, MsgBtn(mbOK)); });
 }
 
 void TVivURAdminMainForm::CreateDBListFields() {
   TOrvaCDS& ds = *DBListCDS();
-  ds.AddField<TIntegerField>(QStringLiteral("dbl_OrderNum"))->SetDisplayLabel(text("رديف"));
+  ds.AddField<TIntegerField>(QStringLiteral("dbl_OrderNum"))->SetDisplayLabel(u("رديف"));
   auto* company = ds.AddField<TWideStringField>(QStringLiteral("dbl_CompanyName"));
   company->Size = 250;
-  company->SetDisplayLabel(text("نام شرکت (نام سيستم اطلاعاتي)"));
+  company->SetDisplayLabel(u("نام شرکت (نام سيستم اطلاعاتي)"));
   auto* name = ds.AddField<TWideStringField>(QStringLiteral("dbl_DBName"));
   name->Size = 128;
-  name->SetDisplayLabel(text("نام پايگاه اطلاعاتي"));
+  name->SetDisplayLabel(u("نام پايگاه اطلاعاتي"));
   name->OnGetText = [this](TField* f, QString& t, bool display) { DBListCDSdbl_DBNameGetText(f, t, display); };
   auto* start = ds.AddField<TDateTimeField>(QStringLiteral("dbl_StartDate"));
-  start->SetDisplayLabel(text("شروع عمليات مالي"));
+  start->SetDisplayLabel(u("شروع عمليات مالي"));
   start->OnGetText = [this](TField* f, QString& t, bool display) { DBListCDSdbl_StartDateGetText(f, t, display); };
-  ds.AddField<TIntegerField>(QStringLiteral("dbl_Version"))->SetDisplayLabel(text("نسخه"));
+  ds.AddField<TIntegerField>(QStringLiteral("dbl_Version"))->SetDisplayLabel(u("نسخه"));
   ds.AddField<TBooleanField>(QStringLiteral("dbl_StartDateIsFarsi"))->Visible = false;
   ds.AddField<TDateTimeField>(QStringLiteral("dbl_PostedDate"))->Visible = false;
 }
@@ -198,7 +197,7 @@ QStringList TVivURAdminMainForm::WaitingCommands() const {
 
 void TVivURAdminMainForm::RefreshServerState(bool quiet) {
   TAdminMainForm::RefreshServerState(quiet);
-  SetCaption(text(SAccAdminCaption));
+  SetCaption(u(SAccAdminCaption));
 }
 
 void TVivURAdminMainForm::GetFacilityCaption(int facility, QString& caption) { caption = GetFacilityName(facility); }
@@ -235,7 +234,7 @@ void TVivURAdminMainForm::appendRow(const TDBListRow& row) {
   const QVariant none;
   const int orderNum = ds.RecordCount() + 1;
   if (!row.Readable) {
-    ds.AppendRecord({orderNum, text(SUnreadableCompany), row.DBName, none, none, none, none});
+    ds.AppendRecord({orderNum, u(SUnreadableCompany), row.DBName, none, none, none, none});
     return;
   }
   ds.AppendRecord({orderNum, row.CompanyName, row.DBName,
@@ -280,19 +279,19 @@ void TVivURAdminMainForm::DBListCDSdbl_StartDateGetText(TField* Sender, QString&
   if (DBListCDS()->FieldByName(QStringLiteral("dbl_StartDateIsFarsi"))->AsBoolean())
     Text = SolarDateToStr(DateTimeToSolar(date));
   else
-    Text = LRM + DateToStr(date);
+    Text = VuamfLRM + DateToStr(date);
 }
 
 // ---- system information ----
 
 TSysInfRec TVivURAdminMainForm::ReadSysInf(const QString& dbName) {
   TSysInfRec rec;
-  RunServerStep(text(SReadSysInfFailed), [&] { rec = Admin().ReadSysInf(dbName); });
+  RunServerStep(u(SReadSysInfFailed), [&] { rec = Admin().ReadSysInf(dbName); });
   return rec;
 }
 
 void TVivURAdminMainForm::WriteSysInf(const QString& dbName, const TSysInfRec& rec) {
-  RunServerStep(text(SWriteSysInfFailed), [&] { Admin().WriteSysInf(dbName, rec); });
+  RunServerStep(u(SWriteSysInfFailed), [&] { Admin().WriteSysInf(dbName, rec); });
 }
 
 void TVivURAdminMainForm::UpdateListRowFromSysInf(const TSysInfRec& rec) {
@@ -318,11 +317,11 @@ void TVivURAdminMainForm::mi_EditSysInfClick(TObject*) {
   TSysInfRec rec = ReadSysInf(dbName);
   if (!ExecSysInfDlg(rec, dbName))
     return;
-  if (ShowMessageDlg(text(SEditSysInfQuestion), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (ShowMessageDlg(u(SEditSysInfQuestion), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   WriteSysInf(dbName, rec);
   UpdateListRowFromSysInf(rec);
-  ShowMessageDlg(text(SEditSysInfDone), mtInformation, MsgBtn(mbOK));
+  ShowMessageDlg(u(SEditSysInfDone), mtInformation, MsgBtn(mbOK));
 }
 
 void TVivURAdminMainForm::mi_CompanyLogoClick(TObject*) {
@@ -331,13 +330,13 @@ void TVivURAdminMainForm::mi_CompanyLogoClick(TObject*) {
   CheckAdministrator();
   const TEditPictureHandler& edit = editPictureHandler();
   if (!edit) {
-    ShowMessageDlg(text(SLogoEditorMissing), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(u(SLogoEditorMissing), mtInformation, MsgBtn(mbOK));
     return;
   }
   const QString dbName = CurrentDBName();
   QByteArray bytes;
   bool found = false;
-  RunServerStep(text(SLogoFailed), [&] { found = Admin().ReadLogo(dbName, bytes); });
+  RunServerStep(u(SLogoFailed), [&] { found = Admin().ReadLogo(dbName, bytes); });
   if (!found)
     return;
   // Read as the picture fields read theirs: the format from the bytes, the
@@ -347,7 +346,7 @@ void TVivURAdminMainForm::mi_CompanyLogoClick(TObject*) {
   if (!edit(edited, PictureEditLogoMode))
     return;
   checkPicture(edited);
-  RunServerStep(text(SLogoFailed), [&] { Admin().WriteLogo(dbName, edited); });
+  RunServerStep(u(SLogoFailed), [&] { Admin().WriteLogo(dbName, edited); });
 }
 
 // ---- upgrade and check ----
@@ -358,13 +357,13 @@ void TVivURAdminMainForm::mi_UpgradeDatabaseClick(TObject*) {
   TOrvaCDS& ds = *DBListCDS();
   TField* version = ds.FieldByName(QStringLiteral("dbl_Version"));
   if (version->IsNull())
-    throw Exception(text(SDBNotOfThisProgram));
+    throw Exception(u(SDBNotOfThisProgram));
   const int v = version->AsInteger();
   const int prog = ProgSpec.ProgVersion;
   // A newer database is no case for the upgrade: the program must be newer.
   if (v > prog)
-    throw Exception(text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), v) + QStringLiteral("\r") +
-                    FormatV(text(SProgVersionLine), prog));
+    throw Exception(u(SDBNewer) + QStringLiteral("\r") + FormatV(u(SDBVersion), v) + QStringLiteral("\r") +
+                    FormatV(u(SProgVersionLine), prog));
   const QString dbName = CurrentDBName();
   // At this version an earlier build may have left the schema short of
   // what the scripts make; the server tells.
@@ -372,13 +371,13 @@ void TVivURAdminMainForm::mi_UpgradeDatabaseClick(TObject*) {
     TUpgradeAnswer state;
     RunServerStep(QString(), [&] { state = Admin().UpgradeState(dbName); });
     if (!state.Stale) {
-      ShowMessageDlg(text(SUpgradeNotNeeded), mtInformation, MsgBtn(mbOK));
+      ShowMessageDlg(u(SUpgradeNotNeeded), mtInformation, MsgBtn(mbOK));
       return;
     }
   }
   CheckAdministrator();
   const QString company = ds.FieldByName(QStringLiteral("dbl_CompanyName"))->AsString();
-  if (ShowMessageDlg(FormatV(text(SUpgradeQuestion), company, dbName, v, prog), mtConfirmation,
+  if (ShowMessageDlg(FormatV(u(SUpgradeQuestion), company, dbName, v, prog), mtConfirmation,
                      MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   TUpgradeAnswer answer;
@@ -433,7 +432,7 @@ void TVivURAdminMainForm::mi_CheckDBClick(TObject*) {
   CheckAdministrator();
   const QString dbName = CurrentDBName();
   // The engine's check first: every fault it reports is an error.
-  RunServerStep(text(SCheckDBFailed), [&] {
+  RunServerStep(u(SCheckDBFailed), [&] {
     QVector<TUpgradeMemo> memos;
     const TDBCheckReport report = Admin().Check(dbName, memos);
     if (!report.Errors.isEmpty())
@@ -442,13 +441,13 @@ void TVivURAdminMainForm::mi_CheckDBClick(TObject*) {
       ShowMessageDlg(report.Note, mtInformation, MsgBtn(mbOK));
   });
   TSchemaCheckAnswer answer;
-  RunServerStep(text(SCheckDBFailed), [&] { answer = Admin().CheckSchema(dbName); });
+  RunServerStep(u(SCheckDBFailed), [&] { answer = Admin().CheckSchema(dbName); });
   if (!answer.Missing.isEmpty())
-    ShowMemoDlg(nullptr, text(SErrCaption), text(SSchemaIncomplete), answer.Missing);
+    ShowMemoDlg(nullptr, u(SErrCaption), u(SSchemaIncomplete), answer.Missing);
   for (const TUpgradeMemo& memo : answer.Memos)
     ShowMemoDlg(nullptr, memo.Caption, memo.Line, memo.Text);
   if (answer.Missing.isEmpty() && answer.Memos.isEmpty())
-    ShowMessageDlg(text(SCheckDBDone), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(u(SCheckDBDone), mtInformation, MsgBtn(mbOK));
 }
 
 // ---- which databases exist ----
@@ -488,7 +487,7 @@ bool TVivURAdminMainForm::ExecChangeDBNameDlg(const QString& prefix, QString& na
 }
 
 QString TVivURAdminMainForm::SelectDBFile() {
-  return QFileDialog::getOpenFileName(nullptr, text(SSelectDBFileTitle), QDir::homePath(), text(SDBFileFilter));
+  return QFileDialog::getOpenFileName(nullptr, u(SSelectDBFileTitle), QDir::homePath(), u(SDBFileFilter));
 }
 
 void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
@@ -510,20 +509,20 @@ void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
     bool dup = listed(name);
     QString conflict;
     if (!dup)
-      RunServerStep(text(SNewDBFailed), [&] { Admin().CheckNewDatabase(name, dup, conflict); });
+      RunServerStep(u(SNewDBFailed), [&] { Admin().CheckNewDatabase(name, dup, conflict); });
     if (dup && Embedded) {
       // The program keeps one local system, made at its first start: what
       // is left to do is editing its particulars.
-      if (ShowMessageDlg(text(SLocalSystemExists), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
+      if (ShowMessageDlg(u(SLocalSystemExists), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
         mi_EditSysInfClick(nullptr);
       return;
     }
     if (dup) {
-      ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+      ShowMessageDlg(u(SDuplicateDBName), mtError, MsgBtn(mbOK));
       continue;
     }
     if (!conflict.isEmpty())
-      throw Exception(FormatV(text(SNewDBFileExists), conflict));
+      throw Exception(FormatV(u(SNewDBFileExists), conflict));
     break;
   }
   TSysInfRec rec;
@@ -532,19 +531,19 @@ void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
   GetZeroDBName(base);
   if (!ExecSysInfDlg(rec, base))
     return;
-  RunServerStep(text(SNewDBFailed), [&] { Admin().NewDatabase(name, rec); });
+  RunServerStep(u(SNewDBFailed), [&] { Admin().NewDatabase(name, rec); });
   LoadDBList();
-  ShowMessageDlg(text(SNewDBDone), mtInformation, MsgBtn(mbOK));
+  ShowMessageDlg(u(SNewDBDone), mtInformation, MsgBtn(mbOK));
 }
 
 void TVivURAdminMainForm::mi_CreateZeroDBClick(TObject*) {
   CheckServer(true);
   CheckAdministrator();
-  if (ShowMessageDlg(text(SInstallZeroDBQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (ShowMessageDlg(u(SInstallZeroDBQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
-  RunServerStep(text(SInstallZeroDBFailed), [&] { InstallZeroDB(); });
+  RunServerStep(u(SInstallZeroDBFailed), [&] { InstallZeroDB(); });
   ZeroDBPresent = true;
-  ShowMessageDlg(text(SInstallZeroDBDone), mtInformation, MsgBtn(mbOK));
+  ShowMessageDlg(u(SInstallZeroDBDone), mtInformation, MsgBtn(mbOK));
 }
 
 void TVivURAdminMainForm::mi_DeleteZeroDBClick(TObject*) {
@@ -568,23 +567,23 @@ bool TVivURAdminMainForm::DropDatabase(bool zeroDB, bool withFiles) {
   } else {
     name = CurrentDBName();
     QString users;
-    if (GetDBUsers(name, users) > 0 && !ShowUserListWarning(users, text(SDropCaption)))
+    if (GetDBUsers(name, users) > 0 && !ShowUserListWarning(users, u(SDropCaption)))
       return false;
   }
-  if (ShowMessageDlg(FormatV(text(withFiles ? SDropFilesQuestion : SDropQuestion), name), mtWarning,
+  if (ShowMessageDlg(FormatV(u(withFiles ? SDropFilesQuestion : SDropQuestion), name), mtWarning,
                      MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return false;
   QString where;
   if (withFiles)
-    RunServerStep(text(SDropFilesFailed), [&] { DropDatabaseFiles(name); });
+    RunServerStep(u(SDropFilesFailed), [&] { DropDatabaseFiles(name); });
   else
-    RunServerStep(text(SDetachFailed), [&] { where = Admin().Detach(name); });
+    RunServerStep(u(SDetachFailed), [&] { where = Admin().Detach(name); });
   if (zeroDB)
     ZeroDBPresent = false;
   else
     DBListCDS()->Delete();
   if (!where.isEmpty())
-    ShowMessageDlg(FormatV(text(SDetachedWhere), where), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(FormatV(u(SDetachedWhere), where), mtInformation, MsgBtn(mbOK));
   return true;
 }
 
@@ -595,7 +594,7 @@ void TVivURAdminMainForm::mi_AttachDatabaseClick(TObject*) {
   QString prefix;
   GetDBNamePrefix(prefix);
   if (Embedded && listed(prefix)) {
-    ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SDuplicateDBName), mtError, MsgBtn(mbOK));
     return;
   }
   // A PostgreSQL server lists its own detached databases; a file of this
@@ -609,9 +608,9 @@ void TVivURAdminMainForm::mi_AttachDatabaseClick(TObject*) {
         return;
       if (!listed(prefix + part))
         break;
-      ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+      ShowMessageDlg(u(SDuplicateDBName), mtError, MsgBtn(mbOK));
     }
-    RunServerStep(FormatV(text(SAttachFailed), chosen), [&] { Admin().AttachDetached(chosen, prefix + part); });
+    RunServerStep(FormatV(u(SAttachFailed), chosen), [&] { Admin().AttachDetached(chosen, prefix + part); });
     LoadDBList();
     return;
   }
@@ -630,11 +629,11 @@ void TVivURAdminMainForm::mi_AttachDatabaseClick(TObject*) {
     }
     if (!listed(name))
       break;
-    ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SDuplicateDBName), mtError, MsgBtn(mbOK));
     if (Embedded)
       return;
   }
-  RunServerStep(FormatV(text(SAttachFailed), file), [&] {
+  RunServerStep(FormatV(u(SAttachFailed), file), [&] {
     QFile data(file);
     if (!data.open(QIODevice::ReadOnly))
       throw Exception(data.errorString());
@@ -663,10 +662,10 @@ void TVivURAdminMainForm::mi_ChangeDBNameClick(TObject*) {
       return;
     const QString name = prefix + part;
     if (name.compare(oldName, Qt::CaseInsensitive) != 0 && listed(name)) {
-      ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+      ShowMessageDlg(u(SDuplicateDBName), mtError, MsgBtn(mbOK));
       continue;
     }
-    RunServerStep(text(SRenameFailed), [&] { Admin().Rename(oldName, name); });
+    RunServerStep(u(SRenameFailed), [&] { Admin().Rename(oldName, name); });
     break;
   }
   LoadDBList();
@@ -678,13 +677,12 @@ void TVivURAdminMainForm::mi_ReindexDBClick(TObject*) {
   CheckAdministrator();
   const QString dbName = CurrentDBName();
   const QString company = DBListCDS()->FieldByName(QStringLiteral("dbl_CompanyName"))->AsString();
-  if (ShowMessageDlg(FormatV(text(SReindexQuestion), company, dbName), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
-      mrYes)
+  if (ShowMessageDlg(FormatV(u(SReindexQuestion), company, dbName), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   QString users;
-  if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, text(SReindexCaption)))
+  if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, u(SReindexCaption)))
     return;
-  RunWithDatabaseClosed(dbName, text(SReindexFailed), [&] { Admin().Reindex(dbName); });
+  RunWithDatabaseClosed(dbName, u(SReindexFailed), [&] { Admin().Reindex(dbName); });
 }
 
 void TVivURAdminMainForm::mi_DBStatClick(TObject*) {
@@ -704,12 +702,12 @@ void TVivURAdminMainForm::mi_DeleteArtsClick(TObject*) {
   int yearIndex = -1;
   if (!ShowArtDelDlg(Admin(), dbName, yearIndex))
     return;
-  RunServerStep(text(SDeleteDocumentsFailed), [&] {
+  RunServerStep(u(SDeleteDocumentsFailed), [&] {
     TDocumentRange range;
     Admin().DeleteDocuments(dbName, yearIndex, range);
   });
   RefreshDBListRow();
-  ShowMessageDlg(text(SDocumentsDeleted), mtInformation, MsgBtn(mbOK));
+  ShowMessageDlg(u(SDocumentsDeleted), mtInformation, MsgBtn(mbOK));
 }
 
 void TVivURAdminMainForm::RunWithDatabaseClosed(const QString& dbName, const QString& operationMessage,
@@ -765,19 +763,19 @@ QString TVivURAdminMainForm::SelectBackupFile(int mode) {
   QString file;
   if (!Embedded) {
     // The server writes and reads its own folder: a plain name.
-    if (!InputFileNameDlg(text(mode == 3 ? SBackupFileTitle : kIdentifyTitles[mode]), text(SBackupNameInFolder), file))
+    if (!InputFileNameDlg(u(mode == 3 ? SBackupFileTitle : kIdentifyTitles[mode]), u(SBackupNameInFolder), file))
       return QString();
     return file.trimmed();
   }
-  const QString filter = text(SBackupFilter);
-  file = mode == 3 ? QFileDialog::getSaveFileName(nullptr, text(SBackupFileTitle), QDir::homePath(), filter)
-                   : QFileDialog::getOpenFileName(nullptr, text(kIdentifyTitles[mode]), QDir::homePath(), filter);
+  const QString filter = u(SBackupFilter);
+  file = mode == 3 ? QFileDialog::getSaveFileName(nullptr, u(SBackupFileTitle), QDir::homePath(), filter)
+                   : QFileDialog::getOpenFileName(nullptr, u(kIdentifyTitles[mode]), QDir::homePath(), filter);
   if (file.isEmpty())
     return file;
   if (mode == 3 && QFileInfo(file).suffix().isEmpty())
     file += QStringLiteral(".obk");
   if (DriveKindOf(file) == dkNetwork)
-    throw Exception(FormatV(text(SBackupOnNetwork), file));
+    throw Exception(FormatV(u(SBackupOnNetwork), file));
   return file;
 }
 
@@ -815,7 +813,7 @@ bool TVivURAdminMainForm::IdentifyBackupFile(int mode, QString& file, QString& p
     return false;
   const QString current = DBListCDS()->RecordCount() > 0 ? CurrentDBName() : QString();
   TBackupIdentity id;
-  RunServerStep(text(SIdentifyFailed), [&] { id = Admin().IdentifyBackup(file, current); });
+  RunServerStep(u(SIdentifyFailed), [&] { id = Admin().IdentifyBackup(file, current); });
   return ExecBackupIdentifyDlg(id, mode, file, password);
 }
 
@@ -830,8 +828,8 @@ void TVivURAdminMainForm::mi_BackupClick(TObject*) {
   TBackupRequest request;
   if (!ExecBackupDlg(request))
     return;
-  RunServerStep(text(SBackupFailed), [&] { BackupDatabase(dbName, file, request); });
-  ShowMessageDlg(text(SBackupDone), mtInformation, MsgBtn(mbOK));
+  RunServerStep(u(SBackupFailed), [&] { BackupDatabase(dbName, file, request); });
+  ShowMessageDlg(u(SBackupDone), mtInformation, MsgBtn(mbOK));
 }
 
 void TVivURAdminMainForm::mi_IdentifyBackupClick(TObject*) {
@@ -845,25 +843,25 @@ void TVivURAdminMainForm::mi_VerifyBackupClick(TObject*) {
   QString file, password;
   if (!IdentifyBackupFile(1, file, password))
     return;
-  RunServerStep(text(SVerifyFailed), [&] { Admin().VerifyBackup(file, password); });
-  ShowMessageDlg(text(SVerifyBackupDone), mtInformation, MsgBtn(mbOK));
+  RunServerStep(u(SVerifyFailed), [&] { Admin().VerifyBackup(file, password); });
+  ShowMessageDlg(u(SVerifyBackupDone), mtInformation, MsgBtn(mbOK));
 }
 
 void TVivURAdminMainForm::mi_RestoreClick(TObject*) {
   CheckCurrentDB();
   if (DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->IsNull())
-    throw Exception(text(SNotThisProgramsDB));
+    throw Exception(u(SNotThisProgramsDB));
   CheckServer(true);
   CheckAdministrator();
   const QString dbName = CurrentDBName();
   QString users;
-  if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, text(SRestoreCaption)))
+  if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, u(SRestoreCaption)))
     return;
   QString file, password;
   if (!IdentifyBackupFile(2, file, password))
     return;
-  RunWithDatabaseClosed(dbName, text(SRestoreFailed), [&] { Admin().Restore(dbName, file, password); });
-  ShowMessageDlg(text(SRestoreDone), mtInformation, MsgBtn(mbOK));
+  RunWithDatabaseClosed(dbName, u(SRestoreFailed), [&] { Admin().Restore(dbName, file, password); });
+  ShowMessageDlg(u(SRestoreDone), mtInformation, MsgBtn(mbOK));
   RefreshDBListRow();
   // An older backup is offered the upgrade.
   if (Admin().UpgradeState(dbName).Version < ServerSchema::DatabaseVersion)
@@ -883,10 +881,11 @@ bool TVivURAdminMainForm::ExecRefreshDefDlg(bool shadow) {
 }
 
 bool TVivURAdminMainForm::ConfirmRefreshDefinitions(bool shadow) {
-  QString question = text(shadow ? SRefreshShadowQuestion : SRefreshQuestion) + QStringLiteral("\r\r") +
-                     FormatV(text(SRefreshCompany), DBListCDS()->FieldByName(QStringLiteral("dbl_CompanyName"))->AsString());
+  QString question =
+      u(shadow ? SRefreshShadowQuestion : SRefreshQuestion) + QStringLiteral("\r\r") +
+      FormatV(u(SRefreshCompany), DBListCDS()->FieldByName(QStringLiteral("dbl_CompanyName"))->AsString());
   if (RefreshOptions != 1)
-    question += QStringLiteral("\r\r") + text(SRefreshOverwriteWarning);
+    question += QStringLiteral("\r\r") + u(SRefreshOverwriteWarning);
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
@@ -904,9 +903,9 @@ void TVivURAdminMainForm::mi_RefreshDefsClick(TObject*) {
   if (!ExecRefreshDefDlg(shadow) || !ConfirmRefreshDefinitions(shadow))
     return;
   const QString dbName = CurrentDBName();
-  RunServerStep(text(SRefreshFailed),
+  RunServerStep(u(SRefreshFailed),
                 [&] { Admin().RefreshDefinitions(dbName, RefreshOptions | 1, RefreshInstancesToo, shadow); });
-  ShowMessageDlg(text(SRefreshDone), mtInformation, MsgBtn(mbOK));
+  ShowMessageDlg(u(SRefreshDone), mtInformation, MsgBtn(mbOK));
 }
 
 // ---- opening ----

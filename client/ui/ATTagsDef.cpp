@@ -6,6 +6,7 @@
 #include "core/XMLUtils.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Registry.h"
@@ -84,8 +85,6 @@ const QString& className() {
   static const QString name = QString::fromLatin1(STagsDefClassName);
   return name;
 }
-
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 // The stored texts of earlier builds may hold fewer or more tags than the
 // fixed lists; a text read is made to fit them.
@@ -253,13 +252,13 @@ void SaveTagsExchangeFile(TOrvaCltApp& app, int kind, const TATTags* tags, const
   doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
   const TDOMNode root = doc.documentElement();
   app.WriteXMLFileHeader(root, QString());
-  root.setAttribute(attr("Desc"), EscapeXMLText(QString::fromUtf8(KindDesc[kind == 1 ? 1 : 0])));
-  root.setAttribute(attr("TagClass"), kind == 1 ? 1 : 2);
+  root.setAttribute(l1("Desc"), EscapeXMLText(QString::fromUtf8(KindDesc[kind == 1 ? 1 : 0])));
+  root.setAttribute(l1("TagClass"), kind == 1 ? 1 : 2);
   std::unique_ptr<TATTagsDef, void (*)(TATTagsDef*)> def(Create<TATTagsDef>(nullptr), [](TATTagsDef* d) { d->Free(); });
   def->TagsOfKind(kind)->Assign(tags);
   const QString text = def->WriteText();
   if (!text.isEmpty()) {
-    const TDOMNode dfm = doc.createElement(attr("_Dfm"));
+    const TDOMNode dfm = doc.createElement(l1("_Dfm"));
     dfm.setText(text);
     root.appendChild(dfm);
   }
@@ -272,11 +271,11 @@ QString LoadTagsExchangeFile(const QString& fileName, int appId, int kind, const
   const TDOMNode root = doc.load(fileName) ? doc.documentElement() : TDOMNode();
   if (!root || root.nodeName() != QLatin1String("_VQXML"))
     throw Exception(QString::fromUtf8("فايل xml نادرست است يا مربوط به اين نرمافزار نيست."));
-  if (GetXMLAttrInt(root, attr("AppId")) != appId)
+  if (GetXMLAttrInt(root, l1("AppId")) != appId)
     throw Exception(QString::fromUtf8("فايل xml مربوط به اين نرمافزار نيست."));
-  if (GetXMLAttrInt(root, attr("TagClass")) != (kind == 1 ? 1 : 2))
+  if (GetXMLAttrInt(root, l1("TagClass")) != (kind == 1 ? 1 : 2))
     throw Exception(Format(QString::fromUtf8("فايل XML حاوي تعريف %s نيست."), {frameCaption}));
-  return GetXMLNodeText(root, attr("_Dfm"));
+  return GetXMLNodeText(root, l1("_Dfm"));
 }
 
 void ReadTagsExchangeText(const QString& dfm, int kind, TATTags* tags) {

@@ -15,16 +15,17 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbValue.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 
 // ---- the shared query ----
 
-TReqQuery::TReqQuery(TOrvaCltApp& app, const QString& sql, const TQueryParams& params) : app_(app) {
+TReqQuery::TReqQuery(TOrvaCltApp& app, const QString& l1, const TQueryParams& params) : app_(app) {
   TOrvaCDS* ds = app_.ReqCDS();
   ds->Close();
-  ds->CommandText = sql;
+  ds->CommandText = l1;
   ds->Params().Clear();
   for (size_t i = 0; i < params.size(); ++i)
     ds->Params().CreateParam(params[i].Type, QStringLiteral("P%1").arg(i + 1)).Value = params[i].Value;
@@ -54,9 +55,6 @@ TDateTime TReqQuery::Date(int col) const {
 }
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString sql(const char* text) { return QString::fromLatin1(text); }
 
 // The five kinds of sets: table and column prefix.
 struct TSetTable {
@@ -149,7 +147,7 @@ bool TAccCltApp::GetAccKeyByCode(const QString& code, int& key) {
 
 bool TAccCltApp::GetAccCodeLevel(int key, QString& code, int& level, int& accKind, bool& known) {
   code.clear(), level = 1, accKind = 0, known = false;
-  TReqQuery q(*this, sql("acc_Code, acc_Level, acc_ChildrenDigitCount from _Accs where acc_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("acc_Code, acc_Level, acc_ChildrenDigitCount from _Accs where acc_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0), level = q.Int(1);
@@ -184,7 +182,7 @@ bool TAccCltApp::GetDetKeyByCode(const QString& code, int& key) {
 
 bool TAccCltApp::GetDetCodeLevel(int key, QString& code, int& level, bool& hasChildren, bool& known) {
   code.clear(), level = 1, hasChildren = known = false;
-  TReqQuery q(*this, sql("det_Code, det_Level, det_ChildrenDigitCount from _Dets where det_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("det_Code, det_Level, det_ChildrenDigitCount from _Dets where det_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0), level = q.Int(1), hasChildren = q.Int(2) != 0, known = true;
@@ -193,7 +191,8 @@ bool TAccCltApp::GetDetCodeLevel(int key, QString& code, int& level, bool& hasCh
 
 bool TAccCltApp::GetInvCenterInf(int key, QString& code, int& level, int& childDigits, QString& name, int& roles) {
   code.clear(), name.clear(), level = childDigits = roles = 0;
-  TReqQuery q(*this, sql("ic_Code, ic_Level, ic_CDC, ic_Name, ic_Roles from _InvCenters where ic_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("ic_Code, ic_Level, ic_CDC, ic_Name, ic_Roles from _InvCenters where ic_Key = ?"),
+              {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0), level = q.Int(1), childDigits = q.Int(2), name = q.Text(3), roles = q.Int(4);
@@ -203,7 +202,8 @@ bool TAccCltApp::GetInvCenterInf(int key, QString& code, int& level, int& childD
 bool TAccCltApp::GetInvCenterInfByCode(const QString& code, int& key, int& level, int& childDigits, QString& name,
                                        int& roles) {
   name.clear(), key = level = childDigits = roles = 0;
-  TReqQuery q(*this, sql("ic_Key, ic_Level, ic_CDC, ic_Name, ic_Roles from _InvCenters where ic_Code = ?"), {qpText(code)});
+  TReqQuery q(*this, l1("ic_Key, ic_Level, ic_CDC, ic_Name, ic_Roles from _InvCenters where ic_Code = ?"),
+              {qpText(code)});
   if (!q.HasRow())
     return false;
   key = q.Int(0), level = q.Int(1), childDigits = q.Int(2), name = q.Text(3), roles = q.Int(4);
@@ -212,7 +212,7 @@ bool TAccCltApp::GetInvCenterInfByCode(const QString& code, int& key, int& level
 
 bool TAccCltApp::GetInvCenterNames(int key, QString& code, QString& name, QString& otherName) {
   code.clear(), name.clear(), otherName.clear();
-  TReqQuery q(*this, sql("ic_Code, ic_Name, ic_OName from _InvCenters where ic_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("ic_Code, ic_Name, ic_OName from _InvCenters where ic_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0), name = q.Text(1), otherName = q.Text(2);
@@ -233,7 +233,7 @@ bool TAccCltApp::GetInvCenterCodeLevel(int key, QString& code, int& level, bool&
 
 bool TAccCltApp::GetInvCenterName(int key, QString& name) {
   name.clear();
-  TReqQuery q(*this, sql("ic_Name from _InvCenters where ic_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("ic_Name from _InvCenters where ic_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   name = q.Text(0);
@@ -242,7 +242,7 @@ bool TAccCltApp::GetInvCenterName(int key, QString& name) {
 
 bool TAccCltApp::GetInvCenterCode(int key, QString& code) {
   code.clear();
-  TReqQuery q(*this, sql("ic_Code from _InvCenters where ic_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("ic_Code from _InvCenters where ic_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0);
@@ -251,7 +251,8 @@ bool TAccCltApp::GetInvCenterCode(int key, QString& code) {
 
 bool TAccCltApp::GetMatInf(int key, QString& code, int& level, int& childDigits, QString& name, int& isService) {
   code.clear(), name.clear(), level = childDigits = isService = 0;
-  TReqQuery q(*this, sql("mat_Code, mat_Level, mat_CDC, mat_Name, mat_IsService from _Mats where mat_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("mat_Code, mat_Level, mat_CDC, mat_Name, mat_IsService from _Mats where mat_Key = ?"),
+              {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0), level = q.Int(1), childDigits = q.Int(2), name = q.Text(3), isService = q.Int(4);
@@ -261,7 +262,8 @@ bool TAccCltApp::GetMatInf(int key, QString& code, int& level, int& childDigits,
 bool TAccCltApp::GetMatInfByCode(const QString& code, int& key, int& level, int& childDigits, QString& name,
                                  int& isService) {
   name.clear(), key = level = childDigits = isService = 0;
-  TReqQuery q(*this, sql("mat_Key, mat_Level, mat_CDC, mat_Name, mat_IsService from _Mats where mat_Code = ?"), {qpText(code)});
+  TReqQuery q(*this, l1("mat_Key, mat_Level, mat_CDC, mat_Name, mat_IsService from _Mats where mat_Code = ?"),
+              {qpText(code)});
   if (!q.HasRow())
     return false;
   key = q.Int(0), level = q.Int(1), childDigits = q.Int(2), name = q.Text(3), isService = q.Int(4);
@@ -283,7 +285,8 @@ bool TAccCltApp::GetMatCodeLevel(int key, QString& code, int& level, bool& hasCh
 bool TAccCltApp::GetSetInf(int setKind, int key, QString& name, int& order) {
   name.clear(), order = 0;
   const TSetTable& t = setTable(setKind);
-  TReqQuery q(*this, QStringLiteral("%1_Name, %1_Order from %2 where %1_Key = ?").arg(sql(t.Prefix), sql(t.Table)), {qpInt(key)});
+  TReqQuery q(*this, QStringLiteral("%1_Name, %1_Order from %2 where %1_Key = ?").arg(l1(t.Prefix), l1(t.Table)),
+              {qpInt(key)});
   if (!q.HasRow())
     return false;
   name = q.Text(0), order = q.Int(1);
@@ -292,7 +295,7 @@ bool TAccCltApp::GetSetInf(int setKind, int key, QString& name, int& order) {
 
 bool TAccCltApp::GetMatSetInfo(int key, QString& name, QString& otherName, int& order) {
   name.clear(), otherName.clear(), order = 0;
-  TReqQuery q(*this, sql("ms_Name, ms_OName, ms_Order from _MatSets where ms_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("ms_Name, ms_OName, ms_Order from _MatSets where ms_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   name = q.Text(0), otherName = q.Text(1), order = q.Int(2);
@@ -301,7 +304,7 @@ bool TAccCltApp::GetMatSetInfo(int key, QString& name, QString& otherName, int& 
 
 bool TAccCltApp::GetOpCenterByCode(const QString& code, int& key, int& kind) {
   key = kind = 0;
-  TReqQuery q(*this, sql("op_Key, op_Kind from _OpCenters where op_Code = ?"), {qpText(code)});
+  TReqQuery q(*this, l1("op_Key, op_Kind from _OpCenters where op_Code = ?"), {qpText(code)});
   if (!q.HasRow())
     return false;
   key = q.Int(0), kind = q.Int(1);
@@ -310,7 +313,7 @@ bool TAccCltApp::GetOpCenterByCode(const QString& code, int& key, int& kind) {
 
 bool TAccCltApp::GetOpCenterCode(int key, QString& code, int& kind) {
   code.clear(), kind = 0;
-  TReqQuery q(*this, sql("op_Code, op_Kind from _OpCenters where op_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("op_Code, op_Kind from _OpCenters where op_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0), kind = q.Int(1);
@@ -357,7 +360,7 @@ bool TAccCltApp::GetCFCAccPackCodes(int key, QString& accCode, QStringList& detC
 
 bool TAccCltApp::GetCFCAccPackCode(int key, QString& code) {
   code.clear();
-  TReqQuery q(*this, sql("cfcap_Code from _CFCAccPacks where cfcap_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("cfcap_Code from _CFCAccPacks where cfcap_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return false;
   code = q.Text(0);
@@ -367,8 +370,8 @@ bool TAccCltApp::GetCFCAccPackCode(int key, QString& code) {
 bool TAccCltApp::GetChequeBookSheets(int key, int& firstSheet, int& count, int& highestNum) {
   firstSheet = count = highestNum = 0;
   TReqQuery q(*this,
-              sql("cfccb_StNum, cfccb_Count, Max(cfcd_Num) from _CFCChequeBooks left outer join _CFCDocs on "
-                  "cfcd_ChequeBookKey = cfccb_Key where cfccb_Key = ? group by cfccb_StNum, cfccb_Count"),
+              l1("cfccb_StNum, cfccb_Count, Max(cfcd_Num) from _CFCChequeBooks left outer join _CFCDocs on "
+                 "cfcd_ChequeBookKey = cfccb_Key where cfccb_Key = ? group by cfccb_StNum, cfccb_Count"),
               {qpInt(key)});
   if (!q.HasRow())
     return false;
@@ -401,7 +404,7 @@ bool TAccCltApp::GetInvBatchKeyByCode(int code, int& key) {
 }
 
 double TAccCltApp::GetCurrRateToMain(int currNum) {
-  TReqQuery q(*this, sql("cu_CnvToMain from _CurrUnits where cu_Num = ?"), {qpInt(currNum)});
+  TReqQuery q(*this, l1("cu_CnvToMain from _CurrUnits where cu_Num = ?"), {qpInt(currNum)});
   return q.HasRow() ? q.Float(0) : 0;
 }
 
@@ -414,10 +417,10 @@ void TAccCltApp::GetCFCAccPackCodes(int key, QString& accCode, std::array<QStrin
   // confuse columns of one name.
   for (int i = 1; i <= 5; ++i)
     text += QStringLiteral("d%1.det_Code as d%1_Code, ").arg(i);
-  text += sql("acc_Code from _CFCAccPacks left outer join _Accs on cfcap_AccKey = acc_Key ");
+  text += l1("acc_Code from _CFCAccPacks left outer join _Accs on cfcap_AccKey = acc_Key ");
   for (int i = 1; i <= 5; ++i)
     text += QStringLiteral("left outer join _Dets d%1 on cfcap_Det%1Key = d%1.det_Key ").arg(i);
-  text += sql("where cfcap_Key = ?");
+  text += l1("where cfcap_Key = ?");
   TReqQuery q(*this, text, {qpInt(key)});
   if (!q.HasRow())
     throw Exception(u("نهاد يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
@@ -696,7 +699,7 @@ bool TAccCltApp::GetAdjacentSet(int setKind, int order, bool next, int& key, QSt
   const TSetTable& t = setTable(setKind);
   TReqQuery q(*this,
               QStringLiteral("%1_Key, %1_Name, %1_Order from %2 where (%1_Order %3 ?) order by %1_Order%4 limit 1")
-                  .arg(sql(t.Prefix), sql(t.Table), next ? QStringLiteral(">") : QStringLiteral("<"),
+                  .arg(l1(t.Prefix), l1(t.Table), next ? QStringLiteral(">") : QStringLiteral("<"),
                        next ? QString() : QStringLiteral(" desc")),
               {qpInt(order)});
   if (!q.HasRow())
@@ -808,7 +811,7 @@ void TAccCltApp::fillKindCombo(TComboBox* combo, int kind, int count) {
 void TAccCltApp::ListSets(TStrings& list, int setKind, int& index, int key) {
   const TSetTable& t = setTable(setKind);
   index = -1;
-  TReqQuery q(*this, QStringLiteral("%1_Key, %1_Name from %2 order by %1_Order").arg(sql(t.Prefix), sql(t.Table)));
+  TReqQuery q(*this, QStringLiteral("%1_Key, %1_Name from %2 order by %1_Order").arg(l1(t.Prefix), l1(t.Table)));
   for (; !q.Eof(); q.Next()) {
     if (q.Int(0) == key && index < 0)
       index = list.Count();

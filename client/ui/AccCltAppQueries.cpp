@@ -12,19 +12,17 @@
 #include "core/SolarDate.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString sql(const char* text) { return QString::fromLatin1(text); }
-
 // An owner kind whose bit is in the mask.
 const char* const kOwnerInMask = "(? & (1 << art_OwnerSW)) <> 0";
 
-QString numColumn(bool overall) { return overall ? sql("art_Num") : sql("art_NumInDept"); }
+QString numColumn(bool overall) { return overall ? l1("art_Num") : l1("art_NumInDept"); }
 
 // Vouchers are final at state 3; draft and operational are below 2.
 constexpr int ArtStateFinal = 3, ArtStateVerified = 2;
@@ -35,21 +33,21 @@ constexpr int FacAnyArtDate = 852, FacAnyFiscalYear = 853;
 // ---- last dates ----
 
 TDateTime TAccCltApp::GetLastArtDateBetween(int dept, int swMask, TDateTime from, TDateTime to) {
-  QString where = sql("(") + sql(kOwnerInMask) + sql(")");
+  QString where = l1("(") + l1(kOwnerInMask) + l1(")");
   TQueryParams params{qpInt(swMask)};
   if (from > 0) {
-    where += sql(" and (art_Date >= ?)");
+    where += l1(" and (art_Date >= ?)");
     params.push_back(qpDate(from));
   }
   if (to > 0) {
-    where += sql(" and (art_Date <= ?)");
+    where += l1(" and (art_Date <= ?)");
     params.push_back(qpDate(to));
   }
   if (dept > 0) {
-    where += sql(" and (art_Dept = ?)");
+    where += l1(" and (art_Dept = ?)");
     params.push_back(qpInt(dept));
   }
-  TReqQuery q(*this, sql("max(art_Date) from _Arts where ") + where, params);
+  TReqQuery q(*this, l1("max(art_Date) from _Arts where ") + where, params);
   return q.HasRow() ? q.Date(0) : 0;
 }
 
@@ -65,24 +63,24 @@ static TDateTime lastDocDate(TOrvaCltApp& app, const char* table, const char* pr
   QString where;
   TQueryParams params;
   if (from > 0) {
-    AppendAndCond(where, p + sql("_Date >= ?"));
+    AppendAndCond(where, p + l1("_Date >= ?"));
     params.push_back(qpDate(from));
   }
   if (to > 0) {
-    AppendAndCond(where, p + sql("_Date <= ?"));
+    AppendAndCond(where, p + l1("_Date <= ?"));
     params.push_back(qpDate(to));
   }
   if (dept > 0) {
-    AppendAndCond(where, p + sql("_Dept = ?"));
+    AppendAndCond(where, p + l1("_Dept = ?"));
     params.push_back(qpInt(dept));
   }
   if (docKind >= 0) {
-    AppendAndCond(where, p + sql("_DocKind = ?"));
+    AppendAndCond(where, p + l1("_DocKind = ?"));
     params.push_back(qpInt(docKind));
   }
   QString text = QStringLiteral("max(%1_Date) from %2").arg(p, QString::fromLatin1(table));
   if (!where.isEmpty())
-    text += sql(" where ") + where;
+    text += l1(" where ") + where;
   TReqQuery q(app, text, params);
   return q.HasRow() ? q.Date(0) : 0;
 }
@@ -113,12 +111,13 @@ void TAccCltApp::GetArtNumRange(bool overall, int dept, TDateTime from, TDateTim
   minNum = maxNum = 0;
   firstDate = lastDate = 0;
   const QString n = numColumn(overall);
-  QString text = QStringLiteral("min(%1) as MinNum, max(%1) as MaxNum, min(art_Date) as FirstDate, max(art_Date) as "
-                                "LastDate from _Arts where (art_Date >= ?) and (art_Date <= ?) and (%2)")
-                     .arg(n, sql(kOwnerInMask));
+  QString text = QStringLiteral(
+                     "min(%1) as MinNum, max(%1) as MaxNum, min(art_Date) as FirstDate, max(art_Date) as "
+                     "LastDate from _Arts where (art_Date >= ?) and (art_Date <= ?) and (%2)")
+                     .arg(n, l1(kOwnerInMask));
   TQueryParams params{qpDate(from), qpDate(to), qpInt(swMask)};
   if (!overall) {
-    text += sql(" and (art_Dept = ?)");
+    text += l1(" and (art_Dept = ?)");
     params.push_back(qpInt(dept));
   }
   TReqQuery q(*this, text, params);
@@ -135,10 +134,10 @@ bool TAccCltApp::GetFirstLastArtOfDate(bool overall, int dept, TDateTime date, i
   QString text = QStringLiteral("art_Key, %1, art_Desc from _Arts where (art_Date = ?) and (art_OwnerSW = ?) ").arg(n);
   TQueryParams params{qpDate(date), qpInt(ownerSW)};
   if (!overall) {
-    text += sql("and (art_Dept = ?) ");
+    text += l1("and (art_Dept = ?) ");
     params.push_back(qpInt(dept));
   }
-  text += QStringLiteral("order by %1 ").arg(n) + (last ? sql("desc") : QString()) + sql(" limit 1");
+  text += QStringLiteral("order by %1 ").arg(n) + (last ? l1("desc") : QString()) + l1(" limit 1");
   TReqQuery q(*this, text, params);
   if (!q.HasRow())
     return false;
@@ -151,13 +150,13 @@ bool TAccCltApp::FindArt(bool byKey, int keyOrNum, TDateTime from, TDateTime to,
   other = 0;
   date = 0;
   desc.clear();
-  const QString n = numColumn(overall), k = sql("art_Key");
+  const QString n = numColumn(overall), k = l1("art_Key");
   QString text = QStringLiteral("%1, art_Date, art_Desc from _Arts where (%2 = ?) and (art_Date >= ?) and (art_Date <= ?) "
                                 "and (art_OwnerSW = ?)")
                      .arg(byKey ? n : k, byKey ? k : n);
   TQueryParams params{qpInt(keyOrNum), qpDate(from), qpDate(to), qpInt(ownerSW)};
   if (!overall) {
-    text += sql(" and (art_Dept = ?)");
+    text += l1(" and (art_Dept = ?)");
     params.push_back(qpInt(dept));
   }
   TReqQuery q(*this, text, params);
@@ -197,14 +196,14 @@ namespace {
 
 // The range conditions of the neighbour queries, joined.
 void rangeConds(bool overall, int dept, TDateTime from, TDateTime to, int ownerSW, QString& where, TQueryParams& params) {
-  AppendAndCond(where, sql("art_Date >= ?"));
-  AppendAndCond(where, sql("art_Date <= ?"));
-  AppendAndCond(where, sql("art_OwnerSW = ?"));
+  AppendAndCond(where, l1("art_Date >= ?"));
+  AppendAndCond(where, l1("art_Date <= ?"));
+  AppendAndCond(where, l1("art_OwnerSW = ?"));
   params.push_back(qpDate(from));
   params.push_back(qpDate(to));
   params.push_back(qpInt(ownerSW));
   if (!overall) {
-    AppendAndCond(where, sql("art_Dept = ?"));
+    AppendAndCond(where, l1("art_Dept = ?"));
     params.push_back(qpInt(dept));
   }
 }
@@ -215,7 +214,8 @@ int TAccCltApp::GetLastArtKeyInRange(bool overall, int dept, TDateTime from, TDa
   QString where;
   TQueryParams params;
   rangeConds(overall, dept, from, to, ownerSW, where, params);
-  TReqQuery q(*this, sql("art_Key from _Arts where ") + where + sql(" order by ") + numColumn(overall) + sql(" desc limit 1"),
+  TReqQuery q(*this,
+              l1("art_Key from _Arts where ") + where + l1(" order by ") + numColumn(overall) + l1(" desc limit 1"),
               params);
   return q.HasRow() ? q.Int(0) : 0;
 }
@@ -223,12 +223,12 @@ int TAccCltApp::GetLastArtKeyInRange(bool overall, int dept, TDateTime from, TDa
 int TAccCltApp::GetAdjacentArt(bool next, int num, TDateTime from, TDateTime to, int ownerSW, int dept, bool overall) {
   const QString n = numColumn(overall);
   QString where;
-  AppendAndCond(where, n + (next ? sql(" > ?") : sql(" < ?")));
+  AppendAndCond(where, n + (next ? l1(" > ?") : l1(" < ?")));
   TQueryParams params{qpInt(num)};
   rangeConds(overall, dept, from, to, ownerSW, where, params);
   TReqQuery q(*this,
-              sql("art_Key from _Arts where ") + where + sql(" order by ") + n + (next ? QString() : sql(" desc")) +
-                  sql(" limit 1"),
+              l1("art_Key from _Arts where ") + where + l1(" order by ") + n + (next ? QString() : l1(" desc")) +
+                  l1(" limit 1"),
               params);
   return q.HasRow() ? q.Int(0) : 0;
 }
@@ -236,7 +236,7 @@ int TAccCltApp::GetAdjacentArt(bool next, int num, TDateTime from, TDateTime to,
 void TAccCltApp::GetArtVersionState(int key, int& version, int& state) {
   version = 0;
   state = -1;
-  TReqQuery q(*this, sql("art_Version, art_State from _Arts where art_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("art_Version, art_State from _Arts where art_Key = ?"), {qpInt(key)});
   if (!q.HasRow())
     return;
   version = q.Int(0), state = q.Int(1);
@@ -245,8 +245,8 @@ void TAccCltApp::GetArtVersionState(int key, int& version, int& state) {
 int TAccCltApp::GetArtOpenLineCount(int key, int& dept) {
   dept = 0;
   TReqQuery q(*this,
-              sql("count(tr_Key), art_Dept from _Arts inner join _Transes on (art_Key = tr_ArtKey) or (art_Key = "
-                  "tr_AuxArtKey) where (art_Key = ?) and (tr_TotalState = 0) group by art_Dept"),
+              l1("count(tr_Key), art_Dept from _Arts inner join _Transes on (art_Key = tr_ArtKey) or (art_Key = "
+                 "tr_AuxArtKey) where (art_Key = ?) and (tr_TotalState = 0) group by art_Dept"),
               {qpInt(key)});
   if (!q.HasRow())
     return 0;
@@ -255,7 +255,7 @@ int TAccCltApp::GetArtOpenLineCount(int key, int& dept) {
 }
 
 int TAccCltApp::GetArtNum(int key) {
-  TReqQuery q(*this, sql("art_Num from _Arts where art_Key = ?"), {qpInt(key)});
+  TReqQuery q(*this, l1("art_Num from _Arts where art_Key = ?"), {qpInt(key)});
   return q.HasRow() ? q.Int(0) : 0;
 }
 

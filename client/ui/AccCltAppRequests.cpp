@@ -9,14 +9,13 @@
 
 #include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 enum TAttrKind : uint8_t {
   akInt,      // always, as an integer
@@ -131,7 +130,7 @@ const TRequestShape& shapeOf(int reqNo) {
 }
 
 void writeAttr(const TDOMNode& root, const TAttrSpec& spec, const QVariant& v) {
-  const QString name = attr(spec.Name);
+  const QString name = l1(spec.Name);
   switch (spec.Kind) {
     case akInt: root.setAttribute(name, v.toInt()); break;
     case akOpt:
@@ -167,7 +166,7 @@ std::unique_ptr<TDOMDocument> sendShaped(TAccCltApp& app, int reqNo, const QVari
   auto doc = app.CreateRequestDoc();
   const TDOMNode root = doc->documentElement();
   for (size_t i = 0; i < shape.Attrs.size(); ++i)
-    if (!skip.contains(attr(shape.Attrs[i].Name)))
+    if (!skip.contains(l1(shape.Attrs[i].Name)))
       writeAttr(root, shape.Attrs[i], values[int(i)]);
   app.SendRequest(reqNo, *doc);
   return doc;
@@ -183,21 +182,21 @@ bool TAccCltApp::IsActLocked(int kind, const QVariant& key, QString& userName, Q
   userName.clear();
   computerName.clear();
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Num"), kind);
-  doc->documentElement().setAttribute(attr("Data"), key);
+  doc->documentElement().setAttribute(l1("Num"), kind);
+  doc->documentElement().setAttribute(l1("Data"), key);
   SendRequest(17, *doc);
   const TDOMNode r = doc->documentElement();
-  if (GetXMLAttrInt(r, attr("Found")) != 1)
+  if (GetXMLAttrInt(r, l1("Found")) != 1)
     return false;
-  userName = GetXMLAttrStr(r, attr("UName"));
-  computerName = GetXMLAttrStr(r, attr("MName"));
+  userName = GetXMLAttrStr(r, l1("UName"));
+  computerName = GetXMLAttrStr(r, l1("MName"));
   return true;
 }
 
 void TAccCltApp::ReleaseActLock(int kind, const QVariant& key) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Num"), kind);
-  doc->documentElement().setAttribute(attr("Data"), key);
+  doc->documentElement().setAttribute(l1("Num"), kind);
+  doc->documentElement().setAttribute(l1("Data"), key);
   SendRequest(19, *doc);
 }
 
@@ -205,14 +204,14 @@ bool TAccCltApp::AcquireActLock(int kind, const QVariant& key, QString& userName
   userName.clear();
   computerName.clear();
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Num"), kind);
-  doc->documentElement().setAttribute(attr("Data"), key);
+  doc->documentElement().setAttribute(l1("Num"), kind);
+  doc->documentElement().setAttribute(l1("Data"), key);
   SendRequest(20, *doc);
   const TDOMNode r = doc->documentElement();
-  if (GetXMLAttrInt(r, attr("Found")) == 0)
+  if (GetXMLAttrInt(r, l1("Found")) == 0)
     return true;
-  userName = GetXMLAttrStr(r, attr("UName"));
-  computerName = GetXMLAttrStr(r, attr("MName"));
+  userName = GetXMLAttrStr(r, l1("UName"));
+  computerName = GetXMLAttrStr(r, l1("MName"));
   return false;
 }
 
@@ -226,7 +225,7 @@ void TAccCltApp::DeleteAcc(int acc) { sendShaped(*this, 134, {acc}); }
 
 // Exactly one of DptFree and Dpt goes.
 void TAccCltApp::SetAccDeptInf(int acc, bool deptFree, int dept) {
-  sendShaped(*this, 135, {acc, deptFree, dept}, deptFree ? QStringList{attr("Dpt")} : QStringList());
+  sendShaped(*this, 135, {acc, deptFree, dept}, deptFree ? QStringList{l1("Dpt")} : QStringList());
 }
 
 void TAccCltApp::CopyAccInfToChildren(int acc, bool unit, bool curr, bool ctrl, bool other, bool detRels) {
@@ -239,7 +238,7 @@ void TAccCltApp::CopyDet(int det, int parent, bool children, bool dept, bool std
 void TAccCltApp::DeleteDet(int det) { sendShaped(*this, 139, {det}); }
 
 void TAccCltApp::SetDetDeptInf(int det, bool deptFree, int dept) {
-  sendShaped(*this, 140, {det, deptFree, dept}, deptFree ? QStringList{attr("Dpt")} : QStringList());
+  sendShaped(*this, 140, {det, deptFree, dept}, deptFree ? QStringList{l1("Dpt")} : QStringList());
 }
 
 void TAccCltApp::CopyDetInfToChildren(int det, bool unit, bool curr, bool ctrl, bool other) {
@@ -291,7 +290,7 @@ void TAccCltApp::ReorderMatSet(int key, const QString& order) { SendReorderReque
 
 void TAccCltApp::CopyArtLines(int source, int target, bool reverse, bool copyDescs, int ownerSW, int& addedCount) {
   auto doc = sendShaped(*this, 106, {source, target, reverse, copyDescs, ownerSW});
-  addedCount = GetXMLAttrInt(doc->documentElement(), attr("AddCnt"));
+  addedCount = GetXMLAttrInt(doc->documentElement(), l1("AddCnt"));
 }
 
 void TAccCltApp::AddAccLinesToArt(int key, int kind, const QString& text1, const QString& text2, int setKey,
@@ -300,10 +299,10 @@ void TAccCltApp::AddAccLinesToArt(int key, int kind, const QString& text1, const
   const TDOMNode r = doc->documentElement();
   auto optText = [&](const char* name, const QString& v) {
     if (!v.isEmpty())
-      r.setAttribute(attr(name), EscapeXMLText(v));
+      r.setAttribute(l1(name), EscapeXMLText(v));
   };
-  r.setAttribute(attr("Key"), key);
-  r.setAttribute(attr("Kind"), kind);
+  r.setAttribute(l1("Key"), key);
+  r.setAttribute(l1("Kind"), kind);
   switch (kind) {
     case 0:
       optText("SCode", text1);
@@ -311,15 +310,15 @@ void TAccCltApp::AddAccLinesToArt(int key, int kind, const QString& text1, const
       break;
     case 1: optText("NameSrch", text1); break;
     case 2: optText("CodeSrch", text1); break;
-    case 3: r.setAttribute(attr("SetKey"), setKey); break;
+    case 3: r.setAttribute(l1("SetKey"), setKey); break;
     default: break;
   }
   optText("Desc", desc);
   optText("ODesc", otherDesc);
   if (byName)
-    r.setAttribute(attr("OrdName"), 1);
-  r.setAttribute(attr("Dept"), dept);
-  r.setAttribute(attr("OWS"), ownerSW);
+    r.setAttribute(l1("OrdName"), 1);
+  r.setAttribute(l1("Dept"), dept);
+  r.setAttribute(l1("OWS"), ownerSW);
   SendRequest(107, *doc);
 }
 
@@ -348,7 +347,7 @@ void TAccCltApp::CheckTransDets(int acc, const std::array<int, 5>& dets, std::ar
 
 TDateTime TAccCltApp::GetArtDate(int key) {
   auto doc = sendShaped(*this, 116, {key});
-  return GetXMLAttrFloat(doc->documentElement(), attr("Date"));
+  return GetXMLAttrFloat(doc->documentElement(), l1("Date"));
 }
 
 void TAccCltApp::TotalizeArt(int key, int creditCtrl) { sendShaped(*this, 130, {key, creditCtrl}); }
@@ -359,28 +358,28 @@ void TAccCltApp::UntotalizeTrans(int artKey, int transKey) { sendShaped(*this, 1
 
 void TAccCltApp::SendKeyRequest(int reqNo, int key) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
+  doc->documentElement().setAttribute(l1("Key"), key);
   SendRequest(reqNo, *doc);
 }
 
 void TAccCltApp::SendKeyRequestNote(int reqNo, int key, QString& note) {
   note.clear();
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
+  doc->documentElement().setAttribute(l1("Key"), key);
   SendRequest(reqNo, *doc);
-  note = GetXMLAttrStr(doc->documentElement(), attr("ResNote"));
+  note = GetXMLAttrStr(doc->documentElement(), l1("ResNote"));
 }
 
 void TAccCltApp::MoveSalesADR(int key, bool up) { sendShaped(*this, 223, {key, up}); }
 
 void TAccCltApp::CopySalesADR(int key, int& newCode) {
   auto doc = sendShaped(*this, 224, {key});
-  newCode = GetXMLAttrInt(doc->documentElement(), attr("NewSADRCode"));
+  newCode = GetXMLAttrInt(doc->documentElement(), l1("NewSADRCode"));
 }
 
 void TAccCltApp::CopyTariff(int key, int& newCode) {
   auto doc = sendShaped(*this, 231, {key});
-  newCode = GetXMLAttrInt(doc->documentElement(), attr("NewTariffCode"));
+  newCode = GetXMLAttrInt(doc->documentElement(), l1("NewTariffCode"));
 }
 
 void TAccCltApp::DeleteExtBatchLines(int key, TDateTime startDate, TDateTime endDate, bool checkOnly, int amountCtrl) {
@@ -390,7 +389,7 @@ void TAccCltApp::DeleteExtBatchLines(int key, TDateTime startDate, TDateTime end
 void TAccCltApp::SaveReconciliation(const TReconciliation& r) {
   QStringList skip;
   if (r.MainCurr)
-    skip << attr("CurrUnit");
+    skip << l1("CurrUnit");
   sendShaped(*this, 149,
              {r.AccKey, r.DetKey, r.MainCurr, r.CurrUnit, r.BitNum, r.SQL, r.XSQL, r.FNI, double(r.Date), double(r.XDate),
               r.Desc, money(r.BalRem), money(r.Rem), money(r.XRem), money(r.URem), money(r.UXRem), r.Note},
@@ -413,7 +412,7 @@ void TAccCltApp::CompleteExpXML(TDOMDocument& doc) {
 void TAccCltApp::CompleteEARXML(TDOMDocument& doc) {
   const QString rootName = doc.documentElement().nodeName();
   auto req = CreateRequestDoc();
-  req->documentElement().setAttribute(attr("RootName"), EscapeXMLText(rootName));
+  req->documentElement().setAttribute(l1("RootName"), EscapeXMLText(rootName));
   // The file's tree moves into the request rather than being copied. When
   // the request fails the caller's document is left empty, or holds the
   // tree again if the request never took it (no reply replaced it).
@@ -448,25 +447,25 @@ int TAccCltApp::SendXMLNodeRequest(const TDOMNode& element, int reqNo, const QSt
 int TAccCltApp::SendTreeNodeImport(int reqNo, int parentKey, const TDOMNode& element) {
   auto doc = CreateRequestDoc();
   if (parentKey > 0)
-    doc->documentElement().setAttribute(attr("PKey"), parentKey);
+    doc->documentElement().setAttribute(l1("PKey"), parentKey);
   doc->documentElement().appendChild(element);
   SendRequest(reqNo, *doc);
-  return GetXMLAttrInt(doc->documentElement(), attr("DBKey"));
+  return GetXMLAttrInt(doc->documentElement(), l1("DBKey"));
 }
 
-int TAccCltApp::ImportCurrUnit(const TDOMNode& e) { return SendXMLNodeRequest(e, 119, attr("DBNum")); }
-int TAccCltApp::ImportDept(const TDOMNode& e) { return SendXMLNodeRequest(e, 120, attr("DBNum")); }
-int TAccCltApp::ImportUnit(const TDOMNode& e) { return SendXMLNodeRequest(e, 121, attr("DBNum")); }
+int TAccCltApp::ImportCurrUnit(const TDOMNode& e) { return SendXMLNodeRequest(e, 119, l1("DBNum")); }
+int TAccCltApp::ImportDept(const TDOMNode& e) { return SendXMLNodeRequest(e, 120, l1("DBNum")); }
+int TAccCltApp::ImportUnit(const TDOMNode& e) { return SendXMLNodeRequest(e, 121, l1("DBNum")); }
 
 int TAccCltApp::ImportAccNode(bool group, int parentKey, const TDOMNode& element, bool withDetRels) {
   auto doc = CreateRequestDoc();
   const TDOMNode r = doc->documentElement();
   if (parentKey > 0)
-    r.setAttribute(attr("PKey"), parentKey);
-  r.setAttribute(attr("ImpDetRel"), withDetRels ? 1 : 0);
+    r.setAttribute(l1("PKey"), parentKey);
+  r.setAttribute(l1("ImpDetRel"), withDetRels ? 1 : 0);
   r.appendChild(element);
   SendRequest(group ? 123 : 122, *doc);
-  return GetXMLAttrInt(doc->documentElement(), attr("DBKey"));
+  return GetXMLAttrInt(doc->documentElement(), l1("DBKey"));
 }
 
 int TAccCltApp::ImportDetNode(bool group, int parentKey, const TDOMNode& e) {
@@ -474,12 +473,12 @@ int TAccCltApp::ImportDetNode(bool group, int parentKey, const TDOMNode& e) {
 }
 void TAccCltApp::ImportAccSet(const TDOMNode& e) { SendXMLNodeRequest(e, 127); }
 void TAccCltApp::ImportDetSet(const TDOMNode& e) { SendXMLNodeRequest(e, 128); }
-int TAccCltApp::ImportOpCenter(const TDOMNode& e) { return SendXMLNodeRequest(e, 160, attr("DBKey")); }
-int TAccCltApp::ImportRctCat(const TDOMNode& e) { return SendXMLNodeRequest(e, 161, attr("DBKey")); }
-int TAccCltApp::ImportChequeBook(const TDOMNode& e) { return SendXMLNodeRequest(e, 162, attr("DBKey")); }
-int TAccCltApp::ImportCFCDoc(const TDOMNode& e) { return SendXMLNodeRequest(e, 163, attr("DBKey")); }
+int TAccCltApp::ImportOpCenter(const TDOMNode& e) { return SendXMLNodeRequest(e, 160, l1("DBKey")); }
+int TAccCltApp::ImportRctCat(const TDOMNode& e) { return SendXMLNodeRequest(e, 161, l1("DBKey")); }
+int TAccCltApp::ImportChequeBook(const TDOMNode& e) { return SendXMLNodeRequest(e, 162, l1("DBKey")); }
+int TAccCltApp::ImportCFCDoc(const TDOMNode& e) { return SendXMLNodeRequest(e, 163, l1("DBKey")); }
 void TAccCltApp::ImportCFCAccPack(const TDOMNode& e) { SendXMLNodeRequest(e, 164); }
-int TAccCltApp::ImportMatFinPat(const TDOMNode& e) { return SendXMLNodeRequest(e, 194, attr("DBKey")); }
+int TAccCltApp::ImportMatFinPat(const TDOMNode& e) { return SendXMLNodeRequest(e, 194, l1("DBKey")); }
 int TAccCltApp::ImportMatNode(bool group, int parentKey, const TDOMNode& e) {
   return SendTreeNodeImport(group ? 196 : 195, parentKey, e);
 }
@@ -490,7 +489,7 @@ void TAccCltApp::ImportMatSet(const TDOMNode& e) { SendXMLNodeRequest(e, 203); }
 int TAccCltApp::ImportGeoLocNode(bool group, int parentKey, const TDOMNode& e) {
   return SendTreeNodeImport(group ? 240 : 239, parentKey, e);
 }
-int TAccCltApp::ImportABRec(const TDOMNode& e) { return SendXMLNodeRequest(e, 241, attr("DBKey")); }
+int TAccCltApp::ImportABRec(const TDOMNode& e) { return SendXMLNodeRequest(e, 241, l1("DBKey")); }
 void TAccCltApp::ImportABRel(const TDOMNode& e) { SendXMLNodeRequest(e, 242); }
 int TAccCltApp::ImportWOUNode(bool group, int parentKey, const TDOMNode& e) {
   return SendTreeNodeImport(group ? 284 : 283, parentKey, e);

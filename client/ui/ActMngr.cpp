@@ -4,6 +4,7 @@
 #include "client/ui/AccCltApp.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
@@ -13,8 +14,6 @@ int TActMngr::fieldDefsInEdit_ = 0;
 TAccCltApp* TActMngr::app_ = nullptr;
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The largest number of users the payroll message names.
 constexpr int MaxPayrollUserLines = 10;

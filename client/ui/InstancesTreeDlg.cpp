@@ -8,6 +8,7 @@
 #include "controls/ZfdTypes.h"
 #include "core/OrvaHU.h"
 #include "core/XMLUtils.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
@@ -28,7 +29,6 @@ constexpr int64_t MaxInstanceFileSize = 1024 * 1024;
 constexpr int MaxInstanceFileDepth = 8;
 
 QString fmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 bool askYesNo(const QString& text, TMsgDlgType type) {
   return ShowMessageDlg(text, type, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
@@ -53,7 +53,7 @@ struct TComponentFree {
 };
 using TOwnedComponent = std::unique_ptr<TComponent, TComponentFree>;
 
-bool isInside(TTreeNode* node, TTreeNode* ancestor) {
+bool itdIsInside(TTreeNode* node, TTreeNode* ancestor) {
   for (TTreeNode* p = node; p; p = p->Parent())
     if (p == ancestor)
       return true;
@@ -335,7 +335,7 @@ bool TInstancesTreeDlg::canDropAt(int x, int y, TInsNode*& target) const {
   // the top level is the parent of a top-level node.
   if (target == DragNode || target == DragNode->Parent())
     return false;
-  return !target || !isInside(target, DragNode);
+  return !target || !itdIsInside(target, DragNode);
 }
 
 void TInstancesTreeDlg::TheTreeViewDragOver(TObject*, TObject* source, int x, int y, TDragState, bool& accept) {
@@ -435,8 +435,8 @@ void TInstancesTreeDlg::SaveInstanceToXML() {
   doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
   const TDOMNode root = doc.documentElement();
   OrvaCltApp()->WriteXMLFileHeader(root, QString());
-  root.setAttribute(attr("Desc"), EscapeXMLText(fmt(SInsFileDesc, {KindTitle, node->InsName})));
-  const TDOMNode ins = doc.createElement(attr("_Ins"));
+  root.setAttribute(l1("Desc"), EscapeXMLText(fmt(SInsFileDesc, {KindTitle, node->InsName})));
+  const TDOMNode ins = doc.createElement(l1("_Ins"));
   WriteInstanceXML(node, doc, ins);
   root.appendChild(ins);
   doc.save(fileName);
@@ -448,19 +448,19 @@ void TInstancesTreeDlg::WriteInstanceXML(TInsNode* node, TDOMDocument& doc, cons
   // Names are escaped as every text of an exchange file, so that the
   // reader's unescaping gives back a name holding "&lt;" as it is.
   if (parent && parent->InsOrvaId > 0)
-    ins.setAttribute(attr("PNId"), parent->InsOrvaId);
+    ins.setAttribute(l1("PNId"), parent->InsOrvaId);
   if (parent && !parent->InsName.isEmpty())
-    ins.setAttribute(attr("PName"), EscapeXMLText(parent->InsName));
-  ins.setAttribute(attr("Class"), InsClassName);
+    ins.setAttribute(l1("PName"), EscapeXMLText(parent->InsName));
+  ins.setAttribute(l1("Class"), InsClassName);
   if (node->InsOrvaId > 0)
-    ins.setAttribute(attr("NId"), node->InsOrvaId);
+    ins.setAttribute(l1("NId"), node->InsOrvaId);
   if (node->InsUserData > 0)
-    ins.setAttribute(attr("UData"), node->InsUserData);
-  ins.setAttribute(attr("Name"), EscapeXMLText(node->InsName));
+    ins.setAttribute(l1("UData"), node->InsUserData);
+  ins.setAttribute(l1("Name"), EscapeXMLText(node->InsName));
   if (!parent)
-    ins.setAttribute(attr("IsRoot"), 1);
+    ins.setAttribute(l1("IsRoot"), 1);
   if (!text.isEmpty()) {
-    const TDOMNode dfm = doc.createElement(attr("_Dfm"));
+    const TDOMNode dfm = doc.createElement(l1("_Dfm"));
     dfm.setText(text);
     ins.appendChild(dfm);
   }
@@ -483,10 +483,11 @@ void TInstancesTreeDlg::LoadInstanceFromXML() {
     loaded = doc.load(fileName);
   }
   const TDOMNode root = loaded ? doc.documentElement() : TDOMNode();
-  const TDOMNode ins = root && root.nodeName() == QLatin1String("_VQXML") ? root.selectSingleNode(attr("_Ins")) : TDOMNode();
+  const TDOMNode ins =
+      root && root.nodeName() == QLatin1String("_VQXML") ? root.selectSingleNode(l1("_Ins")) : TDOMNode();
   if (!ins)
     throw Exception(QString::fromUtf8(SInsBadXMLFile));
-  if (GetXMLAttrInt(root, attr("AppId")) != OrvaCltApp()->AppId)
+  if (GetXMLAttrInt(root, l1("AppId")) != OrvaCltApp()->AppId)
     throw Exception(QString::fromUtf8(SInsOtherAppFile));
   bool exists = false;
   int parentKey = 0, existingKey = 0;
@@ -511,15 +512,15 @@ void TInstancesTreeDlg::checkImportedText(const QString& text) {
 
 void TInstancesTreeDlg::CheckImportXML(const TDOMNode& ins, bool& exists, int& parentKey, int& existingKey) {
   TOrvaCltApp* app = OrvaCltApp();
-  if (GetXMLAttrStr(ins, attr("Class")) != InsClassName)
+  if (GetXMLAttrStr(ins, l1("Class")) != InsClassName)
     throw Exception(fmt(SInsOtherClassFile, {KindTitle}));
-  if (GetXMLAttrStr(ins, attr("Name")).isEmpty())
+  if (GetXMLAttrStr(ins, l1("Name")).isEmpty())
     throw Exception(fmt(SInsNoNameInFile, {KindTitle}));
   // Before anything is asked of the server.
-  checkImportedText(GetXMLNodeText(ins, attr("_Dfm")));
+  checkImportedText(GetXMLNodeText(ins, l1("_Dfm")));
   exists = false;
   existingKey = 0;
-  const int orvaId = GetXMLAttrInt(ins, attr("NId"));
+  const int orvaId = GetXMLAttrInt(ins, l1("NId"));
   if (orvaId > 0) {
     QString className;
     int key = 0;
@@ -533,15 +534,15 @@ void TInstancesTreeDlg::CheckImportXML(const TDOMNode& ins, bool& exists, int& p
     }
   }
   parentKey = 0;
-  const int parentOrvaId = GetXMLAttrInt(ins, attr("PNId"));
+  const int parentOrvaId = GetXMLAttrInt(ins, l1("PNId"));
   if (parentOrvaId > 0) {
     QString className;
     int key = 0;
     if (!app->FindInstanceByOrvaId(parentOrvaId, className, key))
-      throw Exception(fmt(SInsParentNotFound, {KindTitle, GetXMLAttrStr(ins, attr("PName"))}));
+      throw Exception(fmt(SInsParentNotFound, {KindTitle, GetXMLAttrStr(ins, l1("PName"))}));
     parentKey = key;
   }
-  if (exists && parentOrvaId <= 0 && !GetXMLAttrBool(ins, attr("IsRoot")))
+  if (exists && parentOrvaId <= 0 && !GetXMLAttrBool(ins, l1("IsRoot")))
     throw Exception(QString::fromUtf8(SInsParentWithoutOrvaId));
 }
 
@@ -550,13 +551,13 @@ void TInstancesTreeDlg::ReplaceInstanceFromXML(const TDOMNode& ins, int existing
   TInsNode* parentNode = parentKey > 0 ? FindNodeByKey(parentKey) : nullptr;
   if (!node || (parentKey > 0 && !parentNode))
     throw Exception(fmt(SInsNotInList, {KindTitle}));
-  const QString name = GetXMLAttrStr(ins, attr("Name"));
-  const int userData = GetXMLAttrInt(ins, attr("UData"));
+  const QString name = GetXMLAttrStr(ins, l1("Name"));
+  const int userData = GetXMLAttrInt(ins, l1("UData"));
   if (!askYesNo(fmt(SInsReplaceConfirm, {KindTitle, name}), mtWarning))
     return;
   {
     TBusyCursor busy;
-    OrvaCltApp()->UpdateInstance(existingKey, parentKey, GetXMLNodeText(ins, attr("_Dfm")), userData, name);
+    OrvaCltApp()->UpdateInstance(existingKey, parentKey, GetXMLNodeText(ins, l1("_Dfm")), userData, name);
   }
   node->InsName = name;
   node->InsUserData = userData;
@@ -570,27 +571,27 @@ void TInstancesTreeDlg::ReplaceInstanceFromXML(const TDOMNode& ins, int existing
 }
 
 void TInstancesTreeDlg::ImportInstanceAsNew(const TDOMNode& ins, int parentKey) {
-  const QString name = GetXMLAttrStr(ins, attr("Name"));
+  const QString name = GetXMLAttrStr(ins, l1("Name"));
   if (!askYesNo(fmt(SInsImportConfirm, {KindTitle, name}), mtConfirmation))
     return;
   TInsNode* parentNode = nullptr;
-  if (GetXMLAttrBool(ins, attr("IsRoot"))) {
+  if (GetXMLAttrBool(ins, l1("IsRoot"))) {
     parentKey = 0;
   } else {
-    if (parentKey < 1 && !SelectParentInstance(name, GetXMLAttrStr(ins, attr("PName")), TheTreeView->Images(), parentKey,
+    if (parentKey < 1 && !SelectParentInstance(name, GetXMLAttrStr(ins, l1("PName")), TheTreeView->Images(), parentKey,
                                                KindTitle, InsClassName))
       return;
     parentNode = FindNodeByKey(parentKey);
     if (!parentNode)
       throw Exception(fmt(SInsNotInList, {KindTitle}));
   }
-  const int userData = GetXMLAttrInt(ins, attr("UData"));
-  const int orvaId = GetXMLAttrInt(ins, attr("NId"));
+  const int userData = GetXMLAttrInt(ins, l1("UData"));
+  const int orvaId = GetXMLAttrInt(ins, l1("NId"));
   int key;
   {
     TBusyCursor busy;
     // A definition brought in keeps its maker identifier.
-    key = InsertInstance(parentKey, name, GetXMLNodeText(ins, attr("_Dfm")), userData, orvaId);
+    key = InsertInstance(parentKey, name, GetXMLNodeText(ins, l1("_Dfm")), userData, orvaId);
   }
   TInsNode* node = AddInsNode(parentNode, key, false, name, userData, orvaId, parentKey, key);
   node->MakeVisible();

@@ -78,7 +78,7 @@ VIVUR_DEFINE_CLASS(TServerLoginDlg, TForm, CreatableFactory<TServerLoginDlg>(), 
 
 namespace {
 
-QString fmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
+QString ldFmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
 
 QString formText(const char* name) {
   initClientFormResources();
@@ -245,7 +245,7 @@ void TLoginForm::Refresh(bool freeName) {
       return;
     } catch (const Exception& e) {
       restore();
-      showError(fmt(SServerNotAccepted, {shownName, e.message()}));
+      showError(ldFmt(SServerNotAccepted, {shownName, e.message()}));
       return;
     }
   }
@@ -257,7 +257,7 @@ void TLoginForm::Refresh(bool freeName) {
   } catch (const Exception& e) {
     if (soap) {
       restore();
-      showError(fmt(SSoapServerNotAccepted, {shownName, e.message()}));
+      showError(ldFmt(SSoapServerNotAccepted, {shownName, e.message()}));
       return;
     }
     showError(e.message());
@@ -390,7 +390,7 @@ QStringList TServerLoginDlg::DfmResources() const { return {formText("TServerLog
 
 bool TServerLoginDlg::AskAccount(const QString& host, QString& user, QString& password) {
   FormGuard<TServerLoginDlg> dlg{Create<TServerLoginDlg>(nullptr)};
-  dlg->lbl_Desc->SetCaption(fmt(SServerAccountPrompt, {host.isEmpty() ? QStringLiteral("localhost") : host}));
+  dlg->lbl_Desc->SetCaption(ldFmt(SServerAccountPrompt, {host.isEmpty() ? QStringLiteral("localhost") : host}));
   dlg->edt_UserName->SetText(user.isEmpty() ? runningAccount() : user);
   if (dlg->ShowModal() != mrOk)
     return false;
@@ -556,7 +556,7 @@ void TOrvaCltApp::LoginToServer(const QString& dbName) {
     }
     ReadLoginExtras(reply);
     if (!refusal.isEmpty())
-      ShowMessageDlg(refusal + fmt(SWindowsUserLine, {GetUserInf().NTName}), mtInformation, MsgBtn(mbOK));
+      ShowMessageDlg(refusal + ldFmt(SWindowsUserLine, {GetUserInf().NTName}), mtInformation, MsgBtn(mbOK));
   } catch (...) {
     // A login the client cannot finish leaves no session behind.
     try {

@@ -15,6 +15,7 @@
 #include "platform/data/ServerModule.h"
 #include "platform/net/HttpAppServer.h"
 #include "platform/net/HttpConnection.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/xml/DOMDocument.h"
@@ -65,9 +66,7 @@ namespace {
 
 TOrvaCltApp* gApp = nullptr;
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-
-QString fmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
+QString ocaFmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
 
 }  // namespace
 
@@ -378,15 +377,15 @@ QString TOrvaCltApp::GetUserText() {
   const TUserInf& u = GetUserInf();
   QString s;
   if (u.Type == 1 || u.Type == 3)
-    s = fmt(SUserNameLine, {u.Name}) + QLatin1Char('\r');
-  return s + fmt(SWindowsUserLine, {u.NTName});
+    s = ocaFmt(SUserNameLine, {u.Name}) + QLatin1Char('\r');
+  return s + ocaFmt(SWindowsUserLine, {u.NTName});
 }
 
 void TOrvaCltApp::ShowNoRightMsg(int n) { ShowMessageDlg(GetNoRightText(n), mtError, MsgBtn(mbOK)); }
 
 QString TOrvaCltApp::GetNoRightText(int n) {
   return QString::fromUtf8(SNoRightText) + QStringLiteral("\r\r") + GetUserText() + QLatin1Char('\r') +
-         fmt(SNoRightFacility, {GetFacilityName(n)});
+         ocaFmt(SNoRightFacility, {GetFacilityName(n)});
 }
 
 bool TOrvaCltApp::IsIndependentUser() {
@@ -397,7 +396,7 @@ bool TOrvaCltApp::IsIndependentUser() {
 void TOrvaCltApp::RequireIndependentUser(int n) {
   if (IsIndependentUser())
     return;
-  ShowMessageDlg(fmt(SNotIndependentUser, {GetFacilityName(n)}), mtError, MsgBtn(mbOK));
+  ShowMessageDlg(ocaFmt(SNotIndependentUser, {GetFacilityName(n)}), mtError, MsgBtn(mbOK));
   Abort();
 }
 
@@ -489,7 +488,7 @@ void TOrvaCltApp::GetFormVirtualFieldValue(TVirtualField* field, TComponent* con
     return;
   }
   switch (id) {
-    case 60000: value = fmt(SPageText, {ds->Page, ds->GetPageCount()}); break;
+    case 60000: value = ocaFmt(SPageText, {ds->Page, ds->GetPageCount()}); break;
     case 60001: value = ds->Page; break;
     case 60002: value = ds->GetPageCount(); break;
     case 60003: value = ds->GetTotalRecCount(); break;
@@ -544,31 +543,31 @@ void TOrvaCltApp::SaveSysSettings() {
     return;
   auto doc = CreateRequestDoc();
   const TDOMNode root = doc->documentElement();
-  root.setAttribute(attr("Setts"), EscapeXMLText(Settings->GetSysSettingsText()));
-  root.setAttribute(attr(XMLSysSettingsVerAttr), Settings->SysSettingsVersion);
+  root.setAttribute(l1("Setts"), EscapeXMLText(Settings->GetSysSettingsText()));
+  root.setAttribute(l1(XMLSysSettingsVerAttr), Settings->SysSettingsVersion);
   // A text stored meanwhile by someone else is refused here, and the edits
   // stay in memory.
   SendRequest(22, *doc);
-  Settings->SysSettingsVersion = GetXMLAttrInt(doc->documentElement(), attr(XMLSysSettingsVerAttr));
+  Settings->SysSettingsVersion = GetXMLAttrInt(doc->documentElement(), l1(XMLSysSettingsVerAttr));
 }
 
 void TOrvaCltApp::SaveUserSettings() {
   if (!Settings)
     return;
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("USetts"), EscapeXMLText(Settings->GetUserSettingsText()));
+  doc->documentElement().setAttribute(l1("USetts"), EscapeXMLText(Settings->GetUserSettingsText()));
   SendRequest(23, *doc);
 }
 
 void TOrvaCltApp::WriteXMLFileHeader(const TDOMNode& e, const QString& note) {
-  e.setAttribute(attr("AppId"), AppId);
-  e.setAttribute(attr("Ver"), AppVer);
-  e.setAttribute(attr("Srv"), EscapeXMLText(GetServerNameOrLocal()));
-  e.setAttribute(attr("DBN"), EscapeXMLText(DBName));
-  e.setAttribute(attr("CN"), EscapeXMLText(cName_));
-  e.setAttribute(attr("CrtTime"), double(Now()));
+  e.setAttribute(l1("AppId"), AppId);
+  e.setAttribute(l1("Ver"), AppVer);
+  e.setAttribute(l1("Srv"), EscapeXMLText(GetServerNameOrLocal()));
+  e.setAttribute(l1("DBN"), EscapeXMLText(DBName));
+  e.setAttribute(l1("CN"), EscapeXMLText(cName_));
+  e.setAttribute(l1("CrtTime"), double(Now()));
   if (!note.isEmpty())
-    e.setAttribute(attr("Note"), EscapeXMLText(note));
+    e.setAttribute(l1("Note"), EscapeXMLText(note));
 }
 
 std::unique_ptr<TUserInf> TOrvaCltApp::CreateUserInf() { return std::make_unique<TUserInf>(GetFacilityCount()); }
@@ -578,7 +577,7 @@ QString TOrvaCltApp::GetServerName() { return dcomConn_->ComputerName(); }
 int64_t TOrvaCltApp::GetServerBN() {
   auto doc = CreateRequestDoc();
   SendRequest(44, *doc);
-  return GetXMLAttrInt64(doc->documentElement(), attr("BN"));
+  return GetXMLAttrInt64(doc->documentElement(), l1("BN"));
 }
 
 // ---- connection and requests ----
@@ -610,21 +609,21 @@ void TOrvaCltApp::SendRequest(int reqNo, TDOMDocument& doc) {
 
 void TOrvaCltApp::CheckProgram() {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Id"), AppId);
-  doc->documentElement().setAttribute(attr("Ver"), AppVer);
+  doc->documentElement().setAttribute(l1("Id"), AppId);
+  doc->documentElement().setAttribute(l1("Ver"), AppVer);
   SendRequest(2, *doc);
 }
 
 QString TOrvaCltApp::GetCallerUserNums() {
   auto doc = CreateRequestDoc();
   SendRequest(39, *doc);
-  return GetXMLAttrStr(doc->documentElement(), attr("u_Num"));
+  return GetXMLAttrStr(doc->documentElement(), l1("u_Num"));
 }
 
 TDateTime TOrvaCltApp::GetServerNow() {
   auto doc = CreateRequestDoc();
   SendRequest(38, *doc);
-  return TDateTime(GetXMLAttrFloat(doc->documentElement(), attr("SNow")));
+  return TDateTime(GetXMLAttrFloat(doc->documentElement(), l1("SNow")));
 }
 
 void TOrvaCltApp::GetDatabaseList(TOrvaDBList& list) {
@@ -632,21 +631,21 @@ void TOrvaCltApp::GetDatabaseList(TOrvaDBList& list) {
   auto doc = CreateRequestDoc();
   SendRequest(8, *doc);
   for (const TDOMNode& db : doc->documentElement().selectNodes(QStringLiteral("DBS/DB")))
-    list.Add(new TOrvaDBInf(GetXMLAttrStr(db, attr("CName")), GetXMLAttrBool(db, attr("FDate")),
-                            TDateTime(GetXMLAttrFloat(db, attr("StDate"))), GetXMLAttrStr(db, attr("Group")),
-                            GetXMLAttrStr(db, attr("DBName"))));
+    list.Add(new TOrvaDBInf(GetXMLAttrStr(db, l1("CName")), GetXMLAttrBool(db, l1("FDate")),
+                            TDateTime(GetXMLAttrFloat(db, l1("StDate"))), GetXMLAttrStr(db, l1("Group")),
+                            GetXMLAttrStr(db, l1("DBName"))));
 }
 
 void TOrvaCltApp::GetDatabaseInfo(const QString& dbName, QString& companyName, bool& dateFlag, double& startDate,
                                   QString& group) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("DBN"), dbName);
+  doc->documentElement().setAttribute(l1("DBN"), dbName);
   SendRequest(24, *doc);
   const TDOMNode r = doc->documentElement();
-  companyName = GetXMLAttrStr(r, attr("CName"));
-  group = GetXMLAttrStr(r, attr("Group"));
-  startDate = GetXMLAttrFloat(r, attr("StDate"));
-  dateFlag = GetXMLAttrBool(r, attr("FDate"));
+  companyName = GetXMLAttrStr(r, l1("CName"));
+  group = GetXMLAttrStr(r, l1("Group"));
+  startDate = GetXMLAttrFloat(r, l1("StDate"));
+  dateFlag = GetXMLAttrBool(r, l1("FDate"));
 }
 
 // ---- rights and user ----

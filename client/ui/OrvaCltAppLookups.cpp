@@ -13,6 +13,7 @@
 #include "core/ui/ForcedField.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -26,8 +27,7 @@
 
 namespace {
 
-QString attr(const char* name) { return QString::fromLatin1(name); }
-QString fmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
+QString ocalFmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
 
 TFieldType paramType(const QVariant& v) {
   switch (v.typeId()) {
@@ -70,49 +70,49 @@ std::unique_ptr<TOrvaCDS> TOrvaCltApp::makeTempDataSet(const QString& sql, const
 
 void TOrvaCltApp::ReadFilterDef(int key, int& kind, QString& dfm, QString& desc) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
+  doc->documentElement().setAttribute(l1("Key"), key);
   SendRequest(4, *doc);
   const TDOMNode r = doc->documentElement();
-  kind = GetXMLAttrInt(r, attr("Kind"));
-  desc = GetXMLAttrStr(r, attr("Desc"));
-  dfm = GetXMLAttrStr(r, attr("Dfm"));
+  kind = GetXMLAttrInt(r, l1("Kind"));
+  desc = GetXMLAttrStr(r, l1("Desc"));
+  dfm = GetXMLAttrStr(r, l1("Dfm"));
 }
 
 void TOrvaCltApp::SaveFilterDef(int& key, int kind, const QString& dfm, const QString& desc) {
   auto doc = CreateRequestDoc();
   const TDOMNode r = doc->documentElement();
-  r.setAttribute(attr("Key"), key);
-  r.setAttribute(attr("Kind"), kind);
-  r.setAttribute(attr("Desc"), EscapeXMLText(desc));
-  r.setAttribute(attr("Dfm"), EscapeXMLText(dfm));
+  r.setAttribute(l1("Key"), key);
+  r.setAttribute(l1("Kind"), kind);
+  r.setAttribute(l1("Desc"), EscapeXMLText(desc));
+  r.setAttribute(l1("Dfm"), EscapeXMLText(dfm));
   SendRequest(5, *doc);
-  key = GetXMLAttrInt(doc->documentElement(), attr("Key"));
+  key = GetXMLAttrInt(doc->documentElement(), l1("Key"));
 }
 
 void TOrvaCltApp::DeleteFilterDef(int key) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
+  doc->documentElement().setAttribute(l1("Key"), key);
   SendRequest(6, *doc);
 }
 
 void TOrvaCltApp::ListFilterDefs(int kind, TStringList& list) {
   list.Clear();
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Kind"), kind);
+  doc->documentElement().setAttribute(l1("Kind"), kind);
   SendRequest(7, *doc);
   for (const TDOMNode& fd : doc->documentElement().selectNodes(QStringLiteral("FDS/FD")))
-    list.AddObject(GetXMLAttrStr(fd, attr("Desc")), numObject(GetXMLAttrInt(fd, attr("Key"))));
+    list.AddObject(GetXMLAttrStr(fd, l1("Desc")), numObject(GetXMLAttrInt(fd, l1("Key"))));
 }
 
 void TOrvaCltApp::checkInstanceText(const QString& name, const QString& dfm) {
   if (dfm.size() > MaxInstanceDfmLength)
-    throw Exception(fmt(SInstanceTooLarge, {name}));
+    throw Exception(ocalFmt(SInstanceTooLarge, {name}));
 }
 
 void TOrvaCltApp::RenameInstance(int key, const QString& name) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
-  doc->documentElement().setAttribute(attr("Name"), EscapeXMLText(name));
+  doc->documentElement().setAttribute(l1("Key"), key);
+  doc->documentElement().setAttribute(l1("Name"), EscapeXMLText(name));
   SendRequest(26, *doc);
 }
 
@@ -121,30 +121,30 @@ int TOrvaCltApp::InsertInstance(int parentKey, const QString& name, const QStrin
   checkInstanceText(name, dfm);
   auto doc = CreateRequestDoc();
   const TDOMNode r = doc->documentElement();
-  r.setAttribute(attr("PKey"), parentKey);
-  r.setAttribute(attr("Name"), EscapeXMLText(name));
-  r.setAttribute(attr("NId"), orvaId);
-  r.setAttribute(attr("UData"), userData);
-  r.setAttribute(attr("Dfm"), EscapeXMLText(dfm));
-  r.setAttribute(attr("Class"), EscapeXMLText(className));
+  r.setAttribute(l1("PKey"), parentKey);
+  r.setAttribute(l1("Name"), EscapeXMLText(name));
+  r.setAttribute(l1("NId"), orvaId);
+  r.setAttribute(l1("UData"), userData);
+  r.setAttribute(l1("Dfm"), EscapeXMLText(dfm));
+  r.setAttribute(l1("Class"), EscapeXMLText(className));
   SendRequest(27, *doc);
-  return GetXMLAttrInt(doc->documentElement(), attr("Key"));
+  return GetXMLAttrInt(doc->documentElement(), l1("Key"));
 }
 
 void TOrvaCltApp::SetInstanceOrder(int key, int order) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
-  doc->documentElement().setAttribute(attr("Ord"), order);
+  doc->documentElement().setAttribute(l1("Key"), key);
+  doc->documentElement().setAttribute(l1("Ord"), order);
   SendRequest(28, *doc);
 }
 
 void TOrvaCltApp::SetInstanceOrder(int key, int order, int key2, int order2) {
   auto doc = CreateRequestDoc();
   const TDOMNode r = doc->documentElement();
-  r.setAttribute(attr("Key"), key);
-  r.setAttribute(attr("Ord"), order);
-  r.setAttribute(attr(SInsSecondKey), key2);
-  r.setAttribute(attr(SInsSecondOrder), order2);
+  r.setAttribute(l1("Key"), key);
+  r.setAttribute(l1("Ord"), order);
+  r.setAttribute(l1(SInsSecondKey), key2);
+  r.setAttribute(l1(SInsSecondOrder), order2);
   SendRequest(28, *doc);
 }
 
@@ -152,37 +152,37 @@ void TOrvaCltApp::UpdateInstance(int key, int parentKey, const QString& dfm, int
   checkInstanceText(name, dfm);
   auto doc = CreateRequestDoc();
   const TDOMNode r = doc->documentElement();
-  r.setAttribute(attr("Key"), key);
-  r.setAttribute(attr("PKey"), parentKey);
-  r.setAttribute(attr("Name"), EscapeXMLText(name));
-  r.setAttribute(attr("UData"), userData);
-  r.setAttribute(attr("Dfm"), EscapeXMLText(dfm));
+  r.setAttribute(l1("Key"), key);
+  r.setAttribute(l1("PKey"), parentKey);
+  r.setAttribute(l1("Name"), EscapeXMLText(name));
+  r.setAttribute(l1("UData"), userData);
+  r.setAttribute(l1("Dfm"), EscapeXMLText(dfm));
   SendRequest(29, *doc);
 }
 
 void TOrvaCltApp::MoveInstance(int key, int parentKey) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
-  doc->documentElement().setAttribute(attr("PKey"), parentKey);
+  doc->documentElement().setAttribute(l1("Key"), key);
+  doc->documentElement().setAttribute(l1("PKey"), parentKey);
   SendRequest(30, *doc);
 }
 
 void TOrvaCltApp::DuplicateInstance(int key) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
+  doc->documentElement().setAttribute(l1("Key"), key);
   SendRequest(31, *doc);
 }
 
 void TOrvaCltApp::DeleteInstance(int key) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Key"), key);
+  doc->documentElement().setAttribute(l1("Key"), key);
   SendRequest(32, *doc);
 }
 
 QString TOrvaCltApp::ReadInstanceDfm(const QString& kindTitle, int key) {
   OpenReqSQL(QStringLiteral("ins_Dfm from _orva_Instances where ins_Key = ?"), {key});
   if (reqCDS_->RecordCount() == 0)
-    throw Exception(fmt(SInstanceNotFound, {kindTitle}));
+    throw Exception(ocalFmt(SInstanceNotFound, {kindTitle}));
   return reqCDS_->FieldByName(QStringLiteral("ins_Dfm"))->AsString();
 }
 
@@ -217,8 +217,8 @@ void TOrvaCltApp::FillInstanceCombo(TComboBox* combo, const QString& className, 
 
 void TOrvaCltApp::RenumberChildren(int reqNo, int parentKey, int startNum) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("PKey"), parentKey);
-  doc->documentElement().setAttribute(attr("StNum"), startNum);
+  doc->documentElement().setAttribute(l1("PKey"), parentKey);
+  doc->documentElement().setAttribute(l1("StNum"), startNum);
   SendRequest(reqNo, *doc);
 }
 
@@ -250,7 +250,7 @@ void TOrvaCltApp::ensureOpen(TOrvaCDS* ds) {
 
 QVariant TOrvaCltApp::lookup(TOrvaCDS* ds, const char* keyField, const QVariant& key, const char* resultField) {
   ensureOpen(ds);
-  return ds->Lookup(attr(keyField), key, attr(resultField));
+  return ds->Lookup(l1(keyField), key, l1(resultField));
 }
 
 QString TOrvaCltApp::GetUnitName(int num) { return lookup(unitsDS_.get(), "ut_Num", num, "ut_Name").toString(); }
@@ -356,7 +356,7 @@ bool TOrvaCltApp::unitInf(TOrvaCDS* ds, const char* keyField, const char* fracFi
   if (VarIsNull(frac))
     return false;
   decDigits = frac.toInt();
-  unitStr = ds->Lookup(attr(keyField), id, attr(abbrevField)).toString();
+  unitStr = ds->Lookup(l1(keyField), id, l1(abbrevField)).toString();
   return true;
 }
 
@@ -624,10 +624,10 @@ void TOrvaCltApp::ValidateHolidayDate(TField* field) {
     return;
   const QString text = SolarDateToStr(DateTimeToSolar(field->AsDateTime()));
   if (!CanSelectHoliday(field)) {
-    ShowMessageDlg(fmt(SHolidayRefused, {text}), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(ocalFmt(SHolidayRefused, {text}), mtError, MsgBtn(mbOK));
     Abort();
   }
-  if (ShowMessageDlg(fmt(SHolidayQuestion, {text}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (ShowMessageDlg(ocalFmt(SHolidayQuestion, {text}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
 }
 
@@ -700,7 +700,8 @@ void TOrvaCltApp::RequireValidCoordinates(const QString& text) {
   const QString example = lrm + QStringLiteral("35.699758000000000") + QStringLiteral(", ") +
                           QStringLiteral("51.33803300000000");
   throw Exception(
-      fmt("مختصات وارد شده (%s) نادرست است.\r\rمختصات، بايد به صورت دو عدد اعشاري متناظر با عرض و طول جغرافيايي (که با "
+      ocalFmt(
+          "مختصات وارد شده (%s) نادرست است.\r\rمختصات، بايد به صورت دو عدد اعشاري متناظر با عرض و طول جغرافيايي (که با "
           "کاما از هم جدا شده باشند) وارد شوند.\rعرض جغرافيايي بايد بين \u200E-90 و \u200E90 باشد.\rطول جغرافيايي بايد "
           "بين \u200E-180 و \u200E180 باشد.\r\rنمونه مختصات صحيح: ",
           {text}) +
@@ -891,13 +892,13 @@ void TOrvaCltApp::SetGeoLocCodeStructure(int rootDigits, int levelDigits, int fi
 
 void TOrvaCltApp::LockArtsUpTo(TDateTime date) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Date"), double(date));
+  doc->documentElement().setAttribute(l1("Date"), double(date));
   SendRequest(113, *doc);
 }
 
 void TOrvaCltApp::PostArtsUpTo(TDateTime date) {
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Date"), double(date));
+  doc->documentElement().setAttribute(l1("Date"), double(date));
   SendRequest(114, *doc);
 }
 

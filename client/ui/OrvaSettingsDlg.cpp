@@ -15,7 +15,7 @@ static void initSettingsFormResources() { Q_INIT_RESOURCE(clientforms); }
 
 namespace {
 
-QString formText(const char* name) {
+QString osdFormText(const char* name) {
   initSettingsFormResources();
   return DfmResourceText(QStringLiteral(":/clientforms/%1.dfm").arg(QLatin1String(name)));
 }
@@ -73,7 +73,7 @@ VIVUR_DEFINE_CLASS(TOrvaFormDefSettingFrame, TFrame, CreatableFactory<TOrvaFormD
                      b.Method("btn_MDClick", &F::btn_MDClick);
                    })
 
-QStringList TOrvaFormDefSettingFrame::DfmResources() const { return {formText("TOrvaFormDefSettingFrame")}; }
+QStringList TOrvaFormDefSettingFrame::DfmResources() const { return {osdFormText("TOrvaFormDefSettingFrame")}; }
 
 void TOrvaFormDefSettingFrame::Init(TFormDefItems* items, bool userMode) {
   items_ = items;
@@ -220,7 +220,7 @@ void TOrvaSettingsDlg::AfterConstruction() {
   items_ = CreateDefItems();
 }
 
-QStringList TOrvaSettingsDlg::DfmResources() const { return {formText("TOrvaSettingsDlg")}; }
+QStringList TOrvaSettingsDlg::DfmResources() const { return {osdFormText("TOrvaSettingsDlg")}; }
 
 std::unique_ptr<TFormDefItems> TOrvaSettingsDlg::CreateDefItems() { return std::make_unique<TFormDefItems>(); }
 

@@ -3,7 +3,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 
-static void initDDResources() { Q_INIT_RESOURCE(dd); }
+static void iddInitDDResources() { Q_INIT_RESOURCE(dd); }
 
 TInstancesDD_DM* InstancesDD_DM = nullptr;
 
@@ -16,7 +16,7 @@ VIVUR_DEFINE_CLASS(TInstancesDD_DM, TDataModule, CreatableFactory<TInstancesDD_D
 TInstancesDD_DM::TInstancesDD_DM(TComponent* owner) : TDataModule(owner) {
   RegisterDataDefClasses();
   RegisterClass(StaticClassInfo());
-  initDDResources();
+  iddInitDDResources();
   if (!InstancesDD_DM)
     InstancesDD_DM = this;
 }

@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/InstancesDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Forms.h"
@@ -29,9 +30,6 @@ namespace {
 // before it is parsed.
 constexpr int64_t MaxInstanceFileSize = 4 * 1024 * 1024;
 constexpr int MaxInstanceFileDepth = 8;
-
-QString u(const char* text) { return QString::fromUtf8(text); }
-QString attr(const char* name) { return QString::fromLatin1(name); }
 
 TOrvaCltApp& app() {
   TOrvaCltApp* a = OrvaCltApp();
@@ -281,18 +279,18 @@ void TInstancesCDSFrame::SaveToXMLFile(const QString& fileName) {
   doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
   const TDOMNode root = doc.documentElement();
   app().WriteXMLFileHeader(root, QString());
-  root.setAttribute(attr("Desc"), EscapeXMLText(FormatV(u(SInstanceFileDesc), KindNoun, name)));
-  const TDOMNode ins = doc.createElement(attr("_Ins"));
+  root.setAttribute(l1("Desc"), EscapeXMLText(FormatV(u(SInstanceFileDesc), KindNoun, name)));
+  const TDOMNode ins = doc.createElement(l1("_Ins"));
   if (!name.isEmpty())
-    ins.setAttribute(attr("Name"), EscapeXMLText(name));
+    ins.setAttribute(l1("Name"), EscapeXMLText(name));
   if (orvaId > 0)
-    ins.setAttribute(attr("NId"), orvaId);
+    ins.setAttribute(l1("NId"), orvaId);
   if (userData > 0)
-    ins.setAttribute(attr("UData"), userData);
-  ins.setAttribute(attr("Class"), EscapeXMLText(InstanceClassName));
-  ins.setAttribute(attr("IsRoot"), 1);
+    ins.setAttribute(l1("UData"), userData);
+  ins.setAttribute(l1("Class"), EscapeXMLText(InstanceClassName));
+  ins.setAttribute(l1("IsRoot"), 1);
   if (!dfm.isEmpty()) {
-    const TDOMNode text = doc.createElement(attr("_Dfm"));
+    const TDOMNode text = doc.createElement(l1("_Dfm"));
     text.setText(dfm);
     ins.appendChild(text);
   }
@@ -308,18 +306,18 @@ void TInstancesCDSFrame::LoadFromXMLFile(const QString& fileName) {
   TDOMDocument doc;
   doc.setLimits(TDOMLimits{MaxInstanceFileSize, MaxInstanceFileDepth});
   const TDOMNode root = doc.load(fileName) ? doc.documentElement() : TDOMNode();
-  const TDOMNode ins = root ? root.selectSingleNode(attr("_Ins")) : TDOMNode();
+  const TDOMNode ins = root ? root.selectSingleNode(l1("_Ins")) : TDOMNode();
   if (!ins)
     throw Exception(u(SXMLFileInvalid));
-  if (GetXMLAttrInt(root, attr("AppId")) != app().AppId)
+  if (GetXMLAttrInt(root, l1("AppId")) != app().AppId)
     throw Exception(u(SXMLFileOtherApp));
-  const QString name = GetXMLAttrStr(ins, attr("Name"));
+  const QString name = GetXMLAttrStr(ins, l1("Name"));
   if (name.isEmpty())
     throw Exception(FormatV(u(SXMLFileNoName), KindNoun));
-  const QString dfm = GetXMLNodeText(ins, attr("_Dfm"));
-  const int orvaId = GetXMLAttrInt(ins, attr("NId"));
-  const int userData = GetXMLAttrInt(ins, attr("UData"));
-  if (GetXMLAttrStr(ins, attr("Class")) != InstanceClassName)
+  const QString dfm = GetXMLNodeText(ins, l1("_Dfm"));
+  const int orvaId = GetXMLAttrInt(ins, l1("NId"));
+  const int userData = GetXMLAttrInt(ins, l1("UData"));
+  if (GetXMLAttrStr(ins, l1("Class")) != InstanceClassName)
     throw Exception(FormatV(u(SXMLFileOtherClass), KindNoun));
   // The text is outside input: only the class's own published parts pass.
   ComponentPtr(readInstanceObject(dfm));

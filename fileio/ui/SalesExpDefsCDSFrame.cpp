@@ -11,14 +11,15 @@
 #include "fileio/ExpDefRequests.h"
 #include "fileio/ExpDefRoutines.h"
 #include "fileio/ui/ExpDefClient.h"
-#include "fileio/ui/SalesExpDefsPrn.h"
 #include "fileio/ui/ExpDefUi_p.h"
+#include "fileio/ui/SalesExpDefsPrn.h"
 #include "fileio/ui/SalesExportDD_DM.h"
 #include "fileio/ui/WExpVarsDefDlg.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DirMarks.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -59,8 +60,6 @@ VIVUR_DEFINE_CLASS(TSalesExpLinesCDSFrame, TReportCDSFrame, nullptr, [](TClassBu
 VIVUR_DEFINE_CLASS(TSalesExpLineDlgFrame, TDetDlgFrame, nullptr, [](TClassBuilder<TSalesExpLineDlgFrame>&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QString formText(const char* className) {
   static std::once_flag once;

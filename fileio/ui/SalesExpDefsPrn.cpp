@@ -8,13 +8,14 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "fileio/ui/ExpDefClient.h"
-#include "fileio/ui/SalesExpDefsCDSFrame.h"
 #include "fileio/ui/ExpDefUi_p.h"
+#include "fileio/ui/SalesExpDefsCDSFrame.h"
 #include "fileio/ui/SalesExportDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -37,8 +38,6 @@ VIVUR_DEFINE_CLASS(TSalesExpDefsPrnContentFrame, TFrame, CreatableFactory<TSales
 VIVUR_DEFINE_CLASS(TSalesExpDefsPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TSalesExpDefsPrnDlg>&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 

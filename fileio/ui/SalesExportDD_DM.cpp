@@ -14,6 +14,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DfmText.h"
 #include "platform/ui/Dialogs.h"
@@ -51,8 +52,6 @@ VIVUR_DEFINE_CLASS(TSalesExportDD_DM, TDataModule, CreatableFactory<TSalesExport
 namespace {
 
 TSalesExportDD_DM* salesExportDD = nullptr;
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 std::function<TSalesTransListFields()>& fieldsSource() {
   static std::function<TSalesTransListFields()> source;

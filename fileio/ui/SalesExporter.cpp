@@ -16,6 +16,7 @@
 #include "fileio/ui/WExportDlg.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
@@ -25,8 +26,6 @@
 #include <optional>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 TTTMSGoodsTreeSource& goodsTreeSource() {
   static TTTMSGoodsTreeSource source;

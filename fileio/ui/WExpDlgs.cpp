@@ -5,6 +5,7 @@
 #include "core/SolarDate.h"
 #include "fileio/ExpDefRoutines.h"
 #include "fileio/WExpVar.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "ui/framework/DialogBuild.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 enum : int { skNone = 0, skComma = 1, skTab = 2, skCustom = 3 };
 constexpr int kMaxSeparator = 10;

@@ -2,9 +2,10 @@
 
 #include "fileio/ui/WExpDlgs.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/DialogBuild.h"
@@ -12,12 +13,6 @@
 VIVUR_DEFINE_CLASS(TWExpVarsCDSFrame, TLocalCDSFrame, CreatableFactory<TWExpVarsCDSFrame>(),
                    [](TClassBuilder<TWExpVarsCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TWExpVarsDefDlg, TForm, nullptr, [](TClassBuilder<TWExpVarsDefDlg>&) {})
-
-namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 // ---- the list ----
 

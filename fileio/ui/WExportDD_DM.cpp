@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 
 
@@ -53,7 +54,6 @@ namespace {
 TWExportDD_DM* wexportDD = nullptr;
 IWageFieldServices* wageServices = nullptr;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
 QString name(const char* prefix, const char* stem) { return QString::fromLatin1(prefix) + QString::fromLatin1(stem); }
 
 int intOf(TDataSet* ds, const QString& field) {

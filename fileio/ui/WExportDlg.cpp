@@ -5,6 +5,7 @@
 #include "fileio/WExpVar.h"
 #include "fileio/ui/WExpDlgs.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -12,8 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 struct TKindTexts {
   const char* Caption;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int PayrollSWKind = 4;
+constexpr int WdlPayrollSWKind = 4;
 const QVariant kLockKey(QStringLiteral("0"));
 
 class TDefsLockRule : public TRowRule {
@@ -64,7 +64,7 @@ void Answer(TOrvaVQSrvDM& module, TDOMDocument& req, TDOMDocument& rep) {
   const int act = GetXMLAttrInt(req.documentElement(), QStringLiteral("Act"));
   if (!IsDefsAct(act))
     throw Exception(QStringLiteral("Invalid Act [%1]").arg(act));
-  if (!module.RequestEval().IsSWFullUse(PayrollSWKind))
+  if (!module.RequestEval().IsSWFullUse(WdlPayrollSWKind))
     throw Exception(QString::fromUtf8(SAccessLevelError));
   const int sid = module.CurrentSid();
   TUserSessions& sessions = module.Sessions();
@@ -82,7 +82,7 @@ void Answer(TOrvaVQSrvDM& module, TDOMDocument& req, TDOMDocument& rep) {
     for (int i = 0; i < sessions.Count(); ++i) {
       TUserSession& s = sessions.Item(i);
       if (&s == caller || s.DBName.compare(caller->DBName, Qt::CaseInsensitive) != 0 || !s.Eval ||
-          !s.Eval->GetSWInf(PayrollSWKind).IsUsable())
+          !s.Eval->GetSWInf(WdlPayrollSWKind).IsUsable())
         continue;
       if (busy++ == 0)
         out.setAttribute(QStringLiteral("Failed"), 1);

@@ -213,7 +213,7 @@ int systemWordType(const QString& word) {
   return -1;
 }
 
-int arrayType(const QString& word) {
+int wcArrayType(const QString& word) {
   static const char* const arrays[] = {"LA", "LB", "LC", "LD"};
   for (int i = 0; i < 4; ++i)
     if (word == QLatin1String(arrays[i]))
@@ -697,7 +697,7 @@ bool TWCompiler::writableOperand(const TToken& t, TRole role, TNumIdSpec& out, i
     fieldOperand(t, f->Tag, role, out);
     return true;
   }
-  const int array = arrayType(t.Text);
+  const int array = wcArrayType(t.Text);
   if (array < 0)
     return false;
   out.Type = array;
@@ -835,7 +835,7 @@ int TWCompiler::classOf(const TToken& t) const {
     case TToken::Word: {
       // By its form only: what it names is checked once it is taken.
       const bool variable = t.Prefix.size() == 1 && t.Text.size() == 2 && isDigit(t.Text[1]);
-      if (variable || fieldForm(t.Prefix) || t.Prefix == QLatin1String("TC") || arrayType(t.Text) >= 0 ||
+      if (variable || fieldForm(t.Prefix) || t.Prefix == QLatin1String("TC") || wcArrayType(t.Text) >= 0 ||
           systemWordType(t.Text) >= 0)
         return clsOperand;
       return clsNone;

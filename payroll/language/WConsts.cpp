@@ -6,13 +6,13 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <cmath>
 
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
 const char kEmptyRoot[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><_VQXML/>";
 }  // namespace
 
@@ -23,7 +23,7 @@ void TXMLObjectList::SaveToXMLText(QString& text) {
   if (IsBlank())
     return;
   TDOMDocument doc;
-  doc.loadXML(s(kEmptyRoot));
+  doc.loadXML(l1(kEmptyRoot));
   SaveToXML(doc);
   text = doc.documentElement().xml();
 }
@@ -47,7 +47,7 @@ TWConst::TWConst(int num, const QString& name, int type, double valD, int valI)
     case wdtTime:
     case wdtDateTime:
     case wdtDuration: break;
-    default: throw Exception(s(SWConstWrongType));
+    default: throw Exception(l1(SWConstWrongType));
   }
 }
 
@@ -81,25 +81,26 @@ double ReadWConstNumber(const QString& text) {
 
 void TWConsts::LoadFromXML(TDOMDocument& doc) {
   Clear();
-  const TDOMNodeList nodes = doc.documentElement().selectNodes(s("CONST"));
+  const TDOMNodeList nodes = doc.documentElement().selectNodes(l1("CONST"));
   for (int i = 0; i < int(nodes.size()); ++i) {
     const TDOMNode n = nodes[i];
-    Add(std::make_unique<TWConst>(GetXMLAttrInt(n, s("Num")), GetXMLAttrStr(n, s("Name")), GetXMLAttrInt(n, s("Type")),
-                                  ReadWConstNumber(n.getAttribute(s("Val_D"))), GetXMLAttrInt(n, s("Val_I"))));
+    Add(std::make_unique<TWConst>(GetXMLAttrInt(n, l1("Num")), GetXMLAttrStr(n, l1("Name")),
+                                  GetXMLAttrInt(n, l1("Type")), ReadWConstNumber(n.getAttribute(l1("Val_D"))),
+                                  GetXMLAttrInt(n, l1("Val_I"))));
   }
 }
 
 void TWConsts::SaveToXML(TDOMDocument& doc) {
   const TDOMNode root = doc.documentElement();
   for (const auto& c : items_) {
-    const TDOMNode n = root.appendChild(doc.createElement(s("CONST")));
-    n.setAttribute(s("Num"), c->Num);
-    n.setAttribute(s("Name"), EscapeXMLText(c->Name));
-    n.setAttribute(s("Type"), c->Type);
+    const TDOMNode n = root.appendChild(doc.createElement(l1("CONST")));
+    n.setAttribute(l1("Num"), c->Num);
+    n.setAttribute(l1("Name"), EscapeXMLText(c->Name));
+    n.setAttribute(l1("Type"), c->Type);
     if (c->Type == wdtInteger)
-      n.setAttribute(s("Val_I"), c->Val_I);
+      n.setAttribute(l1("Val_I"), c->Val_I);
     else
-      n.setAttribute(s("Val_D"), WConstNumberText(c->Val_D));
+      n.setAttribute(l1("Val_D"), WConstNumberText(c->Val_D));
   }
 }
 
@@ -113,9 +114,9 @@ void TWConstMngr::Start() {
 }
 
 int TWConstMngr::findConstMonth(int m) {
-  std::unique_ptr<TDataSet> ds =
-      OpenQuery(s("top 1 sp_Month from _WSysPrgs where (sp_Month <= ?) and (sp_TC is not null) order by sp_Month Desc"),
-                {m == 0 ? 1000000 : m});
+  std::unique_ptr<TDataSet> ds = OpenQuery(
+      l1("top 1 sp_Month from _WSysPrgs where (sp_Month <= ?) and (sp_TC is not null) order by sp_Month Desc"),
+      {m == 0 ? 1000000 : m});
   ds->Open();
   if (ds->Eof())
     throw Exception(QString::fromUtf8(SWNoConstsForMonth));
@@ -124,7 +125,7 @@ int TWConstMngr::findConstMonth(int m) {
 
 void TWConstMngr::load() {
   Consts.Clear();
-  std::unique_ptr<TDataSet> ds = OpenQuery(s("sp_TC from _WSysPrgs where sp_Month = ?"), {EffMonth});
+  std::unique_ptr<TDataSet> ds = OpenQuery(l1("sp_TC from _WSysPrgs where sp_Month = ?"), {EffMonth});
   ds->Open();
   if (!ds->Eof() && !ds->Fields()[0]->IsNull())
     Consts.LoadFromXMLText(ds->Fields()[0]->AsString());

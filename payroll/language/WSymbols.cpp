@@ -2,10 +2,10 @@
 
 #include "core/XMLUtils.h"
 #include "payroll/language/WFieldMngr.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
 // Booleans travel as integers: true -1, false 0; any other integer reads true.
 int boolAttr(bool v) { return v ? -1 : 0; }
 }  // namespace
@@ -46,22 +46,22 @@ TWSymbol* TWSymbols::Add(int tag, int num, bool changed, const QString& desc) {
 void TWSymbols::LoadFromXML(TDOMDocument& doc) {
   Clear();
   const TDOMNode root = doc.documentElement();
-  Ref = GetXMLAttrInt(root, s("Ref")) != 0;
-  const TDOMNodeList nodes = root.selectNodes(s("SYM"));
+  Ref = GetXMLAttrInt(root, l1("Ref")) != 0;
+  const TDOMNodeList nodes = root.selectNodes(l1("SYM"));
   for (const TDOMNode& n : nodes)
-    Add(GetXMLAttrInt(n, s("Tag")), GetXMLAttrInt(n, s("Num")), GetXMLAttrInt(n, s("Changed")) != 0,
-        GetXMLAttrStr(n, s("Desc")));
+    Add(GetXMLAttrInt(n, l1("Tag")), GetXMLAttrInt(n, l1("Num")), GetXMLAttrInt(n, l1("Changed")) != 0,
+        GetXMLAttrStr(n, l1("Desc")));
 }
 
 void TWSymbols::SaveToXML(TDOMDocument& doc) {
   const TDOMNode root = doc.documentElement();
-  root.setAttribute(s("Ref"), boolAttr(Ref));
+  root.setAttribute(l1("Ref"), boolAttr(Ref));
   for (const auto& sym : items_) {
-    const TDOMNode n = root.appendChild(doc.createElement(s("SYM")));
-    n.setAttribute(s("Tag"), sym->Tag);
-    n.setAttribute(s("Num"), sym->Num);
-    n.setAttribute(s("Desc"), EscapeXMLText(sym->Desc));
-    n.setAttribute(s("Changed"), boolAttr(sym->Changed));
+    const TDOMNode n = root.appendChild(doc.createElement(l1("SYM")));
+    n.setAttribute(l1("Tag"), sym->Tag);
+    n.setAttribute(l1("Num"), sym->Num);
+    n.setAttribute(l1("Desc"), EscapeXMLText(sym->Desc));
+    n.setAttribute(l1("Changed"), boolAttr(sym->Changed));
   }
 }
 

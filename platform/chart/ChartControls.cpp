@@ -13,8 +13,8 @@
 #include <cmath>
 
 namespace {
-const TClassInfo& C() { return TControl::PropertyPool(); }
-const TClassInfo& W() { return TWinControl::PropertyPool(); }
+const TClassInfo& ChartControlsC() { return TControl::PropertyPool(); }
+const TClassInfo& ChartControlsW() { return TWinControl::PropertyPool(); }
 
 QIcon swatch(const QColor& c) {
   QPixmap pm(12, 12);
@@ -35,7 +35,8 @@ void RegisterChartClasses() {
 // ---- TChartListBox
 
 VIVUR_DEFINE_CLASS(TChartListBox, TWinControl, CreatableFactory<TChartListBox>(), [](TClassBuilder<TChartListBox>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick"});
+  b.Publish({&ChartControlsC(), &ChartControlsW()},
+            {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick"});
 })
 
 TChartListBox::TChartListBox(TComponent* owner) : TWidgetControl<QListWidget, TWinControl>(owner) {
@@ -109,7 +110,8 @@ void TChartListBox::MoveSelected(int delta) {
 
 VIVUR_DEFINE_CLASS(TChartGalleryPanel, TWinControl, CreatableFactory<TChartGalleryPanel>(),
                    [](TClassBuilder<TChartGalleryPanel>& b) {
-                     b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
+                     b.Publish({&ChartControlsC(), &ChartControlsW()},
+                               {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
                    })
 
 TChartGalleryPanel::TChartGalleryPanel(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {
@@ -214,7 +216,8 @@ void TChartGalleryPanel::resizeEvent(QResizeEvent* e) {
 
 VIVUR_DEFINE_CLASS(TChartPageNavigator, TWinControl, CreatableFactory<TChartPageNavigator>(),
                    [](TClassBuilder<TChartPageNavigator>& b) {
-                     b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
+                     b.Publish({&ChartControlsC(), &ChartControlsW()},
+                               {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
                    })
 
 TChartPageNavigator::TChartPageNavigator(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {
@@ -265,7 +268,7 @@ QString TChartPageNavigator::PageText() const {
 // ---- TChartGrid
 
 VIVUR_DEFINE_CLASS(TChartGrid, TWinControl, CreatableFactory<TChartGrid>(), [](TClassBuilder<TChartGrid>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
+  b.Publish({&ChartControlsC(), &ChartControlsW()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
 })
 
 TChartGrid::TChartGrid(TComponent* owner) : TWidgetControl<QTableWidget, TWinControl>(owner) {

@@ -27,7 +27,7 @@ QString alignText(TTextAlign a) {
   return a == TTextAlign::Right ? QStringLiteral("right") : a == TTextAlign::Left ? QStringLiteral("left") : QStringLiteral("center");
 }
 
-const char* const kLegendPos[] = {"right", "left", "top", "bottom"};
+const char* const kCfLegendPos[] = {"right", "left", "top", "bottom"};
 
 QJsonObject fontJson(const TChartFont& f) {
   return {{"family", f.Family}, {"size", f.PointSize}, {"bold", f.Bold}, {"italic", f.Italic}, {"color", colorText(f.Color)}};
@@ -220,38 +220,36 @@ QByteArray SaveChartToBytes(const TChartData& d) {
     texts.insert(QLatin1String(kTextKeys[i]), textJson(d.Texts[i]));
   const TChartLegend& lg = d.Legend;
   const TChartView3D& v = d.View3D;
-  QJsonObject chart{
-      {"monochrome", d.Monochrome},
-      {"backColor", colorText(d.BackColor)},
-      {"valuesPerPage", d.ValuesPerPage},
-      {"axes",
-       QJsonObject{{"leftVisible", d.LeftAxisVisible},
-                   {"bottomVisible", d.BottomAxisVisible},
-                   {"bottomLine", d.BottomAxisLine},
-                   {"depthVisible", d.DepthAxisVisible},
-                   {"depthLine", d.DepthAxisLine}}},
-      {"view3d", QJsonObject{{"enabled", v.Enabled},
-                             {"zoom", v.Zoom},
-                             {"rotation", v.Rotation},
-                             {"elevation", v.Elevation},
-                             {"perspective", v.Perspective},
-                             {"orthogonal", v.Orthogonal},
-                             {"orthoAngle", v.OrthoAngle},
-                             {"depth", v.DepthPercent},
-                             {"zoomText", v.ZoomText},
-                             {"textZoom", v.TextZoom},
-                             {"horizOffset", v.HorizOffset},
-                             {"vertOffset", v.VertOffset}}},
-      {"legend", QJsonObject{{"visible", lg.Visible},
-                             {"pos", QLatin1String(kLegendPos[int(lg.Pos)])},
-                             {"customPos", lg.CustomPos},
-                             {"left", lg.Left},
-                             {"top", lg.Top},
-                             {"resizeChart", lg.ResizeChart},
-                             {"transparent", lg.Transparent},
-                             {"color", colorText(lg.Color)},
-                             {"font", fontJson(lg.Font)}}},
-      {"texts", texts}};
+  QJsonObject chart{{"monochrome", d.Monochrome},
+                    {"backColor", colorText(d.BackColor)},
+                    {"valuesPerPage", d.ValuesPerPage},
+                    {"axes", QJsonObject{{"leftVisible", d.LeftAxisVisible},
+                                         {"bottomVisible", d.BottomAxisVisible},
+                                         {"bottomLine", d.BottomAxisLine},
+                                         {"depthVisible", d.DepthAxisVisible},
+                                         {"depthLine", d.DepthAxisLine}}},
+                    {"view3d", QJsonObject{{"enabled", v.Enabled},
+                                           {"zoom", v.Zoom},
+                                           {"rotation", v.Rotation},
+                                           {"elevation", v.Elevation},
+                                           {"perspective", v.Perspective},
+                                           {"orthogonal", v.Orthogonal},
+                                           {"orthoAngle", v.OrthoAngle},
+                                           {"depth", v.DepthPercent},
+                                           {"zoomText", v.ZoomText},
+                                           {"textZoom", v.TextZoom},
+                                           {"horizOffset", v.HorizOffset},
+                                           {"vertOffset", v.VertOffset}}},
+                    {"legend", QJsonObject{{"visible", lg.Visible},
+                                           {"pos", QLatin1String(kCfLegendPos[int(lg.Pos)])},
+                                           {"customPos", lg.CustomPos},
+                                           {"left", lg.Left},
+                                           {"top", lg.Top},
+                                           {"resizeChart", lg.ResizeChart},
+                                           {"transparent", lg.Transparent},
+                                           {"color", colorText(lg.Color)},
+                                           {"font", fontJson(lg.Font)}}},
+                    {"texts", texts}};
   QJsonArray series;
   for (const TChartSeries& s : d.Series)
     series.append(seriesJson(s));
@@ -301,7 +299,7 @@ TChartData LoadChartFromBytes(const QByteArray& bytes, const TChartFileLimits& l
   w.VertOffset = r.integer(v, "vertOffset", 0, -100000, 100000);
   const QJsonObject lg = r.obj(c, "legend");
   d.Legend.Visible = r.boolean(lg, "visible", def.Legend.Visible);
-  d.Legend.Pos = r.choice(lg, "pos", def.Legend.Pos, kLegendPos);
+  d.Legend.Pos = r.choice(lg, "pos", def.Legend.Pos, kCfLegendPos);
   d.Legend.CustomPos = r.boolean(lg, "customPos", false);
   d.Legend.Left = r.integer(lg, "left", 0, -100000, 100000);
   d.Legend.Top = r.integer(lg, "top", 0, -100000, 100000);

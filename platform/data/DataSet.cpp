@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-QStringList splitNames(const QString& names) {
+QStringList dsSplitNames(const QString& names) {
   QStringList out;
   for (const QString& n : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     QString t = n.trimmed();
@@ -38,7 +38,7 @@ TField* TDataSet::FieldByName(const QString& name) const {
 }
 
 QVariant TDataSet::FieldValues(const QString& names) const {
-  QStringList list = splitNames(names);
+  QStringList list = dsSplitNames(names);
   if (list.size() == 1)
     return FieldByName(list[0])->Value();
   QVariantList out;
@@ -660,7 +660,7 @@ void TDataSet::SetFieldValue(TField* f, QVariant&& v) {
 
 int TDataSet::findKey(const QString& keyFields, const QVariant& keyValues, TLocateOptions options) {
   CheckActive();
-  QStringList names = splitNames(keyFields);
+  QStringList names = dsSplitNames(keyFields);
   if (names.isEmpty())
     DatabaseError(QStringLiteral("No key fields given"), Name);
   std::vector<TField*> keys;

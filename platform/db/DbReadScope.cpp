@@ -74,17 +74,17 @@ constexpr qint64 kKeyBitsSpan = qint64(1) << kKeyBitsShift;
 // Deepest chain of parents a rule may name.
 constexpr int kMaxParentDepth = 8;
 
-bool isPlainName(const QString& name) {
+bool drsIsPlainName(const QString& name) {
   static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
   return re.match(name).hasMatch();
 }
 
-void checkName(const QString& name, const char* what) {
-  if (!isPlainName(name))
+void drsCheckName(const QString& name, const char* what) {
+  if (!drsIsPlainName(name))
     throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the %1 \"%2\" is not a plain name").arg(QLatin1String(what), name));
 }
 
-struct Registry {
+struct DrsRegistry {
   QReadWriteLock lock;
   QStringList tables;
   QHash<QString, QVector<DbReadCondition>> rules;  // by lower-case name
@@ -94,8 +94,8 @@ struct Registry {
   std::vector<std::function<void(DbConnection&)>> hooks;
 };
 
-Registry& registry() {
-  static Registry r;
+DrsRegistry& drsRegistry() {
+  static DrsRegistry r;
   return r;
 }
 
@@ -108,7 +108,7 @@ struct Rules {
 };
 
 Rules snapshot() {
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QReadLocker l(&r.lock);
   return {r.tables, r.rules, r.generation, r.kept};
 }
@@ -377,7 +377,7 @@ QStringList scopeValueRows(const DbReadScope& scope, const Rules& rules, const D
     return out;
   }
   for (auto it = scope.entries().cbegin(); it != scope.entries().cend(); ++it) {
-    checkName(it.key(), "scope");
+    drsCheckName(it.key(), "scope");
     const DbReadScope::Entry& e = it.value();
     if (e.All) {
       row(it.key(), true, null, null, null);
@@ -710,23 +710,23 @@ bool sameRule(const QVector<DbReadCondition>& a, const QVector<DbReadCondition>&
 }  // namespace
 
 void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>& rule) {
-  checkName(table, "table");
+  drsCheckName(table, "table");
   if (rule.isEmpty())
     throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the rule of %1 is empty").arg(table));
   for (const DbReadCondition& c : rule) {
     if (c.FollowsTable()) {
-      checkName(c.Column, "column");
-      checkName(c.ParentTable, "table");
-      checkName(c.ParentKey, "column");
+      drsCheckName(c.Column, "column");
+      drsCheckName(c.ParentTable, "table");
+      drsCheckName(c.ParentKey, "column");
       if (!c.Scope.isEmpty())
-        checkName(c.Scope, "scope");
+        drsCheckName(c.Scope, "scope");
     } else {
-      checkName(c.Scope, "scope");
+      drsCheckName(c.Scope, "scope");
       if (c.kind != DbReadCondition::Kind::Granted)
-        checkName(c.Column, "column");
+        drsCheckName(c.Column, "column");
     }
   }
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QWriteLocker l(&r.lock);
   const QString key = table.toLower();
   const auto it = r.rules.constFind(key);
@@ -739,7 +739,7 @@ void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>&
 }
 
 void DbReadScopes::addDatabaseHook(std::function<void(DbConnection&)> hook) {
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QWriteLocker l(&r.lock);
   r.hooks.push_back(std::move(hook));
 }
@@ -749,7 +749,7 @@ void DbRunDatabaseHooks(DbConnection& client) {
     return;
   std::vector<std::function<void(DbConnection&)>> hooks;
   {
-    Registry& r = registry();
+    DrsRegistry& r = drsRegistry();
     QReadLocker l(&r.lock);
     hooks = r.hooks;
   }
@@ -758,47 +758,47 @@ void DbRunDatabaseHooks(DbConnection& client) {
 }
 
 void DbReadScopes::keepConfined(const QString& scope) {
-  checkName(scope, "scope");
-  Registry& r = registry();
+  drsCheckName(scope, "scope");
+  DrsRegistry& r = drsRegistry();
   QWriteLocker l(&r.lock);
   r.kept.insert(scope);
   ++r.generation;
 }
 
 void DbReadScopes::declareFree(const QString& table) {
-  checkName(table, "table");
-  Registry& r = registry();
+  drsCheckName(table, "table");
+  DrsRegistry& r = drsRegistry();
   QWriteLocker l(&r.lock);
   r.free.insert(table.toLower());
   ++r.generation;
 }
 
 bool DbReadScopes::isProtected(const QString& table) {
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QReadLocker l(&r.lock);
   return !r.rules.isEmpty() && r.rules.contains(table.toLower());
 }
 
 bool DbReadScopes::isFree(const QString& table) {
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QReadLocker l(&r.lock);
   return r.free.contains(table.toLower());
 }
 
 QStringList DbReadScopes::protectedTables() {
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QReadLocker l(&r.lock);
   return r.tables;
 }
 
 QVector<DbReadCondition> DbReadScopes::ruleOf(const QString& table) {
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QReadLocker l(&r.lock);
   return r.rules.value(table.toLower());
 }
 
 quint64 DbReadScopes::generation() {
-  Registry& r = registry();
+  DrsRegistry& r = drsRegistry();
   QReadLocker l(&r.lock);
   return r.generation;
 }

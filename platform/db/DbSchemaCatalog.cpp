@@ -11,7 +11,7 @@ namespace {
 
 using Kind = DbSchemaGap::Kind;
 
-QString key(const QString& name) { return name.toLower(); }
+QString dscKey(const QString& name) { return name.toLower(); }
 
 QString unquote(QStringView t) {
   if (t.size() >= 2 && (t.front() == QLatin1Char('"') || t.front() == QLatin1Char('[') || t.front() == QLatin1Char('`'))) {
@@ -97,10 +97,10 @@ void readSqliteTable(DbCatalogTable& t) {
   auto addConstraints = [&](const QString& item, bool tableItem) {
     for (const NamedConstraint& c : namedConstraints(item, tableItem)) {
       t.Constraints.append(c.Name);
-      t.ConstraintDefs.insert(key(c.Name), c.Def);
-      t.ConstraintKinds.insert(key(c.Name), QLatin1Char('?'));
+      t.ConstraintDefs.insert(dscKey(c.Name), c.Def);
+      t.ConstraintKinds.insert(dscKey(c.Name), QLatin1Char('?'));
       if (!c.Column.isEmpty())
-        t.ConstraintColumns.insert(key(c.Name), c.Column);
+        t.ConstraintColumns.insert(dscKey(c.Name), c.Column);
     }
   };
   for (const QString& item : text.ColumnItems) {
@@ -109,7 +109,7 @@ void readSqliteTable(DbCatalogTable& t) {
       continue;
     const QString name = unquote(w[0].text(item));
     t.Columns.append(name);
-    t.ColumnDefs.insert(key(name), item);
+    t.ColumnDefs.insert(dscKey(name), item);
     addConstraints(item, false);
   }
   for (const QString& item : text.ConstraintItems)
@@ -167,7 +167,7 @@ DbSchemaCatalog readPostgres(DbConnection& c, QString schema) {
     while (cur->next()) {
       DbCatalogTable t;
       t.Name = cur->value(0).toString();
-      tableAt.insert(key(t.Name), int(cat.Tables.size()));
+      tableAt.insert(dscKey(t.Name), int(cat.Tables.size()));
       cat.Tables.append(t);
     }
   }
@@ -180,7 +180,7 @@ DbSchemaCatalog readPostgres(DbConnection& c, QString schema) {
         "WHERE n.nspname = ? AND c.relkind IN ('r', 'p') AND a.attnum > 0 AND NOT a.attisdropped "
         "ORDER BY c.oid, a.attnum"));
     while (cur->next()) {
-      const int at = tableAt.value(key(cur->value(0).toString()), -1);
+      const int at = tableAt.value(dscKey(cur->value(0).toString()), -1);
       if (at < 0)
         continue;
       DbCatalogTable& t = cat.Tables[at];
@@ -196,7 +196,7 @@ DbSchemaCatalog readPostgres(DbConnection& c, QString schema) {
       if (cur->value(3).toBool())
         def += QStringLiteral(" NOT NULL");
       t.Columns.append(name);
-      t.ColumnDefs.insert(key(name), def);
+      t.ColumnDefs.insert(dscKey(name), def);
     }
   }
   {
@@ -205,17 +205,17 @@ DbSchemaCatalog readPostgres(DbConnection& c, QString schema) {
         "JOIN pg_class c ON c.oid = k.conrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
         "WHERE n.nspname = ? ORDER BY k.oid"));
     while (cur->next()) {
-      const int at = tableAt.value(key(cur->value(0).toString()), -1);
+      const int at = tableAt.value(dscKey(cur->value(0).toString()), -1);
       if (at < 0)
         continue;
       DbCatalogTable& t = cat.Tables[at];
       const QString name = cur->value(1).toString();
       t.Constraints.append(name);
-      t.ConstraintDefs.insert(key(name), QStringLiteral("CONSTRAINT %1 %2")
-                                             .arg(c.dialect().quoteIdentifier(name),
-                                                  unqualified(cur->value(3).toString(), schema)));
+      t.ConstraintDefs.insert(
+          dscKey(name), QStringLiteral("CONSTRAINT %1 %2")
+                            .arg(c.dialect().quoteIdentifier(name), unqualified(cur->value(3).toString(), schema)));
       const QString kind = cur->value(2).toString();
-      t.ConstraintKinds.insert(key(name), kind.isEmpty() ? QLatin1Char('?') : kind.at(0));
+      t.ConstraintKinds.insert(dscKey(name), kind.isEmpty() ? QLatin1Char('?') : kind.at(0));
     }
   }
   // Objects as name, table and the statement that makes them.
@@ -250,7 +250,7 @@ DbSchemaCatalog readPostgres(DbConnection& c, QString schema) {
 const DbCatalogObject* findObject(const QVector<DbCatalogObject>& list, const QString& name, const QString& table,
                                   bool perTable) {
   for (const DbCatalogObject& o : list)
-    if (key(o.Name) == key(name) && (!perTable || key(o.Table) == key(table)))
+    if (dscKey(o.Name) == dscKey(name) && (!perTable || dscKey(o.Table) == dscKey(table)))
       return &o;
   return nullptr;
 }
@@ -271,7 +271,7 @@ void run(DbConnection& c, const QString& sql) { c.executeBatch(sql); }
 
 const DbCatalogTable* DbSchemaCatalog::table(const QString& name) const {
   for (const DbCatalogTable& t : Tables)
-    if (key(t.Name) == key(name))
+    if (dscKey(t.Name) == dscKey(name))
       return &t;
   return nullptr;
 }
@@ -351,12 +351,12 @@ QVector<DbSchemaGap> DbCompareSchemaCatalogs(const DbSchemaCatalog& ref, const D
       continue;
     }
     for (const QString& col : t.Columns)
-      if (!have->ColumnDefs.contains(key(col)))
+      if (!have->ColumnDefs.contains(dscKey(col)))
         gap(Kind::Column, t.Name, col);
     for (const QString& con : t.Constraints) {
       // A missing column brings its own constraints.
-      const QString col = t.ConstraintColumns.value(key(con));
-      if (!have->ConstraintDefs.contains(key(con)) && (col.isEmpty() || have->ColumnDefs.contains(key(col))))
+      const QString col = t.ConstraintColumns.value(dscKey(con));
+      if (!have->ConstraintDefs.contains(dscKey(con)) && (col.isEmpty() || have->ColumnDefs.contains(dscKey(col))))
         gap(Kind::Constraint, t.Name, con);
     }
   }
@@ -401,13 +401,13 @@ void DbAddSchemaGaps(DbConnection& c, const QVector<DbSchemaGap>& gaps, const Db
     }
     QStringList cols;
     for (const QString& col : t->Columns)
-      cols.append(t->ColumnDefs.value(key(col)));
+      cols.append(t->ColumnDefs.value(dscKey(col)));
     run(c, QStringLiteral("CREATE TABLE %1 (%2)").arg(d.quoteIdentifier(t->Name), cols.join(QStringLiteral(", "))));
     for (const QString& con : t->Constraints)
-      cons.append({t->Name, t->ConstraintDefs.value(key(con)), t->ConstraintKinds.value(key(con))});
+      cons.append({t->Name, t->ConstraintDefs.value(dscKey(con)), t->ConstraintKinds.value(dscKey(con))});
   }
   for (const DbSchemaGap& g : of(Kind::Column)) {
-    const QString def = ref.table(g.Table)->ColumnDefs.value(key(g.Name));
+    const QString def = ref.table(g.Table)->ColumnDefs.value(dscKey(g.Name));
     const QString table = target.table(g.Table)->Name;
     try {
       run(c, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(d.quoteIdentifier(table), def));
@@ -426,7 +426,8 @@ void DbAddSchemaGaps(DbConnection& c, const QVector<DbSchemaGap>& gaps, const Db
   }
   for (const DbSchemaGap& g : of(Kind::Constraint)) {
     const DbCatalogTable* t = ref.table(g.Table);
-    cons.append({target.table(g.Table)->Name, t->ConstraintDefs.value(key(g.Name)), t->ConstraintKinds.value(key(g.Name))});
+    cons.append({target.table(g.Table)->Name, t->ConstraintDefs.value(dscKey(g.Name)),
+                 t->ConstraintKinds.value(dscKey(g.Name))});
   }
   std::stable_sort(cons.begin(), cons.end(),
                    [](const Con& a, const Con& b) { return constraintRank(a.Kind) < constraintRank(b.Kind); });

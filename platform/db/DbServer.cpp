@@ -127,7 +127,7 @@ std::unique_ptr<DbConnection> maintenance(const DbServerConfig& cfg) {
   return DbOpenPostgres(cfg.MaintenanceDatabase, cfg);
 }
 
-QString pgIdent(const QString& name) {
+QString dsPgIdent(const QString& name) {
   DbServer::checkDatabaseName(name);
   return QLatin1Char('"') + name + QLatin1Char('"');
 }
@@ -203,8 +203,8 @@ void DbServer::createDatabase(const QString& name) {
   // From template1: the cluster's preparation revokes there what a client
   // role may not execute (scripts/pg-client-role.sql), and a new database
   // inherits it.
-  c->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template1 ENCODING 'UTF8'").arg(pgIdent(name)));
-  c->executeBatch(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(pgIdent(name), QLatin1String(kPgMarker)));
+  c->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template1 ENCODING 'UTF8'").arg(dsPgIdent(name)));
+  c->executeBatch(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(dsPgIdent(name), QLatin1String(kPgMarker)));
   // The definition marker as the guard triggers read it.
   auto n = DbOpenPostgres(name, config_);
   n->executeBatch(QStringLiteral(
@@ -226,7 +226,7 @@ void DbServer::dropDatabase(const QString& name) {
     return;
   }
   auto c = maintenance(config_);
-  c->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(name)));
+  c->executeBatch(QStringLiteral("DROP DATABASE %1").arg(dsPgIdent(name)));
 }
 
 void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
@@ -251,7 +251,7 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
     return;
   }
   auto c = maintenance(config_);
-  c->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(oldName), pgIdent(newName)));
+  c->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(dsPgIdent(oldName), dsPgIdent(newName)));
 }
 
 std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess access) const {
@@ -387,7 +387,8 @@ bool pgOthersConnected(DbConnection& maintenance, const QString& name) {
 }
 
 void pgMark(DbConnection& maintenance, const QString& name, const char* marker) {
-  maintenance.executeBatch(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(pgIdent(name), QLatin1String(marker)));
+  maintenance.executeBatch(
+      QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(dsPgIdent(name), QLatin1String(marker)));
 }
 }  // namespace
 
@@ -421,7 +422,7 @@ void DbServer::copyDatabase(const QString& source, const QString& name,
     throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
   // The engine refuses, after its own wait, while anyone is connected to
   // the source.
-  m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgIdent(name), pgIdent(source)));
+  m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(dsPgIdent(name), dsPgIdent(source)));
   try {
     pgMark(*m, name, kPgMarker);
     // The copy holds the source's grants and row policies; what a source
@@ -430,7 +431,7 @@ void DbServer::copyDatabase(const QString& source, const QString& name,
     fill(*n);
   } catch (...) {
     try {
-      m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(name)));
+      m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(dsPgIdent(name)));
     } catch (const Exception&) {
     }
     throw;
@@ -460,9 +461,9 @@ QString DbServer::detachDatabase(const QString& name) {
   }
   auto m = maintenance(config_);
   // Closed to new connections first, then refused while anyone stays.
-  m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(pgIdent(name)));
+  m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(dsPgIdent(name)));
   if (pgOthersConnected(*m, name)) {
-    m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(pgIdent(name)));
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(dsPgIdent(name)));
     throw inUse(name);
   }
   pgMark(*m, name, kPgDetachedMarker);
@@ -513,18 +514,18 @@ void DbServer::attachDetached(const QString& detached, const QString& name,
     return;
   }
   auto m = maintenance(config_);
-  m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(pgIdent(detached)));
+  m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(dsPgIdent(detached)));
   try {
     {
       auto n = DbOpenPostgres(detached, config_);
       check(*n);
     }
     if (detached != name)
-      m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(detached), pgIdent(name)));
+      m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(dsPgIdent(detached), dsPgIdent(name)));
     pgMark(*m, name, kPgMarker);
   } catch (...) {
     try {
-      m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(pgIdent(detached)));
+      m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(dsPgIdent(detached)));
     } catch (const Exception&) {
     }
     throw;
@@ -613,9 +614,9 @@ QString DbServer::createRestoreTarget(const QString& name) {
   if (pgDatabaseThere(*m, target)) {
     if (pgMarkOf(*m, target) != QLatin1String(kPgRestoreMarker))
       throw nameError(QStringLiteral("Database \"%1\" is in the way of the restore").arg(target));
-    m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(target)));
+    m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(dsPgIdent(target)));
   }
-  m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template1 ENCODING 'UTF8'").arg(pgIdent(target)));
+  m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template1 ENCODING 'UTF8'").arg(dsPgIdent(target)));
   pgMark(*m, target, kPgRestoreMarker);
   return target;
 }
@@ -637,7 +638,7 @@ void DbServer::dropRestoreTarget(const QString& target) {
   }
   auto m = maintenance(config_);
   if (pgMarkOf(*m, target) == QLatin1String(kPgRestoreMarker))
-    m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(target)));
+    m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(dsPgIdent(target)));
 }
 
 void DbServer::replaceDatabase(const QString& name, const QString& target) {
@@ -685,7 +686,7 @@ void DbServer::replaceDatabase(const QString& name, const QString& target) {
   // The engine refuses the rename while anyone is connected: then nothing
   // has changed.
   try {
-    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(name), pgIdent(old)));
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(dsPgIdent(name), dsPgIdent(old)));
   } catch (const EDbError& e) {
     if (e.Kind == DbErrorKind::Connection)
       throw;
@@ -693,9 +694,9 @@ void DbServer::replaceDatabase(const QString& name, const QString& target) {
   }
   pgMark(*m, old, kPgRestoreMarker);
   try {
-    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(target), pgIdent(name)));
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(dsPgIdent(target), dsPgIdent(name)));
   } catch (...) {
-    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(old), pgIdent(name)));
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(dsPgIdent(old), dsPgIdent(name)));
     pgMark(*m, name, kPgMarker);
     throw;
   }
@@ -704,7 +705,7 @@ void DbServer::replaceDatabase(const QString& name, const QString& target) {
     auto n = DbOpenPostgres(name, config_);
     DbGrantClientReads(*n);
   }
-  m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(old)));
+  m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(dsPgIdent(old)));
 }
 
 std::unique_ptr<DbConnection> DbServer::openMaintenance() const {

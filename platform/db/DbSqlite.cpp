@@ -28,7 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QString fromUtf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+QString dsFromUtf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
 
 DbType typeFromDecl(const char* decl) {
   if (!decl || !*decl)
@@ -61,7 +61,7 @@ DbType typeFromStorage(int t) {
   }
 }
 
-DbValue valueOf(sqlite3_value* v, bool isDate) {
+DbValue dsValueOf(sqlite3_value* v, bool isDate) {
   switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
       return DbValue(static_cast<long long>(sqlite3_value_int64(v)));
@@ -338,7 +338,7 @@ class SqliteCursor final : public DbCursor {
         timeoutMs_(c.pendingTimeoutMs()) {
     int n = sqlite3_column_count(h_->st);
     for (int i = 0; i < n; ++i) {
-      names_.append(fromUtf8(sqlite3_column_name(h_->st, i)));
+      names_.append(dsFromUtf8(sqlite3_column_name(h_->st, i)));
       DbType t = typeFromDecl(sqlite3_column_decltype(h_->st, i));
       isDate_.append(t == DbType::DateTime);
       if (t == DbType::Null && hasRow)
@@ -373,7 +373,7 @@ class SqliteCursor final : public DbCursor {
     if (rc != SQLITE_DONE) {
       c_.statementFailed();
       sqlite3_reset(h_->st);
-      c_.raise(rc, DbStatementVerb(fromUtf8(sqlite3_sql(h_->st)), DbBackend::SQLite));
+      c_.raise(rc, DbStatementVerb(dsFromUtf8(sqlite3_sql(h_->st)), DbBackend::SQLite));
     }
     sqlite3_reset(h_->st);
     return false;
@@ -387,7 +387,7 @@ class SqliteCursor final : public DbCursor {
       throw EDbError(QStringLiteral("Sys Error: The cursor is not on a row"));
     if (i < 0 || i >= names_.size())
       throw EDbError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
-    return valueOf(sqlite3_column_value(h_->st, i), isDate_[i]);
+    return dsValueOf(sqlite3_column_value(h_->st, i), isDate_[i]);
   }
   bool wholeValue(int i, int64_t& v, bool& isNull) const override {
     if (h_->generation != gen_ || !onRow_ || i < 0 || i >= names_.size())
@@ -517,7 +517,7 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, DbSqliteVfsName());
   if (rc != SQLITE_OK) {
-    QString msg = db_ ? fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+    QString msg = db_ ? dsFromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
     throw DbUnreachableError(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg));
   }
   sqlite3_extended_result_codes(db_, 1);
@@ -637,7 +637,7 @@ DbRows SqliteConnection::queryRows(sqlite3* db, const QString& query, int argc, 
   sqlite3_stmt* st = nullptr;
   const QByteArray text = query.toUtf8();
   auto fail = [db](sqlite3_stmt* s) {
-    const QString msg = fromUtf8(sqlite3_errmsg(db));
+    const QString msg = dsFromUtf8(sqlite3_errmsg(db));
     if (s)
       sqlite3_finalize(s);
     throw EDbError(msg);
@@ -658,7 +658,7 @@ DbRows SqliteConnection::queryRows(sqlite3* db, const QString& query, int argc, 
     QVector<DbValue> row;
     row.reserve(columns);
     for (int c = 0; c < columns; ++c)
-      row.append(valueOf(sqlite3_column_value(st, c), false));
+      row.append(dsValueOf(sqlite3_column_value(st, c), false));
     rows.append(std::move(row));
   }
   sqlite3_finalize(st);
@@ -670,7 +670,7 @@ void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_va
   QVector<DbValue> args;
   args.reserve(argc);
   for (int i = 0; i < argc; ++i)
-    args.append(valueOf(argv[i], false));
+    args.append(dsValueOf(argv[i], false));
   try {
     DbValue r = f->Query.isEmpty() ? f->Fn(args) : f->Fold(args, queryRows(sqlite3_context_db_handle(ctx), f->Query, argc, argv));
     switch (r.type()) {
@@ -724,7 +724,7 @@ void SqliteConnection::exec(const QString& sql) {
       break;  // only blanks or comments left
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    QString verb = rc == SQLITE_DONE ? QString() : DbStatementVerb(fromUtf8(sqlite3_sql(st)), DbBackend::SQLite);
+    QString verb = rc == SQLITE_DONE ? QString() : DbStatementVerb(dsFromUtf8(sqlite3_sql(st)), DbBackend::SQLite);
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
       disarm();
@@ -866,7 +866,7 @@ QString SqliteConnection::tableSql(const QString& table) {
     QByteArray t = table.toUtf8();
     sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) == SQLITE_ROW)
-      r = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      r = dsFromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
   }
   return r;
@@ -918,15 +918,15 @@ QString SqliteConnection::uniqueIndexName(const QString& table, const QStringLis
                          -1, &st, nullptr) == SQLITE_OK) {
     sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     while (found.isEmpty() && sqlite3_step(st) == SQLITE_ROW) {
-      QString idx = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-      QString origin = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+      QString idx = dsFromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      QString origin = dsFromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
       sqlite3_stmt* ii = nullptr;
       QStringList have;
       if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_index_info(?1)", -1, &ii, nullptr) == SQLITE_OK) {
         QByteArray iu = idx.toUtf8();
         sqlite3_bind_text(ii, 1, iu.constData(), int(iu.size()), SQLITE_TRANSIENT);
         while (sqlite3_step(ii) == SQLITE_ROW)
-          have.append(fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ii, 0))).toLower());
+          have.append(dsFromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ii, 0))).toLower());
         sqlite3_finalize(ii);
       }
       have.sort();
@@ -956,14 +956,14 @@ QString SqliteConnection::indexTable(const QString& index) {
                          nullptr) == SQLITE_OK) {
     sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) == SQLITE_ROW)
-      table = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      table = dsFromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
   }
   return table;
 }
 
 void SqliteConnection::raise(int rc, const QString& verbIn) {
-  const QString native = fromUtf8(sqlite3_errmsg(db_));
+  const QString native = dsFromUtf8(sqlite3_errmsg(db_));
   const QString verb = verbIn.isEmpty() ? QStringLiteral("INSERT") : verbIn;
   EDbError e(native);
   e.NativeMessage = native;

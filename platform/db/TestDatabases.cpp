@@ -113,7 +113,7 @@ class Background {
   void post(std::function<void()> job) {
     std::lock_guard<std::mutex> g(m_);
     if (!worker_.joinable())
-      worker_ = std::thread([this] { run(); });
+      worker_ = std::thread([this] { tdRun(); });
     queue_.push_back(std::move(job));
     wake_.notify_all();
   }
@@ -132,7 +132,7 @@ class Background {
   }
 
  private:
-  void run() {
+  void tdRun() {
     for (;;) {
       std::function<void()> job;
       {
@@ -412,7 +412,7 @@ QString pgBin() {
 }
 
 // PostgreSQL refuses to run as root: the tools then run as its own account.
-bool run(const QString& tool, const QStringList& args) {
+bool tdRun(const QString& tool, const QStringList& args) {
   QProcess p;
   if (geteuid() == 0) {
     p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
@@ -440,10 +440,10 @@ OwnCluster::OwnCluster() {
     if (!pg || chown(tmpl, pg->pw_uid, pg->pw_gid) != 0)
       return;
   }
-  if (!run(QStringLiteral("initdb"), {QStringLiteral("-D"), dir_ + QStringLiteral("/data"), QStringLiteral("-U"),
-                                      QStringLiteral("postgres"), QStringLiteral("-A"), QStringLiteral("trust"),
-                                      QStringLiteral("--auth-host=reject"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                                      QStringLiteral("--locale=C.UTF-8")}))
+  if (!tdRun(QStringLiteral("initdb"),
+             {QStringLiteral("-D"), dir_ + QStringLiteral("/data"), QStringLiteral("-U"), QStringLiteral("postgres"),
+              QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("--auth-host=reject"), QStringLiteral("-E"),
+              QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")}))
     return;
   port_ = 40000 + int(QRandomGenerator::global()->bounded(20000));
   start();
@@ -475,9 +475,9 @@ OwnCluster::~OwnCluster() {
 }
 
 bool OwnCluster::pgCtl(const QStringList& args) {
-  return run(QStringLiteral("pg_ctl"), QStringList{QStringLiteral("-D"), dir_ + QStringLiteral("/data"), QStringLiteral("-w"),
-                                                   QStringLiteral("-t"), QStringLiteral("60")} +
-                                           args);
+  return tdRun(QStringLiteral("pg_ctl"), QStringList{QStringLiteral("-D"), dir_ + QStringLiteral("/data"),
+                                                     QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60")} +
+                                             args);
 }
 
 void OwnCluster::start() {

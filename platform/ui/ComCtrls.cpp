@@ -18,8 +18,8 @@
 
 namespace {
 
-const TClassInfo& C() { return TControl::PropertyPool(); }
-const TClassInfo& W() { return TWinControl::PropertyPool(); }
+const TClassInfo& ComCtrlsC() { return TControl::PropertyPool(); }
+const TClassInfo& ComCtrlsW() { return TWinControl::PropertyPool(); }
 
 const TEnumInfo kSortType{QStringLiteral("TSortType"), {"stNone", "stData", "stText", "stBoth"}};
 const TEnumInfo kGridOptions{QStringLiteral("TGridOption"),
@@ -45,12 +45,12 @@ VIVUR_DEFINE_CLASS(TTabSheet, TWinControl, CreatableFactory<TTabSheet>(), [](TCl
   b.Republish("Top").NotStored();
   b.Republish("Width").NotStored();
   b.Republish("Height").NotStored();
-  b.Publish({&C()}, {"BiDiMode", "Caption", "Color", "Enabled", "Font", "Hint"});
+  b.Publish({&ComCtrlsC()}, {"BiDiMode", "Caption", "Color", "Enabled", "Font", "Hint"});
   b.Prop("ImageIndex", TPropKind::Integer, &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex).Def(0);
   b.Prop("PageIndex", TPropKind::Integer, &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).NotStored();
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+  b.Publish({&ComCtrlsC()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Prop("TabVisible", TPropKind::Boolean, &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Def(1);
-  b.Publish({&C(), &W()}, {"OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("ParentColor").Def(1);
 })
 
@@ -112,12 +112,12 @@ void TTabSheet::TextChanged() {
 
 VIVUR_DEFINE_CLASS(TPageControl, TWinControl, CreatableFactory<TPageControl>(), [](TClassBuilder<TPageControl>& b) {
   b.Ref("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "Font", "Hint",
-                           "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-                           "Visible"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()},
+            {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentFont",
+             "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible"});
   b.EventProp("OnChange", &TPageControl::OnChange);
   b.EventProp("OnChanging", &TPageControl::OnChanging);
-  b.Publish({&C(), &W()}, {"OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("TabStop").Def(1);
 })
 
@@ -479,39 +479,41 @@ void TTreeNodes::EndUpdate() { owner_->setUpdatesEnabled(true); }
 // ---- TTreeView
 
 VIVUR_DEFINE_CLASS(TTreeView, TWinControl, CreatableFactory<TTreeView>(), [](TClassBuilder<TTreeView>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "DragMode",
-                           "Enabled", "Font"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints",
+                                           "Ctl3D", "DragMode", "Enabled", "Font"});
   b.Prop("HideSelection", TPropKind::Boolean, &TTreeView::HideSelection, &TTreeView::SetHideSelection).Def(1);
-  b.Publish({&C(), &W()}, {"Hint"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"Hint"});
   b.Ref("Images", &TTreeView::Images, &TTreeView::SetImages);
   b.Prop("Indent", TPropKind::Integer, &TTreeView::Indent, &TTreeView::SetIndent).Def(19);
   b.Prop("MultiSelect", TPropKind::Boolean, &TTreeView::MultiSelect, &TTreeView::SetMultiSelect).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TTreeView::ReadOnly, &TTreeView::SetReadOnly).Def(0);
   b.Prop("RowSelect", TPropKind::Boolean, &TTreeView::RowSelect, &TTreeView::SetRowSelect).Def(0);
   b.Prop("ShowButtons", TPropKind::Boolean, &TTreeView::ShowButtons, &TTreeView::SetShowButtons).Def(1);
-  b.Publish({&C(), &W()}, {"ShowHint"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"ShowHint"});
   b.Prop("ShowLines", TPropKind::Boolean, &TTreeView::ShowLines, &TTreeView::SetShowLines).Def(1);
   b.Prop("ShowRoot", TPropKind::Boolean, &TTreeView::ShowRoot, &TTreeView::SetShowRoot).Def(1);
   b.Enum("SortType", kSortType, &TTreeView::SortType, &TTreeView::SetSortType).Def(stNone);
-  b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"TabOrder", "TabStop", "Visible"});
   b.EventProp("OnChange", &TTreeView::OnChange);
   b.EventProp("OnChanging", &TTreeView::OnChanging);
-  b.Publish({&C(), &W()}, {"OnClick"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"OnClick"});
   b.EventProp("OnCollapsed", &TTreeView::OnCollapsed);
   b.EventProp("OnCollapsing", &TTreeView::OnCollapsing);
   b.EventProp("OnCompare", &TTreeView::OnCompare);
   b.EventProp("OnCreateNodeClass", &TTreeView::OnCreateNodeClass);
-  b.Publish({&C(), &W()}, {"OnDblClick"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"OnDblClick"});
   b.EventProp("OnDeletion", &TTreeView::OnDeletion);
-  b.Publish({&C(), &W()}, {"OnDragDrop", "OnDragOver"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"OnDragDrop", "OnDragOver"});
   b.EventProp("OnEdited", &TTreeView::OnEdited);
   b.EventProp("OnEditing", &TTreeView::OnEditing);
-  b.Publish({&C(), &W()}, {"OnEndDrag"});
-  b.Publish({&W()}, {"OnEnter", "OnExit"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"OnEndDrag"});
+  b.Publish({&ComCtrlsW()}, {"OnEnter", "OnExit"});
   b.EventProp("OnExpanded", &TTreeView::OnExpanded);
   b.EventProp("OnExpanding", &TTreeView::OnExpanding);
-  b.Publish({&C(), &W()}, {"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()},
+            {"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"});
   b.Republish("Color").Def(clWindow);
   b.Republish("TabStop").Def(1);
 })
@@ -775,25 +777,26 @@ class TStringGridDelegate : public QStyledItemDelegate {
 };
 
 VIVUR_DEFINE_CLASS(TStringGrid, TWinControl, CreatableFactory<TStringGrid>(), [](TClassBuilder<TStringGrid>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color"});
   b.Prop("ColCount", TPropKind::Integer, &TStringGrid::ColCount, &TStringGrid::SetColCount).Def(5);
-  b.Publish({&C(), &W()}, {"Constraints"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"Constraints"});
   b.Prop("DefaultDrawing", TPropKind::Boolean, &TStringGrid::DefaultDrawing, &TStringGrid::SetDefaultDrawing)
       .Def(1);
   b.Prop("DefaultColWidth", TPropKind::Integer, &TStringGrid::DefaultColWidth, &TStringGrid::SetDefaultColWidth)
       .Def(64);
   b.Prop("DefaultRowHeight", TPropKind::Integer, &TStringGrid::DefaultRowHeight, &TStringGrid::SetDefaultRowHeight)
       .Def(24);
-  b.Publish({&C(), &W()}, {"Ctl3D", "Enabled"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"Ctl3D", "Enabled"});
   b.Prop("FixedCols", TPropKind::Integer, &TStringGrid::FixedCols, &TStringGrid::SetFixedCols).Def(1);
   b.Prop("FixedRows", TPropKind::Integer, &TStringGrid::FixedRows, &TStringGrid::SetFixedRows).Def(1);
-  b.Publish({&C(), &W()}, {"Font", "Hint"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"Font", "Hint"});
   b.Set("Options", kGridOptions, &TStringGrid::Options, &TStringGrid::SetOptions).Def(kDefaultGridOptions);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("RowCount", TPropKind::Integer, &TStringGrid::RowCount, &TStringGrid::SetRowCount).Def(5);
-  b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
-                           "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
-                           "OnMouseUp"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()},
+            {"ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown",
+             "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.EventProp("OnDrawCell", &TStringGrid::OnDrawCell);
   b.EventProp("OnSelectCell", &TStringGrid::OnSelectCell);
   b.EventProp("OnSetEditText", &TStringGrid::OnSetEditText);
@@ -1030,16 +1033,16 @@ void TStringGrid::SetRow(int v) {
 // ---- TProgressBar
 
 VIVUR_DEFINE_CLASS(TProgressBar, TWinControl, CreatableFactory<TProgressBar>(), [](TClassBuilder<TProgressBar>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "Hint"});
+  b.Publish({&ComCtrlsC()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "Hint"});
   b.Prop("Max", TPropKind::Integer, &TProgressBar::Max, &TProgressBar::SetMax).Def(100);
   b.Prop("Min", TPropKind::Integer, &TProgressBar::Min, &TProgressBar::SetMin).Def(0);
   b.Enum("Orientation", kOrientation, &TProgressBar::Orientation, &TProgressBar::SetOrientation).Def(pbHorizontal);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentShowHint", "PopupMenu"});
+  b.Publish({&ComCtrlsC()}, {"ParentBiDiMode", "ParentShowHint", "PopupMenu"});
   b.Prop("Position", TPropKind::Integer, &TProgressBar::Position, &TProgressBar::SetPosition).Def(0);
-  b.Publish({&C()}, {"ShowHint"});
+  b.Publish({&ComCtrlsC()}, {"ShowHint"});
   b.Prop("Smooth", TPropKind::Boolean, &TProgressBar::Smooth, &TProgressBar::SetSmooth).Def(0);
   b.Prop("Step", TPropKind::Integer, &TProgressBar::Step, &TProgressBar::SetStep).Def(10);
-  b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"TabOrder", "TabStop", "Visible"});
 })
 
 TProgressBar::TProgressBar(TComponent* owner) : TWidgetControl<QProgressBar, TWinControl>(owner) {
@@ -1063,14 +1066,14 @@ void TProgressBar::StepBy(int delta) { SetPosition(value() + delta); }
 // ---- TUpDown
 
 VIVUR_DEFINE_CLASS(TUpDown, TWinControl, CreatableFactory<TUpDown>(), [](TClassBuilder<TUpDown>& b) {
-  b.Publish({&C()}, {"Anchors"});
+  b.Publish({&ComCtrlsC()}, {"Anchors"});
   b.Ref("Associate", &TUpDown::Associate, &TUpDown::SetAssociate);
-  b.Publish({&C()}, {"Enabled", "Hint"});
+  b.Publish({&ComCtrlsC()}, {"Enabled", "Hint"});
   b.Prop("Increment", TPropKind::Integer, &TUpDown::Increment, &TUpDown::SetIncrement).Def(1);
   b.Prop("Max", TPropKind::Integer, &TUpDown::Max, &TUpDown::SetMax).Def(100);
   b.Prop("Min", TPropKind::Integer, &TUpDown::Min, &TUpDown::SetMin).Def(0);
   b.Prop("Position", TPropKind::Integer, &TUpDown::Position, &TUpDown::SetPosition).Def(0);
-  b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
+  b.Publish({&ComCtrlsC(), &ComCtrlsW()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
   b.EventProp("OnChanging", &TUpDown::OnChanging);
 })
 
@@ -1137,13 +1140,14 @@ VIVUR_DEFINE_CLASS(TStatusPanel, TCollectionItem, nullptr, [](TClassBuilder<TSta
 })
 
 VIVUR_DEFINE_CLASS(TStatusBar, TWinControl, CreatableFactory<TStatusBar>(), [](TClassBuilder<TStatusBar>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Color", "Constraints", "Enabled", "Font", "Hint"});
+  b.Publish({&ComCtrlsC()}, {"Align", "Anchors", "BiDiMode", "Color", "Constraints", "Enabled", "Font", "Hint"});
   b.Object("Panels", &TStatusBar::Panels, TPropKind::Collection);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+  b.Publish({&ComCtrlsC()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Prop("SimplePanel", TPropKind::Boolean, &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel).Def(0);
   b.Prop("SimpleText", TPropKind::WideString, &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
   b.Prop("SizeGrip", TPropKind::Boolean, &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip).Def(1);
-  b.Publish({&C()}, {"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+  b.Publish({&ComCtrlsC()},
+            {"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("Align").Def(alBottom);
 })
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const TEnumInfo kOrientation{QStringLiteral("TDBCtrlGridOrientation"), {"goVertical", "goHorizontal"}};
+const TEnumInfo kDgOrientation{QStringLiteral("TDBCtrlGridOrientation"), {"goVertical", "goHorizontal"}};
 const TEnumInfo kPanelBorder{QStringLiteral("TDBCtrlGridBorder"), {"gbNone", "gbRaised"}};
 
 class TCtrlGridLink : public TDataLink {
@@ -35,7 +35,7 @@ void CollectDataControls(const TWinControl* parent, std::vector<TFieldLinkHolder
 
 }  // namespace
 
-const TEnumInfo& DBCtrlGridOrientationInfo() { return kOrientation; }
+const TEnumInfo& DBCtrlGridOrientationInfo() { return kDgOrientation; }
 
 VIVUR_DEFINE_CLASS(TDBCtrlGrid, TWinControl, CreatableFactory<TDBCtrlGrid>(), [](TClassBuilder<TDBCtrlGrid>& b) {
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Align", "Anchors", "BiDiMode"});
@@ -45,7 +45,7 @@ VIVUR_DEFINE_CLASS(TDBCtrlGrid, TWinControl, CreatableFactory<TDBCtrlGrid>(), []
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Color", "Constraints", "Ctl3D"});
   b.Ref<TDataSource>("DataSource", &TDBCtrlGrid::DataSource, &TDBCtrlGrid::SetDataSource);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Enabled", "Font", "Hint"});
-  b.Enum("Orientation", kOrientation, &TDBCtrlGrid::Orientation, &TDBCtrlGrid::SetOrientation).Def(goVertical);
+  b.Enum("Orientation", kDgOrientation, &TDBCtrlGrid::Orientation, &TDBCtrlGrid::SetOrientation).Def(goVertical);
   b.Enum("PanelBorder", kPanelBorder, &TDBCtrlGrid::PanelBorder, &TDBCtrlGrid::SetPanelBorder).Def(gbRaised);
   b.Prop("PanelHeight", TPropKind::Integer, &TDBCtrlGrid::PanelHeight, &TDBCtrlGrid::SetPanelHeight);
   b.Prop("PanelWidth", TPropKind::Integer, &TDBCtrlGrid::PanelWidth, &TDBCtrlGrid::SetPanelWidth);

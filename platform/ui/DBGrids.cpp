@@ -22,11 +22,11 @@
 
 namespace {
 
-const TEnumInfo kGridOptions{QStringLiteral("TDBGridOption"),
-                             {"dgEditing", "dgAlwaysShowEditor", "dgTitles", "dgIndicator", "dgColumnResize",
-                              "dgColLines", "dgRowLines", "dgTabs", "dgRowSelect", "dgAlwaysShowSelection",
-                              "dgConfirmDelete", "dgCancelOnExit", "dgMultiSelect", "dgTitleClick",
-                              "dgTitleHotTrack"}};
+const TEnumInfo kDgGridOptions{
+    QStringLiteral("TDBGridOption"),
+    {"dgEditing", "dgAlwaysShowEditor", "dgTitles", "dgIndicator", "dgColumnResize", "dgColLines", "dgRowLines",
+     "dgTabs", "dgRowSelect", "dgAlwaysShowSelection", "dgConfirmDelete", "dgCancelOnExit", "dgMultiSelect",
+     "dgTitleClick", "dgTitleHotTrack"}};
 
 const TEnumInfo kDrawingStyle{QStringLiteral("TGridDrawingStyle"), {"gdsClassic", "gdsThemed", "gdsGradient"}};
 
@@ -59,7 +59,7 @@ void SetEditorUnmodified(QWidget* editor) {
 
 }  // namespace
 
-const TEnumInfo& DBGridOptionInfo() { return kGridOptions; }
+const TEnumInfo& DBGridOptionInfo() { return kDgGridOptions; }
 const TEnumInfo& GridDrawingStyleInfo() { return kDrawingStyle; }
 
 // ---- the grid's data link
@@ -533,7 +533,7 @@ VIVUR_DEFINE_CLASS(TDBGrid, TWinControl, CreatableFactory<TDBGrid>(), [](TClassB
       .Def(clWhite)
       .Idents = &ColorIdents();
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Hint"});
-  b.Set("Options", kGridOptions, &TDBGrid::Options, &TDBGrid::SetOptions).Def(DefaultDBGridOptions);
+  b.Set("Options", kDgGridOptions, &TDBGrid::Options, &TDBGrid::SetOptions).Def(DefaultDBGridOptions);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
             {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TDBGrid::ReadOnly, &TDBGrid::SetReadOnly).Def(0);

@@ -25,8 +25,8 @@ const TEnumInfo kBitBtnKind{QStringLiteral("TBitBtnKind"),
                             {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort",
                              "bkRetry", "bkIgnore", "bkAll"}};
 
-const TClassInfo& C() { return TControl::PropertyPool(); }
-const TClassInfo& W() { return TWinControl::PropertyPool(); }
+const TClassInfo& ExtCtrlsC() { return TControl::PropertyPool(); }
+const TClassInfo& ExtCtrlsW() { return TWinControl::PropertyPool(); }
 
 // Draws a 3-D frame inside `r` and shrinks it by the width.
 void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width) {
@@ -146,12 +146,13 @@ VIVUR_DEFINE_CLASS(TCustomPanel, TWinControl, nullptr, [](auto&) {})
 
 VIVUR_DEFINE_CLASS(TPanel, TCustomPanel, CreatableFactory<TPanel>(), [](TClassBuilder<TPanel>& b) {
   const auto& p = TCustomPanel::PropertyPool();
-  b.Publish({&C(), &W(), &p}, {"Align", "Alignment", "Anchors", "AutoSize", "BevelInner", "BevelOuter",
-                               "BevelWidth", "BiDiMode", "BorderStyle", "BorderWidth", "Caption", "Color", "Constraints", "Ctl3D", "Cursor",
-                               "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
-                               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
-                               "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                               "OnResize"});
+  b.Publish({&ExtCtrlsC(), &ExtCtrlsW(), &p},
+            {"Align",          "Alignment",   "Anchors",     "AutoSize",    "BevelInner",     "BevelOuter",
+             "BevelWidth",     "BiDiMode",    "BorderStyle", "BorderWidth", "Caption",        "Color",
+             "Constraints",    "Ctl3D",       "Cursor",      "Enabled",     "Font",           "Hint",
+             "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",  "ParentShowHint", "PopupMenu",
+             "ShowHint",       "TabOrder",    "TabStop",     "Visible",     "OnClick",        "OnDblClick",
+             "OnEnter",        "OnExit",      "OnMouseDown", "OnMouseMove", "OnMouseUp",      "OnResize"});
   b.Republish("BorderStyle").Def(bsNone);
 })
 
@@ -239,11 +240,11 @@ void TCustomPanel::paintEvent(QPaintEvent*) {
 // ---- TBevel
 
 VIVUR_DEFINE_CLASS(TBevel, TGraphicControl, CreatableFactory<TBevel>(), [](TClassBuilder<TBevel>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "Constraints", "ParentShowHint", "PopupMenu"});
+  b.Publish({&ExtCtrlsC()}, {"Align", "Anchors", "Constraints", "ParentShowHint", "PopupMenu"});
   b.Enum("Shape", kBevelShape, &TBevel::Shape, &TBevel::SetShape).Def(bsBox);
-  b.Publish({&C()}, {"ShowHint"});
+  b.Publish({&ExtCtrlsC()}, {"ShowHint"});
   b.Enum("Style", kBevelStyle, &TBevel::Style, &TBevel::SetStyle).Def(bsLoweredStyle);
-  b.Publish({&C()}, {"Visible"});
+  b.Publish({&ExtCtrlsC()}, {"Visible"});
 })
 
 TBevel::TBevel(TComponent* owner) : TWidgetControl<QWidget, TGraphicControl>(owner) {
@@ -307,12 +308,12 @@ void TBevel::paintEvent(QPaintEvent*) {
 // ---- TSplitter
 
 VIVUR_DEFINE_CLASS(TSplitter, TGraphicControl, CreatableFactory<TSplitter>(), [](TClassBuilder<TSplitter>& b) {
-  b.Publish({&C()}, {"Align"});
+  b.Publish({&ExtCtrlsC()}, {"Align"});
   b.Prop("AutoSnap", TPropKind::Boolean, &TSplitter::AutoSnap, &TSplitter::SetAutoSnap).Def(1);
   b.Prop("Beveled", TPropKind::Boolean, &TSplitter::Beveled, &TSplitter::SetBeveled).Def(0);
-  b.Publish({&C()}, {"Color", "Constraints"});
+  b.Publish({&ExtCtrlsC()}, {"Color", "Constraints"});
   b.Prop("MinSize", TPropKind::Integer, &TSplitter::MinSize, &TSplitter::SetMinSize).Def(30);
-  b.Publish({&C()}, {"ParentColor", "Visible"});
+  b.Publish({&ExtCtrlsC()}, {"ParentColor", "Visible"});
   b.EventProp("OnMoved", &TSplitter::OnMoved);
   b.Republish("Align").Def(alLeft);
   b.Republish("ParentColor").Def(1);
@@ -408,10 +409,12 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
 // ---- TScrollBox
 
 VIVUR_DEFINE_CLASS(TScrollBox, TScrollingWinControl, CreatableFactory<TScrollBox>(), [](TClassBuilder<TScrollBox>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "AutoSize", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Enabled", "Font",
-                           "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                           "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
-                           "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
+  b.Publish({&ExtCtrlsC(), &ExtCtrlsW()},
+            {"Align",       "Anchors",     "AutoSize",    "BiDiMode",       "BorderStyle", "Color",
+             "Constraints", "Ctl3D",       "Enabled",     "Font",           "Hint",        "ParentBiDiMode",
+             "ParentColor", "ParentCtl3D", "ParentFont",  "ParentShowHint", "PopupMenu",   "ShowHint",
+             "TabOrder",    "TabStop",     "Visible",     "OnClick",        "OnDblClick",  "OnEnter",
+             "OnExit",      "OnMouseDown", "OnMouseMove", "OnMouseUp",      "OnResize"});
   b.Republish("ParentColor").Def(1);
 })
 
@@ -454,15 +457,15 @@ void TScrollBox::ScrollInView(TControl* c) {
 // ---- TImage
 
 VIVUR_DEFINE_CLASS(TImage, TGraphicControl, CreatableFactory<TImage>(), [](TClassBuilder<TImage>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "AutoSize"});
+  b.Publish({&ExtCtrlsC()}, {"Align", "Anchors", "AutoSize"});
   b.Prop("Center", TPropKind::Boolean, &TImage::Center, &TImage::SetCenter).Def(0);
-  b.Publish({&C()}, {"Constraints", "Enabled", "Hint", "ParentShowHint", "PopupMenu"});
+  b.Publish({&ExtCtrlsC()}, {"Constraints", "Enabled", "Hint", "ParentShowHint", "PopupMenu"});
   b.Object("Picture", &TImage::Picture);
   b.Prop("Proportional", TPropKind::Boolean, &TImage::Proportional, &TImage::SetProportional).Def(0);
-  b.Publish({&C()}, {"ShowHint"});
+  b.Publish({&ExtCtrlsC()}, {"ShowHint"});
   b.Prop("Stretch", TPropKind::Boolean, &TImage::Stretch, &TImage::SetStretch).Def(0);
   b.Prop("Transparent", TPropKind::Boolean, &TImage::Transparent, &TImage::SetTransparent).Def(0);
-  b.Publish({&C()}, {"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&ExtCtrlsC()}, {"Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 })
 
 TImage::TImage(TComponent* owner) : TWidgetControl<QWidget, TGraphicControl>(owner), picture_(new TPicture) {
@@ -545,9 +548,9 @@ void TImage::paintEvent(QPaintEvent*) {
 // ---- TPaintBox
 
 VIVUR_DEFINE_CLASS(TPaintBox, TGraphicControl, CreatableFactory<TPaintBox>(), [](TClassBuilder<TPaintBox>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "Color", "Constraints", "Font", "ParentColor", "ParentFont",
-                     "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnMouseDown",
-                     "OnMouseMove", "OnMouseUp"});
+  b.Publish({&ExtCtrlsC()},
+            {"Align", "Anchors", "Color", "Constraints", "Font", "ParentColor", "ParentFont", "ParentShowHint",
+             "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.EventProp("OnPaint", &TPaintBox::OnPaint);
   b.Republish("ParentColor").Def(1);
 })
@@ -655,19 +658,19 @@ void TBitBtn::GlyphChanged() {
 // ---- TSpeedButton
 
 VIVUR_DEFINE_CLASS(TSpeedButton, TGraphicControl, CreatableFactory<TSpeedButton>(), [](TClassBuilder<TSpeedButton>& b) {
-  b.Publish({&C()}, {"Align"});
+  b.Publish({&ExtCtrlsC()}, {"Align"});
   b.Prop("AllowAllUp", TPropKind::Boolean, &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp).Def(0);
-  b.Publish({&C()}, {"Anchors", "BiDiMode", "Caption", "Constraints"});
+  b.Publish({&ExtCtrlsC()}, {"Anchors", "BiDiMode", "Caption", "Constraints"});
   b.Prop("Down", TPropKind::Boolean, &TSpeedButton::Down, &TSpeedButton::SetDown).Def(0);
-  b.Publish({&C()}, {"Enabled"});
+  b.Publish({&ExtCtrlsC()}, {"Enabled"});
   b.Prop("Flat", TPropKind::Boolean, &TSpeedButton::Flat, &TSpeedButton::SetFlat).Def(0);
-  b.Publish({&C()}, {"Font"});
+  b.Publish({&ExtCtrlsC()}, {"Font"});
   b.Object("Glyph", &TSpeedButton::Glyph);
   b.Prop("GroupIndex", TPropKind::Integer, &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex).Def(0);
-  b.Publish({&C()}, {"Hint"});
+  b.Publish({&ExtCtrlsC()}, {"Hint"});
   b.Prop("NumGlyphs", TPropKind::Integer, &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Def(1);
-  b.Publish({&C()}, {"ParentFont", "ParentShowHint", "PopupMenu", "ParentBiDiMode", "ShowHint", "Visible", "OnClick",
-                     "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&ExtCtrlsC()}, {"ParentFont", "ParentShowHint", "PopupMenu", "ParentBiDiMode", "ShowHint", "Visible",
+                             "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 })
 
 TSpeedButton::TSpeedButton(TComponent* owner)

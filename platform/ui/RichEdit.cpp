@@ -17,8 +17,8 @@ namespace {
 
 const QString kRtfMime = QStringLiteral("text/rtf");
 
-const TClassInfo& C() { return TControl::PropertyPool(); }
-const TClassInfo& W() { return TWinControl::PropertyPool(); }
+const TClassInfo& RichEditC() { return TControl::PropertyPool(); }
+const TClassInfo& RichEditW() { return TWinControl::PropertyPool(); }
 
 // RTF is 8-bit text; DFM strings and QString texts carry it one character a
 // byte, or as Unicode when someone typed it so.
@@ -302,24 +302,25 @@ void TParaAttributes::Assign(const TPersistent* source) {
 // ---- TRichEdit
 
 VIVUR_DEFINE_CLASS(TRichEdit, TWinControl, CreatableFactory<TRichEdit>(), [](TClassBuilder<TRichEdit>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor",
-                           "Enabled", "Font"});
+  b.Publish({&RichEditC(), &RichEditW()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints",
+                                           "Ctl3D", "Cursor", "Enabled", "Font"});
   b.Prop("HideSelection", TPropKind::Boolean, &TRichEdit::HideSelection, &TRichEdit::SetHideSelection).Def(1);
-  b.Publish({&C(), &W()}, {"Hint"});
+  b.Publish({&RichEditC(), &RichEditW()}, {"Hint"});
   b.Object("Lines", &TRichEdit::Lines);
   b.Prop("MaxLength", TPropKind::Integer, &TRichEdit::MaxLength, &TRichEdit::SetMaxLength).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+  b.Publish({&RichEditC(), &RichEditW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
   b.Prop("PlainText", TPropKind::Boolean, &TRichEdit::PlainText, &TRichEdit::SetPlainText).Def(0);
-  b.Publish({&C(), &W()}, {"PopupMenu"});
+  b.Publish({&RichEditC(), &RichEditW()}, {"PopupMenu"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TRichEdit::ReadOnly, &TRichEdit::SetReadOnly).Def(0);
   b.Enum("ScrollBars", ScrollStyleInfo(), &TRichEdit::ScrollBars, &TRichEdit::SetScrollBars).Def(ssBoth);
-  b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
+  b.Publish({&RichEditC(), &RichEditW()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
   b.Prop("WantReturns", TPropKind::Boolean, &TRichEdit::WantReturns, &TRichEdit::SetWantReturns).Def(1);
   b.Prop("WantTabs", TPropKind::Boolean, &TRichEdit::WantTabs, &TRichEdit::SetWantTabs).Def(0);
   b.Prop("WordWrap", TPropKind::Boolean, &TRichEdit::WordWrap, &TRichEdit::SetWordWrap).Def(1);
   b.EventProp("OnChange", &TRichEdit::OnChange);
-  b.Publish({&C(), &W()}, {"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                           "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&RichEditC(), &RichEditW()}, {"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+                                           "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.EventProp("OnSelectionChange", &TRichEdit::OnSelectionChange);
   b.Republish("Color").Def(clWindow);
   b.Republish("TabStop").Def(1);

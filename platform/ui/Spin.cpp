@@ -3,21 +3,21 @@
 #include <limits>
 
 namespace {
-const TClassInfo& C() { return TControl::PropertyPool(); }
-const TClassInfo& W() { return TWinControl::PropertyPool(); }
+const TClassInfo& SpinC() { return TControl::PropertyPool(); }
+const TClassInfo& SpinW() { return TWinControl::PropertyPool(); }
 }  // namespace
 
 VIVUR_DEFINE_CLASS(TSpinEdit, TWinControl, CreatableFactory<TSpinEdit>(), [](TClassBuilder<TSpinEdit>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "Font", "Hint"});
+  b.Publish({&SpinC(), &SpinW()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "Font", "Hint"});
   b.Prop("Increment", TPropKind::Integer, &TSpinEdit::Increment, &TSpinEdit::SetIncrement).Def(1);
   b.Prop("MaxValue", TPropKind::Integer, &TSpinEdit::MaxValue, &TSpinEdit::SetMaxValue).Def(0);
   b.Prop("MinValue", TPropKind::Integer, &TSpinEdit::MinValue, &TSpinEdit::SetMinValue).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
-                           "TabStop"});
+  b.Publish({&SpinC(), &SpinW()},
+            {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop"});
   b.Prop("Value", TPropKind::Integer, &TSpinEdit::Value, &TSpinEdit::SetValue).Def(0);
-  b.Publish({&C(), &W()}, {"Visible"});
+  b.Publish({&SpinC(), &SpinW()}, {"Visible"});
   b.EventProp("OnChange", &TSpinEdit::OnChange);
-  b.Publish({&C(), &W()}, {"OnEnter", "OnExit"});
+  b.Publish({&SpinC(), &SpinW()}, {"OnEnter", "OnExit"});
 })
 
 TSpinEdit::TSpinEdit(TComponent* owner) : TWidgetControl<QSpinBox, TWinControl>(owner) {

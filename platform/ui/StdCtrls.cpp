@@ -29,9 +29,8 @@ const TEnumInfo kComboStyle{QStringLiteral("TComboBoxStyle"),
                             {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"}};
 const TEnumInfo kLeftRight{QStringLiteral("TLeftRight"), {"taLeftJustify", "taRightJustify"}};
 
-const TClassInfo& C() { return TControl::PropertyPool(); }
-const TClassInfo& W() { return TWinControl::PropertyPool(); }
-
+const TClassInfo& StdCtrlsC() { return TControl::PropertyPool(); }
+const TClassInfo& StdCtrlsW() { return TWinControl::PropertyPool(); }
 
 }  // namespace
 
@@ -52,19 +51,20 @@ Qt::Alignment VisualAlignment(TAlignment a, const TControl* c) {
 // ---- TLabel
 
 VIVUR_DEFINE_CLASS(TLabel, TGraphicControl, CreatableFactory<TLabel>(), [](TClassBuilder<TLabel>& b) {
-  b.Publish({&C()}, {"Align"});
+  b.Publish({&StdCtrlsC()}, {"Align"});
   b.Enum("Alignment", AlignmentInfo(), &TLabel::Alignment, &TLabel::SetAlignment).Def(taLeftJustify);
-  b.Publish({&C()}, {"Anchors", "AutoSize", "BiDiMode", "Caption", "Color", "Constraints", "Cursor", "Enabled"});
+  b.Publish({&StdCtrlsC()},
+            {"Anchors", "AutoSize", "BiDiMode", "Caption", "Color", "Constraints", "Cursor", "Enabled"});
   b.Ref("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);
-  b.Publish({&C()}, {"Font", "Hint"});
+  b.Publish({&StdCtrlsC()}, {"Font", "Hint"});
   b.Enum("Layout", kLayout, &TLabel::Layout, &TLabel::SetLayout).Def(tlTop);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu"});
+  b.Publish({&StdCtrlsC()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ShowAccelChar", TPropKind::Boolean, &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar).Def(1);
-  b.Publish({&C()}, {"ShowHint"});
+  b.Publish({&StdCtrlsC()}, {"ShowHint"});
   b.Prop("Transparent", TPropKind::Boolean, &TLabel::Transparent, &TLabel::SetTransparent).Def(0);
-  b.Publish({&C()}, {"Visible"});
+  b.Publish({&StdCtrlsC()}, {"Visible"});
   b.Prop("WordWrap", TPropKind::Boolean, &TLabel::WordWrap, &TLabel::SetWordWrap).Def(0);
-  b.Publish({&C()}, {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC()}, {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("AutoSize").Def(1);
   b.Republish("ParentColor").Def(1);
 })
@@ -246,19 +246,21 @@ void TLabel::AdjustSize() {
 
 VIVUR_DEFINE_CLASS(TEdit, TWinControl, CreatableFactory<TEdit>(), [](TClassBuilder<TEdit>& b) {
   b.Enum("Alignment", AlignmentInfo(), &TEdit::Alignment, &TEdit::SetAlignment).Def(taLeftJustify);
-  b.Publish({&C(), &W()}, {"Anchors"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Anchors"});
   b.Prop("AutoSelect", TPropKind::Boolean, &TEdit::AutoSelect, &TEdit::SetAutoSelect).Def(1);
-  b.Publish({&C(), &W()}, {"AutoSize", "BiDiMode"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"AutoSize", "BiDiMode"});
   b.Enum("CharCase", kCharCase, &TEdit::CharCase, &TEdit::SetCharCase).Def(ecNormal);
-  b.Publish({&C(), &W()}, {"BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
   b.Prop("MaxLength", TPropKind::Integer, &TEdit::MaxLength, &TEdit::SetMaxLength).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("PasswordChar", TPropKind::Char, &TEdit::PasswordChar, &TEdit::SetPasswordChar).Def(0);
   b.Prop("ReadOnly", TPropKind::Boolean, &TEdit::ReadOnly, &TEdit::SetReadOnly).Def(0);
-  b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Text", "Visible"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"ShowHint", "TabOrder", "TabStop", "Text", "Visible"});
   b.EventProp("OnChange", &TEdit::OnChange);
-  b.Publish({&C(), &W()}, {"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                           "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+                                           "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("AutoSize").Def(1);
   b.Republish("Color").Def(clWindow);
   b.Republish("TabStop").Def(1);
@@ -329,21 +331,23 @@ void TEdit::focusInEvent(QFocusEvent* e) {
 // ---- TMemo
 
 VIVUR_DEFINE_CLASS(TMemo, TWinControl, CreatableFactory<TMemo>(), [](TClassBuilder<TMemo>& b) {
-  b.Publish({&C(), &W()}, {"Align"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Align"});
   b.Enum("Alignment", AlignmentInfo(), &TMemo::Alignment, &TMemo::SetAlignment).Def(taLeftJustify);
-  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D",
+                                           "Cursor", "Enabled", "Font", "Hint"});
   b.Object("Lines", &TMemo::Lines);
   b.Prop("MaxLength", TPropKind::Integer, &TMemo::MaxLength, &TMemo::SetMaxLength).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TMemo::ReadOnly, &TMemo::SetReadOnly).Def(0);
   b.Enum("ScrollBars", kScrollStyle, &TMemo::ScrollBars, &TMemo::SetScrollBars).Def(ssNone);
-  b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
   b.Prop("WantReturns", TPropKind::Boolean, &TMemo::WantReturns, &TMemo::SetWantReturns).Def(1);
   b.Prop("WantTabs", TPropKind::Boolean, &TMemo::WantTabs, &TMemo::SetWantTabs).Def(0);
   b.Prop("WordWrap", TPropKind::Boolean, &TMemo::WordWrap, &TMemo::SetWordWrap).Def(1);
   b.EventProp("OnChange", &TMemo::OnChange);
-  b.Publish({&C(), &W()}, {"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                           "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+                                           "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("Color").Def(clWindow);
   b.Republish("TabStop").Def(1);
 })
@@ -437,16 +441,17 @@ void TMemo::keyPressEvent(QKeyEvent* e) {
 // ---- TButton
 
 VIVUR_DEFINE_CLASS(TButton, TWinControl, CreatableFactory<TButton>(), [](TClassBuilder<TButton>& b) {
-  b.Publish({&C()}, {"Anchors", "BiDiMode"});
+  b.Publish({&StdCtrlsC()}, {"Anchors", "BiDiMode"});
   b.Prop("Cancel", TPropKind::Boolean, &TButton::Cancel, &TButton::SetCancel).Def(0);
-  b.Publish({&C()}, {"Caption", "Constraints", "Cursor"});
+  b.Publish({&StdCtrlsC()}, {"Caption", "Constraints", "Cursor"});
   b.Prop("Default", TPropKind::Boolean, &TButton::Default, &TButton::SetDefault).Def(0);
-  b.Publish({&C()}, {"Enabled", "Font", "Hint"});
+  b.Publish({&StdCtrlsC()}, {"Enabled", "Font", "Hint"});
   b.Prop("ModalResult", TPropKind::Integer, &TButton::ModalResult, &TButton::SetModalResult).Def(0).Idents =
       &ModalResultIdents();
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-                           "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                           "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
+             "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
+             "OnMouseMove", "OnMouseUp"});
   b.Republish("TabStop").Def(1);
 })
 
@@ -482,13 +487,15 @@ void TButton::TextChanged() {
 VIVUR_DEFINE_CLASS(TCheckBox, TWinControl, CreatableFactory<TCheckBox>(), [](TClassBuilder<TCheckBox>& b) {
   b.Enum("Alignment", kLeftRight, &TCheckBox::Alignment, &TCheckBox::SetAlignment).Def(taRightJustify);
   b.Prop("AllowGrayed", TPropKind::Boolean, &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed).Def(0);
-  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Caption"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Anchors", "BiDiMode", "Caption"});
   b.Prop("Checked", TPropKind::Boolean, &TCheckBox::Checked, &TCheckBox::SetChecked).Def(0);
-  b.Publish({&C(), &W()}, {"Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor",
-                     "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor",
+             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Enum("State", kCheckState, &TCheckBox::State, &TCheckBox::SetState).Def(cbUnchecked).NotStored();
-  b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown",
-                           "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("TabStop").Def(1);
   b.Republish("ParentColor").Def(1);
   // A grayed box stores its state; the others store Checked.
@@ -548,12 +555,13 @@ void TCheckBox::ApplyBiDiMode() {
 
 VIVUR_DEFINE_CLASS(TRadioButton, TWinControl, CreatableFactory<TRadioButton>(), [](TClassBuilder<TRadioButton>& b) {
   b.Enum("Alignment", kLeftRight, &TRadioButton::Alignment, &TRadioButton::SetAlignment).Def(taRightJustify);
-  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Caption"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Anchors", "BiDiMode", "Caption"});
   b.Prop("Checked", TPropKind::Boolean, &TRadioButton::Checked, &TRadioButton::SetChecked).Def(0);
-  b.Publish({&C(), &W()}, {"Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode",
-                           "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
-                           "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
-                           "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"Color",          "Constraints", "Ctl3D",       "Cursor",      "Enabled",        "Font",      "Hint",
+             "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",  "ParentShowHint", "PopupMenu", "ShowHint",
+             "TabOrder",       "TabStop",     "Visible",     "OnClick",     "OnDblClick",     "OnEnter",   "OnExit",
+             "OnKeyDown",      "OnKeyPress",  "OnKeyUp",     "OnMouseDown", "OnMouseMove",    "OnMouseUp"});
   b.Republish("ParentColor").Def(1);
 })
 
@@ -603,10 +611,11 @@ void TRadioButton::ApplyBiDiMode() {
 // ---- TGroupBox
 
 VIVUR_DEFINE_CLASS(TGroupBox, TWinControl, CreatableFactory<TGroupBox>(), [](TClassBuilder<TGroupBox>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled",
-                           "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-                           "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
-                           "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"Align",      "Anchors",        "BiDiMode",  "Caption",  "Color",          "Constraints", "Ctl3D",
+             "Cursor",     "Enabled",        "Font",      "Hint",     "ParentBiDiMode", "ParentColor", "ParentCtl3D",
+             "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",       "TabStop",     "Visible",
+             "OnClick",    "OnDblClick",     "OnEnter",   "OnExit",   "OnMouseDown",    "OnMouseMove", "OnMouseUp"});
   b.Republish("ParentColor").Def(1);
 })
 
@@ -627,13 +636,14 @@ void TGroupBox::TextChanged() {
 // ---- TRadioGroup
 
 VIVUR_DEFINE_CLASS(TRadioGroup, TWinControl, CreatableFactory<TRadioGroup>(), [](TClassBuilder<TRadioGroup>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color"});
   b.Prop("Columns", TPropKind::Integer, &TRadioGroup::Columns, &TRadioGroup::SetColumns).Def(1);
-  b.Publish({&C(), &W()}, {"Constraints", "Ctl3D", "Enabled", "Font", "Hint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Constraints", "Ctl3D", "Enabled", "Font", "Hint"});
   b.Prop("ItemIndex", TPropKind::Integer, &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex).Def(-1);
   b.Object("Items", &TRadioGroup::Items);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
-                           "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
+             "TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"});
   b.Republish("ParentColor").Def(1);
 })
 
@@ -722,22 +732,23 @@ void TRadioGroup::Resized() {
 // ---- TComboBox
 
 VIVUR_DEFINE_CLASS(TComboBox, TWinControl, CreatableFactory<TComboBox>(), [](TClassBuilder<TComboBox>& b) {
-  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "Cursor"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "Cursor"});
   b.Prop("DropDownCount", TPropKind::Integer, &TComboBox::DropDownCount, &TComboBox::SetDropDownCount).Def(8);
-  b.Publish({&C(), &W()}, {"Enabled", "Font", "Hint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Enabled", "Font", "Hint"});
   b.Prop("ItemIndex", TPropKind::Integer, &TComboBox::ItemIndex, &TComboBox::SetItemIndex).Def(-1);
   b.Object("Items", &TComboBox::Items);
   b.Prop("MaxLength", TPropKind::Integer, &TComboBox::MaxLength, &TComboBox::SetMaxLength).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Prop("Sorted", TPropKind::Boolean, &TComboBox::Sorted, &TComboBox::SetSorted).Def(0);
   b.Enum("Style", kComboStyle, &TComboBox::Style, &TComboBox::SetStyle).Def(csDropDown);
-  b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Text", "Visible"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"TabOrder", "TabStop", "Text", "Visible"});
   b.EventProp("OnChange", &TComboBox::OnChange);
-  b.Publish({&C(), &W()}, {"OnClick"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"OnClick"});
   b.EventProp("OnCloseUp", &TComboBox::OnCloseUp);
-  b.Publish({&C(), &W()}, {"OnDblClick"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"OnDblClick"});
   b.EventProp("OnDropDown", &TComboBox::OnDropDown);
-  b.Publish({&W()}, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
+  b.Publish({&StdCtrlsW()}, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
   b.EventProp("OnSelect", &TComboBox::OnSelect);
   b.Republish("Color").Def(clWindow);
   b.Republish("TabStop").Def(1);
@@ -965,18 +976,20 @@ void TComboBox::hidePopup() {
 // ---- TListBox
 
 VIVUR_DEFINE_CLASS(TListBox, TWinControl, CreatableFactory<TListBox>(), [](TClassBuilder<TListBox>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color"});
   b.Prop("Columns", TPropKind::Integer, &TListBox::Columns, &TListBox::SetColumns).Def(0);
-  b.Publish({&C(), &W()}, {"Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
   b.Prop("ItemHeight", TPropKind::Integer, &TListBox::ItemHeight, &TListBox::SetItemHeight).Def(13);
   b.Object("Items", &TListBox::Items);
   b.Prop("MultiSelect", TPropKind::Boolean, &TListBox::MultiSelect, &TListBox::SetMultiSelect).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ScrollWidth", TPropKind::Integer, &TListBox::ScrollWidth, &TListBox::SetScrollWidth).Def(0);
-  b.Publish({&C(), &W()}, {"ShowHint"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()}, {"ShowHint"});
   b.Prop("Sorted", TPropKind::Boolean, &TListBox::Sorted, &TListBox::SetSorted).Def(0);
-  b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
-                           "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&StdCtrlsC(), &StdCtrlsW()},
+            {"TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
+             "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("Color").Def(clWindow);
   b.Republish("TabStop").Def(1);
 })

@@ -1,23 +1,23 @@
 #include "platform/ui/TrackBar.h"
 
 namespace {
-const TClassInfo& C() { return TControl::PropertyPool(); }
-const TClassInfo& W() { return TWinControl::PropertyPool(); }
-const TEnumInfo kOrientation{QStringLiteral("TTrackBarOrientation"), {"trHorizontal", "trVertical"}};
+const TClassInfo& TrackBarC() { return TControl::PropertyPool(); }
+const TClassInfo& TrackBarW() { return TWinControl::PropertyPool(); }
+const TEnumInfo kTbOrientation{QStringLiteral("TTrackBarOrientation"), {"trHorizontal", "trVertical"}};
 }  // namespace
 
 VIVUR_DEFINE_CLASS(TTrackBar, TWinControl, CreatableFactory<TTrackBar>(), [](TClassBuilder<TTrackBar>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled"});
+  b.Publish({&TrackBarC(), &TrackBarW()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled"});
   b.Prop("Frequency", TPropKind::Integer, &TTrackBar::Frequency, &TTrackBar::SetFrequency).Def(1);
-  b.Publish({&C(), &W()}, {"Hint"});
+  b.Publish({&TrackBarC(), &TrackBarW()}, {"Hint"});
   b.Prop("LineSize", TPropKind::Integer, &TTrackBar::LineSize, &TTrackBar::SetLineSize).Def(1);
   b.Prop("Max", TPropKind::Integer, &TTrackBar::Max, &TTrackBar::SetMax).Def(10);
   b.Prop("Min", TPropKind::Integer, &TTrackBar::Min, &TTrackBar::SetMin).Def(0);
-  b.Enum("Orientation", kOrientation, &TTrackBar::Orientation, &TTrackBar::SetOrientation).Def(trHorizontal);
+  b.Enum("Orientation", kTbOrientation, &TTrackBar::Orientation, &TTrackBar::SetOrientation).Def(trHorizontal);
   b.Prop("PageSize", TPropKind::Integer, &TTrackBar::PageSize, &TTrackBar::SetPageSize).Def(2);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentShowHint", "PopupMenu"});
+  b.Publish({&TrackBarC(), &TrackBarW()}, {"ParentBiDiMode", "ParentShowHint", "PopupMenu"});
   b.Prop("Position", TPropKind::Integer, &TTrackBar::Position, &TTrackBar::SetPosition).Def(0);
-  b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
+  b.Publish({&TrackBarC(), &TrackBarW()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
   b.EventProp("OnChange", &TTrackBar::OnChange);
 })
 

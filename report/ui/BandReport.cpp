@@ -23,8 +23,7 @@
 
 namespace {
 
-int rnd(double v) { return int(std::nearbyint(v)); }
-
+int brRnd(double v) { return int(std::nearbyint(v)); }
 
 bool isPageSectionFooter(const TBRCustomBand* b) { return b->BandType() == rbPageFooter && b->IsSectionBand; }
 
@@ -156,7 +155,7 @@ TCustomBandReport::TCustomBandReport(TComponent* owner)
       printerSettings_(std::make_unique<TBandReportPrinterSettings>()),
       measure_(1, 1, QImage::Format_RGB32) {
   // Text is measured at the one logical resolution of the engine.
-  const int dpm = rnd(TPagePicture::Dpi / 0.0254);
+  const int dpm = brRnd(TPagePicture::Dpi / 0.0254);
   measure_.setDotsPerMeterX(dpm);
   measure_.setDotsPerMeterY(dpm);
   controller_ = Create<TBRCustomController>(this);
@@ -171,8 +170,8 @@ TCustomBandReport::TCustomBandReport(TComponent* owner)
   SetParentFont(false);
   page_->OnPaperResized = [this] {
     if (HasState(csLoading)) return;
-    SetBounds(Left(), Top(), rnd(page_->FromNative(TBRUnit::Pixels, true, page_->Native(TBRPage::Width))),
-              rnd(page_->FromNative(TBRUnit::Pixels, false, page_->Native(TBRPage::Length))));
+    SetBounds(Left(), Top(), brRnd(page_->FromNative(TBRUnit::Pixels, true, page_->Native(TBRPage::Width))),
+              brRnd(page_->FromNative(TBRUnit::Pixels, false, page_->Native(TBRPage::Length))));
   };
   page_->OnMeasureChanged = [this] { ArrangeBands(); };
   page_->OnPaperResized();
@@ -346,7 +345,7 @@ void TCustomBandReport::ArrangeBands() {
   const int columns = std::max(1, page_->Columns());
   const double columnWidth = (width - lr - page_->Native(TBRPage::ColumnSpace) * (columns - 1)) / columns;
   auto px = [this](double native, bool horizontal) {
-    return rnd(page_->FromNative(TBRUnit::Pixels, horizontal, native));
+    return brRnd(page_->FromNative(TBRUnit::Pixels, horizontal, native));
   };
   int y = px(page_->Native(TBRPage::TopMargin), false);
   for (TBRCustomBand* b : bands_list_) {
@@ -383,20 +382,22 @@ void TCustomBandReport::SetBounds(int left, int top, int width, int height) {
     // shown as 794, which read back would be 210.1 mm). A side resized here
     // takes the pixels' size in whole tenths of a millimetre.
     auto take = [this](int index, bool horizontal, int pixels) {
-      if (pixels == rnd(page_->FromNative(TBRUnit::Pixels, horizontal, page_->Native(index)))) return;
+      if (pixels == brRnd(page_->FromNative(TBRUnit::Pixels, horizontal, page_->Native(index)))) return;
       const double native = std::nearbyint(page_->ToNative(TBRUnit::Pixels, horizontal, pixels));
       const TBRUnit u = page_->Units();
       page_->SetUnits(TBRUnit::Native);
-      if (index == TBRPage::Width) page_->SetWidth(native);
-      else page_->SetLength(native);
+      if (index == TBRPage::Width)
+        page_->SetWidth(native);
+      else
+        page_->SetLength(native);
       page_->SetUnits(u);
     };
     take(TBRPage::Width, true, width);
     take(TBRPage::Length, false, height);
     page_->OnPaperResized = [this] {
       if (HasState(csLoading)) return;
-      SetBounds(Left(), Top(), rnd(page_->FromNative(TBRUnit::Pixels, true, page_->Native(TBRPage::Width))),
-                rnd(page_->FromNative(TBRUnit::Pixels, false, page_->Native(TBRPage::Length))));
+      SetBounds(Left(), Top(), brRnd(page_->FromNative(TBRUnit::Pixels, true, page_->Native(TBRPage::Width))),
+                brRnd(page_->FromNative(TBRUnit::Pixels, false, page_->Native(TBRPage::Length))));
     };
     ArrangeBands();
   }
@@ -405,19 +406,19 @@ void TCustomBandReport::SetBounds(int left, int top, int width, int height) {
 int TCustomBandReport::TextHeight(TFont* font) const {
   if (!font) return 0;
   const QFontMetricsF m(font->ToQFont(), const_cast<QImage*>(&measure_));
-  return rnd(m.boundingRect(QStringLiteral("A")).height());
+  return brRnd(m.boundingRect(QStringLiteral("A")).height());
 }
 
 int TCustomBandReport::TextWidth(TFont* font, const QString& text) const {
   if (!font) return 0;
   const QFontMetricsF m(font->ToQFont(), const_cast<QImage*>(&measure_));
-  return rnd(m.horizontalAdvance(text)) + 1;
+  return brRnd(m.horizontalAdvance(text)) + 1;
 }
 
 std::function<int(const QString&)> TCustomBandReport::TextWidthMeasure(TFont* font) const {
   if (!font) return [](const QString&) { return 0; };
   auto m = std::make_shared<QFontMetricsF>(font->ToQFont(), const_cast<QImage*>(&measure_));
-  return [m](const QString& text) { return rnd(m->horizontalAdvance(text)) + 1; };
+  return [m](const QString& text) { return brRnd(m->horizontalAdvance(text)) + 1; };
 }
 
 TDataSet* TCustomBandReport::GetDataSetByName(const QString& name) const {
@@ -481,7 +482,7 @@ void TCustomBandReport::paintEvent(QPaintEvent*) {
 }
 
 void TCustomBandReport::PaintMargins(QPainter& p) {
-  auto px = [this](int i, bool h) { return rnd(page_->FromNative(TBRUnit::Pixels, h, page_->Native(i))); };
+  auto px = [this](int i, bool h) { return brRnd(page_->FromNative(TBRUnit::Pixels, h, page_->Native(i))); };
   p.setPen(QPen(QColor(Qt::gray), 1, Qt::DotLine));
   p.drawRect(QRect(QPoint(px(TBRPage::LeftMargin, true), px(TBRPage::TopMargin, false)),
                    QPoint(Width() - px(TBRPage::RightMargin, true), Height() - px(TBRPage::BottomMargin, false))));
@@ -489,7 +490,7 @@ void TCustomBandReport::PaintMargins(QPainter& p) {
 
 void TCustomBandReport::PaintFrame(QPainter& p) {
   if (!Frame()->HasLines()) return;
-  auto px = [this](int i, bool h) { return rnd(page_->FromNative(TBRUnit::Pixels, h, page_->Native(i))); };
+  auto px = [this](int i, bool h) { return brRnd(page_->FromNative(TBRUnit::Pixels, h, page_->Native(i))); };
   TCanvas canvas(&p);
   const double f = TPagePicture::Dpi / 254.0 * Zoom() / 100;
   Frame()->Draw(&canvas,
@@ -504,10 +505,10 @@ void TCustomBandReport::PaintColumns(QPainter& p) {
   const double left = px(page_->Native(TBRPage::LeftMargin)), space = px(page_->Native(TBRPage::ColumnSpace));
   const double w = std::nearbyint((Width() - left - px(page_->Native(TBRPage::RightMargin)) - space * (columns - 1)) /
                                   columns);
-  const int top = rnd(page_->FromNative(TBRUnit::Pixels, false, page_->Native(TBRPage::TopMargin)));
+  const int top = brRnd(page_->FromNative(TBRUnit::Pixels, false, page_->Native(TBRPage::TopMargin)));
   p.setPen(QPen(QColor(Qt::gray), 1, Qt::DotLine));
   for (int k = 1; k < columns; ++k) {
-    const int x1 = rnd(left + k * w + (k - 1) * space), x2 = rnd(left + k * (space + w));
+    const int x1 = brRnd(left + k * w + (k - 1) * space), x2 = brRnd(left + k * (space + w));
     p.drawLine(x1, 0, x1, top);
     p.drawLine(x2, 0, x2, top);
   }
@@ -616,14 +617,14 @@ void TCustomBandReport::CreateReport(bool composite) {
       ColumnNumber = page_->Columns();
     }
     if (exportFilter_ && !exportFilter_->Active)
-      exportFilter_->StartExport(rnd(page_->Native(TBRPage::Width)), rnd(page_->Native(TBRPage::Length)), Font());
+      exportFilter_->StartExport(brRnd(page_->Native(TBRPage::Width)), brRnd(page_->Native(TBRPage::Length)), Font());
     MeasurePageFooter();
     for (TBRCustomBand* b : bands_list_) {
       b->SetParentReport(this);
       for (TBRPrintable* p : b->Printables()) p->SetParentReport(this);
     }
     for (TBRPrintable* p : Printables()) p->SetParentReport(this);
-    CurrentX = rnd(page_->Native(TBRPage::LeftMargin));
+    CurrentX = brRnd(page_->Native(TBRPage::LeftMargin));
     controller_->BuildLists();
     GlobalEnvironment().CompileAll();
     Functions().AssignDataSets(&runDataSets_);
@@ -647,7 +648,7 @@ void TCustomBandReport::CreateReport(bool composite) {
         EndPage();
       }
     } else {
-      CurrentX = rnd(page_->Native(TBRPage::LeftMargin));
+      CurrentX = brRnd(page_->Native(TBRPage::LeftMargin));
       Finished = true;
       if (!Cancelled) EndPage();
       if (exportFilter_ && !exportFilter_->RecordsPagesInRun()) exportFilter_->FinishExport();
@@ -693,23 +694,23 @@ double TCustomBandReport::PrintablePageLength() const {
 double TCustomBandReport::ColumnWidthNative() const {
   if (TBRCustomBand* d = FindBand(rbDetail)) return d->Size()->NativeWidth();
   const int columns = std::max(1, page_->Columns());
-  return double((rnd(page_->Native(TBRPage::Width) -
-                     (page_->Native(TBRPage::LeftMargin) + page_->Native(TBRPage::RightMargin))) -
-                 rnd(page_->Native(TBRPage::ColumnSpace)) * (columns - 1)) /
+  return double((brRnd(page_->Native(TBRPage::Width) -
+                       (page_->Native(TBRPage::LeftMargin) + page_->Native(TBRPage::RightMargin))) -
+                 brRnd(page_->Native(TBRPage::ColumnSpace)) * (columns - 1)) /
                 columns);
 }
 
 double TCustomBandReport::BandPrintX(const TBRCustomBand* band) const {
   const TBRBandType t = band->BandType();
   if (t == rbTitle || t == rbPageHeader || t == rbSummary || (t == rbPageFooter && !band->IsSectionBand))
-    return rnd(page_->Native(TBRPage::LeftMargin));
+    return brRnd(page_->Native(TBRPage::LeftMargin));
   return CurrentX;
 }
 
 double TCustomBandReport::AvailableSpace() const {
   if (available_ || CurrentY == -1) return 0;
   if (exportFilter_ && exportFilter_->IsUnpaged() && BRPrinter()) return BRPrinter()->PaperLengthValue();
-  return rnd(PageHeight() - page_->Native(TBRPage::BottomMargin) - PageFooterHeight - CurrentY);
+  return brRnd(PageHeight() - page_->Native(TBRPage::BottomMargin) - PageFooterHeight - CurrentY);
 }
 
 void TCustomBandReport::MeasurePageFooter() {
@@ -726,16 +727,16 @@ void TCustomBandReport::MeasurePageFooter() {
 }
 
 void TCustomBandReport::MoveToPageFooter() {
-  CurrentY = rnd(page_->Native(TBRPage::Length) - page_->Native(TBRPage::BottomMargin) - PageFooterHeight +
-                 SectionFooterHeight);
+  CurrentY = brRnd(page_->Native(TBRPage::Length) - page_->Native(TBRPage::BottomMargin) - PageFooterHeight +
+                   SectionFooterHeight);
 }
 
 void TCustomBandReport::PrintBand(TBRCustomBand* band) {
   if (!band) return;
   if (band->AlignToBottom) {
     if (band->BandType() == rbSummary && !(Options & BROption(LastPageFooter))) PageFooterHeight = 0;
-    CurrentY = std::max(CurrentY, double(rnd(PageHeight() - page_->Native(TBRPage::BottomMargin) -
-                                             band->NativeHeight() - PageFooterHeight)));
+    CurrentY = std::max(CurrentY, double(brRnd(PageHeight() - page_->Native(TBRPage::BottomMargin) -
+                                               band->NativeHeight() - PageFooterHeight)));
   } else if (band->BandType() == rbSummary) {
     CurrentY = std::max(CurrentY, MaxColumnY);
   }
@@ -760,7 +761,7 @@ void TCustomBandReport::checkPageBreaks(TBRCustomBand* band) {
 void TCustomBandReport::checkSpace(TBRCustomBand* band) {
   const TBRBandType t = band->BandType();
   const bool detail = t == rbDetail || t == rbSubDetail;
-  const int chain = rnd(band->ChainHeight(true));
+  const int chain = brRnd(band->ChainHeight(true));
   // A band taller than the printable page prints where it stands only at
   // the top of a column; further down it would go off the paper.
   const bool tallAtTop = chain > PrintablePageLength() && CurrentY <= ColumnTop;
@@ -818,12 +819,12 @@ void TCustomBandReport::printBandBody(TBRCustomBand* band) {
           wasUnfinished[i] = !firstPass && !c->Finished;
           c->Advanced = false;
         }
-        const int y = rnd(CurrentY);
+        const int y = brRnd(CurrentY);
         for (size_t i = 0; i < taking.size(); ++i) {
           TBRPrintable* c = taking[i];
           c->PrintedInPass = false;
           if (due[i] && c->ZpdLayout() != nlMovable && !c->ZpdPrintAfter()) {
-            c->Print(rnd(x), y);
+            c->Print(brRnd(x), y);
             c->PrintedInPass = c->Finished;
           }
         }
@@ -835,7 +836,7 @@ void TCustomBandReport::printBandBody(TBRCustomBand* band) {
           } else if (due[i] && (movable || c->ZpdPrintAfter())) {
             if (!c->ZpdPrintAfter() || c->ZpdPrintAfter()->PrintedInPass) {
               if (!firstPass && c->ZpdPrintAfter()) c->Finished = true;
-              c->Print(rnd(x), movable ? rnd(CurrentY + band->Expanded) : y);
+              c->Print(brRnd(x), movable ? brRnd(CurrentY + band->Expanded) : y);
             } else if (c->ZpdPrintAfter()) {
               // Still owed: it prints in the continuation where its
               // predecessor completes instead of being lost.
@@ -920,7 +921,7 @@ void TCustomBandReport::StartNewPage() {
 void TCustomBandReport::NewColumn(bool endOfSubject) {
   const double colw = ColumnWidthNative();
   const int columns = std::max(1, page_->Columns());
-  const double space = rnd(page_->Native(TBRPage::ColumnSpace));
+  const double space = brRnd(page_->Native(TBRPage::ColumnSpace));
   if (ColumnNumber >= columns) {
     ColumnNumber = 1;
     NewPage(endOfSubject);
@@ -931,7 +932,7 @@ void TCustomBandReport::NewColumn(bool endOfSubject) {
     ++ColumnNumber;
   }
   if (BiDiMode() == bdRightToLeft)
-    CurrentX = rnd(page_->Native(TBRPage::LeftMargin) + (colw + space) * (columns - ColumnNumber));
+    CurrentX = brRnd(page_->Native(TBRPage::LeftMargin) + (colw + space) * (columns - ColumnNumber));
   setPageNumberConstant(QStringLiteral("COLUMNNUMBER"), ColumnNumber);
   if (ColumnNumber == 1 && PageCount == 1) return;
   controller_->ReprintHeaders();
@@ -950,7 +951,7 @@ void TCustomBandReport::NewPage(bool endOfSubject) {
   ++PageCount;
   setPageNumberConstant(QStringLiteral("PAGENUMBER"), PageCount);
   if (DrawOnPrinter || PageCount == 1) BRPrinter()->NewPage(endOfSubject);
-  CurrentY = rnd(page_->Native(TBRPage::TopMargin));
+  CurrentY = brRnd(page_->Native(TBRPage::TopMargin));
   if (OnStartPage && !HasState(csDesigning)) OnStartPage(this);
   if (PageCount > 1 || (Options & BROption(FirstPageHeader))) PrintBand(FindBand(rbPageHeader));
   ColumnTop = CurrentY;
@@ -973,10 +974,10 @@ void TCustomBandReport::EndPage() {
       // A column set's carried totals made the page footer a page-section
       // band and moved its own content to its child: the totals print above
       // that content while their section runs, the content on every page.
-      CurrentY = rnd(page_->Native(TBRPage::Length) - page_->Native(TBRPage::BottomMargin) - PageFooterHeight);
+      CurrentY = brRnd(page_->Native(TBRPage::Length) - page_->Native(TBRPage::BottomMargin) - PageFooterHeight);
       if (!(Finished && !(Options & BROption(LastPageFooter)))) PrintBand(footer);
     }
-    CurrentX = rnd(page_->Native(TBRPage::LeftMargin));
+    CurrentX = brRnd(page_->Native(TBRPage::LeftMargin));
     PrintPageFrame();
     if (OnEndPage && !HasState(csDesigning)) OnEndPage(this);
   }

@@ -18,7 +18,7 @@
 #include <thread>
 
 namespace {
-int rnd(double v) { return int(std::nearbyint(v)); }
+int brrRnd(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 QString BRBackgroundErrorText(const TMessage& m) {
@@ -113,7 +113,7 @@ void TCustomBandReport::SetupPrinter() {
                       ? page_->FitPrinterPaper
                       : -1);
   if (p->Settings().PaperSize == TBRPaperSize::Custom) {
-    int w = rnd(page_->Native(TBRPage::Width)), l = rnd(page_->Native(TBRPage::Length));
+    int w = brrRnd(page_->Native(TBRPage::Width)), l = brrRnd(page_->Native(TBRPage::Length));
     if (page_->Orientation() == poLandscape) std::swap(w, l);
     p->SetPaperWidth(w);
     p->SetPaperLength(l);
@@ -273,7 +273,7 @@ void TCustomBandReport::ExportToFilter(TBRExportFilter* filter) {
   };
   try {
     if (filter->UsesRecordedPages()) {
-      filter->StartExport(rnd(page_->Native(TBRPage::Width)), rnd(page_->Native(TBRPage::Length)), Font());
+      filter->StartExport(brrRnd(page_->Native(TBRPage::Width)), brrRnd(page_->Native(TBRPage::Length)), Font());
       // The settings chosen at the start may ask for a run of its own.
       if (filter->UsesRecordedPages()) filter->FinishExport();
       else runThrough();

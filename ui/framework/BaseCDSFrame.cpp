@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
@@ -142,8 +143,6 @@ VIVUR_DEFINE_CLASS(TBaseCDSFrame, TChildFrame, nullptr, [](TClassBuilder<TBaseCD
 
 namespace {
 
-QString fmt(const char* s) { return QString::fromUtf8(s); }
-
 // The pictures of the shared image list, by image index.
 constexpr int kCDSFrameImages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 20, 21, 27, 28, 87};
 
@@ -262,7 +261,7 @@ void TBaseCDSFrame::SetZfdNum(int value) {
   if (FormDefLoaded) {
     if (value == zfdNum_)
       return;
-    throw Exception(fmt(SCannotChangeZfdNum));
+    throw Exception(u(SCannotChangeZfdNum));
   }
   zfdNum_ = value;
   RunDeferredCreate();
@@ -354,7 +353,7 @@ void TBaseCDSFrame::setupGrids() {
 void TBaseCDSFrame::AttachConsumer() {
   TOrvaCDS* mst = GetMstCDS();
   if (!mst)
-    throw Exception(fmt(SMstCDSNotAssigned));
+    throw Exception(u(SMstCDSNotAssigned));
   DetachConsumer();
   Consumer = std::make_unique<TOrvaCDSConsumer>();
   Consumer->MenuItem = mi_AutoApply;
@@ -383,7 +382,7 @@ void TBaseCDSFrame::SetupPacketMenu() {
                                               {mi_HighPacketRecords, GetHighPacketRecords()}};
   for (const auto& [item, size] : items) {
     item->Tag = size;
-    item->SetCaption(FormatV(fmt(SPacketRecordsCaption), size));
+    item->SetCaption(FormatV(u(SPacketRecordsCaption), size));
   }
 }
 
@@ -551,7 +550,7 @@ bool TBaseCDSFrame::CancelUpdates(bool noAsk) {
   if (ds->Active())
     ds->CheckBrowseMode();
   if (ds->Active() && ds->ChangeCount() > 0 && !noAsk &&
-      ShowMessageDlg(fmt(SCancelUpdatesQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+      ShowMessageDlg(u(SCancelUpdatesQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return false;
   if (ds->Active())
     ds->CancelUpdates();
@@ -598,7 +597,7 @@ void TBaseCDSFrame::refreshLoop(TOrvaCDS* mst, TOrvaCDS* det, int mstRec, int de
       if (!app || !app->TranslateSrvError(text))
         throw;
       if (deadlock) {
-        if (ShowMessageDlg(text + QLatin1String("\r\r") + fmt(SRetryReadQuestion), mtError,
+        if (ShowMessageDlg(text + QLatin1String("\r\r") + u(SRetryReadQuestion), mtError,
                            MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
           continue;
         Abort();
@@ -813,7 +812,7 @@ void TBaseCDSFrame::btn_CancelUpdatesClick(TObject*) { CancelUpdates(false); }
 void TBaseCDSFrame::btn_PrintClick(TObject*) {
   TPrnTemplate* tmpl = CreatePrnTemplate();
   if (!tmpl) {
-    ShowMessageDlg(fmt(SOverrideCreatePrnTemplate), mtError, MsgBtn(mbOK));
+    ShowMessageDlg(u(SOverrideCreatePrnTemplate), mtError, MsgBtn(mbOK));
     return;
   }
   // Preview and background print take the template over and set it nil.
@@ -829,7 +828,7 @@ void TBaseCDSFrame::btn_PrintClick(TObject*) {
   {
     std::unique_ptr<TZpdPrintDlg, void (*)(TZpdPrintDlg*)> dlg(CreatePrnDlg(), [](TZpdPrintDlg* d) { d->Free(); });
     if (!dlg) {
-      ShowMessageDlg(fmt(SOverrideCreatePrnDlg), mtError, MsgBtn(mbOK));
+      ShowMessageDlg(u(SOverrideCreatePrnDlg), mtError, MsgBtn(mbOK));
       return;
     }
     dlg->LoadSetup(this, tmpl);
@@ -885,7 +884,7 @@ void TBaseCDSFrame::ClearField(TDataSet* dataSet) {
   }
   if (field->ReadOnly)
     return;
-  if (ShowMessageDlg(FormatV(fmt(SClearFieldQuestion), field->DisplayName()), mtConfirmation,
+  if (ShowMessageDlg(FormatV(u(SClearFieldQuestion), field->DisplayName()), mtConfirmation,
                      MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   if (browse) {

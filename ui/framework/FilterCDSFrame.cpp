@@ -2,6 +2,7 @@
 
 #include "client/ui/MessageDlg.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -18,8 +19,6 @@ const char* const SSetNamePanel = "نام مجموعه شرايط: ";
 const char* const SSetNameShown = "نام مجموعه شرايط: <%s>";
 const char* const SReplaceConds = "اينكار منجر به حذف شرايط موجود در مجموعه شرايط خواهد شد. آيا تاييد ميكنيد؟";
 const char* const SCondsDropped = "%d شرط با محتويات گزارش فعلي مطابقت نداشت و حذف شد.";
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

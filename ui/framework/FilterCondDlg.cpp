@@ -9,6 +9,7 @@
 #include "core/DataSetDef.h"
 #include "core/SolarDate.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/FrameworkForms.h"
@@ -19,8 +20,6 @@ namespace {
 
 const char* const SNoFieldSelectable = "هيچيك از فيلدها قابل انتخاب نميباشند.";
 const char* const SChooseContent = "انتخاب محتوي";
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 bool isPickStyle(TDDFieldEditStyle s) { return s == desPickList || s == desPickListOnly; }
 bool isEllipsisStyle(TDDFieldEditStyle s) { return s == desEllipsis || s == desEllipsisOnly; }

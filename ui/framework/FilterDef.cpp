@@ -5,6 +5,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "core/DataSetDef.h"
 #include "core/ui/OrvaCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
 #include "ui/framework/FilterSelectDlg.h"
@@ -27,8 +28,6 @@ const char* const SSetTooLarge = "مجموعه شرايط بسيار بزرگ ا
 const char* const SSetSaved = "مجموعه شرايط براي استفادههاي بعدي در سيستم ذخيره شد.";
 // A condition the query cannot apply: its field in double quotes, the reason.
 const char* const SCondNotApplicable = "شرط روي \"%s\" قابل اعمال نيست: %s";
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString cond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
+QString mpCond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
 
 // "(x = n) or ((x < n) and (leaves))": a level with the leaves above it.
 QString levelCond(const char* prefix, int level, bool upperLeaves) {
@@ -135,7 +135,7 @@ void TMstAccParams::GetMstLevelText(QString& text) const {
 
 void TMstAccParams::AddMasterWhere(QString& where, bool byRange) const {
   if (!byRange) {
-    AddAndCondition(where, cond("acc_Key = %1", MstKey));
+    AddAndCondition(where, mpCond("acc_Key = %1", MstKey));
     return;
   }
   addCodeRange(where, "acc_Code");
@@ -201,7 +201,7 @@ void TMstDetParams::GetMstLevelText(QString& text) const {
 
 void TMstDetParams::AddMasterWhere(QString& where, bool byRange) const {
   if (!byRange) {
-    AddAndCondition(where, cond("det_Key = %1", MstKey));
+    AddAndCondition(where, mpCond("det_Key = %1", MstKey));
     return;
   }
   addCodeRange(where, "det_Code");
@@ -264,7 +264,7 @@ void TMstCFCAPParams::AddMasterWhere(QString& where, bool byRange) const {
   if (byRange)
     addCodeRange(where, "cfcap_Code");
   else
-    AddAndCondition(where, cond("cfcap_Key = %1", MstKey));
+    AddAndCondition(where, mpCond("cfcap_Key = %1", MstKey));
 }
 
 void TMstCFCAPParams::AddDetailWhere(QString& where) const {
@@ -318,7 +318,7 @@ void TMstSetParams::StepMaster(bool next) {
 }
 
 void TMstSetParams::AddMasterWhere(QString& where, bool) const {
-  AddAndCondition(where, cond(accountSets_ ? "as_Key = %1" : "ds_Key = %1", MstKey));
+  AddAndCondition(where, mpCond(accountSets_ ? "as_Key = %1" : "ds_Key = %1", MstKey));
 }
 
 void TMstSetParams::AddDetailWhere(QString& where) const {

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString cond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
+QString rpCond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
 
 }  // namespace
 
@@ -68,10 +68,10 @@ void TReconParams::Assign(const TReconParams& s) {
 }
 
 void TReconParams::addBatchConds(QString& where) const {
-  AddAndCondition(where, cond("eb_AccKey = %1", AccKey));
+  AddAndCondition(where, rpCond("eb_AccKey = %1", AccKey));
   if (DetKey > 0)
-    AddAndCondition(where, cond("eb_DetKey = %1", DetKey));
-  AddAndCondition(where, MainCurr ? QStringLiteral("eb_CurrUnit is null") : cond("eb_CurrUnit = %1", CurrUnit));
+    AddAndCondition(where, rpCond("eb_DetKey = %1", DetKey));
+  AddAndCondition(where, MainCurr ? QStringLiteral("eb_CurrUnit is null") : rpCond("eb_CurrUnit = %1", CurrUnit));
 }
 
 void TReconParams::AddBatchWhere(QString& where) const {
@@ -100,11 +100,11 @@ void TReconParams::AddTransWhere(TDataSetDef* transDef, QString& where) const {
   TArtParams choice;
   choice.Assign(*artParams_);
   choice.AddTransWhere(where);
-  AddAndCondition(where, cond("tr_AccKey = %1", AccKey));
+  AddAndCondition(where, rpCond("tr_AccKey = %1", AccKey));
   if (DetKey > 0)
-    AddAndCondition(where, cond("%1 in (tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key)", DetKey));
+    AddAndCondition(where, rpCond("%1 in (tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key)", DetKey));
   if (!MainCurr)
-    AddAndCondition(where, cond("tr_Curr = %1", CurrUnit));
+    AddAndCondition(where, rpCond("tr_Curr = %1", CurrUnit));
 }
 
 void TReconParams::AddTransWhereWithState(TDataSetDef* transDef, QString& where) const {
@@ -114,7 +114,7 @@ void TReconParams::AddTransWhereWithState(TDataSetDef* transDef, QString& where)
   // Clearing kinds are the check-mark bits 0 to 30.
   if (ClearingKind < 0 || ClearingKind > 30)
     throw ERangeError(QStringLiteral("Clearing kind %1 out of range").arg(ClearingKind));
-  const QString test = cond("tr_CheckMarks & %1 ", 1 << ClearingKind);
+  const QString test = rpCond("tr_CheckMarks & %1 ", 1 << ClearingKind);
   if (TransClearState == 0)
     AddAndCondition(where, test + QStringLiteral("= 0"));
   else if (TransClearState == 2)

@@ -2,6 +2,7 @@
 
 #include "client/ui/MessageDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Spin.h"
@@ -11,12 +12,6 @@
 #include <cmath>
 
 VIVUR_DEFINE_CLASS(TRenumTreeDlg, TForm, CreatableFactory<TRenumTreeDlg>(), [](TClassBuilder<TRenumTreeDlg>&) {})
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 void TRenumTreeDlg::AfterConstruction() {
   TForm::AfterConstruction();

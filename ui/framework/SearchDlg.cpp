@@ -50,13 +50,13 @@ namespace {
 // Search kinds of rg_SearchKind.
 enum : int { skFree = 0, skExact = 1, skBegins = 2 };
 
-bool isTextType(TDDFieldDataType t) {
+bool sdIsTextType(TDDFieldDataType t) {
   return t == dftString || t == dftWideString || t == dftMemo || t == dftAnsiMemo;
 }
 bool isNumberType(TDDFieldDataType t) {
   return t == dftInteger || t == dftCurrency || t == dftBCD || t == dftFloat || t == dftLargeInt;
 }
-bool isDateType(TDDFieldDataType t) { return t == dftDate || t == dftTime || t == dftDateTime; }
+bool sdIsDateType(TDDFieldDataType t) { return t == dftDate || t == dftTime || t == dftDateTime; }
 
 TDDFieldEditStyle searchEditStyle(const TDDField* fd) {
   if (fd->DataType() == dftBoolean)
@@ -64,8 +64,8 @@ TDDFieldEditStyle searchEditStyle(const TDDField* fd) {
   return fd->GetEffSrchEditStyle();
 }
 
-bool isPickStyle(TDDFieldEditStyle s) { return s == desPickList || s == desPickListOnly; }
-bool isEllipsisStyle(TDDFieldEditStyle s) { return s == desEllipsis || s == desEllipsisOnly; }
+bool sdIsPickStyle(TDDFieldEditStyle s) { return s == desPickList || s == desPickListOnly; }
+bool sdIsEllipsisStyle(TDDFieldEditStyle s) { return s == desEllipsis || s == desEllipsisOnly; }
 
 // The first name of a list of key fields ("a;b" gives "a").
 QString firstKeyField(const QString& keyFields) { return keyFields.section(QLatin1Char(';'), 0, 0).trimmed(); }
@@ -208,7 +208,7 @@ void TSearchDlg::FieldChanged() {
     return;
   }
   clb_Mask->SetVisible(false);
-  if (fd->Kind() == dfkLookUp || isPickStyle(style)) {
+  if (fd->Kind() == dfkLookUp || sdIsPickStyle(style)) {
     rg_SearchKind->SetItemIndex(skExact);
     rg_SearchKind->SetEnabled(false);
     showOperators(true);
@@ -232,13 +232,13 @@ void TSearchDlg::FieldChanged() {
   cb_PickList->SetVisible(false);
   cb_LatinDate->SetVisible(true);
   ShowValueEdit(fd);
-  const bool textual = isTextType(fd->DataType()) || fd->DataType() == dftCode;
+  const bool textual = sdIsTextType(fd->DataType()) || fd->DataType() == dftCode;
   rg_SearchKind->SetEnabled(textual);
   if (!textual)
     rg_SearchKind->SetItemIndex(skExact);
   rg_SearchKindClick(rg_SearchKind);
-  cb_LatinDate->SetEnabled(isDateType(fd->DataType()));
-  if (isEllipsisStyle(style)) {
+  cb_LatinDate->SetEnabled(sdIsDateType(fd->DataType()));
+  if (sdIsEllipsisStyle(style)) {
     setEditsShifted(true);
     btn_Ellipsis->SetHint(fd->EllipsisHint.isEmpty() ? QString::fromUtf8(SEllipsisDefaultHint) : fd->EllipsisHint);
     btn_Ellipsis->SetVisible(true);
@@ -262,7 +262,7 @@ void TSearchDlg::ShowValueEdit(TDDField* fd) {
     else
       edt_Num->SetFracCount(t == dftCurrency && fd->UnitRelation() != urUnitBased ? 2 : fd->Size);
     edt_Num->SetMainCurrBased(fd->UnitRelation() == urMainCurrBased);
-  } else if (isDateType(t) || t == dftDuration) {
+  } else if (sdIsDateType(t) || t == dftDuration) {
     shown = edt_Date;
     edt_Date->SetAllowDuration(t == dftDuration);
     edt_Date->SetAllowDate(t == dftDate || t == dftDateTime);
@@ -357,7 +357,7 @@ void TSearchDlg::ReadSearchInf() {
     LocateInf.DisplayText = cb_PickList->GetText();
     LocateInf.ValueText =
         i >= 0 ? QString::number(reinterpret_cast<intptr_t>(cb_PickList->Items()->Objects(i))) : QString();
-  } else if (isPickStyle(style)) {
+  } else if (sdIsPickStyle(style)) {
     LocateInf.DisplayText = cb_PickList->GetText();
     LocateInf.ValueText = LocateInf.DisplayText;
     const int i = cb_PickList->Items()->IndexOf(LocateInf.DisplayText);
@@ -395,7 +395,7 @@ void TSearchDlg::ReadValueTexts(TDDField* fd) {
     LocateInf.DisplayText =
         edt_Num->GetText().remove(QChar(31)).remove(QChar(0x200E)).remove(QChar(0x200F));
     LocateInf.ValueText = edt_Num->GetCleanText().replace(QLatin1Char('/'), QLatin1Char('.'));
-  } else if (isDateType(t) || t == dftDuration) {
+  } else if (sdIsDateType(t) || t == dftDuration) {
     LocateInf.DisplayText = LocateInf.ValueText = edt_Date->GetCleanText();
   } else if (t == dftCode) {
     LocateInf.DisplayText = LocateInf.ValueText = edt_Code->GetCode();

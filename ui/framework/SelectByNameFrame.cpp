@@ -50,14 +50,14 @@ VIVUR_DEFINE_CLASS(TSelectByNameFrame, TMasterCDSFrame, nullptr, [](TClassBuilde
 
 namespace {
 
-TOrvaCltApp& app() {
+TOrvaCltApp& sbnfApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
   return *a;
 }
 
-int formDefNum(int kind) { return app().Settings ? app().Settings->GetFormDefNum(kind) : -1; }
+int formDefNum(int kind) { return sbnfApp().Settings ? sbnfApp().Settings->GetFormDefNum(kind) : -1; }
 
 TDataSetDef* rootDef(TDynamicCDS* ds) { return ds->RuntimeDataDef()->_DataSetDef(); }
 
@@ -113,8 +113,8 @@ void TNameSrchThread::Execute() {
 // ---- the window ----
 
 TSelectByNameFrame::TSelectByNameFrame(TDataDef* dataDef, int formKind)
-    : TMasterCDSFrame(nullptr, dataDef, app().DCOMConn(), app().SingleZfdCDS(), formDefNum(formKind), nullptr, nullptr,
-                      3, -1, -1, -1, nullptr, true, false) {
+    : TMasterCDSFrame(nullptr, dataDef, sbnfApp().DCOMConn(), sbnfApp().SingleZfdCDS(), formDefNum(formKind), nullptr,
+                      nullptr, 3, -1, -1, -1, nullptr, true, false) {
   DynCDS->AutoApply = false;
   DynCDS->AfterOpen = [this](TDataSet*) { ShowCount(); };
 }
@@ -156,7 +156,7 @@ void TSelectByNameFrame::DoCreate() {
   edt_Name->SetText(memory.NameText);
   edt_Code->SetText(memory.CodeText);
   lbl_State->SetCaption(QString());
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = sbnfApp();
   const bool soap = a.IsSOAPConn();
   if (soap || !a.CanOpenOwnConnection()) {
     // The search thread never shares the screens' connection: without one
@@ -226,7 +226,7 @@ void TSelectByNameFrame::TheTimerTimer(TObject*) {
   if (Searching || !ChangedSinceLastSearch())
     return;
   ReleaseSearchThread(SearchThread);
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = sbnfApp();
   std::shared_ptr<IAppServer> own;
   try {
     own = a.OpenOwnConnection();
@@ -269,7 +269,7 @@ void TSelectByNameFrame::SearchDone(int elapsed, const QString& error, const QBy
   }};
   if (!error.isEmpty()) {
     QString text = error;
-    app().TranslateSrvError(text);
+    sbnfApp().TranslateSrvError(text);
     lbl_State->SetCaption(text);
     return;
   }

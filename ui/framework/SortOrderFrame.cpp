@@ -4,6 +4,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -15,13 +16,12 @@ namespace {
 
 const char* const SAllFieldsOf = "فيلدهاي %s";
 const char* const SSortedBy = "مرتب سازي بر حسب";
-const char* const SDescendingMark = " (نزولي)";
+const char* const SSofDescendingMark = " (نزولي)";
 const char* const STooManySortFields = "تعداد فيلدهاي \"ترتيب\" به حداكثر (%d) رسيده است.";
 const char* const SNoSortOrder = "نحوه مرتب سازي تعيين نشده است.";
 const char* const SSortDlgCaption = "تعيين نحوه مرتب سازي";
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-int positionOf(int n) { return n >= SortDescending ? n - SortDescending : n; }
+int sofPositionOf(int n) { return n >= SortDescending ? n - SortDescending : n; }
 
 }  // namespace
 
@@ -109,9 +109,9 @@ bool TSortOrderFrame::isSortable(const TDDField* f, bool print) const {
 }
 
 QString TSortOrderFrame::sortCaption(int number) const {
-  QString s = DataSetDef->Fields()->GetItem(positionOf(number))->Desc;
+  QString s = DataSetDef->Fields()->GetItem(sofPositionOf(number))->Desc;
   if (number >= SortDescending)
-    s += u(SDescendingMark);
+    s += u(SSofDescendingMark);
   return s;
 }
 
@@ -137,7 +137,7 @@ void TSortOrderFrame::LoadFields(TSortDef* sort, TDataSetDef* def, bool allowEmp
     lb_SortFields->SetItemIndex(0);
   for (int i = 0; i < def->Fields()->Count(); ++i) {
     TDDField* f = def->Fields()->GetItem(i);
-    const bool chosen = std::any_of(sortNums_.begin(), sortNums_.end(), [i](int n) { return positionOf(n) == i; });
+    const bool chosen = std::any_of(sortNums_.begin(), sortNums_.end(), [i](int n) { return sofPositionOf(n) == i; });
     if (chosen || !isSortable(f, print))
       continue;
     allFields_.push_back(f);
@@ -181,7 +181,7 @@ void TSortOrderFrame::act_RightExecute(TObject*) {
   const int i = lb_SortFields->ItemIndex();
   if (i < 0 || i >= int(sortNums_.size()))
     return;
-  const int position = positionOf(sortNums_[size_t(i)]);
+  const int position = sofPositionOf(sortNums_[size_t(i)]);
   sortNums_.erase(sortNums_.begin() + i);
   lb_SortFields->Items()->Delete(i);
   const int n = int(sortNums_.size());

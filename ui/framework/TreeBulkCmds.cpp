@@ -4,6 +4,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -12,8 +13,6 @@
 #include "ui/framework/WaitForm.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The stoppable progress of a loop; freed with the loop.
 struct TLoopProgress {

@@ -2,6 +2,7 @@
 // instantiate it for their kind.
 #pragma once
 
+#include "platform/rtl/Literal.h"
 #include "ui/framework/TreeScreenFrame.h"
 
 #include "client/BaseSettings.h"
@@ -19,7 +20,7 @@
 
 namespace tree_screen {
 
-inline QString u(const char* s) { return QString::fromUtf8(s); }
+using ::u;
 
 enum : quint16 {
   KeyEnter = 13,

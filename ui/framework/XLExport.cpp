@@ -1,5 +1,6 @@
 #include "ui/framework/XLExport.h"
 
+#include <QRegularExpression>
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/OrvaFormatter.h"
@@ -9,8 +10,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
-#include <QRegularExpression>
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -21,8 +22,6 @@
 #include "ui/framework/ZpdPrintDlg.h"
 
 namespace {
-
-QString fmt(const char* s) { return QString::fromUtf8(s); }
 
 // The name without the digits Excel numbers its tables with.
 QString baseOfName(const QString& name) {
@@ -117,7 +116,8 @@ void TXLWaitForm::SetProgress(bool detail, int total, int count) {
 
 bool TXLWaitForm::ConfirmStop() {
   if (!StopRequested) return false;
-  if (ShowMessageDlg(fmt(SXLStopQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes) return true;
+  if (ShowMessageDlg(u(SXLStopQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
+    return true;
   StopRequested = false;
   return false;
 }
@@ -205,7 +205,7 @@ bool TXLTemplateExport::XL_DoDlg(const TXLDialogClass& dialogClass) {
   auto* dlg = dynamic_cast<TZpdPrintDlg*>(form);
   if (!dlg) {
     form->Free();
-    throw Exception(fmt(SNotAZpdPrintDlg));
+    throw Exception(u(SNotAZpdPrintDlg));
   }
   TTemplateTarget target(Template);
   bool ok = false;
@@ -310,7 +310,7 @@ void TXLTemplateExport::writeRows(TXL_LO_DSD* node, int parentRow) {
   if (!ds || (!node->ListObject && node->Details.empty())) return;
   const int total = Template->DSRecordCount(ds);
   const bool detail = parentRow > 0;
-  ExportWaitForm->SetGuageLabel(detail, node->RunTimeDef->Desc + FormatV(fmt(SXLGuageCount), total));
+  ExportWaitForm->SetGuageLabel(detail, node->RunTimeDef->Desc + FormatV(u(SXLGuageCount), total));
   Template->DSFirst(ds);
   int rowNum = 1, counter = 0;
   while (!Template->DSEof(ds)) {

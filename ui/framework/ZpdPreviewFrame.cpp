@@ -111,15 +111,15 @@ enum : quint16 {
   vkDown = 40, vkG = 71, vkP = 80, vkMultiply = 106, vkAdd = 107, vkSubtract = 109, vkDivide = 111
 };
 
-QString qtFilter(const QString& filter) {
+QString zpfQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList names;
   for (qsizetype i = 0; i < parts.size(); i += 2) names << parts[i];
   return names.join(QStringLiteral(";;"));
 }
 
-bool chooseWithDialog(const TPreviewFileRequest& r, QString& fileName, int& filterIndex) {
-  QFileDialog dlg(nullptr, r.Title, fileName, qtFilter(r.Filter));
+bool zpfChooseWithDialog(const TPreviewFileRequest& r, QString& fileName, int& filterIndex) {
+  QFileDialog dlg(nullptr, r.Title, fileName, zpfQtFilter(r.Filter));
   dlg.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(r.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dlg.setDefaultSuffix(r.DefaultExt);
@@ -130,7 +130,7 @@ bool chooseWithDialog(const TPreviewFileRequest& r, QString& fileName, int& filt
 }
 
 TPreviewFileChooser& fileChooser() {
-  static TPreviewFileChooser c = chooseWithDialog;
+  static TPreviewFileChooser c = zpfChooseWithDialog;
   return c;
 }
 
@@ -145,7 +145,7 @@ void RegisterZpdPreview() {
 }
 
 void SetPreviewFileChooser(TPreviewFileChooser c) {
-  fileChooser() = c ? std::move(c) : TPreviewFileChooser(chooseWithDialog);
+  fileChooser() = c ? std::move(c) : TPreviewFileChooser(zpfChooseWithDialog);
 }
 
 // ---- TZpdPreviewFrame

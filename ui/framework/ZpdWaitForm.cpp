@@ -1,6 +1,7 @@
 #include "ui/framework/ZpdWaitForm.h"
 
 #include "client/ui/MessageDlg.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -12,7 +13,6 @@
 #include "ui/framework/WaitForm.h"
 
 namespace {
-QString fmt(const char* s) { return QString::fromUtf8(s); }
 constexpr unsigned WM_ZPD_PAGE = 0x0400 + 1;
 constexpr int DesignPixelsPerInch = 96;
 }  // namespace
@@ -75,7 +75,7 @@ TGuageFrame* TZpdWaitForm::addGauge(const QString& caption, int& top, int& heigh
 void TZpdWaitForm::Setup(TCustomBandReport* report) {
   lbl_StdMsg->SetCaption(report->ReportTitle);
   if (Background) {
-    SetCaption(FormatV(fmt(SBackgroundPrintCaption), report->ReportTitle));
+    SetCaption(FormatV(u(SBackgroundPrintCaption), report->ReportTitle));
     captionChanged();
   }
   int top = pnl_StdMsg->Top();
@@ -113,9 +113,7 @@ void TZpdWaitForm::Setup(TCustomBandReport* report) {
 
 void TZpdWaitForm::WndProc(TMessage& m) {
   switch (m.Msg) {
-    case WM_ZPD_PAGE:
-      lbl_Page->SetCaption(FormatV(fmt(SPrintPageText), int(m.WParam)));
-      return;
+    case WM_ZPD_PAGE: lbl_Page->SetCaption(FormatV(u(SPrintPageText), int(m.WParam))); return;
     case WM_BR_GAUGE:
       if (m.WParam >= 1 && m.WParam <= qintptr(Gauges.size()))
         Gauges[size_t(m.WParam - 1)]->SetPercent(int(m.LParam));
@@ -134,8 +132,8 @@ void TZpdWaitForm::WndProc(TMessage& m) {
       return;
     case WM_BR_BGERRORSHOW:
       Failed = true;
-      lbl_StdMsg->SetCaption(FormatV(fmt(SPrintErrorText), ErrorText));
-      SetCaption(fmt(SPrintErrorCaption));
+      lbl_StdMsg->SetCaption(FormatV(u(SPrintErrorText), ErrorText));
+      SetCaption(u(SPrintErrorCaption));
       captionChanged();
       runEnded();
       return;
@@ -152,7 +150,7 @@ void TZpdWaitForm::btn_StopClick(TObject*) {
   TCustomBandReport* report = Report();
   if (!report)
     return;
-  if (ShowMessageDlg(fmt(SPrintStopQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+  if (ShowMessageDlg(u(SPrintStopQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   Stopped = true;
   report->Cancel();

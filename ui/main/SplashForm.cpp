@@ -8,7 +8,7 @@
 #include <QThread>
 #include <QRadialGradient>
 
-static void initMainFormResources() { Q_INIT_RESOURCE(mainforms); }
+static void sfInitMainFormResources() { Q_INIT_RESOURCE(mainforms); }
 
 TSplashForm* SplashForm = nullptr;
 
@@ -21,7 +21,7 @@ VIVUR_DEFINE_CLASS(TSplashForm, TForm, CreatableFactory<TSplashForm>(), [](TClas
 })
 
 QStringList TSplashForm::DfmResources() const {
-  initMainFormResources();
+  sfInitMainFormResources();
   return {DfmResourceText(QStringLiteral(":/mainforms/TSplashForm.dfm"))};
 }
 

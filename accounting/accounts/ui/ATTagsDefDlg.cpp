@@ -8,6 +8,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
@@ -15,8 +16,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ValEdit.h"
-
-static void initTagFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TATTagEditValuePickDlg, TForm, CreatableFactory<TATTagEditValuePickDlg>(),
                    [](TClassBuilder<TATTagEditValuePickDlg>& b) {
@@ -73,10 +72,8 @@ VIVUR_DEFINE_CLASS(TATTagsDefDlg, TForm, CreatableFactory<TATTagsDefDlg>(), [](T
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 QString formText(const char* className) {
-  initTagFormResources();
+  initAccountsFormResources();
   return DfmResourceText(QStringLiteral(":/accountsforms/%1.dfm").arg(QLatin1String(className)));
 }
 

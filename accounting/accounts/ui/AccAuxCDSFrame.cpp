@@ -11,14 +11,13 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
 
 VIVUR_DEFINE_CLASS(TAccAuxCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TAccAuxCDSFrame>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 enum : int { FacAccTree = 141, FacAccAux = 148, FacOtherDeptAccView = 161 };
 

@@ -13,14 +13,13 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TAccDelLevelFrame, TFrame, CreatableFactory<TAccDelLevelFrame>(),
                    [](TClassBuilder<TAccDelLevelFrame>& b) {
@@ -57,8 +56,6 @@ namespace {
 
 // Facilities of the allowed details.
 enum : int { FacViewAccs = 141, FacAccDetRel = 149 };
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TAccDetRelDD_DM& module() {
   if (!AccDetRelDD_DM)

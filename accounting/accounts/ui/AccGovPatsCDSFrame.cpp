@@ -15,12 +15,11 @@
 #include "platform/data/Field.h"
 #include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FrameworkForms.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TAccGovPatsCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TAccGovPatsCDSFrame>& b) {
   using F = TAccGovPatsCDSFrame;
@@ -60,16 +59,14 @@ const std::pair<const char*, const char*> kRefusals[] = {
     {"CK__AccGovPats_RemTransTags", "برچسبهاي موثر در کنترل مانده نادرست است."},
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccTreeDD_DM& module() {
+TAccTreeDD_DM& agpcfModule() {
   if (!AccTreeDD_DM)
     throw Exception(QStringLiteral("Sys Error: TAccTreeDD_DM is not made"));
   return *AccTreeDD_DM;
 }
 
 std::unique_ptr<TReportParams> makeParams() {
-  auto p = std::make_unique<TReportParams>(module().dd_AccGovPats, GovPatsFormKind, 3, false, nullptr);
+  auto p = std::make_unique<TReportParams>(agpcfModule().dd_AccGovPats, GovPatsFormKind, 3, false, nullptr);
   return p;
 }
 
@@ -278,7 +275,8 @@ void TAccGovPatsCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconci
 TPrnTemplate* TAccGovPatsCDSFrame::CreatePrnTemplate() {
   TAccCltApp& a = RequireAccApp();
   return Create<TAccGovPatsPrnTmpl>(nullptr, true, a.GetSettings()->GetMDDefNum(GovPatsPrintKind), a.SingleMDCDS(),
-                                    a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()), module().dd_AccGovPats);
+                                    a.SingleZpdCDS(), static_cast<IAppServer*>(a.DCOMConn()),
+                                    agpcfModule().dd_AccGovPats);
 }
 
 TZpdPrintDlg* TAccGovPatsCDSFrame::CreatePrnDlg() {

@@ -12,6 +12,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBCtrls.h"
 
@@ -52,8 +53,6 @@ namespace {
 
 const TSetLineSide kAccSide{"asl_AccKey", "_Accs", "acc", SAccNotFound, SAskSelectAcc, false};
 const TSetLineSide kDetSide{"dsl_DetKey", "_Dets", "det", SDetNotFound, SAskSelectDet, true};
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The joined columns a line shows of its account or detail, in the order
 // the lookup reads them.

@@ -20,6 +20,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -28,8 +29,6 @@
 #include "ui/framework/RepeatedCodeDlg.h"
 
 #include <algorithm>
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TSetLinesCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TSetLinesCDSFrame>& b) {
   using F = TSetLinesCDSFrame;
@@ -61,7 +60,16 @@ VIVUR_DEFINE_CLASS(TDetSetLinesCDSFrame, TSetLinesCDSFrame, nullptr, [](TClassBu
 
 namespace {
 
-enum : quint16 { VkReturn = 13, VkInsert = 45, VkUp = 38, VkDown = 40, VkI = 'I', VkF2 = 113, VkF7 = 118, VkF8 = 119 };
+enum : quint16 {
+  AslcfVkReturn = 13,
+  AslcfVkInsert = 45,
+  AslcfVkUp = 38,
+  AslcfVkDown = 40,
+  VkI = 'I',
+  VkF2 = 113,
+  VkF7 = 118,
+  VkF8 = 119
+};
 
 const TSetLinesSpec kAccLines{"as",
                               "asl",
@@ -91,8 +99,6 @@ const TSetLinesSpec kDetLines{"ds",
                               "افزودن تفصيليها به مجموعه (تعداد = %d)",
                               VkF8,
                               true};
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 bool confirmed(const char* text) {
   return ShowMessageDlg(u(text), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
@@ -751,17 +757,17 @@ void TSetLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool browsing = lines && lines->State() == TDataSetState::dsBrowse;
   const bool gridEditing = dbg_Lines && dbg_Lines->EditorMode();
   bool done = true;
-  if (key == VkInsert && only(-1) && browsing)
+  if (key == AslcfVkInsert && only(-1) && browsing)
     InsertLine(false);
-  else if (key == VkInsert && only(ssCtrl) && browsing)
+  else if (key == AslcfVkInsert && only(ssCtrl) && browsing)
     AppendByPicker();
-  else if (key == VkInsert && only(ssAlt))
+  else if (key == AslcfVkInsert && only(ssAlt))
     MultiAppend();
-  else if ((key == VkUp || key == VkDown) && only(ssCtrl) && browsing)
-    MoveLine(key == VkUp);
+  else if ((key == AslcfVkUp || key == AslcfVkDown) && only(ssCtrl) && browsing)
+    MoveLine(key == AslcfVkUp);
   else if (key == VkI && only(ssCtrl))
     mi_AppendAnotherSetClick(nullptr);
-  else if (key == VkReturn && (only(-1) || only(ssShift)) && browsing && !gridEditing)
+  else if (key == AslcfVkReturn && (only(-1) || only(ssShift)) && browsing && !gridEditing)
     EditLineByPicker();
   else if (key == spec_.InfoKey && only(ssAlt)) {
     TField* ref = lines && !lines->IsEmpty() ? lines->FindField(QString::fromLatin1(spec_.LineRefKey)) : nullptr;

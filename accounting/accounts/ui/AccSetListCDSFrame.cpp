@@ -12,13 +12,12 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/SimpleSelDlg.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TSetListCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TSetListCDSFrame>& b) {
   using F = TSetListCDSFrame;
@@ -55,8 +54,6 @@ const TSetListSpec kDetSets{"ds",
                             SChooseDetSetCaption,
                             SDetSetsCaption};
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 TAccSetDD_DM& accModule() {
   if (!AccSetDD_DM)
     throw Exception(QStringLiteral("Sys Error: TAccSetDD_DM is not made"));
@@ -69,7 +66,7 @@ TDetSetDD_DM& detModule() {
   return *DetSetDD_DM;
 }
 
-bool onlyShift(TShiftState shift, int state) {
+bool aslcfOnlyShift(TShiftState shift, int state) {
   return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
 }
 
@@ -261,16 +258,16 @@ void TSetListCDSFrame::btn_DownClick(TObject*) { move(false); }
 
 void TSetListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   bool done = false;
-  if (key == 13 && onlyShift(shift, -1) && selectMode_)
+  if (key == 13 && aslcfOnlyShift(shift, -1) && selectMode_)
     done = ClickBarButton(tb_Master, btn_Select);
-  else if (key == 38 && onlyShift(shift, ssCtrl))
+  else if (key == 38 && aslcfOnlyShift(shift, ssCtrl))
     done = ClickBarButton(tb_Master, btn_Up);
-  else if (key == 40 && onlyShift(shift, ssCtrl))
+  else if (key == 40 && aslcfOnlyShift(shift, ssCtrl))
     done = ClickBarButton(tb_Master, btn_Down);
-  else if (key == 13 && (onlyShift(shift, -1) || onlyShift(shift, ssShift))) {
+  else if (key == 13 && (aslcfOnlyShift(shift, -1) || aslcfOnlyShift(shift, ssShift))) {
     btn_EditByDlgClick(nullptr);
     done = true;
-  } else if (key == 45 && onlyShift(shift, -1) && DynCDS->State() == TDataSetState::dsBrowse) {
+  } else if (key == 45 && aslcfOnlyShift(shift, -1) && DynCDS->State() == TDataSetState::dsBrowse) {
     btn_InsertClick(nullptr);
     done = true;
   }

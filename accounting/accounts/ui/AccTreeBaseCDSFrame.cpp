@@ -17,8 +17,6 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
 
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
-
 VIVUR_DEFINE_CLASS(TAccTreeBaseCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TAccTreeBaseCDSFrame>& b) {
   b.MemberField("dbg_Accs", &TAccTreeBaseCDSFrame::dbg_Accs);
   b.MemberField("btn_DetRel", &TAccTreeBaseCDSFrame::btn_DetRel);

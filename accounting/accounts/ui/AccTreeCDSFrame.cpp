@@ -15,6 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -25,8 +26,6 @@
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/RenumTreeDlg.h"
 #include "ui/framework/WaitForm.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TAccTreeDlgFrame, TTreeListDlgFrame, nullptr, [](TClassBuilder<TAccTreeDlgFrame>& b) {
   b.MemberField("btn_DetRel", &TAccTreeDlgFrame::btn_DetRel);
@@ -56,14 +55,24 @@ VIVUR_DEFINE_CLASS(TAccTreeCDSFrame, TAccTreeBaseCDSFrame, nullptr, [](TClassBui
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Facilities of the tree screen's commands.
 enum : int {
-  FacAccTree = 141, FacEditAcc = 144, FacEditGeneralAcc = 145, FacRenameAcc = 150, FacFreeAccNew = 152,
-  FacFreeGeneralAccNew = 153, FacOtherDeptAcc = 162, FacOtherDeptGeneralAcc = 163, FacMoveAcc = 274,
-  FacCopyAcc = 275, FacDeleteAccs = 276, FacSetAccDept = 277, FacCopyAccInf = 278, FacDetsToAcc = 296,
-  FacRenumAccs = 843, FacSetAccTags = 1242
+  AtcfFacAccTree = 141,
+  AtcfFacEditAcc = 144,
+  AtcfFacEditGeneralAcc = 145,
+  AtcfFacRenameAcc = 150,
+  AtcfFacFreeAccNew = 152,
+  AtcfFacFreeGeneralAccNew = 153,
+  AtcfFacOtherDeptAcc = 162,
+  AtcfFacOtherDeptGeneralAcc = 163,
+  FacMoveAcc = 274,
+  FacCopyAcc = 275,
+  FacDeleteAccs = 276,
+  FacSetAccDept = 277,
+  FacCopyAccInf = 278,
+  FacDetsToAcc = 296,
+  FacRenumAccs = 843,
+  FacSetAccTags = 1242
 };
 
 // Options kept for the run of the program.
@@ -346,13 +355,13 @@ void TAccTreeCDSFrame::ReplaceInNames() {
     return;
   TAccCltApp& a = RequireAccApp();
   const bool general = groupIsGeneralLevel();
-  a.RequireRight(FacEditAcc);
+  a.RequireRight(AtcfFacEditAcc);
   if (general)
-    a.RequireRight(FacEditGeneralAcc);
-  a.RequireRight(FacRenameAcc);
+    a.RequireRight(AtcfFacEditGeneralAcc);
+  a.RequireRight(AtcfFacRenameAcc);
   TNameReplaceJob job;
-  job.MayOther = a.HasRight(FacOtherDeptAcc) && (!general || a.HasRight(FacOtherDeptGeneralAcc));
-  job.MayFree = a.HasRight(FacFreeAccNew) && (!general || a.HasRight(FacFreeGeneralAccNew));
+  job.MayOther = a.HasRight(AtcfFacOtherDeptAcc) && (!general || a.HasRight(AtcfFacOtherDeptGeneralAcc));
+  job.MayFree = a.HasRight(AtcfFacFreeAccNew) && (!general || a.HasRight(AtcfFacFreeGeneralAccNew));
   job.ConfirmText = SAccReplaceConfirm;
   job.FailedText = SAccReplaceFailed;
   job.SkippedText = SAccReplaceSkipped;
@@ -384,7 +393,7 @@ TAccTreeCDSFrame* ShowAccTree(TParentForm* mainForm) {
       mainForm->ShowFrame(open);
       return open;
     }
-  RequireAccApp().RequireRight(FacAccTree);
+  RequireAccApp().RequireRight(AtcfFacAccTree);
   auto* screen = Create<TAccTreeCDSFrame>(mainForm);
   try {
     screen->OpenData();
@@ -430,7 +439,7 @@ class TAccTreeDlgMstCDSFrame : public TAccTreeBaseCDSFrame {
 
 void EditAccFromTree(TBaseTreeFrame* baseTree, bool addChild) {
   TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacAccTree);
+  a.RequireRight(AtcfFacAccTree);
   auto* tree = dynamic_cast<TAccTreeFrame*>(baseTree);
   TItemNode* node = tree ? tree->SelectedNode() : nullptr;
   if (!node || (addChild && node->ChildDigitCount <= 0) || (!addChild && !node->Parent()))

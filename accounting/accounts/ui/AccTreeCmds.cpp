@@ -6,11 +6,10 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The first column of the first row of a statement on the request dataset.
 QVariant scalar(const QString& sql, const QVariantList& params) {

@@ -16,6 +16,8 @@ class TDataSetDef;
 // Registers the definition classes and the module's class with the DFM
 // reader and makes the modules' resources reachable.
 void PrepareAccountsModule(const TClassInfo& moduleClass);
+// Makes the folder's forms reachable as resources.
+inline void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 // The built-in DFM text of a module of this folder by its class name.
 QString AccountsModuleText(const char* className);
 // The common definitions the modules expand their groups from; raises when

@@ -16,6 +16,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -28,13 +29,9 @@
 
 #include <algorithm>
 
-static void initFormResources() { Q_INIT_RESOURCE(accountsforms); }
-
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-enum : quint16 { VkReturn = 13, VkInsert = 45, VkUp = 38, VkDown = 40, VkI = 73 };
+enum : quint16 { CscfVkReturn = 13, CscfVkInsert = 45, CscfVkUp = 38, CscfVkDown = 40, CscfVkI = 73 };
 bool has(TShiftState s, TShiftStateFlag f) { return s & (1u << f); }
 
 const TCodeSetSpec kAcc{false,
@@ -88,7 +85,9 @@ std::vector<QVariantList> readRows(const QString& sql, const QVariantList& param
   return rows;
 }
 
-bool editing(TDataSet* ds) { return ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert; }
+bool cscfEditing(TDataSet* ds) {
+  return ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert;
+}
 
 }  // namespace
 
@@ -135,7 +134,7 @@ TCodeSetLinesCDSFrame::TCodeSetLinesCDSFrame(TComponent* owner, const TCodeSetSp
                       SetEditorFormDef(spec.FormKind), nullptr, nullptr, 0, 1, 1, 1, linesDef(spec), true, false),
       NewSetMode(newSet),
       spec_(spec) {
-  initFormResources();
+  initAccountsFormResources();
   DynCDS->AutoApply = false;
   DynCDS->OrvaBeforeApplyUpdates = [this](TOrvaCDS*, TDOMDocument& req) { beforeApply(req); };
   // The lines, a nested dataset, are made anew by each open.
@@ -204,7 +203,7 @@ void TCodeSetLinesCDSFrame::DoCreate() {
 }
 
 void TCodeSetLinesCDSFrame::postMaster() {
-  if (editing(DynCDS.get()))
+  if (cscfEditing(DynCDS.get()))
     DynCDS->Post();
 }
 
@@ -344,7 +343,7 @@ void TCodeSetLinesCDSFrame::CopyPrevLine() {
   if (lines->State() != TDataSetState::dsBrowse)
     return;
   InsertLine();
-  if (!editing(lines) || !hasPrev_)
+  if (!cscfEditing(lines) || !hasPrev_)
     return;
   lines->FieldByName(spec_.LineField("SrchStr"))->SetAsString(prevPattern_);
   lines->FieldByName(spec_.LineField("Desc"))->SetAsString(prevDesc_);
@@ -424,7 +423,7 @@ void TCodeSetLinesCDSFrame::AppendLinesOf(int key) {
         progress.Step(total, i);
     }
   } catch (...) {
-    if (editing(lines))
+    if (cscfEditing(lines))
       lines->Cancel();
     done();
     throw;
@@ -538,7 +537,7 @@ void TCodeSetLinesCDSFrame::MoveLine(bool up) {
     lines->Post();
   } catch (...) {
     bulk_ = false;
-    if (editing(lines))
+    if (cscfEditing(lines))
       lines->Cancel();
     lines->SetSavePoint(savePoint);
     throw;
@@ -561,7 +560,7 @@ bool TCodeSetLinesCDSFrame::ApplyUpdates() {
   if (!DynCDS->Active())
     return false;
   TOrvaCDS* lines = LinesCDS();
-  if (lines && editing(lines))
+  if (lines && cscfEditing(lines))
     lines->Post();
   postMaster();
   // Inserted lines still pending: over 100 are read back from the server.
@@ -636,16 +635,16 @@ void TCodeSetLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
       f();
       key = 0;
     };
-    if (key == VkInsert && !ctrl && !alt)
+    if (key == CscfVkInsert && !ctrl && !alt)
       return run([this] { InsertLine(); });
-    if (key == VkInsert && ctrl)
+    if (key == CscfVkInsert && ctrl)
       return run([this] { AppendLine(); });
-    if (key == VkReturn && alt)
+    if (key == CscfVkReturn && alt)
       return run([this] { CopyPrevLine(); });
-    if (key == VkI && ctrl)
+    if (key == CscfVkI && ctrl)
       return run([this] { AppendOtherSet(); });
-    if ((key == VkUp || key == VkDown) && ctrl)
-      return run([this, up = key == VkUp] { MoveLine(up); });
+    if ((key == CscfVkUp || key == CscfVkDown) && ctrl)
+      return run([this, up = key == CscfVkUp] { MoveLine(up); });
   }
   TMasterCDSFrame::FrameKeyDown(key, shift);
 }
@@ -669,7 +668,7 @@ TCodeSetListCDSFrame::TCodeSetListCDSFrame(TComponent* owner, const TCodeSetSpec
                       nullptr, 0, -1, -1, -1, nullptr, true, false),
       SelectMode(selectMode),
       spec_(spec) {
-  initFormResources();
+  initAccountsFormResources();
   DynCDS->SetOrderByStr(spec.SetField("Order"));
   // Each change is saved at once.
   DynCDS->AutoApply = true;
@@ -776,12 +775,12 @@ void TCodeSetListCDSFrame::MoveSet(bool up) {
 }
 
 void TCodeSetListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (DynCDS->Active() && has(shift, ssCtrl) && (key == VkUp || key == VkDown)) {
-    MoveSet(key == VkUp);
+  if (DynCDS->Active() && has(shift, ssCtrl) && (key == CscfVkUp || key == CscfVkDown)) {
+    MoveSet(key == CscfVkUp);
     key = 0;
     return;
   }
-  if (DynCDS->Active() && key == VkReturn && !has(shift, ssCtrl) && !has(shift, ssAlt)) {
+  if (DynCDS->Active() && key == CscfVkReturn && !has(shift, ssCtrl) && !has(shift, ssAlt)) {
     if (SelectMode && !has(shift, ssShift))
       btn_SelectClick(this);
     else

@@ -7,10 +7,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The placeholder matcher of one expansion: "((", one or two digits of an
 // id the manager supports, "))"; a match is deleted from the text.

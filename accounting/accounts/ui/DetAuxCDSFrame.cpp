@@ -11,14 +11,13 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
 
 VIVUR_DEFINE_CLASS(TDetAuxCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TDetAuxCDSFrame>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 enum : int {
   FacDetTree = 171, FacEditDet = 174, FacEditTopDet = 175, FacDetAux = 178, FacFreeDetView = 181, FacFreeDet = 182,

@@ -15,13 +15,12 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TDetListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TDetListCDSFrame>& b) {
   using F = TDetListCDSFrame;
@@ -46,15 +45,13 @@ VIVUR_DEFINE_CLASS(TAccListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<T
 namespace {
 
 enum : int {
-  FacViewAccs = 141,
+  DlcfFacViewAccs = 141,
   FacPrintAccList = 166,
   FacViewDets = 171,
   FacPrintDetList = 196,
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-bool onlyShift(TShiftState shift, int state) {
+bool dlcfOnlyShift(TShiftState shift, int state) {
   return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
 }
 
@@ -187,12 +184,12 @@ void TDetListCDSFrame::GetCloseAction(TCloseAction& action) {
 void TDetListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
   bool done = false;
-  if (key == 13 && onlyShift(shift, -1)) {
+  if (key == 13 && dlcfOnlyShift(shift, -1)) {
     done = SelectMode ? ClickBarButton(tb_Master, btn_Select) : ClickBarMenuItem(mi_EditDet, tb_Master, btn_EditByDlg);
-  } else if (key == 27 && onlyShift(shift, -1) && SelectMode) {
+  } else if (key == 27 && dlcfOnlyShift(shift, -1) && SelectMode) {
     SetModalResult(mrCancel);
     done = true;
-  } else if (key == 13 && onlyShift(shift, ssCtrl)) {
+  } else if (key == 13 && dlcfOnlyShift(shift, ssCtrl)) {
     if (!SelectMode) {
       UpdateEditMenu();
       ClickBarMenuItem(mi_EditAddrBook, tb_Master, btn_EditByDlg);
@@ -286,7 +283,7 @@ void TAccListCDSFrame::DoCreate() {
 
 void TAccListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
-  if (key == 13 && onlyShift(shift, -1) && ClickBarButton(tb_Master, btn_EditByDlg))
+  if (key == 13 && dlcfOnlyShift(shift, -1) && ClickBarButton(tb_Master, btn_EditByDlg))
     key = 0;
 }
 
@@ -329,14 +326,14 @@ TAccListPrnTmpl::TAccListPrnTmpl(TComponent* owner)
     : TSimpleTemplate(owner, true, AccListKind, RequireAccApp().GetSettings()->GetMDDefNum(AccListKind),
                       RequireAccApp().SingleMDCDS(), RequireAccApp().SingleZpdCDS(),
                       static_cast<IAppServer*>(RequireAccApp().DCOMConn()),
-                      requirePrintRights(FacViewAccs, FacPrintAccList, AccBaseDD_DM->dd_AccList)),
+                      requirePrintRights(DlcfFacViewAccs, FacPrintAccList, AccBaseDD_DM->dd_AccList)),
       Params(std::make_unique<TAccListParams>()) {}
 
 TAccListPrnTmpl::~TAccListPrnTmpl() = default;
 
 void TAccListPrnTmpl::CreateParams(TDataDef*) {
   TAccCltApp& a = RequireAccApp();
-  a.CheckRight(FacViewAccs);
+  a.CheckRight(DlcfFacViewAccs);
   a.CheckRight(FacPrintAccList);
   if (!Params)
     Params = std::make_unique<TAccListParams>();
@@ -374,7 +371,7 @@ TDetListCDSFrame* ShowDetList() {
 }
 
 TAccListCDSFrame* ShowAccList() {
-  RequireAccApp().RequireRight(FacViewAccs);
+  RequireAccApp().RequireRight(DlcfFacViewAccs);
   return runList(Create<TAccListCDSFrame>());
 }
 

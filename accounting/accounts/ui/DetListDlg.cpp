@@ -10,6 +10,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -31,8 +32,6 @@ namespace {
 enum : int { FacOtherDeptAccs = 161, FacFreeAccs = 151, FacOtherDeptDets = 191, FacFreeDets = 181 };
 constexpr int kMaxLevel = 20;
 constexpr int kFrameWidth = 520, kFrameHeight = 380;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 [[noreturn]] void fail(const char* text) { throw Exception(u(text)); }
 

@@ -10,14 +10,13 @@
 #include "controls/OrvaFormatter.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 using P = TVivURParams;
 

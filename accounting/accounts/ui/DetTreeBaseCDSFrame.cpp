@@ -14,11 +14,10 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TDetTreeBaseCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TDetTreeBaseCDSFrame>& b) {
   b.MemberField("dbg_Dets", &TDetTreeBaseCDSFrame::dbg_Dets);
@@ -29,14 +28,25 @@ VIVUR_DEFINE_CLASS(TDetTreeBaseCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuil
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Facilities of the detail lists.
 enum : int {
-  FacNewDet = 172, FacNewTopDet = 173, FacEditDet = 174, FacEditTopDet = 175, FacDeleteDet = 176,
-  FacDeleteTopDet = 177, FacRenameDet = 179, FacFreeDet = 182, FacFreeTopDet = 183, FacNewUnderFreeDet = 184,
-  FacBoundUnderFreeDet = 185, FacFreeDetDelete = 186, FacFreeTopDetDelete = 187, FacOtherDeptDet = 192,
-  FacOtherDeptTopDet = 193, FacOtherDeptDetDelete = 194, FacOtherDeptTopDetDelete = 195
+  FacNewDet = 172,
+  FacNewTopDet = 173,
+  DtbcfFacEditDet = 174,
+  DtbcfFacEditTopDet = 175,
+  FacDeleteDet = 176,
+  FacDeleteTopDet = 177,
+  FacRenameDet = 179,
+  DtbcfFacFreeDet = 182,
+  DtbcfFacFreeTopDet = 183,
+  FacNewUnderFreeDet = 184,
+  FacBoundUnderFreeDet = 185,
+  FacFreeDetDelete = 186,
+  FacFreeTopDetDelete = 187,
+  DtbcfFacOtherDeptDet = 192,
+  DtbcfFacOtherDeptTopDet = 193,
+  FacOtherDeptDetDelete = 194,
+  FacOtherDeptTopDetDelete = 195
 };
 
 TShowSingleProject& showSingleProject() {
@@ -55,7 +65,7 @@ TDataDef* detTreeDef() {
   return DetTreeDD_DM->dd_DetTree;
 }
 
-int64_t powerOfTen(int count) {
+int64_t dtbcfPowerOfTen(int count) {
   int64_t p = 1;
   for (int i = 0; i < count; ++i)
     p *= 10;
@@ -143,14 +153,14 @@ void TDetTreeBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {
     f->ReadOnly = !IsTopLevel();
   // The number stays within the group's digits.
   if (TDDField* num = DynCDS->GetDataSetDef(nullptr)->FindField(QStringLiteral("det_Num"))) {
-    num->RangeInf()->MaxInt = int(powerOfTen(Group.ChildDigitCount) - 1);
+    num->RangeInf()->MaxInt = int(dtbcfPowerOfTen(Group.ChildDigitCount) - 1);
     num->RangeInf()->RangeCtrl = drcMax;
   }
 }
 
 int TDetTreeBaseCDSFrame::ProposeDetNum() {
   const int64_t next = int64_t(GetTreeFrame()->GetMaxChildNum(Group.Key)) + 1;
-  return next < powerOfTen(Group.ChildDigitCount) ? int(next) : -1;
+  return next < dtbcfPowerOfTen(Group.ChildDigitCount) ? int(next) : -1;
 }
 
 bool TDetTreeBaseCDSFrame::LocateDet(int key) { return DynCDS->Locate(QStringLiteral("det_Key"), key); }
@@ -211,11 +221,12 @@ void TDetTreeBaseCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
 void TDetTreeBaseCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeEdit(DataSet);
   TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacEditDet);
+  a.RequireRight(DtbcfFacEditDet);
   if (IsTopLevel())
-    a.RequireRight(FacEditTopDet);
-  requireDeptRights(DynCDS->GetFieldBool(QStringLiteral("det_DeptFree")), DynCDS->GetFieldInt(QStringLiteral("det_Dept")),
-                    FacFreeDet, FacFreeTopDet, FacOtherDeptDet, FacOtherDeptTopDet);
+    a.RequireRight(DtbcfFacEditTopDet);
+  requireDeptRights(DynCDS->GetFieldBool(QStringLiteral("det_DeptFree")),
+                    DynCDS->GetFieldInt(QStringLiteral("det_Dept")), DtbcfFacFreeDet, DtbcfFacFreeTopDet,
+                    DtbcfFacOtherDeptDet, DtbcfFacOtherDeptTopDet);
 }
 
 void TDetTreeBaseCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
@@ -269,8 +280,8 @@ void TDetTreeBaseCDSFrame::fillNewDetail() {
   if (!Group.DeptFree) {
     dept = parent.Dept;
     if (dept != userDept)
-      a.RequireRight(FacOtherDeptDet);
-  } else if (a.HasRight(FacFreeDet) && (a.HasRight(FacFreeTopDet) || !IsTopLevel())) {
+      a.RequireRight(DtbcfFacOtherDeptDet);
+  } else if (a.HasRight(DtbcfFacFreeDet) && (a.HasRight(DtbcfFacFreeTopDet) || !IsTopLevel())) {
     free = true;
   } else {
     a.RequireRight(FacBoundUnderFreeDet);
@@ -308,7 +319,7 @@ void TDetTreeBaseCDSFrame::DynCDSBeforePost(TDataSet*) {
     return f ? f->AsVariant() : QVariant();
   };
   CheckAccTextSizes(true, value("det_Note"), value("det_StdDescs"));
-  requireDeptRights(free, dept, FacFreeDet, FacFreeTopDet, FacOtherDeptDet, FacOtherDeptTopDet);
+  requireDeptRights(free, dept, DtbcfFacFreeDet, DtbcfFacFreeTopDet, DtbcfFacOtherDeptDet, DtbcfFacOtherDeptTopDet);
   if (Group.DeptFree && !free)
     a.RequireRight(FacBoundUnderFreeDet);
   if (!a.HasRight(FacRenameDet) && ds.GetFieldInt(QStringLiteral("det_Key")) > 0)

@@ -13,6 +13,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -23,8 +24,6 @@
 #include "ui/framework/RenumTreeDlg.h"
 
 #include <QThread>
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TDetTreeDlgFrame, TTreeListDlgFrame, nullptr, [](TClassBuilder<TDetTreeDlgFrame>& b) {
   b.MemberField("btn_AddedInf", &TDetTreeDlgFrame::btn_AddedInf);
@@ -51,26 +50,33 @@ VIVUR_DEFINE_CLASS(TDetTreeCDSFrame, TDetTreeBaseCDSFrame, nullptr, [](TClassBui
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Facilities of the tree screen's commands.
 enum : int {
-  FacDetTree = 171, FacEditDet = 174, FacRenameDet = 179, FacFreeDet = 182, FacOtherDeptDet = 192,
-  FacMoveDet = 279, FacCopyDet = 280, FacDeleteDets = 281, FacSetDetDept = 282, FacCopyDetInf = 283,
-  FacAccsToDet = 295, FacRenumDets = 844
+  DtcfFacDetTree = 171,
+  DtcfFacEditDet = 174,
+  DtcfFacRenameDet = 179,
+  DtcfFacFreeDet = 182,
+  DtcfFacOtherDeptDet = 192,
+  FacMoveDet = 279,
+  FacCopyDet = 280,
+  FacDeleteDets = 281,
+  FacSetDetDept = 282,
+  FacCopyDetInf = 283,
+  FacAccsToDet = 295,
+  FacRenumDets = 844
 };
 
 // Options kept for the run of the program: move with nothing ticked, unit
 // and currency states copied down, the replacement's defaults.
-TTreeDropOptions& dropOptions() {
+TTreeDropOptions& dtcfDropOptions() {
   static TTreeDropOptions o{false};
   return o;
 }
-TTreeCopyInfOptions& copyInfOptions() {
+TTreeCopyInfOptions& dtcfCopyInfOptions() {
   static TTreeCopyInfOptions o{true, true};
   return o;
 }
-TReplaceOptions& replaceOptions() {
+TReplaceOptions& dtcfReplaceOptions() {
   static TReplaceOptions o;
   return o;
 }
@@ -169,7 +175,7 @@ void TDetTreeCDSFrame::DropOnList() {
   const std::vector<TItemNode*> nodes = SelectedNodes();
   if (nodes.empty())
     return;
-  TTreeDropOptions& options = dropOptions();
+  TTreeDropOptions& options = dtcfDropOptions();
   if (!AskDetDropOptions(int(nodes.size()), options))
     return;
   TItemNode* first = TreeFrame->SelectedNode();
@@ -218,7 +224,7 @@ void TDetTreeCDSFrame::CopyInfToChildren() {
   TAccCltApp& a = RequireAccApp();
   a.RequireRight(FacCopyDetInf);
   ListFollowTree();
-  TTreeCopyInfOptions& o = copyInfOptions();
+  TTreeCopyInfOptions& o = dtcfCopyInfOptions();
   if (!AskDetCopyInfOptions(node->Code, node->Name, o))
     return;
   SetTempCursor(crHourGlass);
@@ -304,15 +310,15 @@ void TDetTreeCDSFrame::ReplaceInNames() {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return;
   TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacEditDet);
-  a.RequireRight(FacRenameDet);
+  a.RequireRight(DtcfFacEditDet);
+  a.RequireRight(DtcfFacRenameDet);
   TNameReplaceJob job;
-  job.MayOther = a.HasRight(FacOtherDeptDet);
-  job.MayFree = a.HasRight(FacFreeDet);
+  job.MayOther = a.HasRight(DtcfFacOtherDeptDet);
+  job.MayFree = a.HasRight(DtcfFacFreeDet);
   job.ConfirmText = SDetReplaceConfirm;
   job.FailedText = SDetReplaceFailed;
   job.SkippedText = SDetReplaceSkipped;
-  runNameReplace(job, replaceOptions());
+  runNameReplace(job, dtcfReplaceOptions());
 }
 
 // ---- the pop-up menu ----
@@ -339,7 +345,7 @@ TDetTreeCDSFrame* ShowDetTree(TParentForm* mainForm) {
       mainForm->ShowFrame(open);
       return open;
     }
-  RequireAccApp().RequireRight(FacDetTree);
+  RequireAccApp().RequireRight(DtcfFacDetTree);
   auto* screen = Create<TDetTreeCDSFrame>(mainForm);
   try {
     screen->OpenData();
@@ -387,7 +393,7 @@ class TDetTreeDlgMstCDSFrame : public TDetTreeBaseCDSFrame {
 
 void EditDetFromTree(TBaseTreeFrame* baseTree, bool addChild) {
   TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacDetTree);
+  a.RequireRight(DtcfFacDetTree);
   auto* tree = dynamic_cast<TDetTreeFrame*>(baseTree);
   TItemNode* node = tree ? tree->SelectedNode() : nullptr;
   if (!node || (addChild && node->ChildDigitCount <= 0) || (!addChild && !node->Parent()))

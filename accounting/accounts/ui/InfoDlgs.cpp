@@ -18,6 +18,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -40,7 +41,6 @@ VIVUR_DEFINE_CLASS(TDetInfoDlg, TBaseInfoDlg, CreatableFactory<TDetInfoDlg>(), [
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
 const QChar kRLM(0x200F);
 
 // The queries of one fill, on the application's request dataset, each

@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/ParamedDescDlg.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ShowException.h"
 #include "platform/ui/StdCtrls.h"
@@ -15,8 +16,6 @@ VIVUR_DEFINE_CLASS(TInvDescGenDlg, TParamedDescDlg, CreatableFactory<TInvDescGen
                    [](TClassBuilder<TInvDescGenDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kWidth = 620, kHeight = 420;
 constexpr quint16 kEnter = 13;

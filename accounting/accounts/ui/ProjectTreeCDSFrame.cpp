@@ -10,6 +10,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -17,8 +18,6 @@
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TProjectTreeCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TProjectTreeCDSFrame>& b) {
   b.MemberField("pnl_Det", &TProjectTreeCDSFrame::pnl_Det);
@@ -29,8 +28,6 @@ VIVUR_DEFINE_CLASS(TSingleProjectCDSFrame, TMasterCDSFrame, nullptr, [](TClassBu
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 enum : int { FacProjects = 204, ProjectTreeImage = 43 };
 
 int formDefNum(int kind) {
@@ -38,7 +35,7 @@ int formDefNum(int kind) {
   return a.GetSettings() ? a.GetSettings()->GetFormDefNum(kind) : -1;
 }
 
-int64_t powerOfTen(int count) {
+int64_t ptcfPowerOfTen(int count) {
   int64_t p = 1;
   for (int i = 0; i < count; ++i)
     p *= 10;
@@ -46,13 +43,13 @@ int64_t powerOfTen(int count) {
 }
 
 // The fields the frames fill whether or not a designed form shows them.
-void useFields(TDynamicCDS& ds, std::initializer_list<const char*> names) {
+void ptcfUseFields(TDynamicCDS& ds, std::initializer_list<const char*> names) {
   if (TDataSetDef* def = ds.GetDataSetDef(nullptr))
     for (const char* name : names)
       def->UseFieldByName(QString::fromLatin1(name), true);
 }
 
-bool confirmed(const char* text) {
+bool ptcfConfirmed(const char* text) {
   return ShowMessageDlg(u(text), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
@@ -86,7 +83,7 @@ void TProjectTreeCDSFrame::DoCreate() {
   tb_Master->SetParent(pnl_Det);
   if (DesignInstance)
     return;
-  useFields(*DynCDS, {"det_Key", "det_ParentKey", "det_Num", "det_Name", "det_Code", "prj_Key"});
+  ptcfUseFields(*DynCDS, {"det_Key", "det_ParentKey", "det_Num", "det_Name", "det_Code", "prj_Key"});
   SetCaption(u("درخت تفصيليها - شاخه پروژهها"));
   TreeFrame = Create<TFilteredDetTreeFrame>(this);
   TreeFrame->SetParent(this);
@@ -154,7 +151,7 @@ bool TProjectTreeCDSFrame::LocateDet(int key) {
 
 int TProjectTreeCDSFrame::ProposeDetNum() {
   const int64_t next = int64_t(TreeFrame->GetMaxChildNum(Group.Key)) + 1;
-  return next < powerOfTen(Group.ChildDigitCount) ? int(next) : -1;
+  return next < ptcfPowerOfTen(Group.ChildDigitCount) ? int(next) : -1;
 }
 
 void TProjectTreeCDSFrame::ReloadGroupNode() {
@@ -165,7 +162,7 @@ void TProjectTreeCDSFrame::ReloadGroupNode() {
 
 void TProjectTreeCDSFrame::DynCDSAfterOpen(TDataSet*) {
   if (TDDField* num = DynCDS->GetDataSetDef(nullptr)->FindField(QStringLiteral("det_Num"))) {
-    num->RangeInf()->MaxInt = int(powerOfTen(Group.ChildDigitCount) - 1);
+    num->RangeInf()->MaxInt = int(ptcfPowerOfTen(Group.ChildDigitCount) - 1);
     num->RangeInf()->RangeCtrl = drcMax;
   }
 }
@@ -191,7 +188,7 @@ void TProjectTreeCDSFrame::DynCDSAfterInsert(TDataSet*) {
 
 void TProjectTreeCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeDelete(DataSet);
-  if (!confirmed(SProjectDeleteConfirm))
+  if (!ptcfConfirmed(SProjectDeleteConfirm))
     Abort();
   DeletedKey = DynCDS->GetFieldInt(QStringLiteral("det_Key"));
 }
@@ -333,7 +330,7 @@ void TSingleProjectCDSFrame::DoCreate() {
   TMasterCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  useFields(*DynCDS, {"prj_Key", "prj_DetKey", "det_Code", "det_Name"});
+  ptcfUseFields(*DynCDS, {"prj_Key", "prj_DetKey", "det_Code", "det_Name"});
   SetCaption(u("اطلاعات تكميلي پروژه"));
   FloatAsDialog();
   const bool artSW = RequireAccApp().HasAnyArtSW();
@@ -363,7 +360,7 @@ void TSingleProjectCDSFrame::DynCDSAfterInsert(TDataSet*) {
 
 void TSingleProjectCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeDelete(DataSet);
-  if (!confirmed(SProjectAddedInfDeleteConfirm))
+  if (!ptcfConfirmed(SProjectAddedInfDeleteConfirm))
     Abort();
 }
 

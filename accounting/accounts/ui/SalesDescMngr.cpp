@@ -7,11 +7,9 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString l(const char* s) { return QString::fromLatin1(s); }
 
 QString pick(std::initializer_list<const char*> names, int index) {
   return index >= 0 && index < int(names.size()) ? u(names.begin()[index]) : QString();
@@ -76,7 +74,7 @@ const char* const kCaptions[SalesDescIdCount] = {
     "شماره پيگيري",
 };
 
-const QString kCenterSQL = QStringLiteral("ic_Code, ic_Name from _InvCenters where ic_Key = ?");
+const QString kSdmCenterSQL = QStringLiteral("ic_Code, ic_Name from _InvCenters where ic_Key = ?");
 const QString kPaymentMethodSQL = QStringLiteral("pm_Code, pm_Name, pm_NonCash from _PaymentMethods where pm_Key = ?");
 const QString kAddressBookSQL =
     QStringLiteral("%1 from _Dets inner join _AddressBook on ab_Key = det_AddressBookKey where det_Key = ?");
@@ -150,14 +148,14 @@ void TBaseSalesDescMngr::LoadGroup(int id, const TFieldFinder& find,
   };
   for (const auto& [itemId, item] : items)
     if (itemId == id)
-      if (TField* f = find(l(item))) {
+      if (TField* f = find(l1(item))) {
         set(id, f);
         return;
       }
-  LoadRow(sql, keyOf(find(l(keyItem))), queryIds);
+  LoadRow(sql, keyOf(find(l1(keyItem))), queryIds);
   // The fields that exist win over what the look-up read.
   for (const auto& [itemId, item] : items)
-    if (TField* f = find(l(item)))
+    if (TField* f = find(l1(item)))
       set(itemId, f);
 }
 
@@ -167,7 +165,7 @@ TBaseSalesDescMngr::TFieldFinder TBaseSalesDescMngr::HeaderFinder() {
 
 void TBaseSalesDescMngr::LoadFixedText(int id, const char* keyItem, const char* text) {
   if (TBaseDescValue* v = FindValue(id))
-    v->SetValue(keyOf(HeaderField(l(keyItem))) >= 1 ? u(text) : QString());
+    v->SetValue(keyOf(HeaderField(l1(keyItem))) >= 1 ? u(text) : QString());
 }
 
 void TBaseSalesDescMngr::LoadCenter(int id, int codeId, const QString& prefix) {
@@ -175,7 +173,7 @@ void TBaseSalesDescMngr::LoadCenter(int id, int codeId, const QString& prefix) {
                    name = (prefix + QStringLiteral("Name")).toLatin1(),
                    key = (prefix + QStringLiteral("Key")).toLatin1();
   LoadGroup(id, HeaderFinder(), {{codeId, code.constData()}, {codeId + 1, name.constData()}}, key.constData(),
-            kCenterSQL, {codeId, codeId + 1});
+            kSdmCenterSQL, {codeId, codeId + 1});
 }
 
 QVariant TBaseSalesDescMngr::CustAddressBookValue(const QString& column) {
@@ -273,7 +271,7 @@ void TBaseSalesDescMngr::LoadValue(int id) {
       static const char* const sides[] = {"Cust", "SalesRep", "SalesAgent"};
       const int side = keyOf(HeaderField(QStringLiteral("DebSide")));
       if (side >= 0 && side <= 2)
-        LoadCenter(id, 33, l(sides[side]));
+        LoadCenter(id, 33, l1(sides[side]));
       break;
     }
     case 54: set(54, valueOf(HeaderField(QStringLiteral("ArtRefNum")))); break;
@@ -378,14 +376,14 @@ void TSTDRDescMngr::LoadValue(int id) {
       break;
     case 46:
     case 47:
-      group({{46, "str_ServicerCode"}, {47, "str_ServicerName"}}, "str_ServicerKey", kCenterSQL, {46, 47});
+      group({{46, "str_ServicerCode"}, {47, "str_ServicerName"}}, "str_ServicerKey", kSdmCenterSQL, {46, 47});
       break;
     default: TBaseSalesDescMngr::LoadValue(id);
   }
 }
 
 QString TSTDRDescMngr::BuildRuleQuery(bool firstOnly) {
-  auto number = [this](const char* field) { return keyOf(LineField(l(field))); };
+  auto number = [this](const char* field) { return keyOf(LineField(l1(field))); };
   const int method = number("str_PaymentMethodKey");
   const int cashKind = number("str_PaymentMethodNonCash") != 0 ? 1 : 2;
   const int isService = number("str_MatIsSrv");

@@ -7,6 +7,7 @@
 #include "client/ui/MessageDlg.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -16,12 +17,6 @@ VIVUR_DEFINE_CLASS(TSelectAccTagsFrame, TFrame, CreatableFactory<TSelectAccTagsF
                    [](TClassBuilder<TSelectAccTagsFrame>&) {})
 VIVUR_DEFINE_CLASS(TSelectAccTagsByPatDlg, TForm, CreatableFactory<TSelectAccTagsByPatDlg>(),
                    [](TClassBuilder<TSelectAccTagsByPatDlg>&) {})
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 void TSelectAccTagsFrame::AfterConstruction() {
   TFrame::AfterConstruction();

@@ -11,11 +11,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 
-static void initSelectByNameResources() { Q_INIT_RESOURCE(accountsforms); }
-
 namespace {
 
-enum : int { FacViewAccTree = 141, FacViewDetTree = 171, FormKindAccByName = 119, FormKindDetByName = 120 };
+enum : int { SbnFacViewAccTree = 141, SbnFacViewDetTree = 171, FormKindAccByName = 119, FormKindDetByName = 120 };
 
 TQuickReportHook& reportHook(bool acc, int kind) {
   static TQuickReportHook hooks[2][4];
@@ -25,7 +23,7 @@ TQuickReportHook& reportHook(bool acc, int kind) {
   return hooks[acc ? 0 : 1][kind];
 }
 
-TDataDef* accBaseDef() {
+TDataDef* sbnAccBaseDef() {
   if (!AccBaseDD_DM)
     throw Exception(QStringLiteral("Sys Error: TAccBaseDD_DM is not made"));
   return AccBaseDD_DM->dd_AccBase;
@@ -96,8 +94,8 @@ void TAccDetByNameFrame::btn_ReportClick(TObject* Sender) {
 
 // ---- accounts ----
 
-TSelectAccByNameFrame::TSelectAccByNameFrame() : TAccDetByNameFrame(accBaseDef(), FormKindAccByName) {
-  initSelectByNameResources();
+TSelectAccByNameFrame::TSelectAccByNameFrame() : TAccDetByNameFrame(sbnAccBaseDef(), FormKindAccByName) {
+  initAccountsFormResources();
 }
 
 QStringList TSelectAccByNameFrame::DfmResources() const {
@@ -105,7 +103,7 @@ QStringList TSelectAccByNameFrame::DfmResources() const {
 }
 
 void TSelectAccByNameFrame::AfterConstruction() {
-  RequireAccApp().RequireRight(FacViewAccTree);
+  RequireAccApp().RequireRight(SbnFacViewAccTree);
   TAccDetByNameFrame::AfterConstruction();
   SetCaption(QStringLiteral("جستجوي حساب بر اساس نام"));
 }
@@ -164,7 +162,7 @@ std::unique_ptr<TNameSrchThread> TSelectAccByNameFrame::NewThread(std::unique_pt
 // ---- details ----
 
 TSelectDetByNameFrame::TSelectDetByNameFrame() : TAccDetByNameFrame(detBaseDef(), FormKindDetByName) {
-  initSelectByNameResources();
+  initAccountsFormResources();
 }
 
 QStringList TSelectDetByNameFrame::DfmResources() const {
@@ -172,7 +170,7 @@ QStringList TSelectDetByNameFrame::DfmResources() const {
 }
 
 void TSelectDetByNameFrame::AfterConstruction() {
-  RequireAccApp().RequireRight(FacViewDetTree);
+  RequireAccApp().RequireRight(SbnFacViewDetTree);
   TAccDetByNameFrame::AfterConstruction();
   SetCaption(QStringLiteral("جستجوي تفصيلي بر اساس نام"));
 }

@@ -7,6 +7,7 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -23,16 +24,14 @@ VIVUR_DEFINE_CLASS(TDetSetMultiAddDlg, TSetMultiAddDlg, nullptr, [](TClassBuilde
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+constexpr int kSmadWidth = 520, kSmadHeight = 400;
 
-constexpr int kWidth = 520, kHeight = 400;
-
-void label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
+void smadLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
   PlaceControl<TLabel>(owner, parent, name, 10, top, 180, 20)->SetCaption(u(caption));
 }
 
-TComboBox* choices(TComponent* owner, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
-                   int top) {
+TComboBox* smadChoices(TComponent* owner, TWinControl* parent, const char* name,
+                       std::initializer_list<const char*> items, int top) {
   auto* c = PlaceControl<TComboBox>(owner, parent, name, 200, top, 240, 24);
   c->SetStyle(csDropDownList);
   for (const char* i : items)
@@ -40,21 +39,21 @@ TComboBox* choices(TComponent* owner, TWinControl* parent, const char* name, std
   return c;
 }
 
-TCheckBox* check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* c = PlaceControl<TCheckBox>(owner, parent, name, 10, top, kWidth - 20, 22);
+TCheckBox* smadCheck(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
+  auto* c = PlaceControl<TCheckBox>(owner, parent, name, 10, top, kSmadWidth - 20, 22);
   c->SetCaption(u(caption));
   return c;
 }
 
-TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name, int top, bool pattern) {
+TZfdCodeEdit* smadCodeEdit(TComponent* owner, TWinControl* parent, const char* name, int top, bool pattern) {
   auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, 200, top, 160, 24);
   e->SetAllowPattern(pattern);
   return e;
 }
 
 TComboBox* orderChoice(TComponent* owner, TWinControl* parent, int top) {
-  label(owner, parent, "lbl_Order", "ترتيب", top + 2);
-  return choices(owner, parent, "cb_Order", {"افزودن به ترتيب كد", "افزودن به ترتيب نام"}, top);
+  smadLabel(owner, parent, "lbl_Order", "ترتيب", top + 2);
+  return smadChoices(owner, parent, "cb_Order", {"افزودن به ترتيب كد", "افزودن به ترتيب نام"}, top);
 }
 
 template <class Dlg, class Params, class Load, class Save>
@@ -76,29 +75,29 @@ TAccSetMultiAddFrame::~TAccSetMultiAddFrame() = default;
 
 void TAccSetMultiAddFrame::AfterConstruction() {
   TFrame::AfterConstruction();
-  SetBounds(0, 0, kWidth, kHeight - 60);
-  label(this, this, "lbl_AccMode", "افزودن یکباره", 8);
-  cb_AccMode = choices(this, this, "cb_AccMode",
-                       {"تمام حسابها", "فقط حسابهای کل", "حسابهاي عملياتي (سطح آخر)", "حسابهاي يك سطح خاص"}, 6);
+  SetBounds(0, 0, kSmadWidth, kSmadHeight - 60);
+  smadLabel(this, this, "lbl_AccMode", "افزودن یکباره", 8);
+  cb_AccMode = smadChoices(this, this, "cb_AccMode",
+                           {"تمام حسابها", "فقط حسابهای کل", "حسابهاي عملياتي (سطح آخر)", "حسابهاي يك سطح خاص"}, 6);
   lbl_AccLevel = PlaceControl<TLabel>(this, this, "lbl_AccLevel", 10, 38, 180, 20);
   lbl_AccLevel->SetCaption(u("حسابهاي سطح"));
   edt_AccLevel = PlaceControl<TZfdNumEdit>(this, this, "edt_AccLevel", 200, 36, 50, 24);
   cb_AccIPL = PlaceControl<TCheckBox>(this, this, "cb_AccIPL", 260, 36, 250, 22);
   cb_AccIPL->SetCaption(u("به علاوه حسابهاي عملياتي سطوح قبل"));
-  label(this, this, "lbl_AccStCode", "محدوده كد حساب از", 68);
-  edt_AccStCode = codeEdit(this, this, "edt_AccStCode", 66, false);
-  label(this, this, "lbl_AccEndCode", "تا", 96);
-  edt_AccEndCode = codeEdit(this, this, "edt_AccEndCode", 94, false);
-  label(this, this, "lbl_AccCodePat", "الگوي كد حساب", 124);
-  edt_AccCodePat = codeEdit(this, this, "edt_AccCodePat", 122, true);
-  label(this, this, "lbl_SrchStr", "جستجو در نام", 152);
+  smadLabel(this, this, "lbl_AccStCode", "محدوده كد حساب از", 68);
+  edt_AccStCode = smadCodeEdit(this, this, "edt_AccStCode", 66, false);
+  smadLabel(this, this, "lbl_AccEndCode", "تا", 96);
+  edt_AccEndCode = smadCodeEdit(this, this, "edt_AccEndCode", 94, false);
+  smadLabel(this, this, "lbl_AccCodePat", "الگوي كد حساب", 124);
+  edt_AccCodePat = smadCodeEdit(this, this, "edt_AccCodePat", 122, true);
+  smadLabel(this, this, "lbl_SrchStr", "جستجو در نام", 152);
   edt_SrchStr = PlaceControl<TEdit>(this, this, "edt_SrchStr", 200, 150, 240, 24);
   Dept = std::make_unique<TListDeptBox>(this, this, 182, "cb_HideFreeDeptAccs",
                                         "حسابهاي غير وابسته به بخشها (عمومي) افزوده نشوند");
   Dept->gb_Dept->SetCaption(u(" گزارش حاوي حسابهاي "));
   Dept->rb_AllDepts->SetCaption(u("تمام بخشها"));
   Dept->rb_SingleDept->SetCaption(u("يک بخش خاص"));
-  cb_HideBlockedAccs = check(this, this, "cb_HideBlockedAccs", "حسابهاي مسدود افزوده نشوند", 284);
+  cb_HideBlockedAccs = smadCheck(this, this, "cb_HideBlockedAccs", "حسابهاي مسدود افزوده نشوند", 284);
   cb_Order = orderChoice(this, this, 310);
   cb_AccMode->OnChange = [this](TObject*) { cb_AccModeChange(); };
 }
@@ -171,12 +170,12 @@ void TDetSetMultiAddFrame::SaveParams(TDetListParams& p) {
 
 void TSetMultiAddDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kWidth, kHeight);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 0, 0, kWidth, kHeight - 48);
+  SetDialogFrame(this, kSmadWidth, kSmadHeight);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 0, 0, kSmadWidth, kSmadHeight - 48);
   ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوی");
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرایط");
   FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  AddOkCancel(this, kWidth, kHeight, btn_OK, btn_Cancel);
+  AddOkCancel(this, kSmadWidth, kSmadHeight, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
   PageCtrl->SetActivePage(ts_Content);
 }

@@ -18,7 +18,7 @@ namespace {
 
 using P = TVivURParams;
 
-void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
+void smapAdd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
 // The query of a copy of the definition: its FROM clause with the joins the
 // conditions use, the conditions, the order.
@@ -49,37 +49,37 @@ TAccSetMultiAddParams::~TAccSetMultiAddParams() { holder_->Free(); }
 
 void TAccSetMultiAddParams::BuildWhere(TDataSetDef* dsd) const {
   QString where;
-  add(where, FilterDef->AsWhereStr(dsd, false));
+  smapAdd(where, FilterDef->AsWhereStr(dsd, false));
   const auto upTo = [](int level) {
     return QStringLiteral("(acc_Level = %1) or ((acc_Level < %1) and (acc_ChildrenDigitCount = 0))").arg(level);
   };
   TAccCltApp& a = RequireAccApp();
   if (AccMode == 1)
-    add(where, upTo(a.SysInf().AccMainLevel));
+    smapAdd(where, upTo(a.SysInf().AccMainLevel));
   else if (AccMode == 2)
-    add(where, QStringLiteral("acc_ChildrenDigitCount = 0"));
+    smapAdd(where, QStringLiteral("acc_ChildrenDigitCount = 0"));
   else if (AccMode == 3)
-    add(where, AccIPL ? upTo(AccLevel) : QStringLiteral("acc_Level = %1").arg(AccLevel));
+    smapAdd(where, AccIPL ? upTo(AccLevel) : QStringLiteral("acc_Level = %1").arg(AccLevel));
   if (!AccStCode.isEmpty())
-    add(where, QStringLiteral("acc_Code >= ") + P::SqlText(AccStCode));
+    smapAdd(where, QStringLiteral("acc_Code >= ") + P::SqlText(AccStCode));
   if (!AccEndCode.isEmpty())
-    add(where, QStringLiteral("acc_Code <= ") + P::SqlText(AccEndCode));
+    smapAdd(where, QStringLiteral("acc_Code <= ") + P::SqlText(AccEndCode));
   if (!AccCodePat.isEmpty())
-    add(where, QStringLiteral("acc_Code like ") + P::SqlText(AccCodePat));
+    smapAdd(where, QStringLiteral("acc_Code like ") + P::SqlText(AccCodePat));
   // The text as typed, anywhere in the name.
   if (!SrchStr.isEmpty())
-    add(where, QStringLiteral("acc_Name like ") + P::SqlText(QLatin1Char('%') + SrchStr + QLatin1Char('%')));
+    smapAdd(where, QStringLiteral("acc_Name like ") + P::SqlText(QLatin1Char('%') + SrchStr + QLatin1Char('%')));
   // Without the right to other departments only the own department.
   const bool allDepts = AllDepts && a.HasRight(161);
   const int dept = a.HasRight(161) ? Dept : a.GetUserInf().Dept;
   const bool hideFree = HideFreeDeptAccs || !a.HasRight(151);
   if (!allDepts)
-    add(where, hideFree ? QStringLiteral("(acc_Dept = %1) and (acc_DeptFree = 0)").arg(dept)
-                        : QStringLiteral("(acc_Dept = %1) or (acc_DeptFree = 1)").arg(dept));
+    smapAdd(where, hideFree ? QStringLiteral("(acc_Dept = %1) and (acc_DeptFree = 0)").arg(dept)
+                            : QStringLiteral("(acc_Dept = %1) or (acc_DeptFree = 1)").arg(dept));
   else if (hideFree)
-    add(where, QStringLiteral("acc_DeptFree = 0"));
+    smapAdd(where, QStringLiteral("acc_DeptFree = 0"));
   if (HideAccBlocked)
-    add(where, QStringLiteral("acc_Blocked = 0"));
+    smapAdd(where, QStringLiteral("acc_Blocked = 0"));
   dsd->WhereClause = where;
 }
 

@@ -5,6 +5,7 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -17,7 +18,6 @@ VIVUR_DEFINE_CLASS(TTagsColCondFrame, TFrame, CreatableFactory<TTagsColCondFrame
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 TObject* valueObject(int v) { return reinterpret_cast<TObject*>(intptr_t(v)); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -18,8 +19,6 @@ VIVUR_DEFINE_CLASS(TTreeCopyInfDlg, TForm, CreatableFactory<TTreeCopyInfDlg>(), 
 VIVUR_DEFINE_CLASS(TDeptInfDlg, TForm, CreatableFactory<TDeptInfDlg>(), [](TClassBuilder<TDeptInfDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TCheckBox* checkBox(TForm* f, TWinControl* parent, const char* name, const char* caption, int top) {
   auto* c = MakeControl<TCheckBox>(f, parent, QString::fromLatin1(name));

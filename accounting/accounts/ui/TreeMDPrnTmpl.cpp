@@ -17,6 +17,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -30,8 +31,6 @@
 
 #include <algorithm>
 #include <mutex>
-
-static void initTreeMDFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TTreeMDPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<TTreeMDPrnTmpl>& b) {
   b.MemberField("SubDetailHdrBnd", &TTreeMDPrnTmpl::SubDetailHdrBnd);
@@ -53,9 +52,7 @@ VIVUR_DEFINE_CLASS(TAccMDDPrnDlg, TTreeMDPrnDlg, nullptr, [](TClassBuilder<TAccM
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
+void tmptAdd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
 int mdKind(const TTreePrnSide& side, int levels) {
   if (side.Accs)
@@ -90,7 +87,7 @@ TDataDef* requireRights(const TTreePrnSide& side, int levels) {
 
 // The name of a level (1 the heads) in the print's band descriptions and
 // the dialog's pages.
-QString levelCaption(bool accs, int levels, int level) {
+QString tmptLevelCaption(bool accs, int levels, int level) {
   static const char* const det[2][3] = {{"تفصيليهاي سرگروه", "تفصيليهاي جزيي", ""},
                                         {"تفصيليهاي سرگروه اصلي", "تفصيليهاي سرگروه فرعي", "تفصيليهاي جزيي"}};
   static const char* const acc[2][3] = {{"حسابهاي سرگروه", "حسابهاي جزيي", ""},
@@ -139,7 +136,7 @@ QStringList TTreeMDPrnTmpl::DfmResources() const {
   QStringList texts = TMDTemplate::DfmResources();
   if (Levels == 3) {
     static std::once_flag once;
-    std::call_once(once, initTreeMDFormResources);
+    std::call_once(once, initAccountsFormResources);
     texts << DfmResourceText(QStringLiteral(":/accountsforms/TTreeMDDPrnTmpl.dfm"));
   }
   return texts;
@@ -161,12 +158,12 @@ void TTreeMDPrnTmpl::BindDataDef(TDataDef* dataDef) {
     return;
   MasterBnd->SetDataSetDef(dataDef->_DataSetDef());
   DetailBnd->SetDataSetDef(levelDef(dataDef, 2));
-  describe(MasterHdrBnd, MasterBnd, MasterFtrBnd, levelCaption(Side.Accs, Levels, 1));
-  describe(DetailHdrBnd, DetailBnd, DetailFtrBnd, levelCaption(Side.Accs, Levels, 2));
+  describe(MasterHdrBnd, MasterBnd, MasterFtrBnd, tmptLevelCaption(Side.Accs, Levels, 1));
+  describe(DetailHdrBnd, DetailBnd, DetailFtrBnd, tmptLevelCaption(Side.Accs, Levels, 2));
   MasterBnd->SetZpdProgressOptions(ProgressOption(npoPrnGuage) | ProgressOption(npoStatMsg));
   if (Levels == 3) {
     SubDetailBnd->SetDataSetDef(levelDef(dataDef, 3));
-    describe(SubDetailHdrBnd, SubDetailBnd, SubDetailtFtrBnd, levelCaption(Side.Accs, Levels, 3));
+    describe(SubDetailHdrBnd, SubDetailBnd, SubDetailtFtrBnd, tmptLevelCaption(Side.Accs, Levels, 3));
     SubDetailBnd->SetZpdProgressOptions(ProgressOption(npoPrnGuage));
   }
   Report->ZpdGetStatMsg = [this](TDataSet* ds, bool& update, QString& msg) { ReportZpdGetStatMsg(ds, update, msg); };
@@ -216,9 +213,9 @@ void TTreeMDPrnTmpl::BuildWhere() {
   const QString dept = TreeDeptCondition(Side, AllDepts, Dept, HideFree);
   QString master;
   if (MasterDSD)
-    add(master, MasterFilterDef->AsWhereStr(MasterDSD, false));
-  add(master, QStringLiteral("%1 = %2").arg(Field("_Level")).arg(LevelNum));
-  add(master, dept);
+    tmptAdd(master, MasterFilterDef->AsWhereStr(MasterDSD, false));
+  tmptAdd(master, QStringLiteral("%1 = %2").arg(Field("_Level")).arg(LevelNum));
+  tmptAdd(master, dept);
   if (DynCDS)
     DynCDS->SetWhereStr(master);
   // The children's rows: their own conditions and the departments; the
@@ -227,8 +224,8 @@ void TTreeMDPrnTmpl::BuildWhere() {
     if (!dsd)
       return;
     QString where;
-    add(where, filter->AsWhereStr(dsd, false));
-    add(where, dept);
+    tmptAdd(where, filter->AsWhereStr(dsd, false));
+    tmptAdd(where, dept);
     dsd->WhereClause = where;
   };
   child(DetailDSD, DetailFilterDef);
@@ -300,7 +297,7 @@ TTreeMDPrnTmpl* CreateTreeMDPrnTmpl(bool accs, int levels, int mdNum) {
 
 namespace {
 
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const QString& caption, int left, int top) {
+TLabel* tmptLabel(TComponent* owner, TWinControl* parent, const char* name, const QString& caption, int left, int top) {
   auto* lb = PlaceControl<TLabel>(owner, parent, name, left, top, 180, 20);
   lb->SetCaption(caption);
   return lb;
@@ -323,10 +320,10 @@ void TTreeMDPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   ts_Bounds = AddPage(this, PageCtrl, "ts_Bounds", "گزارش");
   lbl_LevelNum =
-      label(this, ts_Bounds, "lbl_LevelNum", accs_ ? u("چاپ حسابهاي سطوح ") : u("چاپ تفصيليهاي سطوح "), 10, 10);
+      tmptLabel(this, ts_Bounds, "lbl_LevelNum", accs_ ? u("چاپ حسابهاي سطوح ") : u("چاپ تفصيليهاي سطوح "), 10, 10);
   edt_LevelNum = PlaceControl<TZfdNumEdit>(this, ts_Bounds, "edt_LevelNum", 200, 10, 70, 24);
   edt_LevelNum->SetFracCount(0);
-  lbl_Level2 = label(this, ts_Bounds, "lbl_Level2", QString(), 280, 10);
+  lbl_Level2 = tmptLabel(this, ts_Bounds, "lbl_Level2", QString(), 280, 10);
   edt_LevelNum->OnChange = [this](TObject*) { edt_LevelNumChange(); };
   DeptBox = MakeTreePrnDeptBox(this, ts_Bounds, 44, accs_, lbl_Dept);
 
@@ -344,7 +341,7 @@ void TTreeMDPrnDlg::AfterConstruction() {
   ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
   pc_SortOrder = levelPages(this, ts_SortOrder, "pc_SortOrder");
   for (int i = 0; i < levels_; ++i) {
-    const QByteArray caption = levelCaption(accs_, levels_, i + 1).toUtf8();
+    const QByteArray caption = tmptLevelCaption(accs_, levels_, i + 1).toUtf8();
     *filterSheets[i] = AddPage(this, pc_Filter, filterPages[i], caption.constData());
     *filters[i] = FillPage<TFilterCDSFrame>(this, *filterSheets[i], filterFrames[i]);
     *orderSheets[i] = AddPage(this, pc_SortOrder, orderPages[i], caption.constData());

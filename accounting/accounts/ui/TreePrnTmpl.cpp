@@ -17,6 +17,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -58,14 +59,11 @@ VIVUR_DEFINE_CLASS(TAccLeavesPrnDlg, TLeavesPrnDlg, nullptr, [](TClassBuilder<TA
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString l(const char* s) { return QString::fromLatin1(s); }
-
-[[noreturn]] void fail(const QString& text) { throw Exception(text); }
+[[noreturn]] void tptFail(const QString& text) { throw Exception(text); }
 
 using P = TVivURParams;
 
-void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
+void tptAdd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
 constexpr double kMaxIndent = 50;
 
@@ -77,19 +75,19 @@ TDataDef* sideDataDef(const TTreePrnSide& side) {
 
 // Both rights before the template is built: the refusal message and a
 // silent abort.
-TDataDef* requireRights(const TTreePrnSide& side) {
+TDataDef* tptRequireRights(const TTreePrnSide& side) {
   TAccCltApp& a = RequireAccApp();
   a.RequireRight(side.ViewRight);
   a.RequireRight(side.PrintRight);
   return sideDataDef(side);
 }
 
-int userDept() {
+int tptUserDept() {
   TAccCltApp* a = AccCltApp();
   return a ? a->GetUserInf().Dept : 0;
 }
 
-int accMainLevel() {
+int tptAccMainLevel() {
   TAccCltApp* a = AccCltApp();
   return a ? a->SysInf().AccMainLevel : 0;
 }
@@ -112,7 +110,7 @@ const TTreePrnSide& AccTreePrnSide() {
 }
 
 QString TreeDeptCondition(const TTreePrnSide& side, bool allDepts, int dept, bool hideFree) {
-  const QString d = l(side.Prefix) + QStringLiteral("_Dept"), free = l(side.Prefix) + QStringLiteral("_DeptFree");
+  const QString d = l1(side.Prefix) + QStringLiteral("_Dept"), free = l1(side.Prefix) + QStringLiteral("_DeptFree");
   if (allDepts)
     return hideFree ? free + QStringLiteral(" = 0") : QString();
   if (hideFree)
@@ -124,7 +122,7 @@ QString TreeDeptCondition(const TTreePrnSide& side, bool allDepts, int dept, boo
 
 TTreeListPrnTmpl::TTreeListPrnTmpl(TComponent* owner, const TTreePrnSide& side, int mdNum)
     : TSimpleTemplate(owner, true, side.Kind, mdNum, RequireAccApp().SingleMDCDS(), RequireAccApp().SingleZpdCDS(),
-                      static_cast<IAppServer*>(RequireAccApp().DCOMConn()), requireRights(side)),
+                      static_cast<IAppServer*>(RequireAccApp().DCOMConn()), tptRequireRights(side)),
       Side(side) {
   FilterDef = Create<TFilterDef>(this);
   FilterDef->Kind = side.FilterGroup;
@@ -155,7 +153,7 @@ void TTreeListPrnTmpl::SetDefaults() {
   TSettings* s = settings();
   AllDepts = s ? (Side.Accs ? s->GetAccPrnAllDepts() : s->GetDetPrnAllDepts()) : true;
   HideFree = s ? (Side.Accs ? s->GetAccPrnHideFree() : s->GetDetPrnHideFree()) : false;
-  Dept = userDept();
+  Dept = tptUserDept();
   StCode.clear();
   EndCode.clear();
 }
@@ -170,7 +168,7 @@ void TTreeListPrnTmpl::CreateParams(TDataDef* dataDef) {
 
 TDataSetDef* TTreeListPrnTmpl::MainDSD() const { return DynCDS ? DynCDS->GetDataSetDef() : nullptr; }
 
-QString TTreeListPrnTmpl::Field(const char* stem) const { return l(Side.Prefix) + l(stem); }
+QString TTreeListPrnTmpl::Field(const char* stem) const { return l1(Side.Prefix) + l1(stem); }
 
 void TTreeListPrnTmpl::setOptionsCommon(const QString& stCode, const QString& endCode, bool allDepts, int dept,
                                         bool hideFree) {
@@ -190,14 +188,14 @@ void TTreeListPrnTmpl::finishOptions() {
 void TTreeListPrnTmpl::BuildWhere() {
   QString where;
   if (TDataSetDef* dsd = MainDSD())
-    add(where, FilterDef->AsWhereStr(dsd, false));
+    tptAdd(where, FilterDef->AsWhereStr(dsd, false));
   addLevelPart(where);
   const QString code = Field("_Code");
   if (!StCode.isEmpty())
-    add(where, code + QStringLiteral(" >= ") + P::SqlText(StCode));
+    tptAdd(where, code + QStringLiteral(" >= ") + P::SqlText(StCode));
   if (!EndCode.isEmpty())
-    add(where, code + QStringLiteral(" <= ") + P::SqlText(EndCode));
-  add(where, TreeDeptCondition(Side, AllDepts, Dept, HideFree));
+    tptAdd(where, code + QStringLiteral(" <= ") + P::SqlText(EndCode));
+  tptAdd(where, TreeDeptCondition(Side, AllDepts, Dept, HideFree));
   if (DynCDS)
     DynCDS->SetWhereStr(where);
 }
@@ -248,9 +246,9 @@ void TTreePrnTmpl::SetOptions(int stLevel, int endLevel, const QString& stCode, 
 void TTreePrnTmpl::addLevelPart(QString& where) const {
   const QString lv = Field("_Level");
   if (StLevel > 0)
-    add(where, QStringLiteral("%1 >= %2").arg(lv).arg(StLevel));
+    tptAdd(where, QStringLiteral("%1 >= %2").arg(lv).arg(StLevel));
   if (EndLevel > 0)
-    add(where, QStringLiteral("%1 <= %2").arg(lv).arg(EndLevel));
+    tptAdd(where, QStringLiteral("%1 <= %2").arg(lv).arg(EndLevel));
 }
 
 // Every row follows its parent: the code alone.
@@ -306,12 +304,12 @@ void TLevelPrnTmpl::SetOptions(int levelNum, bool printPrevLeaves, const QString
 void TLevelPrnTmpl::addLevelPart(QString& where) const {
   const QString lv = Field("_Level");
   if (PrintPrevLeaves)
-    add(where, QStringLiteral("(%1 = %2) or ((%1 < %2) and (%3 = 0))")
-                   .arg(lv)
-                   .arg(LevelNum)
-                   .arg(Field("_ChildrenDigitCount")));
+    tptAdd(where, QStringLiteral("(%1 = %2) or ((%1 < %2) and (%3 = 0))")
+                      .arg(lv)
+                      .arg(LevelNum)
+                      .arg(Field("_ChildrenDigitCount")));
   else
-    add(where, QStringLiteral("%1 = %2").arg(lv).arg(LevelNum));
+    tptAdd(where, QStringLiteral("%1 = %2").arg(lv).arg(LevelNum));
 }
 
 void TLevelPrnTmpl::BuildTitles() {
@@ -334,7 +332,7 @@ void TLeavesPrnTmpl::SetOptions(const QString& sortList, const QString& stCode, 
   finishOptions();
 }
 
-void TLeavesPrnTmpl::addLevelPart(QString& where) const { add(where, Field("_ChildrenDigitCount = 0")); }
+void TLeavesPrnTmpl::addLevelPart(QString& where) const { tptAdd(where, Field("_ChildrenDigitCount = 0")); }
 
 void TLeavesPrnTmpl::BuildTitles() {
   Title = Side.Accs ? u("فهرست حسابهاي عملياتي (سطح آخر)") : u("فهرست تفصيليهاي عملياتي (سطح آخر)");
@@ -375,7 +373,7 @@ TAccLevelPrnTmpl::TAccLevelPrnTmpl(TComponent* owner, TDataDef* dataDef)
 void TAccLevelPrnTmpl::SetDefaults() {
   TLevelPrnTmpl::SetDefaults();
   if (MainAccs || ForExcel) {
-    LevelNum = accMainLevel();
+    LevelNum = tptAccMainLevel();
     PrintPrevLeaves = true;
   }
 }
@@ -390,9 +388,9 @@ void TreePrnGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VF
 
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kTptWidth = 520;
 
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top) {
+TLabel* tptLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top) {
   auto* lb = PlaceControl<TLabel>(owner, parent, name, left, top, 180, 20);
   lb->SetCaption(u(caption));
   return lb;
@@ -418,10 +416,10 @@ void TTreeListPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   ts_Bounds = AddPage(this, PageCtrl, "ts_Bounds", "محدوده");
   int top = addOwnControls(10);
-  label(this, ts_Bounds, "lbl_StCode", accs_ ? "محدوده کد حساب - از" : "محدوده کد تفصيلي - از", 10, top);
+  tptLabel(this, ts_Bounds, "lbl_StCode", accs_ ? "محدوده کد حساب - از" : "محدوده کد تفصيلي - از", 10, top);
   edt_StCode = PlaceControl<TZfdCodeEdit>(this, ts_Bounds, "edt_StCode", 200, top, 120, 24);
   AttachCodePicker(edt_StCode, accs_);
-  label(this, ts_Bounds, "lbl_EndCode", "تا", 330, top);
+  tptLabel(this, ts_Bounds, "lbl_EndCode", "تا", 330, top);
   edt_EndCode = PlaceControl<TZfdCodeEdit>(this, ts_Bounds, "edt_EndCode", 360, top, 120, 24);
   AttachCodePicker(edt_EndCode, accs_);
   top += 34;
@@ -444,7 +442,7 @@ std::unique_ptr<TListDeptBox> MakeTreePrnDeptBox(TComponent* owner, TWinControl*
       accs ? "حسابهاي غير وابسته به بخشها (عمومي) چاپ نشوند" : "تفصيليهاي غير وابسته به بخشها (عمومي) چاپ نشوند");
   box->rb_AllDepts->SetCaption(accs ? u("حسابهاي تمام بخش ها") : u("تفصيليهاي تمام بخش ها"));
   box->rb_SingleDept->SetCaption(accs ? u("حسابهاي يک بخش خاص") : u("تفصيليهاي يک بخش خاص"));
-  TLabel* lbl = label(owner, box->gb_Dept, "lbl_Dept", "بخش", 270, 46);
+  TLabel* lbl = tptLabel(owner, box->gb_Dept, "lbl_Dept", "بخش", 270, 46);
   lbl->SetVisible(false);
   TListDeptBox* b = box.get();
   box->rb_AllDepts->OnClick = [b, lbl, accs](TObject*) { SyncTreePrnDeptLabel(*b, lbl, accs); };
@@ -481,7 +479,7 @@ void TTreeListPrnDlg::CheckSetup() {
   checkOwn();
   const QString st = edt_StCode->GetCode(), end = edt_EndCode->GetCode();
   if (!st.isEmpty() && !end.isEmpty() && QString::compare(st, end, Qt::CaseSensitive) > 0)
-    fail(u(accs_ ? SBadTreePrnAccCodes : SBadTreePrnDetCodes));
+    tptFail(u(accs_ ? SBadTreePrnAccCodes : SBadTreePrnDetCodes));
   checkOwnLast();
   TZpdPrintDlg::CheckSetup();
 }
@@ -498,12 +496,12 @@ void TTreeListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 }
 
 int TTreePrnDlg::addOwnControls(int top) {
-  label(this, ts_Bounds, "lbl_StLevel", "محدوده سطح - از", 10, top);
+  tptLabel(this, ts_Bounds, "lbl_StLevel", "محدوده سطح - از", 10, top);
   edt_StLevel = numEdit(this, ts_Bounds, "edt_StLevel", 200, top, 0);
-  label(this, ts_Bounds, "lbl_EndLevel", "تا", 330, top);
+  tptLabel(this, ts_Bounds, "lbl_EndLevel", "تا", 330, top);
   edt_EndLevel = numEdit(this, ts_Bounds, "edt_EndLevel", 360, top, 0);
   top += 34;
-  lbl_Indent = label(this, ts_Bounds, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, top);
+  lbl_Indent = tptLabel(this, ts_Bounds, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, top);
   lbl_Indent->SetWidth(250);
   edt_Indent = numEdit(this, ts_Bounds, "edt_Indent", 270, top, 1);
   return top + 34;
@@ -512,13 +510,13 @@ int TTreePrnDlg::addOwnControls(int top) {
 void TTreePrnDlg::checkOwn() {
   const int st = intOf(edt_StLevel), end = intOf(edt_EndLevel);
   if (st > 0 && end > 0 && end < st)
-    fail(u(SBadTreePrnLevelRange));
+    tptFail(u(SBadTreePrnLevelRange));
 }
 
 void TTreePrnDlg::checkOwnLast() {
   const double indent = double(edt_Indent->GetAsFloat());
   if (indent > kMaxIndent || indent < 0)
-    fail(Format(u(SBadTreePrnIndent), {0, int(kMaxIndent)}));
+    tptFail(Format(u(SBadTreePrnIndent), {0, int(kMaxIndent)}));
 }
 
 void TTreePrnDlg::loadOwn(TTreeListPrnTmpl* t) {
@@ -540,12 +538,12 @@ void TTreePrnDlg::applyOwn(TTreeListPrnTmpl* t, const QString&, const QString& s
 }
 
 int TLevelPrnDlg::addOwnControls(int top) {
-  lbl_LevelNum = label(this, ts_Bounds, "lbl_LevelNum", accs_ ? "چاپ حسابهاي سطح " : "چاپ تفصيليهاي سطح ", 10, top);
+  lbl_LevelNum = tptLabel(this, ts_Bounds, "lbl_LevelNum", accs_ ? "چاپ حسابهاي سطح " : "چاپ تفصيليهاي سطح ", 10, top);
   edt_LevelNum = numEdit(this, ts_Bounds, "edt_LevelNum", 200, top, 0);
-  lbl_Main = label(this, ts_Bounds, "lbl_Main", "(حسابهاي کل)", 280, top);
+  lbl_Main = tptLabel(this, ts_Bounds, "lbl_Main", "(حسابهاي کل)", 280, top);
   lbl_Main->SetVisible(false);
   top += 34;
-  cb_PrintPrevLeaves = PlaceControl<TCheckBox>(this, ts_Bounds, "cb_PrintPrevLeaves", 10, top, kWidth - 20, 22);
+  cb_PrintPrevLeaves = PlaceControl<TCheckBox>(this, ts_Bounds, "cb_PrintPrevLeaves", 10, top, kTptWidth - 20, 22);
   cb_PrintPrevLeaves->SetCaption(accs_ ? u("حسابهاي عملياتي سطوح قبلي چاپ شوند")
                                        : u("تفصيليهاي عملياتي سطوح قبلي چاپ شوند"));
   return top + 34;
@@ -554,7 +552,7 @@ int TLevelPrnDlg::addOwnControls(int top) {
 void TLevelPrnDlg::checkOwn() {
   const int level = intOf(edt_LevelNum);
   if (edt_LevelNum->Enabled() && (level < 1 || level > 20))
-    fail(u(SBadTreePrnLevel));
+    tptFail(u(SBadTreePrnLevel));
 }
 
 void TLevelPrnDlg::loadOwn(TTreeListPrnTmpl* t) {

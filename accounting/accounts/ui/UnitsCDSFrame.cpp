@@ -9,6 +9,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -16,8 +17,6 @@
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
-
-static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TCodeListCDSFrame, TMasterCDSFrame, nullptr,
                    [](TClassBuilder<TCodeListCDSFrame>& b) { b.MemberField("dbg_List", &TCodeListCDSFrame::dbg_List); })
@@ -27,8 +26,6 @@ VIVUR_DEFINE_CLASS(TCurrUnitsCDSFrame, TCodeListCDSFrame, nullptr, [](TClassBuil
 VIVUR_DEFINE_CLASS(TDeptsCDSFrame, TCodeListCDSFrame, nullptr, [](TClassBuilder<TDeptsCDSFrame>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 enum : int { FacUnits = 10, FacCurrUnits = 11, FacDepts = 210, FacUsedUnits = 563 };
 
@@ -51,7 +48,7 @@ const TCodeListSpec kDepts{"بخشها (شعبهها)",
                            "حذف بخش تحت مكان نما (Ctrl+Del)"};
 
 template <class Frame>
-Frame* showList(Frame* frame, const char* keyField, int num) {
+Frame* ucfShowList(Frame* frame, const char* keyField, int num) {
   try {
     frame->OpenData();
     frame->Float();
@@ -204,17 +201,17 @@ void TDeptsCDSFrame::RefreshCache() { RequireAccApp().RefreshDepts(); }
 // ---- entry points ----
 
 TUnitsCDSFrame* ShowUnits(const TUnitsFrameFactory& frameClass, int unitNum) {
-  return showList(frameClass(&RequireAccApp()), "ut_Num", unitNum);
+  return ucfShowList(frameClass(&RequireAccApp()), "ut_Num", unitNum);
 }
 
 TCurrUnitsCDSFrame* ShowCurrUnits(TParentForm* mainForm, TChildFrame* parentFrame, int imageIndex, int currNum) {
   auto* frame = Create<TCurrUnitsCDSFrame>(&RequireAccApp(), mainForm, parentFrame, imageIndex);
   hideHomeWithoutMainForm(frame, mainForm);
-  return showList(frame, "cu_Num", currNum);
+  return ucfShowList(frame, "cu_Num", currNum);
 }
 
 TDeptsCDSFrame* ShowDepts(TParentForm* mainForm, TChildFrame* parentFrame, int imageIndex, int deptNum) {
   auto* frame = Create<TDeptsCDSFrame>(&RequireAccApp(), mainForm, parentFrame, imageIndex);
   hideHomeWithoutMainForm(frame, mainForm);
-  return showList(frame, "dpt_Num", deptNum);
+  return ucfShowList(frame, "dpt_Num", deptNum);
 }

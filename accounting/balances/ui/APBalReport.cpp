@@ -14,6 +14,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -35,8 +36,6 @@ VIVUR_DEFINE_CLASS(TAPBalCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TA
 VIVUR_DEFINE_CLASS(TAPBalPrnTmpl, TBalRowsPrnTmpl, nullptr, [](TClassBuilder<TAPBalPrnTmpl>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const TATTag* transTag(int n) {
   const TAccCltApp* a = AccCltApp();

@@ -24,6 +24,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -58,10 +59,8 @@ VIVUR_DEFINE_CLASS(TDetCSCDSFrame, TCodeSetRepFrame, nullptr, [](TClassBuilder<T
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 constexpr int kCodeSetKind = 5;
-constexpr quint16 kKeyEnter = 13, kKeyF9 = 0x78;
+constexpr quint16 kAcfKeyEnter = 13, kKeyF9 = 0x78;
 // The free report's form kinds: accounts four and eight columns, details.
 constexpr int kAccFormKind4 = 128, kAccFormKind8 = 129, kDetFormKind4 = 139, kDetFormKind8 = 140;
 
@@ -390,7 +389,7 @@ void TCodeSetRepFrame::btn_NextPrevSetClick(TObject* Sender) { stepSet(Sender ==
 
 void TCodeSetRepFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TMasterCDSFrame::FrameKeyDown(key, shift);
-  if (key == kKeyEnter && modifiers(shift) == 0) {
+  if (key == kAcfKeyEnter && modifiers(shift) == 0) {
     ClickButton(btn_View);
     key = 0;
   } else if (key == kKeyF9 && modifiers(shift) == (1u << ssCtrl)) {

@@ -26,7 +26,7 @@ VIVUR_DEFINE_CLASS(TAccCSPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TAc
 
 namespace {
 
-constexpr int kCodeSetKind = 5;
+constexpr int kAcptCodeSetKind = 5;
 
 TAccCltApp& RequireAccApp() {
   TAccCltApp* a = AccCltApp();
@@ -139,7 +139,7 @@ void TAccCSPrnTmpl::CalculateBalances() {
   }
 }
 
-void TAccCSPrnTmpl::ApplySortIndex() { SetBalanceSortIndex(DynCDS.get(), RunDSD, SortDef, kCodeSetKind); }
+void TAccCSPrnTmpl::ApplySortIndex() { SetBalanceSortIndex(DynCDS.get(), RunDSD, SortDef, kAcptCodeSetKind); }
 
 void TAccCSPrnTmpl::ClearSortIndex() { DropRepSortIndex(DynCDS.get()); }
 
@@ -155,7 +155,7 @@ void TAccCSPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
 void TAccCSPrnTmpl::dataOpened() {
   CalculateBalances();
   ApplySortIndex();
-  OrderText = BalanceSortCaption(RunDSD, kCodeSetKind, SortDef);
+  OrderText = BalanceSortCaption(RunDSD, kAcptCodeSetKind, SortDef);
 }
 
 void TAccCSPrnTmpl::GetVirtualValue(int contentId, QVariant& value) const {
@@ -204,8 +204,8 @@ void SetCodeSetPrnState(TPrnTemplate* tmpl, int showMode, bool keepZeroed, const
 
 TBalPrnDlg* CreateCodeSetPrnDlg(TBalCenterFrame* window) {
   if (window->IsDetail())
-    return TDBalPrnDlg::Create(kCodeSetKind, window);
-  return TBalPrnDlg::Create(kCodeSetKind, window);
+    return TDBalPrnDlg::Create(kAcptCodeSetKind, window);
+  return TBalPrnDlg::Create(kAcptCodeSetKind, window);
 }
 
 void PrintCodeSet(TBalCenterFrame* window) {

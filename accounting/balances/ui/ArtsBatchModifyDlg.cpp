@@ -15,6 +15,7 @@
 #include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
@@ -22,8 +23,8 @@
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
-#include "ui/framework/ReportDlg.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/ReportDlg.h"
 #include "ui/main/MainCommands.h"
 
 VIVUR_DEFINE_CLASS(TArtsBatchModifyDlg, TForm, nullptr, [](TClassBuilder<TArtsBatchModifyDlg>& b) {
@@ -34,9 +35,7 @@ VIVUR_DEFINE_CLASS(TArtsBatchModifyDlg, TForm, nullptr, [](TClassBuilder<TArtsBa
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-constexpr int kWidth = 640, kHeight = 520;
+constexpr int kAbmdWidth = 640, kAbmdHeight = 520;
 constexpr int kLabelLeft = 440, kEditLeft = 200, kEditWidth = 230;
 
 // The items of cb_Op, in the order of the operations.
@@ -50,7 +49,7 @@ const char* const kOps[] = {
 };
 
 TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  return PlaceCaptioned<TLabel>(owner, parent, name, caption, kLabelLeft, top + 2, kWidth - kLabelLeft - 20);
+  return PlaceCaptioned<TLabel>(owner, parent, name, caption, kLabelLeft, top + 2, kAbmdWidth - kLabelLeft - 20);
 }
 
 TComboBox* levelCombo(TComponent* owner, TWinControl* parent, const char* name, int top) {
@@ -143,10 +142,10 @@ TArtsBatchModifyDlg::~TArtsBatchModifyDlg() = default;
 
 void TArtsBatchModifyDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kWidth, kHeight);
+  SetDialogFrame(this, kAbmdWidth, kAbmdHeight);
   SetBorderStyle(bsSizeable);
   SetText(u(SArtsBatchModifyCaption));
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth - 12, kHeight - 56);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kAbmdWidth - 12, kAbmdHeight - 56);
   ts_Op = AddPage(this, PageCtrl, "ts_Op", "عمليات");
   int top = 10;
   lbl_AccCode = label(this, ts_Op, "lbl_AccCode", "الگوي كد حساب", top);
@@ -179,7 +178,7 @@ void TArtsBatchModifyDlg::AfterConstruction() {
   cb_DetNum = levelCombo(this, ts_Op, "cb_DetNum", top);
   top += 30;
   cb_NullDetOnly = PlaceCaptioned<TCheckBox>(this, ts_Op, "cb_NullDetOnly", "فقط در سطرهايي كه تفصيلي مقصد خالي است",
-                                             kEditLeft, top, kWidth - kEditLeft - 20);
+                                             kEditLeft, top, kAbmdWidth - kEditLeft - 20);
   top += 30;
   lbl_AccCodePrefix = label(this, ts_Op, "lbl_AccCodePrefix", "پيشوند كد حساب", top);
   edt_AccCodePrefix = PlaceControl<TEdit>(this, ts_Op, "edt_AccCodePrefix", kEditLeft, top, kEditWidth, 24);
@@ -194,11 +193,11 @@ void TArtsBatchModifyDlg::AfterConstruction() {
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
   FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
   PageCtrl->SetActivePage(ts_Op);
-  btn_OK = PlaceControl<TBitBtn>(this, this, "btn_OK", kWidth - 136, kHeight - 40, 126, 28);
+  btn_OK = PlaceControl<TBitBtn>(this, this, "btn_OK", kAbmdWidth - 136, kAbmdHeight - 40, 126, 28);
   btn_OK->SetCaption(u("اجراي عمليات"));
   btn_OK->SetDefault(true);
   btn_OK->OnClick = [this](TObject* s) { btn_OKClick(s); };
-  btn_Cancel = PlaceControl<TBitBtn>(this, this, "btn_Cancel", kWidth - 240, kHeight - 40, 96, 28);
+  btn_Cancel = PlaceControl<TBitBtn>(this, this, "btn_Cancel", kAbmdWidth - 240, kAbmdHeight - 40, 96, 28);
   btn_Cancel->SetCaption(u("خروج"));
   btn_Cancel->SetCancel(true);
   btn_Cancel->OnClick = [this](TObject* s) { btn_CancelClick(s); };

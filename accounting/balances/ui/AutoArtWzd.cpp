@@ -15,12 +15,13 @@
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
-#include "core/ui/OrvaCDS.h"
 #include "core/XMLUtils.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/RadioGroupItems.h"
@@ -55,10 +56,8 @@ VIVUR_DEFINE_CLASS(TAutoArtWzd, TForm, nullptr, [](TClassBuilder<TAutoArtWzd>& b
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-constexpr int kWidth = 620, kHeight = 470;
-constexpr int kLabelLeft = 420, kEditLeft = 150, kEditWidth = 260;
+constexpr int kAawWidth = 620, kAawHeight = 470;
+constexpr int kAawLabelLeft = 420, kAawEditLeft = 150, kAawEditWidth = 260;
 // Request 129: vouchers made from a balance.
 constexpr int AutoArtReqNo = 129;
 // New vouchers of other departments: accounting, receipts and payments.
@@ -77,13 +76,13 @@ constexpr char kClosingNote[] =
     "تبديل اختتاميه سال قبل به افتتاحيه سال جديد لازم است تا از گزينه \"مبالغ سطرهاي سند معكوس شود\" استفاده كنيد. همچنين "
     "تغيير يكباره عبارتهاي شرح، با امكان \"جستجو و جايگزيني در شرح عمليات\" يا كليدهاي Ctrl+H ميسر خواهد بود.";
 
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  return PlaceCaptioned<TLabel>(owner, parent, name, caption, kLabelLeft, top + 2, kWidth - kLabelLeft - 20);
+TLabel* aawLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
+  return PlaceCaptioned<TLabel>(owner, parent, name, caption, kAawLabelLeft, top + 2, kAawWidth - kAawLabelLeft - 20);
 }
 
 TRadioGroup* radioGroup(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top,
                         std::initializer_list<const char*> items) {
-  auto* g = PlaceControl<TRadioGroup>(owner, parent, name, 10, top, kWidth - 30, 26 + 24 * int(items.size()));
+  auto* g = PlaceControl<TRadioGroup>(owner, parent, name, 10, top, kAawWidth - 30, 26 + 24 * int(items.size()));
   g->SetCaption(u(caption));
   for (const char* item : items)
     g->Items()->Add(u(item));
@@ -91,20 +90,20 @@ TRadioGroup* radioGroup(TComponent* owner, TWinControl* parent, const char* name
 }
 
 TZfdCodeEdit* accEdit(TComponent* owner, TWinControl* parent, const char* name, int top) {
-  auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, kEditLeft, top, kEditWidth, 24);
+  auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, kAawEditLeft, top, kAawEditWidth, 24);
   e->SetBiDiMode(bdLeftToRight);
   e->EllipsisBtn()->SetExists(true);
   return e;
 }
 
 TComboBox* setCombo(TComponent* owner, TWinControl* parent, const char* name, int top) {
-  auto* c = PlaceControl<TComboBox>(owner, parent, name, kEditLeft, top, kEditWidth, 24);
+  auto* c = PlaceControl<TComboBox>(owner, parent, name, kAawEditLeft, top, kAawEditWidth, 24);
   c->SetStyle(csDropDownList);
   return c;
 }
 
 TSpeedButton* setButton(TComponent* owner, TWinControl* parent, const char* name, int top) {
-  auto* b = PlaceControl<TSpeedButton>(owner, parent, name, kEditLeft - 30, top, 24, 24);
+  auto* b = PlaceControl<TSpeedButton>(owner, parent, name, kAawEditLeft - 30, top, 24, 24);
   b->SetCaption(QStringLiteral("..."));
   b->SetHint(u("تعريف مجموعه ها"));
   return b;
@@ -115,7 +114,7 @@ void enable(bool on, std::initializer_list<TControl*> controls) {
     c->SetEnabled(on);
 }
 
-bool askYes(const QString& text) {
+bool aawAskYes(const QString& text) {
   return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
@@ -144,12 +143,12 @@ TAutoArtWzd::~TAutoArtWzd() { holder_->Free(); }
 
 void TAutoArtWzd::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kWidth, kHeight);
+  SetDialogFrame(this, kAawWidth, kAawHeight);
   SetText(u(SAutoArtWzdCaption));
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth - 12, kHeight - 56);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kAawWidth - 12, kAawHeight - 56);
   PageCtrl->SetTabsShown(false);
   buildPages();
-  const int top = kHeight - 40;
+  const int top = kAawHeight - 40;
   btn_OK = PlaceControl<TBitBtn>(this, this, "btn_OK", 10, top, 110, 28);
   btn_OK->SetCaption(u("تشكيل سند"));
   btn_OK->OnClick = [this](TObject* s) { btn_OKClick(s); };
@@ -157,10 +156,10 @@ void TAutoArtWzd::AfterConstruction() {
   btn_Cancel->SetCaption(u("انصراف"));
   btn_Cancel->SetCancel(true);
   btn_Cancel->SetModalResult(mrCancel);
-  btn_Next = PlaceControl<TBitBtn>(this, this, "btn_Next", kWidth - 210, top, 96, 28);
+  btn_Next = PlaceControl<TBitBtn>(this, this, "btn_Next", kAawWidth - 210, top, 96, 28);
   btn_Next->SetCaption(u("بعدي >"));
   btn_Next->OnClick = [this](TObject* s) { btn_NextClick(s); };
-  btn_Prev = PlaceControl<TBitBtn>(this, this, "btn_Prev", kWidth - 106, top, 96, 28);
+  btn_Prev = PlaceControl<TBitBtn>(this, this, "btn_Prev", kAawWidth - 106, top, 96, 28);
   btn_Prev->SetCaption(u("< قبلي"));
   btn_Prev->OnClick = [this](TObject* s) { btn_PrevClick(s); };
   showPage(pgOpKind);
@@ -175,11 +174,11 @@ void TAutoArtWzd::buildPages() {
   rg_OpKind->OnClick = [this](TObject* s) { rg_OpKindClick(s); };
   rg_OwnerSW = radioGroup(this, ts_OpKind, "rg_OwnerSW", "نرمافزار", 140, {"حسابداري", "دريافت و پرداخت"});
   rg_OwnerSW->OnClick = [this](TObject* s) { rg_OwnerSWClick(s); };
-  lbl_XferAccSet = label(this, ts_OpKind, "lbl_XferAccSet", "مجموعه حسابهاي سود و زياني", 224);
+  lbl_XferAccSet = aawLabel(this, ts_OpKind, "lbl_XferAccSet", "مجموعه حسابهاي سود و زياني", 224);
   cb_XferAccSet = setCombo(this, ts_OpKind, "cb_XferAccSet", 224);
   btn_XferAccSet = setButton(this, ts_OpKind, "btn_XferAccSet", 224);
   btn_XferAccSet->OnClick = [this](TObject* s) { btn_AccSetClick(s); };
-  lbl_XferAccCode = label(this, ts_OpKind, "lbl_XferAccCode", "كد طرف حساب (سود و زيان)", 256);
+  lbl_XferAccCode = aawLabel(this, ts_OpKind, "lbl_XferAccCode", "كد طرف حساب (سود و زيان)", 256);
   edt_XferAccCode = accEdit(this, ts_OpKind, "edt_XferAccCode", 256);
   // 1: the custom voucher.
   ts_CustomOp = page("ts_CustomOp", "سند دلخواه");
@@ -187,11 +186,11 @@ void TAutoArtWzd::buildPages() {
                               {kCalcModes[0], kCalcModes[1], kCalcModes[2], kCalcModes[3]});
   rg_ArtContent = radioGroup(this, ts_CustomOp, "rg_ArtContent", "حسابها", 140, {"تمام حسابها", "حسابهاي يك مجموعه"});
   rg_ArtContent->OnClick = [this](TObject* s) { rg_ArtContentClick(s); };
-  lbl_CustomAccSet = label(this, ts_CustomOp, "lbl_CustomAccSet", "مجموعه حساب", 224);
+  lbl_CustomAccSet = aawLabel(this, ts_CustomOp, "lbl_CustomAccSet", "مجموعه حساب", 224);
   cb_CustomAccSet = setCombo(this, ts_CustomOp, "cb_CustomAccSet", 224);
   btn_CustomAccSet = setButton(this, ts_CustomOp, "btn_CustomAccSet", 224);
   btn_CustomAccSet->OnClick = [this](TObject* s) { btn_AccSetClick(s); };
-  lbl_CustomAccCode = label(this, ts_CustomOp, "lbl_CustomAccCode", "كد طرف حساب", 256);
+  lbl_CustomAccCode = aawLabel(this, ts_CustomOp, "lbl_CustomAccCode", "كد طرف حساب", 256);
   edt_CustomAccCode = accEdit(this, ts_CustomOp, "edt_CustomAccCode", 256);
   // 2 and 3: the balance and its conditions.
   ts_BalDef = page("ts_BalDef", "محدوده تراز");
@@ -201,29 +200,31 @@ void TAutoArtWzd::buildPages() {
   // 4: the voucher.
   ts_ArtInf = page("ts_ArtInf", "مشخصات سند");
   int top = 10;
-  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtDate", "تاريخ سند", kLabelLeft, top + 2, 150);
-  edt_ArtDate = PlaceControl<TZfdDateEdit>(this, ts_ArtInf, "edt_ArtDate", kEditLeft + kEditWidth - 120, top, 120, 24);
+  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtDate", "تاريخ سند", kAawLabelLeft, top + 2, 150);
+  edt_ArtDate =
+      PlaceControl<TZfdDateEdit>(this, ts_ArtInf, "edt_ArtDate", kAawEditLeft + kAawEditWidth - 120, top, 120, 24);
   top += 32;
-  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtDesc", "شرح", kLabelLeft, top + 2, 150);
-  edt_ArtDesc = PlaceControl<TEdit>(this, ts_ArtInf, "edt_ArtDesc", 10, top, kLabelLeft - 20, 24);
+  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtDesc", "شرح", kAawLabelLeft, top + 2, 150);
+  edt_ArtDesc = PlaceControl<TEdit>(this, ts_ArtInf, "edt_ArtDesc", 10, top, kAawLabelLeft - 20, 24);
   top += 32;
-  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtOtherDesc", "شرح ديگر (لاتين)", kLabelLeft, top + 2, 150);
-  edt_ArtOtherDesc = PlaceControl<TEdit>(this, ts_ArtInf, "edt_ArtOtherDesc", 10, top, kLabelLeft - 20, 24);
+  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtOtherDesc", "شرح ديگر (لاتين)", kAawLabelLeft, top + 2, 150);
+  edt_ArtOtherDesc = PlaceControl<TEdit>(this, ts_ArtInf, "edt_ArtOtherDesc", 10, top, kAawLabelLeft - 20, 24);
   edt_ArtOtherDesc->SetBiDiMode(bdLeftToRight);
   top += 32;
-  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtKind", "نوع سند", kLabelLeft, top + 2, 150);
+  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtKind", "نوع سند", kAawLabelLeft, top + 2, 150);
   cb_ArtKind = setCombo(this, ts_ArtInf, "cb_ArtKind", top);
   for (int k = 0; k < 4; ++k)
     cb_ArtKind->Items()->Add(ArtKindName(k));
   top += 32;
-  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtDept", "بخش (شعبه)", kLabelLeft, top + 2, 150);
+  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtDept", "بخش (شعبه)", kAawLabelLeft, top + 2, 150);
   cb_ArtDept = setCombo(this, ts_ArtInf, "cb_ArtDept", top);
   top += 32;
-  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtRefNum", "شماره ارجاع", kLabelLeft, top + 2, 150);
-  edt_ArtRefNum = PlaceControl<TZfdNumEdit>(this, ts_ArtInf, "edt_ArtRefNum", kEditLeft + kEditWidth - 120, top, 120, 24);
+  PlaceCaptioned<TLabel>(this, ts_ArtInf, "lbl_ArtRefNum", "شماره ارجاع", kAawLabelLeft, top + 2, 150);
+  edt_ArtRefNum =
+      PlaceControl<TZfdNumEdit>(this, ts_ArtInf, "edt_ArtRefNum", kAawEditLeft + kAawEditWidth - 120, top, 120, 24);
   top += 36;
   cb_DraftArt = PlaceCaptioned<TCheckBox>(this, ts_ArtInf, "cb_DraftArt", "سند(هاي) حاصله به صورت پيش نويس ايجاد شود",
-                                          kEditLeft, top, kWidth - kEditLeft - 20);
+                                          kAawEditLeft, top, kAawWidth - kAawEditLeft - 20);
   // 5: the breakdown.
   ts_AuxSettings = page("ts_AuxSettings", "تفكيك مبالغ");
   cb_AllDets = PlaceCaptioned<TCheckBox>(this, ts_AuxSettings, "cb_AllDets", "تفكيك برحسب تفصيليها", 320, 8, 270);
@@ -246,23 +247,23 @@ void TAutoArtWzd::buildPages() {
                                {kRecnItems[0], kRecnItems[1], kRecnItems[2], kRecnItems[3], kRecnItems[4]});
   rg_ReconProcess->SetItemIndex(0);
   rg_ReconProcess->OnClick = [this](TObject* s) { rg_ReconProcessClick(s); };
-  label(this, ts_ReconProcess, "lbl_ReconAccSet", "مجموعه حساب", 170);
+  aawLabel(this, ts_ReconProcess, "lbl_ReconAccSet", "مجموعه حساب", 170);
   cb_ReconAccSet = setCombo(this, ts_ReconProcess, "cb_ReconAccSet", 170);
   btn_ReconAccSet = setButton(this, ts_ReconProcess, "btn_ReconAccSet", 170);
   btn_ReconAccSet->OnClick = [this](TObject* s) { btn_AccSetClick(s); };
-  label(this, ts_ReconProcess, "lbl_ReconDetSet", "مجموعه تفصيلي", 202);
+  aawLabel(this, ts_ReconProcess, "lbl_ReconDetSet", "مجموعه تفصيلي", 202);
   cb_ReconDetSet = setCombo(this, ts_ReconProcess, "cb_ReconDetSet", 202);
   btn_ReconDetSet = setButton(this, ts_ReconProcess, "btn_ReconDetSet", 202);
   btn_ReconDetSet->OnClick = [this](TObject* s) { btn_DetSetClick(s); };
   // 7: the part vouchers.
   ts_SplitArt = page("ts_SplitArt", "تفكيك سند");
-  cb_SplitArts = PlaceCaptioned<TCheckBox>(this, ts_SplitArt, "cb_SplitArts", "سند حاصله به چند سند تفكيك شود", kEditLeft,
-                                           10, kWidth - kEditLeft - 20);
+  cb_SplitArts = PlaceCaptioned<TCheckBox>(this, ts_SplitArt, "cb_SplitArts", "سند حاصله به چند سند تفكيك شود",
+                                           kAawEditLeft, 10, kAawWidth - kAawEditLeft - 20);
   cb_SplitArts->OnClick = [this](TObject* s) { cb_SplitArtsClick(s); };
-  label(this, ts_SplitArt, "lbl_ArtMaxTransCount", "حداكثر تعداد سطرهاي هر سند", 44);
-  edt_ArtMaxTransCount =
-      PlaceControl<TZfdNumEdit>(this, ts_SplitArt, "edt_ArtMaxTransCount", kEditLeft + kEditWidth - 120, 44, 120, 24);
-  label(this, ts_SplitArt, "lbl_BalancingAccCode", "حساب تراز كننده هر سند", 76);
+  aawLabel(this, ts_SplitArt, "lbl_ArtMaxTransCount", "حداكثر تعداد سطرهاي هر سند", 44);
+  edt_ArtMaxTransCount = PlaceControl<TZfdNumEdit>(this, ts_SplitArt, "edt_ArtMaxTransCount",
+                                                   kAawEditLeft + kAawEditWidth - 120, 44, 120, 24);
+  aawLabel(this, ts_SplitArt, "lbl_BalancingAccCode", "حساب تراز كننده هر سند", 76);
   edt_BalancingAccCode = accEdit(this, ts_SplitArt, "edt_BalancingAccCode", 76);
   // 8: the summary.
   ts_Confirmation = page("ts_Confirmation", "خلاصه");
@@ -524,7 +525,7 @@ void TAutoArtWzd::checkAcc(TZfdCodeEdit* edit, int& key, QString& name) {
   if (!a.GetAccInfByCode(code, key, level, children, dept, name, deptFree) &&
       !a.GetAccInfByJumpCode(code, key, level, children, dept, name, deptFree)) {
     key = 0;
-    if (askYes(FormatV(u(SAccCodeMissingAsk), code)))
+    if (aawAskYes(FormatV(u(SAccCodeMissingAsk), code)))
       choose();
     Abort();
   }
@@ -743,7 +744,7 @@ int TAutoArtWzd::MakeArts() {
   if (c.RDSet)
     checkSetCodes(true, c.RDSet, c.RDSetName, SAutoArtSetReconPurpose);
   const TArtParams& p = *artParams_;
-  if ((p.AllDepts || p.Dept != c.Dept) && !askYes(u(SAutoArtDeptMismatch)))
+  if ((p.AllDepts || p.Dept != c.Dept) && !aawAskYes(u(SAutoArtDeptMismatch)))
     return -1;
   return send();
 }
@@ -816,7 +817,7 @@ void TAutoArtWzd::btn_OKClick(TObject*) {
     const int count = MakeArts();
     if (count < 0)
       return;
-    if (askYes(FormatV(u(SAutoArtMade), count)))
+    if (aawAskYes(FormatV(u(SAutoArtMade), count)))
       showPage(pgOpKind);
     else
       SetModalResult(mrOk);

@@ -14,7 +14,7 @@ VIVUR_DEFINE_CLASS(TDBal4Dlg, TBal4Dlg, nullptr, [](TClassBuilder<TDBal4Dlg>&) {
 VIVUR_DEFINE_CLASS(TDBal8Dlg, TBal4Dlg, nullptr, [](TClassBuilder<TDBal8Dlg>&) {})
 
 namespace {
-constexpr int kWidth = 560, kHeight = 600;
+constexpr int kB4dWidth = 560, kB4dHeight = 600;
 }
 
 void TBal4Dlg::AfterConstruction() {
@@ -33,18 +33,18 @@ void TDBal8Dlg::buildPages() { build<TDBal8RangeFrame>("تراز و گزارشه
 
 template <class Range>
 void TBal4Dlg::build(const char* caption) {
-  SetDialogFrame(this, kWidth, kHeight);
+  SetDialogFrame(this, kB4dWidth, kB4dHeight);
   SetCaption(QString::fromUtf8(caption));
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth - 12, kHeight - 56);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kB4dWidth - 12, kB4dHeight - 56);
   ts_Bounds = AddPage(this, PageCtrl, "ts_Bounds", "محدوده");
   RangeFrame = FillPage<Range>(this, ts_Bounds, "RangeFrame");
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
   auto* title = MakeControl<TPanel>(this, ts_Filter, QStringLiteral("pnl_FilterTitle"));
-  title->SetBounds(0, 0, kWidth - 20, 24);
+  title->SetBounds(0, 0, kB4dWidth - 20, 24);
   title->SetAlign(alTop);
   title->SetCaption(QString::fromUtf8("شرايط اسناد و رخدادهاي مالي"));
   FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  AddOkCancel(this, kWidth, kHeight, btn_OK, btn_Cancel);
+  AddOkCancel(this, kB4dWidth, kB4dHeight, btn_OK, btn_Cancel);
   PageCtrl->SetActivePage(ts_Bounds);
 }
 

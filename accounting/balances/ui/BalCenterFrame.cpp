@@ -12,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/RadioGroupItems.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
@@ -34,9 +35,7 @@ namespace {
 constexpr int kVoucherLineConds = 4;  // the condition kind of voucher lines
 constexpr int kSummaryItem = 10;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
+TAccCltApp& bcfApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the balance window needs the application object"));
@@ -68,7 +67,7 @@ TBalCenterFrame::TBalCenterFrame(TComponent* owner, TParentForm* parentForm, TCh
   holder_ = Create<TComponent>(nullptr);
   conds_ = Create<TFilterDef>(holder_);
   conds_->Kind = kVoucherLineConds;
-  TAccCltApp& a = app();
+  TAccCltApp& a = bcfApp();
   FlatConds.SetKey = -1;
   FlatConds.IncludePrevLeaves = true;
   FlatConds.Level = a.SysInf().AccMainLevel;
@@ -149,7 +148,7 @@ void TBalCenterFrame::build() {
   lbl_SWInf = pair("lbl_SWInf", "  نرمافزارها");
   lbl_Untotalized = PlaceControl<TLabel>(this, info, "lbl_Untotalized", 10, top, 380, 20);
 
-  if (!app().IsSWUsable(0))
+  if (!bcfApp().IsSWUsable(0))
     for (int item : UnusableItems())
       SetRadioGroupItemEnabled(rg_Category, item, false);
 }
@@ -207,7 +206,7 @@ bool TBalCenterFrame::EditParams() {
 }
 
 void TBalCenterFrame::openBalances(const QString& sql) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = bcfApp();
   TOrvaCDS read;
   read.ProviderName = QString::fromLatin1(FreeCmdDPName);
   read.AppServer = a.ReqCDS()->AppServer;
@@ -256,7 +255,7 @@ void TBalCenterFrame::openBalances(const QString& sql) {
 void TBalCenterFrame::LoadBalances() {
   openBalances(BalanceStatement());
   artParams_->ReportTime = Now();
-  artParams_->FYDate = app().SysInf().CurFYStart;
+  artParams_->FYDate = bcfApp().SysInf().CurFYStart;
   ShowParams();
 }
 
@@ -267,7 +266,7 @@ void TBalCenterFrame::ShowParams() {
   texts_.StartDate = dateText(p.GetStartDate());
   texts_.EndDate = dateText(p.GetEndDate());
   if (cols8_) {
-    const TSysInf& inf = app().SysInf();
+    const TSysInf& inf = bcfApp().SysInf();
     texts_.BeforeStart = dateText(p.SingleFY ? inf.CurFYStart : inf.GetFiscalYearStart(p.FirstFY));
     const TDateTime start = p.GetStartDate();
     texts_.BeforeEnd = start > 0 ? dateText(start - 1) : QString();
@@ -306,7 +305,7 @@ void TBalCenterFrame::FillFormDefs() {
   if (kind == formKind_)
     return;
   formKind_ = kind;
-  TAccCltApp& a = app();
+  TAccCltApp& a = bcfApp();
   a.FillFormDefCombo(kind, cb_Zfd, a.GetSettings() ? a.GetSettings()->GetFormDefNum(kind) : -1);
 }
 
@@ -390,7 +389,7 @@ void TBalCenterFrame::StoreMDDSettings(const QString& startCode, const QString& 
 }
 
 void TBalCenterFrame::CheckSummaryVoucherStates() {
-  TAccCltApp& a = app();
+  TAccCltApp& a = bcfApp();
   a.OpenReqSQL(VoucherStateCountCommand(*artParams_, conds_));
   TOrvaCDS* ds = a.ReqCDS();
   TVoucherStateCounts counts{};
@@ -431,12 +430,12 @@ void ShowBalanceCenter(int cols8) {
 }
 
 void ShowBal4Center() {
-  app().RequireRight(FacBal4Center);
+  bcfApp().RequireRight(FacBal4Center);
   ShowBalanceCenter(0);
 }
 
 void ShowBal8Center() {
-  app().RequireRight(FacBal8Center);
+  bcfApp().RequireRight(FacBal8Center);
   ShowBalanceCenter(1);
 }
 

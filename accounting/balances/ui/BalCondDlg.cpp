@@ -16,6 +16,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
@@ -44,15 +45,13 @@ VIVUR_DEFINE_CLASS(TDBalCondDlg, TBalCondDlg, nullptr, [](TClassBuilder<TDBalCon
 
 namespace {
 
-constexpr int kWidth = 540;
+constexpr int kBcdWidth = 540;
 constexpr int kRowHeight = 30;
 constexpr int kMaxLevel = 20;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 [[noreturn]] void fail(const char* text) { throw Exception(u(text)); }
 
-TAccCltApp& app() {
+TAccCltApp& bcdApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the balance conditions need the application object"));
@@ -75,15 +74,15 @@ void selectKey(TComboBox* combo, int key) {
 
 // A top-aligned panel of `rows` rows; panels stack in creation order.
 TPanel* panel(TComponent* owner, TWinControl* parent, const char* name, int rows, int& top) {
-  auto* p = PlaceControl<TPanel>(owner, parent, name, 0, top, kWidth, rows * kRowHeight + 4);
+  auto* p = PlaceControl<TPanel>(owner, parent, name, 0, top, kBcdWidth, rows * kRowHeight + 4);
   p->SetBevelOuter(bvNone);
   p->SetAlign(alTop);
   top += rows * kRowHeight + 4;
   return p;
 }
 
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int right, int top,
-              int width) {
+TLabel* bcdLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int right, int top,
+                 int width) {
   auto* l = PlaceControl<TLabel>(owner, parent, name, right - width, top + 4, width, 20);
   l->SetCaption(u(caption));
   return l;
@@ -157,7 +156,7 @@ const TBalContentFrame::Side kDetSide{
 // The static title above a filter frame.
 void title(TComponent* owner, TFilterCDSFrame* frame, const char* caption) {
   auto* p = MakeControl<TPanel>(owner, frame->Parent(), frame->Name() + QStringLiteral("Title"));
-  p->SetBounds(0, 0, kWidth, 24);
+  p->SetBounds(0, 0, kBcdWidth, 24);
   p->SetAlign(alTop);
   p->SetCaption(u(caption));
 }
@@ -185,30 +184,30 @@ void TBalContentFrame::AfterConstruction() {
 
 void TBalContentFrame::build(const Side& s) {
   side_ = &s;
-  SetBounds(0, 0, kWidth, 420);
-  const int r = kWidth - 8;
+  SetBounds(0, 0, kBcdWidth, 420);
+  const int r = kBcdWidth - 8;
   int top = 0;
 
   pnl_MDLevel = panel(this, this, "pnl_MDLevel", 1, top);
-  label(this, pnl_MDLevel, "lbl_MDLevel", s.levels, r, 4, 150);
+  bcdLabel(this, pnl_MDLevel, "lbl_MDLevel", s.levels, r, 4, 150);
   edt_MDLevel = numEdit(this, pnl_MDLevel, "edt_MDLevel", r - 156, 4);
-  lbl_Level2 = label(this, pnl_MDLevel, "lbl_Level2", "و 2", r - 212, 4, 60);
+  lbl_Level2 = bcdLabel(this, pnl_MDLevel, "lbl_Level2", "و 2", r - 212, 4, 60);
 
   pnl_MDDLevel = panel(this, this, "pnl_MDDLevel", 1, top);
-  label(this, pnl_MDDLevel, "lbl_MDDLevel", s.levels, r, 4, 150);
+  bcdLabel(this, pnl_MDDLevel, "lbl_MDDLevel", s.levels, r, 4, 150);
   edt_MDDLevel = numEdit(this, pnl_MDDLevel, "edt_MDDLevel", r - 156, 4);
-  lbl_Level2_3 = label(this, pnl_MDDLevel, "lbl_Level2_3", "و 2 و 3", r - 212, 4, 90);
+  lbl_Level2_3 = bcdLabel(this, pnl_MDDLevel, "lbl_Level2_3", "و 2 و 3", r - 212, 4, 90);
 
   pnl_FMDLevel = panel(this, this, "pnl_FMDLevel", 1, top);
-  label(this, pnl_FMDLevel, "lbl_FMDLevel", s.levels, r, 4, 150);
+  bcdLabel(this, pnl_FMDLevel, "lbl_FMDLevel", s.levels, r, 4, 150);
   edt_FMDLevel1 = numEdit(this, pnl_FMDLevel, "edt_FMDLevel1", r - 156, 4);
-  label(this, pnl_FMDLevel, "lbl_FMDAnd", "و", r - 212, 4, 20);
+  bcdLabel(this, pnl_FMDLevel, "lbl_FMDAnd", "و", r - 212, 4, 20);
   edt_FMDLevel2 = numEdit(this, pnl_FMDLevel, "edt_FMDLevel2", r - 238, 4);
 
   pnl_CodeRange = panel(this, this, "pnl_CodeRange", 1, top);
-  label(this, pnl_CodeRange, "lbl_StCode", s.codeRange, r, 4, 140);
+  bcdLabel(this, pnl_CodeRange, "lbl_StCode", s.codeRange, r, 4, 140);
   edt_StCode = PlaceControl<TZfdCodeEdit>(this, pnl_CodeRange, "edt_StCode", r - 300, 4, 150, 24);
-  label(this, pnl_CodeRange, "lbl_EndCode", "تا", r - 306, 4, 20);
+  bcdLabel(this, pnl_CodeRange, "lbl_EndCode", "تا", r - 306, 4, 20);
   edt_EndCode = PlaceControl<TZfdCodeEdit>(this, pnl_CodeRange, "edt_EndCode", r - 486, 4, 150, 24);
   for (TZfdCodeEdit* e : {edt_StCode, edt_EndCode})
     if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
@@ -218,7 +217,7 @@ void TBalContentFrame::build(const Side& s) {
     }
 
   pnl_Set = panel(this, this, "pnl_Set", 1, top);
-  label(this, pnl_Set, "lbl_Set", s.set, r, 4, 140);
+  bcdLabel(this, pnl_Set, "lbl_Set", s.set, r, 4, 140);
   cb_Set = combo(this, pnl_Set, "cb_Set", r - 146, 4, 300);
   btn_Set = PlaceControl<TBitBtn>(this, pnl_Set, "btn_Set", r - 480, 4, 28, 24);
   btn_Set->SetCaption(QStringLiteral("..."));
@@ -226,7 +225,7 @@ void TBalContentFrame::build(const Side& s) {
   btn_Set->OnClick = [this](TObject* o) { btn_SetClick(o); };
 
   pnl_CodeSet = panel(this, this, "pnl_CodeSet", 1, top);
-  label(this, pnl_CodeSet, "lbl_CodeSet", s.codeSet, r, 4, 170);
+  bcdLabel(this, pnl_CodeSet, "lbl_CodeSet", s.codeSet, r, 4, 170);
   cb_CodeSet = combo(this, pnl_CodeSet, "cb_CodeSet", r - 176, 4, 270);
   btn_CodeSet = PlaceControl<TBitBtn>(this, pnl_CodeSet, "btn_CodeSet", r - 480, 4, 28, 24);
   btn_CodeSet->SetCaption(QStringLiteral("..."));
@@ -234,25 +233,25 @@ void TBalContentFrame::build(const Side& s) {
   btn_CodeSet->OnClick = [this](TObject* o) { btn_CodeSetClick(o); };
 
   pnl_Srch = panel(this, this, "pnl_Srch", 2, top);
-  label(this, pnl_Srch, "lbl_NameSrchStr", "عبارت جستجو در نام ", r, 4, 140);
+  bcdLabel(this, pnl_Srch, "lbl_NameSrchStr", "عبارت جستجو در نام ", r, 4, 140);
   edt_NameSrchStr = PlaceControl<TEdit>(this, pnl_Srch, "edt_NameSrchStr", r - 446, 4, 300, 24);
-  label(this, pnl_Srch, "lbl_CodeSrchStr", s.codePattern, r, 4 + kRowHeight, 140);
+  bcdLabel(this, pnl_Srch, "lbl_CodeSrchStr", s.codePattern, r, 4 + kRowHeight, 140);
   edt_CodeSrchStr = PlaceControl<TZfdCodeEdit>(this, pnl_Srch, "edt_CodeSrchStr", r - 336, 4 + kRowHeight, 190, 24);
   edt_CodeSrchStr->SetAllowPattern(true);
   edt_CodeSrchStr->SetBiDiMode(bdLeftToRight);
 
   pnl_AppCtrl = panel(this, this, "pnl_AppCtrl", 5, top);
-  label(this, pnl_AppCtrl, "lbl_AppCtrl", "كنترل ظهور بر حسب عمليات", r, 4, 160);
+  bcdLabel(this, pnl_AppCtrl, "lbl_AppCtrl", "كنترل ظهور بر حسب عمليات", r, 4, 160);
   cb_AppCtrl = combo(this, pnl_AppCtrl, "cb_AppCtrl", r - 166, 4, 300);
   for (const char* item : s.appItems)
     cb_AppCtrl->Items()->Add(u(item));
   cb_KeepZeroedSum = check(this, pnl_AppCtrl, "cb_KeepZeroedSum", s.keepZeroed, r - 166, 4 + kRowHeight, 300);
-  lbl_TreeCtrl = label(this, pnl_AppCtrl, "lbl_TreeCtrl", "كنترل ظهور بر حسب درخت", r, 4 + 2 * kRowHeight, 160);
+  lbl_TreeCtrl = bcdLabel(this, pnl_AppCtrl, "lbl_TreeCtrl", "كنترل ظهور بر حسب درخت", r, 4 + 2 * kRowHeight, 160);
   cb_TreeCtrl = combo(this, pnl_AppCtrl, "cb_TreeCtrl", r - 166, 4 + 2 * kRowHeight, 300);
   for (const char* item : s.treeItems)
     if (item)
       cb_TreeCtrl->Items()->Add(u(item));
-  lbl_LevelNum = label(this, pnl_AppCtrl, "lbl_LevelNum", s.levelNum, r - 166, 4 + 3 * kRowHeight, 100);
+  lbl_LevelNum = bcdLabel(this, pnl_AppCtrl, "lbl_LevelNum", s.levelNum, r - 166, 4 + 3 * kRowHeight, 100);
   edt_LevelNum = numEdit(this, pnl_AppCtrl, "edt_LevelNum", r - 272, 4 + 3 * kRowHeight);
   cb_IncludePrevLeaves =
       check(this, pnl_AppCtrl, "cb_IncludePrevLeaves", s.prevLeaves, r - 166, 4 + 4 * kRowHeight, 300);
@@ -263,9 +262,9 @@ void TBalContentFrame::build(const Side& s) {
     e->OnChange = [this](TObject* o) { edt_MDDLevelChange(o); };
 
   pnl_RemCtrl = panel(this, this, "pnl_RemCtrl", 3, top);
-  gb_RemCtrl = PlaceControl<TGroupBox>(this, pnl_RemCtrl, "gb_RemCtrl", 8, 2, kWidth - 16, 3 * kRowHeight);
+  gb_RemCtrl = PlaceControl<TGroupBox>(this, pnl_RemCtrl, "gb_RemCtrl", 8, 2, kBcdWidth - 16, 3 * kRowHeight);
   gb_RemCtrl->SetCaption(u(s.remCtrl));
-  const int gr = kWidth - 30;
+  const int gr = kBcdWidth - 30;
   cb_MaxDebRem = check(this, gb_RemCtrl, "cb_MaxDebRem", "مانده بيش از اعتبار بدهكار", gr, 20, 220);
   cb_MaxCreRem = check(this, gb_RemCtrl, "cb_MaxCreRem", "مانده بيش از اعتبار بستانكار", gr - 240, 20, 220);
   cb_DebRemCtrl = check(this, gb_RemCtrl, "cb_DebRemCtrl", "مانده بدهكار (و مانده بايد بستانكار باشد)", gr, 50, 240);
@@ -372,9 +371,9 @@ void TBalContentFrame::btn_SetClick(TObject*) {
   // picker may have changed the sets.
   side_->accounts ? SelectAccSet(key) : SelectDetSet(key);
   if (side_->accounts)
-    app().FillAccSetCombo(cb_Set, key);
+    bcdApp().FillAccSetCombo(cb_Set, key);
   else
-    app().FillDetSetCombo(cb_Set, key);
+    bcdApp().FillDetSetCombo(cb_Set, key);
   selectKey(cb_Set, key);
 }
 
@@ -382,9 +381,9 @@ void TBalContentFrame::btn_CodeSetClick(TObject*) {
   int key = cb_CodeSet->ItemIndex() > 0 ? comboKey(cb_CodeSet) : -1;
   side_->accounts ? SelectAccCodeSet(key) : SelectDetCodeSet(key);
   if (side_->accounts)
-    app().FillAccCodeSetCombo(cb_CodeSet, key);
+    bcdApp().FillAccCodeSetCombo(cb_CodeSet, key);
   else
-    app().FillDetCodeSetCombo(cb_CodeSet, key);
+    bcdApp().FillDetCodeSetCombo(cb_CodeSet, key);
   selectKey(cb_CodeSet, key);
 }
 
@@ -392,20 +391,20 @@ int TBalContentFrame::defaultLevel() const { return TVivURParams::App().SysInf()
 
 void TBalContentFrame::fillSets(int kind, const TBalRowConds& c) {
   if (kind == brkSet) {
-    app().FillAccSetCombo(cb_Set, c.SetKey);
+    bcdApp().FillAccSetCombo(cb_Set, c.SetKey);
     selectKey(cb_Set, c.SetKey);
   } else if (kind == brkCodeSet) {
-    app().FillAccCodeSetCombo(cb_CodeSet, c.CodeSetKey);
+    bcdApp().FillAccCodeSetCombo(cb_CodeSet, c.CodeSetKey);
     selectKey(cb_CodeSet, c.CodeSetKey);
   }
 }
 
 void TDBalContentFrame::fillSets(int kind, const TBalRowConds& c) {
   if (kind == brkSet) {
-    app().FillDetSetCombo(cb_Set, c.SetKey);
+    bcdApp().FillDetSetCombo(cb_Set, c.SetKey);
     selectKey(cb_Set, c.SetKey);
   } else if (kind == brkCodeSet) {
-    app().FillDetCodeSetCombo(cb_CodeSet, c.CodeSetKey);
+    bcdApp().FillDetCodeSetCombo(cb_CodeSet, c.CodeSetKey);
     selectKey(cb_CodeSet, c.CodeSetKey);
   } else if (kind >= brkOperational && kind <= brkFree) {
     FillRootDetCombo(c.RootDet);
@@ -413,7 +412,7 @@ void TDBalContentFrame::fillSets(int kind, const TBalRowConds& c) {
 }
 
 void TBalContentFrame::WriteControls(const TBalRowConds& c) {
-  const bool sets = app().HasAnyFullSW();
+  const bool sets = bcdApp().HasAnyFullSW();
   btn_Set->SetEnabled(sets);
   btn_CodeSet->SetEnabled(sets);
   edt_StCode->SetCode(c.StartCode);
@@ -542,11 +541,11 @@ void TDBalContentFrame::AfterConstruction() {
   build(kDetSide);
   // The class line sits above the appearance controls.
   int top = pnl_AppCtrl->Top();
-  pnl_RootDet = PlaceControl<TPanel>(this, this, "pnl_RootDet", 0, top, kWidth, kRowHeight + 4);
+  pnl_RootDet = PlaceControl<TPanel>(this, this, "pnl_RootDet", 0, top, kBcdWidth, kRowHeight + 4);
   pnl_RootDet->SetBevelOuter(bvNone);
   pnl_RootDet->SetAlign(alTop);
-  label(this, pnl_RootDet, "lbl_RootDet", "طبقه تفصيلي", kWidth - 8, 4, 140);
-  cb_RootDet = combo(this, pnl_RootDet, "cb_RootDet", kWidth - 154, 4, 300);
+  bcdLabel(this, pnl_RootDet, "lbl_RootDet", "طبقه تفصيلي", kBcdWidth - 8, 4, 140);
+  cb_RootDet = combo(this, pnl_RootDet, "cb_RootDet", kBcdWidth - 154, 4, 300);
   pnl_AppCtrl->SetTop(top + kRowHeight + 4);
   pnl_RemCtrl->SetTop(pnl_AppCtrl->Top() + pnl_AppCtrl->Height());
 }
@@ -554,7 +553,7 @@ void TDBalContentFrame::AfterConstruction() {
 void TDBalContentFrame::FillRootDetCombo(int detClass) {
   cb_RootDet->Items()->Clear();
   cb_RootDet->Items()->AddObject(u(SBalAllDetClasses), reinterpret_cast<TObject*>(intptr_t(-2)));
-  TAccCltApp& a = app();
+  TAccCltApp& a = bcdApp();
   a.OpenReqSQL(QStringLiteral("det_Num, det_Name from _Dets where det_ParentKey is null order by det_Num"));
   TOrvaCDS* ds = a.ReqCDS();
   struct Close {
@@ -605,8 +604,8 @@ TDBalCondDlg* TDBalCondDlg::Create(int kind, const TArtParams& params, int colum
 template <class Frame>
 void buildCondPages(TBalCondDlg* d, const char* rowsPage, const char* rowsCaption, const char* rowsFrame,
                     const char* rowsTitle) {
-  SetDialogFrame(d, kWidth + 20, 540);
-  d->pc_Main = PlaceControl<TPageControl>(d, d, "pc_Main", 6, 6, kWidth + 8, 480);
+  SetDialogFrame(d, kBcdWidth + 20, 540);
+  d->pc_Main = PlaceControl<TPageControl>(d, d, "pc_Main", 6, 6, kBcdWidth + 8, 480);
   d->ts_Content = AddPage(d, d->pc_Main, "ts_Content", "محتوي");
   d->ContentFrame = FillPage<Frame>(d, d->ts_Content, "ContentFrame");
   d->ts_Order = AddPage(d, d->pc_Main, "ts_Order", "ترتيب");
@@ -620,7 +619,7 @@ void buildCondPages(TBalCondDlg* d, const char* rowsPage, const char* rowsCaptio
   d->ts_AmountFilter = AddPage(d, d->pc_Filter, "ts_AmountFilter", "عمليات");
   d->AmountFilterFrame = FillPage<TFilterCDSFrame>(d, d->ts_AmountFilter, "AmountFilterFrame");
   title(d, d->AmountFilterFrame, "شرايط عمليات مالي");
-  AddOkCancel(d, kWidth + 20, 540, d->btn_OK, d->btn_Cancel);
+  AddOkCancel(d, kBcdWidth + 20, 540, d->btn_OK, d->btn_Cancel);
   d->pc_Main->SetActivePage(d->ts_Content);
 }
 

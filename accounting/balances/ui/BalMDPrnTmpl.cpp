@@ -21,6 +21,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/ArtParams.h"
@@ -43,13 +44,11 @@ VIVUR_DEFINE_CLASS(TBalMDPrnTmplBase, TMDTemplate, nullptr, [](TClassBuilder<TBa
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Condition-set groups of the filters.
 constexpr int kAccConds = 1, kDetConds = 2, kAmount4Conds = 5, kAmount8Conds = 6, kDetAmount4Conds = 10,
               kDetAmount8Conds = 11;
 
-TAccCltApp& app() {
+TAccCltApp& bmptApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the balance prints need the application object"));
@@ -60,7 +59,7 @@ int levelsOf(int kind) { return kind == brkThreeLevelPrint ? 3 : 2; }
 
 // Asked before anything is made: a refusal shows its message and aborts.
 int requireRights(int kind) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = bmptApp();
   a.RequireRight(FacBalPrint);
   a.RequireRight(levelsOf(kind) == 3 ? FacBalMDDPrint : FacBalMDPrint);
   return kind;
@@ -95,8 +94,8 @@ int BalMDSortCaptionId(bool detail, int levels, int level) {
 
 TBalMDPrnTmplBase::TBalMDPrnTmplBase(TComponent* owner, TDataDef* dataDef, int kind, int mdNum, int prnKind,
                                      TBalCenterFrame* window, bool detail, int cols8)
-    : TMDTemplate(owner, true, (requireRights(kind), prnKind), mdNum, app().SingleMDCDS(), app().SingleZpdCDS(),
-                  static_cast<IAppServer*>(app().DCOMConn()), dataDef),
+    : TMDTemplate(owner, true, (requireRights(kind), prnKind), mdNum, bmptApp().SingleMDCDS(), bmptApp().SingleZpdCDS(),
+                  static_cast<IAppServer*>(bmptApp().DCOMConn()), dataDef),
       kind_(kind),
       detail_(detail),
       cols8_(cols8 ? 1 : 0),
@@ -498,7 +497,7 @@ TBalMDPrnTmplBase* CreateBalMDPrnTmpl(TBalCenterFrame* window, int kind) {
   const bool detail = window->IsDetail();
   const int cols8 = window->Cols8() ? 1 : 0, levels = levelsOf(kind);
   const int prnKind = prnKindOf(detail, cols8, levels);
-  TAccCltApp& a = app();
+  TAccCltApp& a = bmptApp();
   TDataDef* dd = BalanceMDDataDef(detail, cols8, levels);
   const int mdNum = a.GetSettings() ? a.GetSettings()->GetMDDef(prnKind) : 0;
   using Maker = TBalMDPrnTmplBase* (*)(TBalCenterFrame*, int, TDataDef*, int, int);

@@ -5,6 +5,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 
 #include <mutex>
 
@@ -19,11 +20,9 @@ TDBal8MDD_DD_DM* DBal8MDD_DD_DM = nullptr;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 QString text(const QString& name) { return DfmResourceText(QStringLiteral(":/balancesdd/T%1.dfm").arg(name)); }
 
-TCommonDD_DM& common() {
+TCommonDD_DM& bmddCommon() {
   if (!CommonDD_DM)
     throw Exception(QStringLiteral("Sys Error: TCommonDD_DM is made before the balances' definitions"));
   return *CommonDD_DM;
@@ -78,7 +77,7 @@ bool isAmount(const Shape& s, const TDDField* f) {
 // row number, the complete record, the amounts with their flags, the sums
 // of the children's remainders (a middle level) and the remainder flag.
 void fillLevel(const Shape& s, const TDataSetDef* master, TDataSetDef* level, bool middle) {
-  TDataSetDef* group = s.detail ? common().dsd_DetComplete : common().dsd_AccComplete;
+  TDataSetDef* group = s.detail ? bmddCommon().dsd_DetComplete : bmddCommon().dsd_AccComplete;
   TDDField* order = level->Fields()->Add();
   order->Assign(master->Fields()->GetItem(0));
   TDDField* place = level->Fields()->Add();

@@ -5,6 +5,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -12,10 +13,8 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // The pages' width and common height.
-constexpr int kWidth = 480, kHeight = 330;
+constexpr int kBprWidth = 480, kBprHeight = 330;
 
 }  // namespace
 
@@ -26,19 +25,19 @@ TBalPagesDlgBase::TBalPagesDlgBase(TComponent* owner, const char* caption, int e
 
 void TBalPagesDlgBase::AfterConstruction() {
   TReportDlg::AfterConstruction();
-  const int height = kHeight + extraHeight_;
+  const int height = kBprHeight + extraHeight_;
   SetCaption(u(caption_));
-  SetClientWidth(kWidth + 20);
+  SetClientWidth(kBprWidth + 20);
   SetClientHeight(height + 90);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, height + 36);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kBprWidth + 8, height + 36);
   TTabSheet* content = BuildPages();
-  lbl_Zfd = PlaceCaptioned<TLabel>(this, content, "lbl_Zfd", "فرم گزارش ", kWidth - 90, 8, 80);
-  cb_Zfd = PlaceControl<TComboBox>(this, content, "cb_Zfd", 10, 6, kWidth - 110, 24);
+  lbl_Zfd = PlaceCaptioned<TLabel>(this, content, "lbl_Zfd", "فرم گزارش ", kBprWidth - 90, 8, 80);
+  cb_Zfd = PlaceControl<TComboBox>(this, content, "cb_Zfd", 10, 6, kBprWidth - 110, 24);
   cb_Zfd->SetStyle(csDropDownList);
   if (btn_OK)
-    btn_OK->SetBounds(kWidth - 86, height + 52, 96, 28);
+    btn_OK->SetBounds(kBprWidth - 86, height + 52, 96, 28);
   if (btn_Cancel)
-    btn_Cancel->SetBounds(kWidth - 190, height + 52, 96, 28);
+    btn_Cancel->SetBounds(kBprWidth - 190, height + 52, 96, 28);
   PageCtrl->SetActivePage(content);
 }
 

@@ -10,6 +10,7 @@
 #include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
@@ -23,10 +24,8 @@ VIVUR_DEFINE_CLASS(TDBalPrnDlg, TBalPrnDlg, nullptr, [](TClassBuilder<TDBalPrnDl
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // The content frame is 540 wide; the dialog grows around it.
-constexpr int kWidth = 560, kHeight = 560, kGrowth = kHeight - 420;
+constexpr int kBpdWidth = 560, kBpdHeight = 560, kGrowth = kBpdHeight - 420;
 
 bool isClassifiedPrint(int kind) {
   return kind == brkTwoLevelPrint || kind == brkThreeLevelPrint || kind == brkFreeLevelsPrint;
@@ -82,17 +81,17 @@ QString readCodeSet(TBalPrnDlg* d, TSortDef* sort, TBalRowConds& c) {
 int TBalPrnDlgBase::ColumnsKind() const { return window_->Cols8(); }
 
 void TBalPrnDlgBase::SizeAroundContent() {
-  SetClientWidth(kWidth);
-  SetClientHeight(kHeight);
-  PageCtrl->SetBounds(4, 4, kWidth - 8, 370 + kGrowth);
+  SetClientWidth(kBpdWidth);
+  SetClientHeight(kBpdHeight);
+  PageCtrl->SetBounds(4, 4, kBpdWidth - 8, 370 + kGrowth);
   for (TBitBtn* b : {btn_Print, btn_BGPrint, btn_Preview, btn_Cancel})
     if (b)
-      b->SetBounds(b->Left() + (kWidth - 460), b->Top() + kGrowth, b->Width(), b->Height());
+      b->SetBounds(b->Left() + (kBpdWidth - 460), b->Top() + kGrowth, b->Width(), b->Height());
 }
 
 void TBalPrnDlgBase::TitleFilterFrame(TFilterCDSFrame* frame, const char* caption) {
   auto* p = MakeControl<TPanel>(this, frame->Parent(), frame->Name() + QStringLiteral("Title"));
-  p->SetBounds(0, 0, kWidth - 20, 24);
+  p->SetBounds(0, 0, kBpdWidth - 20, 24);
   p->SetAlign(alTop);
   p->SetCaption(u(caption));
 }

@@ -20,7 +20,7 @@ VIVUR_DEFINE_CLASS(TBalRowsPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<T
 
 namespace {
 
-TAccCltApp& app() {
+TAccCltApp& brrApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the balance reports need the accounting application"));
@@ -28,12 +28,12 @@ TAccCltApp& app() {
 }
 
 int checkedKind(int facility, int kind) {
-  app().RequireRight(facility);
+  brrApp().RequireRight(facility);
   return kind;
 }
 
 int columnSet(int kind) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = brrApp();
   return a.GetSettings() ? a.GetSettings()->GetMDDefNum(kind) : 0;
 }
 
@@ -59,7 +59,7 @@ void HookBalRowsGrid(TZfdDBGrid* grid, std::function<TBalRowLook()> look, std::f
 }
 
 void ApplyBalMenuRights(std::initializer_list<TPopupMenu*> menus) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = brrApp();
   for (TPopupMenu* m : menus)
     for (int i = 0; i < m->Items()->Count(); ++i)
       a.ApplyMenuRights(m->Items()->Items(i));
@@ -95,12 +95,12 @@ bool OpenBalItemDrill(const QString& item, bool detail, int key, const TArtParam
 // ---- the print ----
 
 TBalRowsPrnTmpl::TBalRowsPrnTmpl(TComponent* owner, int facility, int kind, TDataDef* dataDef)
-    : TSimpleTemplate(owner, true, checkedKind(facility, kind), columnSet(kind), app().SingleMDCDS(),
-                      app().SingleZpdCDS(), static_cast<IAppServer*>(app().DCOMConn()), dataDef) {}
+    : TSimpleTemplate(owner, true, checkedKind(facility, kind), columnSet(kind), brrApp().SingleMDCDS(),
+                      brrApp().SingleZpdCDS(), static_cast<IAppServer*>(brrApp().DCOMConn()), dataDef) {}
 
 TBalRowsPrnTmpl::TBalRowsPrnTmpl(TComponent* owner, int kind, TDataDef* dataDef, ForExport)
-    : TSimpleTemplate(owner, true, kind, columnSet(kind), app().SingleMDCDS(), app().SingleZpdCDS(),
-                      static_cast<IAppServer*>(app().DCOMConn()), dataDef) {}
+    : TSimpleTemplate(owner, true, kind, columnSet(kind), brrApp().SingleMDCDS(), brrApp().SingleZpdCDS(),
+                      static_cast<IAppServer*>(brrApp().DCOMConn()), dataDef) {}
 
 TBalRowsPrnTmpl::TBalRowsPrnTmpl(TComponent* owner, TDataDef* dataDef) : TSimpleTemplate(owner, dataDef) {}
 

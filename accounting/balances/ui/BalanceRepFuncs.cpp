@@ -7,15 +7,14 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
 
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
-void addAnd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
+void brfAddAnd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
 // "column op 'code'", the code quoted.
 QString codeCond(const char* column, const char* op, const QString& code) {
@@ -54,9 +53,9 @@ QString parentCond(const char* prefix, int parentKey, bool rootWhenNone) {
 
 void addCodeRange(QString& where, const char* column, const QString& from, const QString& to) {
   if (!from.isEmpty())
-    addAnd(where, codeCond(column, ">=", from));
+    brfAddAnd(where, codeCond(column, ">=", from));
   if (!to.isEmpty())
-    addAnd(where, codeCond(column, "<=", to));
+    brfAddAnd(where, codeCond(column, "<=", to));
 }
 
 // The free report's tail: the name search and the code pattern (SQL form,
@@ -64,9 +63,9 @@ void addCodeRange(QString& where, const char* column, const QString& from, const
 void addSearch(QString& where, const char* prefix, const QString& nameSearch, const QString& codePattern) {
   const QByteArray p(prefix);
   if (!nameSearch.isEmpty())
-    addAnd(where, nameContains(QByteArray(p + "Name").constData(), nameSearch));
+    brfAddAnd(where, nameContains(QByteArray(p + "Name").constData(), nameSearch));
   if (!codePattern.isEmpty())
-    addAnd(where, QLatin1String(prefix) + QStringLiteral("Code like ") + TVivURParams::SqlText(codePattern));
+    brfAddAnd(where, QLatin1String(prefix) + QStringLiteral("Code like ") + TVivURParams::SqlText(codePattern));
 }
 
 QString condsWhere(TFilterDef* conds, TDataSetDef* def) { return conds ? conds->AsWhereStr(def, false) : QString(); }
@@ -125,28 +124,28 @@ QString BuildBalanceWhere(int kind, const QString& startCode, const QString& end
   QString where;
   switch (kind) {
     case 0:
-    case 10: addAnd(where, levelCond("acc_", mainLevelOf(mainLevel), true)); break;
+    case 10: brfAddAnd(where, levelCond("acc_", mainLevelOf(mainLevel), true)); break;
     case 1:
-      addAnd(where, leafCond("acc_"));
+      brfAddAnd(where, leafCond("acc_"));
       addCodeRange(where, "acc_Code", startCode, endCode);
       break;
     case 2:
-      addAnd(where, levelCond("acc_", level, earlierLeaves));
+      brfAddAnd(where, levelCond("acc_", level, earlierLeaves));
       addCodeRange(where, "acc_Code", startCode, endCode);
       break;
     case 3:
-      addAnd(where, condsWhere(accConds, def));
+      brfAddAnd(where, condsWhere(accConds, def));
       switch (treeControl) {
-        case 0: addAnd(where, leafCond("acc_")); break;
-        case 1: addAnd(where, levelCond("acc_", mainLevelOf(mainLevel), true)); break;
-        case 2: addAnd(where, levelCond("acc_", level, earlierLeaves)); break;
+        case 0: brfAddAnd(where, leafCond("acc_")); break;
+        case 1: brfAddAnd(where, levelCond("acc_", mainLevelOf(mainLevel), true)); break;
+        case 2: brfAddAnd(where, levelCond("acc_", level, earlierLeaves)); break;
       }
       addCodeRange(where, "acc_Code", startCode, endCode);
       addSearch(where, "acc_", nameSearch, codePattern);
       break;
-    case 4: addAnd(where, QStringLiteral("asl_SetKey = %1").arg(setKey)); break;
-    case 6: addAnd(where, parentCond("acc_", parentKey, true)); break;
-    case 11: addAnd(where, parentCond("acc_", parentKey, false)); break;
+    case 4: brfAddAnd(where, QStringLiteral("asl_SetKey = %1").arg(setKey)); break;
+    case 6: brfAddAnd(where, parentCond("acc_", parentKey, true)); break;
+    case 11: brfAddAnd(where, parentCond("acc_", parentKey, false)); break;
     default: throw Exception(QString::fromLatin1(SUnsupported4ColRep));
   }
   return where;
@@ -268,32 +267,32 @@ QString BuildDetBalanceWhere(int kind, const QString& codeFrom, const QString& c
     if (rootGroup < 0)
       return;
     const int digits = rootDigitsOf(rootDigits);
-    addAnd(where, codeCond("det_Code", ">=", padded(rootGroup, digits)));
+    brfAddAnd(where, codeCond("det_Code", ">=", padded(rootGroup, digits)));
     if (QString::number(rootGroup + 1).size() <= digits)
-      addAnd(where, codeCond("det_Code", "<", padded(rootGroup + 1, digits)));
+      brfAddAnd(where, codeCond("det_Code", "<", padded(rootGroup + 1, digits)));
   };
   QString where;
   switch (kind) {
     case 1:
-      addAnd(where, leafCond("det_"));
+      brfAddAnd(where, leafCond("det_"));
       addRange(where);
       break;
     case 2:
-      addAnd(where, levelCond("det_", level, earlierLevels));
+      brfAddAnd(where, levelCond("det_", level, earlierLevels));
       addRange(where);
       break;
     case 3:
-      addAnd(where, condsWhere(detConds, def));
+      brfAddAnd(where, condsWhere(detConds, def));
       if (treeControl == 0)
-        addAnd(where, leafCond("det_"));
+        brfAddAnd(where, leafCond("det_"));
       else if (treeControl == 1)
-        addAnd(where, levelCond("det_", level, earlierLevels));
+        brfAddAnd(where, levelCond("det_", level, earlierLevels));
       addRange(where);
       addSearch(where, "det_", nameSearch, codePattern);
       break;
-    case 4: addAnd(where, QStringLiteral("dsl_SetKey = %1").arg(setKey)); break;
-    case 6: addAnd(where, parentCond("det_", parentKey, true)); break;
-    case 11: addAnd(where, parentCond("det_", parentKey, false)); break;
+    case 4: brfAddAnd(where, QStringLiteral("dsl_SetKey = %1").arg(setKey)); break;
+    case 6: brfAddAnd(where, parentCond("det_", parentKey, true)); break;
+    case 11: brfAddAnd(where, parentCond("det_", parentKey, false)); break;
     default: throw Exception(QString::fromLatin1(SUnsupported4ColDRep));
   }
   return where;

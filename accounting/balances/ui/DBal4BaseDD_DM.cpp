@@ -18,7 +18,7 @@ static void initDetBalanceDDResources() { Q_INIT_RESOURCE(balancesdd); }
 
 namespace {
 
-void prepare() {
+void db4bddPrepare() {
   RegisterDataDefClasses();
   static std::once_flag once;
   std::call_once(once, initDetBalanceDDResources);
@@ -50,7 +50,7 @@ VIVUR_DEFINE_CLASS(TDBal8BaseDD_DM, TDataModule, CreatableFactory<TDBal8BaseDD_D
                    })
 
 TDBal4BaseDD_DM::TDBal4BaseDD_DM(TComponent* owner) : TDataModule(owner) {
-  prepare();
+  db4bddPrepare();
   RegisterClass(StaticClassInfo());
   if (!DBal4BaseDD_DM)
     DBal4BaseDD_DM = this;
@@ -68,7 +68,7 @@ QStringList TDBal4BaseDD_DM::DfmResources() const {
 void TDBal4BaseDD_DM::DataModuleCreate(TObject*) { finish(dsd_DetTree, dd_DetTree); }
 
 TDBal8BaseDD_DM::TDBal8BaseDD_DM(TComponent* owner) : TDataModule(owner) {
-  prepare();
+  db4bddPrepare();
   RegisterClass(StaticClassInfo());
   if (!DBal8BaseDD_DM)
     DBal8BaseDD_DM = this;

@@ -5,6 +5,7 @@
 #include "accounting/balances/ui/DetBalanceQueries.h"
 #include "client/ui/AccCltApp.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
@@ -16,9 +17,7 @@ VIVUR_DEFINE_CLASS(TDBalCenterFrame, TBalCenterFrame, nullptr, [](TClassBuilder<
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-constexpr int kCodeSetKind = 5;
+constexpr int kDbcfCodeSetKind = 5;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ QStringList TDBalCenterFrame::CategoryItems() const {
 std::vector<int> TDBalCenterFrame::UnusableItems() const { return {4, 6, 7, 8}; }
 
 int TDBalCenterFrame::FormKindOf(int item) const {
-  if (ItemKind(item) == kCodeSetKind)
+  if (ItemKind(item) == kDbcfCodeSetKind)
     return Cols8() ? 198 : 197;
   return Cols8() ? 140 : 139;
 }

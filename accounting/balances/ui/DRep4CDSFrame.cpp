@@ -12,6 +12,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
@@ -25,22 +26,20 @@ VIVUR_DEFINE_CLASS(TDRep8CDSFrame, TDetBalRepFrame, nullptr, [](TClassBuilder<TD
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Stored kinds of the detail conditions and of the balance conditions.
-constexpr int kDetConds = 2, kAmount4Conds = 10, kAmount8Conds = 11;
+constexpr int kDr4cfDetConds = 2, kDr4cfAmount4Conds = 10, kDr4cfAmount8Conds = 11;
 // Menu Tags the user's levels decide: the detail-by-accounts items, the
 // documents.
 constexpr int kTagDetAccs = 22, kTagDocs = 17;
-constexpr quint16 kKeyF8 = 0x77;
+constexpr quint16 kDr4cfKeyF8 = 0x77;
 constexpr quint16 kCtrl = 0x4000, kShift = 0x2000;
 
 }  // namespace
 
 TDetBalRepFrame::TDetBalRepFrame(int cols8, int kind, TDBalCenterFrame* window, TChildFrame* parentFrame, int formDef)
     : TAccBalRepFrame(DetBalRepSide(), cols8, kind, window, parentFrame, formDef, DBalanceDetTreeDef(cols8)) {
-  AccConds()->Kind = kDetConds;
-  AmountConds()->Kind = cols8 ? kAmount8Conds : kAmount4Conds;
+  AccConds()->Kind = kDr4cfDetConds;
+  AmountConds()->Kind = cols8 ? kDr4cfAmount8Conds : kDr4cfAmount4Conds;
 }
 
 QStringList TDetBalRepFrame::DfmResources() const {
@@ -119,11 +118,11 @@ void TDetBalRepFrame::buildMenus() {
   auto separator = [this](int tag) { addMenuItem(QString(), QStringLiteral("-"), tag, 0, false); };
   mi_DisplaySubDet = addMenuItem(QStringLiteral("mi_DisplaySubDet"), u("اطلاعات زيرگروه تفصيلي"), 0, 0, false);
   mi_DisplaySubDet->OnClick = [this](TObject* s) { mi_DisplaySubAccClick(s); };
-  mi_DetTrans = drill("mi_DetTrans", "ريز عمليات تفصيلي", 0, kCtrl | kKeyF8);
-  mi_DetDateLedger = drill("mi_DetDateLedger", "خلاصه عمليات تفصيلي", 0, kKeyF8);
-  mi_DetLedger = drill("mi_DetLedger", "دفتر تفصيلي", 0, kShift | kKeyF8);
+  mi_DetTrans = drill("mi_DetTrans", "ريز عمليات تفصيلي", 0, kCtrl | kDr4cfKeyF8);
+  mi_DetDateLedger = drill("mi_DetDateLedger", "خلاصه عمليات تفصيلي", 0, kDr4cfKeyF8);
+  mi_DetLedger = drill("mi_DetLedger", "دفتر تفصيلي", 0, kShift | kDr4cfKeyF8);
   separator(kTagDetAccs);
-  mi_DetAcc = drill("mi_DetAcc", "تفكيك تفصيلي به حسابها (سرجمع)", kTagDetAccs, kCtrl | kShift | kKeyF8);
+  mi_DetAcc = drill("mi_DetAcc", "تفكيك تفصيلي به حسابها (سرجمع)", kTagDetAccs, kCtrl | kShift | kDr4cfKeyF8);
   mi_DetTransAcc = drill("mi_DetTransAcc", "تفكيك تفصيلي به حسابها (گروه بندي شده)", kTagDetAccs);
   separator(kTagDocs);
   mi_DetDueDateLedger = drill("mi_DetDueDateLedger", "خلاصه وضعیت سررسید تفصیلی", kTagDocs);
@@ -136,7 +135,7 @@ void TDetBalRepFrame::buildMenus() {
 void TDetBalRepFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TAccBalRepFrame::FrameKeyDown(key, shift);
   const unsigned mods = shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt));
-  if (key == kKeyF8 && mods == ((1u << ssCtrl) | (1u << ssShift))) {
+  if (key == kDr4cfKeyF8 && mods == ((1u << ssCtrl) | (1u << ssShift))) {
     menu_DisplayPopup(nullptr);
     if (btn_View && btn_View->Visible() && btn_View->Enabled() && mi_DetAcc->Visible() && mi_DetAcc->Enabled())
       mi_DetAcc->Click();

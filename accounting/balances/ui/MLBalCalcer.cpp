@@ -9,6 +9,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
@@ -65,8 +66,6 @@ struct TMLBalCalcer::TResultFields {
 };
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void put(TField* f, const QVariant& value) {
   if (f)

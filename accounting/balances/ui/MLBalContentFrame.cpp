@@ -6,6 +6,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBoundBtns.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
 
@@ -18,8 +19,6 @@ VIVUR_DEFINE_CLASS(TMLBalContentFrame, TFrame, nullptr, [](TClassBuilder<TMLBalC
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The caption of a code row: "حساب" or "تفصيلي n".
 QString rowCaption(int row) { return row == 0 ? u("حساب") : u("تفصيلي %1").arg(row); }

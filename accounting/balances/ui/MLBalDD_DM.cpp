@@ -25,7 +25,7 @@ VIVUR_DEFINE_CLASS(TMLBalDD_DM, TDataModule, CreatableFactory<TMLBalDD_DM>(), []
 
 namespace {
 
-TCommonDD_DM& common() {
+TCommonDD_DM& mbddCommon() {
   if (!CommonDD_DM)
     throw Exception(QStringLiteral("Sys Error: TCommonDD_DM is made before the grouped balances' definitions"));
   return *CommonDD_DM;
@@ -72,7 +72,7 @@ QStringList TMLBalDD_DM::DfmResources() const {
 }
 
 void TMLBalDD_DM::DataModuleCreate(TObject*) {
-  TCommonDD_DM& c = common();
+  TCommonDD_DM& c = mbddCommon();
   for (TDataSetDef* def : {dsd_MLBal, dsd_TBL}) {
     c.ExpandTransTags(def, false, tagFieldNull);
     c.ExpandAccTags(def, false, false, QString(), QString(), tagFieldNull);
@@ -87,7 +87,7 @@ void TMLBalDD_DM::DataModuleCreate(TObject*) {
   dd_APBal->OnGetVDataInTmpl = headerOf(APBalDDId);
 }
 
-void TMLBalDD_DM::ap_CodeEditBtnClick(TObject* Sender) { common().ap_CodeEditBtnClick(Sender); }
+void TMLBalDD_DM::ap_CodeEditBtnClick(TObject* Sender) { mbddCommon().ap_CodeEditBtnClick(Sender); }
 
 TMLBalDD_DM& MLBalDD() {
   if (!MLBalDD_DM)

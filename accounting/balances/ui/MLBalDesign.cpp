@@ -9,6 +9,7 @@
 #include "core/DataDef.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Registry.h"
 #include "platform/ui/StdCtrls.h"
@@ -25,8 +26,6 @@ VIVUR_DEFINE_CLASS(TMLBalMDDlg, TMDDefDlg, nullptr, [](TClassBuilder<TMLBalMDDlg
 VIVUR_DEFINE_CLASS(TMLBalZpdDlg, TZpdDefDlg, nullptr, [](TClassBuilder<TMLBalZpdDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The four check lists: attribute and items (item i is bit i).
 struct TCheckSpec {
@@ -58,7 +57,7 @@ void tick(TCheckListBox* list, int mask) {
     list->SetChecked(i, mask == 0 || (mask & (1 << i)));
 }
 
-QString rowName(int row) { return row == 0 ? QStringLiteral("Acc") : QStringLiteral("Det%1").arg(row); }
+QString mbdRowName(int row) { return row == 0 ? QStringLiteral("Acc") : QStringLiteral("Det%1").arg(row); }
 
 }  // namespace
 
@@ -118,12 +117,14 @@ TceMLBalParamsFrame::TceMLBalParamsFrame(TComponent* owner, TCompEditDlg* editor
     PlaceCaptioned<TLabel>(this, ts_Codes, h.name, h.caption, h.left, 6, 80);
   for (int row = 0; row < 6; ++row) {
     const int top = 30 + row * 44;
-    auto* label = PlaceControl<TLabel>(this, ts_Codes, QStringLiteral("lbl_%1").arg(rowName(row)), 420, top + 3, 80, 20);
+    auto* label =
+        PlaceControl<TLabel>(this, ts_Codes, QStringLiteral("lbl_%1").arg(mbdRowName(row)), 420, top + 3, 80, 20);
     label->SetCaption(row == 0 ? u("حساب") : u("تفصيلي %1").arg(row));
     std::array<TZfdCodeEdit*, 6>* edits[] = {&StCodes, &EndCodes, &CodePats};
     const char* parts[] = {"StCode", "EndCode", "CodePat"};
     for (int c = 0; c < 3; ++c) {
-      auto* e = PlaceControl<TZfdCodeEdit>(this, ts_Codes, QStringLiteral("edt_%1%2").arg(rowName(row), QLatin1String(parts[c])),
+      auto* e = PlaceControl<TZfdCodeEdit>(this, ts_Codes,
+                                           QStringLiteral("edt_%1%2").arg(mbdRowName(row), QLatin1String(parts[c])),
                                            290 - c * 120, top, 110, 24);
       e->SetAllowPattern(c == 2);
       (*edits[c])[size_t(row)] = e;
@@ -185,9 +186,9 @@ void TceMLBalParamsFrame::LoadFromComponent(TDOMDocument* document, TPersistent*
     tick(lists[i], attr(QString::fromLatin1(kChecks[i].attr)).toInt());
   setDetOp(attr(QStringLiteral("DetCondAnd")).toInt() != 0);
   for (int row = 0; row < 6; ++row) {
-    StCodes[size_t(row)]->SetCode(attr(QStringLiteral("%1StCode").arg(rowName(row))));
-    EndCodes[size_t(row)]->SetCode(attr(QStringLiteral("%1EndCode").arg(rowName(row))));
-    CodePats[size_t(row)]->SetCode(attr(QStringLiteral("%1CodePat").arg(rowName(row))));
+    StCodes[size_t(row)]->SetCode(attr(QStringLiteral("%1StCode").arg(mbdRowName(row))));
+    EndCodes[size_t(row)]->SetCode(attr(QStringLiteral("%1EndCode").arg(mbdRowName(row))));
+    CodePats[size_t(row)]->SetCode(attr(QStringLiteral("%1CodePat").arg(mbdRowName(row))));
   }
   TagsColCondFrame->LoadFromXML(root);
   rb_DeptsClick(nullptr);
@@ -239,7 +240,7 @@ void TceMLBalParamsFrame::SaveToComponent(TDOMDocument* document, TPersistent*) 
         {"StCode", StCodes[size_t(row)]}, {"EndCode", EndCodes[size_t(row)]}, {"CodePat", CodePats[size_t(row)]}};
     for (const auto& [part, edit] : codes)
       if (!edit->GetCode().isEmpty())
-        root.setAttribute(rowName(row) + QLatin1String(part), edit->GetCode());
+        root.setAttribute(mbdRowName(row) + QLatin1String(part), edit->GetCode());
   }
   TagsColCondFrame->SaveToXML(root);
 }

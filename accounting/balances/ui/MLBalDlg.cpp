@@ -15,9 +15,9 @@ VIVUR_DEFINE_CLASS(TMLBalPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TMLBalP
 
 namespace {
 
-constexpr int kWidth = 480, kHeight = 330;
+constexpr int kMbdWidth = 480, kMbdHeight = 330;
 
-TDataSetDef* transList() {
+TDataSetDef* mbdTransList() {
   if (!TransListBaseDD_DM)
     throw Exception(QString::fromLatin1(SMLBalNoTransList));
   return TransListBaseDD_DM->dsd_TransList;
@@ -59,15 +59,15 @@ void SaveBalTags(TFrame* tagsFrame, int& transMask, int& accMask) {
 
 void TMLBalPages::Build(TComponent* owner, TPageControl* pc, int contentTop) {
   ts_Content = AddPage(owner, pc, "ts_Content", "محتوي");
-  ContentFrame = PlaceControl<TMLBalContentFrame>(owner, ts_Content, "ContentFrame", 0, contentTop, kWidth,
-                                                  kHeight - contentTop);
+  ContentFrame = PlaceControl<TMLBalContentFrame>(owner, ts_Content, "ContentFrame", 0, contentTop, kMbdWidth,
+                                                  kMbdHeight - contentTop);
   ts_Range = AddPage(owner, pc, "ts_Range", "محدوده");
   RangeFrame = FillPage<TBal4RangeFrame>(owner, ts_Range, "RangeFrame");
   AddBalLinesPages(owner, pc, ts_Filter, FilterFrame, ts_Tags, TagsAggFrame);
 }
 
 void TMLBalPages::Load(TMLBalParams& p, bool print) {
-  FilterFrame->LoadFilterDef(transList(), p.Filter(), print);
+  FilterFrame->LoadFilterDef(mbdTransList(), p.Filter(), print);
   ContentFrame->LoadFromParams(p.Art);
   RangeFrame->LoadRange(p.Art);
   LoadBalTags(TagsAggFrame, p.Art.TransTagCols, p.Art.AccTagCols);

@@ -3,6 +3,7 @@
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -15,23 +16,21 @@ VIVUR_DEFINE_CLASS(TMLBalLevelDefDlg, TForm, nullptr, [](TClassBuilder<TMLBalLev
 
 namespace {
 
-constexpr int kWidth = 330, kHeight = 250;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
+constexpr int kMblddWidth = 330, kMblddHeight = 250;
 
 }  // namespace
 
 void TMLBalLevelDefDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kWidth, kHeight);
+  SetDialogFrame(this, kMblddWidth, kMblddHeight);
   SetText(u("تعريف گروه"));
-  rg_Mst = PlaceControl<TRadioGroup>(this, this, "rg_Mst", 10, 8, kWidth - 20, 100);
+  rg_Mst = PlaceControl<TRadioGroup>(this, this, "rg_Mst", 10, 8, kMblddWidth - 20, 100);
   rg_Mst->SetCaption(u(" گروه مبتني بر "));
   rg_Mst->SetColumns(2);
   rg_Mst->Items()->Add(u("حساب"));
   for (int n = 1; n <= 5; ++n)
     rg_Mst->Items()->Add(u("تفصيلي %1").arg(n));
-  rg_Level = PlaceControl<TRadioGroup>(this, this, "rg_Level", kWidth - 170, 116, 160, 80);
+  rg_Level = PlaceControl<TRadioGroup>(this, this, "rg_Level", kMblddWidth - 170, 116, 160, 80);
   rg_Level->Items()->Add(u("عملياتي"));
   rg_Level->Items()->Add(u("يك سطح خاص"));
   rg_Level->OnClick = [this](TObject* s) { rg_LevelClick(s); };
@@ -41,7 +40,7 @@ void TMLBalLevelDefDlg::AfterConstruction() {
   ud_LevelNum->SetMin(1);
   ud_LevelNum->SetMax(MLBalMaxLevel);
   ud_LevelNum->SetAssociate(edt_LevelNum);
-  AddOkCancel(this, kWidth, kHeight, btn_OK, btn_Cancel);
+  AddOkCancel(this, kMblddWidth, kMblddHeight, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
   SetCode(0);
 }

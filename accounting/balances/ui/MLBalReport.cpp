@@ -19,6 +19,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
@@ -46,18 +47,16 @@ VIVUR_DEFINE_CLASS(TMLBalPrnTmpl, TBalRowsPrnTmpl, nullptr, [](TClassBuilder<TML
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
+TAccCltApp& mbrApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the grouped balance needs the accounting application"));
   return *a;
 }
 
-constexpr quint16 kKeyEnter = 13, kKeyEsc = 27, kKeyF7 = 0x76, kKeyF8 = 0x77;
+constexpr quint16 kMbrKeyEnter = 13, kMbrKeyEsc = 27, kMbrKeyF7 = 0x76, kMbrKeyF8 = 0x77;
 
-bool onlyShift(TShiftState shift, unsigned state) {
+bool mbrOnlyShift(TShiftState shift, unsigned state) {
   return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == state;
 }
 
@@ -76,11 +75,11 @@ TBalRowLook lookOf(int kind) {
 }
 
 // The header texts' content ids, in the order of texts_.
-constexpr int kTextIds[] = {200, 101, 102, 103, 104, 201, 105, 130, 131, 132};
+constexpr int kMbrTextIds[] = {200, 101, 102, 103, 104, 201, 105, 130, 131, 132};
 
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(d); }
+QVariant mbrDateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(d); }
 
-int intField(const TDataSet* ds, const QString& name) {
+int mbrIntField(const TDataSet* ds, const QString& name) {
   if (!ds || !ds->Active() || ds->IsEmpty())
     return 0;
   const TField* f = ds->FindField(name);
@@ -105,7 +104,7 @@ struct TMLBalDrillRoad {
 
 namespace {
 
-constexpr int kTagDocs = 17, kTagDetBreakdowns = 22;
+constexpr int kMbrTagDocs = 17, kTagDetBreakdowns = 22;
 
 const std::vector<TMLBalDrillRoad>& drillRoads() {
   static const std::vector<TMLBalDrillRoad> roads = [] {
@@ -118,9 +117,9 @@ const std::vector<TMLBalDrillRoad>& drillRoads() {
     };
     const TShortCut ctrl = scCtrl, shift = scShift;
     ledger(QStringLiteral("mi_ViewTransList"), u("جزييات سطر تحت مكاننما"), 0, roadView, tmmAccTrans, tmmDetTrans);
-    ledger(QStringLiteral("mi_AccTrans"), u("ريز عمليات حساب"), ctrl | kKeyF7, roadAcc, tmmAccTrans, 0);
-    ledger(QStringLiteral("mi_AccDateLedger"), u("خلاصه عمليات حساب"), kKeyF7, roadAcc, tmmAccDateLedger, 0);
-    ledger(QStringLiteral("mi_AccLedger"), u("دفتر حساب"), shift | kKeyF7, roadAcc, tmmAccLedger, 0);
+    ledger(QStringLiteral("mi_AccTrans"), u("ريز عمليات حساب"), ctrl | kMbrKeyF7, roadAcc, tmmAccTrans, 0);
+    ledger(QStringLiteral("mi_AccDateLedger"), u("خلاصه عمليات حساب"), kMbrKeyF7, roadAcc, tmmAccDateLedger, 0);
+    ledger(QStringLiteral("mi_AccLedger"), u("دفتر حساب"), shift | kMbrKeyF7, roadAcc, tmmAccLedger, 0);
     for (const char* grouped : {"", "Trans"})
       for (int n = 1; n <= 5; ++n) {
         const QString name = QStringLiteral("mi_Acc%1Det_%2").arg(QLatin1String(grouped)).arg(n);
@@ -128,22 +127,22 @@ const std::vector<TMLBalDrillRoad>& drillRoads() {
                      u(*grouped ? "تفكيك حساب به تفصيلي %1 (گروه بندي شده)" : "تفكيك حساب به تفصيلي %1 (سرجمع)").arg(n),
                      0, kTagDetBreakdowns, roadAcc, 0, 0, name, {}});
       }
-    item(QStringLiteral("mi_AccDueDateLedger"), u("خلاصه وضعیت سررسید حساب"), kTagDocs, roadAcc, "mi_AccDueDateLedger",
-         "");
-    item(QStringLiteral("mi_AccDoc"), u("تفكيك حساب به مدارك (سرجمع)"), kTagDocs, roadAcc, "mi_AccDoc", "");
-    item(QStringLiteral("mi_AccTransDoc"), u("تفكيك حساب به مدارك (گروه بندي شده)"), kTagDocs, roadAcc,
+    item(QStringLiteral("mi_AccDueDateLedger"), u("خلاصه وضعیت سررسید حساب"), kMbrTagDocs, roadAcc,
+         "mi_AccDueDateLedger", "");
+    item(QStringLiteral("mi_AccDoc"), u("تفكيك حساب به مدارك (سرجمع)"), kMbrTagDocs, roadAcc, "mi_AccDoc", "");
+    item(QStringLiteral("mi_AccTransDoc"), u("تفكيك حساب به مدارك (گروه بندي شده)"), kMbrTagDocs, roadAcc,
          "mi_AccTransDoc", "");
-    ledger(QStringLiteral("mi_DetTrans"), u("ريز عمليات تفصيلي"), ctrl | kKeyF8, roadDet, 0, tmmDetTrans);
-    ledger(QStringLiteral("mi_DetDateLedger"), u("خلاصه عمليات تفصيلي"), kKeyF8, roadDet, 0, tmmDetDateLedger);
-    ledger(QStringLiteral("mi_DetLedger"), u("دفتر تفصيلي"), shift | kKeyF8, roadDet, 0, tmmDetLedger);
+    ledger(QStringLiteral("mi_DetTrans"), u("ريز عمليات تفصيلي"), ctrl | kMbrKeyF8, roadDet, 0, tmmDetTrans);
+    ledger(QStringLiteral("mi_DetDateLedger"), u("خلاصه عمليات تفصيلي"), kMbrKeyF8, roadDet, 0, tmmDetDateLedger);
+    ledger(QStringLiteral("mi_DetLedger"), u("دفتر تفصيلي"), shift | kMbrKeyF8, roadDet, 0, tmmDetLedger);
     item(QStringLiteral("mi_DetAcc"), u("تفكيك تفصيلي به حسابها (سرجمع)"), kTagDetBreakdowns, roadDet, "", "mi_DetAcc");
-    r.back().ShortCut = ctrl | shift | kKeyF8;
+    r.back().ShortCut = ctrl | shift | kMbrKeyF8;
     item(QStringLiteral("mi_DetTransAcc"), u("تفكيك تفصيلي به حسابها (گروه بندي شده)"), kTagDetBreakdowns, roadDet, "",
          "mi_DetTransAcc");
-    item(QStringLiteral("mi_DetDueDateLedger"), u("خلاصه وضعیت سررسید تفصیلی"), kTagDocs, roadDet, "",
+    item(QStringLiteral("mi_DetDueDateLedger"), u("خلاصه وضعیت سررسید تفصیلی"), kMbrTagDocs, roadDet, "",
          "mi_DetDueDateLedger");
-    item(QStringLiteral("mi_DetDoc"), u("تفكيك تفصيلي به مدارك (سرجمع)"), kTagDocs, roadDet, "", "mi_DetDoc");
-    item(QStringLiteral("mi_DetTransDoc"), u("تفكيك تفصيلي به مدارك (گروه بندي شده)"), kTagDocs, roadDet, "",
+    item(QStringLiteral("mi_DetDoc"), u("تفكيك تفصيلي به مدارك (سرجمع)"), kMbrTagDocs, roadDet, "", "mi_DetDoc");
+    item(QStringLiteral("mi_DetTransDoc"), u("تفكيك تفصيلي به مدارك (گروه بندي شده)"), kMbrTagDocs, roadDet, "",
          "mi_DetTransDoc");
     for (TMLBalRoadRow row : {roadTarget, roadTagTarget}) {
       const bool tags = row == roadTagTarget;
@@ -152,15 +151,15 @@ const std::vector<TMLBalDrillRoad>& drillRoads() {
              u(tags ? "خلاصه عمليات تركيب حساب، تفصيلي و برچسبها" : "خلاصه عمليات تركيب حساب و تفصيلي"), 0, row,
              tmmAccDateLedger, tmmDetDateLedger);
       item(QStringLiteral("mi_AccDet%1DueDateLedger").arg(infix),
-           u(tags ? "خلاصه وضعیت سررسید حساب، تفصيلي و برچسبها" : "خلاصه وضعیت سررسید حساب و تفصیلی"), kTagDocs, row,
+           u(tags ? "خلاصه وضعیت سررسید حساب، تفصيلي و برچسبها" : "خلاصه وضعیت سررسید حساب و تفصیلی"), kMbrTagDocs, row,
            "mi_AccDueDateLedger", "mi_DetDueDateLedger");
       item(QStringLiteral("mi_AccDet%1Doc").arg(infix),
-           u(tags ? "تفكيك حساب، تفصيلي و برچسبها به مدارك (سرجمع)" : "تفكيك حساب و تفصيلي به مدارك (سرجمع)"), kTagDocs,
-           row, "mi_AccDoc", "mi_DetDoc");
+           u(tags ? "تفكيك حساب، تفصيلي و برچسبها به مدارك (سرجمع)" : "تفكيك حساب و تفصيلي به مدارك (سرجمع)"),
+           kMbrTagDocs, row, "mi_AccDoc", "mi_DetDoc");
       item(QStringLiteral("mi_AccDet%1TransDoc").arg(infix),
            u(tags ? "تفكيك حساب، تفصيلي و برچسبها به مدارك (گروه بندي شده)"
                   : "تفكيك حساب و تفصيلي به مدارك (گروه بندي شده)"),
-           kTagDocs, row, "mi_AccTransDoc", "mi_DetTransDoc");
+           kMbrTagDocs, row, "mi_AccTransDoc", "mi_DetTransDoc");
     }
     return r;
   }();
@@ -205,15 +204,15 @@ void TMLBalParams::UpdateCaptions() {
 
 void TMLBalParams::GetVirtualValue(int contentId, QVariant& value) const {
   if (contentId == 135) {
-    value = dateOrNull(Art.GetStartDate());
+    value = mbrDateOrNull(Art.GetStartDate());
     return;
   }
   if (contentId == 136) {
-    value = dateOrNull(Art.GetEndDate());
+    value = mbrDateOrNull(Art.GetEndDate());
     return;
   }
-  for (size_t i = 0; i < std::size(kTextIds); ++i)
-    if (kTextIds[i] == contentId) {
+  for (size_t i = 0; i < std::size(kMbrTextIds); ++i)
+    if (kMbrTextIds[i] == contentId) {
       value = texts_[i];
       return;
     }
@@ -221,7 +220,7 @@ void TMLBalParams::GetVirtualValue(int contentId, QVariant& value) const {
 
 void TMLBalParams::PrepareDataSetDef(TDataSetDef* def) {
   if (def)
-    if (TATTagsDef* tags = app().TagsDef())
+    if (TATTagsDef* tags = mbrApp().TagsDef())
       tags->SetTagFieldsUsed(def, Art.TransTagCols, Art.AccTagCols);
   UpdateCaptions();
 }
@@ -401,20 +400,20 @@ void TMLBalCDSFrame::mi_LevelsClick(TObject* Sender) {
 
 // ---- the current row ----
 
-int TMLBalCDSFrame::RowKind() const { return intField(DynCDS.get(), QStringLiteral("mlb_Kind")); }
+int TMLBalCDSFrame::RowKind() const { return mbrIntField(DynCDS.get(), QStringLiteral("mlb_Kind")); }
 
 int TMLBalCDSFrame::RowAccKey() const {
   const int kind = RowKind();
   return rowType(kind) == MLBalRowSeparator || rowSource(kind) != 0
              ? 0
-             : intField(DynCDS.get(), QStringLiteral("mlb_DataKey"));
+             : mbrIntField(DynCDS.get(), QStringLiteral("mlb_DataKey"));
 }
 
 int TMLBalCDSFrame::RowDetKey() const {
   const int kind = RowKind();
   return rowType(kind) == MLBalRowSeparator || rowSource(kind) == 0
              ? 0
-             : intField(DynCDS.get(), QStringLiteral("mlb_DataKey"));
+             : mbrIntField(DynCDS.get(), QStringLiteral("mlb_DataKey"));
 }
 
 int TMLBalCDSFrame::RowCondKey(int source) const {
@@ -529,17 +528,17 @@ bool TMLBalCDSFrame::OpenDrill(TMenuItem* item) {
 void TMLBalCDSFrame::btn_ViewClick(TObject*) { OpenDrill(mi_ViewTransList); }
 
 void TMLBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (key == kKeyEsc && onlyShift(shift, 0) && dbg_Rep && dbg_Rep->SelectedCount() > 0)
+  if (key == kMbrKeyEsc && mbrOnlyShift(shift, 0) && dbg_Rep && dbg_Rep->SelectedCount() > 0)
     return;  // marked rows: Esc clears the marks, the frame stays
   TReportCDSFrame::FrameKeyDown(key, shift);
-  if (key == kKeyEnter && onlyShift(shift, 0)) {
+  if (key == kMbrKeyEnter && mbrOnlyShift(shift, 0)) {
     btn_ViewClick(nullptr);
     key = 0;
-  } else if (key == kKeyEnter && onlyShift(shift, 1u << ssCtrl)) {
+  } else if (key == kMbrKeyEnter && mbrOnlyShift(shift, 1u << ssCtrl)) {
     const QPoint at = QCursor::pos();
     menu_Display->Popup(at.x(), at.y());
     key = 0;
-  } else if (key == kKeyF8 && onlyShift(shift, (1u << ssCtrl) | (1u << ssShift))) {
+  } else if (key == kMbrKeyF8 && mbrOnlyShift(shift, (1u << ssCtrl) | (1u << ssShift))) {
     OpenDrill(mi_DetAcc);
     key = 0;
   }
@@ -605,7 +604,7 @@ void TMLBalPrnTmpl::OpenData(bool inThread) {
   TSimpleTemplate::OpenData(inThread);
 }
 
-TBalRowLook TMLBalPrnTmpl::PrintRowLook() { return lookOf(intField(DynCDS.get(), QStringLiteral("mlb_Kind"))); }
+TBalRowLook TMLBalPrnTmpl::PrintRowLook() { return lookOf(mbrIntField(DynCDS.get(), QStringLiteral("mlb_Kind"))); }
 
 QString TMLBalPrnTmpl::PrintTitle() const { return u(SMLBalTitle); }
 

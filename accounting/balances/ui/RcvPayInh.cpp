@@ -10,13 +10,12 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/WaitForm.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The account list's columns, in the order of its statement; the six
 // amounts the calculator writes follow them.

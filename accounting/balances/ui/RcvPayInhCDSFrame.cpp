@@ -19,6 +19,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -56,9 +57,7 @@ VIVUR_DEFINE_CLASS(TRcvPayInhPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TRc
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return RcvPayInhApp(); }
+TAccCltApp& rpicfApp() { return RcvPayInhApp(); }
 
 // An account's code, name and number of child digits.
 struct TAccRead {
@@ -69,17 +68,17 @@ TAccRead readAccount(int key) {
   TAccRead r;
   int level = 0, dept = 0;
   bool deptFree = false;
-  app().GetAccInf(key, r.Code, level, r.Children, dept, r.Name, deptFree);
+  rpicfApp().GetAccInf(key, r.Code, level, r.Children, dept, r.Name, deptFree);
   return r;
 }
 
 // The sub-accounts' list of eight columns.
 constexpr int kSubAccountsFormKind = 129;
-constexpr int kTagDetLevel1 = 22, kTagDocs = 17;
-constexpr quint16 kKeyEnter = 13, kKeyF7 = 0x76;
-constexpr TShortCut kCtrl = 0x4000, kShift = 0x2000;
+constexpr int kTagDetLevel1 = 22, kRpicfTagDocs = 17;
+constexpr quint16 kRpicfKeyEnter = 13, kRpicfKeyF7 = 0x76;
+constexpr TShortCut kRpicfCtrl = 0x4000, kRpicfShift = 0x2000;
 
-bool onlyShift(TShiftState shift, int state) {
+bool rpicfOnlyShift(TShiftState shift, int state) {
   const unsigned mods = shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt));
   return mods == (state < 0 ? 0u : (1u << state));
 }
@@ -126,7 +125,7 @@ std::unique_ptr<TReportParams> makeParams(int formDef, TBalCenterFrame* window) 
 }
 
 // The balancing row blank, caption rows on their colour.
-TBalRowLook lookOf(int lineKind, TColor captionColor) {
+TBalRowLook rpicfLookOf(int lineKind, TColor captionColor) {
   if (lineKind == RcvPayInhHiddenRow)
     return {true, false, 0};
   if (lineKind == RcvPayInhCaptionRow)
@@ -188,7 +187,7 @@ TComboBox* TRcvPayInhContentFrame::AppCtrlCombo(int side) const {
 
 namespace {
 
-int comboKey(const TComboBox* combo) {
+int rpicfComboKey(const TComboBox* combo) {
   const int i = combo->ItemIndex();
   return i < 0 || i >= combo->Items()->Count() ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
 }
@@ -196,7 +195,7 @@ int comboKey(const TComboBox* combo) {
 // Refills a set list with the sets in their order, the key's set chosen
 // (the first when it is not among them).
 void fillSets(TComboBox* combo, int key) {
-  app().FillAccSetCombo(combo, key);
+  rpicfApp().FillAccSetCombo(combo, key);
   if (combo->ItemIndex() < 0 && combo->Items()->Count() > 0)
     combo->SetItemIndex(0);
 }
@@ -222,14 +221,14 @@ void TRcvPayInhContentFrame::CheckSets() const {
 void TRcvPayInhContentFrame::ControlsToParams(TRcvPayInhParams& params) const {
   for (int side : {RcvSide, PaySide, InhSide}) {
     params.Choice.ShowModes[side] = std::max(0, AppCtrlCombo(side)->ItemIndex());
-    params.Choice.SetKeys[side] = comboKey(SetCombo(side));
+    params.Choice.SetKeys[side] = rpicfComboKey(SetCombo(side));
   }
 }
 
 void TRcvPayInhContentFrame::btn_SetClick(TObject* Sender) {
   const int side = Sender == btn_PaySet ? PaySide : Sender == btn_InhSet ? InhSide : RcvSide;
   TComboBox* combo = SetCombo(side);
-  int key = combo->ItemIndex() > 0 ? comboKey(combo) : -1;
+  int key = combo->ItemIndex() > 0 ? rpicfComboKey(combo) : -1;
   int picked = key;
   if (SelectAccSet(picked))
     key = picked;
@@ -312,7 +311,8 @@ void TRcvPayInhCDSFrame::DoCreate() {
   if (tb_Detail)
     tb_Detail->SetVisible(false);
   HookBalRowsGrid(
-      GetMstGrid(), [this] { return lookOf(LineKind(), BalSumRowColor); }, [this](TObject* s) { btn_ViewClick(s); });
+      GetMstGrid(), [this] { return rpicfLookOf(LineKind(), BalSumRowColor); },
+      [this](TObject* s) { btn_ViewClick(s); });
   ApplyBalMenuRights({menu_RcvDisplay, menu_PayDisplay, menu_InhDisplay});
 }
 
@@ -350,16 +350,16 @@ void TRcvPayInhCDSFrame::buildMenus() {
       return mi;
     };
     add("DisplaySubAcc", u("اطلاعات زيرگروه حساب ") + word, 0, 0);
-    add("AccTrans", u("ريز عمليات حساب ") + word, 0, kCtrl | kKeyF7);
-    add("DateLedger", u("خلاصه عمليات حساب ") + word, 0, kKeyF7);
-    add("AccLedger", u("دفتر حساب ") + word, 0, kShift | kKeyF7);
+    add("AccTrans", u("ريز عمليات حساب ") + word, 0, kRpicfCtrl | kRpicfKeyF7);
+    add("DateLedger", u("خلاصه عمليات حساب ") + word, 0, kRpicfKeyF7);
+    add("AccLedger", u("دفتر حساب ") + word, 0, kRpicfShift | kRpicfKeyF7);
     add("Sep1", QStringLiteral("-"), kTagDetLevel1, 0);
     add("AccDet_1", u("تفكيك حساب %1 به تفصيلي 1 (سرجمع)").arg(word), kTagDetLevel1, 0);
     add("AccTransDet_1", u("تفكيك حساب %1 به تفصيلي 1 (گروه بندي شده)").arg(word), kTagDetLevel1, 0);
-    add("Sep2", QStringLiteral("-"), kTagDocs, 0);
-    add("DueDateLedger", u(t.DueDate), kTagDocs, 0);
-    add("AccDoc", u("تفكيك حساب %1 به مدارك (سرجمع)").arg(word), kTagDocs, 0);
-    add("AccTransDoc", u("تفكيك حساب %1 به مدارك (گروه بندي شده)").arg(word), kTagDocs, 0);
+    add("Sep2", QStringLiteral("-"), kRpicfTagDocs, 0);
+    add("DueDateLedger", u(t.DueDate), kRpicfTagDocs, 0);
+    add("AccDoc", u("تفكيك حساب %1 به مدارك (سرجمع)").arg(word), kRpicfTagDocs, 0);
+    add("AccTransDoc", u("تفكيك حساب %1 به مدارك (گروه بندي شده)").arg(word), kRpicfTagDocs, 0);
     // An item whose report is not in the program is hidden.
     menu->OnPopup = [this, side](TObject*) {
       for (const auto& [item, stem] : items_[side]) {
@@ -427,7 +427,7 @@ void TRcvPayInhCDSFrame::ShowSubAccounts(int side) {
     ShowMessageDlg(u(SBalNoChildren), mtInformation, MsgBtn(mbOK));
     Abort();
   }
-  TAccCltApp& a = app();
+  TAccCltApp& a = rpicfApp();
   const int formDef = a.GetSettings() ? a.GetSettings()->GetFormDefNum(kSubAccountsFormKind) : 0;
   auto* child = Create<TRep8CDSFrame>(brkSubAccounts, window_, this, formDef);
   try {
@@ -467,16 +467,16 @@ void TRcvPayInhCDSFrame::btn_InhViewClick(TObject*) { ViewSide(InhSide); }
 
 void TRcvPayInhCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
-  if (key == kKeyEnter && onlyShift(shift, -1)) {
+  if (key == kRpicfKeyEnter && rpicfOnlyShift(shift, -1)) {
     ClickButton(btn_View);
     key = 0;
-  } else if (key == kKeyEnter && onlyShift(shift, ssCtrl)) {
+  } else if (key == kRpicfKeyEnter && rpicfOnlyShift(shift, ssCtrl)) {
     if (btn_View && btn_View->Visible() && btn_View->Enabled()) {
       const QPoint at = QCursor::pos();
       menu_RcvDisplay->Popup(at.x(), at.y());
     }
     key = 0;
-  } else if (key == kKeyF7 && onlyShift(shift, ssShift)) {
+  } else if (key == kRpicfKeyF7 && rpicfOnlyShift(shift, ssShift)) {
     openDrill(RcvSide, QStringLiteral("AccLedger"));
     key = 0;
   }
@@ -552,7 +552,9 @@ void TRcvPayInhPrnTmpl::PrepareTheReport(bool background) {
 
 void TRcvPayInhPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
 
-TBalRowLook TRcvPayInhPrnTmpl::PrintRowLook() { return lookOf(lineKindOf(DynCDS.get()), RcvPayInhPrintCaptionColor); }
+TBalRowLook TRcvPayInhPrnTmpl::PrintRowLook() {
+  return rpicfLookOf(lineKindOf(DynCDS.get()), RcvPayInhPrintCaptionColor);
+}
 
 QString TRcvPayInhPrnTmpl::PrintTitle() const { return u(SRcvPayInhTitle); }
 

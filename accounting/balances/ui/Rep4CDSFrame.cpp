@@ -3,13 +3,13 @@
 #include "accounting/accounts/RepAmnt.h"
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
-#include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalPrnDlg.h"
+#include "accounting/balances/ui/BalWindowCopy.h"
 #include "accounting/balances/ui/BalanceCalcers.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
-#include "accounting/balances/ui/BalWindowCopy.h"
 #include "accounting/balances/ui/BalanceRepFuncs.h"
+#include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "client/AccHU.h"
@@ -24,6 +24,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -65,19 +66,17 @@ VIVUR_DEFINE_CLASS(TRep8CDSFrame, TAccBalRepFrame, nullptr, [](TClassBuilder<TRe
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-constexpr int kAccConds = 1, kAmount4Conds = 5, kAmount8Conds = 6;
+constexpr int kR4cfAccConds = 1, kR4cfAmount4Conds = 5, kR4cfAmount8Conds = 6;
 // The column-set kinds of the four-column frame's drill-down from the
 // summary voucher.
 constexpr int kFormKind4 = 128;
 // Menu Tags that the user's levels decide (the detail levels, the
 // documents).
-constexpr int kTagDetLevel1 = 22, kTagDetLevels = 23, kTagDocs = 17;
+constexpr int kR4cfTagDetLevel1 = 22, kTagDetLevels = 23, kR4cfTagDocs = 17;
 // Virtual keys.
-constexpr quint16 kKeyEnter = 13, kKeyF7 = 0x76, kKeyF8 = 0x77, kKeyF9 = 0x78;
+constexpr quint16 kR4cfKeyEnter = 13, kR4cfKeyF7 = 0x76, kR4cfKeyF8 = 0x77, kR4cfKeyF9 = 0x78;
 
-TAccCltApp& app() {
+TAccCltApp& r4cfApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the balance reports need the application object"));
@@ -101,13 +100,13 @@ TBalMenuCaptioner& menuCaptioner() {
   return captioner;
 }
 
-bool onlyShift(TShiftState shift, int state) {
+bool r4cfOnlyShift(TShiftState shift, int state) {
   const unsigned mods = shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt));
   return mods == (state < 0 ? 0u : (1u << state));
 }
 
 // The ledgers' message of a display-menu item; 0 for the others.
-unsigned ledgerMessage(const QString& item) {
+unsigned r4cfLedgerMessage(const QString& item) {
   static const std::map<QString, unsigned> messages{
       {QStringLiteral("mi_AccTrans"), tmmAccTrans},           {QStringLiteral("mi_AccDateLedger"), tmmAccDateLedger},
       {QStringLiteral("mi_AccLedger"), tmmAccLedger},         {QStringLiteral("mi_DetTrans"), tmmDetTrans},
@@ -149,7 +148,7 @@ const TBalRepSide& AccBalRepSide() {
                                 tmmAccTrans,
                                 tmmAccDateLedger,
                                 tmmAccLedger,
-                                kKeyF7,
+                                kR4cfKeyF7,
                                 SBalNoChildren,
                                 SBalParentCaption,
                                 SBalSetCaption,
@@ -166,7 +165,7 @@ const TBalRepSide& DetBalRepSide() {
                                 tmmDetTrans,
                                 tmmDetDateLedger,
                                 tmmDetLedger,
-                                kKeyF8,
+                                kR4cfKeyF8,
                                 "تفصيلي فاقد زيرگروه است.",
                                 "تفصيلي سرگروه: ",
                                 "نام مجموعه تفصيلي: ",
@@ -182,8 +181,8 @@ TAccBalRepFrame::TAccBalRepFrame(int cols8, int kind, TBalCenterFrame* window, T
 
 TAccBalRepFrame::TAccBalRepFrame(const TBalRepSide& side, int cols8, int kind, TBalCenterFrame* window,
                                  TChildFrame* parentFrame, int formDef, TDataDef* def)
-    : TMasterCDSFrame(mainWindow(), def, app().DCOMConn(), app().SingleZfdCDS(), formDef, mainWindow(), parentFrame,
-                      side.ImageIndex, -1, -1, -1, nullptr, true, true),
+    : TMasterCDSFrame(mainWindow(), def, r4cfApp().DCOMConn(), r4cfApp().SingleZfdCDS(), formDef, mainWindow(),
+                      parentFrame, side.ImageIndex, -1, -1, -1, nullptr, true, true),
       side_(&side),
       cols8_(cols8 ? 1 : 0),
       kind_(kind),
@@ -191,14 +190,14 @@ TAccBalRepFrame::TAccBalRepFrame(const TBalRepSide& side, int cols8, int kind, T
   initBalanceFormResources();
   holder_ = Create<TComponent>(nullptr);
   accConds_ = Create<TFilterDef>(holder_);
-  accConds_->Kind = kAccConds;
+  accConds_->Kind = kR4cfAccConds;
   amountConds_ = Create<TFilterDef>(holder_);
-  amountConds_->Kind = cols8_ ? kAmount8Conds : kAmount4Conds;
+  amountConds_->Kind = cols8_ ? kR4cfAmount8Conds : kR4cfAmount4Conds;
   sort_ = Create<TSortDef>(holder_);
   conds_.AppCtrl = 0;
   conds_.KeepZeroedSum = true;
   conds_.TreeCtrl = 0;
-  conds_.Level = side.Detail ? 2 : app().SysInf().AccMainLevel;
+  conds_.Level = side.Detail ? 2 : r4cfApp().SysInf().AccMainLevel;
   conds_.IncludePrevLeaves = true;
   conds_.SetKey = -1;
   MstSearchField = SideField("Name");
@@ -262,8 +261,8 @@ void TAccBalRepFrame::SetParams(const TBalRowConds& c) {
   if (kind_ == brkSet) {
     QString name;
     int order = 0;
-    const bool found =
-        side_->Detail ? app().GetDetSetInf(conds_.SetKey, name, order) : app().GetAccSetInf(conds_.SetKey, name, order);
+    const bool found = side_->Detail ? r4cfApp().GetDetSetInf(conds_.SetKey, name, order)
+                                     : r4cfApp().GetAccSetInf(conds_.SetKey, name, order);
     if (!found) {
       ShowMessageDlg(u(side_->SetDeleted), mtError, MsgBtn(mbOK));
       Abort();
@@ -543,30 +542,30 @@ void TAccBalRepFrame::buildMenus() {
   constexpr TShortCut ctrl = 0x4000, shift = 0x2000;
   mi_DisplaySubAcc = add(QStringLiteral("mi_DisplaySubAcc"), u("اطلاعات زيرگروه حساب"), 0, 0);
   mi_DisplaySubAcc->OnClick = [this](TObject* s) { mi_DisplaySubAccClick(s); };
-  mi_AccTrans = drill(QStringLiteral("mi_AccTrans"), u("ريز عمليات حساب"), 0, ctrl | kKeyF7);
-  mi_AccDateLedger = drill(QStringLiteral("mi_AccDateLedger"), u("خلاصه عمليات حساب"), 0, kKeyF7);
-  mi_AccLedger = drill(QStringLiteral("mi_AccLedger"), u("دفتر حساب"), 0, shift | kKeyF7);
-  separator(kTagDetLevel1);
+  mi_AccTrans = drill(QStringLiteral("mi_AccTrans"), u("ريز عمليات حساب"), 0, ctrl | kR4cfKeyF7);
+  mi_AccDateLedger = drill(QStringLiteral("mi_AccDateLedger"), u("خلاصه عمليات حساب"), 0, kR4cfKeyF7);
+  mi_AccLedger = drill(QStringLiteral("mi_AccLedger"), u("دفتر حساب"), 0, shift | kR4cfKeyF7);
+  separator(kR4cfTagDetLevel1);
   for (const char* grouped : {"", "Trans"})
     for (int n = 1; n <= 5; ++n)
       drill(QStringLiteral("mi_Acc%1Det_%2").arg(QLatin1String(grouped)).arg(n),
             u(*grouped ? "تفكيك حساب به تفصيلي %1 (گروه بندي شده)" : "تفكيك حساب به تفصيلي %1 (سرجمع)").arg(n),
-            n == 1 ? kTagDetLevel1 : kTagDetLevels);
+            n == 1 ? kR4cfTagDetLevel1 : kTagDetLevels);
   mi_AccDueDateLedger = drill(QStringLiteral("mi_AccDueDateLedger"), u("خلاصه وضعیت سررسید حساب"), 0);
-  separator(kTagDocs);
-  mi_AccDoc = drill(QStringLiteral("mi_AccDoc"), u("تفكيك حساب به مدارك (سرجمع)"), kTagDocs);
-  mi_AccTransDoc = drill(QStringLiteral("mi_AccTransDoc"), u("تفكيك حساب به مدارك (گروه بندي شده)"), kTagDocs);
+  separator(kR4cfTagDocs);
+  mi_AccDoc = drill(QStringLiteral("mi_AccDoc"), u("تفكيك حساب به مدارك (سرجمع)"), kR4cfTagDocs);
+  mi_AccTransDoc = drill(QStringLiteral("mi_AccTransDoc"), u("تفكيك حساب به مدارك (گروه بندي شده)"), kR4cfTagDocs);
   if (btn_View)
     btn_View->SetDropdownMenu(menu_Display);
 }
 
 void TAccBalRepFrame::menu_DisplayPopup(TObject*) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = r4cfApp();
   for (int i = 0; i < menu_Display->Items()->Count(); ++i)
     a.ApplyMenuRights(menu_Display->Items()->Items(i));
   // An item whose report is not in the program is hidden.
   for (const auto& [item, name] : drillItems_) {
-    const unsigned message = ledgerMessage(name);
+    const unsigned message = r4cfLedgerMessage(name);
     const bool present = message ? FindTransMDRepOpener(message) != nullptr : accountDrills().count(name) > 0;
     if (!present)
       item->SetVisible(false);
@@ -615,7 +614,7 @@ void TAccBalRepFrame::openDrill(TMenuItem* item) {
       std::find_if(drillItems_.begin(), drillItems_.end(), [item](const auto& p) { return p.first == item; });
   if (it == drillItems_.end() || IsNotAccountRow())
     return;
-  if (const unsigned message = ledgerMessage(it->second)) {
+  if (const unsigned message = r4cfLedgerMessage(it->second)) {
     openLedger(message);
     return;
   }
@@ -661,8 +660,8 @@ void TAccBalRepFrame::btn_ChartClick(TObject*) {
 void TAccBalRepFrame::stepSet(bool next) {
   int key = -1, order = 0;
   QString name;
-  const bool found = side_->Detail ? app().GetAdjacentDetSet(SetOrder, next, key, name, order)
-                                   : app().GetAdjacentAccSet(SetOrder, next, key, name, order);
+  const bool found = side_->Detail ? r4cfApp().GetAdjacentDetSet(SetOrder, next, key, name, order)
+                                   : r4cfApp().GetAdjacentAccSet(SetOrder, next, key, name, order);
   if (!found) {
     ShowMessageDlg(u(next ? SBalNoNextSet : SBalNoPrevSet), mtInformation, MsgBtn(mbOK));
     Abort();
@@ -724,7 +723,7 @@ void TAccBalRepFrame::DynCDSBeforeDelete(TDataSet*) {
 bool TAccBalRepFrame::printsList() const { return kind_ == brkFree && PrintChoice == 0; }
 
 TPrnTemplate* TAccBalRepFrame::CreatePrnTemplate() {
-  TSettings* settings = app().GetSettings();
+  TSettings* settings = r4cfApp().GetSettings();
   auto columnSet = [settings](int prnKind) { return settings ? settings->GetMDDef(prnKind) : 0; };
   if (side_->Detail) {
     TDataDef* def = DBalanceDetTreeDef(cols8_);
@@ -772,19 +771,19 @@ TZpdPrintDlg* TAccBalRepFrame::CreatePrnDlg() {
 
 void TAccBalRepFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TMasterCDSFrame::FrameKeyDown(key, shift);
-  if (key == kKeyEnter && onlyShift(shift, -1)) {
+  if (key == kR4cfKeyEnter && r4cfOnlyShift(shift, -1)) {
     ClickButton(btn_View);
     key = 0;
-  } else if (key == kKeyEnter && onlyShift(shift, ssCtrl)) {
+  } else if (key == kR4cfKeyEnter && r4cfOnlyShift(shift, ssCtrl)) {
     if (btn_View && btn_View->Visible() && btn_View->Enabled()) {
       const QPoint at = QCursor::pos();
       menu_Display->Popup(at.x(), at.y());
     }
     key = 0;
-  } else if (key == side_->LedgerKey && onlyShift(shift, ssShift)) {
+  } else if (key == side_->LedgerKey && r4cfOnlyShift(shift, ssShift)) {
     openLedger(side_->Ledger);
     key = 0;
-  } else if (key == kKeyF9 && onlyShift(shift, ssCtrl)) {
+  } else if (key == kR4cfKeyF9 && r4cfOnlyShift(shift, ssCtrl)) {
     ClickButton(btn_Chart);
     key = 0;
   }
@@ -848,7 +847,7 @@ TAccBalRepFrame* TRep4CDSFrame::makeChild(int formDef) {
 int TRep4CDSFrame::childFormDef() const {
   if (Kind() != brkSummaryVoucher)
     return ZfdNum();
-  TAccCltApp& a = app();
+  TAccCltApp& a = r4cfApp();
   return a.Settings ? a.Settings->GetFormDefNum(kFormKind4) : 0;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/ArtParams.h"
@@ -39,13 +40,11 @@ VIVUR_DEFINE_CLASS(TDRep8PrnTmpl, TBalFlatPrnTmpl, nullptr, [](TClassBuilder<TDR
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Condition-set groups of the filters.
-constexpr int kAccConds = 1, kDetConds = 2, kAmount4Conds = 5, kAmount8Conds = 6, kDetAmount4Conds = 10,
-              kDetAmount8Conds = 11;
+constexpr int kR4ptAccConds = 1, kR4ptDetConds = 2, kR4ptAmount4Conds = 5, kR4ptAmount8Conds = 6,
+              kR4ptDetAmount4Conds = 10, kR4ptDetAmount8Conds = 11;
 
-TAccCltApp& app() {
+TAccCltApp& r4ptApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the balance prints need the application object"));
@@ -64,8 +63,8 @@ int kindFacility(int kind, bool detail, int cols8) {
 }
 
 // Asked before anything is made: a refusal shows its message and aborts.
-int requireRights(int kind, bool detail, int cols8) {
-  TAccCltApp& a = app();
+int r4ptRequireRights(int kind, bool detail, int cols8) {
+  TAccCltApp& a = r4ptApp();
   a.RequireRight(FacBalPrint);
   if (const int f = kindFacility(kind, detail, cols8))
     a.RequireRight(f);
@@ -78,24 +77,24 @@ int requireRights(int kind, bool detail, int cols8) {
 
 TBalFlatPrnTmpl::TBalFlatPrnTmpl(TComponent* owner, TDataDef* dataDef, int kind, int mdNum, int prnKind,
                                  TBalCenterFrame* window, bool detail, int cols8)
-    : TSimpleTemplate(owner, true, (requireRights(kind, detail, cols8), prnKind), mdNum, app().SingleMDCDS(),
-                      app().SingleZpdCDS(), static_cast<IAppServer*>(app().DCOMConn()), dataDef),
+    : TSimpleTemplate(owner, true, (r4ptRequireRights(kind, detail, cols8), prnKind), mdNum, r4ptApp().SingleMDCDS(),
+                      r4ptApp().SingleZpdCDS(), static_cast<IAppServer*>(r4ptApp().DCOMConn()), dataDef),
       kind_(kind),
       detail_(detail),
       cols8_(cols8 ? 1 : 0),
       window_(window) {
   holder_ = ::Create<TComponent>(nullptr);
   accFilter_ = ::Create<TFilterDef>(holder_);
-  accFilter_->Kind = detail ? kDetConds : kAccConds;
+  accFilter_->Kind = detail ? kR4ptDetConds : kR4ptAccConds;
   amountFilter_ = ::Create<TFilterDef>(holder_);
-  amountFilter_->Kind =
-      detail ? (cols8_ ? kDetAmount8Conds : kDetAmount4Conds) : (cols8_ ? kAmount8Conds : kAmount4Conds);
+  amountFilter_->Kind = detail ? (cols8_ ? kR4ptDetAmount8Conds : kR4ptDetAmount4Conds)
+                               : (cols8_ ? kR4ptAmount8Conds : kR4ptAmount4Conds);
   sort_ = ::Create<TSortDef>(holder_);
   conds_.IncludePrevLeaves = true;
   conds_.TreeCtrl = 0;
   conds_.AppCtrl = 0;
   conds_.KeepZeroedSum = true;
-  conds_.Level = detail ? 2 : app().SysInf().AccMainLevel;
+  conds_.Level = detail ? 2 : r4ptApp().SysInf().AccMainLevel;
   conds_.SetKey = -1;
   conds_.RootDet = -2;
   DynCDS->SetAutoApply(false);
@@ -137,8 +136,8 @@ void TBalFlatPrnTmpl::SetConditions(const TBalRowConds& c) {
   if (kind_ == brkSet) {
     QString name;
     int order = 0;
-    const bool found =
-        detail_ ? app().GetDetSetInf(conds_.SetKey, name, order) : app().GetAccSetInf(conds_.SetKey, name, order);
+    const bool found = detail_ ? r4ptApp().GetDetSetInf(conds_.SetKey, name, order)
+                               : r4ptApp().GetAccSetInf(conds_.SetKey, name, order);
     if (!found) {
       ShowMessageDlg(u(detail_ ? SDetSetDeleted : SBalSetDeleted), mtWarning, MsgBtn(mbOK));
       Abort();
@@ -395,7 +394,7 @@ void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field,
 namespace {
 
 int columnSetOf(int prnKind) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = r4ptApp();
   return a.GetSettings() ? a.GetSettings()->GetMDDef(prnKind) : 0;
 }
 

@@ -18,7 +18,7 @@ int parallelTag(int n) {
   return tag ? tag->ParallelTagNum : 0;
 }
 
-void appendItem(QString& list, const QString& item) {
+void tapAppendItem(QString& list, const QString& item) {
   if (!list.isEmpty())
     list += QStringLiteral(", ");
   list += item;
@@ -100,16 +100,16 @@ QString TTBLArtParams::BuildSQL(const TFilterDef* filter) {
     if (!(TransTagCols & (1 << i)))
       continue;
     const QString tag = QStringLiteral("tr_Tag%1").arg(i);
-    appendItem(columns, tag);
+    tapAppendItem(columns, tag);
     const int p = parallelTag(i);
-    appendItem(select, p ? QStringLiteral("%1 = IsNull(%1, acc_Tag%2)").arg(tag, QString::number(p)) : tag);
+    tapAppendItem(select, p ? QStringLiteral("%1 = IsNull(%1, acc_Tag%2)").arg(tag, QString::number(p)) : tag);
   }
   for (int i = 1; i <= 30; ++i) {
     if (!(AccTagCols & (1 << i)))
       continue;
     const QString tag = QStringLiteral("acc_Tag%1").arg(i);
-    appendItem(columns, tag);
-    appendItem(select, tag);
+    tapAppendItem(columns, tag);
+    tapAppendItem(select, tag);
   }
   QString outer;
   if (AmntConds.Count() == 0) {

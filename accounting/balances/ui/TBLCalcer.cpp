@@ -12,6 +12,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return TBLApp(); }
+TAccCltApp& tcApp() { return TBLApp(); }
 
 // The endings a part's target field is known by.
 enum TEnding { eKey, eCode, eOCode, eName, eCodeName, eOName, eGovCode, eGovDesc, eShaba, eGovAccCode, eEndingCount };
@@ -127,7 +126,7 @@ bool TTBLCalcer::step(int done) {
 }
 
 void TTBLCalcer::run() {
-  TAccCltApp& a = app();
+  TAccCltApp& a = tcApp();
   accMainLevel_ = a.SysInf().AccMainLevel;
   // The trees once per run: ancestors and relation codes in memory.
   accTree_ = std::make_unique<TAccTreeAccess>(a.ReqCDS());
@@ -163,7 +162,7 @@ void TTBLCalcer::readSource() {
     // the read by the report's rights.
     report->ExecStaticSQL(QStringLiteral("select ") + command, &src, nullptr, TTBLArtParams::SourceAmountColumns());
   } else {
-    TAccCltApp& a = app();
+    TAccCltApp& a = tcApp();
     src.ProviderName = QString::fromLatin1(FreeCmdDPName);
     src.AppServer = a.ReqCDS()->AppServer;
     src.Host = a.ReqCDS()->Host;
@@ -510,7 +509,7 @@ void TTBLCalcer::setAccPatFields(const TAccDetFieldPack& pack, const TSrcPart& a
 void TTBLCalcer::startRow(const TSrcItem& row) {
   target_->Append();
   const TSrcPart& acc = row.Parts[0];
-  const TTBLCptDef* cpts = app().TBLCptDef();
+  const TTBLCptDef* cpts = tcApp().TBLCptDef();
   for (const TAccDetFieldPack& p : packs_) {
     switch (p.Kind) {
       case TAccDetFieldPack::kAcc: fillFrom(p, acc); break;

@@ -5,6 +5,7 @@
 #include "client/ui/OrvaInstance.h"
 #include "controls/ZfdTypes.h"
 #include "platform/rtl/DirMarks.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 
 VIVUR_DEFINE_CLASS(TTBLCnvPack, TPersistent, nullptr, [](TClassBuilder<TTBLCnvPack>& b) {
@@ -50,8 +51,6 @@ VIVUR_DEFINE_CLASS(TTBLDef, TComponent, CreatableFactory<TTBLDef>(), [](TClassBu
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const QString Bullet = QStringLiteral(" • ");
 

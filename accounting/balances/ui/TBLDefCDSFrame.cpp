@@ -6,6 +6,7 @@
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/main/MainCommands.h"
 
@@ -13,8 +14,6 @@ VIVUR_DEFINE_CLASS(TTBLDefCDSFrame, TInstancesCDSFrame, CreatableFactory<TTBLDef
                    [](TClassBuilder<TTBLDefCDSFrame>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void requireRight(int facility) {
   TOrvaCltApp* app = OrvaCltApp();

@@ -5,6 +5,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -28,10 +29,8 @@ VIVUR_DEFINE_CLASS(TTBLDefDlg, TForm, CreatableFactory<TTBLDefDlg>(), [](TClassB
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString rowName(int row) { return row == 0 ? QStringLiteral("Acc") : QStringLiteral("Det%1").arg(row); }
-QString rowCaption(int row) { return row == 0 ? u("حساب") : u("تفصيلي %1").arg(row); }
+QString tddRowName(int row) { return row == 0 ? QStringLiteral("Acc") : QStringLiteral("Det%1").arg(row); }
+QString tddRowCaption(int row) { return row == 0 ? u("حساب") : u("تفصيلي %1").arg(row); }
 // The item of "يک سطح خاص": the account has "کل" before it.
 int levelItem(int row) { return row == 0 ? int(taaLevel) : int(tdaLevel); }
 
@@ -47,9 +46,10 @@ TTBLCnvPackFrame::TTBLCnvPackFrame(TComponent* owner) : TFrame(owner) {
   msg_TBLLevel = PlaceCaptioned<TLabel>(this, this, "msg_TBLLevel", "سطح", 170, 4, 60);
   for (int row = 0; row < 6; ++row) {
     const int top = 28 + row * 30;
-    lbl_App[size_t(row)] = PlaceControl<TLabel>(this, this, QStringLiteral("lbl_%1App").arg(rowName(row)), 360, top + 3, 70, 20);
-    lbl_App[size_t(row)]->SetCaption(rowCaption(row));
-    auto* cb = PlaceControl<TComboBox>(this, this, QStringLiteral("cb_%1App").arg(rowName(row)), 240, top, 115, 24);
+    lbl_App[size_t(row)] =
+        PlaceControl<TLabel>(this, this, QStringLiteral("lbl_%1App").arg(tddRowName(row)), 360, top + 3, 70, 20);
+    lbl_App[size_t(row)]->SetCaption(tddRowCaption(row));
+    auto* cb = PlaceControl<TComboBox>(this, this, QStringLiteral("cb_%1App").arg(tddRowName(row)), 240, top, 115, 24);
     cb->SetStyle(csDropDownList);
     if (row == 0) {
       for (const char* item : {"عملياتي", "کل", "يک سطح خاص", "انجام نشود"})
@@ -61,10 +61,12 @@ TTBLCnvPackFrame::TTBLCnvPackFrame(TComponent* owner) : TFrame(owner) {
       cb->OnChange = [this](TObject* s) { cb_DetsAppChange(s); };
     }
     cb_App[size_t(row)] = cb;
-    auto* level = PlaceControl<TZfdNumEdit>(this, this, QStringLiteral("edt_%1Level").arg(rowName(row)), 170, top, 60, 24);
+    auto* level =
+        PlaceControl<TZfdNumEdit>(this, this, QStringLiteral("edt_%1Level").arg(tddRowName(row)), 170, top, 60, 24);
     level->SetMaxLength(5);
     edt_Level[size_t(row)] = level;
-    lbl_IPL[size_t(row)] = PlaceControl<TLabel>(this, this, QStringLiteral("lbl_%1IPL").arg(rowName(row)), 10, top + 3, 150, 20);
+    lbl_IPL[size_t(row)] =
+        PlaceControl<TLabel>(this, this, QStringLiteral("lbl_%1IPL").arg(tddRowName(row)), 10, top + 3, 150, 20);
     lbl_IPL[size_t(row)]->SetCaption(u("يا عملياتي سطوح قبل"));
   }
   // Until a pack is loaded: the account and detail 1 as booked, the rest left out.

@@ -10,6 +10,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Registry.h"
@@ -34,8 +35,6 @@ VIVUR_DEFINE_CLASS(TTBLMDDefDlg, TMDDefDlg, nullptr, [](TClassBuilder<TTBLMDDefD
 VIVUR_DEFINE_CLASS(TTBLZpdDefDlg, TZpdDefDlg, nullptr, [](TClassBuilder<TTBLZpdDefDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kEmptyDoc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>";
 

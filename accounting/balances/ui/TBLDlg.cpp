@@ -8,6 +8,7 @@
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/ui/AccCltApp.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -21,13 +22,11 @@ VIVUR_DEFINE_CLASS(TTBLPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TTBLPrnDl
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+constexpr int kTdWidth = 480, kTdHeight = 330;
 
-constexpr int kWidth = 480, kHeight = 330;
+TAccCltApp& tdApp() { return TBLApp(); }
 
-TAccCltApp& app() { return TBLApp(); }
-
-TDataSetDef* transList() {
+TDataSetDef* tdTransList() {
   if (!TransListBaseDD_DM)
     throw Exception(QString::fromLatin1(SMLBalNoTransList));
   return TransListBaseDD_DM->dsd_TransList;
@@ -55,7 +54,7 @@ int TTBLContentFrame::ChosenKey() const {
 }
 
 void TTBLContentFrame::ParamsToControls(const TTBLArtParams& params) {
-  app().FillInstanceCombo(cb_TBLDef, QString::fromLatin1(STBLDefClassName), params.Def->DefKey);
+  tdApp().FillInstanceCombo(cb_TBLDef, QString::fromLatin1(STBLDefClassName), params.Def->DefKey);
   BaseLBalContentFrame->LoadFromParams(params);
 }
 
@@ -73,15 +72,15 @@ void TTBLContentFrame::ControlsToParams(TTBLArtParams& params) const {
 void TTBLContentFrame::btn_TBLDefClick(TObject*) {
   int key = ChosenKey();
   TTBLDefCDSFrame::SelectDef(key);
-  app().FillInstanceCombo(cb_TBLDef, QString::fromLatin1(STBLDefClassName), key);
+  tdApp().FillInstanceCombo(cb_TBLDef, QString::fromLatin1(STBLDefClassName), key);
 }
 
 // ---- the pages ----
 
 void TTBLPages::Build(TComponent* owner, TPageControl* pc, int contentTop) {
   ts_Content = AddPage(owner, pc, "ts_Content", "محتوي");
-  ContentFrame = PlaceControl<TTBLContentFrame>(owner, ts_Content, "ContentFrame", 0, contentTop, kWidth,
-                                                kHeight - contentTop);
+  ContentFrame = PlaceControl<TTBLContentFrame>(owner, ts_Content, "ContentFrame", 0, contentTop, kTdWidth,
+                                                kTdHeight - contentTop);
   ts_Range = AddPage(owner, pc, "ts_Range", "محدوده");
   RangeFrame = FillPage<TBal8RangeFrame>(owner, ts_Range, "RangeFrame");
   AddBalLinesPages(owner, pc, ts_Filter, FilterFrame, ts_Tags, TagsAggFrame);
@@ -93,7 +92,7 @@ void TTBLPages::Load(TTBLParams& p, bool print) {
   // The opening columns need the opening vouchers apart.
   RangeFrame->cb_ProcessInitArts->SetChecked(true);
   RangeFrame->cb_ProcessInitArts->SetEnabled(false);
-  FilterFrame->LoadFilterDef(transList(), p.Filter(), print);
+  FilterFrame->LoadFilterDef(tdTransList(), p.Filter(), print);
   LoadBalTags(TagsAggFrame, p.ArtParams.TransTagCols, p.ArtParams.AccTagCols);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -36,25 +37,23 @@ VIVUR_DEFINE_CLASS(TTBLPrnTmpl, TBalRowsPrnTmpl, nullptr, [](TClassBuilder<TTBLP
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+TAccCltApp& trApp() { return TBLApp(); }
 
-TAccCltApp& app() { return TBLApp(); }
-
-constexpr quint16 kKeyEnter = 13, kKeyEsc = 27, kKeyF7 = 0x76, kKeyF8 = 0x77;
+constexpr quint16 kTrKeyEnter = 13, kTrKeyEsc = 27, kTrKeyF7 = 0x76, kTrKeyF8 = 0x77;
 constexpr int kFilterGroup = 4, kImageIndex = 26;
 // The menu tag of the items of the receipts-and-payments module.
-constexpr int kNeedsRcvPay = 0x10;
+constexpr int kTrNeedsRcvPay = 0x10;
 
-bool onlyShift(TShiftState shift, unsigned state) {
+bool trOnlyShift(TShiftState shift, unsigned state) {
   return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == state;
 }
 
 // The header texts' content ids, in the order of texts_.
-constexpr int kTextIds[] = {200, 101, 102, 103, 104, 201, 105, 130, 131, 132};
+constexpr int kTrTextIds[] = {200, 101, 102, 103, 104, 201, 105, 130, 131, 132};
 
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(d); }
+QVariant trDateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(d); }
 
-int intField(const TDataSet* ds, const QString& name) {
+int trIntField(const TDataSet* ds, const QString& name) {
   if (!ds || !ds->Active() || ds->IsEmpty())
     return 0;
   const TField* f = ds->FindField(name);
@@ -117,14 +116,14 @@ void TTBLParams::PrepareCaptions() {
 
 void TTBLParams::GetVirtualValue(int contentId, QVariant& value) const {
   switch (contentId) {
-    case 135: value = dateOrNull(ArtParams.GetStartDate()); return;
-    case 136: value = dateOrNull(ArtParams.GetEndDate()); return;
-    case 137: value = dateOrNull(ArtParams.GetFirstFYStart()); return;
-    case 138: value = dateOrNull(ArtParams.GetDayBeforeStart()); return;
+    case 135: value = trDateOrNull(ArtParams.GetStartDate()); return;
+    case 136: value = trDateOrNull(ArtParams.GetEndDate()); return;
+    case 137: value = trDateOrNull(ArtParams.GetFirstFYStart()); return;
+    case 138: value = trDateOrNull(ArtParams.GetDayBeforeStart()); return;
     default: break;
   }
-  for (size_t i = 0; i < std::size(kTextIds); ++i)
-    if (kTextIds[i] == contentId) {
+  for (size_t i = 0; i < std::size(kTrTextIds); ++i)
+    if (kTrTextIds[i] == contentId) {
       value = texts_[i];
       return;
     }
@@ -175,9 +174,9 @@ void TTBLCDSFrame::buildMenu() {
   const TShortCut ctrl = scCtrl, shift = scShift;
   add(mi_ViewTransList, "mi_ViewTransList", "جزييات سطر تحت مكاننما");
   add(mi_Sep2, "mi_Sep2", "-");
-  add(mi_AccTrans, "mi_AccTrans", "ريز عمليات حساب", ctrl | kKeyF7);
-  add(mi_AccDateLedger, "mi_AccDateLedger", "خلاصه عمليات حساب", kKeyF7);
-  add(mi_AccLedger, "mi_AccLedger", "دفتر حساب", shift | kKeyF7);
+  add(mi_AccTrans, "mi_AccTrans", "ريز عمليات حساب", ctrl | kTrKeyF7);
+  add(mi_AccDateLedger, "mi_AccDateLedger", "خلاصه عمليات حساب", kTrKeyF7);
+  add(mi_AccLedger, "mi_AccLedger", "دفتر حساب", shift | kTrKeyF7);
   auto group = [&](TMenuItem*& g, std::array<TMenuItem*, 5>& items, const char* name, const char* caption,
                    const char* itemName) {
     item(nullptr, g, QString::fromLatin1(name), u(caption), 0);
@@ -191,30 +190,30 @@ void TTBLCDSFrame::buildMenu() {
   group(mg_AccDet, mi_AccDet, "mg_AccDet", "تفکیک حساب به تفصیلی (سرجمع)", "mi_AccDet_%1");
   group(mg_AccTransDet, mi_AccTransDet, "mg_AccTransDet", "تفكيك حساب به تفصيلي (گروه بندي شده)",
         "mi_AccTransDet_%1");
-  add(mi_AccDueDateLedger, "mi_AccDueDateLedger", "خلاصه وضعیت سررسید حساب", 0, kNeedsRcvPay);
-  add(mi_AccDoc, "mi_AccDoc", "تفكيك حساب به مدارك (سرجمع)", 0, kNeedsRcvPay);
-  add(mi_AccTransDoc, "mi_AccTransDoc", "تفكيك حساب به مدارك (گروه بندي شده)", 0, kNeedsRcvPay);
+  add(mi_AccDueDateLedger, "mi_AccDueDateLedger", "خلاصه وضعیت سررسید حساب", 0, kTrNeedsRcvPay);
+  add(mi_AccDoc, "mi_AccDoc", "تفكيك حساب به مدارك (سرجمع)", 0, kTrNeedsRcvPay);
+  add(mi_AccTransDoc, "mi_AccTransDoc", "تفكيك حساب به مدارك (گروه بندي شده)", 0, kTrNeedsRcvPay);
   add(mi_Sep3, "mi_Sep3", "-");
-  add(mi_DetTrans, "mi_DetTrans", "ريز عمليات تفصيلي", ctrl | kKeyF8);
-  add(mi_DetDateLedger, "mi_DetDateLedger", "خلاصه عمليات تفصيلي", kKeyF8);
-  add(mi_DetLedger, "mi_DetLedger", "دفتر تفصيلي", shift | kKeyF8);
-  add(mi_DetAcc, "mi_DetAcc", "تفكيك تفصيلي به حسابها (سرجمع)", ctrl | shift | kKeyF8);
+  add(mi_DetTrans, "mi_DetTrans", "ريز عمليات تفصيلي", ctrl | kTrKeyF8);
+  add(mi_DetDateLedger, "mi_DetDateLedger", "خلاصه عمليات تفصيلي", kTrKeyF8);
+  add(mi_DetLedger, "mi_DetLedger", "دفتر تفصيلي", shift | kTrKeyF8);
+  add(mi_DetAcc, "mi_DetAcc", "تفكيك تفصيلي به حسابها (سرجمع)", ctrl | shift | kTrKeyF8);
   add(mi_DetTransAcc, "mi_DetTransAcc", "تفكيك تفصيلي به حسابها (گروه بندي شده)");
-  add(mi_DetDueDateLedger, "mi_DetDueDateLedger", "خلاصه وضعیت سررسید تفصیلی", 0, kNeedsRcvPay);
-  add(mi_DetDoc, "mi_DetDoc", "تفكيك تفصيلي به مدارك (سرجمع)", 0, kNeedsRcvPay);
-  add(mi_DetTransDoc, "mi_DetTransDoc", "تفكيك تفصيلي به مدارك (گروه بندي شده)", 0, kNeedsRcvPay);
+  add(mi_DetDueDateLedger, "mi_DetDueDateLedger", "خلاصه وضعیت سررسید تفصیلی", 0, kTrNeedsRcvPay);
+  add(mi_DetDoc, "mi_DetDoc", "تفكيك تفصيلي به مدارك (سرجمع)", 0, kTrNeedsRcvPay);
+  add(mi_DetTransDoc, "mi_DetTransDoc", "تفكيك تفصيلي به مدارك (گروه بندي شده)", 0, kTrNeedsRcvPay);
   add(mi_Sep1, "mi_Sep1", "-");
   add(mi_AccDetDateLedger, "mi_AccDetDateLedger", "خلاصه عمليات تركيب حساب و تفصيلي");
-  add(mi_AccDetDueDateLedger, "mi_AccDetDueDateLedger", "خلاصه وضعیت سررسید حساب و تفصیلی", 0, kNeedsRcvPay);
-  add(mi_AccDetDoc, "mi_AccDetDoc", "تفكيك حساب و تفصيلي به مدارك (سرجمع)", 0, kNeedsRcvPay);
-  add(mi_AccDetTransDoc, "mi_AccDetTransDoc", "تفكيك حساب و تفصيلي به مدارك (گروه بندي شده)", 0, kNeedsRcvPay);
+  add(mi_AccDetDueDateLedger, "mi_AccDetDueDateLedger", "خلاصه وضعیت سررسید حساب و تفصیلی", 0, kTrNeedsRcvPay);
+  add(mi_AccDetDoc, "mi_AccDetDoc", "تفكيك حساب و تفصيلي به مدارك (سرجمع)", 0, kTrNeedsRcvPay);
+  add(mi_AccDetTransDoc, "mi_AccDetTransDoc", "تفكيك حساب و تفصيلي به مدارك (گروه بندي شده)", 0, kTrNeedsRcvPay);
   add(mi_Sep4, "mi_Sep4", "-");
   add(mi_AccDetTagDateLedger, "mi_AccDetTagDateLedger", "خلاصه عمليات تركيب حساب، تفصيلي و برچسبها");
   add(mi_AccDetTagDueDateLedger, "mi_AccDetTagDueDateLedger", "خلاصه وضعیت سررسید حساب، تفصيلي و برچسبها", 0,
-      kNeedsRcvPay);
-  add(mi_AccDetTagDoc, "mi_AccDetTagDoc", "تفكيك حساب، تفصيلي و برچسبها به مدارك (سرجمع)", 0, kNeedsRcvPay);
+      kTrNeedsRcvPay);
+  add(mi_AccDetTagDoc, "mi_AccDetTagDoc", "تفكيك حساب، تفصيلي و برچسبها به مدارك (سرجمع)", 0, kTrNeedsRcvPay);
   add(mi_AccDetTagTransDoc, "mi_AccDetTagTransDoc", "تفكيك حساب، تفصيلي و برچسبها به مدارك (گروه بندي شده)", 0,
-      kNeedsRcvPay);
+      kTrNeedsRcvPay);
   menu_Display->OnPopup = [this](TObject* s) { menu_DisplayPopup(s); };
 }
 
@@ -230,7 +229,7 @@ void TTBLCDSFrame::ApplyParams() {
   TTBLParams& p = GetParams();
   TDataSetDef* def = DynCDS->GetDataSetDef(nullptr);
   if (def)
-    if (TATTagsDef* tags = app().TagsDef())
+    if (TATTagsDef* tags = trApp().TagsDef())
       tags->SetTagFieldsUsed(def, p.ArtParams.TransTagCols, p.ArtParams.AccTagCols);
   markRowKeys(def);
   p.PrepareCaptions();
@@ -241,11 +240,11 @@ TReportDlg* TTBLCDSFrame::CreateReportDlg() { return Create<TTBLDlg>(nullptr); }
 
 // ---- the current row ----
 
-int TTBLCDSFrame::RowAccKey() const { return std::max(0, intField(DynCDS.get(), QStringLiteral("tbl_AccKey"))); }
+int TTBLCDSFrame::RowAccKey() const { return std::max(0, trIntField(DynCDS.get(), QStringLiteral("tbl_AccKey"))); }
 
 int TTBLCDSFrame::RowDetKey() const {
   for (int n = 1; n <= 5; ++n) {
-    const int k = intField(DynCDS.get(), QStringLiteral("tbl_Det%1Key").arg(n));
+    const int k = trIntField(DynCDS.get(), QStringLiteral("tbl_Det%1Key").arg(n));
     if (k > 0)
       return k;
   }
@@ -266,7 +265,7 @@ TFilterDef* TTBLCDSFrame::RowFilter(bool withTags) const {
       int level = 0;
       bool group = false, known = false;
       if (key > 0)
-        app().GetDetCodeLevel(key, code, level, group, known);
+        trApp().GetDetCodeLevel(key, code, level, group, known);
       // A converted detail stands for its subtree.
       AddDetCodeCond(n, code, !group, f);
     }
@@ -293,7 +292,7 @@ void TTBLCDSFrame::menu_DisplayPopup(TObject*) {
   if (hasAcc)
     if (const TField* code = DynCDS->FindField(QStringLiteral("tbl_AccCode")))
       CaptionBalanceMenu(code->AsString(), menu_Display);
-  TAccCltApp& a = app();
+  TAccCltApp& a = trApp();
   auto avail = [&a](TMenuItem* mi, bool on) { mi->SetVisible(on && a.IsTagAllowed(mi->Tag)); };
   for (TMenuItem* mi : {mi_Sep2, mi_AccTrans, mi_AccDateLedger, mi_AccLedger, mi_Sep1, mi_AccDetDateLedger})
     avail(mi, hasAcc);
@@ -412,18 +411,18 @@ void TTBLCDSFrame::btn_ViewClick(TObject*) {
 }
 
 void TTBLCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (key == kKeyEsc && onlyShift(shift, 0) && dbg_Rep && dbg_Rep->SelectedCount() > 0)
+  if (key == kTrKeyEsc && trOnlyShift(shift, 0) && dbg_Rep && dbg_Rep->SelectedCount() > 0)
     return;  // marked rows: Esc clears the marks, the frame stays
   TReportCDSFrame::FrameKeyDown(key, shift);
-  if (key == kKeyEnter && onlyShift(shift, 0)) {
+  if (key == kTrKeyEnter && trOnlyShift(shift, 0)) {
     if (btn_View && btn_View->Enabled())
       btn_ViewClick(nullptr);
     key = 0;
-  } else if (key == kKeyEnter && onlyShift(shift, 1u << ssCtrl)) {
+  } else if (key == kTrKeyEnter && trOnlyShift(shift, 1u << ssCtrl)) {
     const QPoint at = QCursor::pos();
     menu_Display->Popup(at.x(), at.y());
     key = 0;
-  } else if (key == kKeyF8 && onlyShift(shift, (1u << ssCtrl) | (1u << ssShift))) {
+  } else if (key == kTrKeyF8 && trOnlyShift(shift, (1u << ssCtrl) | (1u << ssShift))) {
     menu_DisplayPopup(nullptr);
     if (mi_DetAcc->Visible() && mi_DetAcc->Enabled())
       OpenDrill(mi_DetAcc);
@@ -483,7 +482,7 @@ void TTBLPrnTmpl::hookData() {
 TTBLPrnTmpl::TTBLPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBalParamsPrnTmpl(owner, dataDef) {}
 
 void TTBLPrnTmpl::CreateParams(TDataDef* dataDef) {
-  app().CheckRight(FacTBL);
+  trApp().CheckRight(FacTBL);
   TBalParamsPrnTmpl::CreateParams(dataDef);
   params_ = std::make_unique<TTBLParams>();
 }
@@ -491,7 +490,7 @@ void TTBLPrnTmpl::CreateParams(TDataDef* dataDef) {
 void TTBLPrnTmpl::OpenData(bool inThread) {
   TDataSetDef* def = DynCDS->GetDataSetDef(nullptr);
   if (def)
-    if (TATTagsDef* tags = app().TagsDef())
+    if (TATTagsDef* tags = trApp().TagsDef())
       tags->SetTagFieldsUsed(def, params_->ArtParams.TransTagCols, params_->ArtParams.AccTagCols);
   params_->PrepareCaptions();
   DynCDS->MarkXMLStale();
@@ -531,7 +530,7 @@ std::unique_ptr<TXLTemplateExport> TTBLPrnTmpl::CreateForExcel(TDataDef* dataDef
         return std::make_unique<TTBLXLExport>(t, def, objects);
       });
   TDataSetDef* def = x->Template->DynCDS->GetDataSetDef(nullptr);
-  if (const TATTagsDef* tags = app().TagsDef(); tags && def) {
+  if (const TATTagsDef* tags = trApp().TagsDef(); tags && def) {
     showEnabledTags(def, tags->AccTags(), "acc_Tag");
     showEnabledTags(def, tags->TransTags(), "tr_Tag");
   }

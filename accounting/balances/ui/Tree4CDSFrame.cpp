@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -24,10 +25,8 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Virtual keys.
-constexpr quint16 kKeyEsc = 0x1B, kKeyAdd = 0x6B, kKeySubtract = 0x6D, kKeyF11 = 0x7A, kKeyF12 = 0x7B;
+constexpr quint16 kT4cfKeyEsc = 0x1B, kKeyAdd = 0x6B, kKeySubtract = 0x6D, kKeyF11 = 0x7A, kKeyF12 = 0x7B;
 
 unsigned mods(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
@@ -324,7 +323,7 @@ bool TBalTreePart::KeyDown(quint16& key, TShiftState shift) {
   const unsigned m = mods(shift);
   if (m == 0) {
     switch (key) {
-      case kKeyEsc:
+      case kT4cfKeyEsc:
       case kKeySubtract: return click(btn_PrevLevel);
       case kKeyAdd: return click(btn_NextLevel);
       case kKeyF11: return click(TreeFrame->btn_EditChildren);

@@ -26,6 +26,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -52,8 +53,6 @@ VIVUR_DEFINE_CLASS(TAccTransDet_n_CDSFrame, TAccDetNBaseCDSFrame, nullptr,
                    [](TClassBuilder<TAccTransDet_n_CDSFrame>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The saved-condition group of the details' filter.
 constexpr int kDetFilterKind = 8;

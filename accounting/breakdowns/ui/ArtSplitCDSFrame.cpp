@@ -13,8 +13,9 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "platform/ui/ComCtrls.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ActnList.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 TAccCltApp& requireApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
@@ -42,7 +41,7 @@ TAccCltApp& requireApp() {
 
 bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
-int comboKey(const TComboBox* combo) {
+int ascfComboKey(const TComboBox* combo) {
   const int i = combo->ItemIndex();
   return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
 }
@@ -319,7 +318,7 @@ void TArtSplitDlg::cb_ProcessInitArtsClick(TObject*) {
 void TArtSplitDlg::CheckParams() {
   TReportDlg::CheckParams();
   RangeFrame->ValidateRange();
-  if (cb_Zfd->Enabled() && comboKey(cb_Zfd) < 1)
+  if (cb_Zfd->Enabled() && ascfComboKey(cb_Zfd) < 1)
     throw Exception(u(SArtSplitNoForm));
 }
 
@@ -346,7 +345,7 @@ void TArtSplitDlg::ControlsToParams(TComponent* reportFrame) {
   p.HideInactive = cb_HideInactive->Checked();
   p.Sort()->SetSortList(SortFrame->GetSortList(), f->MainDSD);
   if (!f->FormDefLoaded)
-    p.ZfdNum = std::max(0, comboKey(cb_Zfd));
+    p.ZfdNum = std::max(0, ascfComboKey(cb_Zfd));
 }
 
 // ---- the menu entry ----

@@ -6,6 +6,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Registry.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -18,15 +19,13 @@ VIVUR_DEFINE_CLASS(TArtSplitZpdDlg, TZpdDefDlg, nullptr, [](TClassBuilder<TArtSp
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 TPrnTemplateFactory artSplitTemplate() {
   return [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
     return Create<TArtSplitPrnTmpl>(owner, dataDef);
   };
 }
 
-TDataDef* artSplitDD() {
+TDataDef* asdArtSplitDD() {
   if (!ArtSplitDD_DM)
     throw Exception(QStringLiteral("Sys Error: the voucher split's definitions are not made"));
   return ArtSplitDD_DM->dd_ArtSplit;
@@ -82,16 +81,16 @@ TceArtSplitParamsFrame* FindArtSplitParamsPage(TObject* editor) { return FindCon
 // ---- the definition dialogs ----
 
 TArtSplitZfdDlg::TArtSplitZfdDlg(TComponent* owner, IAppServer* broker)
-    : TCondPageDefDlg(owner, broker, artSplitDD(), ArtSplitKind, true,
+    : TCondPageDefDlg(owner, broker, asdArtSplitDD(), ArtSplitKind, true,
                       TFormDefFrameClass{&TArtSplitCDSFrame::StaticClassInfo(),
                                          []() -> TBaseCDSFrame* { return Create<TArtSplitCDSFrame>(); },
                                          {}}) {}
 
 TArtSplitMDDlg::TArtSplitMDDlg(TComponent* owner, TOrvaCDS* templates, IAppServer* broker)
-    : TCondPageDefDlg(owner, artSplitTemplate(), templates, ArtSplitKind, artSplitDD(), broker) {}
+    : TCondPageDefDlg(owner, artSplitTemplate(), templates, ArtSplitKind, asdArtSplitDD(), broker) {}
 
 TArtSplitZpdDlg::TArtSplitZpdDlg(TComponent* owner, IAppServer* broker)
-    : TCondPageDefDlg(owner, artSplitTemplate(), ArtSplitKind, artSplitDD(), broker) {}
+    : TCondPageDefDlg(owner, artSplitTemplate(), ArtSplitKind, asdArtSplitDD(), broker) {}
 
 void RegisterArtSplitCeFrames() { RegisterCeFrame<TceArtSplitParamsFrame>(); }
 

@@ -28,7 +28,7 @@ VIVUR_DEFINE_CLASS(TArtSplitPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TArt
 
 namespace {
 
-TAccCltApp& app() {
+TAccCltApp& aspApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the voucher split's print needs the accounting application"));
@@ -36,16 +36,16 @@ TAccCltApp& app() {
 }
 
 int requirePrint() {
-  app().RequireRight(FacArtSplit);
+  aspApp().RequireRight(FacArtSplit);
   return ArtSplitKind;
 }
 
 int columnSet() {
-  TAccCltApp& a = app();
+  TAccCltApp& a = aspApp();
   return a.GetSettings() ? a.GetSettings()->GetMDDefNum(ArtSplitKind) : 0;
 }
 
-TDataDef* artSplitDD() {
+TDataDef* aspArtSplitDD() {
   if (!ArtSplitDD_DM)
     throw Exception(QStringLiteral("Sys Error: the voucher split's definitions are not made"));
   return ArtSplitDD_DM->dd_ArtSplit;
@@ -61,9 +61,9 @@ int lineKindOf(TDataSet* ds) {
 // ---- the template ----
 
 TArtSplitPrnTmpl::TArtSplitPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, requirePrint(), columnSet(), app().SingleMDCDS(), app().SingleZpdCDS(),
-                      static_cast<IAppServer*>(app().DCOMConn()), artSplitDD()),
-      params_(std::make_unique<TArtSplitParams>(artSplitDD())) {
+    : TSimpleTemplate(owner, true, requirePrint(), columnSet(), aspApp().SingleMDCDS(), aspApp().SingleZpdCDS(),
+                      static_cast<IAppServer*>(aspApp().DCOMConn()), aspArtSplitDD()),
+      params_(std::make_unique<TArtSplitParams>(aspArtSplitDD())) {
   hook();
 }
 

@@ -17,6 +17,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -41,8 +42,6 @@ VIVUR_DEFINE_CLASS(TBreakdownCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
     def->UseFieldByName(QString::fromLatin1(f), true);
@@ -57,7 +56,7 @@ constexpr int kImage = 0;
 constexpr unsigned kEnter = 13, kF9 = 0x78, kPgUp = 0x21, kPgDn = 0x22;
 
 bool hasCtrl(TShiftState shift) { return shift & (1u << ssCtrl); }
-bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
+bool bcfHasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
 bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 // The subject's field and parameter prefix: "acc" or "det".
@@ -358,7 +357,7 @@ void TBreakdownCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     return;
   }
   const bool grouped = BaseParams().Grouped;
-  if (key == kEnter && !hasModifier(shift)) {
+  if (key == kEnter && !bcfHasModifier(shift)) {
     if (grouped)
       btn_DetViewClick(nullptr);
     else

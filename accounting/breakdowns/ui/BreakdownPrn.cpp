@@ -47,7 +47,7 @@ constexpr int AccFilterKind = 1, DetFilterKind = 8;
 // page to come quickly.
 constexpr int MasterPacket = 200;
 
-bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
+bool bpIsAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 
 // The rights of a print, checked before anything is made.
 TDataDef* withPrintRights(const TBreakdownPrnTmpl::TKind& kind) {
@@ -234,7 +234,7 @@ void TBreakdownPrnTmpl::CreateParams(TDataDef*) {
   if (!holder_) {
     holder_ = Create<TComponent>(nullptr);
     MstFilter = Create<TFilterDef>(holder_);
-    MstFilter->Kind = isAccount(Kind.Subject) ? AccFilterKind : DetFilterKind;
+    MstFilter->Kind = bpIsAccount(Kind.Subject) ? AccFilterKind : DetFilterKind;
     MstSort = Create<TSortDef>(holder_);
   }
   params_ = makeParams();
@@ -246,7 +246,7 @@ void TBreakdownPrnTmpl::CreateParams(TDataDef*) {
 void TBreakdownPrnTmpl::BindDataDef(TDataDef* dataDef) {
   if (!dataDef)
     return;
-  const bool acc = isAccount(Kind.Subject);
+  const bool acc = bpIsAccount(Kind.Subject);
   MasterBnd->SetDataSetDef(dataDef->_DataSetDef());
   DetailBnd->SetDataSetDef(Kind.LinesDef(Grouped));
   MasterBnd->Desc = u(acc ? "اطلاعات عمومي حساب" : "اطلاعات عمومي تفصيلي موضوع گزارش");
@@ -298,7 +298,7 @@ void TBreakdownPrnTmpl::findDefs() {
 
 QString TBreakdownPrnTmpl::MasterWhere() const {
   const TMstAccDefRec& m = params_->Mst;
-  const QString pre = isAccount(Kind.Subject) ? QStringLiteral("acc") : QStringLiteral("det");
+  const QString pre = bpIsAccount(Kind.Subject) ? QStringLiteral("acc") : QStringLiteral("det");
   QString where = MasterDef ? MstFilter->AsWhereStr(MasterDef, false) : QString();
   if (!m.StartCode.isEmpty())
     TOrvaVQParams::AddAndCondition(where, pre + QStringLiteral("_Code >= ") + TVivURParams::SqlText(m.StartCode));
@@ -312,7 +312,7 @@ QString TBreakdownPrnTmpl::MasterWhere() const {
   };
   if (m.Mode == 0)
     TOrvaVQParams::AddAndCondition(where, pre + QStringLiteral("_ChildrenDigitCount = 0"));
-  else if (isAccount(Kind.Subject) && m.Mode == 1)
+  else if (bpIsAccount(Kind.Subject) && m.Mode == 1)
     TOrvaVQParams::AddAndCondition(where, levelOrLeaf(app().SysInf().AccMainLevel));
   else
     TOrvaVQParams::AddAndCondition(where, byLevel(m.Level));
@@ -321,7 +321,7 @@ QString TBreakdownPrnTmpl::MasterWhere() const {
 
 QString TBreakdownPrnTmpl::MasterOrder() const {
   QString order = MasterDef ? MstSort->AsOrderStr(MasterDef, false, true) : QString();
-  AddOrderByField(order, isAccount(Kind.Subject) ? QStringLiteral("acc_Code") : QStringLiteral("det_Code"), false);
+  AddOrderByField(order, bpIsAccount(Kind.Subject) ? QStringLiteral("acc_Code") : QStringLiteral("det_Code"), false);
   return order;
 }
 
@@ -333,7 +333,8 @@ void TBreakdownPrnTmpl::PrepareQuery() {
     throw Exception(u("Sys Error: the breakdown print has no subject or line definition"));
   TBreakdownParams& p = *params_;
   p.Apply(MasterDef, LinesDef);
-  MasterDef->UseFieldByName(isAccount(Kind.Subject) ? QStringLiteral("acc_Level") : QStringLiteral("det_Level"), true);
+  MasterDef->UseFieldByName(bpIsAccount(Kind.Subject) ? QStringLiteral("acc_Level") : QStringLiteral("det_Level"),
+                            true);
   MasterDef->WhereClause = MasterWhere();
   MasterDef->OrderByClause = MasterOrder();
   DynCDS->MarkXMLStale();

@@ -10,9 +10,10 @@
 #include "core/ui/CommonDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
@@ -59,9 +60,7 @@ VIVUR_DEFINE_CLASS(TDetCptPatsDlg, TCptListDlg, CreatableFactory<TDetCptPatsDlg>
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
+TAccCltApp& cddApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the concept screens need the application object"));
@@ -253,7 +252,7 @@ void TGovCodeCptPatDlg::AfterConstruction() {
 
 void TGovCodeCptPatDlg::LoadPat(const TTBLGovCodeCptPat* pat) {
   edt_AccCodePat->SetCode(pat->Pat);
-  const TTBLCptDef* def = app().TBLCptDef();
+  const TTBLCptDef* def = cddApp().TBLCptDef();
   cb_Cpts->Items()->Clear();
   const int found = fillConcepts(cb_Cpts, def ? (desc_ ? def->GovDescCpts() : def->GovCodeCpts()) : nullptr,
                                  pat->CptNum);
@@ -298,7 +297,7 @@ void TDetCptPatDlg::AfterConstruction() {
 
 void TDetCptPatDlg::LoadPat(const TTBLDetCptPat* pat) {
   edt_AccCodePat->SetCode(pat->Pat);
-  const TTBLCptDef* def = app().TBLCptDef();
+  const TTBLCptDef* def = cddApp().TBLCptDef();
   for (int n = 0; n < 5; ++n) {
     TComboBox* c = cb_CptNum[n];
     c->Items()->Clear();
@@ -357,12 +356,12 @@ void TCptListFrame::SetList(TCollection* list) {
 void TCptListFrame::SaveToFile(const QString& fileName) {
   auto def = freshDef();
   listOf(List(), def.get())->Assign(Collection);
-  SaveCptExchangeFile(app(), def.get(), FileDesc(), ClassAttr(), ClassValue(), fileName);
+  SaveCptExchangeFile(cddApp(), def.get(), FileDesc(), ClassAttr(), ClassValue(), fileName);
 }
 
 void TCptListFrame::LoadFromFile(const QString& fileName) {
   const QString wrongClass = Format(u(IsConceptList() ? SCptFileNotCpts : SCptFileNotPats), {Title()});
-  const QString dfm = LoadCptExchangeFile(fileName, app().AppId, ClassAttr(), ClassValue(), wrongClass);
+  const QString dfm = LoadCptExchangeFile(fileName, cddApp().AppId, ClassAttr(), ClassValue(), wrongClass);
   const char* question =
       IsConceptList()
           ? "فراخواني تعريف اسامي خاص از فايل XML\r\rتوجه: تعريف همه اسامي خاص با محتويات فايل XML جايگزين خواهند "
@@ -479,7 +478,7 @@ QString TGovCodeCptPatsCDSFrame::FileDesc() const {
 
 void TGovCodeCptPatsCDSFrame::ItemToRecord(TCollectionItem* item) {
   auto* p = static_cast<TTBLGovCodeCptPat*>(item);
-  const TTBLCptDef* def = app().TBLCptDef();
+  const TTBLCptDef* def = cddApp().TBLCptDef();
   LocalCDS()->FieldByName(QStringLiteral("Pat"))->SetAsString(p->Pat);
   LocalCDS()
       ->FieldByName(QStringLiteral("CptNum"))
@@ -523,7 +522,7 @@ QString TDetCptPatsCDSFrame::FileDesc() const { return u("تخصيص الگوي 
 
 void TDetCptPatsCDSFrame::ItemToRecord(TCollectionItem* item) {
   auto* p = static_cast<TTBLDetCptPat*>(item);
-  const TTBLCptDef* def = app().TBLCptDef();
+  const TTBLCptDef* def = cddApp().TBLCptDef();
   LocalCDS()->FieldByName(QStringLiteral("Pat"))->SetAsString(p->Pat);
   for (int n = 1; n <= 5; ++n)
     LocalCDS()
@@ -562,7 +561,7 @@ std::optional<TCptList> TCptListDlg::editedList() const {
 }
 
 void TCptListDlg::LoadList() {
-  TAccCltApp& a = app();
+  TAccCltApp& a = cddApp();
   a.ReloadTBLCptDef();
   a.RebuildTBLCptFields();
   working_->Clear();
@@ -572,7 +571,7 @@ void TCptListDlg::LoadList() {
 }
 
 void TCptListDlg::StoreList() {
-  TAccCltApp& a = app();
+  TAccCltApp& a = cddApp();
   TTBLCptDef* current = a.TBLCptDef();
   auto edited = freshDef();
   edited->Assign(current);
@@ -606,7 +605,7 @@ void TCptListDlg::FormCloseQuery(TObject*, bool& CanClose) {
 
 template <class Dlg, class... Args>
 bool TCptListDlg::run(Args... args) {
-  app().RequireRight(CptsDefFacility);
+  cddApp().RequireRight(CptsDefFacility);
   auto* dlg = Create<Dlg>(nullptr, args...);
   FreeOnExit<Dlg> guard{dlg};
   dlg->LoadList();
@@ -637,12 +636,12 @@ bool TDetCptPatsDlg::Execute() { return run<TDetCptPatsDlg>(); }
 
 // ---- exchange files ----
 
-void SaveCptExchangeFile(TOrvaCltApp& app, const TTBLCptDef* def, const QString& desc, const char* classAttr,
+void SaveCptExchangeFile(TOrvaCltApp& cddApp, const TTBLCptDef* def, const QString& desc, const char* classAttr,
                          int classValue, const QString& fileName) {
   TDOMDocument doc;
   doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
   const TDOMNode root = doc.documentElement();
-  app.WriteXMLFileHeader(root, QString());
+  cddApp.WriteXMLFileHeader(root, QString());
   root.setAttribute(QStringLiteral("Desc"), desc);
   root.setAttribute(QString::fromLatin1(classAttr), classValue);
   const QString text = def->WriteText();

@@ -20,6 +20,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -38,9 +39,7 @@ VIVUR_DEFINE_CLASS(TDetTransAccCDSFrame, TDetAccBaseCDSFrame, nullptr, [](TClass
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
+void darUseFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
     def->UseFieldByName(QString::fromLatin1(f), true);
 }
@@ -79,7 +78,7 @@ TDataSetDef* TDetAccParams::ItemBriefDef() const { return DetTransAccDD_DM ? Det
 
 void TDetAccParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   applySubject(master, lines, AccLevelCaption(Lvl.Mode, Lvl.Level, Lvl.WithUpperLeaves));
-  useFields(lines, {"ad_AccKey", "ad_AccCode", "ad_AccName", "ad_AccOtherName"});
+  darUseFields(lines, {"ad_AccKey", "ad_AccCode", "ad_AccName", "ad_AccOtherName"});
   if (Grouped) {
     SetDetTransAccJoins(Mst, Lvl, Art(), lines);
     lines->WhereClause = BuildDetTransAccWhere(lines, TransFilter(), Mst, Lvl, Art());
@@ -195,7 +194,7 @@ void TDetTransAccCDSFrame::afterOpen(TClientDataSet* lines) {
 
 namespace {
 
-void presetShown(TDetAccParams& p, int detKey, const TArtParams* range, const TFilterDef* filter) {
+void darPresetShown(TDetAccParams& p, int detKey, const TArtParams* range, const TFilterDef* filter) {
   PresetBreakdownSubject(p, detKey, true);
   if (p.Mst.Key <= 0)
     throw Exception(u(SDetNotFound));
@@ -207,7 +206,7 @@ void presetShown(TDetAccParams& p, int detKey, const TArtParams* range, const TF
     p.TransFilter()->Assign(filter);
 }
 
-void presetActive(TDetAccParams& p) {
+void darPresetActive(TDetAccParams& p) {
   PresetBreakdownSubject(p, ActiveBreakdownSubject(TBreakdownSubject::Detail), false);
 }
 
@@ -216,25 +215,25 @@ void presetActive(TDetAccParams& p) {
 TDetAccCDSFrame* ShowDetAccReport(int detKey, const TArtParams* range, const TFilterDef* filter, bool floating) {
   BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(
-      Create<TDetAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false, floating);
+      Create<TDetAccCDSFrame>(), [&](TDetAccParams& p) { darPresetShown(p, detKey, range, filter); }, false, floating);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReport(int detKey, const TArtParams* range, const TFilterDef* filter,
                                             bool floating) {
   BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(
-      Create<TDetTransAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false,
+      Create<TDetTransAccCDSFrame>(), [&](TDetAccParams& p) { darPresetShown(p, detKey, range, filter); }, false,
       floating);
 }
 
 TDetAccCDSFrame* ShowDetAccReportFromMenu() {
   BreakdownApp().RequireRight(FacDetAccBreakdown);
-  return RunBreakdown(Create<TDetAccCDSFrame>(), presetActive, true, false);
+  return RunBreakdown(Create<TDetAccCDSFrame>(), darPresetActive, true, false);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReportFromMenu() {
   BreakdownApp().RequireRight(FacDetAccBreakdown);
-  return RunBreakdown(Create<TDetTransAccCDSFrame>(), presetActive, true, false);
+  return RunBreakdown(Create<TDetTransAccCDSFrame>(), darPresetActive, true, false);
 }
 
 void RegisterDetAccReports() {

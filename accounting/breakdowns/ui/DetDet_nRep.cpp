@@ -22,6 +22,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -45,17 +46,15 @@ VIVUR_DEFINE_CLASS(TDetTransDet_n_CDSFrame, TDetDetNBaseCDSFrame, nullptr,
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
+void ddnrUseFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
     def->UseFieldByName(QString::fromLatin1(f), true);
 }
 
 // The saved-condition group of the details' filter.
-constexpr int kDetFilterKind = 8;
+constexpr int kDdnrDetFilterKind = 8;
 
-int fieldKey(TDataSet* ds, const char* name) {
+int ddnrFieldKey(TDataSet* ds, const char* name) {
   TField* f = ds->FindField(QString::fromLatin1(name));
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
@@ -91,7 +90,8 @@ int SingleDetNum(int detLevels) {
 
 TDetDetNParams::TDetDetNParams(bool grouped)
     : TDetNBreakdownParams(DetDetNDataDef(grouped), grouped ? DetTransDetNKind : DetDetNKind, DetDetNLinesDef(grouped),
-                       TBreakdownSubject::Detail, grouped, grouped ? DetTransDetNDDId : DetDetNDDId, kDetFilterKind) {
+                           TBreakdownSubject::Detail, grouped, grouped ? DetTransDetNDDId : DetDetNDDId,
+                           kDdnrDetFilterKind) {
   if (TAccCltApp* a = AccCltApp())
     if (const TSettings* s = a->GetSettings()) {
       Lvl.WithNoDetail = s->AnalysisIncludeNull;
@@ -107,7 +107,7 @@ void TDetDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   applySubject(master, lines, DetLevelCaption(Lvl.ByLevel, Lvl.Level, Lvl.WithUpperLeaves));
   Status.Key = Lvl.DetNum;
   // The fields the passes and the drill-downs read.
-  useFields(lines, {"ad_DetKey", "ad_DetCode", "ad_DetName", "ad_DetOtherName"});
+  ddnrUseFields(lines, {"ad_DetKey", "ad_DetCode", "ad_DetName", "ad_DetOtherName"});
   if (Grouped) {
     SetDetTransDetNJoins(Mst, Lvl, Art(), lines);
     lines->WhereClause = BuildDetTransDetNWhere(lines, TransFilter(), Mst, Lvl, Art());
@@ -318,7 +318,7 @@ void TDetDet_n_CDSFrame::mi_NoteClick(TObject*) {
 void TDetTransDet_n_CDSFrame::WndProc(TMessage& message) {
   TOrvaCDS* lines = GetDetCDS();
   if (message.Msg == tmmAskAccKey) {
-    message.Result = lines && lines->Active() && !lines->IsEmpty() ? fieldKey(lines, "tr_AccKey") : 0;
+    message.Result = lines && lines->Active() && !lines->IsEmpty() ? ddnrFieldKey(lines, "tr_AccKey") : 0;
     return;
   }
   TDetDetNBaseCDSFrame::WndProc(message);
@@ -333,7 +333,7 @@ void TDetTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
 
 namespace {
 
-void presetShown(TDetDetNParams& p, int detKey, int detNum, const TArtParams* range, const TFilterDef* filter) {
+void ddnrPresetShown(TDetDetNParams& p, int detKey, int detNum, const TArtParams* range, const TFilterDef* filter) {
   PresetBreakdownSubject(p, detKey, true);
   p.Lvl = TDetNLevelDefRec{};
   p.Lvl.DetNum = std::clamp(detNum, 1, 5);
@@ -345,7 +345,7 @@ void presetShown(TDetDetNParams& p, int detKey, int detNum, const TArtParams* ra
     p.TransFilter()->Assign(filter);
 }
 
-void presetActive(TDetDetNParams& p) {
+void ddnrPresetActive(TDetDetNParams& p) {
   PresetBreakdownSubject(p, ActiveBreakdownSubject(TBreakdownSubject::Detail), false);
 }
 
@@ -357,8 +357,8 @@ TDetDet_n_CDSFrame* ShowDetDetNReport(int detKey, int detNum, const TArtParams* 
     CheckDetDetNNumbers(range->DetLevels, detNum);
   BreakdownApp().RequireRight(FacDetBreakdown);
   return RunBreakdown(
-      Create<TDetDet_n_CDSFrame>(), [&](TDetDetNParams& p) { presetShown(p, detKey, detNum, range, filter); }, false,
-      floating);
+      Create<TDetDet_n_CDSFrame>(), [&](TDetDetNParams& p) { ddnrPresetShown(p, detKey, detNum, range, filter); },
+      false, floating);
 }
 
 TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TArtParams* range,
@@ -369,7 +369,7 @@ TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TA
   return RunBreakdown(
       Create<TDetTransDet_n_CDSFrame>(),
       [&](TDetDetNParams& p) {
-        presetShown(p, detKey, detNum, range, filter);
+        ddnrPresetShown(p, detKey, detNum, range, filter);
         p.Lvl.ByLevel = noDetailOnly;
         p.Lvl.Level = noDetailOnly ? 0 : 1;
       },
@@ -378,12 +378,12 @@ TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TA
 
 TDetDet_n_CDSFrame* RunDetDetNReport() {
   BreakdownApp().RequireRight(FacDetBreakdown);
-  return RunBreakdown(Create<TDetDet_n_CDSFrame>(), presetActive, true, false);
+  return RunBreakdown(Create<TDetDet_n_CDSFrame>(), ddnrPresetActive, true, false);
 }
 
 TDetTransDet_n_CDSFrame* RunDetTransDetNReport() {
   BreakdownApp().RequireRight(FacDetBreakdown);
-  return RunBreakdown(Create<TDetTransDet_n_CDSFrame>(), presetActive, true, false);
+  return RunBreakdown(Create<TDetTransDet_n_CDSFrame>(), ddnrPresetActive, true, false);
 }
 
 void RegisterDetDetNReports() {

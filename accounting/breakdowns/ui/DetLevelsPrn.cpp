@@ -30,13 +30,13 @@ VIVUR_DEFINE_CLASS(TDetTransDetPrnDlg, TDetLevelsPrnDlg, CreatableFactory<TDetTr
 
 namespace {
 
-bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
+bool dlpIsAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 
 TBreakdownPrnTmpl::TKind kindOf(TBreakdownSubject subject, bool grouped) {
   TBreakdownPrnTmpl::TKind k;
   k.Grouped = grouped;
   k.Subject = subject;
-  const bool acc = isAccount(subject);
+  const bool acc = dlpIsAccount(subject);
   k.Kind = acc ? (grouped ? AccTransDetKind : AccDetKind) : (grouped ? DetTransDetKind : DetDetKind);
   k.DDId = acc ? (grouped ? AccTransDetDDId : AccDetDDId) : (grouped ? DetTransDetDDId : DetDetDDId);
   k.Facility = acc ? FacAccLevelsBreakdown : FacDetLevelsBreakdown;
@@ -122,7 +122,7 @@ std::unique_ptr<TBreakdownParams> TDetLevelsPrnTmpl::makeParams() {
 }
 
 void TDetLevelsPrnTmpl::afterOpen(TClientDataSet* master, TClientDataSet* lines) {
-  const bool detMaster = !isAccount(Kind.Subject);
+  const bool detMaster = !dlpIsAccount(Kind.Subject);
   if (Grouped) {
     nameNoDetailGroups(master, lines, 0);
     CalcGroupedPrintRemainders(WaitForm, master, lines, detMaster, true);
@@ -137,7 +137,7 @@ void TDetLevelsPrnTmpl::afterOpen(TClientDataSet* master, TClientDataSet* lines)
 }
 
 QString TDetLevelsPrnTmpl::reportTitle() const {
-  const bool acc = isAccount(Kind.Subject);
+  const bool acc = dlpIsAccount(Kind.Subject);
   return u(acc ? (Grouped ? SAccTransDetPrnTitle : SAccDetPrnTitle)
                : (Grouped ? SDetTransDetPrnTitle : SDetDetPrnTitle));
 }
@@ -146,7 +146,7 @@ QString TDetLevelsPrnTmpl::reportTitle() const {
 
 TPrnTemplate* TDetLevelsBaseCDSFrame::CreatePrnTemplate() {
   const TDetLevelsParams& p = GetParams();
-  if (isAccount(p.Subject))
+  if (dlpIsAccount(p.Subject))
     return p.Grouped ? static_cast<TPrnTemplate*>(Create<TAccTransDetPrnTmpl>(nullptr))
                      : Create<TAccDetPrnTmpl>(nullptr);
   return p.Grouped ? static_cast<TPrnTemplate*>(Create<TDetTransDetPrnTmpl>(nullptr)) : Create<TDetDetPrnTmpl>(nullptr);
@@ -159,7 +159,7 @@ void TDetLevelsBaseCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
 
 TZpdPrintDlg* TDetLevelsBaseCDSFrame::CreatePrnDlg() {
   const TDetLevelsParams& p = GetParams();
-  if (isAccount(p.Subject))
+  if (dlpIsAccount(p.Subject))
     return p.Grouped ? static_cast<TZpdPrintDlg*>(Create<TAccTransDetPrnDlg>(nullptr))
                      : Create<TAccDetPrnDlg>(nullptr);
   return p.Grouped ? static_cast<TZpdPrintDlg*>(Create<TDetTransDetPrnDlg>(nullptr)) : Create<TDetDetPrnDlg>(nullptr);
@@ -168,7 +168,7 @@ TZpdPrintDlg* TDetLevelsBaseCDSFrame::CreatePrnDlg() {
 // ---- the print dialogs ----
 
 void TDetLevelsPrnDlg::build(TBreakdownSubject subject, bool grouped) {
-  if (isAccount(subject)) {
+  if (dlpIsAccount(subject)) {
     beginPages(grouped ? SAccTransDetPrnTitle : SAccDetPrnTitle, "حساب و تفصيليها");
     ContentFrame = embed<TAccDetPrnContentFrame>(this, ts_Content, "ContentFrame");
     RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");

@@ -11,6 +11,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
@@ -28,9 +29,7 @@ VIVUR_DEFINE_CLASS(TDetTransDetCDSFrame, TDetLevelsBaseCDSFrame, nullptr, [](TCl
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
+bool dlrIsAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 
 // One family's definitions, by master and form.
 struct TLevelsFamily {
@@ -40,7 +39,7 @@ struct TLevelsFamily {
 };
 
 TLevelsFamily familyOf(TBreakdownSubject subject, bool grouped) {
-  const bool acc = isAccount(subject);
+  const bool acc = dlrIsAccount(subject);
   const bool made = acc ? (grouped ? AccTransDetDD_DM != nullptr : AccDetDD_DM != nullptr)
                         : (grouped ? DetTransDetDD_DM != nullptr : DetDetDD_DM != nullptr);
   if (!made)
@@ -65,10 +64,10 @@ namespace {
 int detFilterKind(bool grouped) { return grouped ? 7 : 8; }
 
 int facilityOf(TBreakdownSubject subject) {
-  return isAccount(subject) ? FacAccLevelsBreakdown : FacDetLevelsBreakdown;
+  return dlrIsAccount(subject) ? FacAccLevelsBreakdown : FacDetLevelsBreakdown;
 }
 
-int fieldKey(TDataSet* ds, const char* name) {
+int dlrFieldKey(TDataSet* ds, const char* name) {
   TField* f = ds->FindField(QString::fromLatin1(name));
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
@@ -88,13 +87,13 @@ TDetLevelsParams::TDetLevelsParams(TBreakdownSubject subject, bool grouped)
       Lvl.HideZeroRem = s->AnalysisNoZeroRem;
     }
   // An account master starts on the general accounts' level.
-  if (isAccount(subject))
+  if (dlrIsAccount(subject))
     if (TAccCltApp* a = AccCltApp())
       Mst.Level = std::max(1, a->SysInf().AccMainLevel);
 }
 
 TDataSetDef* TDetLevelsParams::ItemBriefDef() const {
-  if (isAccount(Subject))
+  if (dlrIsAccount(Subject))
     return AccTransDetDD_DM ? AccTransDetDD_DM->dsd_DetBrf : nullptr;
   return DetTransDetDD_DM ? DetTransDetDD_DM->dsd_DetBrf : nullptr;
 }
@@ -125,7 +124,7 @@ void TDetLevelsParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   SetBreakdownDetJoin(Lvl, lines, Grouped, transMask, accMask);
   const bool byCode = Mst.Mode != 0;
   lines->TableSQL =
-      isAccount(Subject)
+      dlrIsAccount(Subject)
           ? BuildAccDetBreakdownSQL(byCode, Lvl, Art(), TransFilter(), patterns, Grouped, transMask, accMask, lines)
           : BuildDetDetBreakdownSQL(byCode, Lvl, Art(), TransFilter(), patterns, Grouped, transMask, accMask, lines);
   // The grouped lines carry the breakdown detail's fields under the names
@@ -149,27 +148,27 @@ TDetLevelsBaseCDSFrame::TDetLevelsBaseCDSFrame(TBreakdownSubject subject, bool g
 
 QString TDetLevelsBaseCDSFrame::title() const {
   const TDetLevelsParams& p = GetParams();
-  if (isAccount(p.Subject))
+  if (dlrIsAccount(p.Subject))
     return u(p.Grouped ? SAccTransDetTitle : SAccDetTitle);
   return u(p.Grouped ? SDetTransDetTitle : SDetDetTitle);
 }
 
 TReportDlg* TDetLevelsBaseCDSFrame::CreateReportDlg() {
   const TDetLevelsParams& p = GetParams();
-  if (isAccount(p.Subject))
+  if (dlrIsAccount(p.Subject))
     return p.Grouped ? static_cast<TReportDlg*>(Create<TAccTransDetDlg>(this)) : Create<TAccDetDlg>(this);
   return p.Grouped ? static_cast<TReportDlg*>(Create<TDetTransDetDlg>(this)) : Create<TDetDetDlg>(this);
 }
 
 void TDetLevelsBaseCDSFrame::WndProc(TMessage& message) {
   const TDetLevelsParams& p = GetParams();
-  const bool acc = isAccount(p.Subject);
+  const bool acc = dlrIsAccount(p.Subject);
   if (message.Msg == tmmAskAccKey && (acc || p.Grouped)) {
     TOrvaCDS* lines = GetDetCDS();
     if (acc)
       message.Result = p.Mst.Key;
     else
-      message.Result = lines && lines->Active() && !lines->IsEmpty() ? fieldKey(lines, "tr_AccKey") : 0;
+      message.Result = lines && lines->Active() && !lines->IsEmpty() ? dlrFieldKey(lines, "tr_AccKey") : 0;
     return;
   }
   if (message.Msg == tmmAskDetKey) {

@@ -11,6 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -29,8 +30,6 @@
 #include <vector>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void andCond(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 

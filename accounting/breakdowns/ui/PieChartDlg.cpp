@@ -4,6 +4,7 @@
 #include "platform/chart/ChartData.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ChildFrame.h"
@@ -16,8 +17,6 @@ VIVUR_DEFINE_CLASS(TPieChartDlg, TVivURBaseChartDlg, nullptr, [](TClassBuilder<T
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 struct Slice {
   QString Label;

@@ -5,12 +5,11 @@
 #include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "client/TBLCptDef.h"
 #include "client/ui/AccCltApp.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The concept that `level` carries under the pattern, or null.
 const TTBLCpt* conceptOf(const TTBLCptDef* def, const TTBLDetCptPat* pat, int level) {

@@ -13,6 +13,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
@@ -32,8 +33,6 @@ using namespace transmdreps;
 // The saved-condition groups of the masters' filters.
 constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
 constexpr int AccTreeImage = 30, DetTreeImage = 44;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TAccTransDD_DM& accDD() {
   if (!AccTransDD_DM)

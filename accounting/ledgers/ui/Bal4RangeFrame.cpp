@@ -8,6 +8,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/SolarDate.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
@@ -34,9 +35,7 @@ namespace {
 constexpr int RangeKindCount = 5;
 constexpr int DetLevelCount = 5;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return TVivURParams::App(); }
+TAccCltApp& b4rfApp() { return TVivURParams::App(); }
 
 TDateTime editDate(TZfdDateEdit* e) { return e->GetText().trimmed().isEmpty() ? 0 : std::trunc(e->GetDate()); }
 
@@ -117,7 +116,7 @@ void TBal4RangeFrame::SetRangeKind(int kind) {
   cb_RangeKind->SetItemIndex(kind >= 0 && kind < RangeKindCount ? kind : rkDates);
 }
 
-TDateTime TBal4RangeFrame::GetDefaultStartDate() const { return app().SysInf().StartDate; }
+TDateTime TBal4RangeFrame::GetDefaultStartDate() const { return b4rfApp().SysInf().StartDate; }
 
 void TBal4RangeFrame::DoChange() {
   if (OnChange)
@@ -136,7 +135,7 @@ void TBal4RangeFrame::ValidateRange() {
     throw Exception(u(SRangeNoKind));
   if (!SWsFrame->HasAnyState())
     throw Exception(u(SRangeNoState));
-  const TSysInf& inf = app().SysInf();
+  const TSysInf& inf = b4rfApp().SysInf();
   if (rb_SingleFY->Checked()) {
     const int kind = GetRangeKind();
     if (kind == rkNumbers)
@@ -179,11 +178,11 @@ void TBal4RangeFrame::SaveRange(TArtParams& P) {
   P.Dept = SelectedDept();
   P.AllDepts = rb_AllDepts->Checked();
   SWsFrame->SaveToParams(P);
-  P.FYDate = app().SysInf().CurFYStart;
+  P.FYDate = b4rfApp().SysInf().CurFYStart;
 }
 
 void TBal4RangeFrame::LoadRange(const TArtParams& P) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = b4rfApp();
   const TSysInf& inf = a.SysInf();
   SWsFrame->OnChange = [this](TObject*) { DoChange(); };
   SetAlign(alClient);
@@ -284,7 +283,7 @@ void TAccDetNumPart::Validate() {
     QString code = edt_AccCode->GetText().trimmed();
     int key = -1, level = 0;
     TSelectAccByTreeDlg::ResolveAccCode(0, key, code, level);
-    TAccCltApp& a = app();
+    TAccCltApp& a = b4rfApp();
     int children = 0, dept = 0;
     QString name;
     bool deptFree = true;

@@ -4,6 +4,7 @@
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
@@ -19,8 +20,6 @@ VIVUR_DEFINE_CLASS(TDBal8RangeFrame, TBal8RangeFrame, nullptr, [](TClassBuilder<
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The items of cb_RangeKind and their period kinds.
 enum : int { itMonth = 0, itNumbers = 1, itDates = 2 };

@@ -7,6 +7,7 @@
 #include "client/ui/MessageDlg.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 
 VIVUR_DEFINE_CLASS(TCFCDocFollow, TOrvaInstance, CreatableFactory<TCFCDocFollow>(),
@@ -33,8 +34,6 @@ VIVUR_DEFINE_CLASS(TCFCDocFollow, TOrvaInstance, CreatableFactory<TCFCDocFollow>
                    })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // 2^n - 1 for the n items of the field's pick list; `fallback` without the
 // definitions.

@@ -14,6 +14,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -31,8 +32,6 @@
 #include <vector>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr char kDisplayIndex[] = "tr_LineKind;tr_DueDate;art_Date;art_OwnerSW;art_Num;tr_Order";
 

@@ -11,6 +11,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -21,8 +22,6 @@
 #include <cmath>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TDateTime day(TDateTime d) { return std::floor(d); }
 

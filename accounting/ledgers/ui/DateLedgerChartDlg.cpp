@@ -5,6 +5,7 @@
 #include "platform/chart/ChartData.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ChildFrame.h"
@@ -15,8 +16,6 @@ VIVUR_DEFINE_CLASS(TDateLedgerChartDlg, TVivURBaseChartDlg, nullptr, [](TClassBu
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 struct TContentText {
   const char* name;

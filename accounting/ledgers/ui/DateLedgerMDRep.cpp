@@ -12,22 +12,23 @@
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/main/MainCommands.h"
-#include "controls/ZfdDBGrid.h"
-#include "core/ui/DynamicCDS.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/data/Field.h"
-#include "platform/rtl/DateTime.h"
-#include "platform/ui/DBGrids.h"
-#include "platform/ui/Menus.h"
-#include "platform/ui/ToolBar.h"
 
 #include <QPainter>
 
@@ -38,10 +39,8 @@ using namespace transmdreps;
 
 namespace {
 
-constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
+constexpr int DlmrAccFilterGroup = 1, DlmrDetFilterGroup = 2;
 constexpr int AccDateLedgerImage = 31, DetDateLedgerImage = 45;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -62,7 +61,7 @@ TDateLedgerMDRepParams::TDateLedgerMDRepParams(bool detail, TDataDef* dataDef, T
     DateLedgerShowDates = s.DateLedgerShowDates;
     DateLedgerDayCount = s.DateLedgerDayCount;
   }
-  MstFilter()->Kind = detail ? DetFilterGroup : AccFilterGroup;
+  MstFilter()->Kind = detail ? DlmrDetFilterGroup : DlmrAccFilterGroup;
 }
 
 TDateLedgerMDRepParams::~TDateLedgerMDRepParams() = default;

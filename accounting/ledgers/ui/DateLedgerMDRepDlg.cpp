@@ -48,7 +48,7 @@ using namespace transmdreps;
 
 namespace {
 
-TDateLedgerMDRepParams& paramsOf(TComponent* reportFrame) {
+TDateLedgerMDRepParams& dlmrdParamsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TDateLedgerMDRepCDSFrame*>(reportFrame);
   if (!f)
     throw Exception(QStringLiteral("Sys Error: the date ledger dialog is not run by a date ledger"));
@@ -220,7 +220,7 @@ void TDateLedgerMDRepDlg::CheckParams() {
 }
 
 void TDateLedgerMDRepDlg::ParamsToControls(TComponent* reportFrame) {
-  TDateLedgerMDRepParams& p = paramsOf(reportFrame);
+  TDateLedgerMDRepParams& p = dlmrdParamsOf(reportFrame);
   if (TransListBaseDD_DM && TransListBaseDD_DM->dsd_TransList)
     FilterFrame->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.DetFilter(), false);
   Content->Load(p);
@@ -232,7 +232,7 @@ void TDateLedgerMDRepDlg::ParamsToControls(TComponent* reportFrame) {
 }
 
 void TDateLedgerMDRepDlg::ControlsToParams(TComponent* reportFrame) {
-  TDateLedgerMDRepParams& p = paramsOf(reportFrame);
+  TDateLedgerMDRepParams& p = dlmrdParamsOf(reportFrame);
   Content->Save(p);
   KindControls->Save(p);
   if (!ReportCreated)

@@ -7,6 +7,7 @@
 #include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
@@ -17,14 +18,12 @@
 
 namespace {
 
-const TSettings* settings() {
+const TSettings* daSettings() {
   TAccCltApp* a = AccCltApp();
   return a ? a->GetSettings() : nullptr;
 }
 
 QString lit(TDateTime date) { return TVivURParams::SqlDate(date); }
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // The voucher choice every analysis starts from: totalled lines split into
 // their partial lines, opening vouchers treated apart.
@@ -113,7 +112,7 @@ TDocAnalysisParams::TDocAnalysisParams(TDataDef* dataDef, TDataSetDef* docsDSD, 
   holder_ = Create<TComponent>(nullptr);
   docsFilter_ = Create<TFilterDef>(holder_);
   docsFilter_->Kind = DocsFilterGroup;
-  if (const TSettings* s = settings())
+  if (const TSettings* s = daSettings())
     TakeDocAnalysisDefaults(*s, *this);
 }
 
@@ -350,7 +349,7 @@ TTransDocAnalysisParams::TTransDocAnalysisParams(TDataDef* dataDef, TDataSetDef*
                                                  int imageIndex, int formIndex)
     : TBaseTransMDRepParams(dataDef, linesDSD, showWait, imageIndex, formIndex) {
   setUpArtParams(ArtParams());
-  if (const TSettings* s = settings()) {
+  if (const TSettings* s = daSettings()) {
     IncludeWaitDays = s->TransDocIncludeWaitDays;
     HideNoDues = s->TransDocHideNoDues;
     HideOldDues = s->TransDocHideOldDues;

@@ -5,13 +5,12 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Forms.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/WaitForm.h"
 
 namespace {
-
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 TField* required(TDataSet* ds, const char* name) { return ds->FieldByName(QString::fromLatin1(name)); }
 TField* optional(TDataSet* ds, const char* name) { return ds->FindField(QString::fromLatin1(name)); }

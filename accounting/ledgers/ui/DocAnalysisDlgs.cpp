@@ -50,7 +50,7 @@ using namespace transmdreps;
 namespace {
 
 template <class P>
-P& paramsOf(TComponent* reportFrame) {
+P& dadParamsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TBaseTransMDRepCDSFrame*>(reportFrame);
   auto* p = f ? dynamic_cast<P*>(&f->GetParams()) : nullptr;
   if (!p)
@@ -67,14 +67,14 @@ TMstTreeParams& treeOf(TBaseMstParams& m) {
 
 // A print's template, its parameters and its two dataset definitions.
 template <class P>
-struct TPrnTarget {
+struct TDadPrnTarget {
   TBaseTransMDRepPrnTmpl* Tmpl = nullptr;
   P* Params = nullptr;
   TDataSetDef *Master = nullptr, *Lines = nullptr;
 };
 
 template <class P>
-TPrnTarget<P> targetOf(IZpdPrintTarget* tpl) {
+TDadPrnTarget<P> dadTargetOf(IZpdPrintTarget* tpl) {
   auto* t = dynamic_cast<TBaseTransMDRepPrnTmpl*>(tpl);
   auto* p = t ? dynamic_cast<P*>(t->Params.get()) : nullptr;
   if (!p || !t->DynCDS)
@@ -228,7 +228,7 @@ void TTransDocDlg::build() {
 }
 
 void TTransDocDlg::ParamsToControls(TComponent* reportFrame) {
-  auto& p = paramsOf<TTransDocAnalysisParams>(reportFrame);
+  auto& p = dadParamsOf<TTransDocAnalysisParams>(reportFrame);
   ContentFrame->ParamsToControls(p, ReportCreated);
   ArtRangeFrame->LoadRange(p.ArtParams());
   ArtFilterFrame->LoadFilterDef(p.DetailDSD, p.DetFilter(), false);
@@ -242,7 +242,7 @@ void TTransDocDlg::CheckParams() {
 }
 
 void TTransDocDlg::ControlsToParams(TComponent* reportFrame) {
-  auto& p = paramsOf<TTransDocAnalysisParams>(reportFrame);
+  auto& p = dadParamsOf<TTransDocAnalysisParams>(reportFrame);
   ContentFrame->ControlsToParams(p, ReportCreated);
   ArtRangeFrame->SaveRange(p.ArtParams());
   p.DetSort()->SetSortList(ArtsSortOrderFrame->GetSortList(), p.DetailDSD);
@@ -358,7 +358,7 @@ void TTransDocPrnDlg::build(bool accounts) {
 
 void TTransDocPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  const auto t = targetOf<TTransDocAnalysisParams>(tpl);
+  const auto t = dadTargetOf<TTransDocAnalysisParams>(tpl);
   if (!t.Tmpl)
     return;
   TTransDocAnalysisParams& p = *t.Params;
@@ -379,7 +379,7 @@ void TTransDocPrnDlg::CheckSetup() {
 }
 
 void TTransDocPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  const auto t = targetOf<TTransDocAnalysisParams>(tpl);
+  const auto t = dadTargetOf<TTransDocAnalysisParams>(tpl);
   if (t.Tmpl) {
     TTransDocAnalysisParams& p = *t.Params;
     ContentFrame->ControlsToParams(p);
@@ -427,7 +427,7 @@ void TDocDlg::build() {
 }
 
 void TDocDlg::ParamsToControls(TComponent* reportFrame) {
-  auto& p = paramsOf<TDocAnalysisParams>(reportFrame);
+  auto& p = dadParamsOf<TDocAnalysisParams>(reportFrame);
   MstFrame->ParamsToControls(treeOf(p.MasterParams()));
   ContentFrame->ParamsToControls(p);
   ArtRangeFrame->LoadRange(p.ArtParams());
@@ -447,7 +447,7 @@ void TDocDlg::CheckParams() {
 }
 
 void TDocDlg::ControlsToParams(TComponent* reportFrame) {
-  auto& p = paramsOf<TDocAnalysisParams>(reportFrame);
+  auto& p = dadParamsOf<TDocAnalysisParams>(reportFrame);
   MstFrame->ControlsToParams(treeOf(p.MasterParams()));
   ContentFrame->ControlsToParams(p);
   ArtRangeFrame->SaveRange(p.ArtParams());
@@ -480,7 +480,7 @@ void TDocPrnDlg::build(bool accounts) {
 
 void TDocPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  const auto t = targetOf<TDocAnalysisParams>(tpl);
+  const auto t = dadTargetOf<TDocAnalysisParams>(tpl);
   if (!t.Tmpl)
     return;
   TDocAnalysisParams& p = *t.Params;
@@ -503,7 +503,7 @@ void TDocPrnDlg::CheckSetup() {
 }
 
 void TDocPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  const auto t = targetOf<TDocAnalysisParams>(tpl);
+  const auto t = dadTargetOf<TDocAnalysisParams>(tpl);
   if (t.Tmpl) {
     TDocAnalysisParams& p = *t.Params;
     TMstPageOptions o;

@@ -11,6 +11,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
@@ -31,10 +32,8 @@ namespace {
 using namespace transmdreps;
 
 // The saved-condition groups of the masters' filters.
-constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
+constexpr int DarAccFilterGroup = 1, DarDetFilterGroup = 2;
 constexpr int AccDocImage = 76, DetDocImage = 74, TransDocImage = 3;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TCFCDocAnalysisDD_DM& dm() { return CFCDocAnalysisDD(); }
 
@@ -50,7 +49,7 @@ void useMasterFields(TDataSetDef* master, const char* prefix) {
 }
 
 template <class Dlg>
-Dlg* captioned(const char* caption) {
+Dlg* darCaptioned(const char* caption) {
   auto* d = Create<Dlg>(nullptr);
   d->SetText(u(caption));
   return d;
@@ -71,7 +70,7 @@ void setDet(TMstDetParams& m, int key) {
 }
 
 // The voucher choice and the lines filter of the report it came from.
-void copyChoice(TBaseTransMDRepParams& p, const TArtParams* art, const TFilterDef* filter) {
+void darCopyChoice(TBaseTransMDRepParams& p, const TArtParams* art, const TFilterDef* filter) {
   if (art)
     p.ArtParams().Assign(*art);
   if (filter)
@@ -111,7 +110,7 @@ TDataSetDef* withRights(int report, TDataSetDef* lines) {
   return lines;
 }
 
-void checkPrintRights(int report) {
+void darCheckPrintRights(int report) {
   TAccCltApp& a = app();
   a.CheckRight(report);
   a.CheckRight(FacPrintDocAnalysis);
@@ -123,7 +122,7 @@ void checkPrintRights(int report) {
 
 TAccTransDocParams::TAccTransDocParams()
     : TTransDocAnalysisParams(dm().dd_CFCAccTransDoc, dm().dsd_AccTranses, true, TransDocImage, AccTransDocKind) {
-  MstFilter()->Kind = AccFilterGroup;
+  MstFilter()->Kind = DarAccFilterGroup;
 }
 
 TMstAccParams& TAccTransDocParams::Acc() { return static_cast<TMstAccParams&>(MstParams()); }
@@ -137,7 +136,7 @@ void TAccTransDocParams::SetDetailTableSQL(TDataSetDef* linesDef) {
 
 TDetTransDocParams::TDetTransDocParams()
     : TTransDocAnalysisParams(dm().dd_CFCDetTransDoc, dm().dsd_DetTranses, true, TransDocImage, DetTransDocKind) {
-  MstFilter()->Kind = DetFilterGroup;
+  MstFilter()->Kind = DarDetFilterGroup;
 }
 
 TMstDetParams& TDetTransDocParams::Det() { return static_cast<TMstDetParams&>(MstParams()); }
@@ -158,7 +157,7 @@ void TDetTransDocParams::SetDetailTableSQL(TDataSetDef* linesDef) {
 }
 
 TAccDocParams::TAccDocParams() : TDocAnalysisParams(dm().dd_CFCAccDoc, dm().dsd_AccDocs, true, AccDocImage, AccDocKind) {
-  MstFilter()->Kind = AccFilterGroup;
+  MstFilter()->Kind = DarAccFilterGroup;
 }
 
 TMstAccParams& TAccDocParams::Acc() { return static_cast<TMstAccParams&>(MasterParams()); }
@@ -172,7 +171,7 @@ void TAccDocParams::AdjustJoinMask(int& mask) {
 }
 
 TDetDocParams::TDetDocParams() : TDocAnalysisParams(dm().dd_CFCDetDoc, dm().dsd_DetDocs, true, DetDocImage, DetDocKind) {
-  MstFilter()->Kind = DetFilterGroup;
+  MstFilter()->Kind = DarDetFilterGroup;
 }
 
 TMstDetParams& TDetDocParams::Det() { return static_cast<TMstDetParams&>(MasterParams()); }
@@ -208,7 +207,7 @@ void TAccTransDocCDSFrame::ApplyParams() {
   TTransDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TAccTransDocCDSFrame::CreateReportDlg() { return captioned<TAccTransDocDlg>(SAccTransDocCaption); }
+TReportDlg* TAccTransDocCDSFrame::CreateReportDlg() { return darCaptioned<TAccTransDocDlg>(SAccTransDocCaption); }
 
 TPrnTemplate* TAccTransDocCDSFrame::CreatePrnTemplate() { return Create<TAccTransDocPrnTmpl>(nullptr); }
 
@@ -217,7 +216,7 @@ void TAccTransDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TAccTransDocCDSFrame::CreatePrnDlg() { return captioned<TAccTransDocPrnDlg>(SAccTransDocPrnCaption); }
+TZpdPrintDlg* TAccTransDocCDSFrame::CreatePrnDlg() { return darCaptioned<TAccTransDocPrnDlg>(SAccTransDocPrnCaption); }
 
 int TAccTransDocCDSFrame::GetCurrentAccKey() { return AccParams().Acc().MstKey; }
 
@@ -255,7 +254,7 @@ TAccTransDocCDSFrame* TAccTransDocCDSFrame::OpenForAcc(int accKey, const TArtPar
       FacAccDoc,
       [&](TAccTransDocCDSFrame* f) {
         setAcc(f->AccParams().Acc(), accKey);
-        copyChoice(f->GetParams(), art, filter);
+        darCopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
@@ -273,7 +272,7 @@ void TDetTransDocCDSFrame::ApplyParams() {
   TTransDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TDetTransDocCDSFrame::CreateReportDlg() { return captioned<TDetTransDocDlg>(SDetTransDocCaption); }
+TReportDlg* TDetTransDocCDSFrame::CreateReportDlg() { return darCaptioned<TDetTransDocDlg>(SDetTransDocCaption); }
 
 TPrnTemplate* TDetTransDocCDSFrame::CreatePrnTemplate() { return Create<TDetTransDocPrnTmpl>(nullptr); }
 
@@ -282,7 +281,7 @@ void TDetTransDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TDetTransDocCDSFrame::CreatePrnDlg() { return captioned<TDetTransDocPrnDlg>(SDetTransDocPrnCaption); }
+TZpdPrintDlg* TDetTransDocCDSFrame::CreatePrnDlg() { return darCaptioned<TDetTransDocPrnDlg>(SDetTransDocPrnCaption); }
 
 int TDetTransDocCDSFrame::GetCurrentAccKey() { return currentInt(LinesCDS(), "tr_AccKey"); }
 
@@ -315,7 +314,7 @@ TDetTransDocCDSFrame* TDetTransDocCDSFrame::OpenForDet(int detKey, const TArtPar
       FacDetDoc,
       [&](TDetTransDocCDSFrame* f) {
         setDet(f->DetParams().Det(), detKey);
-        copyChoice(f->GetParams(), art, filter);
+        darCopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
@@ -357,7 +356,7 @@ void TAccDocCDSFrame::ApplyParams() {
   TDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TAccDocCDSFrame::CreateReportDlg() { return captioned<TAccDocDlg>(SAccDocCaption); }
+TReportDlg* TAccDocCDSFrame::CreateReportDlg() { return darCaptioned<TAccDocDlg>(SAccDocCaption); }
 
 TPrnTemplate* TAccDocCDSFrame::CreatePrnTemplate() { return Create<TAccDocPrnTmpl>(nullptr); }
 
@@ -366,7 +365,7 @@ void TAccDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TAccDocCDSFrame::CreatePrnDlg() { return captioned<TAccDocPrnDlg>(SAccDocPrnCaption); }
+TZpdPrintDlg* TAccDocCDSFrame::CreatePrnDlg() { return darCaptioned<TAccDocPrnDlg>(SAccDocPrnCaption); }
 
 int TAccDocCDSFrame::GetCurrentAccKey() { return AccParams().Acc().MstKey; }
 
@@ -394,7 +393,7 @@ TAccDocCDSFrame* TAccDocCDSFrame::OpenForAcc(int accKey, const TArtParams* art, 
       FacAccDoc,
       [&](TAccDocCDSFrame* f) {
         setAcc(f->AccParams().Acc(), accKey);
-        copyChoice(f->GetParams(), art, filter);
+        darCopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
@@ -418,7 +417,7 @@ void TDetDocCDSFrame::ApplyParams() {
   TDocAnalysisCDSFrame::ApplyParams();
 }
 
-TReportDlg* TDetDocCDSFrame::CreateReportDlg() { return captioned<TDetDocDlg>(SDetDocCaption); }
+TReportDlg* TDetDocCDSFrame::CreateReportDlg() { return darCaptioned<TDetDocDlg>(SDetDocCaption); }
 
 TPrnTemplate* TDetDocCDSFrame::CreatePrnTemplate() { return Create<TDetDocPrnTmpl>(nullptr); }
 
@@ -427,7 +426,7 @@ void TDetDocCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TDetDocCDSFrame::CreatePrnDlg() { return captioned<TDetDocPrnDlg>(SDetDocPrnCaption); }
+TZpdPrintDlg* TDetDocCDSFrame::CreatePrnDlg() { return darCaptioned<TDetDocPrnDlg>(SDetDocPrnCaption); }
 
 int TDetDocCDSFrame::GetCurrentDetKey() { return DetParams().Det().MstKey; }
 
@@ -455,7 +454,7 @@ TDetDocCDSFrame* TDetDocCDSFrame::OpenForDet(int detKey, const TArtParams* art, 
       FacDetDoc,
       [&](TDetDocCDSFrame* f) {
         setDet(f->DetParams().Det(), detKey);
-        copyChoice(f->GetParams(), art, filter);
+        darCopyChoice(f->GetParams(), art, filter);
       },
       false, floating);
 }
@@ -477,7 +476,7 @@ TAccTransDocPrnTmpl::TAccTransDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TTransDocAnalysisPrnTmpl(owner, dm().dsd_AccTranses, dataDef) {}
 
 void TAccTransDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  checkPrintRights(FacAccDoc);
+  darCheckPrintRights(FacAccDoc);
   TTransDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 
@@ -501,7 +500,7 @@ TDetTransDocPrnTmpl::TDetTransDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TTransDocAnalysisPrnTmpl(owner, dm().dsd_DetTranses, dataDef) {}
 
 void TDetTransDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  checkPrintRights(FacDetDoc);
+  darCheckPrintRights(FacDetDoc);
   TTransDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 
@@ -526,7 +525,7 @@ TAccDocPrnTmpl::TAccDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TDocAnalysisPrnTmpl(owner, dm().dsd_AccDocs, dataDef) {}
 
 void TAccDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  checkPrintRights(FacAccDoc);
+  darCheckPrintRights(FacAccDoc);
   TDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 
@@ -547,7 +546,7 @@ TDetDocPrnTmpl::TDetDocPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TDocAnalysisPrnTmpl(owner, dm().dsd_DetDocs, dataDef) {}
 
 void TDetDocPrnTmpl::CreateParams(TDataDef* dataDef) {
-  checkPrintRights(FacDetDoc);
+  darCheckPrintRights(FacDetDoc);
   TDocAnalysisPrnTmpl::CreateParams(dataDef);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -45,9 +46,7 @@ namespace {
 
 constexpr int AccDueDateLedgerImage = 63, DetDueDateLedgerImage = 73;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TDateTime day(TDateTime d) { return std::floor(d); }
+TDateTime ddlDay(TDateTime d) { return std::floor(d); }
 
 bool supportedKind(int kind) {
   return kind == dlkSolarMonths || kind == dlkChristianMonths || kind == dlkDays || kind == dlkFiscalYears;
@@ -93,7 +92,7 @@ void AddDueDrillDownCondition(int lineKind, TFilterDef* filter, TDateTime start,
     c->Operator = op;
     if (op != foIsNull) {
       c->DateKind = fdkDate;
-      c->CondDateTime = day(date);
+      c->CondDateTime = ddlDay(date);
       c->InfStr = SolarDateText(date);
     }
   };
@@ -319,7 +318,7 @@ TDueDateLedgerCalcer::TDueDateLedgerCalcer(TWaitForm* wait, TDataSet* reportRows
 void TDueDateLedgerCalcer::PeriodBounds(int kind, TDateTime date, TDateTime& first, TDateTime& last) {
   if (!supportedKind(kind))
     throw Exception(QString::fromLatin1(SDueKindNotSupported));
-  const TDateTime d = day(date);
+  const TDateTime d = ddlDay(date);
   int y, m, dd;
   switch (kind) {
     case dlkSolarMonths:
@@ -335,7 +334,7 @@ void TDueDateLedgerCalcer::PeriodBounds(int kind, TDateTime date, TDateTime& fir
       TAccCltApp* a = AccCltApp();
       if (!a)
         throw Exception(QStringLiteral("Sys Error: fiscal periods need the application object"));
-      first = day(a->SysInf().GetFiscalYearStartOf(d));
+      first = ddlDay(a->SysInf().GetFiscalYearStartOf(d));
       break;
     }
   }
@@ -383,7 +382,7 @@ void TDueDateLedgerCalcer::calcMaster() {
       currentKind_ = kind;
     }
     if (kind == dueInRange) {
-      const TDateTime date = fDueDate_->IsNull() ? 0 : day(fDueDate_->AsDateTime());
+      const TDateTime date = fDueDate_->IsNull() ? 0 : ddlDay(fDueDate_->AsDateTime());
       if (periodLast_ == 0 || date < periodFirst_ || date > periodLast_) {
         flush();
         PeriodBounds(kind_, date, periodFirst_, periodLast_);
@@ -553,7 +552,7 @@ void TDueDateLedgerPrnTmpl::PrepareQuery() {
   sums_.reset();
   // The empty report rows of a packet of masters come in one statement.
   DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
-  TDataSetDef* day = DynCDS->GetDataSetDef(DueParams().LedgerDataSetDef());
+  TDataSetDef* ddlDay = DynCDS->GetDataSetDef(DueParams().LedgerDataSetDef());
   QString key = QString::fromLatin1(Detail ? "det_Key" : "acc_Key");
   if (MasterDef->FindField(key))
     MasterDef->UseField(key, nullptr, QString());
@@ -561,7 +560,7 @@ void TDueDateLedgerPrnTmpl::PrepareQuery() {
   // with each master: a master that gathers its lines by code read them
   // with a statement of its own, and one statement joining every master to
   // the lines ran past the statement time limit.
-  MasterDef->RemoveDetail(day);
+  MasterDef->RemoveDetail(ddlDay);
   LinkCalculatedRows(LinesDef, Detail);
   DynCDS->MarkXMLStale();
 }
@@ -580,7 +579,7 @@ void TDueDateLedgerPrnTmpl::DSNext(TDataSet* dataSet) {
 
 std::unique_ptr<TMasterDayTotals> TDueDateLedgerPrnTmpl::readSums() {
   TDueDateLedgerParams& p = DueParams();
-  TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
+  TDataSetDef* ddlDay = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
   TClientDataSet read;
   ReadServerRows(DynCDS.get(), p.PrintMasterKeysSQL(MasterDef), {}, read);
   std::vector<int> keys;
@@ -620,7 +619,8 @@ std::unique_ptr<TMasterDayTotals> TDueDateLedgerPrnTmpl::readSums() {
     for (size_t from = 0; from < members.size(); from += per) {
       const std::vector<int> part(members.begin() + std::ptrdiff_t(from),
                                   members.begin() + std::ptrdiff_t(std::min(members.size(), from + per)));
-      sums->ReadByMembers(DynCDS.get(), p.GroupedDaySumsSQL(day, part), columns, mastersOf, part.front(), part.back());
+      sums->ReadByMembers(DynCDS.get(), p.GroupedDaySumsSQL(ddlDay, part), columns, mastersOf, part.front(),
+                          part.back());
     }
   }
   return sums;

@@ -43,14 +43,14 @@ using namespace transmdreps;
 
 namespace {
 
-TDueDateLedgerParams& paramsOf(TComponent* reportFrame) {
+TDueDateLedgerParams& ddldParamsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TDueDateLedgerCDSFrame*>(reportFrame);
   if (!f)
     throw Exception(QStringLiteral("Sys Error: the due-date ledger dialog is not run by a due-date ledger"));
   return f->DueParams();
 }
 
-void hideCurrency(TTransMDRepContentFrame* c) {
+void ddldHideCurrency(TTransMDRepContentFrame* c) {
   for (TControl* ctl : std::initializer_list<TControl*>{c->cb_CnvCurr, c->cb_CurrUnits})
     ctl->SetVisible(false);
 }
@@ -116,7 +116,7 @@ void TAccDueDateLedgerContentFrame::AfterConstruction() {
   TAccTransMDRepContentFrame::AfterConstruction();
   lbl_Code->SetCaption(u("خلاصه عمليات حساب - كد"));
   lbl_LedgerMode->SetCaption(u("در حركت بين حسابها"));
-  hideCurrency(this);
+  ddldHideCurrency(this);
   Due.Build(this, this, 112);
   lbl_Zfd->SetTop(302);
   cb_Zfd->SetTop(300);
@@ -126,7 +126,7 @@ void TDetDueDateLedgerContentFrame::AfterConstruction() {
   TDetTransMDRepContentFrame::AfterConstruction();
   lbl_Code->SetCaption(u("خلاصه عمليات تفصيلي - كد"));
   lbl_LedgerMode->SetCaption(u("در حركت بين تفصيليها"));
-  hideCurrency(this);
+  ddldHideCurrency(this);
   Due.Build(this, this, 112);
   lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", 300);
   cb_Zfd = choices(this, this, "cb_Zfd", 300, 240);
@@ -173,7 +173,7 @@ void TDueDateLedgerDlg::CheckParams() {
 }
 
 void TDueDateLedgerDlg::ParamsToControls(TComponent* reportFrame) {
-  TDueDateLedgerParams& p = paramsOf(reportFrame);
+  TDueDateLedgerParams& p = ddldParamsOf(reportFrame);
   app().FillFormDefCombo(p.FormIndex, cb_Zfd, p.ZfdNum);
   cb_Zfd->SetEnabled(!ReportCreated);
   lbl_Zfd->SetEnabled(!ReportCreated);
@@ -185,7 +185,7 @@ void TDueDateLedgerDlg::ParamsToControls(TComponent* reportFrame) {
 }
 
 void TDueDateLedgerDlg::ControlsToParams(TComponent* reportFrame) {
-  TDueDateLedgerParams& p = paramsOf(reportFrame);
+  TDueDateLedgerParams& p = ddldParamsOf(reportFrame);
   if (!ReportCreated)
     p.ZfdNum = std::max(0, comboKey(cb_Zfd));
   Content->Save(p);

@@ -18,6 +18,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -41,16 +42,14 @@ static void initJrnlDDResources() { Q_INIT_RESOURCE(ledgersdd); }
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& requireApp() {
+TAccCltApp& jRequireApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the journal needs the accounting application"));
   return *a;
 }
 
-TCommonDD_DM& common() {
+TCommonDD_DM& jCommon() {
   if (!CommonDD_DM)
     throw Exception(QStringLiteral("Sys Error: TCommonDD_DM is made before the journal's definitions"));
   return *CommonDD_DM;
@@ -66,7 +65,7 @@ void prepareModule(const TClassInfo& info) {
 // The shared groups and the account's government fields for the alias "a",
 // and the header values asked of whoever shows the journal.
 void expandJrnl(TDataDef* dd, TDataSetDef* dsd, std::initializer_list<const TDataSetDef*> groups) {
-  TCommonDD_DM& c = common();
+  TCommonDD_DM& c = jCommon();
   for (const TDataSetDef* g : groups)
     c.ExpandGroup(g, dsd);
   c.ExpandAccGovFields(dsd, true, false, QStringLiteral("tr_"), QString(), QStringLiteral("a"), 0, false);
@@ -74,9 +73,9 @@ void expandJrnl(TDataDef* dd, TDataSetDef* dsd, std::initializer_list<const TDat
   dd->OnGetVDataInTmpl = JrnlGetVData;
 }
 
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
+QVariant jDateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
 
-bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
+bool jHasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
 constexpr const char* kSearchFields[] = {"art_Desc", "acc_Name", "tr_Desc"};
 
@@ -103,10 +102,10 @@ constexpr const char* kSearchFields[] = {"art_Desc", "acc_Name", "tr_Desc"};
   void Class::DataModuleCreate(TObject*) { expandJrnl(DD, DSD, {__VA_ARGS__}); }
 
 VIVUR_JRNL_DD_DEFINE(TArtJrnlDD_DM, ArtJrnlDD_DM, dd_ArtJrnl, dsd_ArtJrnl, ":/ledgersdd/TArtJrnlDD_DM.dfm",
-                     common().dsd_ArtInTransBase)
+                     jCommon().dsd_ArtInTransBase)
 VIVUR_JRNL_DD_DEFINE(TDateJrnlDD_DM, DateJrnlDD_DM, dd_DateJrnl, dsd_DateJrnl, ":/ledgersdd/TDateJrnlDD_DM.dfm")
 VIVUR_JRNL_DD_DEFINE(TTransJrnlDD_DM, TransJrnlDD_DM, dd_TransJrnl, dsd_TransJrnl, ":/ledgersdd/TTransJrnlDD_DM.dfm",
-                     common().dsd_ArtInTransBase, common().dsd_TransBase, common().dsd_TransOtherInf)
+                     jCommon().dsd_ArtInTransBase, jCommon().dsd_TransBase, jCommon().dsd_TransOtherInf)
 #undef VIVUR_JRNL_DD_DEFINE
 
 void RegisterJrnlDDModules() {
@@ -156,7 +155,7 @@ void levelOf(const TJ_StatusRec& rec, int& level, bool& prevLeaves) {
   level = 0;
   prevLeaves = true;
   if (rec.LevelKind == 1) {
-    level = requireApp().SysInf().AccMainLevel;
+    level = jRequireApp().SysInf().AccMainLevel;
   } else if (rec.LevelKind == 2) {
     level = rec.Level;
     prevLeaves = rec.IncludePrevLeaves;
@@ -379,8 +378,8 @@ void TJrnlParams::GetTitleValue(int contentId, QVariant& value) const {
   switch (contentId) {
     case 101: value = accountsText_; break;
     case 102: value = periodText_; break;
-    case 135: value = dateOrNull(startDate_); break;
-    case 136: value = dateOrNull(endDate_); break;
+    case 135: value = jDateOrNull(startDate_); break;
+    case 136: value = jDateOrNull(endDate_); break;
     case 103: value = kindsText_; break;
     case 104: value = statesText_; break;
     case 105: value = deptText_; break;
@@ -406,7 +405,7 @@ TJrnlCDSFrame::TJrnlCDSFrame(int kind, int formNumber, TDataDef* dataDef)
 TJrnlCDSFrame::~TJrnlCDSFrame() = default;
 
 TJrnlCDSFrame* TJrnlCDSFrame::Make(int kind, int formNumber) {
-  requireApp().RequireRight(FacJrnl);
+  jRequireApp().RequireRight(FacJrnl);
   TDataDef* dd = JrnlDataDef(kind);
   if (!dd)
     throw Exception(QStringLiteral("Sys Error: the journal's definitions are not made"));
@@ -521,7 +520,7 @@ void TJrnlCDSFrame::btn_ViewClick(TObject*) {
 void TJrnlCDSFrame::btn_FilterClick(TObject*) { ChangeParams(); }
 
 void TJrnlCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (key == 13 && !hasModifier(shift)) {
+  if (key == 13 && !jHasModifier(shift)) {
     btn_ViewClick(this);
     key = 0;
     return;
@@ -567,25 +566,25 @@ VIVUR_DEFINE_CLASS(TJrnlDlg, TReportDlg, nullptr, [](TClassBuilder<TJrnlDlg>&) {
 
 namespace {
 
-constexpr int kWidth = 560, kHeight = 400;
-constexpr int kMaxLevel = 20;
+constexpr int kJWidth = 560, kJHeight = 400;
+constexpr int kJMaxLevel = 20;
 
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* l = PlaceControl<TLabel>(owner, parent, name, kWidth - 210, top + 2, 200, 20);
+TLabel* jLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
+  auto* l = PlaceControl<TLabel>(owner, parent, name, kJWidth - 210, top + 2, 200, 20);
   l->SetCaption(u(caption));
   return l;
 }
 
 TComboBox* choices(TComponent* owner, TWinControl* parent, const char* name, int top, int width,
                    std::initializer_list<const char*> items) {
-  auto* c = PlaceControl<TComboBox>(owner, parent, name, kWidth - 220 - width, top, width, 24);
+  auto* c = PlaceControl<TComboBox>(owner, parent, name, kJWidth - 220 - width, top, width, 24);
   c->SetStyle(csDropDownList);
   for (const char* i : items)
     c->Items()->Add(u(i));
   return c;
 }
 
-int comboKey(const TComboBox* combo) {
+int jComboKey(const TComboBox* combo) {
   const int i = combo->ItemIndex();
   return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
 }
@@ -594,36 +593,36 @@ int comboKey(const TComboBox* combo) {
 
 void TJrnlContentFrame::AfterConstruction() {
   TFrame::AfterConstruction();
-  SetBounds(0, 0, kWidth, kHeight);
-  lbl_Mode = label(this, this, "lbl_Mode", "گزارش حاوي", 10);
+  SetBounds(0, 0, kJWidth, kJHeight);
+  lbl_Mode = jLabel(this, this, "lbl_Mode", "گزارش حاوي", 10);
   cb_Mode = choices(this, this, "cb_Mode", 10, 240, {"حسابهاي عملياتي", "حسابهاي كل", "حسابهاي يك سطح خاص"});
-  lbl_Level = label(this, this, "lbl_Level", "حسابهاي سطح ", 42);
-  edt_Level = PlaceControl<TZfdNumEdit>(this, this, "edt_Level", kWidth - 300, 42, 80, 24);
-  cb_IPL = PlaceControl<TCheckBox>(this, this, "cb_IPL", 10, 72, kWidth - 20, 22);
+  lbl_Level = jLabel(this, this, "lbl_Level", "حسابهاي سطح ", 42);
+  edt_Level = PlaceControl<TZfdNumEdit>(this, this, "edt_Level", kJWidth - 300, 42, 80, 24);
+  cb_IPL = PlaceControl<TCheckBox>(this, this, "cb_IPL", 10, 72, kJWidth - 20, 22);
   cb_IPL->SetCaption(u("به علاوه حسابهاي عملياتي سطوح قبل"));
   if (HasKindAndForm()) {
-    lbl_Kind = label(this, this, "lbl_Kind", "نحوه محاسبه", 106);
+    lbl_Kind = jLabel(this, this, "lbl_Kind", "نحوه محاسبه", 106);
     cb_Kind = choices(this, this, "cb_Kind", 106, 240,
                       {"اخذ سرجمع برحسب اسناد", "اخذ سرجمع برحسب روزهاي سال", "بدون اخذ سرجمع"});
-    lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", 138);
+    lbl_Zfd = jLabel(this, this, "lbl_Zfd", "فرم گزارش ", 138);
     cb_Zfd = choices(this, this, "cb_Zfd", 138, 240, {});
     cb_Kind->OnChange = [this](TObject*) { FillForms(-1); };
   }
-  rg_TillSumState = PlaceControl<TRadioGroup>(this, this, "rg_TillSumState", 10, 172, kWidth - 20, 110);
+  rg_TillSumState = PlaceControl<TRadioGroup>(this, this, "rg_TillSumState", 10, 172, kJWidth - 20, 110);
   rg_TillSumState->SetCaption(u(" جمع عمليات تا ابتداي محدوده"));
   for (const char* s : {"در ابتداي گزارش منعكس شود", "در انتهاي گزارش منعكس شود", "در گزارش منعكس نشود"})
     rg_TillSumState->Items()->Add(u(s));
-  lbl_TillSumStDate = PlaceControl<TLabel>(this, this, "lbl_TillSumStDate", 10, 292, kWidth - 20, 40);
+  lbl_TillSumStDate = PlaceControl<TLabel>(this, this, "lbl_TillSumStDate", 10, 292, kJWidth - 20, 40);
   lbl_TillSumStDate->SetCaption(
       u("عمليات پيش از ابتداي محدوده گزارش از تاريخ زير تا ابتداي محدوده گزارش محاسبه خواهد شد"));
-  edt_TillSumStDate = PlaceControl<TZfdDateEdit>(this, this, "edt_TillSumStDate", kWidth - 220, 336, 120, 24);
+  edt_TillSumStDate = PlaceControl<TZfdDateEdit>(this, this, "edt_TillSumStDate", kJWidth - 220, 336, 120, 24);
   cb_Mode->OnChange = [this](TObject*) { UpdateControls(); };
   rg_TillSumState->OnClick = [this](TObject*) { UpdateControls(); };
 }
 
 void TJrnlContentFrame::FillForms(int formNumber) {
   const int kind = std::max(0, cb_Kind->ItemIndex());
-  requireApp().FillFormDefCombo(JrnlFormKind(kind), cb_Zfd, formNumber);
+  jRequireApp().FillFormDefCombo(JrnlFormKind(kind), cb_Zfd, formNumber);
 }
 
 void TJrnlContentFrame::UpdateControls() {
@@ -656,7 +655,7 @@ void TJrnlContentFrame::Load(const TJ_StatusRec& rec, int kind, int formNumber, 
 void TJrnlContentFrame::Check() const {
   if (cb_Mode->ItemIndex() == 2) {
     const int level = edt_Level->GetAsInteger();
-    if (level < 1 || level > kMaxLevel)
+    if (level < 1 || level > kJMaxLevel)
       throw Exception(u(SJrnlBadLevel));
   }
   if (cb_Zfd && cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
@@ -673,7 +672,7 @@ void TJrnlContentFrame::Save(TJ_StatusRec& rec, int& kind, int& formNumber) cons
   rec.TillSumStDate = rec.TillSumState == 2 ? 0 : edt_TillSumStDate->GetDate();
   if (cb_Kind && cb_Kind->Enabled()) {
     kind = std::max(0, cb_Kind->ItemIndex());
-    formNumber = std::max(0, comboKey(cb_Zfd));
+    formNumber = std::max(0, jComboKey(cb_Zfd));
   }
 }
 
@@ -682,10 +681,10 @@ void TJrnlContentFrame::Save(TJ_StatusRec& rec, int& kind, int& formNumber) cons
 void TJrnlDlg::AfterConstruction() {
   TReportDlg::AfterConstruction();
   SetCaption(u(SJrnlTitle));
-  SetClientWidth(kWidth + 40);
-  SetClientHeight(kHeight + 100);
+  SetClientWidth(kJWidth + 40);
+  SetClientHeight(kJHeight + 100);
   PageCtrl = MakeControl<TPageControl>(this, this, QStringLiteral("PageCtrl"));
-  PageCtrl->SetBounds(6, 6, kWidth + 28, kHeight + 40);
+  PageCtrl->SetBounds(6, 6, kJWidth + 28, kJHeight + 40);
   ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
   ContentFrame = FillPage<TJrnlContentFrame>(this, ts_Content, "ContentFrame");
   ts_Range = AddPage(this, PageCtrl, "ts_Range", "محدوده");
@@ -723,7 +722,7 @@ void TJrnlDlg::ControlsToParams(TComponent* reportFrame) {
 // ---- the menu entry ----
 
 void ShowJrnl() {
-  TAccCltApp& app = requireApp();
+  TAccCltApp& app = jRequireApp();
   app.RequireRight(FacJrnl);
   TJ_StatusRec rec = TJ_StatusRec::Default();
   int kind = app.GetSettings() ? std::clamp(app.GetSettings()->JrnlKind, 0, 2) : 0;

@@ -11,6 +11,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
@@ -27,9 +28,7 @@ VIVUR_DEFINE_CLASS(TJrnlPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TJrnlPrn
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& requireApp() {
+TAccCltApp& jpRequireApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the journal's print needs the accounting application"));
@@ -38,17 +37,17 @@ TAccCltApp& requireApp() {
 
 // The journal and its print, asked before anything is built.
 int rightedColumnSet(int columnSet) {
-  TAccCltApp& a = requireApp();
+  TAccCltApp& a = jpRequireApp();
   a.RequireRight(FacJrnl);
   a.RequireRight(FacJrnlPrint);
   return columnSet;
 }
 
-TSettings* settings() { return AccCltApp() ? AccCltApp()->GetSettings() : nullptr; }
+TSettings* jpSettings() { return AccCltApp() ? AccCltApp()->GetSettings() : nullptr; }
 
-constexpr int kMinIndent = 0, kMaxIndent = 50;
+constexpr int kJpMinIndent = 0, kJpMaxIndent = 50;
 
-void setBold(TBRPrintable* c, bool bold) {
+void jpSetBold(TBRPrintable* c, bool bold) {
   TFontStyles style = c->Font()->Style();
   style = bold ? (style | (1u << fsBold)) : (style & ~(1u << fsBold));
   c->Font()->SetStyle(style);
@@ -59,8 +58,8 @@ void setBold(TBRPrintable* c, bool bold) {
 // ---- the template ----
 
 TJrnlPrnTmpl::TJrnlPrnTmpl(TComponent* owner, int printKind, int columnSet, TDataDef* dataDef, int jrnlKind)
-    : TSimpleTemplate(owner, true, printKind, rightedColumnSet(columnSet), requireApp().SingleMDCDS(),
-                      requireApp().SingleZpdCDS(), static_cast<IAppServer*>(requireApp().DCOMConn()), dataDef) {
+    : TSimpleTemplate(owner, true, printKind, rightedColumnSet(columnSet), jpRequireApp().SingleMDCDS(),
+                      jpRequireApp().SingleZpdCDS(), static_cast<IAppServer*>(jpRequireApp().DCOMConn()), dataDef) {
   init(dataDef, jrnlKind);
 }
 
@@ -78,8 +77,8 @@ int kindOf(const TDataDef* dataDef) {
 }  // namespace
 
 TJrnlPrnTmpl::TJrnlPrnTmpl(TComponent* owner, TDataDef* dataDef, ForExport)
-    : TSimpleTemplate(owner, true, JrnlFormKind(kindOf(dataDef)), 0, requireApp().SingleMDCDS(),
-                      requireApp().SingleZpdCDS(), static_cast<IAppServer*>(requireApp().DCOMConn()), dataDef) {
+    : TSimpleTemplate(owner, true, JrnlFormKind(kindOf(dataDef)), 0, jpRequireApp().SingleMDCDS(),
+                      jpRequireApp().SingleZpdCDS(), static_cast<IAppServer*>(jpRequireApp().DCOMConn()), dataDef) {
   init(dataDef, kindOf(dataDef));
 }
 
@@ -116,7 +115,7 @@ void TJrnlPrnTmpl::BindDataDef(TDataDef* dataDef) {
 }
 
 void TJrnlPrnTmpl::CreateParams(TDataDef* dataDef) {
-  TAccCltApp& a = requireApp();
+  TAccCltApp& a = jpRequireApp();
   a.CheckRight(FacJrnl);
   a.CheckRight(FacJrnlPrint);
   init(dataDef, kindOf(dataDef));
@@ -127,13 +126,13 @@ TDataSetDef* TJrnlPrnTmpl::RunTimeDef() const { return DynCDS ? DynCDS->GetDataS
 void TJrnlPrnTmpl::SetContent(const TJ_StatusRec& rec, const TArtParams& artParams) {
   Params->Rec = rec;
   Params->ArtParams().Assign(artParams);
-  if (TSettings* s = settings())
+  if (TSettings* s = jpSettings())
     CreIndent = s->JrnlPrnCreIndent;
 }
 
 void TJrnlPrnTmpl::ApplyContent(const TJ_StatusRec& rec, double creIndent) {
   CreIndent = creIndent;
-  if (TSettings* s = settings())
+  if (TSettings* s = jpSettings())
     s->JrnlPrnCreIndent = creIndent;
   Params->Rec = rec;
   buildQuery();
@@ -185,7 +184,7 @@ void TJrnlPrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
   const bool credit = !sums && cre && !cre->IsNull() && cre->AsCurrency() > Currency();
   const double indent = (credit ? CreIndent : 0) + 1;
   for (TBRPrintable* c : nameControls_) {
-    setBold(c, sums);
+    jpSetBold(c, sums);
     SetTextIndent(c, indent);
   }
 }
@@ -211,8 +210,8 @@ void TJrnlPrnContentFrame::LoadPrn(const TJ_StatusRec& rec, double creIndent, bo
 void TJrnlPrnContentFrame::Check() const {
   TJrnlContentFrame::Check();
   const long double indent = edt_CreLineIndent->GetAsFloat();
-  if (edt_CreLineIndent->Enabled() && (indent < kMinIndent || indent > kMaxIndent))
-    throw Exception(FormatV(u(SBadCreLineIndent), kMinIndent, kMaxIndent));
+  if (edt_CreLineIndent->Enabled() && (indent < kJpMinIndent || indent > kJpMaxIndent))
+    throw Exception(FormatV(u(SBadCreLineIndent), kJpMinIndent, kJpMaxIndent));
 }
 
 double TJrnlPrnContentFrame::CreIndent() const { return double(edt_CreLineIndent->GetAsFloat()); }
@@ -278,7 +277,7 @@ void TJrnlPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 TPrnTemplate* TJrnlCDSFrame::CreatePrnTemplate() {
   const int kind = GetParams().Kind;
   const int printKind = JrnlFormKind(kind);
-  TSettings* s = settings();
+  TSettings* s = jpSettings();
   return Create<TJrnlPrnTmpl>(nullptr, printKind, s ? s->GetMDDefNum(printKind) : 0, JrnlDataDef(kind), kind);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -22,8 +23,6 @@
 QString GetPeriodKindCaption(int kind, int dayCount) { return GetPeriodGroupingCaption(kind, dayCount); }
 
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 // The first code after every code that starts with the prefix, when the
 // prefix is all digits (the codes of the charts): "109" -> "11"; none for

@@ -14,6 +14,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBGrids.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ChildFrame.h"
@@ -42,10 +43,8 @@ namespace {
 
 using namespace transmdreps;
 
-constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
+constexpr int LmrAccFilterGroup = 1, LmrDetFilterGroup = 2;
 constexpr int AccLedgerImage = 28, DetLedgerImage = 42;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 int settingsLedgerKind() {
   TAccCltApp* a = AccCltApp();
@@ -81,7 +80,7 @@ TLedgerMDRepCDSFrame* makeFrame(const TLedgerFrameMaker& make, bool detail) {
 }
 
 // The master of that key; none raises the master's message.
-void setMaster(TLedgerMDRepCDSFrame* f, int key, bool required) {
+void lmrSetMaster(TLedgerMDRepCDSFrame* f, int key, bool required) {
   if (key > 0 || required)
     SetMasterKey(f->LedgerParams(), f->LedgerParams().Detail, key);
 }
@@ -91,7 +90,7 @@ TLedgerMDRepCDSFrame* showLedger(bool detail, int key, const TArtParams* artPara
   TLedgerMDRepCDSFrame* f = runFrame(
       makeFrame(nullptr, detail),
       [&](TLedgerMDRepCDSFrame* frame) {
-        setMaster(frame, key, true);
+        lmrSetMaster(frame, key, true);
         TLedgerMDRepParams& p = frame->LedgerParams();
         if (artParams) {
           p.ArtParams().Assign(*artParams);
@@ -114,7 +113,7 @@ TLedgerMDRepCDSFrame* showLedger(bool detail, int key, const TArtParams* artPara
 TLedgerMDRepCDSFrame* openLedger(const TLedgerFrameMaker& make, bool detail, int key) {
   app().RequireRight(detail ? FacDetLedger : FacAccLedger);
   return runFrame(
-      makeFrame(make, detail), [key](TLedgerMDRepCDSFrame* f) { setMaster(f, key, false); }, true, false);
+      makeFrame(make, detail), [key](TLedgerMDRepCDSFrame* f) { lmrSetMaster(f, key, false); }, true, false);
 }
 
 void showLedgerModal(const TLedgerFrameMaker& make, bool detail, int key) {
@@ -124,7 +123,7 @@ void showLedgerModal(const TLedgerFrameMaker& make, bool detail, int key) {
     TLedgerMDRepCDSFrame* f;
     ~Free() { f->Free(); }
   } guard{f};
-  setMaster(f, key, true);
+  lmrSetMaster(f, key, true);
   if (f->PrepareReport(false))
     f->ShowModalFrame();
 }
@@ -157,7 +156,7 @@ TLedgerMDRepParams::TLedgerMDRepParams(bool detail, int ledgerKind)
   TAccCltApp* a = AccCltApp();
   const int state = a && a->GetSettings() ? a->GetSettings()->LedgerTillSumState : 0;
   SetTillSum(state >= 0 && state <= 2 ? state : 0, 0);
-  MstFilter()->Kind = detail ? DetFilterGroup : AccFilterGroup;
+  MstFilter()->Kind = detail ? LmrDetFilterGroup : LmrAccFilterGroup;
 }
 
 TLedgerMDRepParams::~TLedgerMDRepParams() = default;

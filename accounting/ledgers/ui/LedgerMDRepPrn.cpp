@@ -32,7 +32,7 @@ namespace {
 using namespace transmdreps;
 
 // The row's integer, 0 when empty.
-int intOf(TDataSet* ds, const char* name) {
+int lmrpIntOf(TDataSet* ds, const char* name) {
   const TField* f = ds->FindField(QString::fromLatin1(name));
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
@@ -148,7 +148,7 @@ void TLedgerMDRepPrnTmpl::LinesBndBeforePrint(TBRCustomBand*, bool&) {
   TDataSet* lines = DetailBnd->DataSet();
   if (!lines)
     return;
-  const int kind = intOf(lines, "tr_LineKind");
+  const int kind = lmrpIntOf(lines, "tr_LineKind");
   for (TBRPrintable* c : AmountControls)
     c->SetEnabled(kind != llkBalancing);
   const bool sumRow = kind == llkBeforeRange || kind == llkInRange;

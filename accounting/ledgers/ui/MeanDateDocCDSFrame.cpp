@@ -3,8 +3,8 @@
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/MeanDateDocCalcer.h"
 #include "accounting/ledgers/ui/MeanDateDocListCDSFrame.h"
-#include "accounting/ledgers/ui/MeanDateKindDlg.h"
 #include "accounting/ledgers/ui/MeanDateDocPrn.h"
+#include "accounting/ledgers/ui/MeanDateKindDlg.h"
 #include "accounting/ledgers/ui/TransDropper.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "client/ui/AccCltApp.h"
@@ -17,6 +17,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -49,9 +50,7 @@ QString MeanDateFormText(const char* className) {
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
+TAccCltApp& mddcfApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the mean-date worksheets need the application object"));
@@ -60,11 +59,11 @@ TAccCltApp& app() {
 
 // A facility the user holds as a user of his own.
 void requireIndependent(int facility) {
-  app().RequireRight(facility);
-  app().RequireIndependentUser(facility);
+  mddcfApp().RequireRight(facility);
+  mddcfApp().RequireIndependentUser(facility);
 }
 
-bool fullUse() { return app().IsSWFullUse(MeanDateDocSWKind); }
+bool fullUse() { return mddcfApp().IsSWFullUse(MeanDateDocSWKind); }
 
 bool onlyShift(TShiftState shift, int state) {
   return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
@@ -420,7 +419,7 @@ void TMeanDateDocCDSFrame::DynCDSPendingAnounceMsg(TOrvaCDS*, QString& AMsg) { A
 void TMeanDateDocCDSFrame::DynCDSAfterInsert(TDataSet*) {
   // The table's largest code, not the shown worksheet's: an empty table
   // reads as 0.
-  TAccCltApp& a = app();
+  TAccCltApp& a = mddcfApp();
   a.OpenReqSQL(QStringLiteral("max(mdd_Code) from _MeanDateDocs"), {});
   TField* top = a.ReqCDS()->IsEmpty() ? nullptr : a.ReqCDS()->Fields()[0];
   const int code = (top && !top->IsNull() ? top->AsInteger() : 0) + 1;
@@ -720,7 +719,7 @@ TMeanDateDocCDSFrame* CreateMeanDateDocFrame(int key) {
 }
 
 TMeanDateDocCDSFrame* OpenMeanDateDoc(int key, bool floating) {
-  app().RequireRight(FacViewMeanDateDocs);
+  mddcfApp().RequireRight(FacViewMeanDateDocs);
   TMeanDateDocCDSFrame* f = CreateMeanDateDocFrame(key);
   try {
     f->RunReport(false, floating);
@@ -732,7 +731,7 @@ TMeanDateDocCDSFrame* OpenMeanDateDoc(int key, bool floating) {
 }
 
 TMeanDateDocCDSFrame* NewMeanDateDoc(bool floating) {
-  app().RequireRight(FacViewMeanDateDocs);
+  mddcfApp().RequireRight(FacViewMeanDateDocs);
   requireIndependent(FacNewMeanDateDoc);
   TMeanDateDocCDSFrame* f = CreateMeanDateDocFrame(-1);
   try {

@@ -70,7 +70,7 @@ void setDate(TField* f, bool has, TDateTime value) {
     f->Clear();
 }
 
-void setText(TField* f, bool has, const QString& value) {
+void mddcSetText(TField* f, bool has, const QString& value) {
   if (!f)
     return;
   if (has)
@@ -79,7 +79,7 @@ void setText(TField* f, bool has, const QString& value) {
     f->Clear();
 }
 
-void setMoney(TField* f, Currency value) {
+void mddcSetMoney(TField* f, Currency value) {
   if (f)
     f->SetAsCurrency(value);
 }
@@ -259,7 +259,7 @@ void TMeanDateDocCalcer::calcLine() {
 void TMeanDateDocCalcer::finish() {
   header_->Edit();
   writeComputed(headerFields_);
-  setMoney(fPerYear_, sums_.PerYear(early_, fracCount_));
+  mddcSetMoney(fPerYear_, sums_.PerYear(early_, fracCount_));
   header_->Post();
 }
 
@@ -267,14 +267,14 @@ void TMeanDateDocCalcer::writeComputed(const TComputed& f) const {
   // Day counts change sign under an early reference date; dates do not.
   const int sign = early_ ? -1 : 1;
   const bool hasDeb = sums_.Deb() != Currency(), hasCre = sums_.Cre() != Currency(), hasRem = sums_.Rem() != Currency();
-  setMoney(f.Deb, sums_.Deb());
+  mddcSetMoney(f.Deb, sums_.Deb());
   setInt(f.DebDays, hasDeb, sign * sums_.DebDays());
   setDate(f.DebDate, hasDeb, mstDate_ - sums_.DebDays());
-  setMoney(f.Cre, sums_.Cre());
+  mddcSetMoney(f.Cre, sums_.Cre());
   setInt(f.CreDays, hasCre, sign * sums_.CreDays());
   setDate(f.CreDate, hasCre, mstDate_ - sums_.CreDays());
-  setMoney(f.Rem, sums_.Rem());
-  setText(f.RemDays, hasRem, hasRem ? sums_.RemText(early_) : QString());
+  mddcSetMoney(f.Rem, sums_.Rem());
+  mddcSetText(f.RemDays, hasRem, hasRem ? sums_.RemText(early_) : QString());
   setDate(f.RemDate, hasRem && !sums_.RemMarked(), mstDate_ - sums_.RemDays());
 }
 

@@ -21,7 +21,7 @@ VIVUR_DEFINE_CLASS(TMeanDateDocPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<T
 
 namespace {
 
-TAccCltApp& app() {
+TAccCltApp& mddpApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the mean-date worksheet's print needs the application object"));
@@ -29,7 +29,7 @@ TAccCltApp& app() {
 }
 
 TDataDef* viewMeanDateDoc() {
-  app().RequireRight(FacViewMeanDateDocs);
+  mddpApp().RequireRight(FacViewMeanDateDocs);
   return MeanDateDD_DM->dd_SingleMeanDateDoc;
 }
 
@@ -41,8 +41,8 @@ TClientDataSet* linesOf(TDataSet* header) {
 }  // namespace
 
 TMeanDateDocPrnTmpl::TMeanDateDocPrnTmpl(TComponent* owner, int mdNum)
-    : TMDTemplate(owner, true, MeanDateDocKind, mdNum, app().SingleMDCDS(), app().SingleZpdCDS(),
-                  static_cast<IAppServer*>(app().DCOMConn()), viewMeanDateDoc()),
+    : TMDTemplate(owner, true, MeanDateDocKind, mdNum, mddpApp().SingleMDCDS(), mddpApp().SingleZpdCDS(),
+                  static_cast<IAppServer*>(mddpApp().DCOMConn()), viewMeanDateDoc()),
       Params(std::make_unique<TMeanDateDocParams>()) {
   DynCDS->PacketRecords = 20;
   DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
@@ -92,7 +92,7 @@ void TMeanDateDocPrnTmpl::DynCDSAfterOpen(TDataSet*) {
 }
 
 TMeanDateDocPrnTmpl* CreateMeanDateDocPrnTmpl(int mdNum) {
-  app().RequireRight(FacViewMeanDateDocs);
+  mddpApp().RequireRight(FacViewMeanDateDocs);
   return Create<TMeanDateDocPrnTmpl>(nullptr, mdNum);
 }
 

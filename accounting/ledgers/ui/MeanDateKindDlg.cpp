@@ -5,6 +5,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -17,8 +18,6 @@ VIVUR_DEFINE_CLASS(TMeanDateEditEffDateDlg, TForm, CreatableFactory<TMeanDateEdi
                    [](TClassBuilder<TMeanDateEditEffDateDlg>&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 template <class D>
 struct Freed {

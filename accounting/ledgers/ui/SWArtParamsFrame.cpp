@@ -9,6 +9,7 @@
 #include "controls/ZfdCheckListBox.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
@@ -41,17 +42,15 @@ constexpr int FacBreakdown = 286;
 constexpr int AccOnStates = 14;
 constexpr int VerifiedOnly = 1 << TSWArtParamsFrame::StateVerified;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 const char* const kSuffix[TSWArtParamsFrame::ModuleCount] = {"Acc", "CFC", "Inv", "Biz", "Wage"};
 const char* const kPageCaption[TSWArtParamsFrame::ModuleCount] = {"حسابداري", "دريافت و پرداخت", "انبار", "فروش",
                                                                   "دستمزد"};
-const char* const kKinds[] = {"عادي", "افتتاحيه", "اختتاميه", "سود و زيان"};
+const char* const kSapfKinds[] = {"عادي", "افتتاحيه", "اختتاميه", "سود و زيان"};
 const char* const kStates[] = {"پيش نويس", "عملياتي", "تاييد شده", "نهايي شده"};
 
 QString named(const char* stem, int module) { return QString::fromLatin1(stem) + QLatin1String(kSuffix[module]); }
 
-TAccCltApp& app() { return TVivURParams::App(); }
+TAccCltApp& sapfApp() { return TVivURParams::App(); }
 
 void setNum(TZfdNumEdit* edit, int v) {
   if (v)
@@ -115,7 +114,7 @@ void TSWArtParamsFrame::buildPage(int m) {
   p.lbl_ArtKind = PlaceControl<TLabel>(this, p.Panel, named("lbl_ArtKind", m), 300, 4, 120, 18);
   p.lbl_ArtKind->SetCaption(u("انواع سند"));
   p.cb_ArtKind = PlaceControl<TZfdCheckListBox>(this, p.Panel, named("cb_ArtKind", m), 300, 22, 126, 76);
-  for (const char* k : kKinds)
+  for (const char* k : kSapfKinds)
     p.cb_ArtKind->Items()->Add(u(k));
   p.lbl_ArtState = PlaceControl<TLabel>(this, p.Panel, named("lbl_ArtState", m), 160, 4, 120, 18);
   p.lbl_ArtState->SetCaption(u("وضعيت اسناد"));
@@ -159,7 +158,7 @@ void TSWArtParamsFrame::buildPage(int m) {
 // ---- loading and saving ----
 
 void TSWArtParamsFrame::LoadFromParams(const TArtParams& P) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = sapfApp();
   SetAlign(alClient);
   for (int m = 0; m < ModuleCount; ++m) {
     TModulePage& p = Pages[size_t(m)];
@@ -193,7 +192,7 @@ void TSWArtParamsFrame::LoadFromParams(const TArtParams& P) {
 }
 
 void TSWArtParamsFrame::BuildAdjustMenu(const TArtParams& P) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = sapfApp();
   mi_SWAdjustments->Clear();
   for (int m = 0; m < ModuleCount; ++m) {
     auto* mi = Create<TMenuItem>(this);
@@ -265,7 +264,7 @@ void TSWArtParamsFrame::ValidateNumberRanges() {
 }
 
 void TSWArtParamsFrame::EnableNumberRanges(bool enabled) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = sapfApp();
   for (int m = 0; m < ModuleCount; ++m) {
     TModulePage& p = Pages[size_t(m)];
     const bool on = enabled && a.IsSWUsable(m);
@@ -365,7 +364,7 @@ void TSWArtParamsFrame::setModule(int m, bool on, bool nonNative) {
 }
 
 void TSWArtParamsFrame::SetDefaultStates() {
-  TAccCltApp& a = app();
+  TAccCltApp& a = sapfApp();
   setBits(Pages[0].cb_ArtState, AccOnStates, 0xF);
   for (int m = 1; m < ModuleCount; ++m) {
     TModulePage& p = Pages[size_t(m)];
@@ -382,7 +381,7 @@ void TSWArtParamsFrame::SetDefaultStates() {
 void TSWArtParamsFrame::AdjustForSW(int module, bool on) {
   if (module < 0 || module >= ModuleCount)
     return;
-  setModule(module, on, app().GetSettings()->ArtParamsNonNative);
+  setModule(module, on, sapfApp().GetSettings()->ArtParamsNonNative);
   fireChange();
 }
 
@@ -450,7 +449,7 @@ void TSWArtParamsFrame::btn_WageArtNumClick(TObject* Sender) { artNumClick(4, Se
 void TSWArtParamsFrame::PickArtNumber(int m, bool endField) {
   TZfdNumEdit* edit = endField ? Pages[size_t(m)].edt_EndNum : Pages[size_t(m)].edt_StNum;
   TArtSelectArgs args;
-  args.Date = app().SysInf().CurFYStart;
+  args.Date = sapfApp().SysInf().CurFYStart;
   args.Num = edit->GetAsInteger();
   args.Module = m;
   args.Overall = pickerAllDepts_;

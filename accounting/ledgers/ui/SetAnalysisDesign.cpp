@@ -7,14 +7,15 @@
 #include "accounting/ledgers/ui/SetAnalysisMDRep.h"
 #include "accounting/ledgers/ui/SetAnalysisParams.h"
 #include "client/ui/OrvaCltApp.h"
-#include "platform/data/ConnectionBroker.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdFieldGrid.h"
 #include "controls/ZfdLabel.h"
 #include "core/DataDef.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -54,8 +55,6 @@ VIVUR_DEFINE_CLASS(TAccSetDetMDDefDlg, TMDDefDlg, nullptr, [](TClassBuilder<TAcc
 VIVUR_DEFINE_CLASS(TDetSetAccMDDefDlg, TAccSetDetMDDefDlg, nullptr, [](TClassBuilder<TDetSetAccMDDefDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr char SCondsCaption[] = "شرايط";
 

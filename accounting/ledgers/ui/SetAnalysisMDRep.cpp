@@ -15,6 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/chart/ChartData.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -45,9 +46,7 @@ namespace {
 constexpr int AccSetImage = 30, DetSetImage = 44;
 constexpr unsigned kEnter = 13, kF8 = 0x77;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TDataDef* dataDefOf(bool detail) {
+TDataDef* samrDataDefOf(bool detail) {
   TSetAnalysisDD_DM& m = SetAnalysisDD();
   return detail ? m.dd_DetSetAcc : m.dd_AccSetDet;
 }
@@ -199,7 +198,7 @@ void hookColumns(TDynamicCDS* cds, TBaseSetAnalysisParams* p) {
 // ---- the account-set report's parameters ----
 
 TAccSetDetParams::TAccSetDetParams()
-    : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {
+    : TBaseSetAnalysisParams(samrDataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {
   // The lines of the accounts the members cover, by the account key, and
   // their sums meet the members by the same key. Joined among the lines by a
   // code prefix, SQLite started from the vouchers and tested every line
@@ -249,7 +248,8 @@ void TAccSetDetParams::AssignParams(const TBaseTransMDRepParams& source) {
 
 // ---- the detail-set report's parameters ----
 
-TDetSetAccParams::TDetSetAccParams() : TBaseSetAnalysisParams(dataDefOf(true), linesDefOf(true), DetSetImage, DetSetAccKind) {
+TDetSetAccParams::TDetSetAccParams()
+    : TBaseSetAnalysisParams(samrDataDefOf(true), linesDefOf(true), DetSetImage, DetSetAccKind) {
   detailSet_ = true;
 }
 
@@ -449,8 +449,8 @@ TBaseSetAnalysisCDSFrame* ShowDetSetAcc(int setKey) { return showSetAnalysis<TDe
 
 namespace {
 
-const TSetMemberPrnKind SetAnalysisPrnKind = {AccSetDetKind, DetSetAccKind, FacAccSetDet, FacDetSetAcc,
-                                              FacPrintSetAnalysis, linesDefOf, dataDefOf};
+const TSetMemberPrnKind SetAnalysisPrnKind = {AccSetDetKind,       DetSetAccKind, FacAccSetDet, FacDetSetAcc,
+                                              FacPrintSetAnalysis, linesDefOf,    samrDataDefOf};
 
 }  // namespace
 

@@ -84,7 +84,7 @@ void TSetAnalysisContentFrame::Save(TBaseSetAnalysisParams& p, bool reportCreate
 
 namespace {
 
-TBaseSetAnalysisParams& paramsOf(TComponent* reportFrame) {
+TBaseSetAnalysisParams& samrdParamsOf(TComponent* reportFrame) {
   return setreportdlgs::paramsOf(reportFrame, &TBaseSetAnalysisCDSFrame::SetParams);
 }
 
@@ -94,7 +94,7 @@ constexpr char SDetSetAccPrnCaption[] = "چاپ تفکيک تفصيليهاي ي
 }  // namespace
 
 void TSetAnalysisDlg::ParamsToControls(TComponent* reportFrame) {
-  setmemberdlgs::loadReport(this, paramsOf(reportFrame), ReportCreated);
+  setmemberdlgs::loadReport(this, samrdParamsOf(reportFrame), ReportCreated);
 }
 
 void TSetAnalysisDlg::CheckParams() {
@@ -103,7 +103,7 @@ void TSetAnalysisDlg::CheckParams() {
 }
 
 void TSetAnalysisDlg::ControlsToParams(TComponent* reportFrame) {
-  setmemberdlgs::saveReport(this, paramsOf(reportFrame), ReportCreated);
+  setmemberdlgs::saveReport(this, samrdParamsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetDetDlg::AfterConstruction() {

@@ -12,6 +12,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
@@ -33,17 +34,15 @@ using namespace transmdreps;
 
 namespace {
 
-constexpr int AccSetImage = 30, DetSetImage = 44;
-constexpr unsigned kEnter = 13, kF9 = 0x78;
+constexpr int SbmrAccSetImage = 30, SbmrDetSetImage = 44;
+constexpr unsigned kSbmrEnter = 13, kSbmrF9 = 0x78;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TDataDef* dataDefOf(bool detail) {
+TDataDef* sbmrDataDefOf(bool detail) {
   TSetBalDD_DM& m = SetBalDD();
   return detail ? m.dd_DetSetBal : m.dd_AccSetBal;
 }
 
-TDataSetDef* linesDefOf(bool detail) {
+TDataSetDef* sbmrLinesDefOf(bool detail) {
   TSetBalDD_DM& m = SetBalDD();
   return detail ? m.dsd_DetSetBal : m.dsd_AccSetBal;
 }
@@ -60,8 +59,8 @@ void SetSetBalChart(TSetBalChart chart) { chartOpener() = std::move(chart); }
 // ---- parameters ----
 
 TBaseSetBalMDRepParams::TBaseSetBalMDRepParams(bool detail)
-    : TBaseTransMDRepParams(dataDefOf(detail), linesDefOf(detail), true, detail ? DetSetImage : AccSetImage,
-                            detail ? DetSetBalKind : AccSetBalKind),
+    : TBaseTransMDRepParams(sbmrDataDefOf(detail), sbmrLinesDefOf(detail), true,
+                            detail ? SbmrDetSetImage : SbmrAccSetImage, detail ? DetSetBalKind : AccSetBalKind),
       Detail(detail) {
   // A set prints its block even without a member row; the user's option
   // for other reports is left alone.
@@ -256,12 +255,12 @@ TZpdPrintDlg* TBaseSetBalCDSFrame::CreatePrnDlg() {
 void TBaseSetBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool ctrl = shift & (1u << ssCtrl);
   const bool other = shift & ((1u << ssShift) | (1u << ssAlt));
-  if (!DesignInstance && key == kF9 && ctrl && !other) {
+  if (!DesignInstance && key == kSbmrF9 && ctrl && !other) {
     key = 0;
     btn_ChartClick(btn_Chart);
     return;
   }
-  if (!DesignInstance && key == kEnter && !other && btn_View) {
+  if (!DesignInstance && key == kSbmrEnter && !other && btn_View) {
     key = 0;
     if (ctrl)
       btn_View->DropDown();
@@ -307,8 +306,8 @@ TBaseSetBalCDSFrame* ShowDetSetBal(const TSetBalFrameMaker& make, const TArtPara
 
 namespace {
 
-const TSetMemberPrnKind SetBalPrnKind = {AccSetBalKind, DetSetBalKind, FacAccSetBal, FacDetSetBal, FacPrintSetBal,
-                                         linesDefOf, dataDefOf};
+const TSetMemberPrnKind SetBalPrnKind = {AccSetBalKind,  DetSetBalKind,  FacAccSetBal, FacDetSetBal,
+                                         FacPrintSetBal, sbmrLinesDefOf, sbmrDataDefOf};
 
 }  // namespace
 

@@ -63,14 +63,14 @@ void TBaseSetBalMDRepContentFrame::Save(TBaseSetBalMDRepParams& p, bool reportCr
 
 namespace {
 
-TBaseSetBalMDRepParams& paramsOf(TComponent* reportFrame) {
+TBaseSetBalMDRepParams& sbmrdParamsOf(TComponent* reportFrame) {
   return setreportdlgs::paramsOf(reportFrame, &TBaseSetBalCDSFrame::SetParams);
 }
 
 }  // namespace
 
 void TSetBalDlg::ParamsToControls(TComponent* reportFrame) {
-  setmemberdlgs::loadReport(this, paramsOf(reportFrame), ReportCreated);
+  setmemberdlgs::loadReport(this, sbmrdParamsOf(reportFrame), ReportCreated);
 }
 
 void TSetBalDlg::CheckParams() {
@@ -79,7 +79,7 @@ void TSetBalDlg::CheckParams() {
 }
 
 void TSetBalDlg::ControlsToParams(TComponent* reportFrame) {
-  setmemberdlgs::saveReport(this, paramsOf(reportFrame), ReportCreated);
+  setmemberdlgs::saveReport(this, sbmrdParamsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetBalDlg::AfterConstruction() {

@@ -10,17 +10,18 @@
 #include "accounting/ledgers/ui/SetReports_p.h"
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "controls/ZfdDBGrid.h"
-#include "platform/chart/ChartData.h"
-#include "report/ui/BRCustomBand.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/chart/ChartData.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Provider.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BRCustomBand.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ChartDlgs.h"
 #include "ui/framework/FilterDef.h"
@@ -57,14 +58,11 @@ namespace {
 
 constexpr int AccSetBrfImage = 30, DetSetBrfImage = 44;
 constexpr int FacPrintSetBrf = 244;
-constexpr unsigned kF7 = 0x76, kF9 = 0x78;
+constexpr unsigned kF7 = 0x76, kSblF9 = 0x78;
 
 // The set's name as a header value.
 constexpr int sbcSetName = 1;
 constexpr int sbcSort = 120;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 int openRight(bool detail) { return detail ? FacDetSetBrfLedger : FacAccSetBrfLedger; }
 
@@ -760,7 +758,7 @@ void TSetBrfLedgerCDSFrame::mi_LedgerClick(TObject*) {
 void TSetBrfLedgerCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool ctrl = shift & (1u << ssCtrl), shiftKey = shift & (1u << ssShift), alt = shift & (1u << ssAlt);
   if (!DesignInstance && !alt) {
-    if (key == kF9 && ctrl && !shiftKey) {
+    if (key == kSblF9 && ctrl && !shiftKey) {
       key = 0;
       btn_ChartClick(btn_Chart);
       return;

@@ -90,7 +90,7 @@ void TSetBrfLedgerContentFrame::Save(TSetBrfLedgerCDSParams& p, bool reportCreat
 
 namespace {
 
-TSetBrfLedgerCDSParams& paramsOf(TComponent* reportFrame) {
+TSetBrfLedgerCDSParams& sbldParamsOf(TComponent* reportFrame) {
   return setreportdlgs::paramsOf<TSetBrfLedgerCDSFrame>(reportFrame, &TSetBrfLedgerCDSFrame::BrfParams);
 }
 
@@ -110,7 +110,7 @@ void addSortPage(Dlg* d) {
 }  // namespace
 
 void TSetBrfLedgerDlg::ParamsToControls(TComponent* reportFrame) {
-  TSetBrfLedgerCDSParams& p = paramsOf(reportFrame);
+  TSetBrfLedgerCDSParams& p = sbldParamsOf(reportFrame);
   setreportdlgs::load(this, p, ReportCreated, false);
   SortFrame->LoadFields(p.MstSort(), screenMembers(p), true, false);
 }
@@ -121,7 +121,7 @@ void TSetBrfLedgerDlg::CheckParams() {
 }
 
 void TSetBrfLedgerDlg::ControlsToParams(TComponent* reportFrame) {
-  TSetBrfLedgerCDSParams& p = paramsOf(reportFrame);
+  TSetBrfLedgerCDSParams& p = sbldParamsOf(reportFrame);
   p.MstSort()->SetSortList(SortFrame->GetSortList(), screenMembers(p));
   setreportdlgs::save(this, p, ReportCreated);
 }

@@ -33,7 +33,7 @@ static void initSetDateLedgerDDResources() { Q_INIT_RESOURCE(ledgersdd); }
 
 namespace {
 
-void prepare(const TClassInfo& info) {
+void sdlddPrepare(const TClassInfo& info) {
   RegisterDataDefClasses();
   RegisterClass(info);
   static std::once_flag once;
@@ -48,7 +48,7 @@ void answerHeaders(TDataDef* dd) {
 }  // namespace
 
 TAccSetDateLedgerDD_DM::TAccSetDateLedgerDD_DM(TComponent* owner) : TDataModule(owner) {
-  prepare(StaticClassInfo());
+  sdlddPrepare(StaticClassInfo());
   if (!AccSetDateLedgerDD_DM)
     AccSetDateLedgerDD_DM = this;
 }
@@ -65,7 +65,7 @@ QStringList TAccSetDateLedgerDD_DM::DfmResources() const {
 void TAccSetDateLedgerDD_DM::DataModuleCreate(TObject*) { answerHeaders(dd_AccSetDateLedger); }
 
 TDetSetDateLedgerDD_DM::TDetSetDateLedgerDD_DM(TComponent* owner) : TDataModule(owner) {
-  prepare(StaticClassInfo());
+  sdlddPrepare(StaticClassInfo());
   if (!DetSetDateLedgerDD_DM)
     DetSetDateLedgerDD_DM = this;
 }

@@ -10,6 +10,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
@@ -32,11 +33,9 @@ using namespace transmdreps;
 
 namespace {
 
-constexpr int AccSetImage = 30, DetSetImage = 44;
+constexpr int SdlmrAccSetImage = 30, SdlmrDetSetImage = 44;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-int openRight(bool detail) { return detail ? FacDetSetDateLedger : FacAccSetDateLedger; }
+int sdlmrOpenRight(bool detail) { return detail ? FacDetSetDateLedger : FacAccSetDateLedger; }
 
 }  // namespace
 
@@ -44,7 +43,8 @@ int openRight(bool detail) { return detail ? FacDetSetDateLedger : FacAccSetDate
 
 TSetDateLedgerMDRepParams::TSetDateLedgerMDRepParams(bool detail)
     : TSetLedgerParams(detail, SetDateLedgerDefs(detail).DataDef, SetDateLedgerDefs(detail).Ledger,
-                       detail ? DetSetImage : AccSetImage, detail ? DetSetDateLedgerKind : AccSetDateLedgerKind) {
+                       detail ? SdlmrDetSetImage : SdlmrAccSetImage,
+                       detail ? DetSetDateLedgerKind : AccSetDateLedgerKind) {
   // A set prints even without a period row; the user's option for other
   // reports is left alone.
   ForcePrintEmptyMasters();
@@ -173,7 +173,7 @@ TSetDateLedgerMDRepCDSFrame* ShowDetSetDateLedger(const TSetDateLedgerFrameMaker
 namespace {
 
 TDataSetDef* ledgerWithRights(bool detail) {
-  setreports::RequirePrintRights(openRight(detail), FacPrintDateLedgers);
+  setreports::RequirePrintRights(sdlmrOpenRight(detail), FacPrintDateLedgers);
   return SetDateLedgerDefs(detail).Ledger;
 }
 
@@ -187,7 +187,7 @@ TSetDateLedgerMDRepPrnTmpl::TSetDateLedgerMDRepPrnTmpl(TComponent* owner, bool d
 
 void TSetDateLedgerMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   LinesDataSetDef = SetDateLedgerDefs(Detail).Ledger;
-  setreports::CheckPrintRights(openRight(Detail), FacPrintDateLedgers);
+  setreports::CheckPrintRights(sdlmrOpenRight(Detail), FacPrintDateLedgers);
   TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
 }
 

@@ -60,14 +60,14 @@ void TSetDateLedgerMDRepContentFrame::Save(TSetDateLedgerMDRepParams& p, bool re
 
 namespace {
 
-TSetDateLedgerMDRepParams& paramsOf(TComponent* reportFrame) {
+TSetDateLedgerMDRepParams& sdlmrdParamsOf(TComponent* reportFrame) {
   return setreportdlgs::paramsOf<TSetDateLedgerMDRepCDSFrame>(reportFrame, &TSetDateLedgerMDRepCDSFrame::SetParams);
 }
 
 }  // namespace
 
 void TSetDateLedgerMDRepDlg::ParamsToControls(TComponent* reportFrame) {
-  setreportdlgs::load(this, paramsOf(reportFrame), ReportCreated, false);
+  setreportdlgs::load(this, sdlmrdParamsOf(reportFrame), ReportCreated, false);
 }
 
 void TSetDateLedgerMDRepDlg::CheckParams() {
@@ -76,7 +76,7 @@ void TSetDateLedgerMDRepDlg::CheckParams() {
 }
 
 void TSetDateLedgerMDRepDlg::ControlsToParams(TComponent* reportFrame) {
-  setreportdlgs::save(this, paramsOf(reportFrame), ReportCreated);
+  setreportdlgs::save(this, sdlmrdParamsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetDateLedgerMDRepDlg::AfterConstruction() {

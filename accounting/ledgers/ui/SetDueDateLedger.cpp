@@ -9,6 +9,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
@@ -34,9 +35,7 @@ namespace {
 
 constexpr int SetDueImage = 3;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-int openRight(bool detail) { return detail ? FacDetSetDueDateLedger : FacAccSetDueDateLedger; }
+int sddlOpenRight(bool detail) { return detail ? FacDetSetDueDateLedger : FacAccSetDueDateLedger; }
 
 }  // namespace
 
@@ -154,8 +153,8 @@ TSetDueDateLedgerCDSFrame* ShowDetSetDueDateLedger(const TSetDueDateLedgerFrameM
 
 namespace {
 
-TDataSetDef* rowsWithRights(bool detail) {
-  setreports::RequirePrintRights(openRight(detail), FacPrintDueDateLedgers);
+TDataSetDef* sddlRowsWithRights(bool detail) {
+  setreports::RequirePrintRights(sddlOpenRight(detail), FacPrintDueDateLedgers);
   return SetDueDateLedgerDD(detail).dsd_Ledger;
 }
 
@@ -163,13 +162,13 @@ TDataSetDef* rowsWithRights(bool detail) {
 
 TSetDueDateLedgerPrnTmpl::TSetDueDateLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetSetDueDateLedgerKind : AccSetDueDateLedgerKind,
-                              rowsWithRights(detail), SetDueDateLedgerDD(detail).DataDef) {
+                              sddlRowsWithRights(detail), SetDueDateLedgerDD(detail).DataDef) {
   Params = CreateParams();
 }
 
 void TSetDueDateLedgerPrnTmpl::CreateParams(TDataDef* dataDef) {
   LinesDataSetDef = SetDueDateLedgerDD(Detail).dsd_Ledger;
-  setreports::CheckPrintRights(openRight(Detail), FacPrintDueDateLedgers);
+  setreports::CheckPrintRights(sddlOpenRight(Detail), FacPrintDueDateLedgers);
   TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
 }
 

@@ -62,14 +62,14 @@ void TSetDueDateLedgerContentFrame::Save(TSetDueDateLedgerParams& p, bool fixedF
 
 namespace {
 
-TSetDueDateLedgerParams& paramsOf(TComponent* reportFrame) {
+TSetDueDateLedgerParams& sddldParamsOf(TComponent* reportFrame) {
   return setreportdlgs::paramsOf<TSetDueDateLedgerCDSFrame>(reportFrame, &TSetDueDateLedgerCDSFrame::SetParams);
 }
 
 }  // namespace
 
 void TSetDueDateLedgerDlg::ParamsToControls(TComponent* reportFrame) {
-  setreportdlgs::load(this, paramsOf(reportFrame), ReportCreated, false);
+  setreportdlgs::load(this, sddldParamsOf(reportFrame), ReportCreated, false);
 }
 
 void TSetDueDateLedgerDlg::CheckParams() {
@@ -78,7 +78,7 @@ void TSetDueDateLedgerDlg::CheckParams() {
 }
 
 void TSetDueDateLedgerDlg::ControlsToParams(TComponent* reportFrame) {
-  setreportdlgs::save(this, paramsOf(reportFrame), ReportCreated);
+  setreportdlgs::save(this, sddldParamsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetDueDateLedgerDlg::AfterConstruction() {

@@ -7,6 +7,7 @@
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -25,17 +26,15 @@ using namespace transmdreps;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 std::map<QString, TSetMemberBreakdown>& breakdowns() {
   static std::map<QString, TSetMemberBreakdown> openers;
   return openers;
 }
 
-int openRight(const TSetMemberPrnKind& k, bool detail) { return detail ? k.DetRight : k.AccRight; }
+int smrOpenRight(const TSetMemberPrnKind& k, bool detail) { return detail ? k.DetRight : k.AccRight; }
 
 TDataSetDef* linesWithRights(const TSetMemberPrnKind& k, bool detail) {
-  setreports::RequirePrintRights(openRight(k, detail), k.PrintRight);
+  setreports::RequirePrintRights(smrOpenRight(k, detail), k.PrintRight);
   return k.Lines(detail);
 }
 
@@ -182,7 +181,7 @@ TSetMemberPrnTmpl::TSetMemberPrnTmpl(TComponent* owner, bool detail, const TSetM
 
 void TSetMemberPrnTmpl::CreateParams(TDataDef* dataDef) {
   LinesDataSetDef = kind_.Lines(Detail);
-  setreports::CheckPrintRights(openRight(kind_, Detail), kind_.PrintRight);
+  setreports::CheckPrintRights(smrOpenRight(kind_, Detail), kind_.PrintRight);
   TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
 }
 

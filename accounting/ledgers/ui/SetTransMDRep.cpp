@@ -9,11 +9,12 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/main/MainCommands.h"
-#include "platform/ui/ToolBar.h"
 
 VIVUR_DEFINE_CLASS(TSetTransMDRepCDSFrame, TTransMDRepCDSFrame, nullptr, [](TClassBuilder<TSetTransMDRepCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TAccSetTransMDRepCDSFrame, TSetTransMDRepCDSFrame, nullptr,
@@ -30,22 +31,20 @@ using namespace transmdreps;
 
 namespace {
 
-constexpr int AccSetImage = 30, DetSetImage = 44;
+constexpr int StmrAccSetImage = 30, StmrDetSetImage = 44;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TDataDef* dataDefOf(bool detail) {
+TDataDef* stmrDataDefOf(bool detail) {
   TSetTransDD_DM& m = SetTransDD();
   return detail ? m.dd_DetSetTrans : m.dd_AccSetTrans;
 }
 
-TDataSetDef* linesDefOf(bool detail) {
+TDataSetDef* stmrLinesDefOf(bool detail) {
   TSetTransDD_DM& m = SetTransDD();
   return detail ? m.dsd_DetSetTranses : m.dsd_AccSetTranses;
 }
 
 template <class Dlg>
-Dlg* captioned(const char* caption) {
+Dlg* stmrCaptioned(const char* caption) {
   auto* d = Create<Dlg>(nullptr);
   d->SetText(u(caption));
   return d;
@@ -56,8 +55,8 @@ Dlg* captioned(const char* caption) {
 // ---- parameters ----
 
 TSetTransMDRepParams::TSetTransMDRepParams(bool detail)
-    : TTransMDRepParams(dataDefOf(detail), linesDefOf(detail), false, detail ? DetSetImage : AccSetImage,
-                        detail ? DetSetTransKind : AccSetTransKind),
+    : TTransMDRepParams(stmrDataDefOf(detail), stmrLinesDefOf(detail), false,
+                        detail ? StmrDetSetImage : StmrAccSetImage, detail ? DetSetTransKind : AccSetTransKind),
       Detail(detail) {
   // A set prints even without lines; the user's option for other reports
   // is left alone.
@@ -125,8 +124,8 @@ void TSetTransMDRepCDSFrame::ApplyParams() {
 
 TReportDlg* TSetTransMDRepCDSFrame::CreateReportDlg() {
   if (SetParams().Detail)
-    return captioned<TDetSetTransMDRepDlg>(SDetSetTransCaption);
-  return captioned<TAccSetTransMDRepDlg>(SAccSetTransCaption);
+    return stmrCaptioned<TDetSetTransMDRepDlg>(SDetSetTransCaption);
+  return stmrCaptioned<TAccSetTransMDRepDlg>(SAccSetTransCaption);
 }
 
 TPrnTemplate* TSetTransMDRepCDSFrame::CreatePrnTemplate() {
@@ -142,8 +141,8 @@ void TSetTransMDRepCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
 
 TZpdPrintDlg* TSetTransMDRepCDSFrame::CreatePrnDlg() {
   if (SetParams().Detail)
-    return captioned<TDetSetTransMDRepPrnDlg>(SDetSetTransCaption);
-  return captioned<TAccSetTransMDRepPrnDlg>(SAccSetTransCaption);
+    return stmrCaptioned<TDetSetTransMDRepPrnDlg>(SDetSetTransCaption);
+  return stmrCaptioned<TAccSetTransMDRepPrnDlg>(SAccSetTransCaption);
 }
 
 int TSetTransMDRepCDSFrame::GetCurrentAccKey() { return currentInt(LinesCDS(), "tr_AccKey"); }
@@ -182,7 +181,7 @@ TSetTransMDRepCDSFrame* ShowDetSetTrans(const TSetTransFrameMaker& make, const T
 namespace {
 
 const TSetMemberPrnKind SetTransPrnKind = {AccSetTransKind, DetSetTransKind, FacAccSetTrans, FacDetSetTrans,
-                                           FacPrintLedgers, linesDefOf,      dataDefOf};
+                                           FacPrintLedgers, stmrLinesDefOf,  stmrDataDefOf};
 
 }  // namespace
 

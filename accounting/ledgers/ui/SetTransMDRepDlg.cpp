@@ -122,7 +122,7 @@ void TSetTransMDRepContentFrame::Save(TSetTransMDRepParams& p, bool reportCreate
 
 namespace {
 
-TSetTransMDRepParams& paramsOf(TComponent* reportFrame) {
+TSetTransMDRepParams& stmrdParamsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TSetTransMDRepCDSFrame*>(reportFrame);
   if (!f)
     throw Exception(QStringLiteral("Sys Error: the set transactions' dialog is not run by its report"));
@@ -157,7 +157,7 @@ void TSetTransMDRepDlg::build(bool detail) {
 }
 
 void TSetTransMDRepDlg::ParamsToControls(TComponent* reportFrame) {
-  TSetTransMDRepParams& p = paramsOf(reportFrame);
+  TSetTransMDRepParams& p = stmrdParamsOf(reportFrame);
   FilterFrame->LoadFilterDef(p.DetailDSD, p.DetFilter(), false);
   SortFrame->LoadFields(p.DetSort(), p.DetailDSD, true, false);
   ContentFrame->Load(p, ReportCreated);
@@ -172,7 +172,7 @@ void TSetTransMDRepDlg::CheckParams() {
 }
 
 void TSetTransMDRepDlg::ControlsToParams(TComponent* reportFrame) {
-  TSetTransMDRepParams& p = paramsOf(reportFrame);
+  TSetTransMDRepParams& p = stmrdParamsOf(reportFrame);
   p.DetSort()->SetSortList(SortFrame->GetSortList(), p.DetailDSD);
   ContentFrame->Save(p, ReportCreated);
   RangeFrame->SaveRange(p.ArtParams());
@@ -201,7 +201,7 @@ void TSetTransMDRepPrnDlg::build(bool detail) {
 
 namespace {
 
-TSetTransMDRepPrnTmpl* templateOf(IZpdPrintTarget* tpl) {
+TSetTransMDRepPrnTmpl* stmrdTemplateOf(IZpdPrintTarget* tpl) {
   auto* t = dynamic_cast<TSetTransMDRepPrnTmpl*>(tpl);
   return t && t->Params && t->DynCDS ? t : nullptr;
 }
@@ -210,7 +210,7 @@ TSetTransMDRepPrnTmpl* templateOf(IZpdPrintTarget* tpl) {
 
 void TSetTransMDRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TSetTransMDRepPrnTmpl* t = templateOf(tpl);
+  TSetTransMDRepPrnTmpl* t = stmrdTemplateOf(tpl);
   if (!t)
     return;
   TSetTransMDRepParams& p = t->SetParams();
@@ -229,7 +229,7 @@ void TSetTransMDRepPrnDlg::CheckSetup() {
 }
 
 void TSetTransMDRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (TSetTransMDRepPrnTmpl* t = templateOf(tpl)) {
+  if (TSetTransMDRepPrnTmpl* t = stmrdTemplateOf(tpl)) {
     TSetTransMDRepParams& p = t->SetParams();
     ContentFrame->Save(p, true);
     RangeFrame->SaveRange(p.ArtParams());

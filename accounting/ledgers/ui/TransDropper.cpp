@@ -4,21 +4,20 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
-#include "platform/ui/DBGrids.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // Keys bound in one request; a drop of more reads in several.
 constexpr int kKeysPerRequest = 20000;

@@ -13,6 +13,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
@@ -46,16 +47,14 @@ static void initTransListDDResources() { Q_INIT_RESOURCE(ledgersdd); }
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& requireApp() {
+TAccCltApp& tlRequireApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the voucher summary needs the accounting application"));
   return *a;
 }
 
-bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
+bool tlHasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
 // The lines a screen page asks for: the list is read as it is scrolled,
 // never cut at a row count.
@@ -186,7 +185,7 @@ void TTransListCDSFrame::AfterConstruction() {
 
 TTransListCDSFrame* TTransListCDSFrame::OpenWith(const TArtParams* params, const TFilterDef* filter, bool floating,
                                                  bool withDialog) {
-  TAccCltApp& app = requireApp();
+  TAccCltApp& app = tlRequireApp();
   app.RequireRight(FacTransList);
   if (!TransListBaseDD_DM)
     throw Exception(QStringLiteral("Sys Error: the voucher summary's definitions are not made"));
@@ -307,7 +306,7 @@ void TTransListCDSFrame::btn_FilterClick(TObject*) {
 }
 
 void TTransListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (key == 13 && !hasModifier(shift)) {
+  if (key == 13 && !tlHasModifier(shift)) {
     btn_ViewClick(this);
     key = 0;
     return;

@@ -21,7 +21,7 @@ VIVUR_DEFINE_CLASS(TTransListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TTr
 
 namespace {
 
-TAccCltApp& requireApp() {
+TAccCltApp& tlpRequireApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the voucher summary's print needs the accounting application"));
@@ -30,14 +30,14 @@ TAccCltApp& requireApp() {
 
 // The summary's print facility, asked before anything is built; the
 // search's kind is not the summary's print.
-int rightedColumnSet(int kind, int columnSet) {
+int tlpRightedColumnSet(int kind, int columnSet) {
   if (kind != TransSrchKind)
-    requireApp().RequireRight(FacTransListPrint);
+    tlpRequireApp().RequireRight(FacTransListPrint);
   return columnSet;
 }
 
-int columnSetOf(int kind) {
-  TAccCltApp& a = requireApp();
+int tlpColumnSetOf(int kind) {
+  TAccCltApp& a = tlpRequireApp();
   return a.GetSettings() ? a.GetSettings()->GetMDDefNum(kind) : 0;
 }
 
@@ -64,14 +64,14 @@ void addExprField(TDataSetDef* def, const QString& name, TDDFieldDataType type, 
 // ---- the template ----
 
 TTransListPrnTmpl::TTransListPrnTmpl(TComponent* owner, TDataDef* dataDef, int columnSet, int kind)
-    : TSimpleTemplate(owner, true, kind, rightedColumnSet(kind, columnSet), requireApp().SingleMDCDS(),
-                      requireApp().SingleZpdCDS(), static_cast<IAppServer*>(requireApp().DCOMConn()), dataDef) {
+    : TSimpleTemplate(owner, true, kind, tlpRightedColumnSet(kind, columnSet), tlpRequireApp().SingleMDCDS(),
+                      tlpRequireApp().SingleZpdCDS(), static_cast<IAppServer*>(tlpRequireApp().DCOMConn()), dataDef) {
   init(dataDef);
 }
 
 TTransListPrnTmpl::TTransListPrnTmpl(TComponent* owner, TDataDef* dataDef, int kind, ForExport)
-    : TSimpleTemplate(owner, true, kind, columnSetOf(kind), requireApp().SingleMDCDS(), requireApp().SingleZpdCDS(),
-                      static_cast<IAppServer*>(requireApp().DCOMConn()), dataDef) {
+    : TSimpleTemplate(owner, true, kind, tlpColumnSetOf(kind), tlpRequireApp().SingleMDCDS(),
+                      tlpRequireApp().SingleZpdCDS(), static_cast<IAppServer*>(tlpRequireApp().DCOMConn()), dataDef) {
   init(dataDef);
 }
 
@@ -88,7 +88,7 @@ void TTransListPrnTmpl::init(TDataDef* dataDef) {
 
 void TTransListPrnTmpl::CreateParams(TDataDef* dataDef) {
   if (Kind != TransSrchKind)
-    requireApp().CheckRight(FacTransListPrint);
+    tlpRequireApp().CheckRight(FacTransListPrint);
   init(dataDef);
 }
 
@@ -129,7 +129,7 @@ QString TransListCptCaseExpr(const std::vector<std::pair<QString, QString>>& pat
 }
 
 void TTransListPrnTmpl::AddExcelColumns(TDataSetDef* def, const TTBLCptDef* cpts) {
-  TAccCltApp& a = requireApp();
+  TAccCltApp& a = tlpRequireApp();
   if (const TATTagsDef* tags = a.TagsDef()) {
     auto show = [def](const TATTags* list, const char* prefix) {
       for (int n = 1; n <= list->Count(); ++n)
@@ -195,7 +195,7 @@ std::unique_ptr<TXLTemplateExport> TTransListPrnTmpl::CreateForExcel(TDataDef* d
       },
       dataDef, listObjects);
   auto* t = static_cast<TTransListPrnTmpl*>(x->Template);
-  AddExcelColumns(t->RunTimeDef(), requireApp().TBLCptDef());
+  AddExcelColumns(t->RunTimeDef(), tlpRequireApp().TBLCptDef());
   return x;
 }
 
@@ -242,7 +242,7 @@ void TTransListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 // ---- the frame's print ----
 
 TPrnTemplate* TTransListCDSFrame::CreatePrnTemplate() {
-  return Create<TTransListPrnTmpl>(nullptr, TransListBaseDD_DM->dd_TransList, columnSetOf(TransListKind),
+  return Create<TTransListPrnTmpl>(nullptr, TransListBaseDD_DM->dd_TransList, tlpColumnSetOf(TransListKind),
                                    TransListKind);
 }
 

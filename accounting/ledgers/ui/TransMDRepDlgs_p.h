@@ -9,6 +9,7 @@
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "controls/ZfdBaseEdit.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
@@ -22,7 +23,7 @@ inline constexpr int kMaxLevel = 20;
 inline constexpr int kMinIndent = 0, kMaxIndent = 50;
 inline constexpr double kDefaultIndent = 12.0;
 
-inline QString u(const char* s) { return QString::fromUtf8(s); }
+using ::u;
 
 [[noreturn]] inline void fail(const QString& text) { throw Exception(text); }
 

@@ -11,6 +11,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -43,9 +44,7 @@ VIVUR_DEFINE_CLASS(TTransSrchPrnDlg, TTransListPrnDlg, nullptr, [](TClassBuilder
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& requireApp() {
+TAccCltApp& tsRequireApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("Sys Error: the description search needs the accounting application"));
@@ -86,8 +85,8 @@ QString levelsText(int levels) {
   return l.join(QStringLiteral(" - "));
 }
 
-int columnSetOf(int kind) {
-  TAccCltApp& a = requireApp();
+int tsColumnSetOf(int kind) {
+  TAccCltApp& a = tsRequireApp();
   return a.GetSettings() ? a.GetSettings()->GetMDDefNum(kind) : 0;
 }
 
@@ -438,7 +437,7 @@ void TTransSrchCDSFrame::mi_PrintReportClick(TObject* sender) {
 }
 
 TPrnTemplate* TTransSrchCDSFrame::CreatePrnTemplate() {
-  return Create<TTransSrchPrnTmpl>(nullptr, Params->DataDef, columnSetOf(TransSrchKind));
+  return Create<TTransSrchPrnTmpl>(nullptr, Params->DataDef, tsColumnSetOf(TransSrchKind));
 }
 
 void TTransSrchCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
@@ -518,7 +517,7 @@ void TTransSrchDlgFrame::WriteControls(const TTransSrchParams& p, bool formChoic
   lbl_Zfd->SetVisible(!formChoiceHidden);
   cb_Zfd->SetVisible(!formChoiceHidden);
   if (!formChoiceHidden) {
-    requireApp().FillFormDefCombo(TransSrchKind, cb_Zfd, formNum);
+    tsRequireApp().FillFormDefCombo(TransSrchKind, cb_Zfd, formNum);
     cb_Zfd->SetEnabled(!formChoiceDisabled);
   }
   for (int l = 1; l <= 5; ++l)
@@ -641,7 +640,7 @@ void TTransSrchPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 namespace {
 
 int srchPrintColumnSet(int columnSet) {
-  TAccCltApp& a = requireApp();
+  TAccCltApp& a = tsRequireApp();
   a.RequireRight(FacTransSrch);
   a.RequireRight(FacTransSrchPrint);
   return columnSet;
@@ -657,7 +656,7 @@ TTransSrchPrnTmpl::TTransSrchPrnTmpl(TComponent* owner, TDataDef* dataDef, int c
 // ---- the menu entry ----
 
 void ShowTransSrch() {
-  TAccCltApp& app = requireApp();
+  TAccCltApp& app = tsRequireApp();
   app.RequireRight(FacTransSrch);
   if (!TransSrchDD_DM)
     throw Exception(QStringLiteral("Sys Error: the description search's definitions are not made"));

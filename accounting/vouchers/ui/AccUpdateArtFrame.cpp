@@ -16,6 +16,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/Menus.h"
@@ -27,16 +28,10 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
-
 int intOf(TDataSet* ds, const char* name) {
   TField* f = ds->FindField(QString::fromLatin1(name));
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
-
-bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
 
 // The settings' form of a kind (none without settings).
 int formOf(int kind) {

@@ -9,6 +9,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
@@ -18,17 +19,13 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
-
 QVariant at(TDataSet* ds, int index) {
   TField* f = ds->Fields()[index];
   return f->IsNull() ? QVariant() : f->Value();
 }
 bool nullAt(TDataSet* ds, int index) { return ds->Fields()[index]->IsNull(); }
 
-constexpr int kTags = 30, kLineTags = 15;
+constexpr int kTags = 30, kAcLineTags = 15;
 constexpr const char* kTrColumns =
     "tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Deb, tr_Cre, tr_Desc, tr_OtherDesc, "
     "tr_Curr, tr_CurrAmount, tr_Unit, tr_UnitAmount, tr_DueNum, tr_DueDate, tr_RefNum, tr_RefDate, tr_OtherNum, "
@@ -75,12 +72,10 @@ const char* const kDetColumns[] = {"det_Name",        "det_Code",      "det_Othe
                                    "det_TransCtrl",   "det_Blocked",   "det_GovCode"};
 constexpr int kDetColumnCount = int(std::size(kDetColumns));
 constexpr int cCopyAcc = 20, cCopyAccTags = cCopyAcc + kAccColumnCount, cCopyLineTags = cCopyAccTags + kTags,
-              cCopyDets = cCopyLineTags + kLineTags;
+              cCopyDets = cCopyLineTags + kAcLineTags;
 // The drop query's department columns.
 constexpr int cDropCFCDocKey = 20, cDropCFCDocRel = 21, cDropAccDeptFree = 22, cDropAccDept = 23, cDropAccCode = 24,
               cDropDets = 25;
-
-TAccCltApp& app() { return RequireVoucherApp(); }
 
 int artInt(TUpdateArtFrame* e, const char* name) { return e->DynCDS->GetFieldInt(QString::fromLatin1(name)); }
 
@@ -272,7 +267,7 @@ void TArtCopier::Execute() {
 
 QString TArtCopier::SelectColumns() {
   QString s = QString::fromLatin1(kTrColumns) + AccountSelectList() + QStringLiteral(", ");
-  for (int n = 1; n <= kLineTags; ++n)
+  for (int n = 1; n <= kAcLineTags; ++n)
     s += QStringLiteral("tr_Tag%1, ").arg(n);
   QStringList dets;
   for (int d = 1; d <= 5; ++d)
@@ -318,7 +313,7 @@ void TArtCopier::CopyLine(TDataSet* s) {
   }
   PutNumDates(s);
   PutAccount(s, cCopyAcc);
-  for (int n = 0; n < kLineTags; ++n) {
+  for (int n = 0; n < kAcLineTags; ++n) {
     const QVariant v = at(s, cCopyLineTags + n);
     PutNotNull(fTag[n], v);
     PutNotNull(fTagPL[n], v);

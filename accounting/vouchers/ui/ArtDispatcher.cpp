@@ -9,13 +9,12 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 
 #include <array>
 #include <map>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The facilities of a module; 0: the operation is not the dispatcher's.
 struct TModuleRights {
@@ -47,8 +46,6 @@ const TModuleRights& rightsOf(int module, const char* operation) {
     wrongIndex(operation);
   return kRights[size_t(module)];
 }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
 
 bool isOtherDept(bool overall, int dept) { return overall || dept != app().GetUserInf().Dept; }
 

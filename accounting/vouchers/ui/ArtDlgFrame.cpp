@@ -1,10 +1,7 @@
 #include "accounting/vouchers/ui/ArtDlgFrame.h"
 
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ToolBar.h"
-
-namespace {
-QString u(const char* s) { return QString::fromUtf8(s); }
-}  // namespace
 
 VIVUR_DEFINE_CLASS(TArtDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TArtDlgFrame>&) {})
 VIVUR_DEFINE_CLASS(TArtLineDlgFrame, TDetDlgFrame, nullptr, [](TClassBuilder<TArtLineDlgFrame>&) {})

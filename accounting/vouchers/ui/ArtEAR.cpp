@@ -14,6 +14,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 QString name(const char* s) { return QString::fromLatin1(s); }
 
 // The second line of a wait window.

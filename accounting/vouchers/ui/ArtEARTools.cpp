@@ -5,12 +5,11 @@
 #include "accounting/vouchers/ui/ArtEAR.h"
 #include "accounting/vouchers/ui/ArtKDMImport.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int FacSaveEAR = 135;
 

@@ -81,8 +81,6 @@ TDDField* newField(TDataSetDef* def, const char* name, TDDFieldDataType type, co
   return f;
 }
 
-TAccCltApp& app() { return RequireVoucherApp(); }
-
 }  // namespace
 
 // ---- TArtKDM_DD_DM

@@ -8,6 +8,7 @@
 #include "core/SolarDate.h"
 #include "fileio/UnicodeCnv.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
@@ -31,8 +32,6 @@
 VIVUR_DEFINE_CLASS(TConfirmImportKDMEArtDlg, TForm, nullptr, [](TClassBuilder<TConfirmImportKDMEArtDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 QStringList patternLines(const QString& text) {
   QString t = text;

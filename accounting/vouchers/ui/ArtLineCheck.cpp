@@ -9,6 +9,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -18,8 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The account (index 0) or a detail level as the messages name it.
 QString holderName(size_t index) { return index == 0 ? u(SArtCheckAccName) : FormatV(u(SArtCheckDetName), int(index)); }

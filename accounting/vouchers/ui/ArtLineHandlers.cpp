@@ -19,13 +19,12 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/IncrementalSrchDlg.h"
 
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TArtLineHooks& hooks() {
   static TArtLineHooks h;
@@ -38,8 +37,6 @@ bool amountSetTextBusy = false;
 bool opCenterValidating = false;
 bool cfcDocSelecting = false;
 std::array<QVariant, 4> cfcDocContext;
-
-TAccCltApp& app() { return RequireVoucherApp(); }
 
 // A typed amount: Persian or Arabic digits and thousands separators allowed.
 Currency textToAmount(const QString& text) {
@@ -100,20 +97,36 @@ struct TColumnPair {
   const char* Line;
   const char* Source;
 };
-const TColumnPair kAccColumns[] = {
-    {"AccName", "acc_Name"},         {"AccCode", "acc_Code"},           {"AccOtherName", "acc_OtherName"},
-    {"AccHasDueDate", "acc_HasDueDate"}, {"AccDefaultUnit", "acc_DefaultUnit"}, {"AccUnitState", "acc_UnitState"},
-    {"AccDefaultCurr", "acc_DefaultCurr"}, {"AccCurrState", "acc_CurrState"}, {"AccTransCtrl", "acc_TransCtrl"},
-    {"AccIsBlocked", "acc_Blocked"},  {"AccGovCode", "acc_GovCode"},     {"AccGovDesc", "acc_GovDesc"},
-    {"AccShaba", "acc_Shaba"},       {"AccGovAccCode", "acc_GovAccCode"},
+const TColumnPair kAlhAccColumns[] = {
+    {"AccName", "acc_Name"},
+    {"AccCode", "acc_Code"},
+    {"AccOtherName", "acc_OtherName"},
+    {"AccHasDueDate", "acc_HasDueDate"},
+    {"AccDefaultUnit", "acc_DefaultUnit"},
+    {"AccUnitState", "acc_UnitState"},
+    {"AccDefaultCurr", "acc_DefaultCurr"},
+    {"AccCurrState", "acc_CurrState"},
+    {"AccTransCtrl", "acc_TransCtrl"},
+    {"AccIsBlocked", "acc_Blocked"},
+    {"AccGovCode", "acc_GovCode"},
+    {"AccGovDesc", "acc_GovDesc"},
+    {"AccShaba", "acc_Shaba"},
+    {"AccGovAccCode", "acc_GovAccCode"},
 };
-const char* const kPatternFields[] = {"ap_ManDets", "ap_TransOpTags", "ap_TransManTags",
-                                      "ap_RemCtrl", "ap_RemDets",     "ap_RemTransTags"};
-const TColumnPair kDetColumns[] = {
-    {"Name", "det_Name"},           {"Code", "det_Code"},               {"OtherName", "det_OtherName"},
-    {"HasDueDate", "det_HasDueDate"}, {"DefaultUnit", "det_DefaultUnit"}, {"UnitState", "det_UnitState"},
-    {"DefaultCurr", "det_DefaultCurr"}, {"CurrState", "det_CurrState"}, {"TransCtrl", "det_TransCtrl"},
-    {"IsBlocked", "det_Blocked"},    {"GovCode", "det_GovCode"},
+const char* const kAlhPatternFields[] = {"ap_ManDets", "ap_TransOpTags", "ap_TransManTags",
+                                         "ap_RemCtrl", "ap_RemDets",     "ap_RemTransTags"};
+const TColumnPair kAlhDetColumns[] = {
+    {"Name", "det_Name"},
+    {"Code", "det_Code"},
+    {"OtherName", "det_OtherName"},
+    {"HasDueDate", "det_HasDueDate"},
+    {"DefaultUnit", "det_DefaultUnit"},
+    {"UnitState", "det_UnitState"},
+    {"DefaultCurr", "det_DefaultCurr"},
+    {"CurrState", "det_CurrState"},
+    {"TransCtrl", "det_TransCtrl"},
+    {"IsBlocked", "det_Blocked"},
+    {"GovCode", "det_GovCode"},
 };
 
 // One row of a table by key, as a map of column names (lower case) to
@@ -470,11 +483,11 @@ void ArtAccKeyValidate(TField* sender, const QString& prefix, bool ownDept) {
     TOwnWrite own;
     TControlsOff off(ds);
     ensureEditing(ds);
-    for (const TColumnPair& c : kAccColumns)
+    for (const TColumnPair& c : kAlhAccColumns)
       force(ds, name(c.Line), QVariant());
     for (int level = 1; level <= 5; ++level)
       force(ds, prefix + QStringLiteral("Det%1Key").arg(level), QVariant());
-    for (const char* p : kPatternFields)
+    for (const char* p : kAlhPatternFields)
       force(ds, QString::fromLatin1(p), QVariant());
     force(ds, name("AccParentKey"), QVariant());
     for (int n = 1; n <= 30; ++n) {
@@ -489,7 +502,7 @@ void ArtAccKeyValidate(TField* sender, const QString& prefix, bool ownDept) {
                         "acc_CurrState", "acc_DefaultCurr", "acc_TransCtrl", "acc_ChildrenDigitCount", "acc_DeptFree",
                         "acc_Dept", "acc_Blocked", "acc_GovCode", "acc_GovDesc", "acc_Shaba", "acc_GovAccCode"})
     columns << QString::fromLatin1(c);
-  for (const char* p : kPatternFields)
+  for (const char* p : kAlhPatternFields)
     columns << QString::fromLatin1(p);
   columns << QStringLiteral("acc_ParentKey");
   for (int n = 1; n <= 30; ++n)
@@ -521,9 +534,9 @@ void ArtAccKeyValidate(TField* sender, const QString& prefix, bool ownDept) {
     TOwnWrite own;
     TControlsOff off(ds);
     ensureEditing(ds);
-    for (const TColumnPair& c : kAccColumns)
+    for (const TColumnPair& c : kAlhAccColumns)
       force(ds, name(c.Line), row.value(QString::fromLatin1(c.Source).toLower()));
-    for (const char* p : kPatternFields)
+    for (const char* p : kAlhPatternFields)
       force(ds, QString::fromLatin1(p), row.value(QString::fromLatin1(p).toLower()));
     force(ds, name("AccParentKey"), row.value(QStringLiteral("acc_parentkey")));
     for (int n = 1; n <= 30; ++n) {
@@ -549,7 +562,7 @@ void ArtDetKeyValidate(TField* sender, const QString& prefix, bool ownDept) {
     TOwnWrite own;
     TControlsOff off(ds);
     ensureEditing(ds);
-    for (const TColumnPair& c : kDetColumns)
+    for (const TColumnPair& c : kAlhDetColumns)
       force(ds, name(c), QVariant());
     return;
   }
@@ -565,7 +578,7 @@ void ArtDetKeyValidate(TField* sender, const QString& prefix, bool ownDept) {
   TOwnWrite own;
   TControlsOff off(ds);
   ensureEditing(ds);
-  for (const TColumnPair& c : kDetColumns)
+  for (const TColumnPair& c : kAlhDetColumns)
     force(ds, name(c), row.value(QString::fromLatin1(c.Source).toLower()));
 }
 

@@ -15,6 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -24,8 +25,6 @@
 #include "ui/framework/WaitForm.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr char SRepeatCaption[] = "تكرار سطر تحت مكاننما";
 constexpr char SRepeatText[] = "سطر تحت مكاننما به تعداد زير در سند تكرار (كپي) خواهد شد. حداكثر تعداد، 50 ميباشد.";
@@ -91,8 +90,6 @@ TLineToolChoices& choices() {
   static TLineToolChoices c;
   return c;
 }
-
-bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
 
 TWaitForm* stoppableWait(const QString& text) {
   TWaitForm* w = ShowStoppableProgressForm(nullptr);

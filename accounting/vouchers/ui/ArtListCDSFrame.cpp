@@ -22,6 +22,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbDialect.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -51,10 +52,6 @@ VIVUR_DEFINE_CLASS(TArtListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
 
 QString solarText(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
 

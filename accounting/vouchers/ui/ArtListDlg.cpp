@@ -5,6 +5,7 @@
 #include "accounting/vouchers/ui/ArtListPrnTmpl.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -24,8 +25,6 @@ VIVUR_DEFINE_CLASS(TArtMoveListDlg, TReportDlg, nullptr,
                    [](TClassBuilder<TArtMoveListDlg>& b) { b.MemberField("RangeFrame", &TArtMoveListDlg::RangeFrame); })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TTabSheet* page(TComponent* owner, TPageControl* pc, const char* name, const char* caption, int index) {
   auto* ts = Create<TTabSheet>(owner);

@@ -19,12 +19,6 @@
 
 VIVUR_DEFINE_CLASS(TArtListPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TArtListPrnTmpl>&) {})
 
-namespace {
-
-TAccCltApp& app() { return RequireVoucherApp(); }
-
-}  // namespace
-
 TArtListPrnTmpl::TArtListPrnTmpl(TComponent* owner)
     : TSimpleTemplate(owner, true, ArtListKind, app().GetSettings()->GetMDDefNum(ArtListKind), app().SingleMDCDS(),
                       app().SingleZpdCDS(), static_cast<IAppServer*>(app().DCOMConn()), ArtBaseDD_DM->dd_Art),

@@ -115,7 +115,7 @@ void bindSlots(TClassBuilder<TArtMD_DD_DM>& b, const auto& names) {
 const QString kUnits = QStringLiteral("_Units");
 const QString kCurrUnits = QStringLiteral("_CurrUnits");
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool amddSameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 TDDField* requireField(TDataSetDef* def, const char* name) {
   TDDField* f = def->FindField(QString::fromLatin1(name));
@@ -178,7 +178,7 @@ void aliasJoin(TDataSetDef* def, const QString& table, const QString& alias, con
   j->JoinExp = exp;
   for (int i = 0; i < def->Fields()->Count(); ++i) {
     TDDField* f = def->Fields()->GetItem(i);
-    if (!sameName(f->JoinTableName(), table))
+    if (!amddSameName(f->JoinTableName(), table))
       continue;
     f->SetJoinTableName(aliased);
     f->SQLExpr = alias + QLatin1Char('.') + (f->SQLExpr.isEmpty() ? f->FieldName : f->SQLExpr);
@@ -427,9 +427,9 @@ void TArtMD_DD_DM::DataModuleCreate(TObject*) {
   }
   for (int i = dsd_CFCWizardTranses->Fields()->Count() - 1; i >= 0; --i) {
     TDDField* f = dsd_CFCWizardTranses->Fields()->GetItem(i);
-    if (sameName(f->JoinTableName(), QStringLiteral("_Dets cfcdd"))) {
+    if (amddSameName(f->JoinTableName(), QStringLiteral("_Dets cfcdd"))) {
       f->ReadOnly = false;
-    } else if (sameName(f->JoinTableName(), QStringLiteral("_CFCDocs"))) {
+    } else if (amddSameName(f->JoinTableName(), QStringLiteral("_CFCDocs"))) {
       if (f->DataType() == dftWideString)
         dsd_CFCWizardTranses->Fields()->Delete(i);
       else

@@ -1,10 +1,6 @@
 #include "accounting/vouchers/ui/ArtMarkedStates.h"
 
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
+#include "platform/rtl/Literal.h"
 
 TArtSkip TArtMarkedStates::Skip(const TArtMarkedRow& row) const {
   if (row.State != (rules_.Post ? 2 : 1))

@@ -6,6 +6,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kWidth = 460;
 constexpr int kLabelLeft = 250, kEditLeft = 70, kEditWidth = 170;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TRadioGroup* radios(TComponent* owner, TWinControl* parent, const char* name, const char* caption,
                     std::initializer_list<const char*> items, int top, int height) {

@@ -4,6 +4,7 @@
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/RadioGroupItems.h"
@@ -15,8 +16,6 @@ VIVUR_DEFINE_CLASS(TArtMultiEditDlg, TForm, CreatableFactory<TArtMultiEditDlg>()
                    [](TClassBuilder<TArtMultiEditDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 template <class T>
 T* place(TArtMultiEditDlg* dlg, const char* name, int left, int top, int width, int height) {

@@ -8,6 +8,7 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -37,8 +38,6 @@ namespace {
 
 constexpr int FacAllFiscalYears = 215, FacOtherDepts = 216;
 constexpr int MaxIndent = 50;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 int comboKey(TComboBox* combo) {
   const int i = combo->ItemIndex();
@@ -70,8 +69,6 @@ double indentOf(TEdit* edit) {
   }
   return v;
 }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
 
 }  // namespace
 

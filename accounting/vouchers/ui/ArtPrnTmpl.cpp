@@ -38,11 +38,9 @@ const char* const kNamingFields[] = {"art_BaseNum", "art_Key", "art_CalcNum", "a
 
 // A date as the definitions' SQL writes it: the stored form, which the
 // server's translation turns into the backend's date literal.
-QString dateText(TDateTime d) {
+QString aptDateText(TDateTime d) {
   return QLatin1Char('\'') + FormatDateTime(QStringLiteral("yyyy-mm-dd"), d) + QStringLiteral(" 00:00:00.000'");
 }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
 
 }  // namespace
 
@@ -178,13 +176,13 @@ QString TBaseArtPrnTmpl::WhereText() {
     const TSysInf& inf = app().SysInf();
     const TDateTime start = PrnFYStart > 0 ? PrnFYStart : inf.CurFYStart;
     AppendAndCond(where, QStringLiteral("(art_Date >= %1) and (art_Date <= %2)")
-                             .arg(dateText(start), dateText(inf.NextFiscalYearStart(start) - 1)));
+                             .arg(aptDateText(start), aptDateText(inf.NextFiscalYearStart(start) - 1)));
   } else {
     // 3. ... or dates across the years.
     if (PrnFromDate != 0)
-      AppendAndCond(where, QStringLiteral("art_Date >= %1").arg(dateText(PrnFromDate)));
+      AppendAndCond(where, QStringLiteral("art_Date >= %1").arg(aptDateText(PrnFromDate)));
     if (PrnToDate != 0)
-      AppendAndCond(where, QStringLiteral("art_Date <= %1").arg(dateText(PrnToDate)));
+      AppendAndCond(where, QStringLiteral("art_Date <= %1").arg(aptDateText(PrnToDate)));
   }
   // 4. One department.
   if (!PrnAllDepts)

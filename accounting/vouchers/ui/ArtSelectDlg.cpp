@@ -9,6 +9,7 @@
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
@@ -22,25 +23,21 @@ VIVUR_DEFINE_CLASS(TArtSelectDlg, TForm, CreatableFactory<TArtSelectDlg>(), [](T
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
-              int width) {
+TLabel* asdLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                 int width) {
   auto* l = PlaceControl<TLabel>(owner, parent, name, left, top, width, 18);
   l->SetCaption(u(caption));
   return l;
 }
 
-TAccCltApp& app() { return RequireVoucherApp(); }
-
-int comboKey(TComboBox* combo) {
+int asdComboKey(TComboBox* combo) {
   const int i = combo->ItemIndex();
   return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
 }
 
 void info(const QString& text) { ShowMessageDlg(text, mtInformation, MsgBtn(mbOK)); }
 
-constexpr int FacAllFiscalYears = 215, FacOtherDepts = 216;
+constexpr int AsdFacAllFiscalYears = 215, AsdFacOtherDepts = 216;
 
 }  // namespace
 
@@ -51,10 +48,10 @@ void TArtSelectDlg::AfterConstruction() {
   SetBorderStyle(bsDialog);
   SetClientWidth(460);
   SetClientHeight(430);
-  lbl_FY = label(this, this, "lbl_FY", "انتخاب سند از سال مالي", 250, 12, 200);
+  lbl_FY = asdLabel(this, this, "lbl_FY", "انتخاب سند از سال مالي", 250, 12, 200);
   cb_FY = PlaceControl<TComboBox>(this, this, "cb_FY", 10, 10, 230, 24);
   cb_FY->SetStyle(csDropDownList);
-  lbl_SWs = label(this, this, "lbl_SWs", "انتخاب سند از نرمافزار", 250, 42, 200);
+  lbl_SWs = asdLabel(this, this, "lbl_SWs", "انتخاب سند از نرمافزار", 250, 42, 200);
   cb_SWs = PlaceControl<TComboBox>(this, this, "cb_SWs", 10, 40, 230, 24);
   cb_SWs->SetStyle(csDropDownList);
   gb_Dept = PlaceControl<TGroupBox>(this, this, "gb_Dept", 10, 70, 440, 76);
@@ -64,16 +61,16 @@ void TArtSelectDlg::AfterConstruction() {
   rb_AllDepts->SetChecked(true);
   rb_SingleDept = PlaceControl<TRadioButton>(this, gb_Dept, "rb_SingleDept", 230, 46, 200, 20);
   rb_SingleDept->SetCaption(u("اسناد يک بخش خاص"));
-  lbl_Dept = label(this, gb_Dept, "lbl_Dept", "بخش", 190, 48, 36);
+  lbl_Dept = asdLabel(this, gb_Dept, "lbl_Dept", "بخش", 190, 48, 36);
   cb_Depts = PlaceControl<TComboBox>(this, gb_Dept, "cb_Depts", 10, 44, 170, 24);
   cb_Depts->SetStyle(csDropDownList);
-  lbl_ArtRangeTitle = label(this, this, "lbl_ArtRangeTitle", "محدوده اسناد", 250, 154, 200);
+  lbl_ArtRangeTitle = asdLabel(this, this, "lbl_ArtRangeTitle", "محدوده اسناد", 250, 154, 200);
   lbl_ArtRange = PlaceControl<TLabel>(this, this, "lbl_ArtRange", 10, 154, 230, 40);
-  lbl_ArtNum = label(this, this, "lbl_ArtNum", "شماره سند مورد نظر", 250, 202, 200);
+  lbl_ArtNum = asdLabel(this, this, "lbl_ArtNum", "شماره سند مورد نظر", 250, 202, 200);
   edt_ArtNum = PlaceControl<TZfdNumEdit>(this, this, "edt_ArtNum", 130, 200, 110, 24);
-  lbl_ArtKey = label(this, this, "lbl_ArtKey", "شماره مبنا", 250, 232, 200);
+  lbl_ArtKey = asdLabel(this, this, "lbl_ArtKey", "شماره مبنا", 250, 232, 200);
   edt_ArtKey = PlaceControl<TZfdNumEdit>(this, this, "edt_ArtKey", 130, 230, 110, 24);
-  lbl_ArtKey_X = label(this, this, "lbl_ArtKey_X", "شماره توالی", 250, 262, 200);
+  lbl_ArtKey_X = asdLabel(this, this, "lbl_ArtKey_X", "شماره توالی", 250, 262, 200);
   edt_ArtKey_X = PlaceControl<TZfdNumEdit>(this, this, "edt_ArtKey_X", 130, 260, 110, 24);
   cb_DateSrchKind = PlaceControl<TComboBox>(this, this, "cb_DateSrchKind", 250, 290, 200, 24);
   cb_DateSrchKind->SetStyle(csDropDownList);
@@ -152,12 +149,12 @@ void TArtSelectDlg::Setup(const TArtSelectArgs& argsIn) {
   TAccCltApp& acc = app();
   const TSysInf& inf = acc.SysInf();
   TArtSelectArgs args = argsIn;
-  if (!acc.HasRight(FacOtherDepts)) {
+  if (!acc.HasRight(AsdFacOtherDepts)) {
     args.Overall = false;
     args.Dept = acc.GetUserInf().Dept;
     args.LockDept = true;
   }
-  if (!acc.HasRight(FacAllFiscalYears))
+  if (!acc.HasRight(AsdFacAllFiscalYears))
     args.LockFY = true;
   settingUp_ = true;
   StartAtLast = args.StartAtLast;
@@ -215,8 +212,8 @@ void TArtSelectDlg::setYear(int index) {
 }
 
 bool TArtSelectDlg::Overall() const { return rb_AllDepts->Checked(); }
-int TArtSelectDlg::Module() const { return std::max(0, comboKey(cb_SWs)); }
-int TArtSelectDlg::Dept() const { return comboKey(cb_Depts); }
+int TArtSelectDlg::Module() const { return std::max(0, asdComboKey(cb_SWs)); }
+int TArtSelectDlg::Dept() const { return asdComboKey(cb_Depts); }
 
 // ---- the range ----
 

@@ -1,6 +1,7 @@
 #include "accounting/vouchers/ui/DocDetMngr.h"
 
 #include "accounting/vouchers/ui/OrderMngr.h"
+#include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -10,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrids.h"
@@ -29,10 +31,6 @@
 #include <vector>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
 
 // The order manager's settings for document lines.
 constexpr int kWaitThreshold = 50, kMostShifted = 600, kMinGap = 32, kStep = 1024;

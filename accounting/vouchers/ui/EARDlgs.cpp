@@ -5,6 +5,7 @@
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
@@ -23,13 +24,11 @@ VIVUR_DEFINE_CLASS(TEARErrorDlg, TForm, nullptr,
 
 namespace {
 
-constexpr int kWidth = 440, kHeight = 300;
+constexpr int kEdWidth = 440, kEdHeight = 300;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TLabel* row(TForm* f, const char* name, const char* caption, int top) {
-  PlaceCaptioned<TLabel>(f, f, (QByteArray(name) + "_C").constData(), caption, kWidth - 130, top, 120);
-  return PlaceControl<TLabel>(f, f, name, 10, top, kWidth - 150, 20);
+TLabel* edRow(TForm* f, const char* name, const char* caption, int top) {
+  PlaceCaptioned<TLabel>(f, f, (QByteArray(name) + "_C").constData(), caption, kEdWidth - 130, top, 120);
+  return PlaceControl<TLabel>(f, f, name, 10, top, kEdWidth - 150, 20);
 }
 
 // The file's time as the dialog shows it: "yyyy/mm/dd - (hh:mm)".
@@ -47,20 +46,21 @@ QString fileTime(const QString& fileName) {
 
 void TConfirmImportVQEArtDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kWidth, kHeight);
+  SetDialogFrame(this, kEdWidth, kEdHeight);
   SetPosition(poMainFormCenter);
   SetText(u(SConfirmImportVQCaption));
-  PlaceCaptioned<TLabel>(this, this, "lbl_Mes", "تاييد فراخواني فايل وارده با مشخصات زير:", 10, 8, kWidth - 20);
-  lbl_FileName = row(this, "lbl_FileName", "نام فايل: ", 34);
-  lbl_FileDate = row(this, "lbl_FileDate", "تاريخ فايل: ", 58);
-  lbl_TransCount = row(this, "lbl_TransCount", "تعداد سطرها: ", 82);
-  PlaceCaptioned<TLabel>(this, this, "lbl_ArtDesc_C", "شرح عمومي: ", kWidth - 130, 106, 120);
-  lbl_ArtDesc = PlaceControl<TMemo>(this, this, "lbl_ArtDesc", 10, 106, kWidth - 150, 60);
+  PlaceCaptioned<TLabel>(this, this, "lbl_Mes", "تاييد فراخواني فايل وارده با مشخصات زير:", 10, 8, kEdWidth - 20);
+  lbl_FileName = edRow(this, "lbl_FileName", "نام فايل: ", 34);
+  lbl_FileDate = edRow(this, "lbl_FileDate", "تاريخ فايل: ", 58);
+  lbl_TransCount = edRow(this, "lbl_TransCount", "تعداد سطرها: ", 82);
+  PlaceCaptioned<TLabel>(this, this, "lbl_ArtDesc_C", "شرح عمومي: ", kEdWidth - 130, 106, 120);
+  lbl_ArtDesc = PlaceControl<TMemo>(this, this, "lbl_ArtDesc", 10, 106, kEdWidth - 150, 60);
   lbl_ArtDesc->SetReadOnly(true);
-  cb_Reverse = PlaceCaptioned<TCheckBox>(this, this, "cb_Reverse", "مبالغ سطرهاي سند معكوس شوند", 10, 176, kWidth - 20);
+  cb_Reverse =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_Reverse", "مبالغ سطرهاي سند معكوس شوند", 10, 176, kEdWidth - 20);
   cb_CopyArtDesc =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_CopyArtDesc", "شرح عمومي سند كپي شود", 10, 202, kWidth - 20);
-  AddOkCancel(this, kWidth, kHeight, btn_OK, btn_Cancel);
+      PlaceCaptioned<TCheckBox>(this, this, "cb_CopyArtDesc", "شرح عمومي سند كپي شود", 10, 202, kEdWidth - 20);
+  AddOkCancel(this, kEdWidth, kEdHeight, btn_OK, btn_Cancel);
 }
 
 void TConfirmImportVQEArtDlg::ShowFileInfo(const QString& fileName, const QString& artDesc, int transCount,

@@ -2,6 +2,7 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -12,21 +13,19 @@ VIVUR_DEFINE_CLASS(TGetNumDlg, TForm, nullptr,
 
 namespace {
 
-constexpr int kWidth = 360, kHeight = 160;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
+constexpr int kGndWidth = 360, kGndHeight = 160;
 
 }  // namespace
 
 void TGetNumDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetDialogFrame(this, kWidth, kHeight);
+  SetDialogFrame(this, kGndWidth, kGndHeight);
   SetPosition(poMainFormCenter);
-  lbl_Mes = PlaceControl<TLabel>(this, this, "lbl_Mes", 10, 8, kWidth - 20, 50);
+  lbl_Mes = PlaceControl<TLabel>(this, this, "lbl_Mes", 10, 8, kGndWidth - 20, 50);
   lbl_Mes->SetWordWrap(true);
-  lbl_Num = PlaceCaptioned<TLabel>(this, this, "lbl_Num", SGetNumDefaultLabel, kWidth - 150, 72, 140);
-  edt_Num = PlaceControl<TZfdNumEdit>(this, this, "edt_Num", kWidth - 250, 70, 90, 24);
-  AddOkCancel(this, kWidth, kHeight, btn_OK, btn_Cancel);
+  lbl_Num = PlaceCaptioned<TLabel>(this, this, "lbl_Num", SGetNumDefaultLabel, kGndWidth - 150, 72, 140);
+  edt_Num = PlaceControl<TZfdNumEdit>(this, this, "edt_Num", kGndWidth - 250, 70, 90, 24);
+  AddOkCancel(this, kGndWidth, kGndHeight, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
 

@@ -7,6 +7,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DfmText.h"
@@ -16,12 +17,6 @@
 #include "ui/framework/DialogBuild.h"
 
 #include <mutex>
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 // Resources initialise from the global namespace only.
 static void initEArtResources() { Q_INIT_RESOURCE(vouchersdd); }

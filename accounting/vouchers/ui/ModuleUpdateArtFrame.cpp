@@ -14,14 +14,11 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
 
 int intField(TDataSet* ds, const char* name) {
   if (!ds || !ds->Active() || ds->IsEmpty())

@@ -15,14 +15,13 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
 namespace {
 
 constexpr int kVerifySWArtsReq = 159;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -70,7 +69,7 @@ QString VerifiedSWArtsText(const TSWArtsVerified& v, int baseNum) {
 
 namespace {
 
-QString solarText(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
+QString osavSolarText(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
 
 }  // namespace
 
@@ -133,7 +132,7 @@ void TOtherSWArtVerifier::CheckArt() {
   const TDateTime date = DateOf(ds.FieldByName(QStringLiteral("art_Date"))->AsDateTime());
   auto refuse = [&](const QString& reason) {
     RaiseVerifyError(reason, ds.GetFieldInt(QStringLiteral("art_NumInDept")), ds.GetFieldInt(QStringLiteral("art_Num")),
-                     solarText(date));
+                     osavSolarText(date));
   };
   try {
     checkLock(key);
@@ -156,9 +155,9 @@ void TOtherSWArtVerifier::CheckArt() {
   if (date < inf.CurFYStart || (int(fyEnd) != 0 && date > fyEnd))
     refuse(u("سند(هاي) علامتگذاري شده بايد مربوط به سال مالي جاري باشند."));
   if (int(inf.LockedDate) != 0 && date <= inf.LockedDate)
-    refuse(FormatV(u("اسناد اين سيستم تا تاريخ %s نسبت به هر اصلاحي محافظت شدهاند."), solarText(inf.LockedDate)));
+    refuse(FormatV(u("اسناد اين سيستم تا تاريخ %s نسبت به هر اصلاحي محافظت شدهاند."), osavSolarText(inf.LockedDate)));
   if (int(inf.PostedDate) != 0 && date <= inf.PostedDate)
-    refuse(FormatV(u("اسناد اين سيستم تا تاريخ %s ثبت قطعي شدهاند."), solarText(inf.PostedDate)));
+    refuse(FormatV(u("اسناد اين سيستم تا تاريخ %s ثبت قطعي شدهاند."), osavSolarText(inf.PostedDate)));
 }
 
 void TOtherSWArtVerifier::PrepareTarget() {
@@ -204,7 +203,7 @@ void TOtherSWArtVerifier::CheckTarget() const {
 
 bool TOtherSWArtVerifier::Confirm() {
   TAccCltApp& a = RequireVoucherApp();
-  const QString text = FormatV(u(SSWArtVerifyConfirm), int(Keys.size()), solarText(Target.Date), Target.Desc,
+  const QString text = FormatV(u(SSWArtVerifyConfirm), int(Keys.size()), osavSolarText(Target.Date), Target.Desc,
                                a.GetDeptName(Target.Dept));
   return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }

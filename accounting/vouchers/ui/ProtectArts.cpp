@@ -5,13 +5,12 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/GetDateDlg.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 bool askYes(const QString& text, TMsgDlgType type = mtConfirmation) {
   return ShowMessageDlg(text, type, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;

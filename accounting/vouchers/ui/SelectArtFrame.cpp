@@ -7,12 +7,11 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ToolBar.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void hideControl(TControl* c) {
   if (c)

@@ -1,17 +1,18 @@
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 
 #include "accounting/accounts/AccTreeAccess.h"
+#include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/SysInf.h"
 #include "client/ui/ATTagsDef.h"
-#include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "core/DataDef.h"
-#include "platform/data/ConnectionBroker.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -23,8 +24,6 @@
 #include <QHash>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 QHash<unsigned, TArtDrillRoutine>& drillRoutines() {
   static QHash<unsigned, TArtDrillRoutine> table;

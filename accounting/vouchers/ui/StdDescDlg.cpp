@@ -7,6 +7,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -15,14 +16,6 @@
 #include <QRegularExpression>
 
 VIVUR_DEFINE_CLASS(TStdDescDlg, TForm, CreatableFactory<TStdDescDlg>(), [](TClassBuilder<TStdDescDlg>&) {})
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
-
-}  // namespace
 
 void TStdDescDlg::AfterConstruction() {
   TForm::AfterConstruction();

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kBatch = 500;
-constexpr int kTags = 15;
+constexpr int kTvTags = 15;
 int gQueryCount = 0;
 
 QString text(const char* s) { return QString::fromUtf8(s); }
@@ -43,7 +43,7 @@ QString rowKey(const TOrvaCDS* ds) {
   QString key = QString::number(ds->Fields()[0]->AsInteger());
   for (int c = 2; c < 2 + 5; ++c)
     key += keyPart(ds->Fields()[c]->Value());
-  for (int j = 1; j <= kTags; ++j) {
+  for (int j = 1; j <= kTvTags; ++j) {
     const TATTag* t = transTag(j);
     key += t && t->Enabled ? keyPart(ds->Fields()[2 + 5 + j - 1]->Value()) : QStringLiteral("-0");
   }
@@ -68,11 +68,11 @@ struct TTransValidator::TFields {
          *UnitAmount = nullptr, *Unit = nullptr, *Order = nullptr, *OwnerSW = nullptr;
   TField* DetKey[5] = {};
   TField *ManDets = nullptr, *TransManTags = nullptr;
-  TField* Tag[kTags] = {};
+  TField* Tag[kTvTags] = {};
   TField *RemCtrl = nullptr, *RemDets = nullptr, *RemTransTags = nullptr;
   TField *AccCode = nullptr, *AccName = nullptr;
   TField *DetCode[5] = {}, *DetName[5] = {};
-  TField* AccTag[kTags] = {};  // the parallel account tag of line tag j
+  TField* AccTag[kTvTags] = {};  // the parallel account tag of line tag j
 };
 
 bool TTransValidator::TRemCtrlInf::Passes() const {
@@ -185,7 +185,7 @@ void TTransValidator::BindFields() {
   if (PatternsOn) {
     f.ManDets = field(QStringLiteral("ap_ManDets"));
     f.TransManTags = field(QStringLiteral("ap_TransManTags"));
-    for (int j = 1; j <= kTags; ++j)
+    for (int j = 1; j <= kTvTags; ++j)
       f.Tag[j - 1] = field(QStringLiteral("tr_Tag%1").arg(j));
   }
   if (RemCtrlMode != 0) {
@@ -198,7 +198,7 @@ void TTransValidator::BindFields() {
       f.DetCode[i - 1] = optField(QStringLiteral("tr_Det%1Code").arg(i));
       f.DetName[i - 1] = optField(QStringLiteral("tr_Det%1Name").arg(i));
     }
-    for (int j = 1; j <= kTags; ++j) {
+    for (int j = 1; j <= kTvTags; ++j) {
       if (!f.Tag[j - 1])
         f.Tag[j - 1] = field(QStringLiteral("tr_Tag%1").arg(j));
       const TATTag* t = transTag(j);
@@ -348,7 +348,7 @@ void TTransValidator::checkMandatory() {
   for (int i = 1; i <= 5; ++i)
     if ((it->second.ManDets & (1 << (i - 1))) && f_->DetKey[i - 1]->IsNull())
       missed << FormatV(text(SValDetLevel), i);
-  for (int j = 1; j <= kTags; ++j) {
+  for (int j = 1; j <= kTvTags; ++j) {
     const TATTag* t = transTag(j);
     if (t && t->Enabled && (it->second.ManTags & (1 << (j - 1))) && f_->Tag[j - 1] && f_->Tag[j - 1]->IsNull())
       missed << (t->Desc.isEmpty() ? FormatV(text(SValTagNum), j) : t->Desc);
@@ -428,7 +428,7 @@ QString TTransValidator::remSelectList(QStringList* groupList, const QString& su
   QStringList select{QStringLiteral("tr_AccKey"), QStringLiteral("ap_RemCtrl")};
   for (int i = 1; i <= 5; ++i)
     select << QStringLiteral("(case when (ap_RemDets & %1) = 0 then 0 else tr_Det%2Key end)").arg(1 << (i - 1)).arg(i);
-  for (int j = 1; j <= kTags; ++j) {
+  for (int j = 1; j <= kTvTags; ++j) {
     const TATTag* t = transTag(j);
     if (t && t->Enabled && t->ParallelTagNum > 0)
       select << QStringLiteral("(case when (ap_RemTransTags & %1) = 0 then 0 else IsNull(tr_Tag%2, acc_Tag%3) end)")
@@ -464,7 +464,7 @@ void TTransValidator::runRemQuery(const QString& keyList) {
   QStringList columns{QStringLiteral("tr_AccKey")};
   for (int i = 1; i <= 5; ++i)
     columns << QStringLiteral("tr_Det%1Key").arg(i);
-  for (int j = 1; j <= kTags; ++j)
+  for (int j = 1; j <= kTvTags; ++j)
     if (const TATTag* t = transTag(j); t && t->Enabled)
       columns << QStringLiteral("tr_Tag%1").arg(j);
   const QString sums =
@@ -483,7 +483,7 @@ void TTransValidator::runRemQuery(const QString& keyList) {
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TRemCtrlInf& r = RemInfs[rowKey(ds)];
     r.RemCtrl = ds->Fields()[1]->AsInteger();
-    r.Remainder = StoredMoney(ds->Fields()[2 + 5 + kTags]);
+    r.Remainder = StoredMoney(ds->Fields()[2 + 5 + kTvTags]);
   }
   ds->Close();
 }
@@ -550,7 +550,7 @@ QString TTransValidator::remKey(bool current) const {
   QString key = QString::number(valueOf(f.AccKey, current).toInt());
   for (int i = 1; i <= 5; ++i)
     key += (dets & (1 << (i - 1))) ? keyPart(valueOf(f.DetKey[i - 1], current)) : QStringLiteral("-0");
-  for (int j = 1; j <= kTags; ++j) {
+  for (int j = 1; j <= kTvTags; ++j) {
     const TATTag* t = transTag(j);
     if (!t || !t->Enabled || !(tags & (1 << (j - 1)))) {
       key += QStringLiteral("-0");
@@ -576,7 +576,7 @@ QString TTransValidator::keyDesc(bool current) const {
     if (dets & (1 << (i - 1)))
       out << FormatV(text(SValDetOf), i) +
                  (valueOf(f.DetKey[i - 1], current).isNull() ? text(SValEmptyPart) : codeName(f.DetCode[i - 1], f.DetName[i - 1]));
-  for (int j = 1; j <= kTags; ++j) {
+  for (int j = 1; j <= kTvTags; ++j) {
     const TATTag* t = transTag(j);
     if (!t || !t->Enabled || !(tags & (1 << (j - 1))))
       continue;
@@ -713,7 +713,7 @@ void TTransValidator::ValidateDelete() {
   ++gQueryCount;
   app.OpenReqSQL(sql, {ArtKey});
   TOrvaCDS* ds = app.ReqCDS();
-  const int base = 2 + 5 + kTags + 1;  // after the sum
+  const int base = 2 + 5 + kTvTags + 1;  // after the sum
   for (ds->First(); !ds->Eof(); ds->Next()) {
     auto it = RemInfs.find(rowKey(ds));
     if (it == RemInfs.end())
@@ -728,7 +728,7 @@ void TTransValidator::ValidateDelete() {
                     (ds->Fields()[base + 2 * i]->IsNull()
                          ? text(SValEmptyPart)
                          : ds->Fields()[base + 2 * i]->AsString() + QStringLiteral(" - ") + ds->Fields()[base + 2 * i + 1]->AsString());
-    for (int j = 1; j <= kTags; ++j) {
+    for (int j = 1; j <= kTvTags; ++j) {
       const TATTag* t = transTag(j);
       if (!t || !t->Enabled || !(tags & (1 << (j - 1))))
         continue;
@@ -736,7 +736,7 @@ void TTransValidator::ValidateDelete() {
       desc << t->Desc + QStringLiteral(": ") + (v->IsNull() ? text(SValEmptyPart) : t->ValueToText(v->AsInteger()));
     }
     r.KeyDesc = desc.join(QLatin1Char('\r'));
-    r.Change = r.Change - StoredMoney(ds->Fields()[2 + 5 + kTags]);
+    r.Change = r.Change - StoredMoney(ds->Fields()[2 + 5 + kTvTags]);
   }
   ds->Close();
   ReportRemErrors(text(SValVerbDelete), false);

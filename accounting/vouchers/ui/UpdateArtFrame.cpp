@@ -13,6 +13,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -27,25 +28,19 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() { return RequireVoucherApp(); }
-
 const char* const kStateNames[] = {"پيش نويس", "عملياتي", "تاييد شده", "نهايي شده"};
-
-bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
 
 Currency amountOf(TDataSet* ds, const char* name) {
   TField* f = ds->FindField(QString::fromLatin1(name));
   return f && !f->IsNull() ? f->AsCurrency() : Currency();
 }
 
-int intOf(TDataSet* ds, const QString& name) {
+int uafIntOf(TDataSet* ds, const QString& name) {
   TField* f = ds->FindField(name);
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-constexpr int kLineTags = 15;
+constexpr int kUafLineTags = 15;
 
 // Visits the lines in their shown order with the controls off, until step
 // answers false, and comes back to the line it started on.
@@ -64,8 +59,8 @@ void walkLines(TOrvaCDS* lines, F step) {
 
 // Whether the record being inserted is appended: the dataset keeps it for
 // its descendants and knows it from the before-insert event on.
-struct TInsertKind : TDataSet {
-  static bool Appending(const TDataSet* ds) { return (ds->*(&TInsertKind::InsertAppending))(); }
+struct TUafInsertKind : TDataSet {
+  static bool Appending(const TDataSet* ds) { return (ds->*(&TUafInsertKind::InsertAppending))(); }
 };
 
 }  // namespace
@@ -190,7 +185,7 @@ void TUpdateArtFrame::DoCreate() {
   if (!DesignInstance)
     if (TATTagsDef* tags = app().TagsDef(); tags && tags->TransTags())
       if (TDataSetDef* lines = LinesDef())
-        for (int i = 1; i <= kLineTags; ++i)
+        for (int i = 1; i <= kUafLineTags; ++i)
           if (const TATTag* tag = tags->TransTags()->GetTag(i); tag && tag->Enabled && tag->ParallelTagNum > 0)
             lines->UseFieldByName(QStringLiteral("tr_AccTag%1").arg(tag->ParallelTagNum), true);
   setWritable(false);
@@ -375,7 +370,7 @@ void TUpdateArtFrame::CheckArtLock() { TActMngr::CheckArtEditLock(ArtKey); }
 
 void TUpdateArtFrame::StartEdit() {
   TOrvaCDS* lines = TransCDS();
-  const int line = lines && lines->Active() ? intOf(lines, QStringLiteral("tr_Key")) : 0;
+  const int line = lines && lines->Active() ? uafIntOf(lines, QStringLiteral("tr_Key")) : 0;
   try {
     ReloadArt(true);
     AcquireEditLock();
@@ -782,7 +777,7 @@ void TUpdateArtFrame::TransCDSBeforeInsert(TDataSet* DataSet) {
   clearMarks();
   if (InLineFill())
     return;
-  const bool atEnd = TInsertKind::Appending(DataSet) || DataSet->IsEmpty();
+  const bool atEnd = TUafInsertKind::Appending(DataSet) || DataSet->IsEmpty();
   const int lineNo = DataSet->IsEmpty() ? 0 : DataSet->RecNo();
   RememberLine(lineNo, atEnd);
   int order = ReserveInsertOrder(lineNo, atEnd);
@@ -816,13 +811,13 @@ void TUpdateArtFrame::TransCDSBeforePost(TDataSet* DataSet) {
   if (deb == Currency() && cre == Currency() && DynCDS->GetFieldInt(QStringLiteral("art_State")) != 0)
     throw Exception(u(SArtNoAmount));
   // 3 debit only, 4 credit only.
-  const int accCtrl = intOf(DataSet, QStringLiteral("tr_AccTransCtrl"));
+  const int accCtrl = uafIntOf(DataSet, QStringLiteral("tr_AccTransCtrl"));
   if (accCtrl == 3 && cre != Currency())
     throw Exception(u(SArtAccDebOnly));
   if (accCtrl == 4 && deb != Currency())
     throw Exception(u(SArtAccCreOnly));
   for (int n = 1; n <= 5; ++n) {
-    const int ctrl = intOf(DataSet, QStringLiteral("tr_Det%1TransCtrl").arg(n));
+    const int ctrl = uafIntOf(DataSet, QStringLiteral("tr_Det%1TransCtrl").arg(n));
     if (ctrl == 3 && cre != Currency())
       throw Exception(FormatV(u(SArtDetDebOnly), n));
     if (ctrl == 4 && deb != Currency())
@@ -831,9 +826,10 @@ void TUpdateArtFrame::TransCDSBeforePost(TDataSet* DataSet) {
   if (TField* order = DataSet->FindField(QStringLiteral("tr_Order")); order && (order->IsNull() || order->AsInteger() == 0))
     ForceFieldValue(order, pendingOrder_);
   // Tags the account's pattern does not offer are cleared.
-  const int allowed = intOf(DataSet, QStringLiteral("ap_TransOpTags")) | intOf(DataSet, QStringLiteral("ap_TransManTags"));
+  const int allowed =
+      uafIntOf(DataSet, QStringLiteral("ap_TransOpTags")) | uafIntOf(DataSet, QStringLiteral("ap_TransManTags"));
   TATTagsDef* tags = app().TagsDef();
-  for (int i = 1; i <= kLineTags; ++i) {
+  for (int i = 1; i <= kUafLineTags; ++i) {
     const TATTag* tag = tags && tags->TransTags() ? tags->TransTags()->GetTag(i) : nullptr;
     if (tag && tag->Enabled && (allowed & (1 << (i - 1))))
       continue;
@@ -971,7 +967,7 @@ void TUpdateArtFrame::btn_InsertClick(TObject*) { NewArt(false, 0); }
 
 // ---- the line order ----
 
-int TUpdateArtFrame::lineOrder() { return intOf(TransCDS(), QStringLiteral("tr_Order")); }
+int TUpdateArtFrame::lineOrder() { return uafIntOf(TransCDS(), QStringLiteral("tr_Order")); }
 
 void TUpdateArtFrame::setLineOrder(int order) {
   TOrvaCDS* lines = TransCDS();

@@ -2,6 +2,7 @@
 
 #include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/CtrlTree.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 
 #include "client/ui/MessageDlg.h"
@@ -46,8 +47,6 @@ VIVUR_DEFINE_CLASS(TAlignDlg, TForm, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TSizeDlg, TForm, nullptr, [](auto&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // The palette of the screen-part designer, in the bar's order.
 struct PaletteEntry {

@@ -4,6 +4,7 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/CePropAccess_p.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -14,9 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 TZfdColumn* columnOf(TPersistent* c) {
   auto* column = dynamic_cast<TZfdColumn*>(c);

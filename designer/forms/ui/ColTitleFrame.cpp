@@ -2,20 +2,18 @@
 
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdUtilCtrls.h"
+#include "designer/forms/ui/CePropAccess_p.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
-#include "designer/forms/ui/CePropAccess_p.h"
 #include "ui/framework/DialogBuild.h"
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
-
-TZfdColumn* columnOf(TPersistent* c) {
+TZfdColumn* ctfColumnOf(TPersistent* c) {
   auto* column = dynamic_cast<TZfdColumn*>(c);
   if (!column) throw Exception(QStringLiteral("Component is not TZfdColumn."));
   return column;
@@ -105,7 +103,7 @@ void TceColTitleFrame::clb_ColorSelect(TObject*) {
 }
 
 void TceColTitleFrame::LoadFromComponent(TDOMDocument*, TPersistent* component) {
-  TZfdColumn* column = columnOf(component);
+  TZfdColumn* column = ctfColumnOf(component);
   if (TZfdDBGrid* grid = column->ZfdGrid()) {
     FGridTitleFont->Assign(grid->ZfdTitleUseGridFont() ? grid->Font() : grid->ZfdTitleFont());
     FGridTitleColor = grid->GetFixedColor();
@@ -123,7 +121,7 @@ void TceColTitleFrame::LoadFromComponent(TDOMDocument*, TPersistent* component) 
 }
 
 void TceColTitleFrame::SaveToComponent(TDOMDocument*, TPersistent* component) {
-  TZfdColumnTitle* t = columnOf(component)->ZfdTitle();
+  TZfdColumnTitle* t = ctfColumnOf(component)->ZfdTitle();
   t->SetCaption(edt_Caption->GetText());
   t->SetAlignment(TAlignment(cb_Alignment->ItemIndex()));
   t->SetFontToUse(TZfdColumnTitleFontToUse(cb_FontToUse->ItemIndex()));

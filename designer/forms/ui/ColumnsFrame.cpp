@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -21,9 +22,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 const char* const SColDelQuestion =
     "براي اين جدول \"ستون\" تعريف شده است. تغيير محتواي جدول منجر به عدم تطابق محتويات ستون ها با وضعيت جديد "

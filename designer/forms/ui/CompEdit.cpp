@@ -30,6 +30,7 @@
 #include "designer/forms/ui/SimplePages.h"
 #include "designer/forms/ui/VisualFrame.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -40,8 +41,6 @@
 #include <map>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 std::map<const TClassInfo*, TceFrameMaker>& makers() {
   static std::map<const TClassInfo*, TceFrameMaker> m;

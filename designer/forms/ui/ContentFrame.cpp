@@ -16,6 +16,7 @@
 #include "designer/forms/ui/CePropAccess_p.h"
 #include "designer/forms/ui/DateFormatTool.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -24,8 +25,6 @@
 #include <QGuiApplication>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 using ce::Get;
 using ce::Has;

@@ -9,6 +9,7 @@
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/Designer.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ShowException.h"
@@ -19,9 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 template <class T>
 bool is(const TPersistent* o) {

@@ -7,6 +7,7 @@
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ShowException.h"
@@ -21,8 +22,6 @@
 VIVUR_DEFINE_CLASS(TDataTreeForm, TForm, nullptr, [](auto&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 QPixmap Picture(QStyle::StandardPixmap sp) { return QApplication::style()->standardIcon(sp).pixmap(16, 16); }
 

@@ -1,17 +1,12 @@
 #include "designer/forms/ui/DateFormatTool.h"
 
 #include "controls/OrvaFormatter.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
-
-namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 VIVUR_DEFINE_CLASS(TDateFormatToolDlg, TForm, nullptr, [](auto&) {})
 

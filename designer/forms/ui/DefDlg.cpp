@@ -7,6 +7,7 @@
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "client/ui/OrvaImages.h"
+#include "client/ui/XMLFileDlg.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdBoundLabel.h"
 #include "controls/ZfdCheckListBox.h"
@@ -14,29 +15,29 @@
 #include "controls/ZfdControls.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
-#include "controls/ZfdDBRichEdit.h"
-#include "platform/data/ConnectionBroker.h"
 #include "controls/ZfdDBImage.h"
 #include "controls/ZfdDBLists.h"
+#include "controls/ZfdDBRichEdit.h"
 #include "controls/ZfdDrawBox.h"
 #include "controls/ZfdFieldGrid.h"
 #include "controls/ZfdFooter.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdPanelGroup.h"
 #include "core/DataSetDef.h"
+#include "core/XMLUtils.h"
 #include "core/ui/OrvaCDS.h"
 #include "designer/forms/ui/Designer.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/DfmText.h"
 #include "platform/ui/Registry.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
-#include "client/ui/XMLFileDlg.h"
-#include "core/XMLUtils.h"
-#include "platform/ui/DfmText.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/RichEditFrame.h"
 
@@ -51,8 +52,6 @@ namespace {
 
 constexpr const char* kPartColumns[] = {"fd_FormDfm", "fd_MstHdrDfm", "fd_DetHdrDfm",
                                         "fd_DetDfm",  "fd_DetFtrDfm", "fd_MstFtrDfm"};
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

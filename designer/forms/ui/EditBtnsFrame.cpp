@@ -4,15 +4,10 @@
 #include "controls/ZfdDBEdit.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
-
-namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 VIVUR_DEFINE_CLASS(TceEditBtnsFrame, TceFrame, nullptr, [](auto&) {})
 

@@ -9,6 +9,7 @@
 #include "designer/forms/ui/DefDlg.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -19,9 +20,6 @@
 #include "ui/framework/DialogBuild.h"
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 // The control that owns a row's collection (the screen or print grid).
 TControl* gridOfRow(TPersistent* row) {

@@ -5,6 +5,7 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -15,9 +16,6 @@
 #include "ui/framework/DialogBuild.h"
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 TLabel* Label(TceFrame* f, const char* name, const char* caption, int top, int right = 460) {
   auto* l = MakeControl<TLabel>(f, f, l1(name));

@@ -5,6 +5,7 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/CePropAccess_p.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -12,9 +13,6 @@
 #include "ui/framework/DialogBuild.h"
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 TZfdDBGrid* gridOf(TPersistent* c) {
   auto* g = dynamic_cast<TZfdDBGrid*>(c);

@@ -2,6 +2,7 @@
 
 #include "controls/ZfdDBImage.h"
 #include "designer/forms/ui/ImageFrame.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ShowException.h"
@@ -24,8 +25,6 @@
 #include <cstring>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 enum : int { crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crSizeAll = -22 };
 constexpr quint16 kKeyEscape = 27;  // the platform's virtual key of Esc

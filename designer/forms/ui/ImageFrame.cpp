@@ -5,6 +5,7 @@
 #include "core/ui/DIBitmap.h"
 #include "designer/forms/ui/ImageEditor.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -19,8 +20,6 @@
 #include <QtEndian>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 constexpr qint64 kMaxPictureFile = 64LL << 20;
 constexpr int kAllocationLimitMB = 512;

@@ -13,6 +13,7 @@
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/ZDEditor.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -21,20 +22,17 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
-
 constexpr const char* fillModeTexts[] = {"انجام نشود",         "فضاي بالا را پر كند", "فضاي پائين را پر كند",
                                          "فضاي چپ را پر كند", "فضاي راست را پر كند", "تمام فضا را پر كند"};
 
 template <class T>
-bool is(const TPersistent* c) {
+bool layoutFrameIS(const TPersistent* c) {
   return c->InheritsFrom(T::StaticClassInfo());
 }
 // The layout page's id in the screen catalogue: the classes that get it.
 constexpr int LayoutPageId = 2;
 
-bool isLabelLike(const TPersistent* c) { return is<TZfdLabel>(c) || is<TZfdDBText>(c); }
+bool isLabelLike(const TPersistent* c) { return layoutFrameIS<TZfdLabel>(c) || layoutFrameIS<TZfdDBText>(c); }
 
 // The anchors an alignment gives a control.
 TAnchors alignAnchors(TCeFillMode mode) {
@@ -228,20 +226,21 @@ void TceLayoutFrame::LoadFromComponent(TDOMDocument*, TPersistent* component) {
   auto* control = dynamic_cast<TControl*>(component);
   const std::vector<int> ids = ScreenFrameIds(component);
   if (!control || std::find(ids.begin(), ids.end(), LayoutPageId) == ids.end()) return;
-  SingleLine = is<TZfdDBEdit>(control) || is<TZfdDBComboBox>(control) || is<TZfdDBLookupComboBox>(control);
-  Section = is<TRAFDForm>(control);
-  const bool image = is<TZfdDBImage>(control);
-  btn_Draw->SetVisible(is<TZfdDrawBox>(control));
+  SingleLine = layoutFrameIS<TZfdDBEdit>(control) || layoutFrameIS<TZfdDBComboBox>(control) ||
+               layoutFrameIS<TZfdDBLookupComboBox>(control);
+  Section = layoutFrameIS<TRAFDForm>(control);
+  const bool image = layoutFrameIS<TZfdDBImage>(control);
+  btn_Draw->SetVisible(layoutFrameIS<TZfdDrawBox>(control));
   lbl_Height->SetVisible(!SingleLine);
   edt_Height->SetVisible(!SingleLine);
   lbl_MinHeight->SetVisible(!SingleLine);
   edt_MinHeight->SetVisible(!SingleLine);
-  pnl_Alignment->SetVisible(isLabelLike(control) || is<TZfdDBMemo>(control));
+  pnl_Alignment->SetVisible(isLabelLike(control) || layoutFrameIS<TZfdDBMemo>(control));
   pnl_Layout->SetVisible(isLabelLike(control));
-  pnl_BiDiMode->SetVisible(!image && !is<TZfdBevel>(control) && !is<TZfdImage>(control) &&
-                           !is<TZfdDrawBox>(control) && !is<TZfdSplitter>(control));
+  pnl_BiDiMode->SetVisible(!image && !layoutFrameIS<TZfdBevel>(control) && !layoutFrameIS<TZfdImage>(control) &&
+                           !layoutFrameIS<TZfdDrawBox>(control) && !layoutFrameIS<TZfdSplitter>(control));
   pnl_AutoSizeScroll->SetVisible(Section);
-  cb_Align->SetEnabled(!is<TZfdBitBtn>(control) && !image);
+  cb_Align->SetEnabled(!layoutFrameIS<TZfdBitBtn>(control) && !image);
 
   bool direction = true;
   if (auto* draw = dynamic_cast<TZfdDrawBox*>(control)) {
@@ -249,7 +248,7 @@ void TceLayoutFrame::LoadFromComponent(TDOMDocument*, TPersistent* component) {
   } else if (isLabelLike(control)) {
     cb_Alignment->SetItemIndex(ce::Get(control, QStringLiteral("Alignment")).toInt());
     cb_Layout->SetItemIndex(ce::Get(control, QStringLiteral("Layout")).toInt());
-  } else if (is<TZfdDBMemo>(control)) {
+  } else if (layoutFrameIS<TZfdDBMemo>(control)) {
     cb_Alignment->SetItemIndex(ce::Get(control, QStringLiteral("Alignment")).toInt());
   } else if (image) {
     // An image field never fills a space nor stretches between two sides;
@@ -263,7 +262,8 @@ void TceLayoutFrame::LoadFromComponent(TDOMDocument*, TPersistent* component) {
     direction = false;
   }
   loadPosition(control);
-  if (is<TZfdDBGrid>(control)) cb_Align->SetEnabled(false);
+  if (layoutFrameIS<TZfdDBGrid>(control))
+    cb_Align->SetEnabled(false);
   if (Section) {
     cb_AutoScroll->SetChecked(ce::Get(control, QStringLiteral("AutoScroll")).toBool());
     cb_Align->SetEnabled(false);
@@ -342,11 +342,11 @@ void TceLayoutFrame::SaveToComponent(TDOMDocument*, TPersistent* component) {
     SaveDirection(control);
     ce::Set(control, QStringLiteral("Alignment"), qint64(cb_Alignment->ItemIndex()));
     ce::Set(control, QStringLiteral("Layout"), qint64(cb_Layout->ItemIndex()));
-  } else if (is<TZfdDBMemo>(control)) {
+  } else if (layoutFrameIS<TZfdDBMemo>(control)) {
     savePosition(control);
     SaveDirection(control);
     ce::Set(control, QStringLiteral("Alignment"), qint64(cb_Alignment->ItemIndex()));
-  } else if (is<TZfdDBImage>(control)) {
+  } else if (layoutFrameIS<TZfdDBImage>(control)) {
     if (cb_AnchorLeft->Checked() && cb_AnchorRight->Checked()) throw Exception(u8(SLayoutImageHorz));
     if (cb_AnchorTop->Checked() && cb_AnchorBottom->Checked()) throw Exception(u8(SLayoutImageVert));
     savePosition(control);
@@ -354,7 +354,7 @@ void TceLayoutFrame::SaveToComponent(TDOMDocument*, TPersistent* component) {
     savePosition(control);
     SaveDirection(control);
     ce::Set(control, QStringLiteral("AutoScroll"), cb_AutoScroll->Checked());
-  } else if (is<TZfdSplitter>(control)) {
+  } else if (layoutFrameIS<TZfdSplitter>(control)) {
     const TCeFillMode mode = GetFillMode();
     if (mode == fmNone || mode == fmClient) throw Exception(u8(SLayoutSplitterMode).arg(u8(fillModeTexts[mode])));
     savePosition(control);

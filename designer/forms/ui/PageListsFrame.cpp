@@ -9,6 +9,7 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/CePropAccess_p.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -22,9 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 bool confirmDelete(int controls) {
   return ShowMessageDlg(PageDeleteQuestion(controls), mtConfirmation,

@@ -10,15 +10,13 @@
 #include "designer/forms/ui/FormPages.h"
 #include "designer/forms/ui/ImageFrame.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 // The pages' controls, right to left: a check box over the width, a label
 // at the right with its field to its left.
@@ -28,13 +26,13 @@ TCheckBox* Check(TceFrame* f, const char* name, const char* caption, int top) {
   c->SetBounds(10, top, 450, 20);
   return c;
 }
-TLabel* Label(TceFrame* f, const char* name, const char* caption, int top) {
+TLabel* SpLabel(TceFrame* f, const char* name, const char* caption, int top) {
   auto* l = MakeControl<TLabel>(f, f, l1(name));
   l->SetCaption(u8(caption));
   l->SetBounds(290, top + 3, 170, 18);
   return l;
 }
-TZfdNumEdit* Num(TceFrame* f, const char* name, int top) {
+TZfdNumEdit* SpNum(TceFrame* f, const char* name, int top) {
   auto* e = MakeControl<TZfdNumEdit>(f, f, l1(name));
   e->SetBounds(200, top, 80, 22);
   return e;
@@ -57,7 +55,7 @@ TceBevelVisualFrame::TceBevelVisualFrame(TComponent* owner, TCompEditDlg* editor
   SetBiDiMode(bdRightToLeft);
   SetBounds(0, 0, 470, 200);
   cb_NonVisible = Check(this, "cb_NonVisible", "اصلا نمايش داده نشود", 8);
-  Label(this, "lbl_Shape", "شكل", 36);
+  SpLabel(this, "lbl_Shape", "شكل", 36);
   cb_Shape = MakeControl<TComboBox>(this, this, QStringLiteral("cb_Shape"));
   cb_Shape->SetStyle(csDropDownList);
   cb_Shape->SetBounds(10, 36, 270, 22);
@@ -97,8 +95,8 @@ TceSplitterVisualFrame::TceSplitterVisualFrame(TComponent* owner, TCompEditDlg* 
   clb_Color->SetBounds(10, 32, 200, 22);
   cb_Beveled = Check(this, "cb_Beveled", "جداره به شكل گونيا باشد", 60);
   cb_AutoSnap = Check(this, "cb_AutoSnap", "امكان بستن ناحيه همسايه", 84);
-  Label(this, "lbl_MinSize", "حداقل اندازه ناحيه همسايه", 110);
-  edt_MinSize = Num(this, "edt_MinSize", 110);
+  SpLabel(this, "lbl_MinSize", "حداقل اندازه ناحيه همسايه", 110);
+  edt_MinSize = SpNum(this, "edt_MinSize", 110);
   cb_ParentColor->OnClick = [this](TObject* s) { cb_ParentColorClick(s); };
 }
 
@@ -134,7 +132,7 @@ VIVUR_DEFINE_CLASS(TceDataSetListFrame, TceFrame, nullptr, [](auto&) {})
 TceDataSetListFrame::TceDataSetListFrame(TComponent* owner, TCompEditDlg* editor) : TceFrame(owner, editor) {
   SetBiDiMode(bdRightToLeft);
   SetBounds(0, 0, 470, 240);
-  lbl_DataSetDef = Label(this, "lbl_DataSetDef", "", 8);
+  lbl_DataSetDef = SpLabel(this, "lbl_DataSetDef", "", 8);
   cb_DataSetDef = MakeControl<TComboBox>(this, this, QStringLiteral("cb_DataSetDef"));
   cb_DataSetDef->SetStyle(csDropDownList);
   cb_DataSetDef->SetBounds(10, 8, 270, 22);
@@ -167,10 +165,10 @@ VIVUR_DEFINE_CLASS(TceDBCtrlGridFrame, TceDataSetListFrame, nullptr, [](auto&) {
 
 TceDBCtrlGridFrame::TceDBCtrlGridFrame(TComponent* owner, TCompEditDlg* editor) : TceDataSetListFrame(owner, editor) {
   lbl_DataSetDef->SetCaption(u8("محتواي ناحيهها"));
-  Label(this, "lbl_RowCount", "تعداد سطرها", 38);
-  edt_RowCount = Num(this, "edt_RowCount", 38);
-  Label(this, "lbl_ColCount", "تعداد ستونها", 64);
-  edt_ColCount = Num(this, "edt_ColCount", 64);
+  SpLabel(this, "lbl_RowCount", "تعداد سطرها", 38);
+  edt_RowCount = SpNum(this, "edt_RowCount", 38);
+  SpLabel(this, "lbl_ColCount", "تعداد ستونها", 64);
+  edt_ColCount = SpNum(this, "edt_ColCount", 64);
   rg_PanelBorder = Radio(this, "rg_PanelBorder", " جداره ناحيهها ", 94, {"مسطح", "برجسته"});
 }
 
@@ -201,7 +199,7 @@ TceBitBtnFrame::TceBitBtnFrame(TComponent* owner, TCompEditDlg* editor) : TceDat
   rg_Cancel = Radio(this, "rg_Cancel", " نوع تكمه ", 38, {SBitBtnOk, SBitBtnCancel});
   cb_Default = Check(this, "cb_Default", "با كليد Enter هم عمل كند", 112);
   cb_Cancel = Check(this, "cb_Cancel", "با كليد Esc هم عمل كند", 112);
-  Label(this, "lbl_Caption", "عنوان تكمه", 140);
+  SpLabel(this, "lbl_Caption", "عنوان تكمه", 140);
   edt_Caption = MakeControl<TEdit>(this, this, QStringLiteral("edt_Caption"));
   edt_Caption->SetBounds(10, 140, 270, 22);
   cb_EndsModal = Check(this, "cb_EndsModal", "بستن \"پنجره\" اي كه تكمه روي آن قرار دارد", 170);

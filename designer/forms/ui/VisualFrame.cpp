@@ -16,19 +16,13 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/CePropAccess_p.h"
 #include "designer/forms/ui/Designer.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/RichEditFrame.h"
-
-namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
-
-}  // namespace
 
 VIVUR_DEFINE_CLASS(TceVisualFrame, TceFrame, nullptr, [](auto&) {})
 

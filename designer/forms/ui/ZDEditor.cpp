@@ -10,6 +10,7 @@
 #include "core/XMLUtils.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/DfmText.h"
@@ -32,10 +33,7 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
-
-constexpr int crCross = -3, crDrag = -12;
+constexpr int crCross = -3, zeCrDrag = -12;
 constexpr quint16 VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40;
 // The rubber band's rectangle while none is drawn.
 const QRect NoRubber(QPoint(-10000, -10000), QSize(0, 0));
@@ -539,7 +537,7 @@ void TZDEditor::img_ShapeMouseMove(TObject*, TShiftState, int x, int y) {
   } else if (btn_Arrow->Down()) {
     TBaseZDElement* e = els->ElementAt(x, y);
     SetHotElement(e);
-    img_Shape->SetCursor(e ? crDrag : crDefault);
+    img_Shape->SetCursor(e ? zeCrDrag : crDefault);
   } else {
     SetHotElement(nullptr);
   }

@@ -13,14 +13,15 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Registry.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
-#include "report/ui/BandReport.h"
 #include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
 #include "report/ui/ZpdExprVars.h"
 #include "report/ui/ZpdMemoVars.h"
 #include "report/ui/ZpdMetaData.h"
@@ -32,9 +33,6 @@ VIVUR_DEFINE_CLASS(TMDEditDlg, TTmplSelectDlg, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TSelectTmplForXMLMDDlg, TTmplSelectDlg, nullptr, [](auto&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString col(const char* s) { return QString::fromLatin1(s); }
 
 constexpr TShiftState kCtrl = 1u << ssCtrl, kAlt = 1u << ssAlt, kShift = 1u << ssShift;
 constexpr int kNameLength = 60;
@@ -124,7 +122,7 @@ void TMDDefDlg::SetGroupName(const QString& name) {
 }
 
 QString TMDDefDlg::GetEditCaption(int) {
-  const QString desc = hasRows() ? MDDefCDS->FieldByName(col("pmd_Desc"))->AsString() : QString();
+  const QString desc = hasRows() ? MDDefCDS->FieldByName(l1("pmd_Desc"))->AsString() : QString();
   return u8(SMDEditCaption) + QStringLiteral(" - ") + groupName_ + QStringLiteral(" - ") + desc;
 }
 
@@ -197,7 +195,7 @@ bool TMDDefDlg::held(TShiftState keys) const { return KeysHeld && (KeysHeld() & 
 
 bool TMDDefDlg::hasRows() const { return MDDefCDS->Active() && !MDDefCDS->IsEmpty(); }
 
-bool TMDDefDlg::makerRow() const { return hasRows() && !MDDefCDS->FieldByName(col("pmd_OrvaId"))->IsNull(); }
+bool TMDDefDlg::makerRow() const { return hasRows() && !MDDefCDS->FieldByName(l1("pmd_OrvaId"))->IsNull(); }
 
 void TMDDefDlg::changed() {
   MDDefCDSAfterScroll();
@@ -211,9 +209,9 @@ void TMDDefDlg::MDDefCDSAfterScroll() {
 }
 
 void TMDDefDlg::SetRecordFields(const QString& name, int templateNum) {
-  MDDefCDS->FieldByName(col("pmd_Desc"))->SetAsString(name);
-  MDDefCDS->FieldByName(col("pmd_TemplateNum"))->SetAsInteger(templateNum);
-  MDDefCDS->FieldByName(col("pmd_Kind"))->SetAsInteger(kind_);
+  MDDefCDS->FieldByName(l1("pmd_Desc"))->SetAsString(name);
+  MDDefCDS->FieldByName(l1("pmd_TemplateNum"))->SetAsInteger(templateNum);
+  MDDefCDS->FieldByName(l1("pmd_Kind"))->SetAsInteger(kind_);
 }
 
 TMDEditDlg* TMDDefDlg::CreateEditDlg() { return Create<TMDEditDlg>(nullptr, kind_, MDDefCDS->AppServer); }
@@ -224,8 +222,8 @@ void TMDDefDlg::btn_AddModifyClick(TObject* sender) {
   QString name;
   int templateNum = 0;
   if (modify) {
-    name = MDDefCDS->FieldByName(col("pmd_Desc"))->AsString();
-    templateNum = MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger();
+    name = MDDefCDS->FieldByName(l1("pmd_Desc"))->AsString();
+    templateNum = MDDefCDS->FieldByName(l1("pmd_TemplateNum"))->AsInteger();
   }
   TMDEditDlg* dlg = CreateEditDlg();
   FreeOnExit<TMDEditDlg> free{dlg};
@@ -244,7 +242,7 @@ void TMDDefDlg::btn_AddModifyClick(TObject* sender) {
 
 void TMDDefDlg::EditContent(int templateNum, const QString& name, const QString& dfm) {
   if (!TemplateClass)
-    throw Exception(col(SMDNoEditor));
+    throw Exception(l1(SMDNoEditor));
   auto* editor = Create<TMDEditForm>(nullptr, templateNum, name, this);
   FreeOnExit<TMDEditForm> freeEditor{editor};
   editor->Execute(dfm);
@@ -258,13 +256,13 @@ void TMDDefDlg::btn_ModifyContentClick(TObject*) {
     return;
   }
   if (!MayChangeMakerRow(makerRow(), held(kCtrl | kAlt), false)) return;
-  EditContent(MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger(),
-              MDDefCDS->FieldByName(col("pmd_Desc"))->AsString(), MDDefCDS->FieldByName(col("pmd_Dfm"))->AsString());
+  EditContent(MDDefCDS->FieldByName(l1("pmd_TemplateNum"))->AsInteger(),
+              MDDefCDS->FieldByName(l1("pmd_Desc"))->AsString(), MDDefCDS->FieldByName(l1("pmd_Dfm"))->AsString());
 }
 
 void TMDDefDlg::SaveContent(const QString& text) {
   MDDefCDS->Edit();
-  MDDefCDS->FieldByName(col("pmd_Dfm"))->SetAsString(text);
+  MDDefCDS->FieldByName(l1("pmd_Dfm"))->SetAsString(text);
   PostDefinitionEdit(MDDefCDS.get());
   changed();
 }
@@ -282,12 +280,13 @@ void TMDDefDlg::btn_DeleteClick(TObject*) {
 void TMDDefDlg::btn_CopyClick(TObject*) {
   if (!hasRows()) return;
   if (ShowMessageDlg(u8(SMDConfirmCopy), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) return;
-  const QString dfm = MDDefCDS->FieldByName(col("pmd_Dfm"))->AsString();
-  const int templateNum = MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger();
-  const QString name = u8(SFormDefCopyPrefix) + MDDefCDS->FieldByName(col("pmd_Desc"))->AsString();
+  const QString dfm = MDDefCDS->FieldByName(l1("pmd_Dfm"))->AsString();
+  const int templateNum = MDDefCDS->FieldByName(l1("pmd_TemplateNum"))->AsInteger();
+  const QString name = u8(SFormDefCopyPrefix) + MDDefCDS->FieldByName(l1("pmd_Desc"))->AsString();
   MDDefCDS->Append();
   PostDefinitionFields(MDDefCDS.get(), [&] {
-    if (!dfm.isEmpty()) MDDefCDS->FieldByName(col("pmd_Dfm"))->SetAsString(dfm);
+    if (!dfm.isEmpty())
+      MDDefCDS->FieldByName(l1("pmd_Dfm"))->SetAsString(dfm);
     SetRecordFields(name, templateNum);
   });
   changed();
@@ -303,9 +302,9 @@ void TMDDefDlg::btn_MoveClick(TObject* sender) {
   // The later of the two rows under the cursor, then the earlier one.
   if (!up) ds->SetRecNo(recNo + 1);
   const int later = ds->RecNo();
-  const QVariant laterOrder = ds->FieldByName(col("pmd_Order"))->Value();
+  const QVariant laterOrder = ds->FieldByName(l1("pmd_Order"))->Value();
   ds->SetRecNo(later - 1);
-  const QVariant earlierOrder = ds->FieldByName(col("pmd_Order"))->Value();
+  const QVariant earlierOrder = ds->FieldByName(l1("pmd_Order"))->Value();
   // Both posts reach the server in one apply, or neither does.
   auto reread = [&] {
     ds->Close();
@@ -316,11 +315,11 @@ void TMDDefDlg::btn_MoveClick(TObject* sender) {
   ds->AutoApply = false;
   try {
     ds->Edit();
-    ds->FieldByName(col("pmd_Order"))->SetValue(laterOrder);
+    ds->FieldByName(l1("pmd_Order"))->SetValue(laterOrder);
     ds->Post();
     ds->SetRecNo(later);
     ds->Edit();
-    ds->FieldByName(col("pmd_Order"))->SetValue(earlierOrder);
+    ds->FieldByName(l1("pmd_Order"))->SetValue(earlierOrder);
     ds->Post();
   } catch (...) {
     if (ds->State() == TDataSetState::dsEdit) ds->Cancel();
@@ -341,18 +340,18 @@ void TMDDefDlg::btn_MoveClick(TObject* sender) {
 TPrnTemplate* TMDDefDlg::CreatePreviewTemplate() {
   auto* model = Create<TZpdMetaData>(nullptr, true);
   FreeOnExit<TZpdMetaData> freeModel{model};
-  const QString dfm = MDDefCDS->FieldByName(col("pmd_Dfm"))->AsString();
+  const QString dfm = MDDefCDS->FieldByName(l1("pmd_Dfm"))->AsString();
   if (!dfm.isEmpty()) ReadColumnSetText(dfm, model);
   TPrnTemplate* tmpl = TemplateClass(this, DataDef);
   try {
     const QString templateDesc =
-        ReadTemplateText(tmpl, Templates, MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger());
+        ReadTemplateText(tmpl, Templates, MDDefCDS->FieldByName(l1("pmd_TemplateNum"))->AsInteger());
     model->BiDiMode = tmpl->ParentBiDiMode() ? ApplicationBiDiMode() : tmpl->BiDiMode();
     if (tmpl->Report) {
       tmpl->Report->DesignPreview = true;
       tmpl->Report->SetTemplateDesc(templateDesc);
       model->BuildBands(tmpl->Report);
-      const QString desc = MDDefCDS->FieldByName(col("pmd_Desc"))->AsString();
+      const QString desc = MDDefCDS->FieldByName(l1("pmd_Desc"))->AsString();
       tmpl->Report->ReportTitle = desc;
       tmpl->Report->SetColumnSetDesc(desc);
     }
@@ -383,7 +382,8 @@ void TMDDefDlg::ShowColumnSetText(const QString& text) { ShowDfmText(text); }
 
 void TMDDefDlg::btn_ExitClick(TObject*) {
   if (held(kCtrl)) {
-    if (hasRows()) ShowColumnSetText(MDDefCDS->FieldByName(col("pmd_Dfm"))->AsString());
+    if (hasRows())
+      ShowColumnSetText(MDDefCDS->FieldByName(l1("pmd_Dfm"))->AsString());
     return;
   }
   Close();
@@ -394,13 +394,13 @@ void TMDDefDlg::btn_ExitClick(TObject*) {
 void TMDDefDlg::SaveToXMLFile(const QString& fileName) {
   THourGlass hourGlass;
   TDOMDocument doc;
-  const QString name = MDDefCDS->FieldByName(col("pmd_Desc"))->AsString();
+  const QString name = MDDefCDS->FieldByName(l1("pmd_Desc"))->AsString();
   const TDOMNode root = StartExchangeFile(doc, u8(SMDFileDesc).arg(groupName_, name));
   const TDOMNode md = doc.createElement(QStringLiteral("_MD"));
-  WriteTemplateReference(md, MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger(), "TmplNId", "TmplName",
+  WriteTemplateReference(md, MDDefCDS->FieldByName(l1("pmd_TemplateNum"))->AsInteger(), "TmplNId", "TmplName",
                          u8(SMDTemplateNotFound));
-  WriteDefinitionElement(doc, md, MDDefCDS->FieldByName(col("pmd_OrvaId"))->AsInteger(), name, kind_,
-                         MDDefCDS->FieldByName(col("pmd_Dfm"))->AsString());
+  WriteDefinitionElement(doc, md, MDDefCDS->FieldByName(l1("pmd_OrvaId"))->AsInteger(), name, kind_,
+                         MDDefCDS->FieldByName(l1("pmd_Dfm"))->AsString());
   WriteXMLAttributes(const_cast<TDOMNode&>(md));
   root.appendChild(md);
   doc.save(fileName);
@@ -430,7 +430,8 @@ void TMDDefDlg::LoadFromXMLFile(const QString& fileName) {
     int storedKind = 0;
     if (app->FindMDKindByOrvaId(nid, storedKind)) {
       if (storedKind != kind_) throw Exception(u8(SMDFileMakerOtherKind));
-      if (!MDDefCDS->Locate(col("pmd_OrvaId"), nid)) throw Exception(u8(SMDFileMakerNotListed));
+      if (!MDDefCDS->Locate(l1("pmd_OrvaId"), nid))
+        throw Exception(u8(SMDFileMakerNotListed));
       replacing = true;
     }
   }
@@ -447,7 +448,8 @@ void TMDDefDlg::LoadFromXMLFile(const QString& fileName) {
   if (ShowMessageDlg(question, replacing ? mtWarning : mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) return;
   if (replacing) {
     // The confirmation may have let the cursor move.
-    if (!MDDefCDS->Locate(col("pmd_OrvaId"), nid)) throw Exception(u8(SMDFileMakerNotListed));
+    if (!MDDefCDS->Locate(l1("pmd_OrvaId"), nid))
+      throw Exception(u8(SMDFileMakerNotListed));
     MDDefCDS->Edit();
   } else {
     if (templateNum <= 0) {
@@ -458,16 +460,18 @@ void TMDDefDlg::LoadFromXMLFile(const QString& fileName) {
     MDDefCDS->Append();
   }
   PostDefinitionFields(MDDefCDS.get(), [&] {
-    MDDefCDS->FieldByName(col("pmd_Desc"))->SetAsString(name);
-    if (templateNum > 0) MDDefCDS->FieldByName(col("pmd_TemplateNum"))->SetAsInteger(templateNum);
+    MDDefCDS->FieldByName(l1("pmd_Desc"))->SetAsString(name);
+    if (templateNum > 0)
+      MDDefCDS->FieldByName(l1("pmd_TemplateNum"))->SetAsInteger(templateNum);
     if (!replacing) {
-      MDDefCDS->FieldByName(col("pmd_Kind"))->SetAsInteger(kind_);
-      if (nid > 0) MDDefCDS->FieldByName(col("pmd_OrvaId"))->SetAsInteger(nid);
+      MDDefCDS->FieldByName(l1("pmd_Kind"))->SetAsInteger(kind_);
+      if (nid > 0)
+        MDDefCDS->FieldByName(l1("pmd_OrvaId"))->SetAsInteger(nid);
     }
     if (dfm.isEmpty())
-      MDDefCDS->FieldByName(col("pmd_Dfm"))->Clear();
+      MDDefCDS->FieldByName(l1("pmd_Dfm"))->Clear();
     else
-      MDDefCDS->FieldByName(col("pmd_Dfm"))->SetAsString(dfm);
+      MDDefCDS->FieldByName(l1("pmd_Dfm"))->SetAsString(dfm);
     SetExtraFields(replacing, md);
   });
   changed();

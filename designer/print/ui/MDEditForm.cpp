@@ -32,10 +32,10 @@ using pce::u8;
 
 namespace {
 
-constexpr QChar rlm(0x200F);
+constexpr QChar mefRlm(0x200F);
 const QColor fixedColor(219, 216, 209), disabledColor(172, 184, 200), hatchColor(150, 150, 170), labelColor(64, 64, 80);
 
-QString wrapped(const QString& w) { return rlm + QLatin1Char('<') + w + QLatin1Char('>') + rlm; }
+QString mefWrapped(const QString& w) { return mefRlm + QLatin1Char('<') + w + QLatin1Char('>') + mefRlm; }
 
 // A fixed caption with its value: at the first "$", or after a blank.
 QString combine(QString fixCap, const QString& value) {
@@ -123,14 +123,14 @@ QString MDCellText(const TZpdCell* x) {
   switch (x->CellContentKind()) {
     case ckFixStr:
     case ckExprMemo: text = x->FixCap(); break;
-    case ckOrder: text = wrapped(u8("رديف")); break;
-    case ckField: text = combine(x->FixCap(), wrapped(aggregateName(x->AggOp()) + x->FieldDesc())); break;
-    case ckExpr: text = combine(x->FixCap(), wrapped(u8("فرمول"))); break;
-    case ckRichTextField: text = combine(x->FixCap(), wrapped(x->FieldDesc())); break;
-    case ckVField: text = combine(x->FixCap(), wrapped(x->ContentName())); break;
+    case ckOrder: text = mefWrapped(u8("رديف")); break;
+    case ckField: text = combine(x->FixCap(), mefWrapped(aggregateName(x->AggOp()) + x->FieldDesc())); break;
+    case ckExpr: text = combine(x->FixCap(), mefWrapped(u8("فرمول"))); break;
+    case ckRichTextField: text = combine(x->FixCap(), mefWrapped(x->FieldDesc())); break;
+    case ckVField: text = combine(x->FixCap(), mefWrapped(x->ContentName())); break;
   }
   if (text.isEmpty() && x->BGImageKind() != biNone)
-    text = wrapped(u8("تصوير"));
+    text = mefWrapped(u8("تصوير"));
   if (x->ColSpan() > 1)
     text = u8("[گ %1] ").arg(x->ColSpan()) + text;
   return text;

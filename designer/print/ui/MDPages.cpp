@@ -25,18 +25,18 @@ using pce::u8;
 
 namespace {
 
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top, int left,
-              int width = 150) {
+TLabel* mpLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top, int left,
+                int width = 150) {
   auto* l = PlaceControl<TLabel>(owner, parent, name, left, top + 3, width, 18);
   l->SetCaption(u8(caption));
   return l;
 }
-TZfdNumEdit* mmEdit(TComponent* owner, TWinControl* parent, const char* name, int top, int left) {
+TZfdNumEdit* mpMmEdit(TComponent* owner, TWinControl* parent, const char* name, int top, int left) {
   auto* e = PlaceControl<TZfdNumEdit>(owner, parent, name, left, top, 70, 22);
   pce::MakeMMEdit(e);
   return e;
 }
-TCheckBox* check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
+TCheckBox* mpCheck(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
   auto* c = PlaceControl<TCheckBox>(owner, parent, name, 10, top, 440, 20);
   c->SetCaption(u8(caption));
   return c;
@@ -81,15 +81,15 @@ TmdceColLayoutFrame::TmdceColLayoutFrame(TComponent* owner, TCompEditDlg* editor
   SetBounds(0, 0, 480, 200);
   auto* gb = PlaceControl<TGroupBox>(this, this, "gb_Size", 4, 4, 472, 100);
   gb->SetCaption(u8("ابعاد ستون (ميلي متر)"));
-  label(this, gb, "lbl_Width", "عرض", 20, 380, 80);
-  edt_Width = mmEdit(this, gb, "edt_Width", 20, 300);
-  label(this, gb, "lbl_RightMargin", "حاشيه راست", 46, 380, 80);
-  edt_RightMargin = mmEdit(this, gb, "edt_RightMargin", 46, 300);
-  label(this, gb, "lbl_LeftMargin", "حاشيه چپ", 72, 380, 80);
-  edt_LeftMargin = mmEdit(this, gb, "edt_LeftMargin", 72, 300);
-  cb_Expandable = check(this, this, "cb_Expandable", "عرض ستون تا حد ممكن افزايش يابد", 112);
-  cb_LineBreak = check(this, this, "cb_LineBreak", "ستونهاي بعدي در يك سطر جديد چاپ شوند", 136);
-  cb_GroupIndent = check(this, this, "cb_GroupIndent", "محتواي ستون از فرورفتگي گروهها تبعيت كند", 160);
+  mpLabel(this, gb, "lbl_Width", "عرض", 20, 380, 80);
+  edt_Width = mpMmEdit(this, gb, "edt_Width", 20, 300);
+  mpLabel(this, gb, "lbl_RightMargin", "حاشيه راست", 46, 380, 80);
+  edt_RightMargin = mpMmEdit(this, gb, "edt_RightMargin", 46, 300);
+  mpLabel(this, gb, "lbl_LeftMargin", "حاشيه چپ", 72, 380, 80);
+  edt_LeftMargin = mpMmEdit(this, gb, "edt_LeftMargin", 72, 300);
+  cb_Expandable = mpCheck(this, this, "cb_Expandable", "عرض ستون تا حد ممكن افزايش يابد", 112);
+  cb_LineBreak = mpCheck(this, this, "cb_LineBreak", "ستونهاي بعدي در يك سطر جديد چاپ شوند", 136);
+  cb_GroupIndent = mpCheck(this, this, "cb_GroupIndent", "محتواي ستون از فرورفتگي گروهها تبعيت كند", 160);
 }
 
 void TmdceColLayoutFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
@@ -123,30 +123,30 @@ TmdceRowLayoutFrame::TmdceRowLayoutFrame(TComponent* owner, TCompEditDlg* editor
   SetBounds(0, 0, 480, 460);
   // Panels in their designed order; hidden ones close up.
   pnl_Group = panel(this, this, "pnl_Group", 84);
-  lbl_FieldName = label(this, pnl_Group, "lbl_FieldName", SMDGroupField, 4, 330);
+  lbl_FieldName = mpLabel(this, pnl_Group, "lbl_FieldName", SMDGroupField, 4, 330);
   cb_FieldName = PlaceControl<TComboBox>(this, pnl_Group, "cb_FieldName", 10, 4, 310, 22);
   cb_FieldName->SetStyle(csDropDownList);
   cb_Descending = PlaceControl<TCheckBox>(this, pnl_Group, "cb_Descending", 10, 30, 200, 20);
   cb_Descending->SetCaption(u8("به صورت نزولي"));
-  label(this, pnl_Group, "lbl_GrpIndentVal", "فرورفتگي سطرهاي زيرگروه (ميليمتر)", 54, 250, 220);
-  edt_GrpIndentVal = mmEdit(this, pnl_Group, "edt_GrpIndentVal", 54, 170);
+  mpLabel(this, pnl_Group, "lbl_GrpIndentVal", "فرورفتگي سطرهاي زيرگروه (ميليمتر)", 54, 250, 220);
+  edt_GrpIndentVal = mpMmEdit(this, pnl_Group, "edt_GrpIndentVal", 54, 170);
 
   pnl_Size = panel(this, this, "pnl_Size", 104);
   auto* gb = PlaceControl<TGroupBox>(this, pnl_Size, "gb_Size", 4, 0, 472, 100);
   gb->SetCaption(u8("ابعاد سطر (ميلي متر)"));
-  label(this, gb, "lbl_Height", "ارتفاع", 20, 380, 80);
-  edt_Height = mmEdit(this, gb, "edt_Height", 20, 300);
-  label(this, gb, "lbl_TopMargin", "حاشيه بالا", 46, 380, 80);
-  edt_TopMargin = mmEdit(this, gb, "edt_TopMargin", 46, 300);
-  label(this, gb, "lbl_BottomMargin", "حاشيه پائين", 72, 380, 80);
-  edt_BottomMargin = mmEdit(this, gb, "edt_BottomMargin", 72, 300);
+  mpLabel(this, gb, "lbl_Height", "ارتفاع", 20, 380, 80);
+  edt_Height = mpMmEdit(this, gb, "edt_Height", 20, 300);
+  mpLabel(this, gb, "lbl_TopMargin", "حاشيه بالا", 46, 380, 80);
+  edt_TopMargin = mpMmEdit(this, gb, "edt_TopMargin", 46, 300);
+  mpLabel(this, gb, "lbl_BottomMargin", "حاشيه پائين", 72, 380, 80);
+  edt_BottomMargin = mpMmEdit(this, gb, "edt_BottomMargin", 72, 300);
 
   pnl_Reprint = panel(this, this, "pnl_Reprint", 24);
-  cb_ReprintOnNewPage = check(this, pnl_Reprint, "cb_ReprintOnNewPage", "در ابتداي هر صفحه دوباره چاپ شود", 2);
+  cb_ReprintOnNewPage = mpCheck(this, pnl_Reprint, "cb_ReprintOnNewPage", "در ابتداي هر صفحه دوباره چاپ شود", 2);
   pnl_ColNoWrap = panel(this, this, "pnl_ColNoWrap", 24);
-  cb_ColNoWrap = check(this, pnl_ColNoWrap, "cb_ColNoWrap", "ستونها در اين سطر در چند خط شكسته نشوند", 2);
+  cb_ColNoWrap = mpCheck(this, pnl_ColNoWrap, "cb_ColNoWrap", "ستونها در اين سطر در چند خط شكسته نشوند", 2);
   pnl_ResetOrderNum = panel(this, this, "pnl_ResetOrderNum", 24);
-  cb_ResetOrderNum = check(this, pnl_ResetOrderNum, "cb_ResetOrderNum", "شماره رديف در هر گروه از يك آغاز شود", 2);
+  cb_ResetOrderNum = mpCheck(this, pnl_ResetOrderNum, "cb_ResetOrderNum", "شماره رديف در هر گروه از يك آغاز شود", 2);
 
   pnl_ForceNew = panel(this, this, "pnl_ForceNew", 96);
   rg_ForceNew = PlaceControl<TRadioGroup>(this, pnl_ForceNew, "rg_ForceNew", 4, 0, 472, 92);
@@ -165,10 +165,10 @@ TmdceRowLayoutFrame::TmdceRowLayoutFrame(TComponent* owner, TCompEditDlg* editor
   rb_NoBreak = radio("rb_NoBreak", "گزارش به صورت عادي ادامه يابد", 18);
   rb_PageBreak = radio("rb_PageBreak", "ادامه گزارش به صفحه جديد منتقل شود", 40);
   rb_ColumnBreak = radio("rb_ColumnBreak", "ادامه گزارش به قطعه عمودي جديد منتقل شود", 62);
-  cb_ResetPageNum = check(this, gb_Break, "cb_ResetPageNum", "شماره صفحه مجددا از يك آغاز شود", 90);
+  cb_ResetPageNum = mpCheck(this, gb_Break, "cb_ResetPageNum", "شماره صفحه مجددا از يك آغاز شود", 90);
 
   pnl_PrintIfEmpty = panel(this, this, "pnl_PrintIfEmpty", 24);
-  cb_NotPrintIfEmpty = check(this, pnl_PrintIfEmpty, "cb_NotPrintIfEmpty", "درصورت خالي بودن چاپ نشود", 2);
+  cb_NotPrintIfEmpty = mpCheck(this, pnl_PrintIfEmpty, "cb_NotPrintIfEmpty", "درصورت خالي بودن چاپ نشود", 2);
 }
 
 void TmdceRowLayoutFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
@@ -251,7 +251,7 @@ TmdceRowVisualFrame::TmdceRowVisualFrame(TComponent* owner, TCompEditDlg* editor
     : TceFrame(owner, editor), FDefaultFont(std::make_unique<TFont>()), FFont(std::make_unique<TFont>()) {
   SetBiDiMode(bdRightToLeft);
   SetBounds(0, 0, 480, 300);
-  cb_NotEnabled = check(this, this, "cb_NotEnabled", "اصلا چاپ نشود", 6);
+  cb_NotEnabled = mpCheck(this, this, "cb_NotEnabled", "اصلا چاپ نشود", 6);
   auto* gb_Sample = PlaceControl<TGroupBox>(this, this, "gb_Sample", 4, 30, 472, 110);
   gb_Sample->SetCaption(u8("نمونه رنگ و قلم"));
   pnl_Sample = PlaceControl<TPanel>(this, gb_Sample, "pnl_Sample", 250, 20, 210, 80);
@@ -279,13 +279,13 @@ TmdceRowVisualFrame::TmdceRowVisualFrame(TComponent* owner, TCompEditDlg* editor
   btn_FrameBottom = toggle("btn_FrameBottom", "پائين", 400, 2);
   btn_FrameRight = toggle("btn_FrameRight", "راست", 370, 3);
   btn_FrameLeft = toggle("btn_FrameLeft", "چپ", 340, 4);
-  label(this, gb_Frame, "lbl_FrameWidth", "عرض (ميليمتر)", 54, 380, 90);
-  edt_FrameWidth = mmEdit(this, gb_Frame, "edt_FrameWidth", 54, 300);
-  label(this, gb_Frame, "lbl_FramePenStyle", "شكل", 54, 250, 40);
+  mpLabel(this, gb_Frame, "lbl_FrameWidth", "عرض (ميليمتر)", 54, 380, 90);
+  edt_FrameWidth = mpMmEdit(this, gb_Frame, "edt_FrameWidth", 54, 300);
+  mpLabel(this, gb_Frame, "lbl_FramePenStyle", "شكل", 54, 250, 40);
   cb_FramePenStyle = PlaceControl<TComboBox>(this, gb_Frame, "cb_FramePenStyle", 160, 54, 86, 22);
   cb_FramePenStyle->SetStyle(csDropDownList);
   FillPenStyleCombo(cb_FramePenStyle);
-  label(this, gb_Frame, "lbl_FrameColor", "رنگ", 82, 250, 40);
+  mpLabel(this, gb_Frame, "lbl_FrameColor", "رنگ", 82, 250, 40);
   clb_FrameColor = PlaceControl<TOrvaColorBox>(this, gb_Frame, "clb_FrameColor", 90, 82, 156, 22);
   dlg_Font = Create<TFontDialog>(this);
 }
@@ -359,13 +359,13 @@ TmdceVLineFrame::TmdceVLineFrame(TComponent* owner, TCompEditDlg* editor) : TceF
   gb->SetCaption(u8("خطوط عمودي جدا كننده سلولها"));
   cb_VLineExists = PlaceControl<TCheckBox>(this, gb, "cb_VLineExists", 10, 20, 440, 20);
   cb_VLineExists->SetCaption(u8("رسم شوند"));
-  label(this, gb, "lbl_VLineWidth", "عرض (ميليمتر)", 46, 380, 90);
-  edt_VLineWidth = mmEdit(this, gb, "edt_VLineWidth", 46, 300);
-  label(this, gb, "lbl_VLineStyle", "شكل", 72, 380, 90);
+  mpLabel(this, gb, "lbl_VLineWidth", "عرض (ميليمتر)", 46, 380, 90);
+  edt_VLineWidth = mpMmEdit(this, gb, "edt_VLineWidth", 46, 300);
+  mpLabel(this, gb, "lbl_VLineStyle", "شكل", 72, 380, 90);
   cb_VLineStyle = PlaceControl<TComboBox>(this, gb, "cb_VLineStyle", 290, 72, 86, 22);
   cb_VLineStyle->SetStyle(csDropDownList);
   FillPenStyleCombo(cb_VLineStyle);
-  label(this, gb, "lbl_VLineColor", "رنگ", 98, 380, 90);
+  mpLabel(this, gb, "lbl_VLineColor", "رنگ", 98, 380, 90);
   clb_VLineColor = PlaceControl<TOrvaColorBox>(this, gb, "clb_VLineColor", 220, 98, 156, 22);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/ZfdBaseEdit.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
@@ -13,8 +14,8 @@
 
 namespace pce {
 
-inline QString u8(const char* s) { return QString::fromUtf8(s); }
-inline QString l1(const char* s) { return QString::fromLatin1(s); }
+using ::l1;
+using ::u8;
 
 template <class T>
 bool Is(const TPersistent* c) {

@@ -5,15 +5,12 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
 VIVUR_DEFINE_CLASS(TTmplSelectDlg, TForm, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TSelectParentForXMLZpdDlg, TTmplSelectDlg, nullptr, [](auto&) {})
-
-namespace {
-QString u8(const char* s) { return QString::fromUtf8(s); }
-}  // namespace
 
 TTmplSelectDlg::TTmplSelectDlg(TComponent* owner, int kind, IAppServer* broker)
     : TForm(owner), ZpdDefCDS(std::make_unique<TOrvaCDS>()), initialKind_(kind) {

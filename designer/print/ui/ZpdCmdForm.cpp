@@ -9,6 +9,7 @@
 #include "designer/forms/ui/FormDesigners.h"
 #include "designer/print/ui/ZpdDefDlg.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ShowException.h"
@@ -28,8 +29,6 @@
 VIVUR_DEFINE_CLASS(TZpdCmdForm, TDsgnrCmdForm, nullptr, [](auto&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // The component buttons, in the bar's order; the chart has no class.
 struct PaletteEntry {

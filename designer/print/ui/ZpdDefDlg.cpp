@@ -14,6 +14,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmText.h"
 #include "platform/ui/Registry.h"
@@ -38,9 +39,6 @@ VIVUR_DEFINE_CLASS(TZpdDefDlg, TBaseDefDlg, nullptr, [](auto&) {})
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-QString col(const char* s) { return QString::fromLatin1(s); }
-
 void* numData(int num) { return reinterpret_cast<void*>(static_cast<intptr_t>(num)); }
 
 template <class... T>
@@ -48,7 +46,7 @@ bool IsOneOf(TPersistent* p) {
   return (... || (dynamic_cast<T*>(p) != nullptr));
 }
 
-constexpr TShiftState kCtrl = 1u << ssCtrl, kAlt = 1u << ssAlt, kShift = 1u << ssShift;
+constexpr TShiftState kZddCtrl = 1u << ssCtrl, kZddAlt = 1u << ssAlt, kZddShift = 1u << ssShift;
 
 }  // namespace
 
@@ -90,9 +88,12 @@ void PostDefinitionFields(TOrvaCDS* list, const std::function<void()>& write) {
 TShiftState ModifierKeysHeld() {
   const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
   TShiftState s = 0;
-  if (m & Qt::ShiftModifier) s |= kShift;
-  if (m & Qt::AltModifier) s |= kAlt;
-  if (m & Qt::ControlModifier) s |= kCtrl;
+  if (m & Qt::ShiftModifier)
+    s |= kZddShift;
+  if (m & Qt::AltModifier)
+    s |= kZddAlt;
+  if (m & Qt::ControlModifier)
+    s |= kZddCtrl;
   return s;
 }
 
@@ -107,22 +108,22 @@ bool MayChangeMakerRow(bool makerRow, bool chordHeld, bool always) {
 
 void ToggleMakerMark(TOrvaCDS* list, const char* idField, const char* numField) {
   list->Edit();
-  TField* orvaId = list->FieldByName(col(idField));
+  TField* orvaId = list->FieldByName(l1(idField));
   if (orvaId->IsNull())
-    orvaId->SetAsInteger(list->FieldByName(col(numField))->AsInteger());
+    orvaId->SetAsInteger(list->FieldByName(l1(numField))->AsInteger());
   else
     orvaId->Clear();
   PostDefinitionEdit(list);
 }
 
 bool AskRowKind(TOrvaCDS* list, const char* kindField, const QString& title, const QString& prompt) {
-  QString text = list->FieldByName(col(kindField))->AsString();
+  QString text = list->FieldByName(l1(kindField))->AsString();
   if (!InputQueryDlg(title, prompt, text)) return false;
   bool ok = false;
   const int kind = text.trimmed().toInt(&ok);
   if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
   list->Edit();
-  list->FieldByName(col(kindField))->SetAsInteger(kind);
+  list->FieldByName(l1(kindField))->SetAsInteger(kind);
   PostDefinitionEdit(list);
   return true;
 }
@@ -411,9 +412,9 @@ QString TZpdDefDlg::GetComponentCaption(TPersistent* c) {
 
 TTreeNode* AddTemplateNode(TTreeView* tree, TOrvaCDS* list) {
   TTreeNode* node = tree->Items()->AddChildObject(
-      nullptr, ZpdNodeText(list->FieldByName(col("pt_Desc"))->AsString(), list->FieldByName(col("pt_OrvaId"))->Value()),
-      numData(list->FieldByName(col("pt_Num"))->AsInteger()));
-  const int image = list->FieldByName(col("pt_Kind"))->AsInteger() == 0 ? ZpdGeneralImage : ZpdKindImage;
+      nullptr, ZpdNodeText(list->FieldByName(l1("pt_Desc"))->AsString(), list->FieldByName(l1("pt_OrvaId"))->Value()),
+      numData(list->FieldByName(l1("pt_Num"))->AsInteger()));
+  const int image = list->FieldByName(l1("pt_Kind"))->AsInteger() == 0 ? ZpdGeneralImage : ZpdKindImage;
   node->SetImageIndex(image);
   node->SetSelectedIndex(image);
   return node;
@@ -425,7 +426,7 @@ void FillTemplateTree(TTreeView* tree, TOrvaCDS* list, const std::function<TTree
   items->Clear();
   std::vector<std::pair<TTreeNode*, QVariant>> placed;
   for (list->First(); !list->Eof(); list->Next())
-    placed.emplace_back(addNode(), list->FieldByName(col("pt_ParentNum"))->Value());
+    placed.emplace_back(addNode(), list->FieldByName(l1("pt_ParentNum"))->Value());
   for (const auto& [node, parent] : placed)
     if (!parent.isNull())
       if (TTreeNode* p = FindTemplateNode(tree, parent.toInt()); p && !IsInSubtree(p, node)) node->MoveTo(p);
@@ -493,25 +494,28 @@ void TZpdDefDlg::TheTreeViewDblClick(TObject*) {
 bool TZpdDefDlg::held(TShiftState keys) const { return KeysHeld && (KeysHeld() & keys) == keys; }
 
 void TZpdDefDlg::locate(TTreeNode* node) {
-  if (!node || !ZpdDefCDS->Locate(col("pt_Num"), NodeNum(node))) throw Exception(QString::fromLatin1(SZpdRecordNotFound));
+  if (!node || !ZpdDefCDS->Locate(l1("pt_Num"), NodeNum(node)))
+    throw Exception(QString::fromLatin1(SZpdRecordNotFound));
 }
 
-bool TZpdDefDlg::makerRow() const { return !ZpdDefCDS->FieldByName(col("pt_OrvaId"))->IsNull(); }
+bool TZpdDefDlg::makerRow() const { return !ZpdDefCDS->FieldByName(l1("pt_OrvaId"))->IsNull(); }
 
 void TZpdDefDlg::changed() {
   if (MainWindow) MainWindow->PrnTmplDefsChanged();
 }
 
-bool TZpdDefDlg::mayChangeMaker(bool always) { return MayChangeMakerRow(makerRow(), held(kCtrl | kAlt), always); }
+bool TZpdDefDlg::mayChangeMaker(bool always) { return MayChangeMakerRow(makerRow(), held(kZddCtrl | kZddAlt), always); }
 
 int TZpdDefDlg::AppendTemplate(const QVariant& parentNum, const QString& desc, const QString& dfm) {
   ZpdDefCDS->Append();
-  ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(desc);
-  ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind_);
-  if (!parentNum.isNull()) ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(parentNum.toInt());
-  if (!dfm.isEmpty()) ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
+  ZpdDefCDS->FieldByName(l1("pt_Desc"))->SetAsString(desc);
+  ZpdDefCDS->FieldByName(l1("pt_Kind"))->SetAsInteger(kind_);
+  if (!parentNum.isNull())
+    ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->SetAsInteger(parentNum.toInt());
+  if (!dfm.isEmpty())
+    ZpdDefCDS->FieldByName(l1("pt_Dfm"))->SetAsString(dfm);
   PostDefinitionEdit(ZpdDefCDS.get());
-  return ZpdDefCDS->FieldByName(col("pt_Num"))->AsInteger();
+  return ZpdDefCDS->FieldByName(l1("pt_Num"))->AsInteger();
 }
 
 void TZpdDefDlg::addNode(TTreeNode* relative, bool asChild) {
@@ -541,9 +545,9 @@ void TZpdDefDlg::btn_AddChildClick(TObject*) {
 bool TZpdDefDlg::DuplicateTemplate() {
   if (ShowMessageDlg(u8(SZpdConfirmCopy), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) return false;
   locate(TheTreeView->Selected());
-  const QVariant parent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
-  const QString desc = u8(SFormDefCopyPrefix) + ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString();
-  AppendTemplate(parent, desc, ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString());
+  const QVariant parent = ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->Value();
+  const QString desc = u8(SFormDefCopyPrefix) + ZpdDefCDS->FieldByName(l1("pt_Desc"))->AsString();
+  AppendTemplate(parent, desc, ZpdDefCDS->FieldByName(l1("pt_Dfm"))->AsString());
   return true;
 }
 
@@ -551,8 +555,9 @@ void TZpdDefDlg::btn_CopyClick(TObject*) {
   TTreeNode* sel = TheTreeView->Selected();
   if (!IsEditable(sel) || !DuplicateTemplate()) return;
   changed();
-  TTreeNode* node = TheTreeView->Items()->AddChildObject(sel->Parent(), ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString(),
-                                                         numData(ZpdDefCDS->FieldByName(col("pt_Num"))->AsInteger()));
+  TTreeNode* node =
+      TheTreeView->Items()->AddChildObject(sel->Parent(), ZpdDefCDS->FieldByName(l1("pt_Desc"))->AsString(),
+                                           numData(ZpdDefCDS->FieldByName(l1("pt_Num"))->AsInteger()));
   node->SetImageIndex(sel->ImageIndex());
   node->SetSelectedIndex(sel->ImageIndex());
   TheTreeView->SetSelected(node);
@@ -577,9 +582,9 @@ void TZpdDefDlg::TheTreeViewEdited(TObject*, TTreeNode* node, QString& text) {
   if (text.isEmpty()) throw Exception(u8(SZpdNoName));
   locate(node);
   ZpdDefCDS->Edit();
-  ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(text);
+  ZpdDefCDS->FieldByName(l1("pt_Desc"))->SetAsString(text);
   PostDefinitionEdit(ZpdDefCDS.get());
-  text = ZpdNodeText(text, ZpdDefCDS->FieldByName(col("pt_OrvaId"))->Value());
+  text = ZpdNodeText(text, ZpdDefCDS->FieldByName(l1("pt_OrvaId"))->Value());
 }
 
 void TZpdDefDlg::ZpdDefCDSBeforeDelete() { CheckDefinitionDelete(ZpdDeleteFacility, makerRow(), u8(SZpdConfirmDelete)); }
@@ -592,7 +597,7 @@ void TZpdDefDlg::btn_DeleteClick(TObject*) {
   locate(sel);
   ZpdDefCDS->Delete();
   changed();
-  if (!ZpdDefCDS->Locate(col("pt_Num"), num)) {
+  if (!ZpdDefCDS->Locate(l1("pt_Num"), num)) {
     sel->Delete();
     if (ZpdDefCDS->IsEmpty() && kind_ != 0) throw Exception(u8(SZpdNoGeneralTemplates));
   }
@@ -602,9 +607,9 @@ void TZpdDefDlg::btn_DeleteClick(TObject*) {
 void TZpdDefDlg::swap(TTreeNode* a, TTreeNode* b) {
   TTreeNode* selected = TheTreeView->Selected();
   locate(a);
-  const QVariant orderA = ZpdDefCDS->FieldByName(col("pt_Order"))->Value();
+  const QVariant orderA = ZpdDefCDS->FieldByName(l1("pt_Order"))->Value();
   locate(b);
-  const QVariant orderB = ZpdDefCDS->FieldByName(col("pt_Order"))->Value();
+  const QVariant orderB = ZpdDefCDS->FieldByName(l1("pt_Order"))->Value();
   // Both posts reach the server in one apply.
   ZpdDefCDS->AutoApply = false;
   struct Restore {
@@ -614,11 +619,11 @@ void TZpdDefDlg::swap(TTreeNode* a, TTreeNode* b) {
   try {
     locate(a);
     ZpdDefCDS->Edit();
-    ZpdDefCDS->FieldByName(col("pt_Order"))->SetValue(orderB);
+    ZpdDefCDS->FieldByName(l1("pt_Order"))->SetValue(orderB);
     ZpdDefCDS->Post();
     locate(b);
     ZpdDefCDS->Edit();
-    ZpdDefCDS->FieldByName(col("pt_Order"))->SetValue(orderA);
+    ZpdDefCDS->FieldByName(l1("pt_Order"))->SetValue(orderA);
     ZpdDefCDS->Post();
   } catch (...) {
     if (ZpdDefCDS->State() == TDataSetState::dsEdit) ZpdDefCDS->Cancel();
@@ -651,8 +656,9 @@ void TZpdDefDlg::btn_MoveDownClick(TObject*) {
 
 bool TZpdDefDlg::CanDrag(TTreeNode* node) const {
   if (!node || !node->Parent() || !IsEditable(node)) return false;
-  if (!ZpdDefCDS->Locate(col("pt_Num"), NodeNum(node))) return false;
-  return ZpdDefCDS->FieldByName(col("pt_OrvaId"))->IsNull();
+  if (!ZpdDefCDS->Locate(l1("pt_Num"), NodeNum(node)))
+    return false;
+  return ZpdDefCDS->FieldByName(l1("pt_OrvaId"))->IsNull();
 }
 
 bool TZpdDefDlg::CanDrop(TTreeNode* dragged, TTreeNode* target) const {
@@ -665,11 +671,12 @@ void TZpdDefDlg::DropOn(TTreeNode* dragged, TTreeNode* target) {
   if (ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) return;
   locate(dragged);
   ZpdDefCDS->Edit();
-  ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(NodeNum(target));
+  ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->SetAsInteger(NodeNum(target));
   PostDefinitionEdit(ZpdDefCDS.get());
   // A refusal of the server leaves the row, and so the node, where it was.
   locate(dragged);
-  if (ZpdDefCDS->FieldByName(col("pt_ParentNum"))->AsInteger() != NodeNum(target)) return;
+  if (ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->AsInteger() != NodeNum(target))
+    return;
   dragged->MoveTo(target);
   changed();
   updateButtons();
@@ -681,17 +688,16 @@ bool TZpdDefDlg::GetSelectedTemplate(TComponent* form, QString& dfm, QString& de
   TTreeNode* sel = TheTreeView->Selected();
   if (!sel) return false;
   locate(sel);
-  dfm = ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString();
-  desc = ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString();
+  dfm = ZpdDefCDS->FieldByName(l1("pt_Dfm"))->AsString();
+  desc = ZpdDefCDS->FieldByName(l1("pt_Desc"))->AsString();
   // The ancestors' texts, nearest first; a parent missing from the list,
   // or one already met (a cycle), ends the chain.
   QStringList texts;
   std::set<int> seen{NodeNum(sel)};
-  QVariant parent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
-  while (!parent.isNull() && seen.insert(parent.toInt()).second &&
-         ZpdDefCDS->Locate(col("pt_Num"), parent.toInt())) {
-    texts << ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString();
-    parent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
+  QVariant parent = ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->Value();
+  while (!parent.isNull() && seen.insert(parent.toInt()).second && ZpdDefCDS->Locate(l1("pt_Num"), parent.toInt())) {
+    texts << ZpdDefCDS->FieldByName(l1("pt_Dfm"))->AsString();
+    parent = ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->Value();
   }
   for (qsizetype i = texts.size() - 1; i >= 0; --i)
     if (!texts[i].isEmpty()) ReadTemplateDfmText(texts[i], form, FindComponentInstance);
@@ -726,7 +732,7 @@ TComponent* TZpdDefDlg::CreateBaseForm(QString& dfm) {
 void TZpdDefDlg::StoreTemplateText(const QString& text) {
   locate(TheTreeView->Selected());
   ZpdDefCDS->Edit();
-  ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(text);
+  ZpdDefCDS->FieldByName(l1("pt_Dfm"))->SetAsString(text);
   PostDefinitionEdit(ZpdDefCDS.get());
 }
 
@@ -749,11 +755,11 @@ void TZpdDefDlg::btn_ModifyContentClick(TObject*) {
   TTreeNode* sel = TheTreeView->Selected();
   if (!TemplateClass || !sel) return;
   locate(sel);
-  if (held(kCtrl | kShift)) {
+  if (held(kZddCtrl | kZddShift)) {
     ToggleMakerMark(ZpdDefCDS.get(), "pt_OrvaId", "pt_Num");
     locate(sel);
-    sel->SetText(ZpdNodeText(ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString(),
-                             ZpdDefCDS->FieldByName(col("pt_OrvaId"))->Value()));
+    sel->SetText(ZpdNodeText(ZpdDefCDS->FieldByName(l1("pt_Desc"))->AsString(),
+                             ZpdDefCDS->FieldByName(l1("pt_OrvaId"))->Value()));
     return;
   }
   if (!mayChangeMaker(kind_ == 0)) return;
@@ -787,7 +793,7 @@ void TZpdDefDlg::ShowPreview(TPrnTemplate* tmpl) {
 void TZpdDefDlg::btn_PreviewClick(TObject*) {
   TTreeNode* sel = TheTreeView->Selected();
   if (!TemplateClass || !sel) return;
-  if (held(kCtrl)) {
+  if (held(kZddCtrl)) {
     locate(sel);
     AskRowKind(ZpdDefCDS.get(), "pt_Kind", QStringLiteral("Change Zpd Kind"), QStringLiteral("Zpd Kind: "));
     return;
@@ -803,10 +809,10 @@ void TZpdDefDlg::btn_PreviewClick(TObject*) {
 void TZpdDefDlg::ShowTemplateText(const QString& text) { ShowDfmText(text); }
 
 void TZpdDefDlg::btn_ExitClick(TObject*) {
-  if (held(kCtrl)) {
+  if (held(kZddCtrl)) {
     if (TTreeNode* sel = TheTreeView->Selected()) {
       locate(sel);
-      ShowTemplateText(ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString());
+      ShowTemplateText(ZpdDefCDS->FieldByName(l1("pt_Dfm"))->AsString());
     }
     return;
   }
@@ -819,18 +825,18 @@ void TZpdDefDlg::SaveToXMLFile(const QString& fileName) {
   locate(TheTreeView->Selected());
   THourGlass hourGlass;
   TDOMDocument doc;
-  const QString name = ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString();
+  const QString name = ZpdDefCDS->FieldByName(l1("pt_Desc"))->AsString();
   const TDOMNode root = StartExchangeFile(doc, u8(SZpdFileDesc).arg(groupName_, name));
   const TDOMNode zpd = doc.createElement(QStringLiteral("_Zpd"));
-  const QVariant parent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
+  const QVariant parent = ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->Value();
   if (parent.isNull()) {
     if (kind_ != 0) throw Exception(QString::fromLatin1(SZpdRootWithKind));
     zpd.setAttribute(QStringLiteral("IsRoot"), -1);
   } else {
     WriteTemplateReference(zpd, parent.toInt(), "ParentNId", "ParentName", u8(SZpdParentNotFound));
   }
-  WriteDefinitionElement(doc, zpd, ZpdDefCDS->FieldByName(col("pt_OrvaId"))->AsInteger(), name, kind_,
-                         ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString());
+  WriteDefinitionElement(doc, zpd, ZpdDefCDS->FieldByName(l1("pt_OrvaId"))->AsInteger(), name, kind_,
+                         ZpdDefCDS->FieldByName(l1("pt_Dfm"))->AsString());
   WriteXMLAttributes(const_cast<TDOMNode&>(zpd));
   root.appendChild(zpd);
   doc.save(fileName);
@@ -867,8 +873,9 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
     int storedKind = 0;
     if (app->FindPrnTemplateByOrvaId(nid, storedKind, replacedNum)) {
       if (storedKind != kind_) throw Exception(u8(SZpdFileMakerOtherKind));
-      if (!ZpdDefCDS->Locate(col("pt_OrvaId"), nid)) throw Exception(u8(SZpdFileMakerNotListed));
-      replacedNum = ZpdDefCDS->FieldByName(col("pt_Num"))->AsInteger();
+      if (!ZpdDefCDS->Locate(l1("pt_OrvaId"), nid))
+        throw Exception(u8(SZpdFileMakerNotListed));
+      replacedNum = ZpdDefCDS->FieldByName(l1("pt_Num"))->AsInteger();
       replacing = true;
     }
   }
@@ -891,23 +898,23 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
                        MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
       return;
     locate(node);
-    const QVariant oldParent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
+    const QVariant oldParent = ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->Value();
     ZpdDefCDS->Edit();
     PostDefinitionFields(ZpdDefCDS.get(), [&] {
-      ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(name);
+      ZpdDefCDS->FieldByName(l1("pt_Desc"))->SetAsString(name);
       if (isRoot && !oldParent.isNull())
-        ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Clear();
+        ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->Clear();
       else if (!isRoot && parentNum > 0 && oldParent.toInt() != parentNum)
-        ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(parentNum);
+        ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->SetAsInteger(parentNum);
       if (dfm.isEmpty())
-        ZpdDefCDS->FieldByName(col("pt_Dfm"))->Clear();
+        ZpdDefCDS->FieldByName(l1("pt_Dfm"))->Clear();
       else
-        ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
+        ZpdDefCDS->FieldByName(l1("pt_Dfm"))->SetAsString(dfm);
       ReadXMLAttributes(true, zpd);
     });
     locate(node);
     node->SetText(ZpdNodeText(name, nid));
-    const QVariant newParent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
+    const QVariant newParent = ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->Value();
     if (newParent != oldParent) node->MoveTo(newParent.isNull() ? nullptr : FindNode(newParent.toInt()));
     TheTreeView->SetSelected(node);
   } else {
@@ -921,11 +928,14 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
     }
     ZpdDefCDS->Append();
     PostDefinitionFields(ZpdDefCDS.get(), [&] {
-      ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(name);
-      ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind_);
-      if (nid > 0) ZpdDefCDS->FieldByName(col("pt_OrvaId"))->SetAsInteger(nid);
-      if (!isRoot) ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(parentNum);
-      if (!dfm.isEmpty()) ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
+      ZpdDefCDS->FieldByName(l1("pt_Desc"))->SetAsString(name);
+      ZpdDefCDS->FieldByName(l1("pt_Kind"))->SetAsInteger(kind_);
+      if (nid > 0)
+        ZpdDefCDS->FieldByName(l1("pt_OrvaId"))->SetAsInteger(nid);
+      if (!isRoot)
+        ZpdDefCDS->FieldByName(l1("pt_ParentNum"))->SetAsInteger(parentNum);
+      if (!dfm.isEmpty())
+        ZpdDefCDS->FieldByName(l1("pt_Dfm"))->SetAsString(dfm);
       ReadXMLAttributes(false, zpd);
     });
     TTreeNode* node = AddTreeNode();

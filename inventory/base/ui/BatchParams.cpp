@@ -7,13 +7,12 @@
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvVQParams.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TBatchPicker& batchPicker() {
   static TBatchPicker picker;

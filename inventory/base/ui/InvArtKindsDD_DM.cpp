@@ -15,6 +15,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Strings.h"
@@ -37,10 +38,6 @@ VIVUR_DEFINE_CLASS(TInvArtKindsDD_DM, TDataModule, CreatableFactory<TInvArtKinds
                    })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-
 
 // One list's positions with their captions into the two kind fields.
 void fillPickList(TDataSetDef* dsd, const char* prefix, int count, int (*kindAt)(int), bool withPeriod) {

@@ -15,6 +15,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/SimpleSelDlg.h"
@@ -39,8 +40,6 @@ namespace {
 
 enum : int { FacViewKinds = 419, FacViewPreKinds = 428 };
 constexpr int InventorySW = 2;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TKindMenusRebuilder& rebuilder() {
   static TKindMenusRebuilder r;

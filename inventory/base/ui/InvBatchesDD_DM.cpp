@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 
 TInvBatchesDD_DM* InvBatchesDD_DM = nullptr;
@@ -19,12 +20,6 @@ VIVUR_DEFINE_CLASS(TInvBatchesDD_DM, TDataModule, CreatableFactory<TInvBatchesDD
                      b.MemberField("dd_InvBatches", &M::dd_InvBatches);
                      b.MemberField("dsd_InvBatches", &M::dsd_InvBatches);
                    })
-
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
 
 TInvBatchesDD_DM::TInvBatchesDD_DM(TComponent* owner) : TDataModule(owner) {
   PrepareInvBaseModule(StaticClassInfo());

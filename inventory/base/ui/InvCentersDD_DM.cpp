@@ -11,6 +11,7 @@
 #include "inventory/base/ui/InvPickers.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Component.h"
 
@@ -39,8 +40,6 @@ VIVUR_DEFINE_CLASS(TInvCentersDD_DM, TDataModule, CreatableFactory<TInvCentersDD
                    })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 struct TGuard {
   bool& flag;

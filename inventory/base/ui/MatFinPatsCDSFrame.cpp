@@ -15,6 +15,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -74,10 +75,7 @@ enum : int {
   FacMainAccounts = 388,
   FacRules = 389,
 };
-constexpr int InventorySW = 2;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
+constexpr int MfpcfInventorySW = 2;
 
 bool isOn(TDataSet* ds, const char* name) {
   TField* f = ds->FieldByName(QString::fromLatin1(name));
@@ -175,7 +173,7 @@ void TMatFinPatsCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  const bool full = RequireInvApp().IsSWFullUse(InventorySW);
+  const bool full = RequireInvApp().IsSWFullUse(MfpcfInventorySW);
   DynCDS->ReadOnly = !full;
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete, btn_DetInsert, btn_DetDelete, btn_ORInsert, btn_ORDelete,
                          btn_ORMoveUp, btn_ORMoveDown})
@@ -540,7 +538,7 @@ static void prepareDetailDialog(TSlaveCDSFrame* dlg) {
 }
 
 static void enableDetailEdits(TSlaveCDSFrame* dlg) {
-  const bool full = RequireInvApp().IsSWFullUse(InventorySW);
+  const bool full = RequireInvApp().IsSWFullUse(MfpcfInventorySW);
   dlg->btn_DetInsert->SetEnabled(full);
   dlg->btn_DetDelete->SetEnabled(full);
 }

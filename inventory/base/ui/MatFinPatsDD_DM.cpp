@@ -20,6 +20,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Strings.h"
 
@@ -64,9 +65,6 @@ VIVUR_DEFINE_CLASS(TMatFinPatsDD_DM, TDataModule, CreatableFactory<TMatFinPatsDD
                    })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
 
 TMatFinPatPicker& patPicker() {
   static TMatFinPatPicker p;

@@ -15,6 +15,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 
 TMatsDD_DM* MatsDD_DM = nullptr;
@@ -70,13 +71,10 @@ VIVUR_DEFINE_CLASS(TMatsDD_DM, TDataModule, CreatableFactory<TMatsDD_DM>(), [](T
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-QString l1(const char* s) { return QString::fromLatin1(s); }
-
-struct TGuard {
+struct TMddGuard {
   bool& flag;
-  explicit TGuard(bool& f) : flag(f) { flag = true; }
-  ~TGuard() { flag = false; }
+  explicit TMddGuard(bool& f) : flag(f) { flag = true; }
+  ~TMddGuard() { flag = false; }
 };
 
 void setKey(TDataSet* ds, const char* keyField, int key) { SetRowKey(ds, keyField, key); }
@@ -284,7 +282,7 @@ bool TMatsDD_DM::FindMatByBarCode(const QString& barCode, int& key, QString& cod
 // ---- handlers ----
 
 void TMatsDD_DM::validateKey(TField* keyField, const char* table, const char* keyColumn, const char* message) {
-  TGuard guard(validating_);
+  TMddGuard guard(validating_);
   if (!RequireInvApp().UpdateJoinTableFields(l1(table), l1(keyColumn), QString(), keyField))
     throw Exception(u(message));
 }

@@ -13,6 +13,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/DialogBuild.h"
@@ -35,20 +36,17 @@ VIVUR_DEFINE_CLASS(TStocksPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TStock
 namespace {
 
 enum : int { FacViewStocks = 405, FacEditStock = 406, FacNewStock = 407, FacDeleteStock = 408 };
-constexpr int InventorySW = 2;
+constexpr int ScfInventorySW = 2;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-std::unique_ptr<TReportParams> makeParams() {
+std::unique_ptr<TReportParams> scfMakeParams() {
   return std::make_unique<TReportParams>(RequireStocksDD().dd_Stocks, StocksFormKind, 3, false, nullptr);
 }
 
-
-bool fullUse() { return RequireInvApp().IsSWFullUse(InventorySW); }
+bool fullUse() { return RequireInvApp().IsSWFullUse(ScfInventorySW); }
 
 }  // namespace
 
-TStocksCDSFrame::TStocksCDSFrame(bool selectMode) : TReportCDSFrame(makeParams()), selectMode_(selectMode) {
+TStocksCDSFrame::TStocksCDSFrame(bool selectMode) : TReportCDSFrame(scfMakeParams()), selectMode_(selectMode) {
   InitInvBaseForms();
   DynCDS->AfterInsert = [this](TDataSet* ds) { DynCDSAfterInsert(ds); };
   DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };

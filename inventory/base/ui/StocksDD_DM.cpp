@@ -12,6 +12,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
@@ -32,12 +33,10 @@ VIVUR_DEFINE_CLASS(TStocksDD_DM, TDataModule, CreatableFactory<TStocksDD_DM>(), 
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-struct TRaised {
+struct TSddRaised {
   int& n;
-  explicit TRaised(int& counter) : n(counter) { ++n; }
-  ~TRaised() { --n; }
+  explicit TSddRaised(int& counter) : n(counter) { ++n; }
+  ~TSddRaised() { --n; }
 };
 
 }  // namespace
@@ -190,7 +189,7 @@ void TStocksDD_DM::ValidateStockCode(int& code, int& key) {
 // ---- the linked detail account ----
 
 void TStocksDD_DM::det_KeyValidate(TField* Sender) {
-  TRaised raised(inKey_);
+  TSddRaised raised(inKey_);
   if (!RequireInvApp().UpdateJoinTableFields(QStringLiteral("_Dets"), QStringLiteral("det_Key"), QString(), Sender))
     throw Exception(u(SStockDetNotFound));
 }

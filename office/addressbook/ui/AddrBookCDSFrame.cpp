@@ -13,6 +13,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
@@ -61,8 +62,6 @@ VIVUR_DEFINE_CLASS(TAddrBookRelNamesCDSFrame, TMasterCDSFrame, nullptr,
                    })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TOrvaCltApp& app() {
   TOrvaCltApp* a = OrvaCltApp();

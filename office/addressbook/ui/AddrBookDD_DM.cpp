@@ -10,6 +10,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/EllipsisSource.h"
 #include "ui/framework/MasterCDSFrame.h"
@@ -45,9 +46,7 @@ VIVUR_DEFINE_CLASS(TAddrBookDD_DM, TDataModule, CreatableFactory<TAddrBookDD_DM>
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TOrvaCltApp& app() {
+TOrvaCltApp& abddApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -140,7 +139,7 @@ void TAddrBookDD_DM::FillRelKindCaptions(TDataSetDef* dsd) {
   TDDField* f = dsd ? dsd->FindField(QStringLiteral("nabr_RelKind")) : nullptr;
   if (!f)
     return;
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = abddApp();
   f->PickList()->Clear();
   for (int i = 0; i < f->ValueList()->Count(); ++i) {
     const int v = f->ValueList()->Strings(i).toInt();
@@ -152,7 +151,7 @@ void TAddrBookDD_DM::FillRelKindCaptions(TDataSetDef* dsd) {
 
 void TAddrBookDD_DM::gl_KeyValidate(TField* Sender) {
   FlagScope scope(inGeoLocKey_);
-  if (!app().UpdateJoinTableFields(QStringLiteral("_GeoLocs"), QStringLiteral("gl_Key"), QString(), Sender))
+  if (!abddApp().UpdateJoinTableFields(QStringLiteral("_GeoLocs"), QStringLiteral("gl_Key"), QString(), Sender))
     throw Exception(u(SAddrBookGeoLocGone));
 }
 
@@ -205,7 +204,7 @@ void TAddrBookDD_DM::gl_NameValidate(TField* Sender) {
 
 void TAddrBookDD_DM::ab_CoordValidate(TField* Sender) {
   if (!Sender->IsNull())
-    app().RequireValidCoordinates(Sender->AsString());
+    abddApp().RequireValidCoordinates(Sender->AsString());
 }
 
 void TAddrBookDD_DM::ab_CoordEditBtnClick(TObject* Sender) {
@@ -222,7 +221,7 @@ bool TAddrBookDD_DM::EditCoordField(TField* field, QString& text) {
 
 void TAddrBookDD_DM::nabr_ABKey2Validate(TField* Sender) {
   FlagScope scope(inABKey2_);
-  if (!app().UpdateJoinTableFields(QStringLiteral("_AddressBook"), QStringLiteral("ab_Key"), QString(), Sender))
+  if (!abddApp().UpdateJoinTableFields(QStringLiteral("_AddressBook"), QStringLiteral("ab_Key"), QString(), Sender))
     throw Exception(u(SAddrBookEntryGone));
 }
 

@@ -12,6 +12,7 @@
 #include "office/addressbook/ui/AddrBookPrn.h"
 #include "office/geo/ui/GeoLocPickers.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -28,11 +29,9 @@ namespace {
 
 constexpr int kFrameWidth = 520, kFrameHeight = 420;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 [[noreturn]] void fail(const char* text) { throw Exception(u(text)); }
 
-TOrvaCltApp& app() {
+TOrvaCltApp& abdApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -136,7 +135,7 @@ void TAddrBookContentFrame::LoadParams(const TAddrBookParams& p, bool withForms)
   cb_UseRelList->SetVisible(!p.RelKeyList.isEmpty());
   cb_UseRelList->SetCaption(u("فقط ") + p.RelListCaption());
   cb_UseRelList->SetChecked(p.UseRelList);
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = abdApp();
   a.FillFormDefCombo(AddrBookListKind, cb_ListZfd, p.ZfdNum);
   a.FillFormDefCombo(AddrBookDlgKind, cb_DlgZfd, p.DlgZfdNum);
   for (TControl* c : std::initializer_list<TControl*>{cb_ListZfd, cb_DlgZfd, lbl_ListZfd, lbl_DlgZfd})

@@ -9,6 +9,7 @@
 #include "office/geo/ui/GeoLocPickers.h"
 #include "office/geo/ui/GeoLocTreeWnd.h"
 #include "office/geo/ui/GeoLocsDD_DM.h"
+#include "platform/rtl/Literal.h"
 #include "ui/framework/BaseInfoDlg.h"
 #include "ui/framework/RecFGFrame.h"
 #include "ui/main/DefKinds.h"
@@ -17,8 +18,6 @@
 #include <mutex>
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // A form-definition row of a screen kind on a data definition.
 void registerForm(int kind, std::function<TDataDef*()> dataDef, const TClassInfo* cls,

@@ -7,13 +7,12 @@
 #include "office/addressbook/ui/AddrBookDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 

@@ -17,7 +17,7 @@ VIVUR_DEFINE_CLASS(TAddrBookPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<
 
 namespace {
 
-TOrvaCltApp& app() {
+TOrvaCltApp& abpApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -27,19 +27,19 @@ TOrvaCltApp& app() {
 // Both rights before the template is built: the refusal message and a
 // silent abort.
 TDataDef* requirePrintRights() {
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = abpApp();
   a.RequireRight(FacAddrBookView);
   a.RequireRight(FacAddrBookPrint);
   return RequireAddrBookDD().dd_AddrBook;
 }
 
-int mdNum() { return app().Settings ? app().Settings->GetMDDefNum(AddrBookListKind) : 0; }
+int mdNum() { return abpApp().Settings ? abpApp().Settings->GetMDDefNum(AddrBookListKind) : 0; }
 
 }  // namespace
 
 TAddrBookPrnTmpl::TAddrBookPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, AddrBookListKind, mdNum(), app().SingleMDCDS(), app().SingleZpdCDS(),
-                      static_cast<IAppServer*>(app().DCOMConn()), requirePrintRights()),
+    : TSimpleTemplate(owner, true, AddrBookListKind, mdNum(), abpApp().SingleMDCDS(), abpApp().SingleZpdCDS(),
+                      static_cast<IAppServer*>(abpApp().DCOMConn()), requirePrintRights()),
       Params(std::make_unique<TAddrBookParams>(false)) {}
 
 TAddrBookPrnTmpl::TAddrBookPrnTmpl(TComponent* owner, TDataDef* dataDef)
@@ -48,7 +48,7 @@ TAddrBookPrnTmpl::TAddrBookPrnTmpl(TComponent* owner, TDataDef* dataDef)
 TAddrBookPrnTmpl::~TAddrBookPrnTmpl() = default;
 
 void TAddrBookPrnTmpl::CreateParams(TDataDef* dataDef) {
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = abpApp();
   a.CheckRight(FacAddrBookView);
   a.CheckRight(FacAddrBookPrint);
   TSimpleTemplate::CreateParams(dataDef);

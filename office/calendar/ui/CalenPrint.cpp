@@ -10,6 +10,7 @@
 #include "office/calendar/ui/CalenderForm.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -22,8 +23,6 @@ VIVUR_DEFINE_CLASS(TCalNotesPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TCal
 VIVUR_DEFINE_CLASS(TCalOccPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TCalOccPrnDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The page of a print dialog's own conditions, first and shown.
 TTabSheet* conditionsPage(TZpdPrintDlg* dlg) {

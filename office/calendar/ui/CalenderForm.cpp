@@ -36,8 +36,21 @@ std::function<void(TCalenderForm*)> TCalenderForm::PrintCalendar;
 namespace {
 
 enum : quint16 {
-  kEnter = 13, kEsc = 27, kPageUp = 33, kPageDown = 34, kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
-  kF = 70, kG = 71, kP = 80, kF2 = 113, kF3 = 114, kF5 = 116, kF9 = 120
+  kEnter = 13,
+  kEsc = 27,
+  kCfPageUp = 33,
+  kCfPageDown = 34,
+  kLeft = 37,
+  kUp = 38,
+  kRight = 39,
+  kDown = 40,
+  kF = 70,
+  kG = 71,
+  kP = 80,
+  kF2 = 113,
+  kF3 = 114,
+  kF5 = 116,
+  kF9 = 120
 };
 
 TCalenYearList* yearList() {
@@ -442,8 +455,8 @@ bool TCalenderForm::GridKey(quint16 key, TShiftState shift) {
   };
   if (ctrl) {
     switch (key) {
-      case kPageUp: year(-1); return true;
-      case kPageDown: year(1); return true;
+      case kCfPageUp: year(-1); return true;
+      case kCfPageDown: year(1); return true;
       case kF: Search(); return true;
       case kG: Jump(); return true;
       case kP:
@@ -461,11 +474,11 @@ bool TCalenderForm::GridKey(quint16 key, TShiftState shift) {
       else
         Close();
       return true;
-    case kPageUp:
+    case kCfPageUp:
       if (!atMin)
         moveBy(-PrevMonthLength);
       return true;
-    case kPageDown:
+    case kCfPageDown:
       if (!atMax)
         moveBy(MonthLength);
       return true;

@@ -8,6 +8,7 @@
 #include "platform/data/Field.h"
 #include "platform/map/MapView.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogRun_p.h"
@@ -37,8 +38,6 @@ VIVUR_DEFINE_CLASS(TCoordSelFrame, TChildFrame, nullptr, [](TClassBuilder<TCoord
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TOrvaCltApp& app() {
   TOrvaCltApp* a = OrvaCltApp();

@@ -9,6 +9,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogRun_p.h"
@@ -42,11 +43,9 @@ VIVUR_DEFINE_CLASS(TGeoLocAccInfoDlg, TGeoLocInfoDlg, CreatableFactory<TGeoLocAc
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 enum : int { FacViewGeoLocs = 25 };
 
-TOrvaCltApp& app() {
+TOrvaCltApp& glidApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -89,15 +88,15 @@ int TGeoLocInfoDlg::countBelow(const QString& countSql) {
   // The location and every location below it; the code's own "%" and "_"
   // stand for themselves.
   try {
-    app().OpenReqSQL(countSql + QStringLiteral(" where gl_Code like ? escape '!'"),
-                     {EscapeLikeText(GeoLocCode) + QLatin1Char('%')});
+    glidApp().OpenReqSQL(countSql + QStringLiteral(" where gl_Code like ? escape '!'"),
+                         {EscapeLikeText(GeoLocCode) + QLatin1Char('%')});
   } catch (const Exception& e) {
     // A table of a module this database does not hold counts nothing.
     if (IsMissingObjectError(e.Message))
       return 0;
     throw;
   }
-  TOrvaCDS* ds = app().ReqCDS();
+  TOrvaCDS* ds = glidApp().ReqCDS();
   if (ds->RecordCount() == 0)
     return 0;
   ds->First();
@@ -109,10 +108,10 @@ void TGeoLocInfoDlg::LoadInfo() {
   int level = 0, cdc = 0, cat = 0;
   {
     TCloseReq close;
-    app().OpenReqSQL(
+    glidApp().OpenReqSQL(
         QStringLiteral("gl_Code, gl_Name, gl_OName, gl_Level, gl_CDC, gl_StateCat from _GeoLocs where gl_Key = ?"),
         {GeoLocKey});
-    TOrvaCDS* ds = app().ReqCDS();
+    TOrvaCDS* ds = glidApp().ReqCDS();
     if (ds->RecordCount() == 0)
       throw Exception(u(SGeoLocNotFoundByKey));
     ds->First();
@@ -147,14 +146,14 @@ void TGeoLocAccInfoDlg::LoadInfo() {
 
 void ShowGeoLocInfo(const TClassInfo* dlgClass, int key) {
   registerInfoClasses();
-  app().RequireRight(FacViewGeoLocs);
+  glidApp().RequireRight(FacViewGeoLocs);
   if (key <= 0) {
     QString code;
     if (!PickGeoLocation(nullptr, GeoPickAny, code, key))
       return;
   }
   if (!dlgClass)
-    dlgClass = app().GetGeoLocInfoDlgClass();
+    dlgClass = glidApp().GetGeoLocInfoDlgClass();
   TGeoLocInfoDlg* dlg = CreateDialogOfClass<TGeoLocInfoDlg>(dlgClass);
   TFreeOnExit<TGeoLocInfoDlg> guard(dlg);
   dlg->GeoLocKey = key;

@@ -14,6 +14,7 @@
 #include "office/geo/ui/GeoLocsDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -36,11 +37,9 @@ VIVUR_DEFINE_CLASS(TSelectGeoLocByTreeDlg, TBaseSelectByTreeDlg, CreatableFactor
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+enum : int { GlpFacViewGeoLocs = 25 };
 
-enum : int { FacViewGeoLocs = 25 };
-
-TOrvaCltApp& app() {
+TOrvaCltApp& glpApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -85,7 +84,7 @@ QStringList TSelectGeoLocByNameFrame::DfmResources() const {
 }
 
 void TSelectGeoLocByNameFrame::AfterConstruction() {
-  app().RequireRight(FacViewGeoLocs);
+  glpApp().RequireRight(GlpFacViewGeoLocs);
   TSelectByNameFrame::AfterConstruction();
   SetCaption(QStringLiteral("جستجوي محل جغرافيايي بر اساس نام"));
   if (DesignInstance)

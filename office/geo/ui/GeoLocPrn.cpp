@@ -11,6 +11,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -37,29 +38,27 @@ VIVUR_DEFINE_CLASS(TGeoLocsTreePrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<T
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 [[noreturn]] void fail(const QString& text) { throw Exception(text); }
 
 void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
-constexpr int FacViewGeoLocs = 25;
+constexpr int GeoLocPrnFacViewGeoLocs = 25;
 constexpr int GeoLocPrnFormIndex = 9;
 constexpr int GeoLocPrnFilterId = 1000;
 constexpr int MaxGeoLocLevel = 20;
 constexpr double MaxIndent = 50;
 
-TOrvaCltApp& app() {
+TOrvaCltApp& geoLocPrnApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
   return *a;
 }
 
-int mdNumOf(int kind) { return app().Settings ? app().Settings->GetMDDefNum(kind) : -1; }
+int mdNumOf(int kind) { return geoLocPrnApp().Settings ? geoLocPrnApp().Settings->GetMDDefNum(kind) : -1; }
 
 TDataDef* viewGeoLocs() {
-  app().RequireRight(FacViewGeoLocs);
+  geoLocPrnApp().RequireRight(GeoLocPrnFacViewGeoLocs);
   return RequireGeoLocsDD().dd_GeoLocs;
 }
 
@@ -124,8 +123,9 @@ double TGeoLocPrnParams::MarginOf(int level) const { return TreePrnMargin(level,
 // ---- the template ----
 
 TGeoLocTreePrnTmpl::TGeoLocTreePrnTmpl(TComponent* owner, int printKind)
-    : TSimpleTemplate(owner, true, GeoLocPrnReportKind, mdNumOf(GeoLocPrnReportKind), app().SingleMDCDS(),
-                      app().SingleZpdCDS(), static_cast<IAppServer*>(app().DCOMConn()), viewGeoLocs()),
+    : TSimpleTemplate(owner, true, GeoLocPrnReportKind, mdNumOf(GeoLocPrnReportKind), geoLocPrnApp().SingleMDCDS(),
+                      geoLocPrnApp().SingleZpdCDS(), static_cast<IAppServer*>(geoLocPrnApp().DCOMConn()),
+                      viewGeoLocs()),
       PrintKind(printKind),
       Params(std::make_unique<TGeoLocPrnParams>(this, printKind)) {}
 
@@ -140,7 +140,7 @@ TGeoLocTreePrnTmpl::TGeoLocTreePrnTmpl(TComponent* owner, TDataDef* dataDef)
 TGeoLocTreePrnTmpl::~TGeoLocTreePrnTmpl() = default;
 
 void TGeoLocTreePrnTmpl::CreateParams(TDataDef* dataDef) {
-  app().CheckRight(FacViewGeoLocs);
+  geoLocPrnApp().CheckRight(GeoLocPrnFacViewGeoLocs);
   TSimpleTemplate::CreateParams(dataDef);
   PrintKind = dataDef == RequireGeoLocsDD().dd_GeoLocs ? GeoLocPrnTree : GeoLocPrnList;
   Params = std::make_unique<TGeoLocPrnParams>(this, PrintKind);
@@ -217,7 +217,7 @@ TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name,
   // The picker of the locations (any kind) behind the ellipsis.
   if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
     b->SetExists(true);
-    b->OnClick = [e](TObject*) { app().GeoLocCodeEditBtnClick(e); };
+    b->OnClick = [e](TObject*) { geoLocPrnApp().GeoLocCodeEditBtnClick(e); };
   }
   return e;
 }

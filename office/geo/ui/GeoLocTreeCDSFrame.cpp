@@ -11,6 +11,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
@@ -29,21 +30,19 @@ VIVUR_DEFINE_CLASS(TGeoLocTreeDlgMstCDSFrame, TGeoLocTreeBaseCDSFrame, nullptr,
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Facilities of the locations.
-enum : int { FacViewGeoLocs = 25, FacNewGeoLoc = 26, FacEditGeoLoc = 27, FacDeleteGeoLoc = 28 };
+enum : int { GltcfFacViewGeoLocs = 25, FacNewGeoLoc = 26, FacEditGeoLoc = 27, FacDeleteGeoLoc = 28 };
 // Country-division categories.
 enum : int { StateCatNone = 0, StateCatProvince = 1, StateCatCounty = 2, StateCatCity = 3 };
 
-TOrvaCltApp& app() {
+TOrvaCltApp& gltcfApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
   return *a;
 }
 
-int formDefNum(int kind) { return app().Settings ? app().Settings->GetFormDefNum(kind) : -1; }
+int formDefNum(int kind) { return gltcfApp().Settings ? gltcfApp().Settings->GetFormDefNum(kind) : -1; }
 
 int treeImage(TParentForm* mainForm) {
   auto* main = dynamic_cast<TParentMainForm*>(mainForm);
@@ -60,9 +59,9 @@ int64_t powerOfTen(int count) {
 }  // namespace
 
 TGeoLocTreeBaseCDSFrame::TGeoLocTreeBaseCDSFrame(TParentForm* mainForm, int formDef)
-    : TMasterCDSFrame(mainForm, RequireGeoLocsDD().dd_GeoLocs, app().DCOMConn(), app().SingleZfdCDS(), formDef,
-                      mainForm, mainForm ? mainForm->MainFrame : nullptr, treeImage(mainForm), -1, -1, -1, nullptr,
-                      true, false) {
+    : TMasterCDSFrame(mainForm, RequireGeoLocsDD().dd_GeoLocs, gltcfApp().DCOMConn(), gltcfApp().SingleZfdCDS(),
+                      formDef, mainForm, mainForm ? mainForm->MainFrame : nullptr, treeImage(mainForm), -1, -1, -1,
+                      nullptr, true, false) {
   initGeoFormResources();
   MstSearchField = QStringLiteral("gl_Name");
   DynCDS->AfterInsert = [this](TDataSet* ds) { DynCDSAfterInsert(ds); };
@@ -146,17 +145,17 @@ void TGeoLocTreeBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {
 
 void TGeoLocTreeBaseCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeInsert(DataSet);
-  app().RequireRight(FacNewGeoLoc);
+  gltcfApp().RequireRight(FacNewGeoLoc);
 }
 
 void TGeoLocTreeBaseCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeEdit(DataSet);
-  app().RequireRight(FacEditGeoLoc);
+  gltcfApp().RequireRight(FacEditGeoLoc);
 }
 
 void TGeoLocTreeBaseCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeDelete(DataSet);
-  app().RequireRight(FacDeleteGeoLoc);
+  gltcfApp().RequireRight(FacDeleteGeoLoc);
   if (ShowMessageDlg(u(SGeoLocDeleteConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
   DeletedKey = DynCDS->GetFieldInt(QStringLiteral("gl_Key"));
@@ -184,7 +183,7 @@ void TGeoLocTreeBaseCDSFrame::fillNewGeoLoc() {
   // level count, operational locations from it on.
   int digits = 0;
   bool fixed = false;
-  app().GetGeoLocLevelDigits(Group.Level + 1, digits, fixed);
+  gltcfApp().GetGeoLocLevelDigits(Group.Level + 1, digits, fixed);
   ds.ForceFieldInt(QStringLiteral("gl_CDC"), digits, false);
   ds.ForceFieldBool(QStringLiteral("gl_DCC"), fixed, false);
   int cat = StateCatNone;
@@ -260,7 +259,7 @@ void TGeoLocTreeDlgFrame::DoCreate() {
   if (DesignInstance)
     return;
   FloatAsDialog();
-  const bool fullUse = app().HasAnyFullSW();
+  const bool fullUse = gltcfApp().HasAnyFullSW();
   btn_Insert->SetEnabled(fullUse);
   btn_Delete->SetEnabled(fullUse);
 }
@@ -304,7 +303,7 @@ TGeoLocTreeDlgFrame* TGeoLocTreeDlgFrame::CreateForDefinitions() {
 }
 
 void ShowGeoLocGroupDlg(TGeoLocTreeFrame* tree, bool addChild) {
-  app().RequireRight(FacViewGeoLocs);
+  gltcfApp().RequireRight(GltcfFacViewGeoLocs);
   TItemNode* node = tree ? tree->SelectedNode() : nullptr;
   if (!node)
     return;

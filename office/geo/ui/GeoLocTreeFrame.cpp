@@ -12,9 +12,9 @@ VIVUR_DEFINE_CLASS(TSingleGeoLocTreeFrame, TGeoLocTreeFrame, CreatableFactory<TS
 
 namespace {
 
-constexpr int FacViewGeoLocs = 25;
+constexpr int GltfFacViewGeoLocs = 25;
 
-TOrvaCltApp& app() {
+TOrvaCltApp& gltfApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -26,7 +26,7 @@ TOrvaCltApp& app() {
 TGeoLocTreeFrame::TGeoLocTreeFrame(TComponent* owner) : TBaseTreeFrame(owner) {}
 
 void TGeoLocTreeFrame::AfterConstruction() {
-  app().RequireRight(FacViewGeoLocs);
+  gltfApp().RequireRight(GltfFacViewGeoLocs);
   TBaseTreeFrame::AfterConstruction();
 }
 
@@ -60,7 +60,7 @@ QString TGeoLocTreeFrame::GetMaxChildNumSQL() {
 
 QString TGeoLocTreeFrame::GetRootCaption() { return QStringLiteral("محلهاي جغرافيايي"); }
 
-int TGeoLocTreeFrame::GetRootChildDigitCount() { return app().GeoLocRootDigits; }
+int TGeoLocTreeFrame::GetRootChildDigitCount() { return gltfApp().GeoLocRootDigits; }
 
 void TGeoLocTreeFrame::NodeUpdated(TItemNode* Node) {
   const int image = Node->ItemKey == -1 ? GeoImgRoot : Node->ChildDigitCount > 0 ? GeoImgGroup : GeoImgLeaf;
@@ -82,7 +82,7 @@ QString TGeoLocTreeFrame::GetNameSearchSQL(int Scope, bool Again) {
 void TGeoLocTreeFrame::SetupCodeEdit(TZfdCodeEdit* Edit) {
   TBaseTreeFrame::SetupCodeEdit(Edit);
   if (Edit)
-    app().GeoLocCodeEditBtnClick(Edit);
+    gltfApp().GeoLocCodeEditBtnClick(Edit);
 }
 
 // ---- one code's lineage ----

@@ -11,6 +11,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -47,13 +48,17 @@ VIVUR_DEFINE_CLASS(TSelectGLStateCatDlg, TForm, CreatableFactory<TSelectGLStateC
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 // Facilities of the window's commands.
-enum : int { FacViewGeoLocs = 25, FacMoveGeoLoc = 22, FacCopyGeoLoc = 23, FacEditGeoLoc = 27, FacRenumGeoLocs = 37 };
+enum : int {
+  GltwFacViewGeoLocs = 25,
+  FacMoveGeoLoc = 22,
+  FacCopyGeoLoc = 23,
+  GltwFacEditGeoLoc = 27,
+  FacRenumGeoLocs = 37
+};
 constexpr int ReqRenumGeoLocs = 37;
 
-TOrvaCltApp& app() {
+TOrvaCltApp& gltwApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -86,9 +91,9 @@ QString likeLiteral(const QString& text) {
 
 // The locations whose code starts with the code, the location included.
 int countGeoLocsUnderCode(const QString& code) {
-  app().OpenReqSQL(QStringLiteral("Count(gl_Key) from _GeoLocs where gl_Code like ? escape '!'"),
-                   {likeLiteral(code) + QLatin1Char('%')});
-  TOrvaCDS* ds = app().ReqCDS();
+  gltwApp().OpenReqSQL(QStringLiteral("Count(gl_Key) from _GeoLocs where gl_Code like ? escape '!'"),
+                       {likeLiteral(code) + QLatin1Char('%')});
+  TOrvaCDS* ds = gltwApp().ReqCDS();
   return ds->RecordCount() > 0 ? ds->Fields()[0]->AsInteger() : 0;
 }
 
@@ -132,7 +137,7 @@ void TGeoLocTreeCDSFrame::DoCreate() {
   btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
   // Without a module at full use the list only reads; the server refuses
   // the writes anyway.
-  const bool fullUse = app().HasAnyFullSW();
+  const bool fullUse = gltwApp().HasAnyFullSW();
   DynCDS->ReadOnly = !fullUse;
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete, btn_CancelUpdates})
     if (b)
@@ -175,7 +180,7 @@ void TGeoLocTreeCDSFrame::DropOnList() {
 }
 
 void TGeoLocTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, bool copy, bool copyChildren) {
-  app().RequireRight(copy ? FacCopyGeoLoc : FacMoveGeoLoc);
+  gltwApp().RequireRight(copy ? FacCopyGeoLoc : FacMoveGeoLoc);
   TGeoLocsDD_DM& dd = RequireGeoLocsDD();
   // The root group: the first level (the server takes 0 or less so).
   const int target = Group.Key > 0 ? Group.Key : -1;
@@ -205,7 +210,7 @@ void TGeoLocTreeCDSFrame::SetChildrenStateCat() {
   TItemNode* node = singleSelected();
   if (!node || node->ItemKey <= 0 || node->ChildCount <= 0)
     return;
-  app().RequireRight(FacEditGeoLoc);
+  gltwApp().RequireRight(GltwFacEditGeoLoc);
   showNodeInList(node);
   int cat = 0;
   if (!ExecGLStateCatDlg(cat))
@@ -227,7 +232,7 @@ void TGeoLocTreeCDSFrame::RenumChildren() {
   TItemNode* node = singleSelected();
   if (!node || node->ChildDigitCount <= 0 || node->ItemKey <= 0)
     return;
-  app().RequireRight(FacRenumGeoLocs);
+  gltwApp().RequireRight(FacRenumGeoLocs);
   node->Expand(false);
   if (node->Count() == 0)
     return;
@@ -238,7 +243,7 @@ void TGeoLocTreeCDSFrame::RenumChildren() {
                         countGeoLocsUnderCode(node->Code) - 1, start))
     return;
   SetTempCursor(crHourGlass);
-  app().RenumberChildren(ReqRenumGeoLocs, node->ItemKey, start);
+  gltwApp().RenumberChildren(ReqRenumGeoLocs, node->ItemKey, start);
   btn_RefreshClick(this);
 }
 
@@ -247,7 +252,7 @@ void TGeoLocTreeCDSFrame::RenumChildren() {
 void TGeoLocTreeCDSFrame::ReplaceInNames() {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return;
-  app().RequireRight(FacEditGeoLoc);
+  gltwApp().RequireRight(GltwFacEditGeoLoc);
   TNameReplaceJob job;
   job.ConfirmText = SGeoLocReplaceConfirm;
   job.FailedText = SGeoLocReplaceFailed;
@@ -320,7 +325,7 @@ bool ExecGLStateCatDlg(int& stateCat) {
 // ---- the show routine ----
 
 TGeoLocTreeCDSFrame* ShowGeoLocTree(TParentForm* mainForm, const QString& code) {
-  app().RequireRight(FacViewGeoLocs);
+  gltwApp().RequireRight(GltwFacViewGeoLocs);
   auto* screen = Create<TGeoLocTreeCDSFrame>(mainForm);
   try {
     if (mainForm)

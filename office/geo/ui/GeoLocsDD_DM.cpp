@@ -8,6 +8,7 @@
 #include "office/geo/ui/CoordSelFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/EllipsisSource.h"
 #include "ui/framework/MasterCDSFrame.h"
@@ -34,9 +35,7 @@ VIVUR_DEFINE_CLASS(TGeoLocsDD_DM, TDataModule, CreatableFactory<TGeoLocsDD_DM>()
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TOrvaCltApp& app() {
+TOrvaCltApp& glddApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -46,8 +45,8 @@ TOrvaCltApp& app() {
 // The rows of sql run on the application's request dataset; the dataset
 // stays positioned on the first.
 bool firstRow(const QString& sql, const QVariantList& params) {
-  app().OpenReqSQL(sql, params);
-  TOrvaCDS* ds = app().ReqCDS();
+  glddApp().OpenReqSQL(sql, params);
+  TOrvaCDS* ds = glddApp().ReqCDS();
   if (ds->RecordCount() == 0)
     return false;
   ds->First();
@@ -55,19 +54,19 @@ bool firstRow(const QString& sql, const QVariantList& params) {
 }
 
 QString col(int i) {
-  TField* f = app().ReqCDS()->Fields()[i];
+  TField* f = glddApp().ReqCDS()->Fields()[i];
   return f->IsNull() ? QString() : f->AsString();
 }
 int icol(int i) {
-  TField* f = app().ReqCDS()->Fields()[i];
+  TField* f = glddApp().ReqCDS()->Fields()[i];
   return f->IsNull() ? 0 : f->AsInteger();
 }
 
 void sendGeoRequest(int reqNo, std::initializer_list<std::pair<const char*, int>> attrs) {
-  auto doc = app().CreateRequestDoc();
+  auto doc = glddApp().CreateRequestDoc();
   for (const auto& [name, value] : attrs)
     doc->documentElement().setAttribute(QString::fromLatin1(name), value);
-  app().SendRequest(reqNo, *doc);
+  glddApp().SendRequest(reqNo, *doc);
 }
 
 QString pickText(TDataSetDef* dsd, const char* field, int value) {
@@ -129,7 +128,7 @@ void TGeoLocsDD_DM::dd_GeoLocsGetVDataInFrame(TObject*, TComponent* AComp, TVirt
 
 void TGeoLocsDD_DM::gl_CoordValidate(TField* Sender) {
   if (!Sender->IsNull())
-    app().RequireValidCoordinates(Sender->AsString());
+    glddApp().RequireValidCoordinates(Sender->AsString());
 }
 
 void TGeoLocsDD_DM::gl_CoordEditBtnClick(TObject* Sender) {
@@ -171,7 +170,7 @@ bool TGeoLocsDD_DM::GetGeoLocInfByCode(const QString& code, TGeoLocInf& inf) {
 bool TGeoLocsDD_DM::GetGeoLocInfByJumpCode(QString& code, TGeoLocInf& inf) {
   inf = TGeoLocInf();
   TJumpCodeParser parser(code);
-  int width = app().GeoLocRootDigits;
+  int width = glddApp().GeoLocRootDigits;
   int key = -1;
   for (bool first = true;; first = false) {
     int num = 0;
@@ -221,7 +220,7 @@ QString TGeoLocsDD_DM::GetEffectiveCoord(int key) {
       return coord;
     key = icol(1);
   }
-  const QString fallback = app().GetDefaultCoord().trimmed();
+  const QString fallback = glddApp().GetDefaultCoord().trimmed();
   return fallback.isEmpty() ? u(SBuiltInGeoCoord) : fallback;
 }
 

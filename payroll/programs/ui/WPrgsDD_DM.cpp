@@ -51,7 +51,7 @@ static void initWPrgsDDResources() { Q_INIT_RESOURCE(wprgsdd); }
 
 namespace {
 
-TAccCltApp& app() {
+TAccCltApp& wpddApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("No accounting application object"));
@@ -68,7 +68,7 @@ bool nameIn(const QString& name, std::initializer_list<const char*> names) {
 // The free statement's first row: false when there is none.
 template <class Read>
 bool firstRow(const QString& sql, const QVariantList& params, Read read) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = wpddApp();
   a.OpenReqSQL(sql, params);
   TOrvaCDS* ds = a.ReqCDS();
   const bool found = !ds->IsEmpty();
@@ -214,7 +214,7 @@ int TWPrgsDD_DM::FillCodeList(int listKind, int captionMode, int wanted, bool by
   const QString p = QString::fromLatin1(prefix);
   const QString keyCol = p + QStringLiteral("_Key"), codeCol = p + QStringLiteral("_Code"),
                 nameCol = p + QStringLiteral("_Name");
-  TAccCltApp& a = app();
+  TAccCltApp& a = wpddApp();
   a.OpenReqSQL(QStringLiteral("%1, %2, %3 from %4 order by %2").arg(keyCol, codeCol, nameCol, QLatin1String(table)));
   TOrvaCDS* ds = a.ReqCDS();
   int index = 0;
@@ -320,7 +320,7 @@ void TWPrgsDD_DM::u_NumValidate(TField* Sender) {
     join = QStringLiteral("_Users um");
   else
     Abort();
-  if (!app().UpdateJoinTableFields(join, QStringLiteral("u_Num"), QString(), Sender))
+  if (!wpddApp().UpdateJoinTableFields(join, QStringLiteral("u_Num"), QString(), Sender))
     throw Exception(QString::fromUtf8(SWUserNotFound));
 }
 
@@ -357,7 +357,7 @@ void TWPrgsDD_DM::spu_NumValidate(TField* Sender) {
       {"sp_DepostModifier", "_Users dum"}, {"sp_TCInserter", "_Users tui"},   {"sp_TCModifier", "_Users tum"}};
   for (const auto& [field, join] : kJoins)
     if (Sender->FieldName.compare(QLatin1String(field), Qt::CaseInsensitive) == 0) {
-      if (!app().UpdateJoinTableFields(QString::fromLatin1(join), QStringLiteral("u_Num"), QString(), Sender))
+      if (!wpddApp().UpdateJoinTableFields(QString::fromLatin1(join), QStringLiteral("u_Num"), QString(), Sender))
         throw Exception(QString::fromUtf8(SWUserNotFound));
       return;
     }
@@ -376,20 +376,20 @@ void TWPrgsDD_DM::MonthStrCalc(TField* AField, TDDField*) {
     bool ro;
     ~Restore() { f->ReadOnly = ro; }
   } restore{AField, readOnly};
-  AField->SetValue(app().GetWageMonthText(month->AsInteger()));
+  AField->SetValue(wpddApp().GetWageMonthText(month->AsInteger()));
 }
 
 void TWPrgsDD_DM::TransKindKeyValidate(TField* Sender) {
-  if (!app().UpdateJoinTableFields(QStringLiteral("_WTransKinds"), QStringLiteral("trk_Key"), QString(), Sender))
+  if (!wpddApp().UpdateJoinTableFields(QStringLiteral("_WTransKinds"), QStringLiteral("trk_Key"), QString(), Sender))
     throw Exception(QString::fromUtf8(SWTransKindNotFound));
 }
 
 void TWPrgsDD_DM::cu_NumValidate(TField* Sender) {
-  if (!app().UpdateJoinTableFields(QStringLiteral("_CurrUnits"), QStringLiteral("cu_Num"), QString(), Sender))
+  if (!wpddApp().UpdateJoinTableFields(QStringLiteral("_CurrUnits"), QStringLiteral("cu_Num"), QString(), Sender))
     throw Exception(QString::fromUtf8(SWCurrUnitNotFound));
 }
 
 void TWPrgsDD_DM::ut_NumValidate(TField* Sender) {
-  if (!app().UpdateJoinTableFields(QStringLiteral("_Units"), QStringLiteral("ut_Num"), QString(), Sender))
+  if (!wpddApp().UpdateJoinTableFields(QStringLiteral("_Units"), QStringLiteral("ut_Num"), QString(), Sender))
     throw Exception(QString::fromUtf8(SWUnitNotFound));
 }

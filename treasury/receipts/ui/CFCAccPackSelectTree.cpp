@@ -6,6 +6,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCAccPacksDD_DM.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
@@ -20,8 +21,6 @@ VIVUR_DEFINE_CLASS(TCFCAccPackSelectByTree, TForm, nullptr, [](TClassBuilder<TCF
 })
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TOrvaCltApp& app() {
   TOrvaCltApp* a = OrvaCltApp();

@@ -9,6 +9,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
@@ -33,8 +34,6 @@ VIVUR_DEFINE_CLASS(TCFCAccPacksSlvCDSFrame, TMstDlgFrame, nullptr, [](TClassBuil
 VIVUR_DEFINE_CLASS(TCFCAccPacksPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TCFCAccPacksPrnTmpl>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TAccCltApp& accApp() { return ReceiptsApp(); }
 

@@ -9,6 +9,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "treasury/receipts/ui/CFCAccPacksParams.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
@@ -48,9 +49,7 @@ VIVUR_DEFINE_CLASS(TCFCAccPacksDD_DM, TDataModule, CreatableFactory<TCFCAccPacks
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& accApp() { return ReceiptsApp(); }
+TAccCltApp& capddAccApp() { return ReceiptsApp(); }
 
 TAccPackCodePicker& codePicker() {
   static TAccPackCodePicker picker;
@@ -144,7 +143,7 @@ QString TCFCAccPacksDD_DM::GetTypeName(int Type) const {
 
 void TCFCAccPacksDD_DM::cfcap_OpCenterKeyValidate(TField* Sender) {
   FlagScope scope(inKey_);
-  if (!accApp().UpdateJoinTableFields(QStringLiteral("_OpCenters"), QStringLiteral("op_Key"), QString(), Sender))
+  if (!capddAccApp().UpdateJoinTableFields(QStringLiteral("_OpCenters"), QStringLiteral("op_Key"), QString(), Sender))
     throw Exception(u(SOpCenterGone));
   // The user completes the entity's code under the centre's.
   TDataSet* ds = Sender->DataSet();
@@ -193,8 +192,8 @@ void TCFCAccPacksDD_DM::cfcap_CodeEditBtnClick(TObject* Sender) {
 
 void TCFCAccPacksDD_DM::acc_KeyValidate(TField* Sender) {
   FlagScope scope(inKey_);
-  if (!accApp().UpdateJoinTableFields(QStringLiteral("_Accs ac"), QStringLiteral("ac.acc_Key"),
-                                      QStringLiteral("_Accs ac"), Sender))
+  if (!capddAccApp().UpdateJoinTableFields(QStringLiteral("_Accs ac"), QStringLiteral("ac.acc_Key"),
+                                           QStringLiteral("_Accs ac"), Sender))
     throw Exception(u(SAccNotFoundByKey));
 }
 
@@ -240,7 +239,7 @@ void TCFCAccPacksDD_DM::det_KeyValidate(TField* Sender) {
   FlagScope scope(inKey_);
   const int n = detLevel(Sender->FieldName);
   const QString table = QStringLiteral("_Dets d%1").arg(n);
-  if (!accApp().UpdateJoinTableFields(table, QStringLiteral("d%1.det_Key").arg(n), table, Sender))
+  if (!capddAccApp().UpdateJoinTableFields(table, QStringLiteral("d%1.det_Key").arg(n), table, Sender))
     throw Exception(u(SDetNotFoundByKey));
 }
 

@@ -6,6 +6,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
@@ -28,16 +29,14 @@ namespace {
 
 constexpr int kFrameWidth = 520, kFrameHeight = 470;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TOrvaCltApp& app() {
+TOrvaCltApp& capdApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
   return *a;
 }
 
-TZfdCheckListBox* checkList(TFrame* f, const char* name, const char* field, int top, int height) {
+TZfdCheckListBox* capdCheckList(TFrame* f, const char* name, const char* field, int top, int height) {
   auto* c = PlaceControl<TZfdCheckListBox>(f, f, name, 200, top, 300, height);
   c->SetDataSetDef(RequireCFCAccPacksDD().dsd_AccPacks);
   c->SetFieldName(QString::fromLatin1(field));
@@ -76,7 +75,7 @@ void TBaseCFCAccPacksContentFrame::AfterConstruction() {
   SetBounds(0, 0, kFrameWidth, kFrameHeight);
   PlaceCaptioned<TLabel>(this, this, "lbl_Centres", "مراکز عمليات مالي", 10, 6, 180);
   rb_AllCenters = PlaceCaptioned<TRadioButton>(this, this, "rb_AllCenters", "تمامي مراکز", 10, 30, 180);
-  ZfdClb_OpKinds = checkList(this, "ZfdClb_OpKinds", "op_Kind", 30, 76);
+  ZfdClb_OpKinds = capdCheckList(this, "ZfdClb_OpKinds", "op_Kind", 30, 76);
   rb_OneCenter = PlaceCaptioned<TRadioButton>(this, this, "rb_OneCenter", "يک مرکز خاص", 10, 114, 180);
   edt_OpCenterCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_OpCenterCode", 200, 112, 160, 24);
   if (TZfdNoDataEllipsisBtn* b = edt_OpCenterCode->EllipsisBtn()) {
@@ -92,7 +91,7 @@ void TBaseCFCAccPacksContentFrame::AfterConstruction() {
   rb_AllCenters->OnClick = [this](TObject*) { UpdateCentreControls(); };
   rb_OneCenter->OnClick = [this](TObject*) { UpdateCentreControls(); };
   PlaceCaptioned<TLabel>(this, this, "lbl_Types", "ماهيت نهاد", 10, 146, 180);
-  ZfdClb_Types = checkList(this, "ZfdClb_Types", "cfcap_Type", 146, 60);
+  ZfdClb_Types = capdCheckList(this, "ZfdClb_Types", "cfcap_Type", 146, 60);
   PlaceCaptioned<TLabel>(this, this, "lbl_IsUnfin", "نوع نهاد", 10, 216, 180);
   cb_IsUnfin = PlaceControl<TComboBox>(this, this, "cb_IsUnfin", 200, 214, 300, 24);
   cb_IsUnfin->SetStyle(csDropDownList);
@@ -102,7 +101,7 @@ void TBaseCFCAccPacksContentFrame::AfterConstruction() {
   edt_CodePattern = PlaceControl<TZfdCodeEdit>(this, this, "edt_CodePattern", 200, 246, 160, 24);
   edt_CodePattern->SetAllowPattern(true);
   PlaceCaptioned<TLabel>(this, this, "lbl_DocStates", "وضعيت مدارک", 10, 280, 180);
-  ZfdClb_DocStates = checkList(this, "ZfdClb_DocStates", "cfcap_DocStates", 280, 100);
+  ZfdClb_DocStates = capdCheckList(this, "ZfdClb_DocStates", "cfcap_DocStates", 280, 100);
 }
 
 void TBaseCFCAccPacksContentFrame::UpdateCentreControls() {
@@ -174,7 +173,7 @@ void TCFCAccPacksContentFrame::ParamsToControls(const TCFCAccPacksParams& p, boo
   }
   if (printMode)
     return;
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = capdApp();
   a.FillFormDefCombo(AccPacksListKind, cb_Zfd, p.ZfdNum);
   a.FillFormDefCombo(AccPacksDlgKind, cb_DlgZfd, p.DlgZfdNum);
 }

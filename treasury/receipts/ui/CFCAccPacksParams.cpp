@@ -2,14 +2,13 @@
 
 #include "controls/OrvaFormatter.h"
 #include "core/DataSetDef.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "treasury/receipts/ui/CFCAccPacksDD_DM.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 

@@ -5,6 +5,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -22,8 +23,6 @@ VIVUR_DEFINE_CLASS(TCFCDocTransPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<T
 namespace {
 
 constexpr int kWidth = 560, kHeight = 420;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TCFCDocTransParams& paramsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TCFCDocTransCDSFrame*>(reportFrame);

@@ -12,6 +12,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -21,8 +22,6 @@
 #include "ui/framework/DialogBuild.h"
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 bool isReceiving(int type) { return type == CFCTypeReceivable || type == CFCTypeCashReceipt; }
 

@@ -11,6 +11,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
@@ -67,11 +68,9 @@ VIVUR_DEFINE_CLASS(TCFCDocsPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<T
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-constexpr int kReceiptsSW = 1;
+constexpr int kCdcfReceiptsSW = 1;
 constexpr int kFacAllFYs = 215, kFacAllDepts = 216;
-bool fullUse() { return ReceiptsApp().IsSWFullUse(kReceiptsSW); }
+bool cdcfFullUse() { return ReceiptsApp().IsSWFullUse(kCdcfReceiptsSW); }
 
 constexpr unsigned kDocModifiers = (1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt);
 bool onlyShiftOf(TShiftState shift, int state) { return (shift & kDocModifiers) == (state < 0 ? 0u : (1u << state)); }
@@ -193,7 +192,7 @@ void TCFCDocsCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   const TCFCDocsParams& p = DocParams();
-  const bool editable = fullUse();
+  const bool editable = cdcfFullUse();
   DynCDS->ReadOnly = !editable;
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete})
     b->SetEnabled(editable);
@@ -708,7 +707,7 @@ void TCFCDocsSlvFrame::DoCreate() {
   btn_Delete->SetHint(u("حذف مدرك (Ctrl+Del)"));
   btn_Insert->SetHint(u("افزودن مدرك جديد"));
   btn_Print->SetHint(u("چاپ چك (Ctrl+P)"));
-  const bool editable = fullUse();
+  const bool editable = cdcfFullUse();
   btn_Insert->SetEnabled(editable);
   btn_Delete->SetEnabled(editable);
   if (list_) {

@@ -12,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCStdTextsDlgs.h"
@@ -45,18 +46,16 @@ VIVUR_DEFINE_CLASS(TCFCDocsDD_DM, TDataModule, CreatableFactory<TCFCDocsDD_DM>()
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& accApp() { return ReceiptsApp(); }
+TAccCltApp& cdddAccApp() { return ReceiptsApp(); }
 
 QHash<TDataSet*, ICFCDocsList*>& lists() {
   static QHash<TDataSet*, ICFCDocsList*> l;
   return l;
 }
 
-void ensureEditing(TDataSet& ds) { EnsureEditing(ds); }
+void cdddEnsureEditing(TDataSet& ds) { EnsureEditing(ds); }
 
-int intOf(const TDataSet& ds, const char* name) {
+int cdddIntOf(const TDataSet& ds, const char* name) {
   const TField* f = ds.FindField(QString::fromLatin1(name));
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
@@ -69,15 +68,15 @@ bool isEmpty(const TDataSet& ds, const char* name) {
 TField* fieldOf(TDataSet& ds, const char* name) { return ds.FieldByName(QString::fromLatin1(name)); }
 
 // An issued cheque: a cheque paid out, after its date or at once.
-bool issuedCheque(const TDataSet& ds) {
-  const bool kindOk = isEmpty(ds, "cfcd_Kind") || intOf(ds, "cfcd_Kind") == CFCKindCheque;
-  const int type = intOf(ds, "cfcd_Type");
+bool cdddIssuedCheque(const TDataSet& ds) {
+  const bool kindOk = isEmpty(ds, "cfcd_Kind") || cdddIntOf(ds, "cfcd_Kind") == CFCKindCheque;
+  const int type = cdddIntOf(ds, "cfcd_Type");
   return kindOk && (isEmpty(ds, "cfcd_Type") || type == CFCTypePayable || type == CFCTypeCashPayment);
 }
 
 using FlagScope = TReceiptsFlagScope;
 
-QString codeText(const QString& text) { return CodeCharacters(text); }
+QString cdddCodeText(const QString& text) { return CodeCharacters(text); }
 
 }  // namespace
 
@@ -168,7 +167,7 @@ void TCFCDocsDD_DM::SelectAccPackByCode(QString& Code, int& Key) {
     return;
   }
   int key = 0;
-  if (accApp().GetCFCAccPackKeyByCode(Code, key)) {
+  if (cdddAccApp().GetCFCAccPackKeyByCode(Code, key)) {
     Key = key;
     return;
   }
@@ -181,28 +180,28 @@ void TCFCDocsDD_DM::SelectAccPackByCode(QString& Code, int& Key) {
 // ---- the cheque book and its sheets ----
 
 void TCFCDocsDD_DM::SuggestChequeNum(TDataSet& DataSet) {
-  const int key = intOf(DataSet, "cfcd_Key"), book = intOf(DataSet, "cfcd_ChequeBookKey");
+  const int key = cdddIntOf(DataSet, "cfcd_Key"), book = cdddIntOf(DataSet, "cfcd_ChequeBookKey");
   if (key > 0 || book <= 0) {
     ShowMessageDlg(u(SCFCSuggestOnlyNew), mtError, MsgBtn(mbOK));
     return;
   }
   int first = 0, count = 0, highest = 0;
-  if (!accApp().GetChequeBookSheets(book, first, count, highest))
+  if (!cdddAccApp().GetChequeBookSheets(book, first, count, highest))
     throw Exception(u(SCFCChequeBookGone));
   // Gaps below the highest number are not offered again.
   const int next = highest > 0 ? highest + 1 : first;
   if (next > first + count - 1)
     throw Exception(u(SCFCChequeBookUsedUp));
-  if (intOf(DataSet, "cfcd_Num") != 0 &&
+  if (cdddIntOf(DataSet, "cfcd_Num") != 0 &&
       ShowMessageDlg(u(SCFCSheetSuggested).replace(QLatin1String("%d"), QString::number(next)), mtConfirmation,
                      MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
-  ensureEditing(DataSet);
+  cdddEnsureEditing(DataSet);
   fieldOf(DataSet, "cfcd_Num")->SetAsInteger(next);
 }
 
 void TCFCDocsDD_DM::takeChequeBook(TDataSet& ds, int key, const QString& text) {
-  ensureEditing(ds);
+  cdddEnsureEditing(ds);
   TField* keyField = fieldOf(ds, "cfcd_ChequeBookKey");
   if (key > 0)
     keyField->SetAsInteger(key);
@@ -210,12 +209,12 @@ void TCFCDocsDD_DM::takeChequeBook(TDataSet& ds, int key, const QString& text) {
     keyField->Clear();
   fieldOf(ds, "cfccb_Desc")->SetAsString(text);
   // The book's own columns, then its bank's.
-  if (accApp().UpdateJoinTableFields(QStringLiteral("_CFCChequeBooks"), QStringLiteral("cfccb_Key"),
-                                     QStringLiteral("_CFCChequeBooks"), keyField) &&
+  if (cdddAccApp().UpdateJoinTableFields(QStringLiteral("_CFCChequeBooks"), QStringLiteral("cfccb_Key"),
+                                         QStringLiteral("_CFCChequeBooks"), keyField) &&
       key > 0)
     if (TField* centre = ds.FindField(QStringLiteral("cfccb_CenterKey")))
-      accApp().UpdateJoinTableFields(QStringLiteral("_OpCenters"), QStringLiteral("op_Key"),
-                                     QStringLiteral("_OpCenters"), centre);
+      cdddAccApp().UpdateJoinTableFields(QStringLiteral("_OpCenters"), QStringLiteral("op_Key"),
+                                         QStringLiteral("_OpCenters"), centre);
 }
 
 void TCFCDocsDD_DM::cfccb_DescEditBtnClick(TObject* Sender) {
@@ -232,7 +231,7 @@ void TCFCDocsDD_DM::cfccb_DescEditBtnClick(TObject* Sender) {
   TDataSet& ds = *s.Field->DataSet();
   if (!isEmpty(ds, "cfcd_Key"))
     throw Exception(u(SCFCChequeBookFixed));
-  if (issuedCheque(ds)) {
+  if (cdddIssuedCheque(ds)) {
     ICFCDocsList* list = CFCDocsListOf(&ds);
     const TChequeBookHooks& hooks = ChequeBookHooks();
     int key = list ? list->ListChequeBook() : 0;
@@ -256,7 +255,7 @@ void TCFCDocsDD_DM::cfccb_DescEditBtnClick(TObject* Sender) {
       fieldOf(ds, "cfcd_Date")->SetAsDateTime(Date());
     return;
   }
-  if (intOf(ds, "cfcd_ChequeBookKey") <= 0)
+  if (cdddIntOf(ds, "cfcd_ChequeBookKey") <= 0)
     return;
   if (ShowMessageDlg(u(SCFCChequeBookClear), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
@@ -288,9 +287,9 @@ void TCFCDocsDD_DM::cfcd_CurrAmountEditBtnClick(TObject* Sender) {
   TDataSet& ds = *s.Field->DataSet();
   double currAmount = double(StrToFloatDef(s.Text.trimmed(), 0));
   double amount = fieldOf(ds, "cfcd_Amount")->AsCurrency().toDouble();
-  if (!convert(intOf(ds, "cfcd_Curr"), s.Field->DisplayLabel(), amount, currAmount))
+  if (!convert(cdddIntOf(ds, "cfcd_Curr"), s.Field->DisplayLabel(), amount, currAmount))
     return;
-  ensureEditing(ds);
+  cdddEnsureEditing(ds);
   fieldOf(ds, "cfcd_CurrAmount")->SetAsFloat(currAmount);
   fieldOf(ds, "cfcd_Amount")->SetAsFloat(amount);
 }
@@ -303,7 +302,7 @@ void TCFCDocsDD_DM::cfcd_AboutDueToEditBtnClick(TObject* Sender) {
   QString text = s.Text;
   if (!TCFCStdAboutDueToDlg::Execute(dueTo ? CFCStdDueTo : CFCStdAbout, text))
     return;
-  ensureEditing(*s.Field->DataSet());
+  cdddEnsureEditing(*s.Field->DataSet());
   s.Field->SetAsString(text);
 }
 
@@ -312,7 +311,7 @@ void TCFCDocsDD_DM::cfcd_AboutDueToEditBtnClick(TObject* Sender) {
 void TCFCDocsDD_DM::det_KeyValidate(TField* Sender) {
   FlagScope scope(inKey_);
   const QString table = QStringLiteral("_Dets cfcdd");
-  if (!accApp().UpdateJoinTableFields(table, QStringLiteral("cfcdd.det_Key"), table, Sender))
+  if (!cdddAccApp().UpdateJoinTableFields(table, QStringLiteral("cfcdd.det_Key"), table, Sender))
     throw Exception(u(SDetNotFoundByKey));
 }
 
@@ -341,13 +340,13 @@ void TCFCDocsDD_DM::det_NameValidate(TField* Sender) {
 
 void TCFCDocsDD_DM::pickDet(TObject* sender, bool byName) {
   const TEllipsisSource s = EllipsisSourceOf(sender);
-  QString code = byName ? QStringLiteral("//") : codeText(s.Text);
+  QString code = byName ? QStringLiteral("//") : cdddCodeText(s.Text);
   int key = 0;
   if (!SelectDet(0, -1, code, key))
     return;
   if (s.Field) {
     TDataSet& ds = *s.Field->DataSet();
-    ensureEditing(ds);
+    cdddEnsureEditing(ds);
     fieldOf(ds, "cfcd_DetKey")->SetAsInteger(key);
   } else if (s.CodeEdit) {
     s.CodeEdit->SetCode(code);

@@ -8,6 +8,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -31,9 +32,7 @@ VIVUR_DEFINE_CLASS(TCFCDocsPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TCFCD
 namespace {
 
 constexpr int kDocsFrameWidth = 640, kDocsFrameHeight = 560;
-constexpr int kFacAllFYs = 215, kFacAllDepts = 216;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
+constexpr int kCddFacAllFYs = 215, kCddFacAllDepts = 216;
 
 TZfdCheckListBox* docsCheckList(TFrame* f, const char* name, const char* field, int left, int top, int height) {
   auto* c = PlaceControl<TZfdCheckListBox>(f, f, name, left, top, 200, height);
@@ -173,7 +172,7 @@ void TCFCDocsContentFrame::UpdateEnabling() {
     c->SetEnabled(banks);
   edt_BankCode->SetEnabled(banks && rb_OneBank->Checked());
   TAccCltApp& a = ReceiptsApp();
-  cb_Dept->SetEnabled(a.HasRight(kFacAllDepts) && rb_OneDept->Checked());
+  cb_Dept->SetEnabled(a.HasRight(kCddFacAllDepts) && rb_OneDept->Checked());
   for (TControl* c : std::initializer_list<TControl*>{rb_AllScope, rb_AccPack, rb_Acc})
     c->SetEnabled(!scopeFixed_);
   edt_AccPackCode->SetEnabled(!scopeFixed_ && rb_AccPack->Checked());
@@ -204,7 +203,7 @@ void TCFCDocsContentFrame::ParamsToControls(const TCFCDocsParams& p, bool disabl
   cbKey_ = p.CBKey;
   bool allDepts = p.AllDepts;
   int dept = p.Dept;
-  const bool deptsRight = a.HasRight(kFacAllDepts);
+  const bool deptsRight = a.HasRight(kCddFacAllDepts);
   if (!deptsRight) {
     allDepts = false;
     dept = a.GetUserInf().Dept;
@@ -214,7 +213,7 @@ void TCFCDocsContentFrame::ParamsToControls(const TCFCDocsParams& p, bool disabl
   rb_AllDepts->SetEnabled(deptsRight);
   rb_OneDept->SetEnabled(deptsRight);
   a.FillDeptCombo(cb_Dept, dept);
-  const bool fysRight = a.HasRight(kFacAllFYs);
+  const bool fysRight = a.HasRight(kCddFacAllFYs);
   rb_AllFYs->SetChecked(p.AllFYs && fysRight);
   rb_OneFY->SetChecked(!(p.AllFYs && fysRight));
   rb_AllFYs->SetEnabled(fysRight);

@@ -3,6 +3,7 @@
 #include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "ui/framework/FilterDef.h"
@@ -10,11 +11,9 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+void cdpAdd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
-void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
-
-constexpr int kFacAllFYs = 215;
+constexpr int kCdpFacAllFYs = 215;
 
 // Money as the definitions' SQL compares it with a stored amount: the
 // server scales the cast to the stored ten-thousandths, whatever decimal
@@ -38,7 +37,7 @@ TCFCDocsParams::TCFCDocsParams(TDataDef* dataDef) : TReportParams(dataDef, 0, 0,
   if (TAccCltApp* a = AccCltApp()) {
     TSettings* s = a->GetSettings();
     AllDepts = s->GetCFCDocsAllDepts();
-    AllFYs = s->CFCDocsAllFYs && a->HasRight(kFacAllFYs);
+    AllFYs = s->CFCDocsAllFYs && a->HasRight(kCdpFacAllFYs);
     Dept = a->GetUserInf().Dept;
     FYStDate = a->SysInf().CurFYStart;
     FYEndDate = a->SysInf().GetFiscalYearEnd();
@@ -161,9 +160,9 @@ void TCFCDocsParams::BuildWhere(TDataSetDef* dsd, bool AStatic, QString& where) 
   where = Conditions->AsWhereStr(dsd, AStatic);
   AddDateRangeCond(where, QStringLiteral("cfcd_Date"), StDate, EndDate);
   if (Types != CFCAllTypes)
-    add(where, QStringLiteral("Power(2, cfcd_Type) & %1 <> 0").arg(Types));
+    cdpAdd(where, QStringLiteral("Power(2, cfcd_Type) & %1 <> 0").arg(Types));
   if (Kinds != CFCAllKinds)
-    add(where, QStringLiteral("Power(2, cfcd_Kind) & %1 <> 0").arg(Kinds));
+    cdpAdd(where, QStringLiteral("Power(2, cfcd_Kind) & %1 <> 0").arg(Kinds));
   // New: no line names it at all, in any scope.
   QString states;
   const auto state = [&](int s, const char* cond) {
@@ -175,20 +174,20 @@ void TCFCDocsParams::BuildWhere(TDataSetDef* dsd, bool AStatic, QString& where) 
   state(CFCStateNew, "not exists(select tr_Key from _Transes where tr_CFCDocKey = cfcd_Key)");
   state(CFCStateVoid, "cfcd_Void = 1");
   if (!states.isEmpty())
-    add(where, states);
+    cdpAdd(where, states);
   if (!(States & (1 << CFCStateVoid)))
-    add(where, QStringLiteral("cfcd_Void = 0"));
+    cdpAdd(where, QStringLiteral("cfcd_Void = 0"));
   const bool issued = (Kinds & (1 << CFCKindCheque)) && (Types & ((1 << CFCTypePayable) | (1 << CFCTypeCashPayment)));
   if (issued && !AllCBs)
-    add(where, QStringLiteral("(cfcd_ChequeBookKey is null) or (cfcd_ChequeBookKey = %1)").arg(CBKey));
+    cdpAdd(where, QStringLiteral("(cfcd_ChequeBookKey is null) or (cfcd_ChequeBookKey = %1)").arg(CBKey));
   else if (issued && !AllBanks)
-    add(where, QStringLiteral("(op_Key is null) or (op_Key = %1)").arg(BankKey));
+    cdpAdd(where, QStringLiteral("(op_Key is null) or (op_Key = %1)").arg(BankKey));
   if (!AmountFilter.isZero())
-    add(where, QStringLiteral("cfcd_Amount = %1").arg(moneyText(AmountFilter)));
+    cdpAdd(where, QStringLiteral("cfcd_Amount = %1").arg(moneyText(AmountFilter)));
   if (!ExcludedKeys.isEmpty())
-    add(where, QStringLiteral("not (cfcd_Key in (%1))").arg(keysText(ExcludedKeys)));
+    cdpAdd(where, QStringLiteral("not (cfcd_Key in (%1))").arg(keysText(ExcludedKeys)));
   if (!IncludedKeys.isEmpty())
-    add(where, QStringLiteral("cfcd_Key in (%1)").arg(keysText(IncludedKeys)));
+    cdpAdd(where, QStringLiteral("cfcd_Key in (%1)").arg(keysText(IncludedKeys)));
   AddCodeRangeCond(where, QStringLiteral("cfcdd.det_Code"), DetCodePattern, DetEndCode, DetStCode);
 }
 

@@ -3,6 +3,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -24,9 +25,7 @@ namespace {
 
 constexpr int kReadTexts = 209, kWriteTexts = 210;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TOrvaCltApp& app() {
+TOrvaCltApp& cstdApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -43,17 +42,17 @@ QStringList linesOf(const QString& text) {
 }  // namespace
 
 TCFCStdTexts TCFCStdTexts::Load() {
-  std::unique_ptr<TDOMDocument> doc = app().CreateRequestDoc();
-  app().SendRequest(kReadTexts, *doc);
+  std::unique_ptr<TDOMDocument> doc = cstdApp().CreateRequestDoc();
+  cstdApp().SendRequest(kReadTexts, *doc);
   const TDOMNode e = doc->documentElement();
   return {GetXMLAttrStr(e, QStringLiteral("DueTo")), GetXMLAttrStr(e, QStringLiteral("About"))};
 }
 
 void TCFCStdTexts::Save() const {
-  std::unique_ptr<TDOMDocument> doc = app().CreateRequestDoc();
+  std::unique_ptr<TDOMDocument> doc = cstdApp().CreateRequestDoc();
   doc->documentElement().setAttribute(QStringLiteral("DueTo"), DueTo);
   doc->documentElement().setAttribute(QStringLiteral("About"), About);
-  app().SendRequest(kWriteTexts, *doc);
+  cstdApp().SendRequest(kWriteTexts, *doc);
 }
 
 QStringList CFCStdPickerEntries(const QString& current, const QString& stored) {

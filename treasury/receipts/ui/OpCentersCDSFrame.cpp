@@ -9,6 +9,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
@@ -40,16 +41,16 @@ VIVUR_DEFINE_CLASS(TOpCentersPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& accApp() { return ReceiptsApp(); }
+TAccCltApp& occfAccApp() { return ReceiptsApp(); }
 
 // Lists of receipts and payments are edited only with its full use.
-constexpr int kReceiptsSW = 1;
-bool fullUse() { return accApp().IsSWFullUse(kReceiptsSW); }
+constexpr int kOccfReceiptsSW = 1;
+bool occfFullUse() { return occfAccApp().IsSWFullUse(kOccfReceiptsSW); }
 
-constexpr unsigned kModifiers = (1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt);
-bool onlyShift(TShiftState shift, int state) { return (shift & kModifiers) == (state < 0 ? 0u : (1u << state)); }
+constexpr unsigned kOccfModifiers = (1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt);
+bool occfOnlyShift(TShiftState shift, int state) {
+  return (shift & kOccfModifiers) == (state < 0 ? 0u : (1u << state));
+}
 
 TOpCenterViewOpener& entitiesOpener() {
   static TOpCenterViewOpener opener;
@@ -60,13 +61,13 @@ TOpCenterViewOpener& chequeBooksOpener() {
   return opener;
 }
 
-struct FreeFrame {
+struct OccfFreeFrame {
   TChildFrame* f;
-  ~FreeFrame() { f->Free(); }
+  ~OccfFreeFrame() { f->Free(); }
 };
 
-TOpCentersCDSFrame* newList(bool selectMode) {
-  accApp().RequireRight(FacOpCentersView);
+TOpCentersCDSFrame* occfNewList(bool selectMode) {
+  occfAccApp().RequireRight(FacOpCentersView);
   RequireOpCentersDD();
   return Create<TOpCentersCDSFrame>(selectMode);
 }
@@ -102,7 +103,7 @@ void TOpCentersCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   SetCaption(u(SOpCentersTitle));
-  const bool editable = fullUse();
+  const bool editable = occfFullUse();
   DynCDS->ReadOnly = !editable;
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete})
     b->SetEnabled(editable);
@@ -159,19 +160,19 @@ void TOpCentersCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     return;
   bool done = false;
   const bool browsing = DynCDS->State() == TDataSetState::dsBrowse;
-  if (key == 13 && onlyShift(shift, ssShift)) {
+  if (key == 13 && occfOnlyShift(shift, ssShift)) {
     done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == 13 && onlyShift(shift, ssAlt)) {
+  } else if (key == 13 && occfOnlyShift(shift, ssAlt)) {
     if (btn_Insert->Enabled()) {
       mi_CopyClick(mi_Copy);
       done = true;
     }
-  } else if (key == 13 && onlyShift(shift, -1)) {
+  } else if (key == 13 && occfOnlyShift(shift, -1)) {
     if (SelectMode)
       done = ClickBarButton(tb_Master, btn_Select);
     else if (!btn_GridEdit->Down())
       done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == 27 && onlyShift(shift, -1) && SelectMode && browsing) {
+  } else if (key == 27 && occfOnlyShift(shift, -1) && SelectMode && browsing) {
     SetModalResult(mrCancel);
     done = true;
   }
@@ -194,18 +195,18 @@ void TOpCentersCDSFrame::LocateCodePrefix(const QString& Code) {
 
 void TOpCentersCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
   TReportCDSFrame::DynCDSBeforeInsert(DataSet);
-  accApp().RequireRight(FacOpCentersDefine);
+  occfAccApp().RequireRight(FacOpCentersDefine);
   rememberPrevRow();
 }
 
 void TOpCentersCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
   TReportCDSFrame::DynCDSBeforeEdit(DataSet);
-  accApp().RequireRight(FacOpCentersDefine);
+  occfAccApp().RequireRight(FacOpCentersDefine);
 }
 
 void TOpCentersCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
   TReportCDSFrame::DynCDSBeforeDelete(DataSet);
-  accApp().RequireRight(FacOpCentersDelete);
+  occfAccApp().RequireRight(FacOpCentersDelete);
   if (ShowMessageDlg(u(SOpCenterDeleteConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
 }
@@ -307,7 +308,7 @@ TZpdPrintDlg* TOpCentersCDSFrame::CreatePrnDlg() {
 // ---- entry points ----
 
 TOpCentersCDSFrame* TOpCentersCDSFrame::ShowList() {
-  TOpCentersCDSFrame* f = newList(false);
+  TOpCentersCDSFrame* f = occfNewList(false);
   try {
     f->RunReport(true, true);
   } catch (...) {
@@ -318,7 +319,7 @@ TOpCentersCDSFrame* TOpCentersCDSFrame::ShowList() {
 }
 
 TOpCentersCDSFrame* TOpCentersCDSFrame::ShowAndLocate(int Key) {
-  TOpCentersCDSFrame* f = newList(false);
+  TOpCentersCDSFrame* f = occfNewList(false);
   try {
     f->RunReport(false, true);
     f->DynCDS->Locate(QStringLiteral("op_Key"), Key);
@@ -330,8 +331,8 @@ TOpCentersCDSFrame* TOpCentersCDSFrame::ShowAndLocate(int Key) {
 }
 
 bool TOpCentersCDSFrame::SelectOpCenter(int& Key, QString& Code, int Kind) {
-  TOpCentersCDSFrame* f = newList(true);
-  FreeFrame guard{f};
+  TOpCentersCDSFrame* f = occfNewList(true);
+  OccfFreeFrame guard{f};
   if (Kind != -1)
     f->OpParams().SetFixedKind(Kind);
   if (!f->PrepareReport(false))
@@ -370,7 +371,7 @@ void TOpCentersSlvCDSFrame::DoCreate() {
       b->SetVisible(false);
   btn_Delete->SetHint(u("حذف مركز (Ctrl+Del)"));
   btn_Insert->SetHint(u("افزودن مركز جديد"));
-  const bool editable = fullUse();
+  const bool editable = occfFullUse();
   btn_Insert->SetEnabled(editable);
   btn_Delete->SetEnabled(editable);
 }
@@ -383,21 +384,22 @@ TOpCentersSlvCDSFrame* TOpCentersSlvCDSFrame::CreateForDefinitions() {
 
 namespace {
 
-TDataDef* requireViewForPrint() {
-  accApp().RequireRight(FacOpCentersView);
+TDataDef* occfRequireViewForPrint() {
+  occfAccApp().RequireRight(FacOpCentersView);
   return RequireOpCentersDD().dd_OpCenters;
 }
 
 int printForm() {
-  TAccCltApp& a = accApp();
+  TAccCltApp& a = occfAccApp();
   return a.Settings ? a.Settings->GetMDDefNum(OpCentersListKind) : 0;
 }
 
 }  // namespace
 
 TOpCentersPrnTmpl::TOpCentersPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, OpCentersListKind, printForm(), accApp().SingleMDCDS(), accApp().SingleZpdCDS(),
-                      static_cast<IAppServer*>(accApp().DCOMConn()), requireViewForPrint()),
+    : TSimpleTemplate(owner, true, OpCentersListKind, printForm(), occfAccApp().SingleMDCDS(),
+                      occfAccApp().SingleZpdCDS(), static_cast<IAppServer*>(occfAccApp().DCOMConn()),
+                      occfRequireViewForPrint()),
       Params(std::make_unique<TOpCentersParams>()) {}
 
 TOpCentersPrnTmpl::TOpCentersPrnTmpl(TComponent* owner, TDataDef* dataDef)
@@ -407,7 +409,7 @@ TOpCentersPrnTmpl::~TOpCentersPrnTmpl() = default;
 
 void TOpCentersPrnTmpl::CreateParams(TDataDef* dataDef) {
   // The spreadsheet's path: the refusal as an error.
-  accApp().CheckRight(FacOpCentersView);
+  occfAccApp().CheckRight(FacOpCentersView);
   TSimpleTemplate::CreateParams(dataDef);
   if (!Params)
     Params = std::make_unique<TOpCentersParams>();

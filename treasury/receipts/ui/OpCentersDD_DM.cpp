@@ -6,6 +6,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
@@ -24,9 +25,7 @@ VIVUR_DEFINE_CLASS(TOpCentersDD_DM, TDataModule, CreatableFactory<TOpCentersDD_D
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& accApp() { return ReceiptsApp(); }
+TAccCltApp& ocddAccApp() { return ReceiptsApp(); }
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void TOpCentersDD_DM::validate(QString& code, int& key, int kind) {
     return;
   }
   int found = 0, foundKind = 0;
-  if (accApp().GetOpCenterByCode(code, found, foundKind)) {
+  if (ocddAccApp().GetOpCenterByCode(code, found, foundKind)) {
     if (bank && foundKind != OpKindBank)
       throw Exception(FormatV(u(SOpCenterNotBank), code));
     key = found;

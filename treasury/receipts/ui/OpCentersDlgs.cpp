@@ -5,6 +5,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
@@ -18,31 +19,29 @@ VIVUR_DEFINE_CLASS(TOpCentersPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TOp
 
 namespace {
 
-constexpr int kFrameWidth = 420, kFrameHeight = 200;
+constexpr int kOcdFrameWidth = 420, kOcdFrameHeight = 200;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TOrvaCltApp& app() {
+TOrvaCltApp& ocdApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
   return *a;
 }
 
-TComboBox* formCombo(TComponent* owner, TWinControl* parent, const char* name, int top) {
+TComboBox* ocdFormCombo(TComponent* owner, TWinControl* parent, const char* name, int top) {
   auto* c = PlaceControl<TComboBox>(owner, parent, name, 160, top, 240, 24);
   c->SetStyle(csDropDownList);
   return c;
 }
 
-int comboKey(const TComboBox* combo) {
+int ocdComboKey(const TComboBox* combo) {
   const int i = combo->ItemIndex();
   return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
 }
 
 // A box with stored forms and none chosen; without stored forms the
 // built-in one serves.
-bool formMissing(const TComboBox* combo) {
+bool ocdFormMissing(const TComboBox* combo) {
   return combo->Enabled() && combo->Items()->Count() > 0 && combo->ItemIndex() < 0;
 }
 
@@ -52,16 +51,16 @@ bool formMissing(const TComboBox* combo) {
 
 void TOpCentersContentFrame::AfterConstruction() {
   TFrame::AfterConstruction();
-  SetBounds(0, 0, kFrameWidth, kFrameHeight);
+  SetBounds(0, 0, kOcdFrameWidth, kOcdFrameHeight);
   lbl_OpKinds = PlaceCaptioned<TLabel>(this, this, "lbl_OpKinds", "انواع مراكز", 10, 10, 140);
   ZfdClb_OpKinds = PlaceControl<TZfdCheckListBox>(this, this, "ZfdClb_OpKinds", 160, 8, 240, 90);
   ZfdClb_OpKinds->SetDataSetDef(RequireOpCentersDD().dsd_OpCenters);
   ZfdClb_OpKinds->SetFieldName(QStringLiteral("op_Kind"));
   ZfdClb_OpKinds->LoadPickList();
   lbl_Zfd = PlaceCaptioned<TLabel>(this, this, "lbl_Zfd", "فرم نمايش فهرست", 10, 112, 140);
-  cb_Zfd = formCombo(this, this, "cb_Zfd", 110);
+  cb_Zfd = ocdFormCombo(this, this, "cb_Zfd", 110);
   lbl_DlgZfd = PlaceCaptioned<TLabel>(this, this, "lbl_DlgZfd", "فرم  محاوره", 10, 144, 140);
-  cb_DlgZfd = formCombo(this, this, "cb_DlgZfd", 142);
+  cb_DlgZfd = ocdFormCombo(this, this, "cb_DlgZfd", 142);
 }
 
 void TOpCentersContentFrame::ParamsToControls(const TOpCentersParams& p, bool lockForms, bool printMode) {
@@ -75,7 +74,7 @@ void TOpCentersContentFrame::ParamsToControls(const TOpCentersParams& p, bool lo
   }
   if (printMode)
     return;
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = ocdApp();
   a.FillFormDefCombo(OpCentersListKind, cb_Zfd, p.ZfdNum);
   a.FillFormDefCombo(OpCentersDlgKind, cb_DlgZfd, p.DlgZfdNum);
 }
@@ -85,9 +84,9 @@ void TOpCentersContentFrame::CheckParams() {
     throw Exception(u(SOpCentersNoKind));
   if (printMode_)
     return;
-  if (formMissing(cb_Zfd))
+  if (ocdFormMissing(cb_Zfd))
     throw Exception(u(SOpCentersNoListForm));
-  if (formMissing(cb_DlgZfd))
+  if (ocdFormMissing(cb_DlgZfd))
     throw Exception(u(SOpCentersNoDlgForm));
 }
 
@@ -96,18 +95,19 @@ void TOpCentersContentFrame::ControlsToParams(TOpCentersParams& p) {
   if (printMode_)
     return;
   if (cb_Zfd->Enabled() && cb_Zfd->ItemIndex() >= 0)
-    p.ZfdNum = comboKey(cb_Zfd);
+    p.ZfdNum = ocdComboKey(cb_Zfd);
   if (cb_DlgZfd->Enabled() && cb_DlgZfd->ItemIndex() >= 0)
-    p.DlgZfdNum = comboKey(cb_DlgZfd);
+    p.DlgZfdNum = ocdComboKey(cb_DlgZfd);
 }
 
 // ---- the report dialog ----
 
 void TOpCentersReportDlg::AfterConstruction() {
   TReportDlg::AfterConstruction();
-  SetClientWidth(kFrameWidth + 20);
-  SetClientHeight(kFrameHeight + 60);
-  ContentFrame = PlaceControl<TOpCentersContentFrame>(this, this, "ContentFrame", 10, 6, kFrameWidth, kFrameHeight);
+  SetClientWidth(kOcdFrameWidth + 20);
+  SetClientHeight(kOcdFrameHeight + 60);
+  ContentFrame =
+      PlaceControl<TOpCentersContentFrame>(this, this, "ContentFrame", 10, 6, kOcdFrameWidth, kOcdFrameHeight);
 }
 
 void TOpCentersReportDlg::ParamsToControls(TComponent* reportFrame) {

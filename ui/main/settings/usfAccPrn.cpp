@@ -9,7 +9,7 @@ namespace {
 
 using C = TusfControl;
 
-constexpr char SIndentCaption[] = "فرورفتگي متن در سطوح مختلف (ميليمتر)";
+constexpr char SUapIndentCaption[] = "فرورفتگي متن در سطوح مختلف (ميليمتر)";
 constexpr char SCreIndentCaption[] = "فرورفتگي سطرهاي بستانكار (ميليمتر)";
 constexpr char SCalcKindCaption[] = "نحوه محاسبه";
 constexpr char STillSumCaption[] = " جمع عمليات تا ابتداي محدوده";
@@ -156,7 +156,7 @@ TusfAccPrn::TusfAccPrn(TComponent* owner)
                      .ForcedValue = true},
                     {.Kind = C::Indent,
                      .Name = "edt_AccPrnIndent",
-                     .Caption = SIndentCaption,
+                     .Caption = SUapIndentCaption,
                      .Millimetres = &TSettings::AccPrnIndent}}) {}
 
 TusfDetPrn::TusfDetPrn(TComponent* owner)
@@ -175,7 +175,7 @@ TusfDetPrn::TusfDetPrn(TComponent* owner)
                      .ForcedValue = true},
                     {.Kind = C::Indent,
                      .Name = "edt_DetPrnIndent",
-                     .Caption = SIndentCaption,
+                     .Caption = SUapIndentCaption,
                      .Millimetres = &TSettings::DetPrnIndent}}) {}
 
 TusfArtSelect::TusfArtSelect(TComponent* owner)

@@ -8,7 +8,7 @@
 namespace {
 
 using F = TusfField;
-constexpr auto User = TSettingsPageMode::User;
+constexpr auto UbpUser = TSettingsPageMode::User;
 
 constexpr char SShowDatesCaption[] = "محدوده تاريخ در شرح عمليات بازنمايي شود";
 constexpr char SPeriodLabel[] = "اخذ سرجمع برحسب";
@@ -24,7 +24,7 @@ const std::vector<const char*> PeriodKindItems = {
 
 TusfPeriodPage::TusfPeriodPage(TComponent* owner, int pageId, std::vector<TusfField> fields, const char* kindList,
                                const char* showDates, const char* dayCount, bool keepCount)
-    : TusfTablePage(owner, pageId, User, std::move(fields)),
+    : TusfTablePage(owner, pageId, UbpUser, std::move(fields)),
       kindList_(kindList),
       showDates_(showDates),
       dayCount_(dayCount),
@@ -83,79 +83,73 @@ TusfSetBrf::TusfSetBrf(TComponent* owner)
 // ---- balances
 
 TusfBal::TusfBal(TComponent* owner)
-    : TusfTablePage(owner, 29, User,
-                    {{.Kind = F::List,
-                      .Name = "cb_BalAppCtrl",
-                      .Caption = "كنترل ظهور بر حسب عمليات",
-                      .Items = {"فقط حسابهاي داراي مانده ظاهر شوند", "فقط حسابهاي داراي گردش ظاهر شوند",
-                                "تمامي حسابها ظاهر شوند"}},
-                     {.Kind = F::Check,
-                      .Name = "cb_BalKeepZeroedSum",
-                      .Caption = "جمع حسابهاي صفر شده بازنمايي شود"}}) {}
+    : TusfTablePage(
+          owner, 29, UbpUser,
+          {{.Kind = F::List,
+            .Name = "cb_BalAppCtrl",
+            .Caption = "كنترل ظهور بر حسب عمليات",
+            .Items = {"فقط حسابهاي داراي مانده ظاهر شوند", "فقط حسابهاي داراي گردش ظاهر شوند",
+                      "تمامي حسابها ظاهر شوند"}},
+           {.Kind = F::Check, .Name = "cb_BalKeepZeroedSum", .Caption = "جمع حسابهاي صفر شده بازنمايي شود"}}) {}
 
 void TusfBal::ApplyRules() { Enable("cb_BalKeepZeroedSum", ItemIndex("cb_BalAppCtrl") == 0); }
 
 TusfCFCAPBal::TusfCFCAPBal(TComponent* owner)
-    : TusfTablePage(owner, 30, User,
-                    {{.Kind = F::List,
-                      .Name = "cb_CFCAPBalAppCtrl",
-                      .Caption = "نحوه ظهور",
-                      .Items = {"نهادهاي فاقد عمليات سررسيد شده نمايش داده نشوند",
-                                "نهادهاي فاقد مانده سررسيد شده نمايش داده نشوند",
-                                "تمام نهادهاي داراي گردش نمايش داده شوند"}}}) {}
+    : TusfTablePage(
+          owner, 30, UbpUser,
+          {{.Kind = F::List,
+            .Name = "cb_CFCAPBalAppCtrl",
+            .Caption = "نحوه ظهور",
+            .Items = {"نهادهاي فاقد عمليات سررسيد شده نمايش داده نشوند",
+                      "نهادهاي فاقد مانده سررسيد شده نمايش داده نشوند", "تمام نهادهاي داراي گردش نمايش داده شوند"}}}) {}
 
 // ---- due dates
 
 TusfCFCLedger::TusfCFCLedger(TComponent* owner)
-    : TusfTablePage(owner, 37, User,
-                    {{.Kind = F::Check,
-                      .Name = "cb_CFCLedgerHideNoDue",
-                      .Caption = "جمع عمليات فاقد سررسيد در گزارش ظاهر نشود "},
-                     {.Kind = F::Check,
-                      .Name = "cb_CFCLedgerHideOldDue",
-                      .Caption = "جمع عمليات سررسيد گذشته در گزارش ظاهر نشود "},
-                     {.Kind = F::Check,
-                      .Name = "cb_CFCLedgerHideWillDue",
-                      .Caption = "جمع عمليات سررسيد آينده در گزارش ظاهر نشود "}}) {}
+    : TusfTablePage(
+          owner, 37, UbpUser,
+          {{.Kind = F::Check, .Name = "cb_CFCLedgerHideNoDue", .Caption = "جمع عمليات فاقد سررسيد در گزارش ظاهر نشود "},
+           {.Kind = F::Check,
+            .Name = "cb_CFCLedgerHideOldDue",
+            .Caption = "جمع عمليات سررسيد گذشته در گزارش ظاهر نشود "},
+           {.Kind = F::Check,
+            .Name = "cb_CFCLedgerHideWillDue",
+            .Caption = "جمع عمليات سررسيد آينده در گزارش ظاهر نشود "}}) {}
 
 // The five items stand for the kinds 0, 1, 2, 5 and 8. A kind stored
 // elsewhere that the list cannot show selects nothing and stays stored
 // unless the user picks an item.
 TusfDueDateLedger::TusfDueDateLedger(TComponent* owner)
-    : TusfTablePage(
-          owner, 38, User,
-          {{.Kind = F::List,
-            .Name = "cb_DueDateLedgerKind",
-            .Caption = SPeriodLabel,
-            .Items = {"ماههاي سال", "ماههاي سال شمسي", "ماههاي سال ميلادي", "روزهاي سال", "سالهاي مالي"},
-            .Prop = "DueXDateLedgerKind",
-            .Values = {dlkxSysMonths, dlkxPersianMonths, dlkxChristianMonths, dlkxDays, dlkxFY}},
-           {.Kind = F::Check, .Name = "cb_DueDateLedgerShowDates", .Caption = SShowDatesCaption},
-           {.Kind = F::Check,
-            .Name = "cb_DueDateLedgerHideNoDue",
-            .Caption = "جمع عمليات فاقد سررسيد در گزارش ظاهر نشود "},
-           {.Kind = F::Check,
-            .Name = "cb_DueDateLedgerHideOldDue",
-            .Caption = "جمع عمليات سررسيد گذشته در گزارش ظاهر نشود "},
-           {.Kind = F::Check,
-            .Name = "cb_DueDateLedgerHideWillDue",
-            .Caption = "جمع عمليات سررسيد آينده در گزارش ظاهر نشود "},
-           {.Kind = F::Check,
-            .Name = "cb_DueDateLedgerHideNoRemains",
-            .Caption = "سطرهاي سررسيد شده فاقد مانده ظاهر نشوند"}}) {}
+    : TusfTablePage(owner, 38, UbpUser,
+                    {{.Kind = F::List,
+                      .Name = "cb_DueDateLedgerKind",
+                      .Caption = SPeriodLabel,
+                      .Items = {"ماههاي سال", "ماههاي سال شمسي", "ماههاي سال ميلادي", "روزهاي سال", "سالهاي مالي"},
+                      .Prop = "DueXDateLedgerKind",
+                      .Values = {dlkxSysMonths, dlkxPersianMonths, dlkxChristianMonths, dlkxDays, dlkxFY}},
+                     {.Kind = F::Check, .Name = "cb_DueDateLedgerShowDates", .Caption = SShowDatesCaption},
+                     {.Kind = F::Check,
+                      .Name = "cb_DueDateLedgerHideNoDue",
+                      .Caption = "جمع عمليات فاقد سررسيد در گزارش ظاهر نشود "},
+                     {.Kind = F::Check,
+                      .Name = "cb_DueDateLedgerHideOldDue",
+                      .Caption = "جمع عمليات سررسيد گذشته در گزارش ظاهر نشود "},
+                     {.Kind = F::Check,
+                      .Name = "cb_DueDateLedgerHideWillDue",
+                      .Caption = "جمع عمليات سررسيد آينده در گزارش ظاهر نشود "},
+                     {.Kind = F::Check,
+                      .Name = "cb_DueDateLedgerHideNoRemains",
+                      .Caption = "سطرهاي سررسيد شده فاقد مانده ظاهر نشوند"}}) {}
 
 void TusfDueDateLedger::ApplyRules() { Enable("cb_DueDateLedgerShowDates", ItemIndex("cb_DueDateLedgerKind") != 3); }
 
 // ---- analyses
 
 TusfAnalysis::TusfAnalysis(TComponent* owner)
-    : TusfTablePage(owner, 39, User,
-                    {{.Kind = F::Check,
-                      .Name = "cb_AnalysisIncludeNull",
-                      .Caption = "عمليات فاقد تفصيلي در گزارش ظاهر شوند"},
-                     {.Kind = F::Check,
-                      .Name = "cb_AnalysisNoZeroRem",
-                      .Caption = "سطرهاي فاقد مانده در گزارش ظاهر نشوند"}}) {}
+    : TusfTablePage(
+          owner, 39, UbpUser,
+          {{.Kind = F::Check, .Name = "cb_AnalysisIncludeNull", .Caption = "عمليات فاقد تفصيلي در گزارش ظاهر شوند"},
+           {.Kind = F::Check, .Name = "cb_AnalysisNoZeroRem", .Caption = "سطرهاي فاقد مانده در گزارش ظاهر نشوند"}}) {}
 
 namespace {
 const std::vector<const char*> DocStateItems = {"به صورت سرجمع ظاهر شوند", "در گزارش ظاهر نشوند",
@@ -165,11 +159,14 @@ constexpr char SWaitDaysCaption[] = "زمان انتظار مدارك (تعدا�
 
 TusfDocAnalysis::TusfDocAnalysis(TComponent* owner)
     : TusfTablePage(
-          owner, 40, User,
+          owner, 40, UbpUser,
           {{.Kind = F::Check, .Name = "cb_DocAnalysisIncludeWaitDays", .Caption = SWaitDaysCaption},
            {.Kind = F::Check, .Name = "cb_DocAnalysisHideNoDocs", .Caption = "عمليات فاقد مدرک در گزارش ظاهر نشوند"},
            {.Kind = F::List, .Name = "cb_DocAnalysisNoRemState", .Caption = "مدارک فاقد مانده", .Items = DocStateItems},
-           {.Kind = F::List, .Name = "cb_DocAnalysisNoDueState", .Caption = "عمليات فاقد سررسيد", .Items = DocStateItems},
+           {.Kind = F::List,
+            .Name = "cb_DocAnalysisNoDueState",
+            .Caption = "عمليات فاقد سررسيد",
+            .Items = DocStateItems},
            {.Kind = F::List,
             .Name = "cb_DocAnalysisOldDueState",
             .Caption = "عمليات سررسيد گذشته",
@@ -180,28 +177,19 @@ TusfDocAnalysis::TusfDocAnalysis(TComponent* owner)
             .Items = DocStateItems}}) {}
 
 TusfTransDocAnalysis::TusfTransDocAnalysis(TComponent* owner)
-    : TusfTablePage(owner, 41, User,
-                    {{.Kind = F::Check, .Name = "cb_TransDocIncludeWaitDays", .Caption = SWaitDaysCaption},
-                     {.Kind = F::Check,
-                      .Name = "cb_TransDocHideNoDues",
-                      .Caption = "عمليات فاقد سررسيد در گزارش ظاهر نشوند "},
-                     {.Kind = F::Check,
-                      .Name = "cb_TransDocHideOldDues",
-                      .Caption = "عمليات سررسيد گذشته در گزارش ظاهر نشوند "},
-                     {.Kind = F::Check,
-                      .Name = "cb_TransDocHideDues",
-                      .Caption = "عمليات سررسيد شده در گزارش ظاهر نشوند "},
-                     {.Kind = F::Check,
-                      .Name = "cb_TransDocHideWillDues",
-                      .Caption = "عمليات سررسيد آينده در گزارش ظاهر نشوند "},
-                     {.Kind = F::Check,
-                      .Name = "cb_TransDocHideNoDocs",
-                      .Caption = "عمليات فاقد مدرك در گزارش ظاهر نشوند"}}) {}
+    : TusfTablePage(
+          owner, 41, UbpUser,
+          {{.Kind = F::Check, .Name = "cb_TransDocIncludeWaitDays", .Caption = SWaitDaysCaption},
+           {.Kind = F::Check, .Name = "cb_TransDocHideNoDues", .Caption = "عمليات فاقد سررسيد در گزارش ظاهر نشوند "},
+           {.Kind = F::Check, .Name = "cb_TransDocHideOldDues", .Caption = "عمليات سررسيد گذشته در گزارش ظاهر نشوند "},
+           {.Kind = F::Check, .Name = "cb_TransDocHideDues", .Caption = "عمليات سررسيد شده در گزارش ظاهر نشوند "},
+           {.Kind = F::Check, .Name = "cb_TransDocHideWillDues", .Caption = "عمليات سررسيد آينده در گزارش ظاهر نشوند "},
+           {.Kind = F::Check, .Name = "cb_TransDocHideNoDocs", .Caption = "عمليات فاقد مدرك در گزارش ظاهر نشوند"}}) {}
 
 // ---- the grouped multi-level balance
 
 TusfMLBal::TusfMLBal(TComponent* owner)
-    : TusfTablePage(owner, 75, User,
+    : TusfTablePage(owner, 75, UbpUser,
                     {{.Kind = F::Check,
                       .Name = "cb_AddNamePathTitle",
                       .Caption = "اسامي سطوح قبل به عنوان سرگروه بازنمايي شوند",
@@ -309,7 +297,7 @@ void TusfMLBal::btn_UpClick(TObject*) { move(-1); }
 void TusfMLBal::bn_DownClick(TObject*) { move(1); }
 
 void RegisterBalSettingsPages() {
-  auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, User, std::move(f)); };
+  auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, UbpUser, std::move(f)); };
   add(29, [](TComponent* o) { return Create<TusfBal>(o); });
   add(30, [](TComponent* o) { return Create<TusfCFCAPBal>(o); });
   add(35, [](TComponent* o) { return Create<TusfDateLedger>(o); });

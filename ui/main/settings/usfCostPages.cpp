@@ -11,8 +11,8 @@ namespace {
 
 using F = TusfField;
 using namespace usf;
-constexpr auto Sys = TSettingsPageMode::System;
-constexpr auto User = TSettingsPageMode::User;
+constexpr auto UcpSys = TSettingsPageMode::System;
+constexpr auto UcpUser = TSettingsPageMode::User;
 
 const std::vector<const char*> InvRelItems = {"ندارد",         "بهاي خالص کالا", "هزينه حمل", "هزينه ترخيص",
                                               "هزينههاي گمرکي", "ساير هزينهها",   "تخفيف"};
@@ -78,15 +78,15 @@ TusfTablePage* page(TComponent* owner, int id, TSettingsPageMode mode, std::vect
 // ---- transaction kind of temporary receipts
 
 TusfInvQrtTransDef::TusfInvQrtTransDef(TComponent* owner, TSettingsPageMode mode)
-    : TusfTablePage(owner, mode == Sys ? 106 : 107, mode,
+    : TusfTablePage(owner, mode == UcpSys ? 106 : 107, mode,
                     Paired({{.Kind = F::List,
                              .Name = "cb_TransKind",
-                             .Caption = mode == Sys ? "پیش فرض نوع رخداد رسید موقت" : "نوع رخداد",
+                             .Caption = mode == UcpSys ? "پیش فرض نوع رخداد رسید موقت" : "نوع رخداد",
                              .Items = std::vector<const char*>(std::size(QrtTransKinds), ""),
                              .Prop = "InvQrtTransKind",
                              .Values = std::vector<int>(std::begin(QrtTransKinds), std::end(QrtTransKinds))}},
                            mode, "UseSysInvQrtTransDef"),
-                    mode == Sys ? nullptr : "پيش فرض نوع رخداد رسيد موقت:") {
+                    mode == UcpSys ? nullptr : "پيش فرض نوع رخداد رسيد موقت:") {
   TStrings* items = Control<TComboBox>("cb_TransKind")->Items();
   for (int i = 0; i < int(std::size(QrtTransKinds)); ++i)
     items->SetString(i, InvArtKindName(QrtTransKinds[i]));
@@ -101,16 +101,15 @@ void RegisterCostSettingsPages() {
     add(id, mode, [=](TComponent* o) { return page(o, id, mode, fields, title, scroll); });
   };
   // Temporary receipts.
-  addPlain(89, Sys,
-           {series("edt_DefSeries", "پيش فرض سري برگههای رسید موقت", "InvQrtArtDefSeries")});
-  addPlain(90, User,
-           Paired({series("edt_DefSeries", "پیشفرض سری", "InvQrtArtDefSeries")}, User, "UseSysInvQrtArtDefSeries"),
+  addPlain(89, UcpSys, {series("edt_DefSeries", "پيش فرض سري برگههای رسید موقت", "InvQrtArtDefSeries")});
+  addPlain(90, UcpUser,
+           Paired({series("edt_DefSeries", "پیشفرض سری", "InvQrtArtDefSeries")}, UcpUser, "UseSysInvQrtArtDefSeries"),
            "پيش فرض سري برگههای رسید موقت: ");
-  add(106, Sys, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, Sys); });
-  add(107, User, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, User); });
-  addPlain(91, User, PrintFields("cb_InvQrtArtPrnForceNewPage", "cb_InvQrtArtPrnResetPageNum"));
+  add(106, UcpSys, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, UcpSys); });
+  add(107, UcpUser, [](TComponent* o) { return Create<TusfInvQrtTransDef>(o, UcpUser); });
+  addPlain(91, UcpUser, PrintFields("cb_InvQrtArtPrnForceNewPage", "cb_InvQrtArtPrnResetPageNum"));
   RegisterTablePage<TusfInvQrtTransParams>(
-      92, User,
+      92, UcpUser,
       {check("cb_InvQrtTransParamsAllFYs", SAllFYsCaption),
        check("cb_InvQrtTransParamsAllDepts", SAllDeptsCaption),
        {.Kind = F::List,
@@ -126,13 +125,13 @@ void RegisterCostSettingsPages() {
        bits("clb_MNFYCtrl", "انتقال به سال جدید", {"نقل شده", "نقل نشده"}, "IQTPMNFYCtrl")},
       nullptr, true);
   // Cost sheets: the system's defaults and the user's twins.
-  for (auto [id, mode] : {std::pair{97, Sys}, std::pair{98, User}})
+  for (auto [id, mode] : {std::pair{97, UcpSys}, std::pair{98, UcpUser}})
     addPlain(id, mode, Paired(costSeriesFields(), mode, "UseSysCostDefSeries"), "پیشفرض سري برگههاي هزينه: ");
-  for (auto [id, mode] : {std::pair{100, Sys}, std::pair{101, User}})
-    addPlain(id, mode, Paired(costTransFields(), mode, "UseSysCostTransDef"), "مشخصات سطرهاي برگه هزينه: ",
-             mode == User);
-  add(103, Sys, [](TComponent* o) {
-    TusfTablePage* p = Create<TusfCostInvImpSysDef>(o, 103, Sys, invImpFields());
+  for (auto [id, mode] : {std::pair{100, UcpSys}, std::pair{101, UcpUser}})
+    addPlain(id, mode, Paired(costTransFields(), mode, "UseSysCostTransDef"),
+             "مشخصات سطرهاي برگه هزينه: ", mode == UcpUser);
+  add(103, UcpSys, [](TComponent* o) {
+    TusfTablePage* p = Create<TusfCostInvImpSysDef>(o, 103, UcpSys, invImpFields());
     // The rates take thousands separators and offer the calculator beside
     // the box; the box keeps nine decimals of the calculator's result.
     for (const char* name : {"edt_TaxRate", "edt_FareRate"}) {
@@ -144,7 +143,7 @@ void RegisterCostSettingsPages() {
     }
     return p;
   });
-  addPlain(110, Sys,
+  addPlain(110, UcpSys,
            {{.Kind = F::Check,
              .Name = "cb_SumLTP",
              .Caption = "تجمیع معاملات کمتر از مبلغ معین (مقابل)",
@@ -153,17 +152,17 @@ void RegisterCostSettingsPages() {
             {.Kind = F::Amount, .Name = "edt_LTPValue", .Prop = "CEDLTPValue"},
             check("cb_SumNonFirms", "تجمیع فقط برای معاملات با اشخاص حقیقی", "CEDSumNonFirms")});
   // The user's choice, listing and printing of cost sheets and contracts.
-  addPlain(99, User,
+  addPlain(99, UcpUser,
            {check("cb_ContractParamsAllDepts", "شامل قراردادهاي تمام بخشها", "CostContractSelectAllDepts"),
             bits("clb_StateCtrl", "وضعيت قراردادها", {"جاری", "خاتمه يافته", "لغو شده"}, "CostContractStateCtrl")});
-  addPlain(102, User,
+  addPlain(102, UcpUser,
            {check("cb_CostArtSelectAllDepts", "انتخاب برگه هزينه از تمام بخشها"),
             check("cb_CostRetArtSelectAllDepts", "انتخاب برگه برگشت هزينه از تمام بخشها")});
   std::vector<const char*> lineKinds = LineKindItems;
   lineKinds.push_back("کسر");
   // The six check lists are stored in this order.
   RegisterTablePage<TusfCostTransParams>(
-      104, User,
+      104, UcpUser,
       {check("cb_AllFYs", SAllFYsCaption, "CostTransParamsAllFYs"),
        check("cb_AllDepts", SAllDeptsCaption, "CostTransParamsAllDepts"),
        bits("clb_DocKinds", "انواع برگه هزينه", {"هزينه", "برگشت"}, "CostTransParamsDocKinds"),
@@ -174,6 +173,6 @@ void RegisterCostSettingsPages() {
        bits("clb_LineKinds", "نوع سطر", lineKinds, "CostTransParamsLineKinds"),
        bits("clb_InvRels", "ارتباط با انبار", InvRelItems, "CostTransParamsInvRels")},
       nullptr, true);
-  addPlain(105, User,
+  addPlain(105, UcpUser,
            PrintFields("cb_ForceNewPage", "cb_ResetPageNum", "CostArtPrnForceNewPage", "CostArtPrnResetPageNum"));
 }

@@ -9,7 +9,7 @@
 namespace {
 
 using F = TusfField;
-constexpr auto User = TSettingsPageMode::User;
+constexpr auto UipUser = TSettingsPageMode::User;
 constexpr int OtherDeptDocs = TPrefFacility::OtherDeptDocs;
 
 using usf::ActivityItems;
@@ -66,7 +66,7 @@ using usf::UserPage;
 
 TusfLevelModePage::TusfLevelModePage(TComponent* owner, int pageId, std::vector<TusfField> fields, const char* mode,
                                      std::vector<const char*> dependents)
-    : TusfTablePage(owner, pageId, User, std::move(fields)), mode_(mode), dependents_(std::move(dependents)) {}
+    : TusfTablePage(owner, pageId, UipUser, std::move(fields)), mode_(mode), dependents_(std::move(dependents)) {}
 
 void TusfLevelModePage::ApplyRules() {
   for (const char* d : dependents_)
@@ -77,7 +77,7 @@ void TusfLevelModePage::ApplyRules() {
 
 TusfQtyBalPage::TusfQtyBalPage(TComponent* owner, int pageId, std::vector<TusfField> fields, const char* prefix,
                                bool critLimits)
-    : TusfTablePage(owner, pageId, User, std::move(fields)), prefix_(prefix), critLimits_(critLimits) {}
+    : TusfTablePage(owner, pageId, UipUser, std::move(fields)), prefix_(prefix), critLimits_(critLimits) {}
 
 void TusfQtyBalPage::ApplyRules() {
   const bool qty = Checked(cat(cat("cb_", prefix_), "GroupByUnit").constData());
@@ -89,7 +89,7 @@ void TusfQtyBalPage::ApplyRules() {
 }
 
 void RegisterInvSettingsPages() {
-  auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, User, std::move(f)); };
+  auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, UipUser, std::move(f)); };
   auto addPlain = [&](int id, std::vector<TusfField> fields) {
     add(id, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
@@ -145,7 +145,7 @@ void RegisterInvSettingsPages() {
              .Name = "cb_InvPreTransParamsConfirmedOnly",
              .Caption = "فقط رخدادهاي تاييد شده بازنمايي شوند"}});
   RegisterTablePage<TusfInvTransParams>(
-      19, User,
+      19, UipUser,
       {{.Kind = F::Check, .Name = "cb_InvTransParamsAllFYs", .Caption = "گزارش از برگههاي تمام سالها"},
        {.Kind = F::Check,
         .Name = "cb_InvTransParamsAllDepts",

@@ -8,8 +8,8 @@
 namespace {
 
 using F = TusfField;
-constexpr auto Sys = TSettingsPageMode::System;
-constexpr auto User = TSettingsPageMode::User;
+constexpr auto UmpSys = TSettingsPageMode::System;
+constexpr auto UmpUser = TSettingsPageMode::User;
 
 // What fills the password box for a password set before this dialog: a
 // character nobody types, so that the first edit tells it from typing.
@@ -23,7 +23,7 @@ const char* const SenderControls[] = {"edt_SenderName", "edt_UserName"};
 std::vector<TusfField> emailFields(TSettingsPageMode mode) {
   std::vector<TusfField> fields;
   auto userSwitch = [&](const char* name) {
-    if (mode == User)
+    if (mode == UmpUser)
       fields.push_back({.Kind = F::Check, .Name = name, .Caption = SUseSysCaption});
   };
   userSwitch("cb_UseSysSMTPParams");
@@ -49,7 +49,7 @@ std::vector<TusfField> emailFields(TSettingsPageMode mode) {
 // ---- e-mail
 
 TusfEmailParams::TusfEmailParams(TComponent* owner, TSettingsPageMode mode)
-    : TusfTablePage(owner, mode == Sys ? 95 : 96, mode, emailFields(mode), "تنظيمات SMTP:", true) {
+    : TusfTablePage(owner, mode == UmpSys ? 95 : 96, mode, emailFields(mode), "تنظيمات SMTP:", true) {
   for (const char* name : {"edt_SMTPServerName", "edt_UserName"})
     Control<TEdit>(name)->SetBiDiMode(bdLeftToRight);
   int top = NextTop();
@@ -76,7 +76,7 @@ TusfEmailParams::TusfEmailParams(TComponent* owner, TSettingsPageMode mode)
 
 TSmtpPasswordEdit& TusfEmailParams::passwordEdit() const {
   TSettings* s = AccCltApp()->GetSettings();
-  return Mode() == Sys ? s->GetSysSettings()->SMTPPasswordEdit() : s->SMTPPasswordEdit();
+  return Mode() == UmpSys ? s->GetSysSettings()->SMTPPasswordEdit() : s->SMTPPasswordEdit();
 }
 
 bool TusfEmailParams::storedPasswordSet() const {
@@ -85,9 +85,9 @@ bool TusfEmailParams::storedPasswordSet() const {
   if (pending.Changed())
     return !pending.Text().isEmpty();
   TAccCltApp* app = AccCltApp();
-  if (Mode() == User && app->GetUserInf().Num <= 0)
+  if (Mode() == UmpUser && app->GetUserInf().Num <= 0)
     return false;
-  return HasSmtpPassword(*app, Mode() == Sys ? TSmtpScope::System : TSmtpScope::User);
+  return HasSmtpPassword(*app, Mode() == UmpSys ? TSmtpScope::System : TSmtpScope::User);
 }
 
 void TusfEmailParams::AfterLoad() {
@@ -126,7 +126,7 @@ void TusfEmailParams::AfterStore() {
 }
 
 void TusfEmailParams::ApplyRules() {
-  if (Mode() != User)
+  if (Mode() != UmpUser)
     return;
   for (const char* name : SmtpControls)
     Enable(name, !Checked("cb_UseSysSMTPParams"));
@@ -135,7 +135,7 @@ void TusfEmailParams::ApplyRules() {
 }
 
 void TusfEmailParams::AfterEnabling() {
-  const bool on = Mode() != User || !Checked("cb_UseSysEmailSenderParams");
+  const bool on = Mode() != UmpUser || !Checked("cb_UseSysEmailSenderParams");
   for (TControl* c : std::initializer_list<TControl*>{lbl_Password, edt_Password, cb_ShowPW})
     c->SetEnabled(on);
 }
@@ -143,10 +143,10 @@ void TusfEmailParams::AfterEnabling() {
 // ---- map coordinates
 
 TusfCoordParams::TusfCoordParams(TComponent* owner, TSettingsPageMode mode)
-    : TusfTablePage(owner, mode == Sys ? 111 : 112, mode, [mode] {
+    : TusfTablePage(owner, mode == UmpSys ? 111 : 112, mode, [mode] {
         std::vector<TusfField> fields = {
-            {.Kind = F::Note, .Name = "lbl_Note", .Caption = mode == Sys ? SCoordSysNote : SCoordUserNote}};
-        if (mode == User)
+            {.Kind = F::Note, .Name = "lbl_Note", .Caption = mode == UmpSys ? SCoordSysNote : SCoordUserNote}};
+        if (mode == UmpUser)
           fields.push_back({.Kind = F::Check, .Name = "cb_UseSysCoord", .Caption = SUseSysCaption});
         return fields;
       }()) {
@@ -171,7 +171,7 @@ void TusfCoordParams::AfterLoad() { coord_ = Value(QStringLiteral("Coord")).toSt
 void TusfCoordParams::AfterStore() { SetValue(QStringLiteral("Coord"), coord_); }
 
 void TusfCoordParams::AfterEnabling() {
-  btn_Map->SetEnabled((Mode() == Sys || !Checked("cb_UseSysCoord")) && FindSettingsCoordPicker());
+  btn_Map->SetEnabled((Mode() == UmpSys || !Checked("cb_UseSysCoord")) && FindSettingsCoordPicker());
 }
 
 void TusfCoordParams::btn_MapClick(TObject*) {
@@ -182,7 +182,7 @@ void TusfCoordParams::btn_MapClick(TObject*) {
   bool marked = !coord_.trimmed().isEmpty() && app->TryParseCoordinates(coord_);
   QString coord = coord_;
   if (!marked) {
-    coord = Mode() == User ? app->GetSettings()->GetSysSettings()->Coord : QString();
+    coord = Mode() == UmpUser ? app->GetSettings()->GetSysSettings()->Coord : QString();
     if (coord.trimmed().isEmpty())
       coord = SettingsBuiltInCoord();
   }
@@ -193,8 +193,8 @@ void TusfCoordParams::btn_MapClick(TObject*) {
 // ---- registration
 
 void RegisterMailSettingsPages() {
-  RegisterSettingsPage(95, Sys, [](TComponent* o) { return Create<TusfEmailSysParams>(o); });
-  RegisterSettingsPage(96, User, [](TComponent* o) { return Create<TusfEmailUserParams>(o); });
-  RegisterSettingsPage(111, Sys, [](TComponent* o) { return Create<TusfCoordSysParams>(o); });
-  RegisterSettingsPage(112, User, [](TComponent* o) { return Create<TusfCoordUserParams>(o); });
+  RegisterSettingsPage(95, UmpSys, [](TComponent* o) { return Create<TusfEmailSysParams>(o); });
+  RegisterSettingsPage(96, UmpUser, [](TComponent* o) { return Create<TusfEmailUserParams>(o); });
+  RegisterSettingsPage(111, UmpSys, [](TComponent* o) { return Create<TusfCoordSysParams>(o); });
+  RegisterSettingsPage(112, UmpUser, [](TComponent* o) { return Create<TusfCoordUserParams>(o); });
 }

@@ -8,7 +8,7 @@
 namespace {
 
 using F = TusfField;
-constexpr auto User = TSettingsPageMode::User;
+constexpr auto UppUser = TSettingsPageMode::User;
 constexpr int OtherDeptWage = TPrefFacility::OtherDeptWage;
 
 constexpr int LevelsHeight = 220;
@@ -25,7 +25,7 @@ using usf::UserPage;
 // ---- aggregation levels
 
 TusfWARLevelsPage::TusfWARLevelsPage(TComponent* owner, bool forTranses)
-    : TusfTablePage(owner, forTranses ? 83 : 81, User,
+    : TusfTablePage(owner, forTranses ? 83 : 81, UppUser,
                     {{.Kind = F::Check,
                       .Name = "cb_AddNamePathTitle",
                       .Caption = "اسامي سطوح قبل به عنوان سرگروه بازنمايي شوند.",
@@ -100,10 +100,10 @@ void TusfWARLevelsPage::AfterStore() { settingsLevels()->Assign(levels_.get()); 
 // ---- registration
 
 void RegisterPayrollSettingsPages() {
-  RegisterSettingsPage(81, User, [](TComponent* o) { return Create<TusfWAR>(o); });
-  RegisterSettingsPage(83, User, [](TComponent* o) { return Create<TusfWTRAR>(o); });
+  RegisterSettingsPage(81, UppUser, [](TComponent* o) { return Create<TusfWAR>(o); });
+  RegisterSettingsPage(83, UppUser, [](TComponent* o) { return Create<TusfWTRAR>(o); });
   auto addPlain = [](int id, std::vector<TusfField> fields) {
-    RegisterSettingsPage(id, User, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
+    RegisterSettingsPage(id, UppUser, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
   addPlain(84, {{.Kind = F::Num,
                  .Name = "edt_WOUPrnIndent",

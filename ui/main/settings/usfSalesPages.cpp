@@ -12,8 +12,8 @@
 namespace {
 
 using F = TusfField;
-constexpr auto Sys = TSettingsPageMode::System;
-constexpr auto User = TSettingsPageMode::User;
+constexpr auto UspSys = TSettingsPageMode::System;
+constexpr auto UspUser = TSettingsPageMode::User;
 
 // Transaction kinds the automatic sheets carry: sales and consumption.
 constexpr int SalesTransKind = 6, ConsumptionTransKind = 7;
@@ -201,27 +201,32 @@ void TusfTariffPoints::StorePage() {
 // ---- line defaults
 
 TusfSalesSTD::TusfSalesSTD(TComponent* owner, TSettingsPageMode mode)
-    : TusfTablePage(owner, mode == Sys ? 72 : 73, mode,
-                    Paired({{.Kind = F::Check, .Name = "cb_UseMinorUnit", .Caption = "فروش بر حسب واحد فرعي", .Prop = "STDUseMinorUnit"},
-                            {.Kind = F::Amount, .Name = "edt_Amount", .Caption = "مقدار", .Prop = "STDAmount", .Decimals = 4},
-                            {.Kind = F::Check,
-                             .Name = "cb_HideUnitPrice",
-                             .Caption = "بهاي واحد در فرم نهايي مخفي شود",
-                             .Prop = "STDHideUnitPrice"},
-                            {.Kind = F::Radio,
-                             .Name = "rg_PriceOrg",
-                             .Caption = " مبداء تعيين بها ",
-                             .Items = {"تعرفه", "تعيين دستي - بهاي واحد", "تعيين دستي - بهاي كل"},
-                             .Prop = "STDPriceOrg"},
-                            {.Kind = F::Radio,
-                             .Name = "rg_IsSrv",
-                             .Caption = " كالا يا خدمت ",
-                             .Items = {"كالا", "خدمت"},
-                             .Prop = "STDIsSrv",
-                             .Columns = 2},
-                            {.Kind = F::Num, .Name = "edt_StockCode", .Caption = "انبار", .Prop = "STDStockCode", .MaxLength = 9}},
-                           mode, "UseSysSTD"),
-                    "پيش فرض مشخصات سطرهاي برگههاي فروش:") {
+    : TusfTablePage(
+          owner, mode == UspSys ? 72 : 73, mode,
+          Paired(
+              {{.Kind = F::Check,
+                .Name = "cb_UseMinorUnit",
+                .Caption = "فروش بر حسب واحد فرعي",
+                .Prop = "STDUseMinorUnit"},
+               {.Kind = F::Amount, .Name = "edt_Amount", .Caption = "مقدار", .Prop = "STDAmount", .Decimals = 4},
+               {.Kind = F::Check,
+                .Name = "cb_HideUnitPrice",
+                .Caption = "بهاي واحد در فرم نهايي مخفي شود",
+                .Prop = "STDHideUnitPrice"},
+               {.Kind = F::Radio,
+                .Name = "rg_PriceOrg",
+                .Caption = " مبداء تعيين بها ",
+                .Items = {"تعرفه", "تعيين دستي - بهاي واحد", "تعيين دستي - بهاي كل"},
+                .Prop = "STDPriceOrg"},
+               {.Kind = F::Radio,
+                .Name = "rg_IsSrv",
+                .Caption = " كالا يا خدمت ",
+                .Items = {"كالا", "خدمت"},
+                .Prop = "STDIsSrv",
+                .Columns = 2},
+               {.Kind = F::Num, .Name = "edt_StockCode", .Caption = "انبار", .Prop = "STDStockCode", .MaxLength = 9}},
+              mode, "UseSysSTD"),
+          "پيش فرض مشخصات سطرهاي برگههاي فروش:") {
   auto* stock = Control<TZfdNumEdit>("edt_StockCode");
   stock->EllipsisBtn()->SetExists(true);
   stock->EllipsisBtn()->SetHint(QString::fromUtf8("انتخاب انبار"));
@@ -266,7 +271,7 @@ void TusfSalesSTD::PickStock() {
 // ---- sheet kinds of the automatic sheets
 
 TusfSRevArtKinds::TusfSRevArtKinds(TComponent* owner)
-    : TusfTablePage(owner, 45, Sys,
+    : TusfTablePage(owner, 45, UspSys,
                     {{.Kind = F::Key,
                       .Name = "cb_MainKind",
                       .Caption = "نوع برگه خروج (سطرهاي اصلي)",
@@ -347,7 +352,7 @@ constexpr TCenterBox CenterBoxes[] = {
 }  // namespace
 
 TusfSRevInvCenters::TusfSRevInvCenters(TComponent* owner)
-    : TusfTablePage(owner, 46, Sys,
+    : TusfTablePage(owner, 46, UspSys,
                     {{.Kind = F::Note,
                       .Name = "lbl_Note",
                       .Caption = "در صورت عدم تعيين مركز براي هر نوع سطر، مشتري به عنوان مركز آن درنظر گرفته ميشود."}},
@@ -471,14 +476,12 @@ void TusfSRevInvCenters::PickCenter(int i) {
 // ---- service kinds
 
 TusfSrvTransDef::TusfSrvTransDef(TComponent* owner, TSettingsPageMode mode)
-    : TusfTablePage(owner, mode == Sys ? 108 : 109, mode,
-                    Paired({{.Kind = F::List, .Name = "cb_SrvTransKind", .Caption = "انجام خدمات", .Items = SrvKindItems},
-                            {.Kind = F::List,
-                             .Name = "cb_SrvPreTransKind",
-                             .Caption = "درخواست خدمات",
-                             .Items = SrvKindItems}},
-                           mode, "UseSysSrvTransDef"),
-                    "پيشفرض نوع رخدادهاي خدمات: ") {}
+    : TusfTablePage(
+          owner, mode == UspSys ? 108 : 109, mode,
+          Paired({{.Kind = F::List, .Name = "cb_SrvTransKind", .Caption = "انجام خدمات", .Items = SrvKindItems},
+                  {.Kind = F::List, .Name = "cb_SrvPreTransKind", .Caption = "درخواست خدمات", .Items = SrvKindItems}},
+                 mode, "UseSysSrvTransDef"),
+          "پيشفرض نوع رخدادهاي خدمات: ") {}
 
 void TusfSrvTransDef::AfterLoad() {
   for (auto [list, captions] : {std::pair{"cb_SrvTransKind", SCaptionSrvTransKind},
@@ -494,10 +497,10 @@ void TusfSrvTransDef::AfterLoad() {
 // ---- registration
 
 void RegisterSalesSettingsPages() {
-  RegisterSettingsPage(42, Sys, [](TComponent* o) { return Create<TusfTariffPoints>(o); });
+  RegisterSettingsPage(42, UspSys, [](TComponent* o) { return Create<TusfTariffPoints>(o); });
   auto pair = [](int sysId, int userId, std::function<std::vector<TusfField>()> fields, const char* useSys,
                  const char* title) {
-    for (auto [id, mode] : {std::pair{sysId, Sys}, std::pair{userId, User}}) {
+    for (auto [id, mode] : {std::pair{sysId, UspSys}, std::pair{userId, UspUser}}) {
       if (id < 0)
         continue;
       RegisterSettingsPage(id, mode, [=](TComponent* o) {
@@ -510,14 +513,15 @@ void RegisterSalesSettingsPages() {
   pair(49, 50, finalFormFields, "UseSalesSysDefFF", "پارامترهاي موثر در فرم نهايي برگهها:");
   pair(51, 52, voucherFields, "UseSalesSysDefAcc", "پارامترهاي موثر در سند مالي فروش:");
   pair(53, -1, vendorFields, nullptr, "تعيين مشخصات فروشنده در برگههاي فروش");
-  RegisterSettingsPage(94, Sys, [](TComponent* o) {
-    return Create<TusfSalesSysExport>(o, 94, Sys, Paired(exportFields(), Sys, nullptr), nullptr, false);
+  RegisterSettingsPage(94, UspSys, [](TComponent* o) {
+    return Create<TusfSalesSysExport>(o, 94, UspSys, Paired(exportFields(), UspSys, nullptr), nullptr, false);
   });
-  RegisterSettingsPage(93, User, [](TComponent* o) { return tablePage(o, 93, User, revSeriesFields(), "سري برگهها:"); });
-  RegisterSettingsPage(72, Sys, [](TComponent* o) { return Create<TusfSalesSysSTD>(o); });
-  RegisterSettingsPage(73, User, [](TComponent* o) { return Create<TusfSalesUserSTD>(o); });
-  RegisterSettingsPage(45, Sys, [](TComponent* o) { return Create<TusfSRevArtKinds>(o); });
-  RegisterSettingsPage(46, Sys, [](TComponent* o) { return Create<TusfSRevInvCenters>(o); });
-  RegisterSettingsPage(108, Sys, [](TComponent* o) { return Create<TusfSrvTransDef>(o, Sys); });
-  RegisterSettingsPage(109, User, [](TComponent* o) { return Create<TusfSrvTransDef>(o, User); });
+  RegisterSettingsPage(93, UspUser,
+                       [](TComponent* o) { return tablePage(o, 93, UspUser, revSeriesFields(), "سري برگهها:"); });
+  RegisterSettingsPage(72, UspSys, [](TComponent* o) { return Create<TusfSalesSysSTD>(o); });
+  RegisterSettingsPage(73, UspUser, [](TComponent* o) { return Create<TusfSalesUserSTD>(o); });
+  RegisterSettingsPage(45, UspSys, [](TComponent* o) { return Create<TusfSRevArtKinds>(o); });
+  RegisterSettingsPage(46, UspSys, [](TComponent* o) { return Create<TusfSRevInvCenters>(o); });
+  RegisterSettingsPage(108, UspSys, [](TComponent* o) { return Create<TusfSrvTransDef>(o, UspSys); });
+  RegisterSettingsPage(109, UspUser, [](TComponent* o) { return Create<TusfSrvTransDef>(o, UspUser); });
 }

@@ -7,12 +7,12 @@ namespace {
 
 using F = TusfField;
 using namespace usf;
-constexpr auto User = TSettingsPageMode::User;
-constexpr int OtherDeptDocs = TPrefFacility::OtherDeptDocs;
+constexpr auto UsrpUser = TSettingsPageMode::User;
+constexpr int UsrpOtherDeptDocs = TPrefFacility::OtherDeptDocs;
 
 using usf::UserPage;
 
-TusfField check(const char* name, const char* caption, int facility = 0) {
+TusfField usrpCheck(const char* name, const char* caption, int facility = 0) {
   return {.Kind = F::Check, .Name = name, .Caption = caption, .Facility = facility};
 }
 
@@ -22,11 +22,12 @@ TusfField check(const char* name, const char* caption, int facility = 0) {
 TusfTablePage* levelPage(TComponent* owner, int id, const char* mode, std::vector<const char*> items,
                          const char* level, const char* levelLabel, const char* ipl, const char* iplCaption,
                          const char* hide = nullptr, const char* hideCaption = nullptr) {
-  std::vector<TusfField> fields = {{.Kind = F::List, .Name = mode, .Caption = "اخذ سرجمع برحسب", .Items = std::move(items)},
-                                   {.Kind = F::Num, .Name = level, .Caption = levelLabel, .MaxLength = 3},
-                                   check(ipl, iplCaption)};
+  std::vector<TusfField> fields = {
+      {.Kind = F::List, .Name = mode, .Caption = "اخذ سرجمع برحسب", .Items = std::move(items)},
+      {.Kind = F::Num, .Name = level, .Caption = levelLabel, .MaxLength = 3},
+      usrpCheck(ipl, iplCaption)};
   if (hide)
-    fields.push_back(check(hide, hideCaption));
+    fields.push_back(usrpCheck(hide, hideCaption));
   return Create<TusfLevelModePage>(owner, id, std::move(fields), mode, std::vector<const char*>{level, ipl});
 }
 
@@ -42,61 +43,72 @@ const std::vector<const char*> CalcStateItems = {"تمام موارد", "انج�
 }  // namespace
 
 void RegisterSalesRepSettingsPages() {
-  auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, User, std::move(f)); };
+  auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, UsrpUser, std::move(f)); };
   auto addPlain = [&](int id, std::vector<TusfField> fields) {
     add(id, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
   RegisterTablePage<TusfSrvArtSelect>(
-      54, User,
-      {check("cb_SrvArtSelectAllDepts", "انتخاب برگه انجام خدمات از تمام بخشها", OtherDeptDocs),
-       check("cb_SrvPreArtSelectAllDepts", "انتخاب برگه درخواست خدمات از تمام بخشها", OtherDeptDocs)});
+      54, UsrpUser,
+      {usrpCheck("cb_SrvArtSelectAllDepts", "انتخاب برگه انجام خدمات از تمام بخشها", UsrpOtherDeptDocs),
+       usrpCheck("cb_SrvPreArtSelectAllDepts", "انتخاب برگه درخواست خدمات از تمام بخشها", UsrpOtherDeptDocs)});
   addPlain(55, PrintFields("cb_SrvArtPrnForceNewPage", "cb_SrvArtPrnResetPageNum"));
   addPlain(56, PrintFields("cb_SrvPreArtPrnForceNewPage", "cb_SrvPreArtPrnResetPageNum"));
   addPlain(61, PrintFields("cb_SalesDocsPrnForceNewPage", "cb_SalesDocsPrnResetPageNum"));
   {
-    std::vector<TusfField> fields = {check("cb_SalesArtPrnPrintSalesArts", "برگههاي فروش چاپ شوند"),
-                                     check("cb_SalesArtPrnPrintArts", "سندهاي فروش چاپ شوند")};
+    std::vector<TusfField> fields = {usrpCheck("cb_SalesArtPrnPrintSalesArts", "برگههاي فروش چاپ شوند"),
+                                     usrpCheck("cb_SalesArtPrnPrintArts", "سندهاي فروش چاپ شوند")};
     for (TusfField& f : PrintFields("cb_SalesArtPrnForceNewPage", "cb_SalesArtPrnResetPageNum"))
       fields.push_back(f);
     addPlain(60, fields);
   }
-  addPlain(57, {check("cb_SrvArtTransParamsAllFYs", SAllFYsCaption),
-                check("cb_SrvArtTransParamsAllDepts", SAllDeptsCaption, OtherDeptDocs),
-                {.Kind = F::List, .Name = "cb_SrvArtTransParamsFactoredCtrl", .Caption = SSheetStateLabel, .Items = FactoredItems},
-                check("cb_SrvArtTransParamsTrKindCtrl", "فقط رخدادهاي فروش بازنمايي شوند"),
-                check("cb_SrvArtTransParamsHideNoRemains", "رخدادهاي فاقد مانده درنظر گرفته نشوند"),
-                check("cb_SrvArtTransParamsHideSolds", "رخدادهاي فاكتور شده درنظر گرفته نشوند")});
+  addPlain(57, {usrpCheck("cb_SrvArtTransParamsAllFYs", SAllFYsCaption),
+                usrpCheck("cb_SrvArtTransParamsAllDepts", SAllDeptsCaption, UsrpOtherDeptDocs),
+                {.Kind = F::List,
+                 .Name = "cb_SrvArtTransParamsFactoredCtrl",
+                 .Caption = SSheetStateLabel,
+                 .Items = FactoredItems},
+                usrpCheck("cb_SrvArtTransParamsTrKindCtrl", "فقط رخدادهاي فروش بازنمايي شوند"),
+                usrpCheck("cb_SrvArtTransParamsHideNoRemains", "رخدادهاي فاقد مانده درنظر گرفته نشوند"),
+                usrpCheck("cb_SrvArtTransParamsHideSolds", "رخدادهاي فاكتور شده درنظر گرفته نشوند")});
   // The department box of service requests has no guard.
-  addPlain(58, {check("cb_SrvPreArtTransParamsAllFYs", SAllFYsCaption),
-                check("cb_SrvPreArtTransParamsAllDepts", SAllDeptsCaption),
-                check("cb_SrvPreArtTransParamsHideClosedArts", "فقط برگههاي انجام نشده بازنمايي شوند"),
-                {.Kind = F::List, .Name = "cb_SrvPreArtTransParamsFactoredCtrl", .Caption = SSheetStateLabel, .Items = FactoredItems},
-                check("cb_SrvPreArtTransParamsTrKindCtrl", "فقط رخدادهاي فروش بازنمايي شوند"),
-                check("cb_SrvPreArtTransParamsStateCtrl", "فقط رخدادهاي جاري بازنمايي شوند"),
-                check("cb_SrvPreArtTransParamsHideNoRemains", "درخواستهاي فاقد مانده درنظر گرفته نشوند"),
-                check("cb_SrvPreArtTransParamsHideSolds", "رخدادهاي فاكتور شده درنظر گرفته نشوند"),
-                check("cb_SrvPreArtTransParamsConfirmedOnly", "فقط رخدادهاي تاييد شده بازنمايي شوند")});
-  addPlain(59, {check("cb_ProformaSelectAllDepts", "انتخاب پيشفاکتور از تمام بخشها", OtherDeptDocs),
-                check("cb_ContractSelectAllDepts", "انتخاب قرارداد از تمام بخشها", OtherDeptDocs),
-                check("cb_AdjContractSelectAllDepts", "انتخاب قرارداد الحاقي از تمام بخشها", OtherDeptDocs),
-                check("cb_InvoiceSelectAllDepts", "انتخاب فاکتور فروش از تمام بخشها", OtherDeptDocs),
-                check("cb_SalesRetSelectAllDepts", "انتخاب صورتحساب برگشت از فروش از تمام بخشها", OtherDeptDocs),
-                check("cb_SalesAdjSelectAllDepts", "انتخاب برگه تعديل تخفيف و پورسانت از تمام بخشها", OtherDeptDocs)});
-  addPlain(62, {check("cb_SalesDocsTransParamsAllFYs", SAllFYsCaption),
-                check("cb_SalesDocsTransParamsAllDepts", SAllDeptsCaption, OtherDeptDocs),
-                check("cb_SalesDocsTransParamsIgnoreAdjContracts", "قراردادهاي الحاقي درنظر گرفته نشوند"),
-                {.Kind = F::List, .Name = "cb_SalesDocsTransParamsState", .Caption = SSheetStateLabel, .Items = SalesDocsStateItems},
-                check("cb_SalesDocsTransParamsTrState", "فقط سطرهاي جاري بازنمايي شوند"),
-                check("cb_SalesDocsTransParamsConfirmedOnly", "فقط سطرهاي تاييد شده بازنمايي شوند"),
+  addPlain(58, {usrpCheck("cb_SrvPreArtTransParamsAllFYs", SAllFYsCaption),
+                usrpCheck("cb_SrvPreArtTransParamsAllDepts", SAllDeptsCaption),
+                usrpCheck("cb_SrvPreArtTransParamsHideClosedArts", "فقط برگههاي انجام نشده بازنمايي شوند"),
+                {.Kind = F::List,
+                 .Name = "cb_SrvPreArtTransParamsFactoredCtrl",
+                 .Caption = SSheetStateLabel,
+                 .Items = FactoredItems},
+                usrpCheck("cb_SrvPreArtTransParamsTrKindCtrl", "فقط رخدادهاي فروش بازنمايي شوند"),
+                usrpCheck("cb_SrvPreArtTransParamsStateCtrl", "فقط رخدادهاي جاري بازنمايي شوند"),
+                usrpCheck("cb_SrvPreArtTransParamsHideNoRemains", "درخواستهاي فاقد مانده درنظر گرفته نشوند"),
+                usrpCheck("cb_SrvPreArtTransParamsHideSolds", "رخدادهاي فاكتور شده درنظر گرفته نشوند"),
+                usrpCheck("cb_SrvPreArtTransParamsConfirmedOnly", "فقط رخدادهاي تاييد شده بازنمايي شوند")});
+  addPlain(
+      59,
+      {usrpCheck("cb_ProformaSelectAllDepts", "انتخاب پيشفاکتور از تمام بخشها", UsrpOtherDeptDocs),
+       usrpCheck("cb_ContractSelectAllDepts", "انتخاب قرارداد از تمام بخشها", UsrpOtherDeptDocs),
+       usrpCheck("cb_AdjContractSelectAllDepts", "انتخاب قرارداد الحاقي از تمام بخشها", UsrpOtherDeptDocs),
+       usrpCheck("cb_InvoiceSelectAllDepts", "انتخاب فاکتور فروش از تمام بخشها", UsrpOtherDeptDocs),
+       usrpCheck("cb_SalesRetSelectAllDepts", "انتخاب صورتحساب برگشت از فروش از تمام بخشها", UsrpOtherDeptDocs),
+       usrpCheck("cb_SalesAdjSelectAllDepts", "انتخاب برگه تعديل تخفيف و پورسانت از تمام بخشها", UsrpOtherDeptDocs)});
+  addPlain(62, {usrpCheck("cb_SalesDocsTransParamsAllFYs", SAllFYsCaption),
+                usrpCheck("cb_SalesDocsTransParamsAllDepts", SAllDeptsCaption, UsrpOtherDeptDocs),
+                usrpCheck("cb_SalesDocsTransParamsIgnoreAdjContracts", "قراردادهاي الحاقي درنظر گرفته نشوند"),
+                {.Kind = F::List,
+                 .Name = "cb_SalesDocsTransParamsState",
+                 .Caption = SSheetStateLabel,
+                 .Items = SalesDocsStateItems},
+                usrpCheck("cb_SalesDocsTransParamsTrState", "فقط سطرهاي جاري بازنمايي شوند"),
+                usrpCheck("cb_SalesDocsTransParamsConfirmedOnly", "فقط سطرهاي تاييد شده بازنمايي شوند"),
                 {.Kind = F::List,
                  .Name = "cb_SalesDocsTransParamsRemain",
                  .Caption = "وضعيت سطرها",
                  .Items = SalesDocsRemainItems}});
   RegisterTablePage<TusfSalesArtsTransParams>(
-      63, User,
-      {check("cb_SalesArtsTransParamsAllFYs", SAllFYsCaption),
-       check("cb_SalesArtsTransParamsAllDepts", SAllDeptsCaption, OtherDeptDocs),
-       check("cb_SalesArtsTransParamsSelectNummed", "فقط برگههاي قطعي بازنمايي شوند"),
+      63, UsrpUser,
+      {usrpCheck("cb_SalesArtsTransParamsAllFYs", SAllFYsCaption),
+       usrpCheck("cb_SalesArtsTransParamsAllDepts", SAllDeptsCaption, UsrpOtherDeptDocs),
+       usrpCheck("cb_SalesArtsTransParamsSelectNummed", "فقط برگههاي قطعي بازنمايي شوند"),
        {.Kind = F::List,
         .Name = "cb_SalesArtsTransParamsCalcState",
         .Caption = "محاسبه كسور و اضافات ",
@@ -112,9 +124,9 @@ void RegisterSalesRepSettingsPages() {
         .Caption = " در مقايسه تاريخ، سند و بخش در برگههاي تعديل ",
         .Items = {"از اطلاعات سند برگه تعديل استفاده شود", "از اطلاعات سند برگه مرجع استفاده شود"},
         .Prop = "SalesArtsTransParamsUseRefArtsForAdj"}});
-  addPlain(64, {check("cb_SalesTrRepIncludeHistory", "جمع عمليات تا ابتداي محدوده در گزارش بازنمايي شود")});
-  addPlain(65, {check("cb_SalesTrAggGroupByUnit", SGroupByUnitCaption),
-                check("cb_SalesTrAggGroupByCurr", SGroupByCurrCaption)});
+  addPlain(64, {usrpCheck("cb_SalesTrRepIncludeHistory", "جمع عمليات تا ابتداي محدوده در گزارش بازنمايي شود")});
+  addPlain(65, {usrpCheck("cb_SalesTrAggGroupByUnit", SGroupByUnitCaption),
+                usrpCheck("cb_SalesTrAggGroupByCurr", SGroupByCurrCaption)});
   add(66, [](TComponent* o) {
     return levelPage(o, 66, "cb_SalesTrAggMatMode", {"كالاها و خدمات عملياتي", "كالاها و خدمات يك سطح خاص"},
                      "edt_SalesTrAggMatLevel", "كالاها و خدمات سطح", "cb_SalesTrAggMatIPL",
@@ -139,19 +151,19 @@ void RegisterSalesRepSettingsPages() {
              .Name = "cb_SalesTrAggXDateLedgerKind",
              .Caption = "اخذ سرجمع برحسب",
              .Items = PeriodKindItems},
-            check("cb_SalesTrAggShowDates", "محدوده تاريخ در شرح عمليات بازنمايي شود"),
+            usrpCheck("cb_SalesTrAggShowDates", "محدوده تاريخ در شرح عمليات بازنمايي شود"),
             {.Kind = F::Num, .Name = "edt_SalesTrAggDayCount", .Caption = "تعداد روزهاي هر محدوده", .MaxLength = 5}},
         "cb_SalesTrAggXDateLedgerKind", "cb_SalesTrAggShowDates", "edt_SalesTrAggDayCount", true);
   });
-  addPlain(70, {check("cb_SalesBalGroupByUnit", SGroupByUnitCaption),
-                check("cb_SalesBalGroupByCurr", SGroupByCurrCaption),
+  addPlain(70, {usrpCheck("cb_SalesBalGroupByUnit", SGroupByUnitCaption),
+                usrpCheck("cb_SalesBalGroupByCurr", SGroupByCurrCaption),
                 {.Kind = F::List,
                  .Name = "cb_SalesBalActivityCtrl",
                  .Caption = "كنترل گردش فروش طي دوره",
                  .Items = ActivityItems}});
-  addPlain(71, {check("cb_SalesCreRepAllFYs", "كنترل اعتبار مرکز در تمام سالهاي مالي"),
-                check("cb_SalesCreRepPrnInvPreList", "درخواستهاي كالاي تحويل نشده چاپ شوند "),
-                check("cb_SalesCreRepPrnSrvPreList", "درخواستهاي خدمات انجام نشده چاپ شوند "),
-                check("cb_SalesCreRepPrnInvList", "رخدادهاي تحويل كالاي فاكتور نشده چاپ شوند "),
-                check("cb_SalesCreRepPrnSrvList", "رخدادهاي انجام خدمات فاكتور نشده چاپ شوند ")});
+  addPlain(71, {usrpCheck("cb_SalesCreRepAllFYs", "كنترل اعتبار مرکز در تمام سالهاي مالي"),
+                usrpCheck("cb_SalesCreRepPrnInvPreList", "درخواستهاي كالاي تحويل نشده چاپ شوند "),
+                usrpCheck("cb_SalesCreRepPrnSrvPreList", "درخواستهاي خدمات انجام نشده چاپ شوند "),
+                usrpCheck("cb_SalesCreRepPrnInvList", "رخدادهاي تحويل كالاي فاكتور نشده چاپ شوند "),
+                usrpCheck("cb_SalesCreRepPrnSrvList", "رخدادهاي انجام خدمات فاكتور نشده چاپ شوند ")});
 }

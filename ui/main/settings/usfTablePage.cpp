@@ -14,7 +14,7 @@ namespace {
 
 using F = TusfField;
 
-constexpr int PageLeft = 8, PageWidth = 460, RowHeight = 24, LabelLeft = PageLeft + 210;
+constexpr int UtpPageLeft = 8, UtpPageWidth = 460, UtpRowHeight = 24, LabelLeft = UtpPageLeft + 210;
 
 QString afterPrefix(const char* name) { return QString::fromLatin1(name).section(QLatin1Char('_'), 1); }
 QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
@@ -58,8 +58,8 @@ TusfTablePage::TusfTablePage(TComponent* owner, int pageId, TSettingsPageMode mo
     lbl_Title->SetName(QStringLiteral("lbl_Title"));
     lbl_Title->SetParent(host_);
     lbl_Title->SetCaption(utf8(title));
-    lbl_Title->SetBounds(PageLeft, top, PageWidth, 18);
-    top += RowHeight + 4;
+    lbl_Title->SetBounds(UtpPageLeft, top, UtpPageWidth, 18);
+    top += UtpRowHeight + 4;
   }
   rows_.reserve(fields.size());
   for (TusfField& f : fields) {
@@ -79,14 +79,14 @@ void TusfTablePage::build(TRow& r, int& top) {
     r.Label->SetName(QStringLiteral("lbl_") + afterPrefix(f.Name));
     r.Label->SetParent(host_);
     r.Label->SetCaption(caption);
-    r.Label->SetBounds(LabelLeft, labelTop + 3, PageWidth - LabelLeft + PageLeft, 18);
+    r.Label->SetBounds(LabelLeft, labelTop + 3, UtpPageWidth - LabelLeft + UtpPageLeft, 18);
   };
   auto numBox = [&](int width) {
     auto* e = new TZfdNumEdit(this);
     e->SetFracCount(f.Decimals);
     if (f.MaxLength)
       e->SetMaxLength(f.MaxLength);
-    e->SetBounds(PageLeft, top, width, 21);
+    e->SetBounds(UtpPageLeft, top, width, 21);
     e->OnChange = [this](TObject*) { UpdateEnabling(); };
     return e;
   };
@@ -96,10 +96,10 @@ void TusfTablePage::build(TRow& r, int& top) {
     case F::InvCheck: {
       auto* b = new TCheckBox(this);
       b->SetCaption(caption);
-      b->SetBounds(PageLeft, top, PageWidth - 16, 20);
+      b->SetBounds(UtpPageLeft, top, UtpPageWidth - 16, 20);
       b->OnClick = [this](TObject*) { UpdateEnabling(); };
       w = b;
-      top += RowHeight;
+      top += UtpRowHeight;
       break;
     }
     case F::List:
@@ -109,10 +109,10 @@ void TusfTablePage::build(TRow& r, int& top) {
       cb->SetStyle(csDropDownList);
       for (const char* item : f.Items)
         cb->Items()->Add(utf8(item));
-      cb->SetBounds(PageLeft, top, LabelLeft - PageLeft - 8, 21);
+      cb->SetBounds(UtpPageLeft, top, LabelLeft - UtpPageLeft - 8, 21);
       cb->OnChange = [this](TObject*) { UpdateEnabling(); };
       w = cb;
-      top += RowHeight + 4;
+      top += UtpRowHeight + 4;
       break;
     }
     case F::Radio: {
@@ -124,7 +124,7 @@ void TusfTablePage::build(TRow& r, int& top) {
         rg->Items()->Add(utf8(item));
       const int lines = f.Columns ? (int(f.Items.size()) + f.Columns - 1) / f.Columns : int(f.Items.size());
       const int height = 24 + 22 * lines;
-      rg->SetBounds(PageLeft, top, PageWidth - 16, height);
+      rg->SetBounds(UtpPageLeft, top, UtpPageWidth - 16, height);
       rg->OnClick = [this](TObject*) { UpdateEnabling(); };
       w = rg;
       top += height + 6;
@@ -133,14 +133,14 @@ void TusfTablePage::build(TRow& r, int& top) {
     case F::Num:
       addLabel(top);
       w = numBox(80);
-      top += RowHeight + 4;
+      top += UtpRowHeight + 4;
       break;
     case F::Amount: {
       addLabel(top);
       TZfdNumEdit* e = numBox(160);
       e->SetCommaSep(true);
       w = e;
-      top += RowHeight + 4;
+      top += UtpRowHeight + 4;
       break;
     }
     case F::Text: {
@@ -148,15 +148,15 @@ void TusfTablePage::build(TRow& r, int& top) {
       auto* e = new TEdit(this);
       if (f.MaxLength)
         e->SetMaxLength(f.MaxLength);
-      e->SetBounds(PageLeft, top, LabelLeft - PageLeft - 8, 21);
+      e->SetBounds(UtpPageLeft, top, LabelLeft - UtpPageLeft - 8, 21);
       w = e;
-      top += RowHeight + 4;
+      top += UtpRowHeight + 4;
       break;
     }
     case F::Memo: {
       addLabel(top);
       auto* m = new TMemo(this);
-      m->SetBounds(PageLeft, top, LabelLeft - PageLeft - 8, 60);
+      m->SetBounds(UtpPageLeft, top, LabelLeft - UtpPageLeft - 8, 60);
       w = m;
       top += 60 + 8;
       break;
@@ -164,14 +164,14 @@ void TusfTablePage::build(TRow& r, int& top) {
     case F::Bits: {
       addLabel(top);
       if (r.Label)
-        top += RowHeight;
+        top += UtpRowHeight;
       auto* clb = new TZfdCheckListBox(this);
       if (f.Columns)
         clb->SetColumns(f.Columns);
       for (const char* item : f.Items)
         clb->Items()->Add(utf8(item));
       const int lines = f.Columns ? (int(f.Items.size()) + f.Columns - 1) / f.Columns : int(f.Items.size());
-      clb->SetBounds(PageLeft, top, PageWidth - 16, 8 + 18 * lines);
+      clb->SetBounds(UtpPageLeft, top, UtpPageWidth - 16, 8 + 18 * lines);
       w = clb;
       top += 8 + 18 * lines + 8;
       break;
@@ -180,7 +180,7 @@ void TusfTablePage::build(TRow& r, int& top) {
       auto* l = new TLabel(this);
       l->SetCaption(caption);
       l->SetWordWrap(true);
-      l->SetBounds(PageLeft, top, PageWidth - 16, 34);
+      l->SetBounds(UtpPageLeft, top, UtpPageWidth - 16, 34);
       w = l;
       top += 40;
       break;

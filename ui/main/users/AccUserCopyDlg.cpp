@@ -6,6 +6,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -18,8 +19,6 @@ VIVUR_DEFINE_CLASS(TAccUserCopyDlg, TForm, nullptr, [](TClassBuilder<TAccUserCop
 })
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 TOrvaCltApp& app() {
   TOrvaCltApp* a = OrvaCltApp();

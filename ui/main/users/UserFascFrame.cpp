@@ -5,6 +5,7 @@
 #include "client/ui/MessageDlg.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
@@ -20,8 +21,6 @@ VIVUR_DEFINE_CLASS(TUserFascFrame, TFrame, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TAccUserFascFrame, TUserFascFrame, nullptr, [](auto&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 constexpr quint16 kBack = 8, kEnter = 13, kSpace = 32, kDelete = 46;
 

@@ -10,6 +10,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -30,8 +31,6 @@ VIVUR_DEFINE_CLASS(TUserDeptCDSFrame, TUserListCDSFrame, nullptr, [](TClassBuild
 VIVUR_DEFINE_CLASS(TUserWTransKindCDSFrame, TUserListCDSFrame, nullptr, [](TClassBuilder<TUserWTransKindCDSFrame>&) {})
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kUserGridHeight = 60;
 

@@ -87,7 +87,7 @@ const TUserListPicker* pickerOf(TUserListObject object) {
   return it == pickers().end() ? nullptr : &it->second;
 }
 
-TAccCltApp& app() {
+TAccCltApp& ulddApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -115,7 +115,7 @@ struct TRaised {
 template <class M>
 M& module(M*& one) {
   if (!one)
-    one = Create<M>(static_cast<TComponent*>(&app()));
+    one = Create<M>(static_cast<TComponent*>(&ulddApp()));
   return *one;
 }
 
@@ -136,8 +136,8 @@ void RegisterUserListPicker(TUserListObject object, TUserListPicker picker) {
 
 void TUserListsDDBase::KeyValidate(TField* Sender, const TSide& side) {
   TRaised raised(inKey_);
-  if (!app().UpdateJoinTableFields(QString::fromLatin1(side.Table), QString::fromLatin1(side.KeyColumn), QString(),
-                                   Sender))
+  if (!ulddApp().UpdateJoinTableFields(QString::fromLatin1(side.Table), QString::fromLatin1(side.KeyColumn), QString(),
+                                       Sender))
     throw Exception(QString::fromUtf8(side.NotFound));
 }
 
@@ -145,8 +145,8 @@ bool TUserListsDDBase::findByCode(const TSide& side, QVariant& code, int& key) c
   if (const TUserListPicker* p = pickerOf(side.Object); p && p->FindByCode)
     return p->FindByCode(code, key);
   QVariant found;
-  if (app().ServerLookup(QString::fromLatin1(side.Table), QString::fromLatin1(side.KeyColumn), code,
-                         QString::fromLatin1(side.CodeColumn), found) < 1)
+  if (ulddApp().ServerLookup(QString::fromLatin1(side.Table), QString::fromLatin1(side.KeyColumn), code,
+                             QString::fromLatin1(side.CodeColumn), found) < 1)
     return false;
   key = found.toInt();
   return true;
@@ -211,7 +211,7 @@ void TUserListsDDBase::CodeEditBtnClick(TObject* Sender, const TSide& side) {
 void TUserListsDDBase::LinkUserNames(std::initializer_list<TDataSetDef*> masters) {
   for (TDataSetDef* def : masters)
     if (TDDField* f = def ? def->FindField(QStringLiteral("u_NTName")) : nullptr)
-      f->OnCalc = [](TField* field, TDDField* fd) { app().dsd_UsersNTUserNameCalc(field, fd); };
+      f->OnCalc = [](TField* field, TDDField* fd) { ulddApp().dsd_UsersNTUserNameCalc(field, fd); };
 }
 
 // ---- warehouses and inventory centres ----
@@ -264,7 +264,7 @@ void TUserDeptDD_DM::DataModuleCreate(TObject*) {
   LinkUserNames({dsd_DeptUsers});
   // A department may be chosen by its name from the application's list.
   if (TDDField* f = dsd_Depts ? dsd_Depts->FindField(QStringLiteral("ud_DeptLUName")) : nullptr)
-    f->LookupDataSet = app().DeptsDS();
+    f->LookupDataSet = ulddApp().DeptsDS();
 }
 void TUserDeptDD_DM::dpt_NumValidate(TField* Sender) { KeyValidate(Sender, kDepts); }
 

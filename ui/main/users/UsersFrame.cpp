@@ -12,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/os/Account.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/DB.h"
@@ -46,10 +47,9 @@ VIVUR_DEFINE_CLASS(TAccUsersFrame, TUsersFrame, nullptr, [](TClassBuilder<TAccUs
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
 QString col(const char* s) { return QString::fromLatin1(s); }
 
-constexpr quint16 kEnter = 13;
+constexpr quint16 kUfEnter = 13;
 constexpr int kTreeHeight = 300, kSplitterMin = 100;
 // The image of the users window among the main window's frame pictures.
 constexpr int kAccUsersImage = 23;
@@ -57,7 +57,7 @@ constexpr int kAccUsersImage = 23;
 // The one open accounting users window.
 TAccUsersFrame* openUsersWindow = nullptr;
 
-TOrvaCltApp& app() {
+TOrvaCltApp& ufApp() {
   TOrvaCltApp* a = OrvaCltApp();
   if (!a)
     throw Exception(QStringLiteral("No application object"));
@@ -95,7 +95,7 @@ QString UserLevelColumn(int kind) { return QStringLiteral("u_SWCtrl%1").arg(kind
 // ---- the special denials ----
 
 TDenyListDlgFrame::TDenyListDlgFrame(TUsersFrame* usersFrame)
-    : TDetDlgFrame(usersFrame, app().SingleZfdCDS(), app().GetDenyListFormDef(), nullptr, usersFrame, 0) {}
+    : TDetDlgFrame(usersFrame, ufApp().SingleZfdCDS(), ufApp().GetDenyListFormDef(), nullptr, usersFrame, 0) {}
 
 void TDenyListDlgFrame::AfterConstruction() {
   TDetDlgFrame::AfterConstruction();
@@ -112,7 +112,7 @@ void TDenyListDlgFrame::AfterConstruction() {
 void TDenyListDlgFrame::DoCreate() {
   dbg_DenyList = Create<TZfdDBGrid>(this);
   dbg_DenyList->SetName(QStringLiteral("dbg_DenyList"));
-  dbg_DenyList->SetDataSetDef(app().dsd_UsersDenyList);
+  dbg_DenyList->SetDataSetDef(ufApp().dsd_UsersDenyList);
   for (const char* name : {"dl_Id", "dl_Data", "dl_Grant"})
     dbg_DenyList->ZfdColumns(dbg_DenyList->Columns()->Add()->Index())->SetDesignFieldName(col(name));
   dbg_DenyList->SetParent(this);
@@ -130,8 +130,8 @@ void TDenyListDlgFrame::DoCreate() {
 
 TUsersFrame::TUsersFrame(TComponent* owner, int elementCount, TUserFascFrameClass fascFrameClass, int treeImageIndex,
                          TParentForm* parentForm, TChildFrame* openingFrame)
-    : TMasterCDSFrame(owner, app().dd_Users, app().DCOMConn(), app().SingleZfdCDS(), app().GetUsersFormDef(),
-                      parentForm, openingFrame, treeImageIndex, -1, -1, -1, app().dsd_UsersDenyList, true, false),
+    : TMasterCDSFrame(owner, ufApp().dd_Users, ufApp().DCOMConn(), ufApp().SingleZfdCDS(), ufApp().GetUsersFormDef(),
+                      parentForm, openingFrame, treeImageIndex, -1, -1, -1, ufApp().dsd_UsersDenyList, true, false),
       elementCount_(elementCount),
       fascFrameClass_(std::move(fascFrameClass)),
       treeImageIndex_(treeImageIndex) {
@@ -156,14 +156,14 @@ void TUsersFrame::AfterConstruction() {
 void TUsersFrame::buildGrid() {
   dbg_Users = Create<TZfdDBGrid>(this);
   dbg_Users->SetName(QStringLiteral("dbg_Users"));
-  dbg_Users->SetDataSetDef(app().dsd_Users);
+  dbg_Users->SetDataSetDef(ufApp().dsd_Users);
   QStringList columns{"u_Order", "u_Num", "u_NTName", "u_Name", "u_OtherName", "u_IsGroup", "u_Dept", "u_DeptName"};
   for (int k = 0; k < UserLevelColumns; ++k)
     columns << UserLevelColumn(k);
   columns << "u_ReportOnly"
           << "u_Password";
   for (const QString& name : columns)
-    if (app().dsd_Users->FindField(name))
+    if (ufApp().dsd_Users->FindField(name))
       dbg_Users->ZfdColumns(dbg_Users->Columns()->Add()->Index())->SetDesignFieldName(name);
   dbg_Users->SetParent(this);
   dbg_Users->SetAlign(alClient);
@@ -303,7 +303,7 @@ QString TUsersFrame::changeLogEntry(bool created) const {
 void TUsersFrame::DynCDSAfterInsert(TDataSet*) {
   if (TField* f = UserField(QStringLiteral("u_ReportOnly")))
     f->SetAsBoolean(false);
-  const int dept = app().GetFirstDeptNum();
+  const int dept = ufApp().GetFirstDeptNum();
   if (dept > 0)
     DynCDS->FieldByName(QStringLiteral("u_Dept"))->SetAsInteger(dept);
   if (TField* f = UserField(QStringLiteral("u_ChangeLog")))
@@ -332,7 +332,7 @@ void TUsersFrame::mi_CopyLineClick(TObject*) {
 }
 
 void TUsersFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (key == kEnter && shift == (1u << ssAlt) && mi_CopyLine && mi_CopyLine->Enabled()) {
+  if (key == kUfEnter && shift == (1u << ssAlt) && mi_CopyLine && mi_CopyLine->Enabled()) {
     key = 0;
     mi_CopyLineClick(nullptr);
     return;
@@ -360,7 +360,7 @@ void TUsersFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
 }
 
 void TUsersFrame::DynCDSAfterAutoApply(TOrvaCDS*, bool AfterDelete) {
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = ufApp();
   a.RefreshUsers();
   if (AfterDelete)
     return;
@@ -370,7 +370,7 @@ void TUsersFrame::DynCDSAfterAutoApply(TOrvaCDS*, bool AfterDelete) {
 
 void TUsersFrame::btn_RefreshClick(TObject*) {
   RefreshData(true);
-  app().RefreshUsers();
+  ufApp().RefreshUsers();
 }
 
 void TUsersFrame::mi_JumpClick(TObject* Sender) {
@@ -384,7 +384,7 @@ void TUsersFrame::mi_JumpClick(TObject* Sender) {
 }
 
 void TUsersFrame::ShowDenyList() {
-  app().RequireRight(DenyListFacility);
+  ufApp().RequireRight(DenyListFacility);
   if (!DenyListDlg || !DynCDS->Active())
     return;
   // The denials belong to a saved row.
@@ -411,7 +411,7 @@ void TAccUsersFrame::DoCreate() {
   sep_Users->SetName(QStringLiteral("sep_Users"));
   sep_Users->SetStyle(tbsSeparator);
   sep_Users->SetParent(tb_Master);
-  TOrvaCltApp& a = app();
+  TOrvaCltApp& a = ufApp();
   // The warehouses and centres serve inventory and sales, the event kinds
   // payroll: each shown to a user who enters data there.
   const bool stocks = a.IsSWFullUse(2) || a.IsSWFullUse(3);
@@ -456,7 +456,7 @@ void TAccUsersFrame::openList(const char* question, const std::function<void(int
   if (num <= 0)
     return;
   show(num);
-  app().UserChanged(num, DynCDS->FieldByName(QStringLiteral("u_IsGroup"))->AsBoolean());
+  ufApp().UserChanged(num, DynCDS->FieldByName(QStringLiteral("u_IsGroup"))->AsBoolean());
 }
 
 void TAccUsersFrame::btn_StocksClick(TObject*) { openList(SUserStocksInsertQuestion, ShowUserStocks); }
@@ -491,7 +491,7 @@ void TAccUsersFrame::BeforeDestruction() {
 }
 
 TAccUsersFrame* TAccUsersFrame::ShowUsersWindow(int facility, int userNum) {
-  app().RequireRight(UsersFacility);
+  ufApp().RequireRight(UsersFacility);
   TAccUsersFrame* frame = openUsersWindow;
   if (frame) {
     if (frame->ParentForm)
@@ -500,8 +500,8 @@ TAccUsersFrame* TAccUsersFrame::ShowUsersWindow(int facility, int userNum) {
       frame->Float();
   } else {
     TParentForm* main = TReportParams::MainWindow;
-    frame =
-        Create<TAccUsersFrame>(main ? static_cast<TComponent*>(main) : &app(), main, main ? main->MainFrame : nullptr);
+    frame = Create<TAccUsersFrame>(main ? static_cast<TComponent*>(main) : &ufApp(), main,
+                                   main ? main->MainFrame : nullptr);
     try {
       frame->OpenData();
       frame->Float();
@@ -521,7 +521,7 @@ TAccUsersFrame* TAccUsersFrame::ShowUsersWindow(int facility, int userNum) {
 void RegisterUsersScreens() {
   RegisterMainCommand(QStringLiteral("mi_Users"), [] { TAccUsersFrame::ShowUsersWindow(-1, -1); });
   TDefKindRow users;
-  users.DataDef = [] { return app().dd_Users; };
+  users.DataDef = [] { return ufApp().dd_Users; };
   users.FrameClass.Class = &TAccUsersFrame::StaticClassInfo();
   users.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TAccUsersFrame(nullptr, nullptr, nullptr); };
   users.HasDetail = true;
