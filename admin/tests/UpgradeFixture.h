@@ -180,6 +180,15 @@ class UpgradeFixture : public admintest::AdminRequestsFixture {
     extra.push_back(std::make_unique<DbTesting::TestDatabase>(db->server().config()));
     return *extra.back();
   }
+  // Another one as the steps up to a version left it: a copy of the one
+  // the program built through them first (the steps of the earlier
+  // programs run once a version, not once a test), dropped with the test.
+  DbTesting::TestDatabase& databaseAt(int version) {
+    extra.push_back(std::make_unique<DbTesting::TestDatabase>(
+        db->server().config(), QStringLiteral("upgrade-steps-to-%1").arg(version),
+        [version](DbConnection& c) { runSteps(c, stepsTo(version)); }));
+    return *extra.back();
+  }
 
   std::vector<std::unique_ptr<DbTesting::TestDatabase>> extra;
   DbTesting::TestDatabase* old = nullptr;
