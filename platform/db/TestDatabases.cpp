@@ -14,7 +14,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -155,21 +154,11 @@ class Background {
 };
 
 // A database dropped outright, through the server's maintenance database.
-// The sessions of the test that just ended may still be closing: the
-// engine's DROP then sleeps a tenth of a second at a time until they are
-// gone, which made a drop cost about 200 ms and held up the next test's
-// copy behind it. The wait for them here is a few milliseconds.
 void pgDrop(const DbServerConfig& config, const QString& name) {
   try {
     DbServer::checkDatabaseName(name);
-    auto m = DbOpenPostgres(config.MaintenanceDatabase, config);
-    const auto sessions = [&] {
-      return m->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = ?"), {DbValue(name)})
-          .toInt64();
-    };
-    for (int i = 0; i < 100 && sessions() > 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    m->executeBatch(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
+    DbOpenPostgres(config.MaintenanceDatabase, config)
+        ->executeBatch(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(name));
   } catch (const Exception&) {
   }
 }
