@@ -36,20 +36,24 @@ QString TLocalVivURSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDO
 
 void TLocalVivURSrvDM::Activate() {
   // The call's own connection opens when the call first needs it, on the
-  // session's database; this one only proves that the local database can
+  // session's database; this one proves first that the local database can
   // be opened, so that a missing folder or a damaged file gives the
   // connection message, not a failure halfway through a call. A connection
   // kept from the last call has proved it already (opening another on every
   // call cost each call a connection and, on SQLite, a reading of the schema).
+  // The proving one is kept for the call, which would otherwise open the
+  // same database again at once.
   if (KeepsConnectionTo(DefaultDatabase())) {
     TVivURSrvDM::Activate();
     return;
   }
+  std::unique_ptr<DbConnection> probe;
   try {
-    auto probe = Server().open(DefaultDatabase());
+    probe = Server().open(DefaultDatabase());
     probe->scalar(QStringLiteral("select 1"));
   } catch (const EDbError& e) {
     throw Exception(FormatV(QString::fromUtf8(SLocalConnectFailed), e.message()));
   }
+  KeepConnection(std::move(probe));
   TVivURSrvDM::Activate();
 }

@@ -180,6 +180,23 @@ class UpgradeFixture : public admintest::AdminRequestsFixture {
     extra.push_back(std::make_unique<DbTesting::TestDatabase>(db->server().config()));
     return *extra.back();
   }
+  // Another one as the steps up to a version left it, dropped with the
+  // test. On SQLite a copy of the one the program built through them first
+  // (the steps of the earlier programs run once a version, not once a
+  // test); on PostgreSQL the steps run in the test's own database, since a
+  // template there costs a copy made ahead and two drops at the program's
+  // end, more than most versions' steps.
+  DbTesting::TestDatabase& databaseAt(int version) {
+    if (isPg()) {
+      DbTesting::TestDatabase& d = newDatabase();
+      runSteps(*d.open(), stepsTo(version));
+      return d;
+    }
+    extra.push_back(std::make_unique<DbTesting::TestDatabase>(
+        db->server().config(), QStringLiteral("upgrade-steps-to-%1").arg(version),
+        [version](DbConnection& c) { runSteps(c, stepsTo(version)); }));
+    return *extra.back();
+  }
 
   std::vector<std::unique_ptr<DbTesting::TestDatabase>> extra;
   DbTesting::TestDatabase* old = nullptr;

@@ -280,6 +280,11 @@ bool TServerModule::KeepsConnectionTo(const QString& database) const {
   return conn_ && conn_->databaseName() == database && !conn_->connectionLost();
 }
 
+void TServerModule::KeepConnection(std::unique_ptr<DbConnection> c) {
+  if (c && !connUsed_)
+    conn_ = std::move(c);
+}
+
 void TServerModule::CloseConnections() {
   Deactivate();
   conn_.reset();

@@ -169,6 +169,10 @@ class TServerModule : public IAppServer {
   // A connection kept from an earlier call to this database, not known to be
   // lost: the next call uses it.
   bool KeepsConnectionTo(const QString& database) const;
+  // Keeps a connection opened (and proved) before the call as the one its
+  // transaction begins on, where the call has not begun one yet; it serves
+  // only a call to its own database.
+  void KeepConnection(std::unique_ptr<DbConnection> c);
 
  private:
   template <typename F>

@@ -356,8 +356,21 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
     }
   }
 
-  QMap<QString, QString> wanted;  // in name order, so the database's order is the same every time
-  for (const ForeignKey& fk : fks) {
+  // One trigger for each table and event: the checks of every key that
+  // the same statement on the same table fires, in the keys' name order,
+  // the first broken one raising its key's message. SQLite parses every
+  // trigger whenever a connection reads the schema: one trigger holding
+  // several checks parses in about half the time of one trigger a check,
+  // and runs one program a row instead of one a key.
+  struct Checks {
+    QString Event, On;
+    QStringList Steps;
+  };
+  QMap<QString, Checks> byEvent;     // trigger name -> its checks
+  QMap<QString, ForeignKey> byName;  // a key read twice counts once, as last read
+  for (const ForeignKey& fk : fks)
+    byName.insert(fk.Name, fk);
+  for (const ForeignKey& fk : byName) {
     QStringList notNull, match, refMatch, changed;
     for (int i = 0; i < fk.Cols.size(); ++i) {
       notNull.append(QStringLiteral("NEW.%1 IS NOT NULL").arg(q(fk.Cols[i])));
@@ -370,31 +383,41 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
                                      match.join(QLatin1String(" AND ")));
     const QString referenced = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)")
                                    .arg(q(fk.Table), refMatch.join(QLatin1String(" AND ")));
-    auto trigger = [&](const QString& suffix, const QString& event, const QString& on, const QString& when,
-                       const QString& text) {
-      const QString name = QStringLiteral("vfk_") + fk.Name + suffix;
-      wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 "
-                                         "BEGIN SELECT RAISE(ABORT, %5); END")
-                              .arg(q(name), event, q(on), when, sqlString(text)));
+    // kind: i, u (the key's columns), d, k (the referenced columns).
+    auto check = [&](const QString& kind, const QString& event, const QString& on, const QStringList& cols,
+                     const QString& when, const QString& text) {
+      // SQLite's names ignore case: so does the trigger's.
+      QString name = QStringLiteral("vfk_%1_%2").arg(on.toLower(), kind);
+      if (!cols.isEmpty())
+        name += QLatin1Char('_') + cols.join(QLatin1Char(',')).toLower();
+      Checks& c = byEvent[name];
+      if (c.Steps.isEmpty()) {
+        c.Event = event;
+        c.On = on;
+      }
+      c.Steps.append(QStringLiteral("SELECT RAISE(ABORT, %1) WHERE %2;").arg(sqlString(text), when));
     };
     QStringList colsQ, refColsQ;
     for (const QString& s : fk.Cols)
       colsQ.append(q(s));
     for (const QString& s : fk.RefCols)
       refColsQ.append(q(s));
-    trigger(QStringLiteral("_i"), QStringLiteral("INSERT"), fk.Table, missing,
-            DbErrorText::foreignKey(QStringLiteral("INSERT"), fk.Name));
-    trigger(QStringLiteral("_u"), QStringLiteral("UPDATE OF ") + colsQ.join(QLatin1String(", ")), fk.Table,
-            missing, DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk.Name));
+    check(QStringLiteral("i"), QStringLiteral("INSERT"), fk.Table, {}, missing,
+          DbErrorText::foreignKey(QStringLiteral("INSERT"), fk.Name));
+    check(QStringLiteral("u"), QStringLiteral("UPDATE OF ") + colsQ.join(QLatin1String(", ")), fk.Table, fk.Cols,
+          missing, DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk.Name));
     if (!fk.DeleteAction)
-      trigger(QStringLiteral("_d"), QStringLiteral("DELETE"), fk.RefTable, referenced,
-              DbErrorText::reference(QStringLiteral("DELETE"), fk.Name, fk.Table));
+      check(QStringLiteral("d"), QStringLiteral("DELETE"), fk.RefTable, {}, referenced,
+            DbErrorText::reference(QStringLiteral("DELETE"), fk.Name, fk.Table));
     if (!fk.UpdateAction)
-      trigger(QStringLiteral("_k"), QStringLiteral("UPDATE OF ") + refColsQ.join(QLatin1String(", ")),
-              fk.RefTable,
-              QStringLiteral("(%1) AND %2").arg(changed.join(QLatin1String(" OR ")), referenced),
-              DbErrorText::reference(QStringLiteral("UPDATE"), fk.Name, fk.Table));
+      check(QStringLiteral("k"), QStringLiteral("UPDATE OF ") + refColsQ.join(QLatin1String(", ")), fk.RefTable,
+            fk.RefCols, QStringLiteral("(%1) AND %2").arg(changed.join(QLatin1String(" OR ")), referenced),
+            DbErrorText::reference(QStringLiteral("UPDATE"), fk.Name, fk.Table));
   }
+  QMap<QString, QString> wanted;  // in name order, so the database's order is the same every time
+  for (auto it = byEvent.cbegin(); it != byEvent.cend(); ++it)
+    wanted.insert(it.key(), QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN %4 END")
+                                .arg(q(it.key()), it->Event, q(it->On), it->Steps.join(QLatin1Char(' '))));
 
   for (auto it = present.cbegin(); it != present.cend(); ++it)
     if (wanted.value(it.key()) != it.value())

@@ -547,9 +547,14 @@ void DbServer::attachFile(const QString& name, const QByteArray& data, const QBy
     writeFile(tmp, data);
     if (!wal.isEmpty())
       writeFile(tmp + QStringLiteral("-wal"), wal);
-    auto c = DbOpenSqlite(tmp, name, config_, false);
-    check(*c);
-    checkpoint(std::move(c), tmp);
+    // Bytes without a log that nobody asked to see are listed as written:
+    // opening them would only read their schema once more.
+    if (check || !wal.isEmpty()) {
+      auto c = DbOpenSqlite(tmp, name, config_, false);
+      if (check)
+        check(*c);
+      checkpoint(std::move(c), tmp);
+    }
     listFile(tmp, name);
   } catch (...) {
     removeSqliteFiles(tmp);

@@ -88,6 +88,8 @@ class DbServer {
   // one) under a name; the file is written into the data folder unlisted,
   // its log checkpointed into it, and listed only after check passed. A
   // file that is not an SQLite database is refused before it is opened.
+  // Without a check (an empty function) and without a log the file is
+  // listed as written, unopened: the caller vouches for its bytes.
   void attachFile(const QString& name, const QByteArray& data, const QByteArray& wal,
                   const std::function<void(DbConnection&)>& check);
   // ---- backups and their restore ----

@@ -355,11 +355,11 @@ Templates& templates() {
 
 void createFromTemplate(DbServer& server, const QString& name, const QString& key,
                         const std::function<void(DbConnection&)>& prepare) {
-  const auto nothing = [](DbConnection&) {};
+  // The image was made and read here: listed as it is, unopened.
   if (server.backend() == DbBackend::SQLite)
-    server.attachFile(name, templates().sqliteImage(server.config(), key, prepare), {}, nothing);
+    server.attachFile(name, templates().sqliteImage(server.config(), key, prepare), {}, {});
   else
-    server.copyDatabase(templates().pgTemplate(server.config(), key, prepare), name, nothing);
+    server.copyDatabase(templates().pgTemplate(server.config(), key, prepare), name, [](DbConnection&) {});
 }
 
 TestDatabase::TestDatabase(const DbServerConfig& config, const QString& key,

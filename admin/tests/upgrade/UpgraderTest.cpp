@@ -88,9 +88,10 @@ QString sqldiffSchema(const QString& a, const QString& b) {
 
 class Upgrader : public UpgradeFixture {
  protected:
-  // The test's database built to a version with its sample rows.
+  // The test's database at a version with its sample rows.
   void prepare(int version, void (*sample)(DbConnection&) = nullptr) {
-    runSteps(*oldConn, stepsTo(version));
+    old = &databaseAt(version);
+    oldConn = old->open();
     if (sample)
       sample(*oldConn);
   }
@@ -122,12 +123,8 @@ TEST_P(Upgrader, DatabasesOfEarlierProgramsComeOutAsANewOne) {
     for (int at : f.Roads) {
       const Road& road = adminRoads[at];
       SCOPED_TRACE(testing::Message() << f.Version << " by " << road.Name);
-      DbTesting::TestDatabase& earlier = newDatabase();
-      {
-        auto c = earlier.open();
-        runSteps(*c, stepsTo(f.Version));
-        f.Sample(*c);
-      }
+      DbTesting::TestDatabase& earlier = databaseAt(f.Version);
+      f.Sample(*earlier.open());
       const TUpgradeAnswer r = client(road.Server).Upgrade(earlier.name(), 0, false);
       EXPECT_EQ(r.FromVersion, f.Version);
       EXPECT_EQ(r.Version, 502);
@@ -497,7 +494,7 @@ TShippedFormDef testForm(int orvaId, const char* det) {
 // one that is the same stay as they are; the state tells the database
 // stale until then, and a second upgrade writes nothing.
 TEST_P(Upgrader, ShippedFormsMissingOrChangedAreBroughtToTheBuildsAndUsersFormsStay) {
-  runSteps(*oldConn, ServerSchema::steps());
+  prepare(ServerSchema::DatabaseVersion);
   ASSERT_EQ(ServerSchema::version(*oldConn), 502);
   ASSERT_FALSE(state(broker.get()).Stale);
   oldConn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_DetDfm, fd_Order) values ('mine', 7, "
@@ -566,7 +563,7 @@ TShippedColumnSet testColumnSet(int orvaId, int templateOrvaId, const char* dfm)
 // keeps its number, so that the user's own template under it and the
 // user's own column set over it stay tied to it and as they were.
 TEST_P(Upgrader, ShippedPrintsMissingOrChangedAreBroughtToTheBuildsAndUsersRowsStay) {
-  runSteps(*oldConn, ServerSchema::steps());
+  prepare(ServerSchema::DatabaseVersion);
   ASSERT_FALSE(state(broker.get()).Stale);
   oldConn->execute(
       QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_Order, pt_Dfm) values "

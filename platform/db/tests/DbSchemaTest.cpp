@@ -171,6 +171,48 @@ TEST_P(DbSchema, ForeignKeyAddedWithAColumnIsEnforcedByName) {
                            "The conflict occurred in table \"_UserNotes\"."));
 }
 
+// Keys of several tables on one referenced table, one naming it in another
+// case: each refuses what breaks it with its own name, and a refresh keeps
+// them as they are.
+TEST_P(DbSchema, KeysOnOneTableNamedInAnotherCaseAreEachChecked) {
+  DbSchemaRunner r(*conn);
+  r.upgrade({{102,
+              QStringLiteral("v102"),
+              QStringLiteral("CREATE TABLE _DeptNotes (dn_Num INTEGER NOT NULL, dn_Dept INTEGER, dn_User INTEGER, "
+                             "CONSTRAINT \"FK__DeptNotes__Depts\" FOREIGN KEY (dn_Dept) REFERENCES _depts (dp_Num), "
+                             "CONSTRAINT \"FK__DeptNotes__Users\" FOREIGN KEY (dn_User) REFERENCES _Users (u_Num))"),
+              {}}});
+  const auto schemaVersion = [&] { return isPg() ? 0 : conn->scalar("PRAGMA schema_version").toInt(); };
+  const int version = schemaVersion();
+  DbSchemaRunner::refreshForeignKeyTriggers(*conn);
+  EXPECT_EQ(schemaVersion(), version);
+  const struct {
+    const char* Sql;
+    DbErrorKind Kind;
+    const char* Text;
+  } cases[] = {
+      {"INSERT INTO _DeptNotes (dn_Num, dn_Dept) VALUES (1, 77)", DbErrorKind::ForeignKey,
+       R"(The INSERT statement conflicted with the FOREIGN KEY constraint "FK__DeptNotes__Depts".)"},
+      {"INSERT INTO _DeptNotes (dn_Num, dn_Dept, dn_User) VALUES (1, 1, 77)", DbErrorKind::ForeignKey,
+       R"(The INSERT statement conflicted with the FOREIGN KEY constraint "FK__DeptNotes__Users".)"},
+      {"INSERT INTO _DeptNotes (dn_Num, dn_Dept) VALUES (1, 1)", DbErrorKind::Other, nullptr},
+      {"UPDATE _DeptNotes SET dn_Dept = 78", DbErrorKind::ForeignKey,
+       R"(The UPDATE statement conflicted with the FOREIGN KEY constraint "FK__DeptNotes__Depts".)"},
+      {"DELETE FROM _Users", DbErrorKind::Other, nullptr},
+      {"DELETE FROM _Depts", DbErrorKind::Reference,
+       R"(The DELETE statement conflicted with the REFERENCE constraint "FK__DeptNotes__Depts". The conflict occurred in table "_DeptNotes".)"},
+      {"DELETE FROM _DeptNotes", DbErrorKind::Other, nullptr},
+  };
+  for (const auto& c : cases) {
+    if (!c.Text) {
+      conn->execute(QString::fromUtf8(c.Sql));
+      continue;
+    }
+    EXPECT_EQ(errorOf(QString::fromUtf8(c.Sql), c.Kind), QString::fromUtf8(c.Text)) << c.Sql;
+  }
+  EXPECT_EQ(conn->execute("DELETE FROM _Depts"), 1);
+}
+
 // SQLite checks the keys by triggers made from the tables' text: a refresh
 // with nothing changed changes no schema, one lost trigger is made again and
 // a trigger of a key that is gone is dropped.
