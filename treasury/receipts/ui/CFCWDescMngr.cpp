@@ -105,11 +105,11 @@ int lineInt(const TDataSet& ds, const char* name) {
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-QString moneyText(Currency c) { return TBaseDescMngr::FormatAmount(c, false); }
+QString descMoneyText(Currency c) { return TBaseDescMngr::FormatAmount(c, false); }
 QString fracText(Currency c, int frac) {
   return FormatCurr(frac > 0 ? QStringLiteral("#,##0.") + QString(frac, QLatin1Char('0')) : QStringLiteral("#,##0"), c);
 }
-QString dateText(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
+QString descDateText(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
 
 // The caption of a line's relation to its instrument: the voucher lines'
 // pick list when the definitions are made, else the list they ship.
@@ -175,8 +175,8 @@ void TCFCWDescParams::Fill() {
       v[1] = docs.GetDocKindName(q.Int(0));
       v[2] = docs.GetDocTypeName(q.Int(1));
       v[3] = q.Null(2) ? QString() : QString::number(q.Int(2));
-      v[4] = q.Null(3) ? QString() : dateText(q.F(3)->AsDateTime());
-      v[5] = q.Null(4) ? QString() : moneyText(ServerSumAmount(q.F(4)));
+      v[4] = q.Null(3) ? QString() : descDateText(q.F(3)->AsDateTime());
+      v[5] = q.Null(4) ? QString() : descMoneyText(ServerSumAmount(q.F(4)));
       if (!q.Null(16)) {
         v[6] = q.Null(5) ? QString() : fracText(ServerSumAmount(q.F(5)), q.Int(16));
         v[7] = q.Text(6);
@@ -220,7 +220,7 @@ void TCFCWDescParams::Fill() {
   v[14] = relationCaption(lineInt(ds, "tr_CFCDocRel"));
   // 5. Amount and side.
   if (const TField* f = lineField(ds, "tr_Amount"); f && !f->IsNull())
-    v[21] = moneyText(f->AsCurrency());
+    v[21] = descMoneyText(f->AsCurrency());
   const TField* cre = lineField(ds, "tr_IsCreCalc");
   v[22] = descText(cre && !cre->IsNull() && cre->AsBoolean() ? "بستانكار" : "بدهكار");
   // 6. The line's currency.
@@ -236,7 +236,7 @@ void TCFCWDescParams::Fill() {
   if (const int due = lineInt(ds, "tr_DueNum"); due > 0)
     v[23] = QString::number(due);
   if (const TField* f = lineField(ds, "tr_DueDate"); f && !f->IsNull() && f->AsDateTime() > 0)
-    v[24] = dateText(f->AsDateTime());
+    v[24] = descDateText(f->AsDateTime());
   filled_ = true;
 }
 
