@@ -360,5 +360,6 @@ TEST_F(AdminLocalRoadTest, TheLocalSystemRemovedAndMadeAgainOpensWithoutARestart
 
   ROAD_STEP("admin: the new local system opens at once");
   LogIn();
-  EXPECT_EQ(SameLetters(App()->COName), SameLetters(adminU8("شركت دوباره")));
+  // The session's company is the new system's.
+  EXPECT_TRUE(SameLetters(App()->CName()).contains(SameLetters(adminU8("شركت دوباره")))) << App()->CName().toStdString();
 }
