@@ -20,6 +20,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "platform/data/DataSet.h"
 #include "ui/main/MainForm.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/ChildFrame.h"
 
 #include <unistd.h>
@@ -282,19 +283,22 @@ TEST_F(AdminServerRoadTest, AfterTheServerRestartsASaveGoesThroughOrSaysToLogInA
   if (!wentOn) {
     for (const QString& m : said)
       EXPECT_EQ(m, EUserError(100).Message);
-    // The row that cannot be saved stays in the list as typed; he gives
-    // it up with Esc and closes the list.
-    ROAD_STEP("admin: the unsaved department given up");
+    // The row that cannot be saved stays in the list as typed; the list's
+    // close button still closes it, Esc unpressed: the program says why the
+    // row is not saved and asks whether to give it up. No keeps the list
+    // and the row as typed, Yes gives the row up and closes the list.
+    ROAD_STEP("admin: the list closed over the unsaved department");
     EXPECT_NE(ds->State(), TDataSetState::dsBrowse) << "the row that was not saved looks saved";
-    Focus(ShownGrid(depts));
-    for (int i = 0; i < 2 && ds->State() != TDataSetState::dsBrowse; ++i)
-      Press(Qt::Key_Escape);
-    EXPECT_EQ(ds->State(), TDataSetState::dsBrowse) << VisibleState().toStdString();
+    const QStringList question{EUserError(100).Message, QString::fromUtf8(SCancelUpdatesQuestion)};
     AnswerMessagesWith(mrNo);
     EXPECT_TRUE(ClickButton(depts, QStringLiteral("btn_Close"))) << "the list has no close button";
+    EXPECT_EQ(TakeSaid(), question);
+    EXPECT_EQ(OpenScreen("TDeptsCDSFrame"), depts) << "No closed the list";
+    EXPECT_NE(ds->State(), TDataSetState::dsBrowse) << "No gave the typed row up";
+    AnswerMessagesWith(mrYes);
+    EXPECT_TRUE(ClickButton(depts, QStringLiteral("btn_Close")));
     AnswerMessagesWith(0);
-    const QStringList asked = TakeSaid();
-    EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
+    EXPECT_EQ(TakeSaid(), question);
     EXPECT_EQ(OpenScreen("TDeptsCDSFrame"), nullptr) << "the list did not close";
   }
 

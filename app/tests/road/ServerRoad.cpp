@@ -62,7 +62,8 @@ struct TServerSystem {
     if (Cfg) {
       try {
         DbServer db(*Cfg);
-        for (const QString& name : QStringList(OwnDBNames) << DBName)
+        const QStringList names = QStringList(OwnDBNames) << DBName;
+        for (const QString& name : names)
           if (!name.isEmpty() && db.exists(name))
             db.dropDatabase(name);
         if (MadeBase && db.exists(QString::fromLatin1(SVivURZeroDBName)))
