@@ -82,4 +82,3 @@ void TLocalVivURSrvDM::Deactivate() {
   if (!anySession)
     CloseIdleConnections();
 }
-

@@ -13,7 +13,6 @@ struct TKnownFailingStep {
 };
 
 // {"step", "the fault: what the user meets, and the change that mends it"},
-inline const std::vector<TKnownFailingStep> KnownFailingSteps = {
-};
+inline const std::vector<TKnownFailingStep> KnownFailingSteps = {};
 
 }  // namespace road

@@ -15,9 +15,9 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
-#include "platform/net/HttpConnection.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/net/HttpConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/PamAccount.h"
 #include "platform/testkit/TestEnv.h"
@@ -164,8 +164,7 @@ void TRoadTest::makeOwnServerSystem() {
     conn.Open();
     admin.NewDatabase(name, rec);
   } catch (const Exception& e) {
-    FAIL() << "the administration request made no system " << name.toStdString() << ": "
-           << e.Message.toStdString();
+    FAIL() << "the administration request made no system " << name.toStdString() << ": " << e.Message.toStdString();
   }
   s.OwnDBNames << name;
   ownDB_ = name;
