@@ -6,8 +6,26 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "server/AccUserSessions.h"
+#include "server/RequestAccess.h"
 
-TOrvaLocalBroker::TOrvaLocalBroker(TLocalVivURSrvDM& module) : TLocalBroker(module) {}
+namespace {
+// Set on the thread whose call is one of the administration window's.
+thread_local bool folderCall = false;
+}  // namespace
+
+TOrvaLocalBroker::TOrvaLocalBroker(TLocalVivURSrvDM& module) : TLocalBroker(module), module_(module) {}
+
+QVariant TOrvaLocalBroker::AS_DataRequest(const QString& ProviderName, const QVariant& Data) {
+  // The requests the module registers as needing no session are the
+  // administration window's; the program's own (login and the like) still
+  // prove the database first.
+  const int reqNo = NumberedRequestNo(Data);
+  struct Reset {
+    ~Reset() { folderCall = false; }
+  } reset;
+  folderCall = module_.IsSessionless(reqNo) && !TLocalVivURSrvDM::IsSessionlessRequest(reqNo);
+  return TLocalBroker::AS_DataRequest(ProviderName, Data);
+}
 
 TLocalVivURSrvDM::TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions, const QString& database)
     : TVivURSrvDM(server, database, sessions) {
@@ -41,9 +59,7 @@ void TLocalVivURSrvDM::Activate() {
   // connection message, not a failure halfway through a call. A connection
   // kept from the last call has proved it already (opening another on every
   // call cost each call a connection and, on SQLite, a reading of the schema).
-  // The proving one is kept for the call, which would otherwise open the
-  // same database again at once.
-  if (KeepsConnectionTo(DefaultDatabase())) {
+  if (folderCall || KeepsConnectionTo(DefaultDatabase())) {
     TVivURSrvDM::Activate();
     return;
   }
@@ -54,6 +70,19 @@ void TLocalVivURSrvDM::Activate() {
   } catch (const EDbError& e) {
     throw Exception(FormatV(QString::fromUtf8(SLocalConnectFailed), e.message()));
   }
+  // The proving one is kept for the call, which would otherwise open the
+  // same database again at once.
   KeepConnection(std::move(probe));
   TVivURSrvDM::Activate();
+}
+
+void TLocalVivURSrvDM::Deactivate() {
+  TVivURSrvDM::Deactivate();
+  bool anySession = false;
+  {
+    TSharedData::ReadSection r(Sessions());
+    anySession = Sessions().Count() > 0;
+  }
+  if (!anySession)
+    CloseIdleConnections();
 }

@@ -30,6 +30,13 @@ class TOrvaLocalBroker : public TLocalBroker {
   explicit TOrvaLocalBroker(TLocalVivURSrvDM& module);
   bool GetConnected() const { return true; }
   IAppServer& GetServer() { return *this; }
+  // The administration window's requests work on the data folder: a folder
+  // whose local system was removed (and not yet made again) still answers
+  // them, without the module's proof that the local database opens.
+  QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) override;
+
+ private:
+  TLocalVivURSrvDM& module_;
 };
 
 class TLocalVivURSrvDM : public TVivURSrvDM {
@@ -65,6 +72,10 @@ class TLocalVivURSrvDM : public TVivURSrvDM {
   // Opens the local database before anything else, with the connection
   // message when that fails; no deactivation follows then.
   void Activate() override;
+  // Once no session is left (the last logout), the connections kept from
+  // earlier calls are closed: nothing holds the local database open, so
+  // that the administration window can remove, rename or replace it.
+  void Deactivate() override;
 
  private:
   std::unique_ptr<TOrvaLocalBroker> broker_;

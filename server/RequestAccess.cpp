@@ -93,21 +93,26 @@ TCallAccess NumberedRequestAccess(int reqNo) {
                                                                                                       : TCallAccess::Writes;
 }
 
-TCallAccess NumberedRequestAccess(const QVariant& data) {
+int NumberedRequestNo(const QVariant& data) {
   if (data.typeId() != QMetaType::QString)
-    return TCallAccess::Writes;
+    return 0;
   const QString text = data.toString();
   bool whole = false;
   const QString tag = rootStartTag(text, whole);
   if (tag.isEmpty() && !whole)
-    return TCallAccess::Writes;
+    return 0;
   TDOMDocument doc;
   if (!doc.loadXML(whole ? text : tag))
-    return TCallAccess::Writes;
+    return 0;
   const TDOMNode root = doc.documentElement();
   if (root.isNull() || root.getAttributeNode(QString::fromLatin1(XMLReqNoAttr)).isNull())
-    return TCallAccess::Writes;
-  return NumberedRequestAccess(GetXMLAttrInt(root, QString::fromLatin1(XMLReqNoAttr)));
+    return 0;
+  return GetXMLAttrInt(root, QString::fromLatin1(XMLReqNoAttr));
+}
+
+TCallAccess NumberedRequestAccess(const QVariant& data) {
+  // No request number is 0, which no read has.
+  return NumberedRequestAccess(NumberedRequestNo(data));
 }
 
 TCallAccess NumberedRequestAccess(const TDOMNode& root) {

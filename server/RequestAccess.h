@@ -20,6 +20,9 @@ TCallAccess NumberedRequestAccess(int reqNo);
 // root's start tag without parsing the rest; a text that is not a request
 // writes, as an unknown number does.
 TCallAccess NumberedRequestAccess(const QVariant& data);
+// The request number of a data request's text, read the same way; 0 for a
+// text that is not a numbered request.
+int NumberedRequestNo(const QVariant& data);
 // The same for a request's root element as it stands in the tree handed
 // over in process, read as its wire text would be.
 TCallAccess NumberedRequestAccess(const TDOMNode& root);

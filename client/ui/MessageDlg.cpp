@@ -3,7 +3,9 @@
 #include "platform/ui/PersianTyping.h"
 #include "platform/ui/TextLines.h"
 
+#include "client/UserSessions.h"
 #include "client/ui/FormRoutines.h"
+#include "client/ui/OrvaCltApp.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -140,6 +142,11 @@ void TMessageForm::keyPressEvent(QKeyEvent* e) {
 }
 
 TMessageForm* CreateMessageDialog(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, bool keepFocus) {
+  // Whatever road the server's answer took to the user (a save's refusal,
+  // a failed read, a request), telling him that his session is gone also
+  // ends it in the program.
+  if (TOrvaCltApp* app = OrvaCltApp(); app && text.contains(EUserError(100).Message))
+    app->SessionLost();
   auto* f = Create<TMessageForm>(nullptr);
   f->SetBiDiMode(bdRightToLeft);
   f->SetBorderStyle(bsDialog);

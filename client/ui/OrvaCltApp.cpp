@@ -4,6 +4,7 @@
 #include "client/BaseSettings.h"
 #include "client/OrvaUtils.h"
 #include "client/SysRoutines.h"
+#include "client/UserSessions.h"
 #include "client/ui/MessageDlg.h"
 #include "core/OrvaDSP.h"
 #include "core/OrvaHU.h"
@@ -18,8 +19,11 @@
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
+#include "platform/ui/ShowException.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <algorithm>
 
 VIVUR_DEFINE_CLASS(TConnectionComponent, TComponent, nullptr, [](auto&) {})
@@ -82,6 +86,9 @@ QString TClientRequestEnv::GetSWName(int kind) { return app_.GetSWName(kind); }
 
 TOrvaCltApp::TOrvaCltApp(TComponent* owner) : TDataModule(owner) {
   SetName(QStringLiteral("OrvaCltApp"));
+  sessionLostTimer_ = std::make_unique<QTimer>();
+  sessionLostTimer_->setSingleShot(true);
+  QObject::connect(sessionLostTimer_.get(), &QTimer::timeout, sessionLostTimer_.get(), [this] { handleSessionLost(); });
   dcomConn_ = std::make_unique<THttpConnection>(QStringLiteral("TheDCOMConn"));
   soapConn_ = std::make_unique<THttpConnection>(QStringLiteral("TheSoapConn"));
   broker_ = std::make_unique<TConnectionBroker>(QStringLiteral("DCOMConn"));
@@ -417,7 +424,43 @@ bool TOrvaCltApp::IsServerLocal() {
 
 bool TOrvaCltApp::TranslateSrvError(QString& text) { return TranslateOrvaSrvError(text); }
 
+void TOrvaCltApp::SessionLost() {
+  // Queued on the timer's (the program's) thread; gone with the object.
+  QMetaObject::invokeMethod(
+      sessionLostTimer_.get(), [this] { noteSessionLost(); }, Qt::QueuedConnection);
+}
+
+void TOrvaCltApp::noteSessionLost() {
+  if (!IsLoggedIn() || lostSid_ != 0)
+    return;
+  lostSid_ = Sid;
+  sessionLostTimer_->start(0);
+}
+
+void TOrvaCltApp::handleSessionLost() {
+  // Not under a modal window: the action that met the loss (a message of
+  // it, a dialog) ends first.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::activeModalWidget()) {
+    sessionLostTimer_->start(100);
+    return;
+  }
+  const int sid = lostSid_;
+  lostSid_ = 0;
+  // A logout or another login since.
+  if (!IsLoggedIn() || Sid != sid)
+    return;
+  RunShowingException([this] {
+    if (OnSessionLost)
+      OnSessionLost();
+    else
+      ForgetSession();
+  });
+}
+
 bool TOrvaCltApp::TranslateSrvErrorW(QString& text) {
+  // Any thread's request may be the first to meet the lost session.
+  if (text.contains(EUserError(100).Message))
+    SessionLost();
   QString t = text;
   if (!TranslateSrvError(t))
     return false;
@@ -603,6 +646,8 @@ void TOrvaCltApp::SendRequest(int reqNo, TDOMDocument& doc) {
   QString errStr;
   int errNo = 0;
   reqCDS_->ExecXMLRequest(reqNo, doc, errStr, errNo);
+  if (errNo == 100)
+    SessionLost();
   if (errNo != 0)
     throw EXMLError(errNo, errStr);
 }

@@ -34,6 +34,7 @@
 
 class TBaseSettings;
 class TComboBox;
+class QTimer;
 class QWidget;
 class TStrings;
 class TStringList;
@@ -545,6 +546,16 @@ class TOrvaCltApp : public TDataModule,
   bool ShowLoginDlg(bool fixed, QString& dbName, TRequestEval* eval);
   void LoginToServer(const QString& dbName);
   void LogoutCurrent() { Logout(Sid); }
+  // The server no longer knows the session (error 100: it restarted, or
+  // ended the session). Called from any thread; once the user's action
+  // that met it is over (no modal window left), OnSessionLost runs on the
+  // program's thread, or without one the session is forgotten.
+  void SessionLost();
+  // What the program does then (the main window closes its windows and
+  // shows itself logged out).
+  std::function<void()> OnSessionLost;
+  // Forgets the session without asking the server, which no longer has it.
+  void ForgetSession() { Logout(-1); }
 
   // ---- IOrvaCDSHost ----
   int AskYesNoCancel(const QString& Msg) override;
@@ -603,6 +614,12 @@ class TOrvaCltApp : public TDataModule,
                     const std::function<void()>& beforeLogin);
 
   QString cName_;
+  // Runs the lost session's handling once no modal window shows; the
+  // session it was met on (0: none pending).
+  std::unique_ptr<QTimer> sessionLostTimer_;
+  int lostSid_ = 0;
+  void noteSessionLost();
+  void handleSessionLost();
   std::unique_ptr<THttpConnection> dcomConn_, soapConn_;
   std::unique_ptr<TLocalConnection> localConn_;
   std::unique_ptr<TConnectionBroker> broker_;

@@ -3,14 +3,15 @@
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdContainers.h"
+#include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
-#include "core/DynamicDSP.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ShowException.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/WaitForm.h"
 
@@ -208,7 +209,22 @@ void TMasterCDSFrame::DynCDSCheckUpdatePendings(TOrvaCDS*) {
 
 bool TMasterCDSFrame::CanClose() {
   if (DynCDS->Active()) {
-    DynCDS->CheckBrowseMode();
+    try {
+      DynCDS->CheckBrowseMode();
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception& e) {
+      // The row being edited cannot be posted (the server is gone, or
+      // refuses it): the user reads why, and may give up what is not
+      // saved so that the window still closes.
+      ShowException(e);
+      if (ShowMessageDlg(QString::fromUtf8(SCancelUpdatesQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
+          mrYes)
+        return false;
+      DynCDS->Cancel();
+      DynCDS->CancelUpdates();
+      return TBaseCDSFrame::CanClose();
+    }
     if (askPendings() == mrCancel)
       return false;
   }

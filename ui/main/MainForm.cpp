@@ -367,6 +367,7 @@ void TMainForm::SetApp(TAccCltApp* app) {
   app->OnShowPrnTemplates = [this](int kind, int) { DoShowPrnTemplates(kind); };
   app->OnShowMDDefs = [this](int kind, int) { DoShowMDDefs(kind); };
   app->RebuildMenus = [this] { RebuildMenus(); };
+  app->OnSessionLost = [this] { sessionLost(); };
   for (int k = 0; k < AccSWKindCount; ++k) {
     rb_SW[k]->SetCaption(app->GetSWName(k));
     cb_SW[k]->SetCaption(rb_SW[k]->Caption());
@@ -710,6 +711,27 @@ void TMainForm::mi_LogoutClick(TObject*) {
     }
   } reset{this};
   app_->LogoutCurrent();
+}
+
+void TMainForm::sessionLost() {
+  // Nothing can be saved without the session: the windows close, each
+  // asking as it closes (a row being edited whether to give it up), and the
+  // program shows itself logged out, for a new login. A window the user
+  // keeps keeps the session's state until the next call meets the loss.
+  if (!app_ || !app_->IsLoggedIn() || !closeAllWindows())
+    return;
+  struct Rebuild {
+    TMainForm* form;
+    ~Rebuild() { form->RebuildMenus(); }
+  } rebuild{this};
+  struct ResetBroker {
+    TMainForm* form;
+    ~ResetBroker() {
+      if (form->app_->IsLocalMode())
+        form->endLocalMode();
+    }
+  } reset{this};
+  app_->ForgetSession();
 }
 
 void TMainForm::mi_ChangeDBClick(TObject*) {

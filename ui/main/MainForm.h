@@ -227,6 +227,8 @@ class TMainForm : public TParentMainForm {
   void endLocalMode();
   bool ask(const QString& text);
   bool closeAllWindows();
+  // The server lost the session (TOrvaCltApp::OnSessionLost).
+  void sessionLost();
   TAccCltApp* app_ = nullptr;
   std::map<QString, std::function<void()>> ownCommands_;
   std::map<QString, int> buttonGroups_;

@@ -69,7 +69,7 @@ struct TTypedVoucher {
   std::vector<TTypedLine> Lines;
 };
 
-class AccountingRoadTest : public road::TRoadTest {
+class AccountingRoad : public road::TRoadTest {
  protected:
   void confirm(TCustomForm* dlg) { ConfirmDialog(dlg); }
 
@@ -209,7 +209,7 @@ class AccountingRoadTest : public road::TRoadTest {
     const QString text = same(printed);
     EXPECT_TRUE(text.contains(same(v.Desc))) << text.toStdString();
     // The page's own texts: the company, the page number.
-    EXPECT_TRUE(text.contains(same(QString::fromUtf8(SLocalSystemName)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
     EXPECT_TRUE(text.contains(same(QString::fromUtf8("صفحه 1")))) << text.toStdString();
     const QString digits = plainDigits(text);
     for (const TTypedLine& line : v.Lines) {
@@ -450,8 +450,17 @@ class AccountingRoadTest : public road::TRoadTest {
   }
 };
 
-// The same road's steps that differ over vivur-server.
-class AccountingServerRoadTest : public AccountingRoadTest {
+// The road of a new company's books, on the local folder and over the
+// server on a system of its own.
+class AccountingRoadTest : public AccountingRoad, public ::testing::WithParamInterface<road::TRoadPlace> {
+ protected:
+  bool OverTheServer() const override { return GetParam() == road::TRoadPlace::Server; }
+  bool OwnServerSystem() const override { return true; }
+};
+
+// The same road's steps that differ over vivur-server, on the shared
+// system with its clerks.
+class AccountingServerRoadTest : public AccountingRoad {
  protected:
   bool OverTheServer() const override { return true; }
 
@@ -507,7 +516,9 @@ class AccountingServerRoadTest : public AccountingRoadTest {
 
 }  // namespace
 
-TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
+ROAD_BOTH_WAYS(AccountingRoadTest);
+
+TEST_P(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   ROAD_STEP("first start");
   TAccMainFrame* home = Window()->GetAccMainFrame();
   ASSERT_NE(home, nullptr) << "the main window shows no home frame";
@@ -517,8 +528,8 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   EXPECT_FALSE(App()->IsLoggedIn());
   EXPECT_EQ(Window()->Caption(), QString::fromUtf8(SMainCaption));
   EXPECT_TRUE(home->lbl_DB->Caption().isEmpty());
-  Choose(QString::fromUtf8("اتصال به سيستم ولکا اروا VQ"));
-  ASSERT_TRUE(App()->IsLoggedIn()) << "the local login did not log in";
+  LogIn();
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_NE(Window()->Caption(), QString::fromUtf8(SMainCaption)) << "the caption does not show the session";
   EXPECT_FALSE(home->lbl_DB->Caption().isEmpty()) << "the home frame names no information system";
@@ -792,8 +803,9 @@ TEST_F(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   }
 
   // A backup of the books from the administration window, one more
-  // voucher, the backup restored: the balance is again what it was.
-  if (!typed.empty() && Section("backup and restore")) {
+  // voucher, the backup restored: the balance is again what it was. On the
+  // local folder: the server's backups are the administration road's.
+  if (!typed.empty() && !OverTheServer() && Section("backup and restore")) {
     const QString backup = Folder() + QStringLiteral("/books.obk");
     Step(QStringLiteral("backup: logged out"));
     logOut();

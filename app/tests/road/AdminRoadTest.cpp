@@ -9,7 +9,9 @@
 #include "app/tests/StandAloneAdmin.h"
 #include "client/UserSessions.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/OrvaCDS.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/TestDatabases.h"
@@ -17,16 +19,16 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
-#include "controls/ZfdDBGrid.h"
-#include "platform/data/DataSet.h"
-#include "ui/main/MainForm.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/main/MainForm.h"
 
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThread>
 
 namespace {
 
@@ -272,30 +274,50 @@ TEST_F(AdminServerRoadTest, AfterTheServerRestartsASaveGoesThroughOrSaysToLogInA
   ASSERT_TRUE(RestartServer()) << "the server did not serve again";
 
   ROAD_STEP("admin: a department typed and saved after the restart");
+  // Asked whether to give the unsaved row up as the program closes its
+  // windows, he first says No.
+  AnswerMessagesWith(mrNo);
   TypeDepartment(depts, QStringLiteral("3"), adminU8("شعبه سوم"));
+  Settle();
   TDataSet* ds = ShownGrid(depts)->DataLink()->DataSet();
   ASSERT_FALSE(HasFailure());
-  const QStringList said = TakeSaid();
+  QStringList said = TakeSaid();
   // Either the session went on and the department is saved, or the program
-  // says at once, in the system's own words, that the session is gone.
+  // says at once, in the system's own words, that the session is gone, and
+  // once that message is closed ends the session (the question below).
   const bool wentOn = said.isEmpty();
+  for (int i = 0; i < 250 && !wentOn && said.size() < 3; ++i) {
+    QThread::msleep(20);
+    Settle();
+    said << TakeSaid();
+  }
+  AnswerMessagesWith(0);
   if (!wentOn) {
-    for (const QString& m : said)
-      EXPECT_EQ(m, EUserError(100).Message);
-    // The row that cannot be saved stays in the list as typed; he gives
-    // it up with Esc and closes the list.
-    ROAD_STEP("admin: the unsaved department given up");
-    EXPECT_NE(ds->State(), TDataSetState::dsBrowse) << "the row that was not saved looks saved";
-    Focus(ShownGrid(depts));
-    for (int i = 0; i < 2 && ds->State() != TDataSetState::dsBrowse; ++i)
-      Press(Qt::Key_Escape);
-    EXPECT_EQ(ds->State(), TDataSetState::dsBrowse) << VisibleState().toStdString();
-    AnswerMessagesWith(mrNo);
+    // The save says why it failed; then, to show itself logged out, the
+    // program closes its windows: the list says why its row is not saved
+    // and asks whether to give it up. No keeps the list and the row as
+    // typed.
+    ROAD_STEP("admin: the session lost, the unsaved department kept");
+    const QString lost = EUserError(100).Message, giveUp = QString::fromUtf8(SCancelUpdatesQuestion);
+    EXPECT_EQ(said, (QStringList{lost, lost, giveUp}));
+    EXPECT_EQ(OpenScreen("TDeptsCDSFrame"), depts) << "No closed the list";
+    EXPECT_NE(ds->State(), TDataSetState::dsBrowse) << "No gave the typed row up";
+    // The list's close button still closes it, Esc unpressed: Yes gives
+    // the row up; with its last window closed the program is logged out.
+    ROAD_STEP("admin: the list closed over the unsaved department");
+    AnswerMessagesWith(mrYes);
     EXPECT_TRUE(ClickButton(depts, QStringLiteral("btn_Close"))) << "the list has no close button";
+    Settle();
     AnswerMessagesWith(0);
-    const QStringList asked = TakeSaid();
-    EXPECT_TRUE(asked.isEmpty()) << asked.join(' ').toStdString();
+    EXPECT_EQ(TakeSaid(), (QStringList{lost, giveUp}));
     EXPECT_EQ(OpenScreen("TDeptsCDSFrame"), nullptr) << "the list did not close";
+    for (int i = 0; i < 250 && App()->IsLoggedIn(); ++i) {
+      QThread::msleep(20);
+      Settle();
+    }
+    EXPECT_TRUE(TakeSaid().isEmpty());
+    EXPECT_FALSE(App()->IsLoggedIn()) << "the program counts itself logged in on a session the server lost";
+    EXPECT_EQ(Window()->Caption(), QString::fromUtf8(SMainCaption));
   }
 
   ROAD_STEP("admin: a login after the restart");
@@ -360,5 +382,7 @@ TEST_F(AdminLocalRoadTest, TheLocalSystemRemovedAndMadeAgainOpensWithoutARestart
 
   ROAD_STEP("admin: the new local system opens at once");
   LogIn();
-  EXPECT_EQ(SameLetters(App()->COName), SameLetters(adminU8("شركت دوباره")));
+  // The session's company is the new system's.
+  EXPECT_TRUE(SameLetters(App()->CName()).contains(SameLetters(adminU8("شركت دوباره"))))
+      << App()->CName().toStdString();
 }

@@ -216,6 +216,8 @@ void TRoadTest::SetUp() {
   Settle();
   if (OverTheServer())
     useServerSystem();
+  if (OverTheServer() && OwnServerSystem() && !HasFatalFailure())
+    makeOwnServerSystem();
 }
 
 void TRoadTest::useFreshFolder() {

@@ -35,6 +35,11 @@
 // (RestartProgram()), as the program keeps the server's account while it
 // runs.
 //
+// A road whose books are compared with what it alone typed asks for a
+// system of its own (OwnServerSystem()): made on the shared server through
+// the administration request, as the window's «ايجاد سيستم اطلاعاتي جديد»
+// sends it, and dropped with the shared system at the end.
+//
 // A step that fails today for a fault another change mends is listed in
 // RoadKnownFailing.h with the fault: ROAD_STEP skips the rest of its road
 // there, Section() leaves out that part alone; removing the line turns the
@@ -85,6 +90,12 @@ class TRoadTest : public ::testing::Test {
   // ---- the session
   // True: the road works over vivur-server.
   virtual bool OverTheServer() const { return false; }
+  // True: over the server the road works on an information system of its
+  // own, made for it through the administration request before the
+  // program starts on its folder, as a new company's; the shared system's
+  // clerks and their vouchers stay out of its books. Its administrator is
+  // the server's, the user the server made of him.
+  virtual bool OwnServerSystem() const { return false; }
   // The user's login: the local one, or over the server from the login
   // dialog as its administrator.
   void LogIn();
@@ -104,7 +115,8 @@ class TRoadTest : public ::testing::Test {
   static QString ServerAccount(TServerUser who);
   static QString ServerPassword(TServerUser who);
   static QString ServerHost();
-  static QString ServerDBName();
+  // The database of the road's system: its own, else the shared one.
+  QString ServerDBName() const;
   static QString SecondDeptName();
   // The dialogs of «ايجاد سيستم اطلاعاتي جديد» answered as an administrator
   // does: the name after the prefix typed (when the window asks one), the
@@ -267,6 +279,7 @@ class TRoadTest : public ::testing::Test {
   // The shared server system, made by the first server road.
   void useServerSystem();
   void makeServerSystem();
+  void makeOwnServerSystem();
   void makeInformationSystem();
   void addSecondDepartment();
   void addClerks();
@@ -281,6 +294,9 @@ class TRoadTest : public ::testing::Test {
   void watchOpen(TCustomForm* f);
   QString folder_;
   QString testName_;
+  // The road's own system on the server (OwnServerSystem()): its database
+  // and its company's name.
+  QString ownDB_, ownCompany_;
   std::unique_ptr<TProgramRun> run_;
   std::unique_ptr<TModalResponder> responder_;
   std::deque<std::function<void(TCustomForm*)>> answers_;

@@ -13,11 +13,6 @@ struct TKnownFailingStep {
 };
 
 // {"step", "the fault: what the user meets, and the change that mends it"},
-inline const std::vector<TKnownFailingStep> KnownFailingSteps = {
-    {"admin: the local system removed in the running program",
-     "logged out, the program still holds the local database open: «حذف سيستم اطلاعاتي» in its administration "
-     "window fails with 'Database \"_VivURPelo\" is in use' until the program restarts; mended when a logout "
-     "closes every connection of the session's database in the in-process server"},
-};
+inline const std::vector<TKnownFailingStep> KnownFailingSteps = {};
 
 }  // namespace road

@@ -2,6 +2,7 @@
 
 #include "client/LocalSystemName.h"
 
+#include "admin/AdminClient.h"
 #include "admin/DbAdmin.h"
 #include "admin/ui/DBNameDlgs.h"
 #include "admin/ui/SysInfDlg.h"
@@ -16,6 +17,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/net/HttpConnection.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/PamAccount.h"
 #include "platform/testkit/TestEnv.h"
@@ -51,6 +53,8 @@ struct TServerSystem {
   std::unique_ptr<testkit::ThrowawayAccount> Accounts[3];
   std::unique_ptr<TServerProcess> Server;
   QString DBName;
+  // The roads' own systems (OwnServerSystem()), dropped with the shared one.
+  QStringList OwnDBNames;
   bool MadeBase = false;
 
   void Free() {
@@ -58,8 +62,10 @@ struct TServerSystem {
     if (Cfg) {
       try {
         DbServer db(*Cfg);
-        if (!DBName.isEmpty() && db.exists(DBName))
-          db.dropDatabase(DBName);
+        const QStringList names = QStringList(OwnDBNames) << DBName;
+        for (const QString& name : names)
+          if (!name.isEmpty() && db.exists(name))
+            db.dropDatabase(name);
         if (MadeBase && db.exists(QString::fromLatin1(SVivURZeroDBName)))
           db.dropDatabase(QString::fromLatin1(SVivURZeroDBName));
       } catch (const Exception& e) {
@@ -116,7 +122,7 @@ QString TRoadTest::ServerUserName(TServerUser who) {
 QString TRoadTest::ServerAccount(TServerUser who) { return account(who).Name(); }
 QString TRoadTest::ServerPassword(TServerUser who) { return account(who).Password(); }
 QString TRoadTest::ServerHost() { return shared().Server->Host(); }
-QString TRoadTest::ServerDBName() { return shared().DBName; }
+QString TRoadTest::ServerDBName() const { return ownDB_.isEmpty() ? shared().DBName : ownDB_; }
 QString TRoadTest::SecondDeptName() { return u8("شعبه دوم"); }
 bool TRoadTest::RestartServer() { return shared().Server->Restart(); }
 
@@ -134,6 +140,35 @@ void TRoadTest::useServerSystem() {
   s.Made = true;
   // Each road starts as a user's first start does, on a folder of its own.
   startAfresh();
+}
+
+void TRoadTest::makeOwnServerSystem() {
+  TServerSystem& s = shared();
+  Step(QStringLiteral("server: the road's own information system"));
+  ownCompany_ = u8("شركت دفاتر تازه");
+  const QString name = s.DBName + QStringLiteral("B%1").arg(s.OwnDBNames.size() + 1);
+  THttpConnection conn(QStringLiteral("road-admin"));
+  conn.SetComputerName(ServerHost());
+  conn.OnGetCredentials = [](const QString&, const QString& refusal, QString& user, QString& password) {
+    if (!refusal.isEmpty())
+      return false;
+    user = account(TServerUser::Admin).Name();
+    password = account(TServerUser::Admin).Password();
+    return true;
+  };
+  TAdminClient admin([&]() -> IAppServer& { return conn.AppServer(); });
+  TSysInfRec rec;
+  InitDefaultSysInf(rec);
+  rec.Name = ownCompany_;
+  try {
+    conn.Open();
+    admin.NewDatabase(name, rec);
+  } catch (const Exception& e) {
+    FAIL() << "the administration request made no system " << name.toStdString() << ": " << e.Message.toStdString();
+  }
+  s.OwnDBNames << name;
+  ownDB_ = name;
+  ASSERT_EQ(admin.Databases(name).size(), 1) << "the server does not list " << name.toStdString();
 }
 
 // Whether the server roads can run here: why not, or empty.
@@ -158,7 +193,9 @@ void TRoadTest::LogIn() {
 }
 
 QString TRoadTest::SystemName() const {
-  return OverTheServer() ? serverCompany() : QString::fromUtf8(SLocalSystemName);
+  if (!OverTheServer())
+    return QString::fromUtf8(SLocalSystemName);
+  return ownCompany_.isEmpty() ? serverCompany() : ownCompany_;
 }
 
 void TRoadTest::makeServerSystem() {
@@ -308,10 +345,10 @@ void TRoadTest::answerLogin(TServerUser who, TCustomForm* f, bool& asked, bool& 
   }
   QTreeWidgetItem* node = nullptr;
   for (QTreeWidgetItemIterator it(login->trv_DBs); *it && !node; ++it)
-    if (SameLetters((*it)->text(0)).contains(SameLetters(serverCompany())))
+    if (SameLetters((*it)->text(0)).contains(SameLetters(SystemName())))
       node = *it;
   if (!node) {
-    ADD_FAILURE() << "the login dialog lists no " << serverCompany().toStdString();
+    ADD_FAILURE() << "the login dialog lists no " << SystemName().toStdString();
     return login->SetModalResult(mrCancel);
   }
   chosen = ClickNode(login->trv_DBs, node);

@@ -29,6 +29,8 @@ class TCountingLocalDM : public TLocalVivURSrvDM {
     --active_;
   }
   std::atomic<bool> Overlapped{false};
+  // A connection kept from an earlier call.
+  bool KeepsItsDatabase() const { return KeepsConnectionTo(DefaultDatabase()); }
 
  private:
   std::atomic<int> active_{0};
@@ -46,6 +48,27 @@ class LocalVivURSrvDMTest : public ServerRequestsTest {
         .ErrStr;
   }
 };
+
+// While a session is open the module keeps its connection from call to
+// call; the last logout (here the in-process one, after the HTTP client's)
+// lets go of the database, so that the administration window can remove or
+// replace it.
+TEST_P(LocalVivURSrvDMTest, TheLastLogoutLetsGoOfTheDatabase) {
+  auto logout = [](const Client& c) {
+    return call(*c.Server, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(c.Sid)).ErrNo;
+  };
+  ASSERT_EQ(clients.size(), 2u);
+  EXPECT_TRUE(local().KeepsItsDatabase()) << "no connection kept after the login";
+  ASSERT_EQ(logout(clients[1]), 0);
+  // The in-process session is still open.
+  ASSERT_EQ(call(local().Broker(), QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>")).ErrNo, 0);
+  EXPECT_TRUE(local().KeepsItsDatabase()) << "let go while a session is open";
+  ASSERT_EQ(logout(clients[0]), 0);
+  EXPECT_FALSE(local().KeepsItsDatabase()) << "the database is held after the last logout";
+  // A login opens it again.
+  login(local().Broker());
+  EXPECT_TRUE(local().KeepsItsDatabase());
+}
 
 // Receipts and payments, inventory and payroll are served beside
 // accounting: their menus reach a local user only through a served kind.
