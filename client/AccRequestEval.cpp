@@ -16,7 +16,8 @@ namespace {
 // One served data definition: its table and the rule of each operation.
 // Rules: "yes", "no", facility numbers joined by " or " / " and ", the row
 // checks "I-art" ... "D-det", "cm:<kind>" (a check mark of that kind stays
-// one), "full0" (full use of accounting; "full3" of sales and so on; "full:0,1" of either), "I-art@k" ... "D-art@k" (the voucher
+// one), "full0" (full use of accounting; "full3" of sales and so on),
+// "full:0,1" (full use of either kind), "I-art@k" ... "D-art@k" (the voucher
 // checks of module k), "void" (a change of an instrument's voided flag needs 573), and the three dataset forms
 // "lines:<dataset>|<rule>" (the lines dataset's rows are allowed, other rows follow the rule),
 // "nolines:<dataset>|<rule>" (its rows are refused, other rows follow the

@@ -20,35 +20,36 @@ struct TReconColumn {
 
 // The columns a doctored delta of the statements sends, in order.
 const std::vector<TReconColumn> kBatchColumns = {
-    {"eb_Key", TFieldType::ftInteger, dftInteger},     {"eb_AccKey", TFieldType::ftInteger, dftInteger},
-    {"eb_DetKey", TFieldType::ftInteger, dftInteger},  {"eb_StDate", TFieldType::ftDateTime, dftDateTime},
+    {"eb_Key", TFieldType::ftInteger, dftInteger},       {"eb_AccKey", TFieldType::ftInteger, dftInteger},
+    {"eb_DetKey", TFieldType::ftInteger, dftInteger},    {"eb_StDate", TFieldType::ftDateTime, dftDateTime},
     {"eb_EndDate", TFieldType::ftDateTime, dftDateTime}, {"eb_Num", TFieldType::ftInteger, dftInteger},
-    {"eb_Desc", TFieldType::ftString, dftString},      {"eb_CurrUnit", TFieldType::ftInteger, dftInteger},
+    {"eb_Desc", TFieldType::ftString, dftString},        {"eb_CurrUnit", TFieldType::ftInteger, dftInteger},
 };
 enum { bKey, bAcc, bDet, bStart, bEnd, bNum, bDesc, bCurr };
 
 // The columns of the statement lines' delta.
 const std::vector<TReconColumn> kLineColumns = {
-    {"etr_Key", TFieldType::ftInteger, dftInteger},     {"etr_BatchKey", TFieldType::ftInteger, dftInteger},
+    {"etr_Key", TFieldType::ftInteger, dftInteger},      {"etr_BatchKey", TFieldType::ftInteger, dftInteger},
     {"etr_OrderNum", TFieldType::ftInteger, dftInteger}, {"etr_Num", TFieldType::ftInteger, dftInteger},
-    {"etr_Date", TFieldType::ftDateTime, dftDateTime},  {"etr_Deb", TFieldType::ftCurrency, dftCurrency},
-    {"etr_Cre", TFieldType::ftCurrency, dftCurrency},   {"etr_Desc", TFieldType::ftString, dftString},
+    {"etr_Date", TFieldType::ftDateTime, dftDateTime},   {"etr_Deb", TFieldType::ftCurrency, dftCurrency},
+    {"etr_Cre", TFieldType::ftCurrency, dftCurrency},    {"etr_Desc", TFieldType::ftString, dftString},
     {"etr_Checked", TFieldType::ftBoolean, dftBoolean},
 };
 enum { lKey, lBatch, lOrder, lNum, lDate, lDeb, lCre, lDesc, lChecked };
 
 // The columns of a saved discrepancy statement's delta.
 const std::vector<TReconColumn> kReconColumns = {
-    {"rc_Key", TFieldType::ftInteger, dftInteger},   {"rc_Desc", TFieldType::ftString, dftString},
-    {"rc_Rem", TFieldType::ftCurrency, dftCurrency}, {"rc_StatusStr", TFieldType::ftString, dftString},
+    {"rc_Key", TFieldType::ftInteger, dftInteger},
+    {"rc_Desc", TFieldType::ftString, dftString},
+    {"rc_Rem", TFieldType::ftCurrency, dftCurrency},
+    {"rc_StatusStr", TFieldType::ftString, dftString},
 };
 enum { rKey, rDesc, rRem, rStatus };
 
 std::vector<TApplyField> applyFields(const std::vector<TReconColumn>& columns) {
   std::vector<TApplyField> fields;
   for (const TReconColumn& c : columns)
-    fields.push_back({c.Name, c.Type, c.DataType,
-                      pfInUpdate | pfInWhere | (c.Name == columns[0].Name ? pfInKey : 0)});
+    fields.push_back({c.Name, c.Type, c.DataType, pfInUpdate | pfInWhere | (c.Name == columns[0].Name ? pfInKey : 0)});
   return fields;
 }
 
@@ -60,7 +61,8 @@ class ReconStatements : public AccAppServerTest {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
     acc = number(QStringLiteral("select max(acc_Key) from _Accs"));
     for (int i = 1; i <= 2; ++i)
       conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (?, ?, 1, 'd')"),
@@ -92,7 +94,13 @@ class ReconStatements : public AccAppServerTest {
     return number(QStringLiteral("select max(etr_Key) from _ExtTranses"));
   }
   std::vector<QVariant> newBatch(int from, int to, int det = 0, int curr = 0) const {
-    return {QVariant(),     acc, det ? QVariant(det) : QVariant(), day(from), day(to), 2, QStringLiteral("s"),
+    return {QVariant(),
+            acc,
+            det ? QVariant(det) : QVariant(),
+            day(from),
+            day(to),
+            2,
+            QStringLiteral("s"),
             curr ? QVariant(curr) : QVariant()};
   }
   std::vector<QVariant> storedBatch(int key) {
@@ -103,7 +111,7 @@ class ReconStatements : public AccAppServerTest {
     if (cur->next())
       for (int i = 0; i < int(kBatchColumns.size()); ++i) {
         const DbValue x = cur->value(i);
-        v.push_back(x.isNull()                    ? QVariant()
+        v.push_back(x.isNull()                 ? QVariant()
                     : i == bStart || i == bEnd ? QVariant(double(x.toDateTime()))
                     : i == bDesc               ? QVariant(x.toString())
                                                : QVariant(x.toInt()));
@@ -118,18 +126,25 @@ class ReconStatements : public AccAppServerTest {
     if (cur->next())
       for (int i = 0; i < int(kLineColumns.size()); ++i) {
         const DbValue x = cur->value(i);
-        v.push_back(x.isNull()         ? QVariant()
-                    : i == lDate       ? QVariant(double(x.toDateTime()))
+        v.push_back(x.isNull()               ? QVariant()
+                    : i == lDate             ? QVariant(double(x.toDateTime()))
                     : i == lDeb || i == lCre ? QVariant::fromValue(x.toCurrency())
-                    : i == lChecked    ? QVariant(x.toBool())
-                    : i == lDesc       ? QVariant(x.toString())
-                                       : QVariant(x.toInt()));
+                    : i == lChecked          ? QVariant(x.toBool())
+                    : i == lDesc             ? QVariant(x.toString())
+                                             : QVariant(x.toInt()));
       }
     return v;
   }
   std::vector<QVariant> newLine(int batchKey, const QVariant& date) const {
-    return {QVariant(), batchKey, 1, 8, date, QVariant::fromValue(Currency::fromRaw(10000)),
-            QVariant::fromValue(Currency::fromRaw(0)), QStringLiteral("l"), false};
+    return {QVariant(),
+            batchKey,
+            1,
+            8,
+            date,
+            QVariant::fromValue(Currency::fromRaw(10000)),
+            QVariant::fromValue(Currency::fromRaw(0)),
+            QStringLiteral("l"),
+            false};
   }
   QStringList applyBatches(const std::vector<TDeltaRow>& rows) {
     return ApplyThroughDefinition(*app, 148, QStringLiteral("ExtBatchesDS"), QStringLiteral("_ExtBatches"),
@@ -146,8 +161,9 @@ class ReconStatements : public AccAppServerTest {
   }
   QString statements() {
     QStringList out;
-    auto cur = conn->query(QStringLiteral("select eb_Key, eb_DetKey, eb_StDate, eb_EndDate, eb_Num, eb_Desc, "
-                                          "eb_CurrUnit from _ExtBatches order by eb_Key"));
+    auto cur =
+        conn->query(QStringLiteral("select eb_Key, eb_DetKey, eb_StDate, eb_EndDate, eb_Num, eb_Desc, "
+                                   "eb_CurrUnit from _ExtBatches order by eb_Key"));
     while (cur->next()) {
       QStringList row;
       for (int i = 0; i < 7; ++i)
@@ -162,8 +178,8 @@ class ReconStatements : public AccAppServerTest {
 // Each rule refuses a doctored delta with its message and leaves the
 // statements as they were; what the rules leave open is stored.
 TEST_P(ReconStatements, EachStatementRuleRefusesADoctoredDelta) {
-  const int whole = batch(1, 10);          // the account as a whole, main currency
-  batch(20, 25, det2);  // a detail's, main currency
+  const int whole = batch(1, 10);  // the account as a whole, main currency
+  batch(20, 25, det2);             // a detail's, main currency
   const int ofDet1 = batch(20, 25, det1);
   const int inUsd = batch(1, 31, det1, usd);
   const int held = line(whole, 5);
@@ -178,31 +194,47 @@ TEST_P(ReconStatements, EachStatementRuleRefusesADoctoredDelta) {
        "_ExtBatchDateRangeOverlap"},
       {"the whole account over a detail's in the same other currency",
        [&] { return applyBatches({inserted(1, newBatch(1, 10, 0, usd))}); }, "_ExtBatchDateRangeOverlap"},
-      {"a range that starts on the day another ends",
-       [&] { return applyBatches({inserted(1, newBatch(10, 12))}); }, "_ExtBatchDateRangeOverlap"},
+      {"a range that starts on the day another ends", [&] { return applyBatches({inserted(1, newBatch(10, 12))}); },
+       "_ExtBatchDateRangeOverlap"},
       {"a range that ends on the day another starts",
        [&] { return applyBatches({inserted(1, newBatch(15, 20, det2))}); }, "_ExtBatchDateRangeOverlap"},
       {"a start after the end", [&] { return applyBatches({inserted(1, newBatch(14, 12))}); },
        "CK__ExtBatches_DateRange"},
-      {"the start moved", [&] { return applyBatches({modified(1, storedBatch(whole), {{bStart, day(2)}})}); },
+      {"the start moved",
+       [&] {
+         return applyBatches({modified(1, storedBatch(whole), {{bStart, day(2)}})});
+       },
        "_ExtBatchDateRangeReadOnly"},
-      {"the range widened", [&] { return applyBatches({modified(1, storedBatch(whole), {{bEnd, day(12)}})}); },
+      {"the range widened",
+       [&] {
+         return applyBatches({modified(1, storedBatch(whole), {{bEnd, day(12)}})});
+       },
        "_ExtBatchDateRangeReadOnly"},
       // A stored statement given another detail, the whole account or
       // another currency meets the overlap rule as a new one does.
       {"a detail's statement moved to the other detail",
-       [&] { return applyBatches({modified(1, storedBatch(ofDet1), {{bDet, det2}})}); }, "_ExtBatchDateRangeOverlap"},
+       [&] {
+         return applyBatches({modified(1, storedBatch(ofDet1), {{bDet, det2}})});
+       },
+       "_ExtBatchDateRangeOverlap"},
       {"a detail's statement made the whole account's",
-       [&] { return applyBatches({modified(1, storedBatch(ofDet1), {{bDet, QVariant()}})}); },
+       [&] {
+         return applyBatches({modified(1, storedBatch(ofDet1), {{bDet, QVariant()}})});
+       },
        "_ExtBatchDateRangeOverlap"},
       {"a currency's statement brought to the main currency",
-       [&] { return applyBatches({modified(1, storedBatch(inUsd), {{bCurr, QVariant()}})}); },
+       [&] {
+         return applyBatches({modified(1, storedBatch(inUsd), {{bCurr, QVariant()}})});
+       },
        "_ExtBatchDateRangeOverlap"},
       {"a line before its statement", [&] { return applyLines({inserted(1, newLine(whole, day(30, 4)))}); },
        "_ExtTransDateNotInRange"},
       {"a line after its statement", [&] { return applyLines({inserted(1, newLine(whole, day(11)))}); },
        "_ExtTransDateNotInRange"},
-      {"a line's date moved out", [&] { return applyLines({modified(1, storedLine(held), {{lDate, day(30, 4)}})}); },
+      {"a line's date moved out",
+       [&] {
+         return applyLines({modified(1, storedLine(held), {{lDate, day(30, 4)}})});
+       },
        "_ExtTransDateNotInRange"},
   };
   const QString before = statements();
@@ -263,10 +295,10 @@ TEST_P(ReconStatements, RightsJudgeEachWrite) {
 
   setLevels(3, 3);
   withoutFacilities({});
-  conn->execute(QStringLiteral("insert into _Recons (rc_Date, tc_ExtDate, rc_Desc, rc_AccKey, rc_BitNum, rc_Rem, "
-                               "rc_ExtRem, rc_BalRem) values (?, ?, 'r', ?, 0, 10000, 0, 1)"),
-                {DbValue::fromDateTime(EncodeDate(2024, 5, 31)), DbValue::fromDateTime(EncodeDate(2024, 5, 31)),
-                 DbValue(acc)});
+  conn->execute(
+      QStringLiteral("insert into _Recons (rc_Date, tc_ExtDate, rc_Desc, rc_AccKey, rc_BitNum, rc_Rem, "
+                     "rc_ExtRem, rc_BalRem) values (?, ?, 'r', ?, 0, 10000, 0, 1)"),
+      {DbValue::fromDateTime(EncodeDate(2024, 5, 31)), DbValue::fromDateTime(EncodeDate(2024, 5, 31)), DbValue(acc)});
   const int recon = number(QStringLiteral("select max(rc_Key) from _Recons"));
   conn->execute(QStringLiteral("insert into _ReconTranses (rtr_ReconKey, rtr_IsExt, rtr_Num, rtr_Date, rtr_Amount) "
                                "values (?, 1, 3, ?, 10000)"),
@@ -274,11 +306,10 @@ TEST_P(ReconStatements, RightsJudgeEachWrite) {
   const std::vector<QVariant> old = {recon, QStringLiteral("r"), QVariant::fromValue(Currency::fromRaw(10000)),
                                      QVariant()};
   const auto reconApply = [&](int ddId, const std::vector<TDeltaRow>& rows) {
-    const QString ds = ddId == 152 ? QStringLiteral("ReconListDS")
+    const QString ds = ddId == 152   ? QStringLiteral("ReconListDS")
                        : ddId == 153 ? QStringLiteral("ReconBrfDS")
                                      : QStringLiteral("ReconDS");
-    return ApplyThroughDefinition(*app, ddId, ds, QStringLiteral("_Recons"),
-                                  applyFields(kReconColumns), rows);
+    return ApplyThroughDefinition(*app, ddId, ds, QStringLiteral("_Recons"), applyFields(kReconColumns), rows);
   };
   const auto desc = [&] {
     return conn->scalar(QStringLiteral("select rc_Desc from _Recons where rc_Key = ?"), {DbValue(recon)}).toString();
@@ -333,8 +364,9 @@ TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheRules) {
   ASSERT_TRUE(cut);
   SchemaTesting::upgradeWith(*c, steps);
   c->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
-  const QString insert = QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) "
-                                        "select max(acc_Key), ?, ?, 1 from _Accs");
+  const QString insert = QStringLiteral(
+      "insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) "
+      "select max(acc_Key), ?, ?, 1 from _Accs");
   c->execute(insert, {DbValue::fromDateTime(EncodeDate(2024, 5, 1)), DbValue::fromDateTime(EncodeDate(2024, 5, 10))});
   c->execute(insert, {DbValue::fromDateTime(EncodeDate(2024, 5, 5)), DbValue::fromDateTime(EncodeDate(2024, 5, 6))});
 
@@ -343,14 +375,15 @@ TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheRules) {
   QStringList added;
   for (const DbSchemaGap& g : repairs)
     added << g.Name.toLower();
-  for (const char* name : {"ins_extbatches", "upd_extbatches", "ins_exttranses", "upd_exttranses",
-                           "ix__extbatches_acc", "ix__extbatches_det", "ix__recons_acc", "ix__recons_det"})
+  for (const char* name : {"ins_extbatches", "upd_extbatches", "ins_exttranses", "upd_exttranses", "ix__extbatches_acc",
+                           "ix__extbatches_det", "ix__recons_acc", "ix__recons_det"})
     EXPECT_TRUE(added.contains(QString::fromLatin1(name))) << name << " in " << added.join(' ').toStdString();
   // The rows it held stay; a new overlap is refused now.
   EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from _ExtBatches")).toInt(), 2);
   QString refusal;
   try {
-    c->execute(insert, {DbValue::fromDateTime(EncodeDate(2024, 5, 10)), DbValue::fromDateTime(EncodeDate(2024, 5, 12))});
+    c->execute(insert,
+               {DbValue::fromDateTime(EncodeDate(2024, 5, 10)), DbValue::fromDateTime(EncodeDate(2024, 5, 12))});
   } catch (const EDbError& e) {
     refusal = e.Message;
     TranslateAccSrvError(refusal);

@@ -29,14 +29,10 @@ const TAccExTrFieldInfo& AccExTrFieldInfo(int accFieldNum) {
 
 std::vector<int> AccExTrAmountFields(int amountKind) {
   switch (amountKind) {
-    case akAmountAndKind:
-      return {afnAmount, afnIsCre};
-    case akDebPositive:
-      return {afnDebPos};
-    case akCrePositive:
-      return {afnCrePos};
-    default:
-      return {afnDeb, afnCre};
+    case akAmountAndKind: return {afnAmount, afnIsCre};
+    case akDebPositive: return {afnDebPos};
+    case akCrePositive: return {afnCrePos};
+    default: return {afnDeb, afnCre};
   }
 }
 

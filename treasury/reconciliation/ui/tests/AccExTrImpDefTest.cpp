@@ -36,10 +36,8 @@ TEST(AccExTrImpDef, ANewDefinitionHasTheCommonColumnsAndDebitAndCredit) {
     TFieldType type;
     const char* caption;
   } columns[] = {
-      {0, "etr_Num", TFieldType::ftInteger, "شماره"},
-      {2, "etr_Date", TFieldType::ftDateTime, "تاريخ"},
-      {4, "etr_Desc", TFieldType::ftString, "شرح"},
-      {6, "etr_Deb", TFieldType::ftBCD, "مبلغ بدهکار"},
+      {0, "etr_Num", TFieldType::ftInteger, "شماره"},     {2, "etr_Date", TFieldType::ftDateTime, "تاريخ"},
+      {4, "etr_Desc", TFieldType::ftString, "شرح"},       {6, "etr_Deb", TFieldType::ftBCD, "مبلغ بدهکار"},
       {7, "etr_Cre", TFieldType::ftBCD, "مبلغ بستانکار"},
   };
   for (const auto& c : columns) {
@@ -67,10 +65,8 @@ TEST(AccExTrImpDef, SwitchingTheAmountKindKeepsTheCommonMappings) {
     std::vector<int> nums;
     bool amountsMapped;
   } steps[] = {
-      {akDebCre, {0, 1, 2, 3, 4, 5, 6, 7}, true},
-      {akAmountAndKind, {0, 1, 2, 3, 4, 5, 8, 9}, false},
-      {akDebPositive, {0, 1, 2, 3, 4, 5, 10}, false},
-      {akCrePositive, {0, 1, 2, 3, 4, 5, 11}, false},
+      {akDebCre, {0, 1, 2, 3, 4, 5, 6, 7}, true},     {akAmountAndKind, {0, 1, 2, 3, 4, 5, 8, 9}, false},
+      {akDebPositive, {0, 1, 2, 3, 4, 5, 10}, false}, {akCrePositive, {0, 1, 2, 3, 4, 5, 11}, false},
       {akDebCre, {0, 1, 2, 3, 4, 5, 6, 7}, false},
   };
   for (const auto& s : steps) {
