@@ -12,14 +12,8 @@
 
 namespace {
 
-struct TReconColumn {
-  const char* Name;
-  TFieldType Type;
-  int DataType;
-};
-
 // The columns a doctored delta of the statements sends, in order.
-const std::vector<TReconColumn> kBatchColumns = {
+const std::vector<TApplyColumn> kBatchColumns = {
     {"eb_Key", TFieldType::ftInteger, dftInteger},       {"eb_AccKey", TFieldType::ftInteger, dftInteger},
     {"eb_DetKey", TFieldType::ftInteger, dftInteger},    {"eb_StDate", TFieldType::ftDateTime, dftDateTime},
     {"eb_EndDate", TFieldType::ftDateTime, dftDateTime}, {"eb_Num", TFieldType::ftInteger, dftInteger},
@@ -28,7 +22,7 @@ const std::vector<TReconColumn> kBatchColumns = {
 enum { bKey, bAcc, bDet, bStart, bEnd, bNum, bDesc, bCurr };
 
 // The columns of the statement lines' delta.
-const std::vector<TReconColumn> kLineColumns = {
+const std::vector<TApplyColumn> kLineColumns = {
     {"etr_Key", TFieldType::ftInteger, dftInteger},      {"etr_BatchKey", TFieldType::ftInteger, dftInteger},
     {"etr_OrderNum", TFieldType::ftInteger, dftInteger}, {"etr_Num", TFieldType::ftInteger, dftInteger},
     {"etr_Date", TFieldType::ftDateTime, dftDateTime},   {"etr_Deb", TFieldType::ftCurrency, dftCurrency},
@@ -38,20 +32,13 @@ const std::vector<TReconColumn> kLineColumns = {
 enum { lKey, lBatch, lOrder, lNum, lDate, lDeb, lCre, lDesc, lChecked };
 
 // The columns of a saved discrepancy statement's delta.
-const std::vector<TReconColumn> kReconColumns = {
+const std::vector<TApplyColumn> kReconColumns = {
     {"rc_Key", TFieldType::ftInteger, dftInteger},
     {"rc_Desc", TFieldType::ftString, dftString},
     {"rc_Rem", TFieldType::ftCurrency, dftCurrency},
     {"rc_StatusStr", TFieldType::ftString, dftString},
 };
 enum { rKey, rDesc, rRem, rStatus };
-
-std::vector<TApplyField> applyFields(const std::vector<TReconColumn>& columns) {
-  std::vector<TApplyField> fields;
-  for (const TReconColumn& c : columns)
-    fields.push_back({c.Name, c.Type, c.DataType, pfInUpdate | pfInWhere | (c.Name == columns[0].Name ? pfInKey : 0)});
-  return fields;
-}
 
 QVariant day(int d, int m = 5) { return double(EncodeDate(2024, m, d)); }
 
@@ -148,11 +135,11 @@ class ReconStatements : public AccAppServerTest {
   }
   QStringList applyBatches(const std::vector<TDeltaRow>& rows) {
     return ApplyThroughDefinition(*app, 148, QStringLiteral("ExtBatchesDS"), QStringLiteral("_ExtBatches"),
-                                  applyFields(kBatchColumns), rows);
+                                  KeyedApplyFields(kBatchColumns), rows);
   }
   QStringList applyLines(const std::vector<TDeltaRow>& rows) {
     return ApplyThroughDefinition(*app, 149, QStringLiteral("ExtTranesDS"), QStringLiteral("_ExtTranses"),
-                                  applyFields(kLineColumns), rows);
+                                  KeyedApplyFields(kLineColumns), rows);
   }
   static QString says(const char* name) {
     QString m = QString::fromLatin1(name);
@@ -309,7 +296,7 @@ TEST_P(ReconStatements, RightsJudgeEachWrite) {
     const QString ds = ddId == 152   ? QStringLiteral("ReconListDS")
                        : ddId == 153 ? QStringLiteral("ReconBrfDS")
                                      : QStringLiteral("ReconDS");
-    return ApplyThroughDefinition(*app, ddId, ds, QStringLiteral("_Recons"), applyFields(kReconColumns), rows);
+    return ApplyThroughDefinition(*app, ddId, ds, QStringLiteral("_Recons"), KeyedApplyFields(kReconColumns), rows);
   };
   const auto desc = [&] {
     return conn->scalar(QStringLiteral("select rc_Desc from _Recons where rc_Key = ?"), {DbValue(recon)}).toString();
