@@ -60,6 +60,10 @@ QString quoteChars(int kind) {
 
 }  // namespace
 
+QString ImportRowErrorQuestion(const QString& error) {
+  return QString::fromUtf8("خطا حين فراخواني سطر صورتحساب\n\nپيغام خطا: %1\n\nتاييد فراخواني ساير سطرها؟").arg(error);
+}
+
 TAccExTrImpDefField& TBaseReconImporter::FieldByNum(int accFieldNum) const {
   TAccExTrImpDefField* f = def_.FieldByNum(accFieldNum);
   if (!f)
@@ -180,6 +184,29 @@ void TBaseTextImporter::SetDataLine(int n) {
     wideLine_ = wideLines_[i];
   else
     line_ = byteLines_[i];
+}
+
+void TBaseTextImporter::ScanTextDateRange(TBaseTextImporter& importer, TDateTime& first, TDateTime& last,
+                                          const QString& fileName, const TImportRowQuestion& ask) {
+  first = last = 0;
+  importer.LoadFile(fileName);
+  for (int n = 0; n < importer.DataLineCount(); ++n) {
+    TDateTime date = 0;
+    try {
+      importer.SetDataLine(n);
+      date = importer.GetDate(afnDate);
+    } catch (const Exception& e) {
+      if (ask && ask(ImportRowErrorQuestion(e.Message)))
+        continue;
+      return;
+    }
+    if (first == 0)
+      first = date;
+    if (date >= last)
+      last = date;
+    if (date > 0 && date <= first)
+      first = date;
+  }
 }
 
 void TBaseTextImporter::GetText(int accFieldNum, bool reverse, QString& text, bool digitsOnly) {

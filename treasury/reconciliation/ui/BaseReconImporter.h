@@ -24,10 +24,16 @@
 
 #include <QByteArrayList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TAccExTrImpDef;
 class TAccExTrImpDefField;
+
+// The user's answer to a row that could not be read: true goes on with the
+// other rows. The question names the error (SImportRowErrorQuestion).
+using TImportRowQuestion = std::function<bool(const QString& question)>;
+QString ImportRowErrorQuestion(const QString& error);
 
 class TBaseReconImporter {
  public:
@@ -75,6 +81,12 @@ class TBaseTextImporter : public TBaseReconImporter {
   // The line of data line n (0-based): TopSkip + n * (RowSkip + 1).
   int DataLineIndex(int n) const;
   void SetDataLine(int n);
+
+  // The smallest and largest date of the file's data lines (0 and 0 when it
+  // holds none). A line whose date cannot be read asks the question: yes
+  // skips it, any other answer ends the scan with what was read.
+  static void ScanTextDateRange(TBaseTextImporter& importer, TDateTime& first, TDateTime& last,
+                                const QString& fileName, const TImportRowQuestion& ask);
 
   void GetText(int accFieldNum, bool reverse, QString& text, bool digitsOnly) override;
 

@@ -215,6 +215,43 @@ TEST(TextImporters, CodePagesOfTheFile) {
   }
 }
 
+// The scan answers the smallest and largest date; a line that cannot be
+// read asks whether to go on, and a no keeps what was read before it.
+TEST(TextImporters, TheDateScanAnswersTheSmallestAndLargestDate) {
+  const QString path = writeFile("dates.txt", "2024/05/12\n2024/01/03\n2024/13/45\n2024/07/01\n2024/02/02\n");
+  auto d = textDef(iskFixedText);
+  d->Field(afnDate)->SrcStart = 1;
+  d->Field(afnDate)->SrcLen = 10;
+  d->Field(afnDate)->LatinDate = d->Field(afnDate)->FourDigitYear = d->Field(afnDate)->DateHasSep = true;
+  const struct {
+    const char* what;
+    bool goOn;
+    TDateTime first, last;
+  } cases[] = {
+      {"going on past the bad line", true, EncodeDate(2024, 1, 3), EncodeDate(2024, 7, 1)},
+      {"stopping at it", false, EncodeDate(2024, 1, 3), EncodeDate(2024, 5, 12)},
+  };
+  for (const auto& c : cases) {
+    QStringList asked;
+    TExtTransesFixTextImporter imp(*d, false);
+    TDateTime first = -1, last = -1;
+    TBaseTextImporter::ScanTextDateRange(imp, first, last, path, [&](const QString& q) {
+      asked << q;
+      return c.goOn;
+    });
+    EXPECT_EQ(first, c.first) << c.what;
+    EXPECT_EQ(last, c.last) << c.what;
+    ASSERT_EQ(asked.size(), 1) << c.what;
+    EXPECT_TRUE(asked[0].startsWith(QString::fromUtf8("خطا حين فراخواني سطر صورتحساب\n\nپيغام خطا: "))) << c.what;
+    EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("\n\nتاييد فراخواني ساير سطرها؟"))) << c.what;
+  }
+  TExtTransesFixTextImporter imp(*d, false);
+  TDateTime first = -1, last = -1;
+  TBaseTextImporter::ScanTextDateRange(imp, first, last, writeFile("nodates.txt", ""), {});
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, 0);
+}
+
 TEST(TextImporters, AFileAboveTheLimitIsRefusedUnread) {
   const QString path = testkit::tempDir() + QStringLiteral("/large.txt");
   {
