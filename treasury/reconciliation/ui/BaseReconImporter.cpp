@@ -1,6 +1,7 @@
 #include "treasury/reconciliation/ui/BaseReconImporter.h"
 
 #include "fileio/BaseDBFMngr.h"
+#include "fileio/ui/TextLines.h"
 #include "platform/rtl/AnsiString.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -10,26 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// Lines end at CR LF, CR or LF; a break at the very end starts no line.
-template <class S>
-QList<S> textLines(const S& text) {
-  QList<S> lines;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const auto c = text.at(i);
-    if (c != '\r' && c != '\n')
-      continue;
-    lines << text.mid(start, i - start);
-    if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
-      ++i;
-    start = i + 1;
-  }
-  if (start < n)
-    lines << text.mid(start);
-  return lines;
-}
 
 // The value after index - 1 separators: up to the next one trimmed, the
 // rest of the line as it stands when none follows; empty when the line has
@@ -163,9 +144,9 @@ void TBaseTextImporter::LoadFile(const QString& fileName) {
   wideLines_.clear();
   if (wide_) {
     const QByteArray body = bytes.mid(2);
-    wideLines_ = textLines(QString(reinterpret_cast<const QChar*>(body.constData()), body.size() / 2));
+    wideLines_ = SplitTextLines(QString(reinterpret_cast<const QChar*>(body.constData()), body.size() / 2));
   } else {
-    byteLines_ = textLines(bytes);
+    byteLines_ = SplitTextLines(bytes);
   }
 }
 
