@@ -3,6 +3,7 @@
 #include "client/MeanDateDocRights.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbValue.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 
@@ -15,7 +16,8 @@ namespace {
 // One served data definition: its table and the rule of each operation.
 // Rules: "yes", "no", facility numbers joined by " or " / " and ", the row
 // checks "I-art" ... "D-det", "cm:<kind>" (a check mark of that kind stays
-// one), "full0" (full use of accounting; "full3" of sales and so on), "I-art@k" ... "D-art@k" (the voucher
+// one), "full0" (full use of accounting; "full3" of sales and so on),
+// "full:0,1" (full use of either kind), "I-art@k" ... "D-art@k" (the voucher
 // checks of module k), "void" (a change of an instrument's voided flag needs 573), and the three dataset forms
 // "lines:<dataset>|<rule>" (the lines dataset's rows are allowed, other rows follow the rule),
 // "nolines:<dataset>|<rule>" (its rows are refused, other rows follow the
@@ -34,6 +36,10 @@ struct DDRule {
   const char* modify;
   const char* del;
 };
+
+// What a saved discrepancy statement keeps when its description changes.
+#define RECON_KEPT_COLUMNS \
+  "rc_Date,tc_ExtDate,rc_AccKey,rc_DetKey,rc_BitNum,rc_Rem,rc_ExtRem,rc_CurrUnit,rc_BalRem,rc_StatusStr"
 
 const DDRule kDDRules[] = {
     {2, "_CalenOccasions", "3", "3", "3", "3"},
@@ -136,6 +142,17 @@ const DDRule kDDRules[] = {
     {146, "_Dets", "273", "no", "no", "no"},
     // The voucher print in the KDM layout: read only.
     {147, "_Arts", "101", "no", "no", "no"},
+    // Bank statements and their lines: seen and written with the
+    // reconciliation's facility, written only with full use of accounting
+    // or of receipts and payments.
+    {148, "_ExtBatches", "287", "287 and full:0,1", "287 and full:0,1", "287 and full:0,1"},
+    {149, "_ExtTranses", "287", "287 and full:0,1", "287 and full:0,1", "287 and full:0,1"},
+    // The saved discrepancy statements: read with 288, deleted with 289;
+    // only a statement's description changes, its saved lines never.
+    {152, "_Recons", "288", "no", "288 and keep:" RECON_KEPT_COLUMNS, "289"},
+    {153, "_Recons", "288", "no", "288 and keep:" RECON_KEPT_COLUMNS, "289"},
+    {154, "_Recons", "288", "no", "nolines:ReconTransListDS|288 and keep:" RECON_KEPT_COLUMNS,
+     "nolines:ReconTransListDS|289"},
     {182, "_Arts", "116 or 312 or 457 or 615 or 884", "no", "no", "no"},
     {184, "_AccSets", "242", "no", "no", "no"},
     {185, "_DetSets", "243", "no", "no", "no"},
@@ -313,6 +330,12 @@ bool newValue(const TDeltaRowValues& delta, const char* name, QVariant& v) {
 }
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// A value's text for an equality test; an amount has none of its own as a
+// variant, so it speaks through its type.
+QString comparableText(const QVariant& v) {
+  return v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>().toString() : v.toString();
+}
 
 // Variant comparison with an integer: null never equals.
 bool equalsInt(const QVariant& v, int n) {
@@ -502,6 +525,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {139, "AccCodeSetLinesDS", "_AccCodeSetLines"},
       {140, "DetCodeSetLinesDS", "_DetCodeSetLines"},
       {138, nullptr, "_AccDetRel"},
+      {154, "ReconTransListDS", "_ReconTranses"},  // read with the statement; its rows are refused
       {452, nullptr, "_SalesExpLines"},
       {MeanDateDocRights::DDId, MeanDateDocRights::LinesDSName, "_MeanDateLines"},
       {5, "DenyListDS", "_UsersDenyList"},
@@ -549,13 +573,20 @@ bool TAccRequestEval::othersRowAllowed(const TDeltaRowValues& delta, const QStri
   return FacilityAtomAllows(spec.mid(colon + 1), [this](int facility) { return HasFacility(facility); });
 }
 
+bool TAccRequestEval::fullUseOfAny(const QString& kinds) {
+  for (const QString& k : kinds.split(QLatin1Char(',')))
+    if (IsSWFullUse(k.toInt()))
+      return true;
+  return false;
+}
+
 bool TAccRequestEval::keepsColumns(const TDeltaRowValues& delta, const QString& columns) {
   for (const QString& c : columns.split(QLatin1Char(','))) {
     QVariant v;
     if (!delta.NewValue(c, v))
       continue;
     const QVariant old = delta.OldValue(c);
-    if (isNull(v) != isNull(old) || (!isNull(v) && v.toString() != old.toString()))
+    if (isNull(v) != isNull(old) || (!isNull(v) && comparableText(v) != comparableText(old)))
       return false;
   }
   return true;
@@ -641,6 +672,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     bool v;
     if (a.size() == 5 && a.startsWith(QLatin1String("full")) && a.at(4).isDigit())
       v = IsSWFullUse(a.at(4).digitValue());
+    else if (a.startsWith(QLatin1String("full:")))
+      v = fullUseOfAny(a.mid(5));
     else if (a == QLatin1String("artsw"))
       v = hasAnyArtSW();
     else if (a == QLatin1String("invsales"))

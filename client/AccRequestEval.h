@@ -139,6 +139,8 @@ class TAccRequestEval : public TRequestEval {
   bool othersRowAllowed(const TDeltaRowValues& delta, const QString& spec);
   // "keep:<columns>": the change gives none of the columns a new value.
   bool keepsColumns(const TDeltaRowValues& delta, const QString& columns);
+  // Full use of one of the software kinds (digits joined by commas).
+  bool fullUseOfAny(const QString& kinds);
   // A new project: the rights of a new detail in its group's department.
   bool canInsertProject(const TDeltaRowValues& delta);
   // The rights of a change of an account or a detail, judged on the

@@ -383,15 +383,20 @@ bool TBaseDBFMngr::ReadRecord(int n, bool& deleted) {
   return true;
 }
 
-QString TBaseDBFMngr::BytesToText(const QByteArray& bytes, bool latinDigits) const {
-  if (codeStd_ == csWindows)
+QString TBaseDBFMngr::DOSBytesToText(int codeStd, TUnicodeCnv& unicodeCnv, const TCodeConvertor& codeCnv,
+                                     const QByteArray& bytes, bool latinDigits) {
+  if (codeStd == csWindows)
     return AnsiToUnicode(bytes, CP_ACP);
-  QByteArray iranSystem = codeCnv_->DecodeText(bytes);
+  QByteArray iranSystem = codeCnv.DecodeText(bytes);
   if (latinDigits) {
     dosDigitsToAscii(iranSystem);
     return AnsiToUnicode(iranSystem, CP_ACP);
   }
-  return normalizePersianChars(unicodeCnv_->ToUnicode(TTextBase::RightToLeft, iranSystem));
+  return normalizePersianChars(unicodeCnv.ToUnicode(TTextBase::RightToLeft, iranSystem));
+}
+
+QString TBaseDBFMngr::BytesToText(const QByteArray& bytes, bool latinDigits) const {
+  return DOSBytesToText(codeStd_, *unicodeCnv_, *codeCnv_, bytes, latinDigits);
 }
 
 QString TBaseDBFMngr::GetFieldText(int n, bool latinDigits, bool reverse) const {

@@ -141,6 +141,11 @@ class TBaseDBFMngr {
   static QByteArray DOSTextBytes(int codeStd, TUnicodeCnv& unicodeCnv, const TCodeConvertor& codeCnv,
                                  const QString& text, bool latinDigits, bool reverse);
   QByteArray TextToBytes(const QString& text, bool latinDigits, bool reverse) const;
+  // The other way: bytes of a code standard as text (Windows through code
+  // page 1256; a DOS standard through Iran System, its digits byte for byte
+  // when latinDigits, else in logical order with the program's spelling).
+  static QString DOSBytesToText(int codeStd, TUnicodeCnv& unicodeCnv, const TCodeConvertor& codeCnv,
+                                const QByteArray& bytes, bool latinDigits);
   static double StrToDurationValue(const QString& text);
 
   // Shows the plain messages of read failures (the screen layer sets it).

@@ -20,6 +20,22 @@ struct TApplyField {
   int Flags;
 };
 
+// A column of a doctored delta, by name and types.
+struct TApplyColumn {
+  const char* Name;
+  TFieldType Type;
+  int DataType;
+};
+
+// The fields of the columns as an update writes them: every one in the
+// update and its where clause, the first the key.
+inline std::vector<TApplyField> KeyedApplyFields(const std::vector<TApplyColumn>& columns) {
+  std::vector<TApplyField> fields;
+  for (const TApplyColumn& c : columns)
+    fields.push_back({c.Name, c.Type, c.DataType, pfInUpdate | pfInWhere | (&c == &columns.front() ? pfInKey : 0)});
+  return fields;
+}
+
 // A delta of the fields' columns, without rows.
 inline TDelta ApplyDeltaOf(const std::vector<TApplyField>& fields) {
   TDelta delta;

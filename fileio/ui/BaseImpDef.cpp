@@ -2,6 +2,7 @@
 
 #include "client/ui/OrvaCltApp.h"
 #include "client/ui/OrvaInstance.h"
+#include "fileio/ui/TextLines.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -19,27 +20,6 @@ const TEnumInfo& fieldTypeInfo() {
     return i;
   }();
   return info;
-}
-
-// As a string list takes a text: lines end at CR LF, CR or LF, and a break
-// at the very end starts no further line.
-template <class S>
-QList<S> splitLines(const S& text) {
-  QList<S> lines;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const auto c = text.at(i);
-    if (c != '\r' && c != '\n')
-      continue;
-    lines << text.mid(start, i - start);
-    if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
-      ++i;
-    start = i + 1;
-  }
-  if (start < n)
-    lines << text.mid(start);
-  return lines;
 }
 
 }  // namespace
@@ -103,8 +83,9 @@ void TBaseImpDefField::Assign(const TPersistent* source) {
 }
 
 TBaseImpDefFields::TBaseImpDefFields(TBaseImpDef* owner)
-    : TCollection(TBaseImpDefField::StaticClassInfo(),
-                  [](TCollection* c) -> TCollectionItem* { return new TBaseImpDefField(c); }, owner) {}
+    : TCollection(
+          TBaseImpDefField::StaticClassInfo(),
+          [](TCollection* c) -> TCollectionItem* { return new TBaseImpDefField(c); }, owner) {}
 
 TBaseImpDef::TBaseImpDef(TComponent* owner) : TComponent(owner), fields_(std::make_unique<TBaseImpDefFields>(this)) {}
 
@@ -174,12 +155,11 @@ void TBaseImpDef::ReadSampleText(const QString& fileName, int byteCount, bool& i
       n = std::min<qint64>(n, byteCount);
     QByteArray bytes = f.read(n);
     bytes.truncate(bytes.size() & ~qsizetype(1));
-    const QString text =
-        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    wideLines = splitLines(text);
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    wideLines = SplitTextLines(text);
     return;
   }
   f.seek(0);
   const QByteArray bytes = byteCount > 0 ? f.read(byteCount) : f.readAll();
-  byteLines = splitLines(bytes);
+  byteLines = SplitTextLines(bytes);
 }

@@ -265,6 +265,99 @@ CREATE TABLE _ReconTranses (
     ON DELETE CASCADE ON UPDATE CASCADE)
 GO
 /*
+  The statements' rules the constraints cannot say, as triggers that refuse
+  the write with the rule's name. A stored statement's date range is fixed.
+  Two statements of one account in one currency (a null currency being the
+  main one) may not share a day when either belongs to the account as a
+  whole or both to the same detail account; a range whose start lies after
+  its end is left to CK__ExtBatches_DateRange. The overlap is judged on
+  insert and again when an update gives a statement another account, detail
+  account or currency, which would otherwise slip two statements past it.
+  A line's date lies in its statement's range, judged on insert and when
+  an update changes the date.
+*/
+--#if sqlite
+CREATE TRIGGER Ins_ExtBatches BEFORE INSERT ON _ExtBatches FOR EACH ROW WHEN NEW.eb_StDate <= NEW.eb_EndDate
+BEGIN
+  SELECT RAISE(ABORT, '_ExtBatchDateRangeOverlap')
+  WHERE EXISTS (SELECT 1 FROM _ExtBatches b WHERE b.eb_AccKey = NEW.eb_AccKey
+                AND (b.eb_DetKey IS NULL OR NEW.eb_DetKey IS NULL OR b.eb_DetKey = NEW.eb_DetKey)
+                AND b.eb_CurrUnit IS NEW.eb_CurrUnit
+                AND NEW.eb_StDate <= b.eb_EndDate AND NEW.eb_EndDate >= b.eb_StDate);
+END
+GO
+CREATE TRIGGER Upd_ExtBatches BEFORE UPDATE ON _ExtBatches FOR EACH ROW
+BEGIN
+  SELECT CASE
+    WHEN NOT (OLD.eb_StDate IS NEW.eb_StDate) OR NOT (OLD.eb_EndDate IS NEW.eb_EndDate)
+      THEN RAISE(ABORT, '_ExtBatchDateRangeReadOnly')
+    WHEN (NOT (OLD.eb_AccKey IS NEW.eb_AccKey) OR NOT (OLD.eb_DetKey IS NEW.eb_DetKey)
+          OR NOT (OLD.eb_CurrUnit IS NEW.eb_CurrUnit)) AND
+         EXISTS (SELECT 1 FROM _ExtBatches b WHERE b.eb_Key <> NEW.eb_Key AND b.eb_AccKey = NEW.eb_AccKey
+                 AND (b.eb_DetKey IS NULL OR NEW.eb_DetKey IS NULL OR b.eb_DetKey = NEW.eb_DetKey)
+                 AND b.eb_CurrUnit IS NEW.eb_CurrUnit
+                 AND NEW.eb_StDate <= b.eb_EndDate AND NEW.eb_EndDate >= b.eb_StDate)
+      THEN RAISE(ABORT, '_ExtBatchDateRangeOverlap')
+  END;
+END
+GO
+CREATE TRIGGER Ins_ExtTranses BEFORE INSERT ON _ExtTranses FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_ExtTransDateNotInRange')
+  WHERE EXISTS (SELECT 1 FROM _ExtBatches WHERE eb_Key = NEW.etr_BatchKey
+                AND (NEW.etr_Date < eb_StDate OR NEW.etr_Date > eb_EndDate));
+END
+GO
+CREATE TRIGGER Upd_ExtTranses BEFORE UPDATE OF etr_Date ON _ExtTranses FOR EACH ROW
+WHEN NOT (OLD.etr_Date IS NEW.etr_Date)
+BEGIN
+  SELECT RAISE(ABORT, '_ExtTransDateNotInRange')
+  WHERE EXISTS (SELECT 1 FROM _ExtBatches WHERE eb_Key = NEW.etr_BatchKey
+                AND (NEW.etr_Date < eb_StDate OR NEW.etr_Date > eb_EndDate));
+END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_ExtBatches() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP = 'UPDATE' THEN
+    IF OLD.eb_StDate IS DISTINCT FROM NEW.eb_StDate OR OLD.eb_EndDate IS DISTINCT FROM NEW.eb_EndDate THEN
+      RAISE EXCEPTION '_ExtBatchDateRangeReadOnly';
+    END IF;
+    IF OLD.eb_AccKey IS NOT DISTINCT FROM NEW.eb_AccKey AND OLD.eb_DetKey IS NOT DISTINCT FROM NEW.eb_DetKey
+       AND OLD.eb_CurrUnit IS NOT DISTINCT FROM NEW.eb_CurrUnit THEN
+      RETURN NEW;
+    END IF;
+  END IF;
+  IF NEW.eb_StDate <= NEW.eb_EndDate AND
+     EXISTS (SELECT 1 FROM _ExtBatches b WHERE b.eb_Key <> NEW.eb_Key AND b.eb_AccKey = NEW.eb_AccKey
+             AND (b.eb_DetKey IS NULL OR NEW.eb_DetKey IS NULL OR b.eb_DetKey = NEW.eb_DetKey)
+             AND b.eb_CurrUnit IS NOT DISTINCT FROM NEW.eb_CurrUnit
+             AND NEW.eb_StDate <= b.eb_EndDate AND NEW.eb_EndDate >= b.eb_StDate) THEN
+    RAISE EXCEPTION '_ExtBatchDateRangeOverlap';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER Ins_ExtBatches BEFORE INSERT ON _ExtBatches FOR EACH ROW EXECUTE FUNCTION trg_ExtBatches()
+GO
+CREATE TRIGGER Upd_ExtBatches BEFORE UPDATE ON _ExtBatches FOR EACH ROW EXECUTE FUNCTION trg_ExtBatches()
+GO
+CREATE OR REPLACE FUNCTION trg_ExtTranses() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF (TG_OP = 'INSERT' OR OLD.etr_Date IS DISTINCT FROM NEW.etr_Date) AND
+     EXISTS (SELECT 1 FROM _ExtBatches WHERE eb_Key = NEW.etr_BatchKey
+             AND (NEW.etr_Date < eb_StDate OR NEW.etr_Date > eb_EndDate)) THEN
+    RAISE EXCEPTION '_ExtTransDateNotInRange';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER Ins_ExtTranses BEFORE INSERT ON _ExtTranses FOR EACH ROW EXECUTE FUNCTION trg_ExtTranses()
+GO
+CREATE TRIGGER Upd_ExtTranses BEFORE UPDATE OF etr_Date ON _ExtTranses FOR EACH ROW EXECUTE FUNCTION trg_ExtTranses()
+GO
+--#endif
+/*
   zsf_AccDetRel(account, level, separator): the detail accounts allowed at
   that level of the account's lines, each as its code, two spaces and its
   name, in code order, joined by the separator; empty when there is none.

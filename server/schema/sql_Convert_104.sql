@@ -20,3 +20,12 @@ GO
 -- An account's lines and their vouchers counted from the index alone.
 CREATE INDEX "IX__Transes_AccArt" ON _Transes (tr_AccKey, tr_ArtKey)
 GO
+-- The bank statements and the saved discrepancy statements of an account
+-- or a detail account.
+CREATE INDEX "IX__ExtBatches_Acc" ON _ExtBatches (eb_AccKey)
+GO
+CREATE INDEX "IX__ExtBatches_Det" ON _ExtBatches (eb_DetKey)
+GO
+CREATE INDEX "IX__Recons_Acc" ON _Recons (rc_AccKey)
+GO
+CREATE INDEX "IX__Recons_Det" ON _Recons (rc_DetKey)

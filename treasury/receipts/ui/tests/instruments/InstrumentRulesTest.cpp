@@ -20,14 +20,8 @@
 
 namespace {
 
-struct TDocColumn {
-  const char* Name;
-  TFieldType Type;
-  int DataType;
-};
-
 // The columns a doctored delta of the instrument list sends, in order.
-const std::vector<TDocColumn> kDocColumns = {
+const std::vector<TApplyColumn> kDocColumns = {
     {"cfcd_Key", TFieldType::ftInteger, dftInteger},      {"cfcd_ChequeBookKey", TFieldType::ftInteger, dftInteger},
     {"cfcd_Type", TFieldType::ftInteger, dftInteger},     {"cfcd_Kind", TFieldType::ftInteger, dftInteger},
     {"cfcd_Num", TFieldType::ftInteger, dftInteger},      {"cfcd_Date", TFieldType::ftDateTime, dftDateTime},
@@ -76,11 +70,8 @@ class InstrumentRules : public ReceiptsTest {
   }
   // The refusals of one apply of the instrument list, in the user's words.
   QStringList apply(const std::vector<TDeltaRow>& rows) {
-    std::vector<TApplyField> fields;
-    for (const TDocColumn& c : kDocColumns)
-      fields.push_back(
-          {c.Name, c.Type, c.DataType, pfInUpdate | pfInWhere | (c.Name == kDocColumns[0].Name ? pfInKey : 0)});
-    return ApplyThroughDefinition(*app, 158, QStringLiteral("CFCDocsDS"), QStringLiteral("_CFCDocs"), fields, rows);
+    return ApplyThroughDefinition(*app, 158, QStringLiteral("CFCDocsDS"), QStringLiteral("_CFCDocs"),
+                                  KeyedApplyFields(kDocColumns), rows);
   }
   // The stored row of an instrument as the delta's old values.
   std::vector<QVariant> stored(int key) {

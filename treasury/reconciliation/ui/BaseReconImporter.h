@@ -1,0 +1,128 @@
+// The statement importers: they read a bank's file with a statement import
+// definition (AccExTrImpDef.h) and give, row by row, the values of the
+// statement-line fields. The base turns a column's source text into a
+// number, an amount or a date and the amount columns of the definition's
+// amount kind into a debit and a credit; the text importers read a whole
+// text file (single-byte in the definition's code page, or UTF-16 with its
+// byte order mark, left as it is) and cut a data line into values by fixed
+// columns or by a separator.
+//
+//   TExtTransesSepTextImporter imp(def, reverseAmounts);
+//   imp.LoadFile(path);                       // refuses a file above the size limit
+//   for (int n = 0; n < imp.DataLineCount(); ++n) {
+//     imp.SetDataLine(n);
+//     TDateTime date = imp.GetDate(afnDate);
+//     Currency deb, cre;
+//     imp.GetAmounts(deb, cre);
+//   }
+#pragma once
+
+#include "fileio/CodeConvertor.h"
+#include "fileio/UnicodeCnv.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QByteArrayList>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TAccExTrImpDef;
+class TAccExTrImpDefField;
+
+// The user's answer to a row that could not be read: true goes on with the
+// other rows. The question names the error (SImportRowErrorQuestion).
+using TImportRowQuestion = std::function<bool(const QString& question)>;
+QString ImportRowErrorQuestion(const QString& error);
+
+class TBaseReconImporter {
+ public:
+  TBaseReconImporter(TAccExTrImpDef& def, bool reverseAmounts) : def_(def), reverseAmounts_(reverseAmounts) {}
+  virtual ~TBaseReconImporter() = default;
+
+  // ---- in this order ----
+  // The source text of a field of the current row after conversion;
+  // digitsOnly reads numbers and dates.
+  virtual void GetText(int accFieldNum, bool reverse, QString& text, bool digitsOnly) = 0;
+  virtual int GetInteger(int accFieldNum);
+  // Source amounts are in hundredths: 1234567 is 12,345.67.
+  virtual Currency GetAmount(int accFieldNum);
+  virtual TDateTime GetDate(int accFieldNum);
+
+  // The debit and credit of the current row by the amount kind, swapped
+  // when the amounts are reversed (the bank's debit is the company's
+  // credit).
+  void GetAmounts(Currency& deb, Currency& cre);
+
+ protected:
+  // The definition's column of a field; raises when it has none.
+  TAccExTrImpDefField& FieldByNum(int accFieldNum) const;
+  // Hundredths of the source to the amount, rounded to four decimals.
+  static Currency FromHundredths(Currency source);
+
+  TAccExTrImpDef& def_;
+  bool reverseAmounts_ = false;
+};
+
+class TBaseTextImporter : public TBaseReconImporter {
+ public:
+  // A text file is read whole: one above this size is refused unread.
+  static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
+
+  TBaseTextImporter(TAccExTrImpDef& def, bool reverseAmounts);
+  ~TBaseTextImporter() override;
+
+  // Reads the file's lines; raises for a missing or too large file.
+  void LoadFile(const QString& fileName);
+  bool IsWideText() const { return wide_; }
+  int LineCount() const { return int(wide_ ? wideLines_.size() : byteLines_.size()); }
+  // (lines - TopSkip - BottomSkip) div (RowSkip + 1), never below 0.
+  int DataLineCount() const;
+  // The line of data line n (0-based): TopSkip + n * (RowSkip + 1).
+  int DataLineIndex(int n) const;
+  void SetDataLine(int n);
+
+  // The smallest and largest date of the file's data lines (0 and 0 when it
+  // holds none). A line whose date cannot be read asks the question: yes
+  // skips it, any other answer ends the scan with what was read.
+  static void ScanTextDateRange(TBaseTextImporter& importer, TDateTime& first, TDateTime& last,
+                                const QString& fileName, const TImportRowQuestion& ask);
+
+  void GetText(int accFieldNum, bool reverse, QString& text, bool digitsOnly) override;
+
+ protected:
+  // The raw value of a column in the current line.
+  virtual QByteArray ByteValue(const TAccExTrImpDefField& f) const = 0;
+  virtual QString WideValue(const TAccExTrImpDefField& f) const = 0;
+
+  QByteArray line_;
+  QString wideLine_;
+
+ private:
+  QByteArrayList byteLines_;
+  QStringList wideLines_;
+  bool wide_ = false;
+  TCodeConvertor codeCnv_;
+  TUnicodeCnv unicodeCnv_;
+};
+
+// Columns by character position: SrcStart for SrcLen characters, trimmed.
+class TExtTransesFixTextImporter : public TBaseTextImporter {
+ public:
+  using TBaseTextImporter::TBaseTextImporter;
+
+ protected:
+  QByteArray ByteValue(const TAccExTrImpDefField& f) const override;
+  QString WideValue(const TAccExTrImpDefField& f) const override;
+};
+
+// Columns by separator: the SrcIndex-th value, trimmed, except the last
+// value of a line, which is taken as it stands.
+class TExtTransesSepTextImporter : public TBaseTextImporter {
+ public:
+  using TBaseTextImporter::TBaseTextImporter;
+
+ protected:
+  QByteArray ByteValue(const TAccExTrImpDefField& f) const override;
+  QString WideValue(const TAccExTrImpDefField& f) const override;
+};
