@@ -171,12 +171,15 @@ bool invNavFirstKey(const QString& sql, const TQueryParams& params, int& key) {
 
 }  // namespace
 
-bool TBaseInvArtParams::FindBySeriesNum(int stockKey, int series, int num, int& key) const {
+// The head every navigation read shares: the kind, [the warehouse key
+// above 0], [the department above 0], with the warehouses joined when the
+// kind numbers by warehouse.
+QString TBaseInvArtParams::navHead(int stockKey, TQueryParams& params) const {
   QString sql = QStringLiteral("iart_Key from _InvArts inner join _Arts on iart_ArtKey = art_Key ");
   if (NumberByStock)
     sql += QStringLiteral("inner join _Stocks on iart_StockKey = st_Key ");
   sql += QStringLiteral("where (iart_InvArtKindKey = ?) and ");
-  TQueryParams params{qpInt(KindKey)};
+  params = {qpInt(KindKey)};
   if (stockKey > 0) {
     sql += QStringLiteral("(iart_StockKey = ?) and ");
     params.push_back(qpInt(stockKey));
@@ -185,6 +188,12 @@ bool TBaseInvArtParams::FindBySeriesNum(int stockKey, int series, int num, int& 
     sql += QStringLiteral("(art_Dept = ?) and ");
     params.push_back(qpInt(Dept));
   }
+  return sql;
+}
+
+bool TBaseInvArtParams::FindBySeriesNum(int stockKey, int series, int num, int& key) const {
+  TQueryParams params;
+  QString sql = navHead(stockKey, params);
   sql += QStringLiteral(
       "(art_Date >= ?) and (art_Date <= ?) and ((iart_Series > ?) or ((iart_Series = ?) and (iart_Num >= ?))) order "
       "by ");
@@ -197,19 +206,8 @@ bool TBaseInvArtParams::FindBySeriesNum(int stockKey, int series, int num, int& 
 
 bool TBaseInvArtParams::FindFirstLast(bool desc, int stockKey, int& key) const {
   const QString d = desc ? QStringLiteral(" desc") : QString();
-  QString sql = QStringLiteral("iart_Key from _InvArts inner join _Arts on iart_ArtKey = art_Key ");
-  if (NumberByStock)
-    sql += QStringLiteral("inner join _Stocks on iart_StockKey = st_Key ");
-  sql += QStringLiteral("where (iart_InvArtKindKey = ?) and ");
-  TQueryParams params{qpInt(KindKey)};
-  if (stockKey > 0) {
-    sql += QStringLiteral("(iart_StockKey = ?) and ");
-    params.push_back(qpInt(stockKey));
-  }
-  if (Dept > 0) {
-    sql += QStringLiteral("(art_Dept = ?) and ");
-    params.push_back(qpInt(Dept));
-  }
+  TQueryParams params;
+  QString sql = navHead(stockKey, params);
   sql += QStringLiteral("(art_Date >= ?) and (art_Date <= ?) order by art_Date%1, ").arg(d);
   if (NumberByStock)
     sql += QStringLiteral("st_Code%1, ").arg(d);
@@ -221,15 +219,8 @@ bool TBaseInvArtParams::FindFirstLast(bool desc, int stockKey, int& key) const {
 bool TBaseInvArtParams::FindNextPrev(bool next, int stockCode, int num, int series, TDateTime date, int& key) const {
   const QString cmp = next ? QStringLiteral(">") : QStringLiteral("<");
   const QString d = next ? QString() : QStringLiteral(" desc");
-  QString sql = QStringLiteral("iart_Key from _InvArts inner join _Arts on iart_ArtKey = art_Key ");
-  if (NumberByStock)
-    sql += QStringLiteral("inner join _Stocks on iart_StockKey = st_Key ");
-  sql += QStringLiteral("where (iart_InvArtKindKey = ?) and ");
-  TQueryParams params{qpInt(KindKey)};
-  if (Dept > 0) {
-    sql += QStringLiteral("(art_Dept = ?) and ");
-    params.push_back(qpInt(Dept));
-  }
+  TQueryParams params;
+  QString sql = navHead(0, params);
   sql += QStringLiteral("(art_Date >= ?) and (art_Date <= ?) and ");
   params.insert(params.end(), {qpDate(FYStart), qpDate(FYEnd)});
   if (NumberByStock) {

@@ -17,8 +17,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class TDataSetDef;
+struct TQueryParam;
 
 inline constexpr char SInvArtKindNotFound[] = "نوع برگه انبار يافت نشد (يا حذف شده است).";
 inline constexpr char SInvArtNotFound[] = "برگه انبار يافت نشد (يا حذف شده است).";
@@ -80,6 +82,7 @@ class TBaseInvArtParams : public TReportParams {
   void GoToSeriesNum(int stockKey, int series, int num, TDateTime date);
 
  private:
+  QString navHead(int stockKey, std::vector<TQueryParam>& params) const;
   bool kindLoaded_ = false;
   int defaultStockCode_ = 0;
 };
