@@ -1,6 +1,8 @@
 #include "inventory/documents/ui/BaseInvArtParams.h"
 
+#include "client/AccHU.h"
 #include "client/SysInf.h"
+#include "core/DataDef.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
 #include "core/DataSetDef.h"
@@ -120,6 +122,38 @@ uint64_t TBaseInvArtParams::AllowedTransKinds() const {
       set |= uint64_t(1) << kind;
   }
   return set;
+}
+
+void TBaseInvArtParams::FillKindPickLists(TDataSetDef* lineDef) const {
+  if (Class != 0 && Class != 1)
+    return;
+  const uint64_t allowed = AllowedTransKinds();
+  if (TDDField* f = lineDef->FindField(QStringLiteral("itr_TransKind"))) {
+    // Filled anew, so that a second call lists each kind once.
+    f->PickList()->Clear();
+    f->ValueList()->Clear();
+    const auto add = [f](int kind) {
+      f->PickList()->Add(InvArtKindName(kind, true));
+      f->ValueList()->Add(QString::number(kind));
+    };
+    bool curReturn = false;
+    for (int kind = 0; kind < InvTransKindCount; ++kind)
+      if (allowed & (uint64_t(1) << kind)) {
+        add(kind);
+        curReturn = curReturn || (kind >= 12 && kind <= 23);
+      }
+    if (curReturn && !(allowed & (uint64_t(1) << 48)))
+      add(48);
+  }
+  if (TDDField* f = lineDef->FindField(QStringLiteral("itr_OppKind")))
+    for (int i = f->ValueList()->Count() - 1; i >= 0; --i) {
+      const int opp = f->ValueList()->Strings(i).toInt();
+      if (opp < 0 || opp > 30 || !(OppKinds & (1 << opp))) {
+        f->ValueList()->Delete(i);
+        if (i < f->PickList()->Count())
+          f->PickList()->Delete(i);
+      }
+    }
 }
 
 int TBaseInvArtParams::DefaultOppKind() const {

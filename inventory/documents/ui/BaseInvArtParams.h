@@ -65,6 +65,10 @@ class TBaseInvArtParams : public TReportParams {
   bool IsNewArt() const { return ArtKey == -1; }
   // Bit i: transaction kind i (0..51) is allowed.
   uint64_t AllowedTransKinds() const;
+  // Classes 0 and 1: the line-kind pick list of the line definition holds
+  // the allowed kinds (and kind 48 when a current-period return is
+  // allowed); the counterparty-kind pick list keeps the allowed kinds.
+  void FillKindPickLists(TDataSetDef* lineDef) const;
   int DefaultOppKind() const;
   bool FreeOppAllowed() const { return (OppKinds & 1) != 0; }
   // Raises the range message for a warehouse code outside the kind's range.

@@ -3,7 +3,10 @@
 // counterparty kinds, warehouse range), the sheet's fiscal year, and the
 // steps between sheets of a kind in date, warehouse code, series and
 // number order within one fiscal year and department.
+#include "client/AccHU.h"
 #include "client/SysInf.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/BaseInvArtParams.h"
@@ -214,6 +217,48 @@ TEST(SheetNavRange, AWarehouseCodeOutsideTheKindsRangeIsRefused) {
     const QString want = c.range ? navFa(SStockCodeOutOfRange).arg(c.code).arg(navFa(c.range)) : QString();
     EXPECT_EQ(got, want) << c.st << ".." << c.end << " " << c.code;
   }
+}
+
+// The line-kind choices are the allowed kinds, with the effect of a
+// return once a current-period return is allowed; the counterparty
+// choices keep the allowed kinds only; other classes change nothing.
+TEST(SheetNavRange, TheLinePickListsOfferWhatTheKindAllows) {
+  MakeSheetDefModules();
+  const TInvArtKindsDD_DM& kinds = RequireInvArtKindsDD();
+  int returnPos = -1;
+  for (int pos = 0; pos < 18 && returnPos < 0; ++pos)
+    if (kinds.ExtKindByIndex(pos) >= 12 && kinds.ExtKindByIndex(pos) <= 23)
+      returnPos = pos;
+  ASSERT_GE(returnPos, 0);
+  TDataSetDef* lines = RequireInvArtsDD().dsd_InHandTransesTmpl;
+  TDDField* trans = lines->FindField(QStringLiteral("itr_TransKind"));
+  TDDField* opp = lines->FindField(QStringLiteral("itr_OppKind"));
+  ASSERT_TRUE(trans && opp);
+  const auto values = [](TDDField* f) {
+    QStringList v;
+    for (int i = 0; i < f->ValueList()->Count(); ++i)
+      v << f->ValueList()->Strings(i);
+    return v.join(QLatin1Char(','));
+  };
+  const QString k0 = QString::number(kinds.ExtKindByIndex(0)), kr = QString::number(kinds.ExtKindByIndex(returnPos));
+  TBaseInvArtParams p(nullptr, 0, 0, false, nullptr);
+  p.Class = 1;
+  p.TransKinds = 1;
+  p.OppKinds = 7;
+  p.FillKindPickLists(lines);
+  EXPECT_EQ(values(trans), k0);
+  EXPECT_EQ(trans->PickList()->Strings(0), InvArtKindName(kinds.ExtKindByIndex(0), true));
+  EXPECT_EQ(values(opp), QStringLiteral("0,1,2"));
+  p.TransKinds = 1 | (1 << returnPos);
+  p.OppKinds = 4;
+  p.FillKindPickLists(lines);
+  EXPECT_EQ(values(trans), k0 + QLatin1Char(',') + kr + QStringLiteral(",48")) << "filled anew, with kind 48 last";
+  EXPECT_EQ(values(opp), QStringLiteral("2"));
+  EXPECT_EQ(opp->PickList()->Count(), 1);
+  p.Class = 2;
+  p.TransKinds = 0;
+  p.FillKindPickLists(lines);
+  EXPECT_EQ(values(trans), k0 + QLatin1Char(',') + kr + QStringLiteral(",48"));
 }
 
 // Counterparty kinds: general before dedicated, else free.
