@@ -2,9 +2,9 @@
 
 #include "client/AccHU.h"
 #include "client/SysInf.h"
-#include "core/DataDef.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
+#include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "platform/rtl/Exception.h"
