@@ -10,8 +10,10 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/BaseInvArtParams.h"
+#include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
 #include "platform/rtl/Exception.h"
+#include "ui/framework/tests/ModalSteps.h"
 
 #include <bit>
 #include <functional>
@@ -184,6 +186,43 @@ TEST_P(SheetNav, AKindGivesItsDefaultsAndTheSheetItsYear) {
   EXPECT_EQ(raised([&] { p->ReadArtDate(); }), navFa(SInvArtNotFound));
   p->ArtKey = -1;
   EXPECT_TRUE(p->IsNewArt());
+}
+
+// Each check against the user's facilities (his department is the first):
+// a missing facility shows its refusal and aborts; an unknown class and a
+// closing sheet's edit abort without a word.
+TEST_P(SheetNav, EachSheetRightNeedsItsClasssFacilities) {
+  enum Op { View, New, Edit, Delete };
+  const struct Case {
+    Op op;
+    int cls, dept;
+    std::initializer_list<int> without;
+    int messages;  // -1: passes
+  } cases[] = {
+      {View, 1, 1, {504}, -1},   {View, 1, 1, {467}, 1},   {View, 1, 2, {504}, 1},       {View, 1, 0, {504}, 1},
+      {View, 8, 1, {}, 0},       {View, 7, 1, {471}, 1},   {New, 1, 0, {505}, -1},       {New, 1, 0, {497}, 1},
+      {New, 6, 0, {497}, -1},    {New, 6, 0, {476}, 1},    {New, 2, 0, {484}, 1},        {Edit, 3, 1, {}, 0},
+      {Edit, 4, 1, {492}, 1},    {Edit, 1, 2, {506}, 1},   {Edit, 1, 1, {506, 497}, -1}, {Delete, 0, 1, {466}, 1},
+      {Delete, 6, 1, {497}, -1}, {Delete, 5, 1, {497}, 1}, {Delete, 3, 2, {507}, 1},     {Delete, 3, 1, {507}, -1},
+  };
+  for (const Case& c : cases) {
+    withoutFacilities(c.without);
+    ModalSteps steps;
+    if (c.messages > 0)
+      steps.Answer(mrOk);
+    int got = -1;
+    try {
+      switch (c.op) {
+        case View: RequireInvArtViewRight(c.cls, c.dept); break;
+        case New: RequireInvArtInsertRight(c.cls); break;
+        case Edit: RequireInvArtEditRight(c.cls, c.dept); break;
+        case Delete: RequireInvArtDeleteRight(c.cls, c.dept); break;
+      }
+    } catch (const EAbort&) {
+      got = int(steps.Messages.size());
+    }
+    EXPECT_EQ(got, c.messages) << c.op << " class " << c.cls << " dept " << c.dept;
+  }
 }
 
 TEST_P(SheetNav, TheYearsLastSheetDateCountsEveryKind) {
