@@ -223,6 +223,26 @@ TEST_P(SheetNav, EachSheetRightNeedsItsClasssFacilities) {
     }
     EXPECT_EQ(got, c.messages) << c.op << " class " << c.cls << " dept " << c.dept;
   }
+  // A user who holds the facilities only through his groups may look but
+  // not make, change or delete.
+  withoutFacilities({});
+  TUserInf& user = app->GetUserInf();
+  const int type = user.Type;
+  user.Type = 2;
+  EXPECT_NO_THROW(RequireInvArtViewRight(1, kUserDept));
+  const std::pair<int, std::function<void()>> ops[] = {{468, [] { RequireInvArtInsertRight(1); }},
+                                                       {469, [] { RequireInvArtEditRight(1, kUserDept); }},
+                                                       {470, [] { RequireInvArtDeleteRight(1, kUserDept); }}};
+  for (const auto& [facility, op] : ops) {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(op(), EAbort) << facility;
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].startsWith(navFa(SNotIndependentUser).left(40))) << facility;
+    EXPECT_TRUE(steps.Messages[0].contains(app->GetFacilityName(facility)))
+        << facility << steps.Messages[0].toStdString();
+  }
+  user.Type = type;
 }
 
 TEST_P(SheetNav, TheYearsLastSheetDateCountsEveryKind) {
