@@ -75,8 +75,7 @@ void RegisterInvArtsDDModule() {
 TDDField* SheetDefField(TDataSetDef* def, const char* name) {
   TDDField* f = def->FindField(QString::fromLatin1(name));
   if (!f)
-    throw EDataDefError(
-        QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
+    throw EDataDefError(QStringLiteral("Sys Error: %1 lacks the field %2.").arg(def->Name(), QString::fromLatin1(name)));
   return f;
 }
 

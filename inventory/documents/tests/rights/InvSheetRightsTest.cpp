@@ -101,13 +101,13 @@ class InvSheetRights : public InvSheetServedTest {
                         fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
                         fd("tr_OppTransKey", kInt, kAll, "%2") + fd("tr_OrgArtKey", kInt, kAll) +
                         fd("tr_Cre", kMoney, kAll);
-    const QString lines = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") +
-                          fd("tr_AccKey", kInt, kAll) + fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) +
-                          fd("itr_TransKind", kInt, kAll) + fd("itr_StockKey", kInt, kAll) +
-                          fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
-                          fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
-                          fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) +
-                          fd("itr_MinorAmount", kMoney, kAll) + fd("itr_DiffRefKey", kInt, kAll);
+    const QString lines =
+        fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "art_Key") + fd("tr_AccKey", kInt, kAll) +
+        fd("tr_Deb", kMoney, kAll) + fd("itr_Key", kInt, kAll) + fd("itr_TransKind", kInt, kAll) +
+        fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
+        fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
+        fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll) +
+        fd("itr_DiffRefKey", kInt, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"

@@ -947,11 +947,8 @@ TEST_P(InvSheets, ALineCountsItsGoodsInTheirOwnMinorUnits) {
     }
     return QString();
   };
-  const TVals requested{{"iptr_invpreartkey", req},
-                        {"iptr_transkind", 7},
-                        {"iptr_matkey", mat},
-                        {"iptr_minorunit", box},
-                        {"iptr_minoramount", 1}};
+  const TVals requested{{"iptr_invpreartkey", req}, {"iptr_transkind", 7}, {"iptr_matkey", mat},
+                        {"iptr_minorunit", box},    {"iptr_minoramount", 1}};
   EXPECT_EQ(request(TUpdateKind::ukInsert, {}, requested), QString());
   TVals elsewhere = requested;
   elsewhere["iptr_minorunit"] = crate;

@@ -5,11 +5,11 @@
 // computes and the sheet of the line a return changes; the counterparty
 // and deviation lines under the header and the line they belong to.
 #include "SheetDefModules.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
-#include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
