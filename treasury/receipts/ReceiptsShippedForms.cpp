@@ -10,8 +10,6 @@ namespace {
 constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222, CFCDocsDlgFormKind = 226;
 // The events of one instrument.
 constexpr int CFCDocTransFormKind = 243;
-// The receipt and payment voucher: the editor, its header and line dialogs.
-constexpr int CFCArtFormKind = 201, CFCArtDlgFormKind = 203, CFCArtLineDlgFormKind = 204;
 
 }  // namespace
 
@@ -26,16 +24,11 @@ TShippedDefinitions ReceiptsShippedForms() {
   std::call_once(once, initReceiptsShippedResources);
   // The dialogs of one centre, of one entity and of one instrument: their title over the
   // dialog's own edits and the buttons that keep or drop the row below;
-  // the events of one instrument: the instrument over its lines; the
-  // receipt and payment voucher in its editor with its instruments' numbers,
-  // its header (a new voucher) and line dialogs with OK and Cancel.
+  // the events of one instrument: the instrument over its lines.
   static const QVector<TShippedResourceForm> table = {{OpCentersDlgFormKind, 171, "OpCenterDlg"},
                                                       {AccPacksDlgFormKind, 173, "AccPackDlg"},
                                                       {CFCDocsDlgFormKind, 177, "CFCDocDlg"},
-                                                      {CFCDocTransFormKind, 191, "CFCDocTrans"},
-                                                      {CFCArtDlgFormKind, 1040, "CFCArtDlg"},
-                                                      {CFCArtLineDlgFormKind, 1041, "CFCArtLine"},
-                                                      {CFCArtFormKind, 1042, "CFCArt"}};
+                                                      {CFCDocTransFormKind, 191, "CFCDocTrans"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/receiptsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/receiptsprints")));
   return d;

@@ -300,10 +300,4 @@ void RegisterCFCArtEditor() {
   print.DataDef = [] { return ArtMD_DD_DM->dd_CFCArt; };
   print.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TCFCArtPrnTmpl::Make(owner); };
   TDefKindHandlers::RegisterPrint(CFCArtFormKind, print);
-  TDefKindRow editor;
-  editor.DataDef = [] { return ArtMD_DD_DM->dd_CFCArt; };
-  editor.FrameClass.Class = &TCFCUpdateArtFrame::StaticClassInfo();
-  editor.FrameClass.Construct = [] { return new TCFCUpdateArtFrame(nullptr, 0, false, 0); };
-  editor.HasDetail = true;
-  TDefKindHandlers::Register(TDefDispatcher::FormDefs, CFCArtFormKind, std::move(editor));
 }

@@ -109,5 +109,5 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
 };
 
 // Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt and the
-// settings' kinds of the editor, its dialogs and the voucher print.
+// voucher print's kind.
 void RegisterCFCArtEditor();
