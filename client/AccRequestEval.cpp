@@ -6,6 +6,7 @@
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Variant.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -365,6 +366,32 @@ const char* const kSheetLineColumns[] = {
     "tr_Tag12",      "tr_Tag13",      "tr_Tag14",     "tr_Tag15",      "tr_InvKind",    "tr_OppTransKey",
 };
 
+// A receipt and payment voucher's line that a cost sheet made keeps its
+// account, details, amounts and sheet: it is neither deleted nor changed
+// in those columns through the voucher (the editor only greys them).
+bool keepsCostLine(bool deleting, const TDeltaRowValues& line) {
+  const QVariant sheet = line.OldValue(QStringLiteral("tr_CostArtKey"));
+  bool ok = false;
+  if (!sheet.isValid() || sheet.isNull() || sheet.toLongLong(&ok) <= 0 || !ok)
+    return true;
+  if (deleting)
+    return false;
+  static const char* const kKept[] = {"tr_AccKey",  "tr_Det1Key", "tr_Det2Key", "tr_Det3Key",    "tr_Det4Key",
+                                      "tr_Det5Key", "tr_Deb",     "tr_Cre",     "tr_Curr",       "tr_CurrAmount",
+                                      "tr_ArtKey",  "tr_OrgArtKey", "tr_CostArtKey"};
+  for (const char* column : kKept) {
+    QVariant v;
+    if (!line.NewValue(QLatin1String(column), v))
+      continue;
+    const QVariant old = line.OldValue(QLatin1String(column));
+    // Amounts arrive as money, keys as integers: compared in their
+    // shortest text.
+    if (VarIsNull(v) != VarIsNull(old) || VarToStr(v) != VarToStr(old))
+      return false;
+  }
+  return true;
+}
+
 // A null Boolean column reads as false.
 bool asBool(const QVariant& v) { return !isNull(v) && v.toBool(); }
 
@@ -656,8 +683,13 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     // A voucher's lines are judged by their voucher, the delta's master,
     // whose own rule decides: every module's voucher definition that
     // names its lines so inherits it.
-    if (lines && match)
-      return QLatin1String(r->table) != QLatin1String("_Arts") || (delta && lineOfMaster(op, *delta));
+    if (lines && match) {
+      if (QLatin1String(r->table) != QLatin1String("_Arts"))
+        return true;
+      if (!delta || !lineOfMaster(op, *delta))
+        return false;
+      return ddId != 181 || op == Op::Insert || keepsCostLine(op == Op::Delete, *delta);
+    }
     if (!lines && !match)
       return true;
     rule = rule.mid(bar + 1);

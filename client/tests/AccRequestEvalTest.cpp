@@ -1,4 +1,5 @@
 #include "client/AccRequestEval.h"
+#include "platform/rtl/Variant.h"
 
 #include <QFile>
 #include <QMap>
@@ -634,6 +635,49 @@ TEST(TAccRequestEval, SheetVoucherLinesChangeOnlyTheirDescriptions) {
     EXPECT_EQ(f.eval.CanModifyRecord(217, lines, line(c.toLatin1().constData(), 1, &voucher)), writable)
         << c.toStdString();
   }
+}
+
+// A receipt and payment voucher's line made by a cost sheet is not deleted
+// and keeps its account, details, amounts and sheet; its description and
+// order, and every other line, stay the voucher's to change.
+TEST(TAccRequestEval, ReceiptVoucherCostLinesAreKept) {
+  // Amounts as the server reads them: money.
+  auto money = [](int units) { return VarFromCurr(Currency(units)); };
+  Row voucher;
+  voucher.oldV = {{"art_Key", 10}, {"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}};
+  auto line = [&](const QVariant& sheet, const char* column, const QVariant& value) {
+    Row r;
+    r.oldV = {{"tr_Key", 100},       {"tr_ArtKey", 10}, {"tr_CostArtKey", sheet}, {"tr_AccKey", 5},
+              {"tr_Det1Key", QVariant()}, {"tr_Deb", money(1000)}, {"tr_Cre", money(0)}};
+    if (column)
+      r.newV[QString::fromLatin1(column)] = value;
+    r.master = &voucher;
+    return r;
+  };
+  Fixture f({301, 306});
+  const QString lines = QStringLiteral("TransesDS");
+  const struct {
+    const char* Column;
+    QVariant Value;
+    bool Kept;
+  } changes[] = {
+      {"tr_Desc", "x", true},          {"tr_Order", 2048, true},  {"tr_Deb", money(1000), true},
+      {"tr_Deb", money(1500), false},  {"tr_Cre", money(10), false}, {"tr_AccKey", 6, false},
+      {"tr_AccKey", 5, true},
+      {"tr_Det1Key", 3, false},        {"tr_Det5Key", 3, false},  {"tr_Curr", 2, false},
+      {"tr_CurrAmount", 4, false},     {"tr_CostArtKey", QVariant(), false},
+  };
+  for (const auto& c : changes) {
+    EXPECT_EQ(f.eval.CanModifyRecord(181, lines, line(8, c.Column, c.Value)), c.Kept) << c.Column;
+    EXPECT_TRUE(f.eval.CanModifyRecord(181, lines, line(QVariant(), c.Column, c.Value))) << "no sheet: " << c.Column;
+    EXPECT_TRUE(f.eval.CanModifyRecord(181, lines, line(0, c.Column, c.Value))) << "sheet 0: " << c.Column;
+  }
+  EXPECT_FALSE(f.eval.CanDeleteRecord(181, lines, line(8, nullptr, {})));
+  EXPECT_TRUE(f.eval.CanDeleteRecord(181, lines, line(QVariant(), nullptr, {})));
+  // A line carried by another voucher's delta is not this voucher's.
+  Row stray = line(QVariant(), "tr_Desc", "x");
+  stray.oldV["tr_ArtKey"] = 11;
+  EXPECT_FALSE(f.eval.CanModifyRecord(181, lines, stray));
 }
 
 // The operation centres and the receipt and payment entities: read with

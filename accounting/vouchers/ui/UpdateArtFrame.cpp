@@ -216,6 +216,11 @@ void TUpdateArtFrame::hookEditorLines() {
     return;
   hookedEditorLines_ = lines;
   lines->BeforeInsert = [this](TDataSet* ds) { TransCDSBeforeInsert(ds); };
+  lines->AfterInsert = [this, own = lines->AfterInsert](TDataSet* ds) {
+    if (own)
+      own(ds);
+    TransCDSAfterInsert(ds);
+  };
   lines->BeforePost = [this](TDataSet* ds) { TransCDSBeforePost(ds); };
   lines->BeforeDelete = [this](TDataSet* ds) { TransCDSBeforeDelete(ds); };
   lines->BeforeCancel = [this](TDataSet* ds) { TransCDSBeforeCancel(ds); };

@@ -230,7 +230,9 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void mi_UndoLastChangeClick(TObject* Sender);
   void InitiateAction();
   virtual void TransCDSBeforeInsert(TDataSet* DataSet);
-  void TransCDSBeforePost(TDataSet* DataSet);
+  // After a new line is made (the dataset's own new-row handling done).
+  virtual void TransCDSAfterInsert(TDataSet* DataSet) {}
+  virtual void TransCDSBeforePost(TDataSet* DataSet);
   virtual void TransCDSBeforeDelete(TDataSet* DataSet);
   void TransCDSBeforeCancel(TDataSet* DataSet);
   void DynCDSAfterReconcile(TOrvaCDS* Sender, int ErrorCount);

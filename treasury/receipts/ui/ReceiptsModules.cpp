@@ -8,6 +8,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
 #include "treasury/receipts/ui/CFCDocValidators.h"
@@ -135,4 +136,5 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
   RegisterMainCommand(QStringLiteral("mi_CFCWizardsDef"), [] { TCFCWizardsTreeDlg::ShowAndLocate(0); });
+  RegisterCFCArtEditor();
 }

@@ -1,0 +1,113 @@
+// The editor of receipt and payment vouchers (owner module 1): the common
+// voucher editor on the receipt and payment voucher definition, asking
+// this module's own facilities for every voucher operation, checking the
+// relation between a line and its instrument as each line is posted and
+// before the save, keeping the lines of a cost sheet from being deleted or
+// having their account, details and amounts changed, and printing through
+// the module's own voucher print.
+//
+//   RegisterCFCArtEditor();              // start-up: module 1 of the dispatcher
+//   TArtDispatcher::NewArt(1, 0);        // the main window's mi_NewCFCArt
+#pragma once
+
+#include "accounting/vouchers/ui/ArtPrnTmpl.h"
+#include "accounting/vouchers/ui/UpdateArtFrame.h"
+
+// The settings' kinds of the receipt and payment voucher screens: the
+// editor and the voucher print, the chooser, the header and line dialogs.
+inline constexpr int CFCArtFormKind = 201;
+inline constexpr int CFCSelectArtFormKind = 202;
+inline constexpr int CFCArtDlgFormKind = 203;
+inline constexpr int CFCArtLineDlgFormKind = 204;
+
+// Printing receipt and payment vouchers; saving one in an exchange file.
+inline constexpr int FacPrintCFCArts = 311;
+inline constexpr int FacSaveCFCArtEAR = 305;
+
+inline constexpr char SCFCLineCostNoEdit[] =
+    "سطر تحت مكاننما مربوط به يک برگه هزينه است. حساب، تفصيلي و مبالغ آن قابل تغيير نيستند.";
+inline constexpr char SCFCLineCostNoDelete[] = "سطر تحت مكاننما مربوط به يک برگه هزينه است و قابل حذف نيست.";
+inline constexpr char SCFCDocCashNeedsCashRel[] =
+    "مدرك دريافت و پرداخت داراي ماهيت دريافت نقدي يا پرداخت نقدي است. در اين حالت، ارتباط سطر سند با مدرك بايد از "
+    "نوع نقدي (يا نقد شده) باشد.";
+inline constexpr char SCFCCashRelNoDueDate[] =
+    "ارتباط سطر سند با مدرك دريافت و پرداخت از نوع نقدي (يا نقد شده) است. در اين حالت، درج تاريخ سررسيد غيرمجاز است.";
+inline constexpr char SCFCArtEARWarning[] =
+    "فايل وارده VQ نميتواند حاوي مدارك دريافت و پرداخت باشد. چنانچه در سطرهاي اين سند، مدارك دريافت و پرداخت درج شده "
+    "باشند، آن مدارك در فايل حاصله، ذخيره نخواهند شد. آيا تاييد ميكنيد؟";
+inline constexpr char SCFCArtNoAccArt[] =
+    "اين سند، فاقد سند حسابداري مربوط ميباشد. اين سند هنوز در هيچ سند حسابداري منعكس نشده است (تاييد نشده است).";
+
+// The receipt and payment facility the editor asks for an accounting
+// voucher facility; any other number unchanged.
+int MapCFCArtFacility(int facility);
+
+// The receipt and payment voucher print (kind 201): facility 311, the
+// lines in their order.
+class TCFCArtPrnTmpl : public TBaseArtPrnTmpl {
+  VIVUR_CLASS(TCFCArtPrnTmpl)
+ public:
+  // Raises the application's refusal without facility 311.
+  TCFCArtPrnTmpl(TComponent* owner, int mdNum);
+  // With the column set the settings choose for kind 201.
+  static TCFCArtPrnTmpl* Make(TComponent* owner);
+  void ApplyOrder() override;
+
+ protected:
+  void SetDefaultRequest() override;
+};
+
+class TCFCUpdateArtFrame : public TUpdateArtFrame {
+  VIVUR_CLASS(TCFCUpdateArtFrame)
+ public:
+  TCFCUpdateArtFrame(TComponent* owner, TDateTime date, bool overallNum, int dept, TParentForm* parentForm = nullptr);
+  void DoCreate() override;
+
+  // ---- the common editor's hooks, in slot order ----
+  TPrnTemplate* CreatePrnTemplate() override;
+  // The voucher's key with every kind and the operational, verified and
+  // final states, and drafts when the voucher is one.
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+  void ValidateLines(bool sortDebitFirst, int& insertedCount, bool& reorderNeeded) override;
+  void AddLines(int count) override;
+  TChildFrame* CreateLineDlgFrame() override;
+  TChildFrame* CreateArtDlgFrame() override;
+  void FocusLineStart() override;
+  void CheckRight(int facility) override;
+  bool HasRight(int facility) override;
+  void CheckIndependentUser(int facility) override;
+  void CheckLineEditable(int editKind) override;
+  void DropLines(bool reverse) override;
+
+  // ---- the lines ----
+  void TransCDSAfterInsert(TDataSet* DataSet) override;
+  void TransCDSBeforePost(TDataSet* DataSet) override;
+  void TransCDSBeforeDelete(TDataSet* DataSet) override;
+  void TransCDSAfterScrollCancel(TDataSet* DataSet) override;
+
+  // ---- the commands the module changes ----
+  void mi_SaveEARClick(TObject* Sender);
+  void mi_CopyArtClick(TObject* Sender);
+  void mi_ImportKDMEArtClick(TObject* Sender);
+  void mi_ImportVQEArtClick(TObject* Sender);
+  void mi_AppendMultiAccClick(TObject* Sender);
+
+  // Whether the current line belongs to a cost sheet.
+  bool IsCostLine();
+  // The cost-line fields read-only on a cost-sheet line, writable on any
+  // other (changed only when the state differs).
+  void SetCostLineReadOnly();
+  bool CostFieldsReadOnly() const { return costReadOnly_; }
+
+ private:
+  // Runs the work with the cost-line fields writable, then judges them
+  // again, also on failure.
+  void withCostFieldsWritable(const std::function<void()>& work);
+  void setCostFields(bool readOnly);
+  bool costReadOnly_ = false;
+};
+
+// Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt and the
+// voucher print's kind.
+void RegisterCFCArtEditor();

@@ -1,0 +1,433 @@
+// The receipt and payment voucher editor on both backends, in process and
+// over vivur-server: opened by the main window's command, dated earlier
+// with the module's own facility, saved with its lines' instruments and
+// printed; a cost
+// sheet's line kept by the editor and, when a client lets it through, by
+// the server; an operational save without the module's facility refused by
+// the server.
+#include "../ReceiptsFixture.h"
+
+#include "accounting/vouchers/ui/ArtBaseDD_DM.h"
+#include "admin/ShippedDefinitions.h"
+#include "controls/ZfdBitBtn.h"
+#include "designer/print/PrnDefServer.h"
+#include "treasury/receipts/ReceiptsShippedForms.h"
+#include "accounting/vouchers/ui/ArtCopier.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/tests/ArtColumnSet.h"
+#include "client/SysInf.h"
+#include "core/DataSetDef.h"
+#include "core/ui/ForcedField.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainCommands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// The editor of a client that does not ask the rights it is told to skip:
+// what the server alone then decides.
+// A header dialog confirmed at once.
+class TConfirmedCFCDlg : public TChildFrame {
+ public:
+  explicit TConfirmedCFCDlg(TComponent* owner) : TChildFrame(owner, nullptr, nullptr, 0) {}
+  TModalResult ShowModalFrame() override { return mrOk; }
+};
+
+class TLaxCFCEditor : public TCFCUpdateArtFrame {
+ public:
+  using TCFCUpdateArtFrame::TCFCUpdateArtFrame;
+  TChildFrame* CreateArtDlgFrame() override { return Create<TConfirmedCFCDlg>(this); }
+  std::vector<int> Skipped;
+  bool LetCostLines = false;
+  void CheckLineEditable(int editKind) override {
+    if (!LetCostLines)
+      TCFCUpdateArtFrame::CheckLineEditable(editKind);
+  }
+  void CheckRight(int facility) override {
+    if (std::find(Skipped.begin(), Skipped.end(), facility) == Skipped.end())
+      TCFCUpdateArtFrame::CheckRight(facility);
+  }
+  bool HasRight(int facility) override {
+    return std::find(Skipped.begin(), Skipped.end(), facility) != Skipped.end() ||
+           TCFCUpdateArtFrame::HasRight(facility);
+  }
+};
+
+// Answers every modal window with OK while it lives; the messages' texts.
+struct TAnswerAll {
+  QTimer timer;
+  QStringList Said;
+  TAnswerAll() {
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (auto* f = dynamic_cast<TCustomForm*>(QApplication::activeModalWidget())) {
+        if (auto* m = dynamic_cast<TMessageForm*>(f))
+          Said << m->Message->GetText();
+        f->SetModalResult(mrOk);
+      }
+    });
+    timer.start();
+  }
+};
+
+class CFCVouchers : public ReceiptsTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterVouchersDDModules();
+    ReceiptsTest::SetUpTestSuite();
+  }
+  void SetUp() override {
+    ReceiptsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    RegisterReceiptsCommands();
+    // The editor's and its dialogs' shipped forms.
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+    WriteShippedDefinitions(*conn, ReceiptsShippedForms());
+    setReceiptsUse(3);  // a new login reads the forms
+    host = Create<TParentForm>(nullptr);
+    TArtDispatcher::MainWindow = host;
+    cash = account({{"acc_num", 1}, {"acc_name", "صندوق"}});
+    bank = account({{"acc_num", 2}, {"acc_name", "بانك"}});
+  }
+  void TearDown() override {
+    for (TCFCUpdateArtFrame* e : editors) {
+      if (e->Editing() && !e->IsNewArt())
+        e->EndEdit();
+      e->Free();
+    }
+    editors.clear();
+    TArtDispatcher::MainWindow = nullptr;
+    if (host)
+      host->Free();
+    host = nullptr;
+    ReceiptsTest::TearDown();
+  }
+  TDateTime day(int n) const { return app->SysInf().CurFYStart + n; }
+  static Currency money(qint64 units) { return Currency::fromRaw(units * 10000); }
+  // An instrument of the type (2 cash receipt) and number.
+  int doc(int type, int num) {
+    conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_Amount) "
+                                 "values (?, 1, ?, ?, ?)"),
+                  {DbValue(type), DbValue(num), DbValue::fromDateTime(day(3)), DbValue(money(1000))});
+    return number(QStringLiteral("select max(cfcd_Key) from _CFCDocs"));
+  }
+  // A stored receipt and payment voucher of the user; its key.
+  int stored(int num, int state, TDateTime date) {
+    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                                 "art_OwnerSW, art_Version, art_InserterNum) values (?, ?, ?, ?, ?, 1, 1, ?)"),
+                  {DbValue(num), DbValue(num), DbValue::fromDateTime(date), DbValue(app->GetUserInf().Dept),
+                   DbValue(state), DbValue(app->GetUserNum())});
+    return number(QStringLiteral("select max(art_Key) from _Arts"));
+  }
+  void storedLine(int art, int order, int acc, qint64 deb, qint64 cre, int costArt = 0) {
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, "
+                                 "tr_OwnerSW, tr_CFCDocRel, tr_CostArtKey, tr_Desc) values (?, ?, ?, ?, ?, ?, 1, 0, ?, ?)"),
+                  {DbValue(art), DbValue(art), DbValue(order), DbValue(acc), DbValue(money(deb)), DbValue(money(cre)),
+                   costArt ? DbValue(costArt) : DbValue(), DbValue(QStringLiteral("line %1").arg(order))});
+  }
+  template <class T = TCFCUpdateArtFrame>
+  T* editor(TDateTime date = 0) {
+    auto* e = Create<T>(nullptr, date ? date : day(1), true, app->GetUserInf().Dept);
+    useLineFields(e);
+    editors.push_back(e);
+    return e;
+  }
+  static void useLineFields(TUpdateArtFrame* e) {
+    TDataSetDef* def = e->LinesDef();
+    for (QString name : {"tr_AccCode", "tr_AccName", "tr_Desc", "tr_Deb", "tr_Cre", "tr_Curr", "tr_CurrAmount",
+                         "tr_Det1Code", "tr_Det1Name", "tr_IsCreCalc", "tr_AccTransCtrl", "tr_Order", "tr_DueDate",
+                         "tr_CFCDocKey", "tr_CFCDocRel", "tr_CostArtKey", "cfcd_Num", "cfcd_Type"})
+      def->UseField(name, nullptr, QString());
+  }
+  void addLine(TUpdateArtFrame* e, int acc, qint64 deb, qint64 cre, const char* desc, int docKey = 0, int rel = 0) {
+    TOrvaCDS* l = e->TransCDS();
+    l->Append();
+    l->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(acc);
+    l->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(t(desc));
+    if (deb)
+      l->FieldByName(QStringLiteral("tr_Deb"))->SetAsCurrency(money(deb));
+    if (cre)
+      l->FieldByName(QStringLiteral("tr_Cre"))->SetAsCurrency(money(cre));
+    if (docKey) {
+      // Written as the instrument dialog leaves it (its check is tested
+      // with the instruments).
+      TArtMD_DD_DM::SuspendEvents();
+      ForceFieldValue(l->FieldByName(QStringLiteral("tr_CFCDocKey")), docKey);
+      ForceFieldValue(l->FieldByName(QStringLiteral("tr_CFCDocRel")), rel);
+      TArtMD_DD_DM::ResumeEvents();
+    }
+    l->Post();
+  }
+  // Saves through the menu, answering the numbers message; the messages.
+  QStringList save(TUpdateArtFrame* e) {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    e->mi_Save->Click();
+    return steps.Messages;
+  }
+  // Whether the editor's save went through; every message it shows on
+  // the way is answered with OK.
+  static bool applied(TUpdateArtFrame* e) {
+    TAnswerAll answer;
+    try {
+      return e->ApplyUpdates();
+    } catch (const Exception&) {
+      return false;
+    }
+  }
+  void picture(TControl* c, const char* name) {
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
+    SaveScreenshot(c, path);
+    EXPECT_GT(QFileInfo(path).size(), 0) << name;
+  }
+  int cash = 0, bank = 0;
+  TParentForm* host = nullptr;
+  std::vector<TCFCUpdateArtFrame*> editors;
+};
+
+}  // namespace
+
+// The editor asks the module's facilities for the accounting editor's.
+TEST_P(CFCVouchers, RightsAreTheModulesOwn) {
+  const std::pair<int, int> table[] = {{102, 299}, {103, 300}, {104, 301}, {105, 302}, {106, 304},
+                                       {107, 306}, {108, 307}, {109, 308}, {127, 315}, {128, 316},
+                                       {129, 317}, {135, 305}, {271, 303}, {110, 110}, {311, 311}};
+  for (const auto& [from, to] : table)
+    EXPECT_EQ(MapCFCArtFacility(from), to) << from;
+  withoutFacilities({102, 299});
+  TCFCUpdateArtFrame* e = editor();
+  EXPECT_FALSE(e->HasRight(102)) << "299 is missing";
+  EXPECT_TRUE(e->HasRight(103)) << "300 is held";
+  withoutFacilities({102});
+  EXPECT_TRUE(e->HasRight(102)) << "299 stands for 102";
+  withoutFacilities({299});
+  EXPECT_FALSE(e->HasRight(102)) << "102 alone is the accounting voucher's";
+  TAnswerAll answer;
+  EXPECT_ANY_THROW(e->CheckRight(102));
+  EXPECT_EQ(answer.Said.size(), 1) << "the refusal names the facility";
+}
+
+// mi_NewCFCArt opens the editor on a new voucher; dated before the last
+// voucher by a user with 299 but not 102, it is saved as a receipt and
+// payment voucher with its lines' instruments; its print asks 311.
+TEST_P(CFCVouchers, TheCommandOpensANewVoucherThatIsSavedAndPrinted) {
+  withoutFacilities({102});
+  stored(1, 0, day(40));
+  const int cashDoc = doc(2, 501);
+  const TMainCommand* command = FindMainCommand(QStringLiteral("mi_NewCFCArt"));
+  ASSERT_TRUE(command);
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* f = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_TRUE(f);
+      EXPECT_EQ(f->Frame->ClassName(), QStringLiteral("TCFCArtDlgFrame"));
+      picture(form, "CFCArtDlgFrame.png");
+      f->Frame->SetModalResult(mrOk);
+      form->SetModalResult(mrOk);
+    });
+    (*command)();
+  }
+  TCFCUpdateArtFrame* opened = nullptr;
+  for (QWidget* w : host->findChildren<QWidget*>())
+    if (auto* found = dynamic_cast<TCFCUpdateArtFrame*>(w))
+      opened = found;
+  ASSERT_TRUE(opened) << "no receipt and payment editor opened";
+  EXPECT_EQ(opened->OwnerSW, 1);
+  if (opened->Editing())
+    opened->CancelUpdates(true);
+
+  // The same editor with its header dialog confirmed: a new voucher.
+  auto* e = editor<TLaxCFCEditor>();
+  e->SetArtKey(-1);
+  e->NewArt(false, day(20));
+  ASSERT_TRUE(e->IsNewArt());
+  e->DynCDS->Edit();
+  e->DynCDS->FieldByName(QStringLiteral("art_Date"))->SetAsDateTime(day(20));
+  e->DynCDS->Post();
+  TOrvaCDS* l = e->TransCDS();
+  for (QString name : {"tr_CFCDocKey", "tr_CFCDocRel", "tr_DueDate", "cfcd_Type", "tr_Desc"})
+    ASSERT_TRUE(l->FindField(name)) << name.toStdString();
+  addLine(e, cash, 1000, 0, "دريافت نقدي از مشتري", cashDoc, 1);
+  addLine(e, bank, 0, 1000, "واريز به بانك");
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), 0) << "a new line has no instrument";
+  picture(e, "CFCUpdateArtFrame.png");
+  const QStringList said = save(e);
+  ASSERT_GT(e->ArtKey, 0) << said.join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(e->IsNewArt());
+  const int key = e->ArtKey;
+  EXPECT_EQ(number(QStringLiteral("select art_OwnerSW from _Arts where art_Key = ?"), {DbValue(key)}), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ? and art_Date = ?"),
+                   {DbValue(key), DbValue::fromDateTime(day(20))}),
+            1)
+      << "dated before the last voucher";
+  EXPECT_EQ(number(QStringLiteral("select tr_CFCDocKey from _Transes where tr_ArtKey = ? and tr_Deb > 0"),
+                   {DbValue(key)}),
+            cashDoc);
+  EXPECT_EQ(number(QStringLiteral("select tr_CFCDocRel from _Transes where tr_ArtKey = ? and tr_Deb > 0"),
+                   {DbValue(key)}),
+            1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_CFCDocKey is null and "
+                                  "tr_CFCDocRel = 0"),
+                   {DbValue(key)}),
+            1);
+
+  // The voucher print: this module's vouchers, the lines in their order.
+  app->GetSettings()->SetUserMDDef(
+      CFCArtFormKind,
+      InsertArtColumnSet(*conn, CFCArtFormKind, ArtMD_DD_DM->dsd_CFCArt, ArtMD_DD_DM->dsd_CFCTranses,
+                         {QStringLiteral("tr_AccName"), QStringLiteral("tr_Desc"), QStringLiteral("cfcd_Num"),
+                          QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")}),
+      false);
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  TPrnTemplate* made = e->CreatePrnTemplate();
+  auto* t = dynamic_cast<TCFCArtPrnTmpl*>(made);
+  ASSERT_TRUE(t);
+  e->PreparePrnTemplate(t);
+  EXPECT_EQ(t->PrnSW, 1);
+  const int state = number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(key)});
+  EXPECT_EQ(t->PrnStates, state == 0 ? 15 : 14) << "drafts print only for a draft";
+  EXPECT_EQ(t->PrnKinds, 15);
+  t->BuildWhere();
+  t->ApplyOrder();
+  EXPECT_EQ(t->LinesDef()->OrderByClause, QStringLiteral("tr_Order"));
+  EXPECT_TRUE(t->WhereText().contains(QStringLiteral("art_OwnerSW = 1"))) << t->WhereText().toStdString();
+  SetPrnPageAnalyzer({});
+  made->Free();
+
+  // Without 311 there is no print.
+  withoutFacilities({102, 311});
+  EXPECT_ANY_THROW(e->CreatePrnTemplate());
+}
+
+// A cost sheet's line: not deleted, its account and amounts locked while
+// the cursor is on it and writable again on another line; a client that
+// changes it anyway is refused by the server and nothing is written.
+TEST_P(CFCVouchers, ACostSheetLineIsKept) {
+  const int art = stored(1, 0, day(5));
+  storedLine(art, 1024, cash, 10, 0, 77);
+  storedLine(art, 2048, bank, 0, 10);
+  TCFCUpdateArtFrame* e = editor();
+  e->SetArtKey(art);
+  e->StartEdit();
+  TOrvaCDS* l = e->TransCDS();
+  auto readOnly = [&](const char* f) { return l->FieldByName(QString::fromLatin1(f))->ReadOnly; };
+  l->First();
+  ASSERT_TRUE(e->IsCostLine());
+  for (const char* f : {"tr_AccCode", "tr_Deb", "tr_Cre", "tr_Det1Code", "tr_CurrAmount"})
+    EXPECT_TRUE(readOnly(f)) << f;
+  EXPECT_FALSE(readOnly("tr_Desc"));
+  try {
+    e->CheckLineEditable(1);
+    ADD_FAILURE() << "editable";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, t(SCFCLineCostNoEdit));
+  }
+  EXPECT_NO_THROW(e->CheckLineEditable(0)) << "the description stays editable";
+  try {
+    l->Delete();
+    ADD_FAILURE() << "deleted";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, t(SCFCLineCostNoDelete));
+  }
+  EXPECT_EQ(l->RecordCount(), 2);
+  l->Next();
+  EXPECT_FALSE(e->IsCostLine());
+  for (const char* f : {"tr_AccCode", "tr_Deb", "tr_Cre"})
+    EXPECT_FALSE(readOnly(f)) << f;
+  l->First();
+  EXPECT_TRUE(readOnly("tr_Deb")) << "locked again on the sheet's line";
+  e->CancelUpdates(true);
+
+  // The server's own refusal: the amount forced past the editor.
+  auto* lax = editor<TLaxCFCEditor>();
+  lax->SetArtKey(art);
+  lax->StartEdit();
+  TOrvaCDS* ll = lax->TransCDS();
+  lax->LetCostLines = true;
+  ll->First();
+  ll->Edit();
+  ll->FieldByName(QStringLiteral("tr_Deb"))->ReadOnly = false;
+  ll->FieldByName(QStringLiteral("tr_Deb"))->SetAsCurrency(money(20));
+  ll->Post();
+  ll->Last();
+  ll->Edit();
+  ll->FieldByName(QStringLiteral("tr_Cre"))->SetAsCurrency(money(20));
+  ll->Post();
+  EXPECT_FALSE(applied(lax));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Deb = ?"),
+                   {DbValue(art), DbValue(money(10))}),
+            1)
+      << "the stored line is unchanged";
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Cre = ?"),
+                   {DbValue(art), DbValue(money(10))}),
+            1)
+      << "nothing of the refused save is written";
+  lax->CancelUpdates(true);
+}
+
+// A user without 302 cannot save an operational voucher, even through a
+// client that does not ask; copying into an operational voucher is
+// refused with its message.
+TEST_P(CFCVouchers, OperationalVouchersNeedTheModulesFacility) {
+  const int art = stored(1, 1, day(5));
+  storedLine(art, 1024, cash, 10, 0);
+  storedLine(art, 2048, bank, 0, 10);
+  TCFCUpdateArtFrame* e = editor();
+  e->SetArtKey(art);
+  try {
+    TCFCArtCopier(e).NeedsServerCopy();
+    ADD_FAILURE() << "copy allowed";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, t(SCopyCFCArtNeedsDraft));
+  }
+  withoutFacilities({302, 105});
+  auto* lax = editor<TLaxCFCEditor>();
+  lax->Skipped = {105, 302};
+  lax->SetArtKey(art);
+  lax->StartEdit();
+  TOrvaCDS* l = lax->TransCDS();
+  l->First();
+  l->Edit();
+  l->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("changed"));
+  l->Post();
+  EXPECT_FALSE(applied(lax));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = 'changed'"),
+                   {DbValue(art)}),
+            0);
+  lax->CancelUpdates(true);
+  withoutFacilities({});
+  lax->StartEdit();
+  l = lax->TransCDS();
+  l->First();
+  l->Edit();
+  l->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("changed"));
+  l->Post();
+  EXPECT_TRUE(applied(lax));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = 'changed'"),
+                   {DbValue(art)}),
+            1)
+      << "with 302 the same save is taken";
+}
+
+VIVUR_ACC_ROADS(CFCVouchers);
