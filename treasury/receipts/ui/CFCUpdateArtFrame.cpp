@@ -295,7 +295,9 @@ void RegisterCFCArtEditor() {
   m.StartEdit = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->StartEdit(); };
   m.EnterDeleteMode = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->EnterDeleteMode(); };
   TArtDispatcher::RegisterModule(1, std::move(m));
-  RegisterMainCommand(QStringLiteral("mi_NewCFCArt"), [] { TArtDispatcher::NewArt(1, 0); });
+  // The main window's mi_NewCFCArt (TArtDispatcher::NewArt(1, 0)) is served
+  // once the header and line dialogs ship their forms (kinds 203 and 204):
+  // without them the header dialog opens empty, with no way to confirm it.
   TDefKindRow print;
   print.DataDef = [] { return ArtMD_DD_DM->dd_CFCArt; };
   print.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TCFCArtPrnTmpl::Make(owner); };
