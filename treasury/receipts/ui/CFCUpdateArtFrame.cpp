@@ -298,8 +298,7 @@ void RegisterCFCArtEditor() {
   // The main window's mi_NewCFCArt (TArtDispatcher::NewArt(1, 0)) is served
   // once the header and line dialogs ship their forms (kinds 203 and 204):
   // without them the header dialog opens empty, with no way to confirm it.
-  TDefKindRow print;
-  print.DataDef = [] { return ArtMD_DD_DM->dd_CFCArt; };
-  print.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TCFCArtPrnTmpl::Make(owner); };
-  TDefKindHandlers::RegisterPrint(CFCArtFormKind, print);
+  // Its print kind is registered with the print designer together with the
+  // shipped column set of the voucher's print (with the command above); the
+  // editor makes its template itself meanwhile.
 }
