@@ -29,6 +29,11 @@ TDOMNode appendElement(TDOMDocument& doc, const TDOMNode& parent, const char* na
 // database and goes on as what it is.
 bool isMissingObject(const EDbError& e) { return e.Kind == DbErrorKind::Missing; }
 
+// Whether the statement waited out another transaction's lock: the database
+// is busy (an upgrade or a new system being made holds its system table),
+// the server and the other databases are not.
+bool isLockedOut(const EDbError& e) { return e.Kind == DbErrorKind::LockTimeout || e.Kind == DbErrorKind::Timeout; }
+
 // A database the list leaves out, in the server's log: its name and the
 // database layer's text, on one line. Neither carries a secret.
 void logSkipped(const QString& dbName, const EDbError& e) {
@@ -297,8 +302,10 @@ void TSessionRequests::Databases(TDOMDocument& rep) {
       continue;
     // Each database on a connection of its own. One that cannot be opened
     // (it refuses the server's account, was dropped since it was listed, is
-    // a damaged file) or is not one of ours is left out, and logged; a
-    // server that no longer answers, or any other failure, is the call's.
+    // a damaged file), is not one of ours, or whose system table another
+    // transaction holds past the wait (one being upgraded or made) is left
+    // out, and logged; a server that no longer answers, or any other
+    // failure, is the call's.
     std::unique_ptr<DbConnection> conn;
     try {
       conn = dm_.Server().open(name);
@@ -313,7 +320,7 @@ void TSessionRequests::Databases(TDOMDocument& rep) {
     try {
       row = conn->query(sql, params);
     } catch (const EDbError& e) {
-      if (!isMissingObject(e))
+      if (!isMissingObject(e) && !isLockedOut(e))
         throw;
       logSkipped(name, e);
       continue;

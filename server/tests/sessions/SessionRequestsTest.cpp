@@ -649,7 +649,8 @@ TEST_P(SessionRequestsTest, LoginOnABusyDatabaseSaysSo) {
 
 // The list of databases leaves out one that is not ours, and says so in the
 // server's log; the description of that one is "not found". A missing table
-// is the only database error these requests turn into an answer.
+// (or, for the list, a lock waited out: below) is the only database error
+// these requests turn into an answer.
 TEST_P(SessionRequestsTest, DatabaseListLogsWhatItLeavesOut) {
   DbTesting::TestDatabase foreign(db->server().config());
   static QStringList* logged = nullptr;
@@ -673,6 +674,39 @@ TEST_P(SessionRequestsTest, DatabaseListLogsWhatItLeavesOut) {
   const Reply info = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(foreign.name()));
   EXPECT_EQ(info.ErrNo, 1);
   EXPECT_EQ(info.ErrStr, QString::fromUtf8(SDBNotFound));
+}
+
+// A database whose system table another transaction holds (an upgrade or a
+// new system being made) is left out of the list and logged once the wait
+// runs out; before, the whole list failed with the lock's time-out and no
+// user could choose any system until the other transaction ended.
+TEST_P(SessionRequestsTest, DatabaseListLeavesOutADatabaseLockedByAnotherTransaction) {
+  if (!isPg())
+    GTEST_SKIP() << "SQLite's readers do not wait for a writer's lock";
+  conn->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '200ms'").arg(db->name()));
+  std::unique_ptr<DbConnection> holder = db->open();
+  holder->beginTransaction();
+  holder->executeBatch(QStringLiteral("LOCK TABLE _orva_SysInf IN ACCESS EXCLUSIVE MODE"));
+  static QStringList* logged = nullptr;
+  QStringList lines;
+  logged = &lines;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& m) { logged->append(m); });
+  const Reply locked = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  qInstallMessageHandler(previous);
+  logged = nullptr;
+  ASSERT_EQ(locked.ErrNo, 0) << locked.ErrStr.toStdString();
+  const QString node = QStringLiteral("DBS/DB[@DBName='%1']").arg(db->name());
+  EXPECT_TRUE(locked.Root().selectSingleNode(node).isNull());
+  const QStringList about = lines.filter(db->name());
+  ASSERT_EQ(about.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(about[0].startsWith(QStringLiteral("vivur-server: database %1 left out of the list: ").arg(db->name())));
+  holder->rollback();
+  holder.reset();
+  const Reply free = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  ASSERT_EQ(free.ErrNo, 0) << free.ErrStr.toStdString();
+  EXPECT_FALSE(free.Root().selectSingleNode(node).isNull()) << "listed again once the lock is let go";
+  conn->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" RESET lock_timeout").arg(db->name()));
 }
 
 // After PostgreSQL ended the server's sessions (pg_terminate_backend), a login
