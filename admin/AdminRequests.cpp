@@ -529,9 +529,11 @@ void answerRestore(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   const QString file = requestFile(req);
   TClosedDatabase closed(dm.Sessions(), name);
   endSessions(dm.Sessions(), name);
-  // This module's own connections from earlier calls; another module's, or
-  // another program's, keep the restore from replacing the database.
+  // The connections this program's modules kept from earlier calls; one
+  // serving a call now, or another program's, keeps the restore from
+  // replacing the database.
   dm.CloseIdleConnections();
+  dm.CloseOthersIdleConnectionsTo(name);
   onBackup([&] {
     try {
       DbAdmin::For(dm.Server())->restore(name, file, requestPassword(req));

@@ -23,10 +23,30 @@ TCallAccess CallKindAccess(TCallKind kind) {
   return TCallAccess::Writes;
 }
 
+namespace {
+// Every module of the program, for a sweep of the connections they keep.
+std::mutex& liveModulesLock() {
+  static std::mutex m;
+  return m;
+}
+std::vector<TServerModule*>& liveModules() {
+  static std::vector<TServerModule*> v;
+  return v;
+}
+}  // namespace
+
 TServerModule::TServerModule(DbServer& server, const QString& defaultDatabase)
-    : server_(server), defaultDatabase_(defaultDatabase) {}
+    : server_(server), defaultDatabase_(defaultDatabase) {
+  std::lock_guard<std::mutex> l(liveModulesLock());
+  liveModules().push_back(this);
+}
 
 TServerModule::~TServerModule() {
+  {
+    std::lock_guard<std::mutex> l(liveModulesLock());
+    auto& v = liveModules();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
   try {
     Deactivate();
   } catch (...) {
@@ -274,6 +294,29 @@ void TServerModule::CloseIdleConnections() {
     conn_.reset();
   if (!roUsed_)
     roConn_.reset();
+}
+
+void TServerModule::CloseOthersIdleConnectionsTo(const QString& database) {
+  const auto to = [&](const std::unique_ptr<DbConnection>& c) {
+    return c && c->databaseName().compare(database, Qt::CaseInsensitive) == 0;
+  };
+  std::lock_guard<std::mutex> l(liveModulesLock());
+  for (TServerModule* m : liveModules()) {
+    if (m == this)
+      continue;
+    // Its host holds the lock across a whole call: a module it cannot take
+    // now is serving one.
+    std::unique_lock<std::mutex> idle(m->callLock_, std::try_to_lock);
+    if (!idle.owns_lock())
+      continue;
+    if (to(m->conn_))
+      m->conn_.reset();
+    if (to(m->roConn_)) {
+      m->roConn_.reset();
+      m->roHeldBy_.clear();
+      m->roHeldOn_ = nullptr;
+    }
+  }
 }
 
 bool TServerModule::KeepsConnectionTo(const QString& database) const {

@@ -91,6 +91,10 @@ class TServerModule : public IAppServer {
   // Closes the connections kept from earlier calls that the call being
   // served does not use (a restore replaces the database under them).
   void CloseIdleConnections();
+  // Closes the connections to the database that the program's other
+  // modules keep between their calls (a pool's, another login's); a module
+  // serving a call now keeps them, and the database stays in use.
+  void CloseOthersIdleConnectionsTo(const QString& database);
   // What the call being served does to the database (Writes between calls).
   TCallAccess CallAccess() const { return access_; }
   // Base command time-out of the call's statements, seconds.

@@ -374,10 +374,13 @@ void backupFile(const QString& from, const QString& to, bool durable = true) {
 // Whether anyone else is connected to the database, given a few seconds
 // to go, as the engine waits before a drop: a session just closed leaves
 // the server's list a moment later.
+// Clients only: the engine itself stops an autovacuum worker in the way of
+// a rename or drop.
 bool pgOthersConnected(DbConnection& maintenance, const QString& name) {
   for (int i = 0; i < 50; ++i) {
     if (maintenance
-            .scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
+            .scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid() "
+                                   "AND backend_type = 'client backend'"),
                     {DbValue(name)})
             .toInt64() == 0)
       return false;

@@ -693,6 +693,8 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
       TServerModule* m;
       ~Lease() { p.Release(m); }
     } lease{Pool, module};
+    // Held across the call, as every host of a module does.
+    std::lock_guard<std::mutex> busy(module->CallLock());
     TWireWriter out(true);
     auto run = [&] {
       TCallBudgetScope budget(Config.Limits, body.size());

@@ -319,6 +319,27 @@ TEST_P(BackupTest, EveryRefusedBackupLeavesTheDatabaseAsItWas) {
   });
   admin.Restore(name, good, QString());
   EXPECT_EQ(currency(name), QStringLiteral("ريال"));
+  // Nor do those the program's other modules kept between their calls (the
+  // server's pool, another login's); one serving a call now does.
+  db->server().open(name)->execute(QStringLiteral("update _CurrUnits set cu_Name = 'دلار'"));
+  auto other = makeModule();
+  for (const bool serving : {true, false}) {
+    SCOPED_TRACE(serving ? "serving" : "idle");
+    other->Serve([&](TServerModule& m) {
+      m.SelectDatabase(name);
+      m.Connection();
+      m.CompleteTransaction(true);
+    });
+    std::unique_lock<std::mutex> busy(other->CallLock(), std::defer_lock);
+    if (serving) {
+      busy.lock();
+      EXPECT_EQ(refusal([&] { admin.Restore(name, good, QString()); }).first, AdminErrInUse);
+      EXPECT_EQ(currency(name), QStringLiteral("دلار"));
+    } else {
+      admin.Restore(name, good, QString());
+      EXPECT_EQ(currency(name), QStringLiteral("ريال"));
+    }
+  }
   // Only administrators.
   EXPECT_EQ(refusal([&] { client(clerkHttp.get()).Restore(name, good, QString()); }).first, AdminErrNotAdmin);
   EXPECT_EQ(refusal([&] { client(clerkHttp.get()).IdentifyBackup(good, name); }).first, AdminErrNotAdmin);
