@@ -17,6 +17,8 @@
 #include "core/ui/CommonDD_DM.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "core/OrvaHU.h"
+#include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/db/DbServer.h"
 #include "platform/os/Registry.h"
 #include "platform/testkit/TestEnv.h"
@@ -182,6 +184,41 @@ TEST(StartUpObjects, ThePayrollFieldManagersFillAtALoginWithPayrollUsable) {
   EXPECT_NE(m.WR.FindByNum(7), nullptr);
   app->LogoutCurrent();
   EXPECT_EQ(m.Fix.Count() + m.WR.Count(), 0);
+  app->SetLocalServer(nullptr);
+  app->Free();
+  FreeDDModules();
+}
+
+// The goods' unit names and the warehouse cache follow the application
+// object that start-up makes after their modules.
+TEST(StartUpObjects, TheGoodsUnitNamesAndTheWarehouseCacheFollowTheApplicationObjectMadeAfterThem) {
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-stocks");
+  TLocalServer server(folder);
+  auto c = server.Server().open(QString::fromLatin1(LocalDatabaseName));
+  c->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 'one')"));
+  RegisterClientModules();
+  RunClientDefinitions();
+  CreateDDModules(nullptr);
+  TAccCltApp* app = Create<TAccCltApp>(nullptr);
+  ASSERT_NE(MatsDD_DM, nullptr);
+  for (TDataSetDef* def : {MatsDD_DM->dsd_Mats, MatsDD_DM->dsd_MinorUnits}) {
+    TDDField* name = def->FindField(QStringLiteral("mat_UnitName"));
+    if (!name)
+      name = def->FindField(QStringLiteral("mmu_UnitName"));
+    ASSERT_NE(name, nullptr) << def->DSName.toStdString();
+    EXPECT_EQ(name->LookupDataSet, app->UnitsDS()) << def->DSName.toStdString();
+  }
+  app->SetLocalServer(&server.Module());
+  app->LoginToServer(QString::fromLatin1(LocalDatabaseName));
+  ASSERT_TRUE(app->IsLoggedIn());
+  ASSERT_NE(StocksDD_DM, nullptr);
+  EXPECT_EQ(StocksDD_DM->StocksCDS()->RecordCount(), 1);
+  c->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (2, 'two')"));
+  app->LogoutCurrent();
+  app->LoginToServer(QString::fromLatin1(LocalDatabaseName));
+  ASSERT_TRUE(app->IsLoggedIn());
+  EXPECT_EQ(StocksDD_DM->StocksCDS()->RecordCount(), 2) << "the next login reads the warehouses again";
+  app->LogoutCurrent();
   app->SetLocalServer(nullptr);
   app->Free();
   FreeDDModules();

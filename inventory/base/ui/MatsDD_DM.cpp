@@ -124,6 +124,7 @@ TMatsDD_DM::TMatsDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TMatsDD_DM::~TMatsDD_DM() {
+  RemoveAccCltAppHook(this);
   if (MatsDD_DM == this)
     MatsDD_DM = nullptr;
 }
@@ -160,12 +161,14 @@ void TMatsDD_DM::DataModuleCreate(TObject*) {
   for (const char* name : {"mat_FinPatPriceMethod", "mat_IsService"})
     if (TDDField* f = dsd_MatInfo->FindField(l1(name)))
       f->AlwaysUsed = true;
-  // The units' names come from the application's list.
-  if (TAccCltApp* a = AccCltApp())
+  // The units' names come from the list of the application object, made
+  // after this module.
+  AddAccCltAppHook(this, [this](TAccCltApp& a) {
     for (TDataSetDef* def : {dsd_Mats, dsd_MinorUnits})
       for (const char* name : {"mat_UnitName", "mmu_UnitName"})
         if (TDDField* f = def->FindField(l1(name)))
-          f->LookupDataSet = a->UnitsDS();
+          f->LookupDataSet = a.UnitsDS();
+  });
 }
 
 void TMatsDD_DM::dd_MatsGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {

@@ -48,6 +48,7 @@ TStocksDD_DM::TStocksDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TStocksDD_DM::~TStocksDD_DM() {
+  RemoveAccCltAppHook(this);
   if (StocksDD_DM == this)
     StocksDD_DM = nullptr;
 }
@@ -61,11 +62,13 @@ TStocksDD_DM& RequireStocksDD() {
 }
 
 void TStocksDD_DM::DataModuleCreate(TObject*) {
-  // The cache follows every login.
-  if (TAccCltApp* a = AccCltApp())
-    a->AddTasks(
+  // The cache follows every login of the application object, made after
+  // this module.
+  AddAccCltAppHook(this, [this](TAccCltApp& a) {
+    a.AddTasks(
         this, this, [](TComponent* m) { return static_cast<TStocksDD_DM*>(m)->RefreshStocksCache(); },
         [](TComponent*) {});
+  });
 }
 
 // ---- the cached list ----

@@ -11,6 +11,7 @@
 #include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
+#include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
@@ -34,6 +35,8 @@ class InvBatches : public InvBaseTest {
     // One goods item in one warehouse, one sheet to hang its lines on.
     conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+    // Read at the login, before the warehouse was there.
+    RequireStocksDD().RefreshStocksCache();
     conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
     conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
     conn->execute(QStringLiteral("insert into _Arts (art_Date, art_Dept, art_Num, art_NumInDept) values (?, ?, 1, 1)"),
