@@ -11,6 +11,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvPickers.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -813,6 +814,16 @@ void TBaseInvArtCDSFrame::DeleteFreeOppLine() {
 // ---- the report frame's steps ----
 
 void TBaseInvArtCDSFrame::ApplyParams() {
+  // The kind's own forms take the settings' place.
+  TBaseInvArtParams& p = InvArtParams();
+  const bool qo = quantityOnly();
+  const std::pair<int, int*> kindForms[] = {{qo ? p.KindNFZfd : p.KindZfd, &p.ZfdNum},
+                                            {qo ? p.KindNFZfdArtDlg : p.KindZfdArtDlg, &p.ArtDlgZfdNum},
+                                            {qo ? p.KindNFZfdTransDlg : p.KindZfdTransDlg, &p.TransDlgZfdNum},
+                                            {qo ? p.KindNFMD : p.KindMD, &p.MDNum}};
+  for (const auto& [own, used] : kindForms)
+    if (own > 0)
+      *used = own;
   if (MainDSD) {
     InvArtParams().SetArtWhere(MainDSD);
     for (const char* name : kHeaderUsed)
@@ -1004,6 +1015,13 @@ TBaseInvArtCDSFrame* NewInvArt(int cls, int kindKey, bool floating, TDateTime da
     f.RunReport(false, floating);
     f.NewArt(date);
   });
+}
+
+TBaseInvArtCDSFrame* NewInvArtOfPickedKind(int cls) {
+  int code = 0, key = 0;
+  if (!SelectInvArtKindByDlg(cls, code, true, key))
+    return nullptr;
+  return NewInvArt(cls, key, false, 0);
 }
 
 TBaseInvArtCDSFrame* OpenInvArt(int cls, int kindKey, int lineKey, bool floating, int sheetKey, int dept) {

@@ -214,6 +214,10 @@ const TInvArtFrameClass& GetInvArtFrameClass(int cls);
 
 // ---- the class routines ----
 TBaseInvArtCDSFrame* NewInvArt(int cls, int kindKey, bool floating, TDateTime date);
+// The main window's new-sheet items: a kind of the class from the kind
+// picker, then a new sheet of it dated by the kind's year; null when the
+// user picks none.
+TBaseInvArtCDSFrame* NewInvArtOfPickedKind(int cls);
 TBaseInvArtCDSFrame* OpenInvArt(int cls, int kindKey, int lineKey, bool floating, int sheetKey, int dept);
 TBaseInvArtCDSFrame* OpenInvArtOfTrans(int lineKey, bool floating);
 TBaseInvArtCDSFrame* OpenInvArtByKey(int sheetKey, bool floating);

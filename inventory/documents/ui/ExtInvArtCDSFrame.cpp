@@ -4,6 +4,7 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -42,11 +43,14 @@ std::unique_ptr<TBaseInvArtParams> TExtInvArtCDSFrame::CreateParams() {
   TExtInvArtsDD_DM& dm = RequireExtInvArtsDD();
   TAccCltApp* app = AccCltApp();
   const bool qo = app && app->IsNonFinInvArts();
-  const int kind = qo ? ExtInvArtNFFormKind : ExtInvArtFormKind;
+  auto registered = [](const char* field) { return TInvArtKindsDD_DM::DefinableFormKind(QString::fromLatin1(field), 1); };
+  const int kind = qo ? ExtInvArtNFFormKind : registered("iak_ZfdName");
+  const int artDlg = qo ? ExtInvArtNFDlgFormKind : registered("iak_ZfdArtDlgName");
+  const int transDlg = qo ? ExtInvTransNFDlgFormKind : registered("iak_ZfdTransDlgName");
   auto p = std::make_unique<TBaseInvArtParams>(dm.dd_InvArts, kind, 1, true, dm.dsd_InHandTranses);
   if (TBaseSettings* s = app ? app->GetSettings() : nullptr) {
-    p->ArtDlgZfdNum = s->GetFormDefNum(qo ? ExtInvArtNFDlgFormKind : ExtInvArtDlgFormKind);
-    p->TransDlgZfdNum = s->GetFormDefNum(qo ? ExtInvTransNFDlgFormKind : ExtInvTransDlgFormKind);
+    p->ArtDlgZfdNum = s->GetFormDefNum(artDlg);
+    p->TransDlgZfdNum = s->GetFormDefNum(transDlg);
     p->MDNum = s->GetMDDefNum(kind);
   }
   return p;

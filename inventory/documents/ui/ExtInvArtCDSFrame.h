@@ -18,9 +18,9 @@ inline constexpr char SCenterWithoutDet[] =
     "مرکز اين برگه فاقد تفصيلي است. در اين وضعيت، تفصيلي فروشنده برگه برگشت هزينه به صورت خودکار قابل تعيين "
     "نخواهد بود.\r\rآيا تاييد ميکنيد؟";
 inline constexpr int FacConvertToCostRetArt = 1195;
-// The screen kinds of the issue editor, its sheet dialog and line dialog;
-// in quantity-only mode the fixed ones.
-inline constexpr int ExtInvArtFormKind = 340, ExtInvArtDlgFormKind = 341, ExtInvTransDlgFormKind = 342;
+// The quantity-only screen kinds of the issue editor, its sheet dialog and
+// line dialog; otherwise the kinds the sheet kinds' designed forms name
+// (TInvArtKindsDD_DM::DefinableFormKind).
 inline constexpr int ExtInvArtNFFormKind = 390, ExtInvArtNFDlgFormKind = 391, ExtInvTransNFDlgFormKind = 392;
 
 // The cost return importer: the lines to return, the centre's detail key,

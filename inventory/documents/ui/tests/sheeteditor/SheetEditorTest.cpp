@@ -247,7 +247,21 @@ TEST_P(SheetEditor, TheVoucherOpensItsSheetOnTheLineAndTheButtonsStepThroughTheY
 // from the kind and the user, writable; refusals leave nothing open.
 TEST_P(SheetEditor, ANewSheetStartsFromTheKindInTheUsersDepartment) {
   withoutFacilities({FacInvArtOtherDeptNew});
-  TBaseInvArtCDSFrame* f = NewInvArt(1, byStock, false, 0);
+  TBaseInvArtCDSFrame* f = nullptr;
+  {
+    // The menu's road: the kind picked from the kinds of the class.
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* window = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(window, nullptr);
+      auto* picker = dynamic_cast<TReportCDSFrame*>(window->Frame);
+      ASSERT_NE(picker, nullptr);
+      ASSERT_TRUE(picker->DynCDS->Locate(QStringLiteral("iak_Key"), byStock, {}));
+      quint16 enter = 13;
+      picker->FrameKeyDown(enter, 0);
+    });
+    f = NewInvArtOfPickedKind(1);
+  }
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->InvArtParams().IsNewArt());
   EXPECT_EQ(f->InvArtParams().Dept, int(kUserDept));
@@ -409,6 +423,7 @@ TEST_P(SheetEditor, TheCostReturnConversionTakesTheSheetsReturnsOfReceipts) {
   TBaseInvArtCDSFrame* b = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
   auto* f = dynamic_cast<TExtInvArtCDSFrame*>(b);
   ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetCurrentLineKey(), line2a) << "no line asked for: the first line";
   EXPECT_FALSE(f->btn_ConvertToCostRetArt->Visible()) << "no cost module";
   std::vector<int> got;
   int gotDet = -1, gotDept = 0, calls = 0;
