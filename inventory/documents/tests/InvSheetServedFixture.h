@@ -17,4 +17,16 @@ class InvSheetServedTest : public AccAppServerTest {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
+  // The key an insert ... returning statement answers.
+  int insertKey(const char* sql, const QVector<DbValue>& params = {}) {
+    DbCommand cmd(*conn, QString::fromUtf8(sql));
+    cmd.bindAll(params);
+    return int(cmd.executeReturningKey());
+  }
+  // The sheets' places: warehouses 12 "central" and 15 "east", centre 3.
+  void insertSheetPlaces(int& st12, int& st15, int& center) {
+    st12 = insertKey("insert into _Stocks (st_Code, st_Name) values (12, 'central') returning st_Key");
+    st15 = insertKey("insert into _Stocks (st_Code, st_Name) values (15, 'east') returning st_Key");
+    center = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('3', 3, 'shop') returning ic_Key");
+  }
 };

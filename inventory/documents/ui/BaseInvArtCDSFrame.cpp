@@ -37,24 +37,38 @@ static void initInvArtFormsResources() { Q_INIT_RESOURCE(invartforms); }
 
 VIVUR_DEFINE_CLASS(TBaseInvArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TBaseInvArtCDSFrame>& b) {
   using F = TBaseInvArtCDSFrame;
-  for (auto [name, member] :
-       {std::pair{"btn_EditArt", &F::btn_EditArt}, {"btn_Select", &F::btn_Select}, {"btn_GenOpp", &F::btn_GenOpp},
-        {"btn_DedOpp", &F::btn_DedOpp}, {"btn_FreeOpp", &F::btn_FreeOpp}, {"sep_InvArtStates", &F::sep_InvArtStates},
-        {"btn_Operationalize", &F::btn_Operationalize}, {"btn_Deoperationalize", &F::btn_Deoperationalize},
-        {"btn_MoveUp", &F::btn_MoveUp}, {"btn_MoveDown", &F::btn_MoveDown}, {"btn_Order", &F::btn_Order}})
+  for (auto [name, member] : {std::pair{"btn_EditArt", &F::btn_EditArt},
+                              {"btn_Select", &F::btn_Select},
+                              {"btn_GenOpp", &F::btn_GenOpp},
+                              {"btn_DedOpp", &F::btn_DedOpp},
+                              {"btn_FreeOpp", &F::btn_FreeOpp},
+                              {"sep_InvArtStates", &F::sep_InvArtStates},
+                              {"btn_Operationalize", &F::btn_Operationalize},
+                              {"btn_Deoperationalize", &F::btn_Deoperationalize},
+                              {"btn_MoveUp", &F::btn_MoveUp},
+                              {"btn_MoveDown", &F::btn_MoveDown},
+                              {"btn_Order", &F::btn_Order}})
     b.MemberField(name, member);
-  for (auto [name, member] : {std::pair{"SaveMenu", &F::SaveMenu}, {"DetInsertMenu", &F::DetInsertMenu},
-                              {"ArtOpsMenu", &F::ArtOpsMenu}})
-    b.MemberField(name, member);
   for (auto [name, member] :
-       {std::pair{"mi_Save", &F::mi_Save}, {"mi_SaveAndNew", &F::mi_SaveAndNew}, {"mi_SaveEAR", &F::mi_SaveEAR},
-        {"mi_MultiEdit", &F::mi_MultiEdit}, {"mi_AutoBatch", &F::mi_AutoBatch}, {"mi_AutoSpDetPRK", &F::mi_AutoSpDetPRK},
-        {"mi_ImportVQEInvArt", &F::mi_ImportVQEInvArt}, {"mi_InvCostCross", &F::mi_InvCostCross},
-        {"mi_ImportProformaInvPreTrans", &F::mi_ImportProformaInvPreTrans},
-        {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc}, {"mi_CopyArt", &F::mi_CopyArt}, {"mi_Append", &F::mi_Append},
-        {"mi_DetCopyLine", &F::mi_DetCopyLine}, {"mi_ImportMatSet", &F::mi_ImportMatSet},
-        {"mi_AddMultiMat", &F::mi_AddMultiMat}, {"mi_ReturnsOfRcv", &F::mi_ReturnsOfRcv},
-        {"mi_ReturnsOfExt", &F::mi_ReturnsOfExt}})
+       {std::pair{"SaveMenu", &F::SaveMenu}, {"DetInsertMenu", &F::DetInsertMenu}, {"ArtOpsMenu", &F::ArtOpsMenu}})
+    b.MemberField(name, member);
+  for (auto [name, member] : {std::pair{"mi_Save", &F::mi_Save},
+                              {"mi_SaveAndNew", &F::mi_SaveAndNew},
+                              {"mi_SaveEAR", &F::mi_SaveEAR},
+                              {"mi_MultiEdit", &F::mi_MultiEdit},
+                              {"mi_AutoBatch", &F::mi_AutoBatch},
+                              {"mi_AutoSpDetPRK", &F::mi_AutoSpDetPRK},
+                              {"mi_ImportVQEInvArt", &F::mi_ImportVQEInvArt},
+                              {"mi_InvCostCross", &F::mi_InvCostCross},
+                              {"mi_ImportProformaInvPreTrans", &F::mi_ImportProformaInvPreTrans},
+                              {"mi_ReplaceOtherDesc", &F::mi_ReplaceOtherDesc},
+                              {"mi_CopyArt", &F::mi_CopyArt},
+                              {"mi_Append", &F::mi_Append},
+                              {"mi_DetCopyLine", &F::mi_DetCopyLine},
+                              {"mi_ImportMatSet", &F::mi_ImportMatSet},
+                              {"mi_AddMultiMat", &F::mi_AddMultiMat},
+                              {"mi_ReturnsOfRcv", &F::mi_ReturnsOfRcv},
+                              {"mi_ReturnsOfExt", &F::mi_ReturnsOfExt}})
     b.MemberField(name, member);
 })
 
@@ -92,6 +106,20 @@ void biaSetEnabled(std::initializer_list<TMenuItem*> items, bool enabled) {
       m->SetEnabled(enabled);
 }
 
+// The header's edits of a field (a form may show one twice).
+void biaEnableFieldEdits(TWinControl* frame, const char* field, bool enabled) {
+  for (QWidget* w : frame->Widget()->findChildren<QWidget*>())
+    if (auto* e = dynamic_cast<TZfdDBEdit*>(w);
+        e && e->FieldName().compare(QLatin1String(field), Qt::CaseInsensitive) == 0)
+      e->SetEnabled(enabled);
+}
+
+// The message by which Activate defers its refresh.
+unsigned biaDeferredRefreshMsg() {
+  static const unsigned msg = RegisterWindowMessage(QStringLiteral("TBaseInvArtCDSFrame.DeferredRefresh"));
+  return msg;
+}
+
 void biaSetVisible(std::initializer_list<TToolButton*> buttons, bool visible) {
   for (TToolButton* b : buttons)
     if (b)
@@ -99,11 +127,10 @@ void biaSetVisible(std::initializer_list<TToolButton*> buttons, bool visible) {
 }
 
 // The fields the editor reads by name, fetched whatever the form shows.
-const char* const kHeaderUsed[] = {"art_Key",     "iart_Key",           "art_Num",        "art_NumInDept",
-                                   "art_Date",    "art_Dept",           "art_State",      "art_Version",
-                                   "art_Desc",    "art_InserterNum",    "art_Kind",       "iart_Series",
-                                   "iart_Num",    "iart_StockKey",      "iart_StockCode", "iart_InvArtKindKey",
-                                   "iart_InvCenterKey", "iart_InvCenterDetKey"};
+const char* const kHeaderUsed[] = {
+    "art_Key",   "iart_Key",      "art_Num",        "art_NumInDept",      "art_Date",          "art_Dept",
+    "art_State", "art_Version",   "art_Desc",       "art_InserterNum",    "art_Kind",          "iart_Series",
+    "iart_Num",  "iart_StockKey", "iart_StockCode", "iart_InvArtKindKey", "iart_InvCenterKey", "iart_InvCenterDetKey"};
 const char* const kLineUsed[] = {"tr_Key",       "itr_Key",          "itr_Order",     "itr_MatKey",
                                  "itr_StockKey", "itr_InvCenterKey", "itr_TransKind", "tr_ArtKey"};
 
@@ -260,9 +287,7 @@ void TBaseInvArtCDSFrame::bindLookups() {
   auto findCenter = [](const QString& code, int& key) {
     return biaFindKey("ic_Key from _InvCenters where ic_Code = ?", qpText(code), key);
   };
-  auto pickCenter = [](QString& code, int& key) {
-    return InvPickers::Pick(InvPickers::TKind::Centre, 0, code, key);
-  };
+  auto pickCenter = [](QString& code, int& key) { return InvPickers::Pick(InvPickers::TKind::Centre, 0, code, key); };
   biaBindLookup(MainDSD, {"iart_StockCode", "iart_StockKey", findStock, pickStock, checkStock});
   biaBindLookup(MainDSD, {"iart_InvCenterCode", "iart_InvCenterKey", findCenter, pickCenter, nullptr});
   biaBindLookup(DetDSD, {"itr_StockCode", "itr_StockKey", findStock, pickStock, checkStock});
@@ -319,8 +344,8 @@ void TBaseInvArtCDSFrame::DoCreate() {
                                      DynCDS->GetFieldInt(QStringLiteral("iart_Num")),
                                      DynCDS->GetFieldInt(QStringLiteral("iart_Series")),
                                      DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime(), key)) {
-      ShowMessageDlg(u8(next ? "برگه انبار \"بعدي\" وجود ندارد." : "برگه انبار \"قبلي\" وجود ندارد."),
-                     mtInformation, MsgBtn(mbOK));
+      ShowMessageDlg(u8(next ? "برگه انبار \"بعدي\" وجود ندارد." : "برگه انبار \"قبلي\" وجود ندارد."), mtInformation,
+                     MsgBtn(mbOK));
       Abort();
     }
     GoToArt(key);
@@ -331,6 +356,8 @@ void TBaseInvArtCDSFrame::DoCreate() {
   btn_PrevPage->OnClick = [nextPrev](TObject*) { nextPrev(false); };
   btn_EditArt->SetDown(false);
   SetDataSetsReadOnly(true);
+  biaEnableFieldEdits(this, "art_DeptName", false);
+  biaEnableFieldEdits(this, "art_Date", false);
   UpdateEditButtons();
   UpdateReturnMenus();
   UpdateProformaImportMenu();
@@ -392,16 +419,16 @@ void TBaseInvArtCDSFrame::makeOrderMngrs() {
   if (lines && lines != linesOrderOn_) {
     linesOrderOn_ = lines;
     lines->SetIndexFieldNames(QStringLiteral("itr_Order"));
-    linesOrder_ = std::make_unique<TOrderMngr>(lines, u8(SInvArtLinesMoving), 50, 600, 32, 1024,
-                                               QStringLiteral("itr_Order"));
+    linesOrder_ =
+        std::make_unique<TOrderMngr>(lines, u8(SInvArtLinesMoving), 50, 600, 32, 1024, QStringLiteral("itr_Order"));
     linesOrder_->SetGrid(GetDetGrid());
   }
   TClientDataSet* free = FreeOppTransesCDS();
   if (free && free != freeOrderOn_) {
     freeOrderOn_ = free;
     free->SetIndexFieldNames(QStringLiteral("tr_Order"));
-    freeOrder_ = std::make_unique<TOrderMngr>(free, u8(SInvArtFreeLinesMoving), 50, 600, 32, 1024,
-                                              QStringLiteral("tr_Order"));
+    freeOrder_ =
+        std::make_unique<TOrderMngr>(free, u8(SInvArtFreeLinesMoving), 50, 600, 32, 1024, QStringLiteral("tr_Order"));
   }
 }
 
@@ -445,34 +472,33 @@ bool TBaseInvArtCDSFrame::quantityOnly() const { return biaApp().IsNonFinInvArts
 
 void TBaseInvArtCDSFrame::SetDataSetsReadOnly(bool readOnly) {
   DynCDS->ReadOnly = readOnly;
-  for (TClientDataSet* ds :
-       {FreeOppTransesCDS(), static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(), DedOppTransCDS(),
-        InDevTransCDS(), OutDevTransCDS()})
+  for (TClientDataSet* ds : {FreeOppTransesCDS(), static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(),
+                             DedOppTransCDS(), InDevTransCDS(), OutDevTransCDS()})
     if (auto* orva = dynamic_cast<TOrvaCDS*>(ds))
       orva->ReadOnly = readOnly;
 }
 
 void TBaseInvArtCDSFrame::CheckDataSetsBrowseMode() {
-  for (TClientDataSet* ds : {FreeOppTransesCDS(), InDevTransCDS(), OutDevTransCDS(), DedOppTransCDS(),
-                             static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(),
-                             static_cast<TClientDataSet*>(DynCDS.get())})
+  for (TClientDataSet* ds :
+       {FreeOppTransesCDS(), InDevTransCDS(), OutDevTransCDS(), DedOppTransCDS(),
+        static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(), static_cast<TClientDataSet*>(DynCDS.get())})
     if (ds && ds->Active())
       ds->CheckBrowseMode();
 }
 
 bool TBaseInvArtCDSFrame::HasNoPendingChanges() {
-  for (TClientDataSet* ds : {FreeOppTransesCDS(), InDevTransCDS(), OutDevTransCDS(), DedOppTransCDS(),
-                             static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(),
-                             static_cast<TClientDataSet*>(DynCDS.get())})
+  for (TClientDataSet* ds :
+       {FreeOppTransesCDS(), InDevTransCDS(), OutDevTransCDS(), DedOppTransCDS(),
+        static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(), static_cast<TClientDataSet*>(DynCDS.get())})
     if (ds && ds->Active() && ds->ChangeCount() > 0)
       return false;
   return true;
 }
 
 void TBaseInvArtCDSFrame::RefreshDisplayFields() {
-  for (TClientDataSet* ds : {FreeOppTransesCDS(), InDevTransCDS(), OutDevTransCDS(), DedOppTransCDS(),
-                             static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(),
-                             static_cast<TClientDataSet*>(DynCDS.get())})
+  for (TClientDataSet* ds :
+       {FreeOppTransesCDS(), InDevTransCDS(), OutDevTransCDS(), DedOppTransCDS(),
+        static_cast<TClientDataSet*>(InHandTransesCDS()), GenOppTransCDS(), static_cast<TClientDataSet*>(DynCDS.get())})
     if (ds && ds->Active() && !ds->IsEmpty() && ds->State() == TDataSetState::dsBrowse)
       ds->Resync();
 }
@@ -480,8 +506,8 @@ void TBaseInvArtCDSFrame::RefreshDisplayFields() {
 void TBaseInvArtCDSFrame::UpdateCaption() {
   if (InvArtParams().IsNewArt() || !DynCDS->Active() || DynCDS->IsEmpty())
     return;
-  const int num = DynCDS->GetFieldInt(InvArtParams().Dept > 0 ? QStringLiteral("art_NumInDept")
-                                                               : QStringLiteral("art_Num"));
+  const int num =
+      DynCDS->GetFieldInt(InvArtParams().Dept > 0 ? QStringLiteral("art_NumInDept") : QStringLiteral("art_Num"));
   SetCaption(FormatV(TitleFormat, num));
 }
 
@@ -531,6 +557,8 @@ void TBaseInvArtCDSFrame::UpdateNavButtons() {
   const bool ro = IsReadOnly();
   btn_EditArt->SetEnabled(btn_EditArt->Enabled() && ro);
   biaSetEnabled({btn_View, btn_NextPage, btn_PrevPage, btn_FirstPage, btn_LastPage, btn_Jump}, ro);
+  biaEnableFieldEdits(this, "art_DeptName", !ro && biaApp().HasRight(FacInvArtOtherDeptNew));
+  biaEnableFieldEdits(this, "art_Date", !ro);
   if (InvArtParams().SelectMode)
     DisableSheetButtons();
 }
@@ -860,29 +888,28 @@ bool TBaseInvArtCDSFrame::CanClose() {
   return true;
 }
 
-void TBaseInvArtCDSFrame::GetCloseAction(TCloseAction& action) {
-  action = InvArtParams().SelectMode ? caHide : caFree;
-}
+void TBaseInvArtCDSFrame::GetCloseAction(TCloseAction& action) { action = InvArtParams().SelectMode ? caHide : caFree; }
 
 void TBaseInvArtCDSFrame::Activate() {
   TReportCDSFrame::Activate();
   if (RefreshPending && AccCltApp() && AccCltApp()->IsLoggedIn()) {
     RefreshPending = false;
-    PostMessage(this, WM_APP + 0x1F0);
+    PostMessage(this, biaDeferredRefreshMsg());
   }
 }
 
 bool TBaseInvArtCDSFrame::CanBeginDrag(TObject*) { return !DesignInstance && IsReadOnly(); }
 
 void TBaseInvArtCDSFrame::WndProc(TMessage& message) {
-  switch (message.Msg) {
-    case WM_ART_ASKMATKEY: message.Result = GetCurrentMatKey(); return;
-    case WM_ART_ASKPARTYKEY: message.Result = GetCurrentCenterKey(); return;
-    case WM_APP + 0x1F0:
-      // The deferred refresh of Activate, keeping the position.
-      RefreshData(false);
-      return;
-    default: TReportCDSFrame::WndProc(message);
+  if (message.Msg == WM_ART_ASKMATKEY) {
+    message.Result = GetCurrentMatKey();
+  } else if (message.Msg == WM_ART_ASKPARTYKEY) {
+    message.Result = GetCurrentCenterKey();
+  } else if (message.Msg == biaDeferredRefreshMsg()) {
+    // Activate's refresh, keeping the position.
+    RefreshData(false);
+  } else {
+    TReportCDSFrame::WndProc(message);
   }
 }
 
@@ -1063,10 +1090,11 @@ TBaseInvArtCDSFrame* OpenInvArtOfTrans(int lineKey, bool floating) {
 TBaseInvArtCDSFrame* OpenInvArtByKey(int sheetKey, bool floating) {
   int cls = 0, kind = 0, dept = 0;
   {
-    TReqQuery q(biaApp(),
-                QStringLiteral("iak_Class, iart_InvArtKindKey, art_Dept from _InvArts inner join _Arts on art_Key = "
-                               "iart_ArtKey inner join _InvArtKinds on iart_InvArtKindKey = iak_Key where iart_Key = ?"),
-                {qpInt(sheetKey)});
+    TReqQuery q(
+        biaApp(),
+        QStringLiteral("iak_Class, iart_InvArtKindKey, art_Dept from _InvArts inner join _Arts on art_Key = "
+                       "iart_ArtKey inner join _InvArtKinds on iart_InvArtKindKey = iak_Key where iart_Key = ?"),
+        {qpInt(sheetKey)});
     if (!q.HasRow())
       throw Exception(u8(SInvTransNotFound));
     cls = q.Int(0);

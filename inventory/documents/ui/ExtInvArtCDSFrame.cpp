@@ -43,7 +43,9 @@ std::unique_ptr<TBaseInvArtParams> TExtInvArtCDSFrame::CreateParams() {
   TExtInvArtsDD_DM& dm = RequireExtInvArtsDD();
   TAccCltApp* app = AccCltApp();
   const bool qo = app && app->IsNonFinInvArts();
-  auto registered = [](const char* field) { return TInvArtKindsDD_DM::DefinableFormKind(QString::fromLatin1(field), 1); };
+  auto registered = [](const char* field) {
+    return TInvArtKindsDD_DM::DefinableFormKind(QString::fromLatin1(field), 1);
+  };
   const int kind = qo ? ExtInvArtNFFormKind : registered("iak_ZfdName");
   const int artDlg = qo ? ExtInvArtNFDlgFormKind : registered("iak_ZfdArtDlgName");
   const int transDlg = qo ? ExtInvTransNFDlgFormKind : registered("iak_ZfdTransDlgName");
@@ -125,6 +127,6 @@ void TExtInvArtCDSFrame::btn_ConvertToCostRetArtClick(TObject*) {
 }
 
 void RegisterExtInvArtFrame() {
-  RegisterInvArtFrameClass(1, TInvArtFrameClass{&TExtInvArtCDSFrame::StaticClassInfo(),
-                                                &TExtInvArtCDSFrame::CreateByClass});
+  RegisterInvArtFrameClass(
+      1, TInvArtFrameClass{&TExtInvArtCDSFrame::StaticClassInfo(), &TExtInvArtCDSFrame::CreateByClass});
 }

@@ -7,6 +7,7 @@
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "client/SysInf.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
@@ -37,13 +38,7 @@ namespace {
 void makeEditorModules() {
   static std::once_flag once;
   std::call_once(once, [] {
-    ServerSchema::registerFunctions();
-    RegisterAccountsDDModules();
-    RegisterInvBaseDDModules();
-    RegisterVouchersDDModules();
-    RegisterInvArtsDDModule();
-    RegisterExtInvArtsDDModule();
-    CreateDDModules(nullptr);
+    MakeSheetDefModules();
     RegisterExtInvArtFrame();
   });
 }
@@ -75,16 +70,15 @@ class SheetEditor : public InvSheetServedTest {
     app->SysInf().SetCurrentFiscalYear(EncodeDate(2024, 1, 1));
     user = int(conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt());
     acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
-    const int unit = key("insert into _Units (ut_Code, ut_Name, ut_OtherName) values (5, 'kilo', 'kg') returning ut_Num");
+    const int unit =
+        key("insert into _Units (ut_Code, ut_Name, ut_OtherName) values (5, 'kilo', 'kg') returning ut_Num");
     const int pat =
         key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (8, 'fifo', 3) returning mfp_Key");
-    mat = key(
-        "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values ('0107', 'bolt', ?, ?) returning "
-        "mat_Key",
-        {DbValue(unit), DbValue(pat)});
-    st12 = key("insert into _Stocks (st_Code, st_Name) values (12, 'central') returning st_Key");
-    st15 = key("insert into _Stocks (st_Code, st_Name) values (15, 'east') returning st_Key");
-    center = key("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('3', 3, 'shop') returning ic_Key");
+    mat =
+        key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values ('0107', 'bolt', ?, ?) returning "
+            "mat_Key",
+            {DbValue(unit), DbValue(pat)});
+    insertSheetPlaces(st12, st15, center);
     plain = kind(900, false);
     byStock = kind(901, true);
     // Kind plain: s1..s4 in 2024 (s3 of the second department), s5 in
@@ -98,10 +92,10 @@ class SheetEditor : public InvSheetServedTest {
     b12 = sheet(byStock, EncodeDate(2024, 5, 1), 1, st12, 1, 1);
     // s2's goods: an issue (kind 2) and a return of a receipt (kind 12).
     line2a = goodsLine(s2, 1, 2);
-    line2b = goodsLine(s2, 2, 12,
-                       conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"),
-                                    {DbValue(line2a)})
-                           .toInt());
+    line2b = goodsLine(
+        s2, 2, 12,
+        conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)})
+            .toInt());
   }
   void TearDown() override {
     if (host) {
@@ -116,11 +110,7 @@ class SheetEditor : public InvSheetServedTest {
     RegisterCostRetArtImporter(nullptr);
     InvSheetServedTest::TearDown();
   }
-  int key(const char* sql, const QVector<DbValue>& params = {}) {
-    DbCommand cmd(*conn, QString::fromUtf8(sql));
-    cmd.bindAll(params);
-    return int(cmd.executeReturningKey());
-  }
+  int key(const char* sql, const QVector<DbValue>& params = {}) { return insertKey(sql, params); }
   int kind(int code, bool byStockNum) {
     return key(
         "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock, iak_TransKinds, "
@@ -131,10 +121,10 @@ class SheetEditor : public InvSheetServedTest {
   // A draft sheet; its key (iart_Key). The voucher numbers run by sheet.
   int sheet(int kindKey, TDateTime date, int dept, int stock, int series, int num) {
     ++artNum;
-    const int art = key(
-        "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
-        "art_Version, art_InserterNum) values (?, ?, ?, ?, 'sheet', 2, 0, 1, ?) returning art_Key",
-        {DbValue(artNum), DbValue(100 + artNum), DbValue::fromDateTime(date), DbValue(dept), DbValue(user)});
+    const int art =
+        key("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+            "art_Version, art_InserterNum) values (?, ?, ?, ?, 'sheet', 2, 0, 1, ?) returning art_Key",
+            {DbValue(artNum), DbValue(100 + artNum), DbValue::fromDateTime(date), DbValue(dept), DbValue(user)});
     return key(
         "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
         "iart_Num) values (?, ?, ?, ?, ?, ?) returning iart_Key",
@@ -159,7 +149,8 @@ class SheetEditor : public InvSheetServedTest {
         "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey) select ?, art_Key, art_Date, ?, ?, "
         "?, ?, ?, ?, 0, 2, ? from _Arts where art_Key = ? returning itr_Key",
         {DbValue(trans), DbValue(transKind), DbValue(st12), DbValue(center), DbValue(mat), DbValue(order * 1024),
-         DbValue(Currency::fromRaw(10000)), DbValue::fromVariant(diffRef ? QVariant(diffRef) : QVariant()), DbValue(art)});
+         DbValue(Currency::fromRaw(10000)), DbValue::fromVariant(diffRef ? QVariant(diffRef) : QVariant()),
+         DbValue(art)});
     return trans;
   }
   // The sheet editors the host shows.
@@ -170,7 +161,9 @@ class SheetEditor : public InvSheetServedTest {
         all.push_back(f);
     return all;
   }
-  static int sheetKeyOf(TBaseInvArtCDSFrame* f) { return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger(); }
+  static int sheetKeyOf(TBaseInvArtCDSFrame* f) {
+    return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
+  }
 
   TParentForm* host = nullptr;
   int user = 0, acc = 0, mat = 0, artNum = 0;
@@ -202,8 +195,8 @@ TEST_P(SheetEditor, TheVoucherOpensItsSheetOnTheLineAndTheButtonsStepThroughTheY
   struct Step {
     TToolButton* button;
     int want;  // 0: "nothing further" shown, the sheet kept
-  } steps[] = {{f->btn_FirstPage, s1}, {f->btn_NextPage, s2}, {f->btn_NextPage, s4}, {f->btn_NextPage, 0},
-               {f->btn_PrevPage, s2}, {f->btn_LastPage, s4}};
+  } steps[] = {{f->btn_FirstPage, s1}, {f->btn_NextPage, s2}, {f->btn_NextPage, s4},
+               {f->btn_NextPage, 0},   {f->btn_PrevPage, s2}, {f->btn_LastPage, s4}};
   int at = s2;
   for (const Step& s : steps) {
     ModalSteps answers;
@@ -233,8 +226,9 @@ TEST_P(SheetEditor, TheVoucherOpensItsSheetOnTheLineAndTheButtonsStepThroughTheY
 
   // By key and by line; the line of no sheet is refused with its text.
   EXPECT_EQ(sheetKeyOf(OpenInvArtByKey(b15, false)), b15);
-  const int goods2a = int(
-      conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)}).toInt());
+  const int goods2a =
+      int(conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)})
+              .toInt());
   TBaseInvArtCDSFrame* byLine = OpenInvArtOfTrans(goods2a, false);
   EXPECT_EQ(sheetKeyOf(byLine), s2);
   EXPECT_EQ(byLine->GetCurrentLineKey(), line2a);
@@ -359,8 +353,7 @@ TEST_P(SheetEditor, SelectModeLandsOnTheLastSheetAndHandsBackItsValues) {
   none.Series = 3;
   none.Num = 7;
   none.Date = EncodeDate(2023, 5, 1);
-  EXPECT_EQ(seRaised([&] { ShowInvArtForSelect(1, plain, 0, 0, none); }),
-            u(SInvArtSeriesNumNotFound).arg(3).arg(7));
+  EXPECT_EQ(seRaised([&] { ShowInvArtForSelect(1, plain, 0, 0, none); }), u(SInvArtSeriesNumNotFound).arg(3).arg(7));
   EXPECT_TRUE(shown().empty()) << "every select-mode editor is freed";
 }
 
@@ -390,6 +383,9 @@ TEST_P(SheetEditor, ButtonsFollowTheModeAndTheQuantityOnlyMode) {
     EXPECT_EQ(f->btn_Operationalize->Visible(), c.statesShown) << at;
     EXPECT_EQ(f->btn_EditArt->Enabled(), c.editArt) << at;
     EXPECT_EQ(f->btn_NextPage->Enabled(), !c.newSheet) << at;
+    auto* date = dynamic_cast<TZfdDBEdit*>(f->FindComponent(QStringLiteral("edt_art_Date")));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->Enabled(), c.newSheet) << at;
     EXPECT_TRUE(f->mi_AutoBatch->Visible()) << "an issue sheet chooses batches";
     EXPECT_TRUE(f->mi_SaveEAR->Visible());
     if (c.newSheet) {
@@ -406,13 +402,19 @@ TEST_P(SheetEditor, ButtonsFollowTheModeAndTheQuantityOnlyMode) {
   EXPECT_TRUE(f->IsEditing());
   EXPECT_FALSE(f->IsReadOnly());
   EXPECT_TRUE(f->btn_EditArt->Down());
-  EXPECT_EQ(f->Caption(),
-            u(SExtInvArtCaption) + QStringLiteral(" - %1").arg(artNumInDept(s2)) + u(SInvArtTitleEdit));
+  EXPECT_EQ(f->Caption(), u(SExtInvArtCaption) + QStringLiteral(" - %1").arg(artNumInDept(s2)) + u(SInvArtTitleEdit));
   EXPECT_FALSE(f->btn_Insert->Enabled());
   f9 = 120;
   f->FrameKeyDown(f9, 0);
   EXPECT_FALSE(f->IsEditing()) << "no change: left without a question";
   EXPECT_TRUE(f->IsReadOnly());
+  // A refresh marked while away runs once the editor comes forward.
+  conn->execute(QStringLiteral("update _Arts set art_Desc = 'changed' where art_Key = ?"), {DbValue(artOf(s2))});
+  f->RefreshPending = true;
+  f->Activate();
+  EXPECT_FALSE(f->RefreshPending);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("art_Desc"))->AsString(), QStringLiteral("changed"));
   f->Free();
 }
 
@@ -439,14 +441,16 @@ TEST_P(SheetEditor, TheCostReturnConversionTakesTheSheetsReturnsOfReceipts) {
   EXPECT_TRUE(f->btn_ConvertToCostRetArt->Visible());
   EXPECT_TRUE(f->btn_ConvertToCostRetArt->Enabled());
   EXPECT_EQ(f->btn_ConvertToCostRetArt->Hint(), u(SConvertToCostRetArt));
-  const int returnLine = int(
-      conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2b)}).toInt());
+  const int returnLine =
+      int(conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2b)})
+              .toInt());
   {
     ModalSteps answers;
     answers.Answer(mrNo);
     f->btn_ConvertToCostRetArt->Click();
     ASSERT_EQ(answers.Messages.size(), 1);
-    EXPECT_TRUE(answers.Messages[0].startsWith(u("مرکز اين برگه فاقد تفصيلي است."))) << answers.Messages[0].toStdString();
+    EXPECT_TRUE(answers.Messages[0].startsWith(u("مرکز اين برگه فاقد تفصيلي است.")))
+        << answers.Messages[0].toStdString();
     EXPECT_EQ(calls, 0) << "No ends the action";
   }
   {

@@ -34,9 +34,7 @@ class SheetNav : public InvSheetServedTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     ASSERT_EQ(AccCltApp(), app);
-    st12 = key("insert into _Stocks (st_Code, st_Name) values (12, 'central') returning st_Key");
-    st15 = key("insert into _Stocks (st_Code, st_Name) values (15, 'east') returning st_Key");
-    center = key("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('3', 3, 'shop') returning ic_Key");
+    insertSheetPlaces(st12, st15, center);
     plain = kind(900, 1, false, 0, 0, 12);
     byStock = kind(901, 1, true, 10, 20, 12);
     // Kind plain: four sheets of 2024 in the order s1..s4 (s3 of the
