@@ -15,7 +15,10 @@
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
 #include "platform/data/Field.h"
+#include "platform/data/Provider.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
@@ -476,6 +479,48 @@ TEST_P(SheetEditor, TheCostReturnConversionTakesTheSheetsReturnsOfReceipts) {
   }
   EXPECT_EQ(calls, 1);
   f->Free();
+}
+
+// A line's batch key is looked up (its code follows); a key of no batch
+// is refused with its text.
+TEST_P(SheetEditor, ALinesBatchIsLookedUpByItsKey) {
+  conn->execute(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (7, ?, 'lot')"),
+                {DbValue::fromDateTime(EncodeDate(2024, 1, 5))});
+  const int batch = conn->scalar(QStringLiteral("select ib_Key from _InvBatches where ib_Code = 7")).toInt();
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  ASSERT_TRUE(f->IsEditing());
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Edit();
+  EXPECT_EQ(seRaised([&] { lines->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(999999); }),
+            u(SInvBatchNotFound));
+  lines->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(batch);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvBatchCode"))->AsInteger(), 7);
+  lines->Cancel();
+  f->ToggleEditMode();
+  EXPECT_FALSE(f->IsEditing());
+  f->Free();
+}
+
+// The issue module's own shape over the pattern.
+TEST(SheetEditorDefs, TheIssueModuleShapesItsDefinitions) {
+  makeEditorModules();
+  const TExtInvArtsDD_DM& m = RequireExtInvArtsDD();
+  EXPECT_EQ(m.dd_InvArts->DDId, 207);
+  EXPECT_EQ(m.dd_InvArts->Desc(), u(SExtInvArtCaption));
+  EXPECT_EQ(m.dsd_InvArts->Desc, u(SExtInvArtHeaderCaption));
+  EXPECT_TRUE(m.dd_InvArts->SendProviderOptions);
+  EXPECT_TRUE(m.dd_InvArts->ProviderOptions & poCascadeDeletes);
+  ASSERT_NE(m.dsd_InDevTrans, nullptr);
+  ASSERT_NE(m.dsd_OutDevTrans, nullptr);
+  TDDField* estimated = m.dsd_InHandTranses->FindField(QStringLiteral("itr_EstimatedPrice"));
+  ASSERT_NE(estimated, nullptr);
+  EXPECT_FALSE(estimated->Visible);
+  ASSERT_EQ(estimated->PickList()->Count(), 1);
+  EXPECT_EQ(estimated->PickList()->Strings(0), u(SRealPrice));
+  EXPECT_TRUE(m.dsd_InHandTranses->FindField(QStringLiteral("itr_InvPreTransReserved"))->AlwaysUsed);
+  EXPECT_TRUE(m.dsd_InvArts->FindField(QStringLiteral("iart_ICDelivCode"))) << "the delivery centre";
+  EXPECT_EQ(GetInvArtFrameClass(1).Class, &TExtInvArtCDSFrame::StaticClassInfo());
 }
 
 TEST_P(SheetEditor, PicturesOfViewAndNewMode) {
