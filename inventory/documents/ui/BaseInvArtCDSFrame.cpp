@@ -15,6 +15,7 @@
 #include "inventory/base/ui/InvPickers.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "inventory/documents/ui/InvArtForms_p.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "platform/data/ClientDataSet.h"

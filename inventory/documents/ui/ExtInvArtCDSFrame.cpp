@@ -6,6 +6,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtForms_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -13,8 +14,6 @@
 #include "platform/rtl/Literal.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
-
-QString InvArtFormText(const char* className);
 
 VIVUR_DEFINE_CLASS(TExtInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr, [](TClassBuilder<TExtInvArtCDSFrame>& b) {
   using F = TExtInvArtCDSFrame;
