@@ -6,6 +6,7 @@
 // the main window's questions; pictures of view and new mode.
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
+#include "accounting/vouchers/ui/OrderMngr.h"
 #include "client/SysInf.h"
 #include "controls/ZfdDBEdit.h"
 #include "core/DataDef.h"
@@ -197,9 +198,15 @@ TEST_P(SheetEditor, TheVoucherOpensItsSheetOnTheLineAndTheButtonsStepThroughTheY
 
   struct Step {
     TToolButton* button;
-    int want;  // 0: "nothing further" shown, the sheet kept
-  } steps[] = {{f->btn_FirstPage, s1}, {f->btn_NextPage, s2}, {f->btn_NextPage, s4},
-               {f->btn_NextPage, 0},   {f->btn_PrevPage, s2}, {f->btn_LastPage, s4}};
+    int want;          // 0: nothing further, the sheet kept
+    const char* said;  // the information shown then
+  } steps[] = {{f->btn_FirstPage, s1, nullptr},
+               {f->btn_PrevPage, 0, "برگه انبار \"قبلي\" وجود ندارد."},
+               {f->btn_NextPage, s2, nullptr},
+               {f->btn_NextPage, s4, nullptr},
+               {f->btn_NextPage, 0, "برگه انبار \"بعدي\" وجود ندارد."},
+               {f->btn_PrevPage, s2, nullptr},
+               {f->btn_LastPage, s4, nullptr}};
   int at = s2;
   for (const Step& s : steps) {
     ModalSteps answers;
@@ -209,7 +216,7 @@ TEST_P(SheetEditor, TheVoucherOpensItsSheetOnTheLineAndTheButtonsStepThroughTheY
     if (s.want == 0) {
       EXPECT_EQ(outcome, QStringLiteral("<silent>"));
       ASSERT_EQ(answers.Messages.size(), 1);
-      EXPECT_EQ(answers.Messages[0], u("برگه انبار \"بعدي\" وجود ندارد."));
+      EXPECT_EQ(answers.Messages[0], u(s.said));
     } else {
       EXPECT_EQ(outcome, QString()) << s.button->Name().toStdString();
       at = s.want;
@@ -226,6 +233,25 @@ TEST_P(SheetEditor, TheVoucherOpensItsSheetOnTheLineAndTheButtonsStepThroughTheY
   TMessage c{WM_ART_ASKPARTYKEY, 0, 0, 0};
   f->WndProc(c);
   EXPECT_EQ(c.Result, center);
+
+  // The order managers by dataset (a line's own voucher lines answer for
+  // their line), and the goods amounts' line finder.
+  ASSERT_NE(f->LinesOrderMngr(), nullptr);
+  ASSERT_NE(f->FreeLinesOrderMngr(), nullptr);
+  const std::pair<TDataSet*, TOrderMngr*> managers[] = {{f->InHandTransesCDS(), f->LinesOrderMngr()},
+                                                        {f->DedOppTransCDS(), f->LinesOrderMngr()},
+                                                        {f->InDevTransCDS(), f->LinesOrderMngr()},
+                                                        {f->FreeOppTransesCDS(), f->FreeLinesOrderMngr()},
+                                                        {f->GenOppTransCDS(), nullptr},
+                                                        {f->DynCDS.get(), nullptr}};
+  for (size_t i = 0; i < std::size(managers); ++i) {
+    ASSERT_NE(managers[i].first, nullptr) << i;
+    EXPECT_EQ(f->GetLineOrderMngr(managers[i].first), managers[i].second) << i;
+  }
+  f->InHandTransesCDS()->Last();
+  EXPECT_TRUE(f->MatAmntList().LocateMatLine(mat));
+  EXPECT_EQ(f->GetCurrentLineKey(), line2a) << "the goods' first line";
+  EXPECT_FALSE(f->MatAmntList().LocateMatLine(999999));
 
   // By key and by line; the line of no sheet is refused with its text.
   EXPECT_EQ(sheetKeyOf(OpenInvArtByKey(b15, false)), b15);
