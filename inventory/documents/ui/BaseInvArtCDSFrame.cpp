@@ -15,9 +15,9 @@
 #include "inventory/base/ui/InvPickers.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
-#include "inventory/documents/ui/InvArtForms_p.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -72,6 +72,14 @@ VIVUR_DEFINE_CLASS(TBaseInvArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuild
                               {"mi_ReturnsOfExt", &F::mi_ReturnsOfExt}})
     b.MemberField(name, member);
 })
+
+TField* SheetSenderField(TObject* sender) {
+  if (auto* column = dynamic_cast<TColumn*>(sender))
+    return column->Field();
+  if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
+    return edit->Field();
+  return dynamic_cast<TField*>(sender);
+}
 
 QString InvArtFormText(const char* className) {
   static std::once_flag once;
@@ -141,15 +149,6 @@ int biaInt(TDataSet* ds, const char* name) {
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-// The field an ellipsis was pressed on: a grid column's or a field edit's.
-TField* biaSenderField(TObject* sender) {
-  if (auto* column = dynamic_cast<TColumn*>(sender))
-    return column->Field();
-  if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
-    return edit->Field();
-  return dynamic_cast<TField*>(sender);
-}
-
 // A code field that resolves into its key field: a typed code by its
 // table's row, else (and from the ellipsis) through the picker; an
 // abandoned pick aborts silently.
@@ -203,7 +202,7 @@ void biaBindLookup(TDataSetDef* def, const TBiaCodeLookup& lookup) {
     }
   };
   f->OnEditBtnClick = [lookup](TObject* sender) {
-    TField* field = biaSenderField(sender);
+    TField* field = SheetSenderField(sender);
     if (!field || field->ReadOnly)
       return;
     QString code = field->AsString();
@@ -447,18 +446,10 @@ TOrderMngr* TBaseInvArtCDSFrame::GetLineOrderMngr(TDataSet* dataSet) {
   return nullptr;
 }
 
-void TBaseInvArtCDSFrame::takeNestedDefs() {
-  if (!DetDSD)
-    return;
-  for (TClientDataSet* ds : {DedOppTransCDS(), InDevTransCDS(), OutDevTransCDS()})
-    if (ds)
-      if (auto* orva = dynamic_cast<TOrvaCDS*>(ds))
-        orva->ReadOnly = DynCDS->ReadOnly;
-}
-
 void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
+  // A read may bring new nested datasets: their order managers and
+  // read-only flag follow.
   makeOrderMngrs();
-  takeNestedDefs();
   SetDataSetsReadOnly(DynCDS->ReadOnly);
   UpdateCaption();
 }

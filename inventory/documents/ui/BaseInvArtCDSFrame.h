@@ -182,7 +182,6 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
 
  private:
   TClientDataSet* nested(TDataSet* owner, const char* field) const;
-  void takeNestedDefs();
   void bindLookups();
   void makeOrderMngrs();
   bool fullUse() const;

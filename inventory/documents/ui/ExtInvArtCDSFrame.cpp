@@ -6,7 +6,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
-#include "inventory/documents/ui/InvArtForms_p.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"

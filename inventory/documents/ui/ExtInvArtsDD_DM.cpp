@@ -8,6 +8,7 @@
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/Provider.h"
@@ -122,7 +123,7 @@ void TExtInvArtsDD_DM::itr_BatchCodeValidate(TField* Sender) {
 }
 
 void TExtInvArtsDD_DM::itr_BatchCodeEditBtnClick(TObject* Sender) {
-  TField* codeField = dynamic_cast<TField*>(Sender);
+  TField* codeField = SheetSenderField(Sender);
   if (!codeField)
     return;
   TDataSet* line = codeField->DataSet();
