@@ -304,6 +304,14 @@ TEST_P(SheetEditor, ANewSheetStartsFromTheKindInTheUsersDepartment) {
       << "date 0 takes the year's last sheet date";
   EXPECT_FALSE(f->btn_Insert->Enabled());
   EXPECT_TRUE(f->btn_ApplyUpdates->Enabled());
+  // A typed warehouse code gives its key, within the kind's range.
+  f->InvArtParams().StStockCode = 10;
+  f->InvArtParams().EndStockCode = 14;
+  TField* stockCode = h.FieldByName(QStringLiteral("iart_StockCode"));
+  EXPECT_EQ(seRaised([&] { stockCode->SetAsString(QStringLiteral("15")); }),
+            u(SStockCodeOutOfRange).arg(15).arg(u("از 10 تا 14")));
+  stockCode->SetAsString(QStringLiteral("12"));
+  EXPECT_EQ(value("iart_StockKey"), st12);
   // Cancelling the new sheet with no sheet before closes the editor.
   EXPECT_TRUE(f->CancelUpdates(true));
   QCoreApplication::sendPostedEvents();
