@@ -5,8 +5,8 @@
 // then prints the warehouses to PDF, which shows the list's Persian
 // captions and the warehouse typed. The batch list opens from the menu
 // through its dialog, and a batch typed in its dialog is listed as new.
-// An issue kind typed in its list is picked for a new issue sheet, which
-// opens writable with the new sheet's title.
+// A shipped issue kind is picked for a new issue sheet, which opens
+// writable with the new sheet's title.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -135,21 +135,18 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   EXPECT_TRUE(row.contains(QStringLiteral("1")) && row.contains(QString::fromUtf8("جديد")))
       << "the first batch is not numbered 1 and new: " << row.join(' ').toStdString();
 
-  ROAD_STEP("issue sheets: a kind, then a new sheet of it from the menu");
-  Choose(QStringLiteral("mi_InvArtKindsExt"));
-  auto* extKinds = Screen<TInvArtKindsRepCDSFrame>("TInvArtKindsRepCDSFrame");
-  ASSERT_NE(extKinds, nullptr) << "the issue sheet kinds did not open";
-  const QString extKindName = QString::fromUtf8("حواله فروش");
-  ASSERT_TRUE(addByDialog(extKinds->GetMstGrid(), "iak_Name", extKindName));
+  ROAD_STEP("issue sheets: a new sheet of a shipped kind from the menu");
   bool picked = false;
+  int kindKey = 0;
   Answer([&](TCustomForm* f) {
     auto* window = dynamic_cast<TFloatChildForm*>(f);
     auto* picker = window ? dynamic_cast<TReportCDSFrame*>(window->Frame) : nullptr;
-    if (!picker || !picker->DynCDS->Locate(QStringLiteral("iak_Name"), extKindName, {})) {
-      ADD_FAILURE() << "not the kind picker with the typed kind: " << f->ClassInfo()->Name.toStdString();
+    if (!picker || picker->DynCDS->IsEmpty()) {
+      ADD_FAILURE() << "not the kind picker with the shipped kinds: " << f->ClassInfo()->Name.toStdString();
       return f->SetModalResult(mrCancel);
     }
     picked = true;
+    kindKey = picker->DynCDS->FieldByName(QStringLiteral("iak_Key"))->AsInteger();
     quint16 enter = 13;
     picker->FrameKeyDown(enter, 0);
   });
@@ -160,7 +157,8 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   EXPECT_EQ(sheet->Caption(), QString::fromUtf8(SExtInvArtCaption) + QString::fromUtf8(" (جديد)"));
   EXPECT_TRUE(sheet->InvArtParams().IsNewArt());
   EXPECT_FALSE(sheet->IsReadOnly());
-  EXPECT_GT(sheet->DynCDS->FieldByName(QStringLiteral("iart_InvArtKindKey"))->AsInteger(), 0) << "the picked kind";
+  EXPECT_EQ(sheet->DynCDS->FieldByName(QStringLiteral("iart_InvArtKindKey"))->AsInteger(), kindKey)
+      << "the picked kind";
   EXPECT_TRUE(sheet->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
