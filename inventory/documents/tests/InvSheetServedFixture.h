@@ -23,6 +23,24 @@ class InvSheetServedTest : public AccAppServerTest {
     cmd.bindAll(params);
     return int(cmd.executeReturningKey());
   }
+  // A draft sheet (description "sheet") under a voucher of the numbers
+  // given, by the inserter given (0: none); its iart_Key.
+  struct TSheetRow {
+    int Kind = 0;
+    TDateTime Date = 0;
+    int Dept = 0, Stock = 0, Center = 0, Series = 0, Num = 0, ArtNum = 0, ArtNumInDept = 0, Inserter = 0;
+  };
+  int insertSheet(const TSheetRow& r) {
+    const int art = insertKey(
+        "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+        "art_Version, art_InserterNum) values (?, ?, ?, ?, 'sheet', 2, 0, 1, ?) returning art_Key",
+        {DbValue(r.ArtNum), DbValue(r.ArtNumInDept), DbValue::fromDateTime(r.Date), DbValue(r.Dept),
+         r.Inserter > 0 ? DbValue(r.Inserter) : DbValue::fromVariant(QVariant())});
+    return insertKey(
+        "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
+        "iart_Num) values (?, ?, ?, ?, ?, ?) returning iart_Key",
+        {DbValue(art), DbValue(r.Kind), DbValue(r.Stock), DbValue(r.Center), DbValue(r.Series), DbValue(r.Num)});
+  }
   // The sheets' places: warehouses 12 "central" and 15 "east", centre 3.
   void insertSheetPlaces(int& st12, int& st15, int& center) {
     st12 = insertKey("insert into _Stocks (st_Code, st_Name) values (12, 'central') returning st_Key");

@@ -125,14 +125,7 @@ class SheetEditor : public InvSheetServedTest {
   // A draft sheet; its key (iart_Key). The voucher numbers run by sheet.
   int sheet(int kindKey, TDateTime date, int dept, int stock, int series, int num) {
     ++artNum;
-    const int art =
-        key("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
-            "art_Version, art_InserterNum) values (?, ?, ?, ?, 'sheet', 2, 0, 1, ?) returning art_Key",
-            {DbValue(artNum), DbValue(100 + artNum), DbValue::fromDateTime(date), DbValue(dept), DbValue(user)});
-    return key(
-        "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
-        "iart_Num) values (?, ?, ?, ?, ?, ?) returning iart_Key",
-        {DbValue(art), DbValue(kindKey), DbValue(stock), DbValue(center), DbValue(series), DbValue(num)});
+    return insertSheet({kindKey, date, dept, stock, center, series, num, artNum, 100 + artNum, user});
   }
   int artOf(int sheetKey) {
     return conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheetKey)})
