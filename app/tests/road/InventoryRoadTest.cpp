@@ -5,16 +5,23 @@
 // then prints the warehouses to PDF, which shows the list's Persian
 // captions and the warehouse typed. The batch list opens from the menu
 // through its dialog, and a batch typed in its dialog is listed as new.
+// A shipped issue kind is picked for a new issue sheet, which opens
+// writable with the new sheet's title.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
+#include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "platform/data/Field.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
 
@@ -127,6 +134,33 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   const QStringList row = rowShowing(batches->dbg_Batches, batchName);
   EXPECT_TRUE(row.contains(QStringLiteral("1")) && row.contains(QString::fromUtf8("جديد")))
       << "the first batch is not numbered 1 and new: " << row.join(' ').toStdString();
+
+  ROAD_STEP("issue sheets: a new sheet of a shipped kind from the menu");
+  bool picked = false;
+  int kindKey = 0;
+  Answer([&](TCustomForm* f) {
+    auto* window = dynamic_cast<TFloatChildForm*>(f);
+    auto* picker = window ? dynamic_cast<TReportCDSFrame*>(window->Frame) : nullptr;
+    if (!picker || picker->DynCDS->IsEmpty()) {
+      ADD_FAILURE() << "not the kind picker with the shipped kinds: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    picked = true;
+    kindKey = picker->DynCDS->FieldByName(QStringLiteral("iak_Key"))->AsInteger();
+    quint16 enter = 13;
+    picker->FrameKeyDown(enter, 0);
+  });
+  Choose(QStringLiteral("mi_NewInvExtArt_Custom"));
+  EXPECT_TRUE(picked) << "no kind picker";
+  auto* sheet = Screen<TExtInvArtCDSFrame>("TExtInvArtCDSFrame");
+  ASSERT_NE(sheet, nullptr) << "the new issue sheet did not open";
+  EXPECT_EQ(sheet->Caption(), QString::fromUtf8(SExtInvArtCaption) + QString::fromUtf8(" (جديد)"));
+  EXPECT_TRUE(sheet->InvArtParams().IsNewArt());
+  EXPECT_FALSE(sheet->IsReadOnly());
+  EXPECT_EQ(sheet->DynCDS->FieldByName(QStringLiteral("iart_InvArtKindKey"))->AsInteger(), kindKey)
+      << "the picked kind";
+  EXPECT_TRUE(sheet->CancelUpdates(true));
+  EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -17,4 +17,34 @@ class InvSheetServedTest : public AccAppServerTest {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
+  // The key an insert ... returning statement answers.
+  int insertKey(const char* sql, const QVector<DbValue>& params = {}) {
+    DbCommand cmd(*conn, QString::fromUtf8(sql));
+    cmd.bindAll(params);
+    return int(cmd.executeReturningKey());
+  }
+  // A draft sheet (description "sheet") under a voucher of the numbers
+  // given, by the inserter given (0: none); its iart_Key.
+  struct TSheetRow {
+    int Kind = 0;
+    TDateTime Date = 0;
+    int Dept = 0, Stock = 0, Center = 0, Series = 0, Num = 0, ArtNum = 0, ArtNumInDept = 0, Inserter = 0;
+  };
+  int insertSheet(const TSheetRow& r) {
+    const int art = insertKey(
+        "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+        "art_Version, art_InserterNum) values (?, ?, ?, ?, 'sheet', 2, 0, 1, ?) returning art_Key",
+        {DbValue(r.ArtNum), DbValue(r.ArtNumInDept), DbValue::fromDateTime(r.Date), DbValue(r.Dept),
+         r.Inserter > 0 ? DbValue(r.Inserter) : DbValue::fromVariant(QVariant())});
+    return insertKey(
+        "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
+        "iart_Num) values (?, ?, ?, ?, ?, ?) returning iart_Key",
+        {DbValue(art), DbValue(r.Kind), DbValue(r.Stock), DbValue(r.Center), DbValue(r.Series), DbValue(r.Num)});
+  }
+  // The sheets' places: warehouses 12 "central" and 15 "east", centre 3.
+  void insertSheetPlaces(int& st12, int& st15, int& center) {
+    st12 = insertKey("insert into _Stocks (st_Code, st_Name) values (12, 'central') returning st_Key");
+    st15 = insertKey("insert into _Stocks (st_Code, st_Name) values (15, 'east') returning st_Key");
+    center = insertKey("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('3', 3, 'shop') returning ic_Key");
+  }
 };

@@ -45,6 +45,9 @@ class TBaseInvArtParams : public TReportParams {
   // The kind's own form numbers; 0 where the kind keeps the setting's.
   int KindZfd = 0, KindZfdArtDlg = 0, KindZfdTransDlg = 0, KindMD = 0;
   int KindNFZfd = 0, KindNFZfdArtDlg = 0, KindNFZfdTransDlg = 0, KindNFMD = 0;
+  // The settings' form numbers of the class's sheet and line dialogs and
+  // its column set (the kind's own, when it has them, take precedence).
+  int ArtDlgZfdNum = 0, TransDlgZfdNum = 0, MDNum = 0;
 
   // ---- the sheet and its context ----
   int ArtKey = -1;  // -1: a new sheet

@@ -1,6 +1,6 @@
 // The definition modules the sheet definitions' tests read, made once for
 // the program: the accounts', inventory base and vouchers' modules, then
-// the sheets' module; and a sheet-kind module of each way a class shows
+// the sheets' module and the issue sheets' module; and a sheet-kind module of each way a class shows
 // the centre of its header.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtKindDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "server/ServerSchema.h"
@@ -22,6 +23,7 @@ inline void MakeSheetDefModules() {
     RegisterInvBaseDDModules();
     RegisterVouchersDDModules();
     RegisterInvArtsDDModule();
+    RegisterExtInvArtsDDModule();
     CreateDDModules(nullptr);
   });
 }

@@ -34,9 +34,7 @@ class SheetNav : public InvSheetServedTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     ASSERT_EQ(AccCltApp(), app);
-    st12 = key("insert into _Stocks (st_Code, st_Name) values (12, 'central') returning st_Key");
-    st15 = key("insert into _Stocks (st_Code, st_Name) values (15, 'east') returning st_Key");
-    center = key("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('3', 3, 'shop') returning ic_Key");
+    insertSheetPlaces(st12, st15, center);
     plain = kind(900, 1, false, 0, 0, 12);
     byStock = kind(901, 1, true, 10, 20, 12);
     // Kind plain: four sheets of 2024 in the order s1..s4 (s3 of the
@@ -63,14 +61,8 @@ class SheetNav : public InvSheetServedTest {
         {DbValue(code), DbValue(cls), DbValue(byStockNum), DbValue(st), DbValue(end), DbValue(defStock)});
   }
   int sheet(int kindKey, TDateTime date, int dept, int stock, int series, int num) {
-    const int art =
-        key("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW) "
-            "values (?, ?, ?, ?, 'sheet', 2) returning art_Key",
-            {DbValue(++artNum), DbValue(artNum), DbValue::fromDateTime(date), DbValue(dept)});
-    return key(
-        "insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
-        "iart_Num) values (?, ?, ?, ?, ?, ?) returning iart_Key",
-        {DbValue(art), DbValue(kindKey), DbValue(stock), DbValue(center), DbValue(series), DbValue(num)});
+    ++artNum;
+    return insertSheet({kindKey, date, dept, stock, center, series, num, artNum, artNum, 0});
   }
   std::unique_ptr<TBaseInvArtParams> params(int kindKey, int dept = 0) {
     auto p = std::make_unique<TBaseInvArtParams>(nullptr, 0, 0, false, nullptr);

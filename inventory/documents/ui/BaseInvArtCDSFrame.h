@@ -1,0 +1,238 @@
+// The inventory sheet editor: one sheet (its voucher header and _InvArts
+// row) over its goods lines, with the general, free and per-line voucher
+// lines the sheet generates for its counterparties. Every sheet class has
+// an editor derived from this one with its own definition module; the
+// class editors register in a table by sheet class (RegisterInvArtFrameClass)
+// which their modules fill, so this base links none of them. The class
+// routines below are what other screens call to open or create a sheet.
+//
+//   OpenInvArt(1, kindKey, lineKey, false, sheetKey, dept);  // view, on a line
+//   NewInvArt(1, kindKey, false, 0);                         // a new issue sheet
+//
+// Modes: view (everything read-only), new (key -1, title + " (جديد)"),
+// edit (the sheet's edit lock of kind 3 held). Select mode is the modal
+// look ShowInvArtForSelect gives the editor. The editor's checks guide the
+// user; the server decides every write.
+#pragma once
+
+#include "inventory/documents/ui/BaseInvArtParams.h"
+#include "platform/rtl/DateTime.h"
+#include "ui/framework/ReportCDSFrame.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TClientDataSet;
+class TMenuItem;
+class TOrderMngr;
+class TOrvaDragDBGridObject;
+class TPopupMenu;
+class TSortDef;
+class TToolButton;
+
+inline constexpr char SInvArtLinesMoving[] = "جابجايي سطرهاي برگه انبار (تعداد = %d)";
+inline constexpr char SInvArtFreeLinesMoving[] = "جابجايي سطرهاي آزاد برگه انبار (تعداد = %d)";
+inline constexpr char SInvArtTitleNum[] = " - %d";
+inline constexpr char SInvArtTitleEdit[] = " (اصلاح يا تكميل)";
+inline constexpr char SInvArtTitleNew[] = " (جديد)";
+inline constexpr char SInvArtPending[] = "برگه انبار اصلاح شده است. آيا مايل به اعمال اصلاحات ميباشيد؟";
+inline constexpr char SInvTransNotFound[] = "رخداد انبار يافت نشد (يا حذف شده است).";
+inline constexpr char SNoInvArtToEdit[] = "هيچ برگهاي براي اصلاح وجود ندارد.";
+inline constexpr char SOnlyDraftInvArtEditable[] = "فقط برگههاي \"پيش نويس\" قابل اصلاح ميباشند.";
+inline constexpr char SNewInvArtNoRefresh[] =
+    "بازخواني برگه انبار جديد ميسر نيست. براي انصراف از تغييرات تكمه ويژه ديگري تعبيه شده است.";
+// The messages of programming faults, in the program's own words.
+inline constexpr char SInvArtClassNotImplemented[] = "Not Implemented.";
+inline constexpr char SCantInsertClosingArt[] = "Cant directly insert ClosingArt!";
+inline constexpr char SBaseCreateByClass[] = "Should not call TBaseInvArtCDSFrame.CreateByClass";
+
+// The drag kind of the sheet's line grid.
+inline constexpr int InvArtDragKind = 102;
+// The inventory module's software kind (its full use).
+inline constexpr int InvArtSWKind = 2;
+inline constexpr int FacInvArtEarlierDate = 494, FacInvArtOtherUserEdit = 495;
+
+// The goods amounts of a sheet that the save and delete checks gather; it
+// can put the line cursor on the first line of a goods item.
+class TInvMatAmntList {
+ public:
+  explicit TInvMatAmntList(std::function<TClientDataSet*()> lines) : lines_(std::move(lines)) {}
+  virtual ~TInvMatAmntList() = default;
+  // False when the sheet has no line of the goods.
+  virtual bool LocateMatLine(int matKey);
+
+ private:
+  std::function<TClientDataSet*()> lines_;
+};
+
+class TBaseInvArtCDSFrame : public TReportCDSFrame {
+  VIVUR_CLASS(TBaseInvArtCDSFrame)
+ public:
+  // freeOppTransesDef: the class module's free-lines definition.
+  TBaseInvArtCDSFrame(std::unique_ptr<TBaseInvArtParams> params, TDataSetDef* freeOppTransesDef);
+  ~TBaseInvArtCDSFrame() override;
+  QStringList DfmResources() const override;
+  void AfterConstruction() override;
+
+  // The base has no sheet class of its own: calling it is a fault.
+  static TBaseInvArtCDSFrame* CreateByClass();
+
+  // ---- components of the form ----
+  TToolButton *btn_EditArt = nullptr, *btn_Select = nullptr, *btn_GenOpp = nullptr, *btn_DedOpp = nullptr,
+              *btn_FreeOpp = nullptr, *sep_InvArtStates = nullptr, *btn_Operationalize = nullptr,
+              *btn_Deoperationalize = nullptr, *btn_MoveUp = nullptr, *btn_MoveDown = nullptr, *btn_Order = nullptr;
+  TPopupMenu *SaveMenu = nullptr, *DetInsertMenu = nullptr, *ArtOpsMenu = nullptr;
+  TMenuItem *mi_Save = nullptr, *mi_SaveAndNew = nullptr, *mi_SaveEAR = nullptr, *mi_MultiEdit = nullptr,
+            *mi_AutoBatch = nullptr, *mi_AutoSpDetPRK = nullptr, *mi_ImportVQEInvArt = nullptr,
+            *mi_InvCostCross = nullptr, *mi_ImportProformaInvPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
+            *mi_CopyArt = nullptr, *mi_Append = nullptr, *mi_DetCopyLine = nullptr, *mi_ImportMatSet = nullptr,
+            *mi_AddMultiMat = nullptr, *mi_ReturnsOfRcv = nullptr, *mi_ReturnsOfExt = nullptr;
+
+  TBaseInvArtParams& InvArtParams() const { return static_cast<TBaseInvArtParams&>(*Params); }
+
+  // ---- datasets (null before the first read) ----
+  TOrvaCDS* InHandTransesCDS() { return GetDetCDS(); }
+  TClientDataSet* GenOppTransCDS() const;
+  TClientDataSet* FreeOppTransesCDS() const;
+  // The per-line datasets of the current line: dedicated counterparty,
+  // purchase deviation, consumption-rate deviation.
+  TClientDataSet* DedOppTransCDS() const;
+  TClientDataSet* InDevTransCDS() const;
+  TClientDataSet* OutDevTransCDS() const;
+  // The run-time definitions the class editor takes after construction.
+  TDataSetDef *FreeOppTransesDSD = nullptr, *GenOppTransDSD = nullptr, *DedOppTransDSD = nullptr,
+              *InDevTransDSD = nullptr, *OutDevTransDSD = nullptr;
+
+  TOrderMngr* LinesOrderMngr() const { return linesOrder_.get(); }
+  TOrderMngr* FreeLinesOrderMngr() const { return freeOrder_.get(); }
+  TSortDef *LinesSortDef = nullptr, *FreeLinesSortDef = nullptr;
+  TInvMatAmntList& MatAmntList() { return *matAmnts_; }
+  TOrvaDragDBGridObject* DragObject() const { return drag_.get(); }
+  QString DescFieldName = QStringLiteral("tr_Desc");
+  QString BaseTitle, TitleFormat;
+  int PrevArtKey = 0;
+  bool RefreshPending = false;
+  bool CopyingLines = false;
+  bool IsEditing() const;
+  bool IsReadOnly() const;
+
+  // ---- virtual operations, in the editor's slot order ----
+  virtual void DynCDSAfterReconcile();
+  virtual void UpdateEditButtons();
+  virtual void UpdateNavButtons();
+  virtual void DisableSheetButtons();
+  virtual void UpdateReturnMenus();
+  virtual void UpdateProformaImportMenu();
+  virtual TOrderMngr* GetLineOrderMngr(TDataSet* dataSet);
+  virtual void EnterViewMode();
+  virtual void EndNewSheet();
+  virtual void EnterEditMode();
+  virtual void LeaveEditMode();
+  virtual void CheckSheetEditable();
+  virtual void SetArtKey(int key);
+  virtual void GoToArt(int key);
+  virtual bool ValidateNewHeader() { return true; }
+  virtual void ClearFreeLineMarks() {}
+  virtual void DeleteArtOnServer();
+  virtual void SetDataSetsReadOnly(bool readOnly);
+  virtual void CheckDataSetsBrowseMode();
+  virtual bool HasNoPendingChanges();
+  virtual void RefreshDisplayFields();
+  virtual void InitGeneratedVoucherLine(TDataSet* dataSet, int lineKind);
+  virtual void CheckDedOppInsert(TDataSet* dataSet) {}
+  virtual void SetDeviationAccounts(bool accountWasEmpty) {}
+  virtual void CopyPrevLine() {}
+  virtual void RefreshKeepPosition();
+  virtual int GetPriceRefTransKind(TDataSet* dataSet) { return -1; }
+  virtual int GetCurrentMatKey();
+  virtual int GetCurrentCenterKey();
+  virtual int GetCurrentLineKey();
+  virtual void NewArt(TDateTime date);
+  virtual void DeleteFreeOppLine();
+
+  // F9: presses or releases the edit button and runs its click.
+  void ToggleEditMode();
+  void UpdateCaption();
+
+  // ---- overrides ----
+  void DoCreate() override;
+  bool CanClose() override;
+  void GetCloseAction(TCloseAction& action) override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  void Activate() override;
+  bool CanBeginDrag(TObject* dragObject) override;
+  bool CancelUpdates(bool noAsk) override;
+  void RefreshData(bool closeOnFail) override;
+  void ApplyParams() override;
+  TReportDlg* CreateReportDlg() override { return nullptr; }
+  bool ExecuteReportDlg() override { return false; }
+  bool PrepareReport(bool askParams) override;
+  void WndProc(TMessage& message) override;
+
+  // ---- handlers ----
+  void btn_EditArtClick(TObject* Sender);
+  void btn_SelectClick(TObject* Sender);
+  void btn_InsertClick(TObject* Sender) override;
+  void DynCDSPendingAnounceMsg(TOrvaCDS* Sender, QString& AMsg);
+  void DynCDSAfterOpen(TDataSet* DataSet);
+
+ protected:
+  void DoDestroy() override;
+
+ private:
+  TClientDataSet* nested(TDataSet* owner, const char* field) const;
+  void bindLookups();
+  void makeOrderMngrs();
+  bool fullUse() const;
+  bool quantityOnly() const;
+  // A menu item clicked from the keyboard: its drop-down button, its bar
+  // and itself visible and enabled.
+  bool clickMenu(TToolButton* button, TMenuItem* item);
+  void endEdit();
+
+  TDataSetDef* freeDesign_ = nullptr;
+  std::unique_ptr<TOrderMngr> linesOrder_, freeOrder_;
+  TClientDataSet *linesOrderOn_ = nullptr, *freeOrderOn_ = nullptr;
+  std::unique_ptr<TInvMatAmntList> matAmnts_;
+  std::unique_ptr<TOrvaDragDBGridObject> drag_;
+  bool editing_ = false;
+};
+
+// ---- the class table ----
+struct TInvArtFrameClass {
+  const TClassInfo* Class = nullptr;
+  // The class editor's virtual constructor.
+  std::function<TBaseInvArtCDSFrame*()> CreateByClass;
+};
+// A class module's editor (a later registration replaces the earlier).
+void RegisterInvArtFrameClass(int cls, TInvArtFrameClass entry);
+// The editor of a sheet class; "Not Implemented." for a class outside 0..7
+// or one whose editor is not in this program.
+const TInvArtFrameClass& GetInvArtFrameClass(int cls);
+
+// ---- the class routines ----
+TBaseInvArtCDSFrame* NewInvArt(int cls, int kindKey, bool floating, TDateTime date);
+// The main window's new-sheet items: a kind of the class from the kind
+// picker, then a new sheet of it dated by the kind's year; null when the
+// user picks none.
+TBaseInvArtCDSFrame* NewInvArtOfPickedKind(int cls);
+TBaseInvArtCDSFrame* OpenInvArt(int cls, int kindKey, int lineKey, bool floating, int sheetKey, int dept);
+TBaseInvArtCDSFrame* OpenInvArtOfTrans(int lineKey, bool floating);
+TBaseInvArtCDSFrame* OpenInvArtByKey(int sheetKey, bool floating);
+
+// In: series, number and date to start on; out (when the user selected):
+// the chosen sheet's values.
+struct TInvArtSelection {
+  TDateTime Date = 0;
+  int Series = 0, Num = 0;
+  int ArtNum = 0;  // art_Num below department 1, else art_NumInDept
+  int ArtKey = 0, InvArtKey = 0;
+  int StockCode = 0;
+  QString Desc;
+};
+bool ShowInvArtForSelect(int cls, int kindKey, int dept, int stockKey, TInvArtSelection& sel);
+
+// The voucher editors' opener of an owner-2 voucher's sheet
+// (TModuleArtHooks::OpenInvArt).
+void RegisterInvArtOpeners();

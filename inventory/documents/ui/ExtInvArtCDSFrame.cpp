@@ -1,0 +1,131 @@
+#include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+
+#include "client/BaseSettings.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvArtKindsDD_DM.h"
+#include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
+#include "platform/rtl/Literal.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+
+VIVUR_DEFINE_CLASS(TExtInvArtCDSFrame, TBaseInvArtCDSFrame, nullptr, [](TClassBuilder<TExtInvArtCDSFrame>& b) {
+  using F = TExtInvArtCDSFrame;
+  b.MemberField("btn_ConvertToCostRetArt", &F::btn_ConvertToCostRetArt);
+  b.MemberField("mi_ImportInvPreArt", &F::mi_ImportInvPreArt);
+  b.MemberField("mi_ImportInvPreTranses", &F::mi_ImportInvPreTranses);
+})
+
+namespace {
+
+TCostRetArtImporter& costRetImporter() {
+  static TCostRetArtImporter importer;
+  return importer;
+}
+
+bool eiaReturnOfReceipt(int kind) { return (kind >= 12 && kind <= 17) || (kind >= 24 && kind <= 29); }
+
+}  // namespace
+
+void RegisterCostRetArtImporter(TCostRetArtImporter importer) { costRetImporter() = std::move(importer); }
+
+TExtInvArtCDSFrame::TExtInvArtCDSFrame()
+    : TBaseInvArtCDSFrame(CreateParams(), RequireExtInvArtsDD().dsd_FreeOppTranses) {}
+
+std::unique_ptr<TBaseInvArtParams> TExtInvArtCDSFrame::CreateParams() {
+  TExtInvArtsDD_DM& dm = RequireExtInvArtsDD();
+  TAccCltApp* app = AccCltApp();
+  const bool qo = app && app->IsNonFinInvArts();
+  auto registered = [](const char* field) {
+    return TInvArtKindsDD_DM::DefinableFormKind(QString::fromLatin1(field), 1);
+  };
+  const int kind = qo ? ExtInvArtNFFormKind : registered("iak_ZfdName");
+  const int artDlg = qo ? ExtInvArtNFDlgFormKind : registered("iak_ZfdArtDlgName");
+  const int transDlg = qo ? ExtInvTransNFDlgFormKind : registered("iak_ZfdTransDlgName");
+  auto p = std::make_unique<TBaseInvArtParams>(dm.dd_InvArts, kind, 1, true, dm.dsd_InHandTranses);
+  if (TBaseSettings* s = app ? app->GetSettings() : nullptr) {
+    p->ArtDlgZfdNum = s->GetFormDefNum(artDlg);
+    p->TransDlgZfdNum = s->GetFormDefNum(transDlg);
+    p->MDNum = s->GetMDDefNum(kind);
+  }
+  return p;
+}
+
+TBaseInvArtCDSFrame* TExtInvArtCDSFrame::CreateByClass() { return Create<TExtInvArtCDSFrame>(); }
+
+QStringList TExtInvArtCDSFrame::DfmResources() const {
+  return TBaseInvArtCDSFrame::DfmResources() << InvArtFormText("TExtInvArtCDSFrame");
+}
+
+void TExtInvArtCDSFrame::AfterConstruction() {
+  TBaseInvArtCDSFrame::AfterConstruction();
+  SetCaption(u8(SExtInvArtCaption));
+  if (DesignInstance)
+    return;
+  TExtInvArtsDD_DM& dm = RequireExtInvArtsDD();
+  DedOppTransDSD = DynCDS->GetDataSetDef(dm.dsd_DedOppTrans);
+  InDevTransDSD = DynCDS->GetDataSetDef(dm.dsd_InDevTrans);
+  OutDevTransDSD = DynCDS->GetDataSetDef(dm.dsd_OutDevTrans);
+  GenOppTransDSD = DynCDS->GetDataSetDef(dm.dsd_GenOppTrans);
+}
+
+void TExtInvArtCDSFrame::DoCreate() {
+  TBaseInvArtCDSFrame::DoCreate();
+  if (DesignInstance || !btn_ConvertToCostRetArt)
+    return;
+  btn_ConvertToCostRetArt->SetHint(u8(SConvertToCostRetArt));
+  btn_ConvertToCostRetArt->OnClick = [this](TObject* s) { btn_ConvertToCostRetArtClick(s); };
+  for (TMenuItem* m : {mi_ImportInvPreArt, mi_ImportInvPreTranses})
+    if (m)
+      m->SetVisible(true);
+  UpdateEditButtons();
+}
+
+void TExtInvArtCDSFrame::UpdateEditButtons() {
+  TBaseInvArtCDSFrame::UpdateEditButtons();
+  if (DesignInstance || !btn_ConvertToCostRetArt)
+    return;
+  TAccCltApp* app = AccCltApp();
+  btn_ConvertToCostRetArt->SetVisible(costRetImporter() && app && (app->IsSWFullUse(0) || app->IsSWFullUse(1)));
+  btn_ConvertToCostRetArt->SetEnabled(IsReadOnly());
+  for (TMenuItem* m : {mi_ImportInvPreArt, mi_ImportInvPreTranses})
+    if (m)
+      m->SetEnabled(!IsReadOnly());
+}
+
+void TExtInvArtCDSFrame::btn_ConvertToCostRetArtClick(TObject*) {
+  TAccCltApp* app = AccCltApp();
+  if (!app || !costRetImporter() || !IsReadOnly() || !DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  app->RequireRight(FacConvertToCostRetArt);
+  app->RequireIndependentUser(FacConvertToCostRetArt);
+  const int detKey = DynCDS->GetFieldInt(QStringLiteral("iart_InvCenterDetKey"));
+  if (detKey == 0 && ShowMessageDlg(u8(SCenterWithoutDet), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  std::vector<int> keys;
+  if (TOrvaCDS* lines = InHandTransesCDS(); lines && lines->Active()) {
+    const int rec = lines->RecNo();
+    lines->DisableControls();
+    Finally restore{[&] {
+      if (rec > 0 && rec <= lines->RecordCount())
+        lines->SetRecNo(rec);
+      lines->EnableControls();
+    }};
+    for (lines->First(); !lines->Eof(); lines->Next())
+      if (eiaReturnOfReceipt(lines->GetFieldInt(QStringLiteral("itr_TransKind"))))
+        keys.push_back(lines->GetFieldInt(QStringLiteral("itr_Key")));
+  }
+  costRetImporter()(keys, detKey, DynCDS->GetFieldInt(QStringLiteral("art_Dept")),
+                    DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
+}
+
+void RegisterExtInvArtFrame() {
+  RegisterInvArtFrameClass(
+      1, TInvArtFrameClass{&TExtInvArtCDSFrame::StaticClassInfo(), &TExtInvArtCDSFrame::CreateByClass});
+}

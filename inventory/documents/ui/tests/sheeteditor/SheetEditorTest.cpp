@@ -1,0 +1,569 @@
+// The issue sheet editor on both backends, in process and over
+// vivur-server, on issue sheets of two departments, two fiscal years and
+// two kinds (one numbered by warehouse): opened from an owner-2 voucher
+// on its line, stepping through the year, a new sheet, the select mode,
+// the buttons of each mode, the conversion into a cost return sheet and
+// the main window's questions; pictures of view and new mode.
+#include "accounting/vouchers/ui/ModuleArtHooks.h"
+#include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
+#include "accounting/vouchers/ui/OrderMngr.h"
+#include "client/SysInf.h"
+#include "controls/ZfdDBEdit.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "inventory/documents/tests/InvSheetServedFixture.h"
+#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/ExtInvArtCDSFrame.h"
+#include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtRights.h"
+#include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
+#include "platform/data/Field.h"
+#include "platform/data/Provider.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
+#include "server/AccTreeProcs.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <functional>
+#include <mutex>
+
+namespace {
+
+void makeEditorModules() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    MakeSheetDefModules();
+    RegisterExtInvArtFrame();
+  });
+}
+
+QString seRaised(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EAbort&) {
+    return QStringLiteral("<silent>");
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
+
+class SheetEditor : public InvSheetServedTest {
+ protected:
+  static void SetUpTestSuite() {
+    InvSheetServedTest::SetUpTestSuite();
+    makeEditorModules();
+  }
+  void SetUp() override {
+    InvSheetServedTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    host = Create<TParentForm>(nullptr);
+    TReportParams::MainWindow = host;
+    RegisterInvArtOpeners();
+    app->SysInf().SetCurrentFiscalYear(EncodeDate(2024, 1, 1));
+    user = int(conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt());
+    acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
+    const int unit =
+        key("insert into _Units (ut_Code, ut_Name, ut_OtherName) values (5, 'kilo', 'kg') returning ut_Num");
+    const int pat =
+        key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (8, 'fifo', 3) returning mfp_Key");
+    mat =
+        key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values ('0107', 'bolt', ?, ?) returning "
+            "mat_Key",
+            {DbValue(unit), DbValue(pat)});
+    insertSheetPlaces(st12, st15, center);
+    plain = kind(900, false);
+    byStock = kind(901, true);
+    // Kind plain: s1..s4 in 2024 (s3 of the second department), s5 in
+    // 2025; kind byStock: b15 and b12 of one day and series.
+    s1 = sheet(plain, EncodeDate(2024, 3, 1), 1, st15, 1, 1);
+    s2 = sheet(plain, EncodeDate(2024, 3, 1), 1, st12, 1, 2);
+    s3 = sheet(plain, EncodeDate(2024, 3, 5), 2, st12, 1, 3);
+    s4 = sheet(plain, EncodeDate(2024, 4, 10), 1, st12, 2, 1);
+    s5 = sheet(plain, EncodeDate(2025, 1, 10), 1, st12, 1, 1);
+    b15 = sheet(byStock, EncodeDate(2024, 5, 1), 1, st15, 1, 1);
+    b12 = sheet(byStock, EncodeDate(2024, 5, 1), 1, st12, 1, 1);
+    // s2's goods: an issue (kind 2) and a return of a receipt (kind 12).
+    line2a = goodsLine(s2, 1, 2);
+    line2b = goodsLine(
+        s2, 2, 12,
+        conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)})
+            .toInt());
+  }
+  void TearDown() override {
+    if (host) {
+      for (QWidget* w : host->findChildren<QWidget*>())
+        if (auto* f = dynamic_cast<TBaseInvArtCDSFrame*>(w); f && f->IsEditing())
+          f->EnterViewMode();
+      TReportParams::MainWindow = nullptr;
+      host->Free();
+      host = nullptr;
+    }
+    TModuleArtHooks::OpenInvArt = nullptr;
+    RegisterCostRetArtImporter(nullptr);
+    InvSheetServedTest::TearDown();
+  }
+  int key(const char* sql, const QVector<DbValue>& params = {}) { return insertKey(sql, params); }
+  int kind(int code, bool byStockNum) {
+    return key(
+        "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock, iak_TransKinds, "
+        "iak_DefaultTransKind, iak_OppKinds, iak_DefaultSeries) values (?, 'issue', 1, ?, 5, 2, 6, 1) "
+        "returning iak_Key",
+        {DbValue(code), DbValue(byStockNum)});
+  }
+  // A draft sheet; its key (iart_Key). The voucher numbers run by sheet.
+  int sheet(int kindKey, TDateTime date, int dept, int stock, int series, int num) {
+    ++artNum;
+    return insertSheet({kindKey, date, dept, stock, center, series, num, artNum, 100 + artNum, user});
+  }
+  int artOf(int sheetKey) {
+    return conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheetKey)})
+        .toInt();
+  }
+  int artNumInDept(int sheetKey) {
+    return conn->scalar(QStringLiteral("select art_NumInDept from _Arts where art_Key = ?"), {DbValue(artOf(sheetKey))})
+        .toInt();
+  }
+  // A goods line of the sheet; its voucher line's key (tr_Key).
+  int goodsLine(int sheetKey, int order, int transKind, int diffRef = 0) {
+    const int art = artOf(sheetKey);
+    const int trans =
+        key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
+            "tr_OrgArtKey, tr_Desc) values (?, ?, ?, 0, 0, 2, 1, ?, 'line') returning tr_Key",
+            {DbValue(art), DbValue(order), DbValue(acc), DbValue(art)});
+    key("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_DiffRefKey) select ?, art_Key, art_Date, ?, ?, "
+        "?, ?, ?, ?, 0, 2, ? from _Arts where art_Key = ? returning itr_Key",
+        {DbValue(trans), DbValue(transKind), DbValue(st12), DbValue(center), DbValue(mat), DbValue(order * 1024),
+         DbValue(Currency::fromRaw(10000)), DbValue::fromVariant(diffRef ? QVariant(diffRef) : QVariant()),
+         DbValue(art)});
+    return trans;
+  }
+  // The sheet editors the host shows.
+  std::vector<TExtInvArtCDSFrame*> shown() const {
+    std::vector<TExtInvArtCDSFrame*> all;
+    for (QWidget* w : host->findChildren<QWidget*>())
+      if (auto* f = dynamic_cast<TExtInvArtCDSFrame*>(w))
+        all.push_back(f);
+    return all;
+  }
+  static int sheetKeyOf(TBaseInvArtCDSFrame* f) {
+    return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
+  }
+
+  TParentForm* host = nullptr;
+  int user = 0, acc = 0, mat = 0, artNum = 0;
+  int st12 = 0, st15 = 0, center = 0, plain = 0, byStock = 0;
+  int s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, b12 = 0, b15 = 0, line2a = 0, line2b = 0;
+};
+
+// The voucher editor's "ملاحظه برگه انبار مربوط" opens the sheet on the
+// voucher's line; the navigation buttons then follow date, series and
+// number within the year and the department.
+TEST_P(SheetEditor, TheVoucherOpensItsSheetOnTheLineAndTheButtonsStepThroughTheYear) {
+  auto* voucher = Create<TInvUpdateArtFrame>(nullptr, EncodeDate(2024, 1, 2), false, int(kUserDept));
+  voucher->SetArtKey(artOf(s2));
+  ASSERT_TRUE(voucher->DynCDS->Active());
+  TClientDataSet* vlines = voucher->GetDetCDS();
+  ASSERT_NE(vlines, nullptr);
+  ASSERT_TRUE(vlines->Locate(QStringLiteral("tr_Key"), line2b, {}));
+  voucher->mi_ViewInvArt->Click();
+  voucher->Free();
+  ASSERT_EQ(shown().size(), 1u);
+  TExtInvArtCDSFrame* f = shown()[0];
+  EXPECT_EQ(sheetKeyOf(f), s2);
+  EXPECT_EQ(f->GetCurrentLineKey(), line2b) << "positioned on the voucher's line";
+  EXPECT_EQ(f->InvArtParams().Dept, int(kUserDept));
+  EXPECT_EQ(f->Caption(), u(SExtInvArtCaption) + QStringLiteral(" - %1").arg(artNumInDept(s2)));
+  EXPECT_TRUE(f->IsReadOnly());
+  EXPECT_FALSE(f->btn_EditArt->Down());
+
+  struct Step {
+    TToolButton* button;
+    int want;          // 0: nothing further, the sheet kept
+    const char* said;  // the information shown then
+  } steps[] = {{f->btn_FirstPage, s1, nullptr},
+               {f->btn_PrevPage, 0, "برگه انبار \"قبلي\" وجود ندارد."},
+               {f->btn_NextPage, s2, nullptr},
+               {f->btn_NextPage, s4, nullptr},
+               {f->btn_NextPage, 0, "برگه انبار \"بعدي\" وجود ندارد."},
+               {f->btn_PrevPage, s2, nullptr},
+               {f->btn_LastPage, s4, nullptr}};
+  int at = s2;
+  for (const Step& s : steps) {
+    ModalSteps answers;
+    if (s.want == 0)
+      answers.Answer(mrOk);
+    const QString outcome = seRaised([&] { s.button->Click(); });
+    if (s.want == 0) {
+      EXPECT_EQ(outcome, QStringLiteral("<silent>"));
+      ASSERT_EQ(answers.Messages.size(), 1);
+      EXPECT_EQ(answers.Messages[0], u(s.said));
+    } else {
+      EXPECT_EQ(outcome, QString()) << s.button->Name().toStdString();
+      at = s.want;
+    }
+    EXPECT_EQ(sheetKeyOf(f), at) << s.button->Name().toStdString();
+  }
+  EXPECT_EQ(f->Caption(), u(SExtInvArtCaption) + QStringLiteral(" - %1").arg(artNumInDept(s4)));
+  // The main window's questions answer the current line's goods and centre.
+  f->btn_FirstPage->Click();
+  f->GoToArt(s2);
+  TMessage m{WM_ART_ASKMATKEY, 0, 0, 0};
+  f->WndProc(m);
+  EXPECT_EQ(m.Result, mat);
+  TMessage c{WM_ART_ASKPARTYKEY, 0, 0, 0};
+  f->WndProc(c);
+  EXPECT_EQ(c.Result, center);
+
+  // The order managers by dataset (a line's own voucher lines answer for
+  // their line), and the goods amounts' line finder.
+  ASSERT_NE(f->LinesOrderMngr(), nullptr);
+  ASSERT_NE(f->FreeLinesOrderMngr(), nullptr);
+  const std::pair<TDataSet*, TOrderMngr*> managers[] = {{f->InHandTransesCDS(), f->LinesOrderMngr()},
+                                                        {f->DedOppTransCDS(), f->LinesOrderMngr()},
+                                                        {f->InDevTransCDS(), f->LinesOrderMngr()},
+                                                        {f->FreeOppTransesCDS(), f->FreeLinesOrderMngr()},
+                                                        {f->GenOppTransCDS(), nullptr},
+                                                        {f->DynCDS.get(), nullptr}};
+  for (size_t i = 0; i < std::size(managers); ++i) {
+    ASSERT_NE(managers[i].first, nullptr) << i;
+    EXPECT_EQ(f->GetLineOrderMngr(managers[i].first), managers[i].second) << i;
+  }
+  f->InHandTransesCDS()->Last();
+  EXPECT_TRUE(f->MatAmntList().LocateMatLine(mat));
+  EXPECT_EQ(f->GetCurrentLineKey(), line2a) << "the goods' first line";
+  EXPECT_FALSE(f->MatAmntList().LocateMatLine(999999));
+
+  // By key and by line; the line of no sheet is refused with its text.
+  EXPECT_EQ(sheetKeyOf(OpenInvArtByKey(b15, false)), b15);
+  const int goods2a =
+      int(conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)})
+              .toInt());
+  TBaseInvArtCDSFrame* byLine = OpenInvArtOfTrans(goods2a, false);
+  EXPECT_EQ(sheetKeyOf(byLine), s2);
+  EXPECT_EQ(byLine->GetCurrentLineKey(), line2a);
+  EXPECT_EQ(seRaised([] { OpenInvArtOfTrans(999999, false); }), u(SInvTransNotFound));
+  EXPECT_EQ(seRaised([] { OpenInvArtByKey(999999, false); }), u(SInvTransNotFound));
+  EXPECT_EQ(shown().size(), 3u) << "by key and by line one more each; the missing ones none";
+}
+
+// A new sheet of a kind: key -1, the title's new mark, the header filled
+// from the kind and the user, writable; refusals leave nothing open.
+TEST_P(SheetEditor, ANewSheetStartsFromTheKindInTheUsersDepartment) {
+  withoutFacilities({FacInvArtOtherDeptNew});
+  TBaseInvArtCDSFrame* f = nullptr;
+  {
+    // The menu's road: the kind picked from the kinds of the class.
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* window = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(window, nullptr);
+      auto* picker = dynamic_cast<TReportCDSFrame*>(window->Frame);
+      ASSERT_NE(picker, nullptr);
+      ASSERT_TRUE(picker->DynCDS->Locate(QStringLiteral("iak_Key"), byStock, {}));
+      quint16 enter = 13;
+      picker->FrameKeyDown(enter, 0);
+    });
+    f = NewInvArtOfPickedKind(1);
+  }
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->InvArtParams().IsNewArt());
+  EXPECT_EQ(f->InvArtParams().Dept, int(kUserDept));
+  EXPECT_EQ(f->Caption(), u(SExtInvArtCaption) + u(SInvArtTitleNew));
+  EXPECT_FALSE(f->IsReadOnly());
+  TDynamicCDS& h = *f->DynCDS;
+  EXPECT_EQ(h.State(), TDataSetState::dsInsert);
+  const auto value = [&](const char* name) { return h.FieldByName(QString::fromLatin1(name))->AsInteger(); };
+  for (const char* name : {"art_Key", "iart_Key", "art_Num", "art_NumInDept"})
+    EXPECT_EQ(value(name), -1) << name;
+  EXPECT_EQ(value("iart_InvArtKindKey"), byStock);
+  EXPECT_EQ(value("art_Dept"), int(kUserDept));
+  EXPECT_EQ(value("art_InserterNum"), app->GetUserNum());
+  EXPECT_EQ(value("iart_Series"), 1);
+  EXPECT_EQ(value("art_Version"), 1);
+  EXPECT_EQ(h.FieldByName(QStringLiteral("art_Date"))->AsDateTime(), EncodeDate(2024, 5, 1))
+      << "date 0 takes the year's last sheet date";
+  EXPECT_FALSE(f->btn_Insert->Enabled());
+  EXPECT_TRUE(f->btn_ApplyUpdates->Enabled());
+  // A typed warehouse code gives its key, within the kind's range.
+  f->InvArtParams().StStockCode = 10;
+  f->InvArtParams().EndStockCode = 14;
+  TField* stockCode = h.FieldByName(QStringLiteral("iart_StockCode"));
+  EXPECT_EQ(seRaised([&] { stockCode->SetAsString(QStringLiteral("15")); }),
+            u(SStockCodeOutOfRange).arg(15).arg(u("از 10 تا 14")));
+  stockCode->SetAsString(QStringLiteral("12"));
+  EXPECT_EQ(value("iart_StockKey"), st12);
+  // Cancelling the new sheet with no sheet before closes the editor.
+  EXPECT_TRUE(f->CancelUpdates(true));
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(shown().empty()) << "dropped with no sheet before: closed";
+
+  // Refusals: the closing class before any right, a class without an
+  // editor, the class's new facility.
+  const size_t before = shown().size();
+  withoutFacilities({487, 488});
+  EXPECT_EQ(seRaised([] { NewInvArt(3, 0, false, 0); }), QString::fromLatin1(SCantInsertClosingArt));
+  withoutFacilities({});
+  EXPECT_EQ(seRaised([&] { NewInvArt(0, plain, false, 0); }), QString::fromLatin1(SInvArtClassNotImplemented));
+  EXPECT_EQ(seRaised([] { GetInvArtFrameClass(8); }), QString::fromLatin1(SInvArtClassNotImplemented));
+  EXPECT_EQ(seRaised([] { TBaseInvArtCDSFrame::CreateByClass(); }), QString::fromLatin1(SBaseCreateByClass));
+  withoutFacilities({468});
+  {
+    ModalSteps answers;
+    answers.Answer(mrOk);
+    EXPECT_EQ(seRaised([&] { NewInvArt(1, plain, false, 0); }), QStringLiteral("<silent>"));
+    EXPECT_EQ(answers.Messages.size(), 1);
+  }
+  EXPECT_EQ(shown().size(), before) << "nothing made on a refusal";
+}
+
+// Select mode: beyond the last number it lands on the year's last sheet;
+// the select button hands back that sheet's values; Esc chooses nothing.
+TEST_P(SheetEditor, SelectModeLandsOnTheLastSheetAndHandsBackItsValues) {
+  TInvArtSelection sel;
+  sel.Series = 9;
+  sel.Num = 9;
+  sel.Date = EncodeDate(2024, 8, 1);
+  bool hides = false, selectShown = false, editOff = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* window = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_NE(window, nullptr);
+      auto* f = dynamic_cast<TExtInvArtCDSFrame*>(window->Frame);
+      ASSERT_NE(f, nullptr);
+      TCloseAction action = caFree;
+      f->GetCloseAction(action);
+      hides = action == caHide;
+      selectShown = f->btn_Select->Visible();
+      editOff = !f->btn_EditArt->Enabled() && !f->btn_Insert->Enabled() && !f->btn_Print->Enabled();
+      quint16 enter = 13;
+      f->FrameKeyDown(enter, 0);
+    });
+    ASSERT_TRUE(ShowInvArtForSelect(1, plain, int(kUserDept), 0, sel));
+  }
+  EXPECT_TRUE(hides) << "select mode hides on close";
+  EXPECT_TRUE(selectShown);
+  EXPECT_TRUE(editOff);
+  EXPECT_EQ(sel.InvArtKey, s4);
+  EXPECT_EQ(sel.ArtKey, artOf(s4));
+  EXPECT_EQ(sel.Series, 2);
+  EXPECT_EQ(sel.Num, 1);
+  EXPECT_EQ(sel.ArtNum, artNumInDept(s4)) << "the department's number within a department";
+  EXPECT_EQ(sel.StockCode, 12);
+  EXPECT_EQ(sel.Date, EncodeDate(2024, 4, 10));
+  EXPECT_EQ(sel.Desc, QStringLiteral("sheet"));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* f = dynamic_cast<TExtInvArtCDSFrame*>(static_cast<TFloatChildForm*>(form)->Frame);
+      quint16 esc = 27;
+      f->FrameKeyDown(esc, 0);
+    });
+    TInvArtSelection other;
+    other.Series = 1;
+    other.Num = 1;
+    other.Date = EncodeDate(2024, 2, 1);
+    EXPECT_FALSE(ShowInvArtForSelect(1, plain, 0, 0, other));
+    EXPECT_EQ(other.InvArtKey, 0) << "nothing handed back";
+  }
+  TInvArtSelection none;
+  none.Series = 3;
+  none.Num = 7;
+  none.Date = EncodeDate(2023, 5, 1);
+  EXPECT_EQ(seRaised([&] { ShowInvArtForSelect(1, plain, 0, 0, none); }), u(SInvArtSeriesNumNotFound).arg(3).arg(7));
+  EXPECT_TRUE(shown().empty()) << "every select-mode editor is freed";
+}
+
+// The buttons of each mode, with and without amounts; F9 enters and
+// leaves edit mode on a draft.
+TEST_P(SheetEditor, ButtonsFollowTheModeAndTheQuantityOnlyMode) {
+  struct Case {
+    bool newSheet, quantityOnly;
+    bool insert, save, genOpp, freeOppShown, statesShown, editArt;
+  } cases[] = {
+      {false, false, true, false, false, true, true, true},
+      {false, true, true, false, false, false, false, true},
+      {true, false, false, true, true, true, true, false},
+      {true, true, false, true, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    app->NonFinInvArts = c.quantityOnly;
+    TBaseInvArtCDSFrame* f = c.newSheet ? NewInvArt(1, plain, false, EncodeDate(2024, 6, 1))
+                                        : OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+    const std::string at = std::string(c.newSheet ? "new" : "view") + (c.quantityOnly ? " quantity-only" : "");
+    EXPECT_EQ(f->btn_Insert->Enabled(), c.insert) << at;
+    EXPECT_EQ(f->btn_ApplyUpdates->Enabled(), c.save) << at;
+    EXPECT_EQ(f->mi_SaveAndNew->Enabled(), c.save) << at;
+    EXPECT_EQ(f->btn_DetInsert->Enabled(), c.save) << at;
+    EXPECT_EQ(f->btn_GenOpp->Enabled(), c.genOpp) << at;
+    EXPECT_EQ(f->btn_FreeOpp->Visible(), c.freeOppShown) << at;
+    EXPECT_EQ(f->btn_Operationalize->Visible(), c.statesShown) << at;
+    EXPECT_EQ(f->btn_EditArt->Enabled(), c.editArt) << at;
+    EXPECT_EQ(f->btn_NextPage->Enabled(), !c.newSheet) << at;
+    auto* date = dynamic_cast<TZfdDBEdit*>(f->FindComponent(QStringLiteral("edt_art_Date")));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->Enabled(), c.newSheet) << at;
+    EXPECT_TRUE(f->mi_AutoBatch->Visible()) << "an issue sheet chooses batches";
+    EXPECT_TRUE(f->mi_SaveEAR->Visible());
+    if (c.newSheet) {
+      EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime(), EncodeDate(2024, 6, 1));
+      f->CancelUpdates(true);
+    } else {
+      f->Free();
+    }
+  }
+  app->NonFinInvArts = false;
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  quint16 f9 = 120;
+  f->FrameKeyDown(f9, 0);
+  EXPECT_TRUE(f->IsEditing());
+  EXPECT_FALSE(f->IsReadOnly());
+  EXPECT_TRUE(f->btn_EditArt->Down());
+  EXPECT_EQ(f->Caption(), u(SExtInvArtCaption) + QStringLiteral(" - %1").arg(artNumInDept(s2)) + u(SInvArtTitleEdit));
+  EXPECT_FALSE(f->btn_Insert->Enabled());
+  f9 = 120;
+  f->FrameKeyDown(f9, 0);
+  EXPECT_FALSE(f->IsEditing()) << "no change: left without a question";
+  EXPECT_TRUE(f->IsReadOnly());
+  // A refresh marked while away runs once the editor comes forward.
+  conn->execute(QStringLiteral("update _Arts set art_Desc = 'changed' where art_Key = ?"), {DbValue(artOf(s2))});
+  f->RefreshPending = true;
+  f->Activate();
+  EXPECT_FALSE(f->RefreshPending);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(f->DynCDS->FieldByName(QStringLiteral("art_Desc"))->AsString(), QStringLiteral("changed"));
+  f->Free();
+}
+
+// The conversion hands the returns of receipts of a saved sheet to the
+// cost module's importer; hidden until the importer is there, disabled
+// while editing, refused without 1195.
+TEST_P(SheetEditor, TheCostReturnConversionTakesTheSheetsReturnsOfReceipts) {
+  TBaseInvArtCDSFrame* b = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  auto* f = dynamic_cast<TExtInvArtCDSFrame*>(b);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->GetCurrentLineKey(), line2a) << "no line asked for: the first line";
+  EXPECT_FALSE(f->btn_ConvertToCostRetArt->Visible()) << "no cost module";
+  std::vector<int> got;
+  int gotDet = -1, gotDept = 0, calls = 0;
+  TDateTime gotDate = 0;
+  RegisterCostRetArtImporter([&](const std::vector<int>& keys, int det, int dept, TDateTime date) {
+    got = keys;
+    gotDet = det;
+    gotDept = dept;
+    gotDate = date;
+    ++calls;
+  });
+  f->UpdateEditButtons();
+  EXPECT_TRUE(f->btn_ConvertToCostRetArt->Visible());
+  EXPECT_TRUE(f->btn_ConvertToCostRetArt->Enabled());
+  EXPECT_EQ(f->btn_ConvertToCostRetArt->Hint(), u(SConvertToCostRetArt));
+  const int returnLine =
+      int(conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2b)})
+              .toInt());
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    f->btn_ConvertToCostRetArt->Click();
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_TRUE(answers.Messages[0].startsWith(u("مرکز اين برگه فاقد تفصيلي است.")))
+        << answers.Messages[0].toStdString();
+    EXPECT_EQ(calls, 0) << "No ends the action";
+  }
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->btn_ConvertToCostRetArt->Click();
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(got, std::vector<int>{returnLine}) << "only the return of a receipt";
+  EXPECT_EQ(gotDet, 0);
+  EXPECT_EQ(gotDept, int(kUserDept));
+  EXPECT_EQ(gotDate, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(f->GetCurrentLineKey(), line2a) << "the line cursor is restored";
+  f->ToggleEditMode();
+  ASSERT_TRUE(f->IsEditing());
+  EXPECT_FALSE(f->btn_ConvertToCostRetArt->Enabled()) << "view mode only";
+  f->ToggleEditMode();
+  withoutFacilities({FacConvertToCostRetArt});
+  {
+    ModalSteps answers;
+    answers.Answer(mrOk);
+    EXPECT_EQ(seRaised([&] { f->btn_ConvertToCostRetArtClick(f); }), QStringLiteral("<silent>"));
+  }
+  EXPECT_EQ(calls, 1);
+  f->Free();
+}
+
+// A line's batch key is looked up (its code follows); a key of no batch
+// is refused with its text.
+TEST_P(SheetEditor, ALinesBatchIsLookedUpByItsKey) {
+  conn->execute(QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (7, ?, 'lot')"),
+                {DbValue::fromDateTime(EncodeDate(2024, 1, 5))});
+  const int batch = conn->scalar(QStringLiteral("select ib_Key from _InvBatches where ib_Code = 7")).toInt();
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  ASSERT_TRUE(f->IsEditing());
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  lines->Edit();
+  EXPECT_EQ(seRaised([&] { lines->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(999999); }),
+            u(SInvBatchNotFound));
+  lines->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(batch);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvBatchCode"))->AsInteger(), 7);
+  lines->Cancel();
+  f->ToggleEditMode();
+  EXPECT_FALSE(f->IsEditing());
+  f->Free();
+}
+
+// The issue module's own shape over the pattern.
+TEST(SheetEditorDefs, TheIssueModuleShapesItsDefinitions) {
+  makeEditorModules();
+  const TExtInvArtsDD_DM& m = RequireExtInvArtsDD();
+  EXPECT_EQ(m.dd_InvArts->DDId, 207);
+  EXPECT_EQ(m.dd_InvArts->Desc(), u(SExtInvArtCaption));
+  EXPECT_EQ(m.dsd_InvArts->Desc, u(SExtInvArtHeaderCaption));
+  EXPECT_TRUE(m.dd_InvArts->SendProviderOptions);
+  EXPECT_TRUE(m.dd_InvArts->ProviderOptions & poCascadeDeletes);
+  ASSERT_NE(m.dsd_InDevTrans, nullptr);
+  ASSERT_NE(m.dsd_OutDevTrans, nullptr);
+  TDDField* estimated = m.dsd_InHandTranses->FindField(QStringLiteral("itr_EstimatedPrice"));
+  ASSERT_NE(estimated, nullptr);
+  EXPECT_FALSE(estimated->Visible);
+  ASSERT_EQ(estimated->PickList()->Count(), 1);
+  EXPECT_EQ(estimated->PickList()->Strings(0), u(SRealPrice));
+  EXPECT_TRUE(m.dsd_InHandTranses->FindField(QStringLiteral("itr_InvPreTransReserved"))->AlwaysUsed);
+  EXPECT_TRUE(m.dsd_InvArts->FindField(QStringLiteral("iart_ICDelivCode"))) << "the delivery centre";
+  EXPECT_EQ(GetInvArtFrameClass(1).Class, &TExtInvArtCDSFrame::StaticClassInfo());
+}
+
+TEST_P(SheetEditor, PicturesOfViewAndNewMode) {
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  TBaseInvArtCDSFrame* view = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  view->resize(1000, 600);
+  SaveScreenshot(view, dir + QStringLiteral("/ExtInvArtView.png"));
+  EXPECT_GT(QFileInfo(dir + QStringLiteral("/ExtInvArtView.png")).size(), 5000);
+  view->Free();
+  TBaseInvArtCDSFrame* fresh = NewInvArt(1, plain, false, EncodeDate(2024, 6, 1));
+  fresh->resize(1000, 600);
+  SaveScreenshot(fresh, dir + QStringLiteral("/ExtInvArtNew.png"));
+  EXPECT_GT(QFileInfo(dir + QStringLiteral("/ExtInvArtNew.png")).size(), 5000);
+  fresh->CancelUpdates(true);
+}
+
+VIVUR_ACC_ROADS(SheetEditor);
+
+}  // namespace
