@@ -141,8 +141,10 @@ const DDRule kDDRules[] = {
     {144, "_DetCodeSetLines", "228 and 235", "no", "no", "no"},
     {145, "_Accs", "272", "no", "no", "no"},
     {146, "_Dets", "273", "no", "no", "no"},
-    // The voucher print in the KDM layout: read only.
-    {147, "_Arts", "101", "no", "no", "no"},
+    // The voucher print in the KDM layout: read only. Its number is out of
+    // the band of the reconciliation's definitions, whose lines under
+    // reconciliation own 147.
+    {1147, "_Arts", "101", "no", "no", "no"},
     // Bank statements and their lines: seen and written with the
     // reconciliation's facility, written only with full use of accounting
     // or of receipts and payments.
@@ -583,7 +585,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
 }
 
 bool TAccRequestEval::FiltersDeniedVouchers(int ddId) {
-  return ddId == 102 || ddId == 108 || ddId == 147 || ddId == 182 || ddId == 181 || ddId == 217 || ddId == 280 ||
+  return ddId == 102 || ddId == 108 || ddId == 1147 || ddId == 182 || ddId == 181 || ddId == 217 || ddId == 280 ||
          ddId == 395;
 }
 

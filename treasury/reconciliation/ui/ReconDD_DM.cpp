@@ -1,21 +1,42 @@
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 
+#include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/Strings.h"
 
+#include <algorithm>
 #include <mutex>
 
 // Outside any namespace: the resource's initializer is a global function.
 static void initReconDDResources() { Q_INIT_RESOURCE(recondd); }
 
 VIVUR_DEFINE_CLASS(TReconDD_DM, TDataModule, CreatableFactory<TReconDD_DM>(), [](TClassBuilder<TReconDD_DM>& b) {
-  b.MemberField("dd_ExtBatches", &TReconDD_DM::dd_ExtBatches);
-  b.MemberField("dd_ExtTranses", &TReconDD_DM::dd_ExtTranses);
-  b.MemberField("dsd_ExtBatches", &TReconDD_DM::dsd_ExtBatches);
-  b.MemberField("dsd_ExtTranses", &TReconDD_DM::dsd_ExtTranses);
-  b.Method("DataModuleCreate", &TReconDD_DM::DataModuleCreate);
-  b.Method("etr_DebCreSetText", &TReconDD_DM::etr_DebCreSetText);
+  using M = TReconDD_DM;
+  b.MemberField("dd_Transes", &M::dd_Transes);
+  b.MemberField("dd_ExtBatches", &M::dd_ExtBatches);
+  b.MemberField("dd_ExtTranses", &M::dd_ExtTranses);
+  b.MemberField("dd_ReconList", &M::dd_ReconList);
+  b.MemberField("dd_ReconBrf", &M::dd_ReconBrf);
+  b.MemberField("dd_ReconRep", &M::dd_ReconRep);
+  b.MemberField("dd_CLRTranses", &M::dd_CLRTranses);
+  b.MemberField("dd_CLRFNums", &M::dd_CLRFNums);
+  b.MemberField("dsd_ExtBatches", &M::dsd_ExtBatches);
+  b.MemberField("dsd_ExtTranses", &M::dsd_ExtTranses);
+  b.MemberField("dsd_Transes", &M::dsd_Transes);
+  b.MemberField("dsd_ReconList", &M::dsd_ReconList);
+  b.MemberField("dsd_ReconBrf", &M::dsd_ReconBrf);
+  b.MemberField("dsd_ReconInf", &M::dsd_ReconInf);
+  b.MemberField("dsd_ReconTransList", &M::dsd_ReconTransList);
+  b.MemberField("dsd_CLRTranses", &M::dsd_CLRTranses);
+  b.MemberField("dsd_CLRFNums", &M::dsd_CLRFNums);
+  b.Method("DataModuleCreate", &M::DataModuleCreate);
+  b.Method("etr_DebCreSetText", &M::etr_DebCreSetText);
+  b.Method("rc_CurrNameGetText", &M::rc_CurrNameGetText);
+  b.Method("dsd_ReconListGetUnitInf", &M::dsd_ReconListGetUnitInf);
 })
 
 TReconDD_DM* ReconDD_DM = nullptr;
@@ -68,7 +89,88 @@ QStringList TReconDD_DM::DfmResources() const {
   return {DfmResourceText(QStringLiteral(":/recondd/TReconDD_DM.dfm"))};
 }
 
-void TReconDD_DM::DataModuleCreate(TObject*) {}
+namespace {
+
+void setFlag(TDataSetDef* dsd, std::initializer_list<const char*> names, bool TDDField::*flag) {
+  for (const char* n : names)
+    if (TDDField* f = dsd->FindField(QString::fromLatin1(n)))
+      f->*flag = true;
+}
+
+// Every field read-only but the named ones.
+void readOnlyBut(TDataSetDef* dsd, std::initializer_list<const char*> writable) {
+  TDDFields* fields = dsd->Fields();
+  for (int i = 0; i < fields->Count(); ++i) {
+    TDDField* f = fields->GetItem(i);
+    f->ReadOnly = std::none_of(writable.begin(), writable.end(), [f](const char* n) {
+      return f->FieldName.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+    });
+  }
+}
+
+void calcNumAlwaysUsed(TDataSetDef* dsd, TDDFieldKind kind) {
+  if (TDDField* f = dsd->FindField(QStringLiteral("art_CalcNum"))) {
+    f->AlwaysUsed = true;
+    f->SetKind(kind);
+    f->Sortability = dsNever;
+  }
+}
+
+}  // namespace
+
+void TReconDD_DM::DataModuleCreate(TObject*) {
+  if (!CommonDD_DM)
+    throw Exception(QStringLiteral("Sys Error: TCommonDD_DM is made before the reconciliation's definitions"));
+  TCommonDD_DM& c = *CommonDD_DM;
+  dsd_ReconBrf->MergeGroup(dsd_ReconList, false);
+  dsd_ReconInf->MergeGroup(dsd_ReconList, false);
+  // The voucher lines' own joins already cover the group's fields.
+  dsd_Transes->MergeGroup(c.dsd_TransComplete, false);
+  readOnlyBut(dsd_Transes, {"tr_FocusedNum", "tr_CheckRef", "tr_OrgOrder"});
+  setFlag(dsd_Transes,
+          {"tr_CheckRef", "tr_DueNum", "tr_RefNum", "tr_OtherNum", "tr_CheckMarks", "tr_Curr", "tr_Deb", "tr_Cre",
+           "tr_CurrDeb", "tr_CurrCre"},
+          &TDDField::AlwaysUsed);
+  calcNumAlwaysUsed(dsd_Transes, dfkCltIntCalc);
+  dsd_CLRTranses->MergeGroup(c.dsd_TransComplete, true);
+  readOnlyBut(dsd_CLRTranses, {"tr_CLRNum", "tr_CLRChecked"});
+  setFlag(dsd_CLRTranses, {"tr_DueNum", "tr_RefNum", "tr_OtherNum", "tr_CheckMarks", "tr_Curr", "tr_Order"},
+          &TDDField::AlwaysUsed);
+  calcNumAlwaysUsed(dsd_CLRTranses, dfkData);
+  // The currency names of the saved statements come from the program's
+  // list once it is made.
+  AddAccCltAppHook(this, [this](TAccCltApp& app) {
+    for (TDataSetDef* d : {dsd_ReconList, dsd_ReconBrf, dsd_ReconInf})
+      if (TDDField* f = d->FindField(QStringLiteral("rc_CurrName")))
+        f->LookupDataSet = app.CurrUnitsDS();
+  });
+}
+
+void TReconDD_DM::FillClearingKindNames(TDataSetDef* dsd, TAccCltApp& app) {
+  TDDField* f = dsd ? dsd->FindField(QStringLiteral("rc_BitName")) : nullptr;
+  if (!f)
+    return;
+  TStrings* values = f->ValueList();
+  TStrings* picks = f->PickList();
+  for (int i = 0; i < values->Count() && i < picks->Count(); ++i)
+    picks->SetString(i, app.GetClearingKindName(values->Strings(i).toInt()));
+}
+
+void TReconDD_DM::rc_CurrNameGetText(TField* Sender, QString& Text, bool) {
+  TDataSet* ds = Sender->DataSet();
+  if (!ds || ds->IsEmpty())
+    return;
+  Text = Sender->AsString();
+  if (Text.isEmpty())
+    Text = QString::fromUtf8(SReconMainCurrency);
+}
+
+void TReconDD_DM::dsd_ReconListGetUnitInf(TDataSetDef*, TDataSet* ADataSet, TField*, TUnitRelation& ARelation,
+                                          int& AUnitId, const QString&, int&, QString&, bool&) {
+  TField* unit = ADataSet ? ADataSet->FindField(QStringLiteral("rc_CurrUnit")) : nullptr;
+  AUnitId = unit ? unit->AsInteger() : 0;
+  ARelation = AUnitId > 0 ? urOtherCurrBased : urMainCurrBased;
+}
 
 void TReconDD_DM::etr_DebCreSetText(TField* Sender, const QString& Text) {
   if (importing_ || inDebCreSetText_)

@@ -1,8 +1,11 @@
 // The definition module of bank reconciliation: the data definitions of bank
-// statements (dd_ExtBatches, 148) and their lines (dd_ExtTranses, 149), the
-// statement lines' amount typing, the importing flag the statement importers
-// hold while they fill a statement, and the unit adjustments the statement,
-// reconciliation and clearing screens apply to their definitions.
+// statements (dd_ExtBatches, 148) and their lines (dd_ExtTranses, 149), of
+// the voucher lines under reconciliation (dd_Transes, 147), of the saved
+// discrepancy statements (dd_ReconList 152, dd_ReconBrf 153, dd_ReconRep
+// 154) and of the clearing worksheet (dd_CLRTranses 449, dd_CLRFNums 450);
+// the statement lines' amount typing, the importing flag the statement
+// importers hold while they fill a statement, and the unit adjustments the
+// statement, reconciliation and clearing screens apply to their definitions.
 //
 //   TReconDD_DM& dm = RequireReconDD();
 //   dm.BeginImport();   // amounts written now do not move each other
@@ -17,8 +20,19 @@ class TComponent;
 class TDataSetDef;
 class TField;
 
+class TDataSet;
+class TAccCltApp;
+
+inline constexpr int ReconTransesDDId = 147;
 inline constexpr int ExtBatchesDDId = 148;
 inline constexpr int ExtTransesDDId = 149;
+inline constexpr int ReconListDDId = 152;
+inline constexpr int ReconBrfDDId = 153;
+inline constexpr int ReconRepDDId = 154;
+inline constexpr int CLRTransesDDId = 449;
+inline constexpr int CLRFNumsDDId = 450;
+
+inline constexpr char SReconMainCurrency[] = "واحد پول اصلي";
 
 class TReconDD_DM : public TDataModule {
   VIVUR_CLASS(TReconDD_DM)
@@ -27,9 +41,15 @@ class TReconDD_DM : public TDataModule {
   ~TReconDD_DM() override;
   QStringList DfmResources() const override;
 
-  TDataDef *dd_ExtBatches = nullptr, *dd_ExtTranses = nullptr;
-  TDataSetDef *dsd_ExtBatches = nullptr, *dsd_ExtTranses = nullptr;
+  TDataDef *dd_Transes = nullptr, *dd_ExtBatches = nullptr, *dd_ExtTranses = nullptr, *dd_ReconList = nullptr,
+           *dd_ReconBrf = nullptr, *dd_ReconRep = nullptr, *dd_CLRTranses = nullptr, *dd_CLRFNums = nullptr;
+  TDataSetDef *dsd_ExtBatches = nullptr, *dsd_ExtTranses = nullptr, *dsd_Transes = nullptr,
+              *dsd_ReconList = nullptr, *dsd_ReconBrf = nullptr, *dsd_ReconInf = nullptr,
+              *dsd_ReconTransList = nullptr, *dsd_CLRTranses = nullptr, *dsd_CLRFNums = nullptr;
 
+  // The saved statements' summaries take the list's fields, the voucher
+  // lines those of the shared voucher-line group (the clearing worksheet's
+  // with its joins), then the read-only and always-read flags.
   void DataModuleCreate(TObject* Sender);
 
   // Held by the statement importers around their loops.
@@ -52,6 +72,16 @@ class TReconDD_DM : public TDataModule {
   static void SetExtTransAmountUnits(TDataSetDef* dsd, bool mainCurrency);
   static void SetCLRFNumAmountUnits(TDataSetDef* dsd, bool mainCurrency);
   static void SetCLRTransAmountUnits(TDataSetDef* dsd, bool mainCurrency);
+
+  // rc_BitName's choices become the names of the clearing kinds their
+  // values hold.
+  static void FillClearingKindNames(TDataSetDef* dsd, TAccCltApp& app);
+  // The currency's name; none: the main currency.
+  void rc_CurrNameGetText(TField* Sender, QString& Text, bool DisplayText);
+  // The saved statements' amounts are in their own currency, or the main one.
+  void dsd_ReconListGetUnitInf(TDataSetDef* ADataSetDef, TDataSet* ADataSet, TField* AField,
+                               TUnitRelation& ARelation, int& AUnitId, const QString& XMLData, int& AUnitDecDigits,
+                               QString& AUnitStr, bool& Handled);
 
  private:
   bool importing_ = false;

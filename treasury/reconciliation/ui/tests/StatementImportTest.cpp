@@ -8,6 +8,7 @@
 #include "fileio/CodeConvertor.h"
 #include "fileio/UnicodeCnv.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "fileio/tests/DbfFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -151,6 +152,7 @@ TWaitForm* shownWaitForm() {
 class StatementImport : public ::testing::Test {
  protected:
   void SetUp() override {
+    CreateDDModules(nullptr);
     dm = &RequireReconDD();
     // Every field used, then bound: the dataset gets the definition's
     // fields with their handlers.
