@@ -159,12 +159,12 @@ class TBaseTextImporter : public TBaseReconImporter {
   // The smallest and largest date of the file's data lines (0 and 0 when it
   // holds none). A line whose date cannot be read asks the question: yes
   // skips it, any other answer ends the scan with what was read.
-  static void ScanTextDateRange(TBaseTextImporter& importer, TDateTime& first, TDateTime& last,
-                                const QString& fileName, const TImportRowQuestion& ask);
+  static void ScanTextDateRange(TBaseTextImporter& importer, TDateTime& first, TDateTime& last, const QString& fileName,
+                                const TImportRowQuestion& ask);
   // Reads the whole file (hourglass cursor meanwhile) and runs the import
   // loop over its data lines with the given importer.
-  static void ImportText(TBaseTextImporter& importer, TDataSet& lines, int batchKey, int batchNum,
-                         TDateTime rangeStart, TDateTime rangeEnd, const QString& fileName);
+  static void ImportText(TBaseTextImporter& importer, TDataSet& lines, int batchKey, int batchNum, TDateTime rangeStart,
+                         TDateTime rangeEnd, const QString& fileName);
 
   void GetText(int accFieldNum, bool reverse, QString& text, bool digitsOnly) override;
 

@@ -85,9 +85,7 @@ TReconDD_DM::~TReconDD_DM() {
     ReconDD_DM = nullptr;
 }
 
-QStringList TReconDD_DM::DfmResources() const {
-  return {DfmResourceText(QStringLiteral(":/recondd/TReconDD_DM.dfm"))};
-}
+QStringList TReconDD_DM::DfmResources() const { return {DfmResourceText(QStringLiteral(":/recondd/TReconDD_DM.dfm"))}; }
 
 namespace {
 
@@ -208,17 +206,17 @@ void TReconDD_DM::SetAmountUnit(TDDField* field, bool mainCurrency, const QStrin
 }
 
 void TReconDD_DM::SetTransAmountUnits(TDataSetDef* dsd, bool mainCurrency) {
-  setAmountUnits(dsd, mainCurrency, "tr_Curr",
-                 {"tr_EffDeb", "tr_EffCre", "tr_EffAbsAmount", "tr_CheckedDeb", "tr_CheckedCre", "tr_CheckedDebPos",
-                  "tr_CheckedCrePos", "tr_UncheckedDeb", "tr_UnCheckedCre", "tr_UncheckedDebPos",
-                  "tr_UnCheckedCrePos"});
+  setAmountUnits(
+      dsd, mainCurrency, "tr_Curr",
+      {"tr_EffDeb", "tr_EffCre", "tr_EffAbsAmount", "tr_CheckedDeb", "tr_CheckedCre", "tr_CheckedDebPos",
+       "tr_CheckedCrePos", "tr_UncheckedDeb", "tr_UnCheckedCre", "tr_UncheckedDebPos", "tr_UnCheckedCrePos"});
 }
 
 void TReconDD_DM::SetExtTransAmountUnits(TDataSetDef* dsd, bool mainCurrency) {
-  setAmountUnits(dsd, mainCurrency, "eb_CurrUnit",
-                 {"etr_Deb", "etr_Cre", "etr_Amount", "etr_CheckedDeb", "etr_CheckedCre", "etr_CheckedDebPos",
-                  "etr_CheckedCrePos", "etr_UncheckedDeb", "etr_UnCheckedCre", "etr_UncheckedDebPos",
-                  "etr_UnCheckedCrePos"});
+  setAmountUnits(
+      dsd, mainCurrency, "eb_CurrUnit",
+      {"etr_Deb", "etr_Cre", "etr_Amount", "etr_CheckedDeb", "etr_CheckedCre", "etr_CheckedDebPos", "etr_CheckedCrePos",
+       "etr_UncheckedDeb", "etr_UnCheckedCre", "etr_UncheckedDebPos", "etr_UnCheckedCrePos"});
 }
 
 void TReconDD_DM::SetCLRFNumAmountUnits(TDataSetDef* dsd, bool mainCurrency) {

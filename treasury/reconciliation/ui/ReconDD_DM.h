@@ -43,9 +43,9 @@ class TReconDD_DM : public TDataModule {
 
   TDataDef *dd_Transes = nullptr, *dd_ExtBatches = nullptr, *dd_ExtTranses = nullptr, *dd_ReconList = nullptr,
            *dd_ReconBrf = nullptr, *dd_ReconRep = nullptr, *dd_CLRTranses = nullptr, *dd_CLRFNums = nullptr;
-  TDataSetDef *dsd_ExtBatches = nullptr, *dsd_ExtTranses = nullptr, *dsd_Transes = nullptr,
-              *dsd_ReconList = nullptr, *dsd_ReconBrf = nullptr, *dsd_ReconInf = nullptr,
-              *dsd_ReconTransList = nullptr, *dsd_CLRTranses = nullptr, *dsd_CLRFNums = nullptr;
+  TDataSetDef *dsd_ExtBatches = nullptr, *dsd_ExtTranses = nullptr, *dsd_Transes = nullptr, *dsd_ReconList = nullptr,
+              *dsd_ReconBrf = nullptr, *dsd_ReconInf = nullptr, *dsd_ReconTransList = nullptr,
+              *dsd_CLRTranses = nullptr, *dsd_CLRFNums = nullptr;
 
   // The saved statements' summaries take the list's fields, the voucher
   // lines those of the shared voucher-line group (the clearing worksheet's
@@ -79,9 +79,9 @@ class TReconDD_DM : public TDataModule {
   // The currency's name; none: the main currency.
   void rc_CurrNameGetText(TField* Sender, QString& Text, bool DisplayText);
   // The saved statements' amounts are in their own currency, or the main one.
-  void dsd_ReconListGetUnitInf(TDataSetDef* ADataSetDef, TDataSet* ADataSet, TField* AField,
-                               TUnitRelation& ARelation, int& AUnitId, const QString& XMLData, int& AUnitDecDigits,
-                               QString& AUnitStr, bool& Handled);
+  void dsd_ReconListGetUnitInf(TDataSetDef* ADataSetDef, TDataSet* ADataSet, TField* AField, TUnitRelation& ARelation,
+                               int& AUnitId, const QString& XMLData, int& AUnitDecDigits, QString& AUnitStr,
+                               bool& Handled);
 
  private:
   bool importing_ = false;

@@ -76,9 +76,9 @@ TEST_F(ReconDD, StartUpExpandsTheGroupsInPlaceAndSetsTheFlags) {
     const char* field;
     bool readOnly;
   } flags[] = {
-      {dm->dsd_Transes, "tr_CheckRef", false},     {dm->dsd_Transes, "tr_FocusedNum", false},
-      {dm->dsd_Transes, "tr_OrgOrder", false},     {dm->dsd_Transes, "tr_DueNum", true},
-      {dm->dsd_Transes, "tr_EffDeb", true},        {dm->dsd_CLRTranses, "tr_CLRNum", false},
+      {dm->dsd_Transes, "tr_CheckRef", false},      {dm->dsd_Transes, "tr_FocusedNum", false},
+      {dm->dsd_Transes, "tr_OrgOrder", false},      {dm->dsd_Transes, "tr_DueNum", true},
+      {dm->dsd_Transes, "tr_EffDeb", true},         {dm->dsd_CLRTranses, "tr_CLRNum", false},
       {dm->dsd_CLRTranses, "tr_CLRChecked", false}, {dm->dsd_CLRTranses, "tr_CheckRef", true},
   };
   for (const auto& f : flags) {

@@ -4,11 +4,11 @@
 // question at a refused row, the stop button, the date scan, and the flags
 // and controls restored on every way out; and the amount typing of the
 // statement lines.
+#include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "fileio/BaseDBFMngr.h"
 #include "fileio/CodeConvertor.h"
 #include "fileio/UnicodeCnv.h"
-#include "core/DataSetDef.h"
-#include "core/ui/CommonDD_DM.h"
 #include "fileio/tests/DbfFixture.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -22,13 +22,13 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -230,9 +230,9 @@ TEST_F(StatementImport, ADbfFileGivesItsLiveRecordsInTheRange) {
   QStringList got = rows();
   ASSERT_EQ(got.size(), 8);
   got.removeFirst();
-  EXPECT_EQ(got, (QStringList{"1/5/101/0301/1000/0", "2/6/102/0302/0/2000", "4/7/104/0304/0/4000",
-                              "6/8/106/0306/0/6000", "8/9/108/0308/0/8000", "9/10/109/0309/9000/0",
-                              "10/11/110/0310/0/10000"}));
+  EXPECT_EQ(got,
+            (QStringList{"1/5/101/0301/1000/0", "2/6/102/0302/0/2000", "4/7/104/0304/0/4000", "6/8/106/0306/0/6000",
+                         "8/9/108/0308/0/8000", "9/10/109/0309/9000/0", "10/11/110/0310/0/10000"}));
   lines.Last();
   EXPECT_EQ(lines.FieldByName(QStringLiteral("etr_BatchKey"))->AsInteger(), kBatchKey);
   EXPECT_EQ(lines.FieldByName(QStringLiteral("eb_Num"))->AsInteger(), kBatchNum);
@@ -269,6 +269,24 @@ TEST_F(StatementImport, EmptyFilesAreRefusedAndTheScanFindsTheDateRange) {
   TExtTransesDBFImporter::ScanDBFDateRange(first, last, statementDbf(0), *def);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(last, 0);
+
+  // A date of letters is a row that cannot be read: the question, yes
+  // skipping it, no ending the scan with what was read.
+  std::vector<QByteArray> recs;
+  for (const char* date : {"20240305", "nodateXX", "20240309", "20240302"})
+    recs.push_back(number(1, 8) + date + number(0, 12) + number(0, 12));
+  const QString bad = writeDbf(dbfImage(kStatementFields, recs), QStringLiteral("baddate.dbf"));
+  QStringList asked;
+  for (bool yes : {true, false}) {
+    TExtTransesDBFImporter::ScanDBFDateRange(first, last, bad, *def, [&](const QString& q) {
+      asked << q;
+      return yes;
+    });
+    EXPECT_EQ(first, yes ? EncodeDate(2024, 3, 2) : EncodeDate(2024, 3, 5)) << yes;
+    EXPECT_EQ(last, yes ? EncodeDate(2024, 3, 9) : EncodeDate(2024, 3, 5)) << yes;
+  }
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].contains(QStringLiteral("nodateXX"))) << asked[0].toStdString();
 }
 
 // The 25-line file with skips 2, 1 and 1: its eleven data lines numbered 1
@@ -282,8 +300,7 @@ TEST_F(StatementImport, ATextFileGivesItsDataLines) {
   def->BottomSkip = 1;
   def->RowSkip = 1;
   TExtTransesSepTextImporter imp(*def, false);
-  TBaseTextImporter::ImportText(imp, lines, kBatchKey, kBatchNum, kRangeStart, kRangeEnd,
-                                writeText("lines.txt", text));
+  TBaseTextImporter::ImportText(imp, lines, kBatchKey, kBatchNum, kRangeStart, kRangeEnd, writeText("lines.txt", text));
   const QStringList got = rows();
   ASSERT_EQ(got.size(), 11);
   EXPECT_EQ(got.first(), QStringLiteral("1/1/2/0305/2/0"));
@@ -318,10 +335,9 @@ TEST_F(StatementImport, ARefusedRowAsksAndADateThatCannotBeReadStops) {
   lines.EmptyDataSet();
   TExtTransesSepTextImporter imp(*def, false);
   const QString bad = writeText("baddate.txt", "1;20240301;100;0;a\n2;20241345;200;0;b\n3;20240303;300;0;c\n");
-  EXPECT_NE(errorOf([&] {
-              TBaseTextImporter::ImportText(imp, lines, kBatchKey, kBatchNum, kRangeStart, kRangeEnd, bad);
-            }),
-            QStringLiteral("<no exception>"));
+  EXPECT_NE(
+      errorOf([&] { TBaseTextImporter::ImportText(imp, lines, kBatchKey, kBatchNum, kRangeStart, kRangeEnd, bad); }),
+      QStringLiteral("<no exception>"));
   EXPECT_EQ(rows(), QStringList{"1/1/1/0301/1/0"});
 }
 
@@ -367,9 +383,9 @@ TEST_F(StatementImport, TypingAnAmountKeepsOneSide) {
     int wantDeb, wantCre;
     int focused;  // -1: the focus stays
   } cases[] = {
-      {"etr_Deb", 1500, 0, "-", 0, 1500, 1},     {"etr_Cre", 0, 900, "+", 900, 0, 0},
-      {"etr_Deb", 1500, 0, "", 0, 1500, 1},      {"etr_Deb", 0, 700, "0.0", 0, 700, 1},
-      {"etr_Cre", 200, 0, "1500", 0, 1500, -1},  {"etr_Deb", 0, 300, "-40", -40, 0, -1},
+      {"etr_Deb", 1500, 0, "-", 0, 1500, 1},    {"etr_Cre", 0, 900, "+", 900, 0, 0},
+      {"etr_Deb", 1500, 0, "", 0, 1500, 1},     {"etr_Deb", 0, 700, "0.0", 0, 700, 1},
+      {"etr_Cre", 200, 0, "1500", 0, 1500, -1}, {"etr_Deb", 0, 300, "-40", -40, 0, -1},
   };
   lines.Append();
   for (const auto& c : cases) {
