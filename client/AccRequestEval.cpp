@@ -145,6 +145,9 @@ const DDRule kDDRules[] = {
     // the band of the reconciliation's definitions, whose lines under
     // reconciliation own 147.
     {1147, "_Arts", "101", "no", "no", "no"},
+    // The voucher lines under reconciliation: read with the reconciliation's
+    // facility; their marks are not written through this definition yet.
+    {147, "_Transes", "287", "no", "no", "no"},
     // Bank statements and their lines: seen and written with the
     // reconciliation's facility, written only with full use of accounting
     // or of receipts and payments.

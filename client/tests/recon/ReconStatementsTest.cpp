@@ -378,6 +378,38 @@ TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheRules) {
   EXPECT_EQ(refusal, QString::fromUtf8("محدوده تاريخ صورتحساب (بانكي) با ساير صورتحسابهاي همين حساب تداخل دارد."));
 }
 
+// The reference phrase of a voucher line, typed during reconciliation,
+// reaches a database made without it, its lines kept.
+TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheLinesReferencePhrase) {
+  ServerSchema::registerFunctions();
+  auto cfg = DbTesting::serverConfig(GetParam());
+  ASSERT_TRUE(cfg.has_value());
+  DbTesting::TestDatabase db(*cfg);
+  auto c = db.open();
+  // The scripts of a build before the column.
+  QVector<DbSchemaStep> steps = ServerSchema::steps();
+  int cut = 0;
+  for (DbSchemaStep& s : steps)
+    cut += int(s.Script.remove(QStringLiteral("  tr_CheckRef VARCHAR(20),\n")).size() != 0);
+  SchemaTesting::upgradeWith(*c, steps);
+  c->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
+  bool without = false;
+  try {
+    c->scalar(QStringLiteral("select count(tr_CheckRef) from _Transes"));
+  } catch (const EDbError&) {
+    without = true;
+  }
+  ASSERT_TRUE(without) << cut;
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*c, nullptr, &repairs);
+  QStringList added;
+  for (const DbSchemaGap& g : repairs)
+    added << g.Name.toLower();
+  EXPECT_TRUE(added.contains(QStringLiteral("tr_checkref"))) << added.join(' ').toStdString();
+  EXPECT_EQ(c->scalar(QStringLiteral("select count(tr_CheckRef) from _Transes")).toInt(), 0);
+  EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from _Accs")).toInt(), 1);
+}
+
 VIVUR_DB_BACKENDS(ReconStatementsUpgrade);
 
 }  // namespace
