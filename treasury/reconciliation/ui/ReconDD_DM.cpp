@@ -6,9 +6,11 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/Registry.h"
 #include "platform/ui/Strings.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 // Outside any namespace: the resource's initializer is a global function.
@@ -37,6 +39,19 @@ VIVUR_DEFINE_CLASS(TReconDD_DM, TDataModule, CreatableFactory<TReconDD_DM>(), []
   b.Method("etr_DebCreSetText", &M::etr_DebCreSetText);
   b.Method("rc_CurrNameGetText", &M::rc_CurrNameGetText);
   b.Method("dsd_ReconListGetUnitInf", &M::dsd_ReconListGetUnitInf);
+  b.Method("dd_TransesGetVDataInFrame", &M::dd_TransesGetVDataInFrame);
+  b.Method("dd_TransesGetVDataInTmpl", &M::dd_TransesGetVDataInTmpl);
+  b.Method("dd_ExtTransesGetVDataInFrame", &M::dd_ExtTransesGetVDataInFrame);
+  b.Method("dd_ExtTransesGetVDataInTmpl", &M::dd_ExtTransesGetVDataInTmpl);
+  b.Method("dd_CLRTransesGetVDataInFrame", &M::dd_CLRTransesGetVDataInFrame);
+  b.Method("dd_CLRTransesGetVDataInTmpl", &M::dd_CLRTransesGetVDataInTmpl);
+  b.Method("dd_CLRFNumsGetVDataInFrame", &M::dd_CLRFNumsGetVDataInFrame);
+  b.Method("dd_CLRFNumsGetVDataInTmpl", &M::dd_CLRFNumsGetVDataInTmpl);
+  b.Method("dd_ReconListGetVDataInFrame", &M::dd_ReconListGetVDataInFrame);
+  b.Method("dd_ReconListGetVDataInTmpl", &M::dd_ReconListGetVDataInTmpl);
+  b.Method("dd_ReconBrfGetVDataInFrame", &M::dd_ReconBrfGetVDataInFrame);
+  b.Method("dd_ReconBrfGetVDataInTmpl", &M::dd_ReconBrfGetVDataInTmpl);
+  b.Method("dd_ReconRepGetVDataInFrame", &M::dd_ReconRepGetVDataInFrame);
 })
 
 TReconDD_DM* ReconDD_DM = nullptr;
@@ -227,6 +242,102 @@ void TReconDD_DM::SetCLRFNumAmountUnits(TDataSetDef* dsd, bool mainCurrency) {
 void TReconDD_DM::SetCLRTransAmountUnits(TDataSetDef* dsd, bool mainCurrency) {
   setAmountUnits(dsd, mainCurrency, "tr_Curr",
                  {"tr_CLREffDeb", "tr_CLREffCre", "tr_CLRDeb", "tr_CLRCre", "tr_CLRRemDebPos", "tr_CLRRemCrePos"});
+}
+
+namespace {
+
+constexpr std::pair<const char*, const char*> kVDataOwners[] = {
+    {"dd_TransesGetVDataInFrame", "TReconTransesCDSFrame"},    {"dd_TransesGetVDataInTmpl", "TReconTransesPrnTmpl"},
+    {"dd_ExtTransesGetVDataInFrame", "TExtTransesCDSFrame"},   {"dd_ExtTransesGetVDataInTmpl", "TExtTransesPrnTmpl"},
+    {"dd_CLRTransesGetVDataInFrame", "TCLRTransesCDSFrame"},   {"dd_CLRTransesGetVDataInTmpl", "TCLRTransesPrnTmpl"},
+    {"dd_CLRFNumsGetVDataInFrame", "TCLRFocusedNumsCDSFrame"}, {"dd_CLRFNumsGetVDataInTmpl", "TCLRFocusedNumsPrnTmpl"},
+    {"dd_ReconListGetVDataInFrame", "TReconListCDSFrame"},     {"dd_ReconListGetVDataInTmpl", "TReconListPrnTmpl"},
+    {"dd_ReconBrfGetVDataInFrame", "TReconBrfCDSFrame"},       {"dd_ReconBrfGetVDataInTmpl", "TReconBrfPrnTmpl"},
+    {"dd_ReconRepGetVDataInFrame", "TReconTransListCDSFrame"},
+};
+
+std::map<QString, TReconVDataAnswer>& vdataOwners() {
+  static std::map<QString, TReconVDataAnswer> owners;
+  return owners;
+}
+
+}  // namespace
+
+void ForwardReconVData(const QString& ownerClass, TComponent* comp, TVirtualField* field, QVariant& value) {
+  if (!field)
+    return;
+  const auto it = vdataOwners().find(ownerClass);
+  const TClassInfo* cls = FindClassInfo(ownerClass);
+  if (it == vdataOwners().end() || !cls)
+    return;
+  for (TComponent* c = comp; c; c = c->Owner())
+    if (c->InheritsFrom(*cls)) {
+      it->second(c, field->ContentId, value);
+      return;
+    }
+}
+
+void RegisterReconVDataOwner(const QString& className, TReconVDataAnswer answer) {
+  vdataOwners()[className] = std::move(answer);
+}
+
+QString ReconVDataOwnerClass(const QString& handler) {
+  for (const auto& [h, cls] : kVDataOwners)
+    if (handler == QLatin1String(h))
+      return QString::fromLatin1(cls);
+  return QString();
+}
+
+void TReconDD_DM::dd_TransesGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconTransesCDSFrame"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_TransesGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconTransesPrnTmpl"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_ExtTransesGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TExtTransesCDSFrame"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_ExtTransesGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TExtTransesPrnTmpl"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_CLRTransesGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TCLRTransesCDSFrame"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_CLRTransesGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TCLRTransesPrnTmpl"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_CLRFNumsGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TCLRFocusedNumsCDSFrame"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_CLRFNumsGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TCLRFocusedNumsPrnTmpl"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_ReconListGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconListCDSFrame"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_ReconListGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconListPrnTmpl"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_ReconBrfGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconBrfCDSFrame"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_ReconBrfGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconBrfPrnTmpl"), AComp, VField, VData);
+}
+
+void TReconDD_DM::dd_ReconRepGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconTransListCDSFrame"), AComp, VField, VData);
 }
 
 TReconDD_DM& RequireReconDD(TComponent* owner) {

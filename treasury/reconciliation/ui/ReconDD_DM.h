@@ -16,9 +16,13 @@
 #include "core/DataDef.h"
 #include "platform/ui/Forms.h"
 
+#include <QVariant>
+#include <functional>
+
 class TComponent;
 class TDataSetDef;
 class TField;
+class TVirtualField;
 
 class TDataSet;
 class TAccCltApp;
@@ -78,6 +82,23 @@ class TReconDD_DM : public TDataModule {
   static void FillClearingKindNames(TDataSetDef* dsd, TAccCltApp& app);
   // The currency's name; none: the main currency.
   void rc_CurrNameGetText(TField* Sender, QString& Text, bool DisplayText);
+  // The virtual fields of a definition are answered by the parameters of
+  // the screen or print template that shows it (RegisterReconVDataOwner);
+  // asked by another, they stay unassigned.
+  void dd_TransesGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_TransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ExtTransesGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ExtTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_CLRTransesGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_CLRTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_CLRFNumsGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_CLRFNumsGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ReconListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ReconListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ReconBrfGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ReconBrfGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ReconRepGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+
   // The saved statements' amounts are in their own currency, or the main one.
   void dsd_ReconListGetUnitInf(TDataSetDef* ADataSetDef, TDataSet* ADataSet, TField* AField, TUnitRelation& ARelation,
                                int& AUnitId, const QString& XMLData, int& AUnitDecDigits, QString& AUnitStr,
@@ -89,6 +110,18 @@ class TReconDD_DM : public TDataModule {
 };
 
 extern TReconDD_DM* ReconDD_DM;
+
+// A screen or print template class of the reconciliation (by its class
+// name) answering the virtual fields of its definition: the value of a
+// content id from the parameters of the object found.
+using TReconVDataAnswer = std::function<void(TComponent* owner, int contentId, QVariant& value)>;
+void RegisterReconVDataOwner(const QString& className, TReconVDataAnswer answer);
+// The owning class of each virtual-data handler, by the handler's name.
+QString ReconVDataOwnerClass(const QString& handler);
+// The asking control's frame or template of the class (the control or one
+// of its owners) answers; none registered or found: the value stays as it
+// was.
+void ForwardReconVData(const QString& ownerClass, TComponent* comp, TVirtualField* field, QVariant& value);
 
 // The module, made on first use.
 TReconDD_DM& RequireReconDD(TComponent* owner = nullptr);

@@ -415,6 +415,8 @@ object ReconDD_DM: TReconDD_DM
     DescZpd = 'سطرهاي صورتحسابها'
     _DataSetDef = dsd_ExtTranses
     DDId = 149
+    OnGetVDataInFrame = dd_ExtTransesGetVDataInFrame
+    OnGetVDataInTmpl = dd_ExtTransesGetVDataInTmpl
     SendProviderOptions = True
     VirtualFields = <
       item
@@ -1699,6 +1701,8 @@ object ReconDD_DM: TReconDD_DM
     DescZpd = 'فهرست رخدادها (تصفيه)'
     _DataSetDef = dsd_Transes
     DDId = 147
+    OnGetVDataInFrame = dd_TransesGetVDataInFrame
+    OnGetVDataInTmpl = dd_TransesGetVDataInTmpl
     SendProviderOptions = True
     VirtualFields = <
       item
@@ -1798,6 +1802,8 @@ object ReconDD_DM: TReconDD_DM
     DescZpd = 'صورت مغايرتهاي ذخيره شده'
     _DataSetDef = dsd_ReconList
     DDId = 152
+    OnGetVDataInFrame = dd_ReconListGetVDataInFrame
+    OnGetVDataInTmpl = dd_ReconListGetVDataInTmpl
     VirtualFields = <
       item
         Desc = 'تاريخ شروع'
@@ -1821,6 +1827,8 @@ object ReconDD_DM: TReconDD_DM
     DescZpd = 'خلاصه يك صورت مغايرت'
     _DataSetDef = dsd_ReconBrf
     DDId = 153
+    OnGetVDataInFrame = dd_ReconBrfGetVDataInFrame
+    OnGetVDataInTmpl = dd_ReconBrfGetVDataInTmpl
     VirtualFields = <
       item
         Desc = 'تاريخ شروع'
@@ -1839,6 +1847,7 @@ object ReconDD_DM: TReconDD_DM
     DescZpd = 'ريز رخدادها و سطرهاي يك صورت مغايرت'
     _DataSetDef = dsd_ReconInf
     DDId = 154
+    OnGetVDataInFrame = dd_ReconRepGetVDataInFrame
     VirtualFields = <
       item
         Desc = 'تاريخ شروع'
@@ -1867,6 +1876,8 @@ object ReconDD_DM: TReconDD_DM
     DescZpd = 'فهرست رخدادهای کاربرگ تسویه'
     _DataSetDef = dsd_CLRTranses
     DDId = 449
+    OnGetVDataInFrame = dd_CLRTransesGetVDataInFrame
+    OnGetVDataInTmpl = dd_CLRTransesGetVDataInTmpl
     VirtualFields = <
       item
         Desc = 'كد حساب'
@@ -1970,6 +1981,8 @@ object ReconDD_DM: TReconDD_DM
     DescZpd = 'فهرست شمارههای موکد کاربرگ تسویه '
     _DataSetDef = dsd_CLRFNums
     DDId = 450
+    OnGetVDataInFrame = dd_CLRFNumsGetVDataInFrame
+    OnGetVDataInTmpl = dd_CLRFNumsGetVDataInTmpl
     VirtualFields = <
       item
         Desc = 'كد حساب'

@@ -141,3 +141,59 @@ TEST_F(ReconDD, ClearingKindsCurrencyNamesAndUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each definition's virtual fields are asked of the frame or template that
+// shows it: the control's owner of the registered class answers; asked by
+// another, the value stays unassigned.
+TEST_F(ReconDD, VirtualFieldsAreAskedOfTheShowingScreensParameters) {
+  const struct {
+    TDataDef* dd;
+    const char* frame;
+    const char* tmpl;  // none: no print template
+  } owners[] = {
+      {dm->dd_Transes, "TReconTransesCDSFrame", "TReconTransesPrnTmpl"},
+      {dm->dd_ExtTranses, "TExtTransesCDSFrame", "TExtTransesPrnTmpl"},
+      {dm->dd_CLRTranses, "TCLRTransesCDSFrame", "TCLRTransesPrnTmpl"},
+      {dm->dd_CLRFNums, "TCLRFocusedNumsCDSFrame", "TCLRFocusedNumsPrnTmpl"},
+      {dm->dd_ReconList, "TReconListCDSFrame", "TReconListPrnTmpl"},
+      {dm->dd_ReconBrf, "TReconBrfCDSFrame", "TReconBrfPrnTmpl"},
+      {dm->dd_ReconRep, "TReconTransListCDSFrame", nullptr},
+  };
+  for (const auto& o : owners) {
+    const QString name = o.dd->Name();
+    EXPECT_EQ(ReconVDataOwnerClass(name + QStringLiteral("GetVDataInFrame")), QLatin1String(o.frame)) << o.dd->DDId;
+    EXPECT_EQ(ReconVDataOwnerClass(name + QStringLiteral("GetVDataInTmpl")), QString::fromLatin1(o.tmpl ? o.tmpl : ""))
+        << o.dd->DDId;
+    EXPECT_TRUE(bool(o.dd->OnGetVDataInFrame)) << o.dd->DDId;
+    EXPECT_EQ(bool(o.dd->OnGetVDataInTmpl), o.tmpl != nullptr) << o.dd->DDId;
+  }
+  EXPECT_FALSE(dm->dd_ExtBatches->OnGetVDataInFrame);
+
+  // No screen of the class yet: unassigned.
+  TVirtualField* vf = dm->dd_ExtTranses->VirtualFields()->Items(0);
+  auto* frame = Create<TFrame>(nullptr);
+  auto* control = Create<TComponent>(frame);
+  QVariant value;
+  dm->dd_ExtTranses->OnGetVDataInFrame(nullptr, control, vf, value);
+  EXPECT_FALSE(value.isValid());
+  // A class that registers answers for the controls it owns.
+  int asked = -1;
+  RegisterReconVDataOwner(QStringLiteral("TFrame"), [&](TComponent* owner, int contentId, QVariant& v) {
+    EXPECT_EQ(owner, frame);
+    asked = contentId;
+    v = QStringLiteral("1-100");
+  });
+  ForwardReconVData(QStringLiteral("TFrame"), control, vf, value);
+  EXPECT_EQ(asked, vf->ContentId);
+  EXPECT_EQ(value.toString(), QStringLiteral("1-100"));
+  QVariant other;
+  auto* alone = Create<TComponent>(nullptr);
+  ForwardReconVData(QStringLiteral("TFrame"), alone, vf, other);
+  EXPECT_FALSE(other.isValid());
+  alone->Free();
+  frame->Free();
+}
+
+}  // namespace

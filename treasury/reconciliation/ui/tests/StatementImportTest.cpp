@@ -105,7 +105,7 @@ TImportDefPtr dbfDef() {
 }
 
 // A delimited text: number;yyyymmdd;debit;credit;description.
-TImportDefPtr textDef() {
+TImportDefPtr delimitedDef() {
   TImportDefPtr d(Create<TAccExTrImpDef>(nullptr));
   d->SourceKind = iskDelimitedText;
   d->TextSep = QStringLiteral(";");
@@ -252,7 +252,7 @@ TEST_F(StatementImport, ADbfFileGivesItsLiveRecordsInTheRange) {
 TEST_F(StatementImport, EmptyFilesAreRefusedAndTheScanFindsTheDateRange) {
   auto def = dbfDef();
   EXPECT_EQ(errorOf([&] { importDbf(*def, statementDbf(0)); }), persian(SDBFHasNoData));
-  auto text = textDef();
+  auto text = delimitedDef();
   text->TopSkip = 1;
   TExtTransesSepTextImporter imp(*text, false);
   EXPECT_EQ(errorOf([&] {
@@ -295,7 +295,7 @@ TEST_F(StatementImport, ATextFileGivesItsDataLines) {
   QByteArray text;
   for (int i = 0; i < 25; ++i)
     text += QByteArray::number(i) + ";20240305;" + QByteArray::number(i * 100) + ";0;line\r\n";
-  auto def = textDef();
+  auto def = delimitedDef();
   def->TopSkip = 2;
   def->BottomSkip = 1;
   def->RowSkip = 1;
@@ -315,7 +315,7 @@ TEST_F(StatementImport, ARefusedRowAsksAndADateThatCannotBeReadStops) {
       throw Exception(QStringLiteral("both amounts"));
   };
   const QByteArray text = "1;20240301;100;0;a\n2;20240302;200;0;b\n3;20240303;300;0;c\n";
-  auto def = textDef();
+  auto def = delimitedDef();
   const struct {
     TModalResult answer;
     QStringList nums;
@@ -397,8 +397,9 @@ TEST_F(StatementImport, TypingAnAmountKeepsOneSide) {
     ProcessMessages();
     EXPECT_EQ(deb->AsCurrency(), Currency::fromInt64(c.wantDeb)) << c.field << " " << c.typed;
     EXPECT_EQ(cre->AsCurrency(), Currency::fromInt64(c.wantCre)) << c.field << " " << c.typed;
-    if (c.focused >= 0)
+    if (c.focused >= 0) {
       EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(edits[c.focused])) << c.field << c.typed;
+    }
   }
   dm->BeginImport();
   deb->SetAsCurrency(Currency::fromInt64(1500));
