@@ -258,6 +258,31 @@ void TBaseReconImporter::RunImportLoop(const QString& caption) {
   }
 }
 
+void TBaseReconImporter::ScanDates(TDateTime& first, TDateTime& last, const TImportRowQuestion& ask) {
+  first = last = 0;
+  for (int ordinal = 1; ordinal <= SourceCount; ++ordinal) {
+    bool live = true;
+    if (!ReadRow(ordinal, live))
+      return;
+    if (!live)
+      continue;
+    TDateTime date = 0;
+    try {
+      date = GetDate(afnDate);
+    } catch (const Exception& e) {
+      if (ask && ask(ImportRowErrorQuestion(e.Message)))
+        continue;
+      return;
+    }
+    if (first == 0)
+      first = date;
+    if (date >= last)
+      last = date;
+    if (date > 0 && date <= first)
+      first = date;
+  }
+}
+
 TExtTransesDBFImporter::TExtTransesDBFImporter(TAccExTrImpDef& def, bool reverseAmounts, const QString& fileName)
     : TBaseReconImporter(def, reverseAmounts), mngr_(std::make_unique<TBaseDBFMngr>(fileName, def.CharCode)) {
   // A record that cannot be read is told to the user; the loop then stops.
@@ -315,28 +340,8 @@ void TExtTransesDBFImporter::ScanDBFDateRange(TDateTime& first, TDateTime& last,
                                               TAccExTrImpDef& def, const TImportRowQuestion& ask) {
   first = last = 0;
   TExtTransesDBFImporter imp(def, false, fileName);
-  const int count = imp.RecordCount();
-  for (int n = 1; n <= count; ++n) {
-    TDateTime date = 0;
-    bool live = true;
-    if (!imp.ReadRow(n, live))
-      return;
-    if (!live)
-      continue;
-    try {
-      date = imp.GetDate(afnDate);
-    } catch (const Exception& e) {
-      if (ask && ask(ImportRowErrorQuestion(e.Message)))
-        continue;
-      return;
-    }
-    if (first == 0)
-      first = date;
-    if (date >= last)
-      last = date;
-    if (date > 0 && date <= first)
-      first = date;
-  }
+  imp.SourceCount = imp.RecordCount();
+  imp.ScanDates(first, last, ask);
 }
 
 TBaseTextImporter::TBaseTextImporter(TAccExTrImpDef& def, bool reverseAmounts)
@@ -408,23 +413,8 @@ void TBaseTextImporter::ScanTextDateRange(TBaseTextImporter& importer, TDateTime
                                           const QString& fileName, const TImportRowQuestion& ask) {
   first = last = 0;
   importer.LoadFile(fileName);
-  for (int n = 0; n < importer.DataLineCount(); ++n) {
-    TDateTime date = 0;
-    try {
-      importer.SetDataLine(n);
-      date = importer.GetDate(afnDate);
-    } catch (const Exception& e) {
-      if (ask && ask(ImportRowErrorQuestion(e.Message)))
-        continue;
-      return;
-    }
-    if (first == 0)
-      first = date;
-    if (date >= last)
-      last = date;
-    if (date > 0 && date <= first)
-      first = date;
-  }
+  importer.SourceCount = importer.DataLineCount();
+  importer.ScanDates(first, last, ask);
 }
 
 void TBaseTextImporter::GetText(int accFieldNum, bool reverse, QString& text, bool digitsOnly) {

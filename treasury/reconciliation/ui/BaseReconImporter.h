@@ -93,6 +93,10 @@ class TBaseReconImporter {
   // deleted record).
   void RunImportLoop(const QString& caption);
   virtual bool ReadRow(int ordinal, bool& live) = 0;
+  // The smallest and largest date of item 2 over the SourceCount rows (0
+  // and 0 when none); a row whose date cannot be read asks: yes skips it,
+  // any other answer ends the scan with what was read.
+  void ScanDates(TDateTime& first, TDateTime& last, const TImportRowQuestion& ask);
   // Fills the dataset's current (appended) row from the current source row.
   void FillLine();
   void SetTarget(TDataSet& lines, int batchKey, int batchNum, TDateTime rangeStart, TDateTime rangeEnd);

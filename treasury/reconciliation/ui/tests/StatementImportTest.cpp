@@ -75,16 +75,6 @@ QString statementDbf(int records = 10) {
   return writeDbf(dbfImage(kStatementFields, recs, flags), QStringLiteral("statement.dbf"));
 }
 
-QString pythonWithDbfread() {
-  for (const QString& py : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-    QProcess p;
-    p.start(py, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
-    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-      return py;
-  }
-  return {};
-}
-
 TImportDefPtr dbfDef() {
   TImportDefPtr d(Create<TAccExTrImpDef>(nullptr));
   d->SourceKind = iskDBF;
