@@ -96,6 +96,7 @@ TReconDD_DM::TReconDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TReconDD_DM::~TReconDD_DM() {
+  RemoveAccCltAppHook(this);
   if (ReconDD_DM == this)
     ReconDD_DM = nullptr;
 }
