@@ -100,6 +100,12 @@ TEST_F(ReconDD, ClearingKindsCurrencyNamesAndUnits) {
   TAccCltApp* app = Create<TAccCltApp>(nullptr);
   for (int i = 0; i < 8; ++i)
     app->CheckMarkNames.Add(QStringLiteral("kind %1").arg(i));
+  // The program's currency list serves the saved statements' names; a
+  // module freed before the program's object is made is not called.
+  for (TDataSetDef* d : {dm->dsd_ReconList, dm->dsd_ReconBrf, dm->dsd_ReconInf})
+    EXPECT_EQ(d->FindField(QStringLiteral("rc_CurrName"))->LookupDataSet, app->CurrUnitsDS());
+  Create<TReconDD_DM>(nullptr)->Free();
+  Create<TAccCltApp>(nullptr)->Free();
   TReconDD_DM::FillClearingKindNames(dm->dsd_ReconList, *app);
   TDDField* bitName = dm->dsd_ReconList->FindField(QStringLiteral("rc_BitName"));
   EXPECT_EQ(bitName->PickList()->Strings(0), app->GetClearingKindName(0));
