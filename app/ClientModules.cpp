@@ -15,6 +15,7 @@
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
+#include "treasury/reconciliation/ui/ReconClient.h"
 #include "ui/main/settings/SettingsClient.h"
 #include "ui/main/users/UsersClient.h"
 
@@ -36,6 +37,7 @@ void RegisterClientModules() {
   RegisterBalancesClient();
   RegisterBreakdownsClient();
   RegisterReceiptsClient();
+  RegisterReconClient();
   RegisterPayrollProgramsClient();
   RegisterPayrollScreensClient();
 }

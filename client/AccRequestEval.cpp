@@ -141,8 +141,13 @@ const DDRule kDDRules[] = {
     {144, "_DetCodeSetLines", "228 and 235", "no", "no", "no"},
     {145, "_Accs", "272", "no", "no", "no"},
     {146, "_Dets", "273", "no", "no", "no"},
-    // The voucher print in the KDM layout: read only.
-    {147, "_Arts", "101", "no", "no", "no"},
+    // The voucher print in the KDM layout: read only. Its number is out of
+    // the band of the reconciliation's definitions, whose lines under
+    // reconciliation own 147.
+    {1147, "_Arts", "101", "no", "no", "no"},
+    // The voucher lines under reconciliation: read with the reconciliation's
+    // facility; their marks are not written through this definition yet.
+    {147, "_Transes", "287", "no", "no", "no"},
     // Bank statements and their lines: seen and written with the
     // reconciliation's facility, written only with full use of accounting
     // or of receipts and payments.
@@ -360,7 +365,8 @@ const char* const kSheetLineColumns[] = {
     "tr_Det3Key",    "tr_Det4Key",    "tr_Det5Key",   "tr_OtherDesc",  "tr_Deb",        "tr_Cre",
     "tr_Curr",       "tr_CurrAmount", "tr_Unit",      "tr_UnitAmount", "tr_OwnerSW",    "tr_DueNum",
     "tr_DueDate",    "tr_RefNum",     "tr_RefDate",   "tr_OtherNum",   "tr_OtherDate",  "tr_CheckMarks",
-    "tr_CFCDocKey",  "tr_CFCDocRel",  "tr_EffArtKey", "tr_ParentKey",  "tr_TotalState", "tr_AuxArtKey",
+    "tr_CheckRef",   "tr_CFCDocKey",  "tr_CFCDocRel", "tr_EffArtKey",  "tr_ParentKey",  "tr_TotalState",
+    "tr_AuxArtKey",
     "tr_CostArtKey", "tr_Tag1",       "tr_Tag2",      "tr_Tag3",       "tr_Tag4",       "tr_Tag5",
     "tr_Tag6",       "tr_Tag7",       "tr_Tag8",      "tr_Tag9",       "tr_Tag10",      "tr_Tag11",
     "tr_Tag12",      "tr_Tag13",      "tr_Tag14",     "tr_Tag15",      "tr_InvKind",    "tr_OppTransKey",
@@ -583,7 +589,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
 }
 
 bool TAccRequestEval::FiltersDeniedVouchers(int ddId) {
-  return ddId == 102 || ddId == 108 || ddId == 147 || ddId == 182 || ddId == 181 || ddId == 217 || ddId == 280 ||
+  return ddId == 102 || ddId == 108 || ddId == 1147 || ddId == 182 || ddId == 181 || ddId == 217 || ddId == 280 ||
          ddId == 395;
 }
 

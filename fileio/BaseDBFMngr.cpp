@@ -610,6 +610,10 @@ TDateTime TBaseDBFMngr::StrToDateValue(const QString& text, int order, TDateCale
     throw EArgumentError(QStringLiteral("Sys Error: date part order %1").arg(order));
   if (isEmptyDate(text))
     return 0;
+  // Empty parts read as 1 (a blank month is the first); a text without a
+  // single digit is no date at all, not the first day of year 1.
+  if (std::none_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); }))
+    throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
 
   QString a, b, c;
   if (separated) {

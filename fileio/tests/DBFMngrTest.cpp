@@ -198,6 +198,11 @@ TEST_F(DBF, Dates) {
   EXPECT_THROW(TBaseDBFMngr::StrToDateValue("14021312", 0, TDateCalendar::Solar, false, false), EConvertError);
   EXPECT_THROW(TBaseDBFMngr::StrToDateValue("20241320", 0, TDateCalendar::Christian, false, false),
                EConvertError);
+  // A text without a digit is refused, not read as the first day of year 1.
+  for (bool separated : {false, true})
+    for (const char* text : {"bad", "ab/cd/ef", "--x--"})
+      EXPECT_THROW(TBaseDBFMngr::StrToDateValue(text, 0, TDateCalendar::Christian, separated, false), EConvertError)
+          << text << separated;
 }
 
 TEST_F(DBF, TimesAndDurations) {

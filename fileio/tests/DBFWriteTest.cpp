@@ -222,16 +222,6 @@ TEST_F(DBFWrite, OpeningAFileLeavesOtherConvertersAlone) {
 
 namespace {
 
-QString pythonWithDbfread() {
-  for (const QString& py : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-    QProcess p;
-    p.start(py, {"-c", "import dbfread"});
-    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-      return py;
-  }
-  return {};
-}
-
 // The file as the independent reader sees it: text fields as their bytes
 // (latin-1) or code page 1256 text, numbers, dates and logicals as JSON.
 const char* kDbfreadScript = R"(

@@ -4,6 +4,7 @@
 #include "platform/testkit/TestEnv.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtEndian>
 
 QByteArray dbfImage(const std::vector<DbfFieldSpec>& fields, const std::vector<QByteArray>& records,
@@ -62,4 +63,14 @@ QString msgOf(const std::function<void()>& f) {
     return e.Message;
   }
   return QStringLiteral("<no exception>");
+}
+
+QString pythonWithDbfread() {
+  for (const QString& py : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+    QProcess p;
+    p.start(py, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
+    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+      return py;
+  }
+  return {};
 }

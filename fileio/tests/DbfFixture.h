@@ -21,5 +21,8 @@ QByteArray dbfImage(const std::vector<DbfFieldSpec>& fields, const std::vector<Q
 // Writes the image to a fresh file and returns its path.
 QString writeDbf(const QByteArray& image, const QString& name = QStringLiteral("t.dbf"));
 QByteArray readFile(const QString& path);
+// The system's python when it has dbfread (python3-dbfread), before any
+// other; empty when none has it.
+QString pythonWithDbfread();
 // The message of the exception the call raises, or "<no exception>".
 QString msgOf(const std::function<void()>& f);

@@ -597,6 +597,7 @@ CREATE TABLE _Transes (
   tr_OtherNum INTEGER,
   tr_OtherDate {DATETIME},
   tr_CheckMarks INTEGER NOT NULL DEFAULT 0,
+  tr_CheckRef VARCHAR(20),
   tr_CFCDocKey INTEGER,
   tr_CFCDocRel INTEGER,
   tr_EffArtKey INTEGER,

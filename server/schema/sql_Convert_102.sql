@@ -274,7 +274,7 @@ GO
   insert and again when an update gives a statement another account, detail
   account or currency, which would otherwise slip two statements past it.
   A line's date lies in its statement's range, judged on insert and when
-  an update changes the date.
+  an update changes the date or moves the line to another statement.
 */
 --#if sqlite
 CREATE TRIGGER Ins_ExtBatches BEFORE INSERT ON _ExtBatches FOR EACH ROW WHEN NEW.eb_StDate <= NEW.eb_EndDate
@@ -308,8 +308,8 @@ BEGIN
                 AND (NEW.etr_Date < eb_StDate OR NEW.etr_Date > eb_EndDate));
 END
 GO
-CREATE TRIGGER Upd_ExtTranses BEFORE UPDATE OF etr_Date ON _ExtTranses FOR EACH ROW
-WHEN NOT (OLD.etr_Date IS NEW.etr_Date)
+CREATE TRIGGER Upd_ExtTranses BEFORE UPDATE OF etr_Date, etr_BatchKey ON _ExtTranses FOR EACH ROW
+WHEN NOT (OLD.etr_Date IS NEW.etr_Date) OR NOT (OLD.etr_BatchKey IS NEW.etr_BatchKey)
 BEGIN
   SELECT RAISE(ABORT, '_ExtTransDateNotInRange')
   WHERE EXISTS (SELECT 1 FROM _ExtBatches WHERE eb_Key = NEW.etr_BatchKey
@@ -344,7 +344,7 @@ CREATE TRIGGER Upd_ExtBatches BEFORE UPDATE ON _ExtBatches FOR EACH ROW EXECUTE 
 GO
 CREATE OR REPLACE FUNCTION trg_ExtTranses() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-  IF (TG_OP = 'INSERT' OR OLD.etr_Date IS DISTINCT FROM NEW.etr_Date) AND
+  IF (TG_OP = 'INSERT' OR OLD.etr_Date IS DISTINCT FROM NEW.etr_Date OR OLD.etr_BatchKey IS DISTINCT FROM NEW.etr_BatchKey) AND
      EXISTS (SELECT 1 FROM _ExtBatches WHERE eb_Key = NEW.etr_BatchKey
              AND (NEW.etr_Date < eb_StDate OR NEW.etr_Date > eb_EndDate)) THEN
     RAISE EXCEPTION '_ExtTransDateNotInRange';
@@ -354,7 +354,7 @@ END $$
 GO
 CREATE TRIGGER Ins_ExtTranses BEFORE INSERT ON _ExtTranses FOR EACH ROW EXECUTE FUNCTION trg_ExtTranses()
 GO
-CREATE TRIGGER Upd_ExtTranses BEFORE UPDATE OF etr_Date ON _ExtTranses FOR EACH ROW EXECUTE FUNCTION trg_ExtTranses()
+CREATE TRIGGER Upd_ExtTranses BEFORE UPDATE OF etr_Date, etr_BatchKey ON _ExtTranses FOR EACH ROW EXECUTE FUNCTION trg_ExtTranses()
 GO
 --#endif
 /*

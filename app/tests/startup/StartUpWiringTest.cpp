@@ -20,6 +20,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/RichEditFrame.h"
+#include "treasury/reconciliation/ui/ReconDD_DM.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -166,6 +167,10 @@ TEST(ProgramStartUp, InstallsFormatsTypingMessagesAndDefinitionModules) {
     EXPECT_EQ(sales.size(), 1u);
     for (TDDField* f : sales)
       EXPECT_TRUE(f->Visible);
+    // A module's definitions are made with the program's: the
+    // reconciliation's lines under reconciliation own 147.
+    ASSERT_NE(ReconDD_DM, nullptr);
+    EXPECT_EQ(ReconDD_DM->dd_Transes->DDId, ReconTransesDDId);
     form->MenuItem(QStringLiteral("mi_LoginToPelo"))->Click();
     EXPECT_TRUE(form->App()->IsLoggedIn());
     EXPECT_TRUE(form->App()->IsSWUsable(0));

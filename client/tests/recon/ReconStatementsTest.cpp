@@ -223,6 +223,12 @@ TEST_P(ReconStatements, EachStatementRuleRefusesADoctoredDelta) {
          return applyLines({modified(1, storedLine(held), {{lDate, day(30, 4)}})});
        },
        "_ExtTransDateNotInRange"},
+      // Its date kept, a line moved to a statement whose range lacks it.
+      {"a line moved to another statement",
+       [&] {
+         return applyLines({modified(1, storedLine(held), {{lBatch, ofDet1}})});
+       },
+       "_ExtTransDateNotInRange"},
   };
   const QString before = statements();
   const int lines = number(QStringLiteral("select count(*) from _ExtTranses"));
@@ -245,6 +251,8 @@ TEST_P(ReconStatements, EachStatementRuleRefusesADoctoredDelta) {
   EXPECT_EQ(applyLines({modified(1, storedLine(held), {{lDesc, QStringLiteral("x")}, {lDate, day(10)}})}),
             QStringList());
   EXPECT_EQ(applyLines({inserted(1, newLine(whole, day(1)))}), QStringList());
+  EXPECT_EQ(applyLines({modified(1, storedLine(held), {{lBatch, inUsd}})}), QStringList()) << "moved inside the range";
+  EXPECT_EQ(number(QStringLiteral("select etr_BatchKey from _ExtTranses where etr_Key = ?"), {DbValue(held)}), inUsd);
   // Deleting a statement takes its lines.
   conn->execute(QStringLiteral("delete from _ExtBatches where eb_Key = ?"), {DbValue(whole)});
   EXPECT_EQ(number(QStringLiteral("select count(*) from _ExtTranses where etr_BatchKey = ?"), {DbValue(whole)}), 0);
@@ -327,15 +335,27 @@ TEST_P(ReconStatements, RightsJudgeEachWrite) {
 
 VIVUR_ACC_ROADS(ReconStatements);
 
-// A database made before the statements' rules and indexes receives them.
-class ReconStatementsUpgrade : public DbBackendTest {};
+// A database made by an earlier build of the scripts, upgraded by this one.
+class ReconStatementsUpgrade : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    ServerSchema::registerFunctions();
+    DbBackendTest::SetUp();
+  }
+  // The upgrade by this build: the names of what its repair added, in
+  // lower case.
+  QStringList upgraded() {
+    QVector<DbSchemaGap> repairs;
+    ServerSchema::upgrade(*conn, nullptr, &repairs);
+    QStringList added;
+    for (const DbSchemaGap& g : repairs)
+      added << g.Name.toLower();
+    return added;
+  }
+};
 
+// A database made before the statements' rules and indexes receives them.
 TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheRules) {
-  ServerSchema::registerFunctions();
-  auto cfg = DbTesting::serverConfig(GetParam());
-  ASSERT_TRUE(cfg.has_value());
-  DbTesting::TestDatabase db(*cfg);
-  auto c = db.open();
   QVector<DbSchemaStep> steps = ServerSchema::steps();
   bool cut = false;
   for (DbSchemaStep& s : steps) {
@@ -349,33 +369,52 @@ TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheRules) {
       s.Script.truncate(s.Script.indexOf(QStringLiteral("-- The bank statements and the saved")));
   }
   ASSERT_TRUE(cut);
-  SchemaTesting::upgradeWith(*c, steps);
-  c->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
+  SchemaTesting::upgradeWith(*conn, steps);
+  conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
   const QString insert = QStringLiteral(
       "insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) "
       "select max(acc_Key), ?, ?, 1 from _Accs");
-  c->execute(insert, {DbValue::fromDateTime(EncodeDate(2024, 5, 1)), DbValue::fromDateTime(EncodeDate(2024, 5, 10))});
-  c->execute(insert, {DbValue::fromDateTime(EncodeDate(2024, 5, 5)), DbValue::fromDateTime(EncodeDate(2024, 5, 6))});
+  conn->execute(insert, {DbValue::fromDateTime(EncodeDate(2024, 5, 1)), DbValue::fromDateTime(EncodeDate(2024, 5, 10))});
+  conn->execute(insert, {DbValue::fromDateTime(EncodeDate(2024, 5, 5)), DbValue::fromDateTime(EncodeDate(2024, 5, 6))});
 
-  QVector<DbSchemaGap> repairs;
-  ServerSchema::upgrade(*c, nullptr, &repairs);
-  QStringList added;
-  for (const DbSchemaGap& g : repairs)
-    added << g.Name.toLower();
+  const QStringList added = upgraded();
   for (const char* name : {"ins_extbatches", "upd_extbatches", "ins_exttranses", "upd_exttranses", "ix__extbatches_acc",
                            "ix__extbatches_det", "ix__recons_acc", "ix__recons_det"})
     EXPECT_TRUE(added.contains(QString::fromLatin1(name))) << name << " in " << added.join(' ').toStdString();
   // The rows it held stay; a new overlap is refused now.
-  EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from _ExtBatches")).toInt(), 2);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _ExtBatches")).toInt(), 2);
   QString refusal;
   try {
-    c->execute(insert,
+    conn->execute(insert,
                {DbValue::fromDateTime(EncodeDate(2024, 5, 10)), DbValue::fromDateTime(EncodeDate(2024, 5, 12))});
   } catch (const EDbError& e) {
     refusal = e.Message;
     TranslateAccSrvError(refusal);
   }
   EXPECT_EQ(refusal, QString::fromUtf8("محدوده تاريخ صورتحساب (بانكي) با ساير صورتحسابهاي همين حساب تداخل دارد."));
+}
+
+// The reference phrase of a voucher line, typed during reconciliation,
+// reaches a database made without it, its lines kept.
+TEST_P(ReconStatementsUpgrade, AnEarlierDatabaseReceivesTheLinesReferencePhrase) {
+  // The scripts of a build before the column.
+  QVector<DbSchemaStep> steps = ServerSchema::steps();
+  int cut = 0;
+  for (DbSchemaStep& s : steps)
+    cut += int(s.Script.remove(QStringLiteral("  tr_CheckRef VARCHAR(20),\n")).size() != 0);
+  SchemaTesting::upgradeWith(*conn, steps);
+  conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
+  bool without = false;
+  try {
+    conn->scalar(QStringLiteral("select count(tr_CheckRef) from _Transes"));
+  } catch (const EDbError&) {
+    without = true;
+  }
+  ASSERT_TRUE(without) << cut;
+  const QStringList added = upgraded();
+  EXPECT_TRUE(added.contains(QStringLiteral("tr_checkref"))) << added.join(' ').toStdString();
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(tr_CheckRef) from _Transes")).toInt(), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Accs")).toInt(), 1);
 }
 
 VIVUR_DB_BACKENDS(ReconStatementsUpgrade);

@@ -41,17 +41,6 @@ std::vector<TWExpValue> row(double amount, const char* name, TDateTime paid, int
           TWExpValue::number(no),     TWExpValue::text("x")};
 }
 
-// The system's python, where python3-dbfread lives, before any other.
-QString python() {
-  for (const QString& py : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-    QProcess p;
-    p.start(py, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
-    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-      return py;
-  }
-  return {};
-}
-
 QJsonObject dbfread(const QString& path) {
   const char* script = R"(
 import sys, json, dbfread
@@ -59,7 +48,7 @@ t = dbfread.DBF(sys.argv[1], encoding='latin-1')
 print(json.dumps([{k: (v.isoformat() if hasattr(v, 'isoformat') else v) for k, v in r.items()} for r in t]))
 )";
   QProcess p;
-  p.start(python(), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+  p.start(pythonWithDbfread(), {QStringLiteral("-c"), QString::fromLatin1(script), path});
   if (!p.waitForFinished(60000) || p.exitCode() != 0)
     return {};
   return QJsonObject{{"rows", QJsonDocument::fromJson(p.readAllStandardOutput()).array()}};
@@ -68,7 +57,7 @@ print(json.dumps([{k: (v.isoformat() if hasattr(v, 'isoformat') else v) for k, v
 }  // namespace
 
 TEST(WExpDBFWriter, RowsReadBackByTheIndependentReaderAndOurs) {
-  VIVUR_REQUIRE(!python().isEmpty(), "python3 with dbfread (python3-dbfread)");
+  VIVUR_REQUIRE(!pythonWithDbfread().isEmpty(), "python3 with dbfread (python3-dbfread)");
   const char* names[] = {"پرداخت حقوق", "علی رضایی"};
   for (int codePage = 1; codePage <= 4; ++codePage) {
     const QString path = writeDbf(dbfImage(kFields, {QByteArray("old")}), QStringLiteral("run%1.dbf").arg(codePage));

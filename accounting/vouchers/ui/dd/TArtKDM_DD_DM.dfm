@@ -101,7 +101,7 @@ object ArtKDM_DD_DM: TArtKDM_DD_DM
     DescZfd = 'سند حسابداري به فرم KDM'
     DescZpd = 'سند حسابداري به فرم KDM'
     _DataSetDef = dsd_Art
-    DDId = 147
+    DDId = 1147
     VirtualFields = <
       item
         Desc = 'محدوده عمليات مالي گزارش'
