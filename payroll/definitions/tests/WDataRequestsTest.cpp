@@ -403,6 +403,27 @@ TEST_P(WDataRequestsTest, AnotherDepartmentsSalaryNeedsThePostOrTheDepostFacilit
   EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
 }
 
+TEST_P(WDataRequestsTest, APostWithoutItsFacilityOrForAnotherPersonsValuesLeavesNothing) {
+  const Client& clerk = clients[1];
+  // Another person's personnel values in the first request of a run.
+  const Reply other = call(*clerk.Server, QStringLiteral("<_RQST ReqNo=\"269\" _Sid=\"%1\" FixKey=\"%2\" Month=\"4\" "
+                                                         "LogDesc=\"run\" Dept=\"%3\" OUKey=\"%4\"><_ADD><_MAIN/>"
+                                                         "</_ADD><_MODIFY><_FIX Key=\"%5\"><_CURRs fi_FI1=\"9\"/>"
+                                                         "</_FIX></_MODIFY></_RQST>")
+                                              .arg(clerk.Sid)
+                                              .arg(person[0])
+                                              .arg(dept1)
+                                              .arg(unit)
+                                              .arg(person[2]));
+  EXPECT_NE(other.ErrNo, 0);
+  withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::PostPersonFacility});
+  relogin();
+  EXPECT_NE(post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"1\"/>").ErrNo, 0);
+  EXPECT_EQ(mainRecords(), QString());
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
+  EXPECT_EQ(number("select count(*) from _WFixInf where fi_FI1 is not null"), 0);
+}
+
 TEST_P(WDataRequestsTest, ABackPayRunStoresTheDifferencesAndTakesTheRowOff) {
   const Client& clerk = clients[1];
   TUserInf u;

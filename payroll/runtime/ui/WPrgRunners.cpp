@@ -8,6 +8,9 @@
 #include "payroll/language/WSymbols.h"
 #include "payroll/runtime/WXMLStreamer.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -86,6 +89,134 @@ void TWBasePrgRunner::CreateCPU() {
   LoadProgram(code, title);
   CPU = makeCPU(code, title);
 }
+
+// ---- TWDDMngrPrgRunner ----
+
+TWDDMngrPrgRunner::TWDDMngrPrgRunner(int month, uint8_t mode, TClientDataSet* ds, TWDDMngr* mngr, int data)
+    : TWBasePrgRunner(month, mode), DDMngr(mngr), Data(data), CDS(ds) {
+  MasterDef = mngr->MstDSD();
+  if (mngr->EffDetDSD()) {
+    DetailDef = mngr->EffDetDSD();
+    DetailSet = DetailDef->BoundDataSet();
+  } else if (mngr->GetRunPrgOnDet()) {
+    throw Exception(QString::fromLatin1(SWNoEffDetDSD));
+  }
+}
+
+TWDDMngrPrgRunner::~TWDDMngrPrgRunner() = default;
+
+void TWDDMngrPrgRunner::Init() {
+  CreateRecMngrs();
+  CreateCPU();
+  BindFixKeyField();
+}
+
+void TWDDMngrPrgRunner::BindFixKeyField() {
+  TDataSet* ds = DDMngr->DetailHasFix() ? static_cast<TDataSet*>(DetailSet) : CDS;
+  FixKeyField = ds ? ds->FindField(QStringLiteral("fi_Key")) : nullptr;
+}
+
+void TWDDMngrPrgRunner::CreateRecMngrs() {
+  TWCltFieldMngrs& m = WCltFieldMngrs();
+  TWCltCPUEnv* env = Env.get();
+  // The dataset of a kind the manager covers; nullptr for one it does not.
+  auto at = [&](int kind) -> TDataSet* {
+    bool inDetail = false;
+    if (!DDMngr->GetFieldGroupSet(kind, &inDetail))
+      return nullptr;
+    return inDetail ? static_cast<TDataSet*>(DetailSet) : CDS;
+  };
+  auto main = [&](int kind, int otherwise) -> std::unique_ptr<TWMainRecMngr> {
+    if (TDataSet* ds = at(kind))
+      return std::make_unique<TWMainRecMngr>(kind, ds, &m.Main, env);
+    if (TDataSet* ds = otherwise ? at(otherwise) : nullptr)
+      return std::make_unique<TWMainRecMngr>(otherwise, ds, &m.Main, env);
+    return nullptr;
+  };
+  if (TDataSet* ds = at(wrkFix))
+    FixRecMngr = std::make_unique<TWFixRecMngr>(ds, &m.Fix, env);
+  if (TDataSet* ds = at(wrkWR))
+    WRRecMngr = std::make_unique<TWWRRecMngr>(ds, &m.WR, env);
+  DMRecMngr = main(wrkMainDiff, 0);
+  if (at(wrkMain))
+    NMRecMngr = main(wrkBPWRInf, wrkMain);
+  OMRecMngr = main(wrkMainOther, wrkMain);
+  MARecMngr = main(wrkMainRef, wrkMain);
+  if (TDataSet* ds = at(wrkTrans))
+    TRRecMngr = std::make_unique<TWTRRecMngr>(DDMngr->GetTransKindKey(), nullptr, ds, &m.Trans, env);
+}
+
+void TWDDMngrPrgRunner::CollectOutputFields() {
+  OutputFields.clear();
+  TWDataSetDef* def = DDMngr->GetRunPrgOnDet() ? DetailDef : MasterDef;
+  if (!def)
+    return;
+  for (int i = 0; i < def->Fields()->Count(); ++i) {
+    auto* f = dynamic_cast<TWDDField*>(def->Fields()->Items(i));
+    if (f && f->BoundField() && f->Group == wrkVar)
+      OutputFields.append(f);
+  }
+}
+
+void TWDDMngrPrgRunner::Run() {
+  Total = 0;
+  if (DDMngr->GetRunPrgOnDet()) {
+    for (CDS->First(); !CDS->Eof(); CDS->Next())
+      Total += DetailSet->RecordCount();
+  } else {
+    Total = CDS->RecordCount();
+  }
+  if (WaitForm) {
+    WaitForm->lbl_Mes2->SetCaption(Format(runnerText(SWRunningPrg), {Total}));
+    ProcessMessages();
+  }
+  CollectOutputFields();
+  for (CDS->First(); !CDS->Eof(); CDS->Next())
+    RunOnRecords();
+}
+
+void TWDDMngrPrgRunner::RunOnRecords() {
+  if (!DDMngr->GetRunPrgOnDet()) {
+    RunOnRecord(*CDS);
+    return;
+  }
+  for (DetailSet->First(); !DetailSet->Eof(); DetailSet->Next())
+    RunOnRecord(*DetailSet);
+}
+
+void TWDDMngrPrgRunner::RunOnRecord(TDataSet& ds) {
+  const int m = GetMonth();
+  if (m != Month) {
+    CPU->SetMonth(m);
+    Month = m;
+  }
+  CPU->Run(GetFixKey());
+  for (TWDDField* f : OutputFields) {
+    if (ds.State() == TDataSetState::dsBrowse)
+      ds.Edit();
+    TField* target = f->BoundField();
+    const bool readOnly = target->ReadOnly;
+    target->ReadOnly = false;
+    try {
+      target->SetAsFloat(CPU->GetVar(f->VarNum));
+    } catch (...) {
+      target->ReadOnly = readOnly;
+      throw;
+    }
+    target->ReadOnly = readOnly;
+  }
+  if (ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert)
+    ds.Post();
+  ++Done;
+  if (WaitForm && Done % 5 == 1) {
+    if (WaitForm->Cancelled())
+      Abort();
+    WaitForm->SetProgress(Total, Done);
+    ProcessMessages();
+  }
+}
+
+int TWDDMngrPrgRunner::GetFixKey() { return FixKeyField ? FixKeyField->AsInteger() : 0; }
 
 // ---- TWDataPrgRunner ----
 

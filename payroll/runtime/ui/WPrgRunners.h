@@ -17,17 +17,24 @@
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
+class TClientDataSet;
 class TComponent;
 class TDataSet;
 class TDOMNode;
 class TField;
 class TOrvaCDS;
 class TWaitForm;
+class TWDataSetDef;
+class TWDDField;
+class TWDDMngr;
 
 inline constexpr char SWRunnerReading[] = "سيستم در حال خواندن اطلاعات از سرور است.";
+inline constexpr char SWRunningPrg[] = "اجراي برنامه (تعداد: %d)";
+inline constexpr char SWNoEffDetDSD[] = "Sys Error: EffDetDSD is null while RunPrgOnDet in TWDDMngrPrgRunner.Create!";
 inline constexpr char SWNoPostPrg[] =
     "برنامه ثبت حقوق مناسب براي \"%s\" يافت نشد. براي اين ماه و هيچيک از ماههاي پيش از آن، برنامه ثبت حقوق (در "
     "روشهاي محاسبه دستمزد) نوشته نشده است.";
@@ -90,6 +97,41 @@ class TWBasePrgRunner {
   // The program's byte code and its title (runtime errors name it).
   virtual void LoadProgram(QByteArray& code, QString& title) = 0;
   std::unique_ptr<TWCPU> makeCPU(const QByteArray& code, const QString& title);
+};
+
+// A program over the rows of a dataset a payroll data-definition manager
+// describes: the record managers bound to the master or the detail
+// dataset as the manager's groups lie, the program's variables stored
+// into the dataset's variable columns (var_VARn) row by row.
+class TWDDMngrPrgRunner : public TWBasePrgRunner {
+ public:
+  ~TWDDMngrPrgRunner() override;
+  // Every master row (every detail row of each when the program runs on
+  // detail rows); a machine error ends the run.
+  virtual void Run();
+
+  TWaitForm* WaitForm = nullptr;  // not owned
+  TWDDMngr* DDMngr;
+  int Data;
+  TWDataSetDef* MasterDef = nullptr;
+  TWDataSetDef* DetailDef = nullptr;
+  TClientDataSet* DetailSet = nullptr;
+  TClientDataSet* CDS;
+  QList<TWDDField*> OutputFields;
+  TField* FixKeyField = nullptr;
+  int Total = 0, Done = 0;
+
+ protected:
+  TWDDMngrPrgRunner(int month, uint8_t mode, TClientDataSet* ds, TWDDMngr* mngr, int data);
+  // Construction's second step, from the most derived constructor.
+  void Init();
+  virtual void BindFixKeyField();
+  virtual void CreateRecMngrs();
+  virtual void CollectOutputFields();
+  virtual void RunOnRecords();
+  virtual void RunOnRecord(TDataSet& ds);
+  virtual int GetFixKey();
+  virtual int GetMonth() { return Month; }
 };
 
 // The base of the post, depost and back-pay runners: a request dataset of

@@ -11,13 +11,38 @@
 #include "payroll/programs/WPrgStore.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WPrgRunners.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
 
 QString wrFa(const char* s) { return QString::fromUtf8(s); }
+
+// A report's runner as the report screens make one: its program given.
+class TWTestDDRunner : public TWDDMngrPrgRunner {
+ public:
+  TWTestDDRunner(TClientDataSet* ds, TWDDMngr* mngr, QByteArray code)
+      : TWDDMngrPrgRunner(4, 6, ds, mngr, 0), code_(std::move(code)) {
+    Init();
+  }
+
+ protected:
+  void LoadProgram(QByteArray& code, QString& title) override {
+    code = code_;
+    title = QStringLiteral("report");
+  }
+
+ private:
+  QByteArray code_;
+};
 
 class WPrgRunnersTest : public AccAppServerTest {
  protected:
@@ -276,6 +301,59 @@ TEST_P(WPrgRunnersTest, ABackPayStoresOnlyTheChangedFieldsAndTakesTheRowsOff) {
   EXPECT_EQ(mainRecords(4), QStringLiteral("2 4800000 0.5 500 0 run other\n3 6000000 0.5 500 0 run other"));
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_NeedsBP <> 0"), 0);
   EXPECT_EQ(rates(), QStringLiteral("1000000 2400000 3000000"));
+}
+
+TEST_P(WPrgRunnersTest, AReportsProgramStoresItsVariableInEachRowAndShowsItsProgress) {
+  const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkOther, 0, QStringLiteral("A1 = FI1 * 2 ;"), nullptr);
+  ASSERT_TRUE(c.Ok) << c.Error.toStdString();
+  conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols) values (1, 'r', ?)", {DbValue(c.Symbols)});
+  TWDDParams params;
+  params.MstBaseGroup = 1;
+  params.FieldsOnly = true;
+  auto mngr = TWDDMngr::New(params);
+  mngr->LoadRunProgramVars(number("select op_Key from _WOtherPrgs"));
+  TWDataSetDef* def = mngr->MstDSD();
+  for (int i = 0; i < def->Fields()->Count(); ++i)
+    def->SetFieldUsed(i, true);
+  TClientDataSet ds;
+  def->BindToDataSet(&ds, false);
+  ds.CreateDataSet();
+  // A report's rows as read: the personnel column is read-only on screen.
+  TField* rate = ds.FieldByName(QStringLiteral("fi_FI1"));
+  rate->ReadOnly = false;
+  for (int i = 1; i <= 12; ++i) {
+    ds.Append();
+    rate->SetValue(QVariant::fromValue(Currency::fromRaw(int64_t(i) * 10000)));
+    ds.Post();
+  }
+  TField* var = ds.FieldByName(QStringLiteral("var_VAR1"));
+  var->ReadOnly = true;
+  TWaitForm* wait = TWBasePrgRunner::CreateWaitForm(nullptr);
+  EXPECT_EQ(wait->lbl_Mes1->GetText(), wrFa(SWRunnerReading));
+  TWTestDDRunner r(&ds, mngr.get(), c.Code);
+  r.WaitForm = wait;
+  r.Run();
+  // The progress was shown after rows 1, 6 and 11: last at 11 of 12.
+  EXPECT_EQ(wait->lbl_Mes2->GetText(), Format(wrFa(SWRunningPrg), {12}));
+  EXPECT_EQ(wait->bar_Progress1->Position(), ProgressPercent(12, 11));
+  wait->Free();
+  EXPECT_EQ(r.Done, 12);
+  ASSERT_EQ(r.OutputFields.size(), 1);
+  EXPECT_TRUE(var->ReadOnly);
+  ds.First();
+  const double first = var->AsFloat();
+  EXPECT_NE(first, 0);
+  for (int i = 1; !ds.Eof(); ds.Next(), ++i)
+    EXPECT_DOUBLE_EQ(var->AsFloat(), first * i) << i;
+  // Running on detail rows needs a detail.
+  params.RunPrgOnDet = true;
+  auto noDetail = TWDDMngr::New(params);
+  try {
+    TWTestDDRunner bad(&ds, noDetail.get(), c.Code);
+    ADD_FAILURE() << "a runner on detail rows without a detail";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SWNoEffDetDSD));
+  }
 }
 
 VIVUR_ACC_ROADS(WPrgRunnersTest);
