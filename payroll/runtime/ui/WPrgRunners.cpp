@@ -327,31 +327,40 @@ void TWDataPrgRunner::writeValues(const TDOMNode& record, int recKind, bool allV
 }
 
 template <typename F>
-void TWDataPrgRunner::runRow(const char* question, F&& body) {
+void TWDataPrgRunner::forEachRow(const QString& keys, const char* question, TWaitForm* waitForm, int total,
+                                 int& done, F&& body) {
+  if (checkedKeys(keys).isEmpty())
+    return;
+  openBatch(keys);
   try {
-    body();
-  } catch (const EAbort&) {
+    for (ds_->First(); !ds_->Eof(); ds_->Next()) {
+      try {
+        body();
+      } catch (const EAbort&) {
+        throw;
+      } catch (const Exception& e) {
+        if (ds_->State() != TDataSetState::dsBrowse)
+          ds_->Cancel();
+        if (ds_->UpdateStatus() != TUpdateStatus::usUnmodified)
+          ds_->RevertRecord();
+        const QString text =
+            Format(runnerText(question), {intOf("fi_Num"), field("fi_Surname_Name")->AsString(), e.message()});
+        if (ShowMessageDlg(text, mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+          Abort();
+      }
+      if (waitForm && waitForm->Cancelled())
+        Abort();
+      ++done;
+      if (waitForm) {
+        waitForm->SetProgress(total, done);
+        ProcessMessages();
+      }
+    }
+  } catch (...) {
+    ds_->Close();
     throw;
-  } catch (const Exception& e) {
-    if (ds_->State() != TDataSetState::dsBrowse)
-      ds_->Cancel();
-    if (ds_->UpdateStatus() != TUpdateStatus::usUnmodified)
-      ds_->RevertRecord();
-    const QString text =
-        Format(runnerText(question), {intOf("fi_Num"), field("fi_Surname_Name")->AsString(), e.message()});
-    if (ShowMessageDlg(text, mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-      Abort();
   }
-}
-
-void TWDataPrgRunner::stepProgress(TWaitForm* waitForm, int total, int& done) {
-  if (waitForm && waitForm->Cancelled())
-    Abort();
-  ++done;
-  if (waitForm) {
-    waitForm->SetProgress(total, done);
-    ProcessMessages();
-  }
+  ds_->Close();
 }
 
 // ---- TWPostRunner ----
@@ -376,24 +385,12 @@ QString TWPostRunner::GetPersonSelectSQL() {
 }
 
 void TWPostRunner::RunPostForPersons(const QString& keys, TWaitForm* waitForm, int total, int& done) {
-  if (checkedKeys(keys).isEmpty())
-    return;
-  openBatch(keys);
-  try {
-    for (ds_->First(); !ds_->Eof(); ds_->Next()) {
-      runRow(SWPostFailedAsk, [&] {
-        if (!isNull("mi_Key"))
-          throw Exception(runnerText(SWPersonPosted));
-        CPU->Run(intOf("fi_Key"));
-        SendPostRequest();
-      });
-      stepProgress(waitForm, total, done);
-    }
-  } catch (...) {
-    ds_->Close();
-    throw;
-  }
-  ds_->Close();
+  forEachRow(keys, SWPostFailedAsk, waitForm, total, done, [&] {
+    if (!isNull("mi_Key"))
+      throw Exception(runnerText(SWPersonPosted));
+    CPU->Run(intOf("fi_Key"));
+    SendPostRequest();
+  });
 }
 
 void TWPostRunner::SendPostRequest() {
@@ -439,24 +436,12 @@ QString TWDepostRunner::GetPersonSelectSQL() {
 }
 
 void TWDepostRunner::RunDepostForPersons(const QString& keys, TWaitForm* waitForm, int total, int& done) {
-  if (checkedKeys(keys).isEmpty())
-    return;
-  openBatch(keys);
-  try {
-    for (ds_->First(); !ds_->Eof(); ds_->Next()) {
-      runRow(SWDepostFailedAsk, [&] {
-        if (isNull("mi_Key"))
-          throw Exception(runnerText(SWPersonDeposted));
-        CPU->Run(intOf("fi_Key"));
-        SendDepostRequest();
-      });
-      stepProgress(waitForm, total, done);
-    }
-  } catch (...) {
-    ds_->Close();
-    throw;
-  }
-  ds_->Close();
+  forEachRow(keys, SWDepostFailedAsk, waitForm, total, done, [&] {
+    if (isNull("mi_Key"))
+      throw Exception(runnerText(SWPersonDeposted));
+    CPU->Run(intOf("fi_Key"));
+    SendDepostRequest();
+  });
 }
 
 void TWDepostRunner::SendDepostRequest() {
@@ -519,41 +504,34 @@ QString TWBPRunner::GetPersonSelectSQL() {
 
 int TWBPRunner::RunBPForPersons(const QString& keys, TWaitForm* waitForm, int total, int& done, int& errors) {
   int added = 0;
-  if (checkedKeys(keys).isEmpty())
-    return added;
-  openBatch(keys);
   TWCltFieldMngrs& m = WCltFieldMngrs();
-  try {
-    for (ds_->First(); !ds_->Eof(); ds_->Next()) {
-      bool failed = true;
-      runRow(SWBPFailedAsk, [&] {
-        if (!isNull("bpi_Key"))
-          throw Exception(runnerText(SWPersonBPDone));
-        // The old values wait in the back-pay columns while the depost
-        // program undoes the old calculation and the post program makes
-        // the new one.
-        WCltValues::CopyValues(m.Main, *ds_, FirstMainColumn, FirstBPColumn);
-        const int fixKey = intOf("fi_Key");
-        DepostCPU->Run(fixKey);
-        WCltValues::ClearNonRemainFields(m.Main, *ds_, FirstMainColumn);
-        if (ds_->State() == TDataSetState::dsBrowse)
-          ds_->Edit();
-        field("mi_IsClear")->SetAsInteger(0);
-        CPU->Run(fixKey);
-        WCltValues::SubtractValues(m.Main, *ds_, FirstMainColumn, FirstBPColumn);
-        if (SendBPRequest())
-          ++added;
-        failed = false;
-      });
-      if (failed)
-        ++errors;
-      stepProgress(waitForm, total, done);
-    }
-  } catch (...) {
-    ds_->Close();
-    throw;
-  }
-  ds_->Close();
+  forEachRow(keys, SWBPFailedAsk, waitForm, total, done, [&] {
+    // Counted before the question, as the row fails.
+    struct TFailCount {
+      int& Errors;
+      bool Done = false;
+      ~TFailCount() {
+        if (!Done)
+          ++Errors;
+      }
+    } count{errors};
+    if (!isNull("bpi_Key"))
+      throw Exception(runnerText(SWPersonBPDone));
+    // The old values wait in the back-pay columns while the depost program
+    // undoes the old calculation and the post program makes the new one.
+    WCltValues::CopyValues(m.Main, *ds_, FirstMainColumn, FirstBPColumn);
+    const int fixKey = intOf("fi_Key");
+    DepostCPU->Run(fixKey);
+    WCltValues::ClearNonRemainFields(m.Main, *ds_, FirstMainColumn);
+    if (ds_->State() == TDataSetState::dsBrowse)
+      ds_->Edit();
+    field("mi_IsClear")->SetAsInteger(0);
+    CPU->Run(fixKey);
+    WCltValues::SubtractValues(m.Main, *ds_, FirstMainColumn, FirstBPColumn);
+    if (SendBPRequest())
+      ++added;
+    count.Done = true;
+  });
   return added;
 }
 

@@ -157,10 +157,11 @@ class TWDataPrgRunner : public TWBasePrgRunner {
   void FindMonthPrgSrc(bool depost, QByteArray& code, QString& title);
   // The batch's rows, in fi_Num order, on the request dataset.
   void openBatch(const QString& keys);
-  // One row's run and request; failures ask whether to go on (No aborts).
+  // The batch's rows one by one: the body's failure of a row asks the
+  // question (No aborts) and answers false; a confirmed stop aborts; done
+  // counts every row. The request dataset is closed again on every path.
   template <typename F>
-  void runRow(const char* question, F&& body);
-  void stepProgress(TWaitForm* waitForm, int total, int& done);
+  void forEachRow(const QString& keys, const char* question, TWaitForm* waitForm, int total, int& done, F&& body);
   TField* field(const char* name) const;
   int intOf(const char* name) const;
   bool isNull(const char* name) const;

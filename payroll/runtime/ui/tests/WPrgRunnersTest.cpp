@@ -264,26 +264,33 @@ TEST_P(WPrgRunnersTest, ABackPayStoresOnlyTheChangedFieldsAndTakesTheRowsOff) {
       "select mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month from _WMainInf order by mi_Key");
   conn->execute("update _WMainInf set mi_NeedsBP = 1");
   conn->execute("update _WFixInf set fi_FI1 = 2400100 where fi_Num = 2");
-  // The post program of the recalculation no longer writes the kept field.
+  // The post program of the recalculation no longer writes the kept field,
+  // and fails for a rate from 250 on.
   conn->execute("delete from _WSysPrgs");
-  programs(4, QStringLiteral("MA20 = FI1 * 2 ;\nMA21 = 100 / FI2 ;"), QString::fromLatin1(DepostSrc));
+  programs(4, QStringLiteral("MA20 = FI1 * 2 ;\nIF FI1 < 25000 THEN 20\nRETURN\n20 MA21 = 100 / FI2 ;"),
+           QString::fromLatin1(DepostSrc));
   QStringList rows;
   auto cur = conn->query("select bpwri_Key from _WBPWRInf order by bpwri_Key");
   while (cur->next())
     rows << cur->value(0).toString();
   cur.reset();
   ASSERT_EQ(rows.size(), 2);
+  ModalSteps steps;
+  steps.Answer(mrYes);
   TWBPRunner r(4, QStringLiteral("bp"), QStringLiteral("bpo"));
   int done = 0, errors = 0;
   // Person 2: the depost takes the revised rate back by the program's 1 to
-  // 240, the post doubles it: 480 against 400 before; person 3: 300 gives
-  // 600 as before. The float and the
-  // kept field are unchanged for both.
+  // 240, the post doubles it: 480 against 400 before; the float and the
+  // kept field are unchanged. Person 3 fails: asked about, nothing sent.
   EXPECT_EQ(r.RunBPForPersons(rows.join(QLatin1Char(',')), nullptr, 2, done, errors), 1);
-  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(errors, 1);
   EXPECT_EQ(done, 2);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_TRUE(steps.Messages[0].startsWith(wrFa("محاسبه معوقه براي يکي از پرسنل با خطا مواجه شد.\r\rشماره پرسنلي: 3")))
+      << steps.Messages[0].toStdString();
   EXPECT_GT(r.BPLogKey, 0);
-  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 0);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf where bpwri_Key = ?", {DbValue(rows[1].toInt())}), 1);
+  EXPECT_EQ(number("select count(*) from _WBPWRInf"), 1);
   EXPECT_EQ(number("select count(*) from _WBPLog where bpl_Month = 4 and bpl_Desc = 'bp' and bpl_ODesc = 'bpo'"), 1);
   auto bp = conn->query(
       "select fi_Num, bpi_MA20, bpi_MA21, bpi_MA22, bpi_BPLogKey from _WBPInf inner join _WFixInf on fi_Key = "
@@ -296,11 +303,11 @@ TEST_P(WPrgRunnersTest, ABackPayStoresOnlyTheChangedFieldsAndTakesTheRowsOff) {
   EXPECT_EQ(bp->value(4).toInt(), r.BPLogKey);
   EXPECT_FALSE(bp->next());
   bp.reset();
-  // The recalculated salaries, the kept field as it was, no longer needing
-  // back pay; the programs' personnel changes are back where they were.
+  // The recalculated salary with the kept field as it was, no longer
+  // needing back pay; the failed one and its person as they were.
   EXPECT_EQ(mainRecords(4), QStringLiteral("2 4800000 0.5 500 0 run other\n3 6000000 0.5 500 0 run other"));
-  EXPECT_EQ(number("select count(*) from _WMainInf where mi_NeedsBP <> 0"), 0);
-  EXPECT_EQ(rates(), QStringLiteral("1000000 2400000 3000000"));
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_NeedsBP <> 0"), 1);
+  EXPECT_EQ(rates(), QStringLiteral("1000000 2400000 3000100"));
 }
 
 TEST_P(WPrgRunnersTest, AReportsProgramStoresItsVariableInEachRowAndShowsItsProgress) {
