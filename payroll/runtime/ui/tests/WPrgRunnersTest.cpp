@@ -10,6 +10,7 @@
 #include "payroll/language/WFieldDef.h"
 #include "payroll/programs/WPrgStore.h"
 #include "payroll/runtime/WDataTables.h"
+#include "payroll/runtime/WXMLStreamer.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
@@ -308,6 +309,39 @@ TEST_P(WPrgRunnersTest, ABackPayStoresOnlyTheChangedFieldsAndTakesTheRowsOff) {
   EXPECT_EQ(mainRecords(4), QStringLiteral("2 4800000 0.5 500 0 run other\n3 6000000 0.5 500 0 run other"));
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_NeedsBP <> 0"), 1);
   EXPECT_EQ(rates(), QStringLiteral("1000000 2400000 3000100"));
+}
+
+TEST_P(WPrgRunnersTest, AFloatsBackPayDifferenceCountsFromThePrecisionOfItsSize) {
+  // The back-pay step (f) over the month's main fields (pay, float, kept):
+  // the old values in the back-pay columns, the new ones in the main ones.
+  const struct {
+    double oldValue, newValue;
+    bool stored;
+  } cases[] = {
+      {100000000.0, 100000000.0000005, false},        // g = 8: 0.000001
+      {1.0, 1.0000005, true},                          // p capped at 7: 0.0000001
+      {10000000000000.0, 10000000000000.05, false},  // p = 1: 0.1
+      {0.0, 0.0, false},
+      {0.0, 0.2, true},
+  };
+  for (const auto& c : cases) {
+    TClientDataSet ds;
+    for (const char* prefix : {"mi_MA", "bpi_MA"}) {
+      ds.FieldDefs().Add(QLatin1String(prefix) + QStringLiteral("20"), TFieldType::ftCurrency);
+      ds.FieldDefs().Add(QLatin1String(prefix) + QStringLiteral("21"), TFieldType::ftFloat);
+      ds.FieldDefs().Add(QLatin1String(prefix) + QStringLiteral("22"), TFieldType::ftCurrency);
+    }
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("mi_MA21"))->SetAsFloat(c.newValue);
+    ds.FieldByName(QStringLiteral("bpi_MA21"))->SetAsFloat(c.oldValue);
+    ds.Post();
+    WCltValues::SubtractValues(WCltFieldMngrs().Main, ds, 0, 3);
+    const TField* diff = ds.FieldByName(QStringLiteral("bpi_MA21"));
+    EXPECT_EQ(!diff->IsNull(), c.stored) << c.oldValue;
+    if (c.stored)
+      EXPECT_DOUBLE_EQ(diff->AsFloat(), c.newValue - c.oldValue) << c.oldValue;
+  }
 }
 
 TEST_P(WPrgRunnersTest, AReportsProgramStoresItsVariableInEachRowAndShowsItsProgress) {
