@@ -197,6 +197,25 @@ TEST_P(WPrgRunnersTest, APostRunSendsOnePersonARequestUnderOneLogAndAsksOnAFailu
   EXPECT_THROW(r.RunPostForPersons(QStringLiteral("1) or (1=1"), nullptr, 0, done), Exception);
 }
 
+TEST_P(WPrgRunnersTest, AConfirmedStopEndsTheRunAfterThePersonInHand) {
+  programs(4, QString::fromLatin1(PostSrc), QString::fromLatin1(DepostSrc));
+  TWaitForm* wait = ShowStoppableProgressForm(nullptr);
+  wait->StopRequested = true;
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  TWPostRunner r(4, QStringLiteral("run"), QString());
+  int done = 0;
+  EXPECT_THROW(r.RunPostForPersons(keys({1, 2}), wait, 2, done), EAbort);
+  wait->Free();
+  EXPECT_EQ(steps.Messages, QStringList{wrFa(SWaitStopQuestion)});
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(mainRecords(4), QStringLiteral("2 4000000 0.5 500 0 run -"));
+  // The dataset is closed on the way out: the runner goes on with a batch.
+  r.RunPostForPersons(keys({2}), nullptr, 2, done);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(number("select count(*) from _WMainInf"), 2);
+}
+
 TEST_P(WPrgRunnersTest, TheMonthsProgramIsTheLatestWrittenAndMustBeCompiledAndCurrent) {
   const QString src = QString::fromLatin1(PostSrc);
   // Nothing for month 2 or before.
