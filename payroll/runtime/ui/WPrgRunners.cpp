@@ -293,7 +293,7 @@ void TWDataPrgRunner::FindMonthPrgSrc(bool depost, QByteArray& code, QString& ti
 
 QString TWDataPrgRunner::columns(int recKind, int& count) {
   TWCltFieldMngrs& m = WCltFieldMngrs();
-  const TWFieldMngr& mngr = recKind == wrkFix ? static_cast<const TWFieldMngr&>(m.Fix)
+  const TWFieldMngr& mngr = recKind == wrkFix  ? static_cast<const TWFieldMngr&>(m.Fix)
                             : recKind == wrkWR ? static_cast<const TWFieldMngr&>(m.WR)
                                                : static_cast<const TWFieldMngr&>(m.Main);
   QString text;
@@ -327,8 +327,8 @@ void TWDataPrgRunner::writeValues(const TDOMNode& record, int recKind, bool allV
 }
 
 template <typename F>
-void TWDataPrgRunner::forEachRow(const QString& keys, const char* question, TWaitForm* waitForm, int total,
-                                 int& done, F&& body) {
+void TWDataPrgRunner::forEachRow(const QString& keys, const char* question, TWaitForm* waitForm, int total, int& done,
+                                 F&& body) {
   if (checkedKeys(keys).isEmpty())
     return;
   openBatch(keys);
@@ -488,8 +488,8 @@ void TWBPRunner::CreateCPU() {
 
 QString TWBPRunner::GetPersonSelectSQL() {
   int fix = 0, wr = 0, main = 0, diffs = 0, refs = 0;
-  const QString lists = columns(wrkFix, fix) + columns(wrkWR, wr) + columns(wrkMain, main) +
-                        columns(wrkBPInf, diffs) + columns(wrkBPWRInf, refs);
+  const QString lists = columns(wrkFix, fix) + columns(wrkWR, wr) + columns(wrkMain, main) + columns(wrkBPInf, diffs) +
+                        columns(wrkBPWRInf, refs);
   FirstMainColumn = FirstFixColumn + fix + wr;
   FirstBPColumn = FirstMainColumn + main;
   return QStringLiteral(

@@ -30,12 +30,12 @@
 #include "server/LocalVivURSrvDM.h"
 #include "server/ServerSchema.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -116,8 +116,9 @@ int main(int argc, char** argv) {
     using O = WDataTables::TWFieldOwner;
     QStringList fixSet;
     for (int i = 1; i <= FieldsPerKind; ++i) {
-      conn->execute(QStringLiteral("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (?, ?, 'f', 0)"),
-                    {DbValue(i), DbValue(i)});
+      conn->execute(
+          QStringLiteral("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (?, ?, 'f', 0)"),
+          {DbValue(i), DbValue(i)});
       conn->execute(
           QStringLiteral("insert into _WWRDef (wrd_Order, wrd_Num, wrd_Name, wrd_DataType) values (?, ?, 'w', 0)"),
           {DbValue(i), DbValue(1000 + i)});
@@ -231,9 +232,10 @@ int main(int argc, char** argv) {
   const double bareLarge = median3([&] { return bare(persons); });
   const double linear = large / (small1 * persons / small);
   const double limit = machineLarge + bareLarge;
-  std::printf("SQLite in process: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); machine alone "
-              "%.3f s + bare statements %.3f s = limit %.3f s, ratio %.2f (goal 1.50)\n",
-              small, small1, persons, large, linear, machineLarge, bareLarge, limit, large / limit);
+  std::printf(
+      "SQLite in process: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); machine alone "
+      "%.3f s + bare statements %.3f s = limit %.3f s, ratio %.2f (goal 1.50)\n",
+      small, small1, persons, large, linear, machineLarge, bareLarge, limit, large / limit);
   app->Free();
   return 0;
 }

@@ -60,11 +60,10 @@ class WPrgRunnersTest : public AccAppServerTest {
     conn->execute(
         "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_RemainInBP) values (3, 22, 'kept', 0, 1)");
     using O = WDataTables::TWFieldOwner;
-    for (const auto& f : {WDataTables::TWValueField{O::Fix, 1, wdtAmount}, WDataTables::TWValueField{O::Fix, 2, wdtAmount},
-                          WDataTables::TWValueField{O::WR, 3, wdtInteger},
-                          WDataTables::TWValueField{O::Main, 20, wdtAmount},
-                          WDataTables::TWValueField{O::Main, 21, wdtFloat},
-                          WDataTables::TWValueField{O::Main, 22, wdtAmount}})
+    for (const auto& f :
+         {WDataTables::TWValueField{O::Fix, 1, wdtAmount}, WDataTables::TWValueField{O::Fix, 2, wdtAmount},
+          WDataTables::TWValueField{O::WR, 3, wdtInteger}, WDataTables::TWValueField{O::Main, 20, wdtAmount},
+          WDataTables::TWValueField{O::Main, 21, wdtFloat}, WDataTables::TWValueField{O::Main, 22, wdtAmount}})
       WDataTables::AddFieldColumns(*conn, f);
     conn->commit();
     // Three persons; the first one's divisor is 0.
@@ -337,8 +336,8 @@ TEST_P(WPrgRunnersTest, AFloatsBackPayDifferenceCountsFromThePrecisionOfItsSize)
     double oldValue, newValue;
     bool stored;
   } cases[] = {
-      {100000000.0, 100000000.0000005, false},        // g = 8: 0.000001
-      {1.0, 1.0000005, true},                          // p capped at 7: 0.0000001
+      {100000000.0, 100000000.0000005, false},       // g = 8: 0.000001
+      {1.0, 1.0000005, true},                        // p capped at 7: 0.0000001
       {10000000000000.0, 10000000000000.05, false},  // p = 1: 0.1
       {0.0, 0.0, false},
       {0.0, 0.2, true},
