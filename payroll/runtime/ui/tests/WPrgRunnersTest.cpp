@@ -357,8 +357,9 @@ TEST_P(WPrgRunnersTest, AFloatsBackPayDifferenceCountsFromThePrecisionOfItsSize)
     WCltValues::SubtractValues(WCltFieldMngrs().Main, ds, 0, 3);
     const TField* diff = ds.FieldByName(QStringLiteral("bpi_MA21"));
     EXPECT_EQ(!diff->IsNull(), c.stored) << c.oldValue;
-    if (c.stored)
+    if (c.stored) {
       EXPECT_DOUBLE_EQ(diff->AsFloat(), c.newValue - c.oldValue) << c.oldValue;
+    }
   }
 }
 
