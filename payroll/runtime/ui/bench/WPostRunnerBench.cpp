@@ -1,5 +1,5 @@
 // A month's salary post through the post runner as the post worksheet calls
-// it (batches of 200 keys), through the in-process server on SQLite: 150
+// it (batches of 200 keys), through the in-process server: 150
 // personnel, 150 monthly-variable and 150 main fields, a program of about
 // 200 statements with IF, for 100 and for 2,000 persons. Goals, measured in
 // the same run: 2,000 persons within 1.1 x 20 times 100 persons (linear),
@@ -8,6 +8,7 @@
 // writing the same rows (the batch selects; per person the main-record
 // insert and the personnel update in a transaction of its own; the log
 // once). Each figure is the median of three rounds.
+// SQLite, then PostgreSQL when scripts/test-services.sh runs one.
 // Usage: payroll_runtime_ui_bench_WPostRunnerBench [persons] (default 2000).
 #include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
@@ -88,16 +89,14 @@ class TBenchPostRunner : public TWPostRunner {
   void Read(const QString& keys) { openBatch(keys); }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  UseBenchSettingsFolder();
-  QApplication qapp(argc, argv);
-  const int persons = argc > 1 ? std::max(200, atoi(argv[1])) : 2000;
+// One backend's figures, printed; false when the run could not be made.
+bool runOn(DbBackend backend, const char* name, int persons) {
   const int small = 100;
-  ServerSchema::registerFunctions();
-  RegisterPayrollServer();
-  auto cfg = DbTesting::serverConfig(DbBackend::SQLite);
+  auto cfg = DbTesting::serverConfig(backend);
+  if (!cfg) {
+    std::printf("%s: not configured\n", name);
+    return true;
+  }
   DbTesting::TestDatabase db(*cfg);
   QVector<int> keys;
   {
@@ -139,7 +138,7 @@ int main(int argc, char** argv) {
     const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkPost, Month, programSource(), nullptr);
     if (!c.Ok) {
       std::fprintf(stderr, "the program does not compile: %s\n", qPrintable(c.Error));
-      return 1;
+      return false;
     }
     conn->execute(QStringLiteral("insert into _WSysPrgs (sp_Month, sp_PostSrc, sp_PostZex, sp_PostSymbols) "
                                  "values (?, ?, ?, ?)"),
@@ -159,7 +158,8 @@ int main(int argc, char** argv) {
   app->LoginToServer(db.name());
   if (!app->IsLoggedIn() || WCltFieldMngrs().Main.Count() != FieldsPerKind) {
     std::fprintf(stderr, "no payroll session\n");
-    return 1;
+    app->Free();
+    return false;
   }
   auto conn = db.open();
   auto clear = [&] { conn->executeBatch("delete from _WMainInf; delete from _WMainLog"); };
@@ -233,9 +233,22 @@ int main(int argc, char** argv) {
   const double linear = large / (small1 * persons / small);
   const double limit = machineLarge + bareLarge;
   std::printf(
-      "SQLite in process: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); machine alone "
+      "%s in process: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); machine alone "
       "%.3f s + bare statements %.3f s = limit %.3f s, ratio %.2f (goal 1.50)\n",
-      small, small1, persons, large, linear, machineLarge, bareLarge, limit, large / limit);
+      name, small, small1, persons, large, linear, machineLarge, bareLarge, limit, large / limit);
+  app->LogoutCurrent();
   app->Free();
-  return 0;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  UseBenchSettingsFolder();
+  QApplication qapp(argc, argv);
+  const int persons = argc > 1 ? std::max(200, atoi(argv[1])) : 2000;
+  ServerSchema::registerFunctions();
+  RegisterPayrollServer();
+  const bool ok = runOn(DbBackend::SQLite, "SQLite", persons) && runOn(DbBackend::PostgreSQL, "PostgreSQL", persons);
+  return ok ? 0 : 1;
 }
