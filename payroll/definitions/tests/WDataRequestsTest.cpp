@@ -403,6 +403,27 @@ TEST_P(WDataRequestsTest, AnotherDepartmentsSalaryNeedsThePostOrTheDepostFacilit
   EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
 }
 
+TEST_P(WDataRequestsTest, ASalaryWithBackPayRecordsIsNotDeposted) {
+  const Client& clerk = clients[1];
+  const Reply posted = post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"3\"/>",
+                            "<_CURRs fi_FI1=\"7\"/>");
+  ASSERT_EQ(posted.ErrNo, 0) << posted.ErrStr.toStdString();
+  conn->execute(
+      "insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) select ?, ?, 4, 'bp'",
+      {DbValue::fromDateTime(46000), DbValue(clerkNum)});
+  conn->execute(
+      "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, bpi_MA20) "
+      "select (select max(bpl_Key) from _WBPLog), mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, 10000 "
+      "from _WMainInf");
+  const QString before = mainRecords();
+  const Reply refused = depost(clerk, posted.Int("MainKey"), posted.Int("LogKey"), dept1, "<_NULLs fi_FI1=\"1\"/>",
+                               person[0]);
+  EXPECT_TRUE(refused.ErrStr.contains(QLatin1String("FK__WBPInf__WMainInf"))) << refused.ErrStr.toStdString();
+  EXPECT_EQ(mainRecords(), before);
+  EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}), 70000);
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 1);
+}
+
 TEST_P(WDataRequestsTest, APostWithoutItsFacilityOrForAnotherPersonsValuesLeavesNothing) {
   const Client& clerk = clients[1];
   // Another person's personnel values in the first request of a run.
