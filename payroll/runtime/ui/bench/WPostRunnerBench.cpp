@@ -1,7 +1,8 @@
 // A month's salary post through the post runner as the post worksheet calls
 // it (batches of 200 keys), through the in-process server: 150
-// personnel, 150 monthly-variable and 150 main fields, a program of about
-// 200 statements with IF, for 100 and for 2,000 persons. Goals, measured in
+// personnel, 150 monthly-variable and 150 main fields, eleven months posted
+// before, a program of about 200 statements with IF and an XXSUM over the
+// posted months, for 100 and for 2,000 persons. Goals, measured in
 // the same run: 2,000 persons within 1.1 x 20 times 100 persons (linear),
 // and within 1.5 times the physical limit: the machine running the same
 // program over the same rows alone, plus the bare statements reading and
@@ -63,6 +64,9 @@ QString programSource() {
   QStringList lines;
   for (int i = 1; i <= FieldsPerKind; ++i)
     lines << QStringLiteral("MA%1 = FI%2 * 2 + WR%3 ;").arg(2000 + i).arg(i).arg(1000 + i);
+  // The year's posted months of one field, summed.
+  lines << QStringLiteral("XXSUM ( 1 , A0 , MA2001 , 1 , 11 )")
+        << QStringLiteral("MA%1 = A0 ;").arg(2000 + FieldsPerKind);
   for (int i = 1; i <= 50; ++i)
     lines << QStringLiteral("IF FI%1 > 500 THEN %2").arg(i).arg(i * 10)
           << QStringLiteral("%1 MA%2 = MA%2 + 1 ;").arg(i * 10).arg(2000 + i);
@@ -134,6 +138,14 @@ bool runOn(DbBackend backend, const char* name, int persons) {
                                    "fi_OrgUnitKey) select ?, ?, 's', 'n', 1, ou_Key from _WOrgUnits"),
                     {DbValue(n), DbValue(n)});
     conn->execute(QStringLiteral("update _WFixInf set ") + fixSet.join(QStringLiteral(", ")));
+    // Eleven months posted before.
+    for (int m = 1; m < Month; ++m)
+      conn->execute(QStringLiteral("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
+                                   "select ?, min(u_Num), ?, 'before' from _Users"),
+                    {DbValue::fromDateTime(Now()), DbValue(m)});
+    conn->execute(QStringLiteral("insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, "
+                                 "mi_DateTime, mi_IsClear, mi_MA2001) select ml_Key, fi_Key, fi_Dept, fi_OrgUnitKey, "
+                                 "ml_Month, ml_DateTime, 0, fi_FI1 from _WFixInf, _WMainLog"));
     conn->commit();
     const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkPost, Month, programSource(), nullptr);
     if (!c.Ok) {
@@ -162,7 +174,10 @@ bool runOn(DbBackend backend, const char* name, int persons) {
     return false;
   }
   auto conn = db.open();
-  auto clear = [&] { conn->executeBatch("delete from _WMainInf; delete from _WMainLog"); };
+  auto clear = [&] {
+    conn->execute(QStringLiteral("delete from _WMainInf where mi_Month = ?"), {DbValue(Month)});
+    conn->execute(QStringLiteral("delete from _WMainLog where ml_Month = ?"), {DbValue(Month)});
+  };
 
   // The runner as the worksheet calls it.
   auto runner = [&](int n) {
@@ -175,7 +190,8 @@ bool runOn(DbBackend backend, const char* name, int persons) {
         r.RunPostForPersons(b, nullptr, n, done);
       selects = r.SelectCount;
     });
-    const int posted = conn->scalar(QStringLiteral("select count(*) from _WMainInf")).toInt();
+    const int posted =
+        conn->scalar(QStringLiteral("select count(*) from _WMainInf where mi_Month = ?"), {DbValue(Month)}).toInt();
     if (posted != n || selects != (n + BatchSize - 1) / BatchSize)
       std::fprintf(stderr, "posted %d of %d with %d selects\n", posted, n, selects);
     return s;
