@@ -225,9 +225,9 @@ void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDO
     auto cur = conn.query(QStringLiteral("select fi_Dept from _WFixInf where fi_Key = ?"), {DbValue(fixKey)});
     if (!cur->next())
       throw Exception(QString::fromUtf8(SWPersonNotFound));
-    needWageDept(eval, cur->value(0).toInt());
+    needWageDept(eval, cur->value(0).toInt(), PostOtherDeptsFacility);
   }
-  needWageDept(eval, dept);
+  needWageDept(eval, dept, PostOtherDeptsFacility);
   if (conn.scalar(QStringLiteral("select count(*) from _WMainInf where mi_FixKey = ? and mi_Month = ?"),
                   {DbValue(fixKey), DbValue(month)})
           .toInt() > 0)
@@ -288,8 +288,8 @@ void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const T
     fixKey = cur->value(0).toInt();
     if (cur->value(1).toInt() != dept)
       throw Exception(QStringLiteral("Sys Error - Invalid Dept"));
-    needWageDept(eval, dept);
-    needWageDept(eval, cur->value(2).toInt());
+    needWageDept(eval, dept, DepostOtherDeptsFacility);
+    needWageDept(eval, cur->value(2).toInt(), DepostOtherDeptsFacility);
     if (!eval.HasFacility(DepostOthersFacility) && cur->value(3).toInt() != eval.UserInf().Num)
       refuse();
   }
@@ -308,6 +308,10 @@ void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const T
   if (!fixValues.isEmpty())
     conn.execute(WValueUpdateSQL(QStringLiteral("_WFixInf"), QStringLiteral("fi_Key"), fixValues),
                  WValueUpdateParams(fixValues, DbValue(fixKey)));
+  // A run whose last salary went keeps no empty log behind.
+  conn.execute(QStringLiteral("delete from _WMainLog where ml_Key = ? and not exists "
+                              "(select 1 from _WMainInf where mi_MainLogKey = ?)"),
+               {DbValue(logKey), DbValue(logKey)});
 }
 
 void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply) {

@@ -23,8 +23,10 @@ inline constexpr int OtherDeptsWageFacility = 1071;
 // LogODesc (a new log), IsClear, Dept, OUKey; _ADD/_MAIN with the main
 // record's value stream, _MODIFY/_FIX (optional) with Key and the
 // personnel fields the program changed. Answers LogKey and MainKey.
+// Without 1082 only persons and records of the caller's departments.
 inline constexpr int PostPersonReqNo = 269;
 inline constexpr int PostPersonFacility = 935;
+inline constexpr int PostOtherDeptsFacility = 1082;  // "محاسبه و ثبت حقوق" of other departments
 
 inline constexpr char SWAlreadyPosted[] =
     "دستمزد اين ماه براي پرسنل موردنظر از قبل (احتمالا توسط کاربر ديگري) محاسبه شده است.";
@@ -35,9 +37,11 @@ inline constexpr int MaxLogDescLength = 255;
 // One person's salary of a month taken back as the depost program undid
 // it: MainKey, Dept; _MODIFY/_FIX (optional) with Key and the personnel
 // fields the program changed; _DELETE/_MAIN with Key and LogKey. Without
-// facility 1095 only the salaries of the caller's own logs.
+// facility 1095 only the salaries of the caller's own logs, without 1083
+// only those of his departments. A log left without records goes too.
 inline constexpr int DepostPersonReqNo = 270;
 inline constexpr int DepostPersonFacility = 936;
+inline constexpr int DepostOtherDeptsFacility = 1083;  // "حذف حقوق" of other departments
 inline constexpr int DepostOthersFacility = 1095;  // "حذف حقوق (ثبت شده توسط ساير کاربران)"
 inline constexpr char SWAlreadyDeposted[] =
     "دستمزد اين ماه براي پرسنل موردنظر از قبل (احتمالا توسط کاربر ديگري) حذف شده است.";

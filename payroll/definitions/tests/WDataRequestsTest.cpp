@@ -84,10 +84,20 @@ class WDataRequestsTest : public PayrollServerTest {
     conn->execute("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, ? from _Users where u_IsGroup = 0",
                   {DbValue(d1)});
     conn->execute("update _Users set u_SWCtrl4 = 3");
-    withdraw(WDataRequests::OtherDeptsWageFacility);
+    withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::PostOtherDeptsFacility,
+              WDataRequests::DepostOtherDeptsFacility});
     relogin();
   }
   void relogin() { reloginAt(3); }
+  // Every user holds every facility but these.
+  void withhold(std::initializer_list<int> facilities) {
+    TUserInf u;
+    u.GrantSet.Fill();
+    for (int f : facilities)
+      u.GrantSet.Exclude(f);
+    conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  }
   // Request 272 with the given record body; the error text ("" when none).
   QString save(const Client& c, int kindKey, int trKey, const QString& body, int key = -1) {
     const QString xml = QStringLiteral(
@@ -136,6 +146,19 @@ class WDataRequestsTest : public PayrollServerTest {
             .arg(main, fix.isNull()
                            ? QString()
                            : QStringLiteral("<_MODIFY><_FIX Key=\"%1\">%2</_FIX></_MODIFY>").arg(personKey).arg(fix)));
+  }
+  // Request 270 for a main record of a log; the reply.
+  Reply depost(const Client& c, int mainKey, int logKey, int dept, const QString& fix = QString(), int fixKey = 0) {
+    return call(
+        *c.Server,
+        QStringLiteral("<_RQST ReqNo=\"270\" _Sid=\"%1\" MainKey=\"%2\" Dept=\"%3\">%4"
+                       "<_DELETE><_MAIN Key=\"%2\" LogKey=\"%5\"/></_DELETE></_RQST>")
+            .arg(c.Sid)
+            .arg(mainKey)
+            .arg(dept)
+            .arg(fix.isNull() ? QString()
+                              : QStringLiteral("<_MODIFY><_FIX Key=\"%1\">%2</_FIX></_MODIFY>").arg(fixKey).arg(fix))
+            .arg(logKey));
   }
   // The main records and logs as one text.
   QString mainRecords() {
@@ -309,30 +332,14 @@ TEST_P(WDataRequestsTest, APostRunStoresEachPersonsMainRecordUnderOneLog) {
 TEST_P(WDataRequestsTest, ADepostTakesBackTheRecordAndWhatTheProgramUndid) {
   const Client& clerk = clients[1];
   // Without 1095 the clerk deposts the salaries of his own logs only.
-  TUserInf u;
-  u.GrantSet.Fill();
-  u.GrantSet.Exclude(WDataRequests::OtherDeptsWageFacility);
-  u.GrantSet.Exclude(WDataRequests::DepostOthersFacility);
-  conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
-  conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+  withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::DepostOthersFacility,
+            WDataRequests::DepostOtherDeptsFacility});
   relogin();
   const Reply mine =
       post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"3\"/>", "<_CURRs fi_FI1=\"7\"/>");
   const Reply admins = post(clients[0], person[2], dept1, "LogDesc=\"admin\"", "<_CURRs mi_MA20=\"4\"/>");
   ASSERT_EQ(mine.ErrNo, 0) << mine.ErrStr.toStdString();
   ASSERT_EQ(admins.ErrNo, 0) << admins.ErrStr.toStdString();
-  auto depost = [&](const Client& c, int mainKey, int logKey, int dept, const QString& fix, int fixKey) {
-    return call(
-        *c.Server,
-        QStringLiteral("<_RQST ReqNo=\"270\" _Sid=\"%1\" MainKey=\"%2\" Dept=\"%3\">%4"
-                       "<_DELETE><_MAIN Key=\"%2\" LogKey=\"%5\"/></_DELETE></_RQST>")
-            .arg(c.Sid)
-            .arg(mainKey)
-            .arg(dept)
-            .arg(fix.isNull() ? QString()
-                              : QStringLiteral("<_MODIFY><_FIX Key=\"%1\">%2</_FIX></_MODIFY>").arg(fixKey).arg(fix))
-            .arg(logKey));
-  };
   const int m = mine.Int("MainKey"), l = mine.Int("LogKey");
   const QString before = mainRecords();
   const QString gone = QString::fromUtf8(WDataRequests::SWAlreadyDeposted);
@@ -360,11 +367,82 @@ TEST_P(WDataRequestsTest, ADepostTakesBackTheRecordAndWhatTheProgramUndid) {
   const Reply done = depost(clerk, m, l, dept1, "<_NULLs fi_FI1=\"1\"/>", person[0]);
   ASSERT_EQ(done.ErrNo, 0) << done.ErrStr.toStdString();
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_Key = ?", {DbValue(m)}), 0);
+  EXPECT_EQ(number("select count(*) from _WMainLog where ml_Key = ?", {DbValue(l)}), 0);
   EXPECT_TRUE(conn->scalar("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}).isNull());
   EXPECT_EQ(depost(clerk, m, l, dept1, QString(), 0).ErrStr, gone);
   // The account running the tests deposts any user's.
   EXPECT_EQ(depost(clients[0], admins.Int("MainKey"), admins.Int("LogKey"), dept1, QString(), 0).ErrNo, 0);
   EXPECT_EQ(number("select count(*) from _WMainInf"), 0);
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
+}
+
+TEST_P(WDataRequestsTest, AnotherDepartmentsSalaryNeedsThePostOrTheDepostFacility) {
+  const Client& clerk = clients[1];
+  const QString denied = QString::fromUtf8("خطاي سطح دستيابي كاربر به اطلاعات.");
+  // Reading the payroll data of every department is not posting there.
+  withhold({WDataRequests::PostOtherDeptsFacility, WDataRequests::DepostOtherDeptsFacility});
+  relogin();
+  EXPECT_EQ(post(clerk, person[1], dept2, "LogDesc=\"run\"", QString()).ErrStr, denied);
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
+  withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::DepostOtherDeptsFacility});
+  relogin();
+  const Reply other = post(clerk, person[1], dept2, "LogDesc=\"run\"", QString());
+  ASSERT_EQ(other.ErrNo, 0) << other.ErrStr.toStdString();
+  const int log = other.Int("LogKey");
+  const Reply own = post(clerk, person[0], dept1, QStringLiteral("LogKey=\"%1\"").arg(log), QString());
+  ASSERT_EQ(own.ErrNo, 0) << own.ErrStr.toStdString();
+  const QString posted = mainRecords();
+  EXPECT_EQ(depost(clerk, other.Int("MainKey"), log, dept2).ErrStr, denied);
+  EXPECT_EQ(mainRecords(), posted);
+  withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::PostOtherDeptsFacility});
+  relogin();
+  // The log stays while it holds a salary, and goes with its last.
+  ASSERT_EQ(depost(clerk, other.Int("MainKey"), log, dept2).ErrNo, 0);
+  EXPECT_EQ(number("select count(*) from _WMainLog where ml_Key = ?", {DbValue(log)}), 1);
+  ASSERT_EQ(depost(clerk, own.Int("MainKey"), log, dept1).ErrNo, 0);
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
+}
+
+TEST_P(WDataRequestsTest, ASalaryWithBackPayRecordsIsNotDeposted) {
+  const Client& clerk = clients[1];
+  const Reply posted = post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"3\"/>",
+                            "<_CURRs fi_FI1=\"7\"/>");
+  ASSERT_EQ(posted.ErrNo, 0) << posted.ErrStr.toStdString();
+  conn->execute(
+      "insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) select ?, ?, 4, 'bp'",
+      {DbValue::fromDateTime(46000), DbValue(clerkNum)});
+  conn->execute(
+      "insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month, bpi_MA20) "
+      "select (select max(bpl_Key) from _WBPLog), mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, 10000 "
+      "from _WMainInf");
+  const QString before = mainRecords();
+  const Reply refused = depost(clerk, posted.Int("MainKey"), posted.Int("LogKey"), dept1, "<_NULLs fi_FI1=\"1\"/>",
+                               person[0]);
+  EXPECT_TRUE(refused.ErrStr.contains(QLatin1String("FK__WBPInf__WMainInf"))) << refused.ErrStr.toStdString();
+  EXPECT_EQ(mainRecords(), before);
+  EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[0])}), 70000);
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 1);
+}
+
+TEST_P(WDataRequestsTest, APostWithoutItsFacilityOrForAnotherPersonsValuesLeavesNothing) {
+  const Client& clerk = clients[1];
+  // Another person's personnel values in the first request of a run.
+  const Reply other = call(*clerk.Server, QStringLiteral("<_RQST ReqNo=\"269\" _Sid=\"%1\" FixKey=\"%2\" Month=\"4\" "
+                                                         "LogDesc=\"run\" Dept=\"%3\" OUKey=\"%4\"><_ADD><_MAIN/>"
+                                                         "</_ADD><_MODIFY><_FIX Key=\"%5\"><_CURRs fi_FI1=\"9\"/>"
+                                                         "</_FIX></_MODIFY></_RQST>")
+                                              .arg(clerk.Sid)
+                                              .arg(person[0])
+                                              .arg(dept1)
+                                              .arg(unit)
+                                              .arg(person[2]));
+  EXPECT_NE(other.ErrNo, 0);
+  withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::PostPersonFacility});
+  relogin();
+  EXPECT_NE(post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"1\"/>").ErrNo, 0);
+  EXPECT_EQ(mainRecords(), QString());
+  EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
+  EXPECT_EQ(number("select count(*) from _WFixInf where fi_FI1 is not null"), 0);
 }
 
 TEST_P(WDataRequestsTest, ABackPayRunStoresTheDifferencesAndTakesTheRowOff) {
