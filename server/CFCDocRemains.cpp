@@ -85,20 +85,32 @@ QString CFCDocRemainsSource(DbConnection& c, const QVector<QVariant>& args) {
   if (dateOf(c, args[10], date))
     opening << QStringLiteral("art_Date <= %1").arg(d.dateTimeLiteral(date));
   where << QStringLiteral("(art_Kind = 0 OR (%1))").arg(opening.join(QStringLiteral(" AND ")));
-  // Only the joins the scope needs: every line has its account, so the
-  // accounts join only for a code prefix.
+  // Only the columns and joins the scope needs: every line has its
+  // account, so the accounts join only for a code prefix.
+  QStringList cols{QStringLiteral("tr_CFCDocKey"), QStringLiteral("tr_CFCDocRel"), QStringLiteral("tr_Deb"),
+                   QStringLiteral("tr_Cre")};
   QString joins;
-  if (!text(c, args[0]).isEmpty())
+  if (!text(c, args[0]).isEmpty()) {
+    cols << QStringLiteral("tr_AccKey");
     joins += QStringLiteral(" INNER JOIN _Accs ON t.tr_AccKey = acc_Key");
+  }
   for (int level = 1; level <= 5; ++level)
-    if (!text(c, args[level]).isEmpty())
+    if (!text(c, args[level]).isEmpty()) {
+      cols << QStringLiteral("tr_Det%1Key").arg(level);
       joins += QStringLiteral(" LEFT JOIN _Dets d%1 ON t.tr_Det%1Key = d%1.det_Key").arg(level);
-  // The lines are reached through their instrument and meet their
-  // effective voucher by its key, in one pass: the sums come in the order of
-  // IX__Transes_CFCDocKey, with nothing copied aside or sorted.
+    }
+  // SQLite would copy the two branches of the lines aside and sort them for
+  // the grouping: there the lines are reached through their instrument and
+  // meet their effective voucher by its key in one pass, summed in the
+  // order of IX__Transes_CFCDocKey. PostgreSQL hashes and sums the branches
+  // in parallel as they come.
+  const QString lines = d.isSQLite()
+                            ? QStringLiteral("_Transes t INNER JOIN _Arts ON art_Key = %1")
+                                  .arg(TransesBySWEffArtKey(15, QStringLiteral("t")))
+                            : QStringLiteral("%1 t INNER JOIN _Arts ON t.tr_EffArtKey = art_Key")
+                                  .arg(TransesBySWSource(c, 15, cols, QStringLiteral("tr_CFCDocKey is not null")));
   return QStringLiteral(
              "(SELECT t.tr_CFCDocKey AS cfcdr_Key, sum(CASE WHEN t.tr_CFCDocRel = 2 THEN t.tr_Cre - t.tr_Deb ELSE 0 "
-             "END) AS cfcdr_Rem FROM _Transes t INNER JOIN _Arts ON art_Key = %1%2 WHERE t.tr_CFCDocKey IS "
-             "NOT NULL AND %3 GROUP BY t.tr_CFCDocKey)")
-      .arg(TransesBySWEffArtKey(15, QStringLiteral("t")), joins, where.join(QStringLiteral(" AND ")));
+             "END) AS cfcdr_Rem FROM %1%2 WHERE t.tr_CFCDocKey IS NOT NULL AND %3 GROUP BY t.tr_CFCDocKey)")
+      .arg(lines, joins, where.join(QStringLiteral(" AND ")));
 }

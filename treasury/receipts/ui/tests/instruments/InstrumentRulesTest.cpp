@@ -350,6 +350,22 @@ TEST_P(InstrumentRules, TheRemaindersCountTheLinesOfTheScope) {
   // A prefix that no account has leaves nothing; its quote stays a text.
   EXPECT_TRUE(remainders(QStringLiteral("'9'' or 1=1 --', '', '', '', '', '', 0, 0, 0, '', ''"))[received].isNull());
   EXPECT_THROW(remainders(QStringLiteral("'', '', '', '', '', '', 0, '1403/01/01', 0, '', ''")), EDbTranslateError);
+  // SQLite sums the lines as its instrument index gives them: nothing
+  // copied aside, no sort for the grouping.
+  if (conn->dialect().isSQLite()) {
+    auto plan = conn->query(QStringLiteral("explain query plan ") +
+                            conn->dialect().translate(
+                                QStringLiteral("select cfcdr_Key, cfcdr_Rem from zsf_CFCDocRemains('1', '', '', '', '', "
+                                               "'', 1, '2024-01-01', '2024-12-31', '', '') X"),
+                                {}, TransesBySWFunctions(*conn)));
+    QStringList steps;
+    while (plan->next())
+      steps << plan->value(3).toString();
+    const QString shape = steps.join(QStringLiteral("; "));
+    EXPECT_TRUE(shape.contains(QLatin1String("USING INDEX IX__Transes_CFCDocKey"))) << qPrintable(shape);
+    EXPECT_FALSE(shape.contains(QLatin1String("TEMP B-TREE")) || shape.contains(QLatin1String("MATERIALIZE")))
+        << qPrintable(shape);
+  }
   // PostgreSQL has the function of the same name for SQL the server does
   // not translate; it gives the same rows.
   if (conn->dialect().isPostgreSQL()) {
