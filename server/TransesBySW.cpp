@@ -84,8 +84,9 @@ QString TransesBySWEffArtKey(int bits, const QString& alias) {
   const QStringList sw = modulesOf(bits);
   if (sw.isEmpty())
     return alias + QStringLiteral(".tr_ArtKey");
-  return QStringLiteral("(CASE WHEN %1.tr_AuxArtKey IS NOT NULL AND %1.tr_OwnerSW IN (%2) THEN %1.tr_AuxArtKey ELSE "
-                        "%1.tr_ArtKey END)")
+  return QStringLiteral(
+             "(CASE WHEN %1.tr_AuxArtKey IS NOT NULL AND %1.tr_OwnerSW IN (%2) THEN %1.tr_AuxArtKey ELSE "
+             "%1.tr_ArtKey END)")
       .arg(alias, sw.join(QStringLiteral(", ")));
 }
 

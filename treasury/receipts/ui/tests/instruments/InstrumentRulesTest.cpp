@@ -353,11 +353,12 @@ TEST_P(InstrumentRules, TheRemaindersCountTheLinesOfTheScope) {
   // SQLite sums the lines as its instrument index gives them: nothing
   // copied aside, no sort for the grouping.
   if (conn->dialect().isSQLite()) {
-    auto plan = conn->query(QStringLiteral("explain query plan ") +
-                            conn->dialect().translate(
-                                QStringLiteral("select cfcdr_Key, cfcdr_Rem from zsf_CFCDocRemains('1', '', '', '', '', "
-                                               "'', 1, '2024-01-01', '2024-12-31', '', '') X"),
-                                {}, TransesBySWFunctions(*conn)));
+    auto plan =
+        conn->query(QStringLiteral("explain query plan ") +
+                    conn->dialect().translate(
+                        QStringLiteral("select cfcdr_Key, cfcdr_Rem from zsf_CFCDocRemains('1', '', '', '', '', "
+                                       "'', 1, '2024-01-01', '2024-12-31', '', '') X"),
+                        {}, TransesBySWFunctions(*conn)));
     QStringList steps;
     while (plan->next())
       steps << plan->value(3).toString();
