@@ -99,10 +99,18 @@ QString CFCDocRemainsSource(DbConnection& c, const QVector<QVariant>& args) {
       cols << QStringLiteral("tr_Det%1Key").arg(level);
       joins += QStringLiteral(" LEFT JOIN _Dets d%1 ON t.tr_Det%1Key = d%1.det_Key").arg(level);
     }
+  // SQLite would copy the two branches of the lines aside and sort them for
+  // the grouping: there the lines are reached through their instrument and
+  // meet their effective voucher by its key in one pass, summed in the
+  // order of IX__Transes_CFCDocKey. PostgreSQL hashes and sums the branches
+  // in parallel as they come.
+  const QString lines = d.isSQLite()
+                            ? QStringLiteral("_Transes t INNER JOIN _Arts ON art_Key = %1")
+                                  .arg(TransesBySWEffArtKey(15, QStringLiteral("t")))
+                            : QStringLiteral("%1 t INNER JOIN _Arts ON t.tr_EffArtKey = art_Key")
+                                  .arg(TransesBySWSource(c, 15, cols, QStringLiteral("tr_CFCDocKey is not null")));
   return QStringLiteral(
              "(SELECT t.tr_CFCDocKey AS cfcdr_Key, sum(CASE WHEN t.tr_CFCDocRel = 2 THEN t.tr_Cre - t.tr_Deb ELSE 0 "
-             "END) AS cfcdr_Rem FROM %1 t INNER JOIN _Arts ON t.tr_EffArtKey = art_Key%2 WHERE t.tr_CFCDocKey IS "
-             "NOT NULL AND %3 GROUP BY t.tr_CFCDocKey)")
-      .arg(TransesBySWSource(c, 15, cols, QStringLiteral("tr_CFCDocKey is not null")), joins,
-           where.join(QStringLiteral(" AND ")));
+             "END) AS cfcdr_Rem FROM %1%2 WHERE t.tr_CFCDocKey IS NOT NULL AND %3 GROUP BY t.tr_CFCDocKey)")
+      .arg(lines, joins, where.join(QStringLiteral(" AND ")));
 }

@@ -80,6 +80,16 @@ QString TransesBySWSource(DbConnection& readConn, int bits, const QStringList& c
       .arg(list, in, also);
 }
 
+QString TransesBySWEffArtKey(int bits, const QString& alias) {
+  const QStringList sw = modulesOf(bits);
+  if (sw.isEmpty())
+    return alias + QStringLiteral(".tr_ArtKey");
+  return QStringLiteral(
+             "(CASE WHEN %1.tr_AuxArtKey IS NOT NULL AND %1.tr_OwnerSW IN (%2) THEN %1.tr_AuxArtKey ELSE "
+             "%1.tr_ArtKey END)")
+      .arg(alias, sw.join(QStringLiteral(", ")));
+}
+
 DbTableFunctions TransesBySWFunctions(DbConnection& readConn) {
   DbTableFunctions f;
   f.insert(QStringLiteral("zsf_transesbysw"), [&readConn](const QVector<QVariant>& args) -> QString {

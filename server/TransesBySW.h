@@ -41,6 +41,14 @@ class DbConnection;
 QString TransesBySWSource(DbConnection& readConn, int bits, const QStringList& columns = {},
                           const QString& rowCondition = {});
 
+// The voucher that counts for the line of _Transes named alias under
+// "zsf_TransesBySW(bits)", as a CASE over its columns. For a statement that
+// reaches the lines by another index and the vouchers by their key
+// ("join _Arts on art_Key = <this>"): one pass over the lines, which a
+// grouping statement then sums in its index's order, where the UNION ALL
+// above would be copied aside and sorted first.
+QString TransesBySWEffArtKey(int bits, const QString& alias);
+
 // The table functions a client's definition may read on this connection:
 // "zsf_TransesBySW(n)" with one unsigned integer n (below 2^30), and the
 // instruments' remainders "zsf_CFCDocRemains(...)" (server/CFCDocRemains.h).

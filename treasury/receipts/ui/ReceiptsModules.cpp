@@ -123,6 +123,14 @@ void RegisterReceiptsDefKinds() {
   };
   TDefKindHandlers::RegisterPrint(CFCDocsListKind, docPrints);
 
+  // The events of one instrument: the instrument over its lines.
+  TDefKindRow events;
+  events.DataDef = [] { return RequireCFCDocTransDD().dd_CFCDocTrans; };
+  events.FrameClass.Class = &TCFCDocTransCDSFrame::StaticClassInfo();
+  events.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TCFCDocTransCDSFrame(); };
+  events.HasDetail = true;
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, CFCDocTransKind, std::move(events));
+
   TDefKindRow eventPrints;
   eventPrints.DataDef = [] { return RequireCFCDocTransDD().dd_CFCDocTrans; };
   eventPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {

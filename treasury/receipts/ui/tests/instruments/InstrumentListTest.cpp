@@ -17,6 +17,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDlgs.h"
 #include "ui/framework/ChildFrame.h"
@@ -487,16 +488,24 @@ TEST_P(InstrumentList, ThePickerAndTheDialogOfOneInstrument) {
 
 VIVUR_ACC_ROADS(InstrumentList);
 
-// The definition dialogs know the list's two screen kinds and its print.
+// The definition dialogs know the list's two screen kinds, the events of
+// one instrument (a form with detail parts) and the list's print.
 TEST_P(InstrumentList, TheDefinitionKindsNameTheListAndItsPrint) {
   RegisterReceiptsDefKinds();
-  for (const auto& [kind, frame] :
-       {std::pair{CFCDocsListKind, "TCFCDocsCDSFrame"}, std::pair{CFCDocsDlgKind, "TCFCDocsSlvFrame"}}) {
-    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, kind);
-    ASSERT_TRUE(row && row->DataDef && row->FrameClass.Construct) << kind;
-    EXPECT_EQ(row->DataDef()->Name(), QStringLiteral("dd_CFCDocs"));
+  const struct {
+    int kind;
+    const char *dataDef, *frame;
+    bool detail;
+  } forms[] = {{CFCDocsListKind, "dd_CFCDocs", "TCFCDocsCDSFrame", false},
+               {CFCDocsDlgKind, "dd_CFCDocs", "TCFCDocsSlvFrame", false},
+               {CFCDocTransKind, "dd_CFCDocTrans", "TCFCDocTransCDSFrame", true}};
+  for (const auto& form : forms) {
+    const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, form.kind);
+    ASSERT_TRUE(row && row->DataDef && row->FrameClass.Construct) << form.kind;
+    EXPECT_EQ(row->DataDef()->Name(), QString::fromLatin1(form.dataDef)) << form.kind;
+    EXPECT_EQ(row->HasDetail, form.detail) << form.kind;
     TBaseCDSFrame* f = row->FrameClass.Construct();
-    EXPECT_EQ(f->ClassName(), QString::fromLatin1(frame));
+    EXPECT_EQ(f->ClassName(), QString::fromLatin1(form.frame)) << form.kind;
     f->Free();
   }
   const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::PrnTemplates, CFCDocsListKind);

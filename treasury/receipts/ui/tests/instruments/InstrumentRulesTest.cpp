@@ -303,6 +303,24 @@ TEST_P(InstrumentRules, TheRemaindersCountTheLinesOfTheScope) {
   // One opening voucher inside this year's window, one after it.
   line(voucher(EncodeDate(2024, 1, 1), 1, 1), opened, 2, 200, 0);
   line(voucher(EncodeDate(2025, 1, 1), 1, 1), opened, 2, 50, 0);
+  // Lines under an auxiliary voucher count by it for the modules 0 to 3,
+  // by their own for the others: (own voucher's date, auxiliary's, module).
+  const int aux = doc(0, 1, 6);
+  const struct {
+    TDateTime own, auxiliary;
+    int module;
+    qint64 deb, cre;
+  } auxLines[] = {
+      {EncodeDate(2023, 11, 1), EncodeDate(2024, 3, 1), 1, 100, 0},  // counts this year, by its auxiliary
+      {EncodeDate(2024, 3, 1), EncodeDate(2023, 11, 1), 5, 0, 30},   // counts this year, by its own
+      {EncodeDate(2024, 3, 1), EncodeDate(2023, 11, 1), 2, 7, 0},    // counts last year, by its auxiliary
+  };
+  for (const auto& l : auxLines) {
+    line(voucher(l.own), aux, 2, l.deb, l.cre);
+    conn->execute(QStringLiteral("update _Transes set tr_AuxArtKey = ?, tr_OwnerSW = ? where tr_Key = ?"),
+                  {DbValue(voucher(l.auxiliary)), DbValue(l.module),
+                   DbValue(number(QStringLiteral("select max(tr_Key) from _Transes")))});
+  }
   const auto remainders = [&](const QString& args) {
     const QString sql = QStringLiteral(
                             "select cfcd_Key, cfcdr_Rem from _CFCDocs left outer join zsf_CFCDocRemains(%1) X on "
@@ -322,14 +340,33 @@ TEST_P(InstrumentRules, TheRemaindersCountTheLinesOfTheScope) {
   EXPECT_FALSE(all[fresh].isValid()) << "no line, no row";
   EXPECT_EQ(all[otherDept], QVariant(-300));
   EXPECT_EQ(all[opened], QVariant(-200)) << "the opening voucher after the window does not count";
+  EXPECT_EQ(all[aux], QVariant(-77));
   // This year of department 1: last year's receipt is out of the window.
   auto year = remainders(QStringLiteral(
       "'', '', '', '', '', '', 1, '2024-01-01', '2024-12-31', '2024-01-01 00:00:00.000', '2024-12-31 00:00:00.000'"));
   EXPECT_EQ(year[received], QVariant(800));
   EXPECT_FALSE(year[otherDept].isValid());
+  EXPECT_EQ(year[aux], QVariant(-70)) << "each line by its effective voucher";
   // A prefix that no account has leaves nothing; its quote stays a text.
   EXPECT_TRUE(remainders(QStringLiteral("'9'' or 1=1 --', '', '', '', '', '', 0, 0, 0, '', ''"))[received].isNull());
   EXPECT_THROW(remainders(QStringLiteral("'', '', '', '', '', '', 0, '1403/01/01', 0, '', ''")), EDbTranslateError);
+  // SQLite sums the lines as its instrument index gives them: nothing
+  // copied aside, no sort for the grouping.
+  if (conn->dialect().isSQLite()) {
+    auto plan =
+        conn->query(QStringLiteral("explain query plan ") +
+                    conn->dialect().translate(
+                        QStringLiteral("select cfcdr_Key, cfcdr_Rem from zsf_CFCDocRemains('1', '', '', '', '', "
+                                       "'', 1, '2024-01-01', '2024-12-31', '', '') X"),
+                        {}, TransesBySWFunctions(*conn)));
+    QStringList steps;
+    while (plan->next())
+      steps << plan->value(3).toString();
+    const QString shape = steps.join(QStringLiteral("; "));
+    EXPECT_TRUE(shape.contains(QLatin1String("USING INDEX IX__Transes_CFCDocKey"))) << qPrintable(shape);
+    EXPECT_FALSE(shape.contains(QLatin1String("TEMP B-TREE")) || shape.contains(QLatin1String("MATERIALIZE")))
+        << qPrintable(shape);
+  }
   // PostgreSQL has the function of the same name for SQL the server does
   // not translate; it gives the same rows.
   if (conn->dialect().isPostgreSQL()) {
@@ -339,7 +376,7 @@ TEST_P(InstrumentRules, TheRemaindersCountTheLinesOfTheScope) {
     std::map<int, qint64> pg;
     while (cur->next())
       pg[cur->value(0).toInt()] = cur->value(1).toInt64() / 10000;
-    EXPECT_EQ(pg, (std::map<int, qint64>{{cashOnly, 0}, {received, 800}, {opened, -200}}));
+    EXPECT_EQ(pg, (std::map<int, qint64>{{cashOnly, 0}, {received, 800}, {opened, -200}, {aux, -70}}));
   }
 }
 
