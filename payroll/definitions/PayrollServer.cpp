@@ -2,6 +2,7 @@
 
 #include "client/AccRequestEval.h"
 #include "payroll/definitions/WDataRequests.h"
+#include "payroll/definitions/WDefRules.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
@@ -40,6 +41,7 @@ void RegisterPayrollServer() {
   d.General = [](TModuleSeam& seam) {
     WDefsLock::Attach(seam);
     WDataRequests::Attach(seam);
+    WDefRules::Attach(seam);
     // The events of a restricted kind only for the users given the kind.
     seam.Module().ReadScopeFillers.push_back([](TOrvaVQSrvDM& m, DbReadScope& scope) {
       TRequestEval& eval = m.RequestEval();
