@@ -12,6 +12,7 @@
 #include "office/calendar/ui/CalendarClient.h"
 #include "office/geo/ui/GeoClient.h"
 #include "office/mail/ui/MailClient.h"
+#include "payroll/definitions/ui/WDefsClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
@@ -38,4 +39,5 @@ void RegisterClientModules() {
   RegisterReceiptsClient();
   RegisterPayrollProgramsClient();
   RegisterPayrollScreensClient();
+  RegisterPayrollDefinitionsClient();
 }

@@ -1,0 +1,5 @@
+// The payroll definitions' part of the program (ui/main/ClientModule.h):
+// the main window's event menus, built again with each rebuild of its menus.
+#pragma once
+
+void RegisterPayrollDefinitionsClient();
