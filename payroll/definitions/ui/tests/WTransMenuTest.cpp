@@ -4,13 +4,11 @@
 // opener with the chosen kind's key; a menu kind without an opener, a
 // database without kinds and a user without payroll get no items; a
 // rebuild replaces the manager's own items only.
-#include "payroll/definitions/ui/WDefsClient.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "platform/ui/Menus.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "platform/testkit/TestEnv.h"
 #include "server/AccUserSessions.h"
-#include "ui/main/ClientModule.h"
 #include "ui/main/MainForm.h"
 
 #include <QDir>
@@ -39,8 +37,7 @@ class WTransMenuTest : public AccAppServerTest {
         "insert into _WTransKinds (trk_Code, trk_Name, trk_Restricted) values (40, 'fine', 1)");
     main = Create<TMainForm>(nullptr);
     main->SetApp(app);
-    RegisterPayrollDefinitionsClient();
-    RunClientCommands(main);
+    main->MenuBuilders.push_back([this] { RebuildWTransMenus(*main); });
     for (int k = 0; k < WTransMenuKindCount; ++k)
       RegisterWTransMenuOpener(k, [this, k](int key) { opened.push_back({k, key}); });
   }
@@ -49,7 +46,6 @@ class WTransMenuTest : public AccAppServerTest {
       RegisterWTransMenuOpener(k, nullptr);
     if (main)
       main->Free();
-    RemoveClientModule(QStringLiteral("payroll/definitions"));
     AccAppServerTest::TearDown();
   }
   int kindKey(int code) {

@@ -1,0 +1,369 @@
+#include "payroll/definitions/ui/WTransKindsCDSFrame.h"
+
+#include "client/BaseSettings.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "payroll/language/WFieldDef.h"
+#include "payroll/programs/ui/WPrgsDD_DM.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
+#include "ui/framework/ParentForm.h"
+
+#include <algorithm>
+#include <vector>
+
+static void initWDefsFormResources() { Q_INIT_RESOURCE(wdefsforms); }
+
+VIVUR_DEFINE_CLASS(TWTransKindsCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TWTransKindsCDSFrame>& b) {
+  using F = TWTransKindsCDSFrame;
+  b.MemberField("dbg_List", &F::dbg_List);
+  b.MemberField("btn_Select", &F::btn_Select);
+  b.Method("btn_SelectClick", &F::btn_SelectClick);
+  b.Method("btn_EditByDlgClick", &F::btn_EditByDlgClick);
+})
+VIVUR_DEFINE_CLASS(TWTransKindsDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TWTransKindsDlgFrame>&) {})
+VIVUR_DEFINE_CLASS(TWTransKindsPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TWTransKindsPrnTmpl>&) {})
+
+namespace {
+
+// The payroll's software kind: its full use edits the list.
+constexpr int kWtkPayrollSW = 4;
+constexpr int kWtkView = 994, kWtkDelete = 995, kWtkNew = 996, kWtkEdit = 997, kWtkPrint = 973;
+
+QString wtk(const char* s) { return QString::fromUtf8(s); }
+
+TAccCltApp& wtkApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("No accounting application object"));
+  return *a;
+}
+
+bool wtkOnlyShift(TShiftState shift, int state) {
+  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
+}
+
+TDataDef* wtkDataDef() { return WPrgsDD().dd_WTransKinds; }
+
+std::vector<TWTransKindsCDSFrame*>& wtkLists() {
+  static std::vector<TWTransKindsCDSFrame*> lists;
+  return lists;
+}
+
+// The main window's event menus follow the kinds as read or saved.
+void wtkRebuildMenus() {
+  if (TAccCltApp* a = AccCltApp(); a && a->IsLoggedIn() && a->RebuildMenus)
+    a->RebuildMenus();
+}
+
+}  // namespace
+
+// ---- the list ----
+
+TWTransKindsCDSFrame::TWTransKindsCDSFrame(bool chooser)
+    : TReportCDSFrame(std::make_unique<TReportParams>(wtkDataDef(), WTransKindsListKind, 0, false, nullptr)),
+      chooser_(chooser) {
+  initWDefsFormResources();
+  MstSearchField = QStringLiteral("trk_Name");
+  DynCDS->AfterInsert = [this](TDataSet* ds) { DynCDSAfterInsert(ds); };
+  DynCDS->AfterOpen = [](TDataSet*) { wtkRebuildMenus(); };
+  DynCDS->OrvaAfterApplyUpdates = [](TOrvaCDS*, int, TDOMDocument&) { wtkRebuildMenus(); };
+  wtkLists().push_back(this);
+}
+
+QStringList TWTransKindsCDSFrame::DfmResources() const {
+  return TReportCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wdefsforms/TWTransKindsCDSFrame.dfm"));
+}
+
+void TWTransKindsCDSFrame::AfterConstruction() {
+  TReportCDSFrame::AfterConstruction();
+  SetCaption(wtk(SWTransKindsTitle));
+}
+
+int TWTransKindsCDSFrame::CurrentKey() const {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return 0;
+  return DynCDS->GetFieldInt(QStringLiteral("trk_Key"));
+}
+
+int TWTransKindsCDSFrame::CurrentCode() const {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return 0;
+  return DynCDS->GetFieldInt(QStringLiteral("trk_Code"));
+}
+
+bool TWTransKindsCDSFrame::LocateCode(int code) {
+  for (; code != 0; code /= 10)
+    if (DynCDS->Locate(QStringLiteral("trk_Code"), code))
+      return true;
+  return false;
+}
+
+void TWTransKindsCDSFrame::ApplyParams() {
+  DynCDS->SetOrderByStr(QStringLiteral("trk_Code"));
+  // The key, code and name serve the commands whether shown or not.
+  if (TDataSetDef* def = DynCDS->GetDataSetDef(nullptr))
+    for (const char* name : {"trk_Key", "trk_Code", "trk_Name"})
+      def->UseFieldByName(QString::fromLatin1(name), true);
+}
+
+void TWTransKindsCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TReportCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(wtk(SWTransKindsTitle));
+  const bool editable = wtkApp().IsSWFullUse(kWtkPayrollSW);
+  DynCDS->ReadOnly = !editable;
+  for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete})
+    b->SetEnabled(editable);
+  btn_GridEdit->SetDown(editable && !chooser_);
+  btn_Select->SetVisible(chooser_);
+  btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+  DlgFrame = Create<TWTransKindsDlgFrame>(this);
+  dbg_List->OnDblClick = [this](TObject* s) {
+    if (chooser_)
+      btn_SelectClick(s);
+    else
+      btn_EditByDlgClick(s);
+  };
+}
+
+void TWTransKindsCDSFrame::GetCloseAction(TCloseAction& action) {
+  // The chooser's caller reads the chosen row after the window closed.
+  if (chooser_)
+    action = caHide;
+  else
+    TReportCDSFrame::GetCloseAction(action);
+}
+
+void TWTransKindsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  const bool browsing = DynCDS->State() == TDataSetState::dsBrowse;
+  bool done = false;
+  if (key == 13 && wtkOnlyShift(shift, ssShift)) {
+    done = ClickBarButton(tb_Master, btn_EditByDlg);
+  } else if (key == 13 && wtkOnlyShift(shift, -1)) {
+    if (chooser_ && browsing)
+      done = ClickBarButton(tb_Master, btn_Select);
+    else if (!btn_GridEdit->Down())
+      done = true;  // nothing for the grid to do with it
+  } else if (key == 27 && wtkOnlyShift(shift, -1) && chooser_ && browsing) {
+    SetModalResult(mrCancel);
+    done = true;
+  } else if (key == 45 && wtkOnlyShift(shift, -1) && browsing) {
+    done = ClickBarButton(tb_Master, btn_Insert);
+  }
+  if (done) {
+    key = 0;
+    return;
+  }
+  TReportCDSFrame::FrameKeyDown(key, shift);
+}
+
+// ---- rights and new rows ----
+
+void TWTransKindsCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
+  TReportCDSFrame::DynCDSBeforeInsert(DataSet);
+  wtkApp().RequireRight(kWtkNew);
+}
+
+void TWTransKindsCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
+  TReportCDSFrame::DynCDSBeforeEdit(DataSet);
+  wtkApp().RequireRight(kWtkEdit);
+}
+
+void TWTransKindsCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
+  TReportCDSFrame::DynCDSBeforeDelete(DataSet);
+  // The kind's fields first, before any right is asked.
+  const int key = CurrentKey();
+  const TWCltFieldMngr& fields = WCltFieldMngrs().Trans;
+  int count = 0;
+  for (int i = 0; i < fields.Count(); ++i)
+    if (const auto* f = dynamic_cast<const TWTransFieldDef*>(fields.Items(i)); f && f->TransKindKey == key)
+      ++count;
+  if (count > 0)
+    throw Exception(Format(wtk(SWTransKindHasFieldsCantDelete), {count}));
+  wtkApp().RequireRight(kWtkDelete);
+  if (ShowMessageDlg(wtk(SWTransKindDeleteConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    Abort();
+}
+
+void TWTransKindsCDSFrame::DynCDSAfterInsert(TDataSet*) {
+  DynCDS->FieldByName(QStringLiteral("trk_DefSeries"))->SetAsInteger(1);
+  DynCDS->FieldByName(QStringLiteral("trk_IsContract"))->SetAsBoolean(false);
+  DynCDS->FieldByName(QStringLiteral("trk_Restricted"))->SetAsBoolean(false);
+  DynCDS->FieldByName(QStringLiteral("trk_Code"))->SetAsInteger(DynCDS->GetNextFieldNum(QStringLiteral("trk_Code")));
+  // An untouched new row is no change.
+  DynCDS->ClearModified();
+}
+
+// ---- commands ----
+
+void TWTransKindsCDSFrame::btn_SelectClick(TObject*) {
+  if (DynCDS->Active() && !DynCDS->IsEmpty())
+    SetModalResult(mrOk);
+}
+
+void TWTransKindsCDSFrame::btn_EditByDlgClick(TObject*) {
+  if (DynCDS->Active() && DlgFrame)
+    DlgFrame->ShowModalFrame();
+}
+
+// ---- print ----
+
+TPrnTemplate* TWTransKindsCDSFrame::CreatePrnTemplate() { return Create<TWTransKindsPrnTmpl>(nullptr); }
+
+void TWTransKindsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TWTransKindsPrnTmpl*>(tmpl);
+  if (!t)
+    return;
+  t->PrepareQuery();
+  // The preview runs modal over the list.
+  if (t->Report) {
+    t->Report->PreviewStandalone = false;
+    t->Report->PreviewParentFrame = this;
+  }
+}
+
+TZpdPrintDlg* TWTransKindsCDSFrame::CreatePrnDlg() {
+  auto* dlg = Create<TZpdPrintDlg>(nullptr);
+  if (dlg->ts_PrintSetup)
+    dlg->ts_PrintSetup->SetTabVisible(false);
+  dlg->SetText(wtk(SWTransKindsPrintCaption));
+  return dlg;
+}
+
+// ---- entry points ----
+
+TWTransKindsCDSFrame* TWTransKindsCDSFrame::ShowList() {
+  wtkApp().RequireRight(kWtkView);
+  for (TWTransKindsCDSFrame* f : wtkLists())
+    if (!f->chooser_ && f->DynCDS->Active()) {
+      if (TParentForm* form = FindMainParentForm())
+        form->ActivateFrameOfClass(f->ClassInfo());
+      return f;
+    }
+  auto* f = Create<TWTransKindsCDSFrame>(false);
+  try {
+    f->RunReport(false, false);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+bool TWTransKindsCDSFrame::SelectKind(int& key, int& code) {
+  wtkApp().RequireRight(kWtkView);
+  auto* f = Create<TWTransKindsCDSFrame>(true);
+  struct FreeList {
+    TWTransKindsCDSFrame* f;
+    ~FreeList() { f->Free(); }
+  } guard{f};
+  try {
+    if (!f->PrepareReport(false))
+      return false;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    ShowException(e);
+    return false;
+  }
+  f->LocateCode(code);
+  if (f->ShowModalFrame() != mrOk || f->DynCDS->IsEmpty())
+    return false;
+  key = f->CurrentKey();
+  code = f->CurrentCode();
+  return true;
+}
+
+// ---- the dialog of one row ----
+
+namespace {
+
+int wtkDlgForm() {
+  TAccCltApp* a = AccCltApp();
+  return a && a->Settings ? a->Settings->GetFormDefNum(WTransKindsDlgKind) : 0;
+}
+
+}  // namespace
+
+TWTransKindsDlgFrame::TWTransKindsDlgFrame(TWTransKindsCDSFrame* list)
+    : TMstDlgFrame(list, list->ZfdCDS, wtkDlgForm(), nullptr, nullptr, -1) {
+  initWDefsFormResources();
+}
+
+QStringList TWTransKindsDlgFrame::DfmResources() const {
+  return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wdefsforms/TWTransKindsDlgFrame.dfm"));
+}
+
+void TWTransKindsDlgFrame::DoCreate() {
+  TMstDlgFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  FloatAsDialog();
+  // Only delete and insert on its bar.
+  for (TToolButton* b :
+       {btn_First,        btn_Prev,       btn_Next,      btn_Last,  sep_Jump,    btn_Jump,    sep_RecNav,
+        btn_ClearField,   btn_GridEdit,   btn_EditByDlg, btn_View,  btn_Refresh, sep_Edit,    btn_CancelUpdates,
+        btn_ApplyUpdates, btn_SaveAndNew, btn_Print,     btn_Excel, btn_Options, sep_Options, btn_FirstPage,
+        btn_PrevPage,     btn_NextPage,   btn_LastPage,  sep_Page})
+    if (b)
+      b->SetVisible(false);
+  const bool editable = wtkApp().IsSWFullUse(kWtkPayrollSW);
+  btn_Insert->SetEnabled(editable);
+  btn_Delete->SetEnabled(editable);
+}
+
+TWTransKindsDlgFrame* TWTransKindsDlgFrame::CreateForDefinitions() {
+  return OnOwnList<TWTransKindsDlgFrame>(new TWTransKindsCDSFrame(false));
+}
+
+// ---- the print ----
+
+namespace {
+
+TDataDef* wtkViewForPrint() {
+  TAccCltApp& a = wtkApp();
+  a.RequireRight(kWtkView);
+  a.RequireRight(kWtkPrint);
+  return wtkDataDef();
+}
+
+int wtkPrintForm() {
+  TAccCltApp& a = wtkApp();
+  return a.Settings ? a.Settings->GetMDDefNum(WTransKindsListKind) : 0;
+}
+
+}  // namespace
+
+TWTransKindsPrnTmpl::TWTransKindsPrnTmpl(TComponent* owner)
+    : TSimpleTemplate(owner, true, WTransKindsListKind, wtkPrintForm(), wtkApp().SingleMDCDS(),
+                      wtkApp().SingleZpdCDS(), static_cast<IAppServer*>(wtkApp().DCOMConn()), wtkViewForPrint()) {}
+
+TWTransKindsPrnTmpl::TWTransKindsPrnTmpl(TComponent* owner, TDataDef* dataDef)
+    : TSimpleTemplate(owner, dataDef ? dataDef : wtkDataDef()) {}
+
+void TWTransKindsPrnTmpl::CreateParams(TDataDef* dataDef) {
+  // The spreadsheet's path: the refusal as an error.
+  TAccCltApp& a = wtkApp();
+  a.CheckRight(kWtkView);
+  a.CheckRight(kWtkPrint);
+  TSimpleTemplate::CreateParams(dataDef);
+}
+
+void TWTransKindsPrnTmpl::PrepareQuery() {
+  if (!DynCDS)
+    return;
+  if (TDataSetDef* dsd = DynCDS->GetDataSetDef())
+    dsd->OrderByClause = QStringLiteral("trk_Code");
+}
