@@ -3,6 +3,7 @@
 #include "client/AccRequestEval.h"
 #include "payroll/definitions/WDataRequests.h"
 #include "payroll/definitions/WDefRules.h"
+#include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
@@ -15,6 +16,7 @@ void RegisterPayrollServer() {
   d.Name = QStringLiteral("payroll/definitions");
   d.Answers = {PayrollExclusiveReqNo,          WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
                WDataRequests::BackPayRowReqNo, WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo};
+  d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
     // screen shows; they hold no person's data.
