@@ -3,6 +3,7 @@
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
+#include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -31,7 +32,11 @@ void RegisterPayrollDefinitionsClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("payroll/definitions");
   d.Requires = {QStringLiteral("payroll/programs")};
-  d.Definitions = [] { registerWDefsDefKinds(); };
+  d.Definitions = [] {
+    registerWDefsDefKinds();
+    // The field definitions pick an event kind through the kinds' chooser.
+    SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
+  };
   d.Commands = [](TMainForm* form) {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
     if (form)

@@ -2,7 +2,9 @@
 
 #include "client/BaseSettings.h"
 #include "client/ui/AccCltApp.h"
+#include "client/VQParams.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -16,7 +18,13 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,6 +40,9 @@ VIVUR_DEFINE_CLASS(TWTransKindsCDSFrame, TReportCDSFrame, nullptr, [](TClassBuil
 })
 VIVUR_DEFINE_CLASS(TWTransKindsDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TWTransKindsDlgFrame>&) {})
 VIVUR_DEFINE_CLASS(TWTransKindsPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TWTransKindsPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TWTransKindsPrnContentFrame, TFrame, CreatableFactory<TWTransKindsPrnContentFrame>(),
+                   [](TClassBuilder<TWTransKindsPrnContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TWTransKindsPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWTransKindsPrnDlg>&) {})
 
 namespace {
 
@@ -234,13 +245,7 @@ void TWTransKindsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   }
 }
 
-TZpdPrintDlg* TWTransKindsCDSFrame::CreatePrnDlg() {
-  auto* dlg = Create<TZpdPrintDlg>(nullptr);
-  if (dlg->ts_PrintSetup)
-    dlg->ts_PrintSetup->SetTabVisible(false);
-  dlg->SetText(wtk(SWTransKindsPrintCaption));
-  return dlg;
-}
+TZpdPrintDlg* TWTransKindsCDSFrame::CreatePrnDlg() { return Create<TWTransKindsPrnDlg>(nullptr); }
 
 // ---- entry points ----
 
@@ -346,12 +351,38 @@ int wtkPrintForm() {
 
 }  // namespace
 
+TWTransKindsPrnParams::TWTransKindsPrnParams(TComponent* owner) {
+  FilterDef = Create<TFilterDef>(owner);
+  FilterDef->Kind = WTransKindsFilterKind;
+  SortDef = Create<TSortDef>(owner);
+}
+
+QString TWTransKindsPrnParams::WhereText(TDataSetDef* dsd) const {
+  QString where = dsd ? FilterDef->AsWhereStr(dsd, false) : QString();
+  if (StCode > 0)
+    TOrvaVQParams::AddAndCondition(where, FormatV(QStringLiteral("%s >= %d"), QStringLiteral("trk_Code"), StCode));
+  if (EndCode > 0)
+    TOrvaVQParams::AddAndCondition(where, FormatV(QStringLiteral("%s <= %d"), QStringLiteral("trk_Code"), EndCode));
+  return where;
+}
+
+QString TWTransKindsPrnParams::OrderText(TDataSetDef* dsd) const {
+  QString order = dsd ? SortDef->AsOrderStr(dsd, false, true) : QString();
+  AddOrderByField(order, QStringLiteral("trk_Code"), false);
+  return order;
+}
+
 TWTransKindsPrnTmpl::TWTransKindsPrnTmpl(TComponent* owner)
     : TSimpleTemplate(owner, true, WTransKindsListKind, wtkPrintForm(), wtkApp().SingleMDCDS(),
-                      wtkApp().SingleZpdCDS(), static_cast<IAppServer*>(wtkApp().DCOMConn()), wtkViewForPrint()) {}
+                      wtkApp().SingleZpdCDS(), static_cast<IAppServer*>(wtkApp().DCOMConn()), wtkViewForPrint()),
+      Params(std::make_unique<TWTransKindsPrnParams>(this)) {
+  PrepareQuery();
+}
 
 TWTransKindsPrnTmpl::TWTransKindsPrnTmpl(TComponent* owner, TDataDef* dataDef)
     : TSimpleTemplate(owner, dataDef ? dataDef : wtkDataDef()) {}
+
+TWTransKindsPrnTmpl::~TWTransKindsPrnTmpl() = default;
 
 void TWTransKindsPrnTmpl::CreateParams(TDataDef* dataDef) {
   // The spreadsheet's path: the refusal as an error.
@@ -362,8 +393,80 @@ void TWTransKindsPrnTmpl::CreateParams(TDataDef* dataDef) {
 }
 
 void TWTransKindsPrnTmpl::PrepareQuery() {
-  if (!DynCDS)
+  if (!DynCDS || !Params)
     return;
-  if (TDataSetDef* dsd = DynCDS->GetDataSetDef())
-    dsd->OrderByClause = QStringLiteral("trk_Code");
+  TDataSetDef* dsd = DynCDS->GetDataSetDef();
+  DynCDS->SetWhereStr(Params->WhereText(dsd));
+  DynCDS->SetOrderByStr(Params->OrderText(dsd));
+}
+
+// ---- the print dialog ----
+
+void TWTransKindsPrnContentFrame::AfterConstruction() {
+  TFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  auto* st = PlaceControl<TLabel>(this, this, "lbl_StCode", 10, 10, 110, 20);
+  st->SetCaption(wtk("محدوده کد از"));
+  edt_StCode = PlaceControl<TZfdNumEdit>(this, this, "edt_StCode", 130, 10, 90, 24);
+  edt_StCode->SetFracCount(0);
+  auto* end = PlaceControl<TLabel>(this, this, "lbl_EndCode", 230, 10, 30, 20);
+  end->SetCaption(wtk("تا"));
+  edt_EndCode = PlaceControl<TZfdNumEdit>(this, this, "edt_EndCode", 270, 10, 90, 24);
+  edt_EndCode->SetFracCount(0);
+}
+
+void TWTransKindsPrnContentFrame::LoadFrom(const TWTransKindsPrnParams& p) {
+  if (p.StCode > 0)
+    edt_StCode->SetAsInteger(p.StCode);
+  if (p.EndCode > 0)
+    edt_EndCode->SetAsInteger(p.EndCode);
+}
+
+void TWTransKindsPrnContentFrame::Check() const {
+  const int st = edt_StCode->GetAsInteger(), end = edt_EndCode->GetAsInteger();
+  if (st > 0 && end > 0 && end < st)
+    throw Exception(FormatV(wtk(SBadWTransKindsPrnCodes), wtk(SWTransKindWord)));
+}
+
+void TWTransKindsPrnContentFrame::ApplyTo(TWTransKindsPrnParams& p) const {
+  p.StCode = std::max(0, edt_StCode->GetAsInteger());
+  p.EndCode = std::max(0, edt_EndCode->GetAsInteger());
+}
+
+void TWTransKindsPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetText(wtk(SWTransKindsPrintCaption));
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
+  ContentFrame = FillPage<TWTransKindsPrnContentFrame>(this, ts_Content, "ContentFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TWTransKindsPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  if (auto* t = dynamic_cast<TWTransKindsPrnTmpl*>(tpl); t && t->Params && t->DynCDS) {
+    TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
+    ContentFrame->LoadFrom(*t->Params);
+    FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
+    SortFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+  }
+}
+
+void TWTransKindsPrnDlg::CheckSetup() {
+  TZpdPrintDlg::CheckSetup();
+  ContentFrame->Check();
+}
+
+void TWTransKindsPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  if (auto* t = dynamic_cast<TWTransKindsPrnTmpl*>(tpl); t && t->Params && t->DynCDS) {
+    ContentFrame->ApplyTo(*t->Params);
+    t->Params->SortDef->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef());
+    t->PrepareQuery();
+  }
 }

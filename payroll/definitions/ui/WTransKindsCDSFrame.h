@@ -14,9 +14,19 @@
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
+#include <memory>
+
+class TDataSetDef;
+class TFilterCDSFrame;
+class TFilterDef;
+class TSortDef;
+class TSortOrderFrame;
+class TTabSheet;
 class TToolButton;
 class TZfdDBGrid;
+class TZfdNumEdit;
 class TWTransKindsDlgFrame;
 
 inline constexpr char SWTransKindsTitle[] = "انواع رخدادهاي دستمزد";
@@ -24,6 +34,10 @@ inline constexpr char SWTransKindHasFieldsCantDelete[] =
     "%d فيلد با اين نوع رخداد تعريف شده است. نوع رخداد قابل حذف نيست.";
 inline constexpr char SWTransKindDeleteConfirm[] = "تاييد حذف نوع رخداد تحت مکان نما";
 inline constexpr char SWTransKindsPrintCaption[] = "چاپ انواع رخداد";
+inline constexpr char SBadWTransKindsPrnCodes[] = "کد \"%s\" شروع بايد كوچكتر يا مساوي کد خاتمه آن باشد.";
+inline constexpr char SWTransKindWord[] = "نوع رخداد";
+// The kind under which the print's named condition sets are stored.
+inline constexpr int WTransKindsFilterKind = 48;
 
 // The form kinds: the list and its print (919), the dialog of one row (805).
 inline constexpr int WTransKindsListKind = 919;
@@ -85,14 +99,56 @@ class TWTransKindsDlgFrame : public TMstDlgFrame {
   static TWTransKindsDlgFrame* CreateForDefinitions();
 };
 
-// The print of the list (kind 919), in code order; making one with data
-// needs facilities 994 and 973.
+// What the print of the list reads: the conditions and order of its
+// dialog and a code range (0 is open).
+class TWTransKindsPrnParams {
+ public:
+  // The filter and sort definitions are owned by `owner`.
+  explicit TWTransKindsPrnParams(TComponent* owner);
+  TFilterDef* FilterDef = nullptr;
+  TSortDef* SortDef = nullptr;
+  int StCode = 0, EndCode = 0;
+  QString WhereText(TDataSetDef* dsd) const;
+  QString OrderText(TDataSetDef* dsd) const;
+};
+
+// The print of the list (kind 919), in the order and range of its
+// parameters; making one with data needs facilities 994 and 973.
 class TWTransKindsPrnTmpl : public TSimpleTemplate {
   VIVUR_CLASS(TWTransKindsPrnTmpl)
  public:
   explicit TWTransKindsPrnTmpl(TComponent* owner);
   // Unbound: the designer's.
   TWTransKindsPrnTmpl(TComponent* owner, TDataDef* dataDef);
+  ~TWTransKindsPrnTmpl() override;
   void CreateParams(TDataDef* dataDef) override;
+  // The parameters' conditions and order on the template's dataset.
   void PrepareQuery();
+  std::unique_ptr<TWTransKindsPrnParams> Params;
+};
+
+// "محدوده کد از ... تا".
+class TWTransKindsPrnContentFrame : public TFrame {
+  VIVUR_CLASS(TWTransKindsPrnContentFrame)
+ public:
+  explicit TWTransKindsPrnContentFrame(TComponent* owner) : TFrame(owner) {}
+  void AfterConstruction() override;
+  TZfdNumEdit *edt_StCode = nullptr, *edt_EndCode = nullptr;
+  void LoadFrom(const TWTransKindsPrnParams& params);
+  void Check() const;
+  void ApplyTo(TWTransKindsPrnParams& params) const;
+};
+
+class TWTransKindsPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TWTransKindsPrnDlg)
+ public:
+  explicit TWTransKindsPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  void AfterConstruction() override;
+  TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_SortOrder = nullptr;
+  TWTransKindsPrnContentFrame* ContentFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* SortFrame = nullptr;
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
 };

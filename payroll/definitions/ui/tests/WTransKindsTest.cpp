@@ -3,7 +3,15 @@
 // the menus rebuilt after each read and save, locating a code by dropping
 // digits, the order of the checks before a delete (the fields first, before
 // any right; the server keeps a kind with events), and a picture.
+#include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "controls/ZfdBaseEdit.h"
+#include "platform/ui/ComCtrls.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/PayrollServer.h"
@@ -12,6 +20,7 @@
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSchema.h"
@@ -22,11 +31,22 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
 QString tkFa(const char* s) { return QString::fromUtf8(s); }
+
+// A printed text with the letters a font may draw in either form in one of
+// them, without blanks.
+QString tkPrinted(QString text) {
+  return text.normalized(QString::NormalizationForm_KC)
+      .replace(QChar(0x06A9), QChar(0x0643))
+      .replace(QChar(0x06CC), QChar(0x064A))
+      .remove(QRegularExpression(QStringLiteral("\\s")));
+}
 
 class WTransKindsTest : public AccAppServerTest {
  protected:
@@ -206,6 +226,73 @@ TEST_P(WTransKindsTest, WithoutFullUseOfPayrollTheListOnlyReads) {
   for (TToolButton* b : {f->btn_GridEdit, f->btn_Insert, f->btn_Delete})
     EXPECT_FALSE(b->Enabled());
   EXPECT_FALSE(f->btn_GridEdit->Down());
+}
+
+// A new information system prints the list through its shipped column set,
+// in the code range of the dialog; a range that ends below its start is
+// refused.
+TEST_P(WTransKindsTest, ThePrintKeepsToTheDialogsCodeRange) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  const struct {
+    int code;
+    const char* name;
+  } kinds[] = {{5, "مرخصي"}, {10, "اضافه کاري"}, {15, "ماموريت"}, {20, "وام"}, {25, "جريمه"}};
+  for (const auto& k : kinds)
+    kind(k.code, k.name);
+  TWTransKindsCDSFrame* f = list();
+  auto print = [&](int stCode, int endCode) {
+    TPrnTemplate* run = f->CreatePrnTemplate();
+    f->PreparePrnTemplate(run);
+    EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
+    auto* dlg = static_cast<TWTransKindsPrnDlg*>(f->CreatePrnDlg());
+    EXPECT_EQ(dlg->GetText(), tkFa(SWTransKindsPrintCaption));
+    EXPECT_EQ(dlg->PageCtrl->ActivePage(), dlg->ts_Content);
+    dlg->LoadSetup(f, run);
+    dlg->ContentFrame->edt_StCode->SetAsInteger(stCode);
+    dlg->ContentFrame->edt_EndCode->SetAsInteger(endCode);
+    dlg->CheckSetup();
+    dlg->ApplySetup(run);
+    dlg->Free();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    run->DynCDS->Host = app;
+    const QString pdf = testkit::tempDir() + QStringLiteral("/wtranskinds.pdf");
+    QFile::remove(pdf);
+    run->Report->PrinterSettings()->PrintToFile = true;
+    run->Report->PrinterSettings()->OutputFileName = pdf;
+    run->Report->PreviewStandalone = true;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    SetPrnPageAnalyzer({});
+    return QFileInfo::exists(pdf) ? tkPrinted(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))) : QString();
+  };
+  auto printedNames = [&](const QString& words) {
+    QStringList out;
+    for (const auto& k : kinds)
+      if (words.contains(tkPrinted(tkFa(k.name))))
+        out << QString::number(k.code);
+    return out;
+  };
+  const QString range = print(10, 20);
+  ASSERT_FALSE(range.isEmpty());
+  EXPECT_TRUE(range.contains(tkPrinted(tkFa("نام نوع رخداد")))) << range.toStdString();
+  EXPECT_EQ(printedNames(range), (QStringList{"10", "15", "20"})) << range.toStdString();
+  // An empty start prints from the lowest code.
+  EXPECT_EQ(printedNames(print(0, 15)), (QStringList{"5", "10", "15"}));
+  // The range 20 to 10 is refused.
+  auto* dlg = Create<TWTransKindsPrnDlg>(nullptr);
+  dlg->ContentFrame->edt_StCode->SetAsInteger(20);
+  dlg->ContentFrame->edt_EndCode->SetAsInteger(10);
+  try {
+    dlg->ContentFrame->Check();
+    ADD_FAILURE() << "20 to 10 passed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), tkFa("کد \"نوع رخداد\" شروع بايد كوچكتر يا مساوي کد خاتمه آن باشد."));
+  }
+  dlg->Free();
 }
 
 TEST_P(WTransKindsTest, PictureOfTheList) {
