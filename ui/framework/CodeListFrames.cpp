@@ -34,12 +34,11 @@ bool HandleCodeListKey(TMasterCDSFrame& list, bool chooser, TToolButton* select,
 }
 
 void KeepInsertDeleteOnly(TMstDlgFrame& d) {
-  for (TToolButton* b : {d.btn_First,        d.btn_Prev,       d.btn_Next,      d.btn_Last,    d.sep_Jump,
-                         d.btn_Jump,         d.sep_RecNav,     d.btn_ClearField, d.btn_GridEdit, d.btn_EditByDlg,
-                         d.btn_View,         d.btn_Refresh,    d.sep_Edit,      d.btn_CancelUpdates,
-                         d.btn_ApplyUpdates, d.btn_SaveAndNew, d.btn_Print,     d.btn_Excel,   d.btn_Options,
-                         d.sep_Options,      d.btn_FirstPage,  d.btn_PrevPage,  d.btn_NextPage, d.btn_LastPage,
-                         d.sep_Page})
+  for (TToolButton* b : {d.btn_First,      d.btn_Prev,     d.btn_Next,       d.btn_Last,          d.sep_Jump,
+                         d.btn_Jump,       d.sep_RecNav,   d.btn_ClearField, d.btn_GridEdit,      d.btn_EditByDlg,
+                         d.btn_View,       d.btn_Refresh,  d.sep_Edit,       d.btn_CancelUpdates, d.btn_ApplyUpdates,
+                         d.btn_SaveAndNew, d.btn_Print,    d.btn_Excel,      d.btn_Options,       d.sep_Options,
+                         d.btn_FirstPage,  d.btn_PrevPage, d.btn_NextPage,   d.btn_LastPage,      d.sep_Page})
     if (b)
       b->SetVisible(false);
 }

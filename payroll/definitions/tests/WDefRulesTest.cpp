@@ -119,7 +119,10 @@ TEST_P(WDefRulesTest, AnEventKindWithFieldsOrEventsIsKeptAndAnEmptyOneTakesItsTa
   int code = 0, fieldNum = 0;
   for (const Client& c : clients)
     for (const auto& k : cases) {
-      SCOPED_TRACE(QStringLiteral("%1: %2 fields, %3 events").arg(QLatin1String(c.Name)).arg(k.fields).arg(k.events)
+      SCOPED_TRACE(QStringLiteral("%1: %2 fields, %3 events")
+                       .arg(QLatin1String(c.Name))
+                       .arg(k.fields)
+                       .arg(k.events)
                        .toStdString());
       ASSERT_EQ(insertKind(clients[0], ++code), QString());
       const int key = kindKey(code);
@@ -207,8 +210,9 @@ TEST_P(WDefRulesTest, AMemberKeepsItsGroup) {
   int code = 0;
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Name);
-    ASSERT_EQ(write(c, kMembersDDId, "_WEnums", kMemberFields, inserted(1, {QVariant(), a, ++code, QStringLiteral("m")})),
-              QString());
+    ASSERT_EQ(
+        write(c, kMembersDDId, "_WEnums", kMemberFields, inserted(1, {QVariant(), a, ++code, QStringLiteral("m")})),
+        QString());
     const int key = number(QStringLiteral("select en_Key from _WEnums where en_Code = ?"), {DbValue(code)});
     const std::vector<QVariant> old = {key, a, code, QStringLiteral("m")};
     // The client shows the refusal's name in its words.
@@ -219,7 +223,8 @@ TEST_P(WDefRulesTest, AMemberKeepsItsGroup) {
     EXPECT_EQ(number(QStringLiteral("select en_GroupKey from _WEnums where en_Key = ?"), {DbValue(key)}), a);
     EXPECT_EQ(write(c, kMembersDDId, "_WEnums", kMemberFields, modified(1, old, {{3, QStringLiteral("n")}})),
               QString());
-    EXPECT_EQ(text(QStringLiteral("select en_Name from _WEnums where en_Key = ?"), {DbValue(key)}), QStringLiteral("n"));
+    EXPECT_EQ(text(QStringLiteral("select en_Name from _WEnums where en_Key = ?"), {DbValue(key)}),
+              QStringLiteral("n"));
   }
 }
 

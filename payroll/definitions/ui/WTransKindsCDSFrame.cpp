@@ -1,8 +1,8 @@
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 
 #include "client/BaseSettings.h"
-#include "client/ui/AccCltApp.h"
 #include "client/VQParams.h"
+#include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -16,13 +16,13 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
-#include "platform/ui/StdCtrls.h"
+#include "ui/framework/CodeListFrames.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
-#include "ui/framework/CodeListFrames.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
@@ -345,8 +345,8 @@ QString TWTransKindsPrnParams::OrderText(TDataSetDef* dsd) const {
 }
 
 TWTransKindsPrnTmpl::TWTransKindsPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, WTransKindsListKind, wtkPrintForm(), wtkApp().SingleMDCDS(),
-                      wtkApp().SingleZpdCDS(), static_cast<IAppServer*>(wtkApp().DCOMConn()), wtkViewForPrint()),
+    : TSimpleTemplate(owner, true, WTransKindsListKind, wtkPrintForm(), wtkApp().SingleMDCDS(), wtkApp().SingleZpdCDS(),
+                      static_cast<IAppServer*>(wtkApp().DCOMConn()), wtkViewForPrint()),
       Params(std::make_unique<TWTransKindsPrnParams>(this)) {
   PrepareQuery();
 }

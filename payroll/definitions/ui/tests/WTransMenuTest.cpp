@@ -4,17 +4,17 @@
 // opener with the chosen kind's key; a menu kind without an opener, a
 // database without kinds and a user without payroll get no items; a
 // rebuild replaces the manager's own items only.
-#include "payroll/definitions/ui/WTransMenuMngr.h"
-#include "platform/ui/Menus.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/Menus.h"
 #include "server/AccUserSessions.h"
 #include "ui/main/MainForm.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -66,9 +66,7 @@ class WTransMenuTest : public AccAppServerTest {
     ASSERT_TRUE(app->IsLoggedIn());
     main->RebuildMenus();
   }
-  TMenuItem* parent(int menuKind) const {
-    return main->MenuItem(QString::fromLatin1(WTransMenuParentName(menuKind)));
-  }
+  TMenuItem* parent(int menuKind) const { return main->MenuItem(QString::fromLatin1(WTransMenuParentName(menuKind))); }
   // The captions of the parent's items, with "*" before an item that is not
   // the manager's.
   QStringList items(int menuKind) const {
@@ -134,10 +132,11 @@ TEST_P(WTransMenuTest, ADatabaseWithoutKindsGetsNoItems) {
 
 TEST_P(WTransMenuTest, PictureOfTheEventsListMenu) {
   logInAs(3);
-  conn->executeBatch(
-      "update _WTransKinds set trk_Name = '" + tmFa("مرخصي") + "' where trk_Code = 10; update _WTransKinds set "
-      "trk_Name = '" + tmFa("اضافه کاري") + "' where trk_Code = 20; update _WTransKinds set trk_Name = '" +
-      tmFa("وام") + "' where trk_Code = 30");
+  conn->executeBatch("update _WTransKinds set trk_Name = '" + tmFa("مرخصي") +
+                     "' where trk_Code = 10; update _WTransKinds set "
+                     "trk_Name = '" +
+                     tmFa("اضافه کاري") + "' where trk_Code = 20; update _WTransKinds set trk_Name = '" + tmFa("وام") +
+                     "' where trk_Code = 30");
   main->RebuildMenus();
   QMenu* menu = parent(wmkList)->QtMenu();
   ASSERT_NE(menu, nullptr);
