@@ -12,6 +12,7 @@
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
+#include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/runtime/WDataTables.h"
@@ -23,12 +24,14 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -293,6 +296,48 @@ TEST_P(WTransKindsTest, ThePrintKeepsToTheDialogsCodeRange) {
     EXPECT_EQ(e.message(), tkFa("کد \"نوع رخداد\" شروع بايد كوچكتر يا مساوي کد خاتمه آن باشد."));
   }
   dlg->Free();
+}
+
+// The main window's menus follow the list: a kind saved there is an item
+// of the events list's menu at once, and goes with its deletion.
+TEST_P(WTransKindsTest, TheMainWindowsEventMenusFollowTheList) {
+  kind(1, "مرخصي");
+  auto* main = Create<TMainForm>(nullptr);
+  struct FreeMain {
+    TMainForm* f;
+    ~FreeMain() {
+      RegisterWTransMenuOpener(wmkList, nullptr);
+      f->Free();
+    }
+  } freeMain{main};
+  main->SetApp(app);
+  main->MenuBuilders.push_back([main] { RebuildWTransMenus(*main); });
+  std::vector<int> opened;
+  RegisterWTransMenuOpener(wmkList, [&opened](int key) { opened.push_back(key); });
+  main->RebuildMenus();
+  TMenuItem* parent = main->MenuItem(QString::fromLatin1(WTransMenuParentName(wmkList)));
+  ASSERT_NE(parent, nullptr);
+  auto captions = [parent] {
+    QStringList out;
+    for (int i = 0; i < parent->Count(); ++i)
+      out << parent->Items(i)->Caption();
+    return out;
+  };
+  EXPECT_EQ(captions(), (QStringList{tkFa("مرخصي")}));
+  TWTransKindsCDSFrame* f = list();
+  f->DynCDS->Insert();
+  f->DynCDS->FieldByName(QStringLiteral("trk_Name"))->SetAsString(tkFa("وام"));
+  f->DynCDS->Post();
+  ASSERT_EQ(f->DynCDS->ChangeCount(), 0);
+  EXPECT_EQ(captions(), (QStringList{tkFa("مرخصي"), tkFa("وام")}));
+  parent->Items(1)->Click();
+  EXPECT_EQ(opened, (std::vector<int>{number(QStringLiteral("select trk_Key from _WTransKinds where trk_Code = 2"))}));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->DynCDS->Delete();
+  }
+  EXPECT_EQ(captions(), (QStringList{tkFa("مرخصي")}));
 }
 
 TEST_P(WTransKindsTest, PictureOfTheList) {
