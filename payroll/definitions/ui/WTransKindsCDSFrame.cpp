@@ -385,6 +385,15 @@ void TWTransKindsPrnContentFrame::AfterConstruction() {
   end->SetCaption(wtk("تا"));
   edt_EndCode = PlaceControl<TZfdNumEdit>(this, this, "edt_EndCode", 270, 10, 90, 24);
   edt_EndCode->SetFracCount(0);
+  // Each code's ellipsis opens the kinds' chooser on the code typed.
+  for (TZfdNumEdit* edit : {edt_StCode, edt_EndCode}) {
+    edit->EllipsisBtn()->SetExists(true);
+    edit->EllipsisBtn()->OnClick = [edit](TObject*) {
+      int key = 0, code = std::max(0, edit->GetAsInteger());
+      if (TWTransKindsCDSFrame::SelectKind(key, code))
+        edit->SetAsInteger(code);
+    };
+  }
 }
 
 void TWTransKindsPrnContentFrame::LoadFrom(const TWTransKindsPrnParams& p) {

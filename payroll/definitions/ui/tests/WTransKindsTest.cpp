@@ -287,6 +287,14 @@ TEST_P(WTransKindsTest, ThePrintKeepsToTheDialogsCodeRange) {
   EXPECT_EQ(printedNames(print(0, 15)), (QStringList{"5", "10", "15"}));
   // The range 20 to 10 is refused.
   auto* dlg = Create<TWTransKindsPrnDlg>(nullptr);
+  // A code's ellipsis chooses a kind from the code typed: 157 stands on 15.
+  dlg->ContentFrame->edt_EndCode->SetAsInteger(157);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) { form->SetModalResult(mrOk); });
+    dlg->ContentFrame->edt_EndCode->EllipsisBtn()->Click();
+  }
+  EXPECT_EQ(dlg->ContentFrame->edt_EndCode->GetAsInteger(), 15);
   dlg->ContentFrame->edt_StCode->SetAsInteger(20);
   dlg->ContentFrame->edt_EndCode->SetAsInteger(10);
   try {
