@@ -12,6 +12,7 @@
 #include "office/calendar/ui/CalendarClient.h"
 #include "office/geo/ui/GeoClient.h"
 #include "office/mail/ui/MailClient.h"
+#include "payroll/definitions/ui/WDefsClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
@@ -40,4 +41,5 @@ void RegisterClientModules() {
   RegisterReconClient();
   RegisterPayrollProgramsClient();
   RegisterPayrollScreensClient();
+  RegisterPayrollDefinitionsClient();
 }

@@ -243,6 +243,12 @@ const DDRule kDDRules[] = {
     // definition (405-410): its kind's edit facility, a user of his own, the
     // edit-others facility for another user's program, and no other column
     // of the row ("keep:<columns>").
+    // The enumeration groups (written under the groups' edit lock as well,
+    // WDefsLock), their members and the event kinds: each with its own
+    // facilities and full use of payroll.
+    {397, "_WEnumGroups", "974", "976 and full4", "977 and full4", "975 and full4"},
+    {398, "_WEnums", "895", "897 and full4", "898 and full4", "896 and full4"},
+    {399, "_WTransKinds", "994", "996 and full4", "997 and full4", "995 and full4"},
     {404, "_WOtherPrgs", "1015", "1017 and full4 and keep:op_Src", "1018 and full4 and keep:op_Src",
      "1016 and full4 and oth:op_Inserter:1109"},
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",

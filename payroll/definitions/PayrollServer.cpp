@@ -2,7 +2,9 @@
 
 #include "client/AccRequestEval.h"
 #include "payroll/definitions/WDataRequests.h"
+#include "payroll/definitions/WDefRules.h"
 #include "payroll/definitions/WDefsLock.h"
+#include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
 #include "server/AccUserSessions.h"
@@ -14,6 +16,7 @@ void RegisterPayrollServer() {
   d.Name = QStringLiteral("payroll/definitions");
   d.Answers = {PayrollExclusiveReqNo,          WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
                WDataRequests::BackPayRowReqNo, WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo};
+  d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
     // screen shows; they hold no person's data.
@@ -40,6 +43,7 @@ void RegisterPayrollServer() {
   d.General = [](TModuleSeam& seam) {
     WDefsLock::Attach(seam);
     WDataRequests::Attach(seam);
+    WDefRules::Attach(seam);
     // The events of a restricted kind only for the users given the kind.
     seam.Module().ReadScopeFillers.push_back([](TOrvaVQSrvDM& m, DbReadScope& scope) {
       TRequestEval& eval = m.RequestEval();

@@ -42,6 +42,8 @@ const char kTransInfScript[] = R"(CREATE TABLE _WTransInf%1 (
 GO
 CREATE INDEX "IX__WTransInf%1_FixKeyEffDate" ON _WTransInf%1 (wtr_FixKey, wtr_EffDate)
 GO
+CREATE INDEX "IX__WTransInf%1_DateSeriesNum" ON _WTransInf%1 (wtr_EffDate, wtr_Series, wtr_Num)
+GO
 --#if sqlite
 CREATE TRIGGER del_WTransInf%1_Art BEFORE DELETE ON _WTransInf%1 FOR EACH ROW
 WHEN OLD.wtr_ArtKey IS NOT NULL

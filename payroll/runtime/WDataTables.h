@@ -36,7 +36,8 @@ struct TWValueField {
 QString TransInfTableName(int kindKey);
 
 // Makes the event table of a kind with its fixed columns, named constraints,
-// index and refusing trigger. Raises for a key below 1.
+// indexes (by person and date; by date, series and number) and refusing
+// trigger. Raises for a key below 1.
 void CreateTransInfTable(DbConnection& conn, int kindKey);
 // Drops the event table of a kind (with its values).
 void DropTransInfTable(DbConnection& conn, int kindKey);

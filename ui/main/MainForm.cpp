@@ -621,6 +621,8 @@ void TMainForm::RebuildMenus() {
     UpdateToolBar();
   }
   btn_RefreshUserSysInf->SetVisible(in);
+  for (const auto& build : MenuBuilders)
+    build();
   // A command whose screen is not built yet stays enabled: it says so.
   for (const auto& [name, group] : buttonGroups_)
     dynamic_cast<TToolButton*>(FindComponent(name))->SetEnabled(in);

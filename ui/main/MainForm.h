@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class TAccCltApp;
 struct TDefKindRow;
@@ -127,6 +128,9 @@ class TMainForm : public TParentMainForm {
 
   void StartUp();
   void RebuildMenus();
+  // Run at the end of each RebuildMenus: the items modules build
+  // themselves under the table's items (the payroll event menus).
+  std::vector<std::function<void()>> MenuBuilders;
   void UpdateFiscalYearPanel();
   void UpdateUserPanel();
   void UpdateUserOptions();

@@ -59,6 +59,7 @@ const ssfOwner kSsfUsers{"admin", "adminshipped.qrc"};
 const ssfOwner kSsfReceipts{"treasury/receipts", "receiptsshipped.qrc"};
 const ssfOwner kSsfInvBase{"inventory/base", "invbaseshipped.qrc"};
 const ssfOwner kSsfWPrgs{"payroll/programs", "wprgsshipped.qrc"};
+const ssfOwner kSsfWDefs{"payroll/definitions", "wdefsshipped.qrc"};
 const std::map<int, ssfOwner> kSsfOwners = {
     {2, kSsfCalendar},   {3, kSsfCalendar},   {4, kSsfCalendar},   {5, kSsfUsers},      {8, kSsfAccounts},
     {9, kSsfGeo},        {10, kSsfGeo},       {11, kSsfGeo},       {12, kSsfAddrBook},  {13, kSsfAddrBook},
@@ -71,6 +72,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},  {316, kSsfInvBase},  {317, kSsfInvBase},
     {326, kSsfInvBase},  {327, kSsfInvBase},  {329, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
     {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},
+    {805, kSsfWDefs},    {919, kSsfWDefs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

@@ -681,6 +681,17 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"pd_Name", 70, "نام پردازه"},
           {"pd_OName", 50, "نام ديگر (لاتين)"},
           {"pd_SrcSize", 30, "اندازه متن پردازه"}}},
+        // The payroll's event kinds.
+        {919,
+         "payroll/definitions",
+         "WTransKinds",
+         "فهرست انواع رخدادها",
+         registered(919),
+         {},
+         {{"trk_Code", 20, "كد نوع رخداد"},
+          {"trk_Name", 70, "نام نوع رخداد"},
+          {"trk_OName", 50, "نام ديگر (لاتين)"},
+          {"trk_DefSeries", 30, "سري پيش فرض"}}},
         // The events of one instrument: the instrument above its lines,
         // the voucher range over the lines.
         {243,

@@ -14,6 +14,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
+#include "ui/framework/CodeListFrames.h"
 #include "ui/framework/ParentForm.h"
 
 #include <algorithm>
@@ -91,10 +92,6 @@ TAccCltApp& wplApp() {
   if (!a)
     throw Exception(QStringLiteral("No accounting application object"));
   return *a;
-}
-
-bool wplOnlyShift(TShiftState shift, int state) {
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
 }
 
 TWPrgEditorOpener& editorOpener() {
@@ -203,26 +200,8 @@ void TWPrgListCDSFrame::GetCloseAction(TCloseAction& action) {
 }
 
 void TWPrgListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  const bool browsing = DynCDS->State() == TDataSetState::dsBrowse;
-  bool done = false;
-  if (key == 13 && wplOnlyShift(shift, ssShift)) {
-    done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == 13 && wplOnlyShift(shift, -1)) {
-    if (chooser_ && browsing)
-      done = ClickBarButton(tb_Master, btn_Select);
-    else if (!btn_GridEdit->Down())
-      done = true;  // nothing for the grid to do with it
-  } else if (key == 27 && wplOnlyShift(shift, -1) && chooser_ && browsing) {
-    SetModalResult(mrCancel);
-    done = true;
-  } else if (key == 45 && wplOnlyShift(shift, -1) && browsing) {
-    done = ClickBarButton(tb_Master, btn_Insert);
-  }
-  if (done) {
-    key = 0;
-    return;
-  }
-  TReportCDSFrame::FrameKeyDown(key, shift);
+  if (!HandleCodeListKey(*this, chooser_, btn_Select, key, shift))
+    TReportCDSFrame::FrameKeyDown(key, shift);
 }
 
 // ---- rights and new rows ----
@@ -434,14 +413,7 @@ void TWPrgListDlgFrame::DoCreate() {
   if (DesignInstance)
     return;
   FloatAsDialog();
-  // Only delete and insert on its bar.
-  for (TToolButton* b :
-       {btn_First,        btn_Prev,       btn_Next,      btn_Last,  sep_Jump,    btn_Jump,    sep_RecNav,
-        btn_ClearField,   btn_GridEdit,   btn_EditByDlg, btn_View,  btn_Refresh, sep_Edit,    btn_CancelUpdates,
-        btn_ApplyUpdates, btn_SaveAndNew, btn_Print,     btn_Excel, btn_Options, sep_Options, btn_FirstPage,
-        btn_PrevPage,     btn_NextPage,   btn_LastPage,  sep_Page})
-    if (b)
-      b->SetVisible(false);
+  KeepInsertDeleteOnly(*this);
   const bool editable = wplApp().IsSWFullUse(kWPrgListSW);
   btn_Insert->SetEnabled(editable);
   btn_Delete->SetEnabled(editable);

@@ -1,0 +1,71 @@
+#include "payroll/definitions/WDefRules.h"
+
+#include "payroll/runtime/WDataTables.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbSchema.h"
+#include "platform/rtl/SysUtils.h"
+#include "server/ModuleSeam.h"
+
+#include <memory>
+
+namespace {
+
+bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+int kindKeyOf(const QVariant& v) {
+  if (isNullValue(v))
+    throw EDbError(QStringLiteral("Sys Error: an event kind written without its key"), DbErrorKind::Raised);
+  return v.toInt();
+}
+
+class TWTransKindsRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() != TUpdateKind::ukDelete)
+      return;
+    const int key = kindKeyOf(row.Old(QStringLiteral("trk_Key")));
+    const int fields =
+        conn.scalar(QStringLiteral("select count(*) from _WTransDef where trd_TransKindKey = ?"), {DbValue(key)})
+            .toInt();
+    if (fields > 0)
+      throw EDbError(Format(QString::fromUtf8(WDefRules::SWTransKindHasFields), {fields}), DbErrorKind::Raised);
+    // The events of a kind without fields are still a person's records:
+    // dropping the table would lose them.
+    const QString table = WDataTables::TransInfTableName(key);
+    if (DbSchemaRunner::tableExists(conn, table)) {
+      const int events = conn.scalar(QStringLiteral("select count(*) from ") + table).toInt();
+      if (events > 0)
+        throw EDbError(Format(QString::fromUtf8(WDefRules::SWTransKindHasEvents), {events}), DbErrorKind::Raised);
+    }
+  }
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
+    if (row.Kind() == TUpdateKind::ukInsert) {
+      WDataTables::CreateTransInfTable(conn, kindKeyOf(row.New(QStringLiteral("trk_Key"))));
+    } else if (row.Kind() == TUpdateKind::ukDelete) {
+      const int key = kindKeyOf(row.Old(QStringLiteral("trk_Key")));
+      if (DbSchemaRunner::tableExists(conn, WDataTables::TransInfTableName(key)))
+        WDataTables::DropTransInfTable(conn, key);
+    }
+  }
+};
+
+class TWEnumsRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection&, TRowRuleRow& row, bool&) override {
+    if (row.Kind() == TUpdateKind::ukModify && row.Changed(QStringLiteral("en_GroupKey")))
+      throw EDbError(QString::fromLatin1(WDefRules::SWEnumGroupKeyReadOnly), DbErrorKind::Raised);
+  }
+};
+
+}  // namespace
+
+namespace WDefRules {
+
+void Attach(TModuleSeam& seam) {
+  seam.RowRules().Add(QStringLiteral("_WTransKinds"), std::make_shared<TWTransKindsRule>());
+  seam.RowRules().Add(QStringLiteral("_WEnums"), std::make_shared<TWEnumsRule>());
+}
+
+}  // namespace WDefRules

@@ -1,0 +1,22 @@
+#include "payroll/definitions/WDefsShippedForms.h"
+
+#include "server/ShippedResourceForms.h"
+
+#include <mutex>
+
+// Outside any namespace: the resources' initializers are global functions.
+static void initWDefsShippedResources() {
+  Q_INIT_RESOURCE(wdefsshipped);
+  Q_INIT_RESOURCE(defsprints);
+}
+
+TShippedDefinitions WDefsShippedForms() {
+  static std::once_flag once;
+  std::call_once(once, initWDefsShippedResources);
+  // The dialog of one event kind: its title over the dialog's own edits and
+  // the buttons that keep or drop the row below.
+  static const QVector<TShippedResourceForm> table = {{805, 731, "WTransKindsDlg"}};
+  TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
+  AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
+  return d;
+}

@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'نوع رخداد'
+  ClientWidth = 520
+  ClientHeight = 380
+  XMLData = '<ZFD/>'
+end

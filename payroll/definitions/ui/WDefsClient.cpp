@@ -1,0 +1,46 @@
+#include "payroll/definitions/ui/WDefsClient.h"
+
+#include "payroll/definitions/ui/WTransKindsCDSFrame.h"
+#include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/programs/ui/WPrgsDD_DM.h"
+#include "payroll/runtime/ui/WFieldDefDD_DM.h"
+#include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
+
+namespace {
+
+// The forms of the kinds' list and of its dialog; the print of the list.
+void registerWDefsDefKinds() {
+  auto dataDef = [] { return WPrgsDD().dd_WTransKinds; };
+  TDefKindHandlers::RegisterForm(WTransKindsListKind, dataDef, &TWTransKindsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TWTransKindsCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(WTransKindsDlgKind, dataDef, &TWTransKindsDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TWTransKindsDlgFrame::CreateForDefinitions(); });
+  TDefKindRow prints;
+  prints.DataDef = dataDef;
+  prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWTransKindsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WTransKindsListKind, prints);
+}
+
+}  // namespace
+
+void RegisterPayrollDefinitionsClient() {
+  TClientModuleDef d;
+  d.Name = QStringLiteral("payroll/definitions");
+  d.Requires = {QStringLiteral("payroll/programs")};
+  d.Definitions = [] {
+    registerWDefsDefKinds();
+    // The field definitions pick an event kind through the kinds' chooser.
+    SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
+  };
+  d.Commands = [](TMainForm* form) {
+    RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
+    if (form)
+      form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
+  };
+  AddClientModule(std::move(d));
+}

@@ -1,0 +1,44 @@
+#include "ui/framework/CodeListFrames.h"
+
+#include "core/ui/DynamicCDS.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/MasterCDSFrame.h"
+
+namespace {
+
+bool codeListOnlyShift(TShiftState shift, int state) {
+  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
+}
+
+}  // namespace
+
+bool HandleCodeListKey(TMasterCDSFrame& list, bool chooser, TToolButton* select, quint16& key, TShiftState shift) {
+  const bool browsing = list.DynCDS->State() == TDataSetState::dsBrowse;
+  bool done = false;
+  if (key == 13 && codeListOnlyShift(shift, ssShift)) {
+    done = list.ClickBarButton(list.tb_Master, list.btn_EditByDlg);
+  } else if (key == 13 && codeListOnlyShift(shift, -1)) {
+    if (chooser && browsing)
+      done = list.ClickBarButton(list.tb_Master, select);
+    else if (!list.btn_GridEdit->Down())
+      done = true;  // nothing for the grid to do with it
+  } else if (key == 27 && codeListOnlyShift(shift, -1) && chooser && browsing) {
+    list.SetModalResult(mrCancel);
+    done = true;
+  } else if (key == 45 && codeListOnlyShift(shift, -1) && browsing) {
+    done = list.ClickBarButton(list.tb_Master, list.btn_Insert);
+  }
+  if (done)
+    key = 0;
+  return done;
+}
+
+void KeepInsertDeleteOnly(TMstDlgFrame& d) {
+  for (TToolButton* b : {d.btn_First,      d.btn_Prev,     d.btn_Next,       d.btn_Last,          d.sep_Jump,
+                         d.btn_Jump,       d.sep_RecNav,   d.btn_ClearField, d.btn_GridEdit,      d.btn_EditByDlg,
+                         d.btn_View,       d.btn_Refresh,  d.sep_Edit,       d.btn_CancelUpdates, d.btn_ApplyUpdates,
+                         d.btn_SaveAndNew, d.btn_Print,    d.btn_Excel,      d.btn_Options,       d.sep_Options,
+                         d.btn_FirstPage,  d.btn_PrevPage, d.btn_NextPage,   d.btn_LastPage,      d.sep_Page})
+    if (b)
+      b->SetVisible(false);
+}

@@ -1,0 +1,23 @@
+// What the lists of coded definitions share, each a docked screen or a
+// modal chooser with the dialog of one row: the list's keys and the bar of
+// the row's dialog.
+//
+//   void TMyList::FrameKeyDown(quint16& key, TShiftState shift) {
+//     if (!HandleCodeListKey(*this, IsChooser(), btn_Select, key, shift))
+//       TReportCDSFrame::FrameKeyDown(key, shift);
+//   }
+#pragma once
+
+#include "platform/ui/Controls.h"
+
+class TMasterCDSFrame;
+class TMstDlgFrame;
+class TToolButton;
+
+// Shift+Enter opens the row's dialog; Enter selects in a browsing chooser,
+// and is swallowed while grid editing is off; Esc closes a browsing
+// chooser; Ins inserts. True when the key was taken (it is then 0).
+bool HandleCodeListKey(TMasterCDSFrame& list, bool chooser, TToolButton* select, quint16& key, TShiftState shift);
+
+// The row's dialog shows only insert and delete on its bar.
+void KeepInsertDeleteOnly(TMstDlgFrame& dialog);
