@@ -240,8 +240,7 @@ class AccountingRoad : public road::TRoadTest {
         bool found = false;
         for (const QString& r : rows)
           found = found || (r.contains(line.Account) && r.contains(amount));
-        EXPECT_TRUE(found) << line.Account.toStdString() << " " << amount.toStdString() << "\n"
-                           << shown.toStdString();
+        EXPECT_TRUE(found) << line.Account.toStdString() << " " << amount.toStdString() << "\n" << shown.toStdString();
       }
     expectSolarDates(shown);
     Window()->CloseAllFrames();
@@ -263,7 +262,7 @@ class AccountingRoad : public road::TRoadTest {
     for (auto it = date.globalMatch(shown); it.hasNext(); ++dates) {
       const QRegularExpressionMatch m = it.next();
       EXPECT_EQ(m.captured(1).toInt(), CurrentSolarYear()) << m.captured(0).toStdString() << "\n"
-                                                            << shown.toStdString();
+                                                           << shown.toStdString();
     }
     EXPECT_GT(dates, 0) << "no date shown:\n" << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("0:00"))) << shown.toStdString();

@@ -548,8 +548,8 @@ QString TRoadTest::PrintedText(const QString& file, const std::function<void()>&
   const QStringList fonts = pdfFonts(pdf);
   EXPECT_FALSE(fonts.isEmpty()) << file.toStdString() << " names no font";
   for (const QString& font : fonts)
-    EXPECT_TRUE(font.endsWith(QLatin1String("|yes"))) << file.toStdString() << ": a font not embedded: "
-                                                       << font.toStdString();
+    EXPECT_TRUE(font.endsWith(QLatin1String("|yes")))
+        << file.toStdString() << ": a font not embedded: " << font.toStdString();
   // The first page as the user would see it printed, beside the screenshots.
   const QString page = shotsFolder() + QLatin1Char('/') + testName_ +
                        QStringLiteral("-%1-printed-").arg(++shots_, 2, 10, QLatin1Char('0')) +

@@ -429,8 +429,7 @@ TEST(Layout, TheFirstMasterOnAPageOfItsOwnStaysWithItsListsHeader) {
     SCOPED_TRACE(int(above));
     ReportRig rig;
     auto one = MakeRows(records(1));
-    if (above == rbDetail)
-      rig.report->SetDataSet(one.get());
+    if (above == rbDetail) rig.report->SetDataSet(one.get());
     rig.text(rig.band(above, 10));
     auto masters = MakeRows({{"A", 1}, {"A", 2}});
     auto lines = MakeRows({{"x", 5}}, QStringLiteral("Lines"));
