@@ -275,6 +275,21 @@ class AccountingRoad : public road::TRoadTest {
     Step(QStringLiteral("voucher editor: printed to PDF"));
     const QString shot = Shot(QStringLiteral("voucher-editor"));
     EXPECT_GT(QFileInfo(shot).size(), 0) << "no screenshot of the editor: " << shot.toStdString();
+    // Under the lines the editor sums the debits and the credits.
+    int64_t debits = 0, credits = 0;
+    for (const TTypedLine& line : v.Lines) {
+      debits += line.Debit;
+      credits += line.Credit;
+    }
+    TZfdDBGrid* lines = ShownGrid(editor);
+    ASSERT_NE(lines, nullptr);
+    std::map<QString, QString> totals;
+    for (int i = 0; i < lines->Columns()->Count(); ++i)
+      if (TZfdFooterPanel* panel = lines->ZfdColumns(i)->Panel(); panel && panel->isVisible())
+        totals[lines->ZfdColumns(i)->DesignFieldName()] = plainDigits(panel->DBText()->Caption())
+                                                               .remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    EXPECT_EQ(totals[QStringLiteral("tr_Deb")], QString::number(debits));
+    EXPECT_EQ(totals[QStringLiteral("tr_Cre")], QString::number(credits));
     const QString printed = PrintedText(QStringLiteral("voucher.pdf"), [&] {
       Focus(ShownGrid(editor));
       Press(Qt::Key_P, Qt::ControlModifier);
