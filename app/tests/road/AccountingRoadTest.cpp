@@ -247,6 +247,43 @@ class AccountingRoad : public road::TRoadTest {
     Settle();
   }
 
+  // The voucher list (mi_ArtList), its dialog confirmed as it opens: a row
+  // of every voucher typed with its description and its amount as typed,
+  // the columns titled in Persian, the dates in the books' calendar.
+  void readVoucherList(const std::vector<TTypedVoucher>& typed) {
+    Step(QStringLiteral("the voucher list"));
+    bool asked = false;
+    AnswerWithOK(QStringLiteral("the list's dialog"), asked);
+    Choose(QStringLiteral("mi_ArtList"));
+    EXPECT_TRUE(asked) << "the list asked nothing";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* list = OpenScreen("TArtListCDSFrame");
+    ASSERT_NE(list, nullptr) << "no voucher list opened";
+    TZfdDBGrid* grid = ShownGrid(list);
+    ASSERT_NE(grid, nullptr) << "the voucher list shows no grid";
+    expectPersianTitles(grid);
+    QStringList rows;
+    for (const QStringList& r : GridRows(grid))
+      rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    const QString shown = rows.join(QLatin1Char('\n'));
+    EXPECT_EQ(rows.size(), int(typed.size())) << shown.toStdString();
+    for (const TTypedVoucher& v : typed) {
+      int64_t amount = 0;
+      for (const TTypedLine& line : v.Lines)
+        amount += line.Debit;
+      bool found = false;
+      for (const QString& r : rows)
+        if (r.contains(SameLetters(v.Desc)))
+          for (const QString& cell : r.split(QStringLiteral(" | ")))
+            found = found || cell.trimmed() == QString::number(amount);
+      EXPECT_TRUE(found) << v.Desc.toStdString() << " " << amount << "\n" << shown.toStdString();
+    }
+    expectSolarDates(shown);
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
   // No column of the grid is titled with a field's name.
   static void expectPersianTitles(TZfdDBGrid* grid) {
     static const QRegularExpression fieldName(QStringLiteral("^[A-Za-z]+_[A-Za-z]"));
@@ -916,6 +953,8 @@ TEST_P(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
   }
   if (!typed.empty() && Section("journal"))
     readJournal(typed);
+  if (!typed.empty() && Section("voucher list"))
+    readVoucherList(typed);
 
   // A backup of the books from the administration window, one more
   // voucher, the backup restored: the balance is again what it was. On the
