@@ -351,8 +351,12 @@ void TBRController::Execute() {
   if (!more) return;
   breathe();
   if (report_->Cancelled) return;
+  // A list whose header starts the page's body keeps its first record on
+  // that page, as the report's own list does after its header, even when
+  // the record asks for a new page.
+  const bool freshPage = !report_->BodyOnPage();
   printBand(HeaderBand);
-  if (isReportController()) report_->HeaderJustPrinted = true;
+  if (isReportController() || freshPage) report_->HeaderJustPrinted = true;
   Running = true;
   HeaderPage = report_->PageCount;
   if (isReportController() && report_->PageCount < 2) {

@@ -573,6 +573,7 @@ void TCustomBandReport::CreateReport(bool composite) {
   }
   Finished = false;
   HeaderJustPrinted = false;
+  bodyOnPage_ = false;
   firstColumnArmed_ = false;
   pendingPageBreak_ = pendingColumnBreak_ = false;
   BreakingForSpace = false;
@@ -868,6 +869,9 @@ void TCustomBandReport::printBandBody(TBRCustomBand* band) {
         band->Expanded = 0;
         firstPass = false;
       }
+      // Where it ended, the page holds the band.
+      if (t != rbTitle && t != rbPageHeader && t != rbPageFooter && t != rbColumnHeader && t != rbOverlay)
+        bodyOnPage_ = true;
     }
     band->AfterPrintBand(true);
     const TBRBandType t = band->BandType();
@@ -949,6 +953,7 @@ void TCustomBandReport::NewPage(bool endOfSubject) {
   }
   ++SectionPageNumber;
   ++PageCount;
+  bodyOnPage_ = false;
   setPageNumberConstant(QStringLiteral("PAGENUMBER"), PageCount);
   if (DrawOnPrinter || PageCount == 1) BRPrinter()->NewPage(endOfSubject);
   CurrentY = brRnd(page_->Native(TBRPage::TopMargin));

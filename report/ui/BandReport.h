@@ -216,6 +216,10 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   int RowNumber = 0;
   bool HeaderJustPrinted = false;
   bool BreakingForSpace = false;
+  // Whether a band of the body has printed on the current page: a list
+  // whose header starts a page keeps its first record there, even when
+  // the record asks for a new page.
+  bool BodyOnPage() const { return bodyOnPage_; }
   TBRPrinter* BRPrinter() const { return compositePrinter_ ? compositePrinter_ : printer_.get(); }
   TBRExportFilter* ExportFilter() const { return exportFilter_; }
   bool Exporting() const { return exportFilter_ != nullptr; }
@@ -326,6 +330,9 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   bool pendingPageBreak_ = false;
   bool pendingColumnBreak_ = false;
   bool firstColumnArmed_ = false;
+  // A band of the page's body (not its header, footer, title or column
+  // header) has printed on the current page.
+  bool bodyOnPage_ = false;
   TBRExportFilter* exportFilter_ = nullptr;
   bool exportIsOrva_ = false;
   TBRDataSetList runDataSets_;

@@ -167,6 +167,7 @@ QString TZPFGField::ValueText() const {
       // A value the formatter cannot show prints empty.
       text.clear();
     }
+    text.remove(DirMarkTail);
   }
   ApplyFixCap(FixCap, text, OrvAppCtrl, out);
   return out;

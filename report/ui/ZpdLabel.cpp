@@ -483,6 +483,9 @@ QString TZpdDBText::FieldText() {
     return QString();
   }
   format_->Format().DigitCount = decimals;
+  // The separator after the direction mark is no letter: printed, it would
+  // show as a box beside the value.
+  text.remove(DirMarkTail);
   return text;
 }
 

@@ -113,6 +113,7 @@ class AccountingRoad : public road::TRoadTest {
         if (f->isVisible() && f != center && !grid && (grid = ShownGrid(f)))
           balance = f;
       ASSERT_NE(grid, nullptr) << "the balance shows no grid";
+      expectPersianTitles(grid);
       const QStringList titles = GridTitles(grid);
       auto column = [&](const char* kind, const char* side, bool last) {
         int at = -1;
@@ -142,8 +143,10 @@ class AccountingRoad : public road::TRoadTest {
       }
       EXPECT_EQ(shown, sums);
       EXPECT_EQ(remainders, nets) << "the remainders differ from ledger bal's";
-      if (workbook)
+      if (workbook) {
         checkWorkbook(balance, remainders);
+        printBalance(balance, remainders);
+      }
     }
     Window()->CloseAllFrames();
     Settle();
@@ -194,11 +197,136 @@ class AccountingRoad : public road::TRoadTest {
     }
   }
 
+  // The balance's print button: the page pdftotext reads shows each
+  // account's code with its remainder, and the page's own texts.
+  void printBalance(TChildFrame* balance, const std::map<QString, int64_t>& remainders) {
+    Step(QStringLiteral("trial balance: printed to PDF"));
+    const QString printed = PrintedText(QStringLiteral("balance.pdf"), [&] {
+      EXPECT_TRUE(ClickButton(balance, QStringLiteral("btn_Print"))) << "the balance has no print button";
+    });
+    if (printed.isNull())
+      return;
+    const QString text = SameLetters(printed), digits = plainDigits(printed);
+    EXPECT_TRUE(text.contains(SameLetters(SystemName()))) << text.toStdString();
+    for (const auto& [code, net] : remainders) {
+      EXPECT_TRUE(digits.contains(code)) << code.toStdString() << "\n" << text.toStdString();
+      EXPECT_TRUE(digits.contains(QString::number(std::abs(net)))) << std::abs(net) << "\n" << text.toStdString();
+    }
+  }
+
+  // The journal (mi_Jrnl), its dialog confirmed as it opens: a row of
+  // every line typed with its account and amount, the columns titled in
+  // Persian, its dates in the books' solar calendar.
+  void readJournal(const std::vector<TTypedVoucher>& typed) {
+    Step(QStringLiteral("the journal"));
+    bool asked = false;
+    AnswerWithOK(QStringLiteral("the journal's dialog"), asked);
+    Choose(QStringLiteral("mi_Jrnl"));
+    EXPECT_TRUE(asked) << "the journal asked nothing";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* journal = OpenScreen("TJrnlCDSFrame");
+    ASSERT_NE(journal, nullptr) << "no journal opened";
+    TZfdDBGrid* grid = ShownGrid(journal);
+    ASSERT_NE(grid, nullptr) << "the journal shows no grid";
+    expectPersianTitles(grid);
+    QStringList rows;
+    for (const QStringList& r : GridRows(grid))
+      rows << plainDigits(r.join(QStringLiteral(" | ")));
+    const QString shown = rows.join(QLatin1Char('\n'));
+    for (const TTypedVoucher& v : typed)
+      for (const TTypedLine& line : v.Lines) {
+        const QString amount = QString::number(line.Debit ? line.Debit : line.Credit);
+        bool found = false;
+        for (const QString& r : rows)
+          found = found || (r.contains(line.Account) && r.contains(amount));
+        EXPECT_TRUE(found) << line.Account.toStdString() << " " << amount.toStdString() << "\n" << shown.toStdString();
+      }
+    expectSolarDates(shown);
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
+  // The voucher list (mi_ArtList), its dialog confirmed as it opens: a row
+  // of every voucher typed with its description and its amount as typed,
+  // the columns titled in Persian, the dates in the books' calendar.
+  void readVoucherList(const std::vector<TTypedVoucher>& typed) {
+    Step(QStringLiteral("the voucher list"));
+    bool asked = false;
+    AnswerWithOK(QStringLiteral("the list's dialog"), asked);
+    Choose(QStringLiteral("mi_ArtList"));
+    EXPECT_TRUE(asked) << "the list asked nothing";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* list = OpenScreen("TArtListCDSFrame");
+    ASSERT_NE(list, nullptr) << "no voucher list opened";
+    TZfdDBGrid* grid = ShownGrid(list);
+    ASSERT_NE(grid, nullptr) << "the voucher list shows no grid";
+    expectPersianTitles(grid);
+    QStringList rows;
+    for (const QStringList& r : GridRows(grid))
+      rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+    const QString shown = rows.join(QLatin1Char('\n'));
+    EXPECT_EQ(rows.size(), int(typed.size())) << shown.toStdString();
+    for (const TTypedVoucher& v : typed) {
+      int64_t amount = 0;
+      for (const TTypedLine& line : v.Lines)
+        amount += line.Debit;
+      bool found = false;
+      for (const QString& r : rows)
+        if (r.contains(SameLetters(v.Desc)))
+          for (const QString& cell : r.split(QStringLiteral(" | ")))
+            found = found || cell.trimmed() == QString::number(amount);
+      EXPECT_TRUE(found) << v.Desc.toStdString() << " " << amount << "\n" << shown.toStdString();
+    }
+    expectSolarDates(shown);
+    Window()->CloseAllFrames();
+    Settle();
+  }
+
+  // No column of the grid is titled with a field's name.
+  static void expectPersianTitles(TZfdDBGrid* grid) {
+    static const QRegularExpression fieldName(QStringLiteral("^[A-Za-z]+_[A-Za-z]"));
+    for (const QString& title : GridTitles(grid))
+      EXPECT_FALSE(fieldName.match(title.trimmed()).hasMatch()) << "a column titled " << title.toStdString();
+  }
+
+  // Every date the text shows is of the books' solar years (this one), at
+  // least one is shown, none with a time.
+  static void expectSolarDates(const QString& shown) {
+    static const QRegularExpression date(QStringLiteral("(\\d{4})/(\\d{1,2})/(\\d{1,2})"));
+    int dates = 0;
+    for (auto it = date.globalMatch(shown); it.hasNext(); ++dates) {
+      const QRegularExpressionMatch m = it.next();
+      EXPECT_EQ(m.captured(1).toInt(), CurrentSolarYear()) << m.captured(0).toStdString() << "\n"
+                                                           << shown.toStdString();
+    }
+    EXPECT_GT(dates, 0) << "no date shown:\n" << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("0:00"))) << shown.toStdString();
+  }
+
   // Ctrl+P in the editor: the print dialog's printer is the test queue,
   // printed to a file the file chooser names; pdftotext shows the
   // voucher's lines as typed. Left out, and said, without the test queue.
   void printVoucherToPdf(TUpdateArtFrame* editor, const TTypedVoucher& v) {
     Step(QStringLiteral("voucher editor: printed to PDF"));
+    const QString shot = Shot(QStringLiteral("voucher-editor"));
+    EXPECT_GT(QFileInfo(shot).size(), 0) << "no screenshot of the editor: " << shot.toStdString();
+    // Under the lines the editor sums the debits and the credits.
+    int64_t debits = 0, credits = 0;
+    for (const TTypedLine& line : v.Lines) {
+      debits += line.Debit;
+      credits += line.Credit;
+    }
+    TZfdDBGrid* lines = ShownGrid(editor);
+    ASSERT_NE(lines, nullptr);
+    std::map<QString, QString> totals;
+    for (int i = 0; i < lines->Columns()->Count(); ++i)
+      if (TZfdFooterPanel* panel = lines->ZfdColumns(i)->Panel(); panel && panel->isVisible())
+        totals[lines->ZfdColumns(i)->DesignFieldName()] = plainDigits(panel->DBText()->Caption())
+                                                               .remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    EXPECT_EQ(totals[QStringLiteral("tr_Deb")], QString::number(debits));
+    EXPECT_EQ(totals[QStringLiteral("tr_Cre")], QString::number(credits));
     const QString printed = PrintedText(QStringLiteral("voucher.pdf"), [&] {
       Focus(ShownGrid(editor));
       Press(Qt::Key_P, Qt::ControlModifier);
@@ -316,9 +444,12 @@ class AccountingRoad : public road::TRoadTest {
     }
     QStringList rows;
     for (QWidget* w : ledger->findChildren<QWidget*>())
-      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible())
+      if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->isVisible()) {
+        expectPersianTitles(g);
         for (const QStringList& r : GridRows(g))
           rows << SameLetters(plainDigits(r.join(QStringLiteral(" | "))));
+      }
+    expectSolarDates(rows.join(QLatin1Char('\n')));
     return rows;
   }
 
@@ -798,9 +929,32 @@ TEST_P(AccountingRoadTest, ANewCompanyKeepsItsBooksThroughTheScreens) {
     EXPECT_FALSE(shown.contains(SameLetters(QString::fromUtf8("اشتباه")))) << shown.toStdString();
     const auto& [deb, cre] = sums[cash];
     EXPECT_TRUE(shown.contains(QString::number(deb - cre))) << deb - cre << "\n" << shown.toStdString();
+    // Printed from its print button, the page shows the same lines.
+    Step(QStringLiteral("the cash account's ledger: printed to PDF"));
+    if (TChildFrame* ledger = OpenScreen("TAccLedgerMDRepCDSFrame")) {
+      const QString printed = PrintedText(QStringLiteral("ledger.pdf"), [&] {
+        EXPECT_TRUE(ClickButton(ledger, QStringLiteral("btn_Print"))) << "the ledger has no print button";
+      });
+      if (!printed.isNull()) {
+        const QString text = SameLetters(printed), digits = plainDigits(printed);
+        for (const TTypedVoucher& v : typed)
+          for (const TTypedLine& line : v.Lines)
+            if (line.Account == cash) {
+              EXPECT_TRUE(text.contains(SameLetters(line.Desc))) << line.Desc.toStdString() << "\n"
+                                                                 << text.toStdString();
+              EXPECT_TRUE(digits.contains(QString::number(line.Debit ? line.Debit : line.Credit)))
+                  << text.toStdString();
+            }
+        EXPECT_TRUE(digits.contains(QString::number(deb - cre))) << deb - cre << "\n" << text.toStdString();
+      }
+    }
     Window()->CloseAllFrames();
     Settle();
   }
+  if (!typed.empty() && Section("journal"))
+    readJournal(typed);
+  if (!typed.empty() && Section("voucher list"))
+    readVoucherList(typed);
 
   // A backup of the books from the administration window, one more
   // voucher, the backup restored: the balance is again what it was. On the

@@ -63,6 +63,33 @@ QString shotsFolder() {
   return dir;
 }
 
+// The fonts pdffonts lists for a PDF, each as "name|emb" (its embedded
+// column: yes or no).
+QStringList pdfFonts(const QString& pdf) {
+  const QStringList lines = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'));
+  // The dashes under the titles mark each column's width.
+  int at = 0;
+  while (at < lines.size() && !lines[at].startsWith(QLatin1String("---")))
+    ++at;
+  if (at >= lines.size())
+    return {};
+  std::vector<std::pair<int, int>> spans;
+  const QString& dashes = lines[at];
+  for (int i = 0; i < dashes.size();) {
+    const int end = dashes.indexOf(QLatin1Char(' '), i);
+    spans.push_back({i, (end < 0 ? int(dashes.size()) : end) - i});
+    i = end < 0 ? int(dashes.size()) : end + 1;
+  }
+  QStringList fonts;
+  if (spans.size() < 4)
+    return fonts;
+  for (int i = at + 1; i < lines.size(); ++i)
+    if (!lines[i].trimmed().isEmpty())
+      fonts << lines[i].mid(spans[0].first, spans[0].second).trimmed() + QLatin1Char('|') +
+                   lines[i].mid(spans[3].first, spans[3].second).trimmed();
+  return fonts;
+}
+
 // The window a user looks at: a modal one over the rest, else the active
 // one, else the main window.
 QWidget* lookedAt(TMainForm* main) {
@@ -518,6 +545,19 @@ QString TRoadTest::PrintedText(const QString& file, const std::function<void()>&
     ADD_FAILURE() << "no PDF was written";
     return {};
   }
+  const QStringList fonts = pdfFonts(pdf);
+  EXPECT_FALSE(fonts.isEmpty()) << file.toStdString() << " names no font";
+  for (const QString& font : fonts)
+    EXPECT_TRUE(font.endsWith(QLatin1String("|yes")))
+        << file.toStdString() << ": a font not embedded: " << font.toStdString();
+  // The first page as the user would see it printed, beside the screenshots.
+  const QString page = shotsFolder() + QLatin1Char('/') + testName_ +
+                       QStringLiteral("-%1-printed-").arg(++shots_, 2, 10, QLatin1Char('0')) +
+                       QFileInfo(file).completeBaseName();
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                 QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, page});
+  EXPECT_TRUE(QFileInfo::exists(page + QStringLiteral(".png"))) << "pdftoppm kept no page of " << file.toStdString();
   return cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
 }
 

@@ -210,7 +210,10 @@ class TRoadTest : public ::testing::Test {
   // What `opens` brings up, a print dialog, printed so into the road's
   // file of the name: the text pdftotext reads from it. Null, and said on
   // stderr, without the test print queue; a failed check when no print
-  // dialog opened, a message was said or no file was written.
+  // dialog opened, a message was said, no file was written or a font of
+  // the file is not embedded in it (pdffonts: a reader without the
+  // program's fonts would draw other letters). The first page is kept
+  // beside the screenshots as an image.
   QString PrintedText(const QString& file, const std::function<void()>& opens);
 
   // ---- modal windows

@@ -68,6 +68,15 @@ double widthOf(const TDDField* f) {
 
 bool isAmount(const TDDField* f) { return f && (f->DataType() == dftCurrency || f->DataType() == dftBCD); }
 
+// The rows' running figures, which the ledgers' calculators fill row by row
+// (the remainder and the sums up to the row): a column of them adds up to
+// nothing; the last row holds the whole.
+bool isRunning(const TDDField* f) {
+  static const QStringList running{QStringLiteral("tr_RemDebPos"), QStringLiteral("tr_RemCrePos"),
+                                   QStringLiteral("tr_FloatDeb"), QStringLiteral("tr_FloatCre")};
+  return f && running.contains(f->FieldName);
+}
+
 // The fields a generated print shows: visible data the page can carry,
 // keys and texts without letters left out.
 std::vector<TPrintColumn> generatedFields(TDataSetDef* dsd) {
@@ -230,12 +239,14 @@ QString ColumnSetText(const TPrintLayout& layout) {
     layRows(rowOf(md.get(), bands[b]->HeaderBand()), bands[b], static_cast<TDataSetDef*>(bands[b]->DataSetDef()),
             layout.InnerFields);
   }
-  // Below the rows: the sums of the amounts, captioned in the first column
-  // that holds none.
+  // Below the rows: the sums of the amounts (not of the running ones),
+  // captioned in the first column that holds no amount.
   if (TZpdRow* foot = rowOf(md.get(), rows->FooterBand())) {
     bool any = false;
-    for (int i = 0; i < n; ++i)
-      any = any || isAmount(rowsDef->FindField(QLatin1String(fields[size_t(i)].Field)));
+    for (int i = 0; i < n; ++i) {
+      const TDDField* f = rowsDef->FindField(QLatin1String(fields[size_t(i)].Field));
+      any = any || (isAmount(f) && !isRunning(f));
+    }
     if (any) {
       foot->SetEnabled(true);
       boldRow(foot);
@@ -244,9 +255,10 @@ QString ColumnSetText(const TPrintLayout& layout) {
         TZpdCell* c = foot->Cell(i);
         line(c->TopLine());
         line(c->BottomLine());
-        if (isAmount(rowsDef->FindField(QLatin1String(fields[size_t(i)].Field)))) {
+        const TDDField* f = rowsDef->FindField(QLatin1String(fields[size_t(i)].Field));
+        if (isAmount(f) && !isRunning(f)) {
           fieldCell(c, rowsDef, fields[size_t(i)].Field, paoSum);
-        } else if (!captioned) {
+        } else if (!captioned && !isAmount(f)) {
           captionCell(c, QStringLiteral("جمع"));
           captioned = true;
         }

@@ -419,3 +419,35 @@ TEST(Layout, GroupHeadersAreReprintedOnNewPagesWithoutFootersOrResets) {
 }
 
 }  // namespace
+
+// The ledgers' masters each on a page of their own, their list's header
+// above them, under the page's own bands: the first master stays with the
+// header on the first page, and no page is left with only its header. A
+// list whose header prints below other rows still starts on a new page.
+TEST(Layout, TheFirstMasterOnAPageOfItsOwnStaysWithItsListsHeader) {
+  for (const TBRBandType above : {rbPageHeader, rbTitle, rbColumnHeader, rbDetail}) {
+    SCOPED_TRACE(int(above));
+    ReportRig rig;
+    auto one = MakeRows(records(1));
+    if (above == rbDetail) rig.report->SetDataSet(one.get());
+    rig.text(rig.band(above, 10));
+    auto masters = MakeRows({{"A", 1}, {"A", 2}});
+    auto lines = MakeRows({{"x", 5}}, QStringLiteral("Lines"));
+    auto* master = rig.add<TBRSubDetail>(QStringLiteral("Master"), 7);
+    master->SetDataSet(masters.get());
+    master->ForceNewPage = true;
+    master->Bands()->SetHasHeader(true);
+    master->HeaderBand()->SetName(QStringLiteral("MasterHeader"));
+    master->HeaderBand()->Size()->SetHeight(6);
+    rig.text(master, QString(), QStringLiteral("Rows.Name"));
+    auto* line = rig.add<TBRSubDetail>(QStringLiteral("Line"), 6);
+    line->SetMaster(master);
+    line->SetDataSet(lines.get());
+    rig.text(line, QString(), QStringLiteral("Lines.Name"));
+    rig.run();
+    const QStringList bands = rig.bandsWithPages();
+    const bool below = above == rbDetail;
+    EXPECT_EQ(rig.pages(), below ? 3 : 2) << bands.join(' ').toStdString();
+    EXPECT_EQ(bands.contains(QStringLiteral("Master@1")), !below) << bands.join(' ').toStdString();
+  }
+}

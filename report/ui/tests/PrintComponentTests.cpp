@@ -264,6 +264,24 @@ TEST(ZpdDBText, ZeroUnderTheDisplayRulesAndTheBoundLabel) {
   EXPECT_EQ(printed, QStringList{want});
 }
 
+// The formatter's separator after a value's direction mark is no letter: a
+// print font draws it as a box beside every code, amount and date.
+TEST(ZpdDBText, PrintsItsValueWithoutTheDirectionMarksSeparator) {
+  PrintRig rig;
+  Amounts data(111, 12345);
+  auto* t = rig.add<TZpdDBText>();
+  for (const char* field : {"Cnt", "Amount"}) {
+    for (TZfdDigitShape shape : {dsLatin, dsFarsi}) {
+      t->FormatDef()->Format().DigitShape = shape;
+      t->SetDefFieldDef(data.def->FindField(QString::fromLatin1(field)));
+      t->BindData(data.src, QString::fromLatin1(field));
+      const QString printed = rig.print().value(0);
+      EXPECT_FALSE(printed.isEmpty()) << field;
+      EXPECT_FALSE(printed.contains(DirMarkTail)) << field << " " << int(shape);
+    }
+  }
+}
+
 TEST(ZpdDBText, PlainValuesForExportersWhateverTheFormatSays) {
   PrintRig rig;
   Amounts data(3, -1234.5);

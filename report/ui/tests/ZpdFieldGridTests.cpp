@@ -5,8 +5,11 @@
 #include "ReportRig.h"
 #include "report/ui/tests/LineRecorder.h"
 
+#include "controls/OrvaFormatter.h"
 #include "controls/ZfdTypes.h"
 #include "core/DataSetDef.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "report/ui/ZpdDrawBox.h"
@@ -232,4 +235,29 @@ TEST(ZpdFieldGrid, FieldsDroppedFromTheDataTreeBecomeRowsButBlobsDoNot) {
   EXPECT_EQ(row->FieldName, "Amount");
   EXPECT_EQ(row->Caption, QStringLiteral("مبلغ"));
   EXPECT_TRUE(row->FormatDef()->Format().CommaSep);
+}
+
+// A row's value prints without the separator the formatter puts after its
+// direction mark: a print font draws that as a box beside the amount.
+TEST(ZpdFieldGrid, ARowsValuePrintsWithoutTheDirectionMarksSeparator) {
+  GridRig rig;
+  auto* def = Create<TDataSetDef>(rig.form);
+  TDDField* amount = def->Fields()->Add();
+  amount->FieldName = QStringLiteral("Amount");
+  amount->Desc = QStringLiteral("مبلغ");
+  amount->SetDataType(dftFloat);
+  TClientDataSet ds;
+  ds.AddField<TFloatField>("Amount");
+  ds.CreateDataSet();
+  ds.AppendRecord({12345.0});
+  ds.First();
+  def->BindToDataSet(&ds, false);
+  TZPFGField* row = rig.row(QStringLiteral("مبلغ"));
+  row->SetDataSetDef(def);
+  row->FieldName = QStringLiteral("Amount");
+  row->SetDefFieldDef(amount);
+  row->FormatDef()->Format().DigitShape = dsLatin;
+  const QString value = row->ValueText();
+  EXPECT_TRUE(value.contains(QStringLiteral("12345"))) << value.toStdString();
+  EXPECT_FALSE(value.contains(DirMarkTail)) << value.toStdString();
 }

@@ -415,11 +415,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = AccLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_RemDebPos'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1583#1607#1603#1575#1585' '#1605#1579#1576#1578' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          AggOp = paoSum
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -427,11 +423,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = AccLedgerDD_DM.dsd_Transes
-          FieldName = 'tr_RemCrePos'
-          FieldDesc = #1605#1575#1606#1583#1607' '#1576#1587#1578#1575#1606#1603#1575#1585' '#1605#1579#1576#1578' '#1578#1575' '#1575#1610#1606' '#1587#1591#1585
-          AggOp = paoSum
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>

@@ -307,6 +307,23 @@ TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered)
       digits += QChar(u'0' + c.digitValue());
   for (const char* amount : {"1234567", "765432"})
     EXPECT_TRUE(digits.contains(QLatin1String(amount))) << amount << "\n" << text.toStdString();
+  // One account, one page: its master row starts the first page.
+  const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
+  ASSERT_EQ(pages.size(), 1) << pages.join(QStringLiteral("\n----\n")).toStdString();
+  // The total line sums the amounts; the running remainders are no
+  // amounts to add up (their last row is the account's remainder).
+  QStringList totals;
+  for (const QString& line : pages[0].split(QLatin1Char('\n')))
+    if (persian(line).contains(persian(u("جمع"))) && !persian(line).contains(persian(u(SLedgerBeforeRange))))
+      totals << line;
+  ASSERT_EQ(totals.size(), 1) << pages[0].toStdString();
+  QStringList sums;
+  for (const QString& word : totals[0].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    if (const QString n = bare(word).remove(QStringLiteral("/00")).remove(QRegularExpression(QStringLiteral("[()]")));
+        QRegularExpression(QStringLiteral("^\\d+$")).match(n).hasMatch())
+      sums << n;
+  sums.sort();
+  EXPECT_EQ(sums, (QStringList{QStringLiteral("1234690"), QStringLiteral("765432")})) << totals[0].toStdString();
   const QStringList fonts = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_GT(fonts.size(), 2);
   for (int i = 2; i < fonts.size(); ++i)
