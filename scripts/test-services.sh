@@ -77,8 +77,11 @@ start() {
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1
     fail_start "the roles could not be created (see $dir/roles.log)"
   }
+  # The database templates the run's test programs share (DbTesting::RunTemplates).
+  mkdir -m 700 "$dir/shared" || fail_start "mkdir failed"
   emit "$dir" \
     "export VIVUR_PG_DIR='$dir'" \
+    "export VIVUR_TEST_SHARED_DIR='$dir/shared'" \
     "export VIVUR_PG_HOST='$dir'" \
     "export VIVUR_PG_PORT='$port'" \
     "export VIVUR_PG_USER='$OWNER_ROLE'" \

@@ -4,14 +4,18 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <atomic>
 #include <condition_variable>
@@ -103,18 +107,28 @@ class Templates;
 Templates& templates();
 
 // The PostgreSQL work of the tests' databases that no test need wait for,
-// in order on a thread of its own: dropping the databases of finished tests
-// (the engine waits for the sessions just closed to end before it drops
-// one) and copying the next test's database from its template meanwhile.
+// on a thread of its own: dropping the databases of finished tests (the
+// engine waits for the sessions just closed to end before it drops one)
+// and copying the next test's database from its template meanwhile. The
+// copies go ahead of the drops still waiting: a test waits for its copy,
+// none for a drop.
 class Background {
  public:
   ~Background() { finish(); }
 
+  // After every job waiting.
   void post(std::function<void()> job) {
     std::lock_guard<std::mutex> g(m_);
-    if (!worker_.joinable())
-      worker_ = std::thread([this] { tdRun(); });
+    start();
     queue_.push_back(std::move(job));
+    wake_.notify_all();
+  }
+  // After the other jobs posted ahead, before the rest.
+  void postAhead(std::function<void()> job) {
+    std::lock_guard<std::mutex> g(m_);
+    start();
+    queue_.insert(queue_.begin() + ahead_, std::move(job));
+    ++ahead_;
     wake_.notify_all();
   }
 
@@ -142,13 +156,21 @@ class Background {
           return;
         job = std::move(queue_.front());
         queue_.pop_front();
+        if (ahead_ > 0)
+          --ahead_;
       }
       job();
     }
   }
+  void start() {
+    if (!worker_.joinable())
+      worker_ = std::thread([this] { tdRun(); });
+  }
   std::mutex m_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;
+  // The jobs at the queue's front that were posted ahead.
+  std::size_t ahead_ = 0;
   std::thread worker_;
   bool stopping_ = false;
 };
@@ -194,6 +216,8 @@ class Templates {
         pgDrop(spare->Config, spare->Name);
     spares_.clear();
     for (auto& [id, t] : pg_) {
+      if (t.Shared)
+        continue;
       try {
         t.Server->dropDatabase(t.Name);
       } catch (const Exception&) {
@@ -205,12 +229,23 @@ class Templates {
   // SQLite: the image of a file prepare filled, made in a data folder of
   // its own so that no server of the tests lists it.
   const QByteArray& sqliteImage(const DbServerConfig& config, const QString& key,
-                                const std::function<void(DbConnection&)>& prepare) {
+                                const std::function<void(DbConnection&)>& prepare, TemplateScope scope) {
     std::lock_guard<std::mutex> g(m_);
-    const QString id = templateId(config, key);
+    const QString id = templateId(config, key, scope);
     auto it = images_.find(id);
     if (it != images_.end())
       return it->second;
+    RunTemplates& run = RunTemplates::current();
+    if (scope == TemplateScope::Run && run.active()) {
+      removeFinishedOnce(run, std::nullopt);
+      QByteArray image = run.sqliteImage(id, [&] { return buildImage(config, prepare); });
+      return images_.emplace(id, std::move(image)).first->second;
+    }
+    return images_.emplace(id, buildImage(config, prepare)).first->second;
+  }
+
+  // SQLite: the file prepare filled, read whole.
+  QByteArray buildImage(const DbServerConfig& config, const std::function<void(DbConnection&)>& prepare) {
     DbServerConfig own = config;
     own.DataFolder = root_.path() + QStringLiteral("/%1").arg(images_.size());
     DbServer server(own);
@@ -225,7 +260,7 @@ class Templates {
       throw;
     }
     server.dropDatabase(name);
-    return images_.emplace(id, std::move(image)).first->second;
+    return image;
   }
 
   // A test's PostgreSQL database: off the list now, dropped soon after.
@@ -237,9 +272,10 @@ class Templates {
 
   // PostgreSQL: a new listed copy of the template of key, its name. The copy
   // made ahead for it when there is one, and the next one is started.
-  QString takeCopy(DbServer& server, const QString& key, const std::function<void(DbConnection&)>& prepare) {
-    const QString source = pgTemplate(server.config(), key, prepare);
-    const QString id = templateId(server.config(), key);
+  QString takeCopy(DbServer& server, const QString& key, const std::function<void(DbConnection&)>& prepare,
+                   TemplateScope scope) {
+    const QString source = pgTemplate(server.config(), key, prepare, scope);
+    const QString id = templateId(server.config(), key, scope);
     std::shared_ptr<Spare> spare;
     {
       std::unique_lock<std::mutex> g(m_);
@@ -275,36 +311,61 @@ class Templates {
   // PostgreSQL: the name of a database prepare filled, dropped when the
   // process ends.
   QString pgTemplate(const DbServerConfig& config, const QString& key,
-                     const std::function<void(DbConnection&)>& prepare) {
+                     const std::function<void(DbConnection&)>& prepare, TemplateScope scope) {
     std::lock_guard<std::mutex> g(m_);
-    const QString id = templateId(config, key);
+    const QString id = templateId(config, key, scope);
     auto it = pg_.find(id);
     if (it != pg_.end())
       return it->second.Name;
-    PgTemplate t{std::make_unique<DbServer>(config), uniqueDatabaseName()};
-    t.Server->createDatabase(t.Name);
-    try {
-      // Closed before the first copy: the engine copies no database anyone
-      // is connected to.
-      prepare(*t.Server->open(t.Name));
-    } catch (...) {
-      t.Server->dropDatabase(t.Name);
-      throw;
+    PgTemplate t{std::make_unique<DbServer>(config), QString()};
+    const auto fill = [&](const QString& name) {
+      t.Server->createDatabase(name);
+      try {
+        // Closed before the first copy: the engine copies no database
+        // anyone is connected to.
+        prepare(*t.Server->open(name));
+      } catch (...) {
+        t.Server->dropDatabase(name);
+        throw;
+      }
+    };
+    RunTemplates& run = RunTemplates::current();
+    if (scope == TemplateScope::Run && run.active()) {
+      removeFinishedOnce(run, config);
+      // The run's programs copy it after this one ends: never dropped here.
+      t.Name = run.pgTemplate(config, id, fill);
+      t.Shared = true;
+    } else {
+      t.Name = uniqueDatabaseName();
+      fill(t.Name);
     }
     return pg_.emplace(id, std::move(t)).first->second.Name;
   }
 
  private:
   // An SQLite image serves every data folder.
-  static QString templateId(const DbServerConfig& c, const QString& key) {
+  static QString templateId(const DbServerConfig& c, const QString& key, TemplateScope scope) {
+    const QString k = scope == TemplateScope::Run ? QStringLiteral("run:") + key : key;
     if (c.Backend == DbBackend::SQLite)
-      return key;
-    return QStringList{c.Host, QString::number(c.Port), c.User, key}.join(QChar(0x1f));
+      return k;
+    return QStringList{c.Host, QString::number(c.Port), c.User, c.ClientUser, k}.join(QChar(0x1f));
   }
   struct PgTemplate {
     std::unique_ptr<DbServer> Server;
     QString Name;
+    bool Shared = false;
   };
+  // What ended runs left, removed before this program's first shared
+  // template of each backend.
+  void removeFinishedOnce(RunTemplates& run, const std::optional<DbServerConfig>& config) {
+    bool& done = config ? pgSwept_ : sqliteSwept_;
+    if (done)
+      return;
+    done = true;
+    run.removeFinished(config);
+  }
+  bool sqliteSwept_ = false;
+  bool pgSwept_ = false;
   // The next copy of a template, by template.
   void makeSpare(const DbServerConfig& config, const QString& id, const QString& source) {
     auto spare = std::make_shared<Spare>();
@@ -316,7 +377,7 @@ class Templates {
         return;
       spares_[id] = spare;
     }
-    background_.post([this, spare, source] {
+    background_.postAhead([this, spare, source] {
       bool made = false;
       try {
         DbOpenPostgres(spare->Config.MaintenanceDatabase, spare->Config)
@@ -354,22 +415,156 @@ Templates& templates() {
 }  // namespace
 
 void createFromTemplate(DbServer& server, const QString& name, const QString& key,
-                        const std::function<void(DbConnection&)>& prepare) {
+                        const std::function<void(DbConnection&)>& prepare, TemplateScope scope) {
   // The image was made and read here: listed as it is, unopened.
   if (server.backend() == DbBackend::SQLite)
-    server.attachFile(name, templates().sqliteImage(server.config(), key, prepare), {}, {});
+    server.attachFile(name, templates().sqliteImage(server.config(), key, prepare, scope), {}, {});
   else
-    server.copyDatabase(templates().pgTemplate(server.config(), key, prepare), name, [](DbConnection&) {});
+    server.copyDatabase(templates().pgTemplate(server.config(), key, prepare, scope), name, [](DbConnection&) {});
 }
 
 TestDatabase::TestDatabase(const DbServerConfig& config, const QString& key,
-                           const std::function<void(DbConnection&)>& prepare)
+                           const std::function<void(DbConnection&)>& prepare, TemplateScope scope)
     : server_(std::make_unique<DbServer>(config)) {
   if (server_->backend() == DbBackend::PostgreSQL) {
-    name_ = templates().takeCopy(*server_, key, prepare);
+    name_ = templates().takeCopy(*server_, key, prepare, scope);
   } else {
     name_ = uniqueDatabaseName();
-    createFromTemplate(*server_, name_, key, prepare);
+    createFromTemplate(*server_, name_, key, prepare, scope);
+  }
+}
+
+namespace {
+
+// A lock on a file of the run's folder, held while the object lives: the
+// run's programs build each template one at a time.
+class RunFileLock {
+ public:
+  explicit RunFileLock(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX) != 0)
+      throw EDbError(QStringLiteral("Cannot lock \"%1\": %2").arg(path, QString::fromLocal8Bit(strerror(errno))),
+                     DbErrorKind::Connection);
+  }
+  ~RunFileLock() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  RunFileLock(const RunFileLock&) = delete;
+  RunFileLock& operator=(const RunFileLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// The run of the process's parent when that is ctest.
+QString ctestRun() {
+  const qint64 parent = ::getppid();
+  QFile comm(QStringLiteral("/proc/%1/comm").arg(parent));
+  if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "ctest")
+    return {};
+  return RunTemplates::processRun(parent);
+}
+
+void writeWhole(const QString& path, const QByteArray& data) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+    throw EDbError(QStringLiteral("Cannot write \"%1\": %2").arg(path, f.errorString()), DbErrorKind::Connection);
+}
+
+}  // namespace
+
+RunTemplates::RunTemplates(QString folder, QString run) : folder_(std::move(folder)), run_(std::move(run)) {}
+
+RunTemplates& RunTemplates::current() {
+  static RunTemplates t = [] {
+    const QString folder = qEnvironmentVariable("VIVUR_TEST_SHARED_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+      return RunTemplates(QString(), QString());
+    return RunTemplates(folder, ctestRun());
+  }();
+  return t;
+}
+
+QString RunTemplates::processRun(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly))
+    return {};
+  // After the command's name in parentheses: the state is the first field,
+  // the start time the twentieth.
+  const QByteArray text = stat.readAll();
+  const int close = text.lastIndexOf(')');
+  if (close < 0)
+    return {};
+  const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+  if (fields.size() < 20)
+    return {};
+  return QStringLiteral("%1_%2").arg(pid).arg(QString::fromLatin1(fields[19]));
+}
+
+QString RunTemplates::stem(const QString& id) const {
+  // The run in the hash too: a PostgreSQL template's name is the hash's.
+  const QByteArray hash =
+      QCryptographicHash::hash((run_ + QChar(0x1f) + id).toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
+  return QDir(folder_).filePath(run_ + QLatin1Char('_') + QString::fromLatin1(hash));
+}
+
+QByteArray RunTemplates::sqliteImage(const QString& key, const std::function<QByteArray()>& build) {
+  const QString base = stem(key);
+  RunFileLock lock(base + QStringLiteral(".lock"));
+  QFile kept(base + QStringLiteral(".db"));
+  if (kept.open(QIODevice::ReadOnly))
+    return kept.readAll();
+  QByteArray image = build();
+  writeWhole(kept.fileName(), image);
+  return image;
+}
+
+QString RunTemplates::pgTemplate(const DbServerConfig& config, const QString& key,
+                                 const std::function<void(const QString& name)>& build) {
+  const QString base = stem(key);
+  const QString name = QStringLiteral("_VivUR_S") + QFileInfo(base).fileName().section(QLatin1Char('_'), 2);
+  RunFileLock lock(base + QStringLiteral(".lock"));
+  DbServer server(config);
+  if (QFileInfo::exists(base + QStringLiteral(".pg")) && server.exists(name))
+    return name;
+  // Built under a name of this process and renamed whole: a template of the
+  // run's name is complete.
+  const QString made = uniqueDatabaseName();
+  build(made);
+  try {
+    server.openMaintenance()->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" RENAME TO \"%2\"").arg(made, name));
+    writeWhole(base + QStringLiteral(".pg"),
+               QStringList{config.Host, QString::number(config.Port), name}.join(QLatin1Char('\n')).toUtf8());
+  } catch (...) {
+    pgDrop(config, made);
+    pgDrop(config, name);
+    throw;
+  }
+  return name;
+}
+
+void RunTemplates::removeFinished(const std::optional<DbServerConfig>& config) {
+  if (folder_.isEmpty())
+    return;
+  const QString own = run_;
+  for (const QFileInfo& fi : QDir(folder_).entryInfoList(QDir::Files)) {
+    const QString run = fi.fileName().section(QLatin1Char('_'), 0, 1);
+    const qint64 pid = run.section(QLatin1Char('_'), 0, 0).toLongLong();
+    if (run == own || pid <= 0 || processRun(pid) == run)
+      continue;
+    if (fi.suffix() == QLatin1String("pg")) {
+      if (!config)
+        continue;
+      QFile entry(fi.filePath());
+      if (!entry.open(QIODevice::ReadOnly))
+        continue;
+      const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+      if (lines.size() != 3 || lines[0] != config->Host || lines[1] != QString::number(config->Port))
+        continue;
+      pgDrop(*config, lines[2]);
+    }
+    QFile::remove(fi.filePath());
   }
 }
 

@@ -35,8 +35,51 @@ QString uniqueDatabaseName();
 // DATABASE ... TEMPLATE (PostgreSQL). The templates go when the process
 // ends; an SQLite template is kept outside every data folder, a
 // PostgreSQL one is listed on its server (nobody may connect to it).
+//
+// With TemplateScope::Run the template serves every program of the test
+// run (RunTemplates): only for a key whose prepare is the same in every
+// program, such as the whole schema of the information system.
+enum class TemplateScope { Program, Run };
 void createFromTemplate(DbServer& server, const QString& name, const QString& key,
-                        const std::function<void(DbConnection&)>& prepare);
+                        const std::function<void(DbConnection&)>& prepare,
+                        TemplateScope scope = TemplateScope::Program);
+
+// Templates shared by the programs of one test run: the ctest process they
+// are started by, with the services of scripts/test-services.sh, which name
+// the run's folder (VIVUR_TEST_SHARED_DIR) and remove it as they stop. The
+// first program to ask for a key builds its template while the others of
+// the run wait for it, then each copies it. A later run, as after a
+// rebuild, never takes them: the folder's entries and the PostgreSQL
+// templates are named by the run, and a program removes those of runs that
+// have ended.
+class RunTemplates {
+ public:
+  // folder: where the run's templates are listed; run: the run's process
+  // (processRun). Inactive with either empty.
+  RunTemplates(QString folder, QString run);
+  // This process's: active when started by ctest with the folder named.
+  static RunTemplates& current();
+  // "<pid>_<start time>" of a living process; empty for a gone one.
+  static QString processRun(qint64 pid);
+
+  bool active() const { return !folder_.isEmpty() && !run_.isEmpty(); }
+  // The SQLite image of key: the run's file, or what build returns, kept
+  // for the run's other programs.
+  QByteArray sqliteImage(const QString& key, const std::function<QByteArray()>& build);
+  // The name of the run's PostgreSQL template of key on the server of
+  // config: build fills a new database of the name it is given, which then
+  // takes the template's name.
+  QString pgTemplate(const DbServerConfig& config, const QString& key,
+                     const std::function<void(const QString& name)>& build);
+  // Removes the files and drops the templates (on the server of config,
+  // when given) of the runs that have ended.
+  void removeFinished(const std::optional<DbServerConfig>& config);
+
+ private:
+  QString stem(const QString& id) const;
+  QString folder_;
+  QString run_;
+};
 
 // A created database that is dropped when the object goes (PostgreSQL: off
 // the server's list at once, dropped on a thread of its own right after,
@@ -47,7 +90,8 @@ class TestDatabase {
   // An empty one.
   TestDatabase(const DbServerConfig& config);
   // A copy of the template of key (createFromTemplate).
-  TestDatabase(const DbServerConfig& config, const QString& key, const std::function<void(DbConnection&)>& prepare);
+  TestDatabase(const DbServerConfig& config, const QString& key, const std::function<void(DbConnection&)>& prepare,
+               TemplateScope scope = TemplateScope::Program);
   ~TestDatabase();
   DbServer& server() { return *server_; }
   const QString& name() const { return name_; }

@@ -1,7 +1,8 @@
 // A database of this program's version for tests that start from one: the
 // whole schema with its seeded rows, as ServerSchema::upgrade leaves a new
-// database. The scripts run once per test program and backend; every test
-// gets a fresh copy of what they made (DbTesting::TestDatabase's template).
+// database. The scripts run once per test run and backend (once per test
+// program started by hand); every test gets a fresh copy of what they made
+// (DbTesting::TestDatabase's template, DbTesting::RunTemplates).
 // Tests of the upgrade itself make empty databases and run it.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "platform/db/DbSchema.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/testkit/DbFixture.h"
+#include "server/ReadScopes.h"
 #include "server/ServerSchema.h"
 
 #include <memory>
@@ -17,13 +19,23 @@ namespace SchemaTesting {
 
 inline void prepare(DbConnection& c) { ServerSchema::upgrade(c); }
 
+// What the upgrade declares for the whole process, declared by a program
+// that copies the run's template instead of running it.
+inline void declareAsTheUpgradeDoes() {
+  ServerReadScopes::registerTables();
+  ServerSchema::registerSecretColumns();
+}
+
 // A database dropped when the object goes.
 inline std::unique_ptr<DbTesting::TestDatabase> newDatabase(const DbServerConfig& config) {
-  return std::make_unique<DbTesting::TestDatabase>(config, QStringLiteral("schema"), prepare);
+  declareAsTheUpgradeDoes();
+  return std::make_unique<DbTesting::TestDatabase>(config, QStringLiteral("schema"), prepare,
+                                                   DbTesting::TemplateScope::Run);
 }
 // A database of the name, the caller's to drop.
 inline void createDatabase(DbServer& server, const QString& name) {
-  DbTesting::createFromTemplate(server, name, QStringLiteral("schema"), prepare);
+  declareAsTheUpgradeDoes();
+  DbTesting::createFromTemplate(server, name, QStringLiteral("schema"), prepare, DbTesting::TemplateScope::Run);
 }
 
 // Brings a database up with the steps of an earlier build of the scripts,

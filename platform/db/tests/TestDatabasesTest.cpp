@@ -4,6 +4,7 @@
 #include "platform/testkit/DbFixture.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,60 @@ TEST_P(TemplateDatabaseTest, AFailedPrepareLeavesNothing) {
   DbTesting::TestDatabase again(config(), key("failing"), prepare);
   EXPECT_EQ(tries, 2);
   EXPECT_TRUE(rows(*again.open()).isEmpty());
+}
+
+// The templates of a test run: its programs (here two objects of one run)
+// build a key's template once between them, another run builds its own,
+// and the run that is still going removes what an ended one left, its
+// PostgreSQL template too.
+TEST_P(TemplateDatabaseTest, ARunsProgramsShareATemplateAndAnEndedRunsGoes) {
+  QTemporaryDir folder;
+  const qint64 pid = QCoreApplication::applicationPid();
+  const QString live = DbTesting::RunTemplates::processRun(pid);
+  ASSERT_FALSE(live.isEmpty());
+  // This process's number with another start time: a run that ended.
+  const QString ended = QStringLiteral("%1_%2").arg(pid).arg(live.section(QLatin1Char('_'), 1).toLongLong() + 1);
+  EXPECT_TRUE(DbTesting::RunTemplates::processRun(pid + 1000000000).isEmpty());
+  DbTesting::RunTemplates first(folder.path(), live), second(folder.path(), live), earlier(folder.path(), ended);
+  EXPECT_TRUE(first.active());
+  EXPECT_FALSE(DbTesting::RunTemplates(QString(), live).active());
+  int built = 0;
+
+  if (!isPg()) {
+    const auto build = [&] { return QByteArray("image ") + QByteArray::number(++built); };
+    EXPECT_EQ(first.sqliteImage(QStringLiteral("k"), build), QByteArray("image 1"));
+    EXPECT_EQ(second.sqliteImage(QStringLiteral("k"), build), QByteArray("image 1"));
+    EXPECT_EQ(earlier.sqliteImage(QStringLiteral("k"), build), QByteArray("image 2"));
+    EXPECT_EQ(second.sqliteImage(QStringLiteral("other"), build), QByteArray("image 3"));
+    second.removeFinished(std::nullopt);
+    EXPECT_EQ(first.sqliteImage(QStringLiteral("k"), build), QByteArray("image 1"));
+    EXPECT_EQ(earlier.sqliteImage(QStringLiteral("k"), build), QByteArray("image 4"));
+    return;
+  }
+
+  DbServer server(config());
+  const auto build = [&](const QString& name) {
+    server.createDatabase(name);
+    auto c = server.open(name);
+    c->execute(QStringLiteral("create table t (v varchar(10) not null)"));
+    c->execute(QStringLiteral("insert into t (v) values (?)"), {DbValue(QString::number(++built))});
+  };
+  const QString a = first.pgTemplate(config(), QStringLiteral("k"), build);
+  EXPECT_EQ(second.pgTemplate(config(), QStringLiteral("k"), build), a);
+  const QString b = earlier.pgTemplate(config(), QStringLiteral("k"), build);
+  EXPECT_NE(b, a);
+  EXPECT_EQ(built, 2);
+  // Each is whole under its name; the names are the server's to list.
+  EXPECT_EQ(rows(*server.open(a)), QStringList{QStringLiteral("1")});
+  EXPECT_EQ(rows(*server.open(b)), QStringList{QStringLiteral("2")});
+  EXPECT_TRUE(server.databases().contains(a));
+
+  second.removeFinished(config());
+  EXPECT_TRUE(server.exists(a));
+  EXPECT_FALSE(server.exists(b));
+  EXPECT_EQ(second.pgTemplate(config(), QStringLiteral("k"), build), a);
+  EXPECT_EQ(built, 2);
+  server.dropDatabase(a);
 }
 
 VIVUR_DB_BACKENDS(TemplateDatabaseTest);
