@@ -58,6 +58,7 @@ const ssfOwner kSsfAddrBook{"office/addressbook", "addrbookshipped.qrc"};
 const ssfOwner kSsfUsers{"admin", "adminshipped.qrc"};
 const ssfOwner kSsfReceipts{"treasury/receipts", "receiptsshipped.qrc"};
 const ssfOwner kSsfInvBase{"inventory/base", "invbaseshipped.qrc"};
+const ssfOwner kSsfInvDocs{"inventory/documents", "invdocsshipped.qrc"};
 const ssfOwner kSsfWPrgs{"payroll/programs", "wprgsshipped.qrc"};
 const std::map<int, ssfOwner> kSsfOwners = {
     {2, kSsfCalendar},   {3, kSsfCalendar},   {4, kSsfCalendar},   {5, kSsfUsers},      {8, kSsfAccounts},
@@ -70,7 +71,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {308, kSsfInvBase},  {309, kSsfInvBase},  {310, kSsfInvBase},  {311, kSsfInvBase},  {312, kSsfInvBase},
     {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},  {316, kSsfInvBase},  {317, kSsfInvBase},
     {326, kSsfInvBase},  {327, kSsfInvBase},  {329, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
-    {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},
+    {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},
+    {819, kSsfWPrgs},    {820, kSsfWPrgs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {
