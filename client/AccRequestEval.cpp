@@ -1415,9 +1415,18 @@ bool TAccRequestEval::centreAllowed(const TDeltaRowValues& d) {
   QVariant parent;
   if (!d.NewValue(QStringLiteral("ic_ParentKey"), parent) || isNull(parent))
     return !d.NewValue(QStringLiteral("ic_ParentKey"), parent) || u.HasAuxText(auxInvCenters, QString(), true);
-  const QVariant code =
-      d.Lookup(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {parent.toLongLong()});
-  return !isNull(code) && u.HasAuxText(auxInvCenters, code.toString(), true);
+  return centreKeyInList(d, parent.toLongLong());
+}
+
+bool TAccRequestEval::centreKeyInList(const TDeltaRowValues& rows, qint64 key) {
+  const QVariant code = rows.Lookup(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {key});
+  return !isNull(code) && UserInf().HasAuxText(auxInvCenters, code.toString(), true);
+}
+
+bool TAccRequestEval::MayUseInvCenter(const TDeltaRowValues& rows, const QVariant& centreKey) {
+  if (isNull(centreKey) || centreKey.toLongLong() == 0)
+    return true;
+  return centreKeyInList(rows, centreKey.toLongLong());
 }
 
 int TAccRequestEval::GetFormDefKindFacility(int kind) { return kindFacility(kind, &KindFacilities::form); }

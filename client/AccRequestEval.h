@@ -77,6 +77,12 @@ class TAccRequestEval : public TRequestEval {
   // his own row, nor a group of his, nor an administrator's row. The row is
   // read through rows' Lookup.
   bool MayChangeUserRow(const TDeltaRowValues& rows, int userNum);
+  // Whether the caller may put the centre centreKey on a row he writes (a
+  // sheet, a request, a document line): a row without a centre (null or 0)
+  // may; a centre that is not stored may not; any other must have its code
+  // under one of the user's centres (an entry without a code, or no
+  // restriction, allows all). The code is read through rows' Lookup.
+  bool MayUseInvCenter(const TDeltaRowValues& rows, const QVariant& centreKey);
 
   static int GetFormDefKindFacility(int kind);
   static int GetMDKindFacility(int kind);
@@ -154,4 +160,6 @@ class TAccRequestEval : public TRequestEval {
   // The stored centre, and the group a move takes it to, among the user's
   // allowed centres (data kind 103).
   bool centreAllowed(const TDeltaRowValues& delta);
+  // The stored centre key's code lies within the user's centres.
+  bool centreKeyInList(const TDeltaRowValues& rows, qint64 key);
 };

@@ -713,3 +713,50 @@ TEST(TAccRequestEval, AnAtomThatIsNoFacilityNumberGrantsNothing) {
   EXPECT_TRUE(TAccRequestEval::FacilityAtomAllows(QStringLiteral("432"), holdsAll));
   EXPECT_FALSE(TAccRequestEval::FacilityAtomAllows(QStringLiteral("432"), [](int f) { return f != 432; }));
 }
+
+// The server's check of a centre put on a written row: the code of the
+// stored centre must lie under one of the user's centres (kind 103); no
+// entry allows none, an entry without a code or the owner all; a row
+// without a centre passes, a centre that is not stored does not.
+TEST(TAccRequestEval, ACentreOnAWrittenRowMustBeOneOfTheUsersCentres) {
+  struct CentreRows : TDeltaRowValues {
+    QMap<qint64, QString> codes{{1, "01"}, {2, "0102"}, {3, "02"}, {4, "0301"}, {5, "03"}};
+    QVariant OldValue(const QString&) const override { return {}; }
+    bool NewValue(const QString&, QVariant&) const override { return false; }
+    QVariant Lookup(const QString& sql, const QVariantList& params) const override {
+      EXPECT_TRUE(sql.contains(QLatin1String("from _InvCenters where ic_Key = ?"))) << sql.toStdString();
+      const qint64 key = params.value(0).toLongLong();
+      return codes.contains(key) ? QVariant(codes.value(key)) : QVariant();
+    }
+  } rows;
+  struct Case {
+    const char* name;
+    const char* entries;  // the user's centre entries, "" for none
+    bool owner;
+    QVariant key;
+    bool allowed;
+  } cases[] = {
+      {"under the first entry", "01,03", false, 2, true},
+      {"the entry itself", "01,03", false, 5, true},
+      {"under the second entry", "01,03", false, 4, true},
+      {"outside the entries", "01,03", false, 3, false},
+      {"not stored", "01,03", false, 9, false},
+      {"no centre", "01,03", false, QVariant(), true},
+      {"centre 0", "01,03", false, 0, true},
+      {"no entry at all", "", false, 1, false},
+      {"an entry without a code", "-", false, 3, true},
+      {"the owner", "", true, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f({});
+    f.eval.UserInf().IsOwner = c.owner;
+    const QString entries = QString::fromLatin1(c.entries);
+    if (entries == QLatin1String("-"))
+      f.eval.UserInf().AddAuxItem(std::make_unique<TUserAuxInf>(false, auxInvCenters, 0, QString()));
+    else if (!entries.isEmpty())
+      for (const QString& code : entries.split(QLatin1Char(',')))
+        f.eval.UserInf().AddAuxItem(std::make_unique<TUserAuxInf>(false, auxInvCenters, 0, code));
+    EXPECT_EQ(f.eval.MayUseInvCenter(rows, c.key), c.allowed);
+  }
+}

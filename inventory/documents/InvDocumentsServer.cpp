@@ -2,7 +2,13 @@
 
 #include "inventory/documents/InvSheetRules.h"
 #include "server/ModuleSeam.h"
+#include "server/ShippedResourceForms.h"
 #include "server/VivURSrvDM.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initInvDocumentsShippedResources() { Q_INIT_RESOURCE(invdocsshipped); }
 
 namespace {
 
@@ -14,6 +20,12 @@ constexpr int kInvArtEditLock = 3;
 void RegisterInvDocumentsServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("inventory/documents");
+  // The screen forms the generator made for the sheet editors' kinds.
+  d.Shipped = [] {
+    static std::once_flag once;
+    std::call_once(once, initInvDocumentsShippedResources);
+    return ShippedResourceForms({}, QStringLiteral(":/invdocsshipped"));
+  };
   d.Accounting = [](TModuleSeam& seam) {
     TVivURSrvDM& dm = seam.Accounting();
     TSheetCaller caller;

@@ -58,6 +58,7 @@ const ssfOwner kSsfAddrBook{"office/addressbook", "addrbookshipped.qrc"};
 const ssfOwner kSsfUsers{"admin", "adminshipped.qrc"};
 const ssfOwner kSsfReceipts{"treasury/receipts", "receiptsshipped.qrc"};
 const ssfOwner kSsfInvBase{"inventory/base", "invbaseshipped.qrc"};
+const ssfOwner kSsfInvDocs{"inventory/documents", "invdocsshipped.qrc"};
 const ssfOwner kSsfWPrgs{"payroll/programs", "wprgsshipped.qrc"};
 const ssfOwner kSsfWDefs{"payroll/definitions", "wdefsshipped.qrc"};
 const std::map<int, ssfOwner> kSsfOwners = {
@@ -71,8 +72,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {308, kSsfInvBase},  {309, kSsfInvBase},  {310, kSsfInvBase},  {311, kSsfInvBase},  {312, kSsfInvBase},
     {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},  {316, kSsfInvBase},  {317, kSsfInvBase},
     {326, kSsfInvBase},  {327, kSsfInvBase},  {329, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
-    {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},
-    {805, kSsfWDefs},    {919, kSsfWDefs},
+    {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},
+    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {805, kSsfWDefs},    {919, kSsfWDefs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

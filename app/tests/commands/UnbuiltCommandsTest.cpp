@@ -210,10 +210,9 @@ TEST(ClientModulesTest, TheProgramsListAddsEachModuleOnceInTheOrderTheyRequire) 
   // A module whose server side the programs serve brings its screens too,
   // except those whose windows start-up opens itself.
   const QStringList screensElsewhere = {
-      QStringLiteral("admin"),           // the administration window, on the local server
-      QStringLiteral("print designer"),  // opened from the print dialogs of every screen
+      QStringLiteral("admin"),                // the administration window, on the local server
+      QStringLiteral("print designer"),       // opened from the print dialogs of every screen
       QStringLiteral("payroll/definitions"),  // definitions without screens of their own yet
-      QStringLiteral("inventory/documents"),  // the sheets' write path; its screens come with the sheet editors
   };
   for (const QString& server : ServerModuleNames())
     if (!screensElsewhere.contains(server))

@@ -9,6 +9,7 @@
 // writable with the new sheet's title.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdLabel.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
@@ -159,6 +160,13 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   EXPECT_FALSE(sheet->IsReadOnly());
   EXPECT_EQ(sheet->DynCDS->FieldByName(QStringLiteral("iart_InvArtKindKey"))->AsInteger(), kindKey)
       << "the picked kind";
+  // The sheet stands on its shipped form: the form's title above the
+  // editor's own parts.
+  bool titled = false;
+  for (QWidget* w : sheet->findChildren<QWidget*>())
+    if (auto* l = dynamic_cast<TZfdLabel*>(w); l && l->Name() == QLatin1String("lbl_Title") && l->isVisible())
+      titled = SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8(SExtInvArtCaption));
+  EXPECT_TRUE(titled) << "the issue sheet shows no shipped form";
   EXPECT_TRUE(sheet->CancelUpdates(true));
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();

@@ -99,19 +99,19 @@ QString TInvCentersDD_DM::GetCenterCaption(int key) {
   return caption;
 }
 
-const TDDField* TInvCentersDD_DM::rolesField() const {
+const TDDField* TInvCentersDD_DM::RolesField() const {
   return dsd_InvCenters ? dsd_InvCenters->FindField(QStringLiteral("ic_Roles")) : nullptr;
 }
 
 QString TInvCentersDD_DM::GetRolesCaption(int roles) const {
   QString text;
-  if (const TDDField* f = rolesField())
+  if (const TDDField* f = RolesField())
     BitSetToPickText(f, text, quint32(roles));
   return text;
 }
 
 QString TInvCentersDD_DM::GetRoleCaption(int bit) const {
-  const TDDField* f = rolesField();
+  const TDDField* f = RolesField();
   if (!f || bit < 0 || bit > 31)
     return QString();
   const int at = f->ValueList()->IndexOf(QString::number(bit));

@@ -54,6 +54,8 @@ class TInvCentersDD_DM : public TDataModule {
   QString GetRolesCaption(int roles) const;
   // Empty for a bit without a role.
   QString GetRoleCaption(int bit) const;
+  // The roles field of the centres' definition with its pick list.
+  const TDDField* RolesField() const;
 
   // The role a transaction kind asks of its centre: 1 supplier for
   // receipts and their returns (0-5, 12-17, 24-29), 0 consumer for issues
@@ -78,7 +80,6 @@ class TInvCentersDD_DM : public TDataModule {
   void dd_InvCenterListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 
  private:
-  const TDDField* rolesField() const;
   // Up while a key validation re-reads the joined fields.
   bool validating_ = false;
 };
