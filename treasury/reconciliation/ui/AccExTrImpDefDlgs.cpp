@@ -1,6 +1,10 @@
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
 
 #include "client/ui/MessageDlg.h"
+#include "fileio/BaseDBFMngr.h"
+#include "fileio/CodeConvertor.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/ui/Graphics.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -12,6 +16,8 @@
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReportDlg.h"
 
+#include <QFileInfo>
+
 VIVUR_DEFINE_CLASS(TAccExTrImpDefFieldDlg, TForm, CreatableFactory<TAccExTrImpDefFieldDlg>(),
                    [](TClassBuilder<TAccExTrImpDefFieldDlg>&) {})
 VIVUR_DEFINE_CLASS(TAccExTrImpDefFieldsFrame, TLocalCDSFrame, nullptr,
@@ -22,6 +28,7 @@ VIVUR_DEFINE_CLASS(TAccExTrImpDefDlg, TForm, CreatableFactory<TAccExTrImpDefDlg>
                      b.Method("rg_TextSepKindClick", &TAccExTrImpDefDlg::rg_TextSepKindClick);
                      b.Method("rg_AmountKindClick", &TAccExTrImpDefDlg::rg_AmountKindClick);
                      b.Method("FormCloseQuery", &TAccExTrImpDefDlg::FormCloseQuery);
+                     b.Method("btn_FilePreviewClick", &TAccExTrImpDefDlg::btn_FilePreviewClick);
                    })
 
 namespace {
@@ -48,6 +55,27 @@ TSpinEdit* placeSpin(TComponent* owner, TWinControl* parent, const char* name, i
 }
 
 }  // namespace
+
+QString AccExTrPreviewLine(const QByteArray& line, int charCode) {
+  if (charCode == csWindows)
+    return AnsiToUnicode(line, 1256);
+  QByteArray bytes = TCodeConvertor(charCode).DecodeText(line);
+  for (char& c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b <= 0x89)
+      c = char('0' + (b - 0x80));
+    else if (b > 0x80)
+      c = 'x';
+  }
+  return QString::fromLatin1(bytes);
+}
+
+QStringList AccExTrSampleLines(const QStringList& lines, int topSkip, int rowSkip) {
+  QStringList shown;
+  for (int i = std::max(0, topSkip); i < lines.size() && shown.size() < AccExTrPreviewRows; i += rowSkip + 1)
+    shown << lines[i];
+  return shown;
+}
 
 QString AccExTrDateOrderCaption(int dateOrder) {
   if (dateOrder < 0 || dateOrder >= int(std::size(kDateOrderCaptions)))
@@ -203,9 +231,16 @@ int TAccExTrImpDefFieldsFrame::EditItem(TCollectionItem* item, int, int) {
 
 // ---- TAccExTrImpDefDlg ----
 
+TAccExTrImpDefDlg::TAccExTrImpDefDlg(TComponent* owner) : TForm(owner), previewCDS_(std::make_unique<TClientDataSet>()) {}
+
+TAccExTrImpDefDlg::~TAccExTrImpDefDlg() {
+  if (PreviewDSrc)
+    PreviewDSrc->SetDataSet(nullptr);
+}
+
 void TAccExTrImpDefDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  constexpr int width = 640, height = 600;
+  constexpr int width = 640, height = 760;
   SetDialogFrame(this, width, height);
   SetCaption(ud(SAccExTrImpDefDlgCaption));
   SetKeyPreview(true);
@@ -263,7 +298,21 @@ void TAccExTrImpDefDlg::AfterConstruction() {
   btn_FilePreview->SetCaption(ud("پيش نمايش فايل"));
 
   FieldsFrame = MakeControl<TAccExTrImpDefFieldsFrame>(this, this, QStringLiteral("FieldsFrame"));
-  FieldsFrame->SetBounds(10, 350, width - 20, height - 400);
+  FieldsFrame->SetBounds(10, 350, width - 20, 210);
+  btn_FilePreview->OnClick = [this](TObject* s) { btn_FilePreviewClick(s); };
+
+  PreviewDSrc = Create<TDataSource>(this);
+  PreviewDSrc->SetName(QStringLiteral("PreviewDSrc"));
+  dbg_Preview = PlaceControl<TDBGrid>(this, this, "dbg_Preview", 10, 568, width - 20, 140);
+  dbg_Preview->SetReadOnly(true);
+  dbg_Preview->SetBiDiMode(bdLeftToRight);
+  mem_Preview = PlaceControl<TMemo>(this, this, "mem_Preview", 10, 568, width - 20, 140);
+  mem_Preview->SetReadOnly(true);
+  mem_Preview->SetWordWrap(false);
+  mem_Preview->SetScrollBars(ssBoth);
+  mem_Preview->SetBiDiMode(bdLeftToRight);
+  mem_Preview->Font()->SetName(QStringLiteral("Courier New"));
+  ClearPreview();
 
   AddOkCancel(this, width, height, btn_Save, btn_Cancel);
   btn_Save->SetName(QStringLiteral("btn_Save"));
@@ -396,6 +445,122 @@ void TAccExTrImpDefDlg::FormKeyDown(TObject*, quint16& Key, TShiftState Shift) {
     Key = 0;
     SetModalResult(mrCancel);
   }
+}
+
+QString TAccExTrImpDefDlg::ShownTextSep() const {
+  return rg_TextSepKind->ItemIndex() == 0 ? QStringLiteral("\t") : cmb_TextSep->GetText();
+}
+
+void TAccExTrImpDefDlg::ClearPreview() {
+  PreviewDSrc->SetDataSet(nullptr);
+  previewCDS_->Close();
+  dbg_Preview->SetVisible(false);
+  mem_Preview->Lines()->Clear();
+  mem_Preview->SetVisible(false);
+}
+
+void TAccExTrImpDefDlg::setPreviewColumns(const std::vector<std::pair<QString, int>>& columns) {
+  PreviewDSrc->SetDataSet(nullptr);
+  previewCDS_->Close();
+  previewCDS_->FieldDefs().Clear();
+  for (const auto& [name, size] : columns)
+    previewCDS_->FieldDefs().Add(name, TFieldType::ftWideString, std::max(1, size));
+  previewCDS_->CreateDataSet();
+}
+
+void TAccExTrImpDefDlg::btn_FilePreviewClick(TObject*) {
+  Def->TopSkip = se_TopSkip->Value();
+  Def->BottomSkip = se_BottomSkip->Value();
+  Def->RowSkip = se_RowSkip->Value();
+  const QString path = ed_FilePath->GetText().trimmed();
+  try {
+    ClearPreview();
+    if (path.isEmpty())
+      throw Exception(ud(SAccExTrNoSampleFile));
+    if (!QFileInfo(path).isFile())
+      throw Exception(ud(SAccExTrSampleFileMissing));
+    if (rg_SourceKind->ItemIndex() == iskDBF)
+      previewDBF(path);
+    else
+      previewText(path);
+  } catch (const EAbort&) {
+    ClearPreview();
+    throw;
+  } catch (const Exception& e) {
+    ClearPreview();
+    ShowMessageDlg(e.message(), mtError, MsgBtn(mbOK));
+  }
+}
+
+void TAccExTrImpDefDlg::previewDBF(const QString& path) {
+  TBaseDBFMngr dbf(path, std::max(0, rg_CharCode->ItemIndex()));
+  dbf.OpenFile();
+  struct Closer {
+    TBaseDBFMngr& d;
+    ~Closer() { d.CloseFile(); }
+  } closer{dbf};
+  std::vector<std::pair<QString, int>> columns;
+  for (int n = 1; n <= dbf.FieldCount(); ++n)
+    columns.emplace_back(dbf.GetFieldName(n), dbf.GetFieldLength(n));
+  setPreviewColumns(columns);
+  int shown = 0;
+  for (int r = 1; r <= dbf.GetRecordCount() && shown < AccExTrPreviewRows; ++r) {
+    bool deleted = false;
+    if (!dbf.ReadRecord(r, deleted))
+      Abort();
+    if (deleted)
+      continue;
+    previewCDS_->Append();
+    for (int n = 1; n <= dbf.FieldCount(); ++n)
+      previewCDS_->Fields()[n - 1]->SetAsString(dbf.GetFieldAsString(n, false));
+    previewCDS_->Post();
+    ++shown;
+  }
+  previewCDS_->First();
+  PreviewDSrc->SetDataSet(previewCDS_.get());
+  dbg_Preview->SetDataSource(PreviewDSrc);
+  dbg_Preview->SetVisible(true);
+}
+
+void TAccExTrImpDefDlg::previewText(const QString& path) {
+  bool isUnicode = false;
+  QStringList wide;
+  QByteArrayList bytes;
+  Def->ReadSampleText(path, AccExTrPreviewBytes, isUnicode, wide, bytes);
+  if (!isUnicode) {
+    const int charCode = std::max(0, rg_CharCode->ItemIndex());
+    for (const QByteArray& line : bytes)
+      wide << AccExTrPreviewLine(line, charCode);
+  }
+  const QStringList lines = AccExTrSampleLines(wide, Def->TopSkip, Def->RowSkip);
+  if (rg_SourceKind->ItemIndex() == iskFixedText) {
+    for (const QString& line : lines)
+      mem_Preview->Lines()->Add(line);
+    mem_Preview->SetVisible(true);
+    return;
+  }
+  const QString sep = ShownTextSep();
+  if (sep.isEmpty())
+    throw Exception(ud("علامت جداكننده تعيين نشده است."));
+  int count = 0;
+  for (const QString& line : lines)
+    count = std::max(count, int(line.count(sep)));
+  std::vector<std::pair<QString, int>> columns;
+  for (int c = 1; c <= count + 1; ++c)
+    columns.emplace_back(QStringLiteral("Field%1").arg(c), 20);
+  setPreviewColumns(columns);
+  for (const QString& line : lines) {
+    const QStringList values = (line + sep).split(sep);
+    previewCDS_->Append();
+    // The appended separator leaves one empty piece after the last value.
+    for (int c = 0; c < values.size() - 1 && c <= count; ++c)
+      previewCDS_->Fields()[c]->SetAsString(values[c].trimmed());
+    previewCDS_->Post();
+  }
+  previewCDS_->First();
+  PreviewDSrc->SetDataSet(previewCDS_.get());
+  dbg_Preview->SetDataSource(PreviewDSrc);
+  dbg_Preview->SetVisible(true);
 }
 
 bool TAccExTrImpDefDlg::Execute(TAccExTrImpDef* def) {

@@ -10,7 +10,14 @@
 #include "platform/ui/Forms.h"
 #include "ui/framework/LocalCDSFrame.h"
 
+#include <memory>
+#include <vector>
+
 class TAccExTrImpDef;
+class TClientDataSet;
+class TDBGrid;
+class TDataSource;
+class TMemo;
 class TAccExTrImpDefField;
 class TBitBtn;
 class TButton;
@@ -27,8 +34,22 @@ inline constexpr char SAccExTrImpDefNoName[] = "نام شيوه فراخواني
 inline constexpr char SAccExTrImpDefConfirmSave[] = "تائيد ذخيره شيوه فراخواني قبل از خروج.";
 inline constexpr char SAccExTrSrcIndexCell[] = "شماره فيلد = %d";
 inline constexpr char SAccExTrSrcStartLenCell[] = "شروع %d به طول %d";
+inline constexpr char SAccExTrNoSampleFile[] = "فايل مورد نظر خود را جهت ارائه پيش نمايش انتخاب نمائيد.";
+inline constexpr char SAccExTrSampleFileMissing[] =
+    "فايل انتخاب شده موجود نميباشد. مسير يا نام فايل را اصلاح نمائيد.";
+// The preview's limits: records or lines shown, bytes of a text file read.
+inline constexpr int AccExTrPreviewRows = 20;
+inline constexpr int AccExTrPreviewBytes = 60000;
 inline constexpr char SAccExTrSrcIndexTitle[] = "شماره فيلد مبدا";
 inline constexpr char SAccExTrSrcStartLenTitle[] = "کاراکتر شروع و طول";
+
+// A single-byte line of a text sample as the preview shows it: through
+// code page 1256 for the Windows code page; for a DOS one through Iran
+// System, its digits as "0" to "9" and any other byte above 0x80 as "x".
+QString AccExTrPreviewLine(const QByteArray& line, int charCode);
+// The lines a text preview shows: line `topSkip` (0-based) and every
+// (rowSkip + 1)-th after it, at most AccExTrPreviewRows.
+QStringList AccExTrSampleLines(const QStringList& lines, int topSkip, int rowSkip);
 
 // The caption of a date order (0 to 5) as the dialogs show it.
 QString AccExTrDateOrderCaption(int dateOrder);
@@ -83,7 +104,8 @@ class TAccExTrImpDefFieldsFrame : public TLocalCDSFrame {
 class TAccExTrImpDefDlg : public TForm {
   VIVUR_CLASS(TAccExTrImpDefDlg)
  public:
-  explicit TAccExTrImpDefDlg(TComponent* owner) : TForm(owner) {}
+  explicit TAccExTrImpDefDlg(TComponent* owner);
+  ~TAccExTrImpDefDlg() override;
   void AfterConstruction() override;
 
   TLabel *lbl_DefName = nullptr, *lbl_TextSep = nullptr, *lbl_TopSkip = nullptr, *lbl_BottomSkip = nullptr,
@@ -96,6 +118,12 @@ class TAccExTrImpDefDlg : public TForm {
   TButton *sbtn_OpenFile = nullptr, *btn_FilePreview = nullptr;
   TAccExTrImpDefFieldsFrame* FieldsFrame = nullptr;
   TBitBtn *btn_Save = nullptr, *btn_Cancel = nullptr;
+  // The sample: a grid for dBase and delimited files, a memo for
+  // fixed-width ones; both hidden while nothing is previewed.
+  TDBGrid* dbg_Preview = nullptr;
+  TMemo* mem_Preview = nullptr;
+  TDataSource* PreviewDSrc = nullptr;
+  TClientDataSet* PreviewCDS() const { return previewCDS_.get(); }
   // The definition edited; not owned.
   TAccExTrImpDef* Def = nullptr;
 
@@ -108,6 +136,13 @@ class TAccExTrImpDefDlg : public TForm {
   // The columns in the shape of the chosen amount kind, the list reloaded.
   void KeepFieldsInShape();
 
+  // The sample file previewed by the file kind; a failure empties the
+  // preview and shows its message.
+  void btn_FilePreviewClick(TObject* Sender);
+  void ClearPreview();
+  // The separator the dialog shows (a tab for TAB).
+  QString ShownTextSep() const;
+
   void rg_SourceKindClick(TObject* Sender);
   void rg_TextSepKindClick(TObject* Sender);
   void rg_AmountKindClick(TObject* Sender);
@@ -117,5 +152,10 @@ class TAccExTrImpDefDlg : public TForm {
   static bool Execute(TAccExTrImpDef* def);
 
  private:
+  void previewDBF(const QString& path);
+  void previewText(const QString& path);
+  // Reopens the preview dataset with these text columns.
+  void setPreviewColumns(const std::vector<std::pair<QString, int>>& columns);
+  std::unique_ptr<TClientDataSet> previewCDS_;
   bool loading_ = false;
 };
