@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/ReportDlg.h"
 
 #include <QFileInfo>
+#include <QTextCursor>
 
 VIVUR_DEFINE_CLASS(TAccExTrImpDefFieldDlg, TForm, CreatableFactory<TAccExTrImpDefFieldDlg>(),
                    [](TClassBuilder<TAccExTrImpDefFieldDlg>&) {})
@@ -294,6 +296,18 @@ void TAccExTrImpDefDlg::AfterConstruction() {
   ed_FilePath = PlaceControl<TEdit>(this, this, "ed_FilePath", 170, 318, 320, 24);
   sbtn_OpenFile = PlaceControl<TButton>(this, this, "sbtn_OpenFile", 136, 318, 28, 24);
   sbtn_OpenFile->SetCaption(QStringLiteral("..."));
+  sbtn_OpenFile->OnClick = [this](TObject*) {
+    auto* open = Create<TOpenDialog>(this);
+    struct Guard {
+      TOpenDialog* d;
+      ~Guard() { d->Free(); }
+    } guard{open};
+    open->SetFilter(rg_SourceKind->ItemIndex() == iskDBF ? QStringLiteral("DBF|*.dbf|*.*|*.*")
+                                                          : QStringLiteral("TXT|*.txt|*.*|*.*"));
+    open->SetFileName(ed_FilePath->GetText());
+    if (open->Execute(this))
+      ed_FilePath->SetText(open->FileName());
+  };
   btn_FilePreview = PlaceControl<TButton>(this, this, "btn_FilePreview", 10, 318, 120, 24);
   btn_FilePreview->SetCaption(ud("پيش نمايش فايل"));
 
@@ -313,6 +327,7 @@ void TAccExTrImpDefDlg::AfterConstruction() {
   mem_Preview->SetBiDiMode(bdLeftToRight);
   mem_Preview->Font()->SetName(QStringLiteral("Courier New"));
   ClearPreview();
+  wireDragAndDrop();
 
   AddOkCancel(this, width, height, btn_Save, btn_Cancel);
   btn_Save->SetName(QStringLiteral("btn_Save"));
@@ -561,6 +576,77 @@ void TAccExTrImpDefDlg::previewText(const QString& path) {
   PreviewDSrc->SetDataSet(previewCDS_.get());
   dbg_Preview->SetDataSource(PreviewDSrc);
   dbg_Preview->SetVisible(true);
+}
+
+void TAccExTrImpDefDlg::showFieldsAt(int fieldIndex) {
+  FieldsFrame->LoadFields(Def->Fields(), std::max(0, rg_SourceKind->ItemIndex()));
+  FieldsFrame->LocalCDS()->SetRecNo(fieldIndex + 1);
+}
+
+void TAccExTrImpDefDlg::DropSourceIndex(int fieldIndex, int column) {
+  if (fieldIndex < 0 || fieldIndex >= Def->Fields()->Count() || column < 1)
+    return;
+  Def->Field(fieldIndex)->SrcIndex = column;
+  showFieldsAt(fieldIndex);
+}
+
+void TAccExTrImpDefDlg::DropSelection(int fieldIndex, int start, int length) {
+  if (fieldIndex < 0 || fieldIndex >= Def->Fields()->Count() || length <= 0)
+    return;
+  TAccExTrImpDefField* f = Def->Field(fieldIndex);
+  f->SrcStart = start + 1;
+  f->SrcLen = length;
+  if ((f->AccFieldNum() == afnDate || f->AccFieldNum() == afnRefDate) && length == 10) {
+    f->FourDigitYear = true;
+    f->DateHasSep = true;
+  }
+  showFieldsAt(fieldIndex);
+}
+
+int TAccExTrImpDefDlg::fieldAtSourceCell(int x, int y) const {
+  TDBGrid* grid = FieldsFrame->dbg_ExprVars;
+  const QModelIndex idx = grid->indexAt(grid->viewport()->mapFrom(grid, QPoint(x, y)));
+  if (!idx.isValid() || idx.column() != 1)
+    return -1;
+  for (int recNo = 1; recNo <= FieldsFrame->LocalCDS()->RecordCount(); ++recNo)
+    if (grid->RowOfRecNo(recNo) == idx.row())
+      return recNo - 1;
+  return -1;
+}
+
+void TAccExTrImpDefDlg::wireDragAndDrop() {
+  dbg_Preview->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
+    if (button != mbLeft)
+      return;
+    const QModelIndex idx = dbg_Preview->indexAt(dbg_Preview->viewport()->mapFrom(dbg_Preview, QPoint(x, y)));
+    if (!idx.isValid())
+      return;
+    dragColumn_ = idx.column() + 1;
+    dbg_Preview->BeginDrag(false);
+  };
+  // A drag from the memo carries its selection; without one the mouse selects.
+  mem_Preview->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int, int) {
+    if (button == mbLeft && mem_Preview->textCursor().hasSelection())
+      mem_Preview->BeginDrag(false);
+  };
+  TDBGrid* target = FieldsFrame->dbg_ExprVars;
+  target->OnDragOver = [this](TObject*, TObject* source, int x, int y, TDragState, bool& accept) {
+    const bool fromGrid = source == dbg_Preview && rg_SourceKind->ItemIndex() != iskFixedText;
+    const bool fromMemo = source == mem_Preview && mem_Preview->textCursor().hasSelection() &&
+                          rg_SourceKind->ItemIndex() == iskFixedText;
+    accept = (fromGrid || fromMemo) && fieldAtSourceCell(x, y) >= 0;
+  };
+  target->OnDragDrop = [this](TObject*, TObject* source, int x, int y) {
+    const int field = fieldAtSourceCell(x, y);
+    if (source == dbg_Preview) {
+      DropSourceIndex(field, dragColumn_);
+    } else if (source == mem_Preview) {
+      const QTextCursor c = mem_Preview->textCursor();
+      // The start within its line, as the fixed-width columns count.
+      const int lineStart = c.document()->findBlock(c.selectionStart()).position();
+      DropSelection(field, c.selectionStart() - lineStart, c.selectionEnd() - c.selectionStart());
+    }
+  };
 }
 
 bool TAccExTrImpDefDlg::Execute(TAccExTrImpDef* def) {

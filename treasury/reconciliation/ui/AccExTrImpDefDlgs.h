@@ -140,6 +140,13 @@ class TAccExTrImpDefDlg : public TForm {
   // preview and shows its message.
   void btn_FilePreviewClick(TObject* Sender);
   void ClearPreview();
+  // Mapping by dropping on a column's row (0-based item): a preview grid's
+  // column (1 the first) sets the source number; a memo selection (0-based
+  // start) sets the start and length, and a 10-character one on the date
+  // or referral date a four-digit year with separators. The row is shown
+  // again.
+  void DropSourceIndex(int fieldIndex, int column);
+  void DropSelection(int fieldIndex, int start, int length);
   // The separator the dialog shows (a tab for TAB).
   QString ShownTextSep() const;
 
@@ -153,6 +160,11 @@ class TAccExTrImpDefDlg : public TForm {
 
  private:
   void previewDBF(const QString& path);
+  void wireDragAndDrop();
+  // The item of the fields grid's row under x, y; -1 off a row's source cell.
+  int fieldAtSourceCell(int x, int y) const;
+  void showFieldsAt(int fieldIndex);
+  int dragColumn_ = 0;
   void previewText(const QString& path);
   // Reopens the preview dataset with these text columns.
   void setPreviewColumns(const std::vector<std::pair<QString, int>>& columns);

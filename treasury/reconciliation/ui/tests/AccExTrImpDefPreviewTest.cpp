@@ -198,3 +198,34 @@ TEST_F(AccExTrImpDefPreview, NoPathOrAMissingFileEmptiesThePreviewWithItsMessage
     EXPECT_FALSE(dlg->mem_Preview->Visible());
   }
 }
+
+// Dropping on a column's row: a grid column sets the source number; a
+// fixed-width selection sets start and length, and ten characters on the
+// date (not eight, not on the description) a four-digit year with
+// separators.
+TEST_F(AccExTrImpDefPreview, ADropMapsTheColumnAndATenCharacterDateSetsItsShape) {
+  load(iskDelimitedText);
+  dlg->DropSourceIndex(4, 3);
+  EXPECT_EQ(def->Field(4)->SrcIndex, 3);
+  EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->RecNo(), 5);
+  EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->FieldByName(QStringLiteral("fld_Source"))->AsString(),
+            up("شماره فيلد = 3"));
+
+  dlg->rg_SourceKind->SetItemIndex(iskFixedText);
+  struct Case {
+    int field, start, length;
+    bool shaped;
+  };
+  const Case cases[] = {{afnDate, 5, 10, true}, {afnRefDate, 0, 8, false}, {afnDesc, 16, 10, false}};
+  for (const Case& c : cases) {
+    dlg->DropSelection(c.field, c.start, c.length);
+    const TAccExTrImpDefField* f = def->Field(c.field);
+    SCOPED_TRACE(c.field);
+    EXPECT_EQ(f->SrcStart, c.start + 1);
+    EXPECT_EQ(f->SrcLen, c.length);
+    EXPECT_EQ(f->FourDigitYear, c.shaped);
+    EXPECT_EQ(f->DateHasSep, c.shaped);
+    EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->FieldByName(QStringLiteral("fld_Source"))->AsString(),
+              QStringLiteral("%1 %2 %3 %4").arg(up("شروع")).arg(c.start + 1).arg(up("به طول")).arg(c.length));
+  }
+}
