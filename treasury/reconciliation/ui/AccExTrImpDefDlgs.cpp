@@ -618,7 +618,8 @@ void TAccExTrImpDefDlg::wireDragAndDrop() {
   dbg_Preview->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int x, int y) {
     if (button != mbLeft)
       return;
-    const QModelIndex idx = dbg_Preview->indexAt(dbg_Preview->viewport()->mapFrom(dbg_Preview, QPoint(x, y)));
+    // The grid's mouse comes in its cell area's coordinates.
+    const QModelIndex idx = dbg_Preview->indexAt(QPoint(x, y));
     if (!idx.isValid())
       return;
     dragColumn_ = idx.column() + 1;

@@ -229,3 +229,23 @@ TEST_F(AccExTrImpDefPreview, ADropMapsTheColumnAndATenCharacterDateSetsItsShape)
               QStringLiteral("%1 %2 %3 %4").arg(up("شروع")).arg(c.start + 1).arg(up("به طول")).arg(c.length));
   }
 }
+
+// The same through the mouse: a cell of the preview's third column pressed
+// and let go over the date row's source cell.
+TEST_F(AccExTrImpDefPreview, APreviewCellDraggedOntoARowMapsItsColumn) {
+  load(iskDelimitedText);
+  dlg->ed_FilePath->SetText(writeSample(QStringLiteral("drag.txt"), "1,2,3,4\n"));
+  dlg->Show();
+  dlg->btn_FilePreview->Click();
+  TDBGrid* preview = dlg->dbg_Preview;
+  const QPoint cell = preview->visualRect(preview->model()->index(0, 2)).center();
+  preview->OnMouseDown(preview, mbLeft, TShiftState(), cell.x(), cell.y());
+  TDBGrid* fields = dlg->FieldsFrame->dbg_ExprVars;
+  const QPoint target = fields->visualRect(fields->model()->index(fields->RowOfRecNo(3), 1)).center();
+  TControl::DragMoveTo(fields->viewport()->mapToGlobal(target));
+  ASSERT_TRUE(preview->Dragging());
+  preview->EndDrag(true);
+  EXPECT_EQ(def->Field(afnDate)->SrcIndex, 3);
+  EXPECT_EQ(def->Field(afnNum)->SrcIndex, 0);
+  dlg->Hide();
+}
