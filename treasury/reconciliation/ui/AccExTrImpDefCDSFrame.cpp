@@ -31,12 +31,7 @@ TModalResult showImpDefsAt(bool selectMode, int& key) {
     TAccExTrImpDefCDSFrame* f;
     ~Guard() { f->Free(); }
   } guard{f};
-  f->OpenData();
-  if (key > 0)
-    f->DynCDS->Locate(QStringLiteral("ins_Key"), key);
-  const TModalResult result = f->ShowModalFrame();
-  key = f->CurrentKey();
-  return result;
+  return f->ShowModalAt(key);
 }
 
 }  // namespace
