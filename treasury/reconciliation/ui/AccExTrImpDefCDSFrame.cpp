@@ -37,8 +37,8 @@ TModalResult showImpDefsAt(bool selectMode, int& key) {
 }  // namespace
 
 TAccExTrImpDefCDSFrame::TAccExTrImpDefCDSFrame(TComponent* owner, bool selectMode)
-    : TInstancesCDSFrame(owner, selectMode, uimp("شيوه فراخواني صورتحساب"), QString::fromLatin1(SAccExTrImpDefClassName),
-                         DDIdAccExTrImpDefs) {}
+    : TInstancesCDSFrame(owner, selectMode, uimp("شيوه فراخواني صورتحساب"),
+                         QString::fromLatin1(SAccExTrImpDefClassName), DDIdAccExTrImpDefs) {}
 
 void TAccExTrImpDefCDSFrame::AfterConstruction() {
   TInstancesCDSFrame::AfterConstruction();

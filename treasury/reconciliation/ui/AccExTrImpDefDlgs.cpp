@@ -3,13 +3,13 @@
 #include "client/ui/MessageDlg.h"
 #include "fileio/BaseDBFMngr.h"
 #include "fileio/CodeConvertor.h"
-#include "platform/rtl/AnsiString.h"
-#include "platform/ui/Graphics.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/rtl/AnsiString.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -22,8 +22,7 @@
 
 VIVUR_DEFINE_CLASS(TAccExTrImpDefFieldDlg, TForm, CreatableFactory<TAccExTrImpDefFieldDlg>(),
                    [](TClassBuilder<TAccExTrImpDefFieldDlg>&) {})
-VIVUR_DEFINE_CLASS(TAccExTrImpDefFieldsFrame, TLocalCDSFrame, nullptr,
-                   [](TClassBuilder<TAccExTrImpDefFieldsFrame>&) {})
+VIVUR_DEFINE_CLASS(TAccExTrImpDefFieldsFrame, TLocalCDSFrame, nullptr, [](TClassBuilder<TAccExTrImpDefFieldsFrame>&) {})
 VIVUR_DEFINE_CLASS(TAccExTrImpDefDlg, TForm, CreatableFactory<TAccExTrImpDefDlg>(),
                    [](TClassBuilder<TAccExTrImpDefDlg>& b) {
                      b.Method("rg_SourceKindClick", &TAccExTrImpDefDlg::rg_SourceKindClick);
@@ -133,16 +132,16 @@ void TAccExTrImpDefFieldDlg::AfterConstruction() {
     cmb_DateOrder->Items()->Add(ud(c));
   ck_FourDigitYear = PlaceCaptioned<TCheckBox>(this, gb_Date, "ck_FourDigitYear",
                                                "سال به صورت چهار رقمي در فايل ذخيره شده است.", 10, 52, 430);
-  ck_DateHasSep = PlaceCaptioned<TCheckBox>(this, gb_Date, "ck_DateHasSep",
-                                            "در عبارت تاريخ علامت جداکننده وجود دارد.", 10, 78, 430);
-  ck_LatinDate = PlaceCaptioned<TCheckBox>(this, gb_Date, "ck_LatinDate",
-                                           "سال به صورت ميلادي در فايل ذخيره شده است.", 10, 104, 430);
+  ck_DateHasSep = PlaceCaptioned<TCheckBox>(this, gb_Date, "ck_DateHasSep", "در عبارت تاريخ علامت جداکننده وجود دارد.",
+                                            10, 78, 430);
+  ck_LatinDate = PlaceCaptioned<TCheckBox>(this, gb_Date, "ck_LatinDate", "سال به صورت ميلادي در فايل ذخيره شده است.",
+                                           10, 104, 430);
 
   lbl_TrueValue = PlaceCaptioned<TLabel>(this, this, "lbl_TrueValue", "عبارت معادل مقدار \"بستانکار\"", 260, 256, 200);
   edt_TrueValue = PlaceControl<TEdit>(this, this, "edt_TrueValue", 100, 254, 150, 24);
   ck_ParanthesisNeg = PlaceCaptioned<TCheckBox>(
-      this, this, "ck_ParanthesisNeg", "مقدار عددي منفي فيلد با قرار دادن عدد در بين دو پرانتز نمايش داده شده اند.",
-      10, 290, 450);
+      this, this, "ck_ParanthesisNeg", "مقدار عددي منفي فيلد با قرار دادن عدد در بين دو پرانتز نمايش داده شده اند.", 10,
+      290, 450);
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
 }
 
@@ -208,7 +207,8 @@ void TAccExTrImpDefFieldsFrame::AfterConstruction() {
   SetLocalFields({{QStringLiteral("fld_DstField"), TFieldType::ftWideString, 60},
                   {QStringLiteral("fld_Source"), TFieldType::ftWideString, 60},
                   {QStringLiteral("fld_Remarks"), TFieldType::ftWideString, 255}});
-  AddListColumns({{"fld_DstField", "فيلد مقصد", 150}, {"fld_Source", SAccExTrSrcIndexTitle, 140},
+  AddListColumns({{"fld_DstField", "فيلد مقصد", 150},
+                  {"fld_Source", SAccExTrSrcIndexTitle, 140},
                   {"fld_Remarks", "ملاحظات", 300}});
 }
 
@@ -233,7 +233,8 @@ int TAccExTrImpDefFieldsFrame::EditItem(TCollectionItem* item, int, int) {
 
 // ---- TAccExTrImpDefDlg ----
 
-TAccExTrImpDefDlg::TAccExTrImpDefDlg(TComponent* owner) : TForm(owner), previewCDS_(std::make_unique<TClientDataSet>()) {}
+TAccExTrImpDefDlg::TAccExTrImpDefDlg(TComponent* owner)
+    : TForm(owner), previewCDS_(std::make_unique<TClientDataSet>()) {}
 
 TAccExTrImpDefDlg::~TAccExTrImpDefDlg() {
   if (PreviewDSrc)
@@ -282,8 +283,8 @@ void TAccExTrImpDefDlg::AfterConstruction() {
   lbl_RowSkip = PlaceCaptioned<TLabel>(this, this, "lbl_RowSkip", "تعداد سطر اضافي در بين دادهها: ", 400, 286, 230);
   se_RowSkip = placeSpin(this, this, "se_RowSkip", 320, 284, kSkipMax);
 
-  ck_RTLText = PlaceCaptioned<TCheckBox>(this, this, "ck_RTLText", "عبارتهاي فارسي به صورت راست به چپ نوشته شدهاند",
-                                         10, 196, 300);
+  ck_RTLText = PlaceCaptioned<TCheckBox>(this, this, "ck_RTLText", "عبارتهاي فارسي به صورت راست به چپ نوشته شدهاند", 10,
+                                         196, 300);
   ck_QuotedText =
       PlaceCaptioned<TCheckBox>(this, this, "ck_QuotedText", "متنها در علائم مقابل قرار داده شدهاند", 80, 226, 230);
   cmb_QuotedText = PlaceControl<TComboBox>(this, this, "cmb_QuotedText", 10, 224, 64, 24);
@@ -303,7 +304,7 @@ void TAccExTrImpDefDlg::AfterConstruction() {
       ~Guard() { d->Free(); }
     } guard{open};
     open->SetFilter(rg_SourceKind->ItemIndex() == iskDBF ? QStringLiteral("DBF|*.dbf|*.*|*.*")
-                                                          : QStringLiteral("TXT|*.txt|*.*|*.*"));
+                                                         : QStringLiteral("TXT|*.txt|*.*|*.*"));
     open->SetFileName(ed_FilePath->GetText());
     if (open->Execute(this))
       ed_FilePath->SetText(open->FileName());
@@ -633,8 +634,8 @@ void TAccExTrImpDefDlg::wireDragAndDrop() {
   TDBGrid* target = FieldsFrame->dbg_ExprVars;
   target->OnDragOver = [this](TObject*, TObject* source, int x, int y, TDragState, bool& accept) {
     const bool fromGrid = source == dbg_Preview && rg_SourceKind->ItemIndex() != iskFixedText;
-    const bool fromMemo = source == mem_Preview && mem_Preview->textCursor().hasSelection() &&
-                          rg_SourceKind->ItemIndex() == iskFixedText;
+    const bool fromMemo =
+        source == mem_Preview && mem_Preview->textCursor().hasSelection() && rg_SourceKind->ItemIndex() == iskFixedText;
     accept = (fromGrid || fromMemo) && fieldAtSourceCell(x, y) >= 0;
   };
   target->OnDragDrop = [this](TObject*, TObject* source, int x, int y) {

@@ -35,8 +35,7 @@ inline constexpr char SAccExTrImpDefConfirmSave[] = "تائيد ذخيره شي�
 inline constexpr char SAccExTrSrcIndexCell[] = "شماره فيلد = %d";
 inline constexpr char SAccExTrSrcStartLenCell[] = "شروع %d به طول %d";
 inline constexpr char SAccExTrNoSampleFile[] = "فايل مورد نظر خود را جهت ارائه پيش نمايش انتخاب نمائيد.";
-inline constexpr char SAccExTrSampleFileMissing[] =
-    "فايل انتخاب شده موجود نميباشد. مسير يا نام فايل را اصلاح نمائيد.";
+inline constexpr char SAccExTrSampleFileMissing[] = "فايل انتخاب شده موجود نميباشد. مسير يا نام فايل را اصلاح نمائيد.";
 // The preview's limits: records or lines shown, bytes of a text file read.
 inline constexpr int AccExTrPreviewRows = 20;
 inline constexpr int AccExTrPreviewBytes = 60000;

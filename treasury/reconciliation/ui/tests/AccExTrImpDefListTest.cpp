@@ -23,8 +23,8 @@
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -72,8 +72,9 @@ class AccExTrImpDefList : public AccAppServerTest {
     return frame;
   }
   QString stored(int key, const char* column) {
-    return conn->scalar(QStringLiteral("select %1 from _orva_Instances where ins_Key = ?").arg(QLatin1String(column)),
-                        {DbValue(key)})
+    return conn
+        ->scalar(QStringLiteral("select %1 from _orva_Instances where ins_Key = ?").arg(QLatin1String(column)),
+                 {DbValue(key)})
         .toString();
   }
   int lastKey() { return conn->scalar(QStringLiteral("select max(ins_Key) from _orva_Instances")).toInt(); }

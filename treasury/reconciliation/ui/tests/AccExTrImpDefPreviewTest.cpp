@@ -18,13 +18,13 @@
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST_F(AccExTrImpDefPreview, ADelimitedSampleGivesAColumnPerSeparatorOfItsWidest
   ASSERT_EQ(cds->Fields().Count(), 6);
   EXPECT_EQ(cds->Fields()[0]->FieldName, QStringLiteral("Field1"));
   EXPECT_EQ(cds->Fields()[5]->FieldName, QStringLiteral("Field6"));
-  EXPECT_EQ(previewRows(dlg), (QStringList{QStringLiteral("a|b|c|d||"), QStringLiteral("1|2|3|4|5|6"),
-                                           QStringLiteral("x|y|z|w|v|")}));
+  EXPECT_EQ(previewRows(dlg),
+            (QStringList{QStringLiteral("a|b|c|d||"), QStringLiteral("1|2|3|4|5|6"), QStringLiteral("x|y|z|w|v|")}));
   SaveScreenshot(dlg, previewShotPath(QStringLiteral("AccExTrImpDefDlg-delimited")));
 
   // Skips: the lines shown are TopSkip and every (RowSkip + 1)-th after it,
@@ -106,7 +106,8 @@ TEST_F(AccExTrImpDefPreview, ADelimitedSampleGivesAColumnPerSeparatorOfItsWidest
     QStringList firstThree;
     int count;
   };
-  const Case cases[] = {{0, 0, {"L0|v", "L1|v", "L2|v"}, 20}, {2, 1, {"L2|v", "L4|v", "L6|v"}, 20},
+  const Case cases[] = {{0, 0, {"L0|v", "L1|v", "L2|v"}, 20},
+                        {2, 1, {"L2|v", "L4|v", "L6|v"}, 20},
                         {3, 20, {"L3|v", "L24|v", "L45|v"}, 3}};
   for (const Case& c : cases) {
     dlg->se_TopSkip->SetValue(c.top);
@@ -208,8 +209,7 @@ TEST_F(AccExTrImpDefPreview, ADropMapsTheColumnAndATenCharacterDateSetsItsShape)
   dlg->DropSourceIndex(4, 3);
   EXPECT_EQ(def->Field(4)->SrcIndex, 3);
   EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->RecNo(), 5);
-  EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->FieldByName(QStringLiteral("fld_Source"))->AsString(),
-            up("شماره فيلد = 3"));
+  EXPECT_EQ(dlg->FieldsFrame->LocalCDS()->FieldByName(QStringLiteral("fld_Source"))->AsString(), up("شماره فيلد = 3"));
 
   dlg->rg_SourceKind->SetItemIndex(iskFixedText);
   struct Case {
