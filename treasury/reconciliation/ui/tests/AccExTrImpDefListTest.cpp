@@ -385,6 +385,17 @@ TEST_P(AccExTrImpDefList, WithoutItsFacilityNothingIsOpenedOrPicked) {
     EXPECT_THROW(SelectAccExTrImpDef(key), EAbort);
   }
   EXPECT_EQ(key, 0);
+  // The server itself refuses the list's read and a definition's write.
+  const int before = lastKey();
+  auto* list = Create<TAccExTrImpDefCDSFrame>(nullptr, false);
+  EXPECT_ANY_THROW(list->OpenData()) << "read through 150 without 291";
+  list->Free();
+  auto* def = Create<TAccExTrImpDef>(nullptr);
+  def->KeepFieldsInShape();
+  EXPECT_ANY_THROW(
+      app->InsertInstance(0, ul("x"), QString::fromLatin1(SAccExTrImpDefClassName), defDfmText(def), 0, 0));
+  def->Free();
+  EXPECT_EQ(lastKey(), before);
 }
 
 VIVUR_ACC_ROADS(AccExTrImpDefList);
