@@ -153,6 +153,9 @@ const DDRule kDDRules[] = {
     // or of receipts and payments.
     {148, "_ExtBatches", "287", "287 and full:0,1", "287 and full:0,1", "287 and full:0,1"},
     {149, "_ExtTranses", "287", "287 and full:0,1", "287 and full:0,1", "287 and full:0,1"},
+    // The statement import definitions: listed and kept with 291; the
+    // server judges each instance row by its stored class as well.
+    {150, "_orva_Instances", "291", "291", "291", "291"},
     // The saved discrepancy statements: read with 288, deleted with 289;
     // only a statement's description changes, its saved lines never.
     {152, "_Recons", "288", "no", "288 and keep:" RECON_KEPT_COLUMNS, "289"},

@@ -376,3 +376,12 @@ void TInstancesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   }
   TMasterCDSFrame::FrameKeyDown(key, shift);
 }
+
+TModalResult TInstancesCDSFrame::ShowModalAt(int& key) {
+  OpenData();
+  if (key > 0)
+    DynCDS->Locate(QStringLiteral("ins_Key"), key);
+  const TModalResult result = ShowModalFrame();
+  key = CurrentKey();
+  return result;
+}

@@ -75,6 +75,9 @@ class TInstancesCDSFrame : public TMasterCDSFrame {
   void MoveInstance(bool up);
   void SaveToXMLFile(const QString& fileName);
   void LoadFromXMLFile(const QString& fileName);
+  // Opens the list, stands on the row of `key` when it is greater than 0
+  // and shows the list modally; `key` becomes the row it closed on.
+  TModalResult ShowModalAt(int& key);
   // Whether moving the current row that way is offered.
   bool CanMove(bool up);
   int CurrentKey();

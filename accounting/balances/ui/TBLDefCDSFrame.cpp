@@ -73,12 +73,7 @@ TModalResult TTBLDefCDSFrame::showAt(bool selectMode, int& key) {
     TTBLDefCDSFrame* f;
     ~Guard() { f->Free(); }
   } guard{f};
-  f->OpenData();
-  if (key > 0)
-    f->DynCDS->Locate(QStringLiteral("ins_Key"), key);
-  const TModalResult result = f->ShowModalFrame();
-  key = f->CurrentKey();
-  return result;
+  return f->ShowModalAt(key);
 }
 
 void TTBLDefCDSFrame::ShowAndLocate(int key) {

@@ -1,6 +1,7 @@
 #include "treasury/reconciliation/ui/ReconClient.h"
 
 #include "core/ui/CommonDD_DM.h"
+#include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "ui/main/ClientModule.h"
 
@@ -14,5 +15,6 @@ void RegisterReconClient() {
     std::call_once(
         once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TReconDD_DM>(owner); }); });
   };
+  d.Commands = [](TMainForm*) { RegisterAccExTrImpDefCommands(); };
   AddClientModule(std::move(d));
 }
