@@ -295,10 +295,18 @@ void RegisterCFCArtEditor() {
   m.StartEdit = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->StartEdit(); };
   m.EnterDeleteMode = [](TSingleArtFrame* f) { static_cast<TUpdateArtFrame*>(f)->EnterDeleteMode(); };
   TArtDispatcher::RegisterModule(1, std::move(m));
-  // The main window's mi_NewCFCArt (TArtDispatcher::NewArt(1, 0)) is served
-  // once the header and line dialogs ship their forms (kinds 203 and 204):
-  // without them the header dialog opens empty, with no way to confirm it.
-  // Its print kind is registered with the print designer together with the
-  // shipped column set of the voucher's print (with the command above); the
-  // editor makes its template itself meanwhile.
+  RegisterMainCommand(QStringLiteral("mi_NewCFCArt"), [] { TArtDispatcher::NewArt(1, 0); });
+  // The voucher print's template and column set; the editor's form
+  // (master and lines), its frame made with the plain constructor for a
+  // default form.
+  TDefKindRow print;
+  print.DataDef = [] { return ArtMD_DD_DM->dd_CFCArt; };
+  print.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TCFCArtPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(CFCArtFormKind, print);
+  TDefKindRow editor;
+  editor.DataDef = [] { return ArtMD_DD_DM->dd_CFCArt; };
+  editor.FrameClass.Class = &TCFCUpdateArtFrame::StaticClassInfo();
+  editor.FrameClass.Construct = [] { return new TCFCUpdateArtFrame(nullptr, 0, false, 0); };
+  editor.HasDetail = true;
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, CFCArtFormKind, std::move(editor));
 }

@@ -108,6 +108,6 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   bool costReadOnly_ = false;
 };
 
-// Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt and the
-// voucher print's kind.
+// Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt, the
+// settings' kind of the editor and of the voucher print.
 void RegisterCFCArtEditor();

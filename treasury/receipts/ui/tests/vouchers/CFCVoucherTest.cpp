@@ -8,23 +8,24 @@
 #include "../ReceiptsFixture.h"
 
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
-#include "admin/ShippedDefinitions.h"
-#include "controls/ZfdBitBtn.h"
-#include "designer/print/PrnDefServer.h"
-#include "treasury/receipts/ReceiptsShippedForms.h"
 #include "accounting/vouchers/ui/ArtCopier.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
-#include "accounting/vouchers/ui/tests/ArtColumnSet.h"
+#include "admin/ShippedDefinitions.h"
 #include "client/SysInf.h"
+#include "controls/ZfdBitBtn.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/DataSetDef.h"
 #include "core/ui/ForcedField.h"
+#include "designer/print/PrnDefServer.h"
+#include "platform/data/DataSet.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
+#include "treasury/receipts/ReceiptsShippedForms.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PageAnalyzer.h"
@@ -234,19 +235,32 @@ TEST_P(CFCVouchers, TheCommandOpensANewVoucherThatIsSavedAndPrinted) {
   withoutFacilities({102});
   stored(1, 0, day(40));
   const int cashDoc = doc(2, 501);
-  // What mi_NewCFCArt will run once the dialogs ship their forms.
-  const auto command = [] { TArtDispatcher::NewArt(1, 0); };
+  const TMainCommand* command = FindMainCommand(QStringLiteral("mi_NewCFCArt"));
+  ASSERT_TRUE(command) << "the main window's command is served";
   {
+    // The header dialog on its shipped form: the number, date and
+    // description with OK and Cancel.
+    QStringList fields, buttons;
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
       auto* f = dynamic_cast<TFloatChildForm*>(form);
       ASSERT_TRUE(f);
       EXPECT_EQ(f->Frame->ClassName(), QStringLiteral("TCFCArtDlgFrame"));
+      for (TZfdDBEdit* ed : form->findChildren<TZfdDBEdit*>())
+        if (ed->isVisible())
+          fields << ed->FieldName();
+      for (TZfdBitBtn* b : form->findChildren<TZfdBitBtn*>())
+        if (b->isVisible())
+          buttons << (b->ZfdCancel() ? QStringLiteral("cancel ") : QStringLiteral("ok ")) + b->Caption();
       picture(form, "CFCArtDlgFrame.png");
       f->Frame->SetModalResult(mrOk);
       form->SetModalResult(mrOk);
     });
-    command();
+    (*command)();
+    for (const char* name : {"art_Num", "art_Date", "art_Desc"})
+      EXPECT_TRUE(fields.contains(QLatin1String(name))) << name << ": " << fields.join(' ').toStdString();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{t("cancel لغو"), t("ok تصويب")}));
   }
   TCFCUpdateArtFrame* opened = nullptr;
   for (QWidget* w : host->findChildren<QWidget*>())
@@ -292,32 +306,99 @@ TEST_P(CFCVouchers, TheCommandOpensANewVoucherThatIsSavedAndPrinted) {
                    {DbValue(key)}),
             1);
 
-  // The voucher print: this module's vouchers, the lines in their order.
-  app->GetSettings()->SetUserMDDef(
-      CFCArtFormKind,
-      InsertArtColumnSet(*conn, CFCArtFormKind, ArtMD_DD_DM->dsd_CFCArt, ArtMD_DD_DM->dsd_CFCTranses,
-                         {QStringLiteral("tr_AccName"), QStringLiteral("tr_Desc"), QStringLiteral("cfcd_Num"),
-                          QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")}),
-      false);
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OrgArtKey = ?"), {DbValue(key)}), 2)
+      << "the lines belong to the voucher they were entered in";
+  // The voucher print on the shipped column set: this module's vouchers,
+  // the lines in their order with their instruments' numbers.
   TPrnTemplate* made = e->CreatePrnTemplate();
-  auto* t = dynamic_cast<TCFCArtPrnTmpl*>(made);
-  ASSERT_TRUE(t);
-  e->PreparePrnTemplate(t);
-  EXPECT_EQ(t->PrnSW, 1);
+  auto* tmpl = dynamic_cast<TCFCArtPrnTmpl*>(made);
+  ASSERT_TRUE(tmpl);
+  e->PreparePrnTemplate(tmpl);
+  EXPECT_EQ(tmpl->PrnSW, 1);
   const int state = number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(key)});
-  EXPECT_EQ(t->PrnStates, state == 0 ? 15 : 14) << "drafts print only for a draft";
-  EXPECT_EQ(t->PrnKinds, 15);
-  t->BuildWhere();
-  t->ApplyOrder();
-  EXPECT_EQ(t->LinesDef()->OrderByClause, QStringLiteral("tr_Order"));
-  EXPECT_TRUE(t->WhereText().contains(QStringLiteral("art_OwnerSW = 1"))) << t->WhereText().toStdString();
-  SetPrnPageAnalyzer({});
-  made->Free();
+  EXPECT_EQ(tmpl->PrnStates, state == 0 ? 15 : 14) << "drafts print only for a draft";
+  EXPECT_EQ(tmpl->PrnKinds, 15);
+  tmpl->BuildWhere();
+  tmpl->ApplyOrder();
+  EXPECT_EQ(tmpl->LinesDef()->OrderByClause, QStringLiteral("tr_Order"));
+  EXPECT_TRUE(tmpl->WhereText().contains(QStringLiteral("art_OwnerSW = 1"))) << tmpl->WhereText().toStdString();
+  const QString words = printed(made, "cfc-voucher.pdf");
+  for (const char* s : {"دريافتنقديازمشتري", "واريزبهبانك", "صندوق", "501"})
+    EXPECT_TRUE(words.contains(cupsqueue::PersianLetters(t(s)))) << s << "\n" << words.toStdString();
+  EXPECT_LT(words.indexOf(cupsqueue::PersianLetters(t("دريافتنقديازمشتري"))),
+            words.indexOf(cupsqueue::PersianLetters(t("واريزبهبانك"))))
+      << "the lines in their order";
 
   // Without 311 there is no print.
   withoutFacilities({102, 311});
   EXPECT_ANY_THROW(e->CreatePrnTemplate());
+}
+
+// The relation of a line to its instrument, judged as the line is posted:
+// a cash instrument needs the cash relation, the cash relation no due
+// date; a due date not after day zero is dropped; a bulk change is not
+// judged line by line.
+TEST_P(CFCVouchers, TheLinesInstrumentRelationIsJudgedOnPost) {
+  const int cashDoc = doc(2, 601), dueDoc = doc(0, 602);
+  auto* e = editor<TLaxCFCEditor>();
+  e->SetArtKey(-1);
+  e->NewArt(false, day(20));
+  ASSERT_TRUE(e->IsNewArt());
+  TOrvaCDS* l = e->TransCDS();
+  const struct Case {
+    int docKey, type, rel, due;
+    const char* refusal;
+  } cases[] = {
+      {cashDoc, 2, 2, 30, SCFCDocCashNeedsCashRel},
+      {cashDoc, 3, 0, 0, SCFCDocCashNeedsCashRel},
+      {cashDoc, 2, 1, 30, SCFCCashRelNoDueDate},
+      {dueDoc, 0, 1, 30, SCFCCashRelNoDueDate},
+      {cashDoc, 2, 1, 0, nullptr},
+      {dueDoc, 0, 2, 30, nullptr},
+      {0, 0, 0, 30, nullptr},
+  };
+  const auto enter = [&](const Case& c, TDateTime due) {
+    l->Append();
+    l->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(cash);
+    l->FieldByName(QStringLiteral("tr_Deb"))->SetAsCurrency(money(100));
+    TArtMD_DD_DM::SuspendEvents();
+    if (c.docKey)
+      ForceFieldValue(l->FieldByName(QStringLiteral("tr_CFCDocKey")), c.docKey);
+    ForceFieldValue(l->FieldByName(QStringLiteral("tr_CFCDocRel")), c.rel);
+    ForceFieldValue(l->FieldByName(QStringLiteral("cfcd_Type")), c.type);
+    TArtMD_DD_DM::ResumeEvents();
+    if (due != 0)
+      l->FieldByName(QStringLiteral("tr_DueDate"))->SetAsDateTime(due);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "instrument " << c.docKey << " type " << c.type << " relation " << c.rel);
+    enter(c, c.due ? day(c.due) : TDateTime(0));
+    try {
+      l->Post();
+      EXPECT_EQ(c.refusal, nullptr) << "posted";
+    } catch (const Exception& x) {
+      ASSERT_NE(c.refusal, nullptr) << x.Message.toStdString();
+      EXPECT_EQ(x.Message, t(c.refusal));
+      EXPECT_TRUE(l->State() == TDataSetState::dsInsert) << "the line stays as it was entered";
+      // The user drops the refused line.
+      ModalSteps steps;
+      steps.Answer(mrYes);
+      l->Cancel();
+      EXPECT_EQ(steps.Messages, QStringList{t(SArtDeleteLine)});
+    }
+  }
+  EXPECT_EQ(l->RecordCount(), 3);
+  // A due date before day one is no date.
+  enter({cashDoc, 2, 1, 0, nullptr}, TDateTime(-5));
+  ASSERT_NO_THROW(l->Post());
+  EXPECT_TRUE(l->FieldByName(QStringLiteral("tr_DueDate"))->IsNull());
+  // Inside a bulk change the line is posted as it stands.
+  enter(cases[0], day(30));
+  TArtMD_DD_DM::SuspendEvents();
+  EXPECT_NO_THROW(l->Post());
+  TArtMD_DD_DM::ResumeEvents();
+  EXPECT_EQ(l->RecordCount(), 5);
+  e->CancelUpdates(true);
 }
 
 // A cost sheet's line: not deleted, its account and amounts locked while
