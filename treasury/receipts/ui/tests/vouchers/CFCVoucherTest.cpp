@@ -511,4 +511,37 @@ TEST_P(CFCVouchers, OperationalVouchersNeedTheModulesFacility) {
       << "with 302 the same save is taken";
 }
 
+// Switching a voucher between draft and operational needs 303: a client
+// that does not ask is refused by the server, and nothing is written; with
+// 303 the same switch goes through.
+TEST_P(CFCVouchers, SwitchingDraftAndOperationalNeedsTheModulesFacility) {
+  const int art = stored(1, 0, day(5));
+  storedLine(art, 1024, cash, 10, 0);
+  storedLine(art, 2048, bank, 0, 10);
+  auto* lax = editor<TLaxCFCEditor>();
+  lax->Skipped = {271, 303};
+  lax->SetArtKey(art);
+  // The editor's draft and operational button.
+  const auto switchTo = [&](int state) {
+    lax->StartEdit();
+    lax->btn_ArtStateClick(nullptr);
+    EXPECT_EQ(lax->DynCDS->GetFieldInt(QStringLiteral("art_State")), state);
+    return applied(lax);
+  };
+  const auto stateNow = [&] {
+    return number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(art)});
+  };
+  withoutFacilities({303, 271});
+  EXPECT_FALSE(switchTo(1));
+  EXPECT_EQ(stateNow(), 0) << "the refused switch wrote nothing";
+  lax->CancelUpdates(true);
+  withoutFacilities({});
+  EXPECT_TRUE(switchTo(1));
+  EXPECT_EQ(stateNow(), 1);
+  withoutFacilities({303, 271});
+  EXPECT_FALSE(switchTo(0)) << "back to a draft as well";
+  EXPECT_EQ(stateNow(), 1);
+  lax->CancelUpdates(true);
+}
+
 VIVUR_ACC_ROADS(CFCVouchers);
