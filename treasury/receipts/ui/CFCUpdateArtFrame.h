@@ -35,6 +35,11 @@ inline constexpr char SCFCCashRelNoDueDate[] =
 inline constexpr char SCFCArtEARWarning[] =
     "فايل وارده VQ نميتواند حاوي مدارك دريافت و پرداخت باشد. چنانچه در سطرهاي اين سند، مدارك دريافت و پرداخت درج شده "
     "باشند، آن مدارك در فايل حاصله، ذخيره نخواهند شد. آيا تاييد ميكنيد؟";
+inline constexpr char SCFCNoOtherLineDocs[] = "ساير سطرهاي اين سند فاقد مدرك دريافت و پرداخت ميباشند.";
+inline constexpr char SCFCOtherLineDocsCaption[] = "انتخاب يكي از مدارك درج شده در ساير سطرهاي سند";
+inline constexpr char SCFCOtherLineDocsTitle[] = "فهرست مدارك";
+inline constexpr char SCFCLineAccGone[] = "حساب يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+inline constexpr char SCFCLineDetGone[] = "تفصيلي يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
 inline constexpr char SCFCArtNoAccArt[] =
     "اين سند، فاقد سند حسابداري مربوط ميباشد. اين سند هنوز در هيچ سند حسابداري منعكس نشده است (تاييد نشده است).";
 
@@ -61,6 +66,7 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   VIVUR_CLASS(TCFCUpdateArtFrame)
  public:
   TCFCUpdateArtFrame(TComponent* owner, TDateTime date, bool overallNum, int dept, TParentForm* parentForm = nullptr);
+  ~TCFCUpdateArtFrame() override;
   void DoCreate() override;
 
   // ---- the common editor's hooks, in slot order ----
@@ -93,6 +99,14 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   void mi_ImportVQEArtClick(TObject* Sender);
   void mi_AppendMultiAccClick(TObject* Sender);
 
+  // ---- the line's instrument ----
+  // The instrument dialog for the current line, then the chosen picker;
+  // the key written is checked by the instrument check in the chosen mode.
+  // Cancelling the dialog or a picker changes nothing.
+  void AssignLineDoc();
+  // The instruments of the voucher's lines (keys above 0), in line order.
+  QList<int> LineDocKeys();
+
   // Whether the current line belongs to a cost sheet.
   bool IsCostLine();
   // The cost-line fields read-only on a cost-sheet line, writable on any
@@ -104,6 +118,8 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   // Runs the work with the cost-line fields writable, then judges them
   // again, also on failure.
   void withCostFieldsWritable(const std::function<void()>& work);
+  bool pickOtherLineDoc(int& key, QVariant& dueDate);
+  bool pickListedDoc(int choice, int& key);
   void setCostFields(bool readOnly);
   bool costReadOnly_ = false;
 };
@@ -111,3 +127,6 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
 // Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt, the
 // settings' kind of the editor and of the voucher print.
 void RegisterCFCArtEditor();
+// The instrument number's button on a voucher line opens AssignLineDoc of
+// the editor the line belongs to.
+void InstallCFCArtLineDocChooser();

@@ -19,18 +19,25 @@
 #include "core/ui/ForcedField.h"
 #include "designer/print/PrnDefServer.h"
 #include "platform/data/DataSet.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "treasury/receipts/ReceiptsShippedForms.h"
+#include "treasury/receipts/ui/CFCDocInArtDlg.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCDocsParams.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 
@@ -398,6 +405,132 @@ TEST_P(CFCVouchers, TheLinesInstrumentRelationIsJudgedOnPost) {
   EXPECT_NO_THROW(l->Post());
   TArtMD_DD_DM::ResumeEvents();
   EXPECT_EQ(l->RecordCount(), 5);
+  e->CancelUpdates(true);
+}
+
+// The instrument dialog's controls by the choice: the relation for the
+// line's own, another line's or any instrument; the detail box unless the
+// amounts are locked or the choice is none or a held instrument, its level
+// only when ticked.
+TEST_P(CFCVouchers, TheInstrumentDialogEnablesItsControlsByTheChoice) {
+  const struct Case {
+    bool locked;
+    int choice;
+    bool ticked, rel, det, level;
+  } cases[] = {
+      {false, 0, true, false, false, false}, {false, 1, false, true, true, false},
+      {false, 1, true, true, true, true},    {false, 2, true, true, true, true},
+      {false, 3, true, false, true, true},   {false, 4, false, false, true, false},
+      {false, 5, true, false, false, false}, {false, 6, true, true, true, true},
+      {true, 6, true, true, false, false},   {true, 3, true, false, false, false},
+  };
+  auto* dlg = Create<TCFCDocInArtDlg>(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "choice " << c.choice << (c.locked ? " locked" : "")
+                                    << (c.ticked ? " ticked" : ""));
+    dlg->AmountsReadOnly = c.locked;
+    dlg->rg_Doc->SetItemIndex(c.choice);
+    dlg->cb_UseDocDet->SetChecked(c.ticked);
+    dlg->UpdateControls();
+    EXPECT_EQ(dlg->rg_DocRel->Enabled(), c.rel);
+    EXPECT_EQ(dlg->cb_UseDocDet->Enabled(), c.det);
+    EXPECT_EQ(dlg->cb_DocDetNum->Enabled(), c.level);
+  }
+  EXPECT_EQ(dlg->rg_Doc->Items()->Count(), 7);
+  picture(dlg, "CFCDocInArtDlg.png");
+  dlg->Free();
+}
+
+// The instrument of a line through its dialog: a new cash instrument on a
+// debit of 1,000 is picked from the list of new cash receipts of 1,000 and
+// lands with relation 1; another line's instrument is offered from the
+// voucher's own; none clears it; a voucher without instruments has no
+// other line's to offer.
+TEST_P(CFCVouchers, ALinesInstrumentIsChosenThroughItsDialog) {
+  const int cashDoc = doc(2, 701);
+  auto* e = editor<TLaxCFCEditor>();
+  e->SetArtKey(-1);
+  e->NewArt(false, day(20));
+  ASSERT_TRUE(e->IsNewArt());
+  TOrvaCDS* l = e->TransCDS();
+  addLine(e, cash, 1000, 0, "دريافت نقدي");
+  // Answers the instrument dialog with the choice.
+  const auto choose = [](ModalSteps& steps, int choice) {
+    steps.Then([choice](TCustomForm* form) {
+      auto* d = dynamic_cast<TCFCDocInArtDlg*>(form);
+      if (!d)
+        form->SetModalResult(mrCancel);
+      ASSERT_TRUE(d) << form->ClassName().toStdString();
+      d->rg_Doc->SetItemIndex(choice);
+      d->UpdateControls();
+      form->SetModalResult(mrOk);
+    });
+  };
+  {
+    ModalSteps steps;
+    choose(steps, 2);
+    try {
+      e->AssignLineDoc();
+      ADD_FAILURE() << "no other line has an instrument";
+    } catch (const Exception& x) {
+      EXPECT_EQ(x.Message, t(SCFCNoOtherLineDocs));
+    }
+  }
+  {
+    ModalSteps steps;
+    choose(steps, 3);
+    steps.Then([&](TCustomForm* form) {
+      // A failed check leaves no list open.
+      bool picked = false;
+      Finally close{[form, &picked] {
+        if (!picked)
+          form->SetModalResult(mrCancel);
+      }};
+      auto* f = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_TRUE(f && dynamic_cast<TCFCDocsCDSFrame*>(f->Frame)) << form->ClassName().toStdString();
+      auto* list = static_cast<TCFCDocsCDSFrame*>(f->Frame);
+      const TCFCDocsParams& p = list->DocParams();
+      EXPECT_EQ(p.States, 1 << CFCStateNew);
+      EXPECT_EQ(p.Types, 1 << CFCTypeCashReceipt) << "a debit line receives";
+      EXPECT_EQ(p.NewAmount, money(1000));
+      EXPECT_FALSE(p.NoInsert) << "a new instrument may be defined there";
+      ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("cfcd_Key"), cashDoc));
+      picture(form, "CFCDocsForNewCash.png");
+      list->btn_SelectClick(nullptr);
+      picked = true;
+    });
+    e->AssignLineDoc();
+  }
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocKey"))->AsInteger(), cashDoc);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), 1);
+  l->Post();
+  {
+    // The voucher's only instrument is offered alone.
+    QStringList offered;
+    ModalSteps steps;
+    choose(steps, 2);
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSimpleSelDlg*>(form);
+      if (!d)
+        form->SetModalResult(mrCancel);
+      ASSERT_TRUE(d) << form->ClassName().toStdString();
+      for (int i = 0; i < d->lb_Select->Count(); ++i)
+        offered << d->lb_Select->Items()->Strings(i);
+      form->SetModalResult(mrOk);
+    });
+    e->AssignLineDoc();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].contains(QStringLiteral("701"))) << offered[0].toStdString();
+    EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocKey"))->AsInteger(), cashDoc);
+  }
+  {
+    ModalSteps steps;
+    choose(steps, 0);
+    e->AssignLineDoc();
+  }
+  EXPECT_TRUE(l->FieldByName(QStringLiteral("tr_CFCDocKey"))->IsNull());
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), 0);
+  l->Post();
   e->CancelUpdates(true);
 }
 
