@@ -20,13 +20,17 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
+#include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsParams.h"
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
+#include "ui/framework/ArtParams.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SimpleSelDlg.h"
@@ -163,6 +167,45 @@ void TCFCUpdateArtFrame::DoCreate() {
     mi_ImportVQEArt->OnClick = [this](TObject* s) { mi_ImportVQEArtClick(s); };
   if (mi_AppendMultiAcc)
     mi_AppendMultiAcc->OnClick = [this](TObject* s) { mi_AppendMultiAccClick(s); };
+  auto item = [this](TPopupMenu* menu, const char* name, const char* caption, std::function<void(TObject*)> click) {
+    auto* mi = Create<TMenuItem>(this);
+    mi->SetName(QString::fromLatin1(name));
+    mi->SetCaption(cfcText(caption));
+    mi->OnClick = std::move(click);
+    menu->Items()->Add(mi);
+    return mi;
+  };
+  auto menu = [this](const char* name) {
+    auto* m = Create<TPopupMenu>(this);
+    m->SetName(QString::fromLatin1(name));
+    return m;
+  };
+  ViewMenu = menu("ViewMenu");
+  mi_CFCDocs = item(ViewMenu, "mi_CFCDocs", "فهرست مدارک موجود در سند", [this](TObject* s) { mi_CFCDocsClick(s); });
+  mi_ViewAccArt =
+      item(ViewMenu, "mi_ViewAccArt", "ملاحظه سند حسابداري مربوط", [this](TObject* s) { mi_ViewAccArtClick(s); });
+  mi_ArtRcts = item(ViewMenu, "mi_ArtRcts", "فهرست رسيدهاي سند", [this](TObject* s) { btn_ViewClick(s); });
+  ViewMenu->OnPopup = [this](TObject* s) { ViewMenuPopup(s); };
+  if (btn_View) {
+    btn_View->SetStyle(tbsDropDown);
+    btn_View->SetDropdownMenu(ViewMenu);
+    btn_View->OnClick = [this](TObject* s) { mi_CFCDocsClick(s); };
+    btn_View->SetVisible(true);
+  }
+  DetViewMenu = menu("DetViewMenu");
+  mi_ViewArt =
+      item(DetViewMenu, "mi_ViewArt", "ريزعمليات مدرك تحت مكاننما", [this](TObject* s) { btn_DetViewClick(s); });
+  // The cost sheet opens in the cost document editor, which is not here
+  // yet: the item stays disabled.
+  mi_ViewCostArt = item(DetViewMenu, "mi_ViewCostArt", "ملاحظه برگه هزينه مربوط به سطر تحت مکاننما", {});
+  DetViewMenu->OnPopup = [this](TObject* s) { DetViewMenuPopup(s); };
+  if (btn_DetView) {
+    btn_DetView->SetHint(mi_ViewArt->Caption());
+    btn_DetView->SetStyle(tbsDropDown);
+    btn_DetView->SetDropdownMenu(DetViewMenu);
+    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
+    btn_DetView->SetVisible(true);
+  }
   DynCDS->AfterOpen = [this, old = DynCDS->AfterOpen](TDataSet* ds) {
     if (old)
       old(ds);
@@ -479,6 +522,48 @@ void TCFCUpdateArtFrame::AssignLineDoc() {
       if (TField* f = lines->FindField(QStringLiteral("tr_Det%1Key").arg(level)))
         f->SetAsInteger(det);
   }
+}
+
+// ---- the view menus ----
+
+void TCFCUpdateArtFrame::ViewMenuPopup(TObject*) {
+  const bool any = DynCDS->Active() && !DynCDS->IsEmpty();
+  mi_ViewAccArt->SetEnabled(any && DynCDS->GetFieldInt(QStringLiteral("art_MstArtKey")) > 0);
+  mi_ArtRcts->SetVisible(ShowArtReceipts != nullptr);
+}
+
+void TCFCUpdateArtFrame::DetViewMenuPopup(TObject*) {
+  mi_ViewArt->SetEnabled(cfcIntOf(TransCDS(), "tr_CFCDocKey") > 0);
+  mi_ViewCostArt->SetEnabled(false);
+}
+
+void TCFCUpdateArtFrame::mi_CFCDocsClick(TObject*) {
+  TCFCDocsParams p(RequireCFCDocsDD().dd_CFCDocs);
+  p.IncludedKeys = LineDocKeys();
+  // A voucher without instruments lists none.
+  if (p.IncludedKeys.isEmpty())
+    p.IncludedKeys << 0;
+  p.States = (1 << CFCStateNew) | (1 << CFCStateHeld) | (1 << CFCStateOut);
+  // For this list only: the user's stored choices stay as they are.
+  p.AllFYs = p.AllDepts = true;
+  TCFCDocsCDSFrame::ShowWithParams(&p, false, cfcIntOf(TransCDS(), "tr_CFCDocKey"), false);
+}
+
+void TCFCUpdateArtFrame::mi_ViewAccArtClick(TObject*) {
+  const int master = DynCDS->Active() && !DynCDS->IsEmpty() ? DynCDS->GetFieldInt(QStringLiteral("art_MstArtKey")) : 0;
+  if (master <= 0)
+    throw Exception(cfcText(SCFCArtNoAccArt));
+  TArtDispatcher::ShowArt(master, OverallNum, cfcIntOf(TransCDS(), "tr_Key"), false, false, 0, Dept);
+}
+
+void TCFCUpdateArtFrame::btn_DetViewClick(TObject*) {
+  const int key = cfcIntOf(TransCDS(), "tr_CFCDocKey");
+  if (key <= 0)
+    return;
+  // Every kind and state of this module's vouchers in the frame's year.
+  TArtParams art;
+  art.SetupForSW(1, true, 15, 15, Dept, OverallNum, FYStart, FYEnd, 0, 0);
+  TCFCDocTransCDSFrame::ShowForDoc(key, false, false, nullptr, &art);
 }
 
 // ---- the commands ----

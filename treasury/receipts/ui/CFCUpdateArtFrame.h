@@ -13,6 +13,9 @@
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 
+class TMenuItem;
+class TPopupMenu;
+
 // The settings' kinds of the receipt and payment voucher screens: the
 // editor and the voucher print, the chooser, the header and line dialogs.
 inline constexpr int CFCArtFormKind = 201;
@@ -106,6 +109,20 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   void AssignLineDoc();
   // The instruments of the voucher's lines (keys above 0), in line order.
   QList<int> LineDocKeys();
+
+  // ---- the view menus ----
+  TPopupMenu *ViewMenu = nullptr, *DetViewMenu = nullptr;
+  TMenuItem *mi_CFCDocs = nullptr, *mi_ViewAccArt = nullptr, *mi_ArtRcts = nullptr;
+  TMenuItem *mi_ViewArt = nullptr, *mi_ViewCostArt = nullptr;
+  // The voucher's instruments in the instrument list: every state but
+  // voided, all years and departments for this list only.
+  void mi_CFCDocsClick(TObject* Sender);
+  // The accounting voucher the voucher is reflected in.
+  void mi_ViewAccArtClick(TObject* Sender);
+  // The events of the current line's instrument.
+  void btn_DetViewClick(TObject* Sender);
+  void ViewMenuPopup(TObject* Sender);
+  void DetViewMenuPopup(TObject* Sender);
 
   // Whether the current line belongs to a cost sheet.
   bool IsCostLine();

@@ -29,6 +29,7 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "treasury/receipts/ReceiptsShippedForms.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
+#include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsParams.h"
@@ -532,6 +533,65 @@ TEST_P(CFCVouchers, ALinesInstrumentIsChosenThroughItsDialog) {
   EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), 0);
   l->Post();
   e->CancelUpdates(true);
+}
+
+// The view menus: the voucher's instruments in the instrument list (every
+// year and department, for this list only), the events of the line's
+// instrument, and the related accounting voucher's message when there is
+// none.
+TEST_P(CFCVouchers, TheViewMenusShowTheVouchersInstruments) {
+  const int first = doc(2, 801), second = doc(0, 802);
+  doc(0, 803);  // on no line of the voucher
+  const int art = stored(1, 0, day(5));
+  storedLine(art, 1024, cash, 10, 0);
+  storedLine(art, 2048, bank, 0, 10);
+  conn->execute(QStringLiteral("update _Transes set tr_CFCDocKey = ?, tr_CFCDocRel = 1 where tr_ArtKey = ? and "
+                               "tr_Order = 1024"),
+                {DbValue(first), DbValue(art)});
+  conn->execute(QStringLiteral("update _Transes set tr_CFCDocKey = ?, tr_CFCDocRel = 2 where tr_ArtKey = ? and "
+                               "tr_Order = 2048"),
+                {DbValue(second), DbValue(art)});
+  // The reports dock in the main window.
+  TReportParams::MainWindow = host;
+  Finally noMain{[] { TReportParams::MainWindow = nullptr; }};
+  TCFCUpdateArtFrame* e = editor();
+  e->SetArtKey(art);
+  e->TransCDS()->First();
+  EXPECT_EQ(e->LineDocKeys(), (QList<int>{first, second}));
+  e->ViewMenuPopup(nullptr);
+  EXPECT_FALSE(e->mi_ViewAccArt->Enabled()) << "no related accounting voucher";
+  try {
+    e->mi_ViewAccArtClick(nullptr);
+    ADD_FAILURE() << "opened";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, t(SCFCArtNoAccArt));
+  }
+  e->mi_CFCDocsClick(nullptr);
+  // The frames docked in the main window, of the class.
+  const auto docked = [this]<class F>(F*) {
+    std::vector<F*> out;
+    for (TChildFrame* f : host->Frames)
+      if (auto* d = dynamic_cast<F*>(f))
+        out.push_back(d);
+    return out;
+  };
+  const std::vector<TCFCDocsCDSFrame*> lists = docked(static_cast<TCFCDocsCDSFrame*>(nullptr));
+  ASSERT_EQ(lists.size(), 1u);
+  TCFCDocsCDSFrame* list = lists.front();
+  EXPECT_TRUE(list->DocParams().AllFYs && list->DocParams().AllDepts);
+  EXPECT_EQ(list->DynCDS->GetFieldInt(QStringLiteral("cfcd_Key")), first) << "at the current line's instrument";
+  QStringList nums = shown(list, "cfcd_Num");
+  nums.sort();
+  EXPECT_EQ(nums, (QStringList{QStringLiteral("801"), QStringLiteral("802")}));
+  e->DetViewMenuPopup(nullptr);
+  EXPECT_TRUE(e->mi_ViewArt->Enabled());
+  EXPECT_FALSE(e->mi_ViewCostArt->Enabled()) << "the cost sheet's editor is not here";
+  e->btn_DetViewClick(nullptr);
+  const std::vector<TCFCDocTransCDSFrame*> events = docked(static_cast<TCFCDocTransCDSFrame*>(nullptr));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.front()->DynCDS->GetFieldInt(QStringLiteral("cfcd_Num")), 801);
+  events.front()->Free();
+  list->Free();
 }
 
 // A cost sheet's line: not deleted, its account and amounts locked while
