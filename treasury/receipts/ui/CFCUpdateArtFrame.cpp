@@ -168,18 +168,9 @@ void TCFCUpdateArtFrame::DoCreate() {
   if (mi_AppendMultiAcc)
     mi_AppendMultiAcc->OnClick = [this](TObject* s) { mi_AppendMultiAccClick(s); };
   auto item = [this](TPopupMenu* menu, const char* name, const char* caption, std::function<void(TObject*)> click) {
-    auto* mi = Create<TMenuItem>(this);
-    mi->SetName(QString::fromLatin1(name));
-    mi->SetCaption(cfcText(caption));
-    mi->OnClick = std::move(click);
-    menu->Items()->Add(mi);
-    return mi;
+    return AddMenuItem(menu, name, cfcText(caption), std::move(click));
   };
-  auto menu = [this](const char* name) {
-    auto* m = Create<TPopupMenu>(this);
-    m->SetName(QString::fromLatin1(name));
-    return m;
-  };
+  auto menu = [this](const char* name) { return AddPopupMenu(name); };
   ViewMenu = menu("ViewMenu");
   mi_CFCDocs = item(ViewMenu, "mi_CFCDocs", "فهرست مدارک موجود در سند", [this](TObject* s) { mi_CFCDocsClick(s); });
   mi_ViewAccArt =

@@ -84,8 +84,8 @@ class ReceiptsTest : public AccountsTest {
     return out;
   }
   // Prints the template to a PDF file of the test's folder (the template
-  // is freed); the words pdftotext reads there, spaces left out.
-  QString printed(TPrnTemplate* run, const char* file) {
+  // is freed); the text pdftotext reads there, empty without a file.
+  QString printedText(TPrnTemplate* run, const char* file) {
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
     run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
     run->DynCDS->Host = app;
@@ -98,9 +98,11 @@ class ReceiptsTest : public AccountsTest {
     if (run)
       run->Free();
     SetPrnPageAnalyzer({});
-    return QFileInfo::exists(pdf) ? cupsqueue::PersianLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')))
-                                        .remove(QRegularExpression(QStringLiteral("\\s")))
-                                  : QString();
+    return QFileInfo::exists(pdf) ? cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')) : QString();
+  }
+  // The words of the print in the letters pdftotext reads, spaces left out.
+  QString printed(TPrnTemplate* run, const char* file) {
+    return cupsqueue::PersianLetters(printedText(run, file)).remove(QRegularExpression(QStringLiteral("\\s")));
   }
   std::vector<TChildFrame*> frames;
 };
