@@ -1187,10 +1187,12 @@ struct ModuleArtFacilities {
   int modify, modifyOperational, modifyOthers, modifyOtherDept;
   int del, delOperational, delOthers, delOtherDept;
   bool sheetHeader;  // the header's numbers, date, state and people come from a sheet
+  // Switching a voucher between draft and operational; 0: not asked.
+  int stateSwitch = 0;
 };
 
 const ModuleArtFacilities kModuleArts[] = {
-    {1, 299, 300, 315, 301, 302, 304, 316, 306, 307, 308, 317, false},
+    {1, 299, 300, 315, 301, 302, 304, 316, 306, 307, 308, 317, false, 303},
     {2, 0, 0, 0, 450, 451, 452, 460, 0, 0, 0, 0, true},
     {3, 0, 0, 0, 608, 609, 610, 618, 0, 0, 0, 0, true},
     {4, 871, 872, 887, 873, 874, 876, 888, 878, 879, 880, 889, false},
@@ -1246,6 +1248,13 @@ bool TAccRequestEval::moduleArtRule(char op, int owner, const TDeltaRowValues& d
         if (!equalsInt(oldValue(delta, "art_State"), 0))
           return false;
         if (newValue(delta, "art_State", v) && !equalsInt(v, 0))
+          return false;
+      }
+      if (f->stateSwitch && newValue(delta, "art_State", v) && !HasFacility(f->stateSwitch)) {
+        const QVariant old = oldValue(delta, "art_State");
+        const bool draftOrOperational =
+            (equalsInt(old, 0) && equalsInt(v, 1)) || (equalsInt(old, 1) && equalsInt(v, 0));
+        if (draftOrOperational)
           return false;
       }
       if (f->sheetHeader)

@@ -2,23 +2,19 @@
 // with the starting account as its first user, the login through the
 // in-process server, the exception display and confirmations through the
 // message dialog, and the splash window.
-#include "ui/framework/AppUtils.h"
 #include "admin/DbAdmin.h"
-#include "app/LocalServer.h"
-#include "server/LocalVivURSrvDM.h"
-#include "ui/main/ClientModule.h"
-#include "ui/main/SplashForm.h"
 #include "app/ClientModules.h"
+#include "app/LocalServer.h"
 #include "app/StartUp.h"
-#include "client/tests/CltAppFixture.h"
 #include "client/LocalSystemName.h"
+#include "client/tests/CltAppFixture.h"
 #include "client/ui/LoginDlgs.h"
 #include "core/DataDef.h"
-#include "core/ui/CommonDD_DM.h"
-#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "core/OrvaHU.h"
+#include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
+#include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "platform/db/DbServer.h"
 #include "platform/os/Registry.h"
 #include "platform/testkit/TestEnv.h"
@@ -26,6 +22,10 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
+#include "server/LocalVivURSrvDM.h"
+#include "ui/framework/AppUtils.h"
+#include "ui/main/ClientModule.h"
+#include "ui/main/SplashForm.h"
 
 #include <QDir>
 #include <QFileInfo>

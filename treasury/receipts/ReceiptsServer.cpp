@@ -8,6 +8,7 @@
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/TransesBySW.h"
+#include "treasury/receipts/CFCArtLineRule.h"
 #include "treasury/receipts/ReceiptsShippedForms.h"
 
 namespace {
@@ -78,5 +79,6 @@ void RegisterReceiptsServer() {
                 {DbValue(CFCStdTextsDueTo), DbValue(dueTo), DbValue(CFCStdTextsAbout), DbValue(about)});
     });
   };
+  d.Accounting = [](TModuleSeam& seam) { CFCArtLineRule::AddRules(seam.RowRules()); };
   AddServerModule(std::move(d));
 }

@@ -10,6 +10,8 @@ namespace {
 constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222, CFCDocsDlgFormKind = 226;
 // The events of one instrument.
 constexpr int CFCDocTransFormKind = 243;
+// The receipt and payment voucher: the editor, its header and line dialogs.
+constexpr int CFCArtFormKind = 201, CFCArtDlgFormKind = 203, CFCArtLineDlgFormKind = 204;
 
 }  // namespace
 
@@ -24,11 +26,16 @@ TShippedDefinitions ReceiptsShippedForms() {
   std::call_once(once, initReceiptsShippedResources);
   // The dialogs of one centre, of one entity and of one instrument: their title over the
   // dialog's own edits and the buttons that keep or drop the row below;
-  // the events of one instrument: the instrument over its lines.
+  // the events of one instrument: the instrument over its lines; the
+  // receipt and payment voucher in its editor with its instruments' numbers,
+  // its header (a new voucher) and line dialogs with OK and Cancel.
   static const QVector<TShippedResourceForm> table = {{OpCentersDlgFormKind, 171, "OpCenterDlg"},
                                                       {AccPacksDlgFormKind, 173, "AccPackDlg"},
                                                       {CFCDocsDlgFormKind, 177, "CFCDocDlg"},
-                                                      {CFCDocTransFormKind, 191, "CFCDocTrans"}};
+                                                      {CFCDocTransFormKind, 191, "CFCDocTrans"},
+                                                      {CFCArtFormKind, 152, "CFCArt"},
+                                                      {CFCArtDlgFormKind, 154, "CFCArtDlg"},
+                                                      {CFCArtLineDlgFormKind, 155, "CFCArtLine"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/receiptsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/receiptsprints")));
   return d;

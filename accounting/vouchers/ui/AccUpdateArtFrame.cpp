@@ -72,21 +72,12 @@ TAccUpdateArtFrame::TAccUpdateArtFrame(TComponent* owner, TDateTime date, bool o
 
 TMenuItem* TAccUpdateArtFrame::addItem(TPopupMenu* menu, const char* name, const char* caption,
                                        std::function<void(TObject*)> click) {
-  auto* mi = Create<TMenuItem>(this);
-  mi->SetName(QString::fromLatin1(name));
-  mi->SetCaption(caption ? u(caption) : QStringLiteral("-"));
-  mi->OnClick = std::move(click);
-  menu->Items()->Add(mi);
-  return mi;
+  return AddMenuItem(menu, name, caption ? u(caption) : QStringLiteral("-"), std::move(click));
 }
 
 void TAccUpdateArtFrame::DoCreate() {
   TUpdateArtFrame::DoCreate();
-  auto menu = [this](const char* name) {
-    auto* m = Create<TPopupMenu>(this);
-    m->SetName(QString::fromLatin1(name));
-    return m;
-  };
+  auto menu = [this](const char* name) { return AddPopupMenu(name); };
   auto print = [this](TObject* s) { btn_PrintClick(s); };
   menu_Print = menu("menu_Print");
   mi_PrintArt = addItem(menu_Print, "mi_PrintArt", "چاپ سند حسابداري", print);

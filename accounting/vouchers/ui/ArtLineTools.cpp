@@ -99,21 +99,28 @@ TWaitForm* stoppableWait(const QString& text) {
 
 }  // namespace
 
+TPopupMenu* TUpdateArtFrame::AddPopupMenu(const char* name) {
+  auto* m = Create<TPopupMenu>(this);
+  m->SetName(QString::fromLatin1(name));
+  return m;
+}
+
+TMenuItem* TUpdateArtFrame::AddMenuItem(TPopupMenu* menu, const char* name, const QString& caption,
+                                        std::function<void(TObject*)> click) {
+  auto* mi = Create<TMenuItem>(this);
+  mi->SetName(QString::fromLatin1(name));
+  mi->SetCaption(caption);
+  mi->OnClick = std::move(click);
+  menu->Items()->Add(mi);
+  return mi;
+}
+
 void TUpdateArtFrame::createLineTools() {
   ameParams_ = std::make_unique<TAMEParams>();
   auto item = [this](TPopupMenu* menu, const char* name, const QString& caption, std::function<void(TObject*)> click) {
-    auto* mi = Create<TMenuItem>(this);
-    mi->SetName(QString::fromLatin1(name));
-    mi->SetCaption(caption);
-    mi->OnClick = std::move(click);
-    menu->Items()->Add(mi);
-    return mi;
+    return AddMenuItem(menu, name, caption, std::move(click));
   };
-  auto menu = [this](const char* name) {
-    auto* m = Create<TPopupMenu>(this);
-    m->SetName(QString::fromLatin1(name));
-    return m;
-  };
+  auto menu = [this](const char* name) { return AddPopupMenu(name); };
   ArtToolsMenu = menu("ArtToolsMenu");
   mi_AppendMultiAcc = item(ArtToolsMenu, "mi_AppendMultiAcc", u("افزودن يكباره تعدادي حساب (Alt+Ins)"),
                            [this](TObject* s) { mi_AppendMultiAccClick(s); });

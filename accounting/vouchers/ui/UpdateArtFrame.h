@@ -300,6 +300,10 @@ class TUpdateArtFrame : public TSingleArtFrame {
   TDBGrid* DropSource() const { return dropSource_; }
 
  protected:
+  // A popup menu the editor owns, and an item added at its end.
+  TPopupMenu* AddPopupMenu(const char* name);
+  TMenuItem* AddMenuItem(TPopupMenu* menu, const char* name, const QString& caption,
+                         std::function<void(TObject*)> click);
   // Set while the lines are validated or renumbered: no line post checks.
   int Validating = 0;
   // Set while a save runs as the first step of a server operation.

@@ -29,6 +29,7 @@
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
+#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizard.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
@@ -395,6 +396,45 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     routines->close();
     Settle();
   }
+  // A receipt and payment voucher from the menu: its header dialog on the
+  // shipped form, a debit and a credit line typed in the line dialog, F2
+  // saves it as this module's voucher.
+  ROAD_STEP("receipts: a receipt and payment voucher");
+  {
+    bool header = false;
+    Answer([&](TCustomForm* dlg) {
+      header = true;
+      EXPECT_TRUE(TypeIntoField(dlg, "art_Desc", u("واريز به بانک"))) << ShownFields(dlg).join(' ').toStdString();
+      okOrSave(dlg);
+    });
+    Choose(QStringLiteral("mi_NewCFCArt"));
+    EXPECT_TRUE(header) << "the command opened no header dialog";
+    auto* editor = Screen<TCFCUpdateArtFrame>("TCFCUpdateArtFrame");
+    ASSERT_NE(editor, nullptr) << "no receipt and payment voucher editor shows";
+    EXPECT_EQ(editor->OwnerSW, 1);
+    for (const char* amountField : {"tr_Deb", "tr_Cre"}) {
+      bool lineDialog = false;
+      Answer([&](TCustomForm* dlg) {
+        lineDialog = true;
+        EXPECT_TRUE(TypeIntoField(dlg, "tr_AccCode", account)) << ShownFields(dlg).join(' ').toStdString();
+        TypeIntoField(dlg, "tr_Desc", u("واريز"));
+        TypeIntoField(dlg, amountField, QStringLiteral("1000"));
+        okOrSave(dlg);
+      });
+      Focus(ShownGrid(editor));
+      Press(Qt::Key_Insert);
+      EXPECT_TRUE(lineDialog) << "Insert opened no line dialog";
+    }
+    Shot(QStringLiteral("receipt-voucher"));
+    Press(Qt::Key_F2);
+    {
+      const QStringList said = TakeSaid();
+      EXPECT_FALSE(editor->IsNewArt()) << "not saved: " << said.join(' ').toStdString();
+    }
+    EXPECT_EQ(editor->TransCDS()->RecordCount(), 2) << "the saved voucher reads back its lines";
+  }
+  Window()->CloseAllFrames();
+  Settle();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

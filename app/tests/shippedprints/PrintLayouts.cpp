@@ -723,6 +723,15 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"tr_Deb", 28, "بدهكار"},
           {"tr_Cre", 28, "بستانكار"}},
          101},
+        // The receipt and payment voucher: its header over the lines with
+        // their instruments' numbers.
+        {201,
+         "treasury/receipts",
+         "CFCArt",
+         "سند دريافت و پرداخت",
+         registered(201),
+         artHeader,
+         {{"tr_AccCode", 22}, {"tr_AccName", 44}, {"tr_Desc", 50}, {"cfcd_Num", 26}, {"tr_Deb", 32}, {"tr_Cre", 32}}},
         {940,
          accounts,
          "AccList",

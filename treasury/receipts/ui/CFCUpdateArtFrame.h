@@ -13,6 +13,9 @@
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 
+class TMenuItem;
+class TPopupMenu;
+
 // The settings' kinds of the receipt and payment voucher screens: the
 // editor and the voucher print, the chooser, the header and line dialogs.
 inline constexpr int CFCArtFormKind = 201;
@@ -35,6 +38,11 @@ inline constexpr char SCFCCashRelNoDueDate[] =
 inline constexpr char SCFCArtEARWarning[] =
     "فايل وارده VQ نميتواند حاوي مدارك دريافت و پرداخت باشد. چنانچه در سطرهاي اين سند، مدارك دريافت و پرداخت درج شده "
     "باشند، آن مدارك در فايل حاصله، ذخيره نخواهند شد. آيا تاييد ميكنيد؟";
+inline constexpr char SCFCNoOtherLineDocs[] = "ساير سطرهاي اين سند فاقد مدرك دريافت و پرداخت ميباشند.";
+inline constexpr char SCFCOtherLineDocsCaption[] = "انتخاب يكي از مدارك درج شده در ساير سطرهاي سند";
+inline constexpr char SCFCOtherLineDocsTitle[] = "فهرست مدارك";
+inline constexpr char SCFCLineAccGone[] = "حساب يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+inline constexpr char SCFCLineDetGone[] = "تفصيلي يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
 inline constexpr char SCFCArtNoAccArt[] =
     "اين سند، فاقد سند حسابداري مربوط ميباشد. اين سند هنوز در هيچ سند حسابداري منعكس نشده است (تاييد نشده است).";
 
@@ -61,6 +69,7 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   VIVUR_CLASS(TCFCUpdateArtFrame)
  public:
   TCFCUpdateArtFrame(TComponent* owner, TDateTime date, bool overallNum, int dept, TParentForm* parentForm = nullptr);
+  ~TCFCUpdateArtFrame() override;
   void DoCreate() override;
 
   // ---- the common editor's hooks, in slot order ----
@@ -93,6 +102,28 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   void mi_ImportVQEArtClick(TObject* Sender);
   void mi_AppendMultiAccClick(TObject* Sender);
 
+  // ---- the line's instrument ----
+  // The instrument dialog for the current line, then the chosen picker;
+  // the key written is checked by the instrument check in the chosen mode.
+  // Cancelling the dialog or a picker changes nothing.
+  void AssignLineDoc();
+  // The instruments of the voucher's lines (keys above 0), in line order.
+  QList<int> LineDocKeys();
+
+  // ---- the view menus ----
+  TPopupMenu *ViewMenu = nullptr, *DetViewMenu = nullptr;
+  TMenuItem *mi_CFCDocs = nullptr, *mi_ViewAccArt = nullptr, *mi_ArtRcts = nullptr;
+  TMenuItem *mi_ViewArt = nullptr, *mi_ViewCostArt = nullptr;
+  // The voucher's instruments in the instrument list: every state but
+  // voided, all years and departments for this list only.
+  void mi_CFCDocsClick(TObject* Sender);
+  // The accounting voucher the voucher is reflected in.
+  void mi_ViewAccArtClick(TObject* Sender);
+  // The events of the current line's instrument.
+  void btn_DetViewClick(TObject* Sender);
+  void ViewMenuPopup(TObject* Sender);
+  void DetViewMenuPopup(TObject* Sender);
+
   // Whether the current line belongs to a cost sheet.
   bool IsCostLine();
   // The cost-line fields read-only on a cost-sheet line, writable on any
@@ -104,10 +135,15 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   // Runs the work with the cost-line fields writable, then judges them
   // again, also on failure.
   void withCostFieldsWritable(const std::function<void()>& work);
+  bool pickOtherLineDoc(int& key, QVariant& dueDate);
+  bool pickListedDoc(int choice, int& key);
   void setCostFields(bool readOnly);
   bool costReadOnly_ = false;
 };
 
-// Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt and the
-// voucher print's kind.
+// Module 1 of the voucher dispatcher, the main window's mi_NewCFCArt, the
+// settings' kind of the editor and of the voucher print.
 void RegisterCFCArtEditor();
+// The instrument number's button on a voucher line opens AssignLineDoc of
+// the editor the line belongs to.
+void InstallCFCArtLineDocChooser();

@@ -57,6 +57,7 @@ void installHooks() {
   SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
   InstallCFCDocEventsOpener();
   InstallCFCDocValidators();
+  InstallCFCArtLineDocChooser();
 }
 
 }  // namespace

@@ -7,10 +7,21 @@
 
 #include "accounting/accounts/tests/AccountsFixture.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/testkit/TestEnv.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/ReceiptsModules.h"
+#include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/PrnTemplate.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 class ReceiptsTest : public AccountsTest {
  protected:
@@ -71,6 +82,27 @@ class ReceiptsTest : public AccountsTest {
     for (ds.First(); !ds.Eof(); ds.Next())
       out << ds.FieldByName(QString::fromLatin1(field))->AsString();
     return out;
+  }
+  // Prints the template to a PDF file of the test's folder (the template
+  // is freed); the text pdftotext reads there, empty without a file.
+  QString printedText(TPrnTemplate* run, const char* file) {
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    run->DynCDS->Host = app;
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(file);
+    QFile::remove(pdf);
+    run->Report->PrinterSettings()->PrintToFile = true;
+    run->Report->PrinterSettings()->OutputFileName = pdf;
+    run->Report->PreviewStandalone = true;
+    RunPrnTemplate(run, PrnModePrint);
+    if (run)
+      run->Free();
+    SetPrnPageAnalyzer({});
+    return QFileInfo::exists(pdf) ? cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')) : QString();
+  }
+  // The words of the print in the letters pdftotext reads, spaces left out.
+  QString printed(TPrnTemplate* run, const char* file) {
+    return cupsqueue::PersianLetters(printedText(run, file)).remove(QRegularExpression(QStringLiteral("\\s")));
   }
   std::vector<TChildFrame*> frames;
 };

@@ -150,19 +150,7 @@ TEST_P(OpCentersPrint, TheShippedColumnSetsPrintBothLists) {
     TPrnTemplate* run = list->CreatePrnTemplate();
     list->PreparePrnTemplate(run);
     EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
-    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    run->DynCDS->Host = app;
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(file);
-    QFile::remove(pdf);
-    run->Report->PrinterSettings()->PrintToFile = true;
-    run->Report->PrinterSettings()->OutputFileName = pdf;
-    run->Report->PreviewStandalone = true;
-    RunPrnTemplate(run, PrnModePrint);
-    if (run)
-      run->Free();
-    return QFileInfo::exists(pdf) ? oneLetterForm(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')))
-                                        .remove(QRegularExpression(QStringLiteral("\\s")))
-                                  : QString();
+    return oneLetterForm(printedText(run, file)).remove(QRegularExpression(QStringLiteral("\\s")));
   };
   const QString centres = print(this->centres(), "shipped-centres.pdf");
   // The general template's page around the rows: the print date and the page.
@@ -205,10 +193,11 @@ TEST_P(OpCentersPrint, AnUpgradeMovesTheShippedColumnSetsAndKeepsTheUsersRows) {
 
   {
     DbTransaction tr(*conn);
-    // The instruments' list (104) and the events of one instrument (117)
-    // are new to that database: inserted.
+    // The receipt and payment voucher (93), the instruments' list (104)
+    // and the events of one instrument (117) are new to that database:
+    // inserted.
     EXPECT_EQ(UpdateShippedPrints(*conn, ReceiptsShippedForms()),
-              (QVector<int>{101, 102, 104, 117, 101, 102, 104, 117}));
+              (QVector<int>{93, 101, 102, 104, 117, 93, 101, 102, 104, 117}));
     tr.commit();
   }
   const int general = conn->scalar(QStringLiteral("select pt_Num from _PrnTemplate where pt_OrvaId = 1")).toInt();

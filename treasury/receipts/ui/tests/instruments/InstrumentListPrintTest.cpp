@@ -58,24 +58,6 @@ class InstrumentListPrint : public ReceiptsTest {
     EXPECT_TRUE(f->PrepareReport(false));
     return f;
   }
-  // The words of the template's print, spaces left out.
-  QString printed(TPrnTemplate* run, const char* file) {
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    run->DynCDS->Host = app;
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(file);
-    QFile::remove(pdf);
-    run->Report->PrinterSettings()->PrintToFile = true;
-    run->Report->PrinterSettings()->OutputFileName = pdf;
-    run->Report->PreviewStandalone = true;
-    RunPrnTemplate(run, PrnModePrint);
-    if (run)
-      run->Free();
-    return QFileInfo::exists(pdf)
-               ? cupsqueue::PersianLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')))
-                     .remove(QRegularExpression(QStringLiteral("\\s")))
-               : QString();
-  }
 };
 
 }  // namespace

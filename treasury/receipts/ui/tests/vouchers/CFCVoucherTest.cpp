@@ -8,28 +8,37 @@
 #include "../ReceiptsFixture.h"
 
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
-#include "admin/ShippedDefinitions.h"
-#include "controls/ZfdBitBtn.h"
-#include "designer/print/PrnDefServer.h"
-#include "treasury/receipts/ReceiptsShippedForms.h"
 #include "accounting/vouchers/ui/ArtCopier.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
-#include "accounting/vouchers/ui/tests/ArtColumnSet.h"
+#include "admin/ShippedDefinitions.h"
 #include "client/SysInf.h"
+#include "controls/ZfdBitBtn.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/DataSetDef.h"
 #include "core/ui/ForcedField.h"
+#include "designer/print/PrnDefServer.h"
+#include "platform/data/DataSet.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
+#include "treasury/receipts/ReceiptsShippedForms.h"
+#include "treasury/receipts/ui/CFCDocInArtDlg.h"
+#include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCDocsParams.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 
@@ -234,19 +243,32 @@ TEST_P(CFCVouchers, TheCommandOpensANewVoucherThatIsSavedAndPrinted) {
   withoutFacilities({102});
   stored(1, 0, day(40));
   const int cashDoc = doc(2, 501);
-  // What mi_NewCFCArt will run once the dialogs ship their forms.
-  const auto command = [] { TArtDispatcher::NewArt(1, 0); };
+  const TMainCommand* command = FindMainCommand(QStringLiteral("mi_NewCFCArt"));
+  ASSERT_TRUE(command) << "the main window's command is served";
   {
+    // The header dialog on its shipped form: the number, date and
+    // description with OK and Cancel.
+    QStringList fields, buttons;
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
       auto* f = dynamic_cast<TFloatChildForm*>(form);
       ASSERT_TRUE(f);
       EXPECT_EQ(f->Frame->ClassName(), QStringLiteral("TCFCArtDlgFrame"));
+      for (TZfdDBEdit* ed : form->findChildren<TZfdDBEdit*>())
+        if (ed->isVisible())
+          fields << ed->FieldName();
+      for (TZfdBitBtn* b : form->findChildren<TZfdBitBtn*>())
+        if (b->isVisible())
+          buttons << (b->ZfdCancel() ? QStringLiteral("cancel ") : QStringLiteral("ok ")) + b->Caption();
       picture(form, "CFCArtDlgFrame.png");
       f->Frame->SetModalResult(mrOk);
       form->SetModalResult(mrOk);
     });
-    command();
+    (*command)();
+    for (const char* name : {"art_Num", "art_Date", "art_Desc"})
+      EXPECT_TRUE(fields.contains(QLatin1String(name))) << name << ": " << fields.join(' ').toStdString();
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{t("cancel لغو"), t("ok تصويب")}));
   }
   TCFCUpdateArtFrame* opened = nullptr;
   for (QWidget* w : host->findChildren<QWidget*>())
@@ -292,32 +314,284 @@ TEST_P(CFCVouchers, TheCommandOpensANewVoucherThatIsSavedAndPrinted) {
                    {DbValue(key)}),
             1);
 
-  // The voucher print: this module's vouchers, the lines in their order.
-  app->GetSettings()->SetUserMDDef(
-      CFCArtFormKind,
-      InsertArtColumnSet(*conn, CFCArtFormKind, ArtMD_DD_DM->dsd_CFCArt, ArtMD_DD_DM->dsd_CFCTranses,
-                         {QStringLiteral("tr_AccName"), QStringLiteral("tr_Desc"), QStringLiteral("cfcd_Num"),
-                          QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")}),
-      false);
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_OrgArtKey = ?"), {DbValue(key)}), 2)
+      << "the lines belong to the voucher they were entered in";
+  // The voucher print on the shipped column set: this module's vouchers,
+  // the lines in their order with their instruments' numbers.
   TPrnTemplate* made = e->CreatePrnTemplate();
-  auto* t = dynamic_cast<TCFCArtPrnTmpl*>(made);
-  ASSERT_TRUE(t);
-  e->PreparePrnTemplate(t);
-  EXPECT_EQ(t->PrnSW, 1);
+  auto* tmpl = dynamic_cast<TCFCArtPrnTmpl*>(made);
+  ASSERT_TRUE(tmpl);
+  e->PreparePrnTemplate(tmpl);
+  EXPECT_EQ(tmpl->PrnSW, 1);
   const int state = number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(key)});
-  EXPECT_EQ(t->PrnStates, state == 0 ? 15 : 14) << "drafts print only for a draft";
-  EXPECT_EQ(t->PrnKinds, 15);
-  t->BuildWhere();
-  t->ApplyOrder();
-  EXPECT_EQ(t->LinesDef()->OrderByClause, QStringLiteral("tr_Order"));
-  EXPECT_TRUE(t->WhereText().contains(QStringLiteral("art_OwnerSW = 1"))) << t->WhereText().toStdString();
-  SetPrnPageAnalyzer({});
-  made->Free();
+  EXPECT_EQ(tmpl->PrnStates, state == 0 ? 15 : 14) << "drafts print only for a draft";
+  EXPECT_EQ(tmpl->PrnKinds, 15);
+  tmpl->BuildWhere();
+  tmpl->ApplyOrder();
+  EXPECT_EQ(tmpl->LinesDef()->OrderByClause, QStringLiteral("tr_Order"));
+  EXPECT_TRUE(tmpl->WhereText().contains(QStringLiteral("art_OwnerSW = 1"))) << tmpl->WhereText().toStdString();
+  const QString words = printed(made, "cfc-voucher.pdf");
+  for (const char* s : {"دريافتنقديازمشتري", "واريزبهبانك", "صندوق", "501"})
+    EXPECT_TRUE(words.contains(cupsqueue::PersianLetters(t(s)))) << s << "\n" << words.toStdString();
+  EXPECT_LT(words.indexOf(cupsqueue::PersianLetters(t("دريافتنقديازمشتري"))),
+            words.indexOf(cupsqueue::PersianLetters(t("واريزبهبانك"))))
+      << "the lines in their order";
 
   // Without 311 there is no print.
   withoutFacilities({102, 311});
   EXPECT_ANY_THROW(e->CreatePrnTemplate());
+}
+
+// The relation of a line to its instrument, judged as the line is posted:
+// a cash instrument needs the cash relation, the cash relation no due
+// date; a due date not after day zero is dropped; a bulk change is not
+// judged line by line.
+TEST_P(CFCVouchers, TheLinesInstrumentRelationIsJudgedOnPost) {
+  const int cashDoc = doc(2, 601), dueDoc = doc(0, 602);
+  auto* e = editor<TLaxCFCEditor>();
+  e->SetArtKey(-1);
+  e->NewArt(false, day(20));
+  ASSERT_TRUE(e->IsNewArt());
+  TOrvaCDS* l = e->TransCDS();
+  const struct Case {
+    int docKey, type, rel, due;
+    const char* refusal;
+  } cases[] = {
+      {cashDoc, 2, 2, 30, SCFCDocCashNeedsCashRel},
+      {cashDoc, 3, 0, 0, SCFCDocCashNeedsCashRel},
+      {cashDoc, 2, 1, 30, SCFCCashRelNoDueDate},
+      {dueDoc, 0, 1, 30, SCFCCashRelNoDueDate},
+      {cashDoc, 2, 1, 0, nullptr},
+      {dueDoc, 0, 2, 30, nullptr},
+      {0, 0, 0, 30, nullptr},
+  };
+  const auto enter = [&](const Case& c, TDateTime due) {
+    l->Append();
+    l->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(cash);
+    l->FieldByName(QStringLiteral("tr_Deb"))->SetAsCurrency(money(100));
+    TArtMD_DD_DM::SuspendEvents();
+    if (c.docKey)
+      ForceFieldValue(l->FieldByName(QStringLiteral("tr_CFCDocKey")), c.docKey);
+    ForceFieldValue(l->FieldByName(QStringLiteral("tr_CFCDocRel")), c.rel);
+    ForceFieldValue(l->FieldByName(QStringLiteral("cfcd_Type")), c.type);
+    TArtMD_DD_DM::ResumeEvents();
+    if (due != 0)
+      l->FieldByName(QStringLiteral("tr_DueDate"))->SetAsDateTime(due);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "instrument " << c.docKey << " type " << c.type << " relation " << c.rel);
+    enter(c, c.due ? day(c.due) : TDateTime(0));
+    try {
+      l->Post();
+      EXPECT_EQ(c.refusal, nullptr) << "posted";
+    } catch (const Exception& x) {
+      ASSERT_NE(c.refusal, nullptr) << x.Message.toStdString();
+      EXPECT_EQ(x.Message, t(c.refusal));
+      EXPECT_TRUE(l->State() == TDataSetState::dsInsert) << "the line stays as it was entered";
+      // The user drops the refused line.
+      ModalSteps steps;
+      steps.Answer(mrYes);
+      l->Cancel();
+      EXPECT_EQ(steps.Messages, QStringList{t(SArtDeleteLine)});
+    }
+  }
+  EXPECT_EQ(l->RecordCount(), 3);
+  // A due date before day one is no date.
+  enter({cashDoc, 2, 1, 0, nullptr}, TDateTime(-5));
+  ASSERT_NO_THROW(l->Post());
+  EXPECT_TRUE(l->FieldByName(QStringLiteral("tr_DueDate"))->IsNull());
+  // Inside a bulk change the line is posted as it stands.
+  enter(cases[0], day(30));
+  TArtMD_DD_DM::SuspendEvents();
+  EXPECT_NO_THROW(l->Post());
+  TArtMD_DD_DM::ResumeEvents();
+  EXPECT_EQ(l->RecordCount(), 5);
+  e->CancelUpdates(true);
+}
+
+// The instrument dialog's controls by the choice: the relation for the
+// line's own, another line's or any instrument; the detail box unless the
+// amounts are locked or the choice is none or a held instrument, its level
+// only when ticked.
+TEST_P(CFCVouchers, TheInstrumentDialogEnablesItsControlsByTheChoice) {
+  const struct Case {
+    bool locked;
+    int choice;
+    bool ticked, rel, det, level;
+  } cases[] = {
+      {false, 0, true, false, false, false}, {false, 1, false, true, true, false},
+      {false, 1, true, true, true, true},    {false, 2, true, true, true, true},
+      {false, 3, true, false, true, true},   {false, 4, false, false, true, false},
+      {false, 5, true, false, false, false}, {false, 6, true, true, true, true},
+      {true, 6, true, true, false, false},   {true, 3, true, false, false, false},
+  };
+  auto* dlg = Create<TCFCDocInArtDlg>(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "choice " << c.choice << (c.locked ? " locked" : "")
+                                    << (c.ticked ? " ticked" : ""));
+    dlg->AmountsReadOnly = c.locked;
+    dlg->rg_Doc->SetItemIndex(c.choice);
+    dlg->cb_UseDocDet->SetChecked(c.ticked);
+    dlg->UpdateControls();
+    EXPECT_EQ(dlg->rg_DocRel->Enabled(), c.rel);
+    EXPECT_EQ(dlg->cb_UseDocDet->Enabled(), c.det);
+    EXPECT_EQ(dlg->cb_DocDetNum->Enabled(), c.level);
+  }
+  EXPECT_EQ(dlg->rg_Doc->Items()->Count(), 7);
+  picture(dlg, "CFCDocInArtDlg.png");
+  dlg->Free();
+}
+
+// The instrument of a line through its dialog: a new cash instrument on a
+// debit of 1,000 is picked from the list of new cash receipts of 1,000 and
+// lands with relation 1; another line's instrument is offered from the
+// voucher's own; none clears it; a voucher without instruments has no
+// other line's to offer.
+TEST_P(CFCVouchers, ALinesInstrumentIsChosenThroughItsDialog) {
+  const int cashDoc = doc(2, 701);
+  auto* e = editor<TLaxCFCEditor>();
+  e->SetArtKey(-1);
+  e->NewArt(false, day(20));
+  ASSERT_TRUE(e->IsNewArt());
+  TOrvaCDS* l = e->TransCDS();
+  addLine(e, cash, 1000, 0, "دريافت نقدي");
+  // Answers the instrument dialog with the choice.
+  const auto choose = [](ModalSteps& steps, int choice) {
+    steps.Then([choice](TCustomForm* form) {
+      auto* d = dynamic_cast<TCFCDocInArtDlg*>(form);
+      if (!d)
+        form->SetModalResult(mrCancel);
+      ASSERT_TRUE(d) << form->ClassName().toStdString();
+      d->rg_Doc->SetItemIndex(choice);
+      d->UpdateControls();
+      form->SetModalResult(mrOk);
+    });
+  };
+  {
+    ModalSteps steps;
+    choose(steps, 2);
+    try {
+      e->AssignLineDoc();
+      ADD_FAILURE() << "no other line has an instrument";
+    } catch (const Exception& x) {
+      EXPECT_EQ(x.Message, t(SCFCNoOtherLineDocs));
+    }
+  }
+  {
+    ModalSteps steps;
+    choose(steps, 3);
+    steps.Then([&](TCustomForm* form) {
+      // A failed check leaves no list open.
+      bool picked = false;
+      Finally close{[form, &picked] {
+        if (!picked)
+          form->SetModalResult(mrCancel);
+      }};
+      auto* f = dynamic_cast<TFloatChildForm*>(form);
+      ASSERT_TRUE(f && dynamic_cast<TCFCDocsCDSFrame*>(f->Frame)) << form->ClassName().toStdString();
+      auto* list = static_cast<TCFCDocsCDSFrame*>(f->Frame);
+      const TCFCDocsParams& p = list->DocParams();
+      EXPECT_EQ(p.States, 1 << CFCStateNew);
+      EXPECT_EQ(p.Types, 1 << CFCTypeCashReceipt) << "a debit line receives";
+      EXPECT_EQ(p.NewAmount, money(1000));
+      EXPECT_FALSE(p.NoInsert) << "a new instrument may be defined there";
+      ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("cfcd_Key"), cashDoc));
+      picture(form, "CFCDocsForNewCash.png");
+      list->btn_SelectClick(nullptr);
+      picked = true;
+    });
+    e->AssignLineDoc();
+  }
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocKey"))->AsInteger(), cashDoc);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), 1);
+  l->Post();
+  {
+    // The voucher's only instrument is offered alone.
+    QStringList offered;
+    ModalSteps steps;
+    choose(steps, 2);
+    steps.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TSimpleSelDlg*>(form);
+      if (!d)
+        form->SetModalResult(mrCancel);
+      ASSERT_TRUE(d) << form->ClassName().toStdString();
+      for (int i = 0; i < d->lb_Select->Count(); ++i)
+        offered << d->lb_Select->Items()->Strings(i);
+      form->SetModalResult(mrOk);
+    });
+    e->AssignLineDoc();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].contains(QStringLiteral("701"))) << offered[0].toStdString();
+    EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocKey"))->AsInteger(), cashDoc);
+  }
+  {
+    ModalSteps steps;
+    choose(steps, 0);
+    e->AssignLineDoc();
+  }
+  EXPECT_TRUE(l->FieldByName(QStringLiteral("tr_CFCDocKey"))->IsNull());
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), 0);
+  l->Post();
+  e->CancelUpdates(true);
+}
+
+// The view menus: the voucher's instruments in the instrument list (every
+// year and department, for this list only), the events of the line's
+// instrument, and the related accounting voucher's message when there is
+// none.
+TEST_P(CFCVouchers, TheViewMenusShowTheVouchersInstruments) {
+  const int first = doc(2, 801), second = doc(0, 802);
+  doc(0, 803);  // on no line of the voucher
+  const int art = stored(1, 0, day(5));
+  storedLine(art, 1024, cash, 10, 0);
+  storedLine(art, 2048, bank, 0, 10);
+  conn->execute(QStringLiteral("update _Transes set tr_CFCDocKey = ?, tr_CFCDocRel = 1 where tr_ArtKey = ? and "
+                               "tr_Order = 1024"),
+                {DbValue(first), DbValue(art)});
+  conn->execute(QStringLiteral("update _Transes set tr_CFCDocKey = ?, tr_CFCDocRel = 2 where tr_ArtKey = ? and "
+                               "tr_Order = 2048"),
+                {DbValue(second), DbValue(art)});
+  // The reports dock in the main window.
+  TReportParams::MainWindow = host;
+  Finally noMain{[] { TReportParams::MainWindow = nullptr; }};
+  TCFCUpdateArtFrame* e = editor();
+  e->SetArtKey(art);
+  e->TransCDS()->First();
+  EXPECT_EQ(e->LineDocKeys(), (QList<int>{first, second}));
+  e->ViewMenuPopup(nullptr);
+  EXPECT_FALSE(e->mi_ViewAccArt->Enabled()) << "no related accounting voucher";
+  try {
+    e->mi_ViewAccArtClick(nullptr);
+    ADD_FAILURE() << "opened";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, t(SCFCArtNoAccArt));
+  }
+  e->mi_CFCDocsClick(nullptr);
+  // The frames docked in the main window, of the class.
+  const auto docked = [this]<class F>(F*) {
+    std::vector<F*> out;
+    for (TChildFrame* f : host->Frames)
+      if (auto* d = dynamic_cast<F*>(f))
+        out.push_back(d);
+    return out;
+  };
+  const std::vector<TCFCDocsCDSFrame*> lists = docked(static_cast<TCFCDocsCDSFrame*>(nullptr));
+  ASSERT_EQ(lists.size(), 1u);
+  TCFCDocsCDSFrame* list = lists.front();
+  EXPECT_TRUE(list->DocParams().AllFYs && list->DocParams().AllDepts);
+  EXPECT_EQ(list->DynCDS->GetFieldInt(QStringLiteral("cfcd_Key")), first) << "at the current line's instrument";
+  QStringList nums = shown(list, "cfcd_Num");
+  nums.sort();
+  EXPECT_EQ(nums, (QStringList{QStringLiteral("801"), QStringLiteral("802")}));
+  e->DetViewMenuPopup(nullptr);
+  EXPECT_TRUE(e->mi_ViewArt->Enabled());
+  EXPECT_FALSE(e->mi_ViewCostArt->Enabled()) << "the cost sheet's editor is not here";
+  e->btn_DetViewClick(nullptr);
+  const std::vector<TCFCDocTransCDSFrame*> events = docked(static_cast<TCFCDocTransCDSFrame*>(nullptr));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.front()->DynCDS->GetFieldInt(QStringLiteral("cfcd_Num")), 801);
+  events.front()->Free();
+  list->Free();
 }
 
 // A cost sheet's line: not deleted, its account and amounts locked while
@@ -428,6 +702,39 @@ TEST_P(CFCVouchers, OperationalVouchersNeedTheModulesFacility) {
                    {DbValue(art)}),
             1)
       << "with 302 the same save is taken";
+}
+
+// Switching a voucher between draft and operational needs 303: a client
+// that does not ask is refused by the server, and nothing is written; with
+// 303 the same switch goes through.
+TEST_P(CFCVouchers, SwitchingDraftAndOperationalNeedsTheModulesFacility) {
+  const int art = stored(1, 0, day(5));
+  storedLine(art, 1024, cash, 10, 0);
+  storedLine(art, 2048, bank, 0, 10);
+  auto* lax = editor<TLaxCFCEditor>();
+  lax->Skipped = {271, 303};
+  lax->SetArtKey(art);
+  // The editor's draft and operational button.
+  const auto switchTo = [&](int state) {
+    lax->StartEdit();
+    lax->btn_ArtStateClick(nullptr);
+    EXPECT_EQ(lax->DynCDS->GetFieldInt(QStringLiteral("art_State")), state);
+    return applied(lax);
+  };
+  const auto stateNow = [&] {
+    return number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(art)});
+  };
+  withoutFacilities({303, 271});
+  EXPECT_FALSE(switchTo(1));
+  EXPECT_EQ(stateNow(), 0) << "the refused switch wrote nothing";
+  lax->CancelUpdates(true);
+  withoutFacilities({});
+  EXPECT_TRUE(switchTo(1));
+  EXPECT_EQ(stateNow(), 1);
+  withoutFacilities({303, 271});
+  EXPECT_FALSE(switchTo(0)) << "back to a draft as well";
+  EXPECT_EQ(stateNow(), 1);
+  lax->CancelUpdates(true);
 }
 
 VIVUR_ACC_ROADS(CFCVouchers);
