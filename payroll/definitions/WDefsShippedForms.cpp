@@ -16,7 +16,7 @@ TShippedDefinitions WDefsShippedForms() {
   // The dialogs of one event kind and of one enumeration group: the title
   // over the dialog's own edits and the buttons that keep or drop the row
   // below.
-  static const QVector<TShippedResourceForm> table = {{805, 731, "WTransKindsDlg"}, {801, 732, "WEnumGroupsDlg"}};
+  static const QVector<TShippedResourceForm> table = {{805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

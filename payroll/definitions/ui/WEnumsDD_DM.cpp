@@ -138,16 +138,27 @@ void TWEnumsDD_DM::DataModuleCreate(TObject*) {
   // groups go.
   AddAccCltAppHook(this, [this](TAccCltApp& a) {
     a.AddTasks(
-        this, this,
-        [](TComponent* m) {
-          auto* dm = static_cast<TWEnumsDD_DM*>(m);
+        &WEnumsDD_DM, nullptr,
+        // The module of the process, which may be a later one than this.
+        [](TComponent*) {
+          TWEnumsDD_DM* dm = WEnumsDD_DM;
+          if (!dm)
+            return true;
           dm->RefreshGroupsCache();
           // The field definitions name their groups from the cache.
           if (dm->LoadEnumGroups())
             dm->WEnumGroupsCDS();
           return true;
         },
-        [](TComponent* m) { static_cast<TWEnumsDD_DM*>(m)->ClearEnumGroups(); });
+        [](TComponent*) {
+          // The cache reads through the session that ends.
+          TWEnumsDD_DM* dm = WEnumsDD_DM;
+          if (!dm)
+            return;
+          dm->ClearEnumGroups();
+          if (dm->groupsCache_)
+            dm->groupsCache_->Close();
+        });
   });
   TActMngr::LoadEnumGroups = [] {
     if (WEnumsDD_DM)
@@ -195,6 +206,9 @@ bool TWEnumsDD_DM::RefreshGroupsCache() {
   TAccCltApp* a = AccCltApp();
   if (!a || !a->IsLoggedIn())
     return true;
+  // Closed through the application object of this login.
+  groupsCache_->AppServer = a->DCOMConn();
+  groupsCache_->Host = a;
   groupsCache_->Close();
   wenOpen(*groupsCache_);
   return true;
