@@ -119,7 +119,9 @@ TWEnumsDD_DM::~TWEnumsDD_DM() {
     WEnumsDD_DM = nullptr;
 }
 
-QStringList TWEnumsDD_DM::DfmResources() const { return {DfmResourceText(QStringLiteral(":/wenumsdd/TWEnumsDD_DM.dfm"))}; }
+QStringList TWEnumsDD_DM::DfmResources() const {
+  return {DfmResourceText(QStringLiteral(":/wenumsdd/TWEnumsDD_DM.dfm"))};
+}
 
 TWEnumsDD_DM& WEnumsDD() {
   if (!WEnumsDD_DM)
@@ -189,7 +191,8 @@ bool TWEnumsDD_DM::EnumKeyByCode(int group, int code, int& key) {
 
 TOrvaCDS* TWEnumsDD_DM::GroupsCacheDataSet() {
   if (!groupsCache_)
-    groupsCache_ = wenFreeDataSet(QStringLiteral("eg_Key, eg_Code, eg_Name, eg_OName from _WEnumGroups order by eg_Code"));
+    groupsCache_ =
+        wenFreeDataSet(QStringLiteral("eg_Key, eg_Code, eg_Name, eg_OName from _WEnumGroups order by eg_Code"));
   return groupsCache_.get();
 }
 

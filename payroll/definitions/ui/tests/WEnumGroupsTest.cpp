@@ -61,8 +61,9 @@ class WEnumGroupsTest : public AccAppServerTest {
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   int group(int code, const char* name, bool lookup = false) {
-    conn->execute(QStringLiteral("insert into _WEnumGroups (eg_Code, eg_Name, eg_OName, eg_HasLookup) values (?, ?, ?, ?)"),
-                  {DbValue(code), DbValue(egFa(name)), DbValue(QStringLiteral("o%1").arg(code)), DbValue(lookup ? 1 : 0)});
+    conn->execute(
+        QStringLiteral("insert into _WEnumGroups (eg_Code, eg_Name, eg_OName, eg_HasLookup) values (?, ?, ?, ?)"),
+        {DbValue(code), DbValue(egFa(name)), DbValue(QStringLiteral("o%1").arg(code)), DbValue(lookup ? 1 : 0)});
     return number(QStringLiteral("select eg_Key from _WEnumGroups where eg_Code = ?"), {DbValue(code)});
   }
   int member(int groupKey, int code, const char* name) {
