@@ -13,9 +13,10 @@ static void initWDefsShippedResources() {
 TShippedDefinitions WDefsShippedForms() {
   static std::once_flag once;
   std::call_once(once, initWDefsShippedResources);
-  // The dialog of one event kind: its title over the dialog's own edits and
-  // the buttons that keep or drop the row below.
-  static const QVector<TShippedResourceForm> table = {{805, 731, "WTransKindsDlg"}};
+  // The dialogs of one event kind and of one enumeration group: the title
+  // over the dialog's own edits and the buttons that keep or drop the row
+  // below.
+  static const QVector<TShippedResourceForm> table = {{805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

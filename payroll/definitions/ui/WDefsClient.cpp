@@ -1,5 +1,7 @@
 #include "payroll/definitions/ui/WDefsClient.h"
 
+#include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
+#include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
@@ -24,6 +26,18 @@ void registerWDefsDefKinds() {
     return Create<TWTransKindsPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(WTransKindsListKind, prints);
+
+  auto groups = [] { return WEnumsDD().dd_WEnumGroups; };
+  TDefKindHandlers::RegisterForm(WEnumGroupsListKind, groups, &TWEnumGroupsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TWEnumGroupsCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(WEnumGroupsDlgKind, groups, &TWEnumGroupsDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TWEnumGroupsDlgFrame::CreateForDefinitions(); });
+  TDefKindRow groupPrints;
+  groupPrints.DataDef = groups;
+  groupPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWEnumGroupsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WEnumGroupsListKind, groupPrints);
 }
 
 }  // namespace
@@ -33,12 +47,18 @@ void RegisterPayrollDefinitionsClient() {
   d.Name = QStringLiteral("payroll/definitions");
   d.Requires = {QStringLiteral("payroll/programs")};
   d.Definitions = [] {
+    RegisterWEnumsDDModules();
     registerWDefsDefKinds();
+    // The field definitions choose a group through the groups' chooser and
+    // name it from the cached list.
+    SetWEnumGroupChooser([](int& code, int& key) { return TWEnumGroupsCDSFrame::SelectGroup(code, key); });
+    SetWEnumGroupList([]() -> TDataSet* { return WEnumsDD().GroupsCacheDataSet(); });
     // The field definitions pick an event kind through the kinds' chooser.
     SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
   };
   d.Commands = [](TMainForm* form) {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
+    RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
   };
