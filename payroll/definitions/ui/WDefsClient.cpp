@@ -58,7 +58,8 @@ void RegisterPayrollDefinitionsClient() {
   };
   d.Commands = [](TMainForm* form) {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
-    RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
+    // The groups' list waits for its menu command until a group typed in its
+    // edit mode saves through the server's lock check.
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
   };
