@@ -32,12 +32,7 @@ void registerWDefsDefKinds() {
                                  []() -> TBaseCDSFrame* { return new TWEnumGroupsCDSFrame(false); });
   TDefKindHandlers::RegisterForm(WEnumGroupsDlgKind, groups, &TWEnumGroupsDlgFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return TWEnumGroupsDlgFrame::CreateForDefinitions(); });
-  TDefKindRow groupPrints;
-  groupPrints.DataDef = groups;
-  groupPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
-    return Create<TWEnumGroupsPrnTmpl>(owner, dataDef);
-  };
-  TDefKindHandlers::RegisterPrint(WEnumGroupsListKind, groupPrints);
+  // The groups' print (kind 800) is registered with its shipped column set.
 }
 
 }  // namespace
