@@ -32,7 +32,8 @@ void registerWDefsDefKinds() {
                                  []() -> TBaseCDSFrame* { return new TWEnumGroupsCDSFrame(false); });
   TDefKindHandlers::RegisterForm(WEnumGroupsDlgKind, groups, &TWEnumGroupsDlgFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return TWEnumGroupsDlgFrame::CreateForDefinitions(); });
-  // The groups' print (kind 800) is registered with its shipped column set.
+  // The groups' print (kind 800) waits for its shipped column set before it
+  // is registered.
 }
 
 }  // namespace
