@@ -1,8 +1,11 @@
 #include "ui/framework/CodeListFrames.h"
 
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ShowException.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/ReportCDSFrame.h"
 
 namespace {
 
@@ -41,4 +44,26 @@ void KeepInsertDeleteOnly(TMstDlgFrame& d) {
                          d.btn_FirstPage,  d.btn_PrevPage, d.btn_NextPage,   d.btn_LastPage,      d.sep_Page})
     if (b)
       b->SetVisible(false);
+}
+
+bool RunCodeListChooser(TReportCDSFrame* list, const std::function<void()>& locate,
+                        const std::function<void()>& take) {
+  struct FreeList {
+    TReportCDSFrame* f;
+    ~FreeList() { f->Free(); }
+  } guard{list};
+  try {
+    if (!list->PrepareReport(false))
+      return false;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    ShowException(e);
+    return false;
+  }
+  locate();
+  if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
+    return false;
+  take();
+  return true;
 }

@@ -10,8 +10,11 @@
 
 #include "platform/ui/Controls.h"
 
+#include <functional>
+
 class TMasterCDSFrame;
 class TMstDlgFrame;
+class TReportCDSFrame;
 class TToolButton;
 
 // Shift+Enter opens the row's dialog; Enter selects in a browsing chooser,
@@ -21,3 +24,9 @@ bool HandleCodeListKey(TMasterCDSFrame& list, bool chooser, TToolButton* select,
 
 // The row's dialog shows only insert and delete on its bar.
 void KeepInsertDeleteOnly(TMstDlgFrame& dialog);
+
+// A list made as a chooser, shown modally and freed in every case: its rows
+// read (a failure is said and gives false; an abort passes), `locate` places
+// the cursor, and when a row is chosen `take` reads it before the list goes.
+bool RunCodeListChooser(TReportCDSFrame* list, const std::function<void()>& locate,
+                        const std::function<void()>& take);

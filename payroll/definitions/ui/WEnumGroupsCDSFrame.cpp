@@ -360,25 +360,12 @@ TWEnumGroupsCDSFrame* TWEnumGroupsCDSFrame::ShowList(int code) {
 bool TWEnumGroupsCDSFrame::SelectGroup(int& code, int& key) {
   wegApp().RequireRight(kWegView);
   auto* f = Create<TWEnumGroupsCDSFrame>(true);
-  struct FreeList {
-    TWEnumGroupsCDSFrame* f;
-    ~FreeList() { f->Free(); }
-  } guard{f};
-  try {
-    if (!f->PrepareReport(false))
-      return false;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception& e) {
-    ShowException(e);
-    return false;
-  }
-  f->LocateCode(code);
-  if (f->ShowModalFrame() != mrOk || f->DynCDS->IsEmpty())
-    return false;
-  key = f->CurrentKey();
-  code = f->CurrentCode();
-  return true;
+  return RunCodeListChooser(
+      f, [&] { f->LocateCode(code); },
+      [&] {
+        key = f->CurrentKey();
+        code = f->CurrentCode();
+      });
 }
 
 // ---- the dialog of one row ----

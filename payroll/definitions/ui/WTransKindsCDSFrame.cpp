@@ -249,25 +249,12 @@ TWTransKindsCDSFrame* TWTransKindsCDSFrame::ShowList() {
 bool TWTransKindsCDSFrame::SelectKind(int& key, int& code) {
   wtkApp().RequireRight(kWtkView);
   auto* f = Create<TWTransKindsCDSFrame>(true);
-  struct FreeList {
-    TWTransKindsCDSFrame* f;
-    ~FreeList() { f->Free(); }
-  } guard{f};
-  try {
-    if (!f->PrepareReport(false))
-      return false;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception& e) {
-    ShowException(e);
-    return false;
-  }
-  f->LocateCode(code);
-  if (f->ShowModalFrame() != mrOk || f->DynCDS->IsEmpty())
-    return false;
-  key = f->CurrentKey();
-  code = f->CurrentCode();
-  return true;
+  return RunCodeListChooser(
+      f, [&] { f->LocateCode(code); },
+      [&] {
+        key = f->CurrentKey();
+        code = f->CurrentCode();
+      });
 }
 
 // ---- the dialog of one row ----

@@ -320,26 +320,16 @@ bool TWPrgListCDSFrame::SelectOf(const TWPrgListDef& def, int& key, int& code,
                                  const std::function<TWPrgListCDSFrame*()>& make) {
   wplApp().RequireRight(def.FacView);
   TWPrgListCDSFrame* f = make();
-  struct FreeList {
-    TWPrgListCDSFrame* f;
-    ~FreeList() { f->Free(); }
-  } guard{f};
-  try {
-    if (!f->PrepareReport(false))
-      return false;
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception& e) {
-    ShowException(e);
-    return false;
-  }
-  if (key > 0)
-    f->DynCDS->Locate(QString::fromLatin1(def.KeyColumn), key);
-  if (f->ShowModalFrame() != mrOk || f->DynCDS->IsEmpty())
-    return false;
-  key = f->CurrentKey();
-  code = f->CurrentCode();
-  return true;
+  return RunCodeListChooser(
+      f,
+      [&] {
+        if (key > 0)
+          f->DynCDS->Locate(QString::fromLatin1(def.KeyColumn), key);
+      },
+      [&] {
+        key = f->CurrentKey();
+        code = f->CurrentCode();
+      });
 }
 
 void TWPrgListCDSFrame::MarkForRefreshOf(const TWPrgListDef& def) {
