@@ -98,6 +98,8 @@ void RemoveAccCltAppHook(const void* key) {
   auto& hooks = accCltAppHooks();
   hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [key](const auto& h) { return h.first == key; }),
               hooks.end());
+  if (TAccCltApp* app = AccCltApp())
+    app->RemoveTasks(key);
 }
 
 // Screens and prints ask the application object for their system contents
@@ -471,6 +473,11 @@ void TAccCltApp::AddTasks(const void* key, TComponent* module, TRefreshTask refr
     if (t.Key == key)
       return;
   tasks_.push_back({key, module, std::move(refresh), std::move(cleanup)});
+}
+
+void TAccCltApp::RemoveTasks(const void* key) {
+  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [key](const Task& t) { return t.Key == key; }),
+               tasks_.end());
 }
 
 void TAccCltApp::runRefreshTasks() {

@@ -128,6 +128,9 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // key tells two registrations of one callback apart (the registering
   // module's own address, usually).
   void AddTasks(const void* key, TComponent* module, TRefreshTask refresh, TCleanupTask cleanup);
+  // Takes out the tasks registered under key (a module that goes before
+  // this object).
+  void RemoveTasks(const void* key);
   void ApplyUserDept();
   // The owning software kind of a voucher; a voucher that is gone raises.
   int GetArtOwnerSW(int artKey);
@@ -621,7 +624,8 @@ TAccCltApp* AccCltApp();
 // registers with that object (its refresh and clean-up tasks, lookups on
 // the object's lists): run at once for the program's object when it
 // exists, and for each one made later. A key added again replaces its hook;
-// a module takes its hook out when it goes.
+// a module takes its hook out when it goes, and with it the tasks it added
+// under the same key to the object that exists then.
 using TAccCltAppHook = std::function<void(TAccCltApp& app)>;
 void AddAccCltAppHook(const void* key, TAccCltAppHook hook);
 void RemoveAccCltAppHook(const void* key);

@@ -528,6 +528,36 @@ class AccCltAppLogin : public ::testing::TestWithParam<DbBackend> {
   TAccCltApp* app = nullptr;
 };
 
+// A module that goes before the application object takes the tasks it
+// added through its hook with it: a later login never calls into it.
+TEST_P(AccCltAppLogin, AModulesTasksGoWithItsHook) {
+  int module = 0, other = 0;
+  QStringList calls;
+  const auto add = [&](const void* key, const char* name) {
+    AddAccCltAppHook(key, [&calls, key, name](TAccCltApp& a) {
+      a.AddTasks(
+          key, nullptr,
+          [&calls, name](TComponent*) {
+            calls << QString::fromLatin1(name);
+            return true;
+          },
+          [&calls, name](TComponent*) { calls << QString::fromLatin1(name) + QLatin1Char('-'); });
+    });
+  };
+  add(&module, "module");
+  add(&other, "other");
+  app->LoginToServer(db->name());
+  ASSERT_TRUE(app->IsLoggedIn());
+  RemoveAccCltAppHook(&module);
+  app->LogoutCurrent();
+  app->LoginToServer(db->name());
+  ASSERT_TRUE(app->IsLoggedIn());
+  app->LogoutCurrent();
+  RemoveAccCltAppHook(&other);
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("module"), QStringLiteral("other"), QStringLiteral("other-"),
+                                QStringLiteral("other"), QStringLiteral("other-")}));
+}
+
 TEST_P(AccCltAppLogin, LoginBringsTheSystemAndAdjustsTheChoices) {
   EXPECT_TRUE(app->IsLocalMode());
   EXPECT_FALSE(app->CanRetryLogin());
