@@ -686,6 +686,12 @@ QVector<DbSchemaGap> missingObjects(DbConnection& connection) {
 }
 
 QString gapText(const DbSchemaGap& gap) {
+  // A rule whose definition the program has changed is made again.
+  if (gap.Changed) {
+    DbSchemaGap missing = gap;
+    missing.Changed = false;
+    return gapText(missing) + QStringLiteral(" (با تعريف تازه)");
+  }
   const QString owned = gap.Table.isEmpty() ? gap.Name : gap.Table + QLatin1Char('.') + gap.Name;
   switch (gap.ObjectKind) {
     case DbSchemaGap::Kind::Table: return QStringLiteral("جدول ") + gap.Name;

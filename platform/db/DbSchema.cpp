@@ -253,6 +253,9 @@ QVector<DbSchemaGap> DbSchemaRunner::compareWithReference(const QVector<DbSchema
         missing.insert(g.Name.toLower());
     gaps.erase(std::remove_if(gaps.begin(), gaps.end(),
                               [&](const DbSchemaGap& g) {
+                                // A changed rule waits for the steps.
+                                if (g.Changed)
+                                  return true;
                                 return g.ObjectKind != DbSchemaGap::Kind::Table &&
                                        g.ObjectKind != DbSchemaGap::Kind::Function && !missing.contains(g.Table.toLower());
                               }),

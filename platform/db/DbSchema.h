@@ -17,7 +17,8 @@
 // of the scripts beside the version; when the digest differs it compares the
 // database with a reference made from the scripts (an in-memory database on
 // SQLite, a scratch schema rolled back on PostgreSQL) and adds what is
-// missing in the same transaction.
+// missing in the same transaction, and makes again the triggers and
+// functions whose definitions the scripts have changed since.
 #pragma once
 
 #include "platform/rtl/Exception.h"
@@ -48,6 +49,9 @@ struct DbSchemaGap {
   QString Table;
   // The object's name (a function's with its argument types); a table's own.
   QString Name;
+  // A trigger or function the database has, made otherwise than the scripts
+  // now make it: made again from them.
+  bool Changed = false;
 };
 
 // A database whose version is above every step: this program cannot work

@@ -360,18 +360,32 @@ QVector<DbSchemaGap> DbCompareSchemaCatalogs(const DbSchemaCatalog& ref, const D
         gap(Kind::Constraint, t.Name, con);
     }
   }
-  for (const DbCatalogObject& o : ref.Functions)
-    if (!findObject(target.Functions, o.Name, QString(), false))
+  // A trigger or function whose text differs is made again: a rule the
+  // scripts changed for versions a database already has.
+  auto changed = [&](Kind kind, const DbCatalogObject& o) {
+    gap(kind, o.Table, o.Name);
+    gaps.last().Changed = true;
+  };
+  for (const DbCatalogObject& o : ref.Functions) {
+    const DbCatalogObject* have = findObject(target.Functions, o.Name, QString(), false);
+    if (!have)
       gap(Kind::Function, QString(), o.Name);
+    else if (have->Sql != o.Sql)
+      changed(Kind::Function, o);
+  }
   for (const DbCatalogObject& o : ref.Indexes)
     if (!findObject(target.Indexes, o.Name, o.Table, false))
       gap(Kind::Index, o.Table, o.Name);
   for (const DbCatalogObject& o : ref.Views)
     if (!findObject(target.Views, o.Name, QString(), false))
       gap(Kind::View, QString(), o.Name);
-  for (const DbCatalogObject& o : ref.Triggers)
-    if (!findObject(target.Triggers, o.Name, o.Table, true))
+  for (const DbCatalogObject& o : ref.Triggers) {
+    const DbCatalogObject* have = findObject(target.Triggers, o.Name, o.Table, true);
+    if (!have)
       gap(Kind::Trigger, o.Table, o.Name);
+    else if (have->Sql != o.Sql)
+      changed(Kind::Trigger, o);
+  }
   return gaps;
 }
 
@@ -441,8 +455,14 @@ void DbAddSchemaGaps(DbConnection& c, const QVector<DbSchemaGap>& gaps, const Db
     run(c, findObject(ref.Indexes, g.Name, g.Table, false)->Sql);
   for (const DbSchemaGap& g : of(Kind::View))
     run(c, findObject(ref.Views, g.Name, QString(), false)->Sql);
-  for (const DbSchemaGap& g : of(Kind::Trigger))
+  for (const DbSchemaGap& g : of(Kind::Trigger)) {
+    if (g.Changed) {
+      const DbCatalogObject* old = findObject(target.Triggers, g.Name, g.Table, true);
+      run(c, pg ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(d.quoteIdentifier(old->Name), d.quoteIdentifier(old->Table))
+                : QStringLiteral("DROP TRIGGER %1").arg(d.quoteIdentifier(old->Name)));
+    }
     run(c, findObject(ref.Triggers, g.Name, g.Table, true)->Sql);
+  }
 }
 
 bool DbParseAddConstraint(const QString& sql, QString& table, QString& constraint) {

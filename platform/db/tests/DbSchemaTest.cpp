@@ -357,6 +357,50 @@ TEST_P(DbSchema, WhatLaterScriptsAddedToDoneVersionsIsAddedOnce) {
   EXPECT_TRUE(r.repairs().isEmpty());
 }
 
+// A rule of a version the database has, rewritten by a later build, is
+// made again as the scripts now write it; on PostgreSQL both the function
+// and the trigger that calls it.
+TEST_P(DbSchema, ATriggerOrFunctionTheScriptsRewroteIsMadeAgainOnce) {
+  const QString added = QString::fromUtf8(kBaseAdded);
+  const QVector<DbSchemaStep> first = {{100, QStringLiteral("base"), QString::fromUtf8(kBase) + added, {}},
+                                       {101, QStringLiteral("guard"), QString::fromUtf8(kGuard), {}}};
+  QString rewritten = added;
+  rewritten.replace(QStringLiteral("'Sys Error: kept'"), QStringLiteral("'Sys Error: kept now'"));
+  rewritten.replace(QStringLiteral("BEFORE DELETE ON _Depts FOR EACH ROW"),
+                    QStringLiteral("BEFORE DELETE OR UPDATE ON _Depts FOR EACH ROW"));
+  const QVector<DbSchemaStep> later = {{100, QStringLiteral("base"), QString::fromUtf8(kBase) + rewritten, {}},
+                                       {101, QStringLiteral("guard"), QString::fromUtf8(kGuard), {}}};
+  DbSchemaRunner r(*conn);
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  ASSERT_EQ(r.upgrade(first), 101);
+  EXPECT_EQ(errorOf("DELETE FROM _Depts", DbErrorKind::Raised), QStringLiteral("Sys Error: kept"));
+
+  using K = DbSchemaGap::Kind;
+  QVector<DbSchemaGap> want = {{K::Trigger, "_Depts", "del_Depts", true}};
+  if (isPg())
+    want.append({K::Function, "", "trg_Depts_Del()", true});
+  QStringList wantTexts = gapTexts(want);
+  const auto changedTexts = [](const QVector<DbSchemaGap>& gaps) {
+    QStringList out;
+    for (const DbSchemaGap& g : gaps)
+      if (g.Changed)
+        out.append(QStringLiteral("%1 %2 %3").arg(int(g.ObjectKind)).arg(g.Table, g.Name));
+    out.sort();
+    return out;
+  };
+  EXPECT_EQ(gapTexts(r.missingObjects(later)), wantTexts);
+  EXPECT_EQ(changedTexts(r.missingObjects(later)), wantTexts);
+  EXPECT_EQ(r.upgrade(later), 101);
+  EXPECT_EQ(changedTexts(r.repairs()), wantTexts);
+  EXPECT_EQ(errorOf("DELETE FROM _Depts", DbErrorKind::Raised), QStringLiteral("Sys Error: kept now"));
+  if (isPg())
+    EXPECT_EQ(errorOf("UPDATE _Depts SET dp_Name = dp_Name", DbErrorKind::Raised),
+              QStringLiteral("Sys Error: kept now"));
+  EXPECT_TRUE(r.missingObjects(later).isEmpty());
+  EXPECT_EQ(r.upgrade(later), 101);
+  EXPECT_TRUE(r.repairs().isEmpty());
+}
+
 TEST_P(DbSchema, ADatabaseOfAnEarlierBuildIsCompletedBeforeTheStepsAboveIt) {
   // The earlier build's version 101 had no _Notes2; the version after it
   // changes that table, so it must stand before 102 runs.
