@@ -221,16 +221,25 @@ void TRoadTest::SetUp() {
   fileChooser_ = std::make_unique<QTimer>();
   fileChooser_->setInterval(10);
   QObject::connect(fileChooser_.get(), &QTimer::timeout, [this] {
+    if (fileChooserAnswered_ && !fileChooserAnswered_->isVisible())
+      fileChooserAnswered_ = nullptr;  // it closed: a later one is another choice
     auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!chooser || !chooser->isVisible())
       return;
+    if (fileChooserAnswered_ == chooser) {
+      chooser->selectFile(fileChooserPath_);
+      static_cast<QDialog*>(chooser)->accept();
+      return;
+    }
     if (fileAnswers_.isEmpty()) {
       Unexpected << QStringLiteral("QFileDialog «") + chooser->windowTitle() + QStringLiteral("» at ") + step_;
       chooser->reject();
       return;
     }
     Action(QStringLiteral("the file chooser given ") + fileAnswers_.first());
-    chooser->selectFile(fileAnswers_.takeFirst());
+    fileChooserAnswered_ = chooser;
+    fileChooserPath_ = fileAnswers_.takeFirst();
+    chooser->selectFile(fileChooserPath_);
     static_cast<QDialog*>(chooser)->accept();  // QFileDialog hides its override
   });
   fileChooser_->start();

@@ -50,6 +50,7 @@
 #include "app/tests/ModalResponder.h"
 
 #include <gtest/gtest.h>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <deque>
@@ -307,6 +308,11 @@ class TRoadTest : public ::testing::Test {
   QStringList said_, allSaid_;
   QStringList fileAnswers_;
   std::unique_ptr<QTimer> fileChooser_;
+  // The chooser last given a path, and that path: one that stays open (its
+  // folder still loading when the path came) is given it again, not the
+  // next chooser's.
+  QPointer<QWidget> fileChooserAnswered_;
+  QString fileChooserPath_;
   int messageAnswer_ = 0;
   QString step_, action_;
   QStringList skipped_;
