@@ -187,6 +187,17 @@ class RuleSql {
         existing_(std::move(existing)),
         integerColumns_(std::move(integerColumns)) {}
 
+  // SQLite: the views are built for calls that hold these scopes whole and
+  // the others in part. A term that only a whole scope makes true is left
+  // out of a scope held in part, so that the planner sees the test it can
+  // answer from an index; a call whose rows say otherwise than the views
+  // were built for reads fewer rows, never more, and between calls (no
+  // rows) nothing.
+  void bakeWhole(QSet<QString> whole) {
+    baked_ = true;
+    whole_ = std::move(whole);
+  }
+
   // The condition a row of table must meet.
   QString condition(const QString& table) const {
     QStringList parts;
@@ -196,6 +207,18 @@ class RuleSql {
   }
 
  private:
+  // SQLite, built for a call that holds the scope in part.
+  bool heldInPart(const QString& scope) const { return sqlite_ && baked_ && !whole_.contains(scope); }
+  // SQLite, built for a call that holds in part a scope the table needs
+  // whole to read all its rows.
+  bool confinedTable(const QString& table) const {
+    if (!sqlite_ || !baked_)
+      return false;
+    QStringList scopes;
+    wholeScopes(table, 0, scopes);
+    return std::any_of(scopes.cbegin(), scopes.cend(), [this](const QString& sc) { return heldInPart(sc); });
+  }
+
   QString rows(const QString& scope) const {
     return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
                    : QStringLiteral("%1 WHERE s_Key = %3 AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope, pgKeyExpr());
@@ -227,6 +250,11 @@ class RuleSql {
     wholeScopes(table, 0, scopes);
     if (scopes.isEmpty())
       return QStringLiteral("1 = 1");
+    if (sqlite_ && baked_)
+      // One test the statement makes once, not one for each scope.
+      return QStringLiteral("((SELECT count(DISTINCT s_Name) FROM temp.%1 WHERE s_All = 1 AND s_Name IN ('%2')) = %3)")
+          .arg(QLatin1String(kScopeTable), scopes.join(QStringLiteral("', '")))
+          .arg(scopes.size());
     if (sqlite_) {
       QStringList parts;
       for (const QString& scope : scopes)
@@ -302,10 +330,17 @@ class RuleSql {
       case DbReadCondition::Kind::Granted:
         return all(c.Scope);
       case DbReadCondition::Kind::InSet:
+        if (heldInPart(c.Scope))
+          return QStringLiteral("(%1 IN (SELECT s_Num FROM %2)%3)")
+              .arg(c.Column, rows(c.Scope),
+                   c.NullPasses ? QStringLiteral(" OR %1 IS NULL").arg(c.Column) : QString());
         return QStringLiteral("(%1 OR %2 IN (SELECT s_Num FROM %3)%4)")
             .arg(all(c.Scope), c.Column, rows(c.Scope),
                  c.NullPasses ? QStringLiteral(" OR %1 IS NULL").arg(c.Column) : QString());
       case DbReadCondition::Kind::InRange:
+        if (heldInPart(c.Scope))
+          return QStringLiteral("(%1 >= (SELECT max(s_From) FROM %2) AND %1 < (SELECT min(s_To) FROM %2))")
+              .arg(c.Column, rows(c.Scope));
         return QStringLiteral("(%1 OR (%2 >= (SELECT max(s_From) FROM %3) AND %2 < (SELECT min(s_To) FROM %3)))")
             .arg(all(c.Scope), c.Column, rows(c.Scope));
       case DbReadCondition::Kind::ThroughParent:
@@ -321,7 +356,9 @@ class RuleSql {
         // this row's, of the parent as the caller reads it: its view, or the
         // table under its own policy.
         const QString named =
-            !sqlite_ && integerKey(c)
+            confinedTable(c.ParentTable)
+                ? QStringLiteral("%1 IN (%2)").arg(c.Column, parentKeys(c))
+            : !sqlite_ && integerKey(c)
                 ? QStringLiteral("(%1 OR %2)").arg(unconfined(c.ParentTable), keyBitTest(table, c))
                 : QStringLiteral("(%1 OR %2 IN (%3))").arg(unconfined(c.ParentTable), c.Column, parentKeys(c));
         if (c.Scope.isEmpty())
@@ -342,6 +379,8 @@ class RuleSql {
 
   const Rules& rules_;
   bool sqlite_;
+  bool baked_ = false;
+  QSet<QString> whole_;
   QSet<QString> existing_;
   QHash<QString, int> integerColumns_;
 };
@@ -539,7 +578,8 @@ class WritingScope {
   DbReadConfinement& s_;
 };
 
-void sqliteBuild(DbConnection& c, DbReadConfinement& st, const Rules& rules, const QString& key) {
+void sqliteBuild(DbConnection& c, DbReadConfinement& st, const Rules& rules, const QString& key,
+                 const QSet<QString>& whole) {
   WritingScope writing(st);
   c.executeBatch(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (s_Name TEXT NOT NULL, s_All INTEGER NOT NULL "
                                 "DEFAULT 0, s_Num INTEGER, s_From TEXT, s_To TEXT)")
@@ -561,7 +601,8 @@ void sqliteBuild(DbConnection& c, DbReadConfinement& st, const Rules& rules, con
     }
   }
   existing += st.SchemaViews;
-  const RuleSql sql(rules, DbBackend::SQLite, existing);
+  RuleSql sql(rules, DbBackend::SQLite, existing);
+  sql.bakeWhole(whole);
   const DbDialect& d = c.dialect();
   for (const QString& t : parentsFirst(rules)) {
     if (!existing.contains(t.toLower()))
@@ -600,13 +641,23 @@ void sqliteBuild(DbConnection& c, DbReadConfinement& st, const Rules& rules, con
   st.BuiltFrom = key;
 }
 
-void sqliteEnsureViews(DbConnection& c, DbReadConfinement& st) {
+// The views stand for the scopes a call holds whole (none for a connection
+// no call has used yet): a call that holds others is given views built
+// for it.
+void sqliteEnsureViews(DbConnection& c, DbReadConfinement& st, const DbReadScope* scope = nullptr) {
   const Rules rules = snapshot();
   if (rules.tables.isEmpty() && st.Views.isEmpty())
     return;
-  const QString key = sqliteKey(c, rules);
+  QSet<QString> whole;
+  if (scope)
+    for (const QString& name : scopeNames(rules))
+      if (scope->allowsAll(name))
+        whole.insert(name);
+  QStringList held(whole.cbegin(), whole.cend());
+  held.sort();
+  const QString key = sqliteKey(c, rules) + QLatin1Char('/') + held.join(QLatin1Char(','));
   if (key != st.BuiltFrom)
-    sqliteBuild(c, st, rules, key);
+    sqliteBuild(c, st, rules, key, whole);
 }
 
 void sqliteWriteScope(DbConnection& c, DbReadConfinement& st, const QStringList& valueRows) {
@@ -886,7 +937,7 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
     throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - a scope is set before the call's transaction"));
   const QStringList valueRows = scopeValueRows(scope, rules, client.dialect());
   if (client.dialect().isSQLite()) {
-    sqliteEnsureViews(client, *st);
+    sqliteEnsureViews(client, *st, &scope);
     sqliteWriteScope(client, *st, valueRows);
     return;
   }

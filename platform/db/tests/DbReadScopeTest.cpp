@@ -211,6 +211,35 @@ TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
   EXPECT_EQ(read(docs), Answer(qint64(0)));
 }
 
+// SQLite: the views a call reads are those of the scopes it holds whole, so
+// a clerk's lines are found through the keys of his documents (an index
+// the planner can use), not by testing every line; a call holding every
+// scope reads them all in one pass, and the views of one call never
+// serve the next with other scopes.
+TEST_P(DbReadScopeTest, SQLiteViewsFollowTheScopesTheCallHoldsWhole) {
+  if (isPg())
+    GTEST_SKIP() << "row security decides there";
+  conn->executeBatch(t("create index IX__TstLines_Doc on _TstLines (ln_DocKey)"));
+  const QString sum = t("select sum(ln_Amount) from _TstLines");
+  auto plan = [&] {
+    QStringList steps;
+    auto cur = client->query(t("explain query plan ") + sum);
+    while (cur->next())
+      steps << cur->value(3).toString();
+    return steps.join(t("; "));
+  };
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(sum), Answer(kLineAmounts));
+  EXPECT_TRUE(plan().contains(t("USING INDEX IX__TstLines_Doc (ln_DocKey=?)"))) << plan().toStdString();
+  DbApplyReadScope(*client, DbReadScope::unconfined());
+  EXPECT_EQ(read(sum), Answer(qint64((78 * 10) + 78)));
+  EXPECT_TRUE(plan().startsWith(t("SCAN main._TstLines"))) << plan().toStdString();
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(sum), Answer(kLineAmounts));
+  DbClearReadScope(*client);
+  EXPECT_EQ(read(sum), Answer(qint64(0)));
+}
+
 // A table protected after the connection opened, and a rule that changed,
 // hold from the next call on.
 TEST_P(DbReadScopeTest, ATableProtectedLaterIsConfinedFromTheNextCall) {
