@@ -8,6 +8,7 @@
 #include "client/tests/AccAppServerFixture.h"
 #include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "server/tests/CallerModule.h"
 
 class InvBaseTest : public AccAppServerTest {
  protected:
@@ -27,6 +28,20 @@ class InvBaseTest : public AccAppServerTest {
     conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?"), {DbValue(level)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
+  }
+  void TearDown() override {
+    if (app)
+      app->LocalModuleFactory = nullptr;
+    AccAppServerTest::TearDown();
+  }
+  // The name searches' workers get a module of their own in process too,
+  // called as the session's user (over HTTP a connection of their own).
+  template <class Module = TCallerModule>
+  void giveWorkersTheirModule() {
+    if (!isHttp())
+      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
+        return std::make_unique<Module>(db->server(), db->name(), *sessions, tokens[0]);
+      };
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
 };

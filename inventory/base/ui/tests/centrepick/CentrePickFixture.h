@@ -9,7 +9,6 @@
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "server/AccUserSessions.h"
-#include "server/tests/CallerModule.h"
 
 class CentrePickTest : public InvBaseTest {
  protected:
@@ -23,12 +22,7 @@ class CentrePickTest : public InvBaseTest {
       return;
     RegisterInvCenterPickers();
     ClearInvCenterSearchMemory();
-    // The name search's worker has a module of its own in process too,
-    // called as the session's user.
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
+    giveWorkersTheirModule();
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_ICRootDigitCount = 2"));
     app->RefreshSysInf();
     fixture();
@@ -38,8 +32,6 @@ class CentrePickTest : public InvBaseTest {
     if (tree)
       tree->Free();
     tree = nullptr;
-    if (app)
-      app->LocalModuleFactory = nullptr;
     InvBaseTest::TearDown();
   }
 

@@ -213,9 +213,7 @@ TEST_P(InvCenterByName, TheSearchRunsWhileTypingAndTurnsItselfOffWhenSlow) {
   // worker's module answers late; over HTTP the report of one is given.
   f->edt_Name->SetText(cnu("كارگاه"));
   if (!isHttp()) {
-    app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-      return std::make_unique<TSlowCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-    };
+    giveWorkersTheirModule<TSlowCallerModule>();
     f->TheTimerTimer(f->TheTimer);
     ASSERT_TRUE(f->Searching);
     f->SearchThread->WaitFor();

@@ -192,27 +192,24 @@ TEST_P(InvCenterTreePick, TheDialogKeepsToTheRoleAndChecksTheChoice) {
       dlg->Tree->JumpToCode(QStringLiteral("010102"), false);
       f->SetModalResult(mrOk);
     });
+    // Each refusal is told and the dialog stays for the next try.
+    const auto tryChoice = [&](const char* chosen, bool refused) {
+      steps.Then([chosen](TCustomForm* f) {
+        TSelectInvCenterByTreeDlg* dlg = treeDialog(f);
+        ASSERT_NE(dlg, nullptr);
+        if (*chosen)
+          dlg->Tree->JumpToCode(QString::fromLatin1(chosen), false);
+        else
+          dlg->Tree->trv_Main->SetSelected(nullptr);
+        dlg->TreeFrametrv_MainDblClick(dlg->Tree->trv_Main);
+      });
+      if (refused)
+        steps.Answer(mrOk);
+    };
     steps.Answer(mrOk);
-    steps.Then([](TCustomForm* f) {
-      TSelectInvCenterByTreeDlg* dlg = treeDialog(f);
-      ASSERT_NE(dlg, nullptr);
-      dlg->Tree->JumpToCode(QStringLiteral("0101"), false);
-      f->SetModalResult(mrOk);
-    });
-    steps.Answer(mrOk);
-    steps.Then([](TCustomForm* f) {
-      TSelectInvCenterByTreeDlg* dlg = treeDialog(f);
-      ASSERT_NE(dlg, nullptr);
-      dlg->Tree->trv_Main->SetSelected(nullptr);
-      f->SetModalResult(mrOk);
-    });
-    steps.Answer(mrOk);
-    steps.Then([](TCustomForm* f) {
-      TSelectInvCenterByTreeDlg* dlg = treeDialog(f);
-      ASSERT_NE(dlg, nullptr);
-      dlg->Tree->JumpToCode(QStringLiteral("010101"), false);
-      dlg->TreeFrametrv_MainDblClick(dlg->Tree->trv_Main);
-    });
+    tryChoice("0101", true);
+    tryChoice("", true);
+    tryChoice("010101", false);
     ASSERT_TRUE(SelectInvCenterByTree(ICPickLeaf, code, key, 2, true, false));
     EXPECT_EQ(code, QStringLiteral("010101"));
     EXPECT_EQ(key, keyOf("010101"));

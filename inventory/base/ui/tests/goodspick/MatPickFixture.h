@@ -7,7 +7,6 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
-#include "server/tests/CallerModule.h"
 
 class MatPickTest : public InvBaseTest {
  protected:
@@ -18,12 +17,7 @@ class MatPickTest : public InvBaseTest {
     RegisterMatTreePickers();
     RegisterMatNamePickers();
     ClearMatSearchMemory();
-    // The name search's worker has a module of its own in process too,
-    // called as the session's user.
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
+    giveWorkersTheirModule();
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_MatRootDigitCount = 2"));
     app->RefreshSysInf();
     fixture();
@@ -32,8 +26,6 @@ class MatPickTest : public InvBaseTest {
     if (tree)
       tree->Free();
     tree = nullptr;
-    if (app)
-      app->LocalModuleFactory = nullptr;
     InvBaseTest::TearDown();
   }
 
