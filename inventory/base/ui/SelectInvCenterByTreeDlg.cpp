@@ -60,7 +60,10 @@ void TSelectInvCenterByTreeDlg::AfterConstruction() {
   SetCaption(icu("انتخاب مركز مصرف يا تامين كالا و خدمات"));
   cb_SingleRole = Create<TCheckBox>(this);
   cb_SingleRole->SetName(QStringLiteral("cb_SingleRole"));
-  cb_SingleRole->SetParent(pnl_Bottom);
+  // A line of its own above the bottom panel.
+  cb_SingleRole->SetParent(this);
+  cb_SingleRole->SetBounds(0, pnl_Bottom->Top() - 24, ClientWidth(), 24);
+  cb_SingleRole->SetAlign(alBottom);
   cb_SingleRole->SetVisible(Role >= 0);
   cb_SingleRole->SetChecked(Role >= 0);
   if (Role >= 0)
