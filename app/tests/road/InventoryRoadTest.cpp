@@ -195,8 +195,8 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   bool treeShown = false, searchShown = false;
   Answer([&](TCustomForm* f) {
     auto* dlg = dynamic_cast<TSelectInvCenterByTreeDlg*>(f);
-    treeShown = dlg && dlg->Tree->RootNode() &&
-                dlg->Tree->RootNode()->Text().contains(QString::fromUtf8(SInvCenterTreeRoot));
+    treeShown =
+        dlg && dlg->Tree->RootNode() && dlg->Tree->RootNode()->Text().contains(QString::fromUtf8(SInvCenterTreeRoot));
     f->SetModalResult(mrCancel);
   });
   centres->Box(4)->EllipsisBtn()->Click();

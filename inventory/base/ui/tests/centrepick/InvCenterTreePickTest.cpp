@@ -15,6 +15,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
@@ -279,6 +280,7 @@ TEST_P(InvCenterTreePick, ASingleBranchShowsTheCentresAncestorsAndDescendantsOnl
 
 // The dialog's edit button: the group's centres with the selected one
 // current, or a new centre under a group; none under an operational one.
+// Its name search button moves the tree to the centre found.
 TEST_P(InvCenterTreePick, TheDialogOpensTheCentreListOfTheSelectedGroup) {
   auto* dlg = Create<TSelectInvCenterByTreeDlg>(nullptr, ICPickAny, -1, false, false);
   dlg->Tree->JumpToCode(QStringLiteral("010102"), false);
@@ -308,6 +310,21 @@ TEST_P(InvCenterTreePick, TheDialogOpensTheCentreListOfTheSelectedGroup) {
     });
     dlg->mi_AddChildClick(nullptr);
   }
+  // The name search from the tree's tool bar, with the dialog's options:
+  // the tree follows the chosen centre.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* w = dynamic_cast<TSelectInvCenterByNameFrame*>(static_cast<TFloatChildForm*>(f)->Frame);
+      ASSERT_NE(w, nullptr);
+      w->edt_Name->SetText(ctu("دفتر خريد"));
+      w->btn_SearchClick(w->btn_Search);
+      w->btn_OKClick(w->btn_OK);
+    });
+    ASSERT_TRUE(dlg->Tree->btn_SelectByName->Visible());
+    dlg->TreeFramebtn_SelectByNameClick(dlg->Tree->btn_SelectByName);
+  }
+  EXPECT_EQ(selectedCode(dlg), QStringLiteral("0301"));
   dlg->Free();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters")), 10);
 }
