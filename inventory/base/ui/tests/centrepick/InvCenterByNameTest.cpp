@@ -219,6 +219,14 @@ TEST_P(InvCenterByName, TheSearchRunsWhileTypingAndTurnsItselfOffWhenSlow) {
     f->SearchThread->WaitFor();
     QCoreApplication::processEvents();
     EXPECT_EQ(codes(f).toStdString(), "12 1201");
+    // A window closed while its search runs waits for it first.
+    TSelectInvCenterByNameFrame* closing = make();
+    closing->edt_Name->SetText(cnu("دفتر"));
+    closing->TheTimerTimer(closing->TheTimer);
+    ASSERT_TRUE(closing->Searching);
+    frames.pop_back();
+    closing->Free();
+    QCoreApplication::processEvents();
   } else {
     f->TheTimerTimer(f->TheTimer);
     f->SearchThread->WaitFor();
