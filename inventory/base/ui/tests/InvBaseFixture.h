@@ -9,6 +9,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/InvBaseModules.h"
 #include "server/tests/CallerModule.h"
+#include "ui/framework/BaseTreeFrame.h"
 
 class InvBaseTest : public AccAppServerTest {
  protected:
@@ -44,4 +45,21 @@ class InvBaseTest : public AccAppServerTest {
       };
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // Every node's code under the root, depth first, every group loaded,
+  // joined by spaces.
+  static QString treeCodes(TBaseTreeFrame* t) {
+    QStringList out;
+    walkTree(t, t->RootNode(), out);
+    return out.join(QLatin1Char(' '));
+  }
+
+ private:
+  static void walkTree(TBaseTreeFrame* t, TItemNode* n, QStringList& out) {
+    if (n->ItemKey != -1)
+      out << n->Code;
+    if (n->ChildDigitCount > 0 && !n->Loaded)
+      t->ReloadChildren(n);
+    for (int i = 0; i < n->Count(); ++i)
+      walkTree(t, static_cast<TItemNode*>(n->Item(i)), out);
+  }
 };

@@ -78,20 +78,5 @@ class CentrePickTest : public InvBaseTest {
     app->RefreshUserInf();
   }
 
-  // Every node's code under the root, depth first, every group loaded.
-  static void walk(TInvCenterTreeFrame* t, TItemNode* n, QStringList& out) {
-    if (n->ItemKey != -1)
-      out << n->Code;
-    if (n->ChildDigitCount > 0 && !n->Loaded)
-      t->ReloadChildren(n);
-    for (int i = 0; i < n->Count(); ++i)
-      walk(t, static_cast<TItemNode*>(n->Item(i)), out);
-  }
-  static QString shownCodes(TInvCenterTreeFrame* t) {
-    QStringList out;
-    walk(t, t->RootNode(), out);
-    return out.join(QLatin1Char(' '));
-  }
-
   TInvCenterTreeFrame* tree = nullptr;
 };

@@ -106,7 +106,7 @@ TEST_P(InvCenterTreePick, ATypedCodeIsResolvedOrAsksBeforeThePicker) {
       TSelectInvCenterByTreeDlg* dlg = treeDialog(f);
       ASSERT_NE(dlg, nullptr);
       // Only the user's centres: 02 is not in the tree.
-      EXPECT_EQ(shownCodes(dlg->Tree).toStdString(), "01 0101 010101 010102 03 0301");
+      EXPECT_EQ(treeCodes(dlg->Tree).toStdString(), "01 0101 010101 010102 03 0301");
       dlg->Tree->JumpToCode(QStringLiteral("0301"), false);
       f->SetModalResult(mrOk);
     });
@@ -182,14 +182,14 @@ TEST_P(InvCenterTreePick, TheDialogKeepsToTheRoleAndChecksTheChoice) {
       EXPECT_TRUE(dlg->cb_SingleRole->Checked());
       EXPECT_EQ(dlg->cb_SingleRole->Caption(), ctu("فقط مراكز با نقش \"مشتري\""));
       // Only the groups that lead to a customer.
-      EXPECT_EQ(shownCodes(dlg->Tree).toStdString(), "01 0101 010101 02 0201");
+      EXPECT_EQ(treeCodes(dlg->Tree).toStdString(), "01 0101 010101 02 0201");
       if (!std::getenv("VIVUR_NO_SHOTS"))
         SaveScreenshot(dlg, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
                                 QStringLiteral("/SelectInvCenterByTreeDlg.png"));
       // The box off: the whole tree; the role is still asked of the choice.
       dlg->cb_SingleRole->SetChecked(false);
       dlg->cb_SingleRoleClick(dlg->cb_SingleRole);
-      EXPECT_EQ(shownCodes(dlg->Tree).toStdString(), "01 0101 010101 010102 02 0201 03 0301 12 1201");
+      EXPECT_EQ(treeCodes(dlg->Tree).toStdString(), "01 0101 010101 010102 02 0201 03 0301 12 1201");
       dlg->Tree->JumpToCode(QStringLiteral("010102"), false);
       f->SetModalResult(mrOk);
     });
@@ -251,7 +251,7 @@ TEST_P(InvCenterTreePick, TheTreeShowsOnlyTheUsersCentres) {
   for (const Case& c : cases) {
     allowCentres(c.allowed);
     tree->SetFilter(true, -1);
-    EXPECT_EQ(shownCodes(tree).toStdString(), c.codes) << c.allowed.size();
+    EXPECT_EQ(treeCodes(tree).toStdString(), c.codes) << c.allowed.size();
   }
 }
 
@@ -271,7 +271,7 @@ TEST_P(InvCenterTreePick, ASingleBranchShowsTheCentresAncestorsAndDescendantsOnl
   };
   for (const Case& c : cases) {
     branch->ShowBranch(QString::fromLatin1(c.code));
-    EXPECT_EQ(shownCodes(branch).toStdString(), c.shown) << c.code;
+    EXPECT_EQ(treeCodes(branch).toStdString(), c.shown) << c.code;
   }
   branch->ShowBranch(QStringLiteral("010102"));
   ASSERT_NE(branch->SelectedNode(), nullptr);

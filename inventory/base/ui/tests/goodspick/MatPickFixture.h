@@ -70,22 +70,11 @@ class MatPickTest : public InvBaseTest {
     relate(w2, leaf0200101);
   }
 
-  // Every node's code under the root, depth first, every group loaded.
-  static void walk(TMatTreeFrame* t, TItemNode* n, QStringList& out) {
-    if (n->ItemKey != -1)
-      out << n->Code;
-    if (n->ChildDigitCount > 0 && !n->Loaded)
-      t->ReloadChildren(n);
-    for (int i = 0; i < n->Count(); ++i)
-      walk(t, static_cast<TItemNode*>(n->Item(i)), out);
-  }
   QString shown(int kind, int stockKey, bool sellable) {
     if (!tree)
       tree = Create<TMatTreeFrame>(nullptr);
     tree->SetFilter(kind, stockKey, sellable);
-    QStringList out;
-    walk(tree, tree->RootNode(), out);
-    return out.join(QLatin1Char(' '));
+    return treeCodes(tree);
   }
 
   TMatTreeFrame* tree = nullptr;
