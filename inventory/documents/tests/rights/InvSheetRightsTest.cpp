@@ -85,7 +85,8 @@ class InvSheetRights : public InvSheetServedTest {
   // The refusals of one apply of a sheet with its lines (nested in the
   // sheet's row: 9 its goods lines, each with 16 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
-  QStringList applySheet(const TDeltaRow& sheet, int maxErrors = -1) {
+  QStringList applySheet(const TDeltaRow& sheet, int maxErrors = -1,
+                         const std::vector<TApplyField>& headerFields = kHeader) {
     const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
     const auto fd = [](const char* name, int type, int flags, const char* master = nullptr) {
       return QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"%4/>")
@@ -95,7 +96,7 @@ class InvSheetRights : public InvSheetServedTest {
           .arg(master ? QStringLiteral(" MasterFieldName=\"%1\"").arg(QString::fromLatin1(master)) : QString());
     };
     QString header;
-    for (const TApplyField& f : kHeader)
+    for (const TApplyField& f : headerFields)
       header += fd(f.Name, f.DataType, f.Flags);
     const QString opp = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "%1") + fd("tr_AccKey", kInt, kAll) +
                         fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
@@ -135,7 +136,7 @@ class InvSheetRights : public InvSheetServedTest {
       }
       return out;
     };
-    TDelta delta = ApplyDeltaOf(kHeader);
+    TDelta delta = ApplyDeltaOf(headerFields);
     TPacketColumn linesCol, genCol, dedCol;
     linesCol.Name = QStringLiteral("InHandTransesDS");
     linesCol.DataType = TFieldType::ftDataSet;
@@ -377,6 +378,20 @@ TEST_P(InvSheetRights, ALinesCentreOutsideTheWritersListLeavesNothing) {
     EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), c.stored ? 1 : 0);
     EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), c.stored ? 1 : 0);
   }
+  // The sheet's own centre likewise.
+  std::vector<TApplyField> withCentre = kHeader;
+  withCentre.push_back({"iart_InvCenterKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere});
+  for (const int sheetCentre : {other, center}) {
+    TDeltaRow sheet = sheetOf({goodsLine(2, 0, 5, 1024)});
+    sheet.New[withCentre.size() - 1] = sheetCentre;
+    sheet.Changed[withCentre.size() - 1] = 1;
+    // The lines' column follows the header's fields.
+    sheet.Details.front().first = int(withCentre.size());
+    const QStringList refused = applySheet(sheet, 0, withCentre);
+    EXPECT_EQ(refused.isEmpty(), sheetCentre == center) << refused.join(QLatin1Char(' ')).toStdString();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_InvCenterKey = ?"), {DbValue(center)}), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 2);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {
