@@ -1091,7 +1091,7 @@ bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDelt
   if (!delta)
     return false;
   if (sourceName == QLatin1String(kSheetDataSet))
-    return invSheetHeaderRule(op, *delta);
+    return invSheetHeaderRule(op, *delta) && (op == Op::Delete || sheetCentresAllowed(*delta));
   // A nested row: judged with its sheet, the top of its masters, which the
   // row changes (a new sheet's rows are made with it).
   const TDeltaRowValues* sheet = delta->Master();
@@ -1118,6 +1118,17 @@ bool TAccRequestEval::invSheetRule(Op op, const QString& sourceName, const TDelt
     if (amounts && !(equalsInt(cls, kPriceCorrectionClass) || HasFacility(facSheetAmounts)))
       return false;
     if (newValue(*delta, "itr_Price", v) && !isNull(v) && !HasFacility(facMonetarySheets))
+      return false;
+  }
+  return op == Op::Delete || sheetCentresAllowed(*delta);
+}
+
+bool TAccRequestEval::sheetCentresAllowed(const TDeltaRowValues& row) {
+  // The centres a sheet's header (its centre and delivery centre) and its
+  // lines name, as written.
+  for (const char* column : {"iart_InvCenterKey", "iart_ICDelivKey", "itr_InvCenterKey"}) {
+    QVariant v;
+    if (newValue(row, column, v) && !MayUseInvCenter(row, v))
       return false;
   }
   return true;

@@ -104,6 +104,8 @@ class TAccRequestEval : public TRequestEval {
  private:
   enum class Op { Read, Insert, Modify, Delete };
   bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
+  // Every centre the written sheet row names is one of the user's.
+  bool sheetCentresAllowed(const TDeltaRowValues& row);
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
   // The allowed details of an account: a change of its row or of a row of
   // its five lists (sourceName tells which), judged on the stored account;

@@ -6,14 +6,19 @@
 // captions and the warehouse typed. The batch list opens from the menu
 // through its dialog, and a batch typed in its dialog is listed as new.
 // A shipped issue kind is picked for a new issue sheet, which opens
-// writable with the new sheet's title.
+// writable with the new sheet's title. From Settings, the sales centre
+// page's box opens the centre tree at its root and, for "//", the centre
+// search by name, both empty on a new system.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreeFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/SelectInvCenterByNameFrame.h"
+#include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
@@ -25,6 +30,9 @@
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/settings/AccSettingsDlg.h"
+#include "ui/main/settings/usfSalesPages.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -168,6 +176,43 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
       titled = SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8(SExtInvArtCaption));
   EXPECT_TRUE(titled) << "the issue sheet shows no shipped form";
   EXPECT_TRUE(sheet->CancelUpdates(true));
+  EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("settings: the centre pickers of the sales centre page");
+  Choose(QStringLiteral("mi_SystemSettings"));
+  TAccSettingsDlg* settings = nullptr;
+  for (TCustomForm* f : Window()->ChildForms)
+    if (!settings)
+      settings = dynamic_cast<TAccSettingsDlg*>(f);
+  ASSERT_NE(settings, nullptr) << "the system settings did not open";
+  settings->SelectSettingNode(46, 0, 0);
+  TusfSRevInvCenters* centres = nullptr;
+  for (TusfBase* p : settings->Pages())
+    if (p->GetPageId() == 46)
+      centres = dynamic_cast<TusfSRevInvCenters*>(p);
+  ASSERT_NE(centres, nullptr) << "no sales centre page";
+  ASSERT_TRUE(centres->Box(4)->EllipsisBtn()->Enabled()) << "the centre box offers no picker";
+  bool treeShown = false, searchShown = false;
+  Answer([&](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TSelectInvCenterByTreeDlg*>(f);
+    treeShown =
+        dlg && dlg->Tree->RootNode() && dlg->Tree->RootNode()->Text().contains(QString::fromUtf8(SInvCenterTreeRoot));
+    f->SetModalResult(mrCancel);
+  });
+  centres->Box(4)->EllipsisBtn()->Click();
+  Answer([&](TCustomForm* f) {
+    auto* window = dynamic_cast<TFloatChildForm*>(f);
+    auto* search = window ? dynamic_cast<TSelectInvCenterByNameFrame*>(window->Frame) : nullptr;
+    searchShown = search && search->lbl_Count->Caption() == QString::fromUtf8("يافتهها: 0");
+    f->SetModalResult(mrCancel);
+  });
+  centres->Box(4)->SetText(QStringLiteral("//"));
+  centres->Box(4)->EllipsisBtn()->Click();
+  EXPECT_TRUE(treeShown) << "the centre tree dialog did not open at its root";
+  EXPECT_TRUE(searchShown) << "\"//\" did not open the centre search by name";
+  EXPECT_TRUE(centres->Box(4)->GetCleanText() == QStringLiteral("//")) << "a cancelled pick changed the box";
+  settings->Close();
+  Settle();
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

@@ -13,6 +13,7 @@
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
@@ -129,6 +130,7 @@ void RegisterInvBaseClient() {
     SetMatFinPatPicker(SelectMatFinPatByDlg);
     RegisterMatTreePickers();
     RegisterMatNamePickers();
+    RegisterInvCenterPickers();
     RegisterMatListOpeners();
     RegisterBatchList();
     RegisterSettingsMapping(QString::fromLatin1(SMapIssueKindIndex), InvKindMaps::ExtKindIndex);

@@ -42,22 +42,35 @@ void TInvCenterTreeFrame::AfterConstruction() {
   NameJumpForm->SetCaption(ctu(SInvCenterNameSearchTitle));
 }
 
-QString TInvCenterTreeFrame::UserRestriction(const TUserInf& user) {
+bool TInvCenterTreeFrame::UserCentreCodes(const TUserInf& user, QStringList& codes) {
+  codes.clear();
   if (user.IsOwner)
-    return QString();
-  QStringList conds;
+    return true;
   for (int i = 0; i < user.AuxList.Count(); ++i) {
     const TUserAuxInf& e = user.AuxList[i];
     if (e.Id != auxInvCenters || e.Grant)
       continue;
-    if (e.Text.isEmpty())
-      return QString();  // every centre
+    if (e.Text.isEmpty()) {
+      codes.clear();
+      return true;
+    }
+    codes << e.Text;
+  }
+  return false;
+}
+
+QString TInvCenterTreeFrame::UserRestriction(const TUserInf& user) {
+  QStringList codes;
+  if (UserCentreCodes(user, codes))
+    return QString();
+  QStringList conds;
+  for (const QString& text : codes) {
     // An ancestor of the allowed centre, or a centre under it, in the SQL
     // both backends share. The code is the database's; it still goes in as
     // a quoted literal.
-    const QString code = TOrvaVQParams::QuotedText(e.Text);
+    const QString code = TOrvaVQParams::QuotedText(text);
     conds << QStringLiteral("((substr($ic_Code, 1, %1) = %2) or (substr(%2, 1, length($ic_Code)) = $ic_Code)) ")
-                 .arg(e.Text.size())
+                 .arg(text.size())
                  .arg(code);
   }
   if (conds.isEmpty())
@@ -161,4 +174,28 @@ QString TInvCenterTreeFrame::NameNotFoundText(const QString& Name) {
   if (Role >= 0)
     text += QStringLiteral("\r") + ctu(SInvCenterRoleModeSearch);
   return text;
+}
+
+// ---- one branch ----
+
+VIVUR_DEFINE_CLASS(TSingleInvCenterTreeFrame, TInvCenterTreeFrame, CreatableFactory<TSingleInvCenterTreeFrame>(),
+                   [](TClassBuilder<TSingleInvCenterTreeFrame>&) {})
+
+QString TSingleInvCenterTreeFrame::GetExtraChildrenCondition() {
+  if (branch_.isEmpty())
+    return QString();
+  // The row's code begins the branch's (an ancestor, or the centre), or
+  // the branch's begins the row's (a centre under it); the code goes in
+  // as a quoted literal and no pattern character is involved.
+  const QString code = TOrvaVQParams::QuotedText(branch_);
+  return QStringLiteral("and ((substr(i1.ic_Code, 1, %1) = %2) or (substr(%2, 1, length(i1.ic_Code)) = i1.ic_Code))")
+      .arg(branch_.size())
+      .arg(code);
+}
+
+void TSingleInvCenterTreeFrame::ShowBranch(const QString& code) {
+  branch_ = code;
+  LoadTree(-1);
+  if (!code.isEmpty())
+    JumpToCode(code, true);
 }

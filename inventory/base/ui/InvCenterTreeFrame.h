@@ -39,6 +39,10 @@ class TInvCenterTreeFrame : public TBaseTreeFrame {
   // The condition of the user restriction for the user's list (data kind
   // 103); empty when he may use every centre.
   static QString UserRestriction(const TUserInf& user);
+  // The code prefixes of the user's centre list in codes; true (codes
+  // empty) when he may use every centre: the owner, or an entry without a
+  // code. No entry at all allows none.
+  static bool UserCentreCodes(const TUserInf& user, QStringList& codes);
   const QStringList& RoleGroupCodes() const { return roleGroups_; }
 
   QString GetChildrenSQL() override;
@@ -61,4 +65,20 @@ class TInvCenterTreeFrame : public TBaseTreeFrame {
  private:
   void loadRoleGroups();
   QStringList roleGroups_;
+};
+
+// A centre tree that shows one centre's branch only: the groups above it
+// and the centres under it.
+class TSingleInvCenterTreeFrame : public TInvCenterTreeFrame {
+  VIVUR_CLASS(TSingleInvCenterTreeFrame)
+ public:
+  using TInvCenterTreeFrame::TInvCenterTreeFrame;
+  // Remembers the code, reloads the tree from the root and opens it along
+  // the code.
+  void ShowBranch(const QString& code);
+  QString GetExtraChildrenCondition() override;
+  const QString& BranchCode() const { return branch_; }
+
+ private:
+  QString branch_;
 };

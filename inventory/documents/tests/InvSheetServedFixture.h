@@ -1,19 +1,26 @@
 // The served tests of inventory sheets: the application fixture on both
 // backends, in process and over vivur-server, with its users keeping
 // inventory sheets (the second subsystem's facilities), as a warehouse
-// clerk does.
+// clerk does, with every centre in their lists (the accounting server's
+// sessions load the lists).
 #pragma once
 
 #include "client/tests/AccAppServerFixture.h"
+#include "server/AccUserSessions.h"
 
 class InvSheetServedTest : public AccAppServerTest {
  protected:
   static void SetUpTestSuite() { ServerSchema::registerFunctions(); }
+  std::unique_ptr<TUserSessions> createSessions() override {
+    return std::make_unique<TAccUserSessions>(FacilitySetCount);
+  }
   void SetUp() override {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = 3"));
+    conn->execute(
+        QStringLiteral("insert into _UserInvCenter (ui_UserNum) select u_Num from _Users where u_IsGroup = 0"));
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }

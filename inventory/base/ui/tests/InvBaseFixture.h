@@ -8,6 +8,8 @@
 #include "client/tests/AccAppServerFixture.h"
 #include "core/ui/CommonDD_DM.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "server/tests/CallerModule.h"
+#include "ui/framework/BaseTreeFrame.h"
 
 class InvBaseTest : public AccAppServerTest {
  protected:
@@ -28,5 +30,36 @@ class InvBaseTest : public AccAppServerTest {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
+  void TearDown() override {
+    if (app)
+      app->LocalModuleFactory = nullptr;
+    AccAppServerTest::TearDown();
+  }
+  // The name searches' workers get a module of their own in process too,
+  // called as the session's user (over HTTP a connection of their own).
+  template <class Module = TCallerModule>
+  void giveWorkersTheirModule() {
+    if (!isHttp())
+      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
+        return std::make_unique<Module>(db->server(), db->name(), *sessions, tokens[0]);
+      };
+  }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // Every node's code under the root, depth first, every group loaded,
+  // joined by spaces.
+  static QString treeCodes(TBaseTreeFrame* t) {
+    QStringList out;
+    walkTree(t, t->RootNode(), out);
+    return out.join(QLatin1Char(' '));
+  }
+
+ private:
+  static void walkTree(TBaseTreeFrame* t, TItemNode* n, QStringList& out) {
+    if (n->ItemKey != -1)
+      out << n->Code;
+    if (n->ChildDigitCount > 0 && !n->Loaded)
+      t->ReloadChildren(n);
+    for (int i = 0; i < n->Count(); ++i)
+      walkTree(t, static_cast<TItemNode*>(n->Item(i)), out);
+  }
 };

@@ -85,7 +85,8 @@ class InvSheetRights : public InvSheetServedTest {
   // The refusals of one apply of a sheet with its lines (nested in the
   // sheet's row: 9 its goods lines, each with 16 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
-  QStringList applySheet(const TDeltaRow& sheet) {
+  QStringList applySheet(const TDeltaRow& sheet, int maxErrors = -1,
+                         const std::vector<TApplyField>& headerFields = kHeader) {
     const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
     const auto fd = [](const char* name, int type, int flags, const char* master = nullptr) {
       return QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"%4/>")
@@ -95,7 +96,7 @@ class InvSheetRights : public InvSheetServedTest {
           .arg(master ? QStringLiteral(" MasterFieldName=\"%1\"").arg(QString::fromLatin1(master)) : QString());
     };
     QString header;
-    for (const TApplyField& f : kHeader)
+    for (const TApplyField& f : headerFields)
       header += fd(f.Name, f.DataType, f.Flags);
     const QString opp = fd("tr_Key", kInt, kKey) + fd("tr_ArtKey", kInt, kAll, "%1") + fd("tr_AccKey", kInt, kAll) +
                         fd("tr_OwnerSW", kInt, kAll) + fd("tr_InvKind", kInt, kAll) +
@@ -135,7 +136,7 @@ class InvSheetRights : public InvSheetServedTest {
       }
       return out;
     };
-    TDelta delta = ApplyDeltaOf(kHeader);
+    TDelta delta = ApplyDeltaOf(headerFields);
     TPacketColumn linesCol, genCol, dedCol;
     linesCol.Name = QStringLiteral("InHandTransesDS");
     linesCol.DataType = TFieldType::ftDataSet;
@@ -150,7 +151,7 @@ class InvSheetRights : public InvSheetServedTest {
     delta.Columns.push_back(linesCol);
     delta.Columns.push_back(genCol);
     delta.Rows = {sheet};
-    return ApplyDeltaThroughDefinition(*app, def, delta);
+    return ApplyDeltaThroughDefinition(*app, def, delta, maxErrors);
   }
   // A goods line of a sheet: kind, amount (whole units) and entry order;
   // with a minor unit, one of it; the price in whole units and the line it
@@ -349,6 +350,48 @@ TEST_P(InvSheetRights, AnAdjustmentBeyondItsLinesPriceLeavesNothing) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
   ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 100, ref)})), QStringList());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_DiffRefKey = ?"), {DbValue(ref)}), 1);
+}
+
+// A line's centre must be one of the writer's centres, whatever the client
+// checked: outside his list, or with no list at all, the sheet is refused
+// and nothing is stored.
+TEST_P(InvSheetRights, ALinesCentreOutsideTheWritersListLeavesNothing) {
+  seedGoods();
+  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('2', 2, 'other')"));
+  const int other = number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = '2'"));
+  const struct {
+    const char* name;
+    std::vector<int> allowed;
+    bool stored;
+  } cases[] = {{"another centre only", {other}, false}, {"no list", {}, false}, {"the line's centre", {center}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    conn->execute(QStringLiteral("delete from _UserInvCenter"));
+    for (int k : c.allowed)
+      conn->execute(QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from "
+                                   "_Users where u_IsGroup = 0"),
+                    {DbValue(k)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->RefreshUserInf();
+    // Saved as the screens save: one refused row stores nothing.
+    EXPECT_EQ(applySheet(sheetOf({goodsLine(2, 0, 5, 1024)}), 0).isEmpty(), c.stored);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), c.stored ? 1 : 0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), c.stored ? 1 : 0);
+  }
+  // The sheet's own centre likewise.
+  std::vector<TApplyField> withCentre = kHeader;
+  withCentre.push_back({"iart_InvCenterKey", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere});
+  for (const int sheetCentre : {other, center}) {
+    TDeltaRow sheet = sheetOf({goodsLine(2, 0, 5, 1024)});
+    sheet.New[withCentre.size() - 1] = sheetCentre;
+    sheet.Changed[withCentre.size() - 1] = 1;
+    // The lines' column follows the header's fields.
+    sheet.Details.front().first = int(withCentre.size());
+    const QStringList refused = applySheet(sheet, 0, withCentre);
+    EXPECT_EQ(refused.isEmpty(), sheetCentre == center) << refused.join(QLatin1Char(' ')).toStdString();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_InvCenterKey = ?"), {DbValue(center)}), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 2);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {

@@ -7,7 +7,6 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
-#include "server/tests/CallerModule.h"
 
 class MatPickTest : public InvBaseTest {
  protected:
@@ -18,12 +17,7 @@ class MatPickTest : public InvBaseTest {
     RegisterMatTreePickers();
     RegisterMatNamePickers();
     ClearMatSearchMemory();
-    // The name search's worker has a module of its own in process too,
-    // called as the session's user.
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
+    giveWorkersTheirModule();
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_MatRootDigitCount = 2"));
     app->RefreshSysInf();
     fixture();
@@ -32,8 +26,6 @@ class MatPickTest : public InvBaseTest {
     if (tree)
       tree->Free();
     tree = nullptr;
-    if (app)
-      app->LocalModuleFactory = nullptr;
     InvBaseTest::TearDown();
   }
 
@@ -78,22 +70,11 @@ class MatPickTest : public InvBaseTest {
     relate(w2, leaf0200101);
   }
 
-  // Every node's code under the root, depth first, every group loaded.
-  static void walk(TMatTreeFrame* t, TItemNode* n, QStringList& out) {
-    if (n->ItemKey != -1)
-      out << n->Code;
-    if (n->ChildDigitCount > 0 && !n->Loaded)
-      t->ReloadChildren(n);
-    for (int i = 0; i < n->Count(); ++i)
-      walk(t, static_cast<TItemNode*>(n->Item(i)), out);
-  }
   QString shown(int kind, int stockKey, bool sellable) {
     if (!tree)
       tree = Create<TMatTreeFrame>(nullptr);
     tree->SetFilter(kind, stockKey, sellable);
-    QStringList out;
-    walk(tree, tree->RootNode(), out);
-    return out.join(QLatin1Char(' '));
+    return treeCodes(tree);
   }
 
   TMatTreeFrame* tree = nullptr;
