@@ -77,13 +77,14 @@ class TCFCWizardDlg : public TForm {
   explicit TCFCWizardDlg(TComponent* owner);
   ~TCFCWizardDlg() override;
 
+  // The currency rule of the voucher's current line, its account and
+  // details put (state 0 none, 1 exactly `curr`, 2 any).
+  using TCurrencyRule = std::function<void(int& state, int& curr)>;
   // Makes, prepares and shows the dialog; true when the lines went into
-  // the voucher.
-  static bool Execute(int wizardKey, int dept, TClientDataSet* artLines, TDateTime artDate);
-  // The currency rule of a new voucher line (0 none, 1 exactly `curr`, 2
-  // any): given by the receipt and payment voucher editor for its lines;
-  // without it the routine's currency is not written.
-  static inline std::function<bool(TClientDataSet* lines, int& state, int& curr)> LineCurrencyRule;
+  // the voucher. Without a currency rule (not a receipt and payment
+  // voucher's lines) the routine's currency is not written.
+  static bool Execute(int wizardKey, int dept, TClientDataSet* artLines, TDateTime artDate,
+                      TCurrencyRule currencyRule = {});
 
   void Prepare(int wizardKey, int dept, TClientDataSet* artLines, TDateTime artDate);
   bool PageTakesPart(int page) const;
@@ -104,6 +105,7 @@ class TCFCWizardDlg : public TForm {
   int Dept = 0;
   TDateTime ArtDate = 0;
   TClientDataSet* ArtLines = nullptr;
+  TCurrencyRule CurrencyRule;
   bool ListEdit = false, NewLine = false, SeveralDocs = false;
   TDateTime DocStDate = 0, DocEndDate = 0;
 
@@ -135,7 +137,6 @@ class TCFCWizardDlg : public TForm {
   TCFCDocsCDSFrame* docFrame(int page) const;
   TCFCWizTransSlvFrame* lineFrame(int page) const;
   void writeVoucherLine(const TCFCWizLineValues& v, const QString& desc, bool append);
-  void writeMirroredSubLine(int mainIndex, bool append);
   void applyLineCurrency(const TCFCWizLineValues& v);
   TCFCWizard* wizard_ = nullptr;
   std::unique_ptr<TCFCWDescMngr> descMngr_;
