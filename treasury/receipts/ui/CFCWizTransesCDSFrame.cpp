@@ -581,16 +581,16 @@ void TCFCWizTransesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 
 // ---- one line's form ----
 
-VIVUR_DEFINE_CLASS(TCFCWizTransSlvFrame, TSlaveCDSFrame, nullptr, [](TClassBuilder<TCFCWizTransSlvFrame>&) {})
+VIVUR_DEFINE_CLASS(TCFCWizTransSlvFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TCFCWizTransSlvFrame>&) {})
 
 TCFCWizTransSlvFrame::TCFCWizTransSlvFrame(int kind, TCFCWizTransesCDSFrame* list)
-    : TSlaveCDSFrame(list, list->ZfdCDS, wtFormNum(CFCWizTransFormKind), nullptr, nullptr, -1),
+    : TMstDlgFrame(list, list->ZfdCDS, wtFormNum(CFCWizTransFormKind), nullptr, nullptr, -1),
       Kind(kind) {
   initWizTransFormResources();
 }
 
 QStringList TCFCWizTransSlvFrame::DfmResources() const {
-  return TSlaveCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/receiptsforms/TCFCWizTransSlvFrame.dfm"));
+  return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/receiptsforms/TCFCWizTransSlvFrame.dfm"));
 }
 
 QStringList TCFCWizTransSlvFrame::DisabledFields() const {
@@ -616,9 +616,12 @@ QStringList TCFCWizTransSlvFrame::DisabledFields() const {
 }
 
 void TCFCWizTransSlvFrame::DoCreate() {
-  TSlaveCDSFrame::DoCreate();
+  TMstDlgFrame::DoCreate();
   if (DesignInstance || MadeInDesigner)
     return;
+  // The run moves between the lines itself.
+  if (tb_Master)
+    tb_Master->SetVisible(false);
   for (const QString& f : DisabledFields())
     disableField(f);
 }

@@ -166,7 +166,9 @@ class TCFCWizTransesCDSFrame : public TMasterCDSFrame {
   TDateTime artDate_ = 0;
 };
 
-class TCFCWizTransSlvFrame : public TSlaveCDSFrame {
+// A form over the list's current row, joined to the list's dataset as a
+// list's dialog is, shown docked on its page.
+class TCFCWizTransSlvFrame : public TMstDlgFrame {
   VIVUR_CLASS(TCFCWizTransSlvFrame)
  public:
   TCFCWizTransSlvFrame(int kind, TCFCWizTransesCDSFrame* list);

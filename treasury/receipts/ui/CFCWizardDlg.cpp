@@ -83,7 +83,6 @@ void TCFCWizardDlg::buildPages() {
     auto* page = Create<TTabSheet>(this);
     page->SetName(QString::fromLatin1(names[i]));
     page->SetPageControl(pc_Pages);
-    page->SetTabVisible(false);
     Pages[size_t(i)] = page;
     auto* title = MakeControl<TPanel>(this, page, QStringLiteral("pnl_Title%1").arg(i));
     title->SetAlign(alTop);
@@ -145,6 +144,7 @@ void TCFCWizardDlg::makeFrames() {
   auto fill = [](TControl* c, TTabSheet* page) {
     c->SetParent(page);
     c->SetAlign(alClient);
+    c->SetVisible(true);
   };
   frm_TransList = Create<TCFCWizTransesCDSFrame>(this, wizard_);
   frm_TransList->SetName(QStringLiteral("frm_TransList"));

@@ -11,6 +11,12 @@
 #include "controls/ZfdTypes.h"
 #include "core/DataSetDef.h"
 #include "platform/data/DataSet.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Screenshot.h"
+
+#include <QApplication>
+#include <QFileInfo>
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
@@ -270,6 +276,121 @@ TEST_P(RoutineRuns, AnAccountThatRefusesTheCurrencyGetsNone) {
     // routine's refused one.
     const TField* curr = l->FieldByName(QStringLiteral("tr_Curr"));
     EXPECT_EQ(!curr->IsNull() && curr->AsInteger() == dollar, c.written);
+    dlg->Free();
+    dlg = nullptr;
+  }
+}
+
+// Ctrl+W in the editor: the routine chosen in the tree (offered again the
+// second time), its dialog, then the question whether to run again; No
+// ends the loop, a cancelled run ends it without the question.
+TEST_P(RoutineRuns, CtrlWRunsRoutinesUntilTheUserStops) {
+  const int key = routine();
+  TCFCUpdateArtFrame* e = newVoucher();
+  ASSERT_TRUE(e->btn_Wizard);
+  EXPECT_EQ(e->btn_Wizard->Hint(), t(SCFCWizardHint));
+  QStringList asked;
+  auto pick = [&](ModalSteps& steps, bool offered) {
+    steps.Then([&, offered](TCustomForm* f) {
+      auto* tree = dynamic_cast<TCFCWizardsTreeDlg*>(f);
+      ASSERT_TRUE(tree);
+      if (offered)
+        EXPECT_EQ(tree->SelectedNode()->InsKey, key);
+      tree->TheTreeView->SetSelected(tree->FindNodeByKey(key));
+      f->SetModalResult(mrOk);
+    });
+  };
+  auto insertOnPage2 = [&](ModalSteps& steps, qint64 amount) {
+    steps.Then([&, amount](TCustomForm* f) {
+      auto* d = dynamic_cast<TCFCWizardDlg*>(f);
+      ASSERT_TRUE(d);
+      EXPECT_EQ(d->GetText(), t("پرداخت"));
+      EXPECT_EQ(d->CurrentPage(), wpTrans1);
+      TDataSet& ds = *d->Lines()->Lines();
+      EnsureEditing(ds);
+      ds.FieldByName(QStringLiteral("tr_Amount"))->SetAsCurrency(money(amount));
+      d->btn_OK->Click();
+    });
+  };
+  {
+    ModalSteps steps;
+    pick(steps, false);
+    insertOnPage2(steps, 11);
+    steps.Answer(mrYes);
+    pick(steps, true);
+    insertOnPage2(steps, 12);
+    steps.Answer(mrNo);
+    quint16 k = 'W';
+    e->FrameKeyDown(k, 1u << ssCtrl);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(steps.Messages, (QStringList{t(SCFCWizardAgain), t(SCFCWizardAgain)}));
+  }
+  EXPECT_EQ(e->TransCDS()->RecordCount(), 2);
+  {
+    ModalSteps steps;
+    pick(steps, true);
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    e->btn_WizardClick(nullptr);
+  }
+  EXPECT_EQ(e->TransCDS()->RecordCount(), 2);
+}
+
+// A multiple routine: page 3 lists the main lines, its "درج در سند"
+// writes them alone; the sub side prepared from them is written on page 9
+// as one totalled line; going back from page 6 makes the sub line inactive
+// until page 6 is entered forward again. Screenshots of three pages.
+TEST_P(RoutineRuns, AMultipleRoutineListsItsMainLines) {
+  const int key = routine([](TCFCWizard& w) {
+    w.MultipleTranses = true;
+    w.Side2IsTotalized = true;
+  });
+  for (bool fromList : {true, false}) {
+    SCOPED_TRACE(fromList ? "from the list" : "from page 9");
+    TCFCUpdateArtFrame* e = newVoucher();
+    TCFCWizardDlg& d = run(key, e);
+    EXPECT_FALSE(d.btn_OK->Enabled()) << "page 2 of a multiple routine writes nothing";
+    typeAmount(300);
+    d.btn_NextClick(nullptr);
+    ASSERT_EQ(d.CurrentPage(), wpTrans1List);
+    EXPECT_TRUE(d.btn_OK->Enabled());
+    EXPECT_FALSE(d.btn_Prev->Enabled());
+    // A second main line from the list page.
+    d.Lines()->AddLine(false);
+    EXPECT_EQ(d.CurrentPage(), wpTrans1);
+    EXPECT_TRUE(d.btn_Prev->Enabled()) << "back to the list";
+    typeAmount(700);
+    d.btn_NextClick(nullptr);
+    ASSERT_EQ(d.CurrentPage(), wpTrans1List);
+    EXPECT_EQ(d.Lines()->Lines()->RecordCount(), 2);
+    if (fromList) {
+      d.btn_OKClick(nullptr);
+      EXPECT_EQ(e->TransCDS()->RecordCount(), 2);
+      dlg->Free();
+      dlg = nullptr;
+      continue;
+    }
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    auto shot = [&](const char* name) {
+      QApplication::processEvents();
+      const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
+      SaveScreenshot(&d, path);
+      EXPECT_GT(QFileInfo(path).size(), 0) << name;
+    };
+    shot("routine-list.png");
+    d.btn_NextClick(nullptr);
+    ASSERT_EQ(d.CurrentPage(), wpTrans2);
+    shot("routine-sub.png");
+    EXPECT_EQ(d.Lines()->Lines()->FieldByName(QStringLiteral("tr_Amount"))->AsCurrency(), money(1000));
+    d.btn_PrevClick(nullptr);
+    ASSERT_EQ(d.CurrentPage(), wpTrans1List);
+    d.btn_NextClick(nullptr);
+    d.btn_NextClick(nullptr);
+    ASSERT_EQ(d.CurrentPage(), wpConfirmation);
+    shot("routine-confirm.png");
+    d.btn_OKClick(nullptr);
+    const QStringList lines = voucherLines(e);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2], t("صندوق 1000 0 sub صندوق"));
     dlg->Free();
     dlg = nullptr;
   }
