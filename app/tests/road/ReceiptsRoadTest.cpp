@@ -38,6 +38,7 @@
 #include "ui/main/MainForm.h"
 
 #include <QLineEdit>
+#include <map>
 
 namespace {
 
@@ -424,6 +425,23 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       Focus(ShownGrid(editor));
       Press(Qt::Key_Insert);
       EXPECT_TRUE(lineDialog) << "Insert opened no line dialog";
+    }
+    // Under the lines the editor sums the debits and the credits.
+    {
+      TZfdDBGrid* lines = ShownGrid(editor);
+      ASSERT_NE(lines, nullptr);
+      std::map<QString, QString> totals;
+      for (int i = 0; i < lines->Columns()->Count(); ++i)
+        if (TZfdFooterPanel* panel = lines->ZfdColumns(i)->Panel(); panel && panel->isVisible()) {
+          QString digits;
+          for (QChar c : panel->DBText()->Caption())
+            if (c.isDigit())
+              digits += QChar(u'0' + c.digitValue());
+          totals[lines->ZfdColumns(i)->DesignFieldName()] = digits;
+        }
+      // Amounts at their one scale: 1000, not 10000000 or 1000.0000.
+      EXPECT_EQ(totals[QStringLiteral("tr_Deb")], QStringLiteral("1000"));
+      EXPECT_EQ(totals[QStringLiteral("tr_Cre")], QStringLiteral("1000"));
     }
     Shot(QStringLiteral("receipt-voucher"));
     Press(Qt::Key_F2);

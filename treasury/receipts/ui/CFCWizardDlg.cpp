@@ -22,6 +22,7 @@
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 #include "ui/framework/DialogBuild.h"
 
+#include <QHash>
 #include <QTextCursor>
 #include <vector>
 
@@ -424,7 +425,7 @@ void TCFCWizardDlg::enterPage(int page, int direction) {
           p.FixedCenterKey = c->IsNull() ? 0 : c->AsInteger();
         }
       }
-      if (direction != wdForward)
+      if (direction == wdBackward)
         return;
       p.IsUnfinChoice = def.Fin_UnfinCtrl;
       if (def.Types != 0)
@@ -445,7 +446,7 @@ void TCFCWizardDlg::enterPage(int page, int direction) {
         lines.SelectLineKind(wlkSub);
       else if (!ListEdit)
         lines.SelectLineKind(wlkMain);
-      if (direction == wdForward)
+      if (direction != wdBackward)
         openDocList(page == wpDoc1 ? wsMain : wsSub);
       return;
     case wpTrans1:
@@ -527,9 +528,20 @@ void TCFCWizardDlg::takeMainDocs() {
     return;
   }
   SeveralDocs = true;
+  // In list order, whatever order they were ticked in; with their numbers
+  // for the messages.
+  QList<int> ordered;
+  QHash<int, int> numbers;
+  for (docs.First(); !docs.Eof(); docs.Next()) {
+    const int key = docs.GetFieldInt(QStringLiteral("cfcd_Key"));
+    if (keys.contains(key)) {
+      ordered << key;
+      numbers.insert(key, docs.GetFieldInt(QStringLiteral("cfcd_Num")));
+    }
+  }
   TDataSet& ds = *lines.Lines();
   int taken = 0;
-  for (int key : keys) {
+  for (int key : ordered) {
     bool appended = false;
     try {
       if (taken > 0) {
@@ -544,8 +556,7 @@ void TCFCWizardDlg::takeMainDocs() {
     } catch (const EAbort&) {
       throw;
     } catch (const Exception& e) {
-      const int num = docs.Locate(QStringLiteral("cfcd_Key"), key) ? docs.GetFieldInt(QStringLiteral("cfcd_Num")) : 0;
-      ShowMessageDlg(FormatV(wzdText(SCFCWizDocFailed), num, e.message()), mtError, MsgBtn(mbOK));
+      ShowMessageDlg(FormatV(wzdText(SCFCWizDocFailed), numbers.value(key), e.message()), mtError, MsgBtn(mbOK));
       if (appended) {
         if (ds.State() == TDataSetState::dsInsert)
           ds.Cancel();

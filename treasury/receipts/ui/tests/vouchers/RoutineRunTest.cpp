@@ -10,6 +10,10 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "controls/ZfdTypes.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/ui/DBGrids.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "platform/data/DataSet.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
@@ -394,6 +398,51 @@ TEST_P(RoutineRuns, AMultipleRoutineListsItsMainLines) {
     dlg->Free();
     dlg = nullptr;
   }
+}
+
+// A multiple routine paying new cash instruments: three of the list ticked
+// (in reverse) make three main lines of the same entity in list order,
+// each with its instrument's amount, and page 2 is passed to the list.
+TEST_P(RoutineRuns, TickedInstrumentsMakeAMainLineEach) {
+  for (int n = 1; n <= 3; ++n)
+    conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_Amount) "
+                                 "values (3, 0, ?, ?, ?)"),
+                  {DbValue(700 + n), DbValue::fromDateTime(day(3)), DbValue(money(100 * n))});
+  const int key = routine([](TCFCWizard& w) {
+    w.MultipleTranses = true;
+    w.Side2IsTotalized = true;
+    w.DocDef1()->Kind = wdkNewCash;
+    w.DocDef1()->DocKinds = 1;
+  });
+  TCFCUpdateArtFrame* e = newVoucher();
+  TCFCWizardDlg& d = run(key, e);
+  ASSERT_EQ(d.CurrentPage(), wpDoc1);
+  ASSERT_TRUE(d.frm_Doc1);
+  TDynamicCDS& docs = *d.frm_Doc1->DynCDS;
+  ASSERT_TRUE(docs.Active());
+  EXPECT_EQ(docs.RecordCount(), 3);
+  EXPECT_TRUE(d.frm_Doc1->DocParams().MultiSelect);
+  // Ticked last to first: taken in list order all the same.
+  std::vector<TBookmark> marks;
+  for (docs.Last(); !docs.Bof(); docs.Prior())
+    marks.push_back(docs.GetBookmark());
+  for (const TBookmark& b : marks)
+    d.frm_Doc1->dbg_List->SelectedRows()->Select(b, true);
+  ASSERT_EQ(d.frm_Doc1->MarkedKeys().size(), 3);
+  d.btn_NextClick(nullptr);
+  EXPECT_EQ(d.CurrentPage(), wpTrans1List) << "page 2 is passed";
+  TDataSet& lines = *d.Lines()->Lines();
+  QStringList got;
+  for (lines.First(); !lines.Eof(); lines.Next())
+    got << QStringLiteral("%1 %2 %3")
+               .arg(lines.FieldByName(QStringLiteral("cfcd_Num"))->AsString())
+               .arg(lines.FieldByName(QStringLiteral("tr_Amount"))->AsCurrency().toDouble())
+               .arg(lines.FieldByName(QStringLiteral("tr_CFCAccPackCode"))->AsString());
+  EXPECT_EQ(got, (QStringList{"701 100 12/1", "702 200 12/1", "703 300 12/1"}));
+  d.btn_OKClick(nullptr);
+  EXPECT_EQ(e->TransCDS()->RecordCount(), 3);
+  dlg->Free();
+  dlg = nullptr;
 }
 
 VIVUR_ACC_ROADS(RoutineRuns);
