@@ -575,8 +575,21 @@ void TCFCWizardDlg::openDocList(int side) {
     return;
   TCFCDocsParams p(RequireCFCDocsDD().dd_CFCDocs);
   SetDocParams(side, p);
-  const TField* num = frm_TransList->Lines()->FindField(QStringLiteral("cfcd_Num"));
-  list->Reapply(num && !num->IsNull() ? num->AsInteger() : 0, &p);
+  const TField* numField = frm_TransList->Lines()->FindField(QStringLiteral("cfcd_Num"));
+  const int num = numField && !numField->IsNull() ? numField->AsInteger() : 0;
+  // The first time the list is read as its report is (its grid laid out
+  // by the parameters); later only with the new conditions.
+  const unsigned bit = 1u << side;
+  if (docListsPrepared_ & bit) {
+    list->Reapply(num, &p);
+    return;
+  }
+  list->DocParams().Assign(p);
+  if (!list->PrepareReport(false))
+    return;
+  docListsPrepared_ |= bit;
+  if (num > 0)
+    list->DynCDS->Locate(QStringLiteral("cfcd_Num"), num);
 }
 
 void TCFCWizardDlg::SetDocParams(int side, TCFCDocsParams& p) {

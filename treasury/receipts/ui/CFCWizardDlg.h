@@ -140,4 +140,5 @@ class TCFCWizardDlg : public TForm {
   void applyLineCurrency(const TCFCWizLineValues& v);
   TCFCWizard* wizard_ = nullptr;
   std::unique_ptr<TCFCWDescMngr> descMngr_;
+  unsigned docListsPrepared_ = 0;
 };
