@@ -236,7 +236,8 @@ void TCFCUpdateArtFrame::btn_WizardClick(TObject*) {
     if (!TCFCWizardsTreeDlg::SelectRoutine(key))
       return;
     LastWizardKey = key;
-    if (!TCFCWizardDlg::Execute(key, dept, lines, date, [this](int& state, int& curr) { GetCurrInfo(-1, state, curr); }))
+    if (!TCFCWizardDlg::Execute(key, dept, lines, date,
+                                [this](int& state, int& curr) { GetCurrInfo(-1, state, curr); }))
       return;
     if (ShowMessageDlg(cfcText(SCFCWizardAgain), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
       return;

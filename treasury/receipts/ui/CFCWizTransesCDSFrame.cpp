@@ -1,6 +1,7 @@
 #include "treasury/receipts/ui/CFCWizTransesCDSFrame.h"
 
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "client/BaseSettings.h"
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdDBGrid.h"
@@ -8,11 +9,10 @@
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/ForcedField.h"
-#include "platform/rtl/Finally.h"
-#include "platform/rtl/SysUtils.h"
-#include "client/BaseSettings.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/rtl/Finally.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Menus.h"
@@ -58,10 +58,9 @@ QString wtAccCodeName(int key, bool detail) {
 VIVUR_DEFINE_CLASS(TCFCWizTransesCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TCFCWizTransesCDSFrame>&) {})
 
 TCFCWizTransesCDSFrame::TCFCWizTransesCDSFrame(TComponent* runDlg, TCFCWizard* wizard)
-    : TMasterCDSFrame(runDlg, ArtMD_DD_DM->dd_CFCWizardTranses,
-                      static_cast<IAppServer*>(wtApp().DCOMConn()), wtApp().SingleZfdCDS(),
-                      wtFormNum(CFCWizTransesFormKind), nullptr, nullptr, 0, -1, -1, -1, nullptr,
-                      true, false),
+    : TMasterCDSFrame(runDlg, ArtMD_DD_DM->dd_CFCWizardTranses, static_cast<IAppServer*>(wtApp().DCOMConn()),
+                      wtApp().SingleZfdCDS(), wtFormNum(CFCWizTransesFormKind), nullptr, nullptr, 0, -1, -1, -1,
+                      nullptr, true, false),
       Wizard(wizard) {
   initWizTransFormResources();
   // The lines live here only: nothing is read from or applied to a server.
@@ -76,8 +75,8 @@ TCFCWizTransesCDSFrame::TCFCWizTransesCDSFrame(TComponent* runDlg, TCFCWizard* w
 TCFCWizTransesCDSFrame::~TCFCWizTransesCDSFrame() = default;
 
 QStringList TCFCWizTransesCDSFrame::DfmResources() const {
-  return TMasterCDSFrame::DfmResources()
-         << DfmResourceText(QStringLiteral(":/receiptsforms/TCFCWizTransesCDSFrame.dfm"));
+  return TMasterCDSFrame::DfmResources() << DfmResourceText(
+             QStringLiteral(":/receiptsforms/TCFCWizTransesCDSFrame.dfm"));
 }
 
 void TCFCWizTransesCDSFrame::DoCreate() {
@@ -388,8 +387,9 @@ void TCFCWizTransesCDSFrame::SetSubLineDocDet() {
 bool TCFCWizTransesCDSFrame::CheckDocDetForAcc(int accKey, int detKey, int level) {
   if (accKey == 0 || TArtMD_DD_DM::IsDetAllowedForAcc(accKey, detKey, level))
     return true;
-  ShowMessageDlg(FormatV(wtText(SCFCWizDocDetNotForAcc), level, wtAccCodeName(detKey, true), wtAccCodeName(accKey, false)),
-                 mtWarning, MsgBtn(mbOK));
+  ShowMessageDlg(
+      FormatV(wtText(SCFCWizDocDetNotForAcc), level, wtAccCodeName(detKey, true), wtAccCodeName(accKey, false)),
+      mtWarning, MsgBtn(mbOK));
   return false;
 }
 
@@ -584,8 +584,7 @@ void TCFCWizTransesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 VIVUR_DEFINE_CLASS(TCFCWizTransSlvFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TCFCWizTransSlvFrame>&) {})
 
 TCFCWizTransSlvFrame::TCFCWizTransSlvFrame(int kind, TCFCWizTransesCDSFrame* list)
-    : TMstDlgFrame(list, list->ZfdCDS, wtFormNum(CFCWizTransFormKind), nullptr, nullptr, -1),
-      Kind(kind) {
+    : TMstDlgFrame(list, list->ZfdCDS, wtFormNum(CFCWizTransFormKind), nullptr, nullptr, -1), Kind(kind) {
   initWizTransFormResources();
 }
 

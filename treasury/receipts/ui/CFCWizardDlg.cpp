@@ -75,11 +75,18 @@ void TCFCWizardDlg::buildPages() {
   pc_Pages = PlaceControl<TPageControl>(this, this, "pc_Pages", 0, 0, kWdWidth, kWdHeight - 48);
   pc_Pages->SetTabsShown(false);
   static const char* const names[CFCWizPageCount] = {
-      "ts_AccPack1Select", "ts_Doc1Select",     "ts_Trans1",       "ts_Trans1List",    "ts_AccPack2Select",
-      "ts_Doc2Select",     "ts_Trans2",         "ts_AuxFinTrans",  "ts_AuxUnfinTrans", "ts_Confirmation"};
-  static const char* const titles[CFCWizPageCount] = {
-      "", "", SCFCWizPage2Title, SCFCWizPage3Title, "", "", SCFCWizPage6Title, SCFCWizPage7Title, SCFCWizPage8Title,
-      SCFCWizPage9Title};
+      "ts_AccPack1Select", "ts_Doc1Select", "ts_Trans1",      "ts_Trans1List",    "ts_AccPack2Select",
+      "ts_Doc2Select",     "ts_Trans2",     "ts_AuxFinTrans", "ts_AuxUnfinTrans", "ts_Confirmation"};
+  static const char* const titles[CFCWizPageCount] = {"",
+                                                      "",
+                                                      SCFCWizPage2Title,
+                                                      SCFCWizPage3Title,
+                                                      "",
+                                                      "",
+                                                      SCFCWizPage6Title,
+                                                      SCFCWizPage7Title,
+                                                      SCFCWizPage8Title,
+                                                      SCFCWizPage9Title};
   for (int i = 0; i < CFCWizPageCount; ++i) {
     auto* page = Create<TTabSheet>(this);
     page->SetName(QString::fromLatin1(names[i]));
@@ -165,8 +172,8 @@ void TCFCWizardDlg::makeFrames() {
     (*f.frame)->SetName(QString::fromLatin1(f.name));
     fill(*f.frame, Pages[size_t(f.page)]);
   }
-  for (auto [tree, page, name] : {std::tuple{&frm_AccPack1, wpAccPack1, "frm_AccPack1"},
-                                  std::tuple{&frm_AccPack2, wpAccPack2, "frm_AccPack2"}}) {
+  for (auto [tree, page, name] :
+       {std::tuple{&frm_AccPack1, wpAccPack1, "frm_AccPack1"}, std::tuple{&frm_AccPack2, wpAccPack2, "frm_AccPack2"}}) {
     *tree = Create<TCFCAccPackSelectTreeFrame>(this);
     (*tree)->SetName(QString::fromLatin1(name));
     fill(*tree, Pages[size_t(page)]);
@@ -354,8 +361,7 @@ void TCFCWizardDlg::btn_OKClick(TObject*) {
 
 void TCFCWizardDlg::UpdateButtons() {
   const int page = CurrentPage();
-  btn_OK->SetEnabled(page == wpConfirmation || page == wpTrans1List ||
-                     (page == wpTrans1 && !wizard_->MultipleTranses));
+  btn_OK->SetEnabled(page == wpConfirmation || page == wpTrans1List || (page == wpTrans1 && !wizard_->MultipleTranses));
   btn_Next->SetEnabled(page != wpConfirmation);
   bool prev = true;
   switch (page) {
@@ -599,15 +605,9 @@ void TCFCWizardDlg::SetDocParams(int side, TCFCDocsParams& p) {
   const bool cre = wizard_->IsCre;
   int type = -1;
   switch (def.Kind) {
-    case wdkNewDue:
-      type = (side == wsMain) == cre ? CFCTypePayable : CFCTypeReceivable;
-      break;
-    case wdkNewCash:
-      type = (side == wsMain) == cre ? CFCTypeCashPayment : CFCTypeCashReceipt;
-      break;
-    case wdkHeld:
-      type = (side == wsMain) == cre ? CFCTypeReceivable : CFCTypePayable;
-      break;
+    case wdkNewDue: type = (side == wsMain) == cre ? CFCTypePayable : CFCTypeReceivable; break;
+    case wdkNewCash: type = (side == wsMain) == cre ? CFCTypeCashPayment : CFCTypeCashReceipt; break;
+    case wdkHeld: type = (side == wsMain) == cre ? CFCTypeReceivable : CFCTypePayable; break;
     default: throw Exception(QString::fromLatin1(SCFCWizUnexpectedDocSelect));
   }
   p.Dept = Dept;

@@ -9,11 +9,11 @@
 #include "core/ui/ForcedField.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/SysUtils.h"
-#include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCWizTransesCDSFrame.h"
 #include "treasury/receipts/ui/CFCWizard.h"
+#include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -89,8 +89,9 @@ class RoutineLines : public ReceiptsTest {
   QString kindsAndSides() {
     QString out;
     for (ds().First(); !ds().Eof(); ds().Next())
-      out += QString::number(intOf("tr_WizardLineKind")) +
-             (ds().FieldByName(QStringLiteral("tr_IsCreCalc"))->AsBoolean() ? QStringLiteral("C ") : QStringLiteral("D "));
+      out +=
+          QString::number(intOf("tr_WizardLineKind")) +
+          (ds().FieldByName(QStringLiteral("tr_IsCreCalc"))->AsBoolean() ? QStringLiteral("C ") : QStringLiteral("D "));
     return out.trimmed();
   }
   int bankAcc = 0, cashAcc = 0, groupAcc = 0, det = 0, bankCentre = 0, packKey = 0, dollar = 0, euro = 0;
@@ -226,7 +227,8 @@ TEST_P(RoutineLines, ASubLineOfTheSameAccountTakesTheMainAccount) {
 TEST_P(RoutineLines, ALineIsCheckedBeforeItsPageIsLeft) {
   const int groupDet = detail({{"det_num", 8}, {"det_name", "گ"}, {"det_childrendigitcount", 2}});
   const QString groupCode = text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(groupAcc)});
-  const QString groupDetCode = text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(groupDet)});
+  const QString groupDetCode =
+      text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(groupDet)});
   wizard->DocDef1()->Kind = wdkNewDue;
   setup();
   const TDateTime dueDate = app->SysInf().CurFYStart + 40;
@@ -297,11 +299,31 @@ TEST_P(RoutineLines, TheLineFormsDisableTheirKindsFields) {
     bool multiple, totalled;
     std::vector<const char*> disabled, enabled;
   } cases[] = {
-      {wlkMain, wskAnyAcc, wdkNone, wdkNone, false, false, {}, {"tr_Amount", "tr_CurrAmount", "tr_DueDate", "tr_AccCode"}},
-      {wlkMain, wskAnyAcc, wdkHeld, wdkNone, false, false, {"tr_Amount", "tr_CurrName", "tr_CurrAmount", "tr_DueDate"}, {"tr_DueNum"}},
+      {wlkMain,
+       wskAnyAcc,
+       wdkNone,
+       wdkNone,
+       false,
+       false,
+       {},
+       {"tr_Amount", "tr_CurrAmount", "tr_DueDate", "tr_AccCode"}},
+      {wlkMain,
+       wskAnyAcc,
+       wdkHeld,
+       wdkNone,
+       false,
+       false,
+       {"tr_Amount", "tr_CurrName", "tr_CurrAmount", "tr_DueDate"},
+       {"tr_DueNum"}},
       {wlkMain, wskAnyAcc, wdkNewDue, wdkNone, false, false, {"tr_Amount"}, {"tr_DueDate"}},
-      {wlkSub, wskSameAccPackAndAcc, wdkNone, wdkNone, false, false,
-       {"tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det5Name", "tr_Amount"}, {"tr_DueDate", "tr_DueNum"}},
+      {wlkSub,
+       wskSameAccPackAndAcc,
+       wdkNone,
+       wdkNone,
+       false,
+       false,
+       {"tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det5Name", "tr_Amount"},
+       {"tr_DueDate", "tr_DueNum"}},
       {wlkSub, wskAnyAcc, wdkNone, wdkNewCash, true, false, {"tr_DueNum", "tr_DueDate"}, {"tr_AccCode"}},
       {wlkSub, wskAnyAcc, wdkNone, wdkMainCashed, true, true, {"tr_DueDate"}, {"tr_DueNum"}},
       {wlkFinAux, wskAnyAcc, wdkNone, wdkNone, false, false, {"tr_Amount"}, {"tr_DueDate", "tr_AccCode"}},

@@ -8,16 +8,16 @@
 #include "accounting/accounts/ui/DescMngr.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "controls/ZfdDBGrid.h"
 #include "controls/ZfdTypes.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
-#include "controls/ZfdDBGrid.h"
-#include "platform/ui/DBGrids.h"
-#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "platform/data/DataSet.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Screenshot.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 
 #include <QApplication>
 #include <QFileInfo>
