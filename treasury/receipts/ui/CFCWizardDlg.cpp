@@ -20,6 +20,7 @@
 #include "treasury/receipts/ui/CFCWizard.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/DialogBuild.h"
 
 #include <QHash>
@@ -153,6 +154,14 @@ void TCFCWizardDlg::makeFrames() {
     c->SetParent(page);
     c->SetAlign(alClient);
     c->SetVisible(true);
+    // A page's frame stays on its page: its close button does nothing and
+    // its caption bar (close, float) is not shown.
+    if (auto* frame = dynamic_cast<TChildFrame*>(c)) {
+      if (frame->btn_Close)
+        frame->btn_Close->OnClick = [](TObject*) {};
+      if (frame->pnl_Top)
+        frame->pnl_Top->SetVisible(false);
+    }
   };
   frm_TransList = Create<TCFCWizTransesCDSFrame>(this, wizard_);
   frm_TransList->SetName(QStringLiteral("frm_TransList"));
