@@ -125,6 +125,18 @@ class ReceiptsRoadTest : public road::TRoadBothWaysTest {
       }
   }
 
+  // The window an answer expects; null, the step failed and the window
+  // cancelled, when another one opened.
+  template <class T>
+  static T* expectedWindow(TCustomForm* form, const char* what) {
+    auto* w = dynamic_cast<T*>(form);
+    if (!w) {
+      ADD_FAILURE() << "not " << what << ": " << form->ClassInfo()->Name.toStdString();
+      form->SetModalResult(mrCancel);
+    }
+    return w;
+  }
+
   // The rows the list's grid draws, each joined into one line.
   static QStringList rowsOf(TChildFrame* list) {
     QStringList out;
@@ -258,11 +270,9 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   {
     bool searched = false, shown = false;
     Answer([&](TCustomForm* form) {
-      auto* dlg = dynamic_cast<TSearchDlg*>(form);
-      if (!dlg) {
-        ADD_FAILURE() << "not the search dialog: " << form->ClassInfo()->Name.toStdString();
-        return form->SetModalResult(mrCancel);
-      }
+      auto* dlg = expectedWindow<TSearchDlg>(form, "the search dialog");
+      if (!dlg)
+        return;
       searched = true;
       const int at = int(dlg->cb_Fields->Items()->IndexOf(u("کد نهاد")));
       ASSERT_GE(at, 0) << "the search offers no entity code";
@@ -279,11 +289,9 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       dlg->SetModalResult(mrCancel);
     });
     Answer([&](TCustomForm* form) {
-      auto* tree = dynamic_cast<TCFCAccPackSelectByTree*>(form);
-      if (!tree) {
-        ADD_FAILURE() << "not the entity tree: " << form->ClassInfo()->Name.toStdString();
-        return form->SetModalResult(mrCancel);
-      }
+      auto* tree = expectedWindow<TCFCAccPackSelectByTree>(form, "the entity tree");
+      if (!tree)
+        return;
       shown = true;
       EXPECT_EQ(tree->TreeFrame->SelectedCode(), QStringLiteral("12/1"));
       Shot(QStringLiteral("entity-tree"));
@@ -364,11 +372,9 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     EXPECT_EQ(node->InsName, u("دريافت چك"));
     bool defined = false;
     Answer([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TCFCWizardDefDlg*>(form);
-      if (!d) {
-        ADD_FAILURE() << "not the routine's dialog: " << form->ClassInfo()->Name.toStdString();
-        return form->SetModalResult(mrCancel);
-      }
+      auto* d = expectedWindow<TCFCWizardDefDlg>(form, "the routine's dialog");
+      if (!d)
+        return;
       defined = true;
       EXPECT_EQ(same(d->GetText()), same(u("تعريف روال دريافت و پرداخت - دريافت چك")));
       Action(QStringLiteral("the main instrument: a new due-dated one"));
@@ -439,21 +445,17 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     {
       bool picked = false, ran = false;
       Answer([&](TCustomForm* form) {
-        auto* tree = dynamic_cast<TCFCWizardsTreeDlg*>(form);
-        if (!tree) {
-          ADD_FAILURE() << "not the routines' tree: " << form->ClassInfo()->Name.toStdString();
-          return form->SetModalResult(mrCancel);
-        }
+        auto* tree = expectedWindow<TCFCWizardsTreeDlg>(form, "the routines' tree");
+        if (!tree)
+          return;
         picked = true;
         tree->TheTreeView->SetSelected(tree->FindNodeByKey(routineKey));
         EXPECT_TRUE(ClickButton(tree, QStringLiteral("btn_Select"))) << "no select button";
       });
       Answer([&](TCustomForm* form) {
-        auto* run = dynamic_cast<TCFCWizardDlg*>(form);
-        if (!run) {
-          ADD_FAILURE() << "not the routine's run: " << form->ClassInfo()->Name.toStdString();
-          return form->SetModalResult(mrCancel);
-        }
+        auto* run = expectedWindow<TCFCWizardDlg>(form, "the routine's run");
+        if (!run)
+          return;
         ran = true;
         EXPECT_EQ(same(run->GetText()), same(u("دريافت چك")));
         EXPECT_EQ(run->CurrentPage(), wpDoc1) << "the fixed entity's page is passed";

@@ -504,10 +504,10 @@ int TCFCWizTransesCDSFrame::GetLineDocDet() { return lineInt("cfcd_DetKey"); }
 void TCFCWizTransesCDSFrame::buildListBar() {
   // Delete, add and edit only: the run itself saves nothing and moves
   // between its lines.
-  for (TToolButton* b : {btn_Last, btn_Next, btn_Prev, btn_First, btn_Jump, btn_ClearField, btn_GridEdit, btn_View,
-                         btn_Refresh, btn_CancelUpdates, btn_ApplyUpdates, btn_SaveAndNew, btn_Print, btn_Excel,
-                         btn_Options, btn_LastPage, btn_NextPage, btn_PrevPage, btn_FirstPage, sep_Jump, sep_RecNav,
-                         sep_Edit, sep_Options, sep_Page})
+  for (TToolButton* b : {btn_Last,      btn_Next,  btn_Prev,    btn_First,         btn_Jump,         btn_ClearField,
+                         btn_GridEdit,  btn_View,  btn_Refresh, btn_CancelUpdates, btn_ApplyUpdates, btn_SaveAndNew,
+                         btn_Print,     btn_Excel, btn_Options, btn_LastPage,      btn_NextPage,     btn_PrevPage,
+                         btn_FirstPage, sep_Jump,  sep_RecNav,  sep_Edit,          sep_Options,      sep_Page})
     if (b)
       b->SetVisible(false);
   if (pnl_PageNum)

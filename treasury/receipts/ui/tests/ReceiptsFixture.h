@@ -6,6 +6,7 @@
 #pragma once
 
 #include "accounting/accounts/tests/AccountsFixture.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -16,6 +17,7 @@
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/ReceiptsModules.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/PrnTemplate.h"
 
@@ -105,4 +107,24 @@ class ReceiptsTest : public AccountsTest {
     return cupsqueue::PersianLetters(printedText(run, file)).remove(QRegularExpression(QStringLiteral("\\s")));
   }
   std::vector<TChildFrame*> frames;
+};
+
+// Receipts against the voucher definitions as well: the voucher module is
+// registered first, and its definitions are made when another suite of
+// the program made the definition modules before it was registered.
+class ReceiptsVoucherTest : public ReceiptsTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterVouchersDDModules();
+    ReceiptsTest::SetUpTestSuite();
+    if (!ArtMD_DD_DM)
+      Create<TArtMD_DD_DM>(nullptr);
+  }
+};
+
+// A new voucher's header dialog, confirmed at once.
+class TConfirmedCFCArtDlg : public TChildFrame {
+ public:
+  explicit TConfirmedCFCArtDlg(TComponent* owner) : TChildFrame(owner, nullptr, nullptr, 0) {}
+  TModalResult ShowModalFrame() override { return mrOk; }
 };

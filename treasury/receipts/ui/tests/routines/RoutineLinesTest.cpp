@@ -18,16 +18,8 @@
 
 namespace {
 
-class RoutineLines : public ReceiptsTest {
+class RoutineLines : public ReceiptsVoucherTest {
  public:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    ReceiptsTest::SetUpTestSuite();
-    // Another suite of the program may have made the definition modules
-    // before the voucher module was registered.
-    if (!ArtMD_DD_DM)
-      Create<TArtMD_DD_DM>(nullptr);
-  }
   void SetUp() override {
     ReceiptsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())

@@ -52,17 +52,10 @@ namespace {
 
 // The editor of a client that does not ask the rights it is told to skip:
 // what the server alone then decides.
-// A header dialog confirmed at once.
-class TConfirmedCFCDlg : public TChildFrame {
- public:
-  explicit TConfirmedCFCDlg(TComponent* owner) : TChildFrame(owner, nullptr, nullptr, 0) {}
-  TModalResult ShowModalFrame() override { return mrOk; }
-};
-
 class TLaxCFCEditor : public TCFCUpdateArtFrame {
  public:
   using TCFCUpdateArtFrame::TCFCUpdateArtFrame;
-  TChildFrame* CreateArtDlgFrame() override { return Create<TConfirmedCFCDlg>(this); }
+  TChildFrame* CreateArtDlgFrame() override { return Create<TConfirmedCFCArtDlg>(this); }
   std::vector<int> Skipped;
   bool LetCostLines = false;
   void CheckLineEditable(int editKind) override {
@@ -96,12 +89,8 @@ struct TAnswerAll {
   }
 };
 
-class CFCVouchers : public ReceiptsTest {
+class CFCVouchers : public ReceiptsVoucherTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    ReceiptsTest::SetUpTestSuite();
-  }
   void SetUp() override {
     ReceiptsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())

@@ -35,27 +35,14 @@
 
 namespace {
 
-// The new voucher's header dialog, confirmed at once.
-class TRunHeaderDlg : public TChildFrame {
- public:
-  explicit TRunHeaderDlg(TComponent* owner) : TChildFrame(owner, nullptr, nullptr, 0) {}
-  TModalResult ShowModalFrame() override { return mrOk; }
-};
-
 class TRunCFCEditor : public TCFCUpdateArtFrame {
  public:
   using TCFCUpdateArtFrame::TCFCUpdateArtFrame;
-  TChildFrame* CreateArtDlgFrame() override { return Create<TRunHeaderDlg>(this); }
+  TChildFrame* CreateArtDlgFrame() override { return Create<TConfirmedCFCArtDlg>(this); }
 };
 
-class RoutineRuns : public ReceiptsTest {
+class RoutineRuns : public ReceiptsVoucherTest {
  public:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    ReceiptsTest::SetUpTestSuite();
-    if (!ArtMD_DD_DM)
-      Create<TArtMD_DD_DM>(nullptr);
-  }
   void SetUp() override {
     ReceiptsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
