@@ -47,7 +47,7 @@ class RoutineLines : public ReceiptsVoucherTest {
     if (wizard)
       wizard->Free();
     wizard = nullptr;
-    ReceiptsTest::TearDown();
+    ReceiptsVoucherTest::TearDown();
   }
   // The list with its lines; a line form joins the list before.
   TCFCWizTransesCDSFrame& setup(const std::function<void()>& beforeOpen = {}) {

@@ -105,19 +105,6 @@ class CFCVouchers : public ReceiptsVoucherTest {
     cash = account({{"acc_num", 1}, {"acc_name", "صندوق"}});
     bank = account({{"acc_num", 2}, {"acc_name", "بانك"}});
   }
-  void TearDown() override {
-    for (TCFCUpdateArtFrame* e : editors) {
-      if (e->Editing() && !e->IsNewArt())
-        e->EndEdit();
-      e->Free();
-    }
-    editors.clear();
-    TArtDispatcher::MainWindow = nullptr;
-    if (host)
-      host->Free();
-    host = nullptr;
-    ReceiptsTest::TearDown();
-  }
   TDateTime day(int n) const { return app->SysInf().CurFYStart + n; }
   static Currency money(qint64 units) { return Currency::fromRaw(units * 10000); }
   // An instrument of the type (2 cash receipt) and number.
@@ -199,8 +186,6 @@ class CFCVouchers : public ReceiptsVoucherTest {
     EXPECT_GT(QFileInfo(path).size(), 0) << name;
   }
   int cash = 0, bank = 0;
-  TParentForm* host = nullptr;
-  std::vector<TCFCUpdateArtFrame*> editors;
 };
 
 }  // namespace

@@ -62,17 +62,7 @@ class RoutineRuns : public ReceiptsVoucherTest {
     if (dlg)
       dlg->Free();
     dlg = nullptr;
-    for (TCFCUpdateArtFrame* e : editors) {
-      if (e->Editing() && !e->IsNewArt())
-        e->EndEdit();
-      e->Free();
-    }
-    editors.clear();
-    TArtDispatcher::MainWindow = nullptr;
-    if (host)
-      host->Free();
-    host = nullptr;
-    ReceiptsTest::TearDown();
+    ReceiptsVoucherTest::TearDown();
   }
   TDateTime day(int n) const { return app->SysInf().CurFYStart + n; }
   static Currency money(qint64 units) { return Currency::fromInt64(units); }
@@ -138,9 +128,7 @@ class RoutineRuns : public ReceiptsVoucherTest {
     return out;
   }
   int bankAcc = 0, cashAcc = 0, otherAcc = 0;
-  TParentForm* host = nullptr;
   TCFCWizardDlg* dlg = nullptr;
-  std::vector<TCFCUpdateArtFrame*> editors;
 };
 
 }  // namespace
