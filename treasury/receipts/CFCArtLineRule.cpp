@@ -15,12 +15,13 @@ class TCFCArtLineRule : public TRowRule {
     const QVariant art = row.New(QStringLiteral("tr_ArtKey"));
     if (art.isNull() || art.toInt() <= 0)
       return;
+    // One statement a line: the voucher's owner is judged inside it, and
+    // the lines written before this one in the same save were filled
+    // already, so only this one is still without the key.
     const DbValue key(art.toInt());
-    if (conn.scalar(QStringLiteral("select art_OwnerSW from _Arts where art_Key = ?"), {key}).toInt() != 1)
-      return;
-    // The voucher's new lines: this one, and any written before it in the
-    // same save.
-    conn.execute(QStringLiteral("update _Transes set tr_OrgArtKey = ? where tr_ArtKey = ? and tr_OrgArtKey is null"),
+    conn.execute(QStringLiteral("update _Transes set tr_OrgArtKey = tr_ArtKey where tr_ArtKey = ? and "
+                                "tr_OrgArtKey is null and exists (select 1 from _Arts where art_Key = ? and "
+                                "art_OwnerSW = 1)"),
                  {key, key});
   }
 };

@@ -31,6 +31,7 @@
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizard.h"
+#include "treasury/receipts/ui/CFCWizardDlg.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDlgs.h"
@@ -38,6 +39,7 @@
 #include "ui/main/MainForm.h"
 
 #include <QLineEdit>
+#include <map>
 
 namespace {
 
@@ -121,6 +123,18 @@ class ReceiptsRoadTest : public road::TRoadBothWaysTest {
         Press(Qt::Key_F2);
         return;
       }
+  }
+
+  // The window an answer expects; null, the step failed and the window
+  // cancelled, when another one opened.
+  template <class T>
+  static T* expectedWindow(TCustomForm* form, const char* what) {
+    auto* w = dynamic_cast<T*>(form);
+    if (!w) {
+      ADD_FAILURE() << "not " << what << ": " << form->ClassInfo()->Name.toStdString();
+      form->SetModalResult(mrCancel);
+    }
+    return w;
   }
 
   // The rows the list's grid draws, each joined into one line.
@@ -256,11 +270,9 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   {
     bool searched = false, shown = false;
     Answer([&](TCustomForm* form) {
-      auto* dlg = dynamic_cast<TSearchDlg*>(form);
-      if (!dlg) {
-        ADD_FAILURE() << "not the search dialog: " << form->ClassInfo()->Name.toStdString();
-        return form->SetModalResult(mrCancel);
-      }
+      auto* dlg = expectedWindow<TSearchDlg>(form, "the search dialog");
+      if (!dlg)
+        return;
       searched = true;
       const int at = int(dlg->cb_Fields->Items()->IndexOf(u("کد نهاد")));
       ASSERT_GE(at, 0) << "the search offers no entity code";
@@ -277,11 +289,9 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       dlg->SetModalResult(mrCancel);
     });
     Answer([&](TCustomForm* form) {
-      auto* tree = dynamic_cast<TCFCAccPackSelectByTree*>(form);
-      if (!tree) {
-        ADD_FAILURE() << "not the entity tree: " << form->ClassInfo()->Name.toStdString();
-        return form->SetModalResult(mrCancel);
-      }
+      auto* tree = expectedWindow<TCFCAccPackSelectByTree>(form, "the entity tree");
+      if (!tree)
+        return;
       shown = true;
       EXPECT_EQ(tree->TreeFrame->SelectedCode(), QStringLiteral("12/1"));
       Shot(QStringLiteral("entity-tree"));
@@ -338,6 +348,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   // and defined in its dialog with the entity typed above as its fixed
   // main entity.
   ROAD_STEP("receipts: a routine in the routines' tree");
+  int routineKey = 0;
   {
     Choose(QStringLiteral("mi_CFCWizardsDef"));
     TCFCWizardsTreeDlg* routines = nullptr;
@@ -357,14 +368,13 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     Press(Qt::Key_Return);
     TInsNode* node = routines->SelectedNode();
     ASSERT_NE(node, nullptr);
+    routineKey = node->InsKey;
     EXPECT_EQ(node->InsName, u("دريافت چك"));
     bool defined = false;
     Answer([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TCFCWizardDefDlg*>(form);
-      if (!d) {
-        ADD_FAILURE() << "not the routine's dialog: " << form->ClassInfo()->Name.toStdString();
-        return form->SetModalResult(mrCancel);
-      }
+      auto* d = expectedWindow<TCFCWizardDefDlg>(form, "the routine's dialog");
+      if (!d)
+        return;
       defined = true;
       EXPECT_EQ(same(d->GetText()), same(u("تعريف روال دريافت و پرداخت - دريافت چك")));
       Action(QStringLiteral("the main instrument: a new due-dated one"));
@@ -397,8 +407,9 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     Settle();
   }
   // A receipt and payment voucher from the menu: its header dialog on the
-  // shipped form, a debit and a credit line typed in the line dialog, F2
-  // saves it as this module's voucher.
+  // shipped form, a debit and a credit line typed in the line dialog, the
+  // routine run by Ctrl+W adding the cheque's line, a credit line against
+  // it, the footer's sums; F2 saves it as this module's voucher.
   ROAD_STEP("receipts: a receipt and payment voucher");
   {
     bool header = false;
@@ -412,7 +423,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     auto* editor = Screen<TCFCUpdateArtFrame>("TCFCUpdateArtFrame");
     ASSERT_NE(editor, nullptr) << "no receipt and payment voucher editor shows";
     EXPECT_EQ(editor->OwnerSW, 1);
-    for (const char* amountField : {"tr_Deb", "tr_Cre"}) {
+    auto typeLine = [&](const char* amountField) {
       bool lineDialog = false;
       Answer([&](TCustomForm* dlg) {
         lineDialog = true;
@@ -424,6 +435,72 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       Focus(ShownGrid(editor));
       Press(Qt::Key_Insert);
       EXPECT_TRUE(lineDialog) << "Insert opened no line dialog";
+    };
+    for (const char* amountField : {"tr_Deb", "tr_Cre"})
+      typeLine(amountField);
+    // Ctrl+W: the routine chosen in the routines' tree runs; its
+    // instrument page lists the new cheque, its line page shows the line
+    // the cheque filled, "درج در سند" writes it; asked whether to run
+    // again, the user says No. A credit line typed after it balances it.
+    {
+      bool picked = false, ran = false;
+      Answer([&](TCustomForm* form) {
+        auto* tree = expectedWindow<TCFCWizardsTreeDlg>(form, "the routines' tree");
+        if (!tree)
+          return;
+        picked = true;
+        tree->TheTreeView->SetSelected(tree->FindNodeByKey(routineKey));
+        EXPECT_TRUE(ClickButton(tree, QStringLiteral("btn_Select"))) << "no select button";
+      });
+      Answer([&](TCustomForm* form) {
+        auto* run = expectedWindow<TCFCWizardDlg>(form, "the routine's run");
+        if (!run)
+          return;
+        ran = true;
+        EXPECT_EQ(same(run->GetText()), same(u("دريافت چك")));
+        EXPECT_EQ(run->CurrentPage(), wpDoc1) << "the fixed entity's page is passed";
+        ASSERT_NE(run->frm_Doc1, nullptr);
+        QStringList offered;
+        for (const QStringList& r : GridRows(run->frm_Doc1->dbg_List))
+          offered << r.join(QStringLiteral(" | "));
+        EXPECT_EQ(offered.size(), 1) << offered.join('\n').toStdString();
+        EXPECT_TRUE(offered.value(0).contains(QStringLiteral("1001"))) << offered.join('\n').toStdString();
+        Shot(QStringLiteral("routine-instruments"));
+        inputsim::MouseClick(run->btn_Next);
+        EXPECT_EQ(run->CurrentPage(), wpTrans1);
+        Settle();
+        Shot(QStringLiteral("routine-line"));
+        EXPECT_TRUE(run->btn_OK->Enabled());
+        inputsim::MouseClick(run->btn_OK);
+      });
+      AnswerMessagesWith(mrNo);
+      Focus(ShownGrid(editor));
+      Press(Qt::Key_W, Qt::ControlModifier);
+      AnswerMessagesWith(0);
+      EXPECT_TRUE(picked) << "Ctrl+W opened no routines' tree";
+      EXPECT_TRUE(ran) << "the routine did not run";
+      const QStringList said = TakeSaid();
+      EXPECT_EQ(said.size(), 1) << said.join(' ').toStdString();
+      EXPECT_EQ(same(said.value(0)), same(u(SCFCWizardAgain))) << said.join(' ').toStdString();
+      EXPECT_EQ(editor->TransCDS()->RecordCount(), 3) << "the run wrote no line";
+      typeLine("tr_Cre");
+    }
+    // Under the lines the editor sums the debits and the credits.
+    {
+      TZfdDBGrid* lines = ShownGrid(editor);
+      ASSERT_NE(lines, nullptr);
+      std::map<QString, QString> totals;
+      for (int i = 0; i < lines->Columns()->Count(); ++i)
+        if (TZfdFooterPanel* panel = lines->ZfdColumns(i)->Panel(); panel && panel->isVisible()) {
+          QString digits;
+          for (QChar c : panel->DBText()->Caption())
+            if (c.isDigit())
+              digits += QChar(u'0' + c.digitValue());
+          totals[lines->ZfdColumns(i)->DesignFieldName()] = digits;
+        }
+      // Amounts at their one scale: 2000, not 20000000 or 2000.0000.
+      EXPECT_EQ(totals[QStringLiteral("tr_Deb")], QStringLiteral("2000"));
+      EXPECT_EQ(totals[QStringLiteral("tr_Cre")], QStringLiteral("2000"));
     }
     Shot(QStringLiteral("receipt-voucher"));
     Press(Qt::Key_F2);
@@ -431,7 +508,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       const QStringList said = TakeSaid();
       EXPECT_FALSE(editor->IsNewArt()) << "not saved: " << said.join(' ').toStdString();
     }
-    EXPECT_EQ(editor->TransCDS()->RecordCount(), 2) << "the saved voucher reads back its lines";
+    EXPECT_EQ(editor->TransCDS()->RecordCount(), 4) << "the saved voucher reads back its lines";
   }
   Window()->CloseAllFrames();
   Settle();

@@ -37,10 +37,12 @@ object Det: TZfdFrame
       item
         Width = 100
         _FieldName = 'tr_Deb'
+        Panel.DBText.AggOp = aoSum
       end
       item
         Width = 100
         _FieldName = 'tr_Cre'
+        Panel.DBText.AggOp = aoSum
       end>
   end
 end

@@ -29,6 +29,8 @@
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsParams.h"
+#include "treasury/receipts/ui/CFCWizardDlg.h"
+#include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MasterCDSFrame.h"
@@ -202,6 +204,44 @@ void TCFCUpdateArtFrame::DoCreate() {
       old(ds);
     SetCostLineReadOnly();
   };
+  if (tb_Detail) {
+    btn_Wizard = Create<TToolButton>(this);
+    btn_Wizard->SetName(QStringLiteral("btn_Wizard"));
+    btn_Wizard->SetHint(cfcText(SCFCWizardHint));
+    btn_Wizard->SetParent(tb_Detail);
+    btn_Wizard->OnClick = [this](TObject* s) { btn_WizardClick(s); };
+  }
+}
+
+void TCFCUpdateArtFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  // Ctrl+W alone runs a routine.
+  if ((key == 'W' || key == 'w') && (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (1u << ssCtrl)) {
+    key = 0;
+    btn_WizardClick(btn_Wizard);
+    return;
+  }
+  TUpdateArtFrame::FrameKeyDown(key, shift);
+}
+
+void TCFCUpdateArtFrame::btn_WizardClick(TObject*) {
+  TOrvaCDS* lines = TransCDS();
+  if (!lines || !lines->Active() || !DynCDS->Active())
+    return;
+  if (lines->State() == TDataSetState::dsEdit || lines->State() == TDataSetState::dsInsert)
+    lines->Post();
+  const int dept = DynCDS->GetFieldInt(QStringLiteral("art_Dept"));
+  const TDateTime date = DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
+  for (;;) {
+    int key = LastWizardKey;
+    if (!TCFCWizardsTreeDlg::SelectRoutine(key))
+      return;
+    LastWizardKey = key;
+    if (!TCFCWizardDlg::Execute(key, dept, lines, date,
+                                [this](int& state, int& curr) { GetCurrInfo(-1, state, curr); }))
+      return;
+    if (ShowMessageDlg(cfcText(SCFCWizardAgain), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+      return;
+  }
 }
 
 TPrnTemplate* TCFCUpdateArtFrame::CreatePrnTemplate() { return TCFCArtPrnTmpl::Make(nullptr); }

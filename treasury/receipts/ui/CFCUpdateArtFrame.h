@@ -14,6 +14,7 @@
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 
 class TMenuItem;
+class TToolButton;
 class TPopupMenu;
 
 // The settings' kinds of the receipt and payment voucher screens: the
@@ -43,6 +44,8 @@ inline constexpr char SCFCOtherLineDocsCaption[] = "انتخاب يكي از م�
 inline constexpr char SCFCOtherLineDocsTitle[] = "فهرست مدارك";
 inline constexpr char SCFCLineAccGone[] = "حساب يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
 inline constexpr char SCFCLineDetGone[] = "تفصيلي يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+inline constexpr char SCFCWizardHint[] = "اجراي روال دريافت و پرداخت (Ctrl+W)";
+inline constexpr char SCFCWizardAgain[] = "اجراي روال به پايان رسيد. آيا قصد اجراي دوباره روال را داريد؟";
 inline constexpr char SCFCArtNoAccArt[] =
     "اين سند، فاقد سند حسابداري مربوط ميباشد. اين سند هنوز در هيچ سند حسابداري منعكس نشده است (تاييد نشده است).";
 
@@ -94,6 +97,15 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   void TransCDSBeforePost(TDataSet* DataSet) override;
   void TransCDSBeforeDelete(TDataSet* DataSet) override;
   void TransCDSAfterScrollCancel(TDataSet* DataSet) override;
+
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+
+  // ---- the routines ----
+  TToolButton* btn_Wizard = nullptr;
+  // The routine chosen last in this editor, offered again by the next run.
+  int LastWizardKey = 0;
+  // Choose a routine, run it into the lines; again while the user says so.
+  void btn_WizardClick(TObject* Sender);
 
   // ---- the commands the module changes ----
   void mi_SaveEARClick(TObject* Sender);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "accounting/accounts/tests/AccountsFixture.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -13,10 +15,13 @@
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/ReceiptsModules.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/ParentForm.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <QFile>
@@ -105,4 +110,41 @@ class ReceiptsTest : public AccountsTest {
     return cupsqueue::PersianLetters(printedText(run, file)).remove(QRegularExpression(QStringLiteral("\\s")));
   }
   std::vector<TChildFrame*> frames;
+};
+
+// Receipts against the voucher definitions as well: the voucher module is
+// registered first, and its definitions are made when another suite of
+// the program made the definition modules before it was registered.
+class ReceiptsVoucherTest : public ReceiptsTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterVouchersDDModules();
+    ReceiptsTest::SetUpTestSuite();
+    if (!ArtMD_DD_DM)
+      Create<TArtMD_DD_DM>(nullptr);
+  }
+  // The editors the test opened, ended and freed; the dispatcher's main
+  // window forgotten and freed.
+  void TearDown() override {
+    for (TCFCUpdateArtFrame* e : editors) {
+      if (e->Editing() && !e->IsNewArt())
+        e->EndEdit();
+      e->Free();
+    }
+    editors.clear();
+    TArtDispatcher::MainWindow = nullptr;
+    if (host)
+      host->Free();
+    host = nullptr;
+    ReceiptsTest::TearDown();
+  }
+  TParentForm* host = nullptr;
+  std::vector<TCFCUpdateArtFrame*> editors;
+};
+
+// A new voucher's header dialog, confirmed at once.
+class TConfirmedCFCArtDlg : public TChildFrame {
+ public:
+  explicit TConfirmedCFCArtDlg(TComponent* owner) : TChildFrame(owner, nullptr, nullptr, 0) {}
+  TModalResult ShowModalFrame() override { return mrOk; }
 };

@@ -52,17 +52,10 @@ namespace {
 
 // The editor of a client that does not ask the rights it is told to skip:
 // what the server alone then decides.
-// A header dialog confirmed at once.
-class TConfirmedCFCDlg : public TChildFrame {
- public:
-  explicit TConfirmedCFCDlg(TComponent* owner) : TChildFrame(owner, nullptr, nullptr, 0) {}
-  TModalResult ShowModalFrame() override { return mrOk; }
-};
-
 class TLaxCFCEditor : public TCFCUpdateArtFrame {
  public:
   using TCFCUpdateArtFrame::TCFCUpdateArtFrame;
-  TChildFrame* CreateArtDlgFrame() override { return Create<TConfirmedCFCDlg>(this); }
+  TChildFrame* CreateArtDlgFrame() override { return Create<TConfirmedCFCArtDlg>(this); }
   std::vector<int> Skipped;
   bool LetCostLines = false;
   void CheckLineEditable(int editKind) override {
@@ -96,12 +89,8 @@ struct TAnswerAll {
   }
 };
 
-class CFCVouchers : public ReceiptsTest {
+class CFCVouchers : public ReceiptsVoucherTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    ReceiptsTest::SetUpTestSuite();
-  }
   void SetUp() override {
     ReceiptsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
@@ -115,19 +104,6 @@ class CFCVouchers : public ReceiptsTest {
     TArtDispatcher::MainWindow = host;
     cash = account({{"acc_num", 1}, {"acc_name", "صندوق"}});
     bank = account({{"acc_num", 2}, {"acc_name", "بانك"}});
-  }
-  void TearDown() override {
-    for (TCFCUpdateArtFrame* e : editors) {
-      if (e->Editing() && !e->IsNewArt())
-        e->EndEdit();
-      e->Free();
-    }
-    editors.clear();
-    TArtDispatcher::MainWindow = nullptr;
-    if (host)
-      host->Free();
-    host = nullptr;
-    ReceiptsTest::TearDown();
   }
   TDateTime day(int n) const { return app->SysInf().CurFYStart + n; }
   static Currency money(qint64 units) { return Currency::fromRaw(units * 10000); }
@@ -210,8 +186,6 @@ class CFCVouchers : public ReceiptsTest {
     EXPECT_GT(QFileInfo(path).size(), 0) << name;
   }
   int cash = 0, bank = 0;
-  TParentForm* host = nullptr;
-  std::vector<TCFCUpdateArtFrame*> editors;
 };
 
 }  // namespace
