@@ -752,6 +752,153 @@ CREATE TRIGGER ins_WBPWRInf_Checks BEFORE INSERT OR UPDATE ON _WBPWRInf
 FOR EACH ROW EXECUTE FUNCTION trg_WBPWRInf_Checks()
 GO
 --#endif
+/*
+  The stamp of the field definitions: a new random value whenever a row of
+  a definition table (or an event kind) is written, by any connection, in
+  the writer's transaction. A server keeps the field managers it loaded
+  while the stamp it loaded them under stands; a value, never a counter,
+  so that a change rolled back and another one made do not meet on one
+  number.
+*/
+CREATE TABLE _WDefsStamp (
+  wds_Key INTEGER NOT NULL PRIMARY KEY,
+  wds_Stamp VARCHAR(32) NOT NULL,
+  CONSTRAINT "CK__WDefsStamp_Key" CHECK (wds_Key = 1))
+GO
+--#if sqlite
+INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+GO
+CREATE TRIGGER ins_WFixDef_Stamp AFTER INSERT ON _WFixDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WFixDef_Stamp AFTER UPDATE ON _WFixDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WFixDef_Stamp AFTER DELETE ON _WFixDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WWRDef_Stamp AFTER INSERT ON _WWRDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WWRDef_Stamp AFTER UPDATE ON _WWRDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WWRDef_Stamp AFTER DELETE ON _WWRDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WMainDef_Stamp AFTER INSERT ON _WMainDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WMainDef_Stamp AFTER UPDATE ON _WMainDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WMainDef_Stamp AFTER DELETE ON _WMainDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WTransKinds_Stamp AFTER INSERT ON _WTransKinds FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WTransKinds_Stamp AFTER UPDATE ON _WTransKinds FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WTransKinds_Stamp AFTER DELETE ON _WTransKinds FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WTransDef_Stamp AFTER INSERT ON _WTransDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WTransDef_Stamp AFTER UPDATE ON _WTransDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WTransDef_Stamp AFTER DELETE ON _WTransDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+--#else
+INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, replace(gen_random_uuid()::text, '-', ''))
+GO
+CREATE OR REPLACE FUNCTION trg_WDefsStamp() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, replace(gen_random_uuid()::text, '-', ''))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+  RETURN NULL;
+END $$
+GO
+CREATE TRIGGER chg_WFixDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WFixDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WFixDef_Stamp AFTER TRUNCATE ON _WFixDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WWRDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WWRDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WWRDef_Stamp AFTER TRUNCATE ON _WWRDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WMainDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WMainDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WMainDef_Stamp AFTER TRUNCATE ON _WMainDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WTransKinds_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WTransKinds
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WTransKinds_Stamp AFTER TRUNCATE ON _WTransKinds
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WTransDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WTransDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WTransDef_Stamp AFTER TRUNCATE ON _WTransDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+--#endif
 -- Export methods of payroll rows to dBase files (_WDBFExpDefs) and to text
 -- files (_WTxtExpDefs), with their lines: what each column of the file
 -- receives. Methods of the event family name an event kind. The code-page
