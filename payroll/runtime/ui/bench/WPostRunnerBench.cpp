@@ -1,14 +1,15 @@
 // A month's salary post through the post runner as the post worksheet calls
-// it (batches of 200 keys), through the in-process server: 150
-// personnel, 150 monthly-variable and 150 main fields, eleven months posted
-// before, a program of about 200 statements with IF and an XXSUM over the
-// posted months, for 100 and for 2,000 persons. Goals, measured in
-// the same run: 2,000 persons within 1.1 x 20 times 100 persons (linear),
-// and within 1.5 times the physical limit: the machine running the same
-// program over the same rows alone, plus the bare statements reading and
-// writing the same rows (the batch selects; per person the main-record
-// insert and the personnel update in a transaction of its own; the log
-// once). Each figure is the median of three rounds.
+// it (batches of 200 keys), through the in-process server and over HTTP
+// through vivur-server's endpoint on loopback: 150 personnel, 150
+// monthly-variable and 150 main fields, eleven months posted before, a
+// program of about 200 statements with IF and an XXSUM over the posted
+// months, for 100 and for 2,000 persons. Goals, measured in the same run:
+// 2,000 persons within 1.1 x 20 times 100 persons (linear), and within 1.5
+// times (2.5 times over HTTP) the physical limit: the machine running the
+// same program over the same rows alone, plus the bare statements reading
+// and writing the same rows (the batch selects; per person the month-sum
+// read, the main-record insert and the personnel update in a transaction
+// of its own; the log once). Each figure is the median of three rounds.
 // SQLite, then PostgreSQL when scripts/test-services.sh runs one.
 // Usage: payroll_runtime_ui_bench_WPostRunnerBench [persons] (default 2000).
 #include "client/OrvaSecurity.h"
@@ -29,7 +30,10 @@
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/BenchSettings.h"
+#include "platform/net/AppServerEndpoint.h"
 #include "server/LocalVivURSrvDM.h"
+#include "server/RemoteRequests.h"
+#include "server/VivURSrvDM.h"
 #include "server/ServerSchema.h"
 
 #include <unistd.h>
@@ -91,6 +95,22 @@ class TBenchPostRunner : public TWPostRunner {
  public:
   explicit TBenchPostRunner(int month) : TWPostRunner(month, QString(), QString()) {}
   void Read(const QString& keys) { openBatch(keys); }
+};
+
+// The application object of the HTTP road: vivur-server's account.
+class TBenchHttpApp : public TAccCltApp {
+ public:
+  explicit TBenchHttpApp(TComponent* owner) : TAccCltApp(owner) {}
+  QString Password;
+
+ protected:
+  bool AskServerCredentials(const QString&, const QString& refusal, QString& user, QString& password) override {
+    if (!refusal.isEmpty())
+      return false;
+    user = QStringLiteral("clerk");
+    password = Password;
+    return true;
+  }
 };
 
 // One backend's figures, printed; false when the run could not be made.
@@ -159,20 +179,26 @@ bool runOn(DbBackend backend, const char* name, int persons) {
     while (cur->next())
       keys << cur->value(0).toInt();
   }
-  TCallerImpersonation as(TCallerToken{getuid() + 7, QStringLiteral("clerk"), {}});
+  const TCallerToken clerk{getuid() + 7, QStringLiteral("clerk"), {}};
+  TCallerImpersonation as(clerk);
   TUserSessions sessions(FacilitySetCount);
   sessions.Init();
   TLocalVivURSrvDM::RegisterSoftwareKinds(sessions);
   TLocalVivURSrvDM module(db.server(), sessions, db.name());
-  TAccCltApp* app = Create<TAccCltApp>(nullptr);
-  app->SetLocalBroker(&module);
-  RegisterWCltFieldMngrTasks(*app);
-  app->LoginToServer(db.name());
-  if (!app->IsLoggedIn() || WCltFieldMngrs().Main.Count() != FieldsPerKind) {
+  // One logged-in application object at a time: the runners use it.
+  auto login = [&](TAccCltApp* app) {
+    RegisterWCltFieldMngrTasks(*app);
+    app->LoginToServer(db.name());
+    if (app->IsLoggedIn() && WCltFieldMngrs().Main.Count() == FieldsPerKind)
+      return true;
     std::fprintf(stderr, "no payroll session\n");
     app->Free();
     return false;
-  }
+  };
+  TAccCltApp* app = Create<TAccCltApp>(nullptr);
+  app->SetLocalBroker(&module);
+  if (!login(app))
+    return false;
   auto conn = db.open();
   auto clear = [&] {
     conn->execute(QStringLiteral("delete from _WMainInf where mi_Month = ?"), {DbValue(Month)});
@@ -225,6 +251,11 @@ bool runOn(DbBackend backend, const char* name, int persons) {
         marks << QStringLiteral("?");
       }
       for (int i = 0; i < n; ++i) {
+        auto months = conn->query(QStringLiteral("select mi_MA2001, mi_Month from _WMainInf where mi_FixKey = ? and "
+                                                 "mi_Month >= 1 and mi_Month <= 11 order by mi_Month"),
+                                  {DbValue(keys[i])});
+        while (months->next()) {
+        }
         conn->beginTransaction();
         QVector<DbValue> params{DbValue(log), DbValue::fromDateTime(Now())};
         for (int f = 1; f <= FieldsPerKind; ++f)
@@ -246,14 +277,58 @@ bool runOn(DbBackend backend, const char* name, int persons) {
   const double large = median3([&] { return runner(persons); });
   const double machineLarge = median3([&] { return machine(persons); });
   const double bareLarge = median3([&] { return bare(persons); });
-  const double linear = large / (small1 * persons / small);
   const double limit = machineLarge + bareLarge;
   std::printf(
       "%s in process: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); machine alone "
       "%.3f s + bare statements %.3f s = limit %.3f s, ratio %.2f (goal 1.50)\n",
-      name, small, small1, persons, large, linear, machineLarge, bareLarge, limit, large / limit);
+      name, small, small1, persons, large, large / (small1 * persons / small), machineLarge, bareLarge, limit,
+      large / limit);
+  std::fflush(stdout);
   app->LogoutCurrent();
   app->Free();
+
+  // The same runs over HTTP, against the same limit.
+  TUserSessions remoteSessions(FacilitySetCount);
+  remoteSessions.Init();
+  TVivURSrvDM::RegisterSoftwareKinds(remoteSessions);
+  const QString password = QStringLiteral("pw-%1").arg(getpid());
+  TEndpointConfig ec;
+  ec.ModulePoolSize = 2;
+  TAppServerEndpoint endpoint(
+      ec,
+      [&]() -> std::unique_ptr<TServerModule> {
+        auto m = std::make_unique<TVivURSrvDM>(db.server(), db.name(), remoteSessions);
+        RegisterRemoteRequests(*m);
+        return m;
+      },
+      [&](const QString& user, const QString& pw, const QString&, QString& reason) -> std::optional<TServerCaller> {
+        if (user == clerk.UserName && pw == password)
+          return TServerCaller{clerk.Uid, clerk.UserName, clerk.GroupIds, {}};
+        reason = QStringLiteral("refused");
+        return std::nullopt;
+      });
+  endpoint.RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
+    TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
+    call();
+  };
+  endpoint.Start();
+  auto* remote = Create<TBenchHttpApp>(nullptr);
+  remote->Password = password;
+  remote->SetServerHost(QStringLiteral("127.0.0.1:%1").arg(endpoint.Port()));
+  if (!login(remote)) {
+    endpoint.Stop();
+    return false;
+  }
+  const double smallHttp = median3([&] { return runner(small); });
+  const double largeHttp = median3([&] { return runner(persons); });
+  std::printf("%s over HTTP: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); limit %.3f s, "
+              "ratio %.2f (goal 2.50)\n",
+              name, small, smallHttp, persons, largeHttp, largeHttp / (smallHttp * persons / small), limit,
+              largeHttp / limit);
+  std::fflush(stdout);
+  remote->LogoutCurrent();
+  remote->Free();
+  endpoint.Stop();
   return true;
 }
 
