@@ -606,8 +606,8 @@ GO
 CREATE INDEX "IX__WBPWRInf_Dept" ON _WBPWRInf (bpwri_Dept)
 GO
 /*
-  The month of a run never changes; a record belongs to the month of its
-  run and to an operational (leaf) organisation unit; a record reflected in
+  The month of a run never changes; a person and a record belong to an
+  operational (leaf) organisation unit, a record to the month of its run; a record reflected in
   a payroll voucher stays; back-pay records and worksheet rows are of the
   person and month of their main record.
 */
@@ -619,6 +619,19 @@ GO
 CREATE TRIGGER upd_WBPLog_Month BEFORE UPDATE OF bpl_Month ON _WBPLog FOR EACH ROW
 WHEN NEW.bpl_Month <> OLD.bpl_Month
 BEGIN SELECT RAISE(ABORT, '_WBPLogMonthReadOnly'); END
+GO
+CREATE TRIGGER ins_WFixInf_Checks BEFORE INSERT ON _WFixInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_FixInfOrgUnitShouldBeLeaf') WHERE EXISTS (SELECT 1 FROM _WOrgUnits
+    WHERE ou_Key = NEW.fi_OrgUnitKey AND ou_CDC <> 0);
+END
+GO
+CREATE TRIGGER upd_WFixInf_Checks BEFORE UPDATE OF fi_OrgUnitKey ON _WFixInf FOR EACH ROW
+WHEN NEW.fi_OrgUnitKey <> OLD.fi_OrgUnitKey
+BEGIN
+  SELECT RAISE(ABORT, '_FixInfOrgUnitShouldBeLeaf') WHERE EXISTS (SELECT 1 FROM _WOrgUnits
+    WHERE ou_Key = NEW.fi_OrgUnitKey AND ou_CDC <> 0);
+END
 GO
 CREATE TRIGGER ins_WMainInf_Checks BEFORE INSERT ON _WMainInf FOR EACH ROW
 BEGIN
@@ -673,6 +686,18 @@ BEGIN
 END
 GO
 --#else
+CREATE OR REPLACE FUNCTION trg_WFixInf_Checks() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF (TG_OP = 'INSERT' OR NEW.fi_OrgUnitKey <> OLD.fi_OrgUnitKey) AND EXISTS (SELECT 1 FROM _WOrgUnits
+      WHERE ou_Key = NEW.fi_OrgUnitKey AND ou_CDC <> 0) THEN
+    RAISE EXCEPTION '_FixInfOrgUnitShouldBeLeaf';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_WFixInf_Checks BEFORE INSERT OR UPDATE ON _WFixInf
+FOR EACH ROW EXECUTE FUNCTION trg_WFixInf_Checks()
+GO
 CREATE OR REPLACE FUNCTION trg_WMainLog_Month() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   IF NEW.ml_Month <> OLD.ml_Month THEN
