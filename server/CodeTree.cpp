@@ -74,9 +74,13 @@ void CheckNotBelowItself(DbConnection& conn, const TCodeTreeNames& n, int key, c
 
 std::vector<int> Children(DbConnection& conn, const TCodeTreeNames& n, int key) {
   std::vector<int> out;
-  auto cur = key > 0 ? conn.query(QStringLiteral("select %1 from %2 where %3 = ? order by %4").arg(n.Key, n.Table, n.Parent, n.Num),
-                                  {DbValue(key)})
-                     : conn.query(QStringLiteral("select %1 from %2 where %3 is null order by %4").arg(n.Key, n.Table, n.Parent, n.Num));
+  auto cur =
+      key > 0
+          ? conn.query(
+                QStringLiteral("select %1 from %2 where %3 = ? order by %4").arg(n.Key, n.Table, n.Parent, n.Num),
+                {DbValue(key)})
+          : conn.query(
+                QStringLiteral("select %1 from %2 where %3 is null order by %4").arg(n.Key, n.Table, n.Parent, n.Num));
   while (cur->next())
     out.push_back(cur->value(0).toInt());
   return out;
@@ -86,6 +90,16 @@ void DeleteSubtree(DbConnection& conn, const TCodeTreeNames& n, int key) {
   for (int child : Children(conn, n, key))
     DeleteSubtree(conn, n, child);
   conn.execute(QStringLiteral("delete from %1 where %2 = ?").arg(n.Table, n.Key), {DbValue(key)});
+}
+
+TRowRuleValues::Values StoredRow(DbConnection& conn, const TCodeTreeNames& n, const QString& columns, int key) {
+  auto cur = conn.query(QStringLiteral("select %1 from %2 where %3 = ?").arg(columns, n.Table, n.Key), {DbValue(key)});
+  TRowRuleValues::Values v;
+  if (!cur->next())
+    return v;
+  for (int i = 0; i < cur->fieldCount(); ++i)
+    v[cur->fieldName(i).toLower()] = cur->value(i).toVariant();
+  return v;
 }
 
 TCodeLevel Recode(DbConnection& conn, const TCodeTreeNames& n, int key) {
@@ -159,13 +173,14 @@ void TCodeTreeRule::AfterRow(DbConnection& conn, TRowRuleRow& row) {
     // An insert whose key the client does not hold: found by its place.
     const DbValue parent = ctParent(row.New(n_.Parent));
     const DbValue num(row.New(n_.Num).toInt());
-    key = parent.isNull()
-              ? conn.scalar(QStringLiteral("select %1 from %2 where %3 is null and %4 = ?").arg(n_.Key, n_.Table, n_.Parent, n_.Num),
-                            {num})
-                    .toVariant()
-              : conn.scalar(QStringLiteral("select %1 from %2 where %3 = ? and %4 = ?").arg(n_.Key, n_.Table, n_.Parent, n_.Num),
-                            {parent, num})
-                    .toVariant();
+    key = parent.isNull() ? conn.scalar(QStringLiteral("select %1 from %2 where %3 is null and %4 = ?")
+                                            .arg(n_.Key, n_.Table, n_.Parent, n_.Num),
+                                        {num})
+                                .toVariant()
+                          : conn.scalar(QStringLiteral("select %1 from %2 where %3 = ? and %4 = ?")
+                                            .arg(n_.Key, n_.Table, n_.Parent, n_.Num),
+                                        {parent, num})
+                                .toVariant();
   }
   const CodeTree::TCodeLevel cl = CodeTree::Recode(conn, n_, key.toInt());
   row.SetNew(n_.Code, cl.Code);

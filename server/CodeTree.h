@@ -56,6 +56,9 @@ void CheckNotBelowItself(DbConnection& conn, const TCodeTreeNames& n, int key, c
 std::vector<int> Children(DbConnection& conn, const TCodeTreeNames& n, int key);
 // A row with its subtree, leaves first.
 void DeleteSubtree(DbConnection& conn, const TCodeTreeNames& n, int key);
+// The stored row's columns (a select list), by lower-case name; empty
+// when no row has the key.
+TRowRuleValues::Values StoredRow(DbConnection& conn, const TCodeTreeNames& n, const QString& columns, int key);
 // Writes the stored row's code and level from its parent.
 TCodeLevel Recode(DbConnection& conn, const TCodeTreeNames& n, int key);
 // The subtree below a row, parents before children.

@@ -52,20 +52,15 @@ class TGeoLocRule : public TCodeTreeRule {
 
  protected:
   void CheckDigitsChange(DbConnection& conn, int key) override {
-    if (conn.scalar(QStringLiteral("select count(*) from _AddressBook where ab_GeoLocKey = ?"), {DbValue(key)}).toInt() > 0)
+    if (conn.scalar(QStringLiteral("select count(*) from _AddressBook where ab_GeoLocKey = ?"), {DbValue(key)})
+            .toInt() > 0)
       throw EDbError(QString::fromLatin1(SGeoLocUsedInAddressBookCDCReadOnly), DbErrorKind::Raised);
   }
 };
 
 TRowRuleValues::Values storedGeoLoc(DbConnection& conn, int key) {
-  auto cur = conn.query(QStringLiteral("select gl_Key, gl_ParentKey, gl_Num, gl_CDC, gl_DCC, gl_Name, gl_OName from _GeoLocs where gl_Key = ?"),
-                        {DbValue(key)});
-  TRowRuleValues::Values v;
-  if (!cur->next())
-    return v;
-  for (int i = 0; i < cur->fieldCount(); ++i)
-    v[cur->fieldName(i).toLower()] = cur->value(i).toVariant();
-  return v;
+  return CodeTree::StoredRow(conn, geoLocNames(),
+                             QStringLiteral("gl_Key, gl_ParentKey, gl_Num, gl_CDC, gl_DCC, gl_Name, gl_OName"), key);
 }
 
 // One change of a stored location through the rule.

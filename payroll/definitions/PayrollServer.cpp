@@ -15,9 +15,9 @@
 void RegisterPayrollServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("payroll/definitions");
-  d.Answers = {PayrollExclusiveReqNo,          WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
-               WDataRequests::BackPayRowReqNo, WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo,
-               WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo, WOrgUnitRules::DeleteOrgUnitReqNo};
+  d.Answers = {PayrollExclusiveReqNo,           WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
+               WDataRequests::BackPayRowReqNo,  WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo,
+               WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo,  WOrgUnitRules::DeleteOrgUnitReqNo};
   d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The definitions describe the fields and programs every payroll

@@ -50,9 +50,7 @@ DbValue ouParent(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? Db
 [[noreturn]] void ouRaise(const char* name) { throw EDbError(QString::fromLatin1(name), DbErrorKind::Raised); }
 
 bool ouUsedIn(DbConnection& conn, const char* table, const char* column, int key) {
-  return conn
-             .scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(ou(table), ou(column)),
-                     {DbValue(key)})
+  return conn.scalar(QStringLiteral("select count(*) from %1 where %2 = ?").arg(ou(table), ou(column)), {DbValue(key)})
              .toInt() > 0;
 }
 
@@ -78,20 +76,10 @@ std::shared_ptr<TRowRule> ouRule() {
 // The columns a copy takes, after ou_ParentKey.
 constexpr const char* kCopied[] = {"ou_Num", "ou_CDC", "ou_DCC", "ou_Name", "ou_OName", "ou_DefDept", "ou_Note"};
 
-TRowRuleValues::Values storedUnit(DbConnection& conn, int key) {
-  auto cur = conn.query(QStringLiteral("select ou_Key, ou_ParentKey, ou_Num, ou_CDC, ou_DCC, ou_Name, ou_OName, "
-                                       "ou_DefDept, ou_Note from _WOrgUnits where ou_Key = ?"),
-                        {DbValue(key)});
-  TRowRuleValues::Values v;
-  if (!cur->next())
-    return v;
-  for (int i = 0; i < cur->fieldCount(); ++i)
-    v[cur->fieldName(i).toLower()] = cur->value(i).toVariant();
-  return v;
-}
-
 TRowRuleValues::Values needUnit(DbConnection& conn, int key) {
-  TRowRuleValues::Values v = storedUnit(conn, key);
+  TRowRuleValues::Values v = CodeTree::StoredRow(
+      conn, ouNames(),
+      QStringLiteral("ou_Key, ou_ParentKey, ou_Num, ou_CDC, ou_DCC, ou_Name, ou_OName, ou_DefDept, ou_Note"), key);
   if (v.empty())
     throw EDbError(QStringLiteral("Sys Error: the organisation unit %1 was not found").arg(key));
   return v;
@@ -182,7 +170,8 @@ void WOrgUnitRules::RegisterProcedures() {
   static std::once_flag once;
   std::call_once(once, [] {
     DbProcedures::registerProcedure(QStringLiteral("zsp_ChangeOrgUnitParent"), [](DbConnection& conn, DbProcParams& p) {
-      changeParent(conn, p.value(QStringLiteral("AKey")).toInt(), ouParent(p.value(QStringLiteral("ANewParent")).toVariant()));
+      changeParent(conn, p.value(QStringLiteral("AKey")).toInt(),
+                   ouParent(p.value(QStringLiteral("ANewParent")).toVariant()));
     });
     DbProcedures::registerProcedure(QStringLiteral("zsp_CopyOrgUnit"), [](DbConnection& conn, DbProcParams& p) {
       copyTree(conn, p.value(QStringLiteral("AnSrcKey")).toInt(),
@@ -199,8 +188,9 @@ void WOrgUnitRules::RegisterProcedures() {
       CodeTree::Recode(conn, ouNames(), p.value(QStringLiteral("AKey")).toInt());
     });
     DbProcedures::registerProcedure(
-        QStringLiteral("zsp_RefreshChildrenOrgUnitCodeLevel"),
-        [](DbConnection& conn, DbProcParams& p) { CodeTree::RecodeChildren(conn, ouNames(), p.value(QStringLiteral("AKey")).toInt()); });
+        QStringLiteral("zsp_RefreshChildrenOrgUnitCodeLevel"), [](DbConnection& conn, DbProcParams& p) {
+          CodeTree::RecodeChildren(conn, ouNames(), p.value(QStringLiteral("AKey")).toInt());
+        });
   });
 }
 
@@ -229,14 +219,16 @@ void WOrgUnitRules::Attach(TModuleSeam& seam) {
     p.add(QStringLiteral("ACopyChildren"), DbValue(GetXMLAttrBool(r, QStringLiteral("Chl"))));
     module.Connection().callProcedure(QStringLiteral("zsp_CopyOrgUnit;1"), p);
   });
-  seam.Request(DeleteOrgUnitReqNo, DeleteOrgUnitFacility, [&module, needPayroll](int, TDOMDocument& req, TDOMDocument&) {
-    needPayroll();
-    DbProcParams p;
-    p.add(QStringLiteral("AKey"), DbValue(ouKeyAttr(req.documentElement(), "OU")));
-    module.Connection().callProcedure(QStringLiteral("zsp_DeleteOrgUnit;1"), p);
-  });
-  seam.Request(RenumOrgUnitsReqNo, RenumOrgUnitsFacility, [&module, needPayroll](int, TDOMDocument& req, TDOMDocument&) {
-    needPayroll();
-    TOrvaSrvWorker::RenumberChildren(module.Connection(), module.RowRules, req, kOrgUnitTree);
-  });
+  seam.Request(DeleteOrgUnitReqNo, DeleteOrgUnitFacility,
+               [&module, needPayroll](int, TDOMDocument& req, TDOMDocument&) {
+                 needPayroll();
+                 DbProcParams p;
+                 p.add(QStringLiteral("AKey"), DbValue(ouKeyAttr(req.documentElement(), "OU")));
+                 module.Connection().callProcedure(QStringLiteral("zsp_DeleteOrgUnit;1"), p);
+               });
+  seam.Request(RenumOrgUnitsReqNo, RenumOrgUnitsFacility,
+               [&module, needPayroll](int, TDOMDocument& req, TDOMDocument&) {
+                 needPayroll();
+                 TOrvaSrvWorker::RenumberChildren(module.Connection(), module.RowRules, req, kOrgUnitTree);
+               });
 }

@@ -140,8 +140,7 @@ std::shared_ptr<const TWSrvFieldMngrs> TWSrvFieldMngrs::Current(DbConnection& co
   if (readDefsStamp(conn) != stamp)
     return fields;
   std::lock_guard<std::mutex> guard(cache.lock);
-  auto same = std::find_if(cache.entries.begin(), cache.entries.end(),
-                           [&](const auto& e) { return e.first == stamp; });
+  auto same = std::find_if(cache.entries.begin(), cache.entries.end(), [&](const auto& e) { return e.first == stamp; });
   if (same != cache.entries.end())
     return same->second;
   if (int(cache.entries.size()) >= TWFieldMngrsCache::MaxEntries)

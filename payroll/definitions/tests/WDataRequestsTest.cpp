@@ -347,8 +347,8 @@ TEST_P(WDataRequestsTest, PostsReadTheDefinitionsAgainOnlyAfterTheyChange) {
   WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 22, wdtAmount});
   conn->commit();
   for (const Client* c : std::initializer_list<const Client*>{&clerk, &clients[0]}) {
-    const Reply r = post(*c, person[2], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA22=\"3\"/>", QString(),
-                         c == &clerk ? 4 : 5);
+    const Reply r =
+        post(*c, person[2], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA22=\"3\"/>", QString(), c == &clerk ? 4 : 5);
     ASSERT_EQ(r.ErrNo, 0) << c->Name << ": " << r.ErrStr.toStdString();
   }
   EXPECT_EQ(number("select count(*) from _WMainInf where mi_MA22 = 30000"), 2);

@@ -75,22 +75,25 @@ class WOrgUnitRulesTest : public PayrollServerTest {
     apply(c, dd(), delta, &messages);
     return messages.join(QLatin1Char('\n'));
   }
-  QString code(int key) { return text(QStringLiteral("select ou_Code from _WOrgUnits where ou_Key = ?"), {DbValue(key)}); }
+  QString code(int key) {
+    return text(QStringLiteral("select ou_Code from _WOrgUnits where ou_Key = ?"), {DbValue(key)});
+  }
   // The whole tree: code, level and number lines in code order.
   QString tree() {
     QStringList out;
     auto cur = conn->query(QStringLiteral("select ou_Code, ou_Level, ou_Num from _WOrgUnits order by ou_Code"));
     while (cur->next())
-      out << QStringLiteral("%1 %2 %3").arg(cur->value(0).toString(), cur->value(1).toString(),
-                                            cur->value(2).toString());
+      out << QStringLiteral("%1 %2 %3")
+                 .arg(cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString());
     return out.join(QLatin1Char('\n'));
   }
   // Leaves first.
   void clear() {
     conn->execute("delete from _WFixInf");
     while (number(QStringLiteral("select count(*) from _WOrgUnits")) > 0)
-      conn->execute(QStringLiteral("delete from _WOrgUnits where ou_Key not in "
-                                   "(select ou_ParentKey from _WOrgUnits where ou_ParentKey is not null)"));
+      conn->execute(
+          QStringLiteral("delete from _WOrgUnits where ou_Key not in "
+                         "(select ou_ParentKey from _WOrgUnits where ou_ParentKey is not null)"));
   }
   void person(int num, int unit) {
     conn->execute(
@@ -126,11 +129,10 @@ TEST_P(WOrgUnitRulesTest, CodesFollowTheParentsDigitsAndDashOnEveryWrite) {
       int parent, num;
       const char* marker;
     } refused[] = {
-        {0, 12, "_TooManyOrgUnitNumDigits"},    // wider than the root digits
-        {top, 100, "_TooManyOrgUnitNumDigits"}, // wider than the group's
-        {grand, 1, "_TooManyOrgUnitNumDigits"}, // an operational unit has no children
-        {0, 1, "IX__WOrgUnits_ParentKeyNum"},
-        {top, 5, "IX__WOrgUnits_ParentKeyNum"},
+        {0, 12, "_TooManyOrgUnitNumDigits"},     // wider than the root digits
+        {top, 100, "_TooManyOrgUnitNumDigits"},  // wider than the group's
+        {grand, 1, "_TooManyOrgUnitNumDigits"},  // an operational unit has no children
+        {0, 1, "IX__WOrgUnits_ParentKeyNum"},   {top, 5, "IX__WOrgUnits_ParentKeyNum"},
         {9999, 1, "FK__WOrgUnits__WOrgUnits"},
     };
     for (const auto& k : refused) {
@@ -159,8 +161,9 @@ TEST_P(WOrgUnitRulesTest, AUnitThatPersonsOrSalariesNameKeepsItsDigits) {
   EXPECT_EQ(translated(change(c, leaf, {{3, 1}})),
             translated(QString::fromLatin1(WOrgUnitRules::SWOrgUnitUsedInFixInfCDCReadOnly)));
   // Moved on, the person leaves a salary record naming the unit behind.
-  conn->execute("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
-                "select '2026-01-01 00:00:00.000', min(u_Num), 3, 'x' from _Users");
+  conn->execute(
+      "insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
+      "select '2026-01-01 00:00:00.000', min(u_Num), 3, 'x' from _Users");
   conn->execute(QStringLiteral("insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, "
                                "mi_DateTime) select ml_Key, fi_Key, fi_Dept, %1, 3, ml_DateTime from _WMainLog, "
                                "_WFixInf")
@@ -233,9 +236,7 @@ TEST_P(WOrgUnitRulesTest, EachRequestNeedsItsFacilityFullPayrollAndKeysOnly) {
   ASSERT_GT(a1, 0);
   const QString before = tree();
   const std::vector<std::pair<const char*, QVariant>> attrs = {{"OU", a1}, {"Par", b}, {"PKey", a}, {"StNum", 5}};
-  const struct {
-    int reqNo, facility;
-  } cases[] = {{262, 903}, {263, 904}, {264, 905}, {265, 907}};
+  const struct { int reqNo, facility; } cases[] = {{262, 903}, {263, 904}, {264, 905}, {265, 907}};
   for (const auto& k : cases) {
     withdraw(k.facility);
     relogin();
