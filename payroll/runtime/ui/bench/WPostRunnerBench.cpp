@@ -201,6 +201,8 @@ bool runOn(DbBackend backend, const char* name, int persons) {
                                  "mi_DateTime, mi_IsClear, mi_MA2001) select ml_Key, fi_Key, fi_Dept, fi_OrgUnitKey, "
                                  "ml_Month, ml_DateTime, 0, fi_FI1 from _WFixInf, _WMainLog"));
     conn->commit();
+    // The planner's statistics, as a database in use has them.
+    conn->execute(QStringLiteral("analyze"));
     const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkPost, Month, programSource(), nullptr);
     if (!c.Ok) {
       std::fprintf(stderr, "the program does not compile: %s\n", qPrintable(c.Error));
