@@ -12,7 +12,8 @@
 // read, the main-record insert and the personnel update in a transaction
 // of its own; the log once; the event read). Each figure is the median of
 // three rounds.
-// SQLite, then PostgreSQL when scripts/test-services.sh runs one.
+// SQLite, then PostgreSQL when scripts/test-services.sh runs one
+// (VIVUR_BENCH_BACKENDS names one backend alone).
 // Usage: payroll_runtime_ui_bench_WPostRunnerBench [persons] (default 2000).
 #include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
@@ -33,6 +34,7 @@
 #include "platform/db/TestDatabases.h"
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testkit/BenchServer.h"
 #include "platform/testkit/BenchSettings.h"
 #include "server/LocalVivURSrvDM.h"
 #include "server/RemoteRequests.h"
@@ -125,11 +127,9 @@ class TBenchHttpApp : public TAccCltApp {
 // One backend's figures, printed; false when the run could not be made.
 bool runOn(DbBackend backend, const char* name, int persons) {
   const int small = 100;
-  auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) {
-    std::printf("%s: not configured\n", name);
+  auto cfg = BenchServer(backend);
+  if (!cfg)
     return true;
-  }
   DbTesting::TestDatabase db(*cfg);
   QVector<int> keys;
   int kind = 0;
