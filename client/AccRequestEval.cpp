@@ -252,6 +252,9 @@ const DDRule kDDRules[] = {
     {397, "_WEnumGroups", "974", "976 and full4", "977 and full4", "975 and full4"},
     {398, "_WEnums", "895", "897 and full4", "898 and full4", "896 and full4"},
     {399, "_WTransKinds", "994", "996 and full4", "997 and full4", "995 and full4"},
+    // The organisation units: named by every payroll screen, read by all;
+    // written with their facilities and full use of payroll.
+    {403, "_WOrgUnits", "yes", "900 and full4", "901 and full4", "902 and full4"},
     {404, "_WOtherPrgs", "1015", "1017 and full4 and keep:op_Src", "1018 and full4 and keep:op_Src",
      "1016 and full4 and oth:op_Inserter:1109"},
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",

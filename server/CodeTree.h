@@ -12,8 +12,11 @@
 //   CodeTree::RecodeChildren(conn, names, key);
 #pragma once
 
+#include "platform/data/RowRules.h"
+
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 class DbConnection;
 class DbValue;
@@ -48,9 +51,38 @@ void CheckFirstLevelNumber(DbConnection& conn, const TCodeTreeNames& n, const Db
                            const QVariant& key);
 // A parent that is the row itself or lies below it is refused.
 void CheckNotBelowItself(DbConnection& conn, const TCodeTreeNames& n, int key, const DbValue& parent);
+// The keys of a row's children (the first level for a key of 0 or less),
+// in number order.
+std::vector<int> Children(DbConnection& conn, const TCodeTreeNames& n, int key);
+// A row with its subtree, leaves first.
+void DeleteSubtree(DbConnection& conn, const TCodeTreeNames& n, int key);
+// The stored row's columns (a select list), by lower-case name; empty
+// when no row has the key.
+TRowRuleValues::Values StoredRow(DbConnection& conn, const TCodeTreeNames& n, const QString& columns, int key);
 // Writes the stored row's code and level from its parent.
 TCodeLevel Recode(DbConnection& conn, const TCodeTreeNames& n, int key);
 // The subtree below a row, parents before children.
 void RecodeChildren(DbConnection& conn, const TCodeTreeNames& n, int key);
 
 }  // namespace CodeTree
+
+// The rule of a tree's writes, what its triggers did: before the write, a
+// parent below the row itself, a number too wide for its parent or a tree
+// too deep are refused; after it, the row's code and level are made (a
+// code or level the client wrote is never kept) and a changed row's
+// subtree is recoded.
+class TCodeTreeRule : public TRowRule {
+ public:
+  explicit TCodeTreeRule(TCodeTreeNames names) : n_(std::move(names)) {}
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& applied) override;
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override;
+  const TCodeTreeNames& Names() const { return n_; }
+
+ protected:
+  // Before a stored row's children digit count changes: raises to refuse
+  // it (a row that other tables name stays what it is).
+  virtual void CheckDigitsChange(DbConnection& conn, int key) {}
+
+ private:
+  TCodeTreeNames n_;
+};

@@ -23,8 +23,6 @@ namespace {
 
 const QString kGeoLocs = QStringLiteral("_GeoLocs");
 
-DbValue oswRef(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
-
 // The locations' code tree (server/CodeTree.h).
 const TCodeTreeNames& geoLocNames() {
   static const TCodeTreeNames n{kGeoLocs,
@@ -44,88 +42,25 @@ const TCodeTreeNames& geoLocNames() {
   return n;
 }
 
-using TCodeLevel = CodeTree::TCodeLevel;
-
-TCodeLevel oswCodeLevel(DbConnection& conn, const DbValue& parent, int num) {
-  return CodeTree::Form(conn, geoLocNames(), parent, num);
-}
-
-void oswCheckFirstLevelNumber(DbConnection& conn, const DbValue& parent, int num, const QVariant& key) {
-  CodeTree::CheckFirstLevelNumber(conn, geoLocNames(), parent, num, key);
-}
-
 void oswCheckNotBelowItself(DbConnection& conn, int key, const DbValue& parent) {
   CodeTree::CheckNotBelowItself(conn, geoLocNames(), key, parent);
 }
 
-TCodeLevel oswRecode(DbConnection& conn, int key) { return CodeTree::Recode(conn, geoLocNames(), key); }
-
-void oswRecodeChildren(DbConnection& conn, int key) { CodeTree::RecodeChildren(conn, geoLocNames(), key); }
-
-class TGeoLocRule : public TRowRule {
+class TGeoLocRule : public TCodeTreeRule {
  public:
-  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
-    const TUpdateKind kind = row.Kind();
-    if (kind == TUpdateKind::ukDelete)
-      return;
-    const QVariant key = row.Old(l1("gl_Key"));
-    const DbValue parent = oswRef(row.New(l1("gl_ParentKey")));
-    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(l1("gl_ParentKey")) || row.Changed(l1("gl_Num"));
-    if (kind == TUpdateKind::ukModify) {
-      if (row.Changed(l1("gl_CDC")) &&
-          conn.scalar(QStringLiteral("select count(*) from _AddressBook where ab_GeoLocKey = ?"),
-                      {DbValue(key.toInt())})
-                  .toInt() > 0)
-        throw EDbError(QString::fromLatin1(SGeoLocUsedInAddressBookCDCReadOnly), DbErrorKind::Raised);
-      if (row.Changed(l1("gl_ParentKey")))
-        oswCheckNotBelowItself(conn, key.toInt(), parent);
-    }
-    if (moved) {
-      const int num = row.New(l1("gl_Num")).toInt();
-      oswCheckFirstLevelNumber(conn, parent, num, key);
-      // Refused before the write: a number too long, a tree too deep.
-      oswCodeLevel(conn, parent, num);
-    }
-  }
+  TGeoLocRule() : TCodeTreeRule(geoLocNames()) {}
 
-  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
-    const TUpdateKind kind = row.Kind();
-    if (kind == TUpdateKind::ukDelete)
-      return;
-    QVariant key = kind == TUpdateKind::ukInsert ? row.New(l1("gl_Key")) : row.Old(l1("gl_Key"));
-    if (VarIsNull(key)) {
-      // An insert whose key the client does not hold: found by its place.
-      const DbValue parent = oswRef(row.New(l1("gl_ParentKey")));
-      key = conn.scalar(parent.isNull()
-                            ? QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey is null and gl_Num = ?")
-                            : QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? and gl_Num = ?"),
-                        parent.isNull() ? QVector<DbValue>{DbValue(row.New(l1("gl_Num")).toInt())}
-                                        : QVector<DbValue>{parent, DbValue(row.New(l1("gl_Num")).toInt())})
-                .toVariant();
-    }
-    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(l1("gl_ParentKey")) || row.Changed(l1("gl_Num"));
-    const bool shaped = row.Changed(l1("gl_CDC")) || row.Changed(l1("gl_DCC"));
-    if (!moved && !shaped)
-      return;
-    if (moved) {
-      const TCodeLevel cl = oswRecode(conn, key.toInt());
-      row.SetNew(l1("gl_Code"), cl.Code);
-      row.SetNew(l1("gl_Level"), cl.Level);
-    }
-    if (kind == TUpdateKind::ukModify)
-      oswRecodeChildren(conn, key.toInt());
+ protected:
+  void CheckDigitsChange(DbConnection& conn, int key) override {
+    if (conn.scalar(QStringLiteral("select count(*) from _AddressBook where ab_GeoLocKey = ?"), {DbValue(key)})
+            .toInt() > 0)
+      throw EDbError(QString::fromLatin1(SGeoLocUsedInAddressBookCDCReadOnly), DbErrorKind::Raised);
   }
 };
 
 TRowRuleValues::Values storedGeoLoc(DbConnection& conn, int key) {
-  auto cur = conn.query(QStringLiteral("select gl_Key, gl_ParentKey, gl_Num, gl_CDC, gl_DCC, gl_Name, gl_OName from _GeoLocs where gl_Key = ?"),
-                        {DbValue(key)});
-  TRowRuleValues::Values v;
-  if (!cur->next())
-    return v;
-  for (int i = 0; i < cur->fieldCount(); ++i)
-    v[cur->fieldName(i).toLower()] = cur->value(i).toVariant();
-  return v;
+  return CodeTree::StoredRow(conn, geoLocNames(),
+                             QStringLiteral("gl_Key, gl_ParentKey, gl_Num, gl_CDC, gl_DCC, gl_Name, gl_OName"), key);
 }
 
 // One change of a stored location through the rule.
@@ -172,15 +107,9 @@ int copyGeoLoc(DbConnection& conn, int source, const DbValue& parent, bool withC
   const int copy = int(cmd.executeReturningKey());
   row.SetNew(l1("gl_Key"), copy);
   rule.AfterRow(conn, row);
-  if (withChildren) {
-    std::vector<int> children;
-    auto cur = conn.query(QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? order by gl_Code"), {DbValue(source)});
-    while (cur->next())
-      children.push_back(cur->value(0).toInt());
-    cur.reset();
-    for (int child : children)
+  if (withChildren)
+    for (int child : CodeTree::Children(conn, geoLocNames(), source))
       copyGeoLoc(conn, child, DbValue(copy), true);
-  }
   return copy;
 }
 
@@ -190,17 +119,6 @@ void copyGeoLocProc(DbConnection& conn, DbProcParams& p) {
   // A copy into its own subtree would copy itself again and again.
   oswCheckNotBelowItself(conn, source, parent);
   copyGeoLoc(conn, source, parent, p.value(QStringLiteral("ACopyChildren")).toBool());
-}
-
-void deleteGeoLoc(DbConnection& conn, int key) {
-  std::vector<int> children;
-  auto cur = conn.query(QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ?"), {DbValue(key)});
-  while (cur->next())
-    children.push_back(cur->value(0).toInt());
-  cur.reset();
-  for (int child : children)
-    deleteGeoLoc(conn, child);
-  conn.execute(QStringLiteral("delete from _GeoLocs where gl_Key = ?"), {DbValue(key)});
 }
 
 [[noreturn]] void oswRefuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
@@ -225,7 +143,7 @@ void TOrvaSrvWorker::RegisterGeoLocProcedures() {
     DbProcedures::registerProcedure(QStringLiteral("zsp_ChangeGeoLocParent"), changeGeoLocParent);
     DbProcedures::registerProcedure(QStringLiteral("zsp_CopyGeoLoc"), copyGeoLocProc);
     DbProcedures::registerProcedure(QStringLiteral("zsp_DeleteGeoLoc"), [](DbConnection& conn, DbProcParams& p) {
-      deleteGeoLoc(conn, p.value(QStringLiteral("AKey")).toInt());
+      CodeTree::DeleteSubtree(conn, geoLocNames(), p.value(QStringLiteral("AKey")).toInt());
     });
   });
 }

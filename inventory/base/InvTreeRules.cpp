@@ -18,8 +18,6 @@ const InvTrees::TSpec kCenters{"_InvCenters", "ic", "IC", "InvCenter", "orvsys_I
 
 [[noreturn]] void raise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
 
-DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
-
 // The names of the tree's table, columns and errors.
 TCodeTreeNames namesOf(const InvTrees::TSpec& spec) {
   auto col = [&](const char* stem) {
@@ -41,60 +39,6 @@ TCodeTreeNames namesOf(const InvTrees::TSpec& spec) {
           QStringLiteral("IX_%1_ParentKeyNum").arg(table),
           QStringLiteral("FK_%1_%1").arg(table)};
 }
-
-class TCodeTreeRule : public TRowRule {
- public:
-  explicit TCodeTreeRule(const InvTrees::TSpec& spec) : n_(namesOf(spec)) {}
-
-  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
-    const TUpdateKind kind = row.Kind();
-    if (kind == TUpdateKind::ukDelete)
-      return;
-    const QVariant key = row.Old(n_.Key);
-    const DbValue parent = ref(row.New(n_.Parent));
-    if (kind == TUpdateKind::ukModify && row.Changed(n_.Parent))
-      CodeTree::CheckNotBelowItself(conn, n_, key.toInt(), parent);
-    if (kind == TUpdateKind::ukInsert || row.Changed(n_.Parent) || row.Changed(n_.Num)) {
-      const int num = row.New(n_.Num).toInt();
-      CodeTree::CheckFirstLevelNumber(conn, n_, parent, num, key);
-      // Refused before the write: a number too long, a tree too deep.
-      CodeTree::Form(conn, n_, parent, num);
-    }
-  }
-
-  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
-    const TUpdateKind kind = row.Kind();
-    if (kind == TUpdateKind::ukDelete)
-      return;
-    QVariant key = kind == TUpdateKind::ukInsert ? row.New(n_.Key) : row.Old(n_.Key);
-    if (VarIsNull(key)) {
-      // An insert whose key the client does not hold: found by its place.
-      const DbValue parent = ref(row.New(n_.Parent));
-      const DbValue num(row.New(n_.Num).toInt());
-      key = parent.isNull() ? conn.scalar(QStringLiteral("select %1 from %2 where %3 is null and %4 = ?")
-                                              .arg(n_.Key, n_.Table, n_.Parent, n_.Num),
-                                          {num})
-                                  .toVariant()
-                            : conn.scalar(QStringLiteral("select %1 from %2 where %3 = ? and %4 = ?")
-                                              .arg(n_.Key, n_.Table, n_.Parent, n_.Num),
-                                          {parent, num})
-                                  .toVariant();
-    }
-    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(n_.Parent) || row.Changed(n_.Num);
-    // A code or level written by the client is never kept.
-    const bool shaped = row.Changed(n_.Digits) || row.Changed(n_.Dash) || row.Changed(n_.Code) || row.Changed(n_.Level);
-    if (!moved && !shaped)
-      return;
-    const CodeTree::TCodeLevel cl = CodeTree::Recode(conn, n_, key.toInt());
-    row.SetNew(n_.Code, cl.Code);
-    row.SetNew(n_.Level, cl.Level);
-    if (kind == TUpdateKind::ukModify)
-      CodeTree::RecodeChildren(conn, n_, key.toInt());
-  }
-
- private:
-  TCodeTreeNames n_;
-};
 
 QString col(const char* name) { return QString::fromLatin1(name); }
 
@@ -148,8 +92,8 @@ const TSpec& Mats() { return kMats; }
 const TSpec& Centers() { return kCenters; }
 
 void AddRules(TRowRules& rules) {
-  rules.Add(QString::fromLatin1(kMats.Table), std::make_shared<TCodeTreeRule>(kMats));
-  rules.Add(QString::fromLatin1(kCenters.Table), std::make_shared<TCodeTreeRule>(kCenters));
+  rules.Add(QString::fromLatin1(kMats.Table), std::make_shared<TCodeTreeRule>(namesOf(kMats)));
+  rules.Add(QString::fromLatin1(kCenters.Table), std::make_shared<TCodeTreeRule>(namesOf(kCenters)));
   rules.Add(QStringLiteral("nv_MatRepl"), std::make_shared<TMatReplRule>());
 }
 

@@ -5,6 +5,7 @@
 #include "payroll/definitions/WDefRules.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/WOrgUnitRules.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
 #include "server/AccUserSessions.h"
@@ -14,8 +15,9 @@
 void RegisterPayrollServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("payroll/definitions");
-  d.Answers = {PayrollExclusiveReqNo,          WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
-               WDataRequests::BackPayRowReqNo, WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo};
+  d.Answers = {PayrollExclusiveReqNo,           WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
+               WDataRequests::BackPayRowReqNo,  WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo,
+               WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo,  WOrgUnitRules::DeleteOrgUnitReqNo};
   d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
@@ -44,6 +46,7 @@ void RegisterPayrollServer() {
     WDefsLock::Attach(seam);
     WDataRequests::Attach(seam);
     WDefRules::Attach(seam);
+    WOrgUnitRules::Attach(seam);
     // The events of a restricted kind only for the users given the kind.
     seam.Module().ReadScopeFillers.push_back([](TOrvaVQSrvDM& m, DbReadScope& scope) {
       TRequestEval& eval = m.RequestEval();

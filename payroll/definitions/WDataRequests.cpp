@@ -189,9 +189,8 @@ void WDataRequests::SaveTRRecord(DbConnection& conn, TRequestEval& eval, const T
     return cur->value(0);
   }();
   needWageDept(eval, dept.toInt());
-  TWSrvFieldMngrs fields(conn);
-  fields.Load();
-  QVector<TWValueWrite> writes = ReadWValueStream(tr, wrkTrans, fields.Trans, kindKey);
+  const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
+  QVector<TWValueWrite> writes = ReadWValueStream(tr, wrkTrans, fields->Trans, kindKey);
   // A record the program did not change stays as it was, modifier and all.
   if (writes.isEmpty())
     return;
@@ -233,11 +232,10 @@ void WDataRequests::PostPerson(DbConnection& conn, TRequestEval& eval, const TDO
           .toInt() > 0)
     throw Exception(QString::fromUtf8(SWAlreadyPosted));
   // Every value is read before anything is written.
-  TWSrvFieldMngrs fields(conn);
-  fields.Load();
-  const QVector<TWValueWrite> mainValues = ReadWValueStream(main, wrkMain, fields.Main);
+  const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
+  const QVector<TWValueWrite> mainValues = ReadWValueStream(main, wrkMain, fields->Main);
   const QVector<TWValueWrite> fixValues =
-      fix.isNull() ? QVector<TWValueWrite>() : ReadWValueStream(fix, wrkFix, fields.Fix);
+      fix.isNull() ? QVector<TWValueWrite>() : ReadWValueStream(fix, wrkFix, fields->Fix);
   const int me = eval.UserInf().Num;
   const TDateTime now = Now();
   int logKey = 0;
@@ -298,9 +296,8 @@ void WDataRequests::DepostPerson(DbConnection& conn, TRequestEval& eval, const T
     const TDOMNode fix = onlyChild(parts.value(QStringLiteral("_MODIFY")), "_FIX");
     if (keyAttr(fix, "Key") != fixKey)
       throw Exception(QStringLiteral("Sys Error - Invalid Key"));
-    TWSrvFieldMngrs fields(conn);
-    fields.Load();
-    fixValues = ReadWValueStream(fix, wrkFix, fields.Fix);
+    const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
+    fixValues = ReadWValueStream(fix, wrkFix, fields->Fix);
   }
   // A record in a payroll voucher, or with back-pay records, is refused by
   // the database before anything else changes.
@@ -350,24 +347,23 @@ void WDataRequests::BackPayRow(DbConnection& conn, TRequestEval& eval, const TDO
       refuse();
   }
   // Every value is read before anything is written.
-  TWSrvFieldMngrs fields(conn);
-  fields.Load();
+  const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
   QVector<TWValueWrite> mainValues, fixValues, diffs;
   if (parts.contains(QStringLiteral("_MODIFY"))) {
     const QHash<QString, TDOMNode> modified = children(parts.value(QStringLiteral("_MODIFY")), {"_MAIN", "_FIX"});
     if (const TDOMNode m = modified.value(QStringLiteral("_MAIN")); !m.isNull()) {
       if (keyAttr(m, "Key") != mainKey)
         throw Exception(QStringLiteral("Sys Error - Invalid Key"));
-      mainValues = ReadWValueStream(m, wrkMain, fields.Main);
+      mainValues = ReadWValueStream(m, wrkMain, fields->Main);
     }
     if (const TDOMNode f = modified.value(QStringLiteral("_FIX")); !f.isNull()) {
       if (keyAttr(f, "Key") != fixKey)
         throw Exception(QStringLiteral("Sys Error - Invalid Key"));
-      fixValues = ReadWValueStream(f, wrkFix, fields.Fix);
+      fixValues = ReadWValueStream(f, wrkFix, fields->Fix);
     }
   }
   if (parts.contains(QStringLiteral("_ADD")))
-    diffs = ReadWValueStream(onlyChild(parts.value(QStringLiteral("_ADD")), "_BPINF"), wrkBPInf, fields.Main);
+    diffs = ReadWValueStream(onlyChild(parts.value(QStringLiteral("_ADD")), "_BPINF"), wrkBPInf, fields->Main);
   const int me = eval.UserInf().Num;
   int logKey = 0;
   if (!request.getAttribute(QStringLiteral("BPLogKey")).isEmpty()) {
@@ -442,8 +438,7 @@ void WDataRequests::MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TD
     checkRecord(key, true);
   }
   // The new records, read whole before anything is written.
-  TWSrvFieldMngrs fields(conn);
-  fields.Load();
+  const std::shared_ptr<const TWSrvFieldMngrs> fields = TWSrvFieldMngrs::Current(conn);
   struct TNewRecord {
     QVector<DbValue> Fixed;
     QVector<TWValueWrite> Diffs;
@@ -472,7 +467,7 @@ void WDataRequests::MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TD
         throw Exception(QStringLiteral("Sys Error - Invalid MainKey %1").arg(mainKey));
       // The main record's own voucher, whatever the request says of it.
       added.append({{DbValue(mainKey), cur->value(0), cur->value(1), cur->value(2), DbValue(month), cur->value(4)},
-                    ReadWValueStream(b, wrkBPInf, fields.Main)});
+                    ReadWValueStream(b, wrkBPInf, fields->Main)});
     }
   }
   const int logKey = newLog(conn, "_WBPLog", "bpl", me, month, desc, odesc);

@@ -5,6 +5,12 @@
 #include "payroll/language/WTRFuncMngr.h"
 #include "platform/data/Provider.h"
 #include "platform/db/DbConnection.h"
+#include "platform/rtl/Exception.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <vector>
 
 // ---- queries ----
 
@@ -52,7 +58,9 @@ std::unique_ptr<TDataSet> newQuery(DbConnection& conn, const QString& sql, const
 }  // namespace
 
 std::unique_ptr<TDataSet> TWSrvFieldMngr::OpenQuery(const QString& sql, const QVariantList& params) {
-  return newQuery(conn_, sql, params);
+  if (!conn_)
+    throw Exception(QStringLiteral("Sys Error - The field manager has no connection"));
+  return newQuery(*conn_, sql, params);
 }
 
 void TWSrvFieldMngr::SetQuerySQL(TDataSet& ds, const QString& sql, const QVariantList& params) {
@@ -73,6 +81,75 @@ void TWSrvFieldMngrs::Load() {
   Main.Load();
   Trans.Load();
 }
+
+namespace {
+
+// The managers loaded under each recent stamp, the newest last. A stamp is
+// a random value given anew by every change of a database's definitions, so
+// equal stamps mean equal definitions, whichever database they came from.
+struct TWFieldMngrsCache {
+  static constexpr int MaxEntries = 8;
+  std::mutex lock;
+  std::vector<std::pair<QString, std::shared_ptr<const TWSrvFieldMngrs>>> entries;
+  std::atomic<int> loads{0};
+};
+
+TWFieldMngrsCache& fieldMngrsCache() {
+  static TWFieldMngrsCache cache;
+  return cache;
+}
+
+// Empty when the database has no stamp row (one completed by an upgrade
+// has none until its definitions first change).
+QString readDefsStamp(DbConnection& conn) {
+  auto cur = conn.query(QStringLiteral("select wds_Stamp from _WDefsStamp where wds_Key = 1"));
+  return cur->next() ? cur->value(0).toString() : QString();
+}
+
+std::shared_ptr<const TWSrvFieldMngrs> loadFieldMngrs(DbConnection& conn) {
+  auto fields = std::make_shared<TWSrvFieldMngrs>(conn);
+  fields->Load();
+  ++fieldMngrsCache().loads;
+  for (TWSrvFieldMngr* m : {&fields->Fix, &fields->WR, &fields->Main, &fields->Trans})
+    m->Detach();
+  return fields;
+}
+
+}  // namespace
+
+std::shared_ptr<const TWSrvFieldMngrs> TWSrvFieldMngrs::Current(DbConnection& conn) {
+  const QString stamp = readDefsStamp(conn);
+  if (stamp.isEmpty())
+    return loadFieldMngrs(conn);
+  TWFieldMngrsCache& cache = fieldMngrsCache();
+  {
+    std::lock_guard<std::mutex> guard(cache.lock);
+    for (auto it = cache.entries.begin(); it != cache.entries.end(); ++it)
+      if (it->first == stamp) {
+        auto found = it->second;
+        std::rotate(it, it + 1, cache.entries.end());
+        return found;
+      }
+  }
+  // Loaded outside the lock: a database's loads do not wait for another's.
+  // A change committed while they were read (each statement of a write
+  // transaction sees the latest commit) may have mixed two states: such a
+  // load serves its caller only. A change of this transaction's own that
+  // it later rolls back leaves an entry whose stamp no one else sees.
+  std::shared_ptr<const TWSrvFieldMngrs> fields = loadFieldMngrs(conn);
+  if (readDefsStamp(conn) != stamp)
+    return fields;
+  std::lock_guard<std::mutex> guard(cache.lock);
+  auto same = std::find_if(cache.entries.begin(), cache.entries.end(), [&](const auto& e) { return e.first == stamp; });
+  if (same != cache.entries.end())
+    return same->second;
+  if (int(cache.entries.size()) >= TWFieldMngrsCache::MaxEntries)
+    cache.entries.erase(cache.entries.begin());
+  cache.entries.emplace_back(stamp, fields);
+  return fields;
+}
+
+int TWSrvFieldMngrs::CurrentLoads() { return fieldMngrsCache().loads.load(); }
 
 std::unique_ptr<TDataSet> TWSrvConstMngr::OpenQuery(const QString& sql, const QVariantList& params) {
   return newQuery(conn_, sql, params);

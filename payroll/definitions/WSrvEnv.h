@@ -30,14 +30,17 @@ class TWSrvFieldMngr : public TWFieldMngr {
   // resolves its references through (nullptr for the others).
   TWSrvFieldMngr(const TWFieldDefClass& defClass, DbConnection& conn, TWFieldMngr* fix = nullptr,
                  TWFieldMngr* wr = nullptr)
-      : TWFieldMngr(defClass), conn_(conn), fix_(fix), wr_(wr) {}
+      : TWFieldMngr(defClass), conn_(&conn), fix_(fix), wr_(wr) {}
+  // Refused once the manager is detached from its connection.
   std::unique_ptr<TDataSet> OpenQuery(const QString& sql, const QVariantList& params = {}) override;
   void SetQuerySQL(TDataSet& ds, const QString& sql, const QVariantList& params = {}) override;
   TWFieldMngr* GetFixFieldMngr() override { return fix_; }
   TWFieldMngr* GetWRFieldMngr() override { return wr_; }
+  // Forgets the connection: the definitions stay, no query can be made.
+  void Detach() { conn_ = nullptr; }
 
  private:
-  DbConnection& conn_;
+  DbConnection* conn_;
   TWFieldMngr* fix_;
   TWFieldMngr* wr_;
 };
@@ -46,6 +49,14 @@ class TWSrvFieldMngr : public TWFieldMngr {
 struct TWSrvFieldMngrs {
   explicit TWSrvFieldMngrs(DbConnection& conn);
   void Load();
+  // The managers as the definitions stand for the connection's current
+  // transaction, shared read-only between requests (and threads): loaded
+  // once for each stamp of the definitions (_WDefsStamp) and kept, a few
+  // databases' worth, while that stamp stands. Without a stamp row they
+  // are loaded for the caller alone. The shared managers are detached.
+  static std::shared_ptr<const TWSrvFieldMngrs> Current(DbConnection& conn);
+  // How many times Current loaded the definitions (for the tests).
+  static int CurrentLoads();
   TWSrvFieldMngr Fix, WR, Main, Trans;
 };
 

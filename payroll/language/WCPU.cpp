@@ -939,13 +939,16 @@ void TWCPU::monthSum(int op) {
     std::vector<long double> sums(size_t(k), 0.0L);
     for (int month = from; month <= to; ++month) {
       if (month != Month && !columns.isEmpty()) {
+        // The other months' records of the person come in one statement.
         if (!auxMade) {
           aux = env_->CreateAuxMainRecMngr(columns.join(QStringLiteral(", ")));
           auxMade = true;
+          if (aux)
+            aux->LocateMonths(FixKey, from, to);
         }
         if (!aux)
           fail(7);
-        aux->Locate(FixKey, month);
+        aux->SeekMonth(month);
         ma_ = aux.get();
       } else {
         ma_ = bound;

@@ -260,18 +260,39 @@ int TWMainRecMngr::GetDeptCode() const {
 
 TWAuxMainRecMngr::TWAuxMainRecMngr(const QString& columnList, TWFieldMngr* mainFieldMngr, TWCPUEnv* env)
     : TWMainRecMngr(wrkMain, nullptr, mainFieldMngr, env),
-      select_(columnList + QStringLiteral(" from _WMainInf where (mi_FixKey = ?) and (mi_Month = ?)")) {
+      select_(columnList + QStringLiteral(", mi_Month from _WMainInf where (mi_FixKey = ?) and (mi_Month >= ?) "
+                                          "and (mi_Month <= ?) order by mi_Month")) {
   ReadOnly = true;
   own_ = mainFieldMngr->OpenQuery(select_);
-  DataSet = own_.get();
 }
 
 TWAuxMainRecMngr::~TWAuxMainRecMngr() = default;
 
-void TWAuxMainRecMngr::Locate(int fixKey, int month) {
+void TWAuxMainRecMngr::LocateMonths(int fixKey, int from, int to) {
+  DataSet = nullptr;
+  month_ = nullptr;
   own_->Close();
-  FieldMngr->SetQuerySQL(*own_, select_, {fixKey, month});
+  FieldMngr->SetQuerySQL(*own_, select_, {fixKey, from, to});
   own_->Open();
+  month_ = own_->FindField(QStringLiteral("mi_Month"));
+}
+
+int TWAuxMainRecMngr::rowMonth() const { return month_ && !own_->Eof() ? int(asInt(*month_)) : 0; }
+
+bool TWAuxMainRecMngr::SeekMonth(int month) {
+  DataSet = nullptr;
+  if (!month_)
+    return false;
+  // Months are asked in ascending order, so the walk goes on from the
+  // current row; an earlier month starts it again.
+  if (own_->Eof() || rowMonth() > month)
+    own_->First();
+  while (!own_->Eof() && rowMonth() < month)
+    own_->Next();
+  if (own_->Eof() || rowMonth() != month)
+    return false;
+  DataSet = own_.get();
+  return true;
 }
 
 // ---- event records ----

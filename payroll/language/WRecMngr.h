@@ -91,19 +91,29 @@ class TWMainRecMngr : public TWRecMngr {
   TField* isClear_ = nullptr;
 };
 
-// A read-only main record of another month, over a dataset of its own.
+// Read-only main records of other months, over a dataset of its own: a
+// person's records of a range of months are read by one statement, then
+// each month in turn is bound (a month sum walks them in order).
 class TWAuxMainRecMngr : public TWMainRecMngr {
  public:
   TWAuxMainRecMngr(const QString& columnList, TWFieldMngr* mainFieldMngr, TWCPUEnv* env);
   ~TWAuxMainRecMngr() override;
   void CopyFixRefFields(TWRecMngr&) override {}
   void ClearValues() override {}
-  void Locate(int fixKey, int month);
+  // Reads the person's records of months from..to in month order; no
+  // month is bound until SeekMonth.
+  void LocateMonths(int fixKey, int from, int to);
+  // Binds the record of a month that LocateMonths read. A month without a
+  // record (or outside the range) binds no row: its fields read 0 and
+  // false is returned.
+  bool SeekMonth(int month);
   const QString& SelectText() const { return select_; }
 
  private:
+  int rowMonth() const;
   std::unique_ptr<TDataSet> own_;
   QString select_;
+  TField* month_ = nullptr;
 };
 
 class TWTRRecMngr : public TWRecMngr {

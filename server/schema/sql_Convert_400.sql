@@ -606,8 +606,8 @@ GO
 CREATE INDEX "IX__WBPWRInf_Dept" ON _WBPWRInf (bpwri_Dept)
 GO
 /*
-  The month of a run never changes; a record belongs to the month of its
-  run and to an operational (leaf) organisation unit; a record reflected in
+  The month of a run never changes; a person and a record belong to an
+  operational (leaf) organisation unit, a record to the month of its run; a record reflected in
   a payroll voucher stays; back-pay records and worksheet rows are of the
   person and month of their main record.
 */
@@ -619,6 +619,19 @@ GO
 CREATE TRIGGER upd_WBPLog_Month BEFORE UPDATE OF bpl_Month ON _WBPLog FOR EACH ROW
 WHEN NEW.bpl_Month <> OLD.bpl_Month
 BEGIN SELECT RAISE(ABORT, '_WBPLogMonthReadOnly'); END
+GO
+CREATE TRIGGER ins_WFixInf_Checks BEFORE INSERT ON _WFixInf FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_FixInfOrgUnitShouldBeLeaf') WHERE EXISTS (SELECT 1 FROM _WOrgUnits
+    WHERE ou_Key = NEW.fi_OrgUnitKey AND ou_CDC <> 0);
+END
+GO
+CREATE TRIGGER upd_WFixInf_Checks BEFORE UPDATE OF fi_OrgUnitKey ON _WFixInf FOR EACH ROW
+WHEN NEW.fi_OrgUnitKey <> OLD.fi_OrgUnitKey
+BEGIN
+  SELECT RAISE(ABORT, '_FixInfOrgUnitShouldBeLeaf') WHERE EXISTS (SELECT 1 FROM _WOrgUnits
+    WHERE ou_Key = NEW.fi_OrgUnitKey AND ou_CDC <> 0);
+END
 GO
 CREATE TRIGGER ins_WMainInf_Checks BEFORE INSERT ON _WMainInf FOR EACH ROW
 BEGIN
@@ -673,6 +686,18 @@ BEGIN
 END
 GO
 --#else
+CREATE OR REPLACE FUNCTION trg_WFixInf_Checks() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF (TG_OP = 'INSERT' OR NEW.fi_OrgUnitKey <> OLD.fi_OrgUnitKey) AND EXISTS (SELECT 1 FROM _WOrgUnits
+      WHERE ou_Key = NEW.fi_OrgUnitKey AND ou_CDC <> 0) THEN
+    RAISE EXCEPTION '_FixInfOrgUnitShouldBeLeaf';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_WFixInf_Checks BEFORE INSERT OR UPDATE ON _WFixInf
+FOR EACH ROW EXECUTE FUNCTION trg_WFixInf_Checks()
+GO
 CREATE OR REPLACE FUNCTION trg_WMainLog_Month() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   IF NEW.ml_Month <> OLD.ml_Month THEN
@@ -750,6 +775,153 @@ END $$
 GO
 CREATE TRIGGER ins_WBPWRInf_Checks BEFORE INSERT OR UPDATE ON _WBPWRInf
 FOR EACH ROW EXECUTE FUNCTION trg_WBPWRInf_Checks()
+GO
+--#endif
+/*
+  The stamp of the field definitions: a new random value whenever a row of
+  a definition table (or an event kind) is written, by any connection, in
+  the writer's transaction. A server keeps the field managers it loaded
+  while the stamp it loaded them under stands; a value, never a counter,
+  so that a change rolled back and another one made do not meet on one
+  number.
+*/
+CREATE TABLE _WDefsStamp (
+  wds_Key INTEGER NOT NULL PRIMARY KEY,
+  wds_Stamp VARCHAR(32) NOT NULL,
+  CONSTRAINT "CK__WDefsStamp_Key" CHECK (wds_Key = 1))
+GO
+--#if sqlite
+INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+GO
+CREATE TRIGGER ins_WFixDef_Stamp AFTER INSERT ON _WFixDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WFixDef_Stamp AFTER UPDATE ON _WFixDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WFixDef_Stamp AFTER DELETE ON _WFixDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WWRDef_Stamp AFTER INSERT ON _WWRDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WWRDef_Stamp AFTER UPDATE ON _WWRDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WWRDef_Stamp AFTER DELETE ON _WWRDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WMainDef_Stamp AFTER INSERT ON _WMainDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WMainDef_Stamp AFTER UPDATE ON _WMainDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WMainDef_Stamp AFTER DELETE ON _WMainDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WTransKinds_Stamp AFTER INSERT ON _WTransKinds FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WTransKinds_Stamp AFTER UPDATE ON _WTransKinds FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WTransKinds_Stamp AFTER DELETE ON _WTransKinds FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER ins_WTransDef_Stamp AFTER INSERT ON _WTransDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER upd_WTransDef_Stamp AFTER UPDATE ON _WTransDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+CREATE TRIGGER del_WTransDef_Stamp AFTER DELETE ON _WTransDef FOR EACH ROW
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, lower(hex(randomblob(16))))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+END
+GO
+--#else
+INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, replace(gen_random_uuid()::text, '-', ''))
+GO
+CREATE OR REPLACE FUNCTION trg_WDefsStamp() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO _WDefsStamp (wds_Key, wds_Stamp) VALUES (1, replace(gen_random_uuid()::text, '-', ''))
+    ON CONFLICT (wds_Key) DO UPDATE SET wds_Stamp = excluded.wds_Stamp;
+  RETURN NULL;
+END $$
+GO
+CREATE TRIGGER chg_WFixDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WFixDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WFixDef_Stamp AFTER TRUNCATE ON _WFixDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WWRDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WWRDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WWRDef_Stamp AFTER TRUNCATE ON _WWRDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WMainDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WMainDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WMainDef_Stamp AFTER TRUNCATE ON _WMainDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WTransKinds_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WTransKinds
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WTransKinds_Stamp AFTER TRUNCATE ON _WTransKinds
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER chg_WTransDef_Stamp AFTER INSERT OR UPDATE OR DELETE ON _WTransDef
+FOR EACH ROW EXECUTE FUNCTION trg_WDefsStamp()
+GO
+CREATE TRIGGER trn_WTransDef_Stamp AFTER TRUNCATE ON _WTransDef
+FOR EACH STATEMENT EXECUTE FUNCTION trg_WDefsStamp()
 GO
 --#endif
 -- Export methods of payroll rows to dBase files (_WDBFExpDefs) and to text

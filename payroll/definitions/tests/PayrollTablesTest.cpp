@@ -149,6 +149,85 @@ TEST_P(PayrollTables, TheServerManagersLoadInOrderAndResolveReferences) {
   EXPECT_EQ(count, 2);
 }
 
+// The stamp of the definitions changes with every write of a definition
+// table or an event kind, on this connection or any other, and only then;
+// a change rolled back takes its stamp with it.
+TEST_P(PayrollTables, EveryWriteOfTheDefinitionsGivesThemANewStamp) {
+  auto stamp = [this] { return conn->scalar("select wds_Stamp from _WDefsStamp where wds_Key = 1").toString(); };
+  ASSERT_FALSE(stamp().isEmpty()) << "a new database has its stamp";
+  exec("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'k')");
+  const int kindKey = key("select trk_Key from _WTransKinds where trk_Code = 1");
+  const struct {
+    const char* sql;
+    bool changes;
+  } cases[] = {
+      {"insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'f', 0)", true},
+      {"update _WFixDef set fd_Name = 'g'", true},
+      {"update _WFixDef set fd_Name = 'g' where fd_Num = 99", false},
+      {"insert into _WWRDef (wrd_Order, wrd_Num, wrd_Name, wrd_DataType) values (1, 2, 'w', 0)", true},
+      {"update _WWRDef set wrd_Order = 3", true},
+      {"insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (1, 3, 'm', 0)", true},
+      {"update _WMainDef set md_RemainInBP = 1", true},
+      {"insert into _WTransKinds (trk_Code, trk_Name) values (2, 'k2')", true},
+      {"update _WTransKinds set trk_Restricted = 1 where trk_Code = 1", true},
+      {"insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, trd_TransKindKey) "
+       "values (1, 4, 't', 0, %1)",
+       true},
+      {"update _WTransDef set trd_Name = 'u'", true},
+      {"delete from _WTransDef", true},
+      {"delete from _WTransKinds where trk_Code = 2", true},
+      {"delete from _WMainDef", true},
+      {"delete from _WWRDef", true},
+      {"delete from _WFixDef", true},
+      {"insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')", false},
+      {"insert into _WEnumGroups (eg_Code, eg_Name) values (1, 'e')", false},
+  };
+  for (const auto& c : cases) {
+    const QString before = stamp();
+    exec(QString::fromLatin1(c.sql).replace(QLatin1String("%1"), QString::number(kindKey)));
+    EXPECT_EQ(stamp() != before, c.changes) << c.sql;
+  }
+  const QString before = stamp();
+  conn->beginTransaction();
+  exec("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 5, 'f', 0)");
+  const QString inside = stamp();
+  conn->rollback();
+  EXPECT_NE(inside, before) << "the writer sees its own change";
+  EXPECT_EQ(stamp(), before);
+  // A second session's commit is seen by the first.
+  auto other = db->open();
+  other->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 6, 'f', 0)");
+  EXPECT_NE(stamp(), before);
+}
+
+// The managers of one stamp are loaded once and shared; a new stamp loads
+// them again, a database without a stamp row loads them for every caller.
+TEST_P(PayrollTables, TheSharedManagersFollowTheStamp) {
+  exec("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 10, 'f', 0)");
+  const int loads = TWSrvFieldMngrs::CurrentLoads();
+  const auto first = TWSrvFieldMngrs::Current(*conn);
+  const auto again = TWSrvFieldMngrs::Current(*conn);
+  EXPECT_EQ(TWSrvFieldMngrs::CurrentLoads(), loads + 1);
+  EXPECT_EQ(first, again);
+  ASSERT_NE(first->Fix.FindByNum(10), nullptr);
+  EXPECT_THROW(const_cast<TWSrvFieldMngr&>(first->Fix).OpenQuery(QStringLiteral("1")), Exception)
+      << "a shared manager queries no connection";
+  exec("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (2, 11, 'g', 0)");
+  const auto changed = TWSrvFieldMngrs::Current(*conn);
+  EXPECT_EQ(TWSrvFieldMngrs::CurrentLoads(), loads + 2);
+  EXPECT_NE(changed->Fix.FindByNum(11), nullptr);
+  EXPECT_EQ(first->Fix.FindByNum(11), nullptr) << "a holder of the old managers keeps them as they were";
+  exec("delete from _WDefsStamp");
+  for (int i = 0; i < 2; ++i)
+    EXPECT_NE(TWSrvFieldMngrs::Current(*conn)->Fix.FindByNum(11), nullptr);
+  EXPECT_EQ(TWSrvFieldMngrs::CurrentLoads(), loads + 4);
+  // The next change makes the row again.
+  exec("update _WFixDef set fd_Name = 'h' where fd_Num = 11");
+  TWSrvFieldMngrs::Current(*conn);
+  TWSrvFieldMngrs::Current(*conn);
+  EXPECT_EQ(TWSrvFieldMngrs::CurrentLoads(), loads + 5);
+}
+
 TEST_P(PayrollTables, AMonthTakesTheConstantsOfTheLatestTableUpToIt) {
   auto table = [](double v) {
     TWConsts c;

@@ -85,7 +85,10 @@ TEST_P(PayrollUpgrade, ADatabaseOfTheStubsIsCompleted) {
   // With their indexes and constraints.
   EXPECT_THROW(conn->execute("INSERT INTO _WTransKinds (trk_Code, trk_Name) VALUES (1, 'again')"), EDbError);
   EXPECT_THROW(conn->execute("INSERT INTO _WOtherPrgs (op_Code, op_Name, op_Inserter) VALUES (2, 'p', 999)"), EDbError);
+  // The definitions' stamp comes with its triggers; the row with the first change.
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _WDefsStamp").toInt(), 0);
   conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'f', 0)");
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _WDefsStamp").toInt(), 1);
   EXPECT_THROW(conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'g', 0)"), EDbError);
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }

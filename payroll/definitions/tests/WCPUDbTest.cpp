@@ -77,7 +77,8 @@ class WCPUOnDb : public SchemaDbTest {
     fields->Load();
     env = std::make_unique<TWSrvCPUEnv>(*conn, *fields, nullptr);
     live = std::make_unique<TWAuxMainRecMngr>(QStringLiteral("mi_MA1"), &fields->Main, env.get());
-    live->Locate(1, 7);
+    live->LocateMonths(1, 7, 7);
+    live->SeekMonth(7);
   }
   void run(const QString& sql) { conn->execute(conn->dialect().expand(sql)); }
   void run(const char* sql) { run(QString::fromLatin1(sql)); }

@@ -5,6 +5,7 @@
 // refuses the request and leaves the data as it was.
 #include "core/AccSrvErrorsU.h"
 #include "payroll/definitions/WDataRequests.h"
+#include "payroll/definitions/WSrvEnv.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/WValueText.h"
@@ -176,6 +177,7 @@ class WDataRequestsTest : public PayrollServerTest {
     }
     return out.join(QLatin1Char('\n'));
   }
+  static int WSrvLoads() { return TWSrvFieldMngrs::CurrentLoads(); }
   int kind = 0, restricted = 0, own = 0, others = 0, ownRestricted = 0, unit = 0, groupUnit = 0, dept1 = 0, dept2 = 0;
   QVector<int> person;
 };
@@ -327,6 +329,38 @@ TEST_P(WDataRequestsTest, APostRunStoresEachPersonsMainRecordUnderOneLog) {
   EXPECT_EQ(number("select count(*) from _WMainLog"), logs);
   EXPECT_EQ(number("select fi_FI1 from _WFixInf where fi_Key = ?", {DbValue(person[2])}), 0);
   EXPECT_NE(before, withoutThird);
+}
+
+// The field definitions are read once for many posts, and again as soon
+// as another session (another server process, say) changes them.
+TEST_P(WDataRequestsTest, PostsReadTheDefinitionsAgainOnlyAfterTheyChange) {
+  const Client& clerk = clients[1];
+  const int loads = WSrvLoads();
+  for (int month : {4, 5, 6}) {
+    const Reply r = post(clerk, person[0], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA20=\"1\"/>", QString(), month);
+    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  }
+  EXPECT_EQ(WSrvLoads(), loads + 1);
+  // A new main field, committed by the test's own session.
+  conn->beginTransaction();
+  conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (3, 22, 'n', 0)");
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 22, wdtAmount});
+  conn->commit();
+  for (const Client* c : std::initializer_list<const Client*>{&clerk, &clients[0]}) {
+    const Reply r =
+        post(*c, person[2], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA22=\"3\"/>", QString(), c == &clerk ? 4 : 5);
+    ASSERT_EQ(r.ErrNo, 0) << c->Name << ": " << r.ErrStr.toStdString();
+  }
+  EXPECT_EQ(number("select count(*) from _WMainInf where mi_MA22 = 30000"), 2);
+  EXPECT_EQ(WSrvLoads(), loads + 2);
+  // Taken away again: its values are refused, nothing is stored.
+  conn->beginTransaction();
+  conn->execute("delete from _WMainDef where md_Num = 22");
+  conn->commit();
+  const int records = number("select count(*) from _WMainInf");
+  const Reply refused = post(clerk, person[2], dept1, "LogDesc=\"run\"", "<_CURRs mi_MA22=\"3\"/>", QString(), 6);
+  EXPECT_NE(refused.ErrNo, 0);
+  EXPECT_EQ(number("select count(*) from _WMainInf"), records);
 }
 
 TEST_P(WDataRequestsTest, ADepostTakesBackTheRecordAndWhatTheProgramUndid) {

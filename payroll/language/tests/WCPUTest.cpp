@@ -75,21 +75,29 @@ class TCPUMainFields : public TMemFieldMngr {
       for (const QString& c : cols) {
         TFieldDef d;
         d.Name = c;
-        d.DataType = TFieldType::ftCurrency;
+        d.DataType = c == QLatin1String("mi_Month") ? TFieldType::ftInteger : TFieldType::ftCurrency;
         rows.Columns.push_back(d);
       }
-      if (p.size() == 2 && p[0].toInt() == 1 && months_.count(p[1].toInt())) {
-        QVariantList row;
-        for (const QString& c : cols)
-          row.append(months_.at(p[1].toInt()).count(c) ? QVariant(months_.at(p[1].toInt()).at(c)) : QVariant());
-        rows.Rows.push_back(row);
-      }
+      ++Statements;
+      // Person 1's records of the months p[1]..p[2], in month order.
+      if (p.size() == 3 && p[0].toInt() == 1)
+        for (const auto& [month, values] : months_) {
+          if (month < p[1].toInt() || month > p[2].toInt())
+            continue;
+          QVariantList row;
+          for (const QString& c : cols)
+            row.append(c == QLatin1String("mi_Month") ? QVariant(month)
+                       : values.count(c)              ? QVariant(values.at(c))
+                                                      : QVariant());
+          rows.Rows.push_back(row);
+        }
       return rows;
     });
     q->SQL = sql;
     q->Params = params;
     return q;
   }
+  int Statements = 0;  // the selects of other months' records
 
  private:
   TCPUMonths& months_;
@@ -657,6 +665,10 @@ TEST_F(CPUFixture, MonthSumsOverThePostedMonths) {
     SCOPED_TRACE(c.what);
     EXPECT_DOUBLE_EQ(a0(c.code), c.a0);
   }
+  // The other months of one sum come in one statement, whatever their number.
+  main.Statements = 0;
+  EXPECT_DOUBLE_EQ(a0(sum(OpXSum, 1, 8)), 1 + 2 + 4 + 5 + 6 + 7 + 8);
+  EXPECT_EQ(main.Statements, 1);
   auto cpu = machine(wasm::op(OpXXSum, {wasm::byte(2), wasm::var("A1"), wasm::ma(1), wasm::var("A2"), wasm::num(1),
                                         wasm::num(4), wasm::num(8)}));
   run(*cpu);

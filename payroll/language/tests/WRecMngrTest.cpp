@@ -229,20 +229,36 @@ TEST_F(RecMngrFixture, EventFieldsAreCheckedForKindAndRights) {
   EXPECT_TRUE(kind1.Eof());
 }
 
-TEST_F(RecMngrFixture, AnotherMonthsMainRecordIsReadOnlyAndLocatedByParameters) {
+TEST_F(RecMngrFixture, OtherMonthsMainRecordsAreReadOnceAndBoundMonthByMonth) {
   define<TWMainFieldDef>(main, 1, 12, wdtAmount);
   TWQueryDataSet::TRows rows;
   rows.Columns.push_back(column("mi_MA12", TFieldType::ftCurrency));
-  rows.Rows.push_back({QVariant::fromValue(Currency::fromDouble(12.5))});
-  tables.Rows[QStringLiteral("mi_MA12 from _WMainInf")] = rows;
+  rows.Columns.push_back(column("mi_Month", TFieldType::ftInteger));
+  rows.Rows.push_back({QVariant::fromValue(Currency::fromDouble(12.5)), 38});
+  rows.Rows.push_back({QVariant::fromValue(Currency::fromDouble(3.25)), 40});
+  tables.Rows[QStringLiteral("mi_MA12, mi_Month from _WMainInf")] = rows;
   TWAuxMainRecMngr aux(QStringLiteral("mi_MA12"), &main, &env);
-  EXPECT_EQ(aux.SelectText(), QStringLiteral("mi_MA12 from _WMainInf where (mi_FixKey = ?) and (mi_Month = ?)"));
-  aux.Locate(7, 40);
-  EXPECT_EQ(tables.AskedParams.back(), (QVariantList{7, 40}));
-  EXPECT_DOUBLE_EQ(aux.GetValue(12), 1250);
+  EXPECT_EQ(aux.SelectText(), QStringLiteral("mi_MA12, mi_Month from _WMainInf where (mi_FixKey = ?) and "
+                                             "(mi_Month >= ?) and (mi_Month <= ?) order by mi_Month"));
+  EXPECT_FALSE(aux.SeekMonth(38)) << "nothing is read before LocateMonths";
+  aux.LocateMonths(7, 37, 41);
+  EXPECT_EQ(tables.AskedParams.back(), (QVariantList{7, 37, 41}));
+  const qsizetype asked = tables.Asked.size();
+  const struct {
+    int month;
+    bool found;
+    double value;  // a month without a record reads 0
+  } seeks[] = {{37, false, 0}, {38, true, 1250}, {39, false, 0}, {40, true, 325},
+               {41, false, 0}, {38, true, 1250}, {42, false, 0}, {40, true, 325}};
+  for (const auto& c : seeks) {
+    EXPECT_EQ(aux.SeekMonth(c.month), c.found) << c.month;
+    EXPECT_DOUBLE_EQ(aux.GetValue(12), c.value) << c.month;
+  }
+  EXPECT_EQ(tables.Asked.size(), asked) << "binding a month reads nothing more";
+  ASSERT_TRUE(aux.SeekMonth(38));
   EXPECT_FALSE(aux.SetValue(12, 5));
   aux.ClearValues();
   EXPECT_DOUBLE_EQ(aux.GetValue(12), 1250);
-  aux.Locate(8, 41);
-  EXPECT_EQ(tables.AskedParams.back(), (QVariantList{8, 41}));
+  aux.LocateMonths(8, 1, 2);
+  EXPECT_EQ(tables.AskedParams.back(), (QVariantList{8, 1, 2}));
 }

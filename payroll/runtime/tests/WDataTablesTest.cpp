@@ -110,6 +110,13 @@ TEST_P(WDataTablesTest, TheRulesRefuseTheirRowsInPersian) {
                       "VALUES (50, 950, 's', 'n', %1, 9999)")
            .arg(dept),
        nullptr},
+      {"_FixInfOrgUnitShouldBeLeaf",
+       QStringLiteral("INSERT INTO _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, fi_OrgUnitKey) "
+                      "VALUES (51, 951, 's', 'n', %1, %2)")
+           .arg(dept)
+           .arg(group),
+       nullptr},
+      {"_FixInfOrgUnitShouldBeLeaf", QStringLiteral("UPDATE _WFixInf SET fi_OrgUnitKey = %1").arg(group), nullptr},
       {"CK__WMainLog_Month",
        QStringLiteral("INSERT INTO _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) VALUES "
                       "('2026-01-01 00:00:00.000', %1, 0, 'x')")

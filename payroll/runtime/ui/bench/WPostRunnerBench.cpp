@@ -1,21 +1,26 @@
 // A month's salary post through the post runner as the post worksheet calls
-// it (batches of 200 keys), through the in-process server: 150
-// personnel, 150 monthly-variable and 150 main fields, eleven months posted
-// before, a program of about 200 statements with IF and an XXSUM over the
-// posted months, for 100 and for 2,000 persons. Goals, measured in
-// the same run: 2,000 persons within 1.1 x 20 times 100 persons (linear),
-// and within 1.5 times the physical limit: the machine running the same
-// program over the same rows alone, plus the bare statements reading and
-// writing the same rows (the batch selects; per person the main-record
-// insert and the personnel update in a transaction of its own; the log
-// once). Each figure is the median of three rounds.
-// SQLite, then PostgreSQL when scripts/test-services.sh runs one.
+// it (batches of 200 keys), through the in-process server and over HTTP
+// through vivur-server's endpoint on loopback: 150 personnel, 150
+// monthly-variable and 150 main fields, eleven months posted before, a
+// program of about 200 statements with IF and an XXSUM over the posted
+// months, REF over ten referenced main fields, ROUNDMC and a TRSUM over
+// one event of each person in the month, for 100 and for 2,000 persons. Goals, measured in the same run:
+// 2,000 persons within 1.1 x 20 times 100 persons (linear), and within 1.5
+// times (2.5 times over HTTP) the physical limit: the machine running the
+// same program over the same rows alone, plus the bare statements reading
+// and writing the same rows (the batch selects; per person the month-sum
+// read, the main-record insert and the personnel update in a transaction
+// of its own; the log once; the event read). Each figure is the median of
+// three rounds.
+// SQLite, then PostgreSQL when scripts/test-services.sh runs one
+// (VIVUR_BENCH_BACKENDS names one backend alone).
 // Usage: payroll_runtime_ui_bench_WPostRunnerBench [persons] (default 2000).
 #include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
 #include "client/UserSessions.h"
 #include "client/ui/AccCltApp.h"
+#include "core/SolarDate.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/language/WCompiler.h"
 #include "payroll/language/WFieldDef.h"
@@ -27,10 +32,14 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
+#include "platform/net/AppServerEndpoint.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testkit/BenchServer.h"
 #include "platform/testkit/BenchSettings.h"
 #include "server/LocalVivURSrvDM.h"
+#include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
+#include "server/VivURSrvDM.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -42,6 +51,9 @@
 namespace {
 
 constexpr int FieldsPerKind = 150;
+// Main fields 2151 on, copied by REF from personnel fields 1 on.
+constexpr int RefFields = 10;
+constexpr int EventField = 3001;
 constexpr int BatchSize = 200;
 constexpr int Month = 12;
 
@@ -62,8 +74,11 @@ double median3(const std::function<double()>& f) {
 // monthly variable, and 50 conditional raises.
 QString programSource() {
   QStringList lines;
+  lines << QStringLiteral("REF ;");
   for (int i = 1; i <= FieldsPerKind; ++i)
     lines << QStringLiteral("MA%1 = FI%2 * 2 + WR%3 ;").arg(2000 + i).arg(i).arg(1000 + i);
+  lines << QStringLiteral("TRSUM ( 1 , A1 , TR%1 )").arg(EventField) << QStringLiteral("MA2002 = MA2002 + A1 / 3 ;")
+        << QStringLiteral("ROUNDMC ( MA2002 )");
   // The year's posted months of one field, summed.
   lines << QStringLiteral("XXSUM ( 1 , A0 , MA2001 , 1 , 11 )")
         << QStringLiteral("MA%1 = A0 ;").arg(2000 + FieldsPerKind);
@@ -93,19 +108,39 @@ class TBenchPostRunner : public TWPostRunner {
   void Read(const QString& keys) { openBatch(keys); }
 };
 
+// The application object of the HTTP road: vivur-server's account.
+class TBenchHttpApp : public TAccCltApp {
+ public:
+  explicit TBenchHttpApp(TComponent* owner) : TAccCltApp(owner) {}
+  QString Password;
+
+ protected:
+  bool AskServerCredentials(const QString&, const QString& refusal, QString& user, QString& password) override {
+    if (!refusal.isEmpty())
+      return false;
+    user = QStringLiteral("clerk");
+    password = Password;
+    return true;
+  }
+};
+
 // One backend's figures, printed; false when the run could not be made.
 bool runOn(DbBackend backend, const char* name, int persons) {
   const int small = 100;
-  auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) {
-    std::printf("%s: not configured\n", name);
+  auto cfg = BenchServer(backend);
+  if (!cfg)
     return true;
-  }
   DbTesting::TestDatabase db(*cfg);
   QVector<int> keys;
+  int kind = 0;
+  const TDateTime monthStart = SolarToDateTime(EncodeSolarDate(1402, 12, 1));
+  const TDateTime eventDate = monthStart + 9;
   {
     auto conn = db.open();
     ServerSchema::upgrade(*conn);
+    conn->execute(
+        QStringLiteral("update _orva_SysInf set orvsys_WBaseYear = 1402, orvsys_WBaseMonth = 0, "
+                       "orvsys_WDateIsLatin = 0"));
     TCallerImpersonation as(TCallerToken{getuid() + 7, QStringLiteral("clerk"), {}});
     TExtSet grants(FacilitySetCount);
     grants.Fill();
@@ -137,7 +172,26 @@ bool runOn(DbBackend backend, const char* name, int persons) {
       conn->execute(QStringLiteral("insert into _WFixInf (fi_Num, fi_CardNum, fi_Surname, fi_Name, fi_Dept, "
                                    "fi_OrgUnitKey) select ?, ?, 's', 'n', 1, ou_Key from _WOrgUnits"),
                     {DbValue(n), DbValue(n)});
+    for (int i = 1; i <= RefFields; ++i) {
+      conn->execute(QStringLiteral("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_RefKind, "
+                                   "md_RefFixFieldKey) select ?, ?, 'r', 0, 1, fd_Key from _WFixDef where fd_Num = ?"),
+                    {DbValue(FieldsPerKind + i), DbValue(2000 + FieldsPerKind + i), DbValue(i)});
+      WDataTables::AddFieldColumns(*conn, {O::Main, 2000 + FieldsPerKind + i, wdtAmount, 0, true});
+    }
+    conn->execute(QStringLiteral("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'event')"));
+    kind = conn->scalar(QStringLiteral("select trk_Key from _WTransKinds where trk_Code = 1")).toInt();
+    WDataTables::CreateTransInfTable(*conn, kind);
+    conn->execute(QStringLiteral("insert into _WTransDef (trd_Order, trd_Num, trd_Name, trd_DataType, "
+                                 "trd_TransKindKey) values (1, ?, 't', 0, ?)"),
+                  {DbValue(EventField), DbValue(kind)});
+    WDataTables::AddFieldColumns(*conn, {O::Trans, EventField, wdtAmount, 0, false, kind});
     conn->execute(QStringLiteral("update _WFixInf set ") + fixSet.join(QStringLiteral(", ")));
+    // One confirmed event of each person in the month (month 12 of 1402 is Esfand).
+    conn->execute(QStringLiteral("insert into %1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime, wtr_TR%2) "
+                                 "select fi_Key, fi_Num, ?, ?, fi_Num * 10000 from _WFixInf")
+                      .arg(WDataTables::TransInfTableName(kind))
+                      .arg(EventField),
+                  {DbValue::fromDateTime(eventDate), DbValue::fromDateTime(eventDate)});
     // Eleven months posted before.
     for (int m = 1; m < Month; ++m)
       conn->execute(QStringLiteral("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
@@ -147,6 +201,8 @@ bool runOn(DbBackend backend, const char* name, int persons) {
                                  "mi_DateTime, mi_IsClear, mi_MA2001) select ml_Key, fi_Key, fi_Dept, fi_OrgUnitKey, "
                                  "ml_Month, ml_DateTime, 0, fi_FI1 from _WFixInf, _WMainLog"));
     conn->commit();
+    // The planner's statistics, as a database in use has them.
+    conn->execute(QStringLiteral("analyze"));
     const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkPost, Month, programSource(), nullptr);
     if (!c.Ok) {
       std::fprintf(stderr, "the program does not compile: %s\n", qPrintable(c.Error));
@@ -159,20 +215,26 @@ bool runOn(DbBackend backend, const char* name, int persons) {
     while (cur->next())
       keys << cur->value(0).toInt();
   }
-  TCallerImpersonation as(TCallerToken{getuid() + 7, QStringLiteral("clerk"), {}});
+  const TCallerToken clerk{getuid() + 7, QStringLiteral("clerk"), {}};
+  TCallerImpersonation as(clerk);
   TUserSessions sessions(FacilitySetCount);
   sessions.Init();
   TLocalVivURSrvDM::RegisterSoftwareKinds(sessions);
   TLocalVivURSrvDM module(db.server(), sessions, db.name());
-  TAccCltApp* app = Create<TAccCltApp>(nullptr);
-  app->SetLocalBroker(&module);
-  RegisterWCltFieldMngrTasks(*app);
-  app->LoginToServer(db.name());
-  if (!app->IsLoggedIn() || WCltFieldMngrs().Main.Count() != FieldsPerKind) {
+  // One logged-in application object at a time: the runners use it.
+  auto login = [&](TAccCltApp* app) {
+    RegisterWCltFieldMngrTasks(*app);
+    app->LoginToServer(db.name());
+    if (app->IsLoggedIn() && WCltFieldMngrs().Main.Count() == FieldsPerKind + RefFields)
+      return true;
     std::fprintf(stderr, "no payroll session\n");
     app->Free();
     return false;
-  }
+  };
+  TAccCltApp* app = Create<TAccCltApp>(nullptr);
+  app->SetLocalBroker(&module);
+  if (!login(app))
+    return false;
   auto conn = db.open();
   auto clear = [&] {
     conn->execute(QStringLiteral("delete from _WMainInf where mi_Month = ?"), {DbValue(Month)});
@@ -194,6 +256,15 @@ bool runOn(DbBackend backend, const char* name, int persons) {
         conn->scalar(QStringLiteral("select count(*) from _WMainInf where mi_Month = ?"), {DbValue(Month)}).toInt();
     if (posted != n || selects != (n + BatchSize - 1) / BatchSize)
       std::fprintf(stderr, "posted %d of %d with %d selects\n", posted, n, selects);
+    // REF copied the personnel value.
+    const int wrong = conn->scalar(QStringLiteral("select count(*) from _WMainInf inner join _WFixInf on "
+                                                  "fi_Key = mi_FixKey where mi_Month = ? and (mi_MA%1 is null or "
+                                                  "mi_MA%1 <> fi_FI1)")
+                                       .arg(2000 + FieldsPerKind + 1),
+                                   {DbValue(Month)})
+                          .toInt();
+    if (wrong > 0)
+      std::fprintf(stderr, "%d records without their REF values\n", wrong);
     return s;
   };
   // The machine alone over the same rows, read by the same batch selects.
@@ -220,14 +291,28 @@ bool runOn(DbBackend backend, const char* name, int persons) {
                                    {DbValue::fromDateTime(Now()), DbValue(Month)})
                           .toInt();
       QStringList cols, marks;
-      for (int i = 1; i <= FieldsPerKind; ++i) {
+      for (int i = 1; i <= FieldsPerKind + RefFields; ++i) {
         cols << QStringLiteral("mi_MA%1").arg(2000 + i);
         marks << QStringLiteral("?");
       }
+      const QString events = QStringLiteral(
+                                 "select wtr_TR%1 from %2 where wtr_FixKey = ? and wtr_EffDate >= ? and "
+                                 "wtr_EffDate < ? and wtr_Confirmed = 1")
+                                 .arg(EventField)
+                                 .arg(WDataTables::TransInfTableName(kind));
       for (int i = 0; i < n; ++i) {
+        auto months = conn->query(QStringLiteral("select mi_MA2001, mi_Month from _WMainInf where mi_FixKey = ? and "
+                                                 "mi_Month >= 1 and mi_Month <= 11 order by mi_Month"),
+                                  {DbValue(keys[i])});
+        while (months->next()) {
+        }
+        auto evs = conn->query(
+            events, {DbValue(keys[i]), DbValue::fromDateTime(monthStart), DbValue::fromDateTime(monthStart + 29)});
+        while (evs->next()) {
+        }
         conn->beginTransaction();
         QVector<DbValue> params{DbValue(log), DbValue::fromDateTime(Now())};
-        for (int f = 1; f <= FieldsPerKind; ++f)
+        for (int f = 1; f <= FieldsPerKind + RefFields; ++f)
           params << DbValue(int64_t(f) * 20000);
         params << DbValue(keys[i]);
         conn->execute(QStringLiteral("insert into _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, "
@@ -246,14 +331,58 @@ bool runOn(DbBackend backend, const char* name, int persons) {
   const double large = median3([&] { return runner(persons); });
   const double machineLarge = median3([&] { return machine(persons); });
   const double bareLarge = median3([&] { return bare(persons); });
-  const double linear = large / (small1 * persons / small);
   const double limit = machineLarge + bareLarge;
   std::printf(
       "%s in process: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); machine alone "
       "%.3f s + bare statements %.3f s = limit %.3f s, ratio %.2f (goal 1.50)\n",
-      name, small, small1, persons, large, linear, machineLarge, bareLarge, limit, large / limit);
+      name, small, small1, persons, large, large / (small1 * persons / small), machineLarge, bareLarge, limit,
+      large / limit);
+  std::fflush(stdout);
   app->LogoutCurrent();
   app->Free();
+
+  // The same runs over HTTP, against the same limit.
+  TUserSessions remoteSessions(FacilitySetCount);
+  remoteSessions.Init();
+  TVivURSrvDM::RegisterSoftwareKinds(remoteSessions);
+  const QString password = QStringLiteral("pw-%1").arg(getpid());
+  TEndpointConfig ec;
+  ec.ModulePoolSize = 2;
+  TAppServerEndpoint endpoint(
+      ec,
+      [&]() -> std::unique_ptr<TServerModule> {
+        auto m = std::make_unique<TVivURSrvDM>(db.server(), db.name(), remoteSessions);
+        RegisterRemoteRequests(*m);
+        return m;
+      },
+      [&](const QString& user, const QString& pw, const QString&, QString& reason) -> std::optional<TServerCaller> {
+        if (user == clerk.UserName && pw == password)
+          return TServerCaller{clerk.Uid, clerk.UserName, clerk.GroupIds, {}};
+        reason = QStringLiteral("refused");
+        return std::nullopt;
+      });
+  endpoint.RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
+    TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
+    call();
+  };
+  endpoint.Start();
+  auto* remote = Create<TBenchHttpApp>(nullptr);
+  remote->Password = password;
+  remote->SetServerHost(QStringLiteral("127.0.0.1:%1").arg(endpoint.Port()));
+  if (!login(remote)) {
+    endpoint.Stop();
+    return false;
+  }
+  const double smallHttp = median3([&] { return runner(small); });
+  const double largeHttp = median3([&] { return runner(persons); });
+  std::printf(
+      "%s over HTTP: %d persons %.3f s, %d persons %.3f s, linear ratio %.2f (goal 1.10); limit %.3f s, "
+      "ratio %.2f (goal 2.50)\n",
+      name, small, smallHttp, persons, largeHttp, largeHttp / (smallHttp * persons / small), limit, largeHttp / limit);
+  std::fflush(stdout);
+  remote->LogoutCurrent();
+  remote->Free();
+  endpoint.Stop();
   return true;
 }
 
