@@ -50,6 +50,9 @@ class WEnumGroupsTest : public AccAppServerTest {
     ASSERT_TRUE(app->IsSWFullUse(4));
     ASSERT_NE(WEnumsDD_DM, nullptr);
   }
+  // The payroll definitions answer 261 themselves: the edit mode takes the
+  // server's lock, which the row rules of the groups ask for.
+  bool recordsLaterRequest(int reqNo) const override { return reqNo != PayrollExclusiveReqNo; }
   void TearDown() override {
     for (TChildFrame* f : frames)
       f->Free();
@@ -213,18 +216,65 @@ TEST_P(WEnumGroupsTest, TheListEditsOnlyInEditModeAndNumbersNewGroups) {
       group(4, "d");
     f->RefreshData(false);
   }
+  // A new group is saved under the lock the edit mode took.
+  ds.Insert();
+  ds.FieldByName(QStringLiteral("eg_Name"))->SetAsString(egFa("رتبه"));
+  ds.Post();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _WEnumGroups where eg_Code = 5")), 1);
+  EXPECT_EQ(WEnumsDD().CachedGroupKeyByCode(5),
+            number(QStringLiteral("select eg_Key from _WEnumGroups where eg_Code = 5")));
   EXPECT_EQ(pressF9(f), QStringList());
   EXPECT_FALSE(f->InEditMode());
   EXPECT_TRUE(ds.ReadOnly);
   EXPECT_FALSE(f->btn_Insert->Enabled());
   EXPECT_FALSE(f->btn_EditMode->Down());
   EXPECT_EQ(f->Caption(), caption);
-  EXPECT_EQ(WEnumsDD().EnumGroups().size(), 1u);
-  // The exclusive use was given back: another client takes it.
+  EXPECT_EQ(WEnumsDD().EnumGroups().size(), 2u);
+}
+
+TEST_P(WEnumGroupsTest, ASecondClientIsRefusedWhileTheFirstHoldsTheGroups) {
+  TWEnumGroupsCDSFrame* f = list();
+  EXPECT_EQ(pressF9(f), QStringList());
+  ASSERT_TRUE(f->InEditMode());
   TTestAccApp* other = second();
-  TActMngr::TUseApp use(*other);
-  EXPECT_NO_THROW(TActMngr::StartEnumGroupsDef());
-  TActMngr::EndEnumGroupsDef();
+  const QVariant lockKey(QStringLiteral("0"));
+  auto locked = [&] { return sessions->IsActLocked(other->Sid, akEnumGroupsDef, lockKey).Found; };
+  EXPECT_TRUE(locked());
+  QString computer;
+  {
+    TSharedData::ReadSection r(*sessions);
+    computer = sessions->FindSession(app->Sid)->ComputerName;
+  }
+  // Refused while the first edits, and after it left too: the first is
+  // still at work with payroll. The message names him and his computer.
+  for (bool firstEdits : {true, false}) {
+    SCOPED_TRACE(firstEdits);
+    if (!firstEdits) {
+      EXPECT_EQ(pressF9(f), QStringList());
+      ASSERT_FALSE(f->InEditMode());
+      EXPECT_FALSE(locked());
+    }
+    TActMngr::TUseApp use(*other);
+    TWEnumGroupsCDSFrame* g = list();
+    QString shown;
+    try {
+      g->EnterEditMode();
+    } catch (const Exception& e) {
+      shown = e.Message;
+    }
+    EXPECT_TRUE(shown.startsWith(FormatV(egFa(SPayrollBusy), egFa(SEnumGroupsDefOp)))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(FormatV(egFa(SPayrollUserLine), egFa("كاربر اول"), computer))) << shown.toStdString();
+    EXPECT_FALSE(g->InEditMode());
+    EXPECT_TRUE(g->DynCDS->ReadOnly);
+    EXPECT_FALSE(g->btn_EditMode->Down());
+    EXPECT_FALSE(g->btn_Insert->Enabled());
+  }
+  EXPECT_FALSE(locked());
+  // The first takes the groups again once he is alone.
+  other->LogoutCurrent();
+  EXPECT_EQ(pressF9(f), QStringList());
+  EXPECT_TRUE(f->InEditMode());
+  f->LeaveEditMode();
 }
 
 TEST_P(WEnumGroupsTest, EditModeRefusals) {
