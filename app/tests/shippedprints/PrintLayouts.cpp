@@ -693,7 +693,17 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"pd_Name", 70, "نام پردازه"},
           {"pd_OName", 50, "نام ديگر (لاتين)"},
           {"pd_SrcSize", 30, "اندازه متن پردازه"}}},
-        // The payroll's event kinds.
+        // The payroll's determinant groups and event kinds.
+        {800,
+         "payroll/definitions",
+         "WEnumGroups",
+         "فهرست گروههاي معينكننده",
+         registered(800),
+         {},
+         {{"eg_Code", 20, "كد گروه"},
+          {"eg_Name", 70, "نام گروه"},
+          {"eg_OName", 50, "نام ديگر (لاتين)"},
+          {"eg_HasLookup", 30, "نام قابل انتخاب"}}},
         {919,
          "payroll/definitions",
          "WTransKinds",

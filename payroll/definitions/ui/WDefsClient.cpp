@@ -32,8 +32,12 @@ void registerWDefsDefKinds() {
                                  []() -> TBaseCDSFrame* { return new TWEnumGroupsCDSFrame(false); });
   TDefKindHandlers::RegisterForm(WEnumGroupsDlgKind, groups, &TWEnumGroupsDlgFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return TWEnumGroupsDlgFrame::CreateForDefinitions(); });
-  // The groups' print (kind 800) waits for its shipped column set before it
-  // is registered.
+  TDefKindRow groupPrints;
+  groupPrints.DataDef = groups;
+  groupPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWEnumGroupsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WEnumGroupsListKind, groupPrints);
 }
 
 }  // namespace
@@ -54,8 +58,7 @@ void RegisterPayrollDefinitionsClient() {
   };
   d.Commands = [](TMainForm* form) {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
-    // The groups' list waits for its menu command until a group typed in its
-    // edit mode saves through the server's lock check.
+    RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
   };
