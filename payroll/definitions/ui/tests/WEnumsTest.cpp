@@ -1,0 +1,399 @@
+// The members of the determinant groups, on both backends, in process and
+// over vivur-server: the chooser of one member (the code prefix, the name
+// mask, the order, OK without a member), the members' list asked for in its
+// dialog (its checks in order) or fixed to a group, a new member's code and
+// group, the rights of the rows, the print of one group's members, and
+// pictures of the chooser and of the list.
+#include "admin/ShippedDefinitions.h"
+#include "client/tests/AccAppServerFixture.h"
+#include "core/ui/CommonDD_DM.h"
+#include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/PayrollServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/ui/WEnumSelDlg.h"
+#include "payroll/definitions/ui/WEnumsCDSFrame.h"
+#include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/programs/PayrollProgramsServer.h"
+#include "payroll/programs/ui/WPrgsDD_DM.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Strings.h"
+#include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+QString wnFa(const char* s) { return QString::fromUtf8(s); }
+
+QString wnPrinted(QString text) {
+  return text.normalized(QString::NormalizationForm_KC)
+      .replace(QChar(0x06A9), QChar(0x0643))
+      .replace(QChar(0x06CC), QChar(0x064A))
+      .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QString wnShot(QWidget* w, const char* file) {
+  const QPixmap shot = w->grab();
+  QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
+  if (dir.isEmpty() || !QDir().mkpath(dir))
+    dir = testkit::tempDir();
+  const QString path = dir + QLatin1Char('/') + QString::fromLatin1(file);
+  return !shot.isNull() && shot.save(path) ? path : QString();
+}
+
+TEST(WEnumChooserList, TheCodePrefixFindsTheSmallestVisibleCode) {
+  TEnumList list;
+  list.Add(3, 512, QStringLiteral("c"));
+  list.Add(1, 5, QStringLiteral("a"));
+  list.Add(2, 51, QStringLiteral("b"));
+  list.Add(4, 70, QStringLiteral("d"));
+  const struct {
+    const char* typed;
+    int code;  // 0: none
+  } cases[] = {{"5", 5}, {"51", 51}, {"512", 512}, {"6", 0}, {"7", 70}, {"5120", 0}, {"x", 0}};
+  for (const auto& c : cases) {
+    const TEnumInf* e = list.FindByCodePrefix(QString::fromLatin1(c.typed));
+    EXPECT_EQ(e ? e->Code : 0, c.code) << c.typed;
+  }
+  // A hidden member is not found.
+  list.Item(1).Visible = false;
+  EXPECT_EQ(list.FindByCodePrefix(QStringLiteral("5"))->Code, 51);
+  list.Sort(false);
+  EXPECT_EQ(list.Item(0).Code, 5);
+  EXPECT_EQ(list.Item(3).Code, 512);
+}
+
+TEST(WEnumChooserList, TheNameMaskTakesBlanksAsAnyTextAndFoldsKehehAndYeh) {
+  const struct {
+    const char* search;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"ab c", "xxabyyc", true}, {"ab c", "cab", false}, {"ab", "ab", true},       {"a?c", "zabcz", true},
+      {"a?c", "ac", false},      {"", "any", true},      {"کي", "كيف", true},      {"كي", "کیف", true},
+      {"ی", "ي", true},          {"ab*", "xab", true},   {"a b c", "a-b-c", true}, {"b a", "ab", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WEnumNameMatches(WEnumSearchMask(wnFa(c.search)), wnFa(c.name)), c.matches)
+        << c.search << " / " << c.name;
+  EXPECT_EQ(WEnumSearchMask(QStringLiteral("ab c")), QStringLiteral("*ab*c*"));
+}
+
+class WEnumsTest : public AccAppServerTest {
+ protected:
+  static void SetUpTestSuite() {
+    ServerSchema::registerFunctions();
+    RegisterWPrgsDDModules();
+    RegisterWEnumsDDModules();
+    CreateDDModules(nullptr);
+    if (!WEnumsDD_DM)
+      Create<TWEnumsDD_DM>(nullptr);
+    // As the program registers it.
+    SetWEnumMemberChooser(&TWEnumSelDlg::SelectEnum);
+  }
+  void SetUp() override {
+    RegisterPayrollServer();
+    RegisterPayrollProgramsServer();
+    AccAppServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    ASSERT_TRUE(app->IsSWFullUse(4));
+    grades = group(3, "رتبه");
+    posts = group(7, "پست");
+    for (const auto& m : {std::pair{5, "ارشد"}, {51, "کارشناس"}, {512, "کاردان"}, {60, "مدیر"}})
+      member(posts, m.first, m.second);
+    member(grades, 1, "يک");
+    WEnumsDD().RefreshGroupsCache();
+  }
+  void TearDown() override {
+    for (TChildFrame* f : frames)
+      f->Free();
+    frames.clear();
+    if (WEnumsDD_DM)
+      WEnumsDD_DM->ClearEnumGroups();
+    AccAppServerTest::TearDown();
+  }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  int group(int code, const char* name) {
+    conn->execute(
+        QStringLiteral("insert into _WEnumGroups (eg_Code, eg_Name, eg_OName, eg_HasLookup) values (?, ?, ?, 0)"),
+        {DbValue(code), DbValue(wnFa(name)), DbValue(QStringLiteral("o%1").arg(code))});
+    return number(QStringLiteral("select eg_Key from _WEnumGroups where eg_Code = ?"), {DbValue(code)});
+  }
+  int member(int groupKey, int code, const char* name) {
+    conn->execute(QStringLiteral("insert into _WEnums (en_GroupKey, en_Code, en_Name) values (?, ?, ?)"),
+                  {DbValue(groupKey), DbValue(code), DbValue(wnFa(name))});
+    return number(QStringLiteral("select en_Key from _WEnums where en_GroupKey = ? and en_Code = ?"),
+                  {DbValue(groupKey), DbValue(code)});
+  }
+  static QStringList codes(TWEnumsCDSFrame* f) {
+    QStringList out;
+    TDynamicCDS& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      out << ds.FieldByName(QStringLiteral("en_Code"))->AsString();
+    return out;
+  }
+  static QStringList lines(const TWEnumSelDlg* d) {
+    QStringList out;
+    for (int i = 0; i < d->lb_Enums->Count(); ++i)
+      out << d->lb_Enums->Items()->Strings(i);
+    return out;
+  }
+  TWEnumsCDSFrame* fixedList(int groupKey) {
+    auto* f = Create<TWEnumsCDSFrame>(groupKey);
+    frames.push_back(f);
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  int grades = 0, posts = 0;
+  std::vector<TChildFrame*> frames;
+};
+
+TEST_P(WEnumsTest, TheChooserSelectsByCodePrefixAndFiltersByName) {
+  auto* d = Create<TWEnumSelDlg>(nullptr);
+  d->Load(posts, WEnumsDD().GetGroupName(posts), 51);
+  EXPECT_EQ(d->GetText(), FormatV(wnFa(SWEnumSelCaption), wnFa("پست")));
+  EXPECT_EQ(lines(d), (QStringList{wnFa("(5) ارشد"), wnFa("(51) کارشناس"), wnFa("(60) مدیر"), wnFa("(512) کاردان")}));
+  // The initial code selected its member.
+  ASSERT_NE(d->Selected(), nullptr);
+  EXPECT_EQ(d->Selected()->Code, 51);
+  const struct {
+    const char* typed;
+    int code;  // 0: "not found" shown
+  } typed[] = {{"5", 5}, {"51", 51}, {"512", 512}, {"6", 60}, {"9", 0}};
+  for (const auto& c : typed) {
+    d->edt_Code->SetText(QString::fromLatin1(c.typed));
+    EXPECT_EQ(d->lbl_NotFound->Visible(), c.code == 0) << c.typed;
+    if (c.code)
+      EXPECT_EQ(d->Selected() ? d->Selected()->Code : 0, c.code) << c.typed;
+  }
+  // Typing a name hides the others ("کار" with the Arabic kaf matches both
+  // "کارشناس" and "کاردان"); emptying it shows them all.
+  d->edt_Search->SetText(wnFa("كار"));
+  EXPECT_EQ(lines(d), (QStringList{wnFa("(51) کارشناس"), wnFa("(512) کاردان")}));
+  // Code prefixes look among the shown members only.
+  d->edt_Code->SetText(QStringLiteral("5"));
+  EXPECT_EQ(d->Selected()->Code, 51);
+  d->edt_Search->SetText(QString());
+  EXPECT_EQ(d->lb_Enums->Count(), 4);
+  // Ordered by name, the filter kept.
+  d->edt_Search->SetText(wnFa("ا"));
+  d->cb_Order->SetItemIndex(1);
+  d->cb_OrderChange();
+  EXPECT_EQ(lines(d), (QStringList{wnFa("(5) ارشد"), wnFa("(512) کاردان"), wnFa("(51) کارشناس")}));
+  // Stepping instead: all shown, the matches visited in the list's order.
+  d->chk_Incremental->SetChecked(false);
+  d->edt_Search->SetText(wnFa("كار"));
+  EXPECT_EQ(d->lb_Enums->Count(), 4);
+  d->FindMatch(1, true);
+  EXPECT_EQ(d->Selected()->Code, 512);
+  d->FindMatch(1, false);
+  EXPECT_EQ(d->Selected()->Code, 51);
+  d->FindMatch(1, false);
+  EXPECT_EQ(d->Selected()->Code, 51) << "no later match: the selection stays";
+  d->FindMatch(-1, false);
+  EXPECT_EQ(d->Selected()->Code, 512);
+  d->resize(420, 460);
+  EXPECT_FALSE(wnShot(d, "WEnumSelDlg.png").isEmpty());
+  d->Free();
+}
+
+TEST_P(WEnumsTest, SelectEnumNeedsAMemberAndAnswersItsKeyAndCode) {
+  const int senior = number(QStringLiteral("select en_Key from _WEnums where en_Code = 512"));
+  int code = 0, key = 0;
+  {
+    ModalSteps steps;
+    steps
+        .Then([](TCustomForm* f) {
+          auto* d = dynamic_cast<TWEnumSelDlg*>(f);
+          ASSERT_NE(d, nullptr);
+          d->lb_Enums->SetItemIndex(-1);
+          d->SetModalResult(mrOk);
+        })
+        .Answer(mrOk)
+        .Then([](TCustomForm* f) {
+          auto* d = static_cast<TWEnumSelDlg*>(f);
+          d->edt_Code->SetText(QStringLiteral("512"));
+          d->SetModalResult(mrOk);
+        });
+    EXPECT_TRUE(TWEnumSelDlg::SelectEnum(posts, code, key));
+    EXPECT_EQ(steps.Messages, QStringList{wnFa(SWEnumNotSelected)});
+  }
+  EXPECT_EQ(code, 512);
+  EXPECT_EQ(key, senior);
+  // Cancelled: nothing changes.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    EXPECT_FALSE(TWEnumSelDlg::SelectEnum(posts, code, key));
+  }
+  EXPECT_EQ(code, 512);
+  // The member resolver offers it for an unknown code.
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Then([](TCustomForm* f) {
+      auto* d = static_cast<TWEnumSelDlg*>(f);
+      EXPECT_EQ(d->edt_Code->GetText(), QStringLiteral("9"));
+      d->edt_Code->SetText(QStringLiteral("6"));
+      d->SetModalResult(mrOk);
+    });
+    code = 9;
+    EXPECT_TRUE(WEnumsDD().ResolveEnumCode(posts, code, key));
+    EXPECT_EQ(code, 60);
+  }
+}
+
+TEST_P(WEnumsTest, TheListAsksItsGroupAndShowsOnlyItsMembers) {
+  auto* f = Create<TWEnumsCDSFrame>(0);
+  frames.push_back(f);
+  {
+    ModalSteps steps;
+    steps
+        .Then([](TCustomForm* form) {
+          auto* d = dynamic_cast<TWEnumsDlg*>(form);
+          ASSERT_NE(d, nullptr);
+          EXPECT_EQ(d->ContentFrame->cb_Group->ItemIndex(), -1);
+          EXPECT_EQ(d->ContentFrame->cb_Group->Items()->Count(), 2);
+          d->SetModalResult(mrOk);
+        })
+        .Answer(mrOk)
+        .Then([](TCustomForm* form) {
+          auto* d = static_cast<TWEnumsDlg*>(form);
+          d->ContentFrame->cb_Group->SetItemIndex(1);  // (7) posts
+          d->SetModalResult(mrOk);
+        });
+    ASSERT_TRUE(f->PrepareReport(true));
+    EXPECT_EQ(steps.Messages, QStringList{wnFa(SWEnumGroupNotChosen)});
+  }
+  EXPECT_EQ(f->EnumParams().GroupKey, posts);
+  EXPECT_EQ(codes(f), (QStringList{"5", "51", "60", "512"}));
+  // The virtual fields answer the group's code and names.
+  EXPECT_EQ(f->GetVirtualValue(1).toString(), QStringLiteral("7"));
+  EXPECT_EQ(f->GetVirtualValue(2).toString(), wnFa("پست"));
+  EXPECT_EQ(f->GetVirtualValue(3).toString(), QStringLiteral("o7"));
+  EXPECT_TRUE(f->btn_GridEdit->Down());
+  EXPECT_TRUE(f->btn_Filter->Visible());
+  // A new member: the highest code + 1 in the list's group, saved there.
+  TDynamicCDS& ds = *f->DynCDS;
+  ds.Insert();
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("en_Code"))->AsInteger(), 513);
+  EXPECT_FALSE(ds.Modified());
+  ds.FieldByName(QStringLiteral("en_Name"))->SetAsString(wnFa("تکنسين"));
+  ds.Post();
+  EXPECT_EQ(number(QStringLiteral("select en_GroupKey from _WEnums where en_Code = 513")), posts);
+  // The dialog again, for the built list: the forms are fixed.
+  auto* d = static_cast<TWEnumsDlg*>(f->CreateReportDlg());
+  d->SetReportCreated(true);
+  d->ParamsToControls(f);
+  EXPECT_EQ(d->ContentFrame->SelectedGroup(), posts);
+  EXPECT_FALSE(d->ContentFrame->cb_Zfd->Enabled());
+  EXPECT_FALSE(d->ContentFrame->lbl_DlgZfd->Enabled());
+  d->Free();
+  f->resize(760, 300);
+  EXPECT_FALSE(wnShot(f, "WEnumsList.png").isEmpty());
+}
+
+TEST_P(WEnumsTest, AFixedGroupsListStandsOnTheMemberAndHidesItsFilter) {
+  EXPECT_EQ(codes(fixedList(grades)), QStringList{"1"});
+  const int member60 = number(QStringLiteral("select en_Key from _WEnums where en_Code = 60"));
+  // Docked in a main window of the test's own.
+  auto* host = Create<TParentForm>(nullptr);
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  TReportParams::MainWindow = host;
+  struct Undock {
+    TParentForm* host;
+    ~Undock() {
+      TReportParams::MainWindow = nullptr;
+      while (!host->Frames.empty())
+        host->Frames.back()->Free();
+      host->Free();
+    }
+  } undock{host};
+  TWEnumsCDSFrame* f = TWEnumsCDSFrame::ShowGroupMembers(posts, member60);
+  EXPECT_TRUE(f->IsFixedGroup());
+  EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("en_Key")), member60);
+  EXPECT_FALSE(f->btn_Filter->Visible());
+}
+
+TEST_P(WEnumsTest, EachRowOperationNeedsItsRight) {
+  const struct {
+    int facility;
+    const char* what;
+  } cases[] = {{897, "insert"}, {898, "edit"}, {896, "delete"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    withoutFacilities({c.facility});
+    TWEnumsCDSFrame* f = fixedList(posts);
+    TDynamicCDS& ds = *f->DynCDS;
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    const QString what = QString::fromLatin1(c.what);
+    if (what == QLatin1String("insert"))
+      EXPECT_THROW(ds.Insert(), EAbort);
+    else if (what == QLatin1String("edit"))
+      EXPECT_THROW(ds.Edit(), EAbort);
+    else
+      EXPECT_THROW(ds.Delete(), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _WEnums")), 5);
+  }
+  withoutFacilities({});
+  // With the right, a delete still asks first; No keeps the member.
+  TWEnumsCDSFrame* f = fixedList(posts);
+  ModalSteps steps;
+  steps.Answer(mrNo);
+  EXPECT_THROW(f->DynCDS->Delete(), EAbort);
+  EXPECT_EQ(steps.Messages, QStringList{FormatV(QStringLiteral("تاييد حذف %s تحت مکان نما"), wnFa(SWEnumWord))});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _WEnums")), 5);
+}
+
+TEST_P(WEnumsTest, ThePrintListsTheGroupsMembersUnderItsName) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  TWEnumsCDSFrame* f = fixedList(grades);
+  TPrnTemplate* run = f->CreatePrnTemplate();
+  f->PreparePrnTemplate(run);
+  EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
+  auto* dlg = f->CreatePrnDlg();
+  EXPECT_EQ(dlg->GetText(), wnFa(SWEnumsPrintCaption));
+  dlg->Free();
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  run->DynCDS->Host = app;
+  const QString pdf = testkit::tempDir() + QStringLiteral("/wenums.pdf");
+  QFile::remove(pdf);
+  run->Report->PrinterSettings()->PrintToFile = true;
+  run->Report->PrinterSettings()->OutputFileName = pdf;
+  run->Report->PreviewStandalone = true;
+  RunPrnTemplate(run, PrnModePrint);
+  if (run)
+    run->Free();
+  SetPrnPageAnalyzer({});
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString words = wnPrinted(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  EXPECT_TRUE(words.contains(wnPrinted(wnFa("نام عضو")))) << words.toStdString();
+  EXPECT_TRUE(words.contains(wnPrinted(wnFa("يک")))) << words.toStdString();
+  for (const char* other : {"ارشد", "کارشناس", "مدیر"})
+    EXPECT_FALSE(words.contains(wnPrinted(wnFa(other)))) << other;
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(WEnumsTest);
