@@ -143,6 +143,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
         FieldName = 'en_DetKey'
         AlwaysUsed = True
         UsageCtrl = ducNone
+        OnValidate = en_DetKeyValidate
       end
       item
         Desc = 'کد تفصيلي'
@@ -154,6 +155,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Dets'
         ProviderFlags = []
         EllipsisHint = 'انتخاب تفصیلی'
+        OnValidate = en_DetCodeValidate
+        OnEditBtnClick = en_DetCodeEditBtnClick
       end
       item
         Desc = 'نام تفصيلي'
@@ -165,6 +168,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Dets'
         ProviderFlags = []
         EllipsisHint = 'انتخاب تفصیلی با جستجو در نام'
+        OnValidate = en_DetNameValidate
+        OnEditBtnClick = en_DetNameEditBtnClick
       end
       item
         Desc = 'نام ديگر تفصيلي'
@@ -184,6 +189,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
         FieldName = 'en_AccKey'
         AlwaysUsed = True
         UsageCtrl = ducNone
+        OnValidate = en_AccKeyValidate
       end
       item
         Desc = 'کد حساب'
@@ -195,6 +201,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Accs'
         ProviderFlags = []
         EllipsisHint = 'انتخاب حساب'
+        OnValidate = en_AccCodeValidate
+        OnEditBtnClick = en_AccCodeEditBtnClick
       end
       item
         Desc = 'نام حساب'
@@ -206,6 +214,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Accs'
         ProviderFlags = []
         EllipsisHint = 'انتخاب حساب با جستجو در نام'
+        OnValidate = en_AccNameValidate
+        OnEditBtnClick = en_AccNameEditBtnClick
       end
       item
         Desc = 'نام ديگر حساب'

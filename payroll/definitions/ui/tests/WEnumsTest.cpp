@@ -4,6 +4,7 @@
 // dialog (its checks in order) or fixed to a group, a new member's code and
 // group, the rights of the rows, the print of one group's members, and
 // pictures of the chooser and of the list.
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "core/ui/CommonDD_DM.h"
@@ -179,8 +180,9 @@ TEST_P(WEnumsTest, TheChooserSelectsByCodePrefixAndFiltersByName) {
   for (const auto& c : typed) {
     d->edt_Code->SetText(QString::fromLatin1(c.typed));
     EXPECT_EQ(d->lbl_NotFound->Visible(), c.code == 0) << c.typed;
-    if (c.code)
+    if (c.code) {
       EXPECT_EQ(d->Selected() ? d->Selected()->Code : 0, c.code) << c.typed;
+    }
   }
   // Typing a name hides the others ("کار" with the Arabic kaf matches both
   // "کارشناس" and "کاردان"); emptying it shows them all.
@@ -361,6 +363,56 @@ TEST_P(WEnumsTest, EachRowOperationNeedsItsRight) {
   EXPECT_THROW(f->DynCDS->Delete(), EAbort);
   EXPECT_EQ(steps.Messages, QStringList{FormatV(QStringLiteral("تاييد حذف %s تحت مکان نما"), wnFa(SWEnumWord))});
   EXPECT_EQ(number(QStringLiteral("select count(*) from _WEnums")), 5);
+}
+
+TEST_P(WEnumsTest, AMembersDetailAndAccountResolveToTheLastLevel) {
+  auto add = [&](const char* table, const char* prefix, const char* code, int level, int childDigits,
+                 const char* name) {
+    conn->execute(QStringLiteral("insert into %1 (%2_Num, %2_Code, %2_Level, %2_Name, %2_ChildrenDigitCount) "
+                                 "values (?, ?, ?, ?, ?)")
+                      .arg(QLatin1String(table), QLatin1String(prefix)),
+                  {DbValue(number(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))) + 1),
+                   DbValue(QString::fromLatin1(code)), DbValue(level), DbValue(wnFa(name)), DbValue(childDigits)});
+    return number(QStringLiteral("select %2_Key from %1 where %2_Code = ?").arg(QLatin1String(table), QLatin1String(prefix)),
+                  {DbValue(QString::fromLatin1(code))});
+  };
+  add("_Dets", "det", "7", 1, 2, "اشخاص");
+  const int person = add("_Dets", "det", "701", 2, 0, "علي");
+  add("_Accs", "acc", "3", 1, 2, "هزينهها");
+  const int wages = add("_Accs", "acc", "301", 2, 0, "حقوق");
+  TWEnumsCDSFrame* f = fixedList(posts);
+  TDynamicCDS& ds = *f->DynCDS;
+  ASSERT_TRUE(ds.Locate(QStringLiteral("en_Code"), 60));
+  ds.Edit();
+  ds.FieldByName(QStringLiteral("en_DetCode"))->SetAsString(QStringLiteral("701"));
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("en_DetKey"))->AsInteger(), person);
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("en_DetName"))->AsString(), wnFa("علي"));
+  ds.FieldByName(QStringLiteral("en_AccCode"))->SetAsString(QStringLiteral("301"));
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("en_AccKey"))->AsInteger(), wages);
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("en_AccName"))->AsString(), wnFa("حقوق"));
+  // A detail with children is no last-level detail: refused, the key kept.
+  try {
+    ds.FieldByName(QStringLiteral("en_DetCode"))->SetAsString(QStringLiteral("7"));
+    ADD_FAILURE() << "a parent detail taken";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, FormatV(wnFa(SDetNotLeaf), QStringLiteral("7"), wnFa("اشخاص")));
+  }
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("en_DetKey"))->AsInteger(), person);
+  ds.Post();
+  EXPECT_EQ(number(QStringLiteral("select en_DetKey from _WEnums where en_Code = 60")), person);
+  EXPECT_EQ(number(QStringLiteral("select en_AccKey from _WEnums where en_Code = 60")), wages);
+  // A key that names no detail is refused with its message.
+  ds.Edit();
+  try {
+    ds.FieldByName(QStringLiteral("en_DetKey"))->SetAsInteger(person + 1000);
+    ADD_FAILURE() << "an unknown detail taken";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, wnFa(SWEnumDetNotFound));
+  }
+  // An emptied name unlinks the account.
+  ds.FieldByName(QStringLiteral("en_AccName"))->SetAsString(QString());
+  EXPECT_TRUE(ds.FieldByName(QStringLiteral("en_AccKey"))->IsNull());
+  ds.Cancel();
 }
 
 TEST_P(WEnumsTest, ThePrintListsTheGroupsMembersUnderItsName) {
