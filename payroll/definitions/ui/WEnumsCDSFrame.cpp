@@ -19,7 +19,9 @@
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
+#include "platform/sheet/XlsxEditor.h"
 #include "ui/framework/SortOrderFrame.h"
+#include "ui/framework/XLExport.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 static void initWEnumsFormResources() { Q_INIT_RESOURCE(wdefsforms); }
@@ -424,4 +426,54 @@ void TWEnumsPrnTmpl::ApplyParams() {
   DynCDS->SetWhereStr(Params->WhereText(dsd));
   DynCDS->SetOrderByStr(Params->OrderText(dsd));
   Params->LoadGroupCaptions();
+}
+
+// ---- the workbook's export ----
+
+int WEnumsGroupCodeOfComment(const QString& comment) {
+  QString text = comment;
+  text.replace(QLatin1Char(';'), QLatin1Char('\n')).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0 || line.left(eq).trimmed().compare(QLatin1String("WEG"), Qt::CaseInsensitive) != 0)
+      continue;
+    const QString value = line.mid(eq + 1).trimmed();
+    bool ok = false;
+    const int code = value.toInt(&ok);
+    if (!ok)
+      throw Exception(FormatV(wen(SWEnumsExcelBadGroup), value));
+    return code;
+  }
+  throw Exception(wen(SWEnumsExcelNoGroup));
+}
+
+std::unique_ptr<TXLTemplateExport> TWEnumsPrnTmpl::CreateForExcel(TDataDef* dataDef,
+                                                                 const std::vector<TXlsxTable*>& listObjects) {
+  if (!dataDef)
+    dataDef = wenDataDef();
+  // The members' table of the workbook: its name is the base name, digits
+  // after it allowed.
+  QString comment;
+  for (TXlsxTable* t : listObjects) {
+    QString name = t->Name();
+    while (!name.isEmpty() && name.back().isDigit())
+      name.chop(1);
+    if (!dataDef->XL_BaseLOName.isEmpty() && name.compare(dataDef->XL_BaseLOName, Qt::CaseInsensitive) == 0) {
+      comment = t->Comment();
+      break;
+    }
+  }
+  const int code = WEnumsGroupCodeOfComment(comment);
+  int group = 0;
+  if (!WEnumsDD().GroupKeyByCode(code, group))
+    throw Exception(FormatV(wen(SWEnumsExcelNoSuchGroup), code));
+  TAccCltApp& a = wenListApp();
+  a.CheckRight(kWenView);
+  a.CheckRight(kWenPrint);
+  auto x = ::CreateForExcel([](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TWEnumsPrnTmpl>(nullptr); },
+                            dataDef, listObjects);
+  auto* t = static_cast<TWEnumsPrnTmpl*>(x->Template);
+  t->Params->GroupKey = group;
+  t->ApplyParams();
+  return x;
 }

@@ -17,6 +17,7 @@
 #include "ui/framework/ReportDlg.h"
 
 #include <memory>
+#include <vector>
 
 class TComboBox;
 class TDataSetDef;
@@ -27,6 +28,8 @@ class TPageControl;
 class TSortDef;
 class TSortOrderFrame;
 class TTabSheet;
+class TXLTemplateExport;
+class TXlsxTable;
 class TZfdDBGrid;
 class TWEnumsDlgFrame;
 
@@ -36,6 +39,13 @@ inline constexpr char SWEnumsPrintCaption[] = "چاپ فهرست اعضاي مع
 inline constexpr char SWEnumGroupNotChosen[] = "گروه معينکننده انتخاب نشده است.";
 inline constexpr char SWEnumsNoListForm[] = "فرم گزارش انتخاب نشده است.";
 inline constexpr char SWEnumsNoDlgForm[] = "فرم محاوره انتخاب نشده است.";
+
+inline constexpr char SWEnumsExcelNoGroup[] =
+    "براي صدور اعضاي معينکننده لازم است تا کد گروه معينکننده را در فايل Excel تعيين کنيد.\r\r"
+    "به اين منظور بايد با استفاده از امکان Name Manager براي جدول گزارش مورد نظر اقدام به تعيين Comment نماييد.\r\r"
+    "در اين Comment بايد عبارتي شبيه WEG=nn وجود داشته باشد که در آن nn همان کد گروه معينکننده مورد نظر شما است.";
+inline constexpr char SWEnumsExcelBadGroup[] = "عبارت \"%s\" به عنوان کد گروه معينکننده قابل قبول نيست.";
+inline constexpr char SWEnumsExcelNoSuchGroup[] = "گروه معينکننده با کد %d يافت نشد.";
 
 // The form kinds: the list and its print (802), the dialog of one row (803).
 inline constexpr int WEnumsListKind = 802;
@@ -159,6 +169,12 @@ class TWEnumsDlgFrame : public TMstDlgFrame {
   static TWEnumsDlgFrame* CreateForDefinitions();
 };
 
+// The group code a workbook's table names in its comment: the value of WEG
+// among the comment's name=value lines (";" parts a line too), read as
+// text; raises the missing-code message without one and the refusal of a
+// value that is no whole number.
+int WEnumsGroupCodeOfComment(const QString& comment);
+
 // The print of one group's members (kind 802), in the list's conditions and
 // order; making one with data needs facilities 895 and 973.
 class TWEnumsPrnTmpl : public TSimpleTemplate, public IWEnumGroupCaptions {
@@ -172,6 +188,11 @@ class TWEnumsPrnTmpl : public TSimpleTemplate, public IWEnumGroupCaptions {
   // The parameters' conditions, order and captions on the template's dataset.
   void ApplyParams();
   QVariant GetVirtualValue(int content) const override { return Params->GetVirtualValue(content); }
+  // The workbook's export: the group from the comment of the members'
+  // table (its code must name a group), the rights 895 and 973, then one
+  // group's members in code order.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef,
+                                                           const std::vector<TXlsxTable*>& listObjects);
 
   std::unique_ptr<TWEnumParams> Params;
 };

@@ -75,6 +75,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
     Desc = 'اعضاي معينکننده'
     DSName = 'EnumsDS'
     TableName = '_WEnums'
+    XL_ColPrefixes.Strings = (
+      'en_')
     JoinTables = <
       item
         TableName = '_Dets'
@@ -176,6 +178,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        XL_ColName = 'DetOName'
         FieldName = 'en_DetOtherName'
         SQLExpr = 'det_OtherName'
         JoinTableName = '_Dets'
@@ -222,6 +225,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        XL_ColName = 'AccOName'
         FieldName = 'en_AccOtherName'
         SQLExpr = 'acc_OtherName'
         JoinTableName = '_Accs'
@@ -235,6 +239,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
     DescZpd = 'اعضاي معينکننده'
     _DataSetDef = dsd_WEnums
     DDId = 398
+    XL_BaseLOName = 'OrvaWEnumList'
     OnGetVDataInFrame = dd_EnumsGetVDataInFrame
     OnGetVDataInTmpl = dd_EnumsGetVDataInTmpl
     VirtualFields = <

@@ -21,6 +21,8 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -30,11 +32,13 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/XLExport.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QRegularExpression>
 
 namespace {
@@ -93,6 +97,29 @@ TEST(WEnumChooserList, TheNameMaskTakesBlanksAsAnyTextAndFoldsKehehAndYeh) {
     EXPECT_EQ(WEnumNameMatches(WEnumSearchMask(wnFa(c.search)), wnFa(c.name)), c.matches)
         << c.search << " / " << c.name;
   EXPECT_EQ(WEnumSearchMask(QStringLiteral("ab c")), QStringLiteral("*ab*c*"));
+}
+
+TEST(WEnumsWorkbookComment, TheGroupCodeIsReadFromTheCommentsLines) {
+  const struct {
+    const char* comment;
+    int code;               // when read
+    const char* refused;    // the value refused, or "-" for no code given
+  } cases[] = {{"WEG=3", 3, nullptr},         {"title=x\nWEG=12", 12, nullptr}, {"a=1;WEG = 7 ;b=2", 7, nullptr},
+               {"weg=5", 5, nullptr},          {"WEG=abc", 0, "abc"},             {"WEG=3.5", 0, "3.5"},
+               {"WEG=", 0, ""},                {"", 0, "-"},                      {"WEGX=3", 0, "-"},
+               {"WEG 3", 0, "-"},              {"WEG=1; drop table x", 1, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.comment);
+    try {
+      EXPECT_EQ(WEnumsGroupCodeOfComment(QString::fromUtf8(c.comment)), c.code);
+      EXPECT_EQ(c.refused, nullptr);
+    } catch (const Exception& e) {
+      ASSERT_NE(c.refused, nullptr) << e.Message.toStdString();
+      EXPECT_EQ(e.Message, QLatin1String(c.refused) == QLatin1String("-")
+                               ? wnFa(SWEnumsExcelNoGroup)
+                               : FormatV(wnFa(SWEnumsExcelBadGroup), QString::fromUtf8(c.refused)));
+    }
+  }
 }
 
 class WEnumsTest : public AccAppServerTest {
@@ -413,6 +440,71 @@ TEST_P(WEnumsTest, AMembersDetailAndAccountResolveToTheLastLevel) {
   ds.FieldByName(QStringLiteral("en_AccName"))->SetAsString(QString());
   EXPECT_TRUE(ds.FieldByName(QStringLiteral("en_AccKey"))->IsNull());
   ds.Cancel();
+}
+
+TEST_P(WEnumsTest, TheWorkbookExportWritesTheMembersOfTheCommentsGroup) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const char program[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(["en_Code", "en_Name"])
+t = Table(displayName=sys.argv[2], ref="A1:B2")
+if sys.argv[3]:
+    t.comment = sys.argv[3]
+ws.add_table(t)
+wb.save(sys.argv[1])
+)PY";
+  const QString path = testkit::tempDir() + QStringLiteral("/wenums.xlsx");
+  auto prepare = [&](const QString& table, const QString& comment) {
+    QFile::remove(path);
+    return sheettest::RunPython(QString::fromUtf8(program), {path, table, comment});
+  };
+  ASSERT_EQ(prepare(QStringLiteral("OrvaWEnumList1"), QStringLiteral("note=posts;WEG=7")), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TWEnumsPrnTmpl::CreateForExcel(WEnumsDD().dd_WEnums, book.Tables());
+    x->XL_Export({});
+    book.Save();
+  }
+  const QJsonObject read = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
+  const QJsonObject cells = read.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toObject();
+  QStringList rows;
+  for (int r = 2; cells.contains(QStringLiteral("A%1").arg(r)); ++r)
+    rows << QStringLiteral("%1 %2").arg(cells.value(QStringLiteral("A%1").arg(r)).toObject().value(QStringLiteral("value")).toVariant().toString(),
+                                        cells.value(QStringLiteral("B%1").arg(r)).toObject().value(QStringLiteral("value")).toString());
+  EXPECT_EQ(rows, (QStringList{wnFa("5 ارشد"), wnFa("51 کارشناس"), wnFa("60 مدیر"), wnFa("512 کاردان")}));
+  // The refusals: no comment, no such group; nothing is written.
+  const struct {
+    const char* table;
+    const char* comment;
+    QString message;
+  } refused[] = {{"OrvaWEnumList", "", wnFa(SWEnumsExcelNoGroup)},
+                 {"OtherList", "WEG=7", wnFa(SWEnumsExcelNoGroup)},
+                 {"OrvaWEnumList", "WEG=99", FormatV(wnFa(SWEnumsExcelNoSuchGroup), 99)},
+                 {"OrvaWEnumList", "WEG=x", FormatV(wnFa(SWEnumsExcelBadGroup), QStringLiteral("x"))}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.comment);
+    ASSERT_EQ(prepare(QString::fromLatin1(c.table), QString::fromLatin1(c.comment)), QString());
+    TXlsxEditor book;
+    book.Open(path);
+    try {
+      TWEnumsPrnTmpl::CreateForExcel(WEnumsDD().dd_WEnums, book.Tables());
+      ADD_FAILURE() << "exported";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
+  // Without the print right the export is refused too.
+  ASSERT_EQ(prepare(QStringLiteral("OrvaWEnumList"), QStringLiteral("WEG=3")), QString());
+  withoutFacilities({973});
+  TXlsxEditor book;
+  book.Open(path);
+  EXPECT_THROW(TWEnumsPrnTmpl::CreateForExcel(WEnumsDD().dd_WEnums, book.Tables()), Exception);
 }
 
 TEST_P(WEnumsTest, ThePrintListsTheGroupsMembersUnderItsName) {
