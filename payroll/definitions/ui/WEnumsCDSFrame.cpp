@@ -241,43 +241,22 @@ void TWEnumsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     return;
   t->Params->Assign(EnumParams());
   t->ApplyParams();
-  if (t->Report) {
-    t->Report->PreviewStandalone = false;
-    t->Report->PreviewParentFrame = this;
-  }
+  PreviewOverList(t, this);
 }
 
-TZpdPrintDlg* TWEnumsCDSFrame::CreatePrnDlg() {
-  auto* dlg = Create<TZpdPrintDlg>(nullptr);
-  if (dlg->ts_PrintSetup) {
-    dlg->ts_PrintSetup->SetTabVisible(false);
-    dlg->PageCtrl->SetActivePage(dlg->ts_PrintSetup);
-  }
-  dlg->SetText(wen(SWEnumsPrintCaption));
-  return dlg;
-}
+TZpdPrintDlg* TWEnumsCDSFrame::CreatePrnDlg() { return CreateListPrintDlg(wen(SWEnumsPrintCaption)); }
 
 TWEnumsCDSFrame* TWEnumsCDSFrame::ShowList() {
   wenListApp().RequireRight(kWenView);
   auto* f = Create<TWEnumsCDSFrame>(0);
-  try {
-    f->RunReport(true, false);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
+  RunListOrFree(f, true);
   return f;
 }
 
 TWEnumsCDSFrame* TWEnumsCDSFrame::ShowGroupMembers(int group, int key) {
   wenListApp().RequireRight(kWenView);
   auto* f = Create<TWEnumsCDSFrame>(group);
-  try {
-    f->RunReport(false, false);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
+  RunListOrFree(f, false);
   if (key > 0)
     f->DynCDS->Locate(QStringLiteral("en_Key"), key);
   return f;

@@ -20,6 +20,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/ToolBar.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>
@@ -335,13 +336,8 @@ TEST_P(WEnumGroupsTest, PictureOfTheListInEditMode) {
   TWEnumGroupsCDSFrame* f = list();
   f->EnterEditMode();
   f->resize(760, 300);
-  const QPixmap shot = f->grab();
-  ASSERT_FALSE(shot.isNull());
-  QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
-  if (dir.isEmpty() || !QDir().mkpath(dir))
-    dir = testkit::tempDir();
-  const QString path = dir + QStringLiteral("/WEnumGroupsListEdit.png");
-  ASSERT_TRUE(shot.save(path)) << path.toStdString();
+  const QString path = wdefstest::SavePicture(f, QStringLiteral("WEnumGroupsListEdit.png"));
+  ASSERT_FALSE(path.isEmpty());
   EXPECT_GT(QFileInfo(path).size(), 1000);
   f->LeaveEditMode();
 }

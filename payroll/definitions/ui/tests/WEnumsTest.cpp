@@ -33,6 +33,7 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/XLExport.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>
@@ -44,22 +45,6 @@
 namespace {
 
 QString wnFa(const char* s) { return QString::fromUtf8(s); }
-
-QString wnPrinted(QString text) {
-  return text.normalized(QString::NormalizationForm_KC)
-      .replace(QChar(0x06A9), QChar(0x0643))
-      .replace(QChar(0x06CC), QChar(0x064A))
-      .remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-QString wnShot(QWidget* w, const char* file) {
-  const QPixmap shot = w->grab();
-  QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
-  if (dir.isEmpty() || !QDir().mkpath(dir))
-    dir = testkit::tempDir();
-  const QString path = dir + QLatin1Char('/') + QString::fromLatin1(file);
-  return !shot.isNull() && shot.save(path) ? path : QString();
-}
 
 TEST(WEnumChooserList, TheCodePrefixFindsTheSmallestVisibleCode) {
   TEnumList list;
@@ -238,7 +223,7 @@ TEST_P(WEnumsTest, TheChooserSelectsByCodePrefixAndFiltersByName) {
   d->FindMatch(-1, false);
   EXPECT_EQ(d->Selected()->Code, 512);
   d->resize(420, 460);
-  EXPECT_FALSE(wnShot(d, "WEnumSelDlg.png").isEmpty());
+  EXPECT_FALSE(wdefstest::SavePicture(d, QStringLiteral("WEnumSelDlg.png")).isEmpty());
   d->Free();
 }
 
@@ -334,7 +319,7 @@ TEST_P(WEnumsTest, TheListAsksItsGroupAndShowsOnlyItsMembers) {
   EXPECT_FALSE(d->ContentFrame->lbl_DlgZfd->Enabled());
   d->Free();
   f->resize(760, 300);
-  EXPECT_FALSE(wnShot(f, "WEnumsList.png").isEmpty());
+  EXPECT_FALSE(wdefstest::SavePicture(f, QStringLiteral("WEnumsList.png")).isEmpty());
 }
 
 TEST_P(WEnumsTest, AFixedGroupsListStandsOnTheMemberAndHidesItsFilter) {
@@ -518,24 +503,12 @@ TEST_P(WEnumsTest, ThePrintListsTheGroupsMembersUnderItsName) {
   auto* dlg = f->CreatePrnDlg();
   EXPECT_EQ(dlg->GetText(), wnFa(SWEnumsPrintCaption));
   dlg->Free();
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
-  run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-  run->DynCDS->Host = app;
-  const QString pdf = testkit::tempDir() + QStringLiteral("/wenums.pdf");
-  QFile::remove(pdf);
-  run->Report->PrinterSettings()->PrintToFile = true;
-  run->Report->PrinterSettings()->OutputFileName = pdf;
-  run->Report->PreviewStandalone = true;
-  RunPrnTemplate(run, PrnModePrint);
-  if (run)
-    run->Free();
-  SetPrnPageAnalyzer({});
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString words = wnPrinted(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
-  EXPECT_TRUE(words.contains(wnPrinted(wnFa("نام عضو")))) << words.toStdString();
-  EXPECT_TRUE(words.contains(wnPrinted(wnFa("يک")))) << words.toStdString();
+  const QString words = wdefstest::PrintToText(run, app, QStringLiteral("wenums.pdf"));
+  ASSERT_FALSE(words.isEmpty());
+  EXPECT_TRUE(words.contains(wdefstest::Printed(wnFa("نام عضو")))) << words.toStdString();
+  EXPECT_TRUE(words.contains(wdefstest::Printed(wnFa("يک")))) << words.toStdString();
   for (const char* other : {"ارشد", "کارشناس", "مدیر"})
-    EXPECT_FALSE(words.contains(wnPrinted(wnFa(other)))) << other;
+    EXPECT_FALSE(words.contains(wdefstest::Printed(wnFa(other)))) << other;
 }
 
 }  // namespace
