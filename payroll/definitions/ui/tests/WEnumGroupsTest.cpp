@@ -3,12 +3,15 @@
 // memory, the list read-only until its edit mode, the refusals of that mode
 // (no editing facility, another client holding the groups), a new group's
 // code, locating a code by dropping digits, and a picture in edit mode.
+#include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "client/ui/ActMngr.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/PayrollServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/programs/PayrollProgramsServer.h"
@@ -328,6 +331,28 @@ TEST_P(WEnumGroupsTest, ACodeIsLocatedByDroppingItsLastDigits) {
     EXPECT_EQ(f->LocateCode(c.code), c.found) << c.code;
     EXPECT_EQ(f->CurrentCode(), c.at) << c.code;
   }
+}
+
+TEST_P(WEnumGroupsTest, ThePrintListsTheGroupsInCodeOrder) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  group(12, "پست");
+  group(3, "رتبه");
+  TWEnumGroupsCDSFrame* f = list();
+  TPrnTemplate* run = f->CreatePrnTemplate();
+  f->PreparePrnTemplate(run);
+  EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
+  TZpdPrintDlg* dlg = f->CreatePrnDlg();
+  EXPECT_EQ(dlg->GetText(), egFa(SWEnumGroupsPrintCaption));
+  dlg->Free();
+  const QString words = wdefstest::PrintToText(run, app, QStringLiteral("wenumgroups.pdf"));
+  ASSERT_FALSE(words.isEmpty());
+  EXPECT_TRUE(words.contains(wdefstest::Printed(egFa("نام گروه")))) << words.toStdString();
+  const qsizetype grades = words.indexOf(wdefstest::Printed(egFa("رتبه"))),
+                  posts = words.indexOf(wdefstest::Printed(egFa("پست")));
+  ASSERT_GE(grades, 0) << words.toStdString();
+  EXPECT_GT(posts, grades) << "code 3 before code 12";
 }
 
 TEST_P(WEnumGroupsTest, PictureOfTheListInEditMode) {
