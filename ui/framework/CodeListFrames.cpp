@@ -2,14 +2,14 @@
 
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ShowException.h"
 #include "platform/ui/ToolBar.h"
-#include "ui/framework/MasterCDSFrame.h"
-#include "ui/framework/ReportCDSFrame.h"
 #include "report/ui/BandReport.h"
+#include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/ZpdPrintDlg.h"
-#include "platform/ui/ComCtrls.h"
 
 namespace {
 

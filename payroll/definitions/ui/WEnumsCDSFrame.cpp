@@ -10,6 +10,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -19,7 +20,6 @@
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
-#include "platform/sheet/XlsxEditor.h"
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/XLExport.h"
 #include "ui/framework/ZpdPrintDlg.h"
@@ -427,7 +427,7 @@ int WEnumsGroupCodeOfComment(const QString& comment) {
 }
 
 std::unique_ptr<TXLTemplateExport> TWEnumsPrnTmpl::CreateForExcel(TDataDef* dataDef,
-                                                                 const std::vector<TXlsxTable*>& listObjects) {
+                                                                  const std::vector<TXlsxTable*>& listObjects) {
   if (!dataDef)
     dataDef = wenDataDef();
   // The members' table of the workbook: its name is the base name, digits

@@ -14,6 +14,7 @@
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "platform/data/Field.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/ToolBar.h"
-#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>

@@ -15,6 +15,7 @@
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
@@ -33,7 +34,6 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/XLExport.h"
-#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QDir>
@@ -87,12 +87,19 @@ TEST(WEnumChooserList, TheNameMaskTakesBlanksAsAnyTextAndFoldsKehehAndYeh) {
 TEST(WEnumsWorkbookComment, TheGroupCodeIsReadFromTheCommentsLines) {
   const struct {
     const char* comment;
-    int code;               // when read
-    const char* refused;    // the value refused, or "-" for no code given
-  } cases[] = {{"WEG=3", 3, nullptr},         {"title=x\nWEG=12", 12, nullptr}, {"a=1;WEG = 7 ;b=2", 7, nullptr},
-               {"weg=5", 5, nullptr},          {"WEG=abc", 0, "abc"},             {"WEG=3.5", 0, "3.5"},
-               {"WEG=", 0, ""},                {"", 0, "-"},                      {"WEGX=3", 0, "-"},
-               {"WEG 3", 0, "-"},              {"WEG=1; drop table x", 1, nullptr}};
+    int code;             // when read
+    const char* refused;  // the value refused, or "-" for no code given
+  } cases[] = {{"WEG=3", 3, nullptr},
+               {"title=x\nWEG=12", 12, nullptr},
+               {"a=1;WEG = 7 ;b=2", 7, nullptr},
+               {"weg=5", 5, nullptr},
+               {"WEG=abc", 0, "abc"},
+               {"WEG=3.5", 0, "3.5"},
+               {"WEG=", 0, ""},
+               {"", 0, "-"},
+               {"WEGX=3", 0, "-"},
+               {"WEG 3", 0, "-"},
+               {"WEG=1; drop table x", 1, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.comment);
     try {
@@ -385,8 +392,9 @@ TEST_P(WEnumsTest, AMembersDetailAndAccountResolveToTheLastLevel) {
                       .arg(QLatin1String(table), QLatin1String(prefix)),
                   {DbValue(number(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))) + 1),
                    DbValue(QString::fromLatin1(code)), DbValue(level), DbValue(wnFa(name)), DbValue(childDigits)});
-    return number(QStringLiteral("select %2_Key from %1 where %2_Code = ?").arg(QLatin1String(table), QLatin1String(prefix)),
-                  {DbValue(QString::fromLatin1(code))});
+    return number(
+        QStringLiteral("select %2_Key from %1 where %2_Code = ?").arg(QLatin1String(table), QLatin1String(prefix)),
+        {DbValue(QString::fromLatin1(code))});
   };
   add("_Dets", "det", "7", 1, 2, "اشخاص");
   const int person = add("_Dets", "det", "701", 2, 0, "علي");
@@ -457,11 +465,13 @@ wb.save(sys.argv[1])
   }
   const QJsonObject read = sheettest::ReadWorkbook(path);
   ASSERT_FALSE(read.contains(QStringLiteral("error"))) << read.value(QStringLiteral("error")).toString().toStdString();
-  const QJsonObject cells = read.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toObject();
+  const QJsonObject cells =
+      read.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toObject();
   QStringList rows;
   for (int r = 2; cells.contains(QStringLiteral("A%1").arg(r)); ++r)
-    rows << QStringLiteral("%1 %2").arg(cells.value(QStringLiteral("A%1").arg(r)).toObject().value(QStringLiteral("value")).toVariant().toString(),
-                                        cells.value(QStringLiteral("B%1").arg(r)).toObject().value(QStringLiteral("value")).toString());
+    rows << QStringLiteral("%1 %2").arg(
+        cells.value(QStringLiteral("A%1").arg(r)).toObject().value(QStringLiteral("value")).toVariant().toString(),
+        cells.value(QStringLiteral("B%1").arg(r)).toObject().value(QStringLiteral("value")).toString());
   EXPECT_EQ(rows, (QStringList{wnFa("5 ارشد"), wnFa("51 کارشناس"), wnFa("60 مدیر"), wnFa("512 کاردان")}));
   // The refusals: no comment, no such group; nothing is written.
   const struct {

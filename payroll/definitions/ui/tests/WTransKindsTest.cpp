@@ -13,6 +13,7 @@
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/runtime/WDataTables.h"
@@ -30,7 +31,6 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/ChildFrame.h"
-#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 
