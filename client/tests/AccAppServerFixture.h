@@ -104,7 +104,8 @@ class TRequestRecorder {
 };
 
 // The numbers answered by modules that are not built yet (and 261, the
-// payroll exclusive request): the tests' recorder answers them.
+// payroll exclusive request, whose grant the screens' tests take for
+// given): the tests' recorder answers them.
 inline const std::vector<int>& LaterModuleRequests() {
   static const std::vector<int> numbers = {117, 119, 120, 121, 122, 123, 124, 125, 127, 128, 144, 149, 160, 161, 162,
                                            163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 179, 180, 184, 194, 195, 196,
@@ -246,8 +247,13 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
   virtual std::unique_ptr<TUserSessions> createSessions() { return std::make_unique<TUserSessions>(FacilitySetCount); }
   virtual void registerTestRequests(TOrvaVQSrvDM& dm) {
     for (int n : LaterModuleRequests())
-      recorder.Register(dm, n);
+      if (recordsLaterRequest(n))
+        recorder.Register(dm, n);
   }
+  // Whether the recorder stands in for a number of the list; a module's own
+  // screens keep its handler (the payroll definitions' 261, whose lock the
+  // server's row rules then ask for) by answering false for its numbers.
+  virtual bool recordsLaterRequest(int) const { return true; }
 
   std::optional<TCallerImpersonation> caller;
   std::vector<TCallerToken> tokens;

@@ -13,10 +13,11 @@ static void initWDefsShippedResources() {
 TShippedDefinitions WDefsShippedForms() {
   static std::once_flag once;
   std::call_once(once, initWDefsShippedResources);
-  // The dialogs of one event kind and of one enumeration group: the title
-  // over the dialog's own edits and the buttons that keep or drop the row
-  // below.
-  static const QVector<TShippedResourceForm> table = {{805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}};
+  // The dialogs of one event kind, of one enumeration group and of one
+  // member: the title over the dialog's own edits and the buttons that keep
+  // or drop the row below.
+  static const QVector<TShippedResourceForm> table = {
+      {805, 731, "WTransKindsDlg"}, {801, 728, "WEnumGroupsDlg"}, {803, 730, "WEnumsDlg"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/wdefsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/defsprints")));
   return d;

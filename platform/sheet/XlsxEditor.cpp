@@ -252,6 +252,7 @@ struct TXlsxEditor::Impl {
     t->part_ = part;
     t->name_ = root.getAttribute(QStringLiteral("displayName"));
     if (t->name_.isEmpty()) t->name_ = root.getAttribute(QStringLiteral("name"));
+    t->comment_ = root.getAttribute(QStringLiteral("comment"));
     if (!ParseSheetRange(root.getAttribute(QStringLiteral("ref")), t->range_))
       fail(QStringLiteral("The table \"%1\" of the workbook has no valid range").arg(t->name_));
     const QString header = root.getAttribute(QStringLiteral("headerRowCount"));

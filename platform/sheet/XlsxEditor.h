@@ -69,6 +69,8 @@ class TXlsxTable {
   // The plain text of the comment on the column's header cell; empty
   // without a header row or comment.
   QString HeaderComment(int index) const { return comments_.value(index); }
+  // The comment the table was given (Excel's Name Manager); empty without.
+  QString Comment() const { return comment_; }
   // Data rows (an empty single row counts as none).
   int RowCount() const { return rowCount_; }
 
@@ -87,7 +89,7 @@ class TXlsxTable {
   TXlsxEditor* book_ = nullptr;
   TXlsxSheetPart* sheet_ = nullptr;
   QString part_;  // the table part's name in the archive
-  QString name_;
+  QString name_, comment_;
   TSheetRange range_;
   int headerRows_ = 1;
   int rowCount_ = 0;

@@ -2,10 +2,14 @@
 
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ShowException.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 namespace {
 
@@ -66,4 +70,30 @@ bool RunCodeListChooser(TReportCDSFrame* list, const std::function<void()>& loca
     return false;
   take();
   return true;
+}
+
+void RunListOrFree(TReportCDSFrame* list, bool askParams) {
+  try {
+    list->RunReport(askParams, false);
+  } catch (...) {
+    list->Free();
+    throw;
+  }
+}
+
+TZpdPrintDlg* CreateListPrintDlg(const QString& caption) {
+  auto* dlg = Create<TZpdPrintDlg>(nullptr);
+  if (dlg->ts_PrintSetup) {
+    dlg->ts_PrintSetup->SetTabVisible(false);
+    dlg->PageCtrl->SetActivePage(dlg->ts_PrintSetup);
+  }
+  dlg->SetText(caption);
+  return dlg;
+}
+
+void PreviewOverList(TPrnTemplate* tmpl, TChildFrame* list) {
+  if (tmpl && tmpl->Report) {
+    tmpl->Report->PreviewStandalone = false;
+    tmpl->Report->PreviewParentFrame = list;
+  }
 }

@@ -12,7 +12,11 @@
 
 #include <functional>
 
+class QString;
+class TChildFrame;
 class TMasterCDSFrame;
+class TPrnTemplate;
+class TZpdPrintDlg;
 class TMstDlgFrame;
 class TReportCDSFrame;
 class TToolButton;
@@ -30,3 +34,12 @@ void KeepInsertDeleteOnly(TMstDlgFrame& dialog);
 // the cursor, and when a row is chosen `take` reads it before the list goes.
 bool RunCodeListChooser(TReportCDSFrame* list, const std::function<void()>& locate,
                         const std::function<void()>& take);
+
+// A list shown docked: its dialog first when asked; the list is freed when
+// it cannot be shown (a cancelled dialog aborts silently).
+void RunListOrFree(TReportCDSFrame* list, bool askParams);
+
+// The print of a list: a dialog of the print setup alone under its caption,
+// and a preview that runs over the list.
+TZpdPrintDlg* CreateListPrintDlg(const QString& caption);
+void PreviewOverList(TPrnTemplate* tmpl, TChildFrame* list);

@@ -1,6 +1,8 @@
 #include "payroll/definitions/ui/WDefsClient.h"
 
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
+#include "payroll/definitions/ui/WEnumSelDlg.h"
+#include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
@@ -32,8 +34,24 @@ void registerWDefsDefKinds() {
                                  []() -> TBaseCDSFrame* { return new TWEnumGroupsCDSFrame(false); });
   TDefKindHandlers::RegisterForm(WEnumGroupsDlgKind, groups, &TWEnumGroupsDlgFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return TWEnumGroupsDlgFrame::CreateForDefinitions(); });
-  // The groups' print (kind 800) waits for its shipped column set before it
-  // is registered.
+  TDefKindRow groupPrints;
+  groupPrints.DataDef = groups;
+  groupPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWEnumGroupsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WEnumGroupsListKind, groupPrints);
+
+  auto members = [] { return WEnumsDD().dd_WEnums; };
+  TDefKindHandlers::RegisterForm(WEnumsListKind, members, &TWEnumsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TWEnumsCDSFrame(0); });
+  TDefKindHandlers::RegisterForm(WEnumsDlgKind, members, &TWEnumsDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TWEnumsDlgFrame::CreateForDefinitions(); });
+  TDefKindRow memberPrints;
+  memberPrints.DataDef = members;
+  memberPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWEnumsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WEnumsListKind, memberPrints);
 }
 
 }  // namespace
@@ -49,13 +67,15 @@ void RegisterPayrollDefinitionsClient() {
     // name it from the cached list.
     SetWEnumGroupChooser([](int& code, int& key) { return TWEnumGroupsCDSFrame::SelectGroup(code, key); });
     SetWEnumGroupList([]() -> TDataSet* { return WEnumsDD().GroupsCacheDataSet(); });
+    // A member's typed code that is not there offers the members' chooser.
+    SetWEnumMemberChooser(&TWEnumSelDlg::SelectEnum);
     // The field definitions pick an event kind through the kinds' chooser.
     SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
   };
   d.Commands = [](TMainForm* form) {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
-    // The groups' list waits for its menu command until a group typed in its
-    // edit mode saves through the server's lock check.
+    RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
+    RegisterMainCommand(QStringLiteral("mi_Enums"), [] { TWEnumsCDSFrame::ShowList(); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
   };

@@ -315,21 +315,10 @@ void TWEnumGroupsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     return;
   if (t->DynCDS)
     t->DynCDS->SetOrderByStr(QStringLiteral("eg_Code"));
-  if (t->Report) {
-    t->Report->PreviewStandalone = false;
-    t->Report->PreviewParentFrame = this;
-  }
+  PreviewOverList(t, this);
 }
 
-TZpdPrintDlg* TWEnumGroupsCDSFrame::CreatePrnDlg() {
-  auto* dlg = Create<TZpdPrintDlg>(nullptr);
-  if (dlg->ts_PrintSetup) {
-    dlg->ts_PrintSetup->SetTabVisible(false);
-    dlg->PageCtrl->SetActivePage(dlg->ts_PrintSetup);
-  }
-  dlg->SetText(weg(SWEnumGroupsPrintCaption));
-  return dlg;
-}
+TZpdPrintDlg* TWEnumGroupsCDSFrame::CreatePrnDlg() { return CreateListPrintDlg(weg(SWEnumGroupsPrintCaption)); }
 
 // ---- entry points ----
 
@@ -345,12 +334,7 @@ TWEnumGroupsCDSFrame* TWEnumGroupsCDSFrame::ShowList(int code) {
     }
   if (!list) {
     list = Create<TWEnumGroupsCDSFrame>(false);
-    try {
-      list->RunReport(false, false);
-    } catch (...) {
-      list->Free();
-      throw;
-    }
+    RunListOrFree(list, false);
   }
   if (code > 0)
     list->LocateCode(code);

@@ -1,8 +1,11 @@
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/ActMngr.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBEdit.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/OrvaDSP.h"
@@ -13,6 +16,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 
@@ -29,6 +33,16 @@ VIVUR_DEFINE_CLASS(TWEnumsDD_DM, TDataModule, CreatableFactory<TWEnumsDD_DM>(), 
   b.Method("DataModuleCreate", &M::DataModuleCreate);
   b.Method("dd_EnumsGetVDataInFrame", &M::dd_EnumsGetVDataInFrame);
   b.Method("dd_EnumsGetVDataInTmpl", &M::dd_EnumsGetVDataInTmpl);
+  b.Method("en_DetKeyValidate", &M::en_DetKeyValidate);
+  b.Method("en_AccKeyValidate", &M::en_AccKeyValidate);
+  b.Method("en_DetCodeValidate", &M::en_DetCodeValidate);
+  b.Method("en_AccCodeValidate", &M::en_AccCodeValidate);
+  b.Method("en_DetNameValidate", &M::en_DetNameValidate);
+  b.Method("en_AccNameValidate", &M::en_AccNameValidate);
+  b.Method("en_DetCodeEditBtnClick", &M::en_DetCodeEditBtnClick);
+  b.Method("en_DetNameEditBtnClick", &M::en_DetNameEditBtnClick);
+  b.Method("en_AccCodeEditBtnClick", &M::en_AccCodeEditBtnClick);
+  b.Method("en_AccNameEditBtnClick", &M::en_AccNameEditBtnClick);
 })
 
 static void initWEnumsDDResources() { Q_INIT_RESOURCE(wenumsdd); }
@@ -355,3 +369,95 @@ void TWEnumsDD_DM::dd_EnumsGetVDataInFrame(TObject*, TComponent* AComp, TVirtual
 void TWEnumsDD_DM::dd_EnumsGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   dd_EnumsGetVDataInFrame(ASender, AComp, VField, VData);
 }
+
+// ---- the members' detail and account ----
+
+namespace {
+
+struct TWenInKey {
+  int& n;
+  explicit TWenInKey(int& counter) : n(counter) { ++n; }
+  ~TWenInKey() { --n; }
+};
+
+TField* wenKeyOf(const TField* f, bool detail) {
+  return f->DataSet()->FieldByName(detail ? QStringLiteral("en_DetKey") : QStringLiteral("en_AccKey"));
+}
+
+TField* wenControlField(TObject* sender) {
+  if (auto* column = dynamic_cast<TColumn*>(sender))
+    return column->Field();
+  if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
+    return edit->Field();
+  return nullptr;
+}
+
+// The pickers' and resolvers' mode: operational details, last-level accounts.
+constexpr int kWenDetMode = 1, kWenAccMode = 2;
+
+}  // namespace
+
+void TWEnumsDD_DM::en_DetKeyValidate(TField* Sender) {
+  TWenInKey in(inKey_);
+  if (!wenApp().UpdateJoinTableFields(QStringLiteral("_Dets"), QStringLiteral("det_Key"), QString(), Sender))
+    throw Exception(QString::fromUtf8(SWEnumDetNotFound));
+}
+
+void TWEnumsDD_DM::en_AccKeyValidate(TField* Sender) {
+  TWenInKey in(inKey_);
+  if (!wenApp().UpdateJoinTableFields(QStringLiteral("_Accs"), QStringLiteral("acc_Key"), QString(), Sender))
+    throw Exception(QString::fromUtf8(SWEnumAccNotFound));
+}
+
+void TWEnumsDD_DM::codeValidate(TField* Sender, bool detail) {
+  if (inKey_ > 0)
+    return;
+  TField* key = wenKeyOf(Sender, detail);
+  QString code = Sender->AsString().trimmed();
+  if (code.isEmpty()) {
+    key->Clear();
+    return;
+  }
+  const QString typed = code;
+  int k = -1, level = 0;
+  if (detail)
+    TSelectDetByTreeDlg::ResolveDetCode(kWenDetMode, k, code, level);
+  else
+    TSelectAccByTreeDlg::ResolveAccCode(kWenAccMode, k, code, level);
+  key->SetAsInteger(k);
+  // The key wrote the full code; the typed text is not kept over it.
+  if (code != typed)
+    Abort();
+}
+
+void TWEnumsDD_DM::en_DetCodeValidate(TField* Sender) { codeValidate(Sender, true); }
+void TWEnumsDD_DM::en_AccCodeValidate(TField* Sender) { codeValidate(Sender, false); }
+
+void TWEnumsDD_DM::en_DetNameValidate(TField* Sender) {
+  if (inKey_ == 0 && Sender->AsString().trimmed().isEmpty())
+    wenKeyOf(Sender, true)->Clear();
+}
+
+void TWEnumsDD_DM::en_AccNameValidate(TField* Sender) {
+  if (inKey_ == 0 && Sender->AsString().trimmed().isEmpty())
+    wenKeyOf(Sender, false)->Clear();
+}
+
+void TWEnumsDD_DM::pick(TObject* Sender, bool detail, bool byName) {
+  TField* field = wenControlField(Sender);
+  if (!field)
+    return;
+  QString code = byName ? QStringLiteral("//") : KeepCodeChars(field->AsString(), false);
+  int key = 0;
+  if (!(detail ? SelectDet(kWenDetMode, -1, code, key) : SelectAcc(kWenAccMode, -1, code, key)))
+    return;
+  TDataSet* ds = field->DataSet();
+  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
+    ds->Edit();
+  wenKeyOf(field, detail)->SetAsInteger(key);
+}
+
+void TWEnumsDD_DM::en_DetCodeEditBtnClick(TObject* Sender) { pick(Sender, true, false); }
+void TWEnumsDD_DM::en_DetNameEditBtnClick(TObject* Sender) { pick(Sender, true, true); }
+void TWEnumsDD_DM::en_AccCodeEditBtnClick(TObject* Sender) { pick(Sender, false, false); }
+void TWEnumsDD_DM::en_AccNameEditBtnClick(TObject* Sender) { pick(Sender, false, true); }

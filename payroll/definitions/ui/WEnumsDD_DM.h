@@ -18,6 +18,7 @@
 #include <vector>
 
 class TComboBox;
+class TField;
 class TDataDef;
 class TDataSetDef;
 class TOrvaCDS;
@@ -26,6 +27,8 @@ class TVirtualField;
 
 inline constexpr char SWEnumGroupNotExistsAsk[] =
     "گروه معينکننده با کد \"%d\" وجود ندارد. \rآيا مايل به انتخاب گروه معينکننده ميباشيد؟";
+inline constexpr char SWEnumDetNotFound[] = "تفصيلي مورد نظر يافت نشد (يا حذف شده است)";
+inline constexpr char SWEnumAccNotFound[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SWEnumNotExistsAsk[] =
     "عضو معينکننده با کد \"%d\" وجود ندارد. \rآيا مايل به انتخاب عضو معينکننده ميباشيد؟";
 
@@ -103,9 +106,27 @@ class TWEnumsDD_DM : public TDataModule {
   void DataModuleCreate(TObject* Sender);
   void dd_EnumsGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
   void dd_EnumsGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  // A member's detail and account: a typed code resolves to a last-level
+  // detail or account (the chooser offered for an unknown one), a key set
+  // reads the joined code and names again, an emptied name unlinks, and the
+  // ellipses open the pickers on the code or by name.
+  void en_DetKeyValidate(TField* Sender);
+  void en_AccKeyValidate(TField* Sender);
+  void en_DetCodeValidate(TField* Sender);
+  void en_AccCodeValidate(TField* Sender);
+  void en_DetNameValidate(TField* Sender);
+  void en_AccNameValidate(TField* Sender);
+  void en_DetCodeEditBtnClick(TObject* Sender);
+  void en_DetNameEditBtnClick(TObject* Sender);
+  void en_AccCodeEditBtnClick(TObject* Sender);
+  void en_AccNameEditBtnClick(TObject* Sender);
 
  private:
   bool locateGroup(int key);
+  void codeValidate(TField* Sender, bool detail);
+  void pick(TObject* Sender, bool detail, bool byName);
+  // While a key's joined fields are read again the code handlers rest.
+  int inKey_ = 0;
   std::unique_ptr<TOrvaCDS> groupsCache_;
   std::vector<std::unique_ptr<TWEnumGroup>> groups_;
 };

@@ -217,11 +217,7 @@ void TWTransKindsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
   if (!t)
     return;
   t->PrepareQuery();
-  // The preview runs modal over the list.
-  if (t->Report) {
-    t->Report->PreviewStandalone = false;
-    t->Report->PreviewParentFrame = this;
-  }
+  PreviewOverList(t, this);
 }
 
 TZpdPrintDlg* TWTransKindsCDSFrame::CreatePrnDlg() { return Create<TWTransKindsPrnDlg>(nullptr); }

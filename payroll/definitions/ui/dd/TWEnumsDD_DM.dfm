@@ -75,6 +75,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
     Desc = 'اعضاي معينکننده'
     DSName = 'EnumsDS'
     TableName = '_WEnums'
+    XL_ColPrefixes.Strings = (
+      'en_')
     JoinTables = <
       item
         TableName = '_Dets'
@@ -143,6 +145,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
         FieldName = 'en_DetKey'
         AlwaysUsed = True
         UsageCtrl = ducNone
+        OnValidate = en_DetKeyValidate
       end
       item
         Desc = 'کد تفصيلي'
@@ -154,6 +157,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Dets'
         ProviderFlags = []
         EllipsisHint = 'انتخاب تفصیلی'
+        OnValidate = en_DetCodeValidate
+        OnEditBtnClick = en_DetCodeEditBtnClick
       end
       item
         Desc = 'نام تفصيلي'
@@ -165,12 +170,15 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Dets'
         ProviderFlags = []
         EllipsisHint = 'انتخاب تفصیلی با جستجو در نام'
+        OnValidate = en_DetNameValidate
+        OnEditBtnClick = en_DetNameEditBtnClick
       end
       item
         Desc = 'نام ديگر تفصيلي'
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        XL_ColName = 'DetOName'
         FieldName = 'en_DetOtherName'
         SQLExpr = 'det_OtherName'
         JoinTableName = '_Dets'
@@ -184,6 +192,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
         FieldName = 'en_AccKey'
         AlwaysUsed = True
         UsageCtrl = ducNone
+        OnValidate = en_AccKeyValidate
       end
       item
         Desc = 'کد حساب'
@@ -195,6 +204,8 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Accs'
         ProviderFlags = []
         EllipsisHint = 'انتخاب حساب'
+        OnValidate = en_AccCodeValidate
+        OnEditBtnClick = en_AccCodeEditBtnClick
       end
       item
         Desc = 'نام حساب'
@@ -206,12 +217,15 @@ object WEnumsDD_DM: TWEnumsDD_DM
         JoinTableName = '_Accs'
         ProviderFlags = []
         EllipsisHint = 'انتخاب حساب با جستجو در نام'
+        OnValidate = en_AccNameValidate
+        OnEditBtnClick = en_AccNameEditBtnClick
       end
       item
         Desc = 'نام ديگر حساب'
         DataType = dftWideString
         Size = 255
         Kind = dfkData
+        XL_ColName = 'AccOName'
         FieldName = 'en_AccOtherName'
         SQLExpr = 'acc_OtherName'
         JoinTableName = '_Accs'
@@ -225,6 +239,7 @@ object WEnumsDD_DM: TWEnumsDD_DM
     DescZpd = 'اعضاي معينکننده'
     _DataSetDef = dsd_WEnums
     DDId = 398
+    XL_BaseLOName = 'OrvaWEnumList'
     OnGetVDataInFrame = dd_EnumsGetVDataInFrame
     OnGetVDataInTmpl = dd_EnumsGetVDataInTmpl
     VirtualFields = <

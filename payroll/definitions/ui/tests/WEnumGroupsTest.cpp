@@ -3,14 +3,18 @@
 // memory, the list read-only until its edit mode, the refusals of that mode
 // (no editing facility, another client holding the groups), a new group's
 // code, locating a code by dropping digits, and a picture in edit mode.
+#include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "client/ui/ActMngr.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/PayrollServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "platform/data/Field.h"
@@ -50,6 +54,9 @@ class WEnumGroupsTest : public AccAppServerTest {
     ASSERT_TRUE(app->IsSWFullUse(4));
     ASSERT_NE(WEnumsDD_DM, nullptr);
   }
+  // The payroll definitions answer 261 themselves: the edit mode takes the
+  // server's lock, which the row rules of the groups ask for.
+  bool recordsLaterRequest(int reqNo) const override { return reqNo != PayrollExclusiveReqNo; }
   void TearDown() override {
     for (TChildFrame* f : frames)
       f->Free();
@@ -213,18 +220,65 @@ TEST_P(WEnumGroupsTest, TheListEditsOnlyInEditModeAndNumbersNewGroups) {
       group(4, "d");
     f->RefreshData(false);
   }
+  // A new group is saved under the lock the edit mode took.
+  ds.Insert();
+  ds.FieldByName(QStringLiteral("eg_Name"))->SetAsString(egFa("رتبه"));
+  ds.Post();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _WEnumGroups where eg_Code = 5")), 1);
+  EXPECT_EQ(WEnumsDD().CachedGroupKeyByCode(5),
+            number(QStringLiteral("select eg_Key from _WEnumGroups where eg_Code = 5")));
   EXPECT_EQ(pressF9(f), QStringList());
   EXPECT_FALSE(f->InEditMode());
   EXPECT_TRUE(ds.ReadOnly);
   EXPECT_FALSE(f->btn_Insert->Enabled());
   EXPECT_FALSE(f->btn_EditMode->Down());
   EXPECT_EQ(f->Caption(), caption);
-  EXPECT_EQ(WEnumsDD().EnumGroups().size(), 1u);
-  // The exclusive use was given back: another client takes it.
+  EXPECT_EQ(WEnumsDD().EnumGroups().size(), 2u);
+}
+
+TEST_P(WEnumGroupsTest, ASecondClientIsRefusedWhileTheFirstHoldsTheGroups) {
+  TWEnumGroupsCDSFrame* f = list();
+  EXPECT_EQ(pressF9(f), QStringList());
+  ASSERT_TRUE(f->InEditMode());
   TTestAccApp* other = second();
-  TActMngr::TUseApp use(*other);
-  EXPECT_NO_THROW(TActMngr::StartEnumGroupsDef());
-  TActMngr::EndEnumGroupsDef();
+  const QVariant lockKey(QStringLiteral("0"));
+  auto locked = [&] { return sessions->IsActLocked(other->Sid, akEnumGroupsDef, lockKey).Found; };
+  EXPECT_TRUE(locked());
+  QString computer;
+  {
+    TSharedData::ReadSection r(*sessions);
+    computer = sessions->FindSession(app->Sid)->ComputerName;
+  }
+  // Refused while the first edits, and after it left too: the first is
+  // still at work with payroll. The message names him and his computer.
+  for (bool firstEdits : {true, false}) {
+    SCOPED_TRACE(firstEdits);
+    if (!firstEdits) {
+      EXPECT_EQ(pressF9(f), QStringList());
+      ASSERT_FALSE(f->InEditMode());
+      EXPECT_FALSE(locked());
+    }
+    TActMngr::TUseApp use(*other);
+    TWEnumGroupsCDSFrame* g = list();
+    QString shown;
+    try {
+      g->EnterEditMode();
+    } catch (const Exception& e) {
+      shown = e.Message;
+    }
+    EXPECT_TRUE(shown.startsWith(FormatV(egFa(SPayrollBusy), egFa(SEnumGroupsDefOp)))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(FormatV(egFa(SPayrollUserLine), egFa("كاربر اول"), computer))) << shown.toStdString();
+    EXPECT_FALSE(g->InEditMode());
+    EXPECT_TRUE(g->DynCDS->ReadOnly);
+    EXPECT_FALSE(g->btn_EditMode->Down());
+    EXPECT_FALSE(g->btn_Insert->Enabled());
+  }
+  EXPECT_FALSE(locked());
+  // The first takes the groups again once he is alone.
+  other->LogoutCurrent();
+  EXPECT_EQ(pressF9(f), QStringList());
+  EXPECT_TRUE(f->InEditMode());
+  f->LeaveEditMode();
 }
 
 TEST_P(WEnumGroupsTest, EditModeRefusals) {
@@ -279,19 +333,36 @@ TEST_P(WEnumGroupsTest, ACodeIsLocatedByDroppingItsLastDigits) {
   }
 }
 
+TEST_P(WEnumGroupsTest, ThePrintListsTheGroupsInCodeOrder) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  group(12, "پست");
+  group(3, "رتبه");
+  TWEnumGroupsCDSFrame* f = list();
+  TPrnTemplate* run = f->CreatePrnTemplate();
+  f->PreparePrnTemplate(run);
+  EXPECT_LT(run->MDNum, 0) << "the preset of the kind";
+  TZpdPrintDlg* dlg = f->CreatePrnDlg();
+  EXPECT_EQ(dlg->GetText(), egFa(SWEnumGroupsPrintCaption));
+  dlg->Free();
+  const QString words = wdefstest::PrintToText(run, app, QStringLiteral("wenumgroups.pdf"));
+  ASSERT_FALSE(words.isEmpty());
+  EXPECT_TRUE(words.contains(wdefstest::Printed(egFa("نام گروه")))) << words.toStdString();
+  const qsizetype grades = words.indexOf(wdefstest::Printed(egFa("رتبه"))),
+                  posts = words.indexOf(wdefstest::Printed(egFa("پست")));
+  ASSERT_GE(grades, 0) << words.toStdString();
+  EXPECT_GT(posts, grades) << "code 3 before code 12";
+}
+
 TEST_P(WEnumGroupsTest, PictureOfTheListInEditMode) {
   group(1, "رتبه");
   group(2, "پست", true);
   TWEnumGroupsCDSFrame* f = list();
   f->EnterEditMode();
   f->resize(760, 300);
-  const QPixmap shot = f->grab();
-  ASSERT_FALSE(shot.isNull());
-  QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
-  if (dir.isEmpty() || !QDir().mkpath(dir))
-    dir = testkit::tempDir();
-  const QString path = dir + QStringLiteral("/WEnumGroupsListEdit.png");
-  ASSERT_TRUE(shot.save(path)) << path.toStdString();
+  const QString path = wdefstest::SavePicture(f, QStringLiteral("WEnumGroupsListEdit.png"));
+  ASSERT_FALSE(path.isEmpty());
   EXPECT_GT(QFileInfo(path).size(), 1000);
   f->LeaveEditMode();
 }

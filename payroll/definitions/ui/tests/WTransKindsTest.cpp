@@ -13,6 +13,7 @@
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/runtime/WDataTables.h"
@@ -44,12 +45,6 @@ QString tkFa(const char* s) { return QString::fromUtf8(s); }
 
 // A printed text with the letters a font may draw in either form in one of
 // them, without blanks.
-QString tkPrinted(QString text) {
-  return text.normalized(QString::NormalizationForm_KC)
-      .replace(QChar(0x06A9), QChar(0x0643))
-      .replace(QChar(0x06CC), QChar(0x064A))
-      .remove(QRegularExpression(QStringLiteral("\\s")));
-}
 
 class WTransKindsTest : public AccAppServerTest {
  protected:
@@ -258,30 +253,18 @@ TEST_P(WTransKindsTest, ThePrintKeepsToTheDialogsCodeRange) {
     dlg->CheckSetup();
     dlg->ApplySetup(run);
     dlg->Free();
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    run->DynCDS->Host = app;
-    const QString pdf = testkit::tempDir() + QStringLiteral("/wtranskinds.pdf");
-    QFile::remove(pdf);
-    run->Report->PrinterSettings()->PrintToFile = true;
-    run->Report->PrinterSettings()->OutputFileName = pdf;
-    run->Report->PreviewStandalone = true;
-    RunPrnTemplate(run, PrnModePrint);
-    if (run)
-      run->Free();
-    SetPrnPageAnalyzer({});
-    return QFileInfo::exists(pdf) ? tkPrinted(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))) : QString();
+    return wdefstest::PrintToText(run, app, QStringLiteral("wtranskinds.pdf"));
   };
   auto printedNames = [&](const QString& words) {
     QStringList out;
     for (const auto& k : kinds)
-      if (words.contains(tkPrinted(tkFa(k.name))))
+      if (words.contains(wdefstest::Printed(tkFa(k.name))))
         out << QString::number(k.code);
     return out;
   };
   const QString range = print(10, 20);
   ASSERT_FALSE(range.isEmpty());
-  EXPECT_TRUE(range.contains(tkPrinted(tkFa("نام نوع رخداد")))) << range.toStdString();
+  EXPECT_TRUE(range.contains(wdefstest::Printed(tkFa("نام نوع رخداد")))) << range.toStdString();
   EXPECT_EQ(printedNames(range), (QStringList{"10", "15", "20"})) << range.toStdString();
   // An empty start prints from the lowest code.
   EXPECT_EQ(printedNames(print(0, 15)), (QStringList{"5", "10", "15"}));
@@ -354,13 +337,8 @@ TEST_P(WTransKindsTest, PictureOfTheList) {
   conn->execute(QStringLiteral("update _WTransKinds set trk_Restricted = 1 where trk_Code = 20"));
   TWTransKindsCDSFrame* f = list();
   f->resize(760, 300);
-  const QPixmap shot = f->grab();
-  ASSERT_FALSE(shot.isNull());
-  QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
-  if (dir.isEmpty() || !QDir().mkpath(dir))
-    dir = testkit::tempDir();
-  const QString path = dir + QStringLiteral("/WTransKindsList.png");
-  ASSERT_TRUE(shot.save(path)) << path.toStdString();
+  const QString path = wdefstest::SavePicture(f, QStringLiteral("WTransKindsList.png"));
+  ASSERT_FALSE(path.isEmpty());
   EXPECT_GT(QFileInfo(path).size(), 1000);
 }
 

@@ -6,6 +6,7 @@
 // rebuild replaces the manager's own items only.
 #include "client/tests/AccAppServerFixture.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
 #include "server/AccUserSessions.h"
@@ -142,13 +143,8 @@ TEST_P(WTransMenuTest, PictureOfTheEventsListMenu) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(items(wmkList), (QStringList{tmFa("مرخصي"), tmFa("اضافه کاري"), tmFa("وام")}));
   menu->adjustSize();
-  const QPixmap shot = menu->grab();
-  ASSERT_FALSE(shot.isNull());
-  QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR");
-  if (dir.isEmpty() || !QDir().mkpath(dir))
-    dir = testkit::tempDir();
-  const QString path = dir + QStringLiteral("/WTransRepMenu.png");
-  ASSERT_TRUE(shot.save(path)) << path.toStdString();
+  const QString path = wdefstest::SavePicture(menu, QStringLiteral("WTransRepMenu.png"));
+  ASSERT_FALSE(path.isEmpty());
   EXPECT_GT(QFileInfo(path).size(), 500);
 }
 

@@ -1,0 +1,6 @@
+object ZfdForm1: TZfdForm
+  Caption = 'عضو معينکننده'
+  ClientWidth = 520
+  ClientHeight = 320
+  XMLData = '<ZFD/>'
+end

@@ -1,0 +1,185 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 20
+      RightMargin = 0.5
+    end
+    item
+      Width = 60
+      RightMargin = 0.5
+    end
+    item
+      Width = 40
+      RightMargin = 0.5
+    end
+    item
+      Width = 30
+      RightMargin = 0.5
+    end
+    item
+      Width = 30
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1593#1590#1608
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1593#1590#1608
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1575#1605' '#1583#1610#1711#1585' ('#1604#1575#1578#1610#1606')'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1578#1601#1589#1610#1604#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1603#1583' '#1581#1587#1575#1576
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'HdrBand'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = WEnumsDD_DM.dsd_WEnums
+          FieldName = 'en_Code'
+          FieldDesc = #1705#1583
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WEnumsDD_DM.dsd_WEnums
+          FieldName = 'en_Name'
+          FieldDesc = #1606#1575#1605
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WEnumsDD_DM.dsd_WEnums
+          FieldName = 'en_OName'
+          FieldDesc = #1606#1575#1605' '#1583#1610#1711#1585' ('#1604#1575#1578#1610#1606')'
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WEnumsDD_DM.dsd_WEnums
+          FieldName = 'en_DetCode'
+          FieldDesc = #1705#1583' '#1578#1601#1589#1610#1604#1610
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = WEnumsDD_DM.dsd_WEnums
+          FieldName = 'en_AccCode'
+          FieldDesc = #1705#1583' '#1581#1587#1575#1576
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBand'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'FtrBand'
+      BandType = btFtr
+      Height = 6
+      TopMargin = 1
+      Enabled = False
+    end>
+  VLine.Exists = True
+end
