@@ -105,6 +105,10 @@ class TAccRequestEval : public TRequestEval {
   enum class Op { Read, Insert, Modify, Delete };
   bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
+  // The change gives a new value to no column but these (comma-joined).
+  bool changesOnly(const TDeltaRowValues& delta, const QString& columns);
+  // A voucher line under reconciliation or clearing (definitions 147, 449).
+  bool reconLineRule(const TDeltaRowValues& delta);
   // The allowed details of an account: a change of its row or of a row of
   // its five lists (sourceName tells which), judged on the stored account;
   // whether the user may change the account's lists; whether a detail fits
