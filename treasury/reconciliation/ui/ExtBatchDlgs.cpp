@@ -1,13 +1,22 @@
 #include "treasury/reconciliation/ui/ExtBatchDlgs.h"
 
+#include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/ui/OrvaCDS.h"
 #include "core/SolarDate.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ValEdit.h"
+#include "ui/framework/ReconParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReportDlg.h"
 
+#include <algorithm>
+
+VIVUR_DEFINE_CLASS(TValidDatesDlg, TForm, CreatableFactory<TValidDatesDlg>(), [](TClassBuilder<TValidDatesDlg>& b) {
+  b.Method("vle_RangesDblClick", &TValidDatesDlg::vle_RangesDblClick);
+})
 VIVUR_DEFINE_CLASS(TDelExtBatchLinesDlg, TForm, CreatableFactory<TDelExtBatchLinesDlg>(),
                    [](TClassBuilder<TDelExtBatchLinesDlg>& b) {
                      b.Method("FormCloseQuery", &TDelExtBatchLinesDlg::FormCloseQuery);
@@ -17,7 +26,107 @@ namespace {
 
 QString dbu(const char* s) { return QString::fromUtf8(s); }
 
+QString solarText(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
+
 }  // namespace
+
+const char* const SNoFreeStatementRange = "محدوده مجازي براي اين فايل وجود ندارد.";
+
+std::vector<TDateRange> FreeStatementRanges(TDateTime start, TDateTime end, const std::vector<TDateRange>& taken) {
+  std::vector<TDateRange> free;
+  int cursor = int(start);
+  for (const TDateRange& t : taken) {
+    if (int(t.first) - 1 >= cursor)
+      free.emplace_back(cursor, int(t.first) - 1);
+    cursor = std::max(cursor, int(t.second) + 1);
+  }
+  if (int(end) >= cursor)
+    free.emplace_back(cursor, int(end));
+  return free;
+}
+
+std::vector<TDateRange> TakenStatementRanges(TDateTime start, TDateTime end, const TReconParams& params) {
+  TOrvaCDS* ds = AccCltApp()->ReqCDS();
+  ds->Close();
+  QString sql = QStringLiteral(
+      "eb_StDate, eb_EndDate from _ExtBatches where (eb_AccKey = ?) and (eb_StDate <= ?) and (eb_EndDate >= ?)");
+  ds->Params().Clear();
+  ds->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = params.AccKey;
+  ds->Params().CreateParam(TFieldType::ftDateTime, QStringLiteral("P2")).Value = double(int(end));
+  ds->Params().CreateParam(TFieldType::ftDateTime, QStringLiteral("P3")).Value = double(int(start));
+  int next = 4;
+  if (params.DetKey > 0) {
+    sql += QStringLiteral(" and ((eb_DetKey is null) or (eb_DetKey = ?))");
+    ds->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P%1").arg(next++)).Value = params.DetKey;
+  }
+  if (params.MainCurr) {
+    sql += QStringLiteral(" and (eb_CurrUnit is null)");
+  } else {
+    sql += QStringLiteral(" and (eb_CurrUnit = ?)");
+    ds->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P%1").arg(next++)).Value = params.CurrUnit;
+  }
+  ds->CommandText = sql + QStringLiteral(" order by eb_StDate");
+  ds->Open();
+  std::vector<TDateRange> taken;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    taken.emplace_back(ds->Fields()[0]->AsDateTime(), ds->Fields()[1]->AsDateTime());
+  ds->Close();
+  return taken;
+}
+
+void TValidDatesDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  const int width = 320, height = 280;
+  SetDialogFrame(this, width, height);
+  SetCaption(dbu("محدودههاي زماني مجاز"));
+  vle_Ranges = PlaceControl<TValueListEditor>(this, this, "vle_Ranges", 10, 10, width - 20, height - 60);
+  vle_Ranges->SetOptions(vle_Ranges->Options() | (1u << goRowSelect));
+  vle_Ranges->TitleCaptions()->Clear();
+  vle_Ranges->TitleCaptions()->Add(dbu("از تاريخ"));
+  vle_Ranges->TitleCaptions()->Add(dbu("تا تاريخ"));
+  vle_Ranges->OnDblClick = [this](TObject* s) { vle_RangesDblClick(s); };
+  AddOkCancel(this, width, height, btn_OK, btn_Cancel);
+}
+
+void TValidDatesDlg::ShowRanges(const std::vector<TDateRange>& ranges) {
+  ranges_ = ranges;
+  vle_Ranges->Strings()->Clear();
+  for (const TDateRange& r : ranges)
+    vle_Ranges->Strings()->Add(solarText(r.first) + QLatin1Char('=') + solarText(r.second));
+  vle_Ranges->RefreshGrid();
+  if (!ranges.empty())
+    vle_Ranges->SetRow(1);
+}
+
+bool TValidDatesDlg::CurrentRange(TDateRange& range) const {
+  const int i = vle_Ranges->Row() - 1;
+  if (i < 0 || i >= int(ranges_.size()))
+    return false;
+  range = ranges_[size_t(i)];
+  return true;
+}
+
+void TValidDatesDlg::vle_RangesDblClick(TObject*) {
+  TDateRange r;
+  if (CurrentRange(r))
+    SetModalResult(mrOk);
+}
+
+bool ChooseFreeRange(TDateTime& start, TDateTime& end, const TReconParams& params) {
+  if (start == 0 && end == 0)
+    throw Exception(QString::fromUtf8(SNoFreeStatementRange));
+  const std::vector<TDateRange> free = FreeStatementRanges(start, end, TakenStatementRanges(start, end, params));
+  if (free.empty())
+    throw Exception(QString::fromUtf8(SNoFreeStatementRange));
+  TDateRange picked;
+  if (!RunDialog<TValidDatesDlg>([&](TValidDatesDlg* d) { d->ShowRanges(free); },
+                                 [&](TValidDatesDlg* d) { d->CurrentRange(picked); }) ||
+      picked.first == 0)
+    return false;
+  start = picked.first;
+  end = picked.second;
+  return true;
+}
 
 void TDelExtBatchLinesDlg::AfterConstruction() {
   TForm::AfterConstruction();
@@ -47,8 +156,7 @@ void TDelExtBatchLinesDlg::AfterConstruction() {
 void TDelExtBatchLinesDlg::ShowStatement(const QString& desc, int lineCount, TDateTime start, TDateTime end) {
   lbl_Desc->SetCaption(dbu("شرح صورتحساب: %1").arg(desc));
   lbl_Count->SetCaption(dbu("تعداد سطرها: %1").arg(lineCount));
-  lbl_Range->SetCaption(dbu("محدوده صورتحساب: %1 - %2")
-                            .arg(SolarDateToStr(DateTimeToSolar(start)), SolarDateToStr(DateTimeToSolar(end))));
+  lbl_Range->SetCaption(dbu("محدوده صورتحساب: %1 - %2").arg(solarText(start), solarText(end)));
 }
 
 void TDelExtBatchLinesDlg::FormCloseQuery(TObject*, bool& CanClose) {

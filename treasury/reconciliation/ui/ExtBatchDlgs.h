@@ -1,6 +1,11 @@
-// The dialogs of the statements' list: the request to delete some lines of
-// one statement (by a date range, cleared ones only, one side only), which
-// the server answers with request 144 (TAccCltApp::DeleteExtTranses).
+// The dialogs of the statements' list: the free date ranges a file's
+// statement may take beside the stored statements of the account (picked in
+// TValidDatesDlg), and the request to delete some lines of one statement
+// (by a date range, cleared ones only, one side only), which the server
+// answers with request 144 (TAccCltApp::DeleteExtTranses).
+//
+//   TDateTime from = fileStart, to = fileEnd;
+//   if (ChooseFreeRange(from, to, params)) ...  // the range picked
 //
 //   int amountKind = 0; bool checkedOnly = true; TDateTime from = 0, to = 0;
 //   if (ExecuteDelExtBatchLinesDlg(desc, count, start, end, amountKind, checkedOnly, from, to))
@@ -10,11 +15,52 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Forms.h"
 
+#include <utility>
+#include <vector>
+
 class TBitBtn;
 class TCheckBox;
 class TLabel;
 class TRadioGroup;
+class TReconParams;
+class TValueListEditor;
 class TZfdDateEdit;
+
+using TDateRange = std::pair<TDateTime, TDateTime>;  // whole days, both inside
+
+// "محدوده مجازي براي اين فايل وجود ندارد."
+extern const char* const SNoFreeStatementRange;
+
+// The gaps that the taken ranges (in start order) leave of [start, end].
+std::vector<TDateRange> FreeStatementRanges(TDateTime start, TDateTime end, const std::vector<TDateRange>& taken);
+// The ranges of the stored statements that a new one of the parameters'
+// account, detail and currency would overlap within [start, end], in start
+// order: a statement of the whole account meets each detail's.
+std::vector<TDateRange> TakenStatementRanges(TDateTime start, TDateTime end, const TReconParams& params);
+
+class TValidDatesDlg : public TForm {
+  VIVUR_CLASS(TValidDatesDlg)
+ public:
+  explicit TValidDatesDlg(TComponent* owner) : TForm(owner) {}
+  void AfterConstruction() override;
+
+  TValueListEditor* vle_Ranges = nullptr;
+  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+
+  // Lists the ranges, the first one current.
+  void ShowRanges(const std::vector<TDateRange>& ranges);
+  // The current row's range; false when there is none.
+  bool CurrentRange(TDateRange& range) const;
+  void vle_RangesDblClick(TObject* Sender);
+
+ private:
+  std::vector<TDateRange> ranges_;
+};
+
+// The free ranges of the file's [start, end] to pick from; on OK start and
+// end become the picked one. Raises SNoFreeStatementRange when the file has
+// no dates or no free day.
+bool ChooseFreeRange(TDateTime& start, TDateTime& end, const TReconParams& params);
 
 // Kinds of the lines deleted (rg_AmountKind): both sides, debit, credit.
 enum : int { dakBoth = 0, dakDebit = 1, dakCredit = 2 };

@@ -1,12 +1,16 @@
-// The delete-lines dialog of a statement, offscreen: it shows the statement,
-// opens with no dates, cleared lines only and both sides; an end before the
-// start keeps it open with its message; OK hands the choices back, Cancel
-// leaves them as they were.
+// The statements' dialogs, offscreen. The delete-lines dialog shows the
+// statement, opens with no dates, cleared lines only and both sides; an end
+// before the start keeps it open with its message; OK hands the choices
+// back, Cancel leaves them as they were. The free-range dialog offers the
+// gaps the stored statements of the account leave of a file's range.
+#include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ValEdit.h"
 #include "treasury/reconciliation/ui/ExtBatchDlgs.h"
+#include "ui/framework/ReconParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <gtest/gtest.h>
@@ -70,5 +74,125 @@ TEST(DelExtBatchLinesDlg, TheChoicesComeBackOnlyOnOKAndAReversedRangeIsRefused) 
   EXPECT_EQ(amountKind, int(dakCredit));
   EXPECT_EQ(int(from), int(EncodeDate(2024, 4, 10)));
 }
+
+}  // namespace
+
+// The free ranges a file's statement may take: the gaps the stored
+// statements leave, read through the server on both backends.
+namespace {
+
+// Day d of Farvardin 1403.
+TDateTime farvardin(int d) { return EncodeDate(2024, 3, 19) + d; }
+
+std::string rangesText(const std::vector<TDateRange>& ranges) {
+  QStringList out;
+  for (const TDateRange& r : ranges)
+    out << QStringLiteral("%1-%2").arg(int(r.first - farvardin(0))).arg(int(r.second - farvardin(0)));
+  return out.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(FreeStatementRanges, TheGapsBetweenTheTakenRanges) {
+  const auto f = [](int d) { return farvardin(d); };
+  const struct {
+    std::vector<TDateRange> taken;
+    const char* free;
+  } cases[] = {
+      {{}, "1-30"},
+      {{{f(5), f(10)}, {f(20), f(25)}}, "1-4 11-19 26-30"},
+      {{{f(-3), f(2)}, {f(3), f(4)}, {f(29), f(40)}}, "5-28"},  // beyond the file's ends, touching
+      {{{f(1), f(20)}, {f(5), f(10)}, {f(21), f(30)}}, ""},      // one inside another
+      {{{f(2), f(2)}}, "1-1 3-30"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rangesText(FreeStatementRanges(f(1), f(30), c.taken)), c.free) << c.free;
+}
+
+class ChooseFreeRangeTest : public AccAppServerTest {
+ protected:
+  void SetUp() override {
+    AccAppServerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
+    acc = conn->scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
+    conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '10', 1, 'a'), "
+                                 "(2, '20', 1, 'b')"));
+    det1 = conn->scalar(QStringLiteral("select min(det_Key) from _Dets")).toInt();
+    det2 = conn->scalar(QStringLiteral("select max(det_Key) from _Dets")).toInt();
+    conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, 'usd')"));
+    usd = conn->scalar(QStringLiteral("select max(cu_Num) from _CurrUnits")).toInt();
+    // The whole account's 5-10 and 20-25, the second detail's 12-13, and
+    // the whole month in dollars.
+    statement(5, 10, 0, 0);
+    statement(20, 25, 0, 0);
+    statement(12, 13, det2, 0);
+    statement(1, 30, 0, usd);
+  }
+  void statement(int from, int to, int det, int curr) {
+    conn->execute(QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_DetKey, eb_StDate, eb_EndDate, eb_Num, "
+                                 "eb_CurrUnit) values (?, ?, ?, ?, 1, ?)"),
+                  {DbValue(acc), det ? DbValue(det) : DbValue(), DbValue::fromDateTime(farvardin(from)),
+                   DbValue::fromDateTime(farvardin(to)), curr ? DbValue(curr) : DbValue()});
+  }
+  int acc = 0, det1 = 0, det2 = 0, usd = 0;
+};
+
+TEST_P(ChooseFreeRangeTest, TheFileOffersTheDaysNoStatementOfTheAccountHolds) {
+  const struct {
+    const char* what;
+    bool detail, dollars;
+    const char* free;
+  } cases[] = {
+      {"the whole account meets every detail's statement", false, false, "1-4 11-11 14-19 26-30"},
+      {"a detail meets the whole account's, not another detail's", true, false, "1-4 11-19 26-30"},
+      {"another currency", true, true, ""},
+  };
+  for (const auto& c : cases) {
+    TReconParams p;
+    p.AccKey = acc;
+    p.DetKey = c.detail ? det1 : 0;
+    p.MainCurr = !c.dollars;
+    p.CurrUnit = c.dollars ? usd : 0;
+    EXPECT_EQ(rangesText(FreeStatementRanges(farvardin(1), farvardin(30),
+                                             TakenStatementRanges(farvardin(1), farvardin(30), p))),
+              c.free)
+        << c.what;
+  }
+  // The dialog lists the gaps in solar dates; OK takes the current one.
+  TReconParams p;
+  p.AccKey = acc;
+  p.DetKey = det1;
+  TDateTime from = farvardin(1), to = farvardin(30);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TValidDatesDlg*>(f);
+      ASSERT_TRUE(d);
+      EXPECT_EQ(d->GetText(), xb("محدودههاي زماني مجاز"));
+      EXPECT_EQ(d->vle_Ranges->Cells(0, 0), xb("از تاريخ"));
+      EXPECT_EQ(d->vle_Ranges->Cells(1, 0), xb("تا تاريخ"));
+      EXPECT_EQ(d->vle_Ranges->Cells(0, 2), QStringLiteral("1403/01/11"));
+      EXPECT_EQ(d->vle_Ranges->Cells(1, 2), QStringLiteral("1403/01/19"));
+      d->vle_Ranges->SetRow(2);
+      d->btn_OK->Click();
+    });
+    EXPECT_TRUE(ChooseFreeRange(from, to, p));
+  }
+  EXPECT_EQ(int(from), int(farvardin(11)));
+  EXPECT_EQ(int(to), int(farvardin(19)));
+  // A file without dates, or wholly covered, has no range to offer.
+  for (TDateTime a : {TDateTime(0), farvardin(5)}) {
+    TDateTime s = a, e = a == 0 ? 0 : farvardin(9);
+    QString said;
+    try {
+      ChooseFreeRange(s, e, p);
+    } catch (const Exception& ex) {
+      said = ex.message();
+    }
+    EXPECT_EQ(said, QString::fromUtf8(SNoFreeStatementRange));
+  }
+}
+
+VIVUR_ACC_ROADS(ChooseFreeRangeTest);
 
 }  // namespace
