@@ -19,7 +19,10 @@
 #include <vector>
 
 class TBitBtn;
+class TButton;
 class TCheckBox;
+class TComboBox;
+class TEdit;
 class TLabel;
 class TRadioGroup;
 class TReconParams;
@@ -61,6 +64,62 @@ class TValidDatesDlg : public TForm {
 // end become the picked one. Raises SNoFreeStatementRange when the file has
 // no dates or no free day.
 bool ChooseFreeRange(TDateTime& start, TDateTime& end, const TReconParams& params);
+
+// How a new statement is formed (its source kind): empty, for typing; from
+// an exported XML statement file; from a text or dBase file read with an
+// import definition.
+enum : int { eskEmpty = 0, eskXML = 1, eskImpDef = 2 };
+
+// The first and last date of a statement file read with the stored
+// definition of the key (0 and 0 when it holds none).
+void ScanStatementFileRange(int defKey, const QString& fileName, TDateTime& first, TDateTime& last);
+
+// What the new-statement dialog is opened with and hands back.
+struct TExtBatchChoice {
+  QString Desc;
+  int Num = 0;
+  int SourceKind = eskEmpty;
+  bool Reverse = false;
+  QString FileName;
+  int DefKey = 0;  // only for eskImpDef
+  TDateTime Start = 0, End = 0;
+};
+
+class TExtBatchDlg : public TForm {
+  VIVUR_CLASS(TExtBatchDlg)
+ public:
+  explicit TExtBatchDlg(TComponent* owner) : TForm(owner) {}
+  void AfterConstruction() override;
+
+  TLabel *lbl_Curr = nullptr, *lbl_Desc = nullptr, *lbl_Order = nullptr, *lbl_FilePath = nullptr,
+         *lbl_ImpDef = nullptr, *lbl_From = nullptr, *lbl_To = nullptr;
+  TEdit *edt_Desc = nullptr, *edt_Order = nullptr, *edt_FilePath = nullptr;
+  TRadioGroup* rg_SourceKind = nullptr;
+  TCheckBox* cb_ReverseAmounts = nullptr;
+  TButton *sb_Browse = nullptr, *sb_ImpDef = nullptr, *btn_AllowedRanges = nullptr;
+  TComboBox* cb_ImpDef = nullptr;
+  TZfdDateEdit *edt_StDate = nullptr, *edt_EndDate = nullptr;
+  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
+
+  void Load(const QString& currCaption, const TReconParams& params, const TExtBatchChoice& choice);
+  TExtBatchChoice Choice() const;
+  // The source kind of the choice shown (the XML file's is offered with
+  // its reader).
+  int SourceKind() const;
+  void SetSourceKind(int kind);
+  int ImpDefKey() const;
+
+  void rg_SourceKindClick(TObject* Sender);
+  void sb_BrowseClick(TObject* Sender);
+  void sb_ImpDefClick(TObject* Sender);
+  void btn_AllowedRangesClick(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+
+ private:
+  const TReconParams* params_ = nullptr;
+};
+
+bool ExecuteExtBatchDlg(const QString& currCaption, const TReconParams& params, TExtBatchChoice& choice);
 
 // Kinds of the lines deleted (rg_AmountKind): both sides, debit, credit.
 enum : int { dakBoth = 0, dakDebit = 1, dakCredit = 2 };

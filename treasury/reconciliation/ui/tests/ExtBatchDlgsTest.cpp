@@ -8,12 +8,16 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/DfmStream.h"
 #include "platform/ui/ValEdit.h"
+#include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/ExtBatchDlgs.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 
@@ -191,6 +195,107 @@ TEST_P(ChooseFreeRangeTest, TheFileOffersTheDaysNoStatementOfTheAccountHolds) {
     }
     EXPECT_EQ(said, QString::fromUtf8(SNoFreeStatementRange));
   }
+}
+
+// The new-statement dialog: what each source kind enables, the checks of
+// OK with their messages (the dialog stays open after each), a free range
+// read from a delimited file with the chosen definition, and the choice
+// handed back.
+TEST_P(ChooseFreeRangeTest, TheNewStatementDialogChecksAndHandsBackTheChoice) {
+  auto* def = Create<TAccExTrImpDef>(nullptr);
+  def->SourceKind = iskDelimitedText;
+  def->TextSep = QStringLiteral(";");
+  def->KeepFieldsInShape();
+  def->Field(afnDate)->SrcIndex = 1;
+  def->Field(afnDate)->LatinDate = def->Field(afnDate)->FourDigitYear = def->Field(afnDate)->DateHasSep = true;
+  const int other = app->InsertInstance(0, xb("ديگر"), QString::fromLatin1(SAccExTrImpDefClassName),
+                                        TDfmWriter().WriteRoot(def, nullptr), 0, 0);
+  const int proposed = app->InsertInstance(0, xb("ملت"), QString::fromLatin1(SAccExTrImpDefClassName),
+                                           TDfmWriter().WriteRoot(def, nullptr), 0, 0);
+  def->Free();
+  const QString file = testkit::tempDir() + QStringLiteral("/farvardin.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("2024/03/20;a\r\n2024/04/03;b\r\n2024/04/18;c\r\n");
+  }
+  TReconParams p;
+  p.AccKey = acc;
+  p.DetKey = det1;
+  TExtBatchChoice choice;
+  choice.Num = 6;
+  choice.DefKey = proposed;
+  choice.End = farvardin(30);
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TExtBatchDlg*>(f);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->GetText(), xb("افزودن صورت حساب جديد"));
+    EXPECT_EQ(d->lbl_Curr->Caption(), xb("واحد پول(ارز): ريال"));
+    EXPECT_EQ(d->edt_Order->GetText(), QStringLiteral("6"));
+    EXPECT_EQ(d->ImpDefKey(), proposed) << "the proposed definition is chosen";
+    EXPECT_TRUE(d->edt_StDate->GetCleanText().isEmpty());
+    const struct {
+      int kind;
+      bool file, impDef;
+    } kinds[] = {{eskEmpty, false, false}, {eskImpDef, true, true}};
+    for (const auto& k : kinds) {
+      d->SetSourceKind(k.kind);
+      EXPECT_EQ(d->edt_FilePath->Enabled(), k.file) << k.kind;
+      EXPECT_EQ(d->cb_ReverseAmounts->Enabled(), k.file) << k.kind;
+      EXPECT_EQ(d->btn_AllowedRanges->Enabled(), k.file) << k.kind;
+      EXPECT_EQ(d->cb_ImpDef->Enabled(), k.impDef) << k.kind;
+    }
+    d->edt_Order->SetText(QString());
+    d->btn_OK->Click();
+  });
+  steps.Answer(mrOk);
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TExtBatchDlg*>(f);
+    ASSERT_TRUE(d);
+    d->edt_Order->SetText(QStringLiteral("6"));
+    d->btn_OK->Click();
+  });
+  steps.Answer(mrOk);
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TExtBatchDlg*>(f);
+    ASSERT_TRUE(d);
+    d->edt_FilePath->SetText(file);
+    d->btn_OK->Click();
+  });
+  steps.Answer(mrOk);
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TExtBatchDlg*>(f);
+    ASSERT_TRUE(d);
+    d->btn_AllowedRanges->Click();
+  });
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TValidDatesDlg*>(f);
+    ASSERT_TRUE(d) << "the file's free ranges";
+    EXPECT_EQ(d->vle_Ranges->Cells(0, 3), QStringLiteral("1403/01/26"));
+    d->vle_Ranges->SetRow(3);
+    d->btn_OK->Click();
+  });
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TExtBatchDlg*>(f);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(int(d->edt_StDate->GetDate()), int(farvardin(26)));
+    EXPECT_EQ(int(d->edt_EndDate->GetDate()), int(farvardin(30)));
+    d->edt_Desc->SetText(xb(" فروردين "));
+    d->cb_ReverseAmounts->SetChecked(true);
+    d->btn_OK->Click();
+  });
+  EXPECT_TRUE(ExecuteExtBatchDlg(xb("ريال"), p, choice));
+  EXPECT_EQ(steps.Messages, (QStringList{xb("رديف صورتحساب تعيين نشده است."), xb("نام فايل تعيين نشده است."),
+                                         xb("تاريخ شروع و خاتمه محدوده صورتحساب بايد تعيين شوند.")}));
+  EXPECT_EQ(choice.Desc, xb("فروردين"));
+  EXPECT_EQ(choice.Num, 6);
+  EXPECT_EQ(choice.SourceKind, int(eskImpDef));
+  EXPECT_TRUE(choice.Reverse);
+  EXPECT_EQ(choice.FileName, file);
+  EXPECT_EQ(choice.DefKey, proposed);
+  EXPECT_NE(choice.DefKey, other);
+  EXPECT_EQ(int(choice.Start), int(farvardin(26)));
 }
 
 VIVUR_ACC_ROADS(ChooseFreeRangeTest);
