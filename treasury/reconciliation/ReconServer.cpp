@@ -68,9 +68,8 @@ void deleteExtTranses(TOrvaVQSrvDM& m, TDOMDocument& req, TDOMDocument& rep) {
     else
       throw Exception(QStringLiteral("Sys Error: AmntCtrl [%1]").arg(flag));
   }
-  const int count =
-      m.Connection().execute(QStringLiteral("delete from _ExtTranses where ") + where.join(QStringLiteral(" and ")),
-                             params);
+  const int count = m.Connection().execute(
+      QStringLiteral("delete from _ExtTranses where ") + where.join(QStringLiteral(" and ")), params);
   rep.documentElement().setAttribute(QString::fromLatin1(ExtTransesDeleteCountAttr), count);
 }
 

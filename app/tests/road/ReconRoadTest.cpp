@@ -63,7 +63,8 @@ TEST_P(ReconRoadTest, AStatementImportDefinitionThroughItsScreens) {
     });
     Focus(ShownGrid(list));
     Press(Qt::Key_Insert);
-    EXPECT_EQ(TakeSaid(), QStringList{QString::fromUtf8("شيوه فراخواني صورتحساب براي استفادههاي بعدي در سيستم ذخيره شد.")});
+    EXPECT_EQ(TakeSaid(),
+              QStringList{QString::fromUtf8("شيوه فراخواني صورتحساب براي استفادههاي بعدي در سيستم ذخيره شد.")});
     row = RowShowing(ShownGrid(list), name);
     rows = list->DynCDS->RecordCount();
     key = list->CurrentKey();

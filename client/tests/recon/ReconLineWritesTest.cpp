@@ -4,40 +4,34 @@
 // reference phrase and numbers, a number only under a voucher its writer
 // may change; the deletion takes the lines its conditions name and nothing
 // of a statement the caller may not touch.
-#include "client/tests/AccAppServerFixture.h"
 #include "client/tests/DefinitionApply.h"
+#include "client/tests/recon/ReconServerFixture.h"
 #include "server/tests/DeltaRows.h"
 
 namespace {
 
 // The columns of the lines' doctored delta, in order.
 const std::vector<TApplyColumn> kTransColumns = {
-    {"tr_Key", TFieldType::ftInteger, dftInteger},       {"tr_CheckMarks", TFieldType::ftInteger, dftInteger},
-    {"tr_CheckRef", TFieldType::ftString, dftString},    {"tr_DueNum", TFieldType::ftInteger, dftInteger},
-    {"tr_OtherNum", TFieldType::ftInteger, dftInteger},  {"tr_Deb", TFieldType::ftCurrency, dftCurrency},
-    {"tr_AccKey", TFieldType::ftInteger, dftInteger},    {"tr_Desc", TFieldType::ftString, dftString},
+    {"tr_Key", TFieldType::ftInteger, dftInteger},      {"tr_CheckMarks", TFieldType::ftInteger, dftInteger},
+    {"tr_CheckRef", TFieldType::ftString, dftString},   {"tr_DueNum", TFieldType::ftInteger, dftInteger},
+    {"tr_OtherNum", TFieldType::ftInteger, dftInteger}, {"tr_Deb", TFieldType::ftCurrency, dftCurrency},
+    {"tr_AccKey", TFieldType::ftInteger, dftInteger},   {"tr_Desc", TFieldType::ftString, dftString},
 };
 enum { tKey, tMarks, tRef, tDue, tOther, tDeb, tAcc, tDesc };
 
 QVariant money(int64_t raw) { return QVariant::fromValue(Currency::fromRaw(raw)); }
 
-class ReconLineWrites : public AccAppServerTest {
+class ReconLineWrites : public ReconServerTest {
  protected:
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    ReconServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, "
-                                 "'bank'), (2, '2', 1, 'cash')"));
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, "
+                       "'bank'), (2, '2', 1, 'cash')"));
     acc = number(QStringLiteral("select min(acc_Key) from _Accs"));
     other = number(QStringLiteral("select max(acc_Key) from _Accs"));
-  }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
-  void setLevels(int accounting, int receipts) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl0 = ?, u_SWCtrl1 = ?"),
-                  {DbValue(accounting), DbValue(receipts)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
   }
   // A voucher of May (2024 unless told) with one line of 1,500 on the bank; the line's key.
   int voucherLine(int state, int dept = kUserDept, int day = 10, int year = 2024) {
@@ -58,10 +52,10 @@ class ReconLineWrites : public AccAppServerTest {
     if (cur->next())
       for (int i = 0; i < int(kTransColumns.size()); ++i) {
         const DbValue x = cur->value(i);
-        v.push_back(x.isNull()                      ? QVariant()
-                    : i == tDeb                     ? QVariant::fromValue(x.toCurrency())
-                    : i == tRef || i == tDesc       ? QVariant(x.toString())
-                                                    : QVariant(x.toInt()));
+        v.push_back(x.isNull()                ? QVariant()
+                    : i == tDeb               ? QVariant::fromValue(x.toCurrency())
+                    : i == tRef || i == tDesc ? QVariant(x.toString())
+                                              : QVariant(x.toInt()));
       }
     return v;
   }
@@ -77,7 +71,8 @@ class ReconLineWrites : public AccAppServerTest {
     return out.join(QLatin1Char('|'));
   }
   QStringList apply(int ddId, const std::vector<TDeltaRow>& rows) {
-    return ApplyThroughDefinition(*app, ddId, ddId == 147 ? QStringLiteral("TransesDS") : QStringLiteral("CLRTransesDS"),
+    return ApplyThroughDefinition(*app, ddId,
+                                  ddId == 147 ? QStringLiteral("TransesDS") : QStringLiteral("CLRTransesDS"),
                                   QStringLiteral("_Transes"), KeyedApplyFields(kTransColumns), rows);
   }
   QStringList change(int ddId, int key, const std::vector<std::pair<int, QVariant>>& changes) {
@@ -122,8 +117,9 @@ TEST_P(ReconLineWrites, OnlyTheClearingColumnsOfALineChange) {
   };
   for (const auto& c : cases) {
     withoutFacilities(c.without);
-    conn->execute(QStringLiteral("update _Transes set tr_CheckMarks = 0, tr_CheckRef = null, tr_DueNum = 4, "
-                                 "tr_OtherNum = null"));
+    conn->execute(
+        QStringLiteral("update _Transes set tr_CheckMarks = 0, tr_CheckRef = null, tr_DueNum = 4, "
+                       "tr_OtherNum = null"));
     const QString before = shown(c.line);
     const QStringList r = change(147, c.line, c.changes);
     EXPECT_EQ(r.isEmpty(), c.allowed) << c.what << ": " << r.join(QLatin1Char(' ')).toStdString();
@@ -136,8 +132,8 @@ TEST_P(ReconLineWrites, OnlyTheClearingColumnsOfALineChange) {
   // Never a new line nor a deletion through the reconciliation.
   const int lines = number(QStringLiteral("select count(*) from _Transes"));
   EXPECT_FALSE(apply(147, {deleted(1, storedLine(draft))}).isEmpty());
-  EXPECT_FALSE(apply(147, {inserted(1, {QVariant(), 0, QVariant(), 1, QVariant(), money(10000), acc, QVariant()})})
-                   .isEmpty());
+  EXPECT_FALSE(
+      apply(147, {inserted(1, {QVariant(), 0, QVariant(), 1, QVariant(), money(10000), acc, QVariant()})}).isEmpty());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), lines);
   // The stored values are what was sent.
   EXPECT_EQ(change(147, draft, {{tMarks, 5}, {tRef, QStringLiteral("3/1")}, {tDue, 15}}), QStringList());
@@ -155,9 +151,8 @@ TEST_P(ReconLineWrites, TheLevelsAndFacilitiesOfEachDefinition) {
     std::initializer_list<int> without;
     bool allowed;
   } cases[] = {
-      {147, 3, 2, {}, true},     {147, 2, 3, {}, true},  {147, 2, 2, {}, false},
-      {449, 2, 3, {}, true},     {449, 3, 2, {}, false}, {449, 2, 3, {1125}, false},
-      {449, 2, 3, {1124}, false},
+      {147, 3, 2, {}, true},  {147, 2, 3, {}, true},      {147, 2, 2, {}, false},     {449, 2, 3, {}, true},
+      {449, 3, 2, {}, false}, {449, 2, 3, {1125}, false}, {449, 2, 3, {1124}, false},
   };
   int mark = 0;
   for (const auto& c : cases) {
@@ -187,11 +182,11 @@ class ExtTransesDelete : public ReconLineWrites {
     ReconLineWrites::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) values (?, ?, ?, "
-                                 "1), (?, ?, ?, 2)"),
-                  {DbValue(acc), DbValue::fromDateTime(EncodeDate(2024, 5, 1)),
-                   DbValue::fromDateTime(EncodeDate(2024, 5, 10)), DbValue(acc),
-                   DbValue::fromDateTime(EncodeDate(2024, 5, 11)), DbValue::fromDateTime(EncodeDate(2024, 5, 20))});
+    conn->execute(
+        QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) values (?, ?, ?, "
+                       "1), (?, ?, ?, 2)"),
+        {DbValue(acc), DbValue::fromDateTime(EncodeDate(2024, 5, 1)), DbValue::fromDateTime(EncodeDate(2024, 5, 10)),
+         DbValue(acc), DbValue::fromDateTime(EncodeDate(2024, 5, 11)), DbValue::fromDateTime(EncodeDate(2024, 5, 20))});
     batch = number(QStringLiteral("select min(eb_Key) from _ExtBatches"));
     neighbour = number(QStringLiteral("select max(eb_Key) from _ExtBatches"));
   }

@@ -3,8 +3,8 @@
 // database refuses what breaks a statement's rules whoever writes (a client
 // of our own sends its delta straight to the provider), the rights rows
 // judge each write, and a database made before the rules receives them.
-#include "client/tests/AccAppServerFixture.h"
 #include "client/tests/DefinitionApply.h"
+#include "client/tests/recon/ReconServerFixture.h"
 #include "core/AccSrvErrorsU.h"
 #include "platform/db/DbError.h"
 #include "server/tests/DeltaRows.h"
@@ -42,10 +42,10 @@ enum { rKey, rDesc, rRem, rStatus };
 
 QVariant day(int d, int m = 5) { return double(EncodeDate(2024, m, d)); }
 
-class ReconStatements : public AccAppServerTest {
+class ReconStatements : public ReconServerTest {
  protected:
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    ReconServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     conn->execute(
@@ -58,13 +58,6 @@ class ReconStatements : public AccAppServerTest {
     det2 = number(QStringLiteral("select max(det_Key) from _Dets"));
     conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, 'usd')"));
     usd = number(QStringLiteral("select max(cu_Num) from _CurrUnits"));
-  }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
-  void setLevels(int accounting, int receipts) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl0 = ?, u_SWCtrl1 = ?"),
-                  {DbValue(accounting), DbValue(receipts)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
   }
   // A statement as the table keeps it (the dates of May 2024); its key.
   int batch(int from, int to, int det = 0, int curr = 0) {

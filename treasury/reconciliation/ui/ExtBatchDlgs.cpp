@@ -8,14 +8,14 @@
 
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
-#include "core/ui/OrvaCDS.h"
 #include "core/SolarDate.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ValEdit.h"
-#include "ui/framework/ReconParams.h"
 #include "ui/framework/DialogBuild.h"
+#include "ui/framework/ReconParams.h"
 #include "ui/framework/ReportDlg.h"
 
 #include <algorithm>
@@ -169,8 +169,8 @@ int TExtBatchDlg::ImpDefKey() const {
 void TExtBatchDlg::rg_SourceKindClick(TObject*) {
   const int kind = SourceKind();
   const bool file = kind == eskXML || kind == eskImpDef;
-  for (TControl* c : std::initializer_list<TControl*>{cb_ReverseAmounts, lbl_FilePath, edt_FilePath, sb_Browse,
-                                                      btn_AllowedRanges})
+  for (TControl* c :
+       std::initializer_list<TControl*>{cb_ReverseAmounts, lbl_FilePath, edt_FilePath, sb_Browse, btn_AllowedRanges})
     c->SetEnabled(file);
   for (TControl* c : std::initializer_list<TControl*>{lbl_ImpDef, cb_ImpDef, sb_ImpDef})
     c->SetEnabled(kind == eskImpDef);
@@ -264,6 +264,33 @@ bool ExecuteExtBatchDlg(const QString& currCaption, const TReconParams& params, 
                                  [&](TExtBatchDlg* d) { choice = d->Choice(); });
 }
 
+TExtBatchChoice ProposedStatement(const std::vector<int>& listedNums, const TReconParams& params) {
+  TExtBatchChoice c;
+  c.Num = (listedNums.empty() ? 0 : *std::max_element(listedNums.begin(), listedNums.end())) + 1;
+  c.End = params.StatementDate;
+  QString sql = QStringLiteral("eb_ImpDefKey from _ExtBatches where (eb_ImpDefKey is not null) and (eb_AccKey = ?)");
+  QVariantList values{params.AccKey};
+  if (params.DetKey > 0) {
+    sql += QStringLiteral(" and (eb_DetKey = ?)");
+    values << params.DetKey;
+  } else {
+    sql += QStringLiteral(" and (eb_DetKey is null)");
+  }
+  if (params.MainCurr) {
+    sql += QStringLiteral(" and (eb_CurrUnit is null)");
+  } else {
+    sql += QStringLiteral(" and (eb_CurrUnit = ?)");
+    values << params.CurrUnit;
+  }
+  TAccCltApp* app = AccCltApp();
+  app->OpenReqSQL(sql + QStringLiteral(" order by eb_EndDate desc, eb_Key desc"), values);
+  TOrvaCDS* ds = app->ReqCDS();
+  if (!ds->IsEmpty())
+    c.DefKey = ds->Fields()[0]->AsInteger();
+  ds->Close();
+  return c;
+}
+
 // ---- the free ranges
 
 void TValidDatesDlg::AfterConstruction() {
@@ -336,7 +363,8 @@ void TDelExtBatchLinesDlg::AfterConstruction() {
   cb_CheckedOnly =
       PlaceCaptioned<TCheckBox>(this, this, "cb_CheckedOnly", "فقط سطرهاي تصفيه شده حذف شوند", 10, 148, width - 20);
   rg_AmountKind = PlaceControl<TRadioGroup>(this, this, "rg_AmountKind", 10, 174, width - 20, 76);
-  for (const char* c : {"سطرهاي بدهكار و بستانكار حذف شوند", "فقط سطرهاي بدهكار حذف شوند", "فقط سطرهاي بستانكار حذف شوند"})
+  for (const char* c :
+       {"سطرهاي بدهكار و بستانكار حذف شوند", "فقط سطرهاي بدهكار حذف شوند", "فقط سطرهاي بستانكار حذف شوند"})
     rg_AmountKind->Items()->Add(dbu(c));
   AddOkCancel(this, width, height, btn_OK, btn_Cancel);
   // As the dialog opens: no dates, cleared lines only, both sides.

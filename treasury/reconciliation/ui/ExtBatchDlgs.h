@@ -91,8 +91,8 @@ class TExtBatchDlg : public TForm {
   explicit TExtBatchDlg(TComponent* owner) : TForm(owner) {}
   void AfterConstruction() override;
 
-  TLabel *lbl_Curr = nullptr, *lbl_Desc = nullptr, *lbl_Order = nullptr, *lbl_FilePath = nullptr,
-         *lbl_ImpDef = nullptr, *lbl_From = nullptr, *lbl_To = nullptr;
+  TLabel *lbl_Curr = nullptr, *lbl_Desc = nullptr, *lbl_Order = nullptr, *lbl_FilePath = nullptr, *lbl_ImpDef = nullptr,
+         *lbl_From = nullptr, *lbl_To = nullptr;
   TEdit *edt_Desc = nullptr, *edt_Order = nullptr, *edt_FilePath = nullptr;
   TRadioGroup* rg_SourceKind = nullptr;
   TCheckBox* cb_ReverseAmounts = nullptr;
@@ -120,6 +120,12 @@ class TExtBatchDlg : public TForm {
 };
 
 bool ExecuteExtBatchDlg(const QString& currCaption, const TReconParams& params, TExtBatchChoice& choice);
+
+// What a new statement of the parameters' account, detail and currency is
+// proposed: the number after the largest of the listed ones (1 for none),
+// the import definition of the statement that ends last and has one, the
+// end at the reconciliation's statement date.
+TExtBatchChoice ProposedStatement(const std::vector<int>& listedNums, const TReconParams& params);
 
 // Kinds of the lines deleted (rg_AmountKind): both sides, debit, credit.
 enum : int { dakBoth = 0, dakDebit = 1, dakCredit = 2 };

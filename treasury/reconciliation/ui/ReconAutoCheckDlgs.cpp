@@ -83,8 +83,7 @@ void TETAutoCheckDlg::AfterConstruction() {
   cb_ConfirmEach->SetCaption(acu("قبل از تصفيه هر سري از سطرها و رخدادها تاييد اخذ شود"));
 }
 
-void TETAutoCheckDlg::Prepare(const QString& transKindName, const QString& extKindName, int extCount,
-                              int transCount) {
+void TETAutoCheckDlg::Prepare(const QString& transKindName, const QString& extKindName, int extCount, int transCount) {
   lbl_FocusedNum->SetCaption(lines(acu("درخواست تصفيه خودكار سطرهاي صورتحسابها با رخدادهاي مالي\r\rبرحسب %1 در  "
                                        "سطرهاي صورتحسابها\rبرحسب %2 در رخدادهاي مالي")
                                        .arg(extKindName, transKindName)));
@@ -96,8 +95,8 @@ void TETAutoCheckDlg::Prepare(const QString& transKindName, const QString& extKi
                               .arg(extKindName, transKindName));
 }
 
-bool TETAutoCheckDlg::Execute(const QString& transKindName, const QString& extKindName, bool& confirmEach,
-                              int extCount, int transCount) {
+bool TETAutoCheckDlg::Execute(const QString& transKindName, const QString& extKindName, bool& confirmEach, int extCount,
+                              int transCount) {
   auto* dlg = Create<TETAutoCheckDlg>(nullptr);
   dlg->Prepare(transKindName, extKindName, extCount, transCount);
   return run(dlg, confirmEach);

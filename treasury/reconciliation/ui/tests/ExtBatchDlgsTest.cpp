@@ -6,10 +6,10 @@
 #include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/ui/ExtCtrls.h"
-#include "platform/ui/StdCtrls.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DfmStream.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ValEdit.h"
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/ExtBatchDlgs.h"
@@ -36,7 +36,8 @@ TEST(DelExtBatchLinesDlg, TheChoicesComeBackOnlyOnOKAndAReversedRangeIsRefused) 
       EXPECT_EQ(d->GetText(), xb("حذف سطرهاي يك صورتحساب"));
       EXPECT_EQ(d->lbl_Desc->Caption(), xb("شرح صورتحساب: فروردين"));
       EXPECT_EQ(d->lbl_Count->Caption(), xb("تعداد سطرها: 12"));
-      EXPECT_TRUE(d->lbl_Range->Caption().contains(QStringLiteral("1403/01/01"))) << d->lbl_Range->Caption().toStdString();
+      EXPECT_TRUE(d->lbl_Range->Caption().contains(QStringLiteral("1403/01/01")))
+          << d->lbl_Range->Caption().toStdString();
       EXPECT_TRUE(d->lbl_Range->Caption().contains(QStringLiteral("1403/01/31")));
       EXPECT_TRUE(d->edt_StDate->GetCleanText().isEmpty());
       EXPECT_TRUE(d->cb_CheckedOnly->Checked());
@@ -104,7 +105,7 @@ TEST(FreeStatementRanges, TheGapsBetweenTheTakenRanges) {
       {{}, "1-30"},
       {{{f(5), f(10)}, {f(20), f(25)}}, "1-4 11-19 26-30"},
       {{{f(-3), f(2)}, {f(3), f(4)}, {f(29), f(40)}}, "5-28"},  // beyond the file's ends, touching
-      {{{f(1), f(20)}, {f(5), f(10)}, {f(21), f(30)}}, ""},      // one inside another
+      {{{f(1), f(20)}, {f(5), f(10)}, {f(21), f(30)}}, ""},     // one inside another
       {{{f(2), f(2)}}, "1-1 3-30"},
   };
   for (const auto& c : cases)
@@ -117,10 +118,12 @@ class ChooseFreeRangeTest : public AccAppServerTest {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
     acc = conn->scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
-    conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '10', 1, 'a'), "
-                                 "(2, '20', 1, 'b')"));
+    conn->execute(
+        QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '10', 1, 'a'), "
+                       "(2, '20', 1, 'b')"));
     det1 = conn->scalar(QStringLiteral("select min(det_Key) from _Dets")).toInt();
     det2 = conn->scalar(QStringLiteral("select max(det_Key) from _Dets")).toInt();
     conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, 'usd')"));
@@ -296,6 +299,41 @@ TEST_P(ChooseFreeRangeTest, TheNewStatementDialogChecksAndHandsBackTheChoice) {
   EXPECT_EQ(choice.DefKey, proposed);
   EXPECT_NE(choice.DefKey, other);
   EXPECT_EQ(int(choice.Start), int(farvardin(26)));
+}
+
+// A new statement's proposals: the next number, and the definition of the
+// latest-ending statement of the same account, detail and currency.
+TEST_P(ChooseFreeRangeTest, ANewStatementIsProposedItsNumberAndDefinition) {
+  // The whole account's 5-10 read with 101, its 20-25 with 102, the second
+  // detail's with 103; a first detail's 1-3 with 104 ending before.
+  conn->execute(QStringLiteral("update _ExtBatches set eb_ImpDefKey = case when eb_DetKey is not null then 103 when "
+                               "eb_CurrUnit is not null then null when eb_StDate = ? then 101 else 102 end"),
+                {DbValue::fromDateTime(farvardin(5))});
+  statement(1, 3, det1, 0);
+  conn->execute(QStringLiteral("update _ExtBatches set eb_ImpDefKey = 104 where eb_DetKey = ?"), {DbValue(det1)});
+  const struct {
+    std::vector<int> nums;
+    int det;
+    bool dollars;
+    int num, def;
+  } cases[] = {
+      {{}, 0, false, 1, 102},  {{1, 2, 5}, 0, false, 6, 102}, {{3}, 1, false, 4, 104},
+      {{3}, 2, false, 4, 103}, {{3}, 0, true, 4, 0},
+  };
+  for (const auto& c : cases) {
+    TReconParams p;
+    p.AccKey = acc;
+    p.DetKey = c.det == 1 ? det1 : c.det == 2 ? det2 : 0;
+    p.MainCurr = !c.dollars;
+    p.CurrUnit = c.dollars ? usd : 0;
+    p.StatementDate = farvardin(31);
+    const TExtBatchChoice proposed = ProposedStatement(c.nums, p);
+    EXPECT_EQ(proposed.Num, c.num) << c.det << c.dollars;
+    EXPECT_EQ(proposed.DefKey, c.def) << c.det << c.dollars;
+    EXPECT_EQ(int(proposed.End), int(farvardin(31)));
+    EXPECT_EQ(proposed.SourceKind, int(eskEmpty));
+    EXPECT_EQ(proposed.Start, 0);
+  }
 }
 
 VIVUR_ACC_ROADS(ChooseFreeRangeTest);
