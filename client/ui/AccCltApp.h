@@ -366,10 +366,6 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   void SendArtsDateRequest(int reqNo, TDateTime date);
   void LockArts(TDateTime date) { SendArtsDateRequest(113, date); }
   void FinalPostArts(TDateTime date) { SendArtsDateRequest(114, date); }
-  // Deletes lines of a bank statement (request 144): amountKind 0 both
-  // sides, 1 debit lines, 2 credit lines; a date of 0 leaves its bound open.
-  // The number of lines deleted.
-  int DeleteExtTranses(int batchKey, bool checkedOnly, int amountKind, TDateTime start, TDateTime end);
   // dets: the detail of each level (0 or below: none); results 0 fits, 1
   // not among the account's details, 2 needed but missing.
   void CheckTransDets(int acc, const std::array<int, 5>& dets, std::array<int, 5>& results);

@@ -338,22 +338,6 @@ void TAccCltApp::SendArtsDateRequest(int reqNo, TDateTime date) {
   sendShaped(*this, reqNo, {double(date)});
 }
 
-int TAccCltApp::DeleteExtTranses(int batchKey, bool checkedOnly, int amountKind, TDateTime start, TDateTime end) {
-  auto doc = CreateRequestDoc();
-  TDOMNode r = doc->documentElement();
-  r.setAttribute(l1("Key"), batchKey);
-  if (start != 0)
-    r.setAttribute(l1("StDate"), int(start));
-  if (end != 0)
-    r.setAttribute(l1("EndDate"), int(end));
-  if (checkedOnly)
-    r.setAttribute(l1("ChkOnly"), 1);
-  if (amountKind == 1 || amountKind == 2)
-    r.setAttribute(l1("AmntCtrl"), amountKind);
-  SendRequest(144, *doc);
-  return GetXMLAttrInt(doc->documentElement(), l1("Cnt"));
-}
-
 void TAccCltApp::CheckTransDets(int acc, const std::array<int, 5>& dets, std::array<int, 5>& results) {
   results.fill(0);
   auto doc = sendShaped(*this, 115, {acc, dets[0], dets[1], dets[2], dets[3], dets[4]});

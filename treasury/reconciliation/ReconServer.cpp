@@ -33,7 +33,7 @@ bool optionalInt(const TDOMNode& node, const char* name, qlonglong& value) {
   return true;
 }
 
-void deleteExtTranses(TOrvaVQSrvDM& m, TDOMDocument& req, TDOMDocument& rep) {
+void deleteExtTranses(TOrvaVQSrvDM& m, TDOMDocument& req) {
   if (!m.RequestEval().IsSWFullUse(0) && !m.RequestEval().IsSWFullUse(1))
     reconRefuse();
   const TDOMNode in = req.documentElement();
@@ -68,9 +68,7 @@ void deleteExtTranses(TOrvaVQSrvDM& m, TDOMDocument& req, TDOMDocument& rep) {
     else
       throw Exception(QStringLiteral("Sys Error: AmntCtrl [%1]").arg(flag));
   }
-  const int count = m.Connection().execute(
-      QStringLiteral("delete from _ExtTranses where ") + where.join(QStringLiteral(" and ")), params);
-  rep.documentElement().setAttribute(QString::fromLatin1(ExtTransesDeleteCountAttr), count);
+  m.Connection().execute(QStringLiteral("delete from _ExtTranses where ") + where.join(QStringLiteral(" and ")), params);
 }
 
 }  // namespace
@@ -82,7 +80,7 @@ void RegisterReconServer() {
   d.General = [](TModuleSeam& seam) {
     TOrvaVQSrvDM* m = &seam.Module();
     seam.Request(ExtTransesDeleteReqNo, ReconFacility,
-                 [m](int, TDOMDocument& req, TDOMDocument& rep) { deleteExtTranses(*m, req, rep); });
+                 [m](int, TDOMDocument& req, TDOMDocument&) { deleteExtTranses(*m, req); });
   };
   AddServerModule(std::move(d));
 }

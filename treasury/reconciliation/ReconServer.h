@@ -9,11 +9,10 @@
 // absent), `ChkOnly` = 1 for cleared lines only and `AmntCtrl` 1 for debit
 // lines, 2 for credit lines (absent: both). The caller holds 287 and full
 // use of accounting or of receipts and payments, and reads the statement.
-// The answer's `Cnt` is the number of lines deleted.
 inline constexpr int ExtTransesDeleteReqNo = 144, ReconFacility = 287;
 inline constexpr char ExtTransesDeleteKeyAttr[] = "Key", ExtTransesDeleteStartAttr[] = "StDate",
                       ExtTransesDeleteEndAttr[] = "EndDate", ExtTransesDeleteCheckedAttr[] = "ChkOnly",
-                      ExtTransesDeleteAmountAttr[] = "AmntCtrl", ExtTransesDeleteCountAttr[] = "Cnt";
+                      ExtTransesDeleteAmountAttr[] = "AmntCtrl";
 // A statement the caller cannot read, or that is not stored.
 inline constexpr char SExtBatchNotFound[] = "صورتحساب مورد نظر يافت نشد.";
 

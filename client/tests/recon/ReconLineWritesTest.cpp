@@ -248,9 +248,8 @@ TEST_P(ExtTransesDelete, TheConditionsNameTheLinesDeleted) {
   };
   for (const auto& c : cases) {
     fill();
-    const int count = app->DeleteExtTranses(batch, c.checkedOnly, c.amountKind, c.start, c.end);
+    app->DeleteExtBatchLines(batch, c.start, c.end, c.checkedOnly, c.amountKind);
     EXPECT_EQ(days(), QString::fromLatin1(c.left)) << c.what;
-    EXPECT_EQ(count, 6 - int(days().isEmpty() ? 0 : days().split(QLatin1Char(',')).size())) << c.what;
     EXPECT_EQ(neighbourLines(), 1) << c.what << ": another statement's line";
     EXPECT_EQ(number(QStringLiteral("select count(*) from _ExtBatches")), 2) << c.what << ": the statements stay";
   }
@@ -258,7 +257,7 @@ TEST_P(ExtTransesDelete, TheConditionsNameTheLinesDeleted) {
 
 TEST_P(ExtTransesDelete, ACallerWithoutTheRightsOrAStatementDeletesNothing) {
   fill();
-  EXPECT_FALSE(refusal([&] { app->DeleteExtTranses(99999, false, 0, 0, 0); }).isEmpty()) << "an unknown statement";
+  EXPECT_FALSE(refusal([&] { app->DeleteExtBatchLines(99999, 0, 0, false, 0); }).isEmpty()) << "an unknown statement";
   // A doctored kind of amount is no licence to delete every line.
   EXPECT_FALSE(refusal([&] {
                  auto doc = app->CreateRequestDoc();
@@ -268,13 +267,13 @@ TEST_P(ExtTransesDelete, ACallerWithoutTheRightsOrAStatementDeletesNothing) {
                }).isEmpty());
   EXPECT_EQ(days(), QStringLiteral("1,2,3,4,5,6"));
   withoutFacilities({287});
-  EXPECT_FALSE(refusal([&] { app->DeleteExtTranses(batch, false, 0, 0, 0); }).isEmpty()) << "without 287";
+  EXPECT_FALSE(refusal([&] { app->DeleteExtBatchLines(batch, 0, 0, false, 0); }).isEmpty()) << "without 287";
   withoutFacilities({});
   setLevels(2, 2);
-  EXPECT_FALSE(refusal([&] { app->DeleteExtTranses(batch, false, 0, 0, 0); }).isEmpty()) << "neither in full use";
+  EXPECT_FALSE(refusal([&] { app->DeleteExtBatchLines(batch, 0, 0, false, 0); }).isEmpty()) << "neither in full use";
   EXPECT_EQ(days(), QStringLiteral("1,2,3,4,5,6"));
   setLevels(2, 3);
-  EXPECT_EQ(refusal([&] { app->DeleteExtTranses(batch, false, 0, 0, EncodeDate(2024, 5, 1)); }), QString());
+  EXPECT_EQ(refusal([&] { app->DeleteExtBatchLines(batch, 0, EncodeDate(2024, 5, 1), false, 0); }), QString());
   EXPECT_EQ(days(), QStringLiteral("2,3,4,5,6"));
 }
 

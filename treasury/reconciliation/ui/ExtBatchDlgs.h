@@ -2,14 +2,14 @@
 // statement may take beside the stored statements of the account (picked in
 // TValidDatesDlg), and the request to delete some lines of one statement
 // (by a date range, cleared ones only, one side only), which the server
-// answers with request 144 (TAccCltApp::DeleteExtTranses).
+// answers with request 144 (TAccCltApp::DeleteExtBatchLines).
 //
 //   TDateTime from = fileStart, to = fileEnd;
 //   if (ChooseFreeRange(from, to, params)) ...  // the range picked
 //
 //   int amountKind = 0; bool checkedOnly = true; TDateTime from = 0, to = 0;
 //   if (ExecuteDelExtBatchLinesDlg(desc, count, start, end, amountKind, checkedOnly, from, to))
-//     app->DeleteExtTranses(key, checkedOnly, amountKind, from, to);
+//     app->DeleteExtBatchLines(key, from, to, checkedOnly, amountKind);
 #pragma once
 
 #include "platform/rtl/DateTime.h"
