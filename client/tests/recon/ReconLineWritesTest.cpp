@@ -4,7 +4,6 @@
 // reference phrase and numbers, a number only under a voucher its writer
 // may change; the deletion takes the lines its conditions name and nothing
 // of a statement the caller may not touch.
-#include "client/tests/DefinitionApply.h"
 #include "client/tests/recon/ReconServerFixture.h"
 #include "server/tests/DeltaRows.h"
 
@@ -44,21 +43,7 @@ class ReconLineWrites : public ReconServerTest {
                   {DbValue(art), DbValue(art), DbValue(acc)});
     return number(QStringLiteral("select max(tr_Key) from _Transes"));
   }
-  std::vector<QVariant> storedLine(int key) {
-    auto cur = conn->query(QStringLiteral("select tr_Key, tr_CheckMarks, tr_CheckRef, tr_DueNum, tr_OtherNum, tr_Deb, "
-                                          "tr_AccKey, tr_Desc from _Transes where tr_Key = ?"),
-                           {DbValue(key)});
-    std::vector<QVariant> v;
-    if (cur->next())
-      for (int i = 0; i < int(kTransColumns.size()); ++i) {
-        const DbValue x = cur->value(i);
-        v.push_back(x.isNull()                ? QVariant()
-                    : i == tDeb               ? QVariant::fromValue(x.toCurrency())
-                    : i == tRef || i == tDesc ? QVariant(x.toString())
-                                              : QVariant(x.toInt()));
-      }
-    return v;
-  }
+  std::vector<QVariant> storedLine(int key) { return storedRow("_Transes", key, kTransColumns); }
   // The line as stored, "|"-joined (the amount in ten-thousandths).
   QString shown(int key) {
     auto cur = conn->query(QStringLiteral("select tr_Key, tr_CheckMarks, tr_CheckRef, tr_DueNum, tr_OtherNum, tr_Deb, "

@@ -3,7 +3,6 @@
 // database refuses what breaks a statement's rules whoever writes (a client
 // of our own sends its delta straight to the provider), the rights rows
 // judge each write, and a database made before the rules receives them.
-#include "client/tests/DefinitionApply.h"
 #include "client/tests/recon/ReconServerFixture.h"
 #include "core/AccSrvErrorsU.h"
 #include "platform/db/DbError.h"
@@ -83,38 +82,8 @@ class ReconStatements : public ReconServerTest {
             QStringLiteral("s"),
             curr ? QVariant(curr) : QVariant()};
   }
-  std::vector<QVariant> storedBatch(int key) {
-    auto cur = conn->query(QStringLiteral("select eb_Key, eb_AccKey, eb_DetKey, eb_StDate, eb_EndDate, eb_Num, "
-                                          "eb_Desc, eb_CurrUnit from _ExtBatches where eb_Key = ?"),
-                           {DbValue(key)});
-    std::vector<QVariant> v;
-    if (cur->next())
-      for (int i = 0; i < int(kBatchColumns.size()); ++i) {
-        const DbValue x = cur->value(i);
-        v.push_back(x.isNull()                 ? QVariant()
-                    : i == bStart || i == bEnd ? QVariant(double(x.toDateTime()))
-                    : i == bDesc               ? QVariant(x.toString())
-                                               : QVariant(x.toInt()));
-      }
-    return v;
-  }
-  std::vector<QVariant> storedLine(int key) {
-    auto cur = conn->query(QStringLiteral("select etr_Key, etr_BatchKey, etr_OrderNum, etr_Num, etr_Date, etr_Deb, "
-                                          "etr_Cre, etr_Desc, etr_Checked from _ExtTranses where etr_Key = ?"),
-                           {DbValue(key)});
-    std::vector<QVariant> v;
-    if (cur->next())
-      for (int i = 0; i < int(kLineColumns.size()); ++i) {
-        const DbValue x = cur->value(i);
-        v.push_back(x.isNull()               ? QVariant()
-                    : i == lDate             ? QVariant(double(x.toDateTime()))
-                    : i == lDeb || i == lCre ? QVariant::fromValue(x.toCurrency())
-                    : i == lChecked          ? QVariant(x.toBool())
-                    : i == lDesc             ? QVariant(x.toString())
-                                             : QVariant(x.toInt()));
-      }
-    return v;
-  }
+  std::vector<QVariant> storedBatch(int key) { return storedRow("_ExtBatches", key, kBatchColumns); }
+  std::vector<QVariant> storedLine(int key) { return storedRow("_ExtTranses", key, kLineColumns); }
   std::vector<QVariant> newLine(int batchKey, const QVariant& date) const {
     return {QVariant(),
             batchKey,
