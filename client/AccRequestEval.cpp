@@ -28,7 +28,9 @@ namespace {
 // other rows are allowed); "oth:<column>:<facility>" (a row whose user
 // column names another user needs the facility) and "keep:<columns>" (the
 // change gives none of the columns a new value), "unchanged" (it gives no
-// column a new value).
+// column a new value), "cols:<columns>" (it gives no other column a new
+// value) and "recline" (a voucher line the caller reads, whose numbers
+// change only under a voucher its writer's rules let change).
 struct DDRule {
   int ddId;
   const char* table;
@@ -37,6 +39,9 @@ struct DDRule {
   const char* modify;
   const char* del;
 };
+
+// What reconciliation and clearing write of a voucher line.
+#define RECON_LINE_COLUMNS "tr_CheckMarks,tr_CheckRef,tr_DueNum,tr_RefNum,tr_OtherNum"
 
 // What a saved discrepancy statement keeps when its description changes.
 #define RECON_KEPT_COLUMNS \
@@ -146,8 +151,10 @@ const DDRule kDDRules[] = {
     // reconciliation own 147.
     {1147, "_Arts", "101", "no", "no", "no"},
     // The voucher lines under reconciliation: read with the reconciliation's
-    // facility; their marks are not written through this definition yet.
-    {147, "_Transes", "287", "no", "no", "no"},
+    // facility; a line the caller reads changes only its clearing marks,
+    // reference phrase and numbers ("recline"), with full use of accounting
+    // or of receipts and payments; never inserted or deleted here.
+    {147, "_Transes", "287", "no", "287 and full:0,1 and cols:" RECON_LINE_COLUMNS " and recline", "no"},
     // Bank statements and their lines: seen and written with the
     // reconciliation's facility, written only with full use of accounting
     // or of receipts and payments.
@@ -162,6 +169,11 @@ const DDRule kDDRules[] = {
     {153, "_Recons", "288", "no", "288 and keep:" RECON_KEPT_COLUMNS, "289"},
     {154, "_Recons", "288", "no", "nolines:ReconTransListDS|288 and keep:" RECON_KEPT_COLUMNS,
      "nolines:ReconTransListDS|289"},
+    // The clearing worksheet: its lines read with 1124 and changed as the
+    // reconciliation's are, with 1125 and full use of receipts and
+    // payments; its numbers are made on the client from the lines.
+    {449, "_Transes", "1124", "no", "1124 and 1125 and full:1 and cols:" RECON_LINE_COLUMNS " and recline", "no"},
+    {450, "_Transes", "1124", "no", "no", "no"},
     {182, "_Arts", "116 or 312 or 457 or 615 or 884", "no", "no", "no"},
     {184, "_AccSets", "242", "no", "no", "no"},
     {185, "_DetSets", "243", "no", "no", "no"},
@@ -429,6 +441,7 @@ enum : int {
   facDenials = 8,
   facAllFiscalYears = 215,
   facOtherDepts = 216,
+  facOtherDeptArtEdit = 128,
   facChangeFiscalYear = 217,
   facReconciliation = 287,
   facInvRequests = 508,
@@ -637,6 +650,38 @@ bool TAccRequestEval::keepsColumns(const TDeltaRowValues& delta, const QString& 
   return true;
 }
 
+bool TAccRequestEval::changesOnly(const TDeltaRowValues& delta, const QString& columns) {
+  QStringList assigned;
+  if (!delta.AssignedColumns(assigned))
+    return false;
+  const QStringList allowed = columns.split(QLatin1Char(','));
+  for (const QString& c : assigned) {
+    if (allowed.contains(c, Qt::CaseInsensitive))
+      continue;
+    // A column sent with its stored value changes nothing.
+    if (!keepsColumns(delta, c))
+      return false;
+  }
+  return true;
+}
+
+bool TAccRequestEval::reconLineRule(const TDeltaRowValues& delta) {
+  const QVariant key = delta.OldValue(QStringLiteral("tr_Key"));
+  if (!readsVoucherLine(*this, delta, key))
+    return false;
+  if (keepsColumns(delta, QStringLiteral("tr_DueNum,tr_RefNum,tr_OtherNum")))
+    return true;
+  // A number is part of the voucher: changed as its editor would change
+  // a line, in a draft or operational voucher, of another department with
+  // the facility for it (the protected and final-post dates close every
+  // line write, the row rules').
+  const QString of = QStringLiteral("select %1 from _Transes inner join _Arts on art_Key = tr_ArtKey where tr_Key = ?");
+  const QVariant state = delta.Lookup(of.arg(QStringLiteral("art_State")), {key});
+  if (!equalsInt(state, 0) && !equalsInt(state, 1))
+    return false;
+  return isUserDept(delta.Lookup(of.arg(QStringLiteral("art_Dept")), {key})) || HasFacility(facOtherDeptArtEdit);
+}
+
 bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta) {
   // The special denials, written as the nested rows of the users window,
   // are judged as their own definition's rows.
@@ -743,6 +788,10 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && othersRowAllowed(*delta, a.mid(4));
     else if (a.startsWith(QLatin1String("keep:")))
       v = delta && keepsColumns(*delta, a.mid(5));
+    else if (a.startsWith(QLatin1String("cols:")))
+      v = delta && changesOnly(*delta, a.mid(5));
+    else if (a == QLatin1String("recline"))
+      v = delta && reconLineRule(*delta);
     else if (a == QLatin1String("I-prj"))
       v = delta && canInsertProject(*delta);
     else if (a == QLatin1String("I-art"))

@@ -107,6 +107,10 @@ class TAccRequestEval : public TRequestEval {
   // Every centre the written sheet row names is one of the user's.
   bool sheetCentresAllowed(const TDeltaRowValues& row);
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
+  // The change gives a new value to no column but these (comma-joined).
+  bool changesOnly(const TDeltaRowValues& delta, const QString& columns);
+  // A voucher line under reconciliation or clearing (definitions 147, 449).
+  bool reconLineRule(const TDeltaRowValues& delta);
   // The allowed details of an account: a change of its row or of a row of
   // its five lists (sourceName tells which), judged on the stored account;
   // whether the user may change the account's lists; whether a detail fits

@@ -10,6 +10,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <array>
@@ -39,6 +40,12 @@ class TDeltaRowValues {
   // Whether the row gives any column a new value; a reader that cannot
   // tell answers true (the stricter answer).
   virtual bool AssignsAnyColumn() const { return true; }
+  // The columns the row gives a value (changed or not); false for a
+  // reader that cannot tell.
+  virtual bool AssignedColumns(QStringList& columns) const {
+    (void)columns;
+    return false;
+  }
   // A value the checks read beside the row (its group, the system's
   // settings): the first column of the first row of a statement of the
   // checks' own with its parameters, read where the change is written;

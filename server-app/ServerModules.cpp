@@ -17,6 +17,7 @@
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "treasury/receipts/ReceiptsServer.h"
+#include "treasury/reconciliation/ReconServer.h"
 
 void RegisterServerModules() {
   RegisterMailServer();
@@ -30,6 +31,7 @@ void RegisterServerModules() {
   RegisterBalancesServer();
   RegisterBreakdownsServer();
   RegisterReceiptsServer();
+  RegisterReconServer();
   RegisterFileIOServer();
   RegisterInvBaseServer();
   RegisterInvDocumentsServer();

@@ -45,6 +45,12 @@ class TDeltaValues : public TDeltaRowValues {
         return true;
     return false;
   }
+  bool AssignedColumns(QStringList& columns) const override {
+    for (int i = 0; i < rec_.FieldCount(); ++i)
+      if (rec_.Column(i).DataType != TFieldType::ftDataSet && rec_.IsAssigned(rec_.Column(i).Name))
+        columns << rec_.Column(i).Name;
+    return true;
+  }
   const TDeltaRowValues* Master() const override {
     if (!rec_.Parent())
       return nullptr;

@@ -3,8 +3,7 @@
 // database refuses what breaks a statement's rules whoever writes (a client
 // of our own sends its delta straight to the provider), the rights rows
 // judge each write, and a database made before the rules receives them.
-#include "client/tests/AccAppServerFixture.h"
-#include "client/tests/DefinitionApply.h"
+#include "client/tests/recon/ReconServerFixture.h"
 #include "core/AccSrvErrorsU.h"
 #include "platform/db/DbError.h"
 #include "server/tests/DeltaRows.h"
@@ -42,10 +41,10 @@ enum { rKey, rDesc, rRem, rStatus };
 
 QVariant day(int d, int m = 5) { return double(EncodeDate(2024, m, d)); }
 
-class ReconStatements : public AccAppServerTest {
+class ReconStatements : public ReconServerTest {
  protected:
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    ReconServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     conn->execute(
@@ -58,13 +57,6 @@ class ReconStatements : public AccAppServerTest {
     det2 = number(QStringLiteral("select max(det_Key) from _Dets"));
     conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, 'usd')"));
     usd = number(QStringLiteral("select max(cu_Num) from _CurrUnits"));
-  }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
-  void setLevels(int accounting, int receipts) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl0 = ?, u_SWCtrl1 = ?"),
-                  {DbValue(accounting), DbValue(receipts)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
   }
   // A statement as the table keeps it (the dates of May 2024); its key.
   int batch(int from, int to, int det = 0, int curr = 0) {
@@ -90,38 +82,8 @@ class ReconStatements : public AccAppServerTest {
             QStringLiteral("s"),
             curr ? QVariant(curr) : QVariant()};
   }
-  std::vector<QVariant> storedBatch(int key) {
-    auto cur = conn->query(QStringLiteral("select eb_Key, eb_AccKey, eb_DetKey, eb_StDate, eb_EndDate, eb_Num, "
-                                          "eb_Desc, eb_CurrUnit from _ExtBatches where eb_Key = ?"),
-                           {DbValue(key)});
-    std::vector<QVariant> v;
-    if (cur->next())
-      for (int i = 0; i < int(kBatchColumns.size()); ++i) {
-        const DbValue x = cur->value(i);
-        v.push_back(x.isNull()                 ? QVariant()
-                    : i == bStart || i == bEnd ? QVariant(double(x.toDateTime()))
-                    : i == bDesc               ? QVariant(x.toString())
-                                               : QVariant(x.toInt()));
-      }
-    return v;
-  }
-  std::vector<QVariant> storedLine(int key) {
-    auto cur = conn->query(QStringLiteral("select etr_Key, etr_BatchKey, etr_OrderNum, etr_Num, etr_Date, etr_Deb, "
-                                          "etr_Cre, etr_Desc, etr_Checked from _ExtTranses where etr_Key = ?"),
-                           {DbValue(key)});
-    std::vector<QVariant> v;
-    if (cur->next())
-      for (int i = 0; i < int(kLineColumns.size()); ++i) {
-        const DbValue x = cur->value(i);
-        v.push_back(x.isNull()               ? QVariant()
-                    : i == lDate             ? QVariant(double(x.toDateTime()))
-                    : i == lDeb || i == lCre ? QVariant::fromValue(x.toCurrency())
-                    : i == lChecked          ? QVariant(x.toBool())
-                    : i == lDesc             ? QVariant(x.toString())
-                                             : QVariant(x.toInt()));
-      }
-    return v;
-  }
+  std::vector<QVariant> storedBatch(int key) { return storedRow("_ExtBatches", key, kBatchColumns); }
+  std::vector<QVariant> storedLine(int key) { return storedRow("_ExtTranses", key, kLineColumns); }
   std::vector<QVariant> newLine(int batchKey, const QVariant& date) const {
     return {QVariant(),
             batchKey,

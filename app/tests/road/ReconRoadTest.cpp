@@ -1,0 +1,92 @@
+// The bank reconciliation's road on a fresh data folder and over
+// vivur-server, as a new company's user walks it from the main window's
+// menu: the list of statement import definitions opened, a new definition
+// made with Insert in its dialog (a delimited text file), its name typed
+// and kept with F2; the list shows it, and the definition read back from
+// the server has its eight columns.
+#include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "treasury/reconciliation/ui/AccExTrImpDef.h"
+#include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
+#include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
+#include "ui/main/MainForm.h"
+
+#include <QRadioButton>
+
+namespace {
+
+class ReconRoadTest : public road::TRoadBothWaysTest {
+ protected:
+  static TAccExTrImpDefCDSFrame* definitionsIn(TCustomForm* f) {
+    for (QWidget* w : f->findChildren<QWidget*>())
+      if (auto* frame = dynamic_cast<TAccExTrImpDefCDSFrame*>(w))
+        return frame;
+    return nullptr;
+  }
+};
+
+TEST_P(ReconRoadTest, AStatementImportDefinitionThroughItsScreens) {
+  LogIn();
+  ROAD_STEP("شيوه هاي فراخواني صورتحساب");
+  const QString name = QString::fromUtf8("صورتحساب بانك ملت");
+  bool listed = false, defined = false;
+  QStringList row;
+  int rows = -1, key = 0;
+  Answer([&](TCustomForm* f) {
+    TAccExTrImpDefCDSFrame* list = definitionsIn(f);
+    if (!list) {
+      ADD_FAILURE() << "not the definitions' list: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    listed = true;
+    Answer([&](TCustomForm* dlg) {
+      auto* d = dynamic_cast<TAccExTrImpDefDlg*>(dlg);
+      if (!d) {
+        ADD_FAILURE() << "not the definition's dialog: " << dlg->ClassInfo()->Name.toStdString();
+        return dlg->SetModalResult(mrCancel);
+      }
+      defined = true;
+      Focus(d->edt_DefName);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Type(name);
+      // The delimited text file, as a click on its choice picks it.
+      const QList<QRadioButton*> kinds = d->rg_SourceKind->findChildren<QRadioButton*>();
+      if (kinds.size() > iskDelimitedText)
+        kinds[iskDelimitedText]->click();
+      EXPECT_EQ(d->rg_SourceKind->ItemIndex(), int(iskDelimitedText));
+      EXPECT_TRUE(d->rg_TextSepKind->Enabled()) << "the separator of a delimited file";
+      Focus(d->edt_DefName);
+      Press(Qt::Key_F2);
+    });
+    Focus(ShownGrid(list));
+    Press(Qt::Key_Insert);
+    EXPECT_EQ(TakeSaid(),
+              QStringList{QString::fromUtf8("شيوه فراخواني صورتحساب براي استفادههاي بعدي در سيستم ذخيره شد.")});
+    row = RowShowing(ShownGrid(list), name);
+    rows = list->DynCDS->RecordCount();
+    key = list->CurrentKey();
+    f->SetModalResult(mrCancel);
+  });
+  Choose(QStringLiteral("mi_AccExTrImpDef"));
+  ASSERT_TRUE(listed) << VisibleState().toStdString();
+  EXPECT_TRUE(defined);
+  EXPECT_FALSE(row.isEmpty()) << "the list shows the new definition";
+  EXPECT_EQ(rows, 1);
+
+  Step("شيوه فراخواني ذخيره شده");
+  // Read back from the server as the statements' dialog reads it.
+  ASSERT_GT(key, 0);
+  auto* def = Create<TAccExTrImpDef>(nullptr);
+  def->LoadFromInstance(key);
+  EXPECT_EQ(def->InstanceName, name);
+  EXPECT_EQ(def->SourceKind, int(iskDelimitedText));
+  EXPECT_EQ(def->Fields()->Count(), 8) << "the eight columns of debit and credit amounts";
+  def->Free();
+}
+
+ROAD_BOTH_WAYS(ReconRoadTest);
+
+}  // namespace
