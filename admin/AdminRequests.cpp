@@ -540,9 +540,7 @@ void answerRestore(TOrvaVQSrvDM& dm, TDOMDocument& req) {
     } catch (const EDbError& e) {
       if (e.Kind != DbErrorKind::Other || !e.message().contains(QLatin1String("in use")))
         throw;
-      throw EUserError(AdminErrInUse,
-                       QStringLiteral("The database %1 is in use by another program or connection: nothing was restored")
-                           .arg(name));
+      throw EUserError(AdminErrInUse, QString::fromUtf8(SRestoreInUse).arg(name));
     }
   });
 }

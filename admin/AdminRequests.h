@@ -190,6 +190,10 @@ QString AdminBackupFile(const QString& requested);
 inline constexpr char SBackupDone[] = "عمليات تهيه پشتيبان به پايان رسيد.";
 inline constexpr char SVerifyBackupDone[] = "آزمايش صحت پشتيبان به پايان رسيد.";
 inline constexpr char SRestoreDone[] = "بازيابي پشتيبان به پايان رسيد.";
+// A restore refused while another program or connection uses the
+// database (%1 its name): nothing was restored.
+inline constexpr char SRestoreInUse[] =
+    "بانك اطلاعاتي %1 در اختيار برنامه يا ارتباط ديگري است و بازيابي نشد؛ آن را ببنديد و دوباره سعي كنيد.";
 
 // The base databases (DbAdmin.h), also while being built: the lists leave
 // them out.
