@@ -27,7 +27,11 @@ namespace {
 // over all their rows.
 QStringList balAmountTexts(QWidget* screen) {
   QStringList out;
-  for (TZfdDBGrid* grid : screen->findChildren<TZfdDBGrid*>()) {
+  for (QWidget* w : screen->findChildren<QWidget*>()) {
+    // By the class: the widgets carry no meta-object of their own.
+    auto* grid = dynamic_cast<TZfdDBGrid*>(w);
+    if (!grid)
+      continue;
     TDataSet* ds = grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
     if (grid->isHidden() || !ds || !ds->Active())
       continue;
