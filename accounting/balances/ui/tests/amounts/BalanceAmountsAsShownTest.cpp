@@ -77,9 +77,10 @@ class BalanceAmountsAsShown : public DetReportsBooks {
     const int a204 = account({{"acc_parentkey", group2}, {"acc_num", 4}, {"acc_name", "حساب مقابل"}});
     const int d40 = detail({{"det_num", 40}, {"det_name", "S"}});
     const int d50 = detail({{"det_num", 50}, {"det_name", "T"}});
-    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
-                                 "art_OwnerSW, art_Kind, art_Desc) values (7, 7, '2024-03-18 00:00:00.000', 1, 1, 0, "
-                                 "0, 'x')"));
+    conn->execute(
+        QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                       "art_OwnerSW, art_Kind, art_Desc) values (7, 7, '2024-03-18 00:00:00.000', 1, 1, 0, "
+                       "0, 'x')"));
     const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
     const struct {
       int acc;
