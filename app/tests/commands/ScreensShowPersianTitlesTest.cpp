@@ -173,7 +173,7 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       names << item->Name();
   }
   ASSERT_GT(names.size(), 100);
-  QStringList latinTitles, badDates;
+  QStringList latinTitles, badDates, said;
   int grids = 0, dates = 0;
   const QString walkFrom = qEnvironmentVariable("VIVUR_WALK_FROM");
   bool started = false;
@@ -186,11 +186,10 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
     if (!walkFrom.isEmpty() && name != walkFrom && !started)
       continue;
     started = true;
-    answering([item] { item->Click(); });
+    for (const QString& m : answering([item] { item->Click(); }))
+      said << name + QStringLiteral(": ") + m;
     for (TZfdDBGrid* g : shownGrids()) {
       ++grids;
-      if (qEnvironmentVariableIsSet("VIVUR_WALK_TRACE"))
-        fprintf(stderr, "  grid %s\n", qPrintable(g->Name()));
       QStringList titles, wrong;
       checkGrid(g, titles, wrong, dates);
       for (const QString& t : titles)
@@ -213,4 +212,17 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
                                      << latinTitles.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(badDates.isEmpty()) << "dates outside the books' calendar:\n"
                                   << badDates.join(QLatin1Char('\n')).toStdString();
+  // What the commands say is said in Persian: a message with Latin words
+  // and no Persian one is English.
+  static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{3,}"));
+  static const QRegularExpression persianLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+  QStringList english;
+  for (const QString& m : said)
+    if (const QString text = m.section(QStringLiteral(": "), 1);
+        latinWord.match(text).hasMatch() && !persianLetter.match(text).hasMatch())
+      english << m;
+  EXPECT_TRUE(english.isEmpty()) << "said in English:\n" << english.join(QLatin1Char('\n')).toStdString();
+  if (qEnvironmentVariableIsSet("VIVUR_WALK_TRACE"))
+    fprintf(stderr, "%d grids, %d dates, %d messages\n%s\n", grids, dates, int(said.size()),
+            qPrintable(said.join(QLatin1Char('\n'))));
 }
