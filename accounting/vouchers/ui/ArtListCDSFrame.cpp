@@ -258,8 +258,8 @@ void TArtListCDSFrame::DoCreate() {
     // rials, two decimals and a sign in the grid's font.
     const int sumWidth = QFontMetrics(dbg_List->font()).horizontalAdvance(QStringLiteral("(999999999999.99)")) + 8;
     for (int i = 0; i < dbg_List->Columns()->Count(); ++i)
-      if (TZfdColumn* c = dbg_List->ZfdColumns(i); c->DesignFieldName() == QLatin1String("art_ATSDeb") ||
-                                                    c->DesignFieldName() == QLatin1String("art_ATSCre"))
+      if (TZfdColumn* c = dbg_List->ZfdColumns(i);
+          c->DesignFieldName() == QLatin1String("art_ATSDeb") || c->DesignFieldName() == QLatin1String("art_ATSCre"))
         c->SetWidth(std::max(c->Width(), sumWidth));
   }
   DynCDS->RegisterFrame(this);
