@@ -3,6 +3,7 @@
 // they open: every grid the screen shows titles its columns in Persian
 // (never a field's name) and shows its dates in the books' solar calendar,
 // without a time after a date that has none.
+#include "app/tests/ReadsAsEnglish.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
 #include "client/ui/MessageDlg.h"
@@ -212,14 +213,10 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
                                      << latinTitles.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(badDates.isEmpty()) << "dates outside the books' calendar:\n"
                                   << badDates.join(QLatin1Char('\n')).toStdString();
-  // What the commands say is said in Persian: a message with Latin words
-  // and no Persian one is English.
-  static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{3,}"));
-  static const QRegularExpression persianLetter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+  // What the commands say is said in Persian.
   QStringList english;
   for (const QString& m : said)
-    if (const QString text = m.section(QStringLiteral(": "), 1);
-        latinWord.match(text).hasMatch() && !persianLetter.match(text).hasMatch())
+    if (ReadsAsEnglish(m.section(QStringLiteral(": "), 1)))
       english << m;
   EXPECT_TRUE(english.isEmpty()) << "said in English:\n" << english.join(QLatin1Char('\n')).toStdString();
   if (qEnvironmentVariableIsSet("VIVUR_WALK_TRACE"))

@@ -44,6 +44,12 @@ class DetReportsBooks : public DetBalanceBooks {
     host = ShowReportHost();
   }
   void TearDown() override {
+    dropScreens();
+    DropReportHost(host);
+    DetBalanceBooks::TearDown();
+  }
+  // The report frames and both windows, dropped.
+  void dropScreens() {
     for (TChildFrame* f : frames)
       f->Free();
     frames.clear();
@@ -52,8 +58,6 @@ class DetReportsBooks : public DetBalanceBooks {
         w->Free();
     detWindow = nullptr;
     accWindow = nullptr;
-    DropReportHost(host);
-    DetBalanceBooks::TearDown();
   }
   static QString u(const char* s) { return QString::fromUtf8(s); }
   // The window's range dialog answered: every department, every voucher

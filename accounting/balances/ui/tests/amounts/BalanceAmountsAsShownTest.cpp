@@ -47,21 +47,6 @@ QStringList balAmountTexts(QWidget* screen) {
   return out;
 }
 
-// The amounts the texts stand for: parentheses are a minus, and thousands
-// separators (a column's own choice) group digits.
-std::vector<Currency> balShownAmounts(const QStringList& texts) {
-  std::vector<Currency> shown;
-  for (QString t : texts) {
-    t.remove(u',').remove(QChar(0x066C));
-    const bool negative = t.startsWith(u'(') || t.startsWith(u'-');
-    t.remove(u'(').remove(u')').remove(u'-');
-    Currency c;
-    if (Currency::tryFromString(t, c))
-      shown.push_back(negative ? -c : c);
-  }
-  return shown;
-}
-
 class BalanceAmountsAsShown : public DetReportsBooks {
  protected:
   static void SetUpTestSuite() {
@@ -138,16 +123,6 @@ class BalanceAmountsAsShown : public DetReportsBooks {
     EXPECT_TRUE(f->PrepareReport(false));
     return f;
   }
-  void dropWindows() {
-    for (TChildFrame* f : frames)
-      f->Free();
-    frames.clear();
-    for (TBalCenterFrame* w : {static_cast<TBalCenterFrame*>(detWindow), accWindow})
-      if (w)
-        w->Free();
-    detWindow = nullptr;
-    accWindow = nullptr;
-  }
   std::vector<TMLBalCDSFrame*> grouped;
 };
 
@@ -193,7 +168,7 @@ TEST_P(BalanceAmountsAsShown, EveryBalanceScreenShowsTheAmountsAsStored) {
     QWidget* screen = c.open();
     ASSERT_NE(screen, nullptr);
     const QStringList texts = balAmountTexts(screen);
-    const std::vector<Currency> shown = balShownAmounts(texts);
+    const std::vector<Currency> shown = testkit::ShownAmounts(texts);
     const auto has = [&shown](Currency a) { return std::find(shown.begin(), shown.end(), a) != shown.end(); };
     for (const QString& e : c.expected) {
       const Currency amount = Currency::fromString(e);
@@ -201,7 +176,7 @@ TEST_P(BalanceAmountsAsShown, EveryBalanceScreenShowsTheAmountsAsStored) {
       EXPECT_FALSE(has(amount * int64_t(100))) << e.toStdString() << " a hundred times";
       EXPECT_FALSE(has(amount * int64_t(10000))) << e.toStdString() << " ten thousand times";
     }
-    dropWindows();
+    dropScreens();
   }
 }
 
