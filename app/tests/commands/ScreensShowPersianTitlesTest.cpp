@@ -1,8 +1,10 @@
-// Every command of the main window that opens a screen, on a fresh local
-// system with one voucher of the books' first day, its dialogs confirmed as
-// they open: every grid the screen shows titles its columns in Persian
-// (never a field's name) and shows its dates in the books' solar calendar,
-// without a time after a date that has none.
+// Every command of the main window, on a fresh local system with one
+// voucher of the books' first day, its dialogs confirmed as they open: every
+// grid the screens show titles its columns in Persian (never a field's
+// name) and shows its dates in the books' solar calendar, without a time
+// after a date that has none, and every message said is Persian.
+// VIVUR_WALK_TRACE=1 names each command on stderr as it is chosen, and
+// VIVUR_WALK_FROM=<command> starts the walk there.
 #include "app/tests/ReadsAsEnglish.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
