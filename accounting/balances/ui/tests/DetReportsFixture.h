@@ -110,7 +110,12 @@ class DetReportsBooks : public DetBalanceBooks {
   // A detail report of `kind` through its conditions dialog, read, docked.
   template <class Frame>
   Frame* detReport(int kind, const TBalRowConds& c) {
-    auto* f = Create<Frame>(kind, detWindow, detWindow, 0);
+    return windowReport<Frame>(detWindow, kind, c);
+  }
+  // A report of `kind` of the window, so.
+  template <class Frame, class Window>
+  Frame* windowReport(Window* window, int kind, const TBalRowConds& c) {
+    auto* f = Create<Frame>(kind, window, window, 0);
     frames.push_back(f);
     f->SetCaptions(c);
     ModalSteps steps;

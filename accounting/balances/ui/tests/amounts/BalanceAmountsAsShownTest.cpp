@@ -13,7 +13,7 @@
 #include "platform/testkit/SheetCheck.h"
 #include "platform/testkit/ShownText.h"
 #include "platform/ui/DesktopServices.h"
-#include "ui/framework/GridToExcel.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -100,15 +100,7 @@ class BalanceAmountsAsShown : public DetReportsBooks {
   }
   template <class Frame>
   Frame* accReport(int kind) {
-    auto* f = Create<Frame>(kind, accWindow, accWindow, 0);
-    frames.push_back(f);
-    f->SetCaptions(conds(2));
-    ModalSteps steps;
-    steps.Then([](TCustomForm* d) { d->SetModalResult(mrOk); });
-    EXPECT_TRUE(f->EditConditions());
-    f->OpenData();
-    f->Dock();
-    return f;
+    return windowReport<Frame>(accWindow, kind, conds(2));
   }
   // The grouped balance over the accounts, every voucher.
   TMLBalCDSFrame* openGrouped() {
@@ -184,19 +176,8 @@ TEST_P(BalanceAmountsAsShown, TheBalancesWorkbookHoldsTheAmountsAsNumbersOfTheir
   VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
   openAcc(0);
   auto* f = accReport<TRep4CDSFrame>(brkOperational);
-  QStringList files;
-  SetExcelExportFolder(testkit::tempDir());
-  SetOpenUrlHook([&files](const QUrl& url) {
-    files << url.toLocalFile();
-    return true;
-  });
-  ExportGridToExcel(f, f->GetMstGrid());
-  SetOpenUrlHook(nullptr);
-  SetExcelExportFolder(QString());
-  ASSERT_EQ(files.size(), 1);
-  const QJsonObject book = sheettest::ReadWorkbook(files[0]);
-  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
-  const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+  const QJsonObject cells = ExportedSheetCells([&] { ExportGridToExcel(f, f->GetMstGrid()); });
+  ASSERT_FALSE(cells.isEmpty());
   QList<double> numbers;
   for (auto it = cells.begin(); it != cells.end(); ++it)
     if (const QJsonValue v = it.value().toObject()[QStringLiteral("value")]; v.isDouble())

@@ -28,6 +28,7 @@
 #include "ui/framework/GridToExcel.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -198,20 +199,11 @@ TEST_P(AmountsAsShownTest, TheLedgersWorkbookHoldsTheAmountsAsNumbersOfTheirScal
       if (c == Currency::fromInt64(12345))
         grid = g;
   ASSERT_NE(grid, nullptr);
-  QStringList files;
-  SetExcelExportFolder(testkit::tempDir());
-  SetOpenUrlHook([&files](const QUrl& url) {
-    files << url.toLocalFile();
-    return true;
+  const QJsonObject cells = ExportedSheetCells([grid] {
+    TGridToExcel x(nullptr, grid);
+    x.Export();
   });
-  TGridToExcel x(nullptr, grid);
-  x.Export();
-  SetOpenUrlHook(nullptr);
-  SetExcelExportFolder(QString());
-  ASSERT_EQ(files.size(), 1);
-  const QJsonObject book = sheettest::ReadWorkbook(files[0]);
-  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
-  const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+  ASSERT_FALSE(cells.isEmpty());
   QList<double> numbers;
   bool solarDate = false;
   QStringList marked;
