@@ -367,10 +367,28 @@ void answerNewDatabase(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   admin->createFromBase(name, ReadSysInfXML(in), AddCreatorAsUser);
 }
 
+// Runs an engine command on the database; its refusal because another
+// program or connection uses the database is said in the system's words
+// (`text`, %1 the name), anything else goes on as it came.
+template <typename F>
+auto unlessInUse(const QString& name, const char* text, F&& command) {
+  try {
+    return command();
+  } catch (const EDbError& e) {
+    // The server's own check, or PostgreSQL's refusal of a drop or rename.
+    const bool inUse = (e.Kind == DbErrorKind::Other && e.message().contains(QLatin1String("in use"))) ||
+                       e.message().contains(QLatin1String("is being accessed by other users"));
+    if (!inUse)
+      throw;
+    throw EUserError(AdminErrInUse, QString::fromUtf8(text).arg(name));
+  }
+}
+
 void answerDetach(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   requireAdmin();
   const QString name = listedDatabase(dm, req);
-  rep.documentElement().setAttribute(l1("Where"), EscapeXMLText(DbAdmin::For(dm.Server())->detach(name)));
+  const QString where = unlessInUse(name, SDatabaseInUse, [&] { return DbAdmin::For(dm.Server())->detach(name); });
+  rep.documentElement().setAttribute(l1("Where"), EscapeXMLText(where));
 }
 
 void answerDetached(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
@@ -401,7 +419,8 @@ void answerAttach(TOrvaVQSrvDM& dm, TDOMDocument& req) {
 
 void answerDrop(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   requireAdmin();
-  DbAdmin::For(dm.Server())->drop(listedDatabase(dm, req));
+  const QString name = listedDatabase(dm, req);
+  unlessInUse(name, SDatabaseInUse, [&] { DbAdmin::For(dm.Server())->drop(name); });
 }
 
 void answerRename(TOrvaVQSrvDM& dm, TDOMDocument& req) {
@@ -413,7 +432,7 @@ void answerRename(TOrvaVQSrvDM& dm, TDOMDocument& req) {
     newName(dm, to);
   else
     DbServer::checkDatabaseName(to);
-  DbAdmin::For(dm.Server())->rename(name, to);
+  unlessInUse(name, SDatabaseInUse, [&] { DbAdmin::For(dm.Server())->rename(name, to); });
 }
 
 void answerCheck(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
@@ -535,15 +554,7 @@ void answerRestore(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   dm.CloseIdleConnections();
   dm.CloseOthersIdleConnectionsTo(name);
   onBackup([&] {
-    try {
-      DbAdmin::For(dm.Server())->restore(name, file, requestPassword(req));
-    } catch (const EDbError& e) {
-      if (e.Kind != DbErrorKind::Other || !e.message().contains(QLatin1String("in use")))
-        throw;
-      throw EUserError(AdminErrInUse,
-                       QStringLiteral("The database %1 is in use by another program or connection: nothing was restored")
-                           .arg(name));
-    }
+    unlessInUse(name, SRestoreInUse, [&] { DbAdmin::For(dm.Server())->restore(name, file, requestPassword(req)); });
   });
 }
 

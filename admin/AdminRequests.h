@@ -147,7 +147,8 @@ enum : int {
   AdminErrBackup = 659,
   // The password of a protected backup is wrong.
   AdminErrBackupPassword = 660,
-  // The database is in use: the restore changed nothing.
+  // The database is in use: the restore, drop, detach or rename changed
+  // nothing.
   AdminErrInUse = 661,
 };
 
@@ -190,6 +191,13 @@ QString AdminBackupFile(const QString& requested);
 inline constexpr char SBackupDone[] = "عمليات تهيه پشتيبان به پايان رسيد.";
 inline constexpr char SVerifyBackupDone[] = "آزمايش صحت پشتيبان به پايان رسيد.";
 inline constexpr char SRestoreDone[] = "بازيابي پشتيبان به پايان رسيد.";
+// A restore refused while another program or connection uses the
+// database (%1 its name): nothing was restored.
+// A drop, detach or rename refused so.
+inline constexpr char SDatabaseInUse[] =
+    "بانك اطلاعاتي %1 در اختيار برنامه يا ارتباط ديگري است و تغييري نكرد؛ آن را ببنديد و دوباره سعي كنيد.";
+inline constexpr char SRestoreInUse[] =
+    "بانك اطلاعاتي %1 در اختيار برنامه يا ارتباط ديگري است و بازيابي نشد؛ آن را ببنديد و دوباره سعي كنيد.";
 
 // The base databases (DbAdmin.h), also while being built: the lists leave
 // them out.

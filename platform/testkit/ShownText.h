@@ -3,8 +3,12 @@
 // no group separators and the decimal sign a point.
 #pragma once
 
+#include "platform/rtl/Currency.h"
+
 #include <QChar>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace testkit {
 
@@ -22,6 +26,20 @@ inline QString ShownNumberText(QString text) {
   for (QChar c : {QChar(u','), QChar(0x066C), QChar(0x060C)})
     text.remove(c);
   return text.replace(u'/', u'.');
+}
+
+// The amounts plain number texts (ShownNumberText) stand for, leaving out
+// the texts that are no amount; parentheses or a minus make it negative.
+inline std::vector<Currency> ShownAmounts(const QStringList& texts) {
+  std::vector<Currency> shown;
+  for (QString t : texts) {
+    const bool negative = t.startsWith(u'(') || t.startsWith(u'-');
+    t.remove(u'(').remove(u')').remove(u'-');
+    Currency c;
+    if (Currency::tryFromString(t, c))
+      shown.push_back(negative ? -c : c);
+  }
+  return shown;
 }
 
 }  // namespace testkit

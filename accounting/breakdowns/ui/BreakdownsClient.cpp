@@ -28,6 +28,9 @@ void registerDefinitions() {
   // The detail breakdowns by one detail number and by accounts.
   RegisterDetDetNDDModules();
   RegisterDetAccDDModules();
+  // The breakdowns by detail levels: with the definitions, so that they
+  // are made with every other module's whatever the order of the commands.
+  RegisterDetLevelsDDModules();
   // The voucher split report, after the voucher headers it merges.
   RegisterArtSplitDDModule();
 }

@@ -316,7 +316,6 @@ TDetTransDetCDSFrame* OpenDetTransDetReport(const TMstDetDefRec& mst, const TDet
 }
 
 void RegisterDetLevelsReports() {
-  RegisterDetLevelsDDModules();
   RegisterMainCommand(QStringLiteral("mi_AccDet"), [] { ShowAccDetReport(); });
   RegisterMainCommand(QStringLiteral("mi_AccTransDet"), [] { ShowAccTransDetReport(); });
   RegisterMainCommand(QStringLiteral("mi_DetDet"), [] { ShowDetDetReport(); });

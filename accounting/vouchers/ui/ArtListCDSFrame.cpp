@@ -34,6 +34,8 @@
 #include "ui/main/MainCommands.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
 
 VIVUR_DEFINE_CLASS(TArtListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TArtListCDSFrame>& b) {
   using F = TArtListCDSFrame;
@@ -252,6 +254,13 @@ void TArtListCDSFrame::DoCreate() {
       dbg_List->ZfdColumns(dbg_List->Columns()->Add()->Index())->SetDesignFieldName(QString::fromLatin1(name));
     dbg_List->SetParent(this);
     dbg_List->SetAlign(alClient);
+    // The sums hold a voucher's whole turnover: room for twelve digits of
+    // rials, two decimals and a sign in the grid's font.
+    const int sumWidth = QFontMetrics(dbg_List->font()).horizontalAdvance(QStringLiteral("(999999999999.99)")) + 8;
+    for (int i = 0; i < dbg_List->Columns()->Count(); ++i)
+      if (TZfdColumn* c = dbg_List->ZfdColumns(i);
+          c->DesignFieldName() == QLatin1String("art_ATSDeb") || c->DesignFieldName() == QLatin1String("art_ATSCre"))
+        c->SetWidth(std::max(c->Width(), sumWidth));
   }
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();

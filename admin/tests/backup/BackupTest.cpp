@@ -306,7 +306,9 @@ TEST_P(BackupTest, EveryRefusedBackupLeavesTheDatabaseAsItWas) {
   {
     auto holder = db->server().open(name);
     const QByteArray before = state(name);
-    EXPECT_EQ(refusal([&] { admin.Restore(name, good, QString()); }).first, AdminErrInUse);
+    // Said in the system's own words, naming the database.
+    EXPECT_EQ(refusal([&] { admin.Restore(name, good, QString()); }),
+              std::make_pair(int(AdminErrInUse), QString::fromUtf8(SRestoreInUse).arg(name)));
     EXPECT_EQ(state(name), before);
   }
   EXPECT_EQ(currency(name), QStringLiteral("دلار"));

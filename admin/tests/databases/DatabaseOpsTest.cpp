@@ -244,9 +244,11 @@ TEST_P(DatabaseOpsTest, ADatabaseInUseElsewhereIsNeitherDroppedNorDetached) {
                   QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 30")});
     ASSERT_TRUE(holder.waitForReadyRead(10000));
   }
-  EXPECT_NE(refusal([&] { admin.Drop(name); }).first, 0);
-  EXPECT_NE(refusal([&] { admin.Detach(name); }).first, 0);
-  EXPECT_NE(refusal([&] { admin.Rename(name, newName()); }).first, 0);
+  // Each refused in the system's words, naming the database.
+  const auto inUse = std::make_pair(int(AdminErrInUse), QString::fromUtf8(SDatabaseInUse).arg(name));
+  EXPECT_EQ(refusal([&] { admin.Drop(name); }), inUse);
+  EXPECT_EQ(refusal([&] { admin.Detach(name); }), inUse);
+  EXPECT_EQ(refusal([&] { admin.Rename(name, newName()); }), inUse);
   EXPECT_EQ(admin.Databases(name).size(), 1);
   other.reset();
   if (holder.state() != QProcess::NotRunning) {

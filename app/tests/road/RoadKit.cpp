@@ -3,6 +3,7 @@
 #include "controls/ZfdDBLists.h"
 
 #include "app/tests/BoundEdits.h"
+#include "app/tests/ReadsAsEnglish.h"
 #include "app/tests/road/RoadKnownFailing.h"
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdBitBtn.h"
@@ -300,6 +301,9 @@ void TRoadTest::watchOpen(TCustomForm* f) {
 void TRoadTest::TearDown() {
   // A window the road did not wait for is one the user would have met.
   EXPECT_TRUE(Unexpected.isEmpty()) << "windows no step expected: " << Unexpected.join(QLatin1Char(' ')).toStdString();
+  // Every message the road met is said in Persian.
+  for (const QString& m : allSaid_)
+    EXPECT_FALSE(ReadsAsEnglish(m)) << "said in English: " << m.toStdString();
   Step(QStringLiteral("closing"));
   if (run_) {
     run_->Finish();

@@ -44,6 +44,12 @@ class DetReportsBooks : public DetBalanceBooks {
     host = ShowReportHost();
   }
   void TearDown() override {
+    dropScreens();
+    DropReportHost(host);
+    DetBalanceBooks::TearDown();
+  }
+  // The report frames and both windows, dropped.
+  void dropScreens() {
     for (TChildFrame* f : frames)
       f->Free();
     frames.clear();
@@ -52,8 +58,6 @@ class DetReportsBooks : public DetBalanceBooks {
         w->Free();
     detWindow = nullptr;
     accWindow = nullptr;
-    DropReportHost(host);
-    DetBalanceBooks::TearDown();
   }
   static QString u(const char* s) { return QString::fromUtf8(s); }
   // The window's range dialog answered: every department, every voucher
@@ -106,7 +110,12 @@ class DetReportsBooks : public DetBalanceBooks {
   // A detail report of `kind` through its conditions dialog, read, docked.
   template <class Frame>
   Frame* detReport(int kind, const TBalRowConds& c) {
-    auto* f = Create<Frame>(kind, detWindow, detWindow, 0);
+    return windowReport<Frame>(detWindow, kind, c);
+  }
+  // A report of `kind` of the window, so.
+  template <class Frame, class Window>
+  Frame* windowReport(Window* window, int kind, const TBalRowConds& c) {
+    auto* f = Create<Frame>(kind, window, window, 0);
     frames.push_back(f);
     f->SetCaptions(c);
     ModalSteps steps;

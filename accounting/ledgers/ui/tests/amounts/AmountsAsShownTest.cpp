@@ -28,6 +28,7 @@
 #include "ui/framework/GridToExcel.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -40,21 +41,9 @@
 
 namespace {
 
+using testkit::ShownAmounts;
 using testkit::ShownNumberText;
 using testkit::ShownPlainText;
-
-// The amounts plain number texts stand for; parentheses are a minus.
-std::vector<Currency> shownAmounts(const QStringList& texts) {
-  std::vector<Currency> shown;
-  for (QString t : texts) {
-    const bool negative = t.startsWith(u'(') || t.startsWith(u'-');
-    t.remove(u'(').remove(u')').remove(u'-');
-    Currency c;
-    if (Currency::tryFromString(t, c))
-      shown.push_back(negative ? -c : c);
-  }
-  return shown;
-}
 
 // The grids of a screen (a grid alone is its own).
 std::vector<TZfdDBGrid*> gridsOf(QWidget* screen) {
@@ -144,7 +133,7 @@ class AmountsAsShownTest : public JrnlReportTest {
   // The amounts shown must hold each expected amount and none at a hundred
   // or ten thousand times one of them.
   static void expectShown(const QStringList& texts, const QStringList& expected, const char* screen) {
-    const std::vector<Currency> shown = shownAmounts(texts);
+    const std::vector<Currency> shown = ShownAmounts(texts);
     const auto has = [&shown](Currency c) { return std::find(shown.begin(), shown.end(), c) != shown.end(); };
     for (const QString& e : expected) {
       const Currency amount = Currency::fromString(e);
@@ -206,24 +195,15 @@ TEST_P(AmountsAsShownTest, TheLedgersWorkbookHoldsTheAmountsAsNumbersOfTheirScal
   // The grid of the ledger's lines: the one whose amounts hold 12,345.
   TZfdDBGrid* grid = nullptr;
   for (TZfdDBGrid* g : gridsOf(f))
-    for (Currency c : shownAmounts(amountTexts(g)))
+    for (Currency c : ShownAmounts(amountTexts(g)))
       if (c == Currency::fromInt64(12345))
         grid = g;
   ASSERT_NE(grid, nullptr);
-  QStringList files;
-  SetExcelExportFolder(testkit::tempDir());
-  SetOpenUrlHook([&files](const QUrl& url) {
-    files << url.toLocalFile();
-    return true;
+  const QJsonObject cells = ExportedSheetCells([grid] {
+    TGridToExcel x(nullptr, grid);
+    x.Export();
   });
-  TGridToExcel x(nullptr, grid);
-  x.Export();
-  SetOpenUrlHook(nullptr);
-  SetExcelExportFolder(QString());
-  ASSERT_EQ(files.size(), 1);
-  const QJsonObject book = sheettest::ReadWorkbook(files[0]);
-  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
-  const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+  ASSERT_FALSE(cells.isEmpty());
   QList<double> numbers;
   bool solarDate = false;
   QStringList marked;

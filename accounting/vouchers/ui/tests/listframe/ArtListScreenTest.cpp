@@ -11,9 +11,13 @@
 #include "client/SysInf.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdPopUpMenu.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ParentForm.h"
+
+#include <QFontMetrics>
+#include <tuple>
 
 namespace {
 
@@ -253,3 +257,41 @@ TEST_P(ArtListScreen, TheGridMenuFollowsTheModuleAndShowsTheRelatedVoucher) {
 }
 
 VIVUR_ACC_ROADS(ArtListScreen);
+
+// The list's debit and credit sums stand whole in their columns, also a
+// voucher of a hundred billion rials with a half.
+TEST_P(ArtListScreen, TheSumColumnsAreWideEnoughForTheirAmounts) {
+  const int acc = account({{"acc_num", 9}, {"acc_name", fa("صندوق")}});
+  const int art = voucher(9, 9, 1);
+  const qint64 amount = Currency::fromString(QStringLiteral("98765432109.5")).raw();
+  for (const auto& [order, deb, cre] : {std::tuple{1024, amount, qint64(0)}, std::tuple{2048, qint64(0), amount}})
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Desc) "
+                                 "values (?, ?, ?, ?, ?, 'x')"),
+                  {DbValue(art), DbValue(order), DbValue(acc), DbValue(deb), DbValue(cre)});
+  TArtListCDSFrame* list = nullptr;
+  {
+    ModalSteps modal;
+    modal.Then([](TCustomForm* f) {
+      dynamic_cast<TArtListDlg*>(f)->RangeFrame->rb_AllDepts->SetChecked(true);
+      f->SetModalResult(mrOk);
+    });
+    list = ShowArtList();
+  }
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), art));
+  TZfdDBGrid* grid = list->dbg_List;
+  ASSERT_NE(grid, nullptr);
+  const QFontMetrics metrics(grid->font());
+  int checked = 0;
+  for (int i = 0; i < grid->Columns()->Count(); ++i) {
+    TZfdColumn* c = grid->ZfdColumns(i);
+    if (c->DesignFieldName() != QLatin1String("art_ATSDeb") && c->DesignFieldName() != QLatin1String("art_ATSCre"))
+      continue;
+    ++checked;
+    const QString text = c->DisplayText();
+    EXPECT_TRUE(text.contains(QStringLiteral("98765432109"))) << text.toStdString();
+    EXPECT_GE(c->Width(), metrics.horizontalAdvance(text) + 4)
+        << c->DesignFieldName().toStdString() << ": " << text.toStdString();
+  }
+  EXPECT_EQ(checked, 2);
+}
