@@ -83,7 +83,7 @@ class InvSheetRights : public InvSheetServedTest {
     center = number(QStringLiteral("select ic_Key from _InvCenters"));
   }
   // The refusals of one apply of a sheet with its lines (nested in the
-  // sheet's row: 9 its goods lines, each with 16 its dedicated
+  // sheet's row: 9 its goods lines, each with 17 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
   QStringList applySheet(const TDeltaRow& sheet) {
     const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
@@ -107,7 +107,7 @@ class InvSheetRights : public InvSheetServedTest {
         fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
         fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
         fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll) +
-        fd("itr_DiffRefKey", kInt, kAll);
+        fd("itr_DiffRefKey", kInt, kAll) + fd("itr_PriceRefKey", kInt, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
@@ -160,7 +160,11 @@ class InvSheetRights : public InvSheetServedTest {
     const QVariant minorAmount = minorUnit.isValid() ? QVariant::fromValue(Currency(1)) : QVariant();
     return inserted(rowId, {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat,
                             order, QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(price)), 1,
-                            minorUnit, minorAmount, diffRef, QVariant()});
+                            minorUnit, minorAmount, diffRef, priceRef(transKind, diffRef), QVariant()});
+  }
+  // A return or adjustment takes its price from the line it changes.
+  static QVariant priceRef(int transKind, const QVariant& diffRef) {
+    return (transKind >= 12 && transKind <= 23) || transKind == 49 || transKind == 50 ? diffRef : QVariant();
   }
   TDeltaRow sheetOf(std::vector<TDeltaRow> lines) {
     TDeltaRow sheet = inserted(1, {-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1, kind,
@@ -274,8 +278,8 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                              QVariant()};
   TDeltaRow sheet = inserted(1, head);
   TDeltaRow line = inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2,
-                                QVariant(), QVariant(), QVariant(), QVariant()});
-  line.Details.push_back({16, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
+                                QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+  line.Details.push_back({17, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
   const QStringList failed = applySheet(sheet);

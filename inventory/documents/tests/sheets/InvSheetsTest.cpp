@@ -55,7 +55,12 @@ class InvSheets : public SchemaDbTest {
     stock = key(c, "insert into _Stocks (st_Code, st_Name) values (1, 's') returning st_Key");
     stock2 = key(c, "insert into _Stocks (st_Code, st_Name) values (2, 't') returning st_Key");
     center = key(c, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c') returning ic_Key");
-    mat = key(c, "insert into _Mats (mat_Code, mat_Name) values ('01', 'm') returning mat_Key");
+    // Costed by specific identification: its issues may name the receipt
+    // they take from.
+    const int pattern = key(c, "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 4) "
+                               "returning mfp_Key");
+    mat = key(c, "insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values ('01', 'm', ?) returning mat_Key",
+              {DbValue(pattern)});
     kind = key(c, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 0) returning iak_Key");
     byStock = key(c,
                   "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock) "
@@ -118,8 +123,11 @@ class InvSheets : public SchemaDbTest {
       *back = got;
     return got["art_key"].toInt();
   }
+  // A return or adjustment takes its price from the line it changes.
   TVals line(int art, int transKind, int amount, int order, QVariant diffRef = QVariant()) {
+    const bool pricedBy = (transKind >= 12 && transKind <= 23) || transKind == 49 || transKind == 50;
     return {{"tr_key", -1},
+            {"itr_pricerefkey", pricedBy ? diffRef : QVariant()},
             {"tr_artkey", art},
             {"tr_acckey", acc},
             {"tr_deb", 0},
@@ -646,7 +654,7 @@ TEST_P(InvSheets, ASpecialIdentificationReceiptIsNotOverdrawn) {
                   {{"itr_amount", QVariant::fromValue(Currency(4))}}),
             overdrawn);
   EXPECT_EQ(addLine(in, 12, 1, 3, nullptr, r["itr_key"]), overdrawn);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_PriceRefKey is not null")), 2);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_PriceRefKey is not null and itr_TransKind = 6")), 2);
   EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from _InvTranses where itr_Key = ?"),
                    {DbValue(r["itr_key"].toInt())}),
             5);
