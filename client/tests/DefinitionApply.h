@@ -50,14 +50,17 @@ inline TDelta ApplyDeltaOf(const std::vector<TApplyField>& fields) {
 
 // The refusals of one apply of the delta through the definition (its DD
 // element), the failed records' and the whole call's, translated where the
-// system names them; empty when all was stored.
-inline QStringList ApplyDeltaThroughDefinition(TTestAccApp& app, const QString& definition, const TDelta& delta) {
+// system names them; empty when all was stored. maxErrors as the client
+// gives it: -1 stores every row that passes, 0 (the editors' save) nothing
+// once one fails.
+inline QStringList ApplyDeltaThroughDefinition(TTestAccApp& app, const QString& definition, const TDelta& delta,
+                                               int maxErrors = -1) {
   QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(app.Sid).arg(definition);
   QStringList out;
   int errors = 0;
   try {
     const TApplyResult r = TApplyResult::Decode(
-        app.DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
+        app.DCOMConn()->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), maxErrors, errors, own));
     for (const TApplyRowResult& row : r.Rows)
       if (row.Failed)
         out << row.Message;

@@ -6,6 +6,7 @@
 #include "client/tests/DefinitionApply.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
+#include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/data/ConnectionBroker.h"
@@ -85,7 +86,7 @@ class InvSheetRights : public InvSheetServedTest {
   // The refusals of one apply of a sheet with its lines (nested in the
   // sheet's row: 9 its goods lines, each with 17 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
-  QStringList applySheet(const TDeltaRow& sheet) {
+  QStringList applySheet(const TDeltaRow& sheet, int maxErrors = -1) {
     const int kInt = dftInteger, kMoney = dftCurrency, kAll = pfInUpdate | pfInWhere, kKey = kAll | pfInKey;
     const auto fd = [](const char* name, int type, int flags, const char* master = nullptr) {
       return QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\"%4/>")
@@ -150,7 +151,7 @@ class InvSheetRights : public InvSheetServedTest {
     delta.Columns.push_back(linesCol);
     delta.Columns.push_back(genCol);
     delta.Rows = {sheet};
-    return ApplyDeltaThroughDefinition(*app, def, delta);
+    return ApplyDeltaThroughDefinition(*app, def, delta, maxErrors);
   }
   // A goods line of a sheet: kind, amount (whole units) and entry order;
   // with a minor unit, one of it; the price in whole units and the line it
@@ -353,6 +354,26 @@ TEST_P(InvSheetRights, AnAdjustmentBeyondItsLinesPriceLeavesNothing) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
   ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 49, 1, 1024, QVariant(), 100, ref)})), QStringList());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_DiffRefKey = ?"), {DbValue(ref)}), 1);
+}
+
+// A client that skips the editor's line checks gets the editor's refusal
+// from the server, and nothing of the sheet is stored (saved as the editor
+// saves, all or nothing): a receipt without a
+// temporary receipt needs facility 1161, the start stock carries no centre.
+TEST_P(InvSheetRights, ADoctoredLineIsRefusedInTheEditorsWords) {
+  seedGoods();
+  const auto refusedWith = [&](const TDeltaRow& sheet, const char* text) {
+    const QStringList refused = applySheet(sheet, 0);
+    EXPECT_TRUE(refused.join(' ').contains(fa(text))) << refused.join(' ').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 0);
+  };
+  withoutFacilities({1161});
+  refusedWith(sheetOf({goodsLine(2, 0, 5, 1024)}), SInvLineNoRight);
+  withoutFacilities({});
+  refusedWith(sheetOf({goodsLine(2, 37, 5, 1024)}), SInvLineNoCenterKinds);
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 5, 1024)})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {
