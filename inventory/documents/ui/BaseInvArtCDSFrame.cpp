@@ -157,6 +157,10 @@ const char* const kLineUsed[] = {
     "itr_MatBatchBased", "itr_HasStd",     "itr_PriceMethod",    "itr_MatFinPatKey",  "itr_IsSalesReverse",
     "itr_PriceRefTransKind", "itr_MatCode"};
 
+const char* const kVoucherLineUsed[] = {"tr_Key",     "tr_AccKey",  "tr_Det1Key", "tr_Det2Key", "tr_Det3Key",
+                                        "tr_Det4Key", "tr_Det5Key", "tr_Deb",     "tr_Cre",     "tr_Desc",
+                                        "tr_OwnerSW", "tr_InvKind", "tr_Order"};
+
 // A field of the current row; null reads 0.
 int biaInt(TDataSet* ds, const char* name) {
   TField* f = ds->FindField(QString::fromLatin1(name));
@@ -810,9 +814,14 @@ void TBaseInvArtCDSFrame::DynCDSAfterReconcile() {
 void TBaseInvArtCDSFrame::InitGeneratedVoucherLine(TDataSet* dataSet, int lineKind) {
   const std::pair<const char*, int> values[] = {
       {"tr_Order", 0}, {"tr_OwnerSW", 2}, {"tr_InvKind", lineKind}, {"tr_Deb", 0}, {"tr_Cre", 0}};
+  // Forced: the amounts of a generated line are read-only to the user.
   for (const auto& [name, value] : values)
-    if (TField* f = dataSet->FindField(QString::fromLatin1(name)))
+    if (TField* f = dataSet->FindField(QString::fromLatin1(name))) {
+      const bool readOnly = f->ReadOnly;
+      f->ReadOnly = false;
+      Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
       f->SetAsInteger(value);
+    }
   dataSet->SetModified(false);
 }
 
@@ -872,6 +881,11 @@ void TBaseInvArtCDSFrame::ApplyParams() {
   if (DetDSD)
     for (const char* name : kLineUsed)
       DetDSD->UseFieldByName(QString::fromLatin1(name), true);
+  // The voucher lines' accounts and amounts, which the editor writes.
+  for (TDataSetDef* def : {FreeOppTransesDSD, GenOppTransDSD, DedOppTransDSD, InDevTransDSD, OutDevTransDSD})
+    if (def)
+      for (const char* name : kVoucherLineUsed)
+        def->UseFieldByName(QString::fromLatin1(name), true);
 }
 
 bool TBaseInvArtCDSFrame::PrepareReport(bool askParams) {

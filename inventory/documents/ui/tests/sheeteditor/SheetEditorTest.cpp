@@ -12,6 +12,7 @@
 #include "client/SysInf.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -29,6 +30,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
@@ -849,6 +851,69 @@ TEST_P(SheetEditor, ARateDeviationNeedsADeliveryToProduction) {
   f->RefreshData(false);
   ASSERT_TRUE(f->InHandTransesCDS()->Locate(QStringLiteral("tr_Key"), delivery, {}));
   EXPECT_FALSE(f->NeedsRateDeviation());
+  f->Free();
+}
+
+// Dedicated counterparties on three marked lines in one command, after one
+// question (the line description manager stands in as a finder of the
+// account); turning them free asks once more. A kind without dedicated
+// counterparties refuses one and changes nothing.
+TEST_P(SheetEditor, DedicatedCounterpartiesOnMarkedLinesTakeOneQuestion) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  const int t0 = goodsLine(s4, 1, 0), t1 = goodsLine(s4, 2, 1), t2 = goodsLine(s4, 3, 2);
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 3);
+  int found = 0;
+  f->DedOppFinder = [&](TBaseInvArtCDSFrame* editor) {
+    const int dets[5] = {};
+    editor->SetDedOppAccounts(vendor, dets, false, QStringLiteral("vendor"));
+    ++found;
+    return true;
+  };
+  TZfdDBGrid* grid = f->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  for (lines->First(); !lines->Eof(); lines->Next())
+    grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  EXPECT_EQ(f->MarkedLineCount(), 3);
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->btn_DedOppClick(nullptr);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0],
+              QString::fromUtf8("تاييد تعيين خودكار طرف حساب اختصاصي در %1 سطر علامتگذاري شده.").arg(3));
+  }
+  EXPECT_EQ(found, 3);
+  for (int trans : {t0, t1, t2}) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_OppKind"))->AsInteger(), 2) << trans;
+    ASSERT_EQ(f->DedOppTransCDS()->RecordCount(), 1) << trans;
+    EXPECT_EQ(f->DedOppTransCDS()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), vendor);
+  }
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->RemoveDedOpp(false, true);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0],
+              QString::fromUtf8("تاييد تبديل نوع طرف حساب %1 سطر علامتگذاري شده به \"آزاد\".").arg(3));
+  }
+  for (int trans : {t0, t1, t2}) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_OppKind"))->AsInteger(), 0) << trans;
+    EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0) << trans;
+  }
+  // A kind whose counterparties are general only.
+  f->InvArtParams().OppKinds = 2;
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t0, {}));
+  const int dets[5] = {};
+  EXPECT_EQ(seRaised([&] { f->SetDedOppAccounts(vendor, dets, false, QString()); }),
+            QString::fromUtf8("در تعريف اين \"نوع\" برگه انبار، طرف حساب اختصاصي پيشبيني نشده است."));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_OppKind"))->AsInteger(), 0);
+  EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0);
+  f->CancelUpdates(true);
   f->Free();
 }
 
