@@ -29,9 +29,7 @@ void ilrClear(TInvLineValues& line, const char* field) {
 }
 
 // Kinds whose lines carry no centre, and those that may go without one.
-bool ilrCenterRefused(int kind) {
-  return ilrIn(kind, 36, 39) || kind == 41 || ilrIn(kind, 44, 47);
-}
+bool ilrCenterRefused(int kind) { return ilrIn(kind, 36, 39) || kind == 41 || ilrIn(kind, 44, 47); }
 bool ilrCenterOptional(int kind) { return ilrIn(kind, 36, 41) || ilrIn(kind, 44, 47); }
 
 bool ilrPriceRefRequired(int kind) { return ilrIn(kind, 12, 23) || kind == 49 || kind == 50; }
@@ -41,8 +39,8 @@ bool ilrPriceRefRequired(int kind) { return ilrIn(kind, 12, 23) || kind == 49 ||
 bool InvKindTakesPriceRef(int kind, int priceMethod) {
   if (ilrPriceRefRequired(kind))
     return true;
-  const bool specific = ilrIn(kind, 6, 11) || ilrIn(kind, 24, 29) || kind == 36 || kind == 38 || kind == 44 ||
-                        kind == 45;
+  const bool specific =
+      ilrIn(kind, 6, 11) || ilrIn(kind, 24, 29) || kind == 36 || kind == 38 || kind == 44 || kind == 45;
   return specific && priceMethod == 4;
 }
 

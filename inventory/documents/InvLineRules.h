@@ -34,9 +34,8 @@ using TInvLineFacilities = std::function<bool(int facility)>;
 // classes but 6); lines without a goods request (sales returns, receipts,
 // sales, other issues); receipts without a temporary receipt (kinds 0 and
 // 1, the other receipts and returns of issues).
-inline constexpr int FacInvLineGoodsAmounts = 497, FacInvLineSalesRetNoRequest = 581,
-                     FacInvLineReceiptNoRequest = 569, FacInvLineSaleNoRequest = 580,
-                     FacInvLineIssueNoRequest = 570, FacInvLineReceiptNoQrt = 1161,
+inline constexpr int FacInvLineGoodsAmounts = 497, FacInvLineSalesRetNoRequest = 581, FacInvLineReceiptNoRequest = 569,
+                     FacInvLineSaleNoRequest = 580, FacInvLineIssueNoRequest = 570, FacInvLineReceiptNoQrt = 1161,
                      FacInvLineOtherReceiptNoQrt = 1162;
 // The class whose lines change without facility 497 (incoming price
 // correction).

@@ -832,18 +832,16 @@ TValues lineAfterChange(DbConnection& conn, const TRowRuleRow& row, int transKey
 }
 
 // The columns of a line that change its goods amounts and keys.
-const char* const kLineKeyColumns[] = {"itr_TransKind",   "itr_StockKey",       "itr_MatKey",      "itr_InvBatchKey",
+const char* const kLineKeyColumns[] = {"itr_TransKind",    "itr_StockKey",       "itr_MatKey",      "itr_InvBatchKey",
                                        "itr_InvCenterKey", "itr_InvPreTransKey", "itr_PriceRefKey", "itr_DiffRefKey",
-                                       "itr_Amount",      "itr_MinorUnit",      "itr_MinorAmount"};
+                                       "itr_Amount",       "itr_MinorUnit",      "itr_MinorAmount"};
 
 int sheetClass(DbConnection& conn, int kindKey) {
   return conn.scalar(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"), {DbValue(kindKey)})
       .toInt();
 }
 
-bool callerHas(const TSheetCaller& caller, int facility) {
-  return !caller.HasFacility || caller.HasFacility(facility);
-}
+bool callerHas(const TSheetCaller& caller, int facility) { return !caller.HasFacility || caller.HasFacility(facility); }
 
 [[noreturn]] void refuseText(const QString& text) { throw EDbError(text, DbErrorKind::Raised); }
 

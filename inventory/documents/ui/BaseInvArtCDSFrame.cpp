@@ -89,6 +89,25 @@ TField* SheetSenderField(TObject* sender) {
   return dynamic_cast<TField*>(sender);
 }
 
+TField* SheetField(TDataSet* ds, const char* name) { return ds ? ds->FindField(QString::fromLatin1(name)) : nullptr; }
+
+int SheetFieldInt(TDataSet* ds, const char* name) {
+  TField* f = SheetField(ds, name);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+void SheetWriteField(TField* f, const QVariant& value) {
+  if (!f)
+    return;
+  const bool readOnly = f->ReadOnly;
+  f->ReadOnly = false;
+  Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
+  if (value.isNull() || !value.isValid())
+    f->Clear();
+  else
+    f->SetValue(value);
+}
+
 QString InvArtFormText(const char* className) {
   static std::once_flag once;
   std::call_once(once, initInvArtFormsResources);
@@ -148,14 +167,38 @@ const char* const kHeaderUsed[] = {
     "art_Key",   "iart_Key",      "art_Num",        "art_NumInDept",      "art_Date",          "art_Dept",
     "art_State", "art_Version",   "art_Desc",       "art_InserterNum",    "art_Kind",          "iart_Series",
     "iart_Num",  "iart_StockKey", "iart_StockCode", "iart_InvArtKindKey", "iart_InvCenterKey", "iart_InvCenterDetKey"};
-const char* const kLineUsed[] = {
-    "tr_Key",           "itr_Key",         "itr_Order",          "itr_MatKey",        "itr_StockKey",
-    "itr_InvCenterKey", "itr_TransKind",   "tr_ArtKey",          "tr_Order",          "tr_Deb",
-    "tr_Cre",           "tr_AccKey",       "tr_Det1Key",         "tr_Det2Key",        "tr_Det3Key",
-    "tr_Det4Key",       "tr_Det5Key",      "itr_Amount",         "itr_Price",         "itr_OppKind",
-    "itr_EstimatedPrice", "itr_PriceRefKey", "itr_DiffRefKey",    "itr_InvPreTransKey", "itr_InvBatchKey",
-    "itr_MatBatchBased", "itr_HasStd",     "itr_PriceMethod",    "itr_MatFinPatKey",  "itr_IsSalesReverse",
-    "itr_PriceRefTransKind", "itr_MatCode"};
+const char* const kLineUsed[] = {"tr_Key",
+                                 "itr_Key",
+                                 "itr_Order",
+                                 "itr_MatKey",
+                                 "itr_StockKey",
+                                 "itr_InvCenterKey",
+                                 "itr_TransKind",
+                                 "tr_ArtKey",
+                                 "tr_Order",
+                                 "tr_Deb",
+                                 "tr_Cre",
+                                 "tr_AccKey",
+                                 "tr_Det1Key",
+                                 "tr_Det2Key",
+                                 "tr_Det3Key",
+                                 "tr_Det4Key",
+                                 "tr_Det5Key",
+                                 "itr_Amount",
+                                 "itr_Price",
+                                 "itr_OppKind",
+                                 "itr_EstimatedPrice",
+                                 "itr_PriceRefKey",
+                                 "itr_DiffRefKey",
+                                 "itr_InvPreTransKey",
+                                 "itr_InvBatchKey",
+                                 "itr_MatBatchBased",
+                                 "itr_HasStd",
+                                 "itr_PriceMethod",
+                                 "itr_MatFinPatKey",
+                                 "itr_IsSalesReverse",
+                                 "itr_PriceRefTransKind",
+                                 "itr_MatCode"};
 
 const char* const kVoucherLineUsed[] = {"tr_Key",     "tr_AccKey",  "tr_Det1Key", "tr_Det2Key", "tr_Det3Key",
                                         "tr_Det4Key", "tr_Det5Key", "tr_Deb",     "tr_Cre",     "tr_Desc",
@@ -816,12 +859,7 @@ void TBaseInvArtCDSFrame::InitGeneratedVoucherLine(TDataSet* dataSet, int lineKi
       {"tr_Order", 0}, {"tr_OwnerSW", 2}, {"tr_InvKind", lineKind}, {"tr_Deb", 0}, {"tr_Cre", 0}};
   // Forced: the amounts of a generated line are read-only to the user.
   for (const auto& [name, value] : values)
-    if (TField* f = dataSet->FindField(QString::fromLatin1(name))) {
-      const bool readOnly = f->ReadOnly;
-      f->ReadOnly = false;
-      Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
-      f->SetAsInteger(value);
-    }
+    SheetWriteField(SheetField(dataSet, name), value);
   dataSet->SetModified(false);
 }
 

@@ -173,6 +173,8 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   bool ExecuteReportDlg() override { return false; }
   bool PrepareReport(bool askParams) override;
   void WndProc(TMessage& message) override;
+  // Every idle cycle: the hints and captions that follow the marks.
+  void UpdateOnIdle() override;
 
   // ---- goods lines (InvArtLines.cpp) ----
   void InHandTransesCDSBeforeInsert(TDataSet* DataSet);

@@ -16,6 +16,7 @@
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtRights.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -45,36 +46,16 @@ bool ialAsk(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
-TField* ialField(TDataSet* ds, const char* name) { return ds ? ds->FindField(QString::fromLatin1(name)) : nullptr; }
-
-int ialInt(TDataSet* ds, const char* name) {
-  TField* f = ialField(ds, name);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-// Writes a field the user may not type (opened for the write).
-void ialWrite(TField* f, const QVariant& value) {
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
-  if (value.isNull() || !value.isValid())
-    f->Clear();
-  else
-    f->SetValue(value);
-}
-
 // A line's fields as the line rules read them.
 class TDataSetLineValues : public TInvLineValues {
  public:
   explicit TDataSetLineValues(TDataSet* ds) : ds_(ds) {}
-  bool Has(const char* field) const override { return ialField(ds_, field) != nullptr; }
+  bool Has(const char* field) const override { return SheetField(ds_, field) != nullptr; }
   QVariant Get(const char* field) const override {
-    TField* f = ialField(ds_, field);
+    TField* f = SheetField(ds_, field);
     return f && !f->IsNull() ? f->Value() : QVariant();
   }
-  void Set(const char* field, const QVariant& value) override { ialWrite(ialField(ds_, field), value); }
+  void Set(const char* field, const QVariant& value) override { SheetWriteField(SheetField(ds_, field), value); }
 
  private:
   TDataSet* ds_;
@@ -85,8 +66,7 @@ class TDataSetLineValues : public TInvLineValues {
 inline constexpr char SInvLineNoRoom[] =
     "افزودن سطر جديد در محل مكاننما ميسر نيست. لطفا برگه انبار را ذخيره كنيد و سپس \"گزينه بازسازي رديف سطرهاي "
     "برگه\" را از منوي \"مرتبسازي\" انتخاب نماييد.";
-inline constexpr char SInvLinePricedNoEdit[] =
-    "بهاي رخداد تعيين شده است. اصلاح آن در برگه انبار مقداري ميسر نيست.";
+inline constexpr char SInvLinePricedNoEdit[] = "بهاي رخداد تعيين شده است. اصلاح آن در برگه انبار مقداري ميسر نيست.";
 inline constexpr char SInvLinePricedNoDelete[] = "بهاي رخداد تعيين شده است. حذف آن در برگه انبار مقداري ميسر نيست.";
 inline constexpr char SInvLineAccountsError[] =
     "خطا حين تعيين حساب و تفصيليهاي موجودي كالا با توجه به كالا، انبار و مركز مصرف يا تامين كالا.\r\rپيغام خطا: "
@@ -96,7 +76,8 @@ inline constexpr char SInvLineNoDescField[] =
     "جستجو و جايگزيني در شرح عمليات ميسر نيست (شرح عمليات در فرم برگه تعريف نشده است)";
 inline constexpr char SInvLineNoOtherDescField[] =
     "جستجو و جايگزيني در شرح ديگر (لاتين) ميسر نيست (شرح در فرم برگه تعريف نشده است)";
-inline constexpr char SInvArtMultiEditClass[] = "Sys Error: Wrong Inv Art Class in TBaseInvArtCDSFrame.mi_MultiEditClick";
+inline constexpr char SInvArtMultiEditClass[] =
+    "Sys Error: Wrong Inv Art Class in TBaseInvArtCDSFrame.mi_MultiEditClick";
 inline constexpr char SInvAutoDedOppCaption[] = "تعيين خودكار طرف حساب اختصاصي";
 inline constexpr char SInvDelDedOppCaption[] = "حذف طرف حساب اختصاصي";
 inline constexpr char SInvAutoDedOppMarked[] = "تعيين خودكار طرف حساب اختصاصي در %d سطر علامتگذاري شده";
@@ -181,7 +162,7 @@ void TBaseInvArtCDSFrame::hookLineEvents() {
     ded->BeforeInsert = [this](TDataSet* d) { CheckDedOppInsert(d); };
     ded->AfterInsert = [this](TDataSet* d) { InitGeneratedVoucherLine(d, 2); };
     ded->BeforePost = [](TDataSet* d) {
-      if (ialInt(d, "tr_AccKey") == 0)
+      if (SheetFieldInt(d, "tr_AccKey") == 0)
         throw Exception(u8("تعيين يا انتخاب \"حساب\" در طرف حساب اختصاصي الزامي است."));
       SetDebCrePos(d);
     };
@@ -215,16 +196,16 @@ void TBaseInvArtCDSFrame::InHandTransesCDSBeforeInsert(TDataSet* ds) {
 
 void TBaseInvArtCDSFrame::InHandTransesCDSAfterInsert(TDataSet* ds) {
   const TBaseInvArtParams& p = InvArtParams();
-  const auto set = [ds](const char* name, const QVariant& v) { ialWrite(ialField(ds, name), v); };
+  const auto set = [ds](const char* name, const QVariant& v) { SheetWriteField(SheetField(ds, name), v); };
   set("itr_TransKind", p.DefaultTransKind);
   try {
-    const int stock = ialInt(DynCDS.get(), "iart_StockKey");
+    const int stock = SheetFieldInt(DynCDS.get(), "iart_StockKey");
     if (stock > 0)
       set("itr_StockKey", stock);
   } catch (const Exception&) {
     // The user chooses the warehouse himself.
   }
-  const int center = ialInt(DynCDS.get(), "iart_InvCenterKey");
+  const int center = SheetFieldInt(DynCDS.get(), "iart_InvCenterKey");
   if (center > 0)
     set("itr_InvCenterKey", center);
   set("tr_Order", 0);
@@ -243,7 +224,7 @@ void TBaseInvArtCDSFrame::InHandTransesCDSAfterInsert(TDataSet* ds) {
 }
 
 void TBaseInvArtCDSFrame::InHandTransesCDSBeforeEdit(TDataSet* ds) {
-  if (ialApp().IsNonFinInvArts() && ialInt(ds, "itr_Price") != 0)
+  if (ialApp().IsNonFinInvArts() && SheetFieldInt(ds, "itr_Price") != 0)
     throw Exception(u8(SInvLinePricedNoEdit));
 }
 
@@ -256,11 +237,11 @@ void TBaseInvArtCDSFrame::InHandTransesCDSBeforePost(TDataSet* ds) {
   if (!refusal.isEmpty())
     throw Exception(refusal);
   // 12. The stock account of the goods' pattern.
-  TField* acc = ialField(ds, "tr_AccKey");
+  TField* acc = SheetField(ds, "tr_AccKey");
   const bool accountWasEmpty = acc && acc->IsNull();
   if (accountWasEmpty) {
-    const int kind = ialInt(ds, "itr_TransKind");
-    TField* hasStd = ialField(ds, "itr_HasStd");
+    const int kind = SheetFieldInt(ds, "itr_TransKind");
+    TField* hasStd = SheetField(ds, "itr_HasStd");
     const int row = kind >= 40 && kind <= 42 && hasStd && hasStd->AsBoolean() ? 1 : 0;
     int accKey = 0, dets[5] = {};
     try {
@@ -271,21 +252,21 @@ void TBaseInvArtCDSFrame::InHandTransesCDSBeforePost(TDataSet* ds) {
       throw Exception(FormatV(u8(SInvLineAccountsError), e.Message));
     }
     SetVoucherLineAccounts(ds, accKey, dets);
-    if (TField* location = ialField(ds, "mst_Location")) {
+    if (TField* location = SheetField(ds, "mst_Location")) {
       TReqQuery q(a, QStringLiteral("mst_Location from _MatStock where (mst_StockKey = ?) and (mst_MatKey = ?)"),
-                  {qpInt(ialInt(ds, "itr_StockKey")), qpInt(ialInt(ds, "itr_MatKey"))});
-      ialWrite(location, q.HasRow() ? QVariant(q.Text(0)) : QVariant());
+                  {qpInt(SheetFieldInt(ds, "itr_StockKey")), qpInt(SheetFieldInt(ds, "itr_MatKey"))});
+      SheetWriteField(location, q.HasRow() ? QVariant(q.Text(0)) : QVariant());
     }
   }
   // 13. The deviation lines follow the line.
   SetDeviationAccounts(accountWasEmpty);
   // 14. A batch only on goods kept by batch.
-  if (TField* batched = ialField(ds, "itr_MatBatchBased"); batched && !batched->AsBoolean())
-    if (TField* batch = ialField(ds, "itr_InvBatchKey"); batch && !batch->IsNull())
-      ialWrite(batch, QVariant());
+  if (TField* batched = SheetField(ds, "itr_MatBatchBased"); batched && !batched->AsBoolean())
+    if (TField* batch = SheetField(ds, "itr_InvBatchKey"); batch && !batch->IsNull())
+      SheetWriteField(batch, QVariant());
   // 15, 16.
   SetDebCrePos(ds);
-  if (TField* order = ialField(ds, "itr_Order"); order && order->AsInteger() == 0 && newLineOrder_ > 0)
+  if (TField* order = SheetField(ds, "itr_Order"); order && order->AsInteger() == 0 && newLineOrder_ > 0)
     order->SetAsInteger(newLineOrder_);
 }
 
@@ -303,7 +284,7 @@ void TBaseInvArtCDSFrame::InHandTransesCDSBeforeDelete(TDataSet* ds) {
   TAccCltApp& a = ialApp();
   if (InvArtParams().Class != InvArtPriceCorrectionClass)
     a.RequireRight(FacInvArtGoodsAmounts);
-  if (a.IsNonFinInvArts() && ialInt(ds, "itr_Price") != 0)
+  if (a.IsNonFinInvArts() && SheetFieldInt(ds, "itr_Price") != 0)
     throw Exception(u8(SInvLinePricedNoDelete));
   if (!ds->ControlsDisabled() && !ialAsk(u8(SDocConfirmDeleteLine)))
     Abort();
@@ -325,8 +306,8 @@ void TBaseInvArtCDSFrame::CancelNestedChanges(TDataSet* ds) {
       nested->Cancel();
     // From the last row to the first, deleted rows included.
     const TUpdateStatusSet old = nested->StatusFilter();
-    nested->SetStatusFilter(TUpdateStatusSet{TUpdateStatus::usUnmodified, TUpdateStatus::usModified, TUpdateStatus::usInserted,
-                                             TUpdateStatus::usDeleted});
+    nested->SetStatusFilter(TUpdateStatusSet{TUpdateStatus::usUnmodified, TUpdateStatus::usModified,
+                                             TUpdateStatus::usInserted, TUpdateStatus::usDeleted});
     Finally back{[nested, old] { nested->SetStatusFilter(old); }};
     nested->Last();
     while (!nested->Bof() && !nested->IsEmpty()) {
@@ -370,6 +351,12 @@ void TBaseInvArtCDSFrame::DeleteLinesClick(TObject*) {
   GetDetGrid()->SelectedRows()->Delete();
 }
 
+void TBaseInvArtCDSFrame::UpdateOnIdle() {
+  TReportCDSFrame::UpdateOnIdle();
+  if (!DesignInstance)
+    InitiateAction();
+}
+
 void TBaseInvArtCDSFrame::InitiateAction() {
   const int n = MarkedLineCount();
   const QString shortcut = QStringLiteral(" (Ctrl+Del)");
@@ -380,7 +367,7 @@ void TBaseInvArtCDSFrame::InitiateAction() {
     mi_AutoDedOpp->SetCaption(n == 0 ? u8(SInvAutoDedOppCaption) : FormatV(u8(SInvAutoDedOppMarked), n));
   if (mi_DelDedOpp) {
     mi_DelDedOpp->SetCaption(n == 0 ? u8(SInvDelDedOppCaption) : FormatV(u8(SInvDelDedOppMarked), n));
-    mi_DelDedOpp->SetEnabled(n > 0 || (lines && lines->Active() && ialInt(lines, "itr_OppKind") == 2));
+    mi_DelDedOpp->SetEnabled(n > 0 || (lines && lines->Active() && SheetFieldInt(lines, "itr_OppKind") == 2));
   }
   if (btn_DedOpp && mi_AutoDedOpp)
     btn_DedOpp->SetHint(mi_AutoDedOpp->Caption());
@@ -529,7 +516,7 @@ void TBaseInvArtCDSFrame::CopyPrevLine() {
   else
     source->SetRecNo(insertRecNo_);
   // The row's own fields; keys, order and what the server gives stay new.
-  static const QStringList kept{QStringLiteral("tr_key"), QStringLiteral("itr_key"), QStringLiteral("itr_order"),
+  static const QStringList kept{QStringLiteral("tr_key"),   QStringLiteral("itr_key"),   QStringLiteral("itr_order"),
                                 QStringLiteral("tr_order"), QStringLiteral("tr_artkey"), QStringLiteral("itr_artkey")};
   for (int i = 0; i < lines->Fields().Count(); ++i) {
     TField* to = lines->Fields()[i];
@@ -590,12 +577,11 @@ void TBaseInvArtCDSFrame::SetLineKeyFieldsReadOnly() {
   TClientDataSet* lines = InHandTransesCDS();
   if (!lines || InvArtParams().Class == InvArtPriceCorrectionClass || ialApp().HasRight(FacInvArtGoodsAmounts))
     return;
-  for (const char* name :
-       {"itr_TransKind", "itr_StockCode", "itr_StockLUName", "itr_MatCode", "itr_MatName", "itr_MatOName",
-        "itr_MatPartNum", "itr_MatDesc", "itr_MatODesc", "itr_MatBarCode", "itr_InvBatchCode",
-        "itr_InvPreTransSeriesNum", "itr_PriceRefSeriesNum", "itr_DiffRefSeriesNum", "itr_Amount",
-        "itr_MinorUnitName", "itr_MinorAmount"})
-    if (TField* f = ialField(lines, name))
+  for (const char* name : {"itr_TransKind", "itr_StockCode", "itr_StockLUName", "itr_MatCode", "itr_MatName",
+                           "itr_MatOName", "itr_MatPartNum", "itr_MatDesc", "itr_MatODesc", "itr_MatBarCode",
+                           "itr_InvBatchCode", "itr_InvPreTransSeriesNum", "itr_PriceRefSeriesNum",
+                           "itr_DiffRefSeriesNum", "itr_Amount", "itr_MinorUnitName", "itr_MinorAmount"})
+    if (TField* f = SheetField(lines, name))
       f->ReadOnly = true;
 }
 
@@ -603,12 +589,12 @@ int TBaseInvArtCDSFrame::GetLineKindSide(bool useLineKind) {
   TClientDataSet* lines = InHandTransesCDS();
   int kind = InvArtParams().DefaultTransKind;
   if (useLineKind && lines && lines->Active())
-    if (TField* f = ialField(lines, "itr_TransKind"); f && !f->IsNull())
+    if (TField* f = SheetField(lines, "itr_TransKind"); f && !f->IsNull())
       kind = f->AsInteger();
   return TInvCentersDD_DM::GetTransKindSide(kind);
 }
 
 int TBaseInvArtCDSFrame::GetPriceRefTransKind(TDataSet* ds) {
-  TField* f = ialField(ds, "itr_PriceRefTransKind");
-  return ialInt(ds, "itr_PriceRefKey") > 0 && f && !f->IsNull() ? f->AsInteger() : -1;
+  TField* f = SheetField(ds, "itr_PriceRefTransKind");
+  return SheetFieldInt(ds, "itr_PriceRefKey") > 0 && f && !f->IsNull() ? f->AsInteger() : -1;
 }

@@ -12,6 +12,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -64,28 +65,9 @@ bool iolAsk(const QString& question, TMsgDlgType type = mtConfirmation) {
   return ShowMessageDlg(question, type, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
-TField* iolField(TDataSet* ds, const char* name) { return ds ? ds->FindField(QString::fromLatin1(name)) : nullptr; }
-
-int iolInt(TDataSet* ds, const char* name) {
-  TField* f = iolField(ds, name);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
 qint64 iolMoney(TDataSet* ds, const char* name) {
-  TField* f = iolField(ds, name);
+  TField* f = SheetField(ds, name);
   return f && !f->IsNull() ? f->AsCurrency().raw() : 0;
-}
-
-void iolWrite(TField* f, const QVariant& value) {
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
-  if (value.isNull() || !value.isValid())
-    f->Clear();
-  else
-    f->SetValue(value);
 }
 
 bool iolEditable(TDataSet* ds) { return ds && ds->Active() && !ds->ReadOnly; }
@@ -96,28 +78,28 @@ bool iolEditable(TDataSet* ds) { return ds && ds->Active() && !ds->ReadOnly; }
 
 void TBaseInvArtCDSFrame::SetDebCrePos(TDataSet* ds) {
   const qint64 deb = iolMoney(ds, "tr_Deb"), cre = iolMoney(ds, "tr_Cre");
-  iolWrite(iolField(ds, "tr_DebPos"), QVariant::fromValue(Currency::fromRaw(deb - cre)));
-  iolWrite(iolField(ds, "tr_CrePos"), QVariant::fromValue(Currency::fromRaw(cre - deb)));
-  iolWrite(iolField(ds, "tr_IsCre"), cre > 0);
+  SheetWriteField(SheetField(ds, "tr_DebPos"), QVariant::fromValue(Currency::fromRaw(deb - cre)));
+  SheetWriteField(SheetField(ds, "tr_CrePos"), QVariant::fromValue(Currency::fromRaw(cre - deb)));
+  SheetWriteField(SheetField(ds, "tr_IsCre"), cre > 0);
 }
 
 void TBaseInvArtCDSFrame::FindFinPatAccounts(int row, int& accKey, int (&detKeys)[5]) {
   TClientDataSet* lines = InHandTransesCDS();
-  int pattern = iolInt(lines, "itr_MatFinPatKey");
-  if (pattern == 0 && !iolField(lines, "itr_MatFinPatKey") && iolInt(lines, "itr_MatKey") > 0) {
+  int pattern = SheetFieldInt(lines, "itr_MatFinPatKey");
+  if (pattern == 0 && !SheetField(lines, "itr_MatFinPatKey") && SheetFieldInt(lines, "itr_MatKey") > 0) {
     TReqQuery q(iolApp(), QStringLiteral("mat_FinPatKey from _Mats where mat_Key = ?"),
-                {qpInt(iolInt(lines, "itr_MatKey"))});
+                {qpInt(SheetFieldInt(lines, "itr_MatKey"))});
     pattern = q.HasRow() ? q.Int(0) : 0;
   }
-  TMatFinPatStockFinder::Find(pattern, iolInt(lines, "itr_StockKey"), iolInt(lines, "itr_InvCenterKey"), row, accKey,
-                              detKeys);
+  TMatFinPatStockFinder::Find(pattern, SheetFieldInt(lines, "itr_StockKey"), SheetFieldInt(lines, "itr_InvCenterKey"),
+                              row, accKey, detKeys);
 }
 
 void TBaseInvArtCDSFrame::SetVoucherLineAccounts(TDataSet* ds, int accKey, const int (&detKeys)[5]) {
-  iolWrite(iolField(ds, "tr_AccKey"), accKey > 0 ? QVariant(accKey) : QVariant());
+  SheetWriteField(SheetField(ds, "tr_AccKey"), accKey > 0 ? QVariant(accKey) : QVariant());
   for (int i = 0; i < 5; ++i)
-    iolWrite(iolField(ds, QStringLiteral("tr_Det%1Key").arg(i + 1).toLatin1().constData()),
-             detKeys[i] > 0 ? QVariant(detKeys[i]) : QVariant());
+    SheetWriteField(SheetField(ds, QStringLiteral("tr_Det%1Key").arg(i + 1).toLatin1().constData()),
+                    detKeys[i] > 0 ? QVariant(detKeys[i]) : QVariant());
 }
 
 // ---- general counterparty ----
@@ -130,7 +112,7 @@ void TBaseInvArtCDSFrame::SingleRecCDSBeforeInsert(TDataSet* ds) {
 void TBaseInvArtCDSFrame::GenOppTransCDSAfterInsert(TDataSet* ds) { InitGeneratedVoucherLine(ds, 0); }
 
 void TBaseInvArtCDSFrame::GenOppTransCDSBeforePost(TDataSet* ds) {
-  if (iolInt(ds, "tr_AccKey") == 0)
+  if (SheetFieldInt(ds, "tr_AccKey") == 0)
     throw Exception(u8(SInvGenOppNeedsAcc));
   SetDebCrePos(ds);
 }
@@ -155,25 +137,24 @@ void TBaseInvArtCDSFrame::FreeOppTransesCDSBeforeInsert(TDataSet* ds) {
   if (freeOrder_) {
     newFreeOrder_ = freeOrder_->NewOrder(atEnd ? ds->RecordCount() : recNo, atEnd);
     if (newFreeOrder_ == 0) {
-      ShowMessageDlg(u8(SDocNoRoomForLine).replace(u8("برگه را"), u8("برگه انبار را")), mtInformation,
-                     MsgBtn(mbOK));
+      ShowMessageDlg(u8(SDocNoRoomForLine).replace(u8("برگه را"), u8("برگه انبار را")), mtInformation, MsgBtn(mbOK));
       Abort();
     }
   }
 }
 
 void TBaseInvArtCDSFrame::FreeOppTransesCDSAfterInsert(TDataSet* ds) {
-  iolWrite(iolField(ds, "tr_OwnerSW"), 2);
-  iolWrite(iolField(ds, "tr_Deb"), 0);
-  iolWrite(iolField(ds, "tr_Cre"), 0);
+  SheetWriteField(SheetField(ds, "tr_OwnerSW"), 2);
+  SheetWriteField(SheetField(ds, "tr_Deb"), 0);
+  SheetWriteField(SheetField(ds, "tr_Cre"), 0);
   ds->SetModified(false);
 }
 
 void TBaseInvArtCDSFrame::FreeOppTransesCDSBeforePost(TDataSet* ds) {
-  if (iolInt(ds, "tr_AccKey") == 0)
+  if (SheetFieldInt(ds, "tr_AccKey") == 0)
     throw Exception(u8(SInvFreeLineNeedsAcc));
   for (const char* name : {"tr_Deb", "tr_Cre"})
-    if (TField* f = iolField(ds, name); f && f->IsNull())
+    if (TField* f = SheetField(ds, name); f && f->IsNull())
       f->SetAsInteger(0);
   TInvOppLineAmounts amounts;
   amounts.Deb = iolMoney(ds, "tr_Deb");
@@ -181,10 +162,10 @@ void TBaseInvArtCDSFrame::FreeOppTransesCDSBeforePost(TDataSet* ds) {
   // The controls the line's joins read, else the account's and details'
   // own.
   const auto ctrl = [ds](const QByteArray& ctrlField, const QByteArray& keyField, const char* sql) {
-    TField* f = iolField(ds, ctrlField.constData());
+    TField* f = SheetField(ds, ctrlField.constData());
     if (f && !f->IsNull())
       return f->AsInteger();
-    const int key = iolInt(ds, keyField.constData());
+    const int key = SheetFieldInt(ds, keyField.constData());
     if (key <= 0)
       return 0;
     TReqQuery q(iolApp(), QString::fromLatin1(sql), {qpInt(key)});
@@ -192,14 +173,14 @@ void TBaseInvArtCDSFrame::FreeOppTransesCDSBeforePost(TDataSet* ds) {
   };
   amounts.AccCtrl = ctrl("tr_AccTransCtrl", "tr_AccKey", "acc_TransCtrl from _Accs where acc_Key = ?");
   for (int i = 0; i < 5; ++i)
-    amounts.DetCtrl[i] = ctrl(QStringLiteral("tr_Det%1TransCtrl").arg(i + 1).toLatin1(),
-                              QStringLiteral("tr_Det%1Key").arg(i + 1).toLatin1(),
-                              "det_TransCtrl from _Dets where det_Key = ?");
-  const QString refusal = CheckInvOppLine(amounts, true, iolInt(DynCDS.get(), "art_State") == 0);
+    amounts.DetCtrl[i] =
+        ctrl(QStringLiteral("tr_Det%1TransCtrl").arg(i + 1).toLatin1(),
+             QStringLiteral("tr_Det%1Key").arg(i + 1).toLatin1(), "det_TransCtrl from _Dets where det_Key = ?");
+  const QString refusal = CheckInvOppLine(amounts, true, SheetFieldInt(DynCDS.get(), "art_State") == 0);
   if (!refusal.isEmpty())
     throw Exception(refusal);
   SetDebCrePos(ds);
-  if (TField* order = iolField(ds, "tr_Order"); order && order->AsInteger() == 0 && newFreeOrder_ > 0)
+  if (TField* order = SheetField(ds, "tr_Order"); order && order->AsInteger() == 0 && newFreeOrder_ > 0)
     order->SetAsInteger(newFreeOrder_);
 }
 
@@ -214,7 +195,7 @@ void TBaseInvArtCDSFrame::FreeOppTransesCDSBeforeDelete(TDataSet* ds) {
 
 void TBaseInvArtCDSFrame::CheckDedOppInsert(TDataSet* ds) {
   TClientDataSet* lines = InHandTransesCDS();
-  if (!ds->IsEmpty() || !lines || lines->IsEmpty() || iolInt(lines, "itr_MatKey") == 0)
+  if (!ds->IsEmpty() || !lines || lines->IsEmpty() || SheetFieldInt(lines, "itr_MatKey") == 0)
     Abort();
 }
 
@@ -222,7 +203,7 @@ void TBaseInvArtCDSFrame::SetDedOppAccounts(int accKey, const int (&detKeys)[5],
   TClientDataSet* lines = InHandTransesCDS();
   if (!lines)
     return;
-  if (iolInt(lines, "itr_OppKind") != 2) {
+  if (SheetFieldInt(lines, "itr_OppKind") != 2) {
     if (lines->ReadOnly)
       return;
     if ((InvArtParams().OppKinds & 4) == 0)
@@ -244,13 +225,13 @@ void TBaseInvArtCDSFrame::SetDedOppAccounts(int accKey, const int (&detKeys)[5],
       lines->Post();
     ded->Insert();
   }
-  iolWrite(iolField(ded, "tr_AccKey"), QVariant());
+  SheetWriteField(SheetField(ded, "tr_AccKey"), QVariant());
   if (accKey > 0)
-    iolWrite(iolField(ded, "tr_AccKey"), accKey);
+    SheetWriteField(SheetField(ded, "tr_AccKey"), accKey);
   for (int i = 0; i < 5; ++i)
     if (detKeys[i] > 0)
-      iolWrite(iolField(ded, QStringLiteral("tr_Det%1Key").arg(i + 1).toLatin1().constData()), detKeys[i]);
-  if (TField* d = iolField(ded, "tr_Desc"))
+      SheetWriteField(SheetField(ded, QStringLiteral("tr_Det%1Key").arg(i + 1).toLatin1().constData()), detKeys[i]);
+  if (TField* d = SheetField(ded, "tr_Desc"))
     d->SetAsString(desc);
   ded->Post();
 }
@@ -346,7 +327,7 @@ void TBaseInvArtCDSFrame::DropDedOppOnKindChange() {
   if (!ded || ded->IsEmpty())
     return;
   TClientDataSet* lines = InHandTransesCDS();
-  if (iolInt(ded, "tr_AccKey") > 0 && lines && !lines->ControlsDisabled() &&
+  if (SheetFieldInt(ded, "tr_AccKey") > 0 && lines && !lines->ControlsDisabled() &&
       !iolAsk(u8(SInvDropDedOppOnKind), mtWarning))
     Abort();
   if (ded->State() != TDataSetState::dsBrowse)
@@ -365,17 +346,17 @@ bool TBaseInvArtCDSFrame::NeedsRateDeviation() {
   TClientDataSet* lines = InHandTransesCDS();
   if (!lines)
     return false;
-  TField* hasStd = iolField(lines, "itr_HasStd");
+  TField* hasStd = SheetField(lines, "itr_HasStd");
   if (!hasStd || !hasStd->AsBoolean())
     return false;
-  const int kind = iolInt(lines, "itr_TransKind");
+  const int kind = SheetFieldInt(lines, "itr_TransKind");
   return kind == 8 || kind == 20 || kind == 32 || (kind == 50 && GetPriceRefTransKind(lines) == 8);
 }
 
 void TBaseInvArtCDSFrame::hookDeviationEvents(TClientDataSet* ds, int row, int lineKind) {
   ds->BeforeInsert = [this, row](TDataSet* d) {
     TClientDataSet* lines = InHandTransesCDS();
-    TField* hasStd = iolField(lines, "itr_HasStd");
+    TField* hasStd = SheetField(lines, "itr_HasStd");
     const bool allowed = row == 1 ? hasStd && hasStd->AsBoolean() : NeedsRateDeviation();
     if (!d->IsEmpty() || !lines || lines->IsEmpty() || !allowed)
       Abort();
@@ -400,7 +381,7 @@ void TBaseInvArtCDSFrame::hookDeviationEvents(TClientDataSet* ds, int row, int l
 void TBaseInvArtCDSFrame::SetDeviationAccounts(bool accountWasEmpty) {
   TClientDataSet* lines = InHandTransesCDS();
   if (InDevTransDSD) {
-    TField* hasStd = iolField(lines, "itr_HasStd");
+    TField* hasStd = SheetField(lines, "itr_HasStd");
     if (hasStd && hasStd->AsBoolean())
       RefillDeviationLine(accountWasEmpty, InDevTransCDS(), SInvInDevAccError, 1);
     else
@@ -415,7 +396,7 @@ void TBaseInvArtCDSFrame::SetDeviationAccounts(bool accountWasEmpty) {
 }
 
 void TBaseInvArtCDSFrame::RefillDeviationLine(bool accountWasEmpty, TDataSet* ds, const char* message, int row) {
-  if (!accountWasEmpty || !ds || ds->IsEmpty() || iolInt(ds, "tr_AccKey") == 0)
+  if (!accountWasEmpty || !ds || ds->IsEmpty() || SheetFieldInt(ds, "tr_AccKey") == 0)
     return;
   int accKey = 0, dets[5] = {};
   try {
@@ -434,7 +415,7 @@ void TBaseInvArtCDSFrame::DropDeviationLine(TDataSet* ds, const QString& questio
   if (!ds || !ds->Active())
     return;
   TClientDataSet* lines = InHandTransesCDS();
-  TField* desc = iolField(ds, "tr_Desc");
+  TField* desc = SheetField(ds, "tr_Desc");
   if (!ds->IsEmpty() && desc && !desc->AsString().isEmpty() && lines && !lines->ControlsDisabled() &&
       !iolAsk(question, mtWarning))
     Abort();

@@ -14,6 +14,7 @@
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
@@ -30,34 +31,16 @@ TAccCltApp& ifeApp() {
   return *a;
 }
 
-TField* ifeField(TDataSet* ds, const char* name) { return ds ? ds->FindField(QString::fromLatin1(name)) : nullptr; }
-
-int ifeInt(TDataSet* ds, const char* name) {
-  TField* f = ifeField(ds, name);
-  return f && !f->IsNull() ? f->AsInteger() : 0;
+bool ifeIs(const TField* f, const char* name) {
+  return f->FieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
-
-bool ifeIs(const TField* f, const char* name) { return f->FieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 // The field's family prefix: "itr", "iart", "iptr", "ipart".
 QString ifePrefix(const TField* f) { return f->FieldName.section(QLatin1Char('_'), 0, 0).toLower(); }
 
-// A column the user may not type, written for him.
-void ifeWrite(TField* f, const QVariant& value) {
-  if (!f)
-    return;
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
-  if (value.isNull() || !value.isValid())
-    f->Clear();
-  else
-    f->SetValue(value);
-}
-
 void ifeClear(TDataSet* ds, const char* name) {
-  if (TField* f = ifeField(ds, name); f && !f->IsNull())
-    ifeWrite(f, QVariant());
+  if (TField* f = SheetField(ds, name); f && !f->IsNull())
+    SheetWriteField(f, QVariant());
 }
 
 // Sets the flag for the validator's run, however it ends.
@@ -70,11 +53,11 @@ struct TIfeFlag {
 
 // The unit price: the price over the absolute amount, 0 for no amount.
 void ifeSetFee(TDataSet* ds) {
-  TField* fee = ifeField(ds, "itr_Fee");
+  TField* fee = SheetField(ds, "itr_Fee");
   if (!fee)
     return;
-  TField* amount = ifeField(ds, "itr_Amount");
-  TField* price = ifeField(ds, "itr_Price");
+  TField* amount = SheetField(ds, "itr_Amount");
+  TField* price = SheetField(ds, "itr_Price");
   const qint64 a = amount && !amount->IsNull() ? amount->AsCurrency().raw() : 0;
   const qint64 p = price && !price->IsNull() ? price->AsCurrency().raw() : 0;
   const qint64 absA = a < 0 ? -a : a;
@@ -90,7 +73,7 @@ void ifeSetFee(TDataSet* ds) {
       q += num < 0 ? -1 : 1;
     raw = qint64(q);
   }
-  ifeWrite(fee, QVariant::fromValue(Currency::fromRaw(raw)));
+  SheetWriteField(fee, QVariant::fromValue(Currency::fromRaw(raw)));
 }
 
 }  // namespace
@@ -137,13 +120,13 @@ void TInvArtsDD_DM::st_KeyValidate(TField* Sender) {
   if (ifeIs(Sender, "itr_StockKey")) {
     // The line's account follows its warehouse; goods not kept there go.
     ifeClear(ds, "tr_AccKey");
-    const int mat = ifeInt(ds, "itr_MatKey");
+    const int mat = SheetFieldInt(ds, "itr_MatKey");
     if (mat > 0 && key > 0 && !RequireMatsDD().MatAllowedInStock(key, mat))
-      ifeField(ds, "itr_MatKey")->Clear();
+      SheetField(ds, "itr_MatKey")->Clear();
   } else if (ifeIs(Sender, "iptr_StockKey")) {
-    const int mat = ifeInt(ds, "iptr_MatKey");
+    const int mat = SheetFieldInt(ds, "iptr_MatKey");
     if (mat > 0 && key > 0 && !RequireMatsDD().MatAllowedInStock(key, mat))
-      ifeField(ds, "iptr_MatKey")->Clear();
+      SheetField(ds, "iptr_MatKey")->Clear();
   }
 }
 
@@ -192,7 +175,7 @@ void TInvArtsDD_DM::mat_KeyValidate(TField* Sender) {
 void TInvArtsDD_DM::st_CodeValidate(TField* Sender) {
   if (validating_)
     return;
-  TField* keyField = ifeField(Sender->DataSet(), (ifePrefix(Sender) + QStringLiteral("_StockKey")).toLatin1());
+  TField* keyField = SheetField(Sender->DataSet(), (ifePrefix(Sender) + QStringLiteral("_StockKey")).toLatin1());
   if (!keyField)
     Abort();
   const QString typed = Sender->AsString().trimmed();
@@ -216,22 +199,22 @@ void TInvArtsDD_DM::mat_CodeValidate(TField* Sender) {
   if (!line && !ifeIs(Sender, "iptr_MatCode"))
     Abort();
   TDataSet* ds = Sender->DataSet();
-  TField* keyField = ifeField(ds, line ? "itr_MatKey" : "iptr_MatKey");
+  TField* keyField = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
   if (!keyField)
     Abort();
   // The warehouse of the line (of a request line, else its header's).
-  int stock = ifeInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
+  int stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
   if (line && stock <= 0)
     throw Exception(u8(SInvStockBeforeMat));
   if (!line && stock <= 0)
     if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
-      stock = ifeInt(cds->MasterDataSet(), "ipart_StockKey");
+      stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
   const QString typed = Sender->AsString().trimmed();
   if (typed.isEmpty()) {
     keyField->Clear();
     return;
   }
-  const int kind = ifeInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
+  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
   const bool sellable = kind == 6 || kind == 18 || kind == 30;
   int key = 0;
   QString code = typed, name;
@@ -252,13 +235,13 @@ void TInvArtsDD_DM::itr_TransKindValidate(TField* Sender) {
   const int kind = Sender->AsInteger();
   if (kind == 43 || kind == 48 || kind == 51)
     throw Exception(u8(SInvKindNotDirect));
-  TField* price = ifeField(ds, "itr_Price");
+  TField* price = SheetField(ds, "itr_Price");
   if (!InvKindTakesPrice(kind) && price && !price->IsNull() && price->AsCurrency().raw() != 0) {
     if (ShowMessageDlg(u8(SInvKindDropsPrice), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
       Abort();
     price->SetAsInteger(0);
   }
-  TField* opp = ifeField(ds, "itr_OppKind");
+  TField* opp = SheetField(ds, "itr_OppKind");
   if (kind == 44 && opp)
     opp->Clear();
   else if (kind == 45 && opp && opp->IsNull())
@@ -285,7 +268,7 @@ void TInvArtsDD_DM::itr_AmountValidate(TField* Sender) {
   const bool sheetLine = line || ifePrefix(Sender) == QLatin1String("itr");
   const char* unit = sheetLine ? "itr_MinorUnit" : "iptr_MinorUnit";
   const char* amount = sheetLine ? "itr_MinorAmount" : "iptr_MinorAmount";
-  TField* minor = ifeField(ds, unit);
+  TField* minor = SheetField(ds, unit);
   if (!minor || minor->IsNull())
     return;
   if (ShowMessageDlg(u8(SInvAmountDropsMinor), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)

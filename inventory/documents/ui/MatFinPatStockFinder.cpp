@@ -17,7 +17,9 @@ TAccCltApp& mfpsApp() {
   return *a;
 }
 
-QString mfpsKindCaption(int kind) { return MatFinPatsDD_DM ? MatFinPatsDD_DM->GetStockRelKindCaption(kind) : QString(); }
+QString mfpsKindCaption(int kind) {
+  return MatFinPatsDD_DM ? MatFinPatsDD_DM->GetStockRelKindCaption(kind) : QString();
+}
 
 }  // namespace
 

@@ -18,8 +18,8 @@
 #include "server/tests/SchemaDatabase.h"
 
 #include <functional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <thread>
 
 // Texts in the failures as text.
@@ -62,8 +62,9 @@ class InvSheets : public SchemaDbTest {
     center = key(c, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c') returning ic_Key");
     // Costed by specific identification: its issues may name the receipt
     // they take from.
-    const int pattern = key(c, "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 4) "
-                               "returning mfp_Key");
+    const int pattern = key(c,
+                            "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 4) "
+                            "returning mfp_Key");
     mat = key(c, "insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values ('01', 'm', ?) returning mat_Key",
               {DbValue(pattern)});
     kind = key(c, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 0) returning iak_Key");
@@ -661,7 +662,9 @@ TEST_P(InvSheets, ASpecialIdentificationReceiptIsNotOverdrawn) {
                   {{"itr_amount", QVariant::fromValue(Currency(4))}}),
             overdrawn);
   EXPECT_EQ(addLine(in, 12, 1, 3, nullptr, r["itr_key"]), overdrawn);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_PriceRefKey is not null and itr_TransKind = 6")), 2);
+  EXPECT_EQ(number(QStringLiteral(
+                "select count(*) from _InvTranses where itr_PriceRefKey is not null and itr_TransKind = 6")),
+            2);
   EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from _InvTranses where itr_Key = ?"),
                    {DbValue(r["itr_key"].toInt())}),
             5);
@@ -889,7 +892,11 @@ TEST_P(InvSheets, EveryStoredLinePassesTheEditorsLineRules) {
       {"a price correction without its line", 40, nullptr, {}, editors(SInvLineNeedsDiffRef)},
       {"a return without its line", 12, nullptr, {}, editors(SInvLineNeedsPriceRef)},
       {"an estimate on an issue", 6, set("itr_estimatedprice", -1), {}, editors(SInvLineEstimateOnReceipts)},
-      {"a transfer with a counterparty kind", 44, set("itr_invcenterkey", QVariant()), {}, editors(SInvLineTransferNoOppKind)},
+      {"a transfer with a counterparty kind",
+       44,
+       set("itr_invcenterkey", QVariant()),
+       {},
+       editors(SInvLineTransferNoOppKind)},
       {"a receipt without a counterparty kind", 0, set("itr_oppkind", QVariant()), {}, editors(SInvLineNoOppKind)},
       {"a free counterparty on an issue", 6, set("itr_oppkind", 0), {}, editors(SInvLineFreeOppKinds)},
       {"a free counterparty on an estimated receipt",
@@ -979,7 +986,8 @@ TEST_P(InvSheets, CounterpartyLinesKeepTheirAccountsTurnover) {
       key(*conn, "insert into _Accs (acc_Num, acc_Name, acc_TransCtrl) values (5, 'deb', 3) returning acc_Key");
   const int creOnly =
       key(*conn, "insert into _Accs (acc_Num, acc_Name, acc_TransCtrl) values (6, 'cre', 4) returning acc_Key");
-  const int det = key(*conn, "insert into _Dets (det_Num, det_Name, det_TransCtrl) values (7, 'd', 3) returning det_Key");
+  const int det =
+      key(*conn, "insert into _Dets (det_Num, det_Name, det_TransCtrl) values (7, 'd', 3) returning det_Key");
   const int art = newSheet(day);
   const auto opp = [&](QVariant invKind, int account, int deb, int cre, QVariant det2 = QVariant()) -> QString {
     TRowRuleValues row(TUpdateKind::ukInsert, {},
@@ -1022,8 +1030,7 @@ TEST_P(InvSheets, CounterpartyLinesKeepTheirAccountsTurnover) {
                          : QLatin1String(c.Refusal) == QLatin1String("detail 2")
                              ? fa(SInvOppDetDebOnly).replace(QStringLiteral("%d"), QStringLiteral("2"))
                              : fa(c.Refusal);
-    EXPECT_EQ(opp(c.InvKind, c.Account, c.Deb, c.Cre, c.Det2), want)
-        << c.Account << " " << c.Deb << " " << c.Cre;
+    EXPECT_EQ(opp(c.InvKind, c.Account, c.Deb, c.Cre, c.Det2), want) << c.Account << " " << c.Deb << " " << c.Cre;
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 3);
 }

@@ -4,9 +4,9 @@
 // on its line, stepping through the year, a new sheet, the select mode,
 // the buttons of each mode, the conversion into a cost return sheet and
 // the main window's questions; pictures of view and new mode.
+#include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
-#include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
 #include "client/RequestEval.h"
 #include "client/SysInf.h"
@@ -561,9 +561,11 @@ struct TSeNewSheet {
 // goods' pattern and its place in the warehouse; a warehouse the goods are
 // not kept in clears them.
 TEST_P(SheetEditor, ALineIsTypedByItsCodesAndTakesItsPatternsStockAccount) {
-  const int pat = conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
-  conn->execute(QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
-                {DbValue(pat), DbValue(acc)});
+  const int pat =
+      conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+  conn->execute(
+      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
+      {DbValue(pat), DbValue(acc)});
   conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey, mst_Location) values (?, ?, 'A-1')"),
                 {DbValue(mat), DbValue(st12)});
   conn->execute(QStringLiteral("update _Mats set mat_IsService = 1"));
@@ -656,12 +658,9 @@ TEST_P(SheetEditor, APostedLinePassesTheLineRules) {
     QString Refusal;
   };
   const std::vector<TCase> cases = {
-      {37, center, 1, 0, u(SInvLineNoCenterKinds)},
-      {7, QVariant(), 1, 0, u(SInvLineNoCenter)},
-      {49, center, 1, 0, u(SInvLineNeedsPriceRef)},
-      {7, center, 0, 0, u(SInvLineFreeOppKinds)},
-      {7, center, QVariant(), 0, u(SInvLineNoOppKind)},
-      {7, center, 1, 570, QString()},  // the no-right text
+      {37, center, 1, 0, u(SInvLineNoCenterKinds)},     {7, QVariant(), 1, 0, u(SInvLineNoCenter)},
+      {49, center, 1, 0, u(SInvLineNeedsPriceRef)},     {7, center, 0, 0, u(SInvLineFreeOppKinds)},
+      {7, center, QVariant(), 0, u(SInvLineNoOppKind)}, {7, center, 1, 570, QString()},  // the no-right text
   };
   for (const TCase& c : cases) {
     if (c.Lacking)
@@ -749,7 +748,8 @@ TEST_P(SheetEditor, ACrowdedGapEndsInTheRenumberMessage) {
     answers.Answer(mrOk);
     EXPECT_EQ(seRaised([&] { lines->Insert(); }), QStringLiteral("<silent>"));
     ASSERT_EQ(answers.Messages.size(), 1);
-    EXPECT_TRUE(answers.Messages[0].startsWith(QString::fromUtf8("افزودن سطر جديد در محل مكاننما ميسر نيست. لطفا برگه انبار")));
+    EXPECT_TRUE(
+        answers.Messages[0].startsWith(QString::fromUtf8("افزودن سطر جديد در محل مكاننما ميسر نيست. لطفا برگه انبار")));
   }
   EXPECT_EQ(lines->State(), TDataSetState::dsBrowse);
   EXPECT_EQ(lines->RecordCount(), 602);
@@ -760,7 +760,8 @@ TEST_P(SheetEditor, ACrowdedGapEndsInTheRenumberMessage) {
 // The free lines: one amount, on a debit-only account a debit, and the
 // same by detail with the detail's number.
 TEST_P(SheetEditor, AFreeLineTakesOneAmountOnTheSideItsAccountAllows) {
-  const int debOnly = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 4}, {"acc_name", "deb"}, {"acc_transctrl", 3}});
+  const int debOnly =
+      AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 4}, {"acc_name", "deb"}, {"acc_transctrl", 3}});
   TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
   f->ToggleEditMode();
   TClientDataSet* free = f->FreeOppTransesCDS();
@@ -833,7 +834,8 @@ TEST_P(SheetEditor, ARateDeviationNeedsADeliveryToProduction) {
   conn->execute(QStringLiteral("update _MatFinPats set mfp_HasStd = 1"));
   const int delivery = goodsLine(s2, 4, 8), sale = goodsLine(s2, 5, 6);
   const auto itrOf = [&](int trans) {
-    return conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)}).toInt();
+    return conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)})
+        .toInt();
   };
   const int adjDelivery = goodsLine(s2, 6, 50, itrOf(delivery)), adjSale = goodsLine(s2, 7, 50, itrOf(sale));
   conn->execute(QStringLiteral("update _InvTranses set itr_PriceRefKey = ? where itr_TransKey = ?"),
@@ -877,6 +879,11 @@ TEST_P(SheetEditor, DedicatedCounterpartiesOnMarkedLinesTakeOneQuestion) {
   for (lines->First(); !lines->Eof(); lines->Next())
     grid->SelectedRows()->Select(lines->GetBookmark(), true);
   EXPECT_EQ(f->MarkedLineCount(), 3);
+  f->InitiateAction();
+  EXPECT_EQ(f->btn_DetDelete->Hint(), QString::fromUtf8("حذف 3 سطر علامتگذاري شده (Ctrl+Del)"));
+  EXPECT_EQ(f->mi_AutoDedOpp->Caption(), QString::fromUtf8("تعيين خودكار طرف حساب اختصاصي در 3 سطر علامتگذاري شده"));
+  EXPECT_EQ(f->btn_DedOpp->Hint(), f->mi_AutoDedOpp->Caption());
+  EXPECT_TRUE(f->mi_DelDedOpp->Enabled());
   {
     ModalSteps answers;
     answers.Answer(mrYes);
