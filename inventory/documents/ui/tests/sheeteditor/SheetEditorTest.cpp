@@ -47,6 +47,10 @@
 
 namespace {
 
+constexpr char SInvGenOppNeedsAccText[] =
+    "تعيين يا انتخاب \"حساب\" در طرف حساب عمومي الزامي است. در صورت تمايل به حذف طرف حساب عمومي، ميتوانيد از "
+    "گزينهاي كه به همين منظور تعبيه شده است استفاده نماييد.";
+
 void makeEditorModules() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -920,6 +924,34 @@ TEST_P(SheetEditor, DedicatedCounterpartiesOnMarkedLinesTakeOneQuestion) {
             QString::fromUtf8("در تعريف اين \"نوع\" برگه انبار، طرف حساب اختصاصي پيشبيني نشده است."));
   EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_OppKind"))->AsInteger(), 0);
   EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// The general counterparty is one row for the sheet: a second is not
+// inserted, it needs its account, and deleting it asks first.
+TEST_P(SheetEditor, TheGeneralCounterpartyIsOneRowWithItsAccount) {
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  TClientDataSet* gen = f->GenOppTransCDS();
+  ASSERT_NE(gen, nullptr);
+  ASSERT_EQ(gen->RecordCount(), 0);
+  gen->Append();
+  EXPECT_EQ(seRaised([&] { gen->Post(); }), QString::fromUtf8(SInvGenOppNeedsAccText));
+  gen->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(acc);
+  ASSERT_EQ(seRaised([&] { gen->Post(); }), QString());
+  EXPECT_EQ(gen->FieldByName(QStringLiteral("tr_InvKind"))->AsInteger(), 0);
+  EXPECT_EQ(gen->FieldByName(QStringLiteral("tr_OwnerSW"))->AsInteger(), 2);
+  EXPECT_EQ(seRaised([&] { gen->Append(); }), QStringLiteral("<silent>"));
+  EXPECT_EQ(gen->RecordCount(), 1);
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    EXPECT_EQ(seRaised([&] { f->mi_DelGenOppClick(nullptr); }), QStringLiteral("<silent>"));
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], QString::fromUtf8("تاييد حذف طرف حساب عمومي برگه."));
+  }
+  EXPECT_EQ(gen->RecordCount(), 1);
   f->CancelUpdates(true);
   f->Free();
 }
