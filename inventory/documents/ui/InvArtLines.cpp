@@ -122,6 +122,7 @@ void TBaseInvArtCDSFrame::bindLineCommands() {
       {mi_Reorder, &TBaseInvArtCDSFrame::mi_ReorderClick},
       {mi_Append, &TBaseInvArtCDSFrame::mi_AppendClick},
       {mi_DetCopyLine, &TBaseInvArtCDSFrame::mi_DetCopyLineClick},
+      {mi_DetReplace, &TBaseInvArtCDSFrame::mi_DetReplaceClick},
       {mi_ReplaceOtherDesc, &TBaseInvArtCDSFrame::mi_ReplaceOtherDescClick},
       {mi_MultiEdit, &TBaseInvArtCDSFrame::mi_MultiEditClick},
       {mi_AutoDedOpp, &TBaseInvArtCDSFrame::btn_DedOppClick},
@@ -556,7 +557,7 @@ void ialReplace(TBaseInvArtCDSFrame* f, const char* fieldName, const char* noFie
 }  // namespace
 
 void TBaseInvArtCDSFrame::mi_DetReplaceClick(TObject*) {
-  ialReplace(this, "tr_Desc", SInvLineNoDescField, nullptr, false);
+  ialReplace(this, "tr_Desc", SInvLineNoDescField, mi_DetReplace, false);
 }
 
 void TBaseInvArtCDSFrame::mi_ReplaceOtherDescClick(TObject*) {
