@@ -262,6 +262,8 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   bool clickMenu(TToolButton* button, TMenuItem* item);
   void endEdit();
   void hookLineEvents();
+  // FindFinPatAccounts with its errors wrapped in message (%s their text).
+  void findAccountsOr(int row, const char* message, int& accKey, int (&detKeys)[5]);
   void bindLineCommands();
   void hookDeviationEvents(TClientDataSet* ds, int row, int lineKind);
   QString lineIndexOf(std::initializer_list<const char*> fields) const;

@@ -245,13 +245,7 @@ void TBaseInvArtCDSFrame::InHandTransesCDSBeforePost(TDataSet* ds) {
     TField* hasStd = SheetField(ds, "itr_HasStd");
     const int row = kind >= 40 && kind <= 42 && hasStd && hasStd->AsBoolean() ? 1 : 0;
     int accKey = 0, dets[5] = {};
-    try {
-      FindFinPatAccounts(row, accKey, dets);
-    } catch (const EAbort&) {
-      throw;
-    } catch (const Exception& e) {
-      throw Exception(FormatV(u8(SInvLineAccountsError), e.Message));
-    }
+    findAccountsOr(row, SInvLineAccountsError, accKey, dets);
     SetVoucherLineAccounts(ds, accKey, dets);
     if (TField* location = SheetField(ds, "mst_Location")) {
       TReqQuery q(a, QStringLiteral("mst_Location from _MatStock where (mst_StockKey = ?) and (mst_MatKey = ?)"),

@@ -95,6 +95,16 @@ void TBaseInvArtCDSFrame::FindFinPatAccounts(int row, int& accKey, int (&detKeys
                               row, accKey, detKeys);
 }
 
+void TBaseInvArtCDSFrame::findAccountsOr(int row, const char* message, int& accKey, int (&detKeys)[5]) {
+  try {
+    FindFinPatAccounts(row, accKey, detKeys);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    throw Exception(FormatV(u8(message), e.Message));
+  }
+}
+
 void TBaseInvArtCDSFrame::SetVoucherLineAccounts(TDataSet* ds, int accKey, const int (&detKeys)[5]) {
   SheetWriteField(SheetField(ds, "tr_AccKey"), accKey > 0 ? QVariant(accKey) : QVariant());
   for (int i = 0; i < 5; ++i)
@@ -364,13 +374,10 @@ void TBaseInvArtCDSFrame::hookDeviationEvents(TClientDataSet* ds, int row, int l
   ds->AfterInsert = [this, row, lineKind](TDataSet* d) {
     int accKey = 0, dets[5] = {};
     try {
-      FindFinPatAccounts(row, accKey, dets);
-    } catch (const EAbort&) {
+      findAccountsOr(row, row == 1 ? SInvInDevAccError : SInvOutDevAccError, accKey, dets);
+    } catch (...) {
       d->Cancel();
       throw;
-    } catch (const Exception& e) {
-      d->Cancel();
-      throw Exception(FormatV(u8(row == 1 ? SInvInDevAccError : SInvOutDevAccError), e.Message));
     }
     SetVoucherLineAccounts(d, accKey, dets);
     InitGeneratedVoucherLine(d, lineKind);
@@ -399,13 +406,7 @@ void TBaseInvArtCDSFrame::RefillDeviationLine(bool accountWasEmpty, TDataSet* ds
   if (!accountWasEmpty || !ds || ds->IsEmpty() || SheetFieldInt(ds, "tr_AccKey") == 0)
     return;
   int accKey = 0, dets[5] = {};
-  try {
-    FindFinPatAccounts(row, accKey, dets);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception& e) {
-    throw Exception(FormatV(u8(message), e.Message));
-  }
+  findAccountsOr(row, message, accKey, dets);
   if (ds->State() == TDataSetState::dsBrowse)
     ds->Edit();
   SetVoucherLineAccounts(ds, accKey, dets);
