@@ -33,6 +33,7 @@ void RegisterInvDocumentsServer() {
     caller.LockedByOther = [&dm](int artKey, QString& holder) {
       return dm.otherHoldsLock(kInvArtEditLock, artKey, holder);
     };
+    caller.HasFacility = [&dm](int facility) { return dm.callerWriter().HasFacility(facility); };
     InvSheetRules::AddRules(seam.RowRules(), std::move(caller));
   };
   AddServerModule(std::move(d));

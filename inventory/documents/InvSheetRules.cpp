@@ -1,6 +1,7 @@
 #include "inventory/documents/InvSheetRules.h"
 
 #include "client/AccHU.h"
+#include "inventory/documents/InvLineRules.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/RowRules.h"
@@ -185,6 +186,9 @@ class TSheetsRead : public TWriteEndCheck {
   // The sheets whose version the write raised: once, whichever of its
   // header and lines it writes first.
   std::set<int> Raised;
+  // The turnover controls of the accounts ('a') and details ('d') its
+  // counterparty lines name.
+  std::map<std::pair<char, int>, int> TransCtrls;
 };
 
 char sheetsReadOwner;
@@ -774,6 +778,142 @@ class TInvArtsViewRule : public TSheetViewRule {
   std::map<const DbConnection*, uint64_t> written_;
 };
 
+// ---- the line rules ----
+
+// A goods line of the view as the line rules read it: the values after the
+// write (the stored line under the change's columns); the costing method is
+// its goods' (through their pattern), and a line of this table names no
+// temporary receipt. What the rules settle goes into the change.
+class TViewLineValues : public TInvLineValues {
+ public:
+  TViewLineValues(DbConnection& conn, TRowRuleRow& row, TValues values)
+      : conn_(conn), row_(row), values_(std::move(values)) {}
+  bool Has(const char* field) const override { return QLatin1String(field) != QLatin1String("itr_InvQrtTransKey"); }
+  QVariant Get(const char* field) const override {
+    if (QLatin1String(field) == QLatin1String("itr_PriceMethod")) {
+      const QVariant mat = Get("itr_MatKey");
+      if (isNullVar(mat))
+        return QVariant();
+      return conn_
+          .scalar(QStringLiteral("select mfp_PriceMethod from _Mats inner join _MatFinPats on mfp_Key = "
+                                 "mat_FinPatKey where mat_Key = ?"),
+                  {DbValue(mat.toInt())})
+          .toVariant();
+    }
+    const auto it = values_.find(col(field));
+    return it == values_.end() ? QVariant() : it->second;
+  }
+  void Set(const char* field, const QVariant& value) override {
+    values_[col(field)] = value;
+    row_.SetNew(col(field), value);
+  }
+
+ private:
+  DbConnection& conn_;
+  TRowRuleRow& row_;
+  TValues values_;
+};
+
+// A stored goods line under the columns a change assigns.
+TValues lineAfterChange(DbConnection& conn, const TRowRuleRow& row, int transKey) {
+  QStringList names;
+  for (const char* c : kInvTransColumns)
+    names << col(c);
+  TValues out;
+  auto cur = conn.query(QStringLiteral("select %1 from _InvTranses where itr_TransKey = ?").arg(names.join(", ")),
+                        {DbValue(transKey)});
+  if (cur->next())
+    for (int i = 0; i < names.size(); ++i)
+      out[names[i]] = cur->value(i).toVariant();
+  for (const char* c : kInvTransColumns)
+    if (row.Assigned(col(c)))
+      out[col(c)] = row.New(col(c));
+  return out;
+}
+
+// The columns of a line that change its goods amounts and keys.
+const char* const kLineKeyColumns[] = {"itr_TransKind",    "itr_StockKey",       "itr_MatKey",      "itr_InvBatchKey",
+                                       "itr_InvCenterKey", "itr_InvPreTransKey", "itr_PriceRefKey", "itr_DiffRefKey",
+                                       "itr_Amount",       "itr_MinorUnit",      "itr_MinorAmount"};
+
+int sheetClass(DbConnection& conn, int kindKey) {
+  return conn.scalar(QStringLiteral("select iak_Class from _InvArtKinds where iak_Key = ?"), {DbValue(kindKey)})
+      .toInt();
+}
+
+bool callerHas(const TSheetCaller& caller, int facility) { return !caller.HasFacility || caller.HasFacility(facility); }
+
+[[noreturn]] void refuseText(const QString& text) { throw EDbError(text, DbErrorKind::Raised); }
+
+// Lines of a sheet of any class but 6 come, go and change their amounts
+// and keys only with facility 497.
+void needGoodsAmounts(DbConnection& conn, const TSheetCaller& caller, const TStoredArt& a) {
+  if (!callerHas(caller, FacInvLineGoodsAmounts) && sheetClass(conn, a.Kind) != InvArtPriceCorrectionClass)
+    refuseText(QString::fromUtf8(SInvLineNoRight));
+}
+
+void checkLineRules(DbConnection& conn, const TSheetCaller& caller, TRowRuleRow& row, TValues line) {
+  TViewLineValues values(conn, row, std::move(line));
+  const QString refusal = CheckInvLine(values, [&caller](int f) { return callerHas(caller, f); });
+  if (!refusal.isEmpty())
+    refuseText(refusal);
+}
+
+// The turnover control of a counterparty or deviation line's account and
+// details; a free line (no role) carries one amount, and a non-zero one
+// past draft. A change is judged on the stored line under its columns.
+void checkOppLine(DbConnection& conn, TRowRuleRow& row, int sheetState) {
+  static const char* const columns[] = {"tr_Deb",     "tr_Cre",     "tr_AccKey",  "tr_Det1Key", "tr_Det2Key",
+                                        "tr_Det3Key", "tr_Det4Key", "tr_Det5Key", "tr_InvKind"};
+  TValues v;
+  if (row.Kind() == TUpdateKind::ukModify) {
+    QStringList names;
+    for (const char* c : columns)
+      names << col(c);
+    auto cur = conn.query(QStringLiteral("select %1 from _Transes where tr_Key = ?").arg(names.join(", ")),
+                          {DbValue::fromVariant(row.Old(col("tr_Key")))});
+    if (cur->next())
+      for (int i = 0; i < names.size(); ++i)
+        v[names[i]] = cur->value(i).toVariant();
+  }
+  for (const char* c : columns)
+    if (row.Kind() == TUpdateKind::ukInsert || row.Assigned(col(c)))
+      v[col(c)] = row.New(col(c));
+  TInvOppLineAmounts amounts;
+  const auto money = [&](const char* c) {
+    const QVariant m = v[col(c)];
+    return isNullVar(m) ? qint64(0) : valueOf(col(c), m).toCurrency().raw();
+  };
+  amounts.Deb = money("tr_Deb");
+  amounts.Cre = money("tr_Cre");
+  const auto read = sheetsRead(conn);
+  const auto ctrl = [&](char which, const char* keyColumn) {
+    const QVariant k = v[col(keyColumn)];
+    if (isNullVar(k))
+      return 0;
+    const std::pair<char, int> id{which, k.toInt()};
+    if (read) {
+      const auto it = read->TransCtrls.find(id);
+      if (it != read->TransCtrls.end())
+        return it->second;
+    }
+    const int c = conn.scalar(which == 'a' ? QStringLiteral("select acc_TransCtrl from _Accs where acc_Key = ?")
+                                           : QStringLiteral("select det_TransCtrl from _Dets where det_Key = ?"),
+                              {DbValue(id.second)})
+                      .toInt();
+    if (read)
+      read->TransCtrls[id] = c;
+    return c;
+  };
+  amounts.AccCtrl = ctrl('a', "tr_AccKey");
+  static const char* const dets[] = {"tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key", "tr_Det5Key"};
+  for (int i = 0; i < 5; ++i)
+    amounts.DetCtrl[i] = ctrl('d', dets[i]);
+  const QString refusal = CheckInvOppLine(amounts, isNullVar(v[col("tr_InvKind")]), sheetState == asDraft);
+  if (!refusal.isEmpty())
+    refuseText(refusal);
+}
+
 // ---- lines ----
 
 // Only a draft inventory voucher takes, changes or loses lines.
@@ -804,6 +944,8 @@ class TInvTransesViewRule : public TSheetViewRule {
   void insert(DbConnection& conn, TRowRuleRow& row) override {
     const QVariant artKey = row.New(col("tr_ArtKey"));
     const TStoredArt a = sheetOf(conn, artKey);
+    needGoodsAmounts(conn, *caller_, a);
+    checkLineRules(conn, *caller_, row, current(row, kInvTransColumns));
     TValues line = current(row, kTransColumns);
     line[col("tr_ArtKey")] = artKey;
     line[col("tr_OwnerSW")] = 2;
@@ -851,6 +993,10 @@ class TInvTransesViewRule : public TSheetViewRule {
     const TStoredArt a = sheetOf(conn, artKey);
     if (row.Changed(col("tr_ArtKey")) || row.Changed(col("itr_ArtKey")))
       refuse("_NonDraftInvArtNonMovable");
+    if (std::any_of(std::begin(kLineKeyColumns), std::end(kLineKeyColumns),
+                    [&row](const char* c) { return row.Changed(col(c)); }))
+      needGoodsAmounts(conn, *caller_, a);
+    checkLineRules(conn, *caller_, row, lineAfterChange(conn, row, transKey));
     TTouched t;
     t.Dates.insert(a.Date);
     int self = 0;
@@ -892,6 +1038,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     const QVariant artKey =
         conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(transKey)}).toVariant();
     const TStoredArt a = sheetOf(conn, artKey);
+    needGoodsAmounts(conn, *caller_, a);
     TTouched t;
     t.Dates.insert(a.Date);
     {
@@ -931,8 +1078,11 @@ class TSheetLinesRule : public TRowRule {
         (row.Changed(kind) || row.Changed(opp)))
       refuse("_TransInvKindOppTransKeyReadOnly");
     if (row.Kind() != TUpdateKind::ukInsert) {
-      if (row.Old(col("tr_OwnerSW")).toInt() == 2)
+      if (row.Old(col("tr_OwnerSW")).toInt() == 2) {
+        if (row.Kind() == TUpdateKind::ukModify && !isStockLine(row.New(kind)))
+          checkOppOfSheet(conn, row, row.Old(col("tr_ArtKey")));
         raiseDraftSheet(conn, row.Old(col("tr_ArtKey")));
+      }
       return;
     }
     if (row.Kind() != TUpdateKind::ukInsert || row.New(col("tr_OwnerSW")).toInt() != 2)
@@ -961,10 +1111,20 @@ class TSheetLinesRule : public TRowRule {
     const QVariant art = row.New(col("tr_ArtKey"));
     if (!isNullVar(art) && readSheet(conn, art.toInt(), a) && a.Owner == 2 && a.State != asDraft)
       refuse("_NonDraftInvArtTransesReadOnly");
+    if (!isStockLine(k))
+      checkOppOfSheet(conn, row, art);
     raiseDraftSheet(conn, art);
   }
 
  private:
+  static bool isStockLine(const QVariant& invKind) { return !isNullVar(invKind) && invKind.toInt() == ilkStock; }
+  // The counterparty lines of a sheet's voucher (not those of other
+  // vouchers of the module).
+  static void checkOppOfSheet(DbConnection& conn, TRowRuleRow& row, const QVariant& art) {
+    TStoredArt a;
+    if (!isNullVar(art) && readSheet(conn, art.toInt(), a) && a.Owner == 2)
+      checkOppLine(conn, row, a.State);
+  }
   // A counterparty line written is a change of its draft sheet.
   void raiseDraftSheet(DbConnection& conn, const QVariant& art) const {
     TStoredArt a;

@@ -14,6 +14,12 @@
 //   - new keys and numbers travel back to the client, so nested rows link to
 //     their new parents.
 //
+// Every goods line the write stores passes the line rules the editor
+// runs before it posts one (InvLineRules.h), with the caller's facilities,
+// and without facility 497 a line of any class but 6 is neither added nor
+// deleted, nor are its amounts and keys changed; the counterparty and
+// deviation lines keep the turnover control of their accounts and details,
+// and a free line carries one amount, on a sheet past draft a non-zero one.
 // Only a draft sheet changes, and after every write of lines the stock of
 // the goods and warehouses it touched may not fall below zero at any point
 // of the fiscal year, in the order of date, voucher number, line order and
@@ -52,6 +58,9 @@ struct TSheetCaller {
   // Whether another session holds the sheet's edit lock (kind 3 on the
   // voucher's key), and who: user and computer, separated by a return.
   std::function<bool(int artKey, QString& holder)> LockedByOther;
+  // Whether the caller holds a facility; without it (the server's own
+  // writes) every facility is held.
+  std::function<bool(int facility)> HasFacility;
 };
 
 // Another session edits the sheet: {user, computer}.

@@ -50,8 +50,10 @@ VIVUR_DEFINE_CLASS(TBaseInvArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuild
                               {"btn_MoveDown", &F::btn_MoveDown},
                               {"btn_Order", &F::btn_Order}})
     b.MemberField(name, member);
-  for (auto [name, member] :
-       {std::pair{"SaveMenu", &F::SaveMenu}, {"DetInsertMenu", &F::DetInsertMenu}, {"ArtOpsMenu", &F::ArtOpsMenu}})
+  for (auto [name, member] : {std::pair{"SaveMenu", &F::SaveMenu},
+                              {"DetInsertMenu", &F::DetInsertMenu},
+                              {"ArtOpsMenu", &F::ArtOpsMenu},
+                              {"OrderMenu", &F::OrderMenu}})
     b.MemberField(name, member);
   for (auto [name, member] : {std::pair{"mi_Save", &F::mi_Save},
                               {"mi_SaveAndNew", &F::mi_SaveAndNew},
@@ -69,7 +71,13 @@ VIVUR_DEFINE_CLASS(TBaseInvArtCDSFrame, TReportCDSFrame, nullptr, [](TClassBuild
                               {"mi_ImportMatSet", &F::mi_ImportMatSet},
                               {"mi_AddMultiMat", &F::mi_AddMultiMat},
                               {"mi_ReturnsOfRcv", &F::mi_ReturnsOfRcv},
-                              {"mi_ReturnsOfExt", &F::mi_ReturnsOfExt}})
+                              {"mi_ReturnsOfExt", &F::mi_ReturnsOfExt},
+                              {"mi_OrderByTransKind", &F::mi_OrderByTransKind},
+                              {"mi_OrderByMat", &F::mi_OrderByMat},
+                              {"mi_Order", &F::mi_Order},
+                              {"mi_Reorder", &F::mi_Reorder},
+                              {"mi_AutoDedOpp", &F::mi_AutoDedOpp},
+                              {"mi_DelDedOpp", &F::mi_DelDedOpp}})
     b.MemberField(name, member);
 })
 
@@ -79,6 +87,25 @@ TField* SheetSenderField(TObject* sender) {
   if (auto* edit = dynamic_cast<TZfdDBEdit*>(sender))
     return edit->Field();
   return dynamic_cast<TField*>(sender);
+}
+
+TField* SheetField(TDataSet* ds, const char* name) { return ds ? ds->FindField(QString::fromLatin1(name)) : nullptr; }
+
+int SheetFieldInt(TDataSet* ds, const char* name) {
+  TField* f = SheetField(ds, name);
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+void SheetWriteField(TField* f, const QVariant& value) {
+  if (!f)
+    return;
+  const bool readOnly = f->ReadOnly;
+  f->ReadOnly = false;
+  Finally restore{[f, readOnly] { f->ReadOnly = readOnly; }};
+  if (value.isNull() || !value.isValid())
+    f->Clear();
+  else
+    f->SetValue(value);
 }
 
 QString InvArtFormText(const char* className) {
@@ -140,8 +167,42 @@ const char* const kHeaderUsed[] = {
     "art_Key",   "iart_Key",      "art_Num",        "art_NumInDept",      "art_Date",          "art_Dept",
     "art_State", "art_Version",   "art_Desc",       "art_InserterNum",    "art_Kind",          "iart_Series",
     "iart_Num",  "iart_StockKey", "iart_StockCode", "iart_InvArtKindKey", "iart_InvCenterKey", "iart_InvCenterDetKey"};
-const char* const kLineUsed[] = {"tr_Key",       "itr_Key",          "itr_Order",     "itr_MatKey",
-                                 "itr_StockKey", "itr_InvCenterKey", "itr_TransKind", "tr_ArtKey"};
+const char* const kLineUsed[] = {"tr_Key",
+                                 "itr_Key",
+                                 "itr_Order",
+                                 "itr_MatKey",
+                                 "itr_StockKey",
+                                 "itr_InvCenterKey",
+                                 "itr_TransKind",
+                                 "tr_ArtKey",
+                                 "tr_Order",
+                                 "tr_Deb",
+                                 "tr_Cre",
+                                 "tr_AccKey",
+                                 "tr_Det1Key",
+                                 "tr_Det2Key",
+                                 "tr_Det3Key",
+                                 "tr_Det4Key",
+                                 "tr_Det5Key",
+                                 "itr_Amount",
+                                 "itr_Price",
+                                 "itr_OppKind",
+                                 "itr_EstimatedPrice",
+                                 "itr_PriceRefKey",
+                                 "itr_DiffRefKey",
+                                 "itr_InvPreTransKey",
+                                 "itr_InvBatchKey",
+                                 "itr_MatBatchBased",
+                                 "itr_HasStd",
+                                 "itr_PriceMethod",
+                                 "itr_MatFinPatKey",
+                                 "itr_IsSalesReverse",
+                                 "itr_PriceRefTransKind",
+                                 "itr_MatCode"};
+
+const char* const kVoucherLineUsed[] = {"tr_Key",     "tr_AccKey",  "tr_Det1Key", "tr_Det2Key", "tr_Det3Key",
+                                        "tr_Det4Key", "tr_Det5Key", "tr_Deb",     "tr_Cre",     "tr_Desc",
+                                        "tr_OwnerSW", "tr_InvKind", "tr_Order"};
 
 // A field of the current row; null reads 0.
 int biaInt(TDataSet* ds, const char* name) {
@@ -173,7 +234,23 @@ bool biaFindKey(const char* sql, const TQueryParam& code, int& key) {
 
 void biaBindLookup(TDataSetDef* def, const TBiaCodeLookup& lookup) {
   TDDField* f = def ? def->FindField(QString::fromLatin1(lookup.CodeField)) : nullptr;
-  if (!f || f->OnValidate || f->OnEditBtnClick)
+  if (!f)
+    return;
+  // Each half only where the definitions give none.
+  if (!f->OnEditBtnClick)
+    f->OnEditBtnClick = [lookup](TObject* sender) {
+      TField* field = SheetSenderField(sender);
+      if (!field || field->ReadOnly)
+        return;
+      QString code = field->AsString();
+      int key = 0;
+      if (!lookup.Pick(code, key))
+        return;
+      if (field->DataSet()->State() == TDataSetState::dsBrowse)
+        field->DataSet()->Edit();
+      field->SetAsString(code);
+    };
+  if (f->OnValidate)
     return;
   auto guard = std::make_shared<bool>(false);
   f->OnValidate = [lookup, guard](TField* sender) {
@@ -200,18 +277,6 @@ void biaBindLookup(TDataSetDef* def, const TBiaCodeLookup& lookup) {
       Finally reset{[guard] { *guard = false; }};
       sender->SetAsString(code);
     }
-  };
-  f->OnEditBtnClick = [lookup](TObject* sender) {
-    TField* field = SheetSenderField(sender);
-    if (!field || field->ReadOnly)
-      return;
-    QString code = field->AsString();
-    int key = 0;
-    if (!lookup.Pick(code, key))
-      return;
-    if (field->DataSet()->State() == TDataSetState::dsBrowse)
-      field->DataSet()->Edit();
-    field->SetAsString(code);
   };
 }
 
@@ -371,6 +436,7 @@ void TBaseInvArtCDSFrame::DoCreate() {
   }
   if (mi_InvCostCross)
     mi_InvCostCross->SetVisible(true);
+  bindLineCommands();
 }
 
 void TBaseInvArtCDSFrame::DoDestroy() {
@@ -447,9 +513,10 @@ TOrderMngr* TBaseInvArtCDSFrame::GetLineOrderMngr(TDataSet* dataSet) {
 }
 
 void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
-  // A read may bring new nested datasets: their order managers and
+  // A read may bring new nested datasets: their order managers, events and
   // read-only flag follow.
   makeOrderMngrs();
+  hookLineEvents();
   SetDataSetsReadOnly(DynCDS->ReadOnly);
   UpdateCaption();
 }
@@ -790,9 +857,9 @@ void TBaseInvArtCDSFrame::DynCDSAfterReconcile() {
 void TBaseInvArtCDSFrame::InitGeneratedVoucherLine(TDataSet* dataSet, int lineKind) {
   const std::pair<const char*, int> values[] = {
       {"tr_Order", 0}, {"tr_OwnerSW", 2}, {"tr_InvKind", lineKind}, {"tr_Deb", 0}, {"tr_Cre", 0}};
+  // Forced: the amounts of a generated line are read-only to the user.
   for (const auto& [name, value] : values)
-    if (TField* f = dataSet->FindField(QString::fromLatin1(name)))
-      f->SetAsInteger(value);
+    SheetWriteField(SheetField(dataSet, name), value);
   dataSet->SetModified(false);
 }
 
@@ -852,6 +919,11 @@ void TBaseInvArtCDSFrame::ApplyParams() {
   if (DetDSD)
     for (const char* name : kLineUsed)
       DetDSD->UseFieldByName(QString::fromLatin1(name), true);
+  // The voucher lines' accounts and amounts, which the editor writes.
+  for (TDataSetDef* def : {FreeOppTransesDSD, GenOppTransDSD, DedOppTransDSD, InDevTransDSD, OutDevTransDSD})
+    if (def)
+      for (const char* name : kVoucherLineUsed)
+        def->UseFieldByName(QString::fromLatin1(name), true);
 }
 
 bool TBaseInvArtCDSFrame::PrepareReport(bool askParams) {

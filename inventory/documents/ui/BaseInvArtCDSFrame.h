@@ -83,6 +83,9 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
               *btn_FreeOpp = nullptr, *sep_InvArtStates = nullptr, *btn_Operationalize = nullptr,
               *btn_Deoperationalize = nullptr, *btn_MoveUp = nullptr, *btn_MoveDown = nullptr, *btn_Order = nullptr;
   TPopupMenu *SaveMenu = nullptr, *DetInsertMenu = nullptr, *ArtOpsMenu = nullptr;
+  TPopupMenu* OrderMenu = nullptr;
+  TMenuItem *mi_OrderByTransKind = nullptr, *mi_OrderByMat = nullptr, *mi_Order = nullptr, *mi_Reorder = nullptr,
+            *mi_AutoDedOpp = nullptr, *mi_DelDedOpp = nullptr;
   TMenuItem *mi_Save = nullptr, *mi_SaveAndNew = nullptr, *mi_SaveEAR = nullptr, *mi_MultiEdit = nullptr,
             *mi_AutoBatch = nullptr, *mi_AutoSpDetPRK = nullptr, *mi_ImportVQEInvArt = nullptr,
             *mi_InvCostCross = nullptr, *mi_ImportProformaInvPreTrans = nullptr, *mi_ReplaceOtherDesc = nullptr,
@@ -140,11 +143,12 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   virtual bool HasNoPendingChanges();
   virtual void RefreshDisplayFields();
   virtual void InitGeneratedVoucherLine(TDataSet* dataSet, int lineKind);
-  virtual void CheckDedOppInsert(TDataSet* dataSet) {}
-  virtual void SetDeviationAccounts(bool accountWasEmpty) {}
-  virtual void CopyPrevLine() {}
+  virtual void CheckDedOppInsert(TDataSet* dataSet);
+  virtual void SetDeviationAccounts(bool accountWasEmpty);
+  virtual void CopyPrevLine();
   virtual void RefreshKeepPosition();
-  virtual int GetPriceRefTransKind(TDataSet* dataSet) { return -1; }
+  // The kind of the line the line's price reference names; -1 without.
+  virtual int GetPriceRefTransKind(TDataSet* dataSet);
   virtual int GetCurrentMatKey();
   virtual int GetCurrentCenterKey();
   virtual int GetCurrentLineKey();
@@ -169,6 +173,73 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   bool ExecuteReportDlg() override { return false; }
   bool PrepareReport(bool askParams) override;
   void WndProc(TMessage& message) override;
+  // Every idle cycle: the hints and captions that follow the marks.
+  void UpdateOnIdle() override;
+
+  // ---- goods lines (InvArtLines.cpp) ----
+  void InHandTransesCDSBeforeInsert(TDataSet* DataSet);
+  void InHandTransesCDSAfterInsert(TDataSet* DataSet);
+  void InHandTransesCDSBeforeEdit(TDataSet* DataSet);
+  void InHandTransesCDSBeforePost(TDataSet* DataSet);
+  void InHandTransesCDSBeforeCancel(TDataSet* DataSet);
+  void InHandTransesCDSBeforeDelete(TDataSet* DataSet);
+  // btn_DetDelete and Ctrl+Del: the marked lines after one question.
+  void DeleteLinesClick(TObject* Sender);
+  void btn_MoveUpClick(TObject* Sender);
+  void btn_MoveDownClick(TObject* Sender);
+  void mi_OrderByTransKindClick(TObject* Sender);
+  void mi_OrderByMatClick(TObject* Sender);
+  void mi_OrderClick(TObject* Sender);
+  void mi_ReorderClick(TObject* Sender);
+  void mi_AppendClick(TObject* Sender);
+  void mi_DetCopyLineClick(TObject* Sender);
+  void mi_DetReplaceClick(TObject* Sender);
+  void mi_ReplaceOtherDescClick(TObject* Sender);
+  void mi_MultiEditClick(TObject* Sender);
+  void InitiateAction();
+  int MarkedLineCount() const;
+  void ClearLineMarks();
+  // index: field names, or (isIndexName) a client index's name.
+  void ApplyLineOrder(const QString& index, bool renumber, bool isIndexName);
+  void SetLineKeyFieldsReadOnly();
+  void CancelNestedChanges(TDataSet* dataSet);
+  // The side of the line's kind (or the sheet's default kind): 1 receipts,
+  // 0 issues, -1 otherwise.
+  int GetLineKindSide(bool useLineKind);
+  // The multi-line editor of the lines (a later module registers it).
+  static std::function<void(TBaseInvArtCDSFrame* editor, int markedCount)> MultiTransEditor;
+
+  // ---- counterparty and deviation lines (InvArtOppLines.cpp) ----
+  void GenOppTransCDSAfterInsert(TDataSet* DataSet);
+  void GenOppTransCDSBeforePost(TDataSet* DataSet);
+  void GenOppTransCDSBeforeDelete(TDataSet* DataSet);
+  void SingleRecCDSBeforeInsert(TDataSet* DataSet);
+  void FreeOppTransesCDSBeforeInsert(TDataSet* DataSet);
+  void FreeOppTransesCDSAfterInsert(TDataSet* DataSet);
+  void FreeOppTransesCDSBeforePost(TDataSet* DataSet);
+  void FreeOppTransesCDSBeforeCancel(TDataSet* DataSet);
+  void FreeOppTransesCDSBeforeDelete(TDataSet* DataSet);
+  void mi_DelGenOppClick(TObject* Sender);
+  void mi_DelDedOppClick(TObject* Sender);
+  void btn_DedOppClick(TObject* Sender);
+  // The pattern row's account and details for the current line (row 0
+  // stock, 1 purchase deviation, 2 consumption-rate deviation).
+  void FindFinPatAccounts(int row, int& accKey, int (&detKeys)[5]);
+  static void SetVoucherLineAccounts(TDataSet* dataSet, int accKey, const int (&detKeys)[5]);
+  static void SetDebCrePos(TDataSet* dataSet);
+  bool NeedsRateDeviation();
+  void DropDeviationLine(TDataSet* dataSet, const QString& question);
+  void RefillDeviationLine(bool accountWasEmpty, TDataSet* dataSet, const char* message, int row);
+  void SetDedOppAccounts(int accKey, const int (&detKeys)[5], bool ask, const QString& desc);
+  // Over the marked lines unless currentOnly; the line description
+  // manager (DedOppFinder) gives each line's account.
+  void AutoDedOpp(bool currentOnly);
+  void RemoveDedOpp(bool currentOnly, bool turnFree);
+  // False when the user keeps the dedicated line (the kind stays).
+  void DropDedOppOnKindChange();
+  // The automatic dedicated counterparty of the current line: false stops
+  // a run over marked lines. Set by the line description manager's module.
+  std::function<bool(TBaseInvArtCDSFrame* editor)> DedOppFinder;
 
   // ---- handlers ----
   void btn_EditArtClick(TObject* Sender);
@@ -190,6 +261,18 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // and itself visible and enabled.
   bool clickMenu(TToolButton* button, TMenuItem* item);
   void endEdit();
+  void hookLineEvents();
+  // FindFinPatAccounts with its errors wrapped in message (%s their text).
+  void findAccountsOr(int row, const char* message, int& accKey, int (&detKeys)[5]);
+  void bindLineCommands();
+  void hookDeviationEvents(TClientDataSet* ds, int row, int lineKind);
+  QString lineIndexOf(std::initializer_list<const char*> fields) const;
+
+  int newLineOrder_ = 0, newFreeOrder_ = 0;
+  int insertRecNo_ = 0;
+  bool insertAtEnd_ = false;
+  TClientDataSet *hookedLines_ = nullptr, *hookedFree_ = nullptr, *hookedGen_ = nullptr, *hookedDed_ = nullptr,
+                 *hookedInDev_ = nullptr, *hookedOutDev_ = nullptr;
 
   TDataSetDef* freeDesign_ = nullptr;
   std::unique_ptr<TOrderMngr> linesOrder_, freeOrder_;

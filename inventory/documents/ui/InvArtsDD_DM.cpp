@@ -24,6 +24,15 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.MemberField("dsd_FinArtInf", &M::dsd_FinArtInf);
   b.MemberField("dsd_ICDelivTmpl", &M::dsd_ICDelivTmpl);
   b.Method("DataModuleCreate", &M::DataModuleCreate);
+  b.Method("st_KeyValidate", &M::st_KeyValidate);
+  b.Method("st_CodeValidate", &M::st_CodeValidate);
+  b.Method("ic_KeyValidate", &M::ic_KeyValidate);
+  b.Method("mat_KeyValidate", &M::mat_KeyValidate);
+  b.Method("mat_CodeValidate", &M::mat_CodeValidate);
+  b.Method("itr_TransKindValidate", &M::itr_TransKindValidate);
+  b.Method("itr_OppKindValidate", &M::itr_OppKindValidate);
+  b.Method("itr_PriceValidate", &M::itr_PriceValidate);
+  b.Method("itr_AmountValidate", &M::itr_AmountValidate);
 })
 
 static void initInvArtsDDResources() { Q_INIT_RESOURCE(invartsdd); }

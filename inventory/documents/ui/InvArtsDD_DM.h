@@ -52,11 +52,39 @@ class TInvArtsDD_DM : public TDataModule {
   // -1 for a field without the button.
   int DescKindOf(const TDDField* descField) const;
 
+  // ---- field events (InvArtsFieldEvents.cpp) ----
+  void st_KeyValidate(TField* Sender);
+  void st_CodeValidate(TField* Sender);
+  void ic_KeyValidate(TField* Sender);
+  void mat_KeyValidate(TField* Sender);
+  void mat_CodeValidate(TField* Sender);
+  void itr_TransKindValidate(TField* Sender);
+  void itr_OppKindValidate(TField* Sender);
+  void itr_PriceValidate(TField* Sender);
+  void itr_AmountValidate(TField* Sender);
+  // Set while a key validator writes the joined columns of its row.
+  bool Validating() const { return validating_; }
+
  private:
   // The description fields of the definitions made at start-up, which
   // live as long as the process.
   std::map<const TDDField*, int> descKinds_;
+  bool validating_ = false;
 };
+
+class TBaseInvArtCDSFrame;
+// The sheet editor whose datasets hold the field; null for other frames.
+TBaseInvArtCDSFrame* SheetEditorOf(TField* field);
+
+inline constexpr char SInvStockNotFound[] = "انبار يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+inline constexpr char SInvCenterNotFound[] = "مركز مصرف يا تامين كالا يافت نشد (يا حذف شده است).";
+inline constexpr char SInvMatNotFound[] = "كالاي مورد نظر يافت نشد (يا حذف شده است)";
+inline constexpr char SInvStockBeforeMat[] = "پيش از تعيين كالا، بايد انبار را انتخاب نماييد.";
+inline constexpr char SInvKindNotDirect[] =
+    "رخدادهاي تاثير برگشت، تعديل يا اصلاح بها بر ساير رخدادها قابل درج مستقيم در برگه نيستند.";
+inline constexpr char SInvKindDropsPrice[] = "تغيير نوع رخداد، منجر به حذف مبلغ رخداد ميشود. آيا تاييد ميكنيد؟";
+inline constexpr char SInvAmountDropsMinor[] =
+    "اصلاح مقدار رخداد منجر به حذف مقدار (و واحد) فرعي خواهد شد. آيا تاييد ميكنيد؟";
 
 extern TInvArtsDD_DM* InvArtsDD_DM;
 // Raises when the module was not made.

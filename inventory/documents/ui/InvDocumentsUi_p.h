@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
+class TDataSet;
 class TField;
 class TObject;
 
@@ -12,3 +14,10 @@ QString InvArtFormText(const char* className);
 // The field of a grid column or a field edit whose ellipsis was pressed
 // (the field itself when given one); null otherwise.
 TField* SheetSenderField(TObject* sender);
+// A field of the dataset by name; null without one (or without a dataset).
+TField* SheetField(TDataSet* ds, const char* name);
+// The field's value as an integer; a null or missing field reads 0.
+int SheetFieldInt(TDataSet* ds, const char* name);
+// Writes a field the user may not type (opened for the write); an invalid
+// or null value clears it; no field, nothing.
+void SheetWriteField(TField* f, const QVariant& value);

@@ -6,6 +6,7 @@
 #include "client/tests/DefinitionApply.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
+#include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "platform/data/ConnectionBroker.h"
@@ -83,7 +84,7 @@ class InvSheetRights : public InvSheetServedTest {
     center = number(QStringLiteral("select ic_Key from _InvCenters"));
   }
   // The refusals of one apply of a sheet with its lines (nested in the
-  // sheet's row: 9 its goods lines, each with 16 its dedicated
+  // sheet's row: 9 its goods lines, each with 17 its dedicated
   // counterparties; 10 the general ones), through the client's write path.
   QStringList applySheet(const TDeltaRow& sheet, int maxErrors = -1,
                          const std::vector<TApplyField>& headerFields = kHeader) {
@@ -108,7 +109,7 @@ class InvSheetRights : public InvSheetServedTest {
         fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
         fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
         fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll) +
-        fd("itr_DiffRefKey", kInt, kAll);
+        fd("itr_DiffRefKey", kInt, kAll) + fd("itr_PriceRefKey", kInt, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
@@ -161,7 +162,11 @@ class InvSheetRights : public InvSheetServedTest {
     const QVariant minorAmount = minorUnit.isValid() ? QVariant::fromValue(Currency(1)) : QVariant();
     return inserted(rowId, {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat,
                             order, QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(price)), 1,
-                            minorUnit, minorAmount, diffRef, QVariant()});
+                            minorUnit, minorAmount, diffRef, priceRef(transKind, diffRef), QVariant()});
+  }
+  // A return or adjustment takes its price from the line it changes.
+  static QVariant priceRef(int transKind, const QVariant& diffRef) {
+    return (transKind >= 12 && transKind <= 23) || transKind == 49 || transKind == 50 ? diffRef : QVariant();
   }
   TDeltaRow sheetOf(std::vector<TDeltaRow> lines) {
     TDeltaRow sheet = inserted(1, {-1, EncodeDate(2022, 2, 1), kUserDept, QStringLiteral("sheet"), QVariant(), -1, kind,
@@ -275,8 +280,8 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                              QVariant()};
   TDeltaRow sheet = inserted(1, head);
   TDeltaRow line = inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2,
-                                QVariant(), QVariant(), QVariant(), QVariant()});
-  line.Details.push_back({16, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
+                                QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+  line.Details.push_back({17, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
   const QStringList failed = applySheet(sheet);
@@ -392,6 +397,26 @@ TEST_P(InvSheetRights, ALinesCentreOutsideTheWritersListLeavesNothing) {
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_InvCenterKey = ?"), {DbValue(center)}), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 2);
+}
+
+// A client that skips the editor's line checks gets the editor's refusal
+// from the server, and nothing of the sheet is stored (saved as the editor
+// saves, all or nothing): a receipt without a
+// temporary receipt needs facility 1161, the start stock carries no centre.
+TEST_P(InvSheetRights, ADoctoredLineIsRefusedInTheEditorsWords) {
+  seedGoods();
+  const auto refusedWith = [&](const TDeltaRow& sheet, const char* text) {
+    const QStringList refused = applySheet(sheet, 0);
+    EXPECT_TRUE(refused.join(' ').contains(fa(text))) << refused.join(' ').toStdString();
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 0);
+  };
+  withoutFacilities({1161});
+  refusedWith(sheetOf({goodsLine(2, 0, 5, 1024)}), SInvLineNoRight);
+  withoutFacilities({});
+  refusedWith(sheetOf({goodsLine(2, 37, 5, 1024)}), SInvLineNoCenterKinds);
+  ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 5, 1024)})), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {

@@ -5,6 +5,7 @@
 // sessions saving at once, and a database of the earlier tables' shape
 // upgraded with its sheets.
 #include "core/AccSrvErrorsU.h"
+#include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/RowRules.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <thread>
 
 // Texts in the failures as text.
@@ -26,6 +28,8 @@ void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
+// A refusal in the editor's own words: no error table names it.
+QString editors(const char* s) { return QStringLiteral("<untranslated> ") + QString::fromUtf8(s); }
 
 using TVals = TRowRuleValues::Values;
 
@@ -43,6 +47,7 @@ class InvSheets : public SchemaDbTest {
       holder = lockHolder;
       return !lockHolder.isEmpty();
     };
+    caller.HasFacility = [this](int facility) { return lacking.count(facility) == 0; };
     InvSheetRules::AddRules(rules, std::move(caller));
     seed(*conn);
   }
@@ -55,7 +60,13 @@ class InvSheets : public SchemaDbTest {
     stock = key(c, "insert into _Stocks (st_Code, st_Name) values (1, 's') returning st_Key");
     stock2 = key(c, "insert into _Stocks (st_Code, st_Name) values (2, 't') returning st_Key");
     center = key(c, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c') returning ic_Key");
-    mat = key(c, "insert into _Mats (mat_Code, mat_Name) values ('01', 'm') returning mat_Key");
+    // Costed by specific identification: its issues may name the receipt
+    // they take from.
+    const int pattern = key(c,
+                            "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 4) "
+                            "returning mfp_Key");
+    mat = key(c, "insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values ('01', 'm', ?) returning mat_Key",
+              {DbValue(pattern)});
     kind = key(c, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'k', 0) returning iak_Key");
     byStock = key(c,
                   "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class, iak_NumberByStock) "
@@ -118,8 +129,11 @@ class InvSheets : public SchemaDbTest {
       *back = got;
     return got["art_key"].toInt();
   }
+  // A return or adjustment takes its price from the line it changes.
   TVals line(int art, int transKind, int amount, int order, QVariant diffRef = QVariant()) {
+    const bool pricedBy = (transKind >= 12 && transKind <= 23) || transKind == 49 || transKind == 50;
     return {{"tr_key", -1},
+            {"itr_pricerefkey", pricedBy ? diffRef : QVariant()},
             {"tr_artkey", art},
             {"tr_acckey", acc},
             {"tr_deb", 0},
@@ -163,6 +177,8 @@ class InvSheets : public SchemaDbTest {
   // every sheet (none when empty).
   int userNum = -1, otherUser = -1;
   QString lockHolder;
+  // The facilities the caller lacks.
+  std::set<int> lacking;
   int dept = 0, acc = 0, stock = 0, stock2 = 0, center = 0, mat = 0, kind = 0, byStock = 0;
   const TDateTime day = 45000;
 };
@@ -646,7 +662,9 @@ TEST_P(InvSheets, ASpecialIdentificationReceiptIsNotOverdrawn) {
                   {{"itr_amount", QVariant::fromValue(Currency(4))}}),
             overdrawn);
   EXPECT_EQ(addLine(in, 12, 1, 3, nullptr, r["itr_key"]), overdrawn);
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_PriceRefKey is not null")), 2);
+  EXPECT_EQ(number(QStringLiteral(
+                "select count(*) from _InvTranses where itr_PriceRefKey is not null and itr_TransKind = 6")),
+            2);
   EXPECT_EQ(number(QStringLiteral("select itr_Amount / 10000 from _InvTranses where itr_Key = ?"),
                    {DbValue(r["itr_key"].toInt())}),
             5);
@@ -839,6 +857,182 @@ TEST_P(InvSheets, TheServerStampsTheWriterAndKeepsAnotherSessionsLock) {
   EXPECT_EQ(number(stamps, {DbValue(art)}), 3000000 + writer * 10000 + changer * 100);
   EXPECT_EQ(stockOf(), 3);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
+}
+
+// Whatever the client checked, every goods line the server stores passes
+// the editor's line rules with the caller's facilities, each refusal in
+// the editor's own words, and nothing of a refused line is kept.
+TEST_P(InvSheets, EveryStoredLinePassesTheEditorsLineRules) {
+  const int in = newSheet(day), out = newSheet(day + 1);
+  TVals receipt;
+  ASSERT_EQ(addLine(in, 0, 50, 1, &receipt), QString());
+  const QVariant ref = receipt["itr_key"];
+  const QString noRight = editors(SInvLineNoRight);
+  struct TCase {
+    const char* What;
+    int Kind;
+    std::function<void(TVals&)> Change;
+    std::set<int> Lacking;
+    QString Refusal;
+  };
+  const auto set = [](const char* c, QVariant v) { return [c, v](TVals& l) { l[c] = v; }; };
+  const std::vector<TCase> cases = {
+      {"an ordinary receipt", 0, nullptr, {}, QString()},
+      {"a receipt without a temporary receipt", 0, nullptr, {1161}, noRight},
+      {"another receipt without one", 2, nullptr, {1162}, noRight},
+      {"another receipt, 1161 lacking", 2, nullptr, {1161}, QString()},
+      {"a receipt without a request", 0, nullptr, {569}, noRight},
+      {"a sale without a request", 6, nullptr, {580}, noRight},
+      {"an issue without a request", 7, nullptr, {570}, noRight},
+      {"a sale, 570 lacking", 6, nullptr, {570}, QString()},
+      {"a sales return without a request", 18, set("itr_diffrefkey", ref), {581}, noRight},
+      {"no kind", 0, set("itr_transkind", QVariant()), {}, editors(SInvLineNoKind)},
+      {"kind 52", 52, nullptr, {}, editors("Sys Error - Invalid TransKind: 52")},
+      {"an adjustment without its price reference", 49, set("itr_diffrefkey", ref), {}, editors(SInvLineNeedsPriceRef)},
+      {"a price correction without its line", 40, nullptr, {}, editors(SInvLineNeedsDiffRef)},
+      {"a return without its line", 12, nullptr, {}, editors(SInvLineNeedsPriceRef)},
+      {"an estimate on an issue", 6, set("itr_estimatedprice", -1), {}, editors(SInvLineEstimateOnReceipts)},
+      {"a transfer with a counterparty kind",
+       44,
+       set("itr_invcenterkey", QVariant()),
+       {},
+       editors(SInvLineTransferNoOppKind)},
+      {"a receipt without a counterparty kind", 0, set("itr_oppkind", QVariant()), {}, editors(SInvLineNoOppKind)},
+      {"a free counterparty on an issue", 6, set("itr_oppkind", 0), {}, editors(SInvLineFreeOppKinds)},
+      {"a free counterparty on an estimated receipt",
+       0,
+       [](TVals& l) {
+         l["itr_oppkind"] = 0;
+         l["itr_estimatedprice"] = -1;
+       },
+       {},
+       editors(SInvLineFreeOppKinds)},
+      {"a centre on the start stock", 37, nullptr, {}, editors(SInvLineNoCenterKinds)},
+      {"an issue without a centre", 6, set("itr_invcenterkey", QVariant()), {}, editors(SInvLineNoCenter)},
+      {"a request on the end stock",
+       36,
+       [](TVals& l) {
+         l["itr_invcenterkey"] = QVariant();
+         l["itr_invpretranskey"] = 1;
+       },
+       {},
+       editors(SInvLineRequestKinds)},
+  };
+  int order = 10;
+  for (const TCase& c : cases) {
+    lacking = c.Lacking;
+    TVals l = line(c.Kind < 6 ? in : out, c.Kind, 1, ++order);
+    if (c.Change)
+      c.Change(l);
+    const int before = number(QStringLiteral("select count(*) from _InvTranses"));
+    EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, l), c.Refusal) << c.What;
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), before + (c.Refusal.isEmpty() ? 1 : 0))
+        << c.What;
+  }
+  lacking.clear();
+  // What the rules settle is stored: a receipt keeps no references, a
+  // return changes the line it takes its price from.
+  TVals stray = line(in, 0, 1, 90), got;
+  stray["itr_pricerefkey"] = ref;
+  stray["itr_diffrefkey"] = ref;
+  ASSERT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, stray, &got), QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses where itr_Key = ? and itr_PriceRefKey is null "
+                                  "and itr_DiffRefKey is null"),
+                   {DbValue(got["itr_key"].toInt())}),
+            1);
+  TVals ret = line(out, 18, 1, 91);
+  ret["itr_pricerefkey"] = ref;
+  ASSERT_EQ(write("nv_InvTranses", TUpdateKind::ukInsert, {}, ret, &got), QString());
+  EXPECT_EQ(number(QStringLiteral("select itr_DiffRefKey from _InvTranses where itr_Key = ?"),
+                   {DbValue(got["itr_key"].toInt())}),
+            ref.toInt());
+  // A change is judged on the stored line under it.
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, {{"tr_key", receipt["tr_key"]}},
+                  {{"itr_invcenterkey", QVariant()}}),
+            editors(SInvLineNoCenter));
+}
+
+// Without facility 497 the lines of a sheet of any class but 6 are not
+// added, changed in their amounts or keys, nor deleted; their other
+// columns change.
+TEST_P(InvSheets, GoodsAmountsOfLinesNeedTheirFacility) {
+  const int correction =
+      key(*conn, "insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (906, 'c', 6) returning iak_Key");
+  const int art = newSheet(day), other = newSheet(day, nullptr, correction);
+  TVals l;
+  ASSERT_EQ(addLine(art, 0, 5, 1, &l), QString());
+  lacking = {497};
+  const QString noRight = editors(SInvLineNoRight);
+  EXPECT_EQ(addLine(art, 0, 5, 2), noRight);
+  EXPECT_EQ(addLine(other, 0, 5, 1), QString());
+  const TVals old{{"tr_key", l["tr_key"]}};
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, old, {{"itr_amount", QVariant::fromValue(Currency(4))}}),
+            noRight);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, old, {{"itr_stockkey", stock2}}), noRight);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukDelete, old, {}), noRight);
+  EXPECT_EQ(write("nv_InvTranses", TUpdateKind::ukModify, old, {{"tr_desc", QStringLiteral("noted")}}), QString());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses inner join _Transes on tr_Key = itr_TransKey "
+                                  "where itr_ArtKey = ? and itr_Amount = 50000 and itr_StockKey = ? and tr_Desc = "
+                                  "'noted'"),
+                   {DbValue(art), DbValue(stock)}),
+            1);
+}
+
+// The counterparty lines keep the turnover control of their accounts and
+// details; a free line carries one amount, and on a sheet past draft one
+// that is not 0.
+TEST_P(InvSheets, CounterpartyLinesKeepTheirAccountsTurnover) {
+  const int debOnly =
+      key(*conn, "insert into _Accs (acc_Num, acc_Name, acc_TransCtrl) values (5, 'deb', 3) returning acc_Key");
+  const int creOnly =
+      key(*conn, "insert into _Accs (acc_Num, acc_Name, acc_TransCtrl) values (6, 'cre', 4) returning acc_Key");
+  const int det =
+      key(*conn, "insert into _Dets (det_Num, det_Name, det_TransCtrl) values (7, 'd', 3) returning det_Key");
+  const int art = newSheet(day);
+  const auto opp = [&](QVariant invKind, int account, int deb, int cre, QVariant det2 = QVariant()) -> QString {
+    TRowRuleValues row(TUpdateKind::ukInsert, {},
+                       {{"tr_artkey", art},
+                        {"tr_acckey", account},
+                        {"tr_det2key", det2},
+                        {"tr_ownersw", 2},
+                        {"tr_invkind", invKind},
+                        {"tr_deb", QVariant::fromValue(Currency(deb))},
+                        {"tr_cre", QVariant::fromValue(Currency(cre))}});
+    try {
+      DbTransaction tx(*conn);
+      addVoucherLine(row);
+      RunWriteChecks(*conn);
+      tx.commit();
+    } catch (const Exception& e) {
+      return e.message();
+    }
+    return QString();
+  };
+  struct TCase {
+    QVariant InvKind;
+    int Account, Deb, Cre;
+    QVariant Det2;
+    const char* Refusal;
+  };
+  const QVariant free;
+  const std::vector<TCase> cases = {
+      {free, acc, 5, 5, {}, SInvFreeLineBothAmounts},
+      {free, acc, 0, 0, {}, nullptr},  // a draft
+      {free, debOnly, 5, 0, {}, nullptr},
+      {free, debOnly, 0, 5, {}, SInvOppAccDebOnly},
+      {free, creOnly, 5, 0, {}, SInvOppAccCreOnly},
+      {0, debOnly, 0, 5, {}, SInvOppAccDebOnly},
+      {0, acc, 0, 0, {}, nullptr},  // the general line is not free
+      {free, acc, 0, 5, det, "detail 2"},
+  };
+  for (const TCase& c : cases) {
+    const QString want = c.Refusal == nullptr ? QString()
+                         : QLatin1String(c.Refusal) == QLatin1String("detail 2")
+                             ? fa(SInvOppDetDebOnly).replace(QStringLiteral("%d"), QStringLiteral("2"))
+                             : fa(c.Refusal);
+    EXPECT_EQ(opp(c.InvKind, c.Account, c.Deb, c.Cre, c.Det2), want) << c.Account << " " << c.Deb << " " << c.Cre;
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 3);
 }
 
 // A line's goods are goods, not a service, and it names a batch exactly

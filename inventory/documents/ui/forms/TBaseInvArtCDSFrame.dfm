@@ -108,4 +108,26 @@ inherited ChildFrame: TBaseInvArtCDSFrame
       Caption = 'كنترل متقابل بهاي سطرها'
     end
   end
+  object OrderMenu: TPopupMenu
+    object mi_OrderByTransKind: TMenuItem
+      Caption = 'مرتبسازي سطرها بر اساس نوع رخداد'
+    end
+    object mi_OrderByMat: TMenuItem
+      Caption = 'مرتبسازي سطرها بر اساس نوع رخداد و كد كالا'
+    end
+    object mi_Order: TMenuItem
+      Caption = 'مرتبسازي دلخواه سطرها'
+    end
+    object mi_Reorder: TMenuItem
+      Caption = 'بازسازي رديف سطرهاي برگه'
+    end
+  end
+  object DedOppMenu: TPopupMenu
+    object mi_AutoDedOpp: TMenuItem
+      Caption = 'تعيين خودكار طرف حساب اختصاصي'
+    end
+    object mi_DelDedOpp: TMenuItem
+      Caption = 'حذف طرف حساب اختصاصي'
+    end
+  end
 end

@@ -4,19 +4,25 @@
 // on its line, stepping through the year, a new sheet, the select mode,
 // the buttons of each mode, the conversion into a cost return sheet and
 // the main window's questions; pictures of view and new mode.
+#include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/OrderMngr.h"
+#include "client/RequestEval.h"
 #include "client/SysInf.h"
+#include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtRights.h"
+#include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
 #include "platform/data/Field.h"
 #include "platform/data/Provider.h"
@@ -24,6 +30,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
@@ -36,8 +43,13 @@
 #include <QFileInfo>
 #include <functional>
 #include <mutex>
+#include <set>
 
 namespace {
+
+constexpr char SInvGenOppNeedsAccText[] =
+    "تعيين يا انتخاب \"حساب\" در طرف حساب عمومي الزامي است. در صورت تمايل به حذف طرف حساب عمومي، ميتوانيد از "
+    "گزينهاي كه به همين منظور تعبيه شده است استفاده نماييد.";
 
 void makeEditorModules() {
   static std::once_flag once;
@@ -157,6 +169,10 @@ class SheetEditor : public InvSheetServedTest {
       if (auto* f = dynamic_cast<TExtInvArtCDSFrame*>(w))
         all.push_back(f);
     return all;
+  }
+  // The user may use every centre (the centre validators ask).
+  void allowCenters() {
+    app->GetUserInf().AuxList.Add(std::make_unique<TUserAuxInf>(false, auxInvCenters, 0, QString()));
   }
   static int sheetKeyOf(TBaseInvArtCDSFrame* f) {
     return f->DynCDS->FieldByName(QStringLiteral("iart_Key"))->AsInteger();
@@ -523,9 +539,420 @@ TEST_P(SheetEditor, ALinesBatchIsLookedUpByItsKey) {
             u(SInvBatchNotFound));
   lines->FieldByName(QStringLiteral("itr_InvBatchKey"))->SetAsInteger(batch);
   EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvBatchCode"))->AsInteger(), 7);
-  lines->Cancel();
+  {
+    // Leaving a changed line asks first.
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    lines->Cancel();
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], u(SDocConfirmCancelEdit));
+  }
   f->ToggleEditMode();
   EXPECT_FALSE(f->IsEditing());
+  f->Free();
+}
+
+// ---- the lines of a sheet ----
+
+// A new issue sheet of the kind, and its lines.
+struct TSeNewSheet {
+  TBaseInvArtCDSFrame* Editor = nullptr;
+  TOrvaCDS* Lines = nullptr;
+};
+
+// Typing a line: the warehouse comes before the goods; a goods code fills
+// the line's joined columns and, on the post, the stock account of the
+// goods' pattern and its place in the warehouse; a warehouse the goods are
+// not kept in clears them.
+TEST_P(SheetEditor, ALineIsTypedByItsCodesAndTakesItsPatternsStockAccount) {
+  const int pat =
+      conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+  conn->execute(
+      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
+      {DbValue(pat), DbValue(acc)});
+  conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey, mst_Location) values (?, ?, 'A-1')"),
+                {DbValue(mat), DbValue(st12)});
+  conn->execute(QStringLiteral("update _Mats set mat_IsService = 1"));
+  allowCenters();
+  TBaseInvArtCDSFrame* f = NewInvArt(1, plain, false, EncodeDate(2024, 6, 1));
+  ASSERT_NE(f, nullptr);
+  f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetAsInteger(st12);
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_NE(lines, nullptr);
+  lines->Append();
+  lines->FieldByName(QStringLiteral("itr_StockKey"))->Clear();
+  lines->FieldByName(QStringLiteral("itr_TransKind"))->SetAsInteger(7);
+  EXPECT_EQ(seRaised([&] { lines->FieldByName(QStringLiteral("itr_MatCode"))->SetAsString(QStringLiteral("0107")); }),
+            u(SInvStockBeforeMat));
+  EXPECT_TRUE(lines->FieldByName(QStringLiteral("itr_MatKey"))->IsNull());
+  lines->FieldByName(QStringLiteral("itr_StockCode"))->SetAsString(QStringLiteral("12"));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger(), st12);
+  lines->FieldByName(QStringLiteral("itr_MatCode"))->SetAsString(QStringLiteral("0107"));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_MatKey"))->AsInteger(), mat);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_MatName"))->AsString(), QStringLiteral("bolt"));
+  lines->FieldByName(QStringLiteral("itr_InvCenterKey"))->SetAsInteger(center);
+  lines->FieldByName(QStringLiteral("itr_Amount"))->SetAsInteger(1);
+  ASSERT_EQ(seRaised([&] { lines->Post(); }), QString());
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), acc);
+  EXPECT_GT(lines->FieldByName(QStringLiteral("itr_Order"))->AsInteger(), 0);
+  if (TField* location = lines->FindField(QStringLiteral("mst_Location")))
+    EXPECT_EQ(location->AsString(), QStringLiteral("A-1"));
+  // Warehouse 15 does not keep the goods.
+  lines->Edit();
+  lines->FieldByName(QStringLiteral("itr_StockCode"))->SetAsString(QStringLiteral("15"));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_StockKey"))->AsInteger(), st15);
+  EXPECT_TRUE(lines->FieldByName(QStringLiteral("itr_MatKey"))->IsNull());
+  EXPECT_TRUE(lines->FieldByName(QStringLiteral("tr_AccKey"))->IsNull());
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    lines->Cancel();
+  }
+  f->CancelUpdates(true);
+}
+
+// A receipt with a price turned into an issue asks before the price goes;
+// No keeps both. The effects of corrections are never typed.
+TEST_P(SheetEditor, AKindWithoutAPriceAsksBeforeThePriceGoes) {
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  ASSERT_TRUE(f->IsEditing());
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), line2a, {}));
+  lines->Edit();
+  TField* kind = lines->FieldByName(QStringLiteral("itr_TransKind"));
+  TField* price = lines->FieldByName(QStringLiteral("itr_Price"));
+  price->SetAsInteger(5);
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    EXPECT_EQ(seRaised([&] { kind->SetAsInteger(7); }), QStringLiteral("<silent>"));
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], u(SInvKindDropsPrice));
+  }
+  EXPECT_EQ(kind->AsInteger(), 2);
+  EXPECT_EQ(price->AsCurrency(), Currency(5));
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    kind->SetAsInteger(7);
+  }
+  EXPECT_EQ(kind->AsInteger(), 7);
+  EXPECT_EQ(price->AsCurrency(), Currency(0));
+  for (int refused : {43, 48, 51})
+    EXPECT_EQ(seRaised([&] { kind->SetAsInteger(refused); }), u(SInvKindNotDirect)) << refused;
+  EXPECT_EQ(kind->AsInteger(), 7);
+  ModalSteps answers;
+  answers.Answer(mrYes);
+  lines->Cancel();
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// The rules of a posted line, in the editor's words; the line stays in
+// edit.
+TEST_P(SheetEditor, APostedLinePassesTheLineRules) {
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  struct TCase {
+    int Kind;
+    QVariant Center, OppKind;
+    int Lacking;  // 0: none
+    QString Refusal;
+  };
+  const std::vector<TCase> cases = {
+      {37, center, 1, 0, u(SInvLineNoCenterKinds)},     {7, QVariant(), 1, 0, u(SInvLineNoCenter)},
+      {49, center, 1, 0, u(SInvLineNeedsPriceRef)},     {7, center, 0, 0, u(SInvLineFreeOppKinds)},
+      {7, center, QVariant(), 0, u(SInvLineNoOppKind)}, {7, center, 1, 570, QString()},  // the no-right text
+  };
+  for (const TCase& c : cases) {
+    if (c.Lacking)
+      withoutFacilities({c.Lacking});
+    else
+      withoutFacilities({});
+    allowCenters();
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), line2a, {}));
+    lines->Edit();
+    lines->FieldByName(QStringLiteral("itr_TransKind"))->SetAsInteger(c.Kind);
+    lines->FieldByName(QStringLiteral("itr_InvCenterKey"))->SetValue(c.Center);
+    lines->FieldByName(QStringLiteral("itr_OppKind"))->SetValue(c.OppKind);
+    const QString got = seRaised([&] { lines->Post(); });
+    if (c.Lacking == 0)
+      EXPECT_EQ(got, c.Refusal) << c.Kind;
+    else
+      EXPECT_TRUE(got.contains(u(SNoRightText))) << got.toStdString();
+    EXPECT_EQ(lines->State(), TDataSetState::dsEdit) << c.Kind;
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    lines->Cancel();
+  }
+  withoutFacilities({});
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// Ordering the lines by kind renumbers them in that order; asked again it
+// says they are in order already. A line inserted where no gap is left
+// and more than 600 lines would move is refused with the renumber message.
+TEST_P(SheetEditor, OrderingTheLinesByKindRenumbersThemOnce) {
+  const int line2c = goodsLine(s2, 3, 0);
+  // The return takes its price from the line it changes.
+  conn->execute(QStringLiteral("update _InvTranses set itr_PriceRefKey = itr_DiffRefKey where itr_TransKey = ?"),
+                {DbValue(line2b)});
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 3);
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->mi_OrderByTransKindClick(nullptr);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], QString::fromUtf8("تاييد مرتب كردن سطرهاي برگه."));
+  }
+  const auto orderOf = [&](int trans) {
+    EXPECT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    return lines->FieldByName(QStringLiteral("itr_Order"))->AsInteger();
+  };
+  EXPECT_LT(orderOf(line2c), orderOf(line2a));
+  EXPECT_LT(orderOf(line2a), orderOf(line2b));
+  {
+    ModalSteps answers;
+    answers.Answer(mrOk);
+    f->mi_OrderByTransKindClick(nullptr);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], u(SDocAlreadySorted));
+  }
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+TEST_P(SheetEditor, ACrowdedGapEndsInTheRenumberMessage) {
+  const int art = artOf(s4);
+  // 602 lines on consecutive orders: a line before the second moves them all.
+  for (int i = 1; i <= 602; ++i) {
+    const int trans =
+        key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, "
+            "tr_OrgArtKey) values (?, 0, ?, 0, 0, 2, 1, ?) returning tr_Key",
+            {DbValue(art), DbValue(acc), DbValue(art)});
+    key("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) values (?, ?, 7, ?, ?, ?, ?, 10000, 0, 1) "
+        "returning itr_Key",
+        {DbValue(trans), DbValue(art), DbValue(st12), DbValue(center), DbValue(mat), DbValue(i)});
+  }
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 602);
+  lines->First();
+  lines->Next();
+  {
+    ModalSteps answers;
+    answers.Answer(mrOk);
+    EXPECT_EQ(seRaised([&] { lines->Insert(); }), QStringLiteral("<silent>"));
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_TRUE(
+        answers.Messages[0].startsWith(QString::fromUtf8("افزودن سطر جديد در محل مكاننما ميسر نيست. لطفا برگه انبار")));
+  }
+  EXPECT_EQ(lines->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(lines->RecordCount(), 602);
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// The free lines: one amount, on a debit-only account a debit, and the
+// same by detail with the detail's number.
+TEST_P(SheetEditor, AFreeLineTakesOneAmountOnTheSideItsAccountAllows) {
+  const int debOnly =
+      AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 4}, {"acc_name", "deb"}, {"acc_transctrl", 3}});
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  TClientDataSet* free = f->FreeOppTransesCDS();
+  ASSERT_NE(free, nullptr);
+  struct TCase {
+    int Account, Deb, Cre;
+    QString Refusal;
+  };
+  const std::vector<TCase> cases = {
+      {acc, 5, 5, u(SInvFreeLineBothAmounts)},
+      {debOnly, 0, 5, u(SInvOppAccDebOnly)},
+      {debOnly, 5, 0, QString()},
+  };
+  for (const TCase& c : cases) {
+    free->Append();
+    free->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(c.Account);
+    free->FieldByName(QStringLiteral("tr_Deb"))->SetAsInteger(c.Deb);
+    free->FieldByName(QStringLiteral("tr_Cre"))->SetAsInteger(c.Cre);
+    EXPECT_EQ(seRaised([&] { free->Post(); }), c.Refusal) << c.Account << " " << c.Deb << " " << c.Cre;
+    if (!c.Refusal.isEmpty()) {
+      ModalSteps answers;
+      answers.Answer(mrYes);
+      free->Cancel();
+    }
+  }
+  EXPECT_EQ(free->RecordCount(), 1);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// A line whose goods keep no standard prices drops its purchase deviation
+// after the question; No keeps the line unposted.
+TEST_P(SheetEditor, GoodsWithoutStandardPricesDropThePurchaseDeviationAfterTheQuestion) {
+  const int art = artOf(s2);
+  key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OppTransKey, "
+      "tr_Desc) values (?, 0, ?, 0, 0, 2, 3, ?, 'deviation') returning tr_Key",
+      {DbValue(art), DbValue(acc), DbValue(line2a)});
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), line2a, {}));
+  TClientDataSet* dev = f->InDevTransCDS();
+  ASSERT_NE(dev, nullptr);
+  ASSERT_EQ(dev->RecordCount(), 1);
+  lines->Edit();
+  lines->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("changed"));
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    EXPECT_EQ(seRaised([&] { lines->Post(); }), QStringLiteral("<silent>"));
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_TRUE(answers.Messages[0].startsWith(QString::fromUtf8("كالاي انتخاب شده استانداردپذير نيست.")));
+  }
+  EXPECT_EQ(lines->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(f->InDevTransCDS()->RecordCount(), 1);
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    EXPECT_EQ(seRaised([&] { lines->Post(); }), QString());
+  }
+  EXPECT_EQ(f->InDevTransCDS()->RecordCount(), 0);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// A consumption-rate deviation belongs to deliveries to production, their
+// returns, and an adjustment of a delivery to production, of goods with
+// standard prices.
+TEST_P(SheetEditor, ARateDeviationNeedsADeliveryToProduction) {
+  conn->execute(QStringLiteral("update _MatFinPats set mfp_HasStd = 1"));
+  const int delivery = goodsLine(s2, 4, 8), sale = goodsLine(s2, 5, 6);
+  const auto itrOf = [&](int trans) {
+    return conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(trans)})
+        .toInt();
+  };
+  const int adjDelivery = goodsLine(s2, 6, 50, itrOf(delivery)), adjSale = goodsLine(s2, 7, 50, itrOf(sale));
+  conn->execute(QStringLiteral("update _InvTranses set itr_PriceRefKey = ? where itr_TransKey = ?"),
+                {DbValue(itrOf(delivery)), DbValue(adjDelivery)});
+  conn->execute(QStringLiteral("update _InvTranses set itr_PriceRefKey = ? where itr_TransKey = ?"),
+                {DbValue(itrOf(sale)), DbValue(adjSale)});
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  const std::pair<int, bool> cases[] = {{delivery, true}, {sale, false}, {adjDelivery, true}, {adjSale, false}};
+  for (const auto& [trans, needs] : cases) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    EXPECT_EQ(f->NeedsRateDeviation(), needs) << trans;
+  }
+  conn->execute(QStringLiteral("update _MatFinPats set mfp_HasStd = 0"));
+  f->RefreshData(false);
+  ASSERT_TRUE(f->InHandTransesCDS()->Locate(QStringLiteral("tr_Key"), delivery, {}));
+  EXPECT_FALSE(f->NeedsRateDeviation());
+  f->Free();
+}
+
+// Dedicated counterparties on three marked lines in one command, after one
+// question (the line description manager stands in as a finder of the
+// account); turning them free asks once more. A kind without dedicated
+// counterparties refuses one and changes nothing.
+TEST_P(SheetEditor, DedicatedCounterpartiesOnMarkedLinesTakeOneQuestion) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  const int t0 = goodsLine(s4, 1, 0), t1 = goodsLine(s4, 2, 1), t2 = goodsLine(s4, 3, 2);
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 3);
+  int found = 0;
+  f->DedOppFinder = [&](TBaseInvArtCDSFrame* editor) {
+    const int dets[5] = {};
+    editor->SetDedOppAccounts(vendor, dets, false, QStringLiteral("vendor"));
+    ++found;
+    return true;
+  };
+  TZfdDBGrid* grid = f->GetDetGrid();
+  ASSERT_NE(grid, nullptr);
+  for (lines->First(); !lines->Eof(); lines->Next())
+    grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  EXPECT_EQ(f->MarkedLineCount(), 3);
+  f->InitiateAction();
+  EXPECT_EQ(f->btn_DetDelete->Hint(), QString::fromUtf8("حذف 3 سطر علامتگذاري شده (Ctrl+Del)"));
+  EXPECT_EQ(f->mi_AutoDedOpp->Caption(), QString::fromUtf8("تعيين خودكار طرف حساب اختصاصي در 3 سطر علامتگذاري شده"));
+  EXPECT_EQ(f->btn_DedOpp->Hint(), f->mi_AutoDedOpp->Caption());
+  EXPECT_TRUE(f->mi_DelDedOpp->Enabled());
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->btn_DedOppClick(nullptr);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0],
+              QString::fromUtf8("تاييد تعيين خودكار طرف حساب اختصاصي در %1 سطر علامتگذاري شده.").arg(3));
+  }
+  EXPECT_EQ(found, 3);
+  for (int trans : {t0, t1, t2}) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_OppKind"))->AsInteger(), 2) << trans;
+    ASSERT_EQ(f->DedOppTransCDS()->RecordCount(), 1) << trans;
+    EXPECT_EQ(f->DedOppTransCDS()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), vendor);
+  }
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes);
+    f->RemoveDedOpp(false, true);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0],
+              QString::fromUtf8("تاييد تبديل نوع طرف حساب %1 سطر علامتگذاري شده به \"آزاد\".").arg(3));
+  }
+  for (int trans : {t0, t1, t2}) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_OppKind"))->AsInteger(), 0) << trans;
+    EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0) << trans;
+  }
+  // A kind whose counterparties are general only.
+  f->InvArtParams().OppKinds = 2;
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t0, {}));
+  const int dets[5] = {};
+  EXPECT_EQ(seRaised([&] { f->SetDedOppAccounts(vendor, dets, false, QString()); }),
+            QString::fromUtf8("در تعريف اين \"نوع\" برگه انبار، طرف حساب اختصاصي پيشبيني نشده است."));
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_OppKind"))->AsInteger(), 0);
+  EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0);
+  f->CancelUpdates(true);
+  f->Free();
+}
+
+// The general counterparty is one row for the sheet: a second is not
+// inserted, it needs its account, and deleting it asks first.
+TEST_P(SheetEditor, TheGeneralCounterpartyIsOneRowWithItsAccount) {
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
+  f->ToggleEditMode();
+  TClientDataSet* gen = f->GenOppTransCDS();
+  ASSERT_NE(gen, nullptr);
+  ASSERT_EQ(gen->RecordCount(), 0);
+  gen->Append();
+  EXPECT_EQ(seRaised([&] { gen->Post(); }), QString::fromUtf8(SInvGenOppNeedsAccText));
+  gen->FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(acc);
+  ASSERT_EQ(seRaised([&] { gen->Post(); }), QString());
+  EXPECT_EQ(gen->FieldByName(QStringLiteral("tr_InvKind"))->AsInteger(), 0);
+  EXPECT_EQ(gen->FieldByName(QStringLiteral("tr_OwnerSW"))->AsInteger(), 2);
+  EXPECT_EQ(seRaised([&] { gen->Append(); }), QStringLiteral("<silent>"));
+  EXPECT_EQ(gen->RecordCount(), 1);
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    EXPECT_EQ(seRaised([&] { f->mi_DelGenOppClick(nullptr); }), QStringLiteral("<silent>"));
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0], QString::fromUtf8("تاييد حذف طرف حساب عمومي برگه."));
+  }
+  EXPECT_EQ(gen->RecordCount(), 1);
+  f->CancelUpdates(true);
   f->Free();
 }
 
