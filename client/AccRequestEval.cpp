@@ -109,6 +109,7 @@ const DDRule kDDRules[] = {
     // and payments, as the lists allow.
     {155, "_OpCenters", "324", "325 and full1", "325 and full1", "326 and full1"},
     {156, "_CFCAccPacks", "327", "328 and full1", "328 and full1", "329 and full1"},
+    {157, "_CFCChequeBooks", "337", "338 and full1", "338 and full1", "339 and full1"},
     // Receipt and payment instruments: a change of the voided flag needs
     // 573 besides; the events of one instrument are read only.
     {158, "_CFCDocs", "340", "341 and full1 and void", "342 and full1 and void", "343 and full1"},

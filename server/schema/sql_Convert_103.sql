@@ -224,3 +224,48 @@ LANGUAGE sql STABLE AS $$
   GROUP BY d.cfcd_Key $$
 GO
 --#endif
+/*
+  The sheets a cheque book has used: every instrument issued from it, voided
+  ones too.
+*/
+CREATE VIEW nv_CBDocCount AS
+  SELECT cfccb_Key AS cfcdc_Key, count(cfcd_Key) AS cfcdc_Count
+  FROM _CFCChequeBooks LEFT OUTER JOIN _CFCDocs ON cfcd_ChequeBookKey = cfccb_Key
+  GROUP BY cfccb_Key
+GO
+/*
+  A cheque book keeps its issued sheets: its count never falls below them,
+  and a new range still holds every issued number.
+*/
+--#if sqlite
+CREATE TRIGGER trg_CFCChequeBooks_Upd BEFORE UPDATE OF cfccb_StNum, cfccb_Count ON _CFCChequeBooks FOR EACH ROW
+BEGIN
+  SELECT CASE
+    WHEN NEW.cfccb_Count <> OLD.cfccb_Count AND
+         (SELECT count(*) FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key) > NEW.cfccb_Count
+      THEN RAISE(ABORT, '_CFCChequeBookCountNotEnough')
+    WHEN EXISTS (SELECT 1 FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key
+                 AND NOT (cfcd_Num BETWEEN NEW.cfccb_StNum AND NEW.cfccb_StNum + NEW.cfccb_Count - 1))
+      THEN RAISE(ABORT, '_CFCChequeBookNumRangeError')
+  END;
+END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_CFCChequeBooks_Upd() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.cfccb_Count IS DISTINCT FROM OLD.cfccb_Count AND
+     (SELECT count(*) FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key) > NEW.cfccb_Count THEN
+    RAISE EXCEPTION '_CFCChequeBookCountNotEnough';
+  END IF;
+  IF (NEW.cfccb_Count IS DISTINCT FROM OLD.cfccb_Count OR NEW.cfccb_StNum IS DISTINCT FROM OLD.cfccb_StNum) AND
+     EXISTS (SELECT 1 FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key
+             AND NOT (cfcd_Num BETWEEN NEW.cfccb_StNum AND NEW.cfccb_StNum + NEW.cfccb_Count - 1)) THEN
+    RAISE EXCEPTION '_CFCChequeBookNumRangeError';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER trg_CFCChequeBooks_Upd BEFORE UPDATE OF cfccb_StNum, cfccb_Count ON _CFCChequeBooks
+  FOR EACH ROW EXECUTE FUNCTION trg_CFCChequeBooks_Upd()
+GO
+--#endif

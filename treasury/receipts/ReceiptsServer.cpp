@@ -57,7 +57,14 @@ void RegisterReceiptsServer() {
   d.Answers = {CFCStdTextsReadReqNo, CFCStdTextsWriteReqNo, CFCDocEventCountsReqNo};
   // The standard texts are the company's, read by everyone who writes
   // instruments.
-  d.Install = [] { DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts")); };
+  d.Install = [] {
+    DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts"));
+    // The used sheets of each cheque book: a count over every instrument
+    // of the book, read with its book.
+    DbReadScopes::protect(QStringLiteral("nv_CBDocCount"),
+                          {DbReadCondition::throughParent(QStringLiteral("cfcdc_Key"), QStringLiteral("_CFCChequeBooks"),
+                                                          QStringLiteral("cfccb_Key"))});
+  };
   d.General = [](TModuleSeam& seam) {
     TOrvaVQSrvDM* m = &seam.Module();
     seam.Request(CFCStdTextsReadReqNo, 0, [m](int, TDOMDocument&, TDOMDocument& rep) {

@@ -8,6 +8,8 @@
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCCbCDSFrame.h"
+#include "treasury/receipts/ui/CFCCbsDD_DM.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
@@ -55,6 +57,7 @@ void installHooks() {
   });
   // A centre's entities from the centre list's view commands.
   SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
+  InstallChequeBookPickers();
   InstallCFCDocEventsOpener();
   InstallCFCDocValidators();
   InstallCFCArtLineDocChooser();
@@ -81,6 +84,7 @@ void RegisterReceiptsDDModules() {
     });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocTransDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCCbsDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -124,6 +128,18 @@ void RegisterReceiptsDefKinds() {
   };
   TDefKindHandlers::RegisterPrint(CFCDocsListKind, docPrints);
 
+  auto books = [] { return RequireCFCCbsDD().dd_ChequeBooks; };
+  TDefKindHandlers::RegisterForm(ChequeBooksListKind, books, &TCFCCbCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TCFCCbCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(ChequeBooksDlgKind, books, &TCFCCbSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TCFCCbSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindRow bookPrints;
+  bookPrints.DataDef = books;
+  bookPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCCbPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(ChequeBooksListKind, bookPrints);
+
   // The events of one instrument: the instrument over its lines.
   TDefKindRow events;
   events.DataDef = [] { return RequireCFCDocTransDD().dd_CFCDocTrans; };
@@ -144,6 +160,7 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_OpCenters"), [] { TOpCentersCDSFrame::ShowList(); });
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
+  RegisterMainCommand(QStringLiteral("mi_cb"), [] { TCFCCbCDSFrame::ShowAndLocate(0); });
   RegisterMainCommand(QStringLiteral("mi_CFCWizardsDef"), [] { TCFCWizardsTreeDlg::ShowAndLocate(0); });
   RegisterCFCArtEditor();
 }
