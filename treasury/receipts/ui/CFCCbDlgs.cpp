@@ -2,6 +2,7 @@
 
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "client/ui/AccCltApp.h"
+#include "platform/data/ConnectionBroker.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/SolarDate.h"

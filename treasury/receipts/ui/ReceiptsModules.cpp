@@ -10,6 +10,7 @@
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCCbCDSFrame.h"
 #include "treasury/receipts/ui/CFCCbsDD_DM.h"
+#include "treasury/receipts/ui/CFCChequeSheets.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
@@ -58,6 +59,7 @@ void installHooks() {
   // A centre's entities from the centre list's view commands.
   SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
   InstallChequeBookPickers();
+  InstallChequeSheetPrint();
   InstallCFCDocEventsOpener();
   InstallCFCDocValidators();
   InstallCFCArtLineDocChooser();
@@ -85,6 +87,7 @@ void RegisterReceiptsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocTransDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCCbsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCChequeSheetsDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -139,6 +142,13 @@ void RegisterReceiptsDefKinds() {
     return Create<TCFCCbPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(ChequeBooksListKind, bookPrints);
+  // Cheque forms: print templates over one sheet, no column sets.
+  TDefKindRow sheets;
+  sheets.DataDef = [] { return RequireCFCChequeSheetsDD().dd_ChequeSheets; };
+  sheets.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCChequeSheetsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::Register(TDefDispatcher::PrnTemplates, ChequeSheetsPrintKind, std::move(sheets));
 
   // The events of one instrument: the instrument over its lines.
   TDefKindRow events;
@@ -161,6 +171,10 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
   RegisterMainCommand(QStringLiteral("mi_cb"), [] { TCFCCbCDSFrame::ShowAndLocate(0); });
+  RegisterMainCommand(QStringLiteral("mi_cbPrnTmpl"), [] {
+    if (TOrvaCltApp* a = OrvaCltApp(); a && a->OnShowPrnTemplates)
+      a->OnShowPrnTemplates(ChequeSheetsPrintKind, 0);
+  });
   RegisterMainCommand(QStringLiteral("mi_CFCWizardsDef"), [] { TCFCWizardsTreeDlg::ShowAndLocate(0); });
   RegisterCFCArtEditor();
 }
