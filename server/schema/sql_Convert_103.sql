@@ -269,3 +269,29 @@ CREATE TRIGGER trg_CFCChequeBooks_Upd BEFORE UPDATE OF cfccb_StNum, cfccb_Count 
   FOR EACH ROW EXECUTE FUNCTION trg_CFCChequeBooks_Upd()
 GO
 --#endif
+/*
+  Receipts: numbered within their category and series by the server (the
+  write path's receipt rule), each of one voucher.
+*/
+CREATE TABLE _Rcts (
+  rc_Key {IDENTITY},
+  rc_CatKey INTEGER NOT NULL,
+  rc_Series INTEGER NOT NULL,
+  rc_Num INTEGER NOT NULL,
+  rc_Date {DATETIME} NOT NULL,
+  rc_Desc VARCHAR(255),
+  rc_ODesc VARCHAR(255),
+  rc_ArtKey INTEGER NOT NULL,
+  rc_Canceled {BOOL} NOT NULL DEFAULT 0,
+  rc_DeliveredBy VARCHAR(255),
+  rc_ReceivedBy VARCHAR(255),
+  rc_RefStr VARCHAR(60),
+  rc_OtherStr VARCHAR(60),
+  rc_Note {TEXT},
+  CONSTRAINT "FK__Rcts__RctCats" FOREIGN KEY (rc_CatKey) REFERENCES _RctCats (rcc_Key),
+  CONSTRAINT "FK__Rcts__Arts" FOREIGN KEY (rc_ArtKey) REFERENCES _Arts (art_Key))
+GO
+CREATE UNIQUE INDEX "IX__Rcts_Num" ON _Rcts (rc_CatKey, rc_Series, rc_Num)
+GO
+CREATE INDEX "IX__Rcts_ArtKey" ON _Rcts (rc_ArtKey)
+GO

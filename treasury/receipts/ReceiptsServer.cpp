@@ -10,6 +10,7 @@
 #include "server/TransesBySW.h"
 #include "treasury/receipts/CFCArtLineRule.h"
 #include "treasury/receipts/ReceiptsShippedForms.h"
+#include "treasury/receipts/RctRules.h"
 
 namespace {
 
@@ -59,6 +60,11 @@ void RegisterReceiptsServer() {
   // instruments.
   d.Install = [] {
     DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts"));
+    DbReadScopes::declareFree(QStringLiteral("_RctCats"));
+    // A receipt is read with its voucher.
+    DbReadScopes::protect(QStringLiteral("_Rcts"), {DbReadCondition::throughParent(
+                                                        QStringLiteral("rc_ArtKey"), QStringLiteral("_Arts"),
+                                                        QStringLiteral("art_Key"))});
     // The used sheets of each cheque book: a count over every instrument
     // of the book, read with its book.
     DbReadScopes::protect(QStringLiteral("nv_CBDocCount"),
@@ -86,6 +92,9 @@ void RegisterReceiptsServer() {
                 {DbValue(CFCStdTextsDueTo), DbValue(dueTo), DbValue(CFCStdTextsAbout), DbValue(about)});
     });
   };
-  d.Accounting = [](TModuleSeam& seam) { CFCArtLineRule::AddRules(seam.RowRules()); };
+  d.Accounting = [](TModuleSeam& seam) {
+    CFCArtLineRule::AddRules(seam.RowRules());
+    RctRules::AddRules(seam.RowRules());
+  };
   AddServerModule(std::move(d));
 }
