@@ -503,7 +503,8 @@ bool readsVoucherThrough(TRequestEval& e, const TDeltaRowValues& row, const QStr
 // vouchers, then the department and fiscal year of the line's voucher.
 bool readsVoucherLine(TRequestEval& e, const TDeltaRowValues& row, const QVariant& transKey) {
   return readsVoucherThrough(
-      e, row, QStringLiteral("select %1 from _Transes inner join _Arts on art_Key = tr_ArtKey where tr_Key = ?"), transKey);
+      e, row, QStringLiteral("select %1 from _Transes inner join _Arts on art_Key = tr_ArtKey where tr_Key = ?"),
+      transKey);
 }
 
 // Whether the caller's statements read the voucher of the key, by the same

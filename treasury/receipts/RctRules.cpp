@@ -15,8 +15,8 @@ bool rctEmpty(const QVariant& v) { return !v.isValid() || v.isNull(); }
 class TRctCatRule : public TRowRule {
  public:
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
-    if (row.Kind() == TUpdateKind::ukDelete || !(row.Changed(QStringLiteral("rcc_MDNum")) ||
-                                                  row.Changed(QStringLiteral("rcc_DDKind"))))
+    if (row.Kind() == TUpdateKind::ukDelete ||
+        !(row.Changed(QStringLiteral("rcc_MDNum")) || row.Changed(QStringLiteral("rcc_DDKind"))))
       return;
     const QVariant set = row.New(QStringLiteral("rcc_MDNum"));
     if (rctEmpty(set))
@@ -62,8 +62,9 @@ class TRctRule : public TRowRule {
       return;
     }
     const int next =
-        conn.scalar(QStringLiteral("select coalesce(max(rc_Num), 0) + 1 from _Rcts where rc_CatKey = ? and rc_Series = ?"),
-                    {catKey, seriesValue})
+        conn.scalar(
+                QStringLiteral("select coalesce(max(rc_Num), 0) + 1 from _Rcts where rc_CatKey = ? and rc_Series = ?"),
+                {catKey, seriesValue})
             .toInt();
     row.SetNew(QStringLiteral("rc_Num"), next);
   }

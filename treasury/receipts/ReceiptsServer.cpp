@@ -9,8 +9,8 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/TransesBySW.h"
 #include "treasury/receipts/CFCArtLineRule.h"
-#include "treasury/receipts/ReceiptsShippedForms.h"
 #include "treasury/receipts/RctRules.h"
+#include "treasury/receipts/ReceiptsShippedForms.h"
 
 namespace {
 
@@ -62,14 +62,15 @@ void RegisterReceiptsServer() {
     DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts"));
     DbReadScopes::declareFree(QStringLiteral("_RctCats"));
     // A receipt is read with its voucher.
-    DbReadScopes::protect(QStringLiteral("_Rcts"), {DbReadCondition::throughParent(
-                                                        QStringLiteral("rc_ArtKey"), QStringLiteral("_Arts"),
-                                                        QStringLiteral("art_Key"))});
+    DbReadScopes::protect(QStringLiteral("_Rcts"),
+                          {DbReadCondition::throughParent(QStringLiteral("rc_ArtKey"), QStringLiteral("_Arts"),
+                                                          QStringLiteral("art_Key"))});
     // The used sheets of each cheque book: a count over every instrument
     // of the book, read with its book.
-    DbReadScopes::protect(QStringLiteral("nv_CBDocCount"),
-                          {DbReadCondition::throughParent(QStringLiteral("cfcdc_Key"), QStringLiteral("_CFCChequeBooks"),
-                                                          QStringLiteral("cfccb_Key"))});
+    DbReadScopes::protect(
+        QStringLiteral("nv_CBDocCount"),
+        {DbReadCondition::throughParent(QStringLiteral("cfcdc_Key"), QStringLiteral("_CFCChequeBooks"),
+                                        QStringLiteral("cfccb_Key"))});
   };
   d.General = [](TModuleSeam& seam) {
     TOrvaVQSrvDM* m = &seam.Module();

@@ -12,8 +12,10 @@
 #include "core/AccSrvErrorsU.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
 #include "server/AccUserSessions.h"
 #include "server/tests/DeltaRows.h"
+#include "server/tests/SchemaDatabase.h"
 #include "treasury/receipts/RctRules.h"
 
 #include <atomic>
@@ -32,9 +34,9 @@ const std::vector<TApplyColumn> kRctColumns = {
 enum { rKey, rCat, rSeries, rNum, rDate, rArt, rCanceled, rDesc };
 
 const std::vector<TApplyColumn> kCatColumns = {
-    {"rcc_Key", TFieldType::ftInteger, dftInteger},    {"rcc_Code", TFieldType::ftInteger, dftInteger},
-    {"rcc_Name", TFieldType::ftString, dftString},     {"rcc_DDKind", TFieldType::ftInteger, dftInteger},
-    {"rcc_MDNum", TFieldType::ftInteger, dftInteger},  {"rcc_Series", TFieldType::ftInteger, dftInteger},
+    {"rcc_Key", TFieldType::ftInteger, dftInteger},   {"rcc_Code", TFieldType::ftInteger, dftInteger},
+    {"rcc_Name", TFieldType::ftString, dftString},    {"rcc_DDKind", TFieldType::ftInteger, dftInteger},
+    {"rcc_MDNum", TFieldType::ftInteger, dftInteger}, {"rcc_Series", TFieldType::ftInteger, dftInteger},
 };
 enum { cKey, cCode, cName, cKind, cMD, cSeries };
 
@@ -80,9 +82,10 @@ class RctServer : public AccAppServerTest {
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   int voucher(int dept) {
-    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Kind, art_OwnerSW) "
-                                 "values (?, ?, ?, ?, 0, 1)"),
-                  {DbValue(++arts), DbValue(arts), DbValue::fromDateTime(app->SysInf().CurFYStart + 10), DbValue(dept)});
+    conn->execute(
+        QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Kind, art_OwnerSW) "
+                       "values (?, ?, ?, ?, 0, 1)"),
+        {DbValue(++arts), DbValue(arts), DbValue::fromDateTime(app->SysInf().CurFYStart + 10), DbValue(dept)});
     return number(QStringLiteral("select max(art_Key) from _Arts"));
   }
   static std::vector<QVariant> newRct(int cat, int art, QVariant series = QVariant(), QVariant num = QVariant()) {
@@ -110,8 +113,13 @@ class RctServer : public AccAppServerTest {
                            {DbValue(key)});
     std::vector<QVariant> row;
     if (cur->next())
-      row = {cur->value(0).toInt(), cur->value(1).toInt(), cur->value(2).toInt(), cur->value(3).toInt(),
-             double(cur->value(4).toDateTime()), cur->value(5).toInt(), cur->value(6).toInt() != 0,
+      row = {cur->value(0).toInt(),
+             cur->value(1).toInt(),
+             cur->value(2).toInt(),
+             cur->value(3).toInt(),
+             double(cur->value(4).toDateTime()),
+             cur->value(5).toInt(),
+             cur->value(6).toInt() != 0,
              cur->value(7).toString()};
     return row;
   }
@@ -126,17 +134,24 @@ TEST_P(RctServer, TheServerNumbersWithinCategoryAndSeries) {
     QVariant series, num;
     const char* refusal;  // empty: stored
   } cases[] = {
-      {cat3, {}, {}, ""}, {cat3, {}, {}, ""},  {cat1, {}, {}, ""},   {cat3, 1, {}, ""},
-      {cat3, 3, 7, ""},   {cat3, {}, {}, ""},  {cat3, 3, 2, "_RctNumRepeated"},
+      {cat3, {}, {}, ""},
+      {cat3, {}, {}, ""},
+      {cat1, {}, {}, ""},
+      {cat3, 1, {}, ""},
+      {cat3, 3, 7, ""},
+      {cat3, {}, {}, ""},
+      {cat3, 3, 2, "_RctNumRepeated"},
   };
   for (const auto& c : cases) {
     const QStringList r = applyRcts({inserted(1, newRct(c.cat, art1, c.series, c.num))});
-    EXPECT_EQ(r, *c.refusal ? QStringList{rstSays(c.refusal)} : QStringList()) << c.refusal << r.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r, *c.refusal ? QStringList{rstSays(c.refusal)} : QStringList())
+        << c.refusal << r.join(QLatin1Char('|')).toStdString();
   }
   EXPECT_EQ(stored(), (QStringList{"c3/3/1", "c3/3/2", "c1/1/1", "c3/1/1", "c3/3/7", "c3/3/8"}));
   // A stored receipt keeps its particulars; its description changes.
   const int key = number(QStringLiteral("select min(rc_Key) from _Rcts"));
-  for (auto [col, value] : {std::pair{int(rSeries), QVariant(4)}, {int(rNum), QVariant(9)}, {int(rCat), QVariant(cat1)}})
+  for (auto [col, value] :
+       {std::pair{int(rSeries), QVariant(4)}, {int(rNum), QVariant(9)}, {int(rCat), QVariant(cat1)}})
     EXPECT_EQ(applyRcts({modified(1, storedRow(key), {{col, value}})}), QStringList{rstSays("_RctParamsAreReadOnly")})
         << col;
   EXPECT_TRUE(applyRcts({modified(1, storedRow(key), {{rDesc, QStringLiteral("changed")}})}).isEmpty());
@@ -155,10 +170,11 @@ TEST_P(RctServer, TwoSessionsSavingAtOnceDrawDifferentNumbers) {
                         {QStringLiteral("rc_Num"), QVariant()}});
     bool applied = false;
     rules.Before(QStringLiteral("_Rcts"), c, row, applied);
-    c.execute(QStringLiteral("insert into _Rcts (rc_CatKey, rc_Series, rc_Num, rc_Date, rc_ArtKey) values (?, ?, ?, ?, ?)"),
-              {DbValue(cat3), DbValue(row.New(QStringLiteral("rc_Series")).toInt()),
-               DbValue(row.New(QStringLiteral("rc_Num")).toInt()), DbValue::fromDateTime(EncodeDate(2024, 5, 1)),
-               DbValue(art1)});
+    c.execute(
+        QStringLiteral("insert into _Rcts (rc_CatKey, rc_Series, rc_Num, rc_Date, rc_ArtKey) values (?, ?, ?, ?, ?)"),
+        {DbValue(cat3), DbValue(row.New(QStringLiteral("rc_Series")).toInt()),
+         DbValue(row.New(QStringLiteral("rc_Num")).toInt()), DbValue::fromDateTime(EncodeDate(2024, 5, 1)),
+         DbValue(art1)});
     return row.New(QStringLiteral("rc_Num")).toInt();
   };
   std::unique_ptr<DbConnection> other = db->open();
@@ -245,3 +261,80 @@ TEST_P(RctServer, AClientSelectSeesOnlyReceiptsOfVouchersItReads) {
 }  // namespace
 
 VIVUR_ACC_ROADS(RctServer);
+
+namespace {
+
+// A database made by an earlier build of the scripts, upgraded by this one.
+class RctServerUpgrade : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    ServerSchema::registerFunctions();
+    DbBackendTest::SetUp();
+  }
+};
+
+// Cuts the text from `from` up to and with `to` out of a step's script.
+bool rstCut(QString& script, const QString& from, const QString& to) {
+  const int a = script.indexOf(from);
+  const int b = a < 0 ? -1 : script.indexOf(to, a);
+  if (b < 0)
+    return false;
+  script.remove(a, b + to.size() - a);
+  return true;
+}
+
+}  // namespace
+
+// A database whose cheque books were kept without their note, disabled
+// flag, print form's key and uniqueness, and without receipts, receives
+// them; its books stay and follow the rules from then on.
+TEST_P(RctServerUpgrade, AnEarlierDatabaseReceivesChequeBookRulesAndReceipts) {
+  QVector<DbSchemaStep> steps = ServerSchema::steps();
+  int cuts = 0;
+  for (DbSchemaStep& s : steps) {
+    if (s.Script.contains(QStringLiteral("CREATE TABLE _CFCChequeBooks ("))) {
+      cuts += rstCut(s.Script, QStringLiteral("  cfccb_Note {TEXT},\n"),
+                     QStringLiteral("cfccb_Disabled {BOOL} NOT NULL DEFAULT 0,\n"));
+      cuts += rstCut(s.Script, QStringLiteral(",\n  CONSTRAINT \"FK__CFCChequeBooks__PrnTemplate\""),
+                     QStringLiteral("REFERENCES _PrnTemplate (pt_Num)"));
+      cuts += rstCut(s.Script, QStringLiteral("-- A book without a series stands"),
+                     QStringLiteral("(COALESCE(cfccb_Series, '')))\nGO\n"));
+    }
+    if (s.Version == 102)
+      cuts +=
+          rstCut(s.Script, QStringLiteral("/*\n  Receipt categories:"), QStringLiteral("ON _RctCats (rcc_Code)\nGO\n"));
+    if (s.Version == 103)
+      cuts += rstCut(s.Script, QStringLiteral("/*\n  The sheets a cheque book has used"),
+                     QStringLiteral("ON _Rcts (rc_ArtKey)\nGO\n"));
+  }
+  ASSERT_EQ(cuts, 5);
+  SchemaTesting::upgradeWith(*conn, steps);
+  conn->execute(QStringLiteral("insert into _OpCenters (op_Code, op_Name, op_Kind) values ('1', 'b', 1)"));
+  conn->execute(
+      QStringLiteral("insert into _CFCChequeBooks (cfccb_CenterKey, cfccb_StNum, cfccb_Count) select "
+                     "op_Key, 10, 5 from _OpCenters"));
+  conn->execute(
+      QStringLiteral("insert into _CFCDocs (cfcd_ChequeBookKey, cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date) "
+                     "select cfccb_Key, 1, 1, 12, '2024-01-01 00:00:00' from _CFCChequeBooks"));
+
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  QStringList added;
+  for (const DbSchemaGap& g : repairs)
+    added << g.Name.toLower();
+  for (const char* name : {"cfccb_note", "cfccb_disabled", "ix__cfcchequebooks", "nv_cbdoccount",
+                           "trg_cfcchequebooks_upd", "_rctcats", "_rcts"})
+    EXPECT_TRUE(added.contains(QString::fromLatin1(name))) << name << " in " << added.join(' ').toStdString();
+  EXPECT_EQ(conn->scalar(QStringLiteral("select cfccb_Disabled from _CFCChequeBooks")).toInt(), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select cfcdc_Count from nv_CBDocCount")).toInt(), 1);
+  QString refusal;
+  try {
+    conn->execute(QStringLiteral("update _CFCChequeBooks set cfccb_StNum = 13"));
+  } catch (const EDbError& e) {
+    refusal = e.Message;
+    TranslateAccSrvError(refusal);
+  }
+  EXPECT_EQ(refusal, rstSays("_CFCChequeBookNumRangeError"));
+}
+
+VIVUR_DB_BACKENDS(RctServerUpgrade);

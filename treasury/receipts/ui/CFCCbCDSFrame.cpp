@@ -51,9 +51,7 @@ constexpr int kCbfReceiptsSW = 1;
 bool cbfFullUse() { return cbfAccApp().IsSWFullUse(kCbfReceiptsSW); }
 
 constexpr unsigned kCbfModifiers = (1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt);
-bool cbfOnlyShift(TShiftState shift, int state) {
-  return (shift & kCbfModifiers) == (state < 0 ? 0u : (1u << state));
-}
+bool cbfOnlyShift(TShiftState shift, int state) { return (shift & kCbfModifiers) == (state < 0 ? 0u : (1u << state)); }
 
 // What a copy of the previous book takes, unchanged.
 const char* const kCbfCopied[] = {"cfccb_Series",    "cfccb_StNum",      "cfccb_Count",
@@ -456,6 +454,5 @@ void InstallChequeBookPickers() {
   hooks.Select = [](bool unfinishedOnly, const QString& bankCode, int& key, QString& text) {
     return TCFCCbCDSFrame::SelectChequeBook(key, text, unfinishedOnly ? CbStatusUnfinished : CbStatusBoth, bankCode);
   };
-  SetOpCenterChequeBooksOpener(
-      [](const QString& code, bool floating) { TCFCCbCDSFrame::ShowForBank(code, floating); });
+  SetOpCenterChequeBooksOpener([](const QString& code, bool floating) { TCFCCbCDSFrame::ShowForBank(code, floating); });
 }

@@ -2,12 +2,12 @@
 
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "client/ui/AccCltApp.h"
-#include "platform/data/ConnectionBroker.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
@@ -270,13 +270,11 @@ QString CFCCbStatusText(const QString& desc, int stNum, int count, const std::ve
   }
   for (int n = last + 1; n <= stNum + count - 1; ++n)
     unused << QString::number(n);
-  const QString dates =
-      first != 0 && latest != 0
-          ? FormatV(u("محدوده تاريخ چكهاي صادره از %s تا %s\r\r"), SolarDateToStr(DateTimeToSolar(first)),
-                    SolarDateToStr(DateTimeToSolar(latest)))
-          : QString();
-  const QString free =
-      unused.isEmpty() ? QString() : u("شماره برگهاي صادر نشده: \r") + unused.join(QLatin1Char('\r'));
+  const QString dates = first != 0 && latest != 0
+                            ? FormatV(u("محدوده تاريخ چكهاي صادره از %s تا %s\r\r"),
+                                      SolarDateToStr(DateTimeToSolar(first)), SolarDateToStr(DateTimeToSolar(latest)))
+                            : QString();
+  const QString free = unused.isEmpty() ? QString() : u("شماره برگهاي صادر نشده: \r") + unused.join(QLatin1Char('\r'));
   return FormatV(u("دسته چك: %s\r\rتعداد كل برگها: %d\rتعداد برگ مصرف شده: %d \r    صادره: %d\r    باطله: "
                    "%d\rتعداد برگ باقيمانده: %d\r\rجمع مبلغ چكهاي صادره: %s\r\r%s%s"),
                  desc, count, issued + voided, issued, voided, count - issued - voided,

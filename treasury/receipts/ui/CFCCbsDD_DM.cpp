@@ -152,8 +152,8 @@ void TCFCCbsDD_DM::rebuildDesc(TDataSet* ds) {
     TField* f = cbddField(ds, n);
     return f && !f->IsNull() ? f->AsInteger() : 0;
   };
-  cbddWriteComputed(desc,
-                    CFCChequeBookDesc(text("op_Name"), text("cfccb_Series"), number("cfccb_StNum"), number("cfccb_Count")));
+  cbddWriteComputed(
+      desc, CFCChequeBookDesc(text("op_Name"), text("cfccb_Series"), number("cfccb_StNum"), number("cfccb_Count")));
 }
 
 void TCFCCbsDD_DM::cfccb_SeriesValidate(TField* Sender) { rebuildDesc(Sender->DataSet()); }

@@ -1,19 +1,19 @@
 #include "treasury/receipts/ui/CFCChequeSheets.h"
 
 #include "client/ui/AccCltApp.h"
-#include "platform/data/ConnectionBroker.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/NumberWords.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
-#include "report/ui/BandReport.h"
 #include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
 #include "treasury/receipts/ui/CFCCbsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
@@ -122,8 +122,8 @@ void TCFCChequeSheetsPrnTmpl::AfterConstruction() {
     DetailBand->Desc = u("متن چک");
     DetailBand->SetEnabled(true);
   }
-  for (TBRCustomBand* b : std::initializer_list<TBRCustomBand*>{TitleBnd, PageHdrBnd, PageFtrBnd, HdrBand, FtrBand,
-                                                                SummaryBnd})
+  for (TBRCustomBand* b :
+       std::initializer_list<TBRCustomBand*>{TitleBnd, PageHdrBnd, PageFtrBnd, HdrBand, FtrBand, SummaryBnd})
     if (b)
       b->SetEnabled(false);
   if (PageHdrBnd)

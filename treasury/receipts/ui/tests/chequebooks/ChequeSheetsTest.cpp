@@ -5,8 +5,8 @@
 // in words, and the refusals of the instrument list's cheque print.
 #include "../ReceiptsFixture.h"
 
-#include "core/SolarDate.h"
 #include "core/NumberWords.h"
+#include "core/SolarDate.h"
 #include "treasury/receipts/ui/CFCCbsDD_DM.h"
 #include "treasury/receipts/ui/CFCChequeSheets.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
