@@ -19,7 +19,9 @@ namespace {
 // checks "I-art" ... "D-det", "cm:<kind>" (a check mark of that kind stays
 // one), "full0" (full use of accounting; "full3" of sales and so on),
 // "full:0,1" (full use of either kind), "I-art@k" ... "D-art@k" (the voucher
-// checks of module k), "void" (a change of an instrument's voided flag needs 573), and the three dataset forms
+// checks of module k), "void" (a change of an instrument's voided flag needs 573), "cancel" (a change of
+// a receipt's cancel flag needs 334), "rctart" (a receipt names a voucher its writer reads), and the three
+// dataset forms
 // "lines:<dataset>|<rule>" (the lines dataset's rows are allowed, other rows follow the rule),
 // "nolines:<dataset>|<rule>" (its rows are refused, other rows follow the
 // rule), "desclines:<dataset>|<rule>" (its rows may only change their
@@ -114,6 +116,12 @@ const DDRule kDDRules[] = {
     // and payments, as the lists allow.
     {155, "_OpCenters", "324", "325 and full1", "325 and full1", "326 and full1"},
     {156, "_CFCAccPacks", "327", "328 and full1", "328 and full1", "329 and full1"},
+    {157, "_CFCChequeBooks", "337", "338 and full1", "338 and full1", "339 and full1"},
+    // Receipt categories are defined under one facility; a receipt is
+    // written for a voucher its writer reads, and its cancel flag changes
+    // with 334 besides.
+    {159, "_RctCats", "336", "336 and full1", "336 and full1", "336 and full1"},
+    {160, "_Rcts", "330", "331 and full1 and rctart", "332 and full1 and rctart and cancel", "333 and full1"},
     // Receipt and payment instruments: a change of the voided flag needs
     // 573 besides; the events of one instrument are read only.
     {158, "_CFCDocs", "340", "341 and full1 and void", "342 and full1 and void", "343 and full1"},
@@ -426,9 +434,18 @@ bool keepsCostLine(bool deleting, const TDeltaRowValues& line) {
 bool asBool(const QVariant& v) { return !isNull(v) && v.toBool(); }
 
 // Whether a row of the instruments changes their voided flag.
-bool voidChanges(const TDeltaRowValues& delta) {
+bool flagChanges(const TDeltaRowValues& delta, const char* column) {
   QVariant v;
-  return newValue(delta, "cfcd_Void", v) && asBool(v) != asBool(delta.OldValue(QStringLiteral("cfcd_Void")));
+  return newValue(delta, column, v) && asBool(v) != asBool(delta.OldValue(QLatin1String(column)));
+}
+
+bool voidChanges(const TDeltaRowValues& delta) { return flagChanges(delta, "cfcd_Void"); }
+
+// A column's value after the change: the new one when given, else the
+// stored one.
+QVariant columnAfter(const TDeltaRowValues& delta, const char* column) {
+  QVariant v;
+  return newValue(delta, column, v) ? v : delta.OldValue(QLatin1String(column));
 }
 
 // The software kinds whose documents make vouchers: accounting, receipts
@@ -481,23 +498,35 @@ bool grantsVoucherReading(TRequestEval& e) {
   });
 }
 
-// Whether the caller's statements read the voucher line: what the read
-// scope lets through of _Transes (FillReadScope), a reading facility of
-// vouchers, then the department and fiscal year of the line's voucher.
-bool readsVoucherLine(TRequestEval& e, const TDeltaRowValues& row, const QVariant& transKey) {
-  if (isNull(transKey) || !grantsVoucherReading(e))
+// The voucher a statement reads a column of (%1) for the key: a reading
+// facility of vouchers, then its department and fiscal year.
+bool readsVoucherThrough(TRequestEval& e, const TDeltaRowValues& row, const QString& of, const QVariant& key) {
+  if (isNull(key) || !grantsVoucherReading(e))
     return false;
-  const QString of = QStringLiteral("select %1 from _Transes inner join _Arts on art_Key = tr_ArtKey where tr_Key = ?");
-  const QVariant date = row.Lookup(of.arg(QStringLiteral("art_Date")), {transKey});
+  const QVariant date = row.Lookup(of.arg(QStringLiteral("art_Date")), {key});
   if (isNull(date))
     return false;
-  if (!e.HasFacility(facOtherDepts) &&
-      !isDeptOf(e.UserInf(), row.Lookup(of.arg(QStringLiteral("art_Dept")), {transKey})))
+  if (!e.HasFacility(facOtherDepts) && !isDeptOf(e.UserInf(), row.Lookup(of.arg(QStringLiteral("art_Dept")), {key})))
     return false;
   if (e.HasFacility(facAllFiscalYears) || e.HasFacility(facChangeFiscalYear))
     return true;
   const TDateTime d = DbValue::fromVariant(date).toDateTime();
   return e.SessionFYEnd > e.SessionFYStart && d >= e.SessionFYStart && d < e.SessionFYEnd;
+}
+
+// Whether the caller's statements read the voucher line: what the read
+// scope lets through of _Transes (FillReadScope), a reading facility of
+// vouchers, then the department and fiscal year of the line's voucher.
+bool readsVoucherLine(TRequestEval& e, const TDeltaRowValues& row, const QVariant& transKey) {
+  return readsVoucherThrough(
+      e, row, QStringLiteral("select %1 from _Transes inner join _Arts on art_Key = tr_ArtKey where tr_Key = ?"),
+      transKey);
+}
+
+// Whether the caller's statements read the voucher of the key, by the same
+// tests.
+bool readsVoucher(TRequestEval& e, const TDeltaRowValues& row, const QVariant& artKey) {
+  return readsVoucherThrough(e, row, QStringLiteral("select %1 from _Arts where art_Key = ?"), artKey);
 }
 
 // A row of a mean-date worksheet's lines: read with the worksheet (831);
@@ -824,6 +853,10 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && accDetRelRule(op, sourceName, *delta);
     else if (a == QLatin1String("void"))
       v = delta && (HasFacility(573) || !voidChanges(*delta));
+    else if (a == QLatin1String("cancel"))
+      v = delta && (HasFacility(334) || !flagChanges(*delta, "rc_Canceled"));
+    else if (a == QLatin1String("rctart"))
+      v = delta && readsVoucher(*this, *delta, columnAfter(*delta, "rc_ArtKey"));
     else if (a.startsWith(QLatin1String("cm:")))
       v = delta && isCheckMarkKind(*delta, a.mid(3).toInt());
     else

@@ -324,11 +324,22 @@ TOpCenterPicker& opCenterPicker() {
   return picker;
 }
 
+TChequeBookPicker& chequeBookPicker() {
+  static TChequeBookPicker picker;
+  return picker;
+}
+
 }  // namespace
 
 void SetCodePickers(TCodePickers pickers) { codePickers() = std::move(pickers); }
 
 void SetOpCenterPicker(TOpCenterPicker picker) { opCenterPicker() = std::move(picker); }
+
+void SetChequeBookPicker(TChequeBookPicker picker) { chequeBookPicker() = std::move(picker); }
+
+bool TOrvaCltApp::SelectChequeBook(int AKey, QString& AText) {
+  return chequeBookPicker() && chequeBookPicker()(AKey, AText);
+}
 
 bool TOrvaCltApp::SelectOpCenter(int& AKey, QString& ACode, int AKind) {
   return opCenterPicker() && opCenterPicker()(AKey, ACode, AKind);

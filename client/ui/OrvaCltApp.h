@@ -94,6 +94,11 @@ void SetCodePickers(TCodePickers pickers);
 // nothing).
 using TOpCenterPicker = std::function<bool(int& key, QString& code, int kind)>;
 void SetOpCenterPicker(TOpCenterPicker picker);
+// The cheque-book picker behind the cheque-book buttons (key -1: none
+// preset): true with the chosen book's text. Receipts and payments install
+// it (until then it chooses nothing).
+using TChequeBookPicker = std::function<bool(int key, QString& text)>;
+void SetChequeBookPicker(TChequeBookPicker picker);
 
 // The frames of the screen framework: the client dataset that a control's
 // frame shows (virtual fields 60000 to 60003).
@@ -575,7 +580,7 @@ class TOrvaCltApp : public TDataModule,
   bool SelectAcc(int AMode, int ADept, QString& ACode, int& AChosenKey) override;
   bool SelectDet(int AMode, int ADept, QString& ACode, int& AChosenKey) override;
   bool SelectAccGovPat(int& ANum) override;
-  bool SelectChequeBook(int, QString&) override { return false; }
+  bool SelectChequeBook(int AKey, QString& AText) override;
   bool SelectOpCenter(int& AKey, QString& ACode, int AKind) override;
   // The location picker of a code edit (SetGeoLocCodeEditPicker).
   void GeoLocCodeEditBtnClick(TObject* Sender) override;

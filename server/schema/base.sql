@@ -486,16 +486,27 @@ CREATE TABLE _OpCenters (
 GO
 CREATE UNIQUE INDEX "IX__OpCenters_Code" ON _OpCenters (op_Code)
 GO
+/*
+  A cheque book's identification text is built where it is read, from its
+  bank, series and range. A book without a print form may come from an
+  exchange file; the screens ask for one before they save.
+*/
 CREATE TABLE _CFCChequeBooks (
   cfccb_Key {IDENTITY},
   cfccb_CenterKey INTEGER NOT NULL,
-  cfccb_Desc VARCHAR(255),
   cfccb_Series VARCHAR(255),
   cfccb_StNum INTEGER NOT NULL DEFAULT 1,
   cfccb_Count INTEGER NOT NULL DEFAULT 0,
   cfccb_PrnTmplNum INTEGER,
+  cfccb_Note {TEXT},
+  cfccb_Disabled {BOOL} NOT NULL DEFAULT 0,
   CONSTRAINT "CK__CFCChequeBooks_Count" CHECK (cfccb_Count >= 0),
-  CONSTRAINT "FK__CFCChequeBooks__OpCenters" FOREIGN KEY (cfccb_CenterKey) REFERENCES _OpCenters (op_Key))
+  CONSTRAINT "FK__CFCChequeBooks__OpCenters" FOREIGN KEY (cfccb_CenterKey) REFERENCES _OpCenters (op_Key),
+  CONSTRAINT "FK__CFCChequeBooks__PrnTemplate" FOREIGN KEY (cfccb_PrnTmplNum) REFERENCES _PrnTemplate (pt_Num))
+GO
+-- A book without a series stands for the empty one: two such books of a
+-- bank never share a start number.
+CREATE UNIQUE INDEX "IX__CFCChequeBooks" ON _CFCChequeBooks (cfccb_CenterKey, cfccb_StNum, (COALESCE(cfccb_Series, '')))
 GO
 CREATE TABLE _CFCDocs (
   cfcd_Key {IDENTITY},

@@ -491,3 +491,21 @@ GO
 --#endif
 CREATE INDEX "IX__CFCDocs" ON _CFCDocs (cfcd_Kind, cfcd_Num, cfcd_ChequeBookKey)
 GO
+/*
+  Receipt categories: receipts or payments (the print kind of their
+  receipts), the column set they print with and the default series.
+*/
+CREATE TABLE _RctCats (
+  rcc_Key {IDENTITY},
+  rcc_Code INTEGER NOT NULL,
+  rcc_Name VARCHAR(100) NOT NULL,
+  rcc_OName VARCHAR(100),
+  rcc_DDKind INTEGER NOT NULL,
+  rcc_MDNum INTEGER NOT NULL,
+  rcc_Series INTEGER NOT NULL DEFAULT 1,
+  rcc_Note {TEXT},
+  CONSTRAINT "CK__RctCats_DDKind" CHECK (rcc_DDKind IN (231, 232)),
+  CONSTRAINT "FK__RctCats__PrnMetaData" FOREIGN KEY (rcc_MDNum) REFERENCES _PrnMetaData (pmd_Num))
+GO
+CREATE UNIQUE INDEX "IX__RctCats_Code" ON _RctCats (rcc_Code)
+GO

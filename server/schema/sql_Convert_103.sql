@@ -224,3 +224,74 @@ LANGUAGE sql STABLE AS $$
   GROUP BY d.cfcd_Key $$
 GO
 --#endif
+/*
+  The sheets a cheque book has used: every instrument issued from it, voided
+  ones too.
+*/
+CREATE VIEW nv_CBDocCount AS
+  SELECT cfccb_Key AS cfcdc_Key, count(cfcd_Key) AS cfcdc_Count
+  FROM _CFCChequeBooks LEFT OUTER JOIN _CFCDocs ON cfcd_ChequeBookKey = cfccb_Key
+  GROUP BY cfccb_Key
+GO
+/*
+  A cheque book keeps its issued sheets: its count never falls below them,
+  and a new range still holds every issued number.
+*/
+--#if sqlite
+CREATE TRIGGER trg_CFCChequeBooks_Upd BEFORE UPDATE OF cfccb_StNum, cfccb_Count ON _CFCChequeBooks FOR EACH ROW
+BEGIN
+  SELECT CASE
+    WHEN NEW.cfccb_Count <> OLD.cfccb_Count AND
+         (SELECT count(*) FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key) > NEW.cfccb_Count
+      THEN RAISE(ABORT, '_CFCChequeBookCountNotEnough')
+    WHEN EXISTS (SELECT 1 FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key
+                 AND NOT (cfcd_Num BETWEEN NEW.cfccb_StNum AND NEW.cfccb_StNum + NEW.cfccb_Count - 1))
+      THEN RAISE(ABORT, '_CFCChequeBookNumRangeError')
+  END;
+END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_CFCChequeBooks_Upd() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.cfccb_Count IS DISTINCT FROM OLD.cfccb_Count AND
+     (SELECT count(*) FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key) > NEW.cfccb_Count THEN
+    RAISE EXCEPTION '_CFCChequeBookCountNotEnough';
+  END IF;
+  IF (NEW.cfccb_Count IS DISTINCT FROM OLD.cfccb_Count OR NEW.cfccb_StNum IS DISTINCT FROM OLD.cfccb_StNum) AND
+     EXISTS (SELECT 1 FROM _CFCDocs WHERE cfcd_ChequeBookKey = NEW.cfccb_Key
+             AND NOT (cfcd_Num BETWEEN NEW.cfccb_StNum AND NEW.cfccb_StNum + NEW.cfccb_Count - 1)) THEN
+    RAISE EXCEPTION '_CFCChequeBookNumRangeError';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER trg_CFCChequeBooks_Upd BEFORE UPDATE OF cfccb_StNum, cfccb_Count ON _CFCChequeBooks
+  FOR EACH ROW EXECUTE FUNCTION trg_CFCChequeBooks_Upd()
+GO
+--#endif
+/*
+  Receipts: numbered within their category and series by the server (the
+  write path's receipt rule), each of one voucher.
+*/
+CREATE TABLE _Rcts (
+  rc_Key {IDENTITY},
+  rc_CatKey INTEGER NOT NULL,
+  rc_Series INTEGER NOT NULL,
+  rc_Num INTEGER NOT NULL,
+  rc_Date {DATETIME} NOT NULL,
+  rc_Desc VARCHAR(255),
+  rc_ODesc VARCHAR(255),
+  rc_ArtKey INTEGER NOT NULL,
+  rc_Canceled {BOOL} NOT NULL DEFAULT 0,
+  rc_DeliveredBy VARCHAR(255),
+  rc_ReceivedBy VARCHAR(255),
+  rc_RefStr VARCHAR(60),
+  rc_OtherStr VARCHAR(60),
+  rc_Note {TEXT},
+  CONSTRAINT "FK__Rcts__RctCats" FOREIGN KEY (rc_CatKey) REFERENCES _RctCats (rcc_Key),
+  CONSTRAINT "FK__Rcts__Arts" FOREIGN KEY (rc_ArtKey) REFERENCES _Arts (art_Key))
+GO
+CREATE UNIQUE INDEX "IX__Rcts_Num" ON _Rcts (rc_CatKey, rc_Series, rc_Num)
+GO
+CREATE INDEX "IX__Rcts_ArtKey" ON _Rcts (rc_ArtKey)
+GO

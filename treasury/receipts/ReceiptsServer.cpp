@@ -9,6 +9,7 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/TransesBySW.h"
 #include "treasury/receipts/CFCArtLineRule.h"
+#include "treasury/receipts/RctRules.h"
 #include "treasury/receipts/ReceiptsShippedForms.h"
 
 namespace {
@@ -57,7 +58,20 @@ void RegisterReceiptsServer() {
   d.Answers = {CFCStdTextsReadReqNo, CFCStdTextsWriteReqNo, CFCDocEventCountsReqNo};
   // The standard texts are the company's, read by everyone who writes
   // instruments.
-  d.Install = [] { DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts")); };
+  d.Install = [] {
+    DbReadScopes::declareFree(QStringLiteral("_CFCStdTexts"));
+    DbReadScopes::declareFree(QStringLiteral("_RctCats"));
+    // A receipt is read with its voucher.
+    DbReadScopes::protect(QStringLiteral("_Rcts"),
+                          {DbReadCondition::throughParent(QStringLiteral("rc_ArtKey"), QStringLiteral("_Arts"),
+                                                          QStringLiteral("art_Key"))});
+    // The used sheets of each cheque book: a count over every instrument
+    // of the book, read with its book.
+    DbReadScopes::protect(
+        QStringLiteral("nv_CBDocCount"),
+        {DbReadCondition::throughParent(QStringLiteral("cfcdc_Key"), QStringLiteral("_CFCChequeBooks"),
+                                        QStringLiteral("cfccb_Key"))});
+  };
   d.General = [](TModuleSeam& seam) {
     TOrvaVQSrvDM* m = &seam.Module();
     seam.Request(CFCStdTextsReadReqNo, 0, [m](int, TDOMDocument&, TDOMDocument& rep) {
@@ -79,6 +93,9 @@ void RegisterReceiptsServer() {
                 {DbValue(CFCStdTextsDueTo), DbValue(dueTo), DbValue(CFCStdTextsAbout), DbValue(about)});
     });
   };
-  d.Accounting = [](TModuleSeam& seam) { CFCArtLineRule::AddRules(seam.RowRules()); };
+  d.Accounting = [](TModuleSeam& seam) {
+    CFCArtLineRule::AddRules(seam.RowRules());
+    RctRules::AddRules(seam.RowRules());
+  };
   AddServerModule(std::move(d));
 }

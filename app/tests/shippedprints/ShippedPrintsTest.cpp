@@ -59,8 +59,10 @@ class ShippedPrintsTest : public ProgramWindowFixture {
   // the layouts' kinds.
   static std::vector<int> printKinds() {
     std::vector<int> out;
-    for (int kind : TDefKindHandlers::Kinds(TDefDispatcher::PrnTemplates)) {
-      const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::PrnTemplates, kind);
+    // The kinds that print with column sets (cheque forms print with the
+    // book's template alone).
+    for (int kind : TDefKindHandlers::Kinds(TDefDispatcher::MDDefs)) {
+      const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::MDDefs, kind);
       if (row->TemplateClass)
         out.push_back(kind);
     }

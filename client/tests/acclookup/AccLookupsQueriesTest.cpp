@@ -74,6 +74,8 @@ class AccLookupsTest : public AccAppServerTest {
     conn->execute(QStringLiteral("insert into _OpCenters (op_Key, op_Code, op_Name, op_Kind) values (1, 'P1', 'p1', 2)"));
     conn->execute(QStringLiteral("insert into _CFCAccPacks values (1, 'B1', 3, 1, null, 3, null, null), (2, 'B2', 4, null, null, "
                                  "null, null, null)"));
+    // The book's print form is a template of the cheque forms.
+    conn->execute(QStringLiteral("insert into _PrnTemplate (pt_Num, pt_Desc, pt_Kind) values (12, 'cheque', 227)"));
     conn->execute(QStringLiteral("insert into _CFCChequeBooks (cfccb_Key, cfccb_CenterKey, cfccb_PrnTmplNum) values (1, 1, 12)"));
     conn->execute(QStringLiteral(
         "insert into _CFCDocs (cfcd_Key, cfcd_Type, cfcd_Num, cfcd_Date) values (1, 3, 1, '2024-01-01 00:00:00')"));

@@ -8,12 +8,15 @@
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
-#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
+#include "treasury/receipts/ui/CFCCbCDSFrame.h"
+#include "treasury/receipts/ui/CFCCbsDD_DM.h"
+#include "treasury/receipts/ui/CFCChequeSheets.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
 #include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
@@ -55,6 +58,8 @@ void installHooks() {
   });
   // A centre's entities from the centre list's view commands.
   SetOpCenterEntitiesOpener([](const QString& code, bool) { TCFCAccPacksCDSFrame::ShowForOpCenter(code); });
+  InstallChequeBookPickers();
+  InstallChequeSheetPrint();
   InstallCFCDocEventsOpener();
   InstallCFCDocValidators();
   InstallCFCArtLineDocChooser();
@@ -81,6 +86,8 @@ void RegisterReceiptsDDModules() {
     });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocTransDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCCbsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCChequeSheetsDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -124,6 +131,25 @@ void RegisterReceiptsDefKinds() {
   };
   TDefKindHandlers::RegisterPrint(CFCDocsListKind, docPrints);
 
+  auto books = [] { return RequireCFCCbsDD().dd_ChequeBooks; };
+  TDefKindHandlers::RegisterForm(ChequeBooksListKind, books, &TCFCCbCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TCFCCbCDSFrame(false); });
+  TDefKindHandlers::RegisterForm(ChequeBooksDlgKind, books, &TCFCCbSlvCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TCFCCbSlvCDSFrame::CreateForDefinitions(); });
+  TDefKindRow bookPrints;
+  bookPrints.DataDef = books;
+  bookPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCCbPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(ChequeBooksListKind, bookPrints);
+  // Cheque forms: print templates over one sheet, no column sets.
+  TDefKindRow sheets;
+  sheets.DataDef = [] { return RequireCFCChequeSheetsDD().dd_ChequeSheets; };
+  sheets.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TCFCChequeSheetsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::Register(TDefDispatcher::PrnTemplates, ChequeSheetsPrintKind, std::move(sheets));
+
   // The events of one instrument: the instrument over its lines.
   TDefKindRow events;
   events.DataDef = [] { return RequireCFCDocTransDD().dd_CFCDocTrans; };
@@ -144,6 +170,11 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_OpCenters"), [] { TOpCentersCDSFrame::ShowList(); });
   RegisterMainCommand(QStringLiteral("mi_AccPacks"), [] { TCFCAccPacksCDSFrame::ShowForOpCenter(QString()); });
   RegisterMainCommand(QStringLiteral("mi_CFCDocs"), [] { TCFCDocsCDSFrame::ShowWithParams(nullptr, true, 0, false); });
+  RegisterMainCommand(QStringLiteral("mi_cb"), [] { TCFCCbCDSFrame::ShowAndLocate(0); });
+  RegisterMainCommand(QStringLiteral("mi_cbPrnTmpl"), [] {
+    if (TOrvaCltApp* a = OrvaCltApp(); a && a->OnShowPrnTemplates)
+      a->OnShowPrnTemplates(ChequeSheetsPrintKind, 0);
+  });
   RegisterMainCommand(QStringLiteral("mi_CFCWizardsDef"), [] { TCFCWizardsTreeDlg::ShowAndLocate(0); });
   RegisterCFCArtEditor();
 }

@@ -365,7 +365,8 @@ TEST_P(InstrumentList, TheDialogChecksItsChoicesInOrder) {
 // The same number of one kind and type is a duplicate within one book,
 // and no duplicate across two books.
 TEST_P(InstrumentList, DuplicateNumbersByKindTypeAndBook) {
-  const int b1 = chequeBook(100), b2 = chequeBook(100);
+  // Two books of the bank whose ranges both hold 101.
+  const int b1 = chequeBook(100), b2 = chequeBook(60);
   instrument(CFCTypePayable, CFCKindCheque, 101, b1);
   instrument(CFCTypePayable, CFCKindCheque, 101, b2);
   TCFCDocsCDSFrame* f = docs();

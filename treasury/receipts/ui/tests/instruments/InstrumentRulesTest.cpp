@@ -192,13 +192,9 @@ TEST_P(InstrumentRules, EachRuleRefusesADoctoredDelta) {
   EXPECT_EQ(apply({inserted(1, newRow(1, 1, 102, book))}), QStringList());
   EXPECT_EQ(apply({modified(1, stored(paidOut), {{cAmount, QVariant::fromValue(money(7))}})}), QStringList());
   EXPECT_EQ(apply({inserted(1, newRow(0, 1, 100))}), QStringList());
-  // The book is full now.
-  conn->execute(QStringLiteral("update _CFCChequeBooks set cfccb_Count = 4"));
-  conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_ChequeBookKey) "
-                               "values (1, 1, 103, ?, ?)"),
-                {DbValue::fromDateTime(day), DbValue(book)});
-  conn->execute(QStringLiteral("update _CFCChequeBooks set cfccb_Count = 3, cfccb_StNum = 101"));
-  EXPECT_EQ(apply({inserted(1, newRow(1, 1, 103, book))}), QStringList{says("_CFCDocChequeBookIsFull")});
+  // The book is full now (its three sheets issued): a number within it is
+  // refused as a sheet of a full book before it counts as used twice.
+  EXPECT_EQ(apply({inserted(1, newRow(1, 1, 101, book))}), QStringList{says("_CFCDocChequeBookIsFull")});
 }
 
 // The lines' own rules on an instrument, whoever writes the line.
