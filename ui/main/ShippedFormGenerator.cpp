@@ -139,15 +139,17 @@ QString editText(const TDDField* f, const QString& ref, int index, int left, int
 // A field of bits (a check list) as its caption over a list of its
 // choices; an edit would not take it.
 QString checkListText(const TDDField* f, const QString& ref, int index, int top) {
-  QString out = QStringLiteral("  object lbl_%1: TZfdLabel\n    Left = %2\n    Top = %3\n    Width = %4\n"
-                               "    Height = 17\n    FixCap = %5\n  end\n")
+  QString out = QStringLiteral(
+                    "  object lbl_%1: TZfdLabel\n    Left = %2\n    Top = %3\n    Width = %4\n"
+                    "    Height = 17\n    FixCap = %5\n  end\n")
                     .arg(f->FieldName)
                     .arg(kColumnLeft[0])
                     .arg(top)
                     .arg(kEditWidth)
                     .arg(quoted(f->Desc));
-  out += QStringLiteral("  object clb_%1: TZfdCheckListBox\n    Left = %2\n    Top = %3\n    Width = %4\n"
-                        "    Height = %5\n    TabOrder = %6\n")
+  out += QStringLiteral(
+             "  object clb_%1: TZfdCheckListBox\n    Left = %2\n    Top = %3\n    Width = %4\n"
+             "    Height = %5\n    TabOrder = %6\n")
              .arg(f->FieldName)
              .arg(kColumnLeft[0])
              .arg(top + 20)

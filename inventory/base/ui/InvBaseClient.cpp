@@ -113,7 +113,8 @@ void registerDefKinds() {
   // picker's tree opens on the same form) and the two name searches.
   TDefKindHandlers::RegisterForm(
       InvCenterTreeDlgFormKind, [] { return RequireInvCentersDD().dd_InvCenters; },
-      &TInvCenterTreeDlgFrame::StaticClassInfo(), []() -> TBaseCDSFrame* {
+      &TInvCenterTreeDlgFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* {
         return TMstDlgFrame::OnOwnList<TInvCenterTreeDlgFrame>(new TInvCenterTreeDlgMstCDSFrame(nullptr, nullptr));
       });
   TDefKindHandlers::RegisterForm(
