@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 27, kEditHeight = 21, kFrameWidth = 640;
+constexpr int kRowHeight = 27, kEditHeight = 21, kFrameWidth = 640, kCheckListHeight = 90;
 // Two columns of edits, the first on the right: an edit and its label.
 constexpr int kColumnLeft[2] = {330, 20};
 constexpr int kEditWidth = 160;
@@ -136,9 +136,34 @@ QString editText(const TDDField* f, const QString& ref, int index, int left, int
 }
 
 // The edits of a dataset's fields, in one column or two; the part's height.
+// A field of bits (a check list) as its caption over a list of its
+// choices; an edit would not take it.
+QString checkListText(const TDDField* f, const QString& ref, int index, int top) {
+  QString out = QStringLiteral(
+                    "  object lbl_%1: TZfdLabel\n    Left = %2\n    Top = %3\n    Width = %4\n"
+                    "    Height = 17\n    FixCap = %5\n  end\n")
+                    .arg(f->FieldName)
+                    .arg(kColumnLeft[0])
+                    .arg(top)
+                    .arg(kEditWidth)
+                    .arg(quoted(f->Desc));
+  out += QStringLiteral(
+             "  object clb_%1: TZfdCheckListBox\n    Left = %2\n    Top = %3\n    Width = %4\n"
+             "    Height = %5\n    TabOrder = %6\n")
+             .arg(f->FieldName)
+             .arg(kColumnLeft[0])
+             .arg(top + 20)
+             .arg(kEditWidth)
+             .arg(kCheckListHeight)
+             .arg(index);
+  return out + QStringLiteral("    DataSetDef = %1\n    FieldName = %2\n  end\n").arg(ref, quoted(f->FieldName));
+}
+
 QString editsText(const TDataSetDef* dsd, int& height) {
-  const std::vector<const TDDField*> fields = shownFields(dsd, true);
-  if (fields.empty())
+  std::vector<const TDDField*> fields, lists;
+  for (const TDDField* f : shownFields(dsd, true))
+    (f->GetEditStyle() == desCheckList ? lists : fields).push_back(f);
+  if (fields.empty() && lists.empty())
     throw Exception(QStringLiteral("Sys Error: the dataset definition %1 shows no field").arg(dsd->Name()));
   const QString ref = dataSetRef(dsd);
   const int columns = int(fields.size()) > kOneColumnFields ? 2 : 1;
@@ -148,7 +173,13 @@ QString editsText(const TDataSetDef* dsd, int& height) {
     const int column = i / rows, row = i % rows;
     out += editText(fields[size_t(i)], ref, i, kColumnLeft[column], 10 + row * kRowHeight);
   }
-  height = 20 + rows * kRowHeight;
+  // The check lists below the edits, one under another.
+  int top = 10 + rows * kRowHeight;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    out += checkListText(lists[i], ref, int(fields.size() + i), top);
+    top += 20 + kCheckListHeight + 10;
+  }
+  height = top + 10;
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
 #include "client/Settings.h"
+#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -71,10 +72,11 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {222, kSsfReceipts}, {223, kSsfReceipts}, {224, kSsfReceipts}, {225, kSsfReceipts}, {226, kSsfReceipts},
     {306, kSsfInvBase},  {307, kSsfInvBase},  {308, kSsfInvBase},  {309, kSsfInvBase},  {310, kSsfInvBase},
     {311, kSsfInvBase},  {312, kSsfInvBase},  {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},
-    {316, kSsfInvBase},  {317, kSsfInvBase},  {326, kSsfInvBase},  {327, kSsfInvBase},  {329, kSsfInvBase},
-    {333, kSsfInvBase},  {334, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},
-    {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},
-    {801, kSsfWDefs},    {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {919, kSsfWDefs},
+    {316, kSsfInvBase},  {317, kSsfInvBase},  {323, kSsfInvBase},  {326, kSsfInvBase},  {327, kSsfInvBase},
+    {329, kSsfInvBase},  {331, kSsfInvBase},  {332, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},
+    {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},
+    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},    {801, kSsfWDefs},    {802, kSsfWDefs},
+    {803, kSsfWDefs},    {805, kSsfWDefs},    {919, kSsfWDefs},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {
@@ -147,7 +149,7 @@ class ShippedScreenFormsTest : public ProgramWindowFixture {
 
   // The controls of a part bound to fields of their dataset definitions
   // (a grid's columns each), or its title; a control naming a field its
-  // definition lacks fails.
+  // definition lacks fails, and so does an edit over a check list's field.
   static int boundFields(const QString& text) {
     if (text.isEmpty())
       return 0;
@@ -162,8 +164,14 @@ class ShippedScreenFormsTest : public ProgramWindowFixture {
       if (auto* g = dynamic_cast<TZfdDBGrid*>(w))
         for (int i = 0; i < g->Columns()->Count(); ++i)
           check(g->DataSetDef(), g->ZfdColumns(i)->DesignFieldName());
-      else if (auto* e = dynamic_cast<TZfdDBEdit*>(w))
+      else if (auto* e = dynamic_cast<TZfdDBEdit*>(w)) {
         check(e->DataSetDef(), e->FieldName());
+        // A field of bits takes a check list; the screen refuses an edit.
+        const TDDField* f = e->DataSetDef() ? e->DataSetDef()->FindField(e->FieldName()) : nullptr;
+        EXPECT_FALSE(f && f->GetEditStyle() == desCheckList)
+            << "an edit over the bits of " << f->FieldName.toStdString();
+      } else if (auto* c = dynamic_cast<TZfdCheckListBox*>(w))
+        check(c->DataSetDef(), c->FieldName());
       else if (auto* l = dynamic_cast<TZfdLabel*>(w); l && !l->FixCap().isEmpty())
         ++bound;
     }

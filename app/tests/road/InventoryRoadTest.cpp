@@ -7,9 +7,11 @@
 // through its dialog, and a batch typed in its dialog is listed as new.
 // A shipped issue kind is picked for a new issue sheet, which opens
 // writable with the new sheet's title. From Settings, the sales centre
-// page's box opens the centre tree at its root and, for "//", the centre
-// search by name, both empty on a new system.
+// page's box opens the centre tree at its root, whose centre list stands
+// on its shipped form, and, for "//", the centre search by name on its
+// shipped form, both empty on a new system.
 #include "app/tests/road/RoadKit.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
 #include "core/ui/DynamicCDS.h"
@@ -192,11 +194,34 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
       centres = dynamic_cast<TusfSRevInvCenters*>(p);
   ASSERT_NE(centres, nullptr) << "no sales centre page";
   ASSERT_TRUE(centres->Box(4)->EllipsisBtn()->Enabled()) << "the centre box offers no picker";
-  bool treeShown = false, searchShown = false;
+  bool treeShown = false, searchShown = false, listOnItsForm = false, searchOnItsForm = false;
+  // The shipped form's header of a window: its title, or an edit of the
+  // field.
+  const auto showsPart = [](QWidget* w, const char* title, const char* field) {
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (!c->isVisible())
+        continue;
+      if (auto* l = dynamic_cast<TZfdLabel*>(c); l && title && l->Name() == QLatin1String("lbl_Title"))
+        return SameLetters(l->FixCap()) == SameLetters(QString::fromUtf8(title));
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(c); e && field && e->FieldName() == QLatin1String(field))
+        return true;
+    }
+    return false;
+  };
+  // The tree dialog at its root; its edit menu opens the centres of the
+  // root in the list over the tree, on the centre dialog's shipped form.
   Answer([&](TCustomForm* f) {
     auto* dlg = dynamic_cast<TSelectInvCenterByTreeDlg*>(f);
     treeShown =
         dlg && dlg->Tree->RootNode() && dlg->Tree->RootNode()->Text().contains(QString::fromUtf8(SInvCenterTreeRoot));
+    if (dlg)
+      dlg->mi_EditClick(nullptr);
+    f->SetModalResult(mrCancel);
+  });
+  Answer([&](TCustomForm* f) {
+    auto* window = dynamic_cast<TFloatChildForm*>(f);
+    auto* list = window ? dynamic_cast<TInvCenterTreeDlgMstCDSFrame*>(window->Frame) : nullptr;
+    listOnItsForm = list && showsPart(list, nullptr, "ic_Name");
     f->SetModalResult(mrCancel);
   });
   centres->Box(4)->EllipsisBtn()->Click();
@@ -204,12 +229,15 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
     auto* window = dynamic_cast<TFloatChildForm*>(f);
     auto* search = window ? dynamic_cast<TSelectInvCenterByNameFrame*>(window->Frame) : nullptr;
     searchShown = search && search->lbl_Count->Caption() == QString::fromUtf8("يافتهها: 0");
+    searchOnItsForm = search && showsPart(search, "فهرست مراكز مصرف يا تامين كالا و خدمات", nullptr);
     f->SetModalResult(mrCancel);
   });
   centres->Box(4)->SetText(QStringLiteral("//"));
   centres->Box(4)->EllipsisBtn()->Click();
   EXPECT_TRUE(treeShown) << "the centre tree dialog did not open at its root";
   EXPECT_TRUE(searchShown) << "\"//\" did not open the centre search by name";
+  EXPECT_TRUE(listOnItsForm) << "the centre list over the tree shows no shipped form";
+  EXPECT_TRUE(searchOnItsForm) << "the centre search shows no shipped form";
   EXPECT_TRUE(centres->Box(4)->GetCleanText() == QStringLiteral("//")) << "a cancelled pick changed the box";
   settings->Close();
   Settle();

@@ -7,12 +7,15 @@
 #include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
+#include "inventory/base/ui/InvCenterTreeBaseCDSFrame.h"
+#include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
@@ -106,6 +109,21 @@ void registerDefKinds() {
         return TMstDlgFrame::OnOwnList<TInvBatchDlgFrame>(new TInvBatchReportCDSFrame(false));
       });
   registerPrint<TInvBatchesPrnTmpl>(BatchListFormKind, batches);
+  // The pickers: the centre tree's centre dialog (its list over the
+  // picker's tree opens on the same form) and the two name searches.
+  TDefKindHandlers::RegisterForm(
+      InvCenterTreeDlgFormKind, [] { return RequireInvCentersDD().dd_InvCenters; },
+      &TInvCenterTreeDlgFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TInvCenterTreeDlgFrame>(new TInvCenterTreeDlgMstCDSFrame(nullptr, nullptr));
+      });
+  TDefKindHandlers::RegisterForm(
+      InvCenterByNameFormKind, [] { return RequireInvCentersDD().dd_InvCenterList; },
+      &TSelectInvCenterByNameFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TSelectInvCenterByNameFrame(false, -1, 0); });
+  TDefKindHandlers::RegisterForm(
+      MatByNameFormKind, [] { return RequireMatsDD().dd_MatList; }, &TSelectMatByNameFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TSelectMatByNameFrame(0, false, MatSrchName, -1, 0); });
 }
 
 void registerCommands(TMainForm*) {
