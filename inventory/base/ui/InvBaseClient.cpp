@@ -7,6 +7,7 @@
 #include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
+#include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -21,6 +22,7 @@
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
 #include "ui/main/settings/SettingsProviders.h"
 #include "ui/main/users/UserListsDD_DM.h"
 
@@ -108,7 +110,8 @@ void registerDefKinds() {
   registerPrint<TInvBatchesPrnTmpl>(BatchListFormKind, batches);
 }
 
-void registerCommands(TMainForm*) {
+void registerCommands(TMainForm* mainForm) {
+  RegisterMainCommand(QStringLiteral("mi_InvCenterTree"), [mainForm] { OpenInvCenterTree(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); });
   // The receipt kinds are class 0, the issue kinds class 1.
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });
