@@ -1,11 +1,11 @@
 #include "inventory/base/InvCenterRequests.h"
 
 #include "client/RequestEval.h"
+#include "core/XMLUtils.h"
 #include "inventory/base/InvTreeRules.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
-#include "core/XMLUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
@@ -68,8 +68,9 @@ TIcRow readCenter(DbConnection& conn, int key) {
 // The children of a centre (the first level for key 0 or less) in code order.
 std::vector<TIcRow> childrenOf(DbConnection& conn, int key) {
   const QString where = key > 0 ? QStringLiteral("ic_ParentKey = ?") : QStringLiteral("ic_ParentKey is null");
-  auto c = conn.query(QStringLiteral("select %1 from _InvCenters where %2 order by ic_Code").arg(QLatin1String(kRowColumns), where),
-                      key > 0 ? QVector<DbValue>{DbValue(key)} : QVector<DbValue>{});
+  auto c = conn.query(
+      QStringLiteral("select %1 from _InvCenters where %2 order by ic_Code").arg(QLatin1String(kRowColumns), where),
+      key > 0 ? QVector<DbValue>{DbValue(key)} : QVector<DbValue>{});
   std::vector<TIcRow> rows;
   while (c->next())
     rows.push_back(rowOf(*c));
@@ -88,7 +89,9 @@ std::vector<int> subtreeKeys(DbConnection& conn, int key) {
 DbValue keyOrNull(int key) { return key > 0 ? DbValue(key) : DbValue(); }
 QVariant keyVariant(int key) { return key > 0 ? QVariant(key) : QVariant(); }
 
-int attr(const TDOMDocument& req, const char* name) { return GetXMLAttrInt(req.documentElement(), QLatin1String(name)); }
+int attr(const TDOMDocument& req, const char* name) {
+  return GetXMLAttrInt(req.documentElement(), QLatin1String(name));
+}
 bool flag(const TDOMDocument& req, const char* name) { return attr(req, name) == 1; }
 
 class TCenterRequests {
@@ -131,7 +134,8 @@ class TCenterRequests {
         values << DbValue::fromVariant(value);
       }
       values << DbValue(old.Key);
-      conn().execute(QStringLiteral("update _InvCenters set %1 where ic_Key = ?").arg(sets.join(QStringLiteral(", "))), values);
+      conn().execute(QStringLiteral("update _InvCenters set %1 where ic_Key = ?").arg(sets.join(QStringLiteral(", "))),
+                     values);
     }
     rules().After(kTable, conn(), row);
   }
@@ -159,7 +163,8 @@ class TCenterRequests {
   }
 
   void remove(const TIcRow& old) {
-    TRowRuleValues row(TUpdateKind::ukDelete, {{QStringLiteral("ic_Key"), old.Key}, {QStringLiteral("ic_Code"), old.Code}}, {});
+    TRowRuleValues row(TUpdateKind::ukDelete,
+                       {{QStringLiteral("ic_Key"), old.Key}, {QStringLiteral("ic_Code"), old.Code}}, {});
     bool applied = false;
     rules().Before(kTable, conn(), row, applied);
     if (!applied)
@@ -237,7 +242,8 @@ class TCenterRequests {
     const int value = attr(req, attrName);
     const DbValue v = isKey ? keyOrNull(value) : DbValue(value);
     for (int k : subtreeKeys(conn(), key))
-      conn().execute(QStringLiteral("update _InvCenters set %1 = ? where ic_Key = ?").arg(QLatin1String(column)), {v, DbValue(k)});
+      conn().execute(QStringLiteral("update _InvCenters set %1 = ? where ic_Key = ?").arg(QLatin1String(column)),
+                     {v, DbValue(k)});
   }
 
   // 232: an operational centre under the centre for every operational
@@ -251,7 +257,8 @@ class TCenterRequests {
                        "(ic_ParentKey = ?) and (det_ParentKey = ?) and (ic_CDC > 0) and (det_ChildrenDigitCount = 0)"),
         {DbValue(key), DbValue(detKey)});
     if (group_->next())
-      throw Exception(QString::fromUtf8(SGroupCenterOnDetNum).arg(group_->value(0).toString(), group_->value(1).toString()));
+      throw Exception(
+          QString::fromUtf8(SGroupCenterOnDetNum).arg(group_->value(0).toString(), group_->value(1).toString()));
     group_.reset();
     struct TDet {
       int Key, Num;
@@ -259,10 +266,11 @@ class TCenterRequests {
       QVariant OName;
     };
     std::vector<TDet> dets;
-    auto c = conn().query(QStringLiteral("select det_Key, det_Num, det_Name, det_OtherName from _Dets where (det_ParentKey = ?) and "
-                                         "(det_ChildrenDigitCount = 0) and det_Num not in (select ic_Num from _InvCenters "
-                                         "where ic_ParentKey = ?) order by det_Num"),
-                          {DbValue(detKey), DbValue(key)});
+    auto c = conn().query(
+        QStringLiteral("select det_Key, det_Num, det_Name, det_OtherName from _Dets where (det_ParentKey = ?) and "
+                       "(det_ChildrenDigitCount = 0) and det_Num not in (select ic_Num from _InvCenters "
+                       "where ic_ParentKey = ?) order by det_Num"),
+        {DbValue(detKey), DbValue(key)});
     while (c->next())
       dets.push_back({c->value(0).toInt(), c->value(1).toInt(), c->value(2).toString(), c->value(3).toVariant()});
     c.reset();
@@ -311,7 +319,8 @@ void Register(TModuleSeam& seam) {
   seam.Request(166, FacCopy, [r](int, D& req, D&) { r->copy(req); });
   seam.Request(167, FacDelete, [r](int, D& req, D&) { r->deleteCenter(req); });
   seam.Request(168, FacSetDet, [r](int, D& req, D&) { r->setDownTheSubtree(req, "Det", "ic_DetKey", true); });
-  seam.Request(219, FacSetSCG, [r](int, D& req, D&) { r->setDownTheSubtree(req, "SCG", "ic_SalesCalcGroupKey", true); });
+  seam.Request(219, FacSetSCG,
+               [r](int, D& req, D&) { r->setDownTheSubtree(req, "SCG", "ic_SalesCalcGroupKey", true); });
   seam.Request(220, FacSetRoles, [r](int, D& req, D&) { r->setDownTheSubtree(req, "Roles", "ic_Roles", false); });
   seam.Request(232, FacDetsToCenters, [r](int, D& req, D&) { r->detsToCenters(req); });
   seam.Request(238, FacRenumber, [r](int, D& req, D&) { r->renumber(req); });

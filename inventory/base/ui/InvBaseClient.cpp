@@ -8,6 +8,7 @@
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
+#include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -108,6 +109,11 @@ void registerDefKinds() {
         return TMstDlgFrame::OnOwnList<TInvBatchDlgFrame>(new TInvBatchReportCDSFrame(false));
       });
   registerPrint<TInvBatchesPrnTmpl>(BatchListFormKind, batches);
+  // The centre tree screen.
+  TDefKindHandlers::RegisterForm(
+      InvCenterTreeFormKind, [] { return RequireInvCentersDD().dd_InvCenters; },
+      &TInvCenterTreeCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TInvCenterTreeCDSFrame(nullptr); });
 }
 
 void registerCommands(TMainForm* mainForm) {

@@ -106,27 +106,31 @@ int CountCentersWithCodePrefix(const QString& code) {
 
 TDetsToCentersCounts CheckDetsToCenters(int detKey, int centreKey, int centreChildDigits) {
   TDetsToCentersCounts counts;
-  counts.Details = ictScalar(QStringLiteral("Count(det_Key) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-                             {detKey})
-                       .toInt();
+  counts.Details =
+      ictScalar(QStringLiteral("Count(det_Key) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
+                {detKey})
+          .toInt();
   if (counts.Details <= 0)
     throw Exception(u(SICNoDetsToCopy));
-  const int maxNum = ictScalar(QStringLiteral("Max(det_Num) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-                               {detKey})
-                         .toInt();
+  const int maxNum =
+      ictScalar(QStringLiteral("Max(det_Num) from _Dets where (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
+                {detKey})
+          .toInt();
   if (centreChildDigits < ictDigitCount(maxNum))
     throw Exception(Format(u(SICDigitsTooFew), {centreChildDigits, maxNum}));
   TAccCltApp& app = RequireInvApp();
-  app.OpenReqSQL(QStringLiteral("top 1 ic_Code, ic_Name from _InvCenters inner join _Dets on ic_Num = det_Num where "
-                                "(ic_ParentKey = ?) and (det_ParentKey = ?) and (ic_CDC > 0) and (det_ChildrenDigitCount = 0)"),
-                 {centreKey, detKey});
+  app.OpenReqSQL(
+      QStringLiteral("top 1 ic_Code, ic_Name from _InvCenters inner join _Dets on ic_Num = det_Num where "
+                     "(ic_ParentKey = ?) and (det_ParentKey = ?) and (ic_CDC > 0) and (det_ChildrenDigitCount = 0)"),
+      {centreKey, detKey});
   TOrvaCDS* ds = app.ReqCDS();
   if (!ds->IsEmpty())
     throw Exception(Format(u(SICGroupOnDetNum), {ds->Fields()[0]->AsString(), ds->Fields()[1]->AsString()}));
-  counts.Existing = ictScalar(QStringLiteral("Count(ic_Key) from _InvCenters inner join _Dets on ic_Num = det_Num where "
-                                             "(ic_ParentKey = ?) and (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
-                              {centreKey, detKey})
-                        .toInt();
+  counts.Existing =
+      ictScalar(QStringLiteral("Count(ic_Key) from _InvCenters inner join _Dets on ic_Num = det_Num where "
+                               "(ic_ParentKey = ?) and (det_ParentKey = ?) and (det_ChildrenDigitCount = 0)"),
+                {centreKey, detKey})
+          .toInt();
   if (counts.Existing == counts.Details)
     throw Exception(u(SICAllDetsHaveCenters));
   return counts;
@@ -157,7 +161,8 @@ const TTreeScreenTexts TInvCenterTreeScreenKind::Texts = {
     SICDeleteFailed,
 };
 
-TInvCenterTreeCDSFrame::TInvCenterTreeCDSFrame(TParentForm* mainForm) : TTreeScreenFrame(mainForm, InvCenterTreeFormKind) {}
+TInvCenterTreeCDSFrame::TInvCenterTreeCDSFrame(TParentForm* mainForm)
+    : TTreeScreenFrame(mainForm, InvCenterTreeFormKind) {}
 
 QStringList TInvCenterTreeCDSFrame::DfmResources() const {
   return TInvCenterTreeBaseCDSFrame::DfmResources() << InvBaseFormText("TInvCenterTreeCDSFrame");
@@ -290,7 +295,8 @@ void TInvCenterTreeCDSFrame::SetRolesOfSubtree() {
   if (!ExecICRolesDlg(roles))
     return;
   ictLastRoles() = roles;
-  if (!ictConfirm(Format(u(SICSetRolesConfirm), {RequireInvCentersDD().GetRolesCaption(roles), node->Code, node->Name})))
+  if (!ictConfirm(
+          Format(u(SICSetRolesConfirm), {RequireInvCentersDD().GetRolesCaption(roles), node->Code, node->Name})))
     return;
   SetTempCursor(crHourGlass);
   a.SetInvCenterRoles(node->ItemKey, roles);
@@ -318,7 +324,7 @@ void TInvCenterTreeCDSFrame::CopyDetsToCenters() {
   bool free = false;
   a.GetDetInf(detKey, code, level, digits, dept, name, free);
   if (!ictConfirm(Format(u(SICDetToICConfirm), {code, name, node->Code, node->Name, counts.Details, counts.Existing,
-                                                 counts.Details - counts.Existing})))
+                                                counts.Details - counts.Existing})))
     return;
   SetTempCursor(crHourGlass);
   a.MakeInvCentersFromDets(detKey, node->ItemKey);
@@ -339,8 +345,8 @@ void TInvCenterTreeCDSFrame::RenumChildren() {
   ShowGroup(node);
   int start = static_cast<TItemNode*>(node->Item(0))->Num;
   SetTempCursor(crHourGlass);
-  const int below = node->Code.isEmpty() ? CountCentersWithCodePrefix(QString())
-                                         : CountCentersWithCodePrefix(node->Code) - 1;
+  const int below =
+      node->Code.isEmpty() ? CountCentersWithCodePrefix(QString()) : CountCentersWithCodePrefix(node->Code) - 1;
   if (!ExecRenumTreeDlg(u("مرکز"), u("مراکز"), u("مراکز"), node->Text(), node->ChildDigitCount, node->Count(), below,
                         start))
     return;

@@ -38,7 +38,9 @@ class InvCenterReqs : public AccAppServerTest {
     c = centre(0, 3, "C", 2, 8);
     allowCentres({QVariant()});
   }
-  std::unique_ptr<TUserSessions> createSessions() override { return std::make_unique<TAccUserSessions>(FacilitySetCount); }
+  std::unique_ptr<TUserSessions> createSessions() override {
+    return std::make_unique<TAccUserSessions>(FacilitySetCount);
+  }
   void registerTestRequests(TOrvaVQSrvDM& dm) override {
     for (int n : LaterModuleRequests())
       if (std::find(kCentreReqs.begin(), kCentreReqs.end(), n) == kCentreReqs.end())
@@ -46,7 +48,8 @@ class InvCenterReqs : public AccAppServerTest {
   }
 
   void levels(int inventory, int sales) {
-    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?, u_SWCtrl3 = ?"), {DbValue(inventory), DbValue(sales)});
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?, u_SWCtrl3 = ?"),
+                  {DbValue(inventory), DbValue(sales)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
@@ -54,19 +57,21 @@ class InvCenterReqs : public AccAppServerTest {
   void allowCentres(const std::vector<QVariant>& keys) {
     conn->execute(QStringLiteral("delete from _UserInvCenter"));
     for (const QVariant& k : keys)
-      conn->execute(QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from _Users "
-                                   "where u_IsGroup = 0"),
-                    {DbValue::fromVariant(k)});
+      conn->execute(
+          QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from _Users "
+                         "where u_IsGroup = 0"),
+          {DbValue::fromVariant(k)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
   // A centre with its code formed here as the rule forms it (two digits a level).
   int centre(int parent, int num, const char* name, int cdc, int roles) {
     const QString code = (parent ? codeOf(parent) : QString()) + QStringLiteral("%1").arg(num, 2, 10, QLatin1Char('0'));
-    conn->execute(QStringLiteral("insert into _InvCenters (ic_ParentKey, ic_Num, ic_Code, ic_Level, ic_CDC, ic_Name, ic_Roles) "
-                                 "values (?, ?, ?, ?, ?, ?, ?)"),
-                  {parent ? DbValue(parent) : DbValue(), DbValue(num), DbValue(code), DbValue(int(code.size() / 2)),
-                   DbValue(cdc), DbValue(QString::fromLatin1(name)), DbValue(roles)});
+    conn->execute(
+        QStringLiteral("insert into _InvCenters (ic_ParentKey, ic_Num, ic_Code, ic_Level, ic_CDC, ic_Name, ic_Roles) "
+                       "values (?, ?, ?, ?, ?, ?, ?)"),
+        {parent ? DbValue(parent) : DbValue(), DbValue(num), DbValue(code), DbValue(int(code.size() / 2)), DbValue(cdc),
+         DbValue(QString::fromLatin1(name)), DbValue(roles)});
     return number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = ?"), {DbValue(code)});
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
@@ -78,7 +83,8 @@ class InvCenterReqs : public AccAppServerTest {
     QStringList rows;
     auto cur = conn->query(QStringLiteral("select ic_Name, ic_Code, ic_Level from _InvCenters order by ic_Code"));
     while (cur->next())
-      rows << QStringLiteral("%1=%2/%3").arg(cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString());
+      rows << QStringLiteral("%1=%2/%3")
+                  .arg(cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString());
     return rows.join(QLatin1Char(' '));
   }
   // The error text of the call, empty when it passed.
@@ -97,7 +103,8 @@ class InvCenterReqs : public AccAppServerTest {
     return ::testing::AssertionFailure() << e.toStdString();
   }
   int detail(int parent, int num, const char* name, int digits) {
-    std::map<QString, QVariant> v{{"det_num", num}, {"det_name", QString::fromLatin1(name)}, {"det_childrendigitcount", digits}};
+    std::map<QString, QVariant> v{
+        {"det_num", num}, {"det_name", QString::fromLatin1(name)}, {"det_childrendigitcount", digits}};
     if (parent)
       v["det_parentkey"] = parent;
     return AccTrees::InsertRow(*conn, AccTrees::Dets(), v);
@@ -106,7 +113,8 @@ class InvCenterReqs : public AccAppServerTest {
   int a = 0, a1 = 0, a11 = 0, a12 = 0, a2 = 0, b = 0, b1 = 0, c = 0;
 };
 
-const QString kStartTree = QStringLiteral("A=01/1 A1=0101/2 A11=010101/3 A12=010102/3 A2=0102/2 B=02/1 B1=0201/2 C=03/1");
+const QString kStartTree =
+    QStringLiteral("A=01/1 A1=0101/2 A11=010101/3 A12=010102/3 A2=0102/2 B=02/1 B1=0201/2 C=03/1");
 
 // Three centres moved one after the other, the second refused (its number is
 // taken under the target): the first and the third move with their
@@ -133,9 +141,10 @@ TEST_P(InvCenterReqs, CopiesCarryOnlyTheChosenData) {
   const int det = detail(0, 7, "d", 0);
   conn->execute(QStringLiteral("insert into _SalesCalcGroups (scg_Code, scg_Name) values (4, 'g')"));
   const int scg = number(QStringLiteral("select scg_Key from _SalesCalcGroups"));
-  conn->execute(QStringLiteral("update _InvCenters set ic_DetKey = ?, ic_SalesCalcGroupKey = ?, ic_SalesCredit = 25000, "
-                               "ic_SalesDebSide = 1 where ic_Key in (?, ?)"),
-                {DbValue(det), DbValue(scg), DbValue(a1), DbValue(a11)});
+  conn->execute(
+      QStringLiteral("update _InvCenters set ic_DetKey = ?, ic_SalesCalcGroupKey = ?, ic_SalesCredit = 25000, "
+                     "ic_SalesDebSide = 1 where ic_Key in (?, ?)"),
+      {DbValue(det), DbValue(scg), DbValue(a1), DbValue(a11)});
   struct Case {
     const char* what;
     bool chl, det, role, scg, cre;
@@ -148,12 +157,15 @@ TEST_P(InvCenterReqs, CopiesCarryOnlyTheChosenData) {
   };
   for (const Case& k : cases) {
     for (int level : {3, 2})
-      conn->execute(QStringLiteral("delete from _InvCenters where ic_Code like '03%' and ic_Level = ?"), {DbValue(level)});
+      conn->execute(QStringLiteral("delete from _InvCenters where ic_Code like '03%' and ic_Level = ?"),
+                    {DbValue(level)});
     EXPECT_TRUE(ok([&] { app->CopyInvCenter(a1, c, k.chl, k.det, k.role, k.scg, k.cre); })) << k.what;
-    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Code like '03%' and ic_Level > 1")), k.rows)
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Code like '03%' and ic_Level > 1")),
+              k.rows)
         << k.what;
-    auto cur = conn->query(QStringLiteral("select ic_DetKey, ic_Roles, ic_SalesCalcGroupKey, ic_SalesCredit, ic_Name, "
-                                          "ic_Level from _InvCenters where ic_Code = '0301'"));
+    auto cur =
+        conn->query(QStringLiteral("select ic_DetKey, ic_Roles, ic_SalesCalcGroupKey, ic_SalesCredit, ic_Name, "
+                                   "ic_Level from _InvCenters where ic_Code = '0301'"));
     ASSERT_TRUE(cur->next()) << k.what;
     const QString values = QStringLiteral("%1 %2 %3 %4")
                                .arg(cur->value(0).toInt() == det ? 1 : 0)
@@ -164,8 +176,9 @@ TEST_P(InvCenterReqs, CopiesCarryOnlyTheChosenData) {
     EXPECT_EQ(cur->value(4).toString(), QStringLiteral("A1"));
     EXPECT_EQ(cur->value(5).toInt(), 2);
   }
-  EXPECT_EQ(codeOf(number(QStringLiteral("select ic_Key from _InvCenters where ic_Name = 'A11' and ic_Code like '03%'"))),
-            QStringLiteral("030101"));
+  EXPECT_EQ(
+      codeOf(number(QStringLiteral("select ic_Key from _InvCenters where ic_Name = 'A11' and ic_Code like '03%'"))),
+      QStringLiteral("030101"));
   // B with its child under B1's sibling place: B1 is a leaf, so under B.
   conn->execute(QStringLiteral("update _InvCenters set ic_CDC = 2 where ic_Key = ?"), {DbValue(b1)});
   EXPECT_TRUE(ok([&] { app->CopyInvCenter(b, b1, true, false, false, false, false); }));
@@ -178,9 +191,10 @@ TEST_P(InvCenterReqs, CopiesCarryOnlyTheChosenData) {
 // request and nothing is deleted.
 TEST_P(InvCenterReqs, DeletesTheSubtreeOrNothing) {
   conn->execute(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (91, 'k')"));
-  conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept, ipart_InvCenterKey) "
-                               "select ipak_Key, ?, 1, ? from _InvPreArtKinds"),
-                {DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue(a12)});
+  conn->execute(
+      QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Date, ipart_Dept, ipart_InvCenterKey) "
+                     "select ipak_Key, ?, 1, ? from _InvPreArtKinds"),
+      {DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue(a12)});
   EXPECT_FALSE(errorOf([&] { app->DeleteInvCenter(a); }).isEmpty());
   EXPECT_EQ(tree(), kStartTree);
   EXPECT_TRUE(ok([&] { app->DeleteInvCenter(b); }));
@@ -206,11 +220,13 @@ TEST_P(InvCenterReqs, SubtreeAssignmentsReachTheWholeSubtreeOnly) {
   };
   for (const Case& k : cases) {
     EXPECT_TRUE(ok(k.send)) << k.column;
-    const QString names = conn->scalar(QStringLiteral("select count(*) from _InvCenters where %1 = ?").arg(QLatin1String(k.column)),
-                                       {DbValue(k.value)})
-                              .toString();
+    const QString names =
+        conn->scalar(QStringLiteral("select count(*) from _InvCenters where %1 = ?").arg(QLatin1String(k.column)),
+                     {DbValue(k.value)})
+            .toString();
     EXPECT_EQ(names, QStringLiteral("3")) << k.column << ": A1, A11 and A12";
-    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Key in (?, ?) and %1 = ?").arg(QLatin1String(k.column)),
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Key in (?, ?) and %1 = ?")
+                         .arg(QLatin1String(k.column)),
                      {DbValue(a), DbValue(a2), DbValue(k.value)}),
               0)
         << k.column;
@@ -233,7 +249,8 @@ TEST_P(InvCenterReqs, DetailsBecomeCentresOfTheirNumbers) {
   EXPECT_FALSE(errorOf([&] { app->MakeInvCentersFromDets(empty, c); }).isEmpty());
   centre(c, 2, "existing", 0, 8);
   EXPECT_TRUE(ok([&] { app->MakeInvCentersFromDets(group, c); }));
-  EXPECT_EQ(tree().section(QStringLiteral("C=03/1"), 1).trimmed(), QStringLiteral("d1=0301/2 existing=0302/2 d3=0303/2"));
+  EXPECT_EQ(tree().section(QStringLiteral("C=03/1"), 1).trimmed(),
+            QStringLiteral("d1=0301/2 existing=0302/2 d3=0303/2"));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters inner join _Dets on ic_DetKey = det_Key and "
                                   "det_Num = ic_Num where ic_ParentKey = ? and ic_Roles = 8"),
                    {DbValue(c)}),
@@ -246,8 +263,10 @@ TEST_P(InvCenterReqs, DetailsBecomeCentresOfTheirNumbers) {
   conn->execute(QStringLiteral("update _InvCenters set ic_CDC = 0 where ic_Key = ?"), {DbValue(b1)});
   detail(group, 12, "d12", 0);
   conn->execute(QStringLiteral("update _InvCenters set ic_CDC = 1 where ic_Key = ?"), {DbValue(a)});
-  conn->execute(QStringLiteral("delete from _InvCenters where ic_ParentKey in (select ic_Key from _InvCenters where ic_ParentKey = ?)"),
-                {DbValue(a)});
+  conn->execute(
+      QStringLiteral(
+          "delete from _InvCenters where ic_ParentKey in (select ic_Key from _InvCenters where ic_ParentKey = ?)"),
+      {DbValue(a)});
   conn->execute(QStringLiteral("delete from _InvCenters where ic_ParentKey = ?"), {DbValue(a)});
   const QString flat = tree();
   EXPECT_FALSE(errorOf([&] { app->MakeInvCentersFromDets(group, a); }).isEmpty()) << "12 in one digit";
@@ -259,7 +278,9 @@ TEST_P(InvCenterReqs, RenumberingReFormsTheCodesBelow) {
   centre(a12, 4, "A124", 0, 5);
   conn->execute(QStringLiteral("update _InvCenters set ic_CDC = 2 where ic_Key = ?"), {DbValue(a12)});
   EXPECT_TRUE(ok([&] { app->RenumberChildren(238, a1, 1 + 6); }));
-  EXPECT_EQ(tree(), QStringLiteral("A=01/1 A1=0101/2 A11=010107/3 A12=010108/3 A124=01010804/4 A2=0102/2 B=02/1 B1=0201/2 C=03/1"));
+  EXPECT_EQ(
+      tree(),
+      QStringLiteral("A=01/1 A1=0101/2 A11=010107/3 A12=010108/3 A124=01010804/4 A2=0102/2 B=02/1 B1=0201/2 C=03/1"));
   // The numbers given are 1 and 2 again: free numbers in between keep the
   // unique index quiet.
   EXPECT_TRUE(ok([&] { app->RenumberChildren(238, a1, 2); }));

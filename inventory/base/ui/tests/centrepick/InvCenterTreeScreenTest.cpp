@@ -132,7 +132,7 @@ TEST_P(InvCenterTreeScreen, ThePopUpFollowsTheSelection) {
     const char* code;
     bool subtree, detToIC, renum;
   } cases[] = {
-      {"04", false, true, true},     // a group without children
+      {"04", false, true, true},  // a group without children
       {"01", true, true, true},
       {"010101", false, false, false},
   };
