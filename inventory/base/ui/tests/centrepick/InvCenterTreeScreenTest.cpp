@@ -13,6 +13,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 namespace {
@@ -172,6 +173,44 @@ TEST_P(InvCenterTreeScreen, RolesAreSetDownTheSubtree) {
   EXPECT_TRUE(steps.Messages[0].contains(ictu("كد مركز: 0101"))) << steps.Messages[0].toStdString();
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvCenters where ic_Roles = 4 and ic_Code like '0101%'")), 3);
   EXPECT_EQ(number(QStringLiteral("select ic_Roles from _InvCenters where ic_Code = '01'")), 3);
+}
+
+// An empty search text renames only the centres without a name; a text
+// replaces every occurrence in the names of the list's rows; the tree
+// follows the new names.
+TEST_P(InvCenterTreeScreen, ReplacingNamesWithAnEmptySearchTouchesOnlyEmptyNames) {
+  conn->execute(QStringLiteral("update _InvCenters set ic_Name = '' where ic_Code = '010102'"));
+  open();
+  node("0101")->Expand(false);
+  screen->ShowGroup(node("0101"));
+  auto replace = [&](const QString& search, const QString& by) {
+    ModalSteps steps;
+    steps.Then([=](TCustomForm* f) {
+      auto* d = dynamic_cast<TReplaceDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      d->edt_Srch->SetText(search);
+      d->edt_Replace->SetText(by);
+      d->rg_SearchScope->SetItemIndex(rsAllRows);
+      d->rg_SearchKind->SetItemIndex(0);
+      d->rg_All->SetItemIndex(0);
+      d->cb_Confirm->SetChecked(false);
+      d->SetModalResult(mrOk);
+    });
+    screen->mi_Replace->Click();
+  };
+  auto names = [&] {
+    QStringList out;
+    auto cur = conn->query(QStringLiteral("select ic_Name from _InvCenters where ic_Code like '0101%' order by ic_Code"));
+    while (cur->next())
+      out << cur->value(0).toString();
+    return out;
+  };
+  replace(QString(), ictu("بي نام"));
+  EXPECT_EQ(names(), (QStringList{ictu("انبار مواد"), ictu("انبار مواد اوليه"), ictu("بي نام")}));
+  replace(ictu("مواد"), ictu("كالا"));
+  EXPECT_EQ(names(), (QStringList{ictu("انبار مواد"), ictu("انبار كالا اوليه"), ictu("بي نام")}))
+      << "0101 is not a row of its own list";
+  EXPECT_TRUE(node("010101")->Text().contains(ictu("انبار كالا اوليه"))) << node("010101")->Text().toStdString();
 }
 
 VIVUR_ACC_ROADS(InvCenterTreeScreen);
