@@ -13,6 +13,8 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Spin.h"
+#include "ui/framework/RenumTreeDlg.h"
 #include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -211,6 +213,32 @@ TEST_P(InvCenterTreeScreen, ReplacingNamesWithAnEmptySearchTouchesOnlyEmptyNames
   EXPECT_EQ(names(), (QStringList{ictu("انبار مواد"), ictu("انبار كالا اوليه"), ictu("بي نام")}))
       << "0101 is not a row of its own list";
   EXPECT_TRUE(node("010101")->Text().contains(ictu("انبار كالا اوليه"))) << node("010101")->Text().toStdString();
+}
+
+// The renumbering dialog proposes the first child's number and counts the
+// group's descendants; the children take the numbers from the chosen start
+// and the codes below them follow.
+TEST_P(InvCenterTreeScreen, RenumberingChildrenReFormsTheCodesBelow) {
+  open();
+  select({"01"});
+  QString counted;
+  int proposed = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TRenumTreeDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      proposed = d->edt_StartNum->Value();
+      counted = d->lbl_CodeCount->Caption();
+      d->edt_StartNum->SetValue(5);
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(mrYes);  // the dialog's own question
+    screen->mi_RenumChildrenClick(nullptr);
+  }
+  EXPECT_EQ(proposed, 1);
+  EXPECT_TRUE(counted.contains(QLatin1Char('3'))) << counted.toStdString() << ": 0101, 010101 and 010102";
+  EXPECT_EQ(codes(), (QStringList{"01", "0105", "010501", "010502", "02", "0201", "03", "0301", "12", "1201"}));
 }
 
 VIVUR_ACC_ROADS(InvCenterTreeScreen);
