@@ -12,8 +12,8 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
-#include "platform/ui/StdCtrls.h"
 #include "platform/ui/Spin.h"
+#include "platform/ui/StdCtrls.h"
 #include "ui/framework/RenumTreeDlg.h"
 #include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -202,7 +202,8 @@ TEST_P(InvCenterTreeScreen, ReplacingNamesWithAnEmptySearchTouchesOnlyEmptyNames
   };
   auto names = [&] {
     QStringList out;
-    auto cur = conn->query(QStringLiteral("select ic_Name from _InvCenters where ic_Code like '0101%' order by ic_Code"));
+    auto cur =
+        conn->query(QStringLiteral("select ic_Name from _InvCenters where ic_Code like '0101%' order by ic_Code"));
     while (cur->next())
       out << cur->value(0).toString();
     return out;
