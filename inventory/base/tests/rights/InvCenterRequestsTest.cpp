@@ -4,7 +4,7 @@
 // parent below the centre itself, a number taken, a used centre, a missing
 // facility or full use, a centre outside the caller's list) leaving the
 // tree as it was.
-#include "client/tests/AccAppServerFixture.h"
+#include "CentreRightsFixture.h"
 #include "core/AccSrvErrorsU.h"
 #include "inventory/base/InvCenterRequests.h"
 #include "server/AccTreeProcs.h"
@@ -19,11 +19,10 @@ namespace {
 // only the others.
 const std::vector<int> kCentreReqs = {165, 166, 167, 168, 190, 219, 220, 232, 238};
 
-class InvCenterReqs : public AccAppServerTest {
+class InvCenterReqs : public CentreRightsTest {
  protected:
-  static void SetUpTestSuite() { ServerSchema::registerFunctions(); }
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    CentreRightsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     levels(3, 0);
@@ -38,9 +37,6 @@ class InvCenterReqs : public AccAppServerTest {
     c = centre(0, 3, "C", 2, 8);
     allowCentres({QVariant()});
   }
-  std::unique_ptr<TUserSessions> createSessions() override {
-    return std::make_unique<TAccUserSessions>(FacilitySetCount);
-  }
   void registerTestRequests(TOrvaVQSrvDM& dm) override {
     for (int n : LaterModuleRequests())
       if (std::find(kCentreReqs.begin(), kCentreReqs.end(), n) == kCentreReqs.end())
@@ -50,17 +46,6 @@ class InvCenterReqs : public AccAppServerTest {
   void levels(int inventory, int sales) {
     conn->execute(QStringLiteral("update _Users set u_SWCtrl2 = ?, u_SWCtrl3 = ?"),
                   {DbValue(inventory), DbValue(sales)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
-  // The users' allowed centres: the keys given, null for all of them.
-  void allowCentres(const std::vector<QVariant>& keys) {
-    conn->execute(QStringLiteral("delete from _UserInvCenter"));
-    for (const QVariant& k : keys)
-      conn->execute(
-          QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from _Users "
-                         "where u_IsGroup = 0"),
-          {DbValue::fromVariant(k)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
@@ -74,7 +59,6 @@ class InvCenterReqs : public AccAppServerTest {
          DbValue(QString::fromLatin1(name)), DbValue(roles)});
     return number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = ?"), {DbValue(code)});
   }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   QString codeOf(int key) {
     return conn->scalar(QStringLiteral("select ic_Code from _InvCenters where ic_Key = ?"), {DbValue(key)}).toString();
   }
