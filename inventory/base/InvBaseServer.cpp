@@ -28,8 +28,8 @@ void RegisterInvBaseServer() {
   // The screen forms the generator made for the module's kinds, and its
   // print templates and column sets.
   d.Shipped = InvBaseShippedDefinitions;
-  // The centre tree's requests.
-  d.Answers = {165, 166, 167, 168, 190, 219, 220, 232, 238};
+  // The centre tree's requests are the accounting server's alone: the
+  // general module (the table of waiting numbers reads it) leaves them.
   d.Accounting = [](TModuleSeam& seam) {
     InvBaseRules::AddRules(seam.RowRules());
     InvTrees::AddRules(seam.RowRules());
