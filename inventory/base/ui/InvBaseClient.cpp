@@ -8,6 +8,7 @@
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
 #include "inventory/base/ui/InvCenterTreeBaseCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
@@ -24,6 +25,7 @@
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
 #include "ui/main/settings/SettingsProviders.h"
 #include "ui/main/users/UserListsDD_DM.h"
 
@@ -124,9 +126,15 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(
       MatByNameFormKind, [] { return RequireMatsDD().dd_MatList; }, &TSelectMatByNameFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TSelectMatByNameFrame(0, false, MatSrchName, -1, 0); });
+  // The centre tree screen.
+  TDefKindHandlers::RegisterForm(
+      InvCenterTreeFormKind, [] { return RequireInvCentersDD().dd_InvCenters; },
+      &TInvCenterTreeCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TInvCenterTreeCDSFrame(nullptr); });
 }
 
-void registerCommands(TMainForm*) {
+void registerCommands(TMainForm* mainForm) {
+  RegisterMainCommand(QStringLiteral("mi_InvCenterTree"), [mainForm] { OpenInvCenterTree(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); });
   // The receipt kinds are class 0, the issue kinds class 1.
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });

@@ -75,6 +75,8 @@ class TInvTreeBaseCDSFrame : public TMasterCDSFrame {
   void DynCDSBeforePost(TDataSet* DataSet);
   void DynCDSAfterOpen(TDataSet* DataSet);
   void AfterAutoApply(TOrvaCDS* Sender, bool AfterDelete);
+  // The name the tree screens' frame calls it by.
+  void DynCDSAfterAutoApply(TOrvaCDS* Sender, bool AfterDelete) { AfterAutoApply(Sender, AfterDelete); }
   void btn_RefreshClick(TObject* Sender);
 
  protected:

@@ -2,7 +2,7 @@
 // kinds and posting patterns, whatever the client checked: a client of our
 // own that skips the screens' checks sends deltas straight to the dynamic
 // provider, in process and over vivur-server, on both backends.
-#include "client/tests/AccAppServerFixture.h"
+#include "CentreRightsFixture.h"
 #include "client/tests/DefinitionApply.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/DynamicDSP.h"
@@ -16,11 +16,10 @@ namespace {
 
 using TRightsField = TApplyField;
 
-class InvBaseRights : public AccAppServerTest {
+class InvBaseRights : public CentreRightsTest {
  protected:
-  static void SetUpTestSuite() { ServerSchema::registerFunctions(); }
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    CentreRightsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     setInventoryLevel(3);
@@ -30,24 +29,8 @@ class InvBaseRights : public AccAppServerTest {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
-  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
-  // The accounting server's sessions: they load the users' centres too.
-  std::unique_ptr<TUserSessions> createSessions() override {
-    return std::make_unique<TAccUserSessions>(FacilitySetCount);
-  }
   void setSalesLevel(int level) {
     conn->execute(QStringLiteral("update _Users set u_SWCtrl3 = ?"), {DbValue(level)});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
-  // The users' allowed centres: the keys given, null for all of them.
-  void allowCentres(const std::vector<QVariant>& keys) {
-    conn->execute(QStringLiteral("delete from _UserInvCenter"));
-    for (const QVariant& k : keys)
-      conn->execute(
-          QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey) select u_Num, ? from _Users "
-                         "where u_IsGroup = 0"),
-          {DbValue::fromVariant(k)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
   }
