@@ -9,12 +9,12 @@
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
-#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocTransDD_DM.h"
 #include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizTransesCDSFrame.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
@@ -146,11 +146,10 @@ void RegisterReceiptsDefKinds() {
   auto wizardLines = [] { return ArtMD_DD_DM->dd_CFCWizardTranses; };
   TDefKindHandlers::RegisterForm(CFCWizTransesFormKind, wizardLines, &TCFCWizTransesCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return new TCFCWizTransesCDSFrame(nullptr, nullptr); });
-  TDefKindHandlers::RegisterForm(CFCWizTransFormKind, wizardLines, &TCFCWizTransSlvFrame::StaticClassInfo(),
-                                 []() -> TBaseCDSFrame* {
-                                   return TMstDlgFrame::OnOwnList<TCFCWizTransSlvFrame>(
-                                       new TCFCWizTransesCDSFrame(nullptr, nullptr));
-                                 });
+  TDefKindHandlers::RegisterForm(
+      CFCWizTransFormKind, wizardLines, &TCFCWizTransSlvFrame::StaticClassInfo(), []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TCFCWizTransSlvFrame>(new TCFCWizTransesCDSFrame(nullptr, nullptr));
+      });
 }
 
 void RegisterReceiptsCommands() {

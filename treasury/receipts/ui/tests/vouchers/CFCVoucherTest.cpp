@@ -527,8 +527,8 @@ TEST_P(CFCVouchers, AnInstrumentsCurrencyFollowsTheLinesCurrencyRule) {
     int state, defaultCurr;
     TModalResult answer;  // mrNone: nothing asked
     bool landed, written;
-  } cases[] = {{1, euro, mrNo, false, false},  {1, euro, mrYes, true, false}, {0, 0, mrNo, false, false},
-               {0, 0, mrYes, true, false},     {2, 0, mrNone, true, true},    {1, dollar, mrNone, true, true}};
+  } cases[] = {{1, euro, mrNo, false, false}, {1, euro, mrYes, true, false}, {0, 0, mrNo, false, false},
+               {0, 0, mrYes, true, false},    {2, 0, mrNone, true, true},    {1, dollar, mrNone, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << " default " << c.defaultCurr << " answer " << c.answer);
     conn->execute(QStringLiteral("update _Accs set acc_CurrState = ?, acc_DefaultCurr = ? where acc_Key = ?"),
