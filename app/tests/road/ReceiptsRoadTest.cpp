@@ -512,6 +512,23 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   }
   Window()->CloseAllFrames();
   Settle();
+
+  // The cheque the saved voucher received is held now.
+  ROAD_STEP("receipts: the received cheque is held");
+  asked = false;
+  AnswerWithOK(QStringLiteral("the instrument list's dialog"), asked);
+  Choose(QStringLiteral("mi_CFCDocs"));
+  EXPECT_TRUE(asked) << "the instrument list asked nothing";
+  {
+    auto* held = Screen<TCFCDocsCDSFrame>("TCFCDocsCDSFrame");
+    ASSERT_NE(held, nullptr) << "the instrument list did not open";
+    const QStringList rows = rowsOf(held);
+    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("1001"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(SameLetters(u("موجود")))) << rows[0].toStdString();
+  }
+  Window()->CloseAllFrames();
+  Settle();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
