@@ -30,9 +30,9 @@
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsDlgs.h"
-#include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizard.h"
 #include "treasury/receipts/ui/CFCWizardDlg.h"
@@ -517,22 +517,31 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   Window()->CloseAllFrames();
   Settle();
 
+  // The instrument list from the menu with every state ticked in its
+  // dialog: the cheque's one row shows the state.
+  const auto expectChequeState = [&](const char* state) {
+    bool listAsked = false;
+    Answer([&](TCustomForm* form) {
+      auto* params = expectedWindow<TCFCDocsParamsDlg>(form, "the instrument list's dialog");
+      if (!params)
+        return;
+      listAsked = true;
+      params->ContentFrame->clb_States->SetCheckedBits(CFCAllStates);
+      okOrSave(form);
+    });
+    Choose(QStringLiteral("mi_CFCDocs"));
+    EXPECT_TRUE(listAsked) << "the instrument list asked nothing";
+    auto* list = Screen<TCFCDocsCDSFrame>("TCFCDocsCDSFrame");
+    const QStringList rows = list ? rowsOf(list) : QStringList();
+    EXPECT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.value(0).contains(QStringLiteral("1001"))) << rows.value(0).toStdString();
+    EXPECT_TRUE(rows.value(0).contains(SameLetters(u(state)))) << rows.value(0).toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  };
   // The cheque the saved voucher received is held now.
   ROAD_STEP("receipts: the received cheque is held");
-  asked = false;
-  AnswerWithOK(QStringLiteral("the instrument list's dialog"), asked);
-  Choose(QStringLiteral("mi_CFCDocs"));
-  EXPECT_TRUE(asked) << "the instrument list asked nothing";
-  {
-    auto* held = Screen<TCFCDocsCDSFrame>("TCFCDocsCDSFrame");
-    ASSERT_NE(held, nullptr) << "the instrument list did not open";
-    const QStringList rows = rowsOf(held);
-    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
-    EXPECT_TRUE(rows[0].contains(QStringLiteral("1001"))) << rows[0].toStdString();
-    EXPECT_TRUE(rows[0].contains(SameLetters(u("موجود")))) << rows[0].toStdString();
-  }
-  Window()->CloseAllFrames();
-  Settle();
+  expectChequeState("موجود");
 
   // A second voucher deposits it: a debit line, then a credit line whose
   // instrument button picks the held cheque; saved, the cheque is out.
@@ -597,27 +606,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   }
   Window()->CloseAllFrames();
   Settle();
-  // The list of every state shows it out.
-  asked = false;
-  Answer([&](TCustomForm* form) {
-    auto* params = expectedWindow<TCFCDocsParamsDlg>(form, "the instrument list's dialog");
-    if (!params)
-      return;
-    asked = true;
-    params->ContentFrame->clb_States->SetCheckedBits(CFCAllStates);
-    okOrSave(form);
-  });
-  Choose(QStringLiteral("mi_CFCDocs"));
-  EXPECT_TRUE(asked) << "the instrument list asked nothing";
-  {
-    auto* out = Screen<TCFCDocsCDSFrame>("TCFCDocsCDSFrame");
-    ASSERT_NE(out, nullptr) << "the instrument list did not open";
-    const QStringList rows = rowsOf(out);
-    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
-    EXPECT_TRUE(rows[0].contains(SameLetters(u("خارج شده")))) << rows[0].toStdString();
-  }
-  Window()->CloseAllFrames();
-  Settle();
+  expectChequeState("خارج شده");
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 
