@@ -13,6 +13,7 @@
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdUtilCtrls.h"
@@ -27,8 +28,11 @@
 #include "platform/ui/tests/InputSim.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocInArtDlg.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCDocsDlgs.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizard.h"
 #include "treasury/receipts/ui/CFCWizardDlg.h"
@@ -512,6 +516,97 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   }
   Window()->CloseAllFrames();
   Settle();
+
+  // The instrument list from the menu with every state ticked in its
+  // dialog: the cheque's one row shows the state.
+  const auto expectChequeState = [&](const char* state) {
+    bool listAsked = false;
+    Answer([&](TCustomForm* form) {
+      auto* params = expectedWindow<TCFCDocsParamsDlg>(form, "the instrument list's dialog");
+      if (!params)
+        return;
+      listAsked = true;
+      params->ContentFrame->clb_States->SetCheckedBits(CFCAllStates);
+      okOrSave(form);
+    });
+    Choose(QStringLiteral("mi_CFCDocs"));
+    EXPECT_TRUE(listAsked) << "the instrument list asked nothing";
+    auto* list = Screen<TCFCDocsCDSFrame>("TCFCDocsCDSFrame");
+    const QStringList rows = list ? rowsOf(list) : QStringList();
+    EXPECT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.value(0).contains(QStringLiteral("1001"))) << rows.value(0).toStdString();
+    EXPECT_TRUE(rows.value(0).contains(SameLetters(u(state)))) << rows.value(0).toStdString();
+    Window()->CloseAllFrames();
+    Settle();
+  };
+  // The cheque the saved voucher received is held now.
+  ROAD_STEP("receipts: the received cheque is held");
+  expectChequeState("موجود");
+
+  // A second voucher deposits it: a debit line, then a credit line whose
+  // instrument button picks the held cheque; saved, the cheque is out.
+  ROAD_STEP("receipts: the held cheque deposited");
+  {
+    Answer([&](TCustomForm* dlg) { okOrSave(dlg); });
+    Choose(QStringLiteral("mi_NewCFCArt"));
+    auto* editor = Screen<TCFCUpdateArtFrame>("TCFCUpdateArtFrame");
+    ASSERT_NE(editor, nullptr) << "no receipt and payment voucher editor shows";
+    for (const char* amountField : {"tr_Deb", "tr_Cre"}) {
+      Answer([&](TCustomForm* dlg) {
+        TypeIntoField(dlg, "tr_AccCode", account);
+        TypeIntoField(dlg, "tr_Desc", u("واريز چك"));
+        TypeIntoField(dlg, amountField, QStringLiteral("1000"));
+        okOrSave(dlg);
+      });
+      Focus(ShownGrid(editor));
+      Press(Qt::Key_Insert);
+    }
+    TZfdDBGrid* lines = ShownGrid(editor);
+    ASSERT_NE(lines, nullptr);
+    TZfdColumn* number = nullptr;
+    for (int i = 0; i < lines->Columns()->Count(); ++i)
+      if (lines->ZfdColumns(i)->DesignFieldName() == QLatin1String("cfcd_Num")) {
+        lines->SetSelectedIndex(i);
+        number = lines->ZfdColumns(i);
+      }
+    ASSERT_TRUE(number && number->FieldDef() && number->FieldDef()->OnEditBtnClick) << "no instrument button";
+    bool chosen = false, listed = false;
+    Answer([&](TCustomForm* form) {
+      auto* d = expectedWindow<TCFCDocInArtDlg>(form, "the line's instrument dialog");
+      if (!d)
+        return;
+      chosen = true;
+      d->rg_Doc->SetItemIndex(5);
+      d->UpdateControls();
+      okOrSave(form);
+    });
+    Answer([&](TCustomForm* form) {
+      auto* f = dynamic_cast<TFloatChildForm*>(form);
+      auto* list = f ? dynamic_cast<TCFCDocsCDSFrame*>(f->Frame) : nullptr;
+      if (!list || !list->DynCDS->Locate(QStringLiteral("cfcd_Num"), 1001)) {
+        form->SetModalResult(mrCancel);
+        return;
+      }
+      listed = true;
+      list->btn_SelectClick(nullptr);
+    });
+    AnswerMessagesWith(mrYes);
+    Focus(lines);
+    // What the cell's button runs.
+    number->FieldDef()->OnEditBtnClick(number);
+    Settle();
+    AnswerMessagesWith(0);
+    EXPECT_TRUE(chosen) << "the instrument button opened no dialog";
+    EXPECT_TRUE(listed) << "the held cheque is not offered";
+    Press(Qt::Key_F2);
+    {
+      const QStringList said = TakeSaid();
+      EXPECT_FALSE(editor->IsNewArt()) << "not saved: " << said.join(' ').toStdString();
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
+  expectChequeState("خارج شده");
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -155,6 +155,15 @@ void InstallCFCArtLineDocChooser() {
       }
   };
   SetArtLineHooks(std::move(hooks));
+  // An instrument's currency lands on a voucher line only when the line's
+  // account and details accept it; the editor holding the lines knows.
+  TCFCDocInArtValidator::LineCurrencyInfo = [](TDataSet* lines, int& state, int& curr) {
+    for (TCFCUpdateArtFrame* e : cfcEditors())
+      if (e->TransCDS() == lines) {
+        e->GetCurrInfo(-1, state, curr);
+        return;
+      }
+  };
 }
 
 void TCFCUpdateArtFrame::DoCreate() {
@@ -534,12 +543,20 @@ void TCFCUpdateArtFrame::AssignLineDoc() {
   }
   if (lines->State() == TDataSetState::dsBrowse)
     lines->Edit();
-  ForceFieldValue(lines->FieldByName(QStringLiteral("tr_CFCDocRel")), rel);
+  TField* relField = lines->FieldByName(QStringLiteral("tr_CFCDocRel"));
+  const QVariant oldRel = relField->Value();
+  ForceFieldValue(relField, rel);
   TField* keyField = lines->FieldByName(QStringLiteral("tr_CFCDocKey"));
-  if (key > 0 && (key != current || choice != CFCModeCurrent))
-    ForceFieldValue(keyField, key);
-  else if (key <= 0)
-    ForceFieldValue(keyField, QVariant());
+  try {
+    if (key > 0 && (key != current || choice != CFCModeCurrent))
+      ForceFieldValue(keyField, key);
+    else if (key <= 0)
+      ForceFieldValue(keyField, QVariant());
+  } catch (...) {
+    // A refused instrument leaves the line's relation as it was.
+    ForceFieldValue(relField, oldRel);
+    throw;
+  }
   if (choice == CFCModeOtherLine && rel == 2 && dueDate.isValid())
     if (TField* due = lines->FindField(QStringLiteral("tr_DueDate")))
       due->SetValue(dueDate);

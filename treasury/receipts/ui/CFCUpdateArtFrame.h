@@ -157,5 +157,6 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
 // settings' kind of the editor and of the voucher print.
 void RegisterCFCArtEditor();
 // The instrument number's button on a voucher line opens AssignLineDoc of
-// the editor the line belongs to.
+// the editor the line belongs to, whose currency rule judges the
+// instrument's currency on the line.
 void InstallCFCArtLineDocChooser();

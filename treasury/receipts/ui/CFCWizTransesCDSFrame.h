@@ -172,6 +172,9 @@ class TCFCWizTransSlvFrame : public TMstDlgFrame {
   VIVUR_CLASS(TCFCWizTransSlvFrame)
  public:
   TCFCWizTransSlvFrame(int kind, TCFCWizTransesCDSFrame* list);
+  // The main line's form on a list of no routine: the form definitions'
+  // design and preview.
+  explicit TCFCWizTransSlvFrame(TCFCWizTransesCDSFrame* list) : TCFCWizTransSlvFrame(wlkMain, list) {}
   QStringList DfmResources() const override;
   void DoCreate() override;
 

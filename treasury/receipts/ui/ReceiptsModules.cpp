@@ -2,6 +2,7 @@
 
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "client/ui/OrvaCltApp.h"
 #include "core/DataSetDef.h"
@@ -17,6 +18,7 @@
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
+#include "treasury/receipts/ui/CFCWizTransesCDSFrame.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
@@ -164,6 +166,16 @@ void RegisterReceiptsDefKinds() {
     return Create<TCFCDocTransPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(CFCDocTransKind, eventPrints);
+
+  // A routine run's main lines and the form of one of its lines, on a
+  // list of no routine when the definitions make them.
+  auto wizardLines = [] { return ArtMD_DD_DM->dd_CFCWizardTranses; };
+  TDefKindHandlers::RegisterForm(CFCWizTransesFormKind, wizardLines, &TCFCWizTransesCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TCFCWizTransesCDSFrame(nullptr, nullptr); });
+  TDefKindHandlers::RegisterForm(
+      CFCWizTransFormKind, wizardLines, &TCFCWizTransSlvFrame::StaticClassInfo(), []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TCFCWizTransSlvFrame>(new TCFCWizTransesCDSFrame(nullptr, nullptr));
+      });
 }
 
 void RegisterReceiptsCommands() {

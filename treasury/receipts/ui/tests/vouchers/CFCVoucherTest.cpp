@@ -30,6 +30,7 @@
 #include "treasury/receipts/ReceiptsShippedForms.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
+#include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsParams.h"
@@ -177,6 +178,18 @@ class CFCVouchers : public ReceiptsVoucherTest {
     } catch (const Exception&) {
       return false;
     }
+  }
+  // Answers the instrument dialog with the choice.
+  static void choose(ModalSteps& steps, int choice) {
+    steps.Then([choice](TCustomForm* form) {
+      auto* d = dynamic_cast<TCFCDocInArtDlg*>(form);
+      if (!d)
+        form->SetModalResult(mrCancel);
+      ASSERT_TRUE(d) << form->ClassName().toStdString();
+      d->rg_Doc->SetItemIndex(choice);
+      d->UpdateControls();
+      form->SetModalResult(mrOk);
+    });
   }
   void picture(TControl* c, const char* name) {
     const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
@@ -429,18 +442,6 @@ TEST_P(CFCVouchers, ALinesInstrumentIsChosenThroughItsDialog) {
   ASSERT_TRUE(e->IsNewArt());
   TOrvaCDS* l = e->TransCDS();
   addLine(e, cash, 1000, 0, "دريافت نقدي");
-  // Answers the instrument dialog with the choice.
-  const auto choose = [](ModalSteps& steps, int choice) {
-    steps.Then([choice](TCustomForm* form) {
-      auto* d = dynamic_cast<TCFCDocInArtDlg*>(form);
-      if (!d)
-        form->SetModalResult(mrCancel);
-      ASSERT_TRUE(d) << form->ClassName().toStdString();
-      d->rg_Doc->SetItemIndex(choice);
-      d->UpdateControls();
-      form->SetModalResult(mrOk);
-    });
-  };
   {
     ModalSteps steps;
     choose(steps, 2);
@@ -507,6 +508,72 @@ TEST_P(CFCVouchers, ALinesInstrumentIsChosenThroughItsDialog) {
   EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), 0);
   l->Post();
   e->CancelUpdates(true);
+}
+
+// The line's currency rule judges the instrument's dollars: an account that
+// takes only euros, or no currency, asks before the instrument lands
+// without its currency, and No leaves the line as it was; one that takes
+// dollars, or any currency, gets the dollars silently.
+TEST_P(CFCVouchers, AnInstrumentsCurrencyFollowsTheLinesCurrencyRule) {
+  conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, 'usd')"));
+  conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (2, 'eur')"));
+  const int dollar = number(QStringLiteral("select cu_Num from _CurrUnits where cu_Code = 1"));
+  const int euro = number(QStringLiteral("select cu_Num from _CurrUnits where cu_Code = 2"));
+  const int cashDoc = doc(2, 702);
+  conn->execute(QStringLiteral("update _CFCDocs set cfcd_Curr = ?, cfcd_CurrAmount = ? where cfcd_Key = ?"),
+                {DbValue(dollar), DbValue(money(7)), DbValue(cashDoc)});
+  // The account's currency state (0 none, 1 its default only, 2 any).
+  const struct {
+    int state, defaultCurr;
+    TModalResult answer;  // mrNone: nothing asked
+    bool landed, written;
+  } cases[] = {{1, euro, mrNo, false, false}, {1, euro, mrYes, true, false}, {0, 0, mrNo, false, false},
+               {0, 0, mrYes, true, false},    {2, 0, mrNone, true, true},    {1, dollar, mrNone, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << c.state << " default " << c.defaultCurr << " answer " << c.answer);
+    conn->execute(QStringLiteral("update _Accs set acc_CurrState = ?, acc_DefaultCurr = ? where acc_Key = ?"),
+                  {DbValue(c.state), c.defaultCurr ? DbValue(c.defaultCurr) : DbValue(), DbValue(cash)});
+    auto* e = editor<TLaxCFCEditor>();
+    e->SetArtKey(-1);
+    e->NewArt(false, day(20));
+    TOrvaCDS* l = e->TransCDS();
+    addLine(e, cash, 1000, 0, "دريافت نقدي");
+    {
+      ModalSteps steps;
+      choose(steps, 3);
+      steps.Then([&](TCustomForm* form) {
+        auto* f = dynamic_cast<TFloatChildForm*>(form);
+        auto* list = f ? dynamic_cast<TCFCDocsCDSFrame*>(f->Frame) : nullptr;
+        if (!list || !list->DynCDS->Locate(QStringLiteral("cfcd_Key"), cashDoc)) {
+          form->SetModalResult(mrCancel);
+          FAIL() << "the instrument is not listed";
+        }
+        list->btn_SelectClick(nullptr);
+      });
+      if (c.answer != mrNone)
+        steps.Answer(c.answer);
+      try {
+        e->AssignLineDoc();
+        EXPECT_TRUE(c.landed);
+      } catch (const EAbort&) {
+        EXPECT_FALSE(c.landed);
+      }
+      EXPECT_EQ(steps.Messages, c.answer != mrNone ? QStringList{t(SCFCCurrNotAccepted)} : QStringList());
+    }
+    const TField* key = l->FieldByName(QStringLiteral("tr_CFCDocKey"));
+    EXPECT_EQ(!key->IsNull() && key->AsInteger() == cashDoc, c.landed);
+    const TField* curr = l->FieldByName(QStringLiteral("tr_Curr"));
+    EXPECT_EQ(!curr->IsNull() && curr->AsInteger() == dollar, c.written);
+    const TField* amount = l->FieldByName(QStringLiteral("tr_CurrAmount"));
+    EXPECT_EQ(amount->IsNull() ? Currency() : amount->AsCurrency(), c.written ? money(7) : Currency());
+    // A refused instrument leaves the line's relation as it was, so the
+    // line still posts.
+    EXPECT_EQ(l->FieldByName(QStringLiteral("tr_CFCDocRel"))->AsInteger(), c.landed ? 1 : 0);
+    l->Post();
+    e->CancelUpdates(true);
+    editors.pop_back();
+    e->Free();
+  }
 }
 
 // The view menus: the voucher's instruments in the instrument list (every
