@@ -5,7 +5,6 @@
 // stores and imports nothing; rows inserted by other means are refused;
 // deleting a statement asks with its line count; deleting some lines sends
 // request 144 with only the dates set.
-#include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "treasury/reconciliation/ui/ExtBatchesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
+#include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -24,19 +24,12 @@ namespace {
 
 QString eb(const char* s) { return QString::fromUtf8(s); }
 
-// Day d of Farvardin 1403.
-TDateTime farv(int d) { return EncodeDate(2024, 3, 19) + d; }
-
-class ExtBatchesFrame : public AccAppServerTest {
+class ExtBatchesFrame : public StatementsTest {
  protected:
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    StatementsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    CreateDDModules(nullptr);
-    conn->execute(
-        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
-    acc = conn->scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
     conn->execute(
         QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name) values (1, '10', 1, 'a')"));
     det = conn->scalar(QStringLiteral("select max(det_Key) from _Dets")).toInt();
@@ -55,22 +48,8 @@ class ExtBatchesFrame : public AccAppServerTest {
   void TearDown() override {
     if (frame)
       frame->Free();
-    AccAppServerTest::TearDown();
+    StatementsTest::TearDown();
   }
-  int statement(int account, int detail, int num, int from, int to) {
-    conn->execute(QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_DetKey, eb_StDate, eb_EndDate, eb_Num) "
-                                 "values (?, ?, ?, ?, ?)"),
-                  {DbValue(account), detail ? DbValue(detail) : DbValue(), DbValue::fromDateTime(farv(from)),
-                   DbValue::fromDateTime(farv(to)), DbValue(num)});
-    return conn->scalar(QStringLiteral("select max(eb_Key) from _ExtBatches")).toInt();
-  }
-  void line(int batch, int day, int deb, int cre, bool checked) {
-    conn->execute(
-        QStringLiteral("insert into _ExtTranses (etr_BatchKey, etr_OrderNum, etr_Num, etr_Date, etr_Deb, etr_Cre, "
-                       "etr_Checked) values (?, 1, 0, ?, ?, ?, ?)"),
-        {DbValue(batch), DbValue::fromDateTime(farv(day)), DbValue(deb), DbValue(cre), DbValue(checked ? 1 : 0)});
-  }
-  int count(const QString& sql) { return conn->scalar(sql).toInt(); }
   TExtBatchesCDSFrame* open() {
     frame = Create<TExtBatchesCDSFrame>(nullptr, &params);
     frame->LoadStatements();
@@ -96,7 +75,7 @@ class ExtBatchesFrame : public AccAppServerTest {
   }
   TReconParams params;
   TExtBatchesCDSFrame* frame = nullptr;
-  int acc = 0, det = 0;
+  int det = 0;
 };
 
 TEST_P(ExtBatchesFrame, ListsTheAccountsStatementsInNumberOrder) {

@@ -3,12 +3,12 @@
 // cursor (none: refused before the row opens); marked lines change their
 // clearing state together only when their sums agree, and the state is
 // stored.
-#include "client/tests/AccAppServerFixture.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
+#include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/ReconParams.h"
 
 #include <gtest/gtest.h>
@@ -17,33 +17,20 @@ namespace {
 
 QString et(const char* s) { return QString::fromUtf8(s); }
 
-class ExtTransesFrame : public AccAppServerTest {
+class ExtTransesFrame : public StatementsTest {
  protected:
   void SetUp() override {
-    AccAppServerTest::SetUp();
+    StatementsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    CreateDDModules(nullptr);
-    conn->execute(
-        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (1, '1', 1, 'bank')"));
-    acc = conn->scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
-    conn->execute(QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) values (?, ?, "
-                                 "?, 3)"),
-                  {DbValue(acc), DbValue::fromDateTime(day(1)), DbValue::fromDateTime(day(30))});
-    batch = conn->scalar(QStringLiteral("select max(eb_Key) from _ExtBatches")).toInt();
+    batch = statement(acc, 0, 3, 1, 30);
     params.AccKey = acc;
     params.ExtClearState = 1;
   }
   void TearDown() override {
     if (frame)
       frame->Free();
-    AccAppServerTest::TearDown();
-  }
-  static TDateTime day(int d) { return EncodeDate(2024, 3, 19) + d; }
-  void line(int d, int deb, int cre) {
-    conn->execute(QStringLiteral("insert into _ExtTranses (etr_BatchKey, etr_OrderNum, etr_Num, etr_Date, etr_Deb, "
-                                 "etr_Cre, etr_Checked) values (?, 1, 0, ?, ?, ?, 0)"),
-                  {DbValue(batch), DbValue::fromDateTime(day(d)), DbValue(deb), DbValue(cre)});
+    StatementsTest::TearDown();
   }
   TExtTransesCDSFrame* open(int currentBatch) {
     frame = Create<TExtTransesCDSFrame>(nullptr, &params);
@@ -56,7 +43,7 @@ class ExtTransesFrame : public AccAppServerTest {
   }
   TReconParams params;
   TExtTransesCDSFrame* frame = nullptr;
-  int acc = 0, batch = 0;
+  int batch = 0;
 };
 
 TEST_P(ExtTransesFrame, ATypedLineTakesOneAmountSide) {
@@ -75,7 +62,7 @@ TEST_P(ExtTransesFrame, ATypedLineTakesOneAmountSide) {
   } cases[] = {{500, 500, SExtLineBothAmounts}, {0, 0, SExtLineNoAmount}, {0, 700, ""}};
   for (const auto& c : cases) {
     frame->DynCDS->Append();
-    frame->DynCDS->FieldByName(QStringLiteral("etr_Date"))->SetAsDateTime(day(4));
+    frame->DynCDS->FieldByName(QStringLiteral("etr_Date"))->SetAsDateTime(farv(4));
     frame->DynCDS->FieldByName(QStringLiteral("etr_OrderNum"))->SetAsInteger(1);
     frame->DynCDS->FieldByName(QStringLiteral("etr_Num"))->SetAsInteger(0);
     frame->DynCDS->FieldByName(QStringLiteral("etr_Deb"))->SetAsCurrency(Currency(c.deb));
@@ -98,11 +85,11 @@ TEST_P(ExtTransesFrame, ATypedLineTakesOneAmountSide) {
 }
 
 TEST_P(ExtTransesFrame, MarkedLinesClearTogetherOnlyWhenTheirSumsAgree) {
-  line(2, 500, 0);
-  line(3, 0, 400);
-  line(4, 0, 500);
+  line(batch, 2, 500, 0, false);
+  line(batch, 3, 0, 400, false);
+  line(batch, 4, 0, 500, false);
   open(batch);
-  EXPECT_EQ(int(frame->LastLineDate()), int(day(4)));
+  EXPECT_EQ(int(frame->LastLineDate()), int(farv(4)));
   QString said;
   try {
     frame->CheckSelected(true, {1, 2});
