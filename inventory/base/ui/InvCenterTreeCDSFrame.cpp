@@ -172,6 +172,11 @@ void TInvCenterTreeCDSFrame::DoCreate() {
   TTreeScreenFrame::DoCreate();
   if (DesignInstance)
     return;
+  // The tree's and the list's prints have no template yet: nothing offers
+  // them, rather than a print that can only fail.
+  btn_Print->SetVisible(false);
+  mi_PrintTree->SetVisible(false);
+  mi_PrintList->SetVisible(false);
   // Only full use of inventory or sales edits the tree.
   TAccCltApp& a = RequireInvApp();
   if (!a.IsSWFullUse(2) && !a.IsSWFullUse(3)) {
