@@ -21,6 +21,7 @@
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
+#include "ui/framework/CodeListFrames.h"
 
 static void initCbFormResources() { Q_INIT_RESOURCE(receiptsforms); }
 
@@ -379,13 +380,7 @@ void TCFCCbSlvCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   FloatAsDialog();
-  for (TToolButton* b :
-       {btn_First,        btn_Prev,       btn_Next,      btn_Last,  sep_Jump,    btn_Jump,    sep_RecNav,
-        btn_ClearField,   btn_GridEdit,   btn_EditByDlg, btn_View,  btn_Refresh, sep_Edit,    btn_CancelUpdates,
-        btn_ApplyUpdates, btn_SaveAndNew, btn_Print,     btn_Excel, btn_Options, sep_Options, btn_FirstPage,
-        btn_PrevPage,     btn_NextPage,   btn_LastPage,  sep_Page})
-    if (b)
-      b->SetVisible(false);
+  KeepInsertDeleteOnly(*this);
   btn_Delete->SetHint(u("حذف دسته چك (Ctrl+Del)"));
   btn_Insert->SetHint(u("افزودن دسته چك جديد"));
   const bool editable = cbfFullUse();

@@ -17,6 +17,7 @@
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/OpCentersDlgs.h"
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
+#include "ui/framework/CodeListFrames.h"
 
 static void initReceiptsFormResources() { Q_INIT_RESOURCE(receiptsforms); }
 
@@ -361,14 +362,7 @@ void TOpCentersSlvCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   FloatAsDialog();
-  // Only delete and insert on its bar.
-  for (TToolButton* b :
-       {btn_First,        btn_Prev,       btn_Next,      btn_Last,  sep_Jump,    btn_Jump,    sep_RecNav,
-        btn_ClearField,   btn_GridEdit,   btn_EditByDlg, btn_View,  btn_Refresh, sep_Edit,    btn_CancelUpdates,
-        btn_ApplyUpdates, btn_SaveAndNew, btn_Print,     btn_Excel, btn_Options, sep_Options, btn_FirstPage,
-        btn_PrevPage,     btn_NextPage,   btn_LastPage,  sep_Page})
-    if (b)
-      b->SetVisible(false);
+  KeepInsertDeleteOnly(*this);
   btn_Delete->SetHint(u("حذف مركز (Ctrl+Del)"));
   btn_Insert->SetHint(u("افزودن مركز جديد"));
   const bool editable = occfFullUse();
