@@ -88,6 +88,12 @@ TWTransKindsCDSFrame::TWTransKindsCDSFrame(bool chooser)
   wtkLists().push_back(this);
 }
 
+// A freed list leaves the lists the next opening looks through.
+TWTransKindsCDSFrame::~TWTransKindsCDSFrame() {
+  auto& lists = wtkLists();
+  lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
+}
+
 QStringList TWTransKindsCDSFrame::DfmResources() const {
   return TReportCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wdefsforms/TWTransKindsCDSFrame.dfm"));
 }

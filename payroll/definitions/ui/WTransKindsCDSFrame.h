@@ -47,6 +47,7 @@ class TWTransKindsCDSFrame : public TReportCDSFrame {
   VIVUR_CLASS(TWTransKindsCDSFrame)
  public:
   explicit TWTransKindsCDSFrame(bool chooser);
+  ~TWTransKindsCDSFrame() override;
   QStringList DfmResources() const override;
   void AfterConstruction() override;
 

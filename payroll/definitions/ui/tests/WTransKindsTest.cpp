@@ -31,6 +31,8 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/ChildFrame.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 
@@ -38,6 +40,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -329,6 +334,42 @@ TEST_P(WTransKindsTest, TheMainWindowsEventMenusFollowTheList) {
     f->DynCDS->Delete();
   }
   EXPECT_EQ(captions(), (QStringList{tkFa("مرخصي")}));
+}
+
+// A list that was closed is not the one the command brings forward next
+// time: it opens a list of its own (before, the freed list stayed among the
+// open ones and the next opening read it). The freed memory is written over
+// as other windows would.
+TEST_P(WTransKindsTest, TheCommandOpensAFreshListOnceTheLastWasClosed) {
+  kind(1, "مرخصي");
+  // Docked in a main window of the test's own.
+  auto* host = Create<TParentForm>(nullptr);
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  TReportParams::MainWindow = host;
+  struct Undock {
+    TParentForm* host;
+    ~Undock() {
+      TReportParams::MainWindow = nullptr;
+      while (!host->Frames.empty())
+        host->Frames.back()->Free();
+      host->Free();
+    }
+  } undock{host};
+  TWTransKindsCDSFrame* first = TWTransKindsCDSFrame::ShowList();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(codes(first), QStringList{QStringLiteral("1")});
+  first->Free();
+  ProcessMessages();
+  std::vector<std::unique_ptr<char[]>> reuse;
+  for (int i = 0; i < 64; ++i) {
+    reuse.push_back(std::make_unique<char[]>(sizeof(TWTransKindsCDSFrame)));
+    std::memset(reuse.back().get(), 0, sizeof(TWTransKindsCDSFrame));
+  }
+  TWTransKindsCDSFrame* second = TWTransKindsCDSFrame::ShowList();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->DynCDS->Active());
+  EXPECT_EQ(codes(second), QStringList{QStringLiteral("1")});
 }
 
 TEST_P(WTransKindsTest, PictureOfTheList) {
