@@ -147,8 +147,9 @@ void answerDatabases(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
     try {
       row = admin->describe(name);
     } catch (const EDbError& e) {
-      // Dropped since it was listed: no longer a database of the server.
-      if (e.Kind != DbErrorKind::Name)
+      // Dropped since it was listed, or closed to connections while it is
+      // detached or dropped: no longer a database of the server.
+      if (e.Kind != DbErrorKind::Name && !e.NativeMessage.contains(QLatin1String("is not currently accepting connections")))
         throw;
       logSkipped(name, e.message());
       continue;

@@ -279,6 +279,23 @@ TEST_P(AdminRequestsTest, TheListTellsUnreadableDatabasesFromForeignOnes) {
   }
 }
 
+// PostgreSQL: a database closed to connections while it is detached or
+// dropped (another program's, on a shared server) is left out of the list,
+// which still lists the others.
+TEST_P(AdminRequestsTest, ADatabaseClosedToConnectionsIsLeftOutOfTheList) {
+  if (!isPg())
+    GTEST_SKIP() << "SQLite's files take no connections to refuse";
+  DbTesting::TestDatabase closing(db->server().config());
+  conn->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS false").arg(closing.name()));
+  TAdminClient admin = client(keeperHttp.get());
+  QStringList listed;
+  for (const TDBListRow& r : admin.Databases(QString()))
+    listed << r.DBName;
+  conn->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS true").arg(closing.name()));
+  EXPECT_FALSE(listed.contains(closing.name()));
+  EXPECT_TRUE(listed.contains(db->name())) << listed.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_P(AdminRequestsTest, AFailureThatSaysNothingAboutTheDatabaseIsShownAsItIs) {
   // The database is there and ours; what fails is reading it now.
   DbServerConfig quick = db->server().config();
