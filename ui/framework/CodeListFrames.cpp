@@ -50,6 +50,19 @@ void KeepInsertDeleteOnly(TMstDlgFrame& d) {
       b->SetVisible(false);
 }
 
+int CurrentRowInt(const TOrvaCDS& list, const QString& field) {
+  if (!list.Active() || list.IsEmpty())
+    return 0;
+  return list.GetFieldInt(field);
+}
+
+bool LocateCodeOrItsHead(TOrvaCDS& list, const QString& field, int code) {
+  for (; code != 0; code /= 10)
+    if (list.Locate(field, code))
+      return true;
+  return false;
+}
+
 bool RunCodeListChooser(TReportCDSFrame* list, const std::function<void()>& locate,
                         const std::function<void()>& take) {
   struct FreeList {

@@ -18,6 +18,7 @@ class TMasterCDSFrame;
 class TPrnTemplate;
 class TZpdPrintDlg;
 class TMstDlgFrame;
+class TOrvaCDS;
 class TReportCDSFrame;
 class TToolButton;
 
@@ -28,6 +29,12 @@ bool HandleCodeListKey(TMasterCDSFrame& list, bool chooser, TToolButton* select,
 
 // The row's dialog shows only insert and delete on its bar.
 void KeepInsertDeleteOnly(TMstDlgFrame& dialog);
+
+// An integer column of the current row; 0 on a closed or empty list.
+int CurrentRowInt(const TOrvaCDS& list, const QString& field);
+// Places the list on the row of the code, else on the nearest code it
+// starts with (its last digits dropped one by one); false when none.
+bool LocateCodeOrItsHead(TOrvaCDS& list, const QString& field, int code);
 
 // A list made as a chooser, shown modally and freed in every case: its rows
 // read (a failure is said and gives false; an abort passes), `locate` places

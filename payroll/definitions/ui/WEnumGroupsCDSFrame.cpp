@@ -103,24 +103,11 @@ void TWEnumGroupsCDSFrame::AfterConstruction() {
   SetCaption(weg(SWEnumGroupsTitle));
 }
 
-int TWEnumGroupsCDSFrame::CurrentKey() const {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  return DynCDS->GetFieldInt(QStringLiteral("eg_Key"));
-}
+int TWEnumGroupsCDSFrame::CurrentKey() const { return CurrentRowInt(*DynCDS, QStringLiteral("eg_Key")); }
 
-int TWEnumGroupsCDSFrame::CurrentCode() const {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  return DynCDS->GetFieldInt(QStringLiteral("eg_Code"));
-}
+int TWEnumGroupsCDSFrame::CurrentCode() const { return CurrentRowInt(*DynCDS, QStringLiteral("eg_Code")); }
 
-bool TWEnumGroupsCDSFrame::LocateCode(int code) {
-  for (; code != 0; code /= 10)
-    if (DynCDS->Locate(QStringLiteral("eg_Code"), code))
-      return true;
-  return false;
-}
+bool TWEnumGroupsCDSFrame::LocateCode(int code) { return LocateCodeOrItsHead(*DynCDS, QStringLiteral("eg_Code"), code); }
 
 void TWEnumGroupsCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);

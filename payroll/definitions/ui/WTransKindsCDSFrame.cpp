@@ -103,24 +103,11 @@ void TWTransKindsCDSFrame::AfterConstruction() {
   SetCaption(wtk(SWTransKindsTitle));
 }
 
-int TWTransKindsCDSFrame::CurrentKey() const {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  return DynCDS->GetFieldInt(QStringLiteral("trk_Key"));
-}
+int TWTransKindsCDSFrame::CurrentKey() const { return CurrentRowInt(*DynCDS, QStringLiteral("trk_Key")); }
 
-int TWTransKindsCDSFrame::CurrentCode() const {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  return DynCDS->GetFieldInt(QStringLiteral("trk_Code"));
-}
+int TWTransKindsCDSFrame::CurrentCode() const { return CurrentRowInt(*DynCDS, QStringLiteral("trk_Code")); }
 
-bool TWTransKindsCDSFrame::LocateCode(int code) {
-  for (; code != 0; code /= 10)
-    if (DynCDS->Locate(QStringLiteral("trk_Code"), code))
-      return true;
-  return false;
-}
+bool TWTransKindsCDSFrame::LocateCode(int code) { return LocateCodeOrItsHead(*DynCDS, QStringLiteral("trk_Code"), code); }
 
 void TWTransKindsCDSFrame::ApplyParams() {
   DynCDS->SetOrderByStr(QStringLiteral("trk_Code"));
