@@ -688,7 +688,7 @@ void TWFieldSelTreeDlg::rebuild() {
 }
 
 QString TWFieldSelTreeDlg::fullCaption(const TTreeNode* node) const {
-  if (const auto* f = static_cast<const TWDDField*>(node->Data))
+  if (const TWDDField* f = WFieldOfNode(node))
     return f->Desc;
   return node->Text();
 }
@@ -732,20 +732,19 @@ void TWFieldSelTreeDlg::btn_EditPrgClick() {
 
 bool TWFieldSelTreeDlg::anyFieldSelected() const {
   for (int i = 0; i < trv_Data->SelectionCount(); ++i)
-    if (trv_Data->Selections(i)->Data)
+    if (WFieldOfNode(trv_Data->Selections(i)))
       return true;
-  const TTreeNode* n = trv_Data->Selected();
-  return n && n->Data;
+  return WFieldOfNode(trv_Data->Selected()) != nullptr;
 }
 
 void TWFieldSelTreeDlg::takeResult() {
   QList<TDDField*> chosen;
   if (trv_Data->MultiSelect() && trv_Data->SelectionCount() > 0) {
     for (int i = trv_Data->SelectionCount() - 1; i >= 0; --i)
-      if (auto* f = static_cast<TWDDField*>(trv_Data->Selections(i)->Data))
+      if (TWDDField* f = WFieldOfNode(trv_Data->Selections(i)))
         chosen << f;
-  } else if (TTreeNode* n = trv_Data->Selected(); n && n->Data) {
-    chosen << static_cast<TWDDField*>(n->Data);
+  } else if (TWDDField* f = WFieldOfNode(trv_Data->Selected())) {
+    chosen << f;
   }
   *result_ = chosen;
 }

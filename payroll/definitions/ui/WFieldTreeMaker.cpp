@@ -242,6 +242,10 @@ QString TWFieldTreeMaker::GroupCaption(int level, const TFieldInf& fi) const {
   }
 }
 
+TWDDField* WFieldOfNode(const TTreeNode* node) {
+  return node ? dynamic_cast<TWDDField*>(static_cast<TObject*>(node->Data)) : nullptr;
+}
+
 QString TWFieldTreeMaker::FieldCaption(const TWDDField* f) const {
   if (f->FieldDef) {
     if (f->SubKind != 0)
@@ -386,7 +390,8 @@ void TWFieldTreeMaker::BuildTree(TTreeView* tree, TTreeNode* parent, const TAcce
       parents[size_t(fi.Level + 1)] = n;
       continue;
     }
-    TTreeNode* n = nodes->AddChildObject(parents[size_t(fi.Depth)], FieldCaption(fi.Field), fi.Field);
+    TTreeNode* n =
+        nodes->AddChildObject(parents[size_t(fi.Depth)], FieldCaption(fi.Field), static_cast<TObject*>(fi.Field));
     n->SetImageIndex(fieldImage);
     n->SetSelectedIndex(fieldImage);
   }

@@ -44,6 +44,10 @@ class TWTransKindNames {
   bool loaded_ = false;
 };
 
+// The payroll column a node of the tree stands for (its data); null for a
+// group.
+TWDDField* WFieldOfNode(const TTreeNode* node);
+
 class TWFieldTreeMaker {
  public:
   // A field of the tree, or a group above fields (Field null).
@@ -72,8 +76,8 @@ class TWFieldTreeMaker {
 
   // Fills the tree under parent (none: at the top) with the fields of def
   // that accept accepts (none: all), between BeginUpdate and EndUpdate.
-  // Group nodes get groupImage, field nodes fieldImage and the field as
-  // their data.
+  // Group nodes get groupImage, field nodes fieldImage and the field (as a
+  // TObject) as their data.
   void BuildTree(TTreeView* tree, TTreeNode* parent, const TAccept& accept, int groupImage, int fieldImage,
                  TWDataSetDef* def);
   // The fields in tree order with their groups inserted before them.

@@ -10,7 +10,9 @@
 #include "controls/ZfdCheckListBox.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/ui/WFieldSelDlg.h"
+#include "payroll/definitions/ui/WDataTreeForm.h"
 #include "payroll/definitions/ui/WFieldTreeMaker.h"
+#include "payroll/definitions/ui/WReplaceDlg.h"
 #include "payroll/definitions/ui/WWageFieldServices.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WFieldDef.h"
@@ -20,6 +22,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/RadioGroupItems.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "server/AccUserSessions.h"
@@ -107,6 +110,14 @@ class WFieldSelTest : public ::testing::Test {
   }
   TWDDField* column(const char* name) const {
     return static_cast<TWDDField*>(mngr->MstDSD()->FindField(QString::fromLatin1(name)));
+  }
+  // The value column of a field of a group.
+  TWDDField* defined(int group, int num) const {
+    TWDDFields* all = mngr->MstDSD()->WFields();
+    for (int i = 0; i < all->Count(); ++i)
+      if (TWDDField* f = all->GetItem(i); f->Group == group && f->FieldDef && f->FieldDef->Num == num && !f->SubKind)
+        return f;
+    return nullptr;
   }
   static QStringList captions(TListBox* lb) {
     QStringList out;
@@ -330,7 +341,7 @@ TEST_F(WFieldSelTest, TheTreeChooserFindsByWordsAndKeepsToTheGivenList) {
   dlg->edt_SrchStr->SetText(QStringLiteral("pay"));
   dlg->btn_FindTopClick();
   ASSERT_NE(dlg->trv_Data->Selected(), nullptr);
-  EXPECT_EQ(dlg->trv_Data->Selected()->Data, column("mi_MA20"));
+  EXPECT_EQ(WFieldOfNode(dlg->trv_Data->Selected()), column("mi_MA20"));
   EXPECT_EQ(dlg->lbl_WField->Caption(), column("mi_MA20")->Desc);
   dlg->edt_SrchStr->SetText(fsFa("حقوق"));
   dlg->btn_FindTopClick();
@@ -354,7 +365,7 @@ TEST_F(WFieldSelTest, TheTreeChooserFindsByWordsAndKeepsToTheGivenList) {
   dlg->edt_SrchStr->SetText(QStringLiteral("rate"));
   dlg->Find(false);
   ASSERT_NE(dlg->trv_Data->Selected(), nullptr);
-  EXPECT_EQ(dlg->trv_Data->Selected()->Data, column("fi_FI12"));
+  EXPECT_EQ(WFieldOfNode(dlg->trv_Data->Selected()), column("fi_FI12"));
   bool canClose = true;
   dlg->SetModalResult(mrOk);
   dlg->FormCloseQuery(canClose);
@@ -368,6 +379,91 @@ TEST_F(WFieldSelTest, TheTreeChooserFindsByWordsAndKeepsToTheGivenList) {
   list->RunPendingSearch();
   EXPECT_FALSE(wdefstest::SavePicture(list, QStringLiteral("WFieldSelDlg.png")).isEmpty());
   list->Free();
+}
+
+TEST_F(WFieldSelTest, TheReplaceDialogOffersTheMarkedRowsAndRefusesEqualTexts) {
+  TWReplaceOptions o;
+  o.SrchStr = QStringLiteral("12");
+  o.ReplaceStr = QStringLiteral("13");
+  o.Scope = 3;
+  o.Kind = 2;
+  o.Confirm = true;
+  auto* dlg = Create<TWReplaceDlg>(nullptr);
+  // Marked rows: their scope, with their count, chosen.
+  dlg->Load(QStringLiteral("rate"), o, 23);
+  EXPECT_EQ(dlg->Caption(), fsFa(SWReplaceCaption) + QStringLiteral("rate"));
+  EXPECT_EQ(dlg->rg_SearchScope->ItemIndex(), 3);
+  EXPECT_EQ(dlg->rg_SearchScope->Items()->Strings(3), FormatV(fsFa(SWReplaceMarkedCount), 23));
+  EXPECT_TRUE(RadioGroupItemEnabled(dlg->rg_SearchScope, 3));
+  // None marked: the remembered marked-rows scope falls back to every row.
+  dlg->Load(QStringLiteral("rate"), o, 0);
+  EXPECT_EQ(dlg->rg_SearchScope->ItemIndex(), 0);
+  EXPECT_EQ(dlg->rg_SearchScope->Items()->Strings(3), fsFa(SWReplaceMarked));
+  EXPECT_FALSE(RadioGroupItemEnabled(dlg->rg_SearchScope, 3));
+  EXPECT_EQ(dlg->rg_SearchKind->ItemIndex(), 2);
+  EXPECT_TRUE(dlg->cb_Confirm->Checked());
+  // Equal texts are refused and the dialog stays.
+  dlg->edt_ReplaceStr->SetText(QStringLiteral("12"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    bool canClose = true;
+    dlg->SetModalResult(mrOk);
+    dlg->FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(steps.Messages, QStringList{fsFa(SWReplaceSameTexts)});
+  }
+  dlg->Free();
+  // Cancel leaves the options; OK takes the choices.
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TWReplaceDlg*>(f);
+    ASSERT_NE(d, nullptr);
+    d->edt_ReplaceStr->SetText(QStringLiteral("14"));
+    d->rg_SearchScope->SetItemIndex(1);
+    d->cb_ReplaceAll->SetChecked(true);
+    f->SetModalResult(mrOk);
+  });
+  EXPECT_FALSE(TWReplaceDlg::Execute(QStringLiteral("rate"), o, 0));
+  EXPECT_EQ(o.ReplaceStr, QStringLiteral("13"));
+  EXPECT_EQ(o.Scope, 3);
+  EXPECT_TRUE(TWReplaceDlg::Execute(QStringLiteral("rate"), o, 0));
+  EXPECT_EQ(o.ReplaceStr, QStringLiteral("14"));
+  EXPECT_EQ(o.Scope, 1);
+  EXPECT_TRUE(o.ReplaceAll);
+}
+
+TEST_F(WFieldSelTest, TheDesignersPayrollTreeFindsColumnsByDescriptionAndGroupsByCaption) {
+  auto* form = new TWDataTreeForm(nullptr, mngr->DataDef());
+  form->AfterConstruction();
+  form->Fill();
+  // The payroll columns hang as the field tree does.
+  QStringList paths = fsPaths(form->trv_Data);
+  const QString top = mngr->MstDSD()->Desc;
+  EXPECT_TRUE(paths.contains(top + fsFa(" / اطلاعات اصلي حقوق / فيلدهاي قابل تعريف - آخرين حقوق ثبت شده / مزايا / pay - ") +
+                             kFsRLM + QStringLiteral("NM20")))
+      << paths.join(QLatin1Char('\n')).toStdString();
+  // A column's description holds the group's prefix its node's caption
+  // leaves out; a group is found by its caption.
+  auto find = [&](const QString& text) {
+    form->edt_SrchStr->SetText(text);
+    form->btn_FindClick(form->btn_FindTop);
+    return form->trv_Data->Selected();
+  };
+  TTreeNode* pay = find(QStringLiteral("NM20"));
+  ASSERT_NE(pay, nullptr);
+  EXPECT_EQ(WFieldOfNode(pay), column("mi_MA20"));
+  EXPECT_EQ(form->lbl_WField->Caption(), column("mi_MA20")->Desc);
+  const QString prefix = WDDGroupCaptionPrefix(wrkMainOther);
+  TTreeNode* old = find(prefix + QStringLiteral(": pay"));
+  ASSERT_NE(old, nullptr);
+  EXPECT_EQ(WFieldOfNode(old), defined(wrkMainOther, 20));
+  TTreeNode* kinds = find(fsFa("کسور"));
+  ASSERT_NE(kinds, nullptr);
+  EXPECT_EQ(WFieldOfNode(kinds), nullptr);
+  EXPECT_EQ(kinds->Text(), fsFa("کسور"));
+  form->Free();
 }
 
 namespace {
