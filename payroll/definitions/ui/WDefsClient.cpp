@@ -10,6 +10,7 @@
 #include "payroll/definitions/ui/WWageFieldServices.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -72,6 +73,11 @@ void RegisterPayrollDefinitionsClient() {
     SetWEnumGroupList([]() -> TDataSet* { return WEnumsDD().GroupsCacheDataSet(); });
     // A member's typed code that is not there offers the members' chooser.
     SetWEnumSelChooser(&TWEnumSelDlg::SelectEnum);
+    // So does a payroll column's member code button, and the field
+    // definitions' default member.
+    SetWEnumMemberChooser([](int group, const QString&, int& code, int& key) {
+      return TWEnumSelDlg::SelectEnum(group, code, key);
+    });
     // The field definitions pick an event kind through the kinds' chooser.
     SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
     // Payroll columns are picked through the field chooser.
