@@ -64,6 +64,18 @@ QStringList fsPaths(TTreeView* tree) {
   return out;
 }
 
+// OK through a dialog's close query that refuses it: the message shown.
+template <class Dlg>
+QString fsRefusal(Dlg* dlg) {
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  bool canClose = true;
+  dlg->SetModalResult(mrOk);
+  dlg->FormCloseQuery(canClose);
+  EXPECT_FALSE(canClose);
+  return steps.Messages.value(0);
+}
+
 class WFieldSelTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -244,15 +256,7 @@ TEST_F(WFieldSelTest, TheListOffersItsCategoriesFiltersAndRefusesAnEmptyChoice) 
   dlg->cb_AllFieldCatsClick();
   dlg->RunPendingSearch();
   EXPECT_EQ(dlg->lb_Res->Count(), 0);
-  {
-    ModalSteps steps;
-    steps.Answer(mrOk);
-    bool canClose = true;
-    dlg->SetModalResult(mrOk);
-    dlg->FormCloseQuery(canClose);
-    EXPECT_FALSE(canClose);
-    EXPECT_EQ(steps.Messages, QStringList{fsFa(SWNoFieldSelected)});
-  }
+  EXPECT_EQ(fsRefusal(dlg), fsFa(SWNoFieldSelected));
   EXPECT_TRUE(chosen.isEmpty());
   // Two chosen, in the list's order; the filters go back into the
   // parameters, the categories the list does not show keep their bits.
@@ -354,14 +358,9 @@ TEST_F(WFieldSelTest, TheTreeChooserFindsByWordsAndKeepsToTheGivenList) {
     dlg->Find(true);
     EXPECT_EQ(steps.Messages, QStringList{FormatV(fsFa(SWFieldSrchNotFound), QStringLiteral("zz q"))});
     EXPECT_EQ(dlg->trv_Data->Selected()->Text(), fsFa("اطلاعات اصلي حقوق"));
-    // A group is no choice.
-    steps.Answer(mrOk);
-    bool canClose = true;
-    dlg->SetModalResult(mrOk);
-    dlg->FormCloseQuery(canClose);
-    EXPECT_FALSE(canClose);
-    EXPECT_EQ(steps.Messages.last(), fsFa(SWNoFieldSelected));
   }
+  // A group is no choice.
+  EXPECT_EQ(fsRefusal(dlg), fsFa(SWNoFieldSelected));
   dlg->edt_SrchStr->SetText(QStringLiteral("rate"));
   dlg->Find(false);
   ASSERT_NE(dlg->trv_Data->Selected(), nullptr);
@@ -404,15 +403,7 @@ TEST_F(WFieldSelTest, TheReplaceDialogOffersTheMarkedRowsAndRefusesEqualTexts) {
   EXPECT_TRUE(dlg->cb_Confirm->Checked());
   // Equal texts are refused and the dialog stays.
   dlg->edt_ReplaceStr->SetText(QStringLiteral("12"));
-  {
-    ModalSteps steps;
-    steps.Answer(mrOk);
-    bool canClose = true;
-    dlg->SetModalResult(mrOk);
-    dlg->FormCloseQuery(canClose);
-    EXPECT_FALSE(canClose);
-    EXPECT_EQ(steps.Messages, QStringList{fsFa(SWReplaceSameTexts)});
-  }
+  EXPECT_EQ(fsRefusal(dlg), fsFa(SWReplaceSameTexts));
   dlg->Free();
   // Cancel leaves the options; OK takes the choices.
   ModalSteps steps;
