@@ -130,6 +130,11 @@ TCustomOrvaDSP* TOrvaVQSrvDM::AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> pr
 
 void TOrvaVQSrvDM::RegisterXMLRequest(int reqNo, TXMLRequestHandler handler) { handlers_[reqNo] = std::move(handler); }
 
+TXMLRequestHandler TOrvaVQSrvDM::XMLRequestHandler(int reqNo) const {
+  auto it = handlers_.find(reqNo);
+  return it == handlers_.end() ? TXMLRequestHandler() : it->second;
+}
+
 void TOrvaVQSrvDM::RegisterSessionlessXMLRequest(int reqNo, TXMLRequestHandler handler) {
   sessionless_.insert(reqNo);
   RegisterXMLRequest(reqNo, std::move(handler));

@@ -62,6 +62,8 @@ class TOrvaVQSrvDM : public TServerModule {
   TCustomOrvaDSP* AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> provider);
   // Registers the handler of a request number (a later registration replaces it).
   void RegisterXMLRequest(int reqNo, TXMLRequestHandler handler);
+  // The handler registered for a request number (empty: none).
+  TXMLRequestHandler XMLRequestHandler(int reqNo) const;
   // The same for a request answered without a program session: the caller
   // is the account the transport authenticated; the handler checks what
   // the caller may do itself.

@@ -55,6 +55,10 @@ enum TWRecKind : int {
   wrkVar = 10,
 };
 
+// A currency or unit number that names nothing.
+inline constexpr char SWCurrUnitNotFound[] = "واحد پول يافت نشد (يا حذف شده است).";
+inline constexpr char SWUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
+
 class TWFieldDef {
  public:
   // Slot 3.

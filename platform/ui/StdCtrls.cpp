@@ -1096,13 +1096,21 @@ TCheckListBox::TCheckListBox(TComponent* owner) : TListBox(owner) {
 }
 
 void TCheckListBox::ItemsChanged() {
-  // Keep the check marks of the items that stay.
+  // Keep the check marks of the items that stay, and which of them are
+  // disabled.
   std::vector<Qt::CheckState> states;
-  for (int i = 0; i < count(); ++i) states.push_back(item(i)->checkState());
+  std::vector<bool> enabled;
+  for (int i = 0; i < count(); ++i) {
+    states.push_back(item(i)->checkState());
+    enabled.push_back(item(i)->flags() & Qt::ItemIsEnabled);
+  }
   TListBox::ItemsChanged();
   syncing_ = true;
   for (int i = 0; i < count(); ++i) {
-    item(i)->setFlags(item(i)->flags() | Qt::ItemIsUserCheckable);
+    Qt::ItemFlags flags = item(i)->flags() | Qt::ItemIsUserCheckable;
+    if (size_t(i) < enabled.size() && !enabled[size_t(i)])
+      flags &= ~Qt::ItemIsEnabled;
+    item(i)->setFlags(flags);
     item(i)->setCheckState(size_t(i) < states.size() ? states[size_t(i)] : Qt::Unchecked);
   }
   syncing_ = false;

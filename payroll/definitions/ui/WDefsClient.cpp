@@ -4,9 +4,13 @@
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/WFieldSelDlg.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
+#include "payroll/definitions/ui/WWageFieldServices.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
+#include "payroll/runtime/ui/WDDMngr.h"
+#include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -68,9 +72,19 @@ void RegisterPayrollDefinitionsClient() {
     SetWEnumGroupChooser([](int& code, int& key) { return TWEnumGroupsCDSFrame::SelectGroup(code, key); });
     SetWEnumGroupList([]() -> TDataSet* { return WEnumsDD().GroupsCacheDataSet(); });
     // A member's typed code that is not there offers the members' chooser.
-    SetWEnumMemberChooser(&TWEnumSelDlg::SelectEnum);
+    SetWEnumSelChooser(&TWEnumSelDlg::SelectEnum);
+    // So does a payroll column's member code button, and the field
+    // definitions' default member.
+    SetWEnumMemberChooser([](int group, const QString&, int& code, int& key) {
+      return TWEnumSelDlg::SelectEnum(group, code, key);
+    });
     // The field definitions pick an event kind through the kinds' chooser.
     SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
+    // Payroll columns are picked through the field chooser.
+    SetWFieldChooser([](TWFSParams& p, QList<TDDField*>& chosen) { return TWFieldSelDlg::SelectFields(p, chosen); });
+    // The export definitions name payroll fields and programs through
+    // payroll's choosers.
+    SetWageFieldServices(&WWageFieldServices());
   };
   d.Commands = [](TMainForm* form) {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });

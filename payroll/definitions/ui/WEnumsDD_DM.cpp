@@ -52,7 +52,7 @@ namespace {
 // The payroll's software kind.
 constexpr int kWenPayrollSW = 4;
 
-TWEnumMemberChooser wenMemberChooser = nullptr;
+TWEnumSelChooser wenMemberChooser = nullptr;
 
 TAccCltApp& wenApp() {
   TAccCltApp* a = AccCltApp();
@@ -91,7 +91,7 @@ void wenOpen(TOrvaCDS& ds) {
 
 }  // namespace
 
-void SetWEnumMemberChooser(TWEnumMemberChooser chooser) { wenMemberChooser = chooser; }
+void SetWEnumSelChooser(TWEnumSelChooser chooser) { wenMemberChooser = chooser; }
 
 // ---- one group in memory ----
 

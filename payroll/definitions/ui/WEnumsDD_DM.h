@@ -137,5 +137,5 @@ void RegisterWEnumsDDModules();
 
 // The members' chooser the member resolver offers (the typed code in; true
 // with the chosen member's code and key), registered by its dialog.
-using TWEnumMemberChooser = bool (*)(int group, int& code, int& key);
-void SetWEnumMemberChooser(TWEnumMemberChooser chooser);
+using TWEnumSelChooser = bool (*)(int group, int& code, int& key);
+void SetWEnumSelChooser(TWEnumSelChooser chooser);

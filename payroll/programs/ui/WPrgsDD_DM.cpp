@@ -6,6 +6,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
+#include "payroll/language/WFieldDef.h"
 #include "payroll/language/WSymbols.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"

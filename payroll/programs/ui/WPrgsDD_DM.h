@@ -26,8 +26,6 @@ class TStrings;
 inline constexpr char SWUserNotFound[] = "كاربر يافت نشد (يا حذف شده است).";
 inline constexpr char SWNoPrgVariable[] = "فاقد متغير برنامه";
 inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
-inline constexpr char SWCurrUnitNotFound[] = "واحد پول يافت نشد (يا حذف شده است).";
-inline constexpr char SWUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
 
 // What the constants editor and its print answer for the month text of
 // dd_WTC's virtual field 101.

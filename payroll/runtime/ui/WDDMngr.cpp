@@ -360,6 +360,7 @@ void TWDDMngr::addGroupFields(TWDataSetDef* def, int otherPrgKey, bool markUsed)
       throw Exception(Format(QString::fromUtf8(SWPrgNotCompiled), {code, name}));
   }
   def->DeleteVarFields();
+  otherPrgKey_ = 0;
   if (otherPrgKey <= 0)
     return;
   constexpr int otherPrgKind = 5;
@@ -368,6 +369,7 @@ void TWDDMngr::addGroupFields(TWDataSetDef* def, int otherPrgKey, bool markUsed)
   TWSymbols list;
   list.LoadFromXMLText(symbols);
   def->AddVarFields(list);
+  otherPrgKey_ = otherPrgKey;
   if (markUsed)
     MarkUsedFields(def, list);
 }

@@ -115,6 +115,10 @@ class TWDDMngr {
   // The other program's variable columns, unmarked, on the definition its
   // programs run on.
   void LoadRunProgramVars(int otherPrgKey);
+  // The other program whose variables the columns carry (0: none), and the
+  // definition they are on.
+  int OtherPrgKey() const { return otherPrgKey_; }
+  TWDataSetDef* VarsDef() const { return params_->RunPrgOnDet && det_ ? det_ : mst_; }
   // Checks and applies a symbol text the caller holds.
   void ApplySymbolsText(TWDataSetDef* def, const QString& prgDesc, int prgKind, bool markUsed, bool replaceVars,
                         const QString& symbolText);
@@ -153,6 +157,7 @@ class TWDDMngr {
   TDataDef* dataDef_ = nullptr;
   TWDataSetDef* mst_ = nullptr;
   TWDataSetDef* det_ = nullptr;
+  int otherPrgKey_ = 0;
 };
 
 // The options of the payroll field chooser over a manager's columns.

@@ -28,8 +28,6 @@ class TWFieldMngr;
 class TWSymbols;
 
 inline constexpr char SWEnumMemberNotFound[] = "عضو معينکننده يافت نشد (يا حذف شده است).";
-inline constexpr char SWCurrUnitNotFound[] = "واحد پول يافت نشد (يا حذف شده است).";
-inline constexpr char SWUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
 // The expression of a column not bound yet (run-time main values, the
 // back-pay sub-query before it is set).
 inline constexpr char SWRunTime[] = "Run time";

@@ -558,9 +558,13 @@ TEST(Controls, ListBoxesAndCheckMarks) {
   auto* clb = h.Add<TCheckListBox>();
   clb->Items()->SetStrings({"x", "y"});
   clb->SetChecked(1, true);
+  clb->SetItemEnabled(0, false);
   clb->Items()->Add("z");
   EXPECT_TRUE(clb->Checked(1));
   EXPECT_FALSE(clb->Checked(2));
+  // A disabled item stays disabled when items are added after it.
+  EXPECT_FALSE(clb->ItemEnabled(0));
+  EXPECT_TRUE(clb->ItemEnabled(2));
   EXPECT_THROW(clb->Checked(5), EListError);
   auto* lb = h.Add<TListBox>();
   lb->SetSorted(true);

@@ -6,6 +6,10 @@
 // added rows, against the bare grouped aggregate of the report's own line
 // sub-query (_MainSQ) read into the client, on both backends. Goal: within
 // 1.5 times. Each figure is the median of several runs after a warm-up.
+// The floor beside it: the same aggregate widened to the report's thirteen
+// columns (the voucher's own columns joined to it), read the same way; its
+// ratio to the bare aggregate is what the rows the report shows cost
+// before the screen does anything with them.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/breakdowns/ui/tests/artsplit/ArtSplitForms.h"
@@ -72,9 +76,17 @@ int storeForm(DbConnection& c) {
 }
 
 struct TFigures {
-  double Report = 0, Bare = 0, RoundRatio = 0;
-  int Rows = 0, BareRows = 0;
+  double Report = 0, Bare = 0, RoundRatio = 0, Floor = 0, FloorBare = 0, FloorRoundRatio = 0;
+  int Rows = 0, BareRows = 0, FloorRows = 0, FloorColumns = 0;
 };
+
+// The sums of the designed columns over the report's own line sub-query.
+QString designedSums() {
+  return QStringLiteral("Sum(case when ColNum0 = 0 then tr_Deb else cast(0 as money) end) as Deb0, "
+                        "Sum(case when ColNum1 = 0 then tr_Cre else cast(0 as money) end) as Cre0, "
+                        "Sum(case when ColNum2 = 0 then tr_Deb - tr_Cre else cast(0 as money) end) "
+                        "as RemDebPos0, Sum(case when ColNum4 = 0 then 1 else 0 end) as Count0");
+}
 
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
@@ -92,6 +104,27 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   year.SetupForSW(0, false, 15, 15, 0, true, start, start + 365, 0, 0);
   QString mainSQ;
   TFigures out;
+  // The request adds the "select"; the sums are named, as a backend that
+  // names a column by its function would give them one name.
+  auto bare = [&] {
+    if (mainSQ.isEmpty())
+      throw Exception(QStringLiteral("the report built no line sub-query"));
+    app->OpenReqSQL(QStringLiteral("_MainSQ.tr_EffArtKey, ") + designedSums() + QStringLiteral(" from ") + mainSQ +
+                    QStringLiteral(" group by _MainSQ.tr_EffArtKey"));
+    out.BareRows = app->ReqCDS()->RecordCount();
+    app->ReqCDS()->Close();
+  };
+  auto floor = [&] {
+    app->OpenReqSQL(QStringLiteral("art_Key, art_Num, art_NumInDept, art_Date, art_Desc, art_OwnerSW, "
+                                   "cast(null as money) as art_SumDeb, g.LineCount as art_TransCount, "
+                                   "0 as art_LineKind, g.Deb0, g.Cre0, g.RemDebPos0, g.Count0 from _Arts "
+                                   "inner join (select _MainSQ.tr_EffArtKey, count(*) as LineCount, ") +
+                    designedSums() + QStringLiteral(" from ") + mainSQ +
+                    QStringLiteral(" group by _MainSQ.tr_EffArtKey) g on g.tr_EffArtKey = art_Key"));
+    out.FloorRows = app->ReqCDS()->RecordCount();
+    out.FloorColumns = app->ReqCDS()->Fields().Count();
+    app->ReqCDS()->Close();
+  };
   const TAlternatedTimes times = AlternatedTimesOf(
       kWarmUps, kRuns,
       [&] {
@@ -104,23 +137,14 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
         mainSQ = f->GetParams().BuildMainSubQuery(false);
         f->Free();
       },
-      [&] {
-        if (mainSQ.isEmpty())
-          throw Exception(QStringLiteral("the report built no line sub-query"));
-        // The request adds the "select"; the sums are named, as a backend
-        // that names a column by its function would give them one name.
-        app->OpenReqSQL(QStringLiteral("_MainSQ.tr_EffArtKey, "
-                                       "Sum(case when ColNum0 = 0 then tr_Deb else cast(0 as money) end) as Deb0, "
-                                       "Sum(case when ColNum1 = 0 then tr_Cre else cast(0 as money) end) as Cre0, "
-                                       "Sum(case when ColNum2 = 0 then tr_Deb - tr_Cre else cast(0 as money) end) "
-                                       "as RemDebPos0, Sum(case when ColNum4 = 0 then 1 else 0 end) as Count0 from ") +
-                        mainSQ + QStringLiteral(" group by _MainSQ.tr_EffArtKey"));
-        out.BareRows = app->ReqCDS()->RecordCount();
-        app->ReqCDS()->Close();
-      });
+      bare);
   out.Report = Median(times.First);
   out.Bare = Median(times.Second);
   out.RoundRatio = times.MedianRatio();
+  const TAlternatedTimes floors = AlternatedTimesOf(kWarmUps, kRuns, floor, bare);
+  out.Floor = Median(floors.First);
+  out.FloorBare = Median(floors.Second);
+  out.FloorRoundRatio = floors.MedianRatio();
   return out;
 }
 
@@ -141,5 +165,9 @@ int main(int argc, char** argv) {
                     "median of the rounds' ratios %.2f\n",
                     qPrintable(name), f.Report, f.Rows, f.Bare, f.BareRows, f.Report / f.Bare,
                     f.Report / f.Bare <= 1.5 ? "met" : "MISSED", f.RoundRatio);
+        std::printf("%-10s floor: the same aggregate with the report's %d columns %9.2f ms (%d rows) against the bare "
+                    "%9.2f ms: ratio %.2f (rounds %.2f); the report over that floor %.2f\n",
+                    qPrintable(name), f.FloorColumns, f.Floor, f.FloorRows, f.FloorBare, f.Floor / f.FloorBare,
+                    f.FloorRoundRatio, f.Report / f.Floor);
       });
 }

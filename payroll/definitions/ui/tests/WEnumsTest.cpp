@@ -124,7 +124,7 @@ class WEnumsTest : public AccAppServerTest {
     if (!WEnumsDD_DM)
       Create<TWEnumsDD_DM>(nullptr);
     // As the program registers it.
-    SetWEnumMemberChooser(&TWEnumSelDlg::SelectEnum);
+    SetWEnumSelChooser(&TWEnumSelDlg::SelectEnum);
   }
   void SetUp() override {
     RegisterPayrollServer();

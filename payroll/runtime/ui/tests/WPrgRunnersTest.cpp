@@ -4,6 +4,9 @@
 // under one log across batches, a failing person asked about and left
 // without a record, a depost undoing the program's changes and taking the
 // empty log, and a back pay storing only the changed fields.
+#include <map>
+#include <mutex>
+
 #include "client/tests/AccAppServerFixture.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/language/WCompiler.h"
@@ -47,6 +50,30 @@ class TWTestDDRunner : public TWDDMngrPrgRunner {
 
 class WPrgRunnersTest : public AccAppServerTest {
  protected:
+  // The server counts the post, depost and back-pay requests it answers.
+  void registerTestRequests(TOrvaVQSrvDM& dm) override {
+    AccAppServerTest::registerTestRequests(dm);
+    for (int n : {WPostPersonReqNo, WDepostPersonReqNo, WBackPayRowReqNo}) {
+      TXMLRequestHandler real = dm.XMLRequestHandler(n);
+      ASSERT_TRUE(real) << n;
+      dm.RegisterXMLRequest(n, [this, real](int no, TDOMDocument& req, TDOMDocument& rep, int& err, QString& text,
+                                            bool& done) {
+        {
+          std::lock_guard<std::mutex> g(servedLock);
+          ++served[no];
+        }
+        real(no, req, rep, err, text, done);
+      });
+    }
+  }
+  // Requests of a number the server answered (over HTTP on the endpoint's
+  // threads).
+  int requests(int no) {
+    std::lock_guard<std::mutex> g(servedLock);
+    return served[no];
+  }
+  std::mutex servedLock;
+  std::map<int, int> served;
   void prepareDatabase() override {
     conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
     conn->beginTransaction();
@@ -171,6 +198,7 @@ TEST_P(WPrgRunnersTest, APostRunSendsOnePersonARequestUnderOneLogAndAsksOnAFailu
   // The first person fails at line 3: no record, and no log made for him.
   r.RunPostForPersons(keys({2, 0}), nullptr, 3, done);
   EXPECT_EQ(done, 2);
+  EXPECT_EQ(requests(WPostPersonReqNo), 1);
   ASSERT_EQ(steps.Messages.size(), 1);
   const QString& failed = steps.Messages[0];
   EXPECT_TRUE(failed.contains(wrFa("پس از اجراي سطر 3"))) << failed.toStdString();
@@ -190,6 +218,8 @@ TEST_P(WPrgRunnersTest, APostRunSendsOnePersonARequestUnderOneLogAndAsksOnAFailu
   ASSERT_EQ(steps.Messages.size(), 2);
   EXPECT_TRUE(steps.Messages[1].contains(wrFa(SWPersonPosted))) << steps.Messages[1].toStdString();
   EXPECT_EQ(r.SelectCount, 3);
+  // One request for each person posted, none for a refused or failed one.
+  EXPECT_EQ(requests(WPostPersonReqNo), 2);
   // The program's personnel changes went with the requests that succeeded.
   EXPECT_EQ(rates(), QStringLiteral("1000000 2000100 3000100"));
   // Key lists are integers only.
@@ -272,6 +302,7 @@ TEST_P(WPrgRunnersTest, ADepostUndoesTheProgramsChangesAndTakesTheEmptyLog) {
   EXPECT_EQ(number("select count(*) from _WMainInf"), 0);
   EXPECT_EQ(number("select count(*) from _WMainLog"), 0);
   EXPECT_EQ(rates(), QStringLiteral("1000000 2000000 3000000"));
+  EXPECT_EQ(requests(WDepostPersonReqNo), 2);
 }
 
 TEST_P(WPrgRunnersTest, ABackPayStoresOnlyTheChangedFieldsAndTakesTheRowsOff) {
@@ -304,6 +335,7 @@ TEST_P(WPrgRunnersTest, ABackPayStoresOnlyTheChangedFieldsAndTakesTheRowsOff) {
   EXPECT_EQ(r.RunBPForPersons(rows.join(QLatin1Char(',')), nullptr, 2, done, errors), 1);
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(done, 2);
+  EXPECT_EQ(requests(WBackPayRowReqNo), 1);
   ASSERT_EQ(steps.Messages.size(), 1);
   EXPECT_TRUE(steps.Messages[0].startsWith(wrFa("محاسبه معوقه براي يکي از پرسنل با خطا مواجه شد.\r\rشماره پرسنلي: 3")))
       << steps.Messages[0].toStdString();
