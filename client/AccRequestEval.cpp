@@ -49,6 +49,13 @@ struct DDRule {
 #define RECON_KEPT_COLUMNS \
   "rc_Date,tc_ExtDate,rc_AccKey,rc_DetKey,rc_BitNum,rc_Rem,rc_ExtRem,rc_CurrUnit,rc_BalRem,rc_StatusStr"
 
+// A calculation method's part columns: each program's source, code and
+// symbols and the constants table, with their stamps.
+#define WSYSPRG_PART_COLUMNS                                                                                    \
+  "sp_PostSrc,sp_PostZex,sp_PostSymbols,sp_PostInserter,sp_PostModifier,sp_PostDateTime,sp_PostModifyDateTime," \
+  "sp_DepostSrc,sp_DepostZex,sp_DepostSymbols,sp_DepostInserter,sp_DepostModifier,sp_DepostDateTime,"          \
+  "sp_DepostModifyDateTime,sp_TC,sp_TCInserter,sp_TCModifier,sp_TCDateTime,sp_TCModifyDateTime"
+
 const DDRule kDDRules[] = {
     {2, "_CalenOccasions", "3", "3", "3", "3"},
     {3, "_CalenLunar", "4", "4", "4", "4"},
@@ -280,8 +287,12 @@ const DDRule kDDRules[] = {
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",
      "1022 and full4 and oth:pd_PrgInserter:1111"},
     // The calculation methods' list: read with 1004, a new method (its
-    // month) with 1006; its programs through their editors.
-    {413, "_WSysPrgs", "1004", "1006 and full4 and keep:sp_PostSrc,sp_DepostSrc,sp_TC", "no", "no"},
+    // month) with 1006, its note with full use of payroll, a whole method
+    // deleted with 1005 (1105 when another user made one of its parts);
+    // its programs and table through their editors and requests.
+    {413, "_WSysPrgs", "1004", "1006 and full4 and keep:sp_PostSrc,sp_DepostSrc,sp_TC",
+     "full4 and keep:sp_Month," WSYSPRG_PART_COLUMNS,
+     "1005 and full4 and oth:sp_PostInserter:1105 and oth:sp_DepostInserter:1105 and oth:sp_TCInserter:1105"},
     {405, "_WSysPrgs", "1007", "no",
      "1008 and indep and oth:sp_PostInserter:1106 and keep:sp_Month,sp_Note,sp_DepostSrc,sp_TC,sp_TCInserter,"
      "sp_TCModifier,sp_TCDateTime,sp_TCModifyDateTime",

@@ -6,6 +6,7 @@
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/WOrgUnitRules.h"
+#include "payroll/definitions/WSysPrgRequests.h"
 #include "payroll/runtime/WDataTables.h"
 #include "platform/db/DbReadScope.h"
 #include "server/AccUserSessions.h"
@@ -17,7 +18,8 @@ void RegisterPayrollServer() {
   d.Name = QStringLiteral("payroll/definitions");
   d.Answers = {PayrollExclusiveReqNo,           WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
                WDataRequests::BackPayRowReqNo,  WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo,
-               WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo,  WOrgUnitRules::DeleteOrgUnitReqNo};
+               WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo,  WOrgUnitRules::DeleteOrgUnitReqNo,
+               WSysPrgRequests::DeletePartsReqNo, WSysPrgRequests::CopyReqNo,     WSysPrgRequests::SaveTCReqNo};
   d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
@@ -47,6 +49,7 @@ void RegisterPayrollServer() {
     WDataRequests::Attach(seam);
     WDefRules::Attach(seam);
     WOrgUnitRules::Attach(seam);
+    WSysPrgRequests::Attach(seam);
     // The events of a restricted kind only for the users given the kind.
     seam.Module().ReadScopeFillers.push_back([](TOrvaVQSrvDM& m, DbReadScope& scope) {
       TRequestEval& eval = m.RequestEval();

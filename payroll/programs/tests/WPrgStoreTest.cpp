@@ -191,6 +191,46 @@ TEST_P(WPrgStore, PostAndDepostOfOneMethodKeepTheirOwnColumns) {
   }
 }
 
+TEST_P(WPrgStore, TheMethodsListWritesTheNoteAndDeletesAWholeMethodWithItsRights) {
+  const std::vector<TDefField> fields = {
+      {"sp_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+      {"sp_Month", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+      {"sp_Note", TFieldType::ftWideMemo, dftMemo, pfInUpdate},
+      {"sp_PostInserter", TFieldType::ftInteger, dftInteger, pfInUpdate},
+  };
+  const Client& local = clients[0];
+  const Client& clerk = clients[1];
+  auto write = [&](TDeltaRow row) {
+    TDelta delta;
+    delta.Columns = columns(fields);
+    delta.Rows.push_back(std::move(row));
+    QStringList messages;
+    apply(clerk, definition(413, QStringLiteral("_WSysPrgs"), fields), delta, &messages);
+    return messages.join(QLatin1Char('\n'));
+  };
+  // A method whose post program the local administrator wrote.
+  conn->execute(QStringLiteral("INSERT INTO _WSysPrgs (sp_Month, sp_PostSrc, sp_PostInserter) VALUES (8, 'A0 = 1 ;', ?)"),
+                {DbValue(local.UserNum)});
+  const int key = number(QStringLiteral("SELECT sp_Key FROM _WSysPrgs WHERE sp_Month = 8"));
+  const std::vector<QVariant> old = {key, 8, QVariant(), local.UserNum};
+  // The note is written; the month or a part's stamp is not.
+  EXPECT_EQ(write(modified(1, old, {{2, QStringLiteral("n")}})), QString());
+  EXPECT_EQ(text(QStringLiteral("SELECT sp_Note FROM _WSysPrgs WHERE sp_Key = ?"), {DbValue(key)}), QStringLiteral("n"));
+  EXPECT_NE(write(modified(1, {key, 8, QStringLiteral("n"), local.UserNum}, {{1, 9}})), QString());
+  EXPECT_NE(write(modified(1, {key, 8, QStringLiteral("n"), local.UserNum}, {{3, clerk.UserNum}})), QString());
+  EXPECT_EQ(number(QStringLiteral("SELECT sp_Month FROM _WSysPrgs WHERE sp_Key = ?"), {DbValue(key)}), 8);
+  // The whole method: 1005, and 1105 for the administrator's part.
+  const std::vector<QVariant> now = {key, 8, QStringLiteral("n"), local.UserNum};
+  for (int withdrawn : {1105, 1005}) {
+    withdraw(withdrawn);
+    EXPECT_NE(write(deleted(1, now)), QString()) << withdrawn;
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM _WSysPrgs WHERE sp_Key = ?"), {DbValue(key)}), 1);
+  }
+  withdraw(1);
+  EXPECT_EQ(write(deleted(1, now)), QString());
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM _WSysPrgs WHERE sp_Key = ?"), {DbValue(key)}), 0);
+}
+
 TEST_P(WPrgStore, TheRightsOfTheListsAndTheEditorAreTheServers) {
   // The clerk over HTTP holds what the test leaves him; the local account
   // is an administrator, whose rows the clerk's are not.
