@@ -19,7 +19,8 @@ void RegisterPayrollServer() {
   d.Answers = {PayrollExclusiveReqNo,           WDataRequests::PostPersonReqNo,   WDataRequests::DepostPersonReqNo,
                WDataRequests::BackPayRowReqNo,  WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo,
                WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo,  WOrgUnitRules::DeleteOrgUnitReqNo,
-               WSysPrgRequests::DeletePartsReqNo, WSysPrgRequests::CopyReqNo,     WSysPrgRequests::SaveTCReqNo};
+               WSysPrgRequests::DeletePartsReqNo, WSysPrgRequests::CopyReqNo,     WSysPrgRequests::SaveTCReqNo,
+               WDataRequests::MergeMainLogsReqNo, WDataRequests::DeleteBPRecordsReqNo};
   d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The definitions describe the fields and programs every payroll

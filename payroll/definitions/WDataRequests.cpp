@@ -161,7 +161,92 @@ int insertRow(DbConnection& conn, const QString& table, QStringList columns, QVe
   return conn.scalar(sql + QStringLiteral(" returning ") + keyColumn, params).toInt();
 }
 
+// The logs of a request (_WMainLog "ml", _WBPLog "bpl") that no record
+// names any more.
+void dropEmptyLogs(DbConnection& conn, const char* table, const char* prefix, const char* records,
+                   const char* logColumn, const QVector<int>& logs) {
+  const QString p = QLatin1String(prefix);
+  for (int log : logs)
+    conn.execute(QStringLiteral("delete from %1 where %2_Key = ? and not exists (select 1 from %3 where %4 = ?)")
+                     .arg(QLatin1String(table), p, QLatin1String(records), QLatin1String(logColumn)),
+                 {DbValue(log), DbValue(log)});
+}
+
+// The logs a request names: each there, of the month when one is given
+// (0: any), the caller's own unless he holds the facility.
+QSet<int> namedLogs(DbConnection& conn, TRequestEval& eval, const char* table, const char* prefix,
+                    const QVector<int>& logs, int month, int othersFacility, const char* notFound,
+                    const char* monthMismatch) {
+  if (logs.isEmpty())
+    throw Exception(QStringLiteral("Sys Error - Invalid Logs"));
+  const QString p = QLatin1String(prefix);
+  for (int log : logs) {
+    auto cur = conn.query(QStringLiteral("select %1_Month, %1_Inserter from %2 where %1_Key = ?").arg(p, QLatin1String(table)),
+                          {DbValue(log)});
+    if (!cur->next())
+      throw Exception(QString::fromUtf8(notFound));
+    if (month > 0 && cur->value(0).toInt() != month)
+      throw Exception(QString::fromLatin1(monthMismatch));
+    if (cur->value(1).toInt() != eval.UserInf().Num && !eval.HasFacility(othersFacility))
+      refuse();
+  }
+  return QSet<int>(logs.cbegin(), logs.cend());
+}
+
 }  // namespace
+
+void WDataRequests::MergeMainLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
+  needPayrollWriter(eval);
+  const int month = keyAttr(request, "Month");
+  const QVector<int> logs = keyList(request, "Logs");
+  const QVector<int> keys = keyList(request, "Keys");
+  const QString desc = textAttr(request, "LogDesc", MaxLogDescLength);
+  const QString odesc = textAttr(request, "LogODesc", MaxLogDescLength);
+  const QSet<int> logSet = namedLogs(conn, eval, "_WMainLog", "ml", logs, month, MergeMainOthersFacility,
+                                     SWMainLogNotFound, SWMainMonthMismatch);
+  if (keys.isEmpty())
+    throw Exception(QStringLiteral("Sys Error - Invalid Keys"));
+  // Only main records of the named logs and month, of the caller's
+  // departments unless he holds the facility.
+  for (int key : keys) {
+    auto cur = conn.query(QStringLiteral("select mi_MainLogKey, mi_Month, mi_Dept from _WMainInf where mi_Key = ?"),
+                          {DbValue(key)});
+    if (!cur->next() || !logSet.contains(cur->value(0).toInt()) || cur->value(1).toInt() != month)
+      throw Exception(QStringLiteral("Sys Error - Invalid main record %1").arg(key));
+    needWageDept(eval, cur->value(2).toInt(), MergeMainOtherDeptsFacility);
+  }
+  const int logKey = newLog(conn, "_WMainLog", "ml", eval.UserInf().Num, month, desc, odesc);
+  for (int key : keys)
+    conn.execute(QStringLiteral("update _WMainInf set mi_MainLogKey = ? where mi_Key = ?"),
+                 {DbValue(logKey), DbValue(key)});
+  dropEmptyLogs(conn, "_WMainLog", "ml", "_WMainInf", "mi_MainLogKey", logs);
+}
+
+void WDataRequests::DeleteBPRecords(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
+  needPayrollWriter(eval);
+  const QVector<int> logs = keyList(request, "Logs");
+  const QVector<int> keys = keyList(request, "Keys");
+  const QSet<int> logSet =
+      namedLogs(conn, eval, "_WBPLog", "bpl", logs, 0, DeleteBPOthersFacility, SWBPLogNotFound, "");
+  if (keys.isEmpty())
+    throw Exception(QStringLiteral("Sys Error - Invalid Keys"));
+  for (int key : keys) {
+    auto cur = conn.query(QStringLiteral("select bpi_BPLogKey, bpi_ArtKey, bpi_Dept, bpi_MainArtKey, mi_ArtKey from _WBPInf "
+                                         "inner join _WMainInf on mi_Key = bpi_MainKey where bpi_Key = ?"),
+                          {DbValue(key)});
+    // A difference in a payroll voucher is never deleted.
+    if (!cur->next() || !logSet.contains(cur->value(0).toInt()) || !cur->isNull(1))
+      throw Exception(QStringLiteral("Sys Error - Invalid back-pay record %1").arg(key));
+    needWageDept(eval, cur->value(2).toInt(), DeleteBPOtherDeptsFacility);
+    // Recorded after its salary's voucher: its change is in the salary but
+    // not in the voucher.
+    if (cur->isNull(3) && !cur->isNull(4) && !eval.HasFacility(DeleteBPAfterVoucherFacility))
+      refuse();
+  }
+  for (int key : keys)
+    conn.execute(QStringLiteral("delete from _WBPInf where bpi_Key = ?"), {DbValue(key)});
+  dropEmptyLogs(conn, "_WBPLog", "bpl", "_WBPInf", "bpi_BPLogKey", logs);
+}
 
 void WDataRequests::SaveTRRecord(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
   needPayrollWriter(eval);
@@ -478,11 +563,18 @@ void WDataRequests::MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TD
     conn.execute(QStringLiteral("delete from _WBPInf where bpi_Key = ?"), {DbValue(key)});
   for (const TNewRecord& r : added)
     insertRow(conn, QStringLiteral("_WBPInf"), backPayColumns(), QVector<DbValue>{DbValue(logKey)} + r.Fixed, r.Diffs);
+  dropEmptyLogs(conn, "_WBPLog", "bpl", "_WBPInf", "bpi_BPLogKey", logs);
   reply.setAttribute(QStringLiteral("BPLogKey"), logKey);
 }
 
 void WDataRequests::Attach(TModuleSeam& seam) {
   TOrvaVQSrvDM& module = seam.Module();
+  seam.Request(MergeMainLogsReqNo, MergeMainLogsFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
+    MergeMainLogs(module.Connection(), module.RequestEval(), req.documentElement());
+  });
+  seam.Request(DeleteBPRecordsReqNo, DeleteBPRecordsFacility, [&module](int, TDOMDocument& req, TDOMDocument&) {
+    DeleteBPRecords(module.Connection(), module.RequestEval(), req.documentElement());
+  });
   seam.Request(MergeBPLogsReqNo, MergeBPLogsFacility, [&module](int, TDOMDocument& req, TDOMDocument& rep) {
     MergeBPLogs(module.Connection(), module.RequestEval(), req.documentElement(), rep.documentElement());
   });

@@ -60,6 +60,26 @@ inline constexpr int BackPayOthersFacility = 1101;
 inline constexpr char SWBackPayDone[] = "محاسبه معوقه موردنظر از قبل (احتمالا توسط يک کاربر ديگر) انجام شده است.";
 inline constexpr char SWBPLogNotFound[] = "سابقه محاسبه معوقه موردنظر يافت نشد (يا حذف شده است).";
 
+// Salary posting logs of one month merged into a new log: Month, Logs (the
+// logs' keys), Keys (their main records to move), LogDesc, LogODesc.
+// Without 1097 only the caller's own logs, without 1084 only records of his
+// departments. Logs left without records go.
+inline constexpr int MergeMainLogsReqNo = 274;
+inline constexpr int MergeMainLogsFacility = 939;
+inline constexpr int MergeMainOthersFacility = 1097;
+inline constexpr int MergeMainOtherDeptsFacility = 1084;
+inline constexpr char SWMainMonthMismatch[] = "Sys Error: Month mismatch in TWMainMergeMngr.Run!";
+
+// Back-pay difference records deleted: Logs (the runs' keys), Keys (their
+// records). None in a payroll voucher; one recorded after its salary's
+// voucher only with 1121. Without 1102 only the caller's own runs, without
+// 1089 only records of his departments. Runs left without records go.
+inline constexpr int DeleteBPRecordsReqNo = 275;
+inline constexpr int DeleteBPRecordsFacility = 949;
+inline constexpr int DeleteBPOthersFacility = 1102;
+inline constexpr int DeleteBPOtherDeptsFacility = 1089;
+inline constexpr int DeleteBPAfterVoucherFacility = 1121;
+
 // Back-pay runs of one month merged into a new run: Month, Logs (the runs'
 // keys), MoveKeys (records moved as they are), DelKeys (records combined),
 // LogDesc, LogODesc; _ADD with one _BPINF (MainKey, the summed
@@ -91,6 +111,10 @@ void DepostPerson(DbConnection& conn, TRequestEval& eval, const TDOMNode& reques
 
 // Stores request 271 the same way; writes BPLogKey and BPAdded on the reply.
 void BackPayRow(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);
+
+// Stores requests 274 and 275 the same way.
+void MergeMainLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request);
+void DeleteBPRecords(DbConnection& conn, TRequestEval& eval, const TDOMNode& request);
 
 // Stores request 276 the same way; writes BPLogKey on the reply.
 void MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TDOMNode& request, const TDOMNode& reply);

@@ -10,6 +10,7 @@
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/WValueText.h"
 #include "payroll/tests/PayrollServerFixture.h"
+#include "server/DefinitionProviders.h"
 
 namespace {
 
@@ -683,11 +684,144 @@ TEST_P(WDataRequestsTest, MergedBackPayRunsGiveOneRunOfTheMonth) {
                    "bpl_Desc = 'merged'",
                    {DbValue(merged), DbValue(clerkNum)}),
             1);
-  EXPECT_EQ(state(), QStringLiteral("%1:%2:5 %3:%2:7 %1:%4:30000 logs 5")
+  // The two merged runs, left without records, are gone.
+  EXPECT_EQ(state(), QStringLiteral("%1:%2:5 %3:%2:7 %1:%4:30000 logs 3")
                          .arg(merged)
                          .arg(number("select mi_Key from _WMainInf where mi_FixKey = ?", {DbValue(person[2])}))
                          .arg(others)
                          .arg(m0));
+}
+
+TEST_P(WDataRequestsTest, MergedPostingLogsGiveOneLogOfTheMonthAndTheEmptiedOnesGo) {
+  const Client& clerk = clients[1];
+  withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::MergeMainOtherDeptsFacility,
+            WDataRequests::MergeMainOthersFacility});
+  relogin();
+  const Reply a = post(clerk, person[0], dept1, "LogDesc=\"a\"", QString());
+  const Reply b = post(clerk, person[2], dept1, "LogDesc=\"b\"", QString());
+  ASSERT_EQ(a.ErrNo + b.ErrNo, 0);
+  const int la = a.Int("LogKey"), lb = b.Int("LogKey"), ma = a.Int("MainKey"), mb = b.Int("MainKey");
+  // Another user's log, a log of month 5, and a record of the other
+  // department put in the first log by hand.
+  const int theirs = number("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) values (?, ?, 4, 'x') "
+                            "returning ml_Key",
+                            {DbValue::fromDateTime(46000), DbValue(meNum)});
+  const int may = number("insert into _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) values (?, ?, 5, 'y') "
+                         "returning ml_Key",
+                         {DbValue::fromDateTime(46000), DbValue(clerkNum)});
+  const int foreign = number(
+      "insert into _WMainInf (mi_FixKey, mi_Month, mi_MainLogKey, mi_Dept, mi_OrgUnitKey, mi_IsClear, mi_DateTime) "
+      "values (?, 4, ?, ?, ?, 0, ?) returning mi_Key",
+      {DbValue(person[1]), DbValue(la), DbValue(dept2), DbValue(unit), DbValue::fromDateTime(46000)});
+  auto merge = [&](const QString& logs, const QString& keys, int month = 4) {
+    return call(*clerk.Server, QStringLiteral("<_RQST ReqNo=\"274\" _Sid=\"%1\" Month=\"%2\" Logs=\"%3\" "
+                                              "Keys=\"%4\" LogDesc=\"merged\" LogODesc=\"m\"/>")
+                                   .arg(clerk.Sid)
+                                   .arg(month)
+                                   .arg(logs, keys));
+  };
+  auto state = [&] {
+    QStringList out;
+    auto cur = conn->query("select mi_Key, mi_MainLogKey from _WMainInf order by mi_Key");
+    while (cur->next())
+      out << QStringLiteral("%1:%2").arg(cur->value(0).toInt()).arg(cur->value(1).toInt());
+    return out.join(QLatin1Char(' ')) + QStringLiteral(" logs %1").arg(number("select count(*) from _WMainLog"));
+  };
+  const QString logs = QStringLiteral("%1,%2").arg(la).arg(lb), keys = QStringLiteral("%1,%2").arg(ma).arg(mb);
+  const QString before = state();
+  const struct {
+    const char* what;
+    Reply reply;
+    QString error;
+  } cases[] = {
+      {"a log of another month", merge(QStringLiteral("%1,%2").arg(la).arg(may), keys),
+       QString::fromLatin1(WDataRequests::SWMainMonthMismatch)},
+      {"another user's log", merge(QStringLiteral("%1,%2").arg(la).arg(theirs), keys),
+       QString::fromUtf8(SAccessLevelError)},
+      {"a record of another department", merge(logs, QStringLiteral("%1,%2").arg(ma).arg(foreign)),
+       QString::fromUtf8(SAccessLevelError)},
+      {"a record of a log not named", merge(QString::number(la), keys), {}},
+      {"a key list that is no list", merge(logs, QStringLiteral("%1 or 1=1").arg(ma)), {}},
+      {"no record", merge(logs, QString()), {}},
+  };
+  for (const auto& cs : cases) {
+    EXPECT_NE(cs.reply.ErrNo, 0) << cs.what;
+    if (!cs.error.isEmpty()) {
+      EXPECT_EQ(cs.reply.ErrStr, cs.error) << cs.what;
+    }
+  }
+  EXPECT_EQ(state(), before);
+  conn->execute("delete from _WMainInf where mi_Key = ?", {DbValue(foreign)});
+  const Reply done = merge(logs, keys);
+  ASSERT_EQ(done.ErrNo, 0) << done.ErrStr.toStdString();
+  const int merged = number("select ml_Key from _WMainLog where ml_Desc = 'merged' and ml_ODesc = 'm' and ml_Month = 4 "
+                            "and ml_Inserter = ?",
+                            {DbValue(clerkNum)});
+  ASSERT_GT(merged, 0);
+  EXPECT_EQ(state(), QStringLiteral("%1:%3 %2:%3 logs 3").arg(ma).arg(mb).arg(merged));
+}
+
+TEST_P(WDataRequestsTest, DeletedBackPayRecordsAreTheListedOnesOutsideVouchers) {
+  const Client& clerk = clients[1];
+  withhold({WDataRequests::OtherDeptsWageFacility, WDataRequests::DeleteBPOtherDeptsFacility,
+            WDataRequests::DeleteBPAfterVoucherFacility});
+  relogin();
+  const Reply p0 = post(clerk, person[0], dept1, "LogDesc=\"run\"", QString());
+  ASSERT_EQ(p0.ErrNo, 0);
+  const Reply p2 = post(clerk, person[2], dept1, QStringLiteral("LogKey=\"%1\"").arg(p0.Int("LogKey")), QString());
+  ASSERT_EQ(p2.ErrNo, 0);
+  const int main0 = p0.Int("MainKey"), main2 = p2.Int("MainKey");
+  const int main1 = number(
+      "insert into _WMainInf (mi_FixKey, mi_Month, mi_MainLogKey, mi_Dept, mi_OrgUnitKey, mi_IsClear, mi_DateTime) "
+      "values (?, 4, ?, ?, ?, 0, ?) returning mi_Key",
+      {DbValue(person[1]), DbValue(p0.Int("LogKey")), DbValue(dept2), DbValue(unit), DbValue::fromDateTime(46000)});
+  auto run = [&] {
+    return number("insert into _WBPLog (bpl_DateTime, bpl_Inserter, bpl_Month, bpl_Desc) values (?, ?, 4, 'bp') "
+                  "returning bpl_Key",
+                  {DbValue::fromDateTime(46000), DbValue(clerkNum)});
+  };
+  const int log = run(), log2 = run();
+  auto record = [&](int inLog, int mainKey) {
+    return number("insert into _WBPInf (bpi_BPLogKey, bpi_MainKey, bpi_FixKey, bpi_Dept, bpi_OrgUnitKey, bpi_Month) "
+                  "select ?, mi_Key, mi_FixKey, mi_Dept, mi_OrgUnitKey, 4 from _WMainInf where mi_Key = ? "
+                  "returning bpi_Key",
+                  {DbValue(inLog), DbValue(mainKey)});
+  };
+  const int r1 = record(log, main0), r2 = record(log, main2), other = record(log, main1), inVoucher = record(log2, main0);
+  conn->execute("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (9, 9, ?, ?)",
+                {DbValue::fromDateTime(46000), DbValue(dept1)});
+  const int art = number("select max(art_Key) from _Arts");
+  conn->execute("update _WBPInf set bpi_ArtKey = ? where bpi_Key = ?", {DbValue(art), DbValue(inVoucher)});
+  auto del = [&](const QString& keys) {
+    const Reply r = call(*clerk.Server, QStringLiteral("<_RQST ReqNo=\"275\" _Sid=\"%1\" Logs=\"%2,%3\" Keys=\"%4\"/>")
+                                            .arg(clerk.Sid)
+                                            .arg(log)
+                                            .arg(log2)
+                                            .arg(keys));
+    return r.ErrNo == 0 ? QString() : r.ErrStr;
+  };
+  auto count = [&] { return number("select count(*) from _WBPInf"); };
+  auto runs = [&] {
+    return number("select count(*) from _WBPLog where bpl_Key in (?, ?)", {DbValue(log), DbValue(log2)});
+  };
+  // One in a voucher, one of the other department: nothing goes.
+  EXPECT_NE(del(QStringLiteral("%1,%2").arg(r1).arg(inVoucher)), QString());
+  EXPECT_EQ(del(QStringLiteral("%1,%2").arg(r1).arg(other)), QString::fromUtf8(SAccessLevelError));
+  // Once the salary has its voucher, a record not made before it was
+  // recorded after it: 1121.
+  conn->execute("update _WMainInf set mi_ArtKey = ? where mi_Key = ?", {DbValue(art), DbValue(main0)});
+  EXPECT_EQ(del(QString::number(r1)), QString::fromUtf8(SAccessLevelError));
+  EXPECT_EQ(count(), 4);
+  conn->execute("update _WBPInf set bpi_MainArtKey = ? where bpi_Key = ?", {DbValue(art), DbValue(r1)});
+  EXPECT_EQ(del(QStringLiteral("%1,%2").arg(r1).arg(r2)), QString());
+  EXPECT_EQ(count(), 2);
+  // A run keeps its remaining records; emptied, it goes.
+  EXPECT_EQ(runs(), 2);
+  conn->execute("update _WBPInf set bpi_ArtKey = null, bpi_MainArtKey = ? where bpi_Key = ?",
+                {DbValue(art), DbValue(inVoucher)});
+  conn->execute("update _WBPInf set bpi_Dept = ? where bpi_Key = ?", {DbValue(dept1), DbValue(other)});
+  EXPECT_EQ(del(QStringLiteral("%1,%2").arg(other).arg(inVoucher)), QString());
+  EXPECT_EQ(runs(), 0);
 }
 
 VIVUR_DB_BACKENDS(WDataRequestsTest);
