@@ -457,4 +457,90 @@ TEST_P(WageParamsDbTest, AUnitsDefaultDepartmentMovesOnlyAPersonOfTheUsersOwn) {
   ds.Cancel();
 }
 
+TEST_P(WageParamsDbTest, TheParameterObjectsTextsAsTables) {
+  TWDeptOUParams d(0, WAllDeptsRepFacility, false);
+  const char* deptExprs[] = {"fi_Dept", "mi_Dept", "IsNull(mi_Dept, fi_Dept)"};
+  const char* codeExprs[] = {"OUFI.ou_Code", "OUMA.ou_Code", "IsNull(OUMA.ou_Code, OUFI.ou_Code)"};
+  for (int kind = 0; kind < 3; ++kind) {
+    d.DeptColumnKind = kind;
+    EXPECT_EQ(d.GetDeptExpr(), QLatin1String(deptExprs[kind]));
+    EXPECT_EQ(d.GetOUCodeExpr(), QLatin1String(codeExprs[kind]));
+  }
+  d.DeptColumnKind = 0;
+  d.DeptNums = QStringLiteral("1,2");
+  d.OUCodeFrom = QStringLiteral("1");
+  QString where;
+  d.AddWhere(where);
+  EXPECT_EQ(where, QStringLiteral("(fi_Dept in (1,2)) AND (OUFI.ou_Code >= '1')"));
+  QString sql;
+  d.AddOUJoin(QStringLiteral("mi_OrgUnitKey"), sql);
+  EXPECT_EQ(sql, QStringLiteral("left outer join _WOrgUnits on ou_Key = mi_OrgUnitKey "));
+
+  TWMainParams main(false, true);
+  struct MainCase {
+    int mode;
+    bool hide;
+    int art;
+    const char* where;
+  };
+  const MainCase mainCases[] = {
+      {0, false, 3, ""},
+      {1, false, 1, "(mi_Key is not null) AND (mi_ArtKey is not null)"},
+      {2, true, 2, "(IsNull(mi_IsClear, 1) = 0) AND (IsNull(mi_BPInfCount, 0) = 0) AND (mi_ArtKey is null)"},
+  };
+  for (const MainCase& c : mainCases) {
+    main.HasMainDataMode = c.mode;
+    main.HideBPedRecs = c.hide;
+    main.ArtStates = c.art;
+    QString w;
+    main.AddWhere(w);
+    main.AddArtStateCond(w);
+    EXPECT_EQ(w, QLatin1String(c.where));
+    main.UpdateCaptions();
+    EXPECT_EQ(main.MainDataCaption, TWageVQParams::HasMainDataCaption(c.mode));
+  }
+
+  TWMstOUParams units;
+  struct LevelCase {
+    bool byLevel, earlier;
+    const char* cond;
+    const char* caption;
+  };
+  const LevelCase levels[] = {
+      {false, true, "ou_CDC = 0", "عملياتي (سطح آخر)"},
+      {true, true, "(ou_Level = 2) or ((ou_Level < 2) and (ou_CDC = 0))", "سطح 2 (يا عملياتي سطوح قبل)"},
+      {true, false, "ou_Level = 2", "سطح 2"},
+  };
+  units.Level = 2;
+  for (const LevelCase& c : levels) {
+    units.ByLevel = c.byLevel;
+    units.WithEarlierLeaves = c.earlier;
+    EXPECT_EQ(units.LevelCondition(), QLatin1String(c.cond));
+    units.UpdateCaptions();
+    EXPECT_EQ(units.PositionCaption, QString::fromUtf8(c.caption));
+  }
+
+  TWTransParams events(kind, false);
+  events.FromDate = 0;
+  events.FromSeriesNum = QStringLiteral("2/5");
+  events.ConfirmState = 2;
+  events.ArtState = 1;
+  QString w;
+  events.AddWhere(w);
+  EXPECT_TRUE(w.contains(QStringLiteral("(wtr_Confirmed = 0) AND (wtr_ArtKey is not null)"))) << w.toStdString();
+  EXPECT_TRUE(w.contains(QStringLiteral("wtr_Series"))) << w.toStdString();
+  EXPECT_EQ(events.TransKindName, QStringLiteral("contract"));
+  // Objects of no kind copy freely; two kinds that differ refuse.
+  TWTransParams none(-1, false), other(-1, false);
+  other.ArtState = 2;
+  none.Assign(other);
+  EXPECT_EQ(none.ArtState, 2);
+  EXPECT_NO_THROW(events.Assign(none));
+  conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (4, 'plain')");
+  TWTransParams plain(conn->scalar("select trk_Key from _WTransKinds where trk_Code = 4").toInt(), false);
+  EXPECT_FALSE(plain.IsContract);
+  EXPECT_GT(plain.FromDate, 0);
+  EXPECT_EQ(refusal([&] { plain.Assign(events); }), QString::fromLatin1(SWTransKindMismatch));
+}
+
 VIVUR_ACC_ROADS(WageParamsDbTest);
