@@ -117,7 +117,7 @@ class WageParamsDbTest : public AccAppServerTest {
     opened->AppServer = static_cast<IAppServer*>(app->DCOMConn());
     opened->Host = app;
     TDataSetDef* def = opened->GetDataSetDef(nullptr);
-    for (const char* name : {"fi_Num", "mi_Month", "mi_Key"})
+    for (const char* name : {"fi_Num", "mi_Month", "mi_Key", "mi_MonthStr"})
       if (def->FindField(QLatin1String(name))) {
         QString n = QLatin1String(name);
         def->UseField(n, nullptr, QString());
@@ -264,7 +264,10 @@ TEST_P(WageParamsDbTest, AMonthRangeGivesEachPersonOneRowPerMonth) {
   EXPECT_EQ(range(1, 3), (QStringList{"1:1", "1:2", "1:3", "2:1", "2:2", "2:3", "3:1", "3:2", "3:3"}));
   // A month without runs still lists each person, without main data.
   EXPECT_EQ(range(2, 4), (QStringList{"1:2", "1:3", "1:4", "2:2", "2:3", "2:4", "3:2", "3:3", "3:4"}));
-  EXPECT_EQ(open(*m).FieldByName(QStringLiteral("fi_Num"))->AsInteger(), 1);
+  // The month's text follows each row's month.
+  opened->First();
+  EXPECT_EQ(opened->FieldByName(QStringLiteral("mi_MonthStr"))->AsString(),
+            app->GetWageMonthText(opened->FieldByName(QStringLiteral("mi_Month"))->AsInteger()));
   // Equal months: ApplyToMonth's rows; a month without runs gives "-1".
   EXPECT_EQ(range(2, 2), (QStringList{"1:2", "2:2", "3:2"}));
   EXPECT_EQ(range(7, 7), (QStringList{"1:7", "2:7", "3:7"}));
@@ -500,6 +503,24 @@ TEST_P(WageParamsDbTest, TheParameterObjectsTextsAsTables) {
     EXPECT_EQ(main.MainDataCaption, TWageVQParams::HasMainDataCaption(c.mode));
   }
 
+  // The control report's rows are the server's: nothing joined or dropped.
+  auto pre = WDataPatDD().MakeMainRepDDMngr(1);
+  TWMainParams simplified(true, true);
+  simplified.ApplyToMonth(2, pre->MstDSD());
+  simplified.ApplyToMonthDepts(2, QStringLiteral("1"), pre->MstDSD());
+  EXPECT_TRUE(pre->MstDSD()->SQLPostfix.isEmpty());
+  auto rep = WDataPatDD().MakeMainRepDDMngr0();
+  main.ArtStates = 3;
+  main.MainLogKeys = QStringLiteral("7,8");
+  main.ApplyToMonthDepts(2, QStringLiteral("1,2"), rep->MstDSD());
+  EXPECT_EQ(rep->MstDSD()->FindJoinTable(QStringLiteral("_WMainInf"))->JoinExp,
+            QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = 2) AND (mi_MainLogKey in (7,8)) AND (mi_Dept in (1,2))"));
+  EXPECT_EQ(rep->MstDSD()->FindField(QStringLiteral("mi_Month"))->SQLExpr, QStringLiteral("2"));
+  auto bpwr = WDataPatDD().MakeBPWRInfDDMngr();
+  main.MainLogKeys = QStringLiteral("AA");
+  main.ApplyToBPWRInf(1, 3, bpwr->MstDSD());
+  EXPECT_EQ(bpwr->MstDSD()->FindJoinTable(QStringLiteral("_WMainInf"))->JoinExp, QStringLiteral("bpwri_MainKey = mi_Key"));
+
   TWMstOUParams units;
   struct LevelCase {
     bool byLevel, earlier;
@@ -541,6 +562,88 @@ TEST_P(WageParamsDbTest, TheParameterObjectsTextsAsTables) {
   EXPECT_FALSE(plain.IsContract);
   EXPECT_GT(plain.FromDate, 0);
   EXPECT_EQ(refusal([&] { plain.Assign(events); }), QString::fromLatin1(SWTransKindMismatch));
+}
+
+TEST_P(WageParamsDbTest, ATypedPersonnelNumberIsCheckedForTheMonth) {
+  int chosenCalls = 0;
+  SetWFixChooser([&](const QString& depts, int64_t& num, int& fixKey, int, int, int) {
+    ++chosenCalls;
+    EXPECT_EQ(depts, QStringLiteral("AA"));
+    num = 2;
+    fixKey = key(2);
+    return true;
+  });
+  struct Case {
+    int64_t typed;
+    int kind;
+    const char* answer;  // nullptr: no question
+    const char* question;
+    int64_t num;  // after; -1: aborted
+  };
+  // The run's own facility (1082) the user lacks; the rows of other
+  // departments he reads.
+  withoutFacilities({1082});
+  const QString missing = QStringLiteral("پرسنل با شماره \"99\" وجود ندارد. \rآيا مايل به انتخاب پرسنل ميباشيد؟");
+  const Case cases[] = {
+      {0, 0, nullptr, "", 0},
+      {99, 0, "No", "missing", -1},
+      {99, 0, "Yes", "missing", 2},
+      // Person 3 belongs to department 2, not the user's.
+      {3, 0, "No", "other", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QString shown;
+    if (c.answer)
+      wpdAnswer(&shown, c.answer);
+    int64_t num = c.typed;
+    int fixKey = -5;
+    const QString r = refusal([&] { TWDataPatDD_DM::CheckFixNumForMonth(num, fixKey, 2, 1082, c.kind); });
+    EXPECT_EQ(r, c.num < 0 ? QStringLiteral("abort") : QString());
+    if (c.num >= 0)
+      EXPECT_EQ(num, c.num);
+    if (QLatin1String(c.question) == QLatin1String("missing"))
+      EXPECT_EQ(shown, missing);
+    else if (QLatin1String(c.question) == QLatin1String("other"))
+      EXPECT_TRUE(shown.contains(QStringLiteral("مربوط به بخش ديگري است"))) << shown.toStdString();
+  }
+  EXPECT_EQ(chosenCalls, 1);
+  SetWFixChooser({});
+}
+
+TEST_P(WageParamsDbTest, AUnitCodeIsTypedOrChosenAndItsNameEmptiedUnlinks) {
+  const int leaf = conn->scalar("select ou_Key from _WOrgUnits where ou_Code = '11'").toInt();
+  QStringList asked;
+  SetWOrgUnitChooser([&](QString& code, int& unitKey) {
+    asked << code;
+    unitKey = leaf;
+    return true;
+  });
+  auto m = WDataPatDD().MakeFixInfDDMngr();
+  TDynamicCDS& ds = open(*m, [](TDataSetDef* def) {
+    for (const char* name : {"fi_OrgUnitKey", "fi_OrgUnitCode", "fi_OrgUnitName", "fi_Dept"}) {
+      QString n = QLatin1String(name);
+      def->UseField(n, nullptr, QString());
+    }
+  });
+  ASSERT_TRUE(ds.Locate(QStringLiteral("fi_Num"), 2, {}));
+  ds.Edit();
+  TField* unit = ds.FieldByName(QStringLiteral("fi_OrgUnitKey"));
+  TField* code = ds.FieldByName(QStringLiteral("fi_OrgUnitCode"));
+  // A code of a unit: no chooser.
+  code->SetText(QStringLiteral("1"));
+  EXPECT_EQ(unit->AsInteger(), conn->scalar("select ou_Key from _WOrgUnits where ou_Code = '1'").toInt());
+  EXPECT_TRUE(asked.isEmpty());
+  // A code's head: the choice is kept, the text dropped silently.
+  EXPECT_EQ(refusal([&] { code->SetText(QStringLiteral("1/")); }), QStringLiteral("abort"));
+  EXPECT_EQ(unit->AsInteger(), leaf);
+  EXPECT_EQ(asked, QStringList{QStringLiteral("1/")});
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("fi_OrgUnitName"))->AsString(), QStringLiteral("leaf"));
+  // An emptied name unlinks the unit.
+  ds.FieldByName(QStringLiteral("fi_OrgUnitName"))->SetAsString(QString());
+  EXPECT_TRUE(unit->IsNull());
+  ds.Cancel();
+  SetWOrgUnitChooser({});
 }
 
 VIVUR_ACC_ROADS(WageParamsDbTest);
