@@ -27,12 +27,12 @@ QString WAffectedMainKeys(const TWKeysQuery& query, const TWAffectingEvent& e, c
   // The value holds until the person's next event of the kind.
   // Its later events in order, the first of them read: the column keeps
   // its date type, which an aggregate of it would not on every backend.
-  auto next = query(QStringLiteral("wtr_EffDate from _WTransInf%1 where (wtr_FixKey = ?) and ((wtr_EffDate > ?) "
-                                   "or ((wtr_EffDate = ?) and (wtr_Series > ?)) or ((wtr_EffDate = ?) and "
-                                   "(wtr_Series = ?) and (wtr_Num > ?))) order by wtr_EffDate, wtr_Series, wtr_Num")
-                        .arg(e.TransKindKey),
-                    {e.FixKey, dateParam(e.EffDate), dateParam(e.EffDate), e.Series, dateParam(e.EffDate), e.Series,
-                     e.Num});
+  auto next =
+      query(QStringLiteral("wtr_EffDate from _WTransInf%1 where (wtr_FixKey = ?) and ((wtr_EffDate > ?) "
+                           "or ((wtr_EffDate = ?) and (wtr_Series > ?)) or ((wtr_EffDate = ?) and "
+                           "(wtr_Series = ?) and (wtr_Num > ?))) order by wtr_EffDate, wtr_Series, wtr_Num")
+                .arg(e.TransKindKey),
+            {e.FixKey, dateParam(e.EffDate), dateParam(e.EffDate), e.Series, dateParam(e.EffDate), e.Series, e.Num});
   bool hasLast = false;
   int last = 0;
   if (TField* date = firstValue(*next)) {
@@ -42,7 +42,8 @@ QString WAffectedMainKeys(const TWKeysQuery& query, const TWAffectingEvent& e, c
       last = first;
   }
   next->Close();
-  QString sql = QStringLiteral("mi_Key from _WMainInf where (mi_FixKey = ?) and (mi_DateTime >= ?) and (mi_Month >= ?)");
+  QString sql =
+      QStringLiteral("mi_Key from _WMainInf where (mi_FixKey = ?) and (mi_DateTime >= ?) and (mi_Month >= ?)");
   QVariantList params{e.FixKey, dateParam(e.Recorded), first};
   if (hasLast) {
     sql += QStringLiteral(" and (mi_Month <= ?)");

@@ -33,9 +33,10 @@ class WAffectedMainKeysTest : public SchemaDbTest {
         "SELECT 1, 1, 's', 'n', (SELECT max(dpt_Num) FROM _Depts), ou_Key FROM _WOrgUnits");
     person = conn->scalar("SELECT fi_Key FROM _WFixInf").toInt();
     for (int month = 1; month <= 4; ++month) {
-      conn->execute("INSERT INTO _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
-                    "SELECT ?, min(u_Num), ?, 'r' FROM _Users",
-                    {DbValue::fromDateTime(wamDay(month, 28)), DbValue(month)});
+      conn->execute(
+          "INSERT INTO _WMainLog (ml_DateTime, ml_Inserter, ml_Month, ml_Desc) "
+          "SELECT ?, min(u_Num), ?, 'r' FROM _Users",
+          {DbValue::fromDateTime(wamDay(month, 28)), DbValue(month)});
       conn->execute(
           "INSERT INTO _WMainInf (mi_MainLogKey, mi_FixKey, mi_Dept, mi_OrgUnitKey, mi_Month, mi_DateTime) "
           "SELECT (SELECT max(ml_Key) FROM _WMainLog), fi_Key, fi_Dept, fi_OrgUnitKey, ?, ? FROM _WFixInf",
@@ -44,11 +45,11 @@ class WAffectedMainKeysTest : public SchemaDbTest {
     }
   }
   void event(TDateTime eff, int series, int num) {
-    conn->execute(QStringLiteral("INSERT INTO _WTransInf%1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, "
-                                 "wtr_DateTime, wtr_Inserter) SELECT ?, ?, ?, ?, ?, min(u_Num) FROM _Users")
-                      .arg(kind),
-                  {DbValue(person), DbValue(series), DbValue(num), DbValue::fromDateTime(eff),
-                   DbValue::fromDateTime(eff)});
+    conn->execute(
+        QStringLiteral("INSERT INTO _WTransInf%1 (wtr_FixKey, wtr_Series, wtr_Num, wtr_EffDate, "
+                       "wtr_DateTime, wtr_Inserter) SELECT ?, ?, ?, ?, ?, min(u_Num) FROM _Users")
+            .arg(kind),
+        {DbValue(person), DbValue(series), DbValue(num), DbValue::fromDateTime(eff), DbValue::fromDateTime(eff)});
   }
   QString keys(bool contract, TDateTime recorded, TDateTime eff, int series = 1, int num = 1) {
     TWAffectingEvent e;

@@ -231,6 +231,8 @@ class TWDataPatDD_DM : public TDataModule {
   void codeEditBtnClick(Chooser which, TObject* Sender);
   void nameValidate(Chooser which, TField* Sender);
   void nameEditBtnClick(Chooser which, TObject* Sender);
+  // The chooser of the kind from the code (true with the choice).
+  static bool choose(Chooser which, QString& code, int& key);
 };
 
 extern TWDataPatDD_DM* WDataPatDD_DM;

@@ -6,26 +6,23 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBEdit.h"
 #include "core/DataDef.h"
+#include "core/ui/ForcedField.h"
+#include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/WScreensQuery.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "ui/framework/VivURParams.h"
 
 namespace {
 
 TWOrgUnitChooser& wpeOUChooser() {
   static TWOrgUnitChooser chooser;
   return chooser;
-}
-
-TAccCltApp& wpeApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No accounting application object"));
-  return *a;
 }
 
 // The detail chooser's mode: operational details.
@@ -37,19 +34,6 @@ struct TWpeBusy {
   explicit TWpeBusy(bool& f) : flag(f), old(f) { flag = true; }
   ~TWpeBusy() { flag = old; }
 };
-
-// Written whatever the field's read-only state on the screen.
-void wpeForce(TField* f, const QVariant& value) {
-  const bool ro = f->ReadOnly;
-  f->ReadOnly = false;
-  try {
-    f->SetValue(value);
-  } catch (...) {
-    f->ReadOnly = ro;
-    throw;
-  }
-  f->ReadOnly = ro;
-}
 
 void wpeEditing(TDataSet* ds) {
   if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
@@ -77,13 +61,8 @@ TField* wpeControlField(TObject* sender, TZfdDBEdit*& edit) {
 // unit chooser from the text.
 bool wpeResolveOU(QString& code, int& key) {
   if (!code.startsWith(QLatin1String("//"))) {
-    TAccCltApp& a = wpeApp();
-    a.OpenReqSQL(QStringLiteral("ou_Key from _WOrgUnits where ou_Code = ?"), {code});
-    const bool found = !a.ReqCDS()->IsEmpty();
-    if (found)
-      key = a.ReqCDS()->GetFieldInt(QStringLiteral("ou_Key"));
-    a.ReqCDS()->Close();
-    if (found)
+    if (WFirstFreeRow(QStringLiteral("ou_Key from _WOrgUnits where ou_Code = ?"), {code},
+                      [&](TOrvaCDS& ds) { key = ds.GetFieldInt(QStringLiteral("ou_Key")); }))
       return true;
   }
   if (!wpeOUChooser())
@@ -92,6 +71,15 @@ bool wpeResolveOU(QString& code, int& key) {
 }
 
 }  // namespace
+
+bool TWDataPatDD_DM::choose(Chooser which, QString& code, int& key) {
+  switch (which) {
+    case Chooser::Det: return SelectDet(kWpeDetMode, -1, code, key);
+    case Chooser::IC: return SelectInvCenterByText(ICPickLeaf, code, key, 0, false, false);
+    case Chooser::OU: return wpeOUChooser() && wpeOUChooser()(code, key);
+  }
+  return false;
+}
 
 void SetWOrgUnitChooser(TWOrgUnitChooser chooser) { wpeOUChooser() = std::move(chooser); }
 
@@ -105,16 +93,16 @@ void TWDataPatDD_DM::fi_SurnameNameValidate(TField* Sender) {
   const QString name = surnameChanged ? (other ? other->AsString() : QString()) : Sender->AsString();
   static const QString format = QStringLiteral("%1، %2");
   if (TField* f = ds->FindField(QStringLiteral("fi_Surname_Name")))
-    wpeForce(f, format.arg(surname, name));
+    ForceFieldValue(f, format.arg(surname, name));
   if (TField* f = ds->FindField(QStringLiteral("fi_Name_Surname")))
-    wpeForce(f, format.arg(name, surname));
+    ForceFieldValue(f, format.arg(name, surname));
 }
 
 void TWDataPatDD_DM::lookup(TField* keyField, const QString& table, const QString& keyColumn, const char* notFound) {
   bool found = false;
   {
     TWpeBusy busy(LookupBusy);
-    found = wpeApp().UpdateJoinTableFields(table, keyColumn, QString(), keyField);
+    found = TVivURParams::App().UpdateJoinTableFields(table, keyColumn, QString(), keyField);
   }
   if (!found)
     throw Exception(QString::fromUtf8(notFound));
@@ -153,7 +141,7 @@ void TWDataPatDD_DM::ou_KeyValidate(TField* Sender) {
   TField* defDept = ds->FindField(QStringLiteral("fi_OrgUnitDefDept"));
   if (!dept || !defDept || dept->ReadOnly)
     return;
-  const int own = wpeApp().GetUserInf().Dept;
+  const int own = TVivURParams::App().GetUserInf().Dept;
   const int unitDept = defDept->IsNull() ? 0 : defDept->AsInteger();
   if ((dept->IsNull() || dept->AsInteger() == own) && unitDept > 0 && (dept->IsNull() || unitDept != dept->AsInteger()))
     dept->SetAsInteger(unitDept);
@@ -192,7 +180,7 @@ void TWDataPatDD_DM::mi_MonthStrCalc(TField* AField, TDDField*) {
   if (!month)
     return;
   const int m = month->IsNull() ? 0 : month->AsInteger();
-  wpeForce(AField, m != 0 ? QVariant(wpeApp().GetWageMonthText(m)) : QVariant());
+  ForceFieldValue(AField, m != 0 ? QVariant(TVivURParams::App().GetWageMonthText(m)) : QVariant());
 }
 
 // ---- code and name choosers ----
@@ -238,13 +226,7 @@ void TWDataPatDD_DM::codeEditBtnClick(Chooser which, TObject* Sender) {
     code = KeepCodeChars(field->AsString(), false);
   }
   int key = 0;
-  bool chosen = false;
-  switch (which) {
-    case Chooser::Det: chosen = SelectDet(kWpeDetMode, -1, code, key); break;
-    case Chooser::IC: chosen = SelectInvCenterByText(ICPickLeaf, code, key, 0, false, false); break;
-    case Chooser::OU: chosen = wpeOUChooser() && wpeOUChooser()(code, key); break;
-  }
-  if (!chosen)
+  if (!choose(which, code, key))
     return;
   if (unbound) {
     edit->SetText(code);
@@ -270,13 +252,7 @@ void TWDataPatDD_DM::nameEditBtnClick(Chooser which, TObject* Sender) {
     return;
   QString code = QStringLiteral("//");
   int key = 0;
-  bool chosen = false;
-  switch (which) {
-    case Chooser::Det: chosen = SelectDet(kWpeDetMode, -1, code, key); break;
-    case Chooser::IC: chosen = SelectInvCenterByText(ICPickLeaf, code, key, 0, false, false); break;
-    case Chooser::OU: chosen = wpeOUChooser() && wpeOUChooser()(code, key); break;
-  }
-  if (!chosen)
+  if (!choose(which, code, key))
     return;
   wpeEditing(field->DataSet());
   field->DataSet()->FieldByName(QLatin1String(wpeKeyName(int(which))))->SetAsInteger(key);

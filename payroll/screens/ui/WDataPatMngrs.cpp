@@ -11,34 +11,16 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WKeyList.h"
+#include "payroll/screens/ui/WScreensQuery.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "ui/framework/VivURParams.h"
 
 namespace {
 
 TWFixChooser& wpmFixChooser() {
   static TWFixChooser chooser;
   return chooser;
-}
-
-TAccCltApp& wpmApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No accounting application object"));
-  return *a;
-}
-
-// The free statement's first row: false when there is none.
-template <class Read>
-bool wpmFirstRow(const QString& sql, const QVariantList& params, Read read) {
-  TAccCltApp& a = wpmApp();
-  a.OpenReqSQL(sql, params);
-  TOrvaCDS* ds = a.ReqCDS();
-  const bool found = !ds->IsEmpty();
-  if (found)
-    read(*ds);
-  ds->Close();
-  return found;
 }
 
 constexpr unsigned wpmGroups(std::initializer_list<int> groups) {
@@ -289,7 +271,7 @@ TWPatKind WPatKindOf(int formKind) {
 bool TWDataPatDD_DM::GetFixNumDept(int fixKey, int64_t& num, int& dept) {
   num = 0;
   dept = 0;
-  return wpmFirstRow(QStringLiteral("fi_Num, fi_Dept from _WFixInf where fi_Key = ?"), {fixKey}, [&](TOrvaCDS& ds) {
+  return WFirstFreeRow(QStringLiteral("fi_Num, fi_Dept from _WFixInf where fi_Key = ?"), {fixKey}, [&](TOrvaCDS& ds) {
     num = ds.FieldByName(QStringLiteral("fi_Num"))->AsLargeInt();
     dept = ds.GetFieldInt(QStringLiteral("fi_Dept"));
   });
@@ -300,7 +282,7 @@ bool TWDataPatDD_DM::FindFixByNum(bool byCardNum, int64_t num, int& fixKey, int&
   dept = 0;
   const QString sql = byCardNum ? QStringLiteral("fi_Key, fi_Dept from _WFixInf where fi_CardNum = ?")
                                 : QStringLiteral("fi_Key, fi_Dept from _WFixInf where fi_Num = ?");
-  return wpmFirstRow(sql, {QVariant(qlonglong(num))}, [&](TOrvaCDS& ds) {
+  return WFirstFreeRow(sql, {QVariant(qlonglong(num))}, [&](TOrvaCDS& ds) {
     fixKey = ds.GetFieldInt(QStringLiteral("fi_Key"));
     dept = ds.GetFieldInt(QStringLiteral("fi_Dept"));
   });
@@ -308,8 +290,8 @@ bool TWDataPatDD_DM::FindFixByNum(bool byCardNum, int64_t num, int& fixKey, int&
 
 int TWDataPatDD_DM::GetMainDept(int fixKey, int month) {
   int dept = -1;
-  wpmFirstRow(QStringLiteral("mi_Dept from _WMainInf where (mi_FixKey= ?) and (mi_Month = ?)"), {fixKey, month},
-              [&](TOrvaCDS& ds) { dept = ds.GetFieldInt(QStringLiteral("mi_Dept")); });
+  WFirstFreeRow(QStringLiteral("mi_Dept from _WMainInf where (mi_FixKey= ?) and (mi_Month = ?)"), {fixKey, month},
+                [&](TOrvaCDS& ds) { dept = ds.GetFieldInt(QStringLiteral("mi_Dept")); });
   return dept;
 }
 
@@ -359,7 +341,7 @@ bool TWDataPatDD_DM::FindNextFixEx(bool forward, const QString& depts, int64_t c
   num = 0;
   const QString sql =
       NextFixSQL(forward, depts, month, deptColumnKind, bpOnly, hasMainDataMode, bpLogKeys, mainLogKeys);
-  return wpmFirstRow(sql, {QVariant(qlonglong(current))}, [&](TOrvaCDS& ds) {
+  return WFirstFreeRow(sql, {QVariant(qlonglong(current))}, [&](TOrvaCDS& ds) {
     fixKey = ds.GetFieldInt(QStringLiteral("fi_Key"));
     num = ds.FieldByName(QStringLiteral("fi_Num"))->AsLargeInt();
   });
@@ -369,7 +351,7 @@ void TWDataPatDD_DM::CheckFixNumForMonth(int64_t& num, int& fixKey, int month, i
   fixKey = 0;
   if (num == 0)
     return;
-  TAccCltApp& app = wpmApp();
+  TAccCltApp& app = TVivURParams::App();
   auto ask = [](const QString& text) {
     if (ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
       Abort();

@@ -16,6 +16,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WKeyList.h"
+#include "payroll/screens/ui/WScreensQuery.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -29,25 +30,13 @@ namespace {
 
 QString wvqText(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <class Read>
-bool wvqFirstRow(const QString& sql, const QVariantList& params, Read read) {
-  TAccCltApp& a = TVivURParams::App();
-  a.OpenReqSQL(sql, params);
-  TOrvaCDS* ds = a.ReqCDS();
-  const bool found = !ds->IsEmpty();
-  if (found)
-    read(*ds);
-  ds->Close();
-  return found;
-}
-
 // "AA" resolved by a count of the runs of the months.
 QString wvqResolveLogs(const char* countSql, int fromMonth, int toMonth, const QString& keys) {
   if (keys != QLatin1String("AA"))
     return keys;
   int count = 0;
-  wvqFirstRow(QString::fromLatin1(countSql), {fromMonth, toMonth},
-              [&](TOrvaCDS& ds) { count = ds.Fields()[0]->AsInteger(); });
+  WFirstFreeRow(QString::fromLatin1(countSql), {fromMonth, toMonth},
+                [&](TOrvaCDS& ds) { count = ds.Fields()[0]->AsInteger(); });
   return count > 0 ? QString() : QStringLiteral("-1");
 }
 
@@ -353,23 +342,27 @@ void TWMainParams::ApplyToMonth(int month, TDataSetDef* def) {
   // join and nothing to drop afterwards.
   if (Simplified)
     return;
+  setMainJoin(def, QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = %1)").arg(month), month, month,
+              QString::number(month));
+}
+
+// The main records' join: its condition with the runs' and vouchers'
+// conditions, and what mi_Month reads (empty: the record's own month).
+void TWMainParams::setMainJoin(TDataSetDef* def, QString exp, int fromMonth, int toMonth, const QString& monthExpr) {
   TDSDJoinTable* jt = wvqMainJoin(def);
-  QString exp = QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = %1)").arg(month);
-  AddMainLogCond(month, month, exp);
+  AddMainLogCond(fromMonth, toMonth, exp);
   AddArtStateCond(exp);
   jt->JoinExp = exp;
   if (TDDField* f = wvqMonthField(def))
-    f->SQLExpr = QString::number(month);
+    f->SQLExpr = monthExpr;
 }
 
 void TWMainParams::ApplyToMonthDepts(int month, const QString& depts, TDataSetDef* def) {
   if (Simplified)
     return;
   ApplyToMonth(month, def);
-  if (!depts.isEmpty()) {
-    TDSDJoinTable* jt = wvqMainJoin(def);
-    AddAndCondition(jt->JoinExp, QStringLiteral("mi_Dept in (%1)").arg(WCheckedKeyList(depts)));
-  }
+  if (!depts.isEmpty())
+    AddAndCondition(wvqMainJoin(def)->JoinExp, QStringLiteral("mi_Dept in (%1)").arg(WCheckedKeyList(depts)));
 }
 
 void TWMainParams::ApplyToMonthRange(int fromMonth, int toMonth, TDataSetDef* def) {
@@ -390,33 +383,20 @@ void TWMainParams::ApplyToMonthRange(int fromMonth, int toMonth, TDataSetDef* de
   // One row per month of the range, whatever the backend.
   months->TableSQL = MonthsTableSQL(fromMonth, toMonth);
   def->SQLPrefix.clear();
-  QString exp = QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = wm_Month)");
-  AddMainLogCond(fromMonth, toMonth, exp);
-  AddArtStateCond(exp);
-  wvqMainJoin(def)->JoinExp = exp;
-  if (TDDField* f = wvqMonthField(def))
-    f->SQLExpr = QStringLiteral("wm_Month");
+  setMainJoin(def, QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = wm_Month)"), fromMonth, toMonth,
+              QStringLiteral("wm_Month"));
 }
 
 void TWMainParams::ApplyMonthRangeFilter(int fromMonth, int toMonth, TDataSetDef* def) {
   wvqDropMonths(def);
-  QString exp =
-      QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month >= %1) and (mi_Month <= %2)").arg(fromMonth).arg(toMonth);
-  AddMainLogCond(fromMonth, toMonth, exp);
-  AddArtStateCond(exp);
-  wvqMainJoin(def)->JoinExp = exp;
-  if (TDDField* f = wvqMonthField(def))
-    f->SQLExpr.clear();
+  setMainJoin(
+      def, QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month >= %1) and (mi_Month <= %2)").arg(fromMonth).arg(toMonth),
+      fromMonth, toMonth, QString());
 }
 
 void TWMainParams::ApplyToBPWRInf(int fromMonth, int toMonth, TDataSetDef* def) {
   wvqDropMonths(def);
-  QString exp = QStringLiteral("bpwri_MainKey = mi_Key");
-  AddMainLogCond(fromMonth, toMonth, exp);
-  AddArtStateCond(exp);
-  wvqMainJoin(def)->JoinExp = exp;
-  if (TDDField* f = wvqMonthField(def))
-    f->SQLExpr.clear();
+  setMainJoin(def, QStringLiteral("bpwri_MainKey = mi_Key"), fromMonth, toMonth, QString());
 }
 
 void TWMainParams::AddReportVariables(TDataDef* dd) {
@@ -507,16 +487,16 @@ void TWTransParams::Assign(const TWTransParams& s) {
 }
 
 void TWTransParams::LoadTransKind() {
-  const bool found =
-      wvqFirstRow(QStringLiteral("trk_Code, trk_DefSeries, trk_Name, trk_IsContract, trk_Restricted from _WTransKinds "
-                                 "where trk_Key = ?"),
-                  {TransKindKey}, [&](TOrvaCDS& ds) {
-                    TransKindCode = ds.GetFieldInt(QStringLiteral("trk_Code"));
-                    DefSeries = ds.GetFieldInt(QStringLiteral("trk_DefSeries"));
-                    TransKindName = ds.GetFieldStr(QStringLiteral("trk_Name"));
-                    IsContract = ds.FieldByName(QStringLiteral("trk_IsContract"))->AsInteger() != 0;
-                    Restricted = ds.FieldByName(QStringLiteral("trk_Restricted"))->AsInteger() != 0;
-                  });
+  const bool found = WFirstFreeRow(
+      QStringLiteral("trk_Code, trk_DefSeries, trk_Name, trk_IsContract, trk_Restricted from _WTransKinds "
+                     "where trk_Key = ?"),
+      {TransKindKey}, [&](TOrvaCDS& ds) {
+        TransKindCode = ds.GetFieldInt(QStringLiteral("trk_Code"));
+        DefSeries = ds.GetFieldInt(QStringLiteral("trk_DefSeries"));
+        TransKindName = ds.GetFieldStr(QStringLiteral("trk_Name"));
+        IsContract = ds.FieldByName(QStringLiteral("trk_IsContract"))->AsInteger() != 0;
+        Restricted = ds.FieldByName(QStringLiteral("trk_Restricted"))->AsInteger() != 0;
+      });
   if (!found)
     throw Exception(wvqText(SWTransKindNotFound));
   if (Restricted)
@@ -682,7 +662,7 @@ void TWMstOUParams::SetMasterKey(int key) {
     return;
   QString code;
   int level = 0, children = 0;
-  const bool found = wvqFirstRow(
+  const bool found = WFirstFreeRow(
       QStringLiteral("p.ou_Code, p.ou_Level, (select count(*) from _WOrgUnits c where c.ou_ParentKey = p.ou_Key) "
                      "as ou_Children from _WOrgUnits p where p.ou_Key = ?"),
       {key}, [&](TOrvaCDS& ds) {
@@ -763,7 +743,7 @@ void TWMstOUParams::StepMaster(bool forward) {
                           "limit 1")
                           .arg(forward ? QStringLiteral(">") : QStringLiteral("<"), LevelCondition(),
                                forward ? QString() : QStringLiteral(" desc"));
-  if (!wvqFirstRow(sql, {OUCodeFrom}, [&](TOrvaCDS& ds) {
+  if (!WFirstFreeRow(sql, {OUCodeFrom}, [&](TOrvaCDS& ds) {
         key = ds.GetFieldInt(QStringLiteral("ou_Key"));
         code = ds.GetFieldStr(QStringLiteral("ou_Code"));
       }))

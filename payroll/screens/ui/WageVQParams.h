@@ -131,6 +131,9 @@ class TWMainParams : public TWageVQParams {
 
   void AddMainLogCond(int fromMonth, int toMonth, QString& where);
   void AddArtStateCond(QString& where) const;
+
+ private:
+  void setMainJoin(TDataSetDef* def, QString exp, int fromMonth, int toMonth, const QString& monthExpr);
 };
 
 // Main records seen through back pay.

@@ -12,6 +12,7 @@
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WFixHTMLFileMngr.h"
+#include "payroll/screens/ui/tests/WPatTestKit.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -20,20 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class Def>
-Def* wpkAdd(TWFieldMngr& m, int key, int num, int type) {
-  auto d = std::make_unique<Def>(&m);
-  d->Key = key;
-  d->Num = num;
-  d->Name = QStringLiteral("f%1").arg(num);
-  d->DataType = type;
-  return static_cast<Def*>(m.Add(std::move(d)));
-}
-
-struct TWpkLookups : TWFieldMngr {
-  static void Rebuild(TWFieldMngr& m) { (m.*(&TWpkLookups::RebuildLookups))(); }
-};
 
 class WDataPatKindsTest : public ::testing::Test {
  protected:
@@ -50,16 +37,14 @@ class WDataPatKindsTest : public ::testing::Test {
   void SetUp() override {
     TWCltFieldMngrs& m = WCltFieldMngrs();
     m.Clear();
-    // Personnel field 12 of kind 2 and 14 of kind 0, a monthly field, two
-    // main fields, an event field of kind 7.
-    wpkAdd<TWFixFieldDef>(m.Fix, 1, 12, wdtAmount)->Kind = 2;
-    wpkAdd<TWFixFieldDef>(m.Fix, 9, 14, wdtAmount);
-    wpkAdd<TWWRFieldDef>(m.WR, 2, 13, wdtInteger);
-    wpkAdd<TWMainFieldDef>(m.Main, 3, 20, wdtAmount);
-    wpkAdd<TWTransFieldDef>(m.Trans, 5, 30, wdtAmount)->TransKindKey = 7;
-    for (TWFieldMngr* x : {static_cast<TWFieldMngr*>(&m.Fix), static_cast<TWFieldMngr*>(&m.WR),
-                           static_cast<TWFieldMngr*>(&m.Main), static_cast<TWFieldMngr*>(&m.Trans)})
-      TWpkLookups::Rebuild(*x);
+    // Personnel field 12 of kind 2 and 14 of kind 0, a monthly field, a
+    // main field, an event field of kind 7.
+    WPatAddField<TWFixFieldDef>(m.Fix, 1, 12, wdtAmount)->Kind = 2;
+    WPatAddField<TWFixFieldDef>(m.Fix, 9, 14, wdtAmount);
+    WPatAddField<TWWRFieldDef>(m.WR, 2, 13, wdtInteger);
+    WPatAddField<TWMainFieldDef>(m.Main, 3, 20, wdtAmount);
+    WPatAddField<TWTransFieldDef>(m.Trans, 5, 30, wdtAmount)->TransKindKey = 7;
+    WPatRebuildLookups();
   }
   void TearDown() override { WCltFieldMngrs().Clear(); }
   static TWDataPatDD_DM* patterns;

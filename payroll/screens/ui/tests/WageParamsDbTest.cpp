@@ -513,13 +513,15 @@ TEST_P(WageParamsDbTest, TheParameterObjectsTextsAsTables) {
   main.ArtStates = 3;
   main.MainLogKeys = QStringLiteral("7,8");
   main.ApplyToMonthDepts(2, QStringLiteral("1,2"), rep->MstDSD());
-  EXPECT_EQ(rep->MstDSD()->FindJoinTable(QStringLiteral("_WMainInf"))->JoinExp,
-            QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = 2) AND (mi_MainLogKey in (7,8)) AND (mi_Dept in (1,2))"));
+  EXPECT_EQ(
+      rep->MstDSD()->FindJoinTable(QStringLiteral("_WMainInf"))->JoinExp,
+      QStringLiteral("(mi_FixKey = fi_Key) and (mi_Month = 2) AND (mi_MainLogKey in (7,8)) AND (mi_Dept in (1,2))"));
   EXPECT_EQ(rep->MstDSD()->FindField(QStringLiteral("mi_Month"))->SQLExpr, QStringLiteral("2"));
   auto bpwr = WDataPatDD().MakeBPWRInfDDMngr();
   main.MainLogKeys = QStringLiteral("AA");
   main.ApplyToBPWRInf(1, 3, bpwr->MstDSD());
-  EXPECT_EQ(bpwr->MstDSD()->FindJoinTable(QStringLiteral("_WMainInf"))->JoinExp, QStringLiteral("bpwri_MainKey = mi_Key"));
+  EXPECT_EQ(bpwr->MstDSD()->FindJoinTable(QStringLiteral("_WMainInf"))->JoinExp,
+            QStringLiteral("bpwri_MainKey = mi_Key"));
 
   TWMstOUParams units;
   struct LevelCase {
