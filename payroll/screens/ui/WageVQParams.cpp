@@ -40,6 +40,11 @@ QString wvqResolveLogs(const char* countSql, int fromMonth, int toMonth, const Q
   return count > 0 ? QString() : QStringLiteral("-1");
 }
 
+// A caption as a report variable: a visible text of the main currency.
+void wvqVariable(TDataDef* dd, const QString& caption, int contentId, TDDUsageCtrl usage) {
+  TVivURParams::AddDataDefVirtualField(dd, caption, contentId, true, true, 0, dftWideString, usage);
+}
+
 TDDField* wvqMonthField(TDataSetDef* def) { return def->FindField(QStringLiteral("mi_Month")); }
 
 TDSDJoinTable* wvqMainJoin(TDataSetDef* def) {
@@ -215,9 +220,8 @@ void TWFixParams::AddWhere(QString& where) {
 }
 
 void TWFixParams::AddReportVariables(TDataDef* dd) {
-  AddDataDefVirtualField(dd, QStringLiteral("محدوده شماره پرسنلي"), 300, true, true, 0, dftWideString, ducFree);
-  AddDataDefVirtualField(dd, QStringLiteral("عبارت جستجو در نام خانوادگي، نام"), 301, true, true, 0, dftWideString,
-                         ducFree);
+  wvqVariable(dd, QStringLiteral("محدوده شماره پرسنلي"), 300, ducFree);
+  wvqVariable(dd, QStringLiteral("عبارت جستجو در نام خانوادگي، نام"), 301, ducFree);
 }
 
 void TWFixParams::GetReportVariable(int contentId, QVariant& value) {
@@ -400,8 +404,7 @@ void TWMainParams::ApplyToBPWRInf(int fromMonth, int toMonth, TDataSetDef* def) 
 }
 
 void TWMainParams::AddReportVariables(TDataDef* dd) {
-  AddDataDefVirtualField(dd, QStringLiteral("گزارش شامل (کنترل وجود اطلاعات اصلي حقوق)"), 310, true, true, 0,
-                         dftWideString, ducFree);
+  wvqVariable(dd, QStringLiteral("گزارش شامل (کنترل وجود اطلاعات اصلي حقوق)"), 310, ducFree);
 }
 
 void TWMainParams::GetReportVariable(int contentId, QVariant& value) {
@@ -437,8 +440,7 @@ void TWBPParams::ApplyToDataSetDef(int fromMonth, int toMonth, TWDataSetDef* def
 }
 
 void TWBPParams::AddReportVariables(TDataDef* dd) {
-  AddDataDefVirtualField(dd, QStringLiteral("وضعيت اطلاعات اصلي حقوق (در رابطه با معوقه)"), 320, true, true, 0,
-                         dftWideString, ducFree);
+  wvqVariable(dd, QStringLiteral("وضعيت اطلاعات اصلي حقوق (در رابطه با معوقه)"), 320, ducFree);
 }
 
 void TWBPParams::GetReportVariable(int contentId, QVariant& value) {
@@ -518,15 +520,15 @@ void TWTransParams::AddWhere(QString& where) {
 }
 
 void TWTransParams::AddReportVariables(TDataDef* dd) {
-  AddDataDefVirtualField(dd, QStringLiteral("نوع رخداد"), 330, true, true, 0, dftWideString, ducFree);
-  AddDataDefVirtualField(dd, QStringLiteral("محدوده تاريخ رخدادها"), 331, true, true, 0, dftWideString, ducFree);
-  AddDataDefVirtualField(dd, QStringLiteral("محدوده شماره/سري رخدادها"), 332, true, true, 0, dftWideString, ducFree);
+  wvqVariable(dd, QStringLiteral("نوع رخداد"), 330, ducFree);
+  wvqVariable(dd, QStringLiteral("محدوده تاريخ رخدادها"), 331, ducFree);
+  wvqVariable(dd, QStringLiteral("محدوده شماره/سري رخدادها"), 332, ducFree);
 }
 
 void TWTransParams::AddPrintReportVariables(TDataDef* dd) {
-  AddDataDefVirtualField(dd, QStringLiteral("نوع رخداد"), 330, true, true, 0, dftWideString, ducFree);
-  AddDataDefVirtualField(dd, QStringLiteral("محدوده تاريخ رخدادها"), 331, true, true, 0, dftWideString, ducPrnOnly);
-  AddDataDefVirtualField(dd, QStringLiteral("محدوده شماره/سري رخدادها"), 332, true, true, 0, dftWideString, ducPrnOnly);
+  wvqVariable(dd, QStringLiteral("نوع رخداد"), 330, ducFree);
+  wvqVariable(dd, QStringLiteral("محدوده تاريخ رخدادها"), 331, ducPrnOnly);
+  wvqVariable(dd, QStringLiteral("محدوده شماره/سري رخدادها"), 332, ducPrnOnly);
 }
 
 void TWTransParams::GetReportVariable(int contentId, QVariant& value) {
@@ -623,7 +625,7 @@ void TWMstFixParams::ApplyMasterWhere(TDataSetDef* def, bool byRange) {
 void TWMstFixParams::AddOrderBy(QString& orderBy) { AddOrderByField(orderBy, QStringLiteral("fi_Num"), false); }
 
 void TWMstFixParams::AddReportVariables(TDataDef* dd) {
-  AddDataDefVirtualField(dd, QStringLiteral("محدوده شماره پرسنلي"), 350, true, true, 0, dftWideString, ducPrnOnly);
+  wvqVariable(dd, QStringLiteral("محدوده شماره پرسنلي"), 350, ducPrnOnly);
 }
 
 void TWMstFixParams::GetReportVariable(int contentId, QVariant& value) {
@@ -718,9 +720,8 @@ void TWMstOUParams::ApplyMasterWhere(TDataSetDef* def, bool byRange) {
 void TWMstOUParams::AddOrderBy(QString& orderBy) { AddOrderByField(orderBy, QStringLiteral("ou_Code"), false); }
 
 void TWMstOUParams::AddReportVariables(TDataDef* dd) {
-  AddDataDefVirtualField(dd, QStringLiteral("موقعيت در درخت واحدهاي سازماني"), 350, true, true, 0, dftWideString,
-                         ducFree);
-  AddDataDefVirtualField(dd, QStringLiteral("محدوده کد واحد سازماني"), 351, true, true, 0, dftWideString, ducPrnOnly);
+  wvqVariable(dd, QStringLiteral("موقعيت در درخت واحدهاي سازماني"), 350, ducFree);
+  wvqVariable(dd, QStringLiteral("محدوده کد واحد سازماني"), 351, ducPrnOnly);
 }
 
 void TWMstOUParams::GetReportVariable(int contentId, QVariant& value) {

@@ -19,18 +19,8 @@
 
 namespace {
 
-class WDDMngrTest : public ::testing::Test {
+class WDDMngrTest : public WPatModuleTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterWDataSetDefClasses();
-    if (!WDataPatDD_DM)
-      patterns = Create<TWDataPatDD_DM>(nullptr);
-  }
-  static void TearDownTestSuite() {
-    if (patterns)
-      patterns->Free();
-    patterns = nullptr;
-  }
   void SetUp() override {
     TWCltFieldMngrs& m = WCltFieldMngrs();
     m.Clear();
@@ -62,9 +52,7 @@ class WDDMngrTest : public ::testing::Test {
     p.TransKindKey = 7;
     return p;
   }
-  static TWDataPatDD_DM* patterns;
 };
-TWDataPatDD_DM* WDDMngrTest::patterns = nullptr;
 
 constexpr unsigned wmBit(int g) { return 1u << g; }
 

@@ -22,18 +22,8 @@
 
 namespace {
 
-class WDataPatKindsTest : public ::testing::Test {
+class WDataPatKindsTest : public WPatModuleTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterWDataSetDefClasses();
-    if (!WDataPatDD_DM)
-      patterns = Create<TWDataPatDD_DM>(nullptr);
-  }
-  static void TearDownTestSuite() {
-    if (patterns)
-      patterns->Free();
-    patterns = nullptr;
-  }
   void SetUp() override {
     TWCltFieldMngrs& m = WCltFieldMngrs();
     m.Clear();
@@ -47,9 +37,7 @@ class WDataPatKindsTest : public ::testing::Test {
     WPatRebuildLookups();
   }
   void TearDown() override { WCltFieldMngrs().Clear(); }
-  static TWDataPatDD_DM* patterns;
 };
-TWDataPatDD_DM* WDataPatKindsTest::patterns = nullptr;
 
 unsigned wpkGroupsOf(const TWDDMngr& m, bool detail) {
   unsigned set = 0;

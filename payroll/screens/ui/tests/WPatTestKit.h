@@ -7,6 +7,11 @@
 #include "payroll/language/WFieldMngr.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 
+#include "payroll/runtime/ui/WDataSetDef.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
+
+#include <gtest/gtest.h>
+
 #include <memory>
 
 template <class Def>
@@ -29,3 +34,19 @@ inline void WPatRebuildLookups() {
                          static_cast<TWFieldMngr*>(&m.Main), static_cast<TWFieldMngr*>(&m.Trans)})
     Lookups::Rebuild(*x);
 }
+
+// The patterns' module for the suite, unless the program made it.
+class WPatModuleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterWDataSetDefClasses();
+    if (!WDataPatDD_DM)
+      patterns = Create<TWDataPatDD_DM>(nullptr);
+  }
+  static void TearDownTestSuite() {
+    if (patterns)
+      patterns->Free();
+    patterns = nullptr;
+  }
+  static inline TWDataPatDD_DM* patterns = nullptr;
+};
