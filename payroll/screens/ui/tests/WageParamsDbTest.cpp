@@ -264,6 +264,20 @@ TEST_P(WageParamsDbTest, AMonthRangeGivesEachPersonOneRowPerMonth) {
   EXPECT_EQ(range(1, 3), (QStringList{"1:1", "1:2", "1:3", "2:1", "2:2", "2:3", "3:1", "3:2", "3:3"}));
   // A month without runs still lists each person, without main data.
   EXPECT_EQ(range(2, 4), (QStringList{"1:2", "1:3", "1:4", "2:2", "2:3", "2:4", "3:2", "3:3", "3:4"}));
+  // Only the rows holding salary data; only calculated salaries.
+  for (int mode : {1, 2}) {
+    p.HasMainDataMode = mode;
+    EXPECT_EQ(rows(open(*m, [&](TDataSetDef* def) {
+                p.MainLogKeys = QStringLiteral("AA");
+                p.ApplyToMonthRange(2, 4, def);
+                QString where;
+                p.AddWhere(where);
+                def->WhereClause = where;
+              })),
+              (QStringList{"1:2", "1:3", "2:2", "2:3", "3:2", "3:3"}))
+        << mode;
+  }
+  p.HasMainDataMode = 0;
   // The month's text follows each row's month.
   opened->First();
   EXPECT_EQ(opened->FieldByName(QStringLiteral("mi_MonthStr"))->AsString(),
@@ -646,6 +660,53 @@ TEST_P(WageParamsDbTest, AUnitCodeIsTypedOrChosenAndItsNameEmptiedUnlinks) {
   EXPECT_TRUE(unit->IsNull());
   ds.Cancel();
   SetWOrgUnitChooser({});
+}
+
+TEST_P(WageParamsDbTest, AKeyFillsItsJoinedColumnsOrIsRefusedWithItsTablesText) {
+  auto m = WDataPatDD().MakeFixInfDDMngr();
+  TDynamicCDS& ds = open(*m, [](TDataSetDef* def) {
+    for (const char* name : {"fi_Dept", "fi_DeptName", "fi_DetKey", "fi_ICKey", "fi_ICCode"}) {
+      QString n = QLatin1String(name);
+      def->UseField(n, nullptr, QString());
+    }
+  });
+  ASSERT_TRUE(ds.Locate(QStringLiteral("fi_Num"), 1, {}));
+  ds.Edit();
+  ds.FieldByName(QStringLiteral("fi_Dept"))->SetAsInteger(2);
+  EXPECT_EQ(ds.FieldByName(QStringLiteral("fi_DeptName"))->AsString(), QStringLiteral("two"));
+  struct Case {
+    const char* field;
+    const char* message;
+  };
+  const Case cases[] = {{"fi_Dept", SWDeptNotFound}, {"fi_DetKey", SWDetNotFound}, {"fi_ICKey", SWICNotFound}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    EXPECT_EQ(refusal([&] { ds.FieldByName(QLatin1String(c.field))->SetAsInteger(987654); }),
+              QString::fromUtf8(c.message));
+  }
+  ds.Cancel();
+  // An event's users by their three columns.
+  conn->execute(QStringLiteral("insert into _WTransInf%1 (wtr_FixKey, wtr_Num, wtr_EffDate, wtr_DateTime, wtr_Inserter) "
+                               "select min(fi_Key), 1, ?, ?, (select min(u_Num) from _Users) from _WFixInf")
+                    .arg(kind),
+                {DbValue::fromDateTime(app->GetWageMonthStart(2)), DbValue::fromDateTime(app->GetWageMonthStart(2))});
+  auto events = WDataPatDD().MakeTransListDDMngr(kind);
+  TDynamicCDS& ev = open(*events, [](TDataSetDef* def) {
+    for (const char* name : {"wtr_Inserter", "wtr_InserterName", "wtr_FixKey"}) {
+      QString n = QLatin1String(name);
+      def->UseField(n, nullptr, QString());
+    }
+  });
+  ASSERT_EQ(ev.RecordCount(), 1);
+  ev.Edit();
+  EXPECT_EQ(refusal([&] { ev.FieldByName(QStringLiteral("wtr_Inserter"))->SetAsInteger(987654); }),
+            QString::fromUtf8(SWUserNotFound));
+  EXPECT_EQ(refusal([&] { ev.FieldByName(QStringLiteral("wtr_FixKey"))->SetAsInteger(987654); }),
+            QString::fromUtf8(SWFixNotFound));
+  ev.FieldByName(QStringLiteral("wtr_Inserter"))->SetAsInteger(conn->scalar("select max(u_Num) from _Users").toInt());
+  EXPECT_EQ(ev.FieldByName(QStringLiteral("wtr_InserterName"))->AsString(),
+            conn->scalar("select u_Name from _Users where u_Num = (select max(u_Num) from _Users)").toString());
+  ev.Cancel();
 }
 
 VIVUR_ACC_ROADS(WageParamsDbTest);
