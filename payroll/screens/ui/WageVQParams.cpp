@@ -171,8 +171,8 @@ QString TWageVQParams::HasMainDataCaption(int mode) {
 QString TWageVQParams::MonthsTableSQL(int fromMonth, int toMonth) {
   if (toMonth < fromMonth)
     std::swap(fromMonth, toMonth);
-  // Month 0 is no month: a range across it has one month less.
-  const bool acrossZero = fromMonth < 0 && toMonth > 0;
+  // Month 0 is no month: a range that holds it has one month less.
+  const bool acrossZero = fromMonth <= 0 && toMonth >= 0;
   const int count = toMonth - fromMonth + (acrossZero ? 0 : 1);
   int digits = 1;
   for (int n = count - 1; n >= 10; n /= 10)

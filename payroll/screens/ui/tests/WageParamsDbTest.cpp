@@ -293,6 +293,7 @@ TEST_P(WageParamsDbTest, AMonthRangeGivesEachPersonOneRowPerMonth) {
             (QStringList{"1:2", "1:3", "2:2", "2:3", "3:2", "3:3"}));
   // The month list across month 0 skips it.
   EXPECT_EQ(range(-1, 1), (QStringList{"1:-1", "1:1", "2:-1", "2:1", "3:-1", "3:1"}));
+  EXPECT_EQ(range(0, 1), (QStringList{"1:1", "2:1", "3:1"}));
   // A definition carrying the old month-list prefix is refused.
   EXPECT_NE(refusal([&] {
               open(*m, [](TDataSetDef* def) {

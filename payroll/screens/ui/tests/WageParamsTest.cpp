@@ -66,6 +66,7 @@ TEST(WageParams, TheMonthListHasOneRowPerMonthAndNoPrefix) {
   // A range of 120 months takes three digits; across month 0 one less.
   EXPECT_TRUE(TWageVQParams::MonthsTableSQL(1, 120).contains(QStringLiteral("100 * d2.wm_D")));
   EXPECT_TRUE(TWageVQParams::MonthsTableSQL(-2, 2).contains(QStringLiteral("where wm_I < 4)")));
+  EXPECT_TRUE(TWageVQParams::MonthsTableSQL(0, 2).contains(QStringLiteral("where wm_I < 2)")));
 }
 
 TEST(WageParams, TheValueFormatsDefaults) {
