@@ -282,6 +282,23 @@ const DDRule kDDRules[] = {
     // The organisation units: named by every payroll screen, read by all;
     // written with their facilities and full use of payroll.
     {403, "_WOrgUnits", "yes", "900 and full4", "901 and full4", "902 and full4"},
+    // The payroll screens' patterns: read by every payroll screen, the rows
+    // confined to payroll users and their departments by the read scopes;
+    // "#" stands for an event kind's key. Their worksheets' writes have
+    // rules of their own.
+    {394, "_WFixInf", "yes", "no", "no", "no"},
+    {415, "_WFixInf", "yes", "no", "no", "no"},
+    {416, "_WFixInf", "yes", "no", "no", "no"},
+    {417, "_WFixInf", "yes", "no", "no", "no"},
+    {418, "_WTransInf#", "yes", "no", "no", "no"},
+    {419, "_WFixInf", "yes", "no", "no", "no"},
+    {420, "_WFixInf", "yes", "no", "no", "no"},
+    {421, "_WBPWRInf", "yes", "no", "no", "no"},
+    {423, "_WFixInf", "yes", "no", "no", "no"},
+    {432, "_WFixInf", "yes", "no", "no", "no"},
+    {436, "_WFixInf", "yes", "no", "no", "no"},
+    {437, "_WFixInf", "yes", "no", "no", "no"},
+    {439, "_WTransInf#", "yes", "no", "no", "no"},
     {404, "_WOtherPrgs", "1015", "1017 and full4 and keep:op_Src", "1018 and full4 and keep:op_Src",
      "1016 and full4 and oth:op_Inserter:1109"},
     {412, "_WProcessDef", "1021", "1023 and full4 and keep:pd_PrgSrc", "1024 and full4 and keep:pd_PrgSrc",
@@ -601,7 +618,19 @@ bool TAccRequestEval::IsGranted(int facility) { return UserInf().GrantSet.Contai
 
 bool TAccRequestEval::CheckDDId(int ddId, const QString& tableName) {
   const DDRule* r = findRule(ddId);
-  return r && tableName == QLatin1String(r->table);
+  if (!r)
+    return false;
+  const QLatin1String table(r->table);
+  if (!table.endsWith(QLatin1Char('#')))
+    return tableName == table;
+  // A table made per key: the name followed by the key's digits alone.
+  const QLatin1String head = table.chopped(1);
+  if (!tableName.startsWith(head) || tableName.size() == head.size())
+    return false;
+  for (qsizetype i = head.size(); i < tableName.size(); ++i)
+    if (!tableName.at(i).isDigit())
+      return false;
+  return true;
 }
 
 bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) {

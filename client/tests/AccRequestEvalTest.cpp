@@ -197,6 +197,12 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_FALSE(f.eval.CheckDDId(103, "_accs"));
   EXPECT_TRUE(f.eval.CheckDDId(460, "_orva_Instances"));
   EXPECT_FALSE(f.eval.CheckDDId(1, "_Accs"));
+  // A table made per event kind: its name and the kind's digits alone.
+  EXPECT_TRUE(f.eval.CheckDDId(418, "_WTransInf7"));
+  EXPECT_TRUE(f.eval.CheckDDId(439, "_WTransInf12"));
+  for (const char* other : {"_WTransInf", "_WTransInf7 x", "_WTransInf7a", "_WTransInfo", "_WFixInf"})
+    EXPECT_FALSE(f.eval.CheckDDId(418, QLatin1String(other))) << other;
+  EXPECT_TRUE(f.eval.CheckDDId(394, "_WFixInf"));
   EXPECT_FALSE(f.eval.CanGetRecords(9));
   EXPECT_TRUE(f.eval.CanGetRecords(103));
   EXPECT_TRUE(f.eval.CanGetRecords(107));  // "yes" without a facility

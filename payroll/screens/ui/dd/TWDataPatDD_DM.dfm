@@ -1247,4 +1247,116 @@ object WDataPatDD_DM: TWDataPatDD_DM
         XL_ColName = 'WTRHasArt'
       end>
   end
+  object dd_WFixInfPat: TDataDef
+    Desc = 'مشخصات پايه پرسنلي'
+    DescZfd = 'مشخصات پايه پرسنلي'
+    DescZpd = 'مشخصات پايه پرسنلي'
+    DDId = 394
+    XL_BaseLOName = 'OrvaWFixInf'
+    OnGetVDataInFrame = dd_WFixInfPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WFixInfPatGetVDataInTmpl
+  end
+  object dd_WPrePostMainRepPat: TDataDef
+    Desc = 'گزارش کنترلی قبل از ثبت'
+    DescZfd = 'گزارش کنترلی قبل از ثبت'
+    DescZpd = 'گزارش کنترلی قبل از ثبت'
+    DDId = 415
+    XL_BaseLOName = 'OrvaWPrePostMainRep'
+    OnGetVDataInFrame = dd_WMainRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WMainRepPatGetVDataInTmpl
+  end
+  object dd_WMainRepPat: TDataDef
+    Desc = 'گزارش اصلی دستمزد'
+    DescZfd = 'گزارش اصلی دستمزد'
+    DescZpd = 'گزارش اصلی دستمزد'
+    DDId = 416
+    XL_BaseLOName = 'OrvaWMainRep'
+    OnGetVDataInFrame = dd_WMainRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WMainRepPatGetVDataInTmpl
+  end
+  object dd_WWRInfPat: TDataDef
+    Desc = 'اطلاعات متغير ماهانه'
+    DescZfd = 'اطلاعات متغير ماهانه'
+    DescZpd = 'اطلاعات متغير ماهانه'
+    DDId = 417
+    XL_BaseLOName = 'OrvaWWRInf'
+    OnGetVDataInFrame = dd_WWRInfPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WWRInfPatGetVDataInTmpl
+  end
+  object dd_WTransListPat: TDataDef
+    Desc = 'کاربرگ رخدادهای دستمزد'
+    DescZfd = 'کاربرگ رخدادهای دستمزد'
+    DescZpd = 'کاربرگ رخدادهای دستمزد'
+    DDId = 418
+    OnGetVDataInFrame = dd_WTransListPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WTransListPatGetVDataInTmpl
+  end
+  object dd_WFixTransesPat: TDataDef
+    Desc = 'رخدادهای دستمزد یکی از پرسنل'
+    DescZfd = 'رخدادهای دستمزد یکی از پرسنل'
+    DescZpd = 'رخدادهای دستمزد یکی از پرسنل'
+    DDId = 419
+    XL_BaseLOName = 'OrvaWFixTransList'
+    OnGetVDataInFrame = dd_WFixTransesPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WFixTransesPatGetVDataInTmpl
+  end
+  object dd_WPostPat: TDataDef
+    Desc = 'محاسبه و ثبت حقوق'
+    DescZfd = 'محاسبه و ثبت حقوق'
+    DescZpd = 'محاسبه و ثبت حقوق'
+    DDId = 420
+    OnGetVDataInFrame = dd_WPostPatGetVDataInFrame
+  end
+  object dd_WBPWRInfPat: TDataDef
+    Desc = 'کاربرگ محاسبه معوقه'
+    DescZfd = 'کاربرگ محاسبه معوقه'
+    DescZpd = 'کاربرگ محاسبه معوقه'
+    DDId = 421
+    XL_BaseLOName = 'OrvaWBPWRInf'
+    OnGetVDataInFrame = dd_WBPWRInfPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WBPWRInfPatGetVDataInTmpl
+  end
+  object dd_WBPRepPat: TDataDef
+    Desc = 'گزارش مقایسهای معوقه'
+    DescZfd = 'گزارش مقایسهای معوقه'
+    DescZpd = 'گزارش مقایسهای معوقه'
+    DDId = 423
+    XL_BaseLOName = 'OrvaWBPRep'
+    OnGetVDataInFrame = dd_WMainRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WMainRepPatGetVDataInTmpl
+  end
+  object dd_WFixMainRepPat: TDataDef
+    Desc = 'گزارش ماهانه حقوق پرسنل'
+    DescZfd = 'گزارش ماهانه حقوق پرسنل'
+    DescZpd = 'گزارش ماهانه حقوق پرسنل'
+    DDId = 432
+    XL_BaseLOName = 'OrvaWFixMain'
+    OnGetVDataInFrame = dd_WFixMainRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WFixMainRepPatGetVDataInTmpl
+  end
+  object dd_WMainBPRepPat: TDataDef
+    Desc = 'سوابق معوقه يک رکورد اصلي حقوق'
+    DescZfd = 'سوابق معوقه يک رکورد اصلي حقوق'
+    DescZpd = 'سوابق معوقه يک رکورد اصلي حقوق'
+    DDId = 436
+    OnGetVDataInFrame = dd_WMainBPRepPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WMainBPRepPatGetVDataInTmpl
+  end
+  object dd_WPayBillPat: TDataDef
+    Desc = 'اطلاعات فيش حقوق'
+    DescZfd = 'اطلاعات فيش حقوق'
+    DescZpd = 'اطلاعات فيش حقوق'
+    DDId = 437
+    OnGetVDataInFrame = dd_WPayBillPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WPayBillPatGetVDataInTmpl
+  end
+  object dd_WTransRepPat: TDataDef
+    Desc = 'فهرست رخدادهای دستمزد'
+    DescZfd = 'فهرست رخدادهای دستمزد'
+    DescZpd = 'فهرست رخدادهای دستمزد'
+    DDId = 439
+    XL_BaseLOName = 'OrvaWTransList'
+    OnGetVDataInFrame = dd_WTransListPatGetVDataInFrame
+    OnGetVDataInTmpl = dd_WTransListPatGetVDataInTmpl
+  end
 end

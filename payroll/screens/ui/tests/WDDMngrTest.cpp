@@ -11,6 +11,7 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
+#include "payroll/screens/ui/tests/WPatTestKit.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 
@@ -18,52 +19,22 @@
 
 namespace {
 
-template <class Def>
-Def* wmAdd(TWFieldMngr& m, int key, int num, int type) {
-  auto d = std::make_unique<Def>(&m);
-  d->Key = key;
-  d->Num = num;
-  d->Name = QStringLiteral("f%1").arg(num);
-  d->DataType = type;
-  return static_cast<Def*>(m.Add(std::move(d)));
-}
-
-// The number lookups a load makes, for managers filled by hand.
-struct TWMngrLookups : TWFieldMngr {
-  static void Rebuild(TWFieldMngr& m) { (m.*(&TWMngrLookups::RebuildLookups))(); }
-};
-
-class WDDMngrTest : public ::testing::Test {
+class WDDMngrTest : public WPatModuleTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterWDataSetDefClasses();
-    if (!WDataPatDD_DM)
-      patterns = Create<TWDataPatDD_DM>(nullptr);
-  }
-  static void TearDownTestSuite() {
-    if (patterns)
-      patterns->Free();
-    patterns = nullptr;
-  }
   void SetUp() override {
     TWCltFieldMngrs& m = WCltFieldMngrs();
     m.Clear();
-    wmAdd<TWFixFieldDef>(m.Fix, 1, 12, wdtAmount);
-    wmAdd<TWWRFieldDef>(m.WR, 2, 13, wdtInteger);
-    wmAdd<TWMainFieldDef>(m.Main, 3, 20, wdtAmount);
-    wmAdd<TWMainFieldDef>(m.Main, 4, 21, wdtDate);
-    auto* ev = wmAdd<TWTransFieldDef>(m.Trans, 5, 30, wdtAmount);
+    WPatAddField<TWFixFieldDef>(m.Fix, 1, 12, wdtAmount);
+    WPatAddField<TWWRFieldDef>(m.WR, 2, 13, wdtInteger);
+    WPatAddField<TWMainFieldDef>(m.Main, 3, 20, wdtAmount);
+    WPatAddField<TWMainFieldDef>(m.Main, 4, 21, wdtDate);
+    auto* ev = WPatAddField<TWTransFieldDef>(m.Trans, 5, 30, wdtAmount);
     ev->TransKindKey = 7;
-    auto* other = wmAdd<TWTransFieldDef>(m.Trans, 6, 31, wdtAmount);
+    auto* other = WPatAddField<TWTransFieldDef>(m.Trans, 6, 31, wdtAmount);
     other->TransKindKey = 8;
     rebuild();
   }
-  static void rebuild() {
-    TWCltFieldMngrs& m = WCltFieldMngrs();
-    for (TWFieldMngr* x : {static_cast<TWFieldMngr*>(&m.Fix), static_cast<TWFieldMngr*>(&m.WR),
-                           static_cast<TWFieldMngr*>(&m.Main), static_cast<TWFieldMngr*>(&m.Trans)})
-      TWMngrLookups::Rebuild(*x);
-  }
+  static void rebuild() { WPatRebuildLookups(); }
   void TearDown() override { WCltFieldMngrs().Clear(); }
   static QString refusal(const TWDDParams& p) {
     try {
@@ -81,9 +52,7 @@ class WDDMngrTest : public ::testing::Test {
     p.TransKindKey = 7;
     return p;
   }
-  static TWDataPatDD_DM* patterns;
 };
-TWDataPatDD_DM* WDDMngrTest::patterns = nullptr;
 
 constexpr unsigned wmBit(int g) { return 1u << g; }
 
@@ -194,8 +163,8 @@ TEST_F(WDDMngrTest, AParameterSetThatCannotBeBuiltRaisesItsSysError) {
 TEST_F(WDDMngrTest, AFieldsOnlyManagerBuildsThePayrollColumnsAlone) {
   TWDDParams p = params(4, wmBit(9) | wmBit(1));
   p.FieldsOnly = true;
-  wmAdd<TWFixFieldDef>(WCltFieldMngrs().Fix, 9, 14, wdtEnum)->EnumGroupKey = 1;
-  auto* ref = wmAdd<TWMainFieldDef>(WCltFieldMngrs().Main, 10, 22, wdtAmount);
+  WPatAddField<TWFixFieldDef>(WCltFieldMngrs().Fix, 9, 14, wdtEnum)->EnumGroupKey = 1;
+  auto* ref = WPatAddField<TWMainFieldDef>(WCltFieldMngrs().Main, 10, 22, wdtAmount);
   ref->RefKind = 1;
   auto m = TWDDMngr::New(p);
   QStringList names;

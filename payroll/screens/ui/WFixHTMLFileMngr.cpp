@@ -1,0 +1,101 @@
+#include "payroll/screens/ui/WFixHTMLFileMngr.h"
+
+#include "client/ui/AccCltApp.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Strings.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+enum TWfhRef { rNum, rCardNum, rSurname, rName, rDetCode, rDetName, rEmail, rCount };
+constexpr const char* kWfhNames[rCount] = {"fi_Num",         "fi_CardNum",     "fi_Surname",      "fi_Name",
+                                           "ab_DetCode_Fix", "ab_DetName_Fix", "ab_MainEmail_Fix"};
+std::array<TDDField*, rCount> wfhRefs{};
+
+void wfhBind(TDataSetDef* def) {
+  for (int i = 0; i < rCount; ++i)
+    wfhRefs[size_t(i)] = def ? def->FindField(QLatin1String(kWfhNames[i])) : nullptr;
+}
+
+QString wfhValue(int ref) {
+  const TDDField* f = wfhRefs[size_t(ref)];
+  const TField* field = f ? f->BoundField() : nullptr;
+  return field ? field->AsString() : QString();
+}
+
+QString wfhCaption(int ref) {
+  const TDDField* f = wfhRefs[size_t(ref)];
+  return f && !f->Desc.isEmpty() ? f->Desc : QLatin1String(kWfhNames[ref]);
+}
+
+bool wfhOnForm(int ref) {
+  const TDDField* f = wfhRefs[size_t(ref)];
+  return f && f->BoundField();
+}
+
+TAccCltApp& wfhApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("No accounting application object"));
+  return *a;
+}
+
+std::vector<int> wfhModeRefs(int mode) {
+  switch (mode) {
+    case 1: return {rNum};
+    case 2: return {rCardNum};
+    case 3: return {rNum, rSurname, rName};
+    case 4: return {rNum, rName, rSurname};
+    case 5: return {rDetCode};
+    case 6: return {rDetCode, rDetName};
+    case 7: return {rEmail};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void TWFixHTMLFileMngr::FillFileNameModes(TDataSetDef* fixDef, TStrings* list) {
+  list->Clear();
+  // The fifth caption is the one the program has always shown.
+  for (const char* caption : {"شماره رديف", "شماره پرسنلي", "شماره کارت حضور و غياب",
+                              "ترکيب شماره پرسنلي، نام خانوادگي و نام", "نرکيب شماره پرسنلي، نام و نام خانوادگي",
+                              "کد تفصيلي", "ترکيب کد و نام تفصيلي", "نشاني الکترونيکي - Email Address"})
+    list->Add(QString::fromUtf8(caption));
+  wfhBind(fixDef);
+}
+
+bool TWFixHTMLFileMngr::PerPersonFileName(QString& name, int mode) {
+  QStringList values;
+  for (int ref : wfhModeRefs(mode))
+    values << wfhValue(ref);
+  const QString part = values.join(QStringLiteral(" - "));
+  if (part.isEmpty() || part == QLatin1String(" - "))
+    return false;
+  // A value holding "/" or another character of a path stays inside the
+  // one file name.
+  name += QStringLiteral(" - ") + CleanFileNamePart(part);
+  return true;
+}
+
+void TWFixHTMLFileMngr::CheckFileNameMode(int mode) {
+  for (int ref : wfhModeRefs(mode))
+    wfhApp().RequireFileNameField(wfhCaption(ref), wfhOnForm(ref));
+}
+
+void TWFixHTMLFileMngr::GetEmailTarget(TDataSetDef* fixDef, bool bind, QString& name, QString& address) {
+  if (bind) {
+    wfhBind(fixDef);
+    for (int ref : {rEmail, rName, rSurname})
+      wfhApp().RequireEmailField(wfhCaption(ref), wfhOnForm(ref));
+    return;
+  }
+  address = wfhValue(rEmail);
+  name = wfhValue(rName) + QLatin1Char(' ') + wfhValue(rSurname);
+}

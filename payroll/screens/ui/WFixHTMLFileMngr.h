@@ -1,0 +1,27 @@
+// Per-person output files and e-mail targets of the personnel print
+// templates: the eight ways a file name takes the person, the check that the
+// print form holds the fields a way needs, and the person's name and address
+// for an e-mail. The references are bound to the personnel definition last
+// given to FillFileNameModes or GetEmailTarget; the values are those of the
+// fields bound to the print form's current row.
+//
+//   TWFixHTMLFileMngr::FillFileNameModes(def, modes);
+//   TWFixHTMLFileMngr::CheckFileNameMode(3);           // raises before any file
+//   QString name = base;
+//   TWFixHTMLFileMngr::PerPersonFileName(name, 3);     // "base - 12 - sur - name"
+#pragma once
+
+#include <QString>
+
+class TDataSetDef;
+class TStrings;
+
+class TWFixHTMLFileMngr {
+ public:
+  static void FillFileNameModes(TDataSetDef* fixDef, TStrings* list);
+  static bool PerPersonFileName(QString& name, int mode);
+  static void CheckFileNameMode(int mode);
+  // bind: the references are bound and checked; otherwise the current
+  // person's display name and address are answered.
+  static void GetEmailTarget(TDataSetDef* fixDef, bool bind, QString& name, QString& address);
+};
