@@ -1,6 +1,7 @@
 #include "inventory/base/ui/InvBaseClient.h"
 
 #include "inventory/base/InvKindMaps.h"
+#include "inventory/base/ui/ICInfoDlg.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
@@ -135,6 +136,7 @@ void registerDefKinds() {
 
 void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvCenterTree"), [mainForm] { OpenInvCenterTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_ICInfo"), [mainForm] { ShowActiveCenterInfo(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); });
   // The receipt kinds are class 0, the issue kinds class 1.
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });
