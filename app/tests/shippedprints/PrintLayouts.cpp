@@ -519,6 +519,16 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          registered(711),
          {},
          {{"det_Code", 40, "كد تفصيلي"}, {"det_Name", 110, "نام تفصيلي"}}},
+        {712,
+         "inventory/base",
+         "InvCenterList",
+         "فهرست مراکز",
+         registered(712),
+         {},
+         {{"ic_Code", 26, "كد مركز"},
+          {"ic_Name", 70, "نام مركز"},
+          {"ic_DetCode", 26, "كد تفصيلي"},
+          {"ab_SurnameFirm", 50, "نام خانوادگي يا نام شركت"}}},
         {937, accounts, "AccGovPats", "الگوهاي عمليات حسابها", registered(937)},
         // The trees' prints: the tree, a level and the leaves print the
         // tree's column set; the two- and three-level lists their own.

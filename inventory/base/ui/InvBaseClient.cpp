@@ -2,6 +2,7 @@
 
 #include "inventory/base/InvKindMaps.h"
 #include "inventory/base/ui/ICInfoDlg.h"
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
@@ -132,11 +133,17 @@ void registerDefKinds() {
       InvCenterTreeFormKind, [] { return RequireInvCentersDD().dd_InvCenters; },
       &TInvCenterTreeCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TInvCenterTreeCDSFrame(nullptr); });
+  // The centre list and its print.
+  auto centreList = [] { return RequireInvCentersDD().dd_InvCenterList; };
+  TDefKindHandlers::RegisterForm(InvCenterListKind, centreList, &TInvCenterListCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TInvCenterListCDSFrame(false, -1, false); });
+  registerPrint<TInvCenterListPrnTmpl>(InvCenterListKind, centreList);
 }
 
 void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvCenterTree"), [mainForm] { OpenInvCenterTree(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_ICInfo"), [mainForm] { ShowActiveCenterInfo(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_InvCenterList"), [] { OpenInvCenterList(); });
   RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); });
   // The receipt kinds are class 0, the issue kinds class 1.
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });

@@ -1,5 +1,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
+
 #include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/OrvaFormatter.h"
@@ -77,6 +79,7 @@ TInvCentersDD_DM& RequireInvCentersDD() {
 
 void TInvCentersDD_DM::DataModuleCreate(TObject*) {
   dsd_InvCenterList->MergeGroup(RequireInvCommonDD().dsd_InvCenterComplete, true);
+  TInvCenterListParams::DeclarePrintVars(dd_InvCenterList);
 }
 
 // ---- look-ups ----

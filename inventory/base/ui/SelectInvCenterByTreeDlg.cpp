@@ -1,6 +1,7 @@
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 
 #include "inventory/base/ui/ICInfoDlg.h"
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
 
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -80,15 +81,25 @@ void TSelectInvCenterByTreeDlg::AfterConstruction() {
   Tree->btn_SelectByName->SetHint(icu("ارائه فهرست مراكز با جستجو"));
   Tree->btn_SelectByName->SetVisible(true);
   Tree->btn_SelectByName->OnClick = [this](TObject* s) { TreeFramebtn_SelectByNameClick(s); };
-  // The centre list as a picker and the transaction reports come with
-  // their own screens; until then their buttons stay hidden.
+  // The transaction reports come with their own screens; until then their
+  // buttons stay hidden. The centre list picks; its choice is found in the
+  // tree.
   Tree->btn_SelectByList->SetHint(icu("انتخاب از فهرست مراكز"));
   Tree->btn_Edit->SetHint(icu("ريز عمليات مركز (Ctrl+F12)"));
   Tree->btn_Sync->SetHint(icu("خلاصه عمليات مركز (Shift+F12)"));
   Tree->btn_Delete->SetHint(icu("خلاصه اطلاعات مركز (Alt+F12)"));
   for (TToolButton* b :
-       {Tree->btn_EditChildren, Tree->btn_SelectByList, Tree->btn_Edit, Tree->btn_Sync})
+       {Tree->btn_EditChildren, Tree->btn_Edit, Tree->btn_Sync})
     b->SetVisible(false);
+  Tree->btn_SelectByList->OnClick = [this](TObject*) {
+    QString code;
+    int key = -1;
+    if (!SelectInvCenterFromList(code, key, Role, LeafMode == ICPickLeaf))
+      return;
+    Tree->JumpToCode(code, false);
+    if (Tree->trv_Main->CanFocus())
+      Tree->trv_Main->SetFocus();
+  };
   Tree->btn_Delete->OnClick = [this](TObject*) {
     if (TItemNode* n = Tree->SelectedNode(); n && n->ItemKey > 0)
       ShowInvCenterInfo(n->ItemKey);

@@ -14,6 +14,7 @@
 #include "inventory/base/InvBaseServer.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -220,6 +221,30 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
 }
 
 // The batch list prints the batches its parameters list.
+// The centre list prints the rows its parameters choose on its shipped
+// column set: operational centres only, the groups left out.
+TEST_P(InvBasePrints, TheCentreListPrintsTheChosenCentres) {
+  auto centre = [&](QVariant parent, const char* code, int level, int cdc, const char* name) {
+    conn->execute(QStringLiteral("insert into _InvCenters (ic_ParentKey, ic_Num, ic_Code, ic_Level, ic_CDC, ic_DCC, "
+                                 "ic_Roles, ic_Name) values (?, 1, ?, ?, ?, 0, 1, ?)"),
+                  {DbValue::fromVariant(parent), DbValue(QString::fromLatin1(code)), DbValue(level), DbValue(cdc),
+                   DbValue(fa(name))});
+    return number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = ?"), {DbValue(QString::fromLatin1(code))});
+  };
+  const int group = centre(QVariant(), "01", 1, 2, "گروه انبارها");
+  centre(group, "0101", 2, 0, "انبار مواد اوليه");
+  centre(QVariant(), "02", 1, 0, "فروشگاه مركزي");
+  auto* list = Create<TInvCenterListCDSFrame>(false, -1, false);
+  list->ICParams().ICMode = 1;
+  ASSERT_TRUE(list->PrepareReport(false));
+  const QString text = printed(list, InvCenterListKind, "centrelist.pdf", [list](TPrnTemplate* t) {
+    list->PreparePrnTemplate(t);
+    static_cast<TInvCenterListPrnTmpl*>(t)->ApplyParamsToTemplate();
+  });
+  expectShown(text, {fa("كد مركز"), fa("نام مركز"), fa("انبار مواد اوليه"), fa("فروشگاه مركزي"), QStringLiteral("0101")},
+              {fa("گروه انبارها")});
+}
+
 TEST_P(InvBasePrints, TheBatchListPrintsItsBatches) {
   conn->execute(
       QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, ?), (2, ?, ?)"),
