@@ -3,6 +3,7 @@
 #include "inventory/base/InvKindMaps.h"
 #include "inventory/base/ui/ICInfoDlg.h"
 #include "inventory/base/ui/InvCenterListCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreePrn.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
@@ -133,6 +134,12 @@ void registerDefKinds() {
       InvCenterTreeFormKind, [] { return RequireInvCentersDD().dd_InvCenters; },
       &TInvCenterTreeCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TInvCenterTreeCDSFrame(nullptr); });
+  TDefKindRow treePrints;
+  treePrints.DataDef = [] { return RequireInvCentersDD().dd_InvCenters; };
+  treePrints.TemplateClass = [](TComponent* owner, TDataDef* def) -> TPrnTemplate* {
+    return Create<TInvCenterTreePrnTmpl>(owner, def);
+  };
+  TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
   // The centre list and its print.
   auto centreList = [] { return RequireInvCentersDD().dd_InvCenterList; };
   TDefKindHandlers::RegisterForm(InvCenterListKind, centreList, &TInvCenterListCDSFrame::StaticClassInfo(),
