@@ -32,15 +32,11 @@
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/VivURParams.h"
 
-VIVUR_DEFINE_CLASS(TInvCenterListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TInvCenterListCDSFrame>& b) {
+VIVUR_DEFINE_CLASS(TInvCenterListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBuilder<TInvCenterListCDSFrame>& b) {
   using F = TInvCenterListCDSFrame;
-  b.MemberField("dbg_List", &F::dbg_List);
-  b.MemberField("btn_Select", &F::btn_Select);
-  b.MemberField("EditMenu", &F::EditMenu);
   b.MemberField("mi_EditInvCenter", &F::mi_EditInvCenter);
   b.MemberField("mi_EditDet", &F::mi_EditDet);
   b.MemberField("mi_EditAddrBook", &F::mi_EditAddrBook);
-  b.Method("btn_SelectClick", &F::btn_SelectClick);
   b.Method("mi_EditInvCenterClick", &F::mi_EditInvCenterClick);
   b.Method("mi_EditDetClick", &F::mi_EditDetClick);
   b.Method("mi_EditAddrBookClick", &F::mi_EditAddrBookClick);
@@ -86,10 +82,6 @@ TDataDef* requireICListPrint() {
   a.RequireRight(FacICList);
   a.RequireRight(FacICListPrint);
   return iclDD();
-}
-
-bool iclPlain(TShiftState shift, int state) {
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
 }
 
 template <class T>
@@ -259,7 +251,7 @@ void TInvCenterListParams::DeclarePrintVars(TDataDef* dataDef) {
 // ---- the frame ----
 
 TInvCenterListCDSFrame::TInvCenterListCDSFrame(bool selectMode, int role, bool leavesOnly)
-    : TReportCDSFrame(std::make_unique<TInvCenterListParams>()), SelectMode(selectMode) {
+    : TPickListCDSFrame(std::make_unique<TInvCenterListParams>(), selectMode) {
   if (role >= 0)
     ICParams().Roles = 1 << role;
   if (leavesOnly)
@@ -301,55 +293,22 @@ void TInvCenterListCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   SetCaption(u(SICListTitle));
-  btn_EditByDlg->SetVisible(!SelectMode);
-  btn_Select->SetVisible(SelectMode);
-  if (pnl_Top)
-    pnl_Top->SetVisible(!SelectMode);
-  dbg_List->OnDblClick = [this](TObject* s) {
-    if (SelectMode)
-      btn_SelectClick(s);
-    else
-      mi_EditInvCenterClick(s);
-  };
-  EditMenu->OnPopup = [this](TObject*) { InitiateAction(); };
-  DynCDS->ReadOnly = true;
-}
-
-void TInvCenterListCDSFrame::GetCloseAction(TCloseAction& action) {
-  // The picker's caller reads the chosen row after the window closed.
-  if (SelectMode && !DesignInstance)
-    action = caHide;
-  else
-    TReportCDSFrame::GetCloseAction(action);
+  setUpList([this] { mi_EditInvCenterClick(nullptr); }, [this] { InitiateAction(); });
 }
 
 void TInvCenterListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
-  bool done = false;
-  if (key == 13 && iclPlain(shift, -1)) {
-    done = SelectMode ? ClickBarButton(tb_Master, btn_Select)
-                      : ClickBarMenuItem(mi_EditInvCenter, tb_Master, btn_EditByDlg);
-  } else if (key == 27 && iclPlain(shift, -1) && SelectMode) {
-    SetModalResult(mrCancel);
-    done = true;
-  } else if (key == 13 && (iclPlain(shift, ssCtrl) || iclPlain(shift, ssAlt))) {
+  bool done = pickListKey(key, shift, mi_EditInvCenter);
+  if (!done && key == 13 && (onlyShift(shift, ssCtrl) || onlyShift(shift, ssAlt))) {
+    // Consumed without action in a picker.
     if (!SelectMode) {
       InitiateAction();
-      ClickBarMenuItem(iclPlain(shift, ssCtrl) ? mi_EditAddrBook : mi_EditDet, tb_Master, btn_EditByDlg);
+      ClickBarMenuItem(onlyShift(shift, ssCtrl) ? mi_EditAddrBook : mi_EditDet, tb_Master, btn_EditByDlg);
     }
     done = true;
   }
   if (done)
     key = 0;
-}
-
-void TInvCenterListCDSFrame::Activate() {
-  TReportCDSFrame::Activate();
-  if (!NeedsRefresh)
-    return;
-  NeedsRefresh = false;
-  if (TAccCltApp* a = AccCltApp(); a && a->IsLoggedIn())
-    PostRefreshData(false);
 }
 
 void TInvCenterListCDSFrame::WndProc(TMessage& message) {
@@ -371,11 +330,6 @@ void TInvCenterListCDSFrame::GetInvCenterVData(const TDataDef*, int contentId, Q
 void TInvCenterListCDSFrame::InitiateAction() {
   mi_EditAddrBook->SetEnabled(iclCurrentInt(DynCDS.get(), "det_AddressBookKey") > 0);
   mi_EditDet->SetEnabled(iclCurrentInt(DynCDS.get(), "ic_DetKey") > 0);
-}
-
-void TInvCenterListCDSFrame::btn_SelectClick(TObject*) {
-  if (SelectMode && DynCDS->Active() && !DynCDS->IsEmpty())
-    SetModalResult(mrOk);
 }
 
 void TInvCenterListCDSFrame::mi_EditInvCenterClick(TObject*) {

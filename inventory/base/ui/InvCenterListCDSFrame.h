@@ -11,6 +11,7 @@
 //     ...
 #pragma once
 
+#include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetListDlg.h"
 #include "accounting/accounts/ui/DetListParams.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
@@ -60,23 +61,16 @@ class TInvCenterListParams : public TListParamsBase, public TABListConds {
   static void DeclarePrintVars(TDataDef* dataDef);
 };
 
-class TInvCenterListCDSFrame : public TReportCDSFrame, public IInvCenterVDataSource {
+class TInvCenterListCDSFrame : public TPickListCDSFrame, public IInvCenterVDataSource {
   VIVUR_CLASS(TInvCenterListCDSFrame)
  public:
   // role: the single role the picker asks (below 0: any).
   TInvCenterListCDSFrame(bool selectMode, int role, bool leavesOnly);
   QStringList DfmResources() const override;
 
-  TZfdDBGrid* dbg_List = nullptr;
-  TToolButton* btn_Select = nullptr;
-  TPopupMenu* EditMenu = nullptr;
   TMenuItem *mi_EditInvCenter = nullptr, *mi_EditDet = nullptr, *mi_EditAddrBook = nullptr;
 
-  bool SelectMode = false;
-  bool NeedsRefresh = false;
   TInvCenterListParams& ICParams() const { return static_cast<TInvCenterListParams&>(*Params); }
-  // The next activation reads again.
-  void MarkForRefresh() { NeedsRefresh = true; }
 
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
@@ -84,13 +78,10 @@ class TInvCenterListCDSFrame : public TReportCDSFrame, public IInvCenterVDataSou
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
-  void GetCloseAction(TCloseAction& action) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
-  void Activate() override;
   void WndProc(TMessage& message) override;
   void GetInvCenterVData(const TDataDef* dataDef, int contentId, QVariant& value) override;
 
-  void btn_SelectClick(TObject* Sender);
   void mi_EditInvCenterClick(TObject* Sender);
   void mi_EditDetClick(TObject* Sender);
   void mi_EditAddrBookClick(TObject* Sender);
