@@ -49,25 +49,32 @@ const TICUsage kICUsages[] = {
     {"lbl_InvArtIC", "مركز برگهها: ", false, "count(iart_Key) from _InvArts" IC_JOIN("iart_InvCenterKey")},
     {"lbl_InvArtICD", "مركز تحویل: ", false, "count(iart_Key) from _InvArts" IC_JOIN("iart_ICDelivKey")},
     {"lbl_InvTransIC", "مركز رخدادها: ", true,
-     "count(itr_Key) as LineCount, count(distinct itr_ArtKey) as DocCount from _InvTranses" IC_JOIN("itr_InvCenterKey")},
+     "count(itr_Key) as LineCount, count(distinct itr_ArtKey) as DocCount from _InvTranses" IC_JOIN(
+         "itr_InvCenterKey")},
     {"lbl_InvQrtArtIC", "مركز برگهها: ", false, "count(iqart_Key) from _InvQrtArts" IC_JOIN("iqart_InvCenterKey")},
     {"lbl_InvQrtArtICD", "مركز تحویل: ", false, "count(iqart_Key) from _InvQrtArts" IC_JOIN("iqart_ICDelivKey")},
     {"lbl_InvQrtTransIC", "مركز رخدادها: ", true,
-     "count(iqtr_Key) as LineCount, count(distinct iqtr_InvQrtArtKey) as DocCount from _InvQrtTranses" IC_JOIN("iqtr_InvCenterKey")},
+     "count(iqtr_Key) as LineCount, count(distinct iqtr_InvQrtArtKey) as DocCount from _InvQrtTranses" IC_JOIN(
+         "iqtr_InvCenterKey")},
     {"lbl_InvPreArtIC", "مركز برگهها: ", false, "count(ipart_Key) from _InvPreArts" IC_JOIN("ipart_InvCenterKey")},
     {"lbl_InvPreTransIC", "مركز رخدادها: ", true,
-     "count(iptr_Key) as LineCount, count(distinct iptr_InvPreArtKey) as DocCount from _InvPreTranses" IC_JOIN("iptr_InvCenterKey")},
+     "count(iptr_Key) as LineCount, count(distinct iptr_InvPreArtKey) as DocCount from _InvPreTranses" IC_JOIN(
+         "iptr_InvCenterKey")},
     {"lbl_SrvArtCust", "مشتري برگهها: ", false, "count(srart_Key) from _SrvArts" IC_JOIN("srart_CustKey")},
     {"lbl_SrvArtICD", "مركز تحویل: ", false, "count(srart_Key) from _SrvArts" IC_JOIN("srart_ICDelivKey")},
     {"lbl_SrvTransCust", "مشتري رخدادها: ", true,
-     "count(srtr_Key) as LineCount, count(distinct srtr_SrvArtKey) as DocCount from _SrvTranses" IC_JOIN("srtr_CustKey")},
+     "count(srtr_Key) as LineCount, count(distinct srtr_SrvArtKey) as DocCount from _SrvTranses" IC_JOIN(
+         "srtr_CustKey")},
     {"lbl_SrvTransServicer", "انجام دهنده خدمات: ", true,
-     "count(srtr_Key) as LineCount, count(distinct srtr_SrvArtKey) as DocCount from _SrvTranses" IC_JOIN("srtr_ServicerKey")},
+     "count(srtr_Key) as LineCount, count(distinct srtr_SrvArtKey) as DocCount from _SrvTranses" IC_JOIN(
+         "srtr_ServicerKey")},
     {"lbl_SrvPreArtCust", "مشتري برگهها: ", false, "count(srpart_Key) from _SrvPreArts" IC_JOIN("srpart_CustKey")},
     {"lbl_SrvPreTransCust", "مشتري رخدادها: ", true,
-     "count(srptr_Key) as LineCount, count(distinct srptr_SrvPreArtKey) as DocCount from _SrvPreTranses" IC_JOIN("srptr_CustKey")},
+     "count(srptr_Key) as LineCount, count(distinct srptr_SrvPreArtKey) as DocCount from _SrvPreTranses" IC_JOIN(
+         "srptr_CustKey")},
     {"lbl_SrvPreTransServicer", "انجام دهنده خدمات: ", true,
-     "count(srptr_Key) as LineCount, count(distinct srptr_SrvPreArtKey) as DocCount from _SrvPreTranses" IC_JOIN("srptr_ServicerKey")},
+     "count(srptr_Key) as LineCount, count(distinct srptr_SrvPreArtKey) as DocCount from _SrvPreTranses" IC_JOIN(
+         "srptr_ServicerKey")},
     {"lbl_ProformaCust", "مشتري: ", false, "count(pr_Key) from _Proformas" IC_JOIN("pr_CustKey")},
     {"lbl_ProformaSalesRep", "نماينده: ", false, "count(pr_Key) from _Proformas" IC_JOIN("pr_SalesRepKey")},
     {"lbl_ProformaSalesAgent", "بازارياب: ", false, "count(pr_Key) from _Proformas" IC_JOIN("pr_SalesAgentKey")},
@@ -75,15 +82,17 @@ const TICUsage kICUsages[] = {
     {"lbl_SalesArtSalesRep", "نماينده: ", false, "count(sart_Key) from _SalesArts" IC_JOIN("sart_SalesRepKey")},
     {"lbl_SalesArtSalesAgent", "بازارياب: ", false, "count(sart_Key) from _SalesArts" IC_JOIN("sart_SalesAgentKey")},
     {"lbl_SalesADTransPctg", "انجام دهنده خدمات دريافت كننده پورسانت: ", true,
-     "count(sadtr_Key) as LineCount, count(distinct sadtr_ArtKey) as DocCount from _SalesADTranses" IC_JOIN("sadtr_SubjectICKey") " and (sadtr_TransKind = 1)"},
+     "count(sadtr_Key) as LineCount, count(distinct sadtr_ArtKey) as DocCount from _SalesADTranses" IC_JOIN(
+         "sadtr_SubjectICKey") " and (sadtr_TransKind = 1)"},
     {"lbl_SalesADTransAdj", "مركز رخدادهاي تعديل پورسانت يا تخفيف: ", true,
-     "count(sadtr_Key) as LineCount, count(distinct sadtr_ArtKey) as DocCount from _SalesADTranses" IC_JOIN("sadtr_SubjectICKey") " and (sadtr_TransKind <> 1)"},
+     "count(sadtr_Key) as LineCount, count(distinct sadtr_ArtKey) as DocCount from _SalesADTranses" IC_JOIN(
+         "sadtr_SubjectICKey") " and (sadtr_TransKind <> 1)"},
 };
 #undef IC_JOIN
 
 const TICUsageHead kICUsageHeads[] = {
-    {0, "برگه و رخدادهاي انبار"},         {3, "برگه و رخدادهاي رسید موقت"},     {6, "برگه و رخدادهاي درخواست كالا"},
-    {8, "برگه و رخدادهاي انجام خدمات"},    {12, "برگه و رخدادهاي درخواست خدمات"}, {15, "پيشفاكتورها و قراردادها"},
+    {0, "برگه و رخدادهاي انبار"},       {3, "برگه و رخدادهاي رسید موقت"},      {6, "برگه و رخدادهاي درخواست كالا"},
+    {8, "برگه و رخدادهاي انجام خدمات"}, {12, "برگه و رخدادهاي درخواست خدمات"}, {15, "پيشفاكتورها و قراردادها"},
     {18, "برگه و رخدادهاي فروش"},
 };
 
@@ -98,8 +107,8 @@ struct TICOtherUsage {
 
 const TICOtherUsage kICOtherUsages[] = {
     {"قوانين مكمل بهاي برگههاي فروش",
-     "sadr_Code, sadr_Name, max(case when sadc_SalesRepKey = %1 then 2 else 0 end) + max(case when sadc_SalesAgentKey = "
-     "%1 then 1 else 0 end) from _SalesAddDeductConds inner join _SalesAddDeductRules on sadc_RuleKey = sadr_Key where "
+     "sadr_Code, sadr_Name, max(case when sadc_SalesRepKey = %1 then 2 else 0 end) + max(case when "
+     "sadc_SalesAgentKey = %1 then 1 else 0 end) from _SalesAddDeductConds inner join _SalesAddDeductRules on sadc_RuleKey = sadr_Key where "
      "(sadc_SalesRepKey = %1) or (sadc_SalesAgentKey = %1) group by sadr_Code, sadr_Name order by sadr_Code",
      true},
     {"قوانين طرف حساب برگههاي فروش",
@@ -108,8 +117,8 @@ const TICOtherUsage kICOtherUsages[] = {
      "saor_Code",
      true},
     {"قوانين مكمل كالاها و خدمات برگههاي فروش",
-     "scr_Code, scr_Name, (case when scr_SalesRepKey = %1 then 2 else 0 end) + (case when scr_SalesAgentKey = %1 then 1 "
-     "else 0 end) as scr_Matches from _SalesCompletingRules where (scr_SalesRepKey = %1) or (scr_SalesAgentKey = %1) "
+     "scr_Code, scr_Name, (case when scr_SalesRepKey = %1 then 2 else 0 end) + (case when scr_SalesAgentKey = %1 "
+     "then 1 else 0 end) as scr_Matches from _SalesCompletingRules where (scr_SalesRepKey = %1) or (scr_SalesAgentKey = %1) "
      "order by scr_Code",
      true},
     {"قوانين شرح رخدادهاي فروش",
@@ -118,8 +127,8 @@ const TICOtherUsage kICOtherUsages[] = {
      "stdr_Code",
      true},
     {"قوانين تغيير تعرفه",
-     "tcr_Code, tcr_Name, (case when tcr_SalesRepKey = %1 then 2 else 0 end) + (case when tcr_SalesAgentKey = %1 then 1 "
-     "else 0 end) from _TariffChangeRules where (tcr_SalesRepKey = %1) or (tcr_SalesAgentKey = %1) order by tcr_Code",
+     "tcr_Code, tcr_Name, (case when tcr_SalesRepKey = %1 then 2 else 0 end) + (case when tcr_SalesAgentKey = %1 "
+     "then 1 else 0 end) from _TariffChangeRules where (tcr_SalesRepKey = %1) or (tcr_SalesAgentKey = %1) order by tcr_Code",
      true},
     {"تعرفهها",
      "tar_Code, tar_Name, max(case when (tar_CustKey = %1) or (tarl_CustKey = %1) then 4 else 0 end) + max(case when "
@@ -185,7 +194,8 @@ void TICInfoDlg::AfterConstruction() {
               {"ميزان اعتبار (در فروش): ", &lbl_SalesCredit, "lbl_SalesCredit"}};
   int top = 10;
   for (const Row& r : rows) {
-    icLabel(this, ts_MainInfo, QString::fromLatin1(r.name) + QStringLiteral("Cap"), u(r.caption), kWidth - 180, top, 160);
+    icLabel(this, ts_MainInfo, QString::fromLatin1(r.name) + QStringLiteral("Cap"), u(r.caption), kWidth - 180, top,
+            160);
     *r.value = icLabel(this, ts_MainInfo, QString::fromLatin1(r.name), QString(), 10, top, kWidth - 200);
     top += 26;
   }

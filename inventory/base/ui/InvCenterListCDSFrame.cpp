@@ -243,9 +243,9 @@ void TInvCenterListParams::GetPrintVarValue(int id, QVariant& value) const {
 }
 
 void TInvCenterListParams::DeclarePrintVars(TDataDef* dataDef) {
-  RegisterListVariables(dataDef, {"توصيف سطرهاي گزارش", "محدوده كد مرکز", "محدوده كد تفصيلي", "نقش(ها)",
-                                  "محتواي فهرست (اشخاص حقيقي يا حقوقي)", "انواع شركت (سازمان)", "شرايط سطرها",
-                                  "ترتيب سطرها"});
+  RegisterListVariables(dataDef,
+                        {"توصيف سطرهاي گزارش", "محدوده كد مرکز", "محدوده كد تفصيلي", "نقش(ها)",
+                         "محتواي فهرست (اشخاص حقيقي يا حقوقي)", "انواع شركت (سازمان)", "شرايط سطرها", "ترتيب سطرها"});
 }
 
 // ---- the frame ----
@@ -393,8 +393,8 @@ void TICLInvCenterParamsFrame::AfterConstruction() {
 
 void TICLInvCenterParamsFrame::cb_ICModeChange() {
   const bool level = cb_ICMode->ItemIndex() == 2;
-  for (TControl* c : {static_cast<TControl*>(lbl_ICLevel), static_cast<TControl*>(edt_ICLevel),
-                      static_cast<TControl*>(cb_ICIPL)})
+  for (TControl* c :
+       {static_cast<TControl*>(lbl_ICLevel), static_cast<TControl*>(edt_ICLevel), static_cast<TControl*>(cb_ICIPL)})
     c->SetEnabled(level);
 }
 
@@ -482,10 +482,9 @@ void TInvCenterListDlg::ControlsToParams(TComponent* reportFrame) {
 // ---- the print ----
 
 TInvCenterListPrnTmpl::TInvCenterListPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, InvCenterListKind,
-                      RequireInvApp().GetSettings()->GetMDDefNum(InvCenterListKind), RequireInvApp().SingleMDCDS(),
-                      RequireInvApp().SingleZpdCDS(), static_cast<IAppServer*>(RequireInvApp().DCOMConn()),
-                      requireICListPrint()),
+    : TSimpleTemplate(owner, true, InvCenterListKind, RequireInvApp().GetSettings()->GetMDDefNum(InvCenterListKind),
+                      RequireInvApp().SingleMDCDS(), RequireInvApp().SingleZpdCDS(),
+                      static_cast<IAppServer*>(RequireInvApp().DCOMConn()), requireICListPrint()),
       Params(std::make_unique<TInvCenterListParams>()) {}
 
 TInvCenterListPrnTmpl::~TInvCenterListPrnTmpl() = default;

@@ -20,8 +20,8 @@ VIVUR_DEFINE_CLASS(TInvCenterTreeDlgFrame, TInvTreeDlgFrame, nullptr, [](TClassB
 
 namespace {
 
-const TInvTreeSpec kCenterSpec{"ic", 441, 442, 443, 445, 446, 447, 448, SInvCenterDeleteConfirm, WM_ASKINVCENTERKEY,
-                                MarkInvCenterListsForRefresh};
+const TInvTreeSpec kCenterSpec{
+    "ic", 441, 442, 443, 445, 446, 447, 448, SInvCenterDeleteConfirm, WM_ASKINVCENTERKEY, MarkInvCenterListsForRefresh};
 
 TDataDef* centersDef() {
   if (!InvCentersDD_DM)

@@ -95,8 +95,8 @@ TInvCenterPrnParams::TInvCenterPrnParams(TComponent* owner, int printKind)
   FilterDef = Create<TFilterDef>(owner);
   FilterDef->Kind = kICPrnFilterGroup;
   SortDef = Create<TSortDef>(owner);
-  Title = printKind == ICPrnTree ? u("درخت مراکز مصرف يا تامين کالا و خدمات")
-                                 : u("فهرست مراکز مصرف يا تامين کالا و خدمات");
+  Title =
+      printKind == ICPrnTree ? u("درخت مراکز مصرف يا تامين کالا و خدمات") : u("فهرست مراکز مصرف يا تامين کالا و خدمات");
   Indent = icpIndentSetting();
   AllRoles = AllPickBits(icpDSD(), QStringLiteral("ic_Roles"));
   Roles = AllRoles;

@@ -88,8 +88,7 @@ void TSelectInvCenterByTreeDlg::AfterConstruction() {
   Tree->btn_Edit->SetHint(icu("ريز عمليات مركز (Ctrl+F12)"));
   Tree->btn_Sync->SetHint(icu("خلاصه عمليات مركز (Shift+F12)"));
   Tree->btn_Delete->SetHint(icu("خلاصه اطلاعات مركز (Alt+F12)"));
-  for (TToolButton* b :
-       {Tree->btn_EditChildren, Tree->btn_Edit, Tree->btn_Sync})
+  for (TToolButton* b : {Tree->btn_EditChildren, Tree->btn_Edit, Tree->btn_Sync})
     b->SetVisible(false);
   Tree->btn_SelectByList->OnClick = [this](TObject*) {
     QString code;

@@ -6,8 +6,8 @@
 
 #include <QRegularExpression>
 #include "inventory/base/ui/ICInfoDlg.h"
-#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -34,7 +34,8 @@ class ICInfoDlgTest : public CentrePickTest {
   // A goods request of the centre (its sheet count).
   void request(const char* code) {
     if (!kind)
-      kind = number(QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (901, 'k') returning ipak_Key"));
+      kind = number(
+          QStringLiteral("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (901, 'k') returning ipak_Key"));
     conn->execute(QStringLiteral("insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_InvCenterKey, ipart_Date, "
                                  "ipart_Dept) values (?, ?, ?, 1)"),
                   {DbValue(kind), DbValue(keyOf(code)), DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
@@ -55,11 +56,13 @@ TEST_P(ICInfoDlgTest, TheMainPageOfAGroupAndOfACentreWithAnAddressBookEntry) {
   EXPECT_FALSE(dlg->lbl_SalesDebSide->Visible());
   EXPECT_EQ(dlg->SingleICTreeFrame->BranchCode(), QStringLiteral("0101"));
 
-  const int ab = number(QStringLiteral("insert into _AddressBook (ab_IsFirm, ab_SurnameFirm) values (0, ?) returning ab_Key"),
-                        {DbValue(icit("كريمي"))});
-  const int det = number(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_AddressBookKey) "
-                                        "values (7, '7', 1, ?, ?) returning det_Key"),
-                         {DbValue(icit("حساب كريمي")), DbValue(ab)});
+  const int ab =
+      number(QStringLiteral("insert into _AddressBook (ab_IsFirm, ab_SurnameFirm) values (0, ?) returning ab_Key"),
+             {DbValue(icit("كريمي"))});
+  const int det =
+      number(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_AddressBookKey) "
+                            "values (7, '7', 1, ?, ?) returning det_Key"),
+             {DbValue(icit("حساب كريمي")), DbValue(ab)});
   conn->execute(QStringLiteral("update _InvCenters set ic_DetKey = ?, ic_SalesCredit = ?, ic_SalesDebSide = 1 where "
                                "ic_Code = '010101'"),
                 {DbValue(det), DbValue(int64_t(12345'6789))});

@@ -44,10 +44,11 @@ class InvCenterListTest : public CentrePickTest {
                   {DbValue(isFirm), DbValue(iclt(surname))});
   }
   int detail(int num, int ab) {
-    return number(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_AddressBookKey) values "
-                                 "(?, ?, 1, ?, ?) returning det_Key"),
-                  {DbValue(num), DbValue(QString::number(num)), DbValue(QStringLiteral("d%1").arg(num)),
-                   ab ? DbValue(ab) : DbValue()});
+    return number(
+        QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_AddressBookKey) values "
+                       "(?, ?, 1, ?, ?) returning det_Key"),
+        {DbValue(num), DbValue(QString::number(num)), DbValue(QStringLiteral("d%1").arg(num)),
+         ab ? DbValue(ab) : DbValue()});
   }
   void link(const char* code, int det) {
     conn->execute(QStringLiteral("update _InvCenters set ic_DetKey = ? where ic_Code = ?"),
@@ -66,10 +67,11 @@ class InvCenterListTest : public CentrePickTest {
   }
   QStringList codesWhere(const char* cond) {
     QStringList out;
-    auto cur = conn->query(QStringLiteral("select ic_Code from _InvCenters left outer join _Dets on ic_DetKey = det_Key "
-                                          "left outer join _AddressBook on det_AddressBookKey = ab_Key where %1 order "
-                                          "by ic_Code")
-                               .arg(QString::fromUtf8(cond)));
+    auto cur =
+        conn->query(QStringLiteral("select ic_Code from _InvCenters left outer join _Dets on ic_DetKey = det_Key "
+                                   "left outer join _AddressBook on det_AddressBookKey = ab_Key where %1 order "
+                                   "by ic_Code")
+                        .arg(QString::fromUtf8(cond)));
     while (cur->next())
       out << cur->value(0).toString();
     return out;
@@ -93,7 +95,8 @@ TEST_P(InvCenterListTest, EachConditionListsExactlyTheRowsOfAnIndependentQuery) 
          p.ICIPL = false;
        },
        "ic_Level = 3"},
-      {"code range", [](TInvCenterListParams& p) { p.ICStCode = QStringLiteral("0101"), p.ICEndCode = QStringLiteral("02"); },
+      {"code range",
+       [](TInvCenterListParams& p) { p.ICStCode = QStringLiteral("0101"), p.ICEndCode = QStringLiteral("02"); },
        "ic_Code >= '0101' and ic_Code <= '02'"},
       {"code pattern", [](TInvCenterListParams& p) { p.ICCodePat = QStringLiteral("01__"); }, "ic_Code = '0101'"},
       {"name search", [](TInvCenterListParams& p) { p.SrchStr = iclt("مواد"); },
@@ -101,8 +104,8 @@ TEST_P(InvCenterListTest, EachConditionListsExactlyTheRowsOfAnIndependentQuery) 
       {"a quote in the name search", [](TInvCenterListParams& p) { p.SrchStr = QStringLiteral("O'N"); }, "1 = 0"},
       {"customers", [](TInvCenterListParams& p) { p.Roles = 4; }, "(ic_Roles & 4) <> 0"},
       {"every role again: no condition", [](TInvCenterListParams& p) { p.Roles = p.AllRoles; }, "1 = 1"},
-      {"a detail range keeps centres without detail", [](TInvCenterListParams& p) { p.DetStCode = QStringLiteral("8"); },
-       "ic_DetKey is null or det_Code >= '8'"},
+      {"a detail range keeps centres without detail",
+       [](TInvCenterListParams& p) { p.DetStCode = QStringLiteral("8"); }, "ic_DetKey is null or det_Code >= '8'"},
       {"detail only", [](TInvCenterListParams& p) { p.RelToDet = true; }, "ic_DetKey is not null"},
       {"address book only", [](TInvCenterListParams& p) { p.HasAddrBookRec = true; }, "det_AddressBookKey is not null"},
       {"surname keeps rows without an entry", [](TInvCenterListParams& p) { p.SurnameFirmSrchStr = iclt("كريم"); },

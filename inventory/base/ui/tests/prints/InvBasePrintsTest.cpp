@@ -27,8 +27,8 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
-#include "platform/testkit/TestEnv.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
@@ -103,7 +103,8 @@ class InvBasePrints : public InvBaseTest {
                                  "ic_Roles, ic_Name) values (?, 1, ?, ?, ?, 0, 1, ?)"),
                   {DbValue::fromVariant(parent), DbValue(QString::fromLatin1(code)), DbValue(level), DbValue(cdc),
                    DbValue(fa(name))});
-    return number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = ?"), {DbValue(QString::fromLatin1(code))});
+    return number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = ?"),
+                  {DbValue(QString::fromLatin1(code))});
   }
 
   void expectShown(const QString& text, const QStringList& shown, const QStringList& hidden = {}) {
@@ -250,7 +251,8 @@ TEST_P(InvBasePrints, TheCentreListPrintsTheChosenCentres) {
     list->PreparePrnTemplate(t);
     static_cast<TInvCenterListPrnTmpl*>(t)->ApplyParamsToTemplate();
   });
-  expectShown(text, {fa("كد مركز"), fa("نام مركز"), fa("انبار مواد اوليه"), fa("فروشگاه مركزي"), QStringLiteral("0101")},
+  expectShown(text,
+              {fa("كد مركز"), fa("نام مركز"), fa("انبار مواد اوليه"), fa("فروشگاه مركزي"), QStringLiteral("0101")},
               {fa("گروه انبارها")});
 }
 
