@@ -6,6 +6,8 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvCenterListCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreeCDSFrame.h"
+#include "ui/framework/ParentForm.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -204,6 +206,41 @@ TEST_P(InvCenterListTest, ThePickerOfOperationalCentresReturnsTheChosenRow) {
     steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
     EXPECT_FALSE(SelectInvCenterFromList(code, key, 2, false));
   }
+}
+
+// A centre saved in the tree screen marks the open lists of the main
+// window, not a picker; the next activation reads again.
+TEST_P(InvCenterListTest, ACentreSavedInTheTreeMarksTheOpenListsForRefresh) {
+  auto* host = Create<TParentForm>(nullptr);
+  TReportParams::MainWindow = host;
+  auto* list = Create<TInvCenterListCDSFrame>(false, -1, false);
+  auto* picker = Create<TInvCenterListCDSFrame>(true, -1, false);
+  // The frames go before the window that holds them.
+  struct Restore {
+    TParentForm* h;
+    TChildFrame* picker;
+    ~Restore() {
+      picker->Free();
+      TReportParams::MainWindow = nullptr;
+      h->Free();
+    }
+  } restore{host, picker};
+  list->RunReport(false, false);
+  ASSERT_TRUE(picker->PrepareReport(false));
+  EXPECT_FALSE(list->NeedsRefresh);
+  TInvCenterTreeCDSFrame* tree = OpenInvCenterTree(nullptr);
+  struct FreeTree {
+    TInvCenterTreeCDSFrame* t;
+    ~FreeTree() { t->Free(); }
+  } freeTree{tree};
+  ASSERT_TRUE(tree->DynCDS->Locate(QStringLiteral("ic_Code"), QStringLiteral("03")));
+  tree->DynCDS->Edit();
+  tree->DynCDS->FieldByName(QStringLiteral("ic_Name"))->SetAsString(iclt("دفتر مركزي"));
+  tree->DynCDS->Post();
+  EXPECT_EQ(conn->scalar(QStringLiteral("select ic_Name from _InvCenters where ic_Code = '03'")).toString(),
+            iclt("دفتر مركزي"));
+  EXPECT_TRUE(list->NeedsRefresh);
+  EXPECT_FALSE(picker->NeedsRefresh) << "a picker reads once";
 }
 
 VIVUR_ACC_ROADS(InvCenterListTest);
