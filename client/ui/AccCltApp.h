@@ -336,6 +336,8 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   void SetInvCenterSCG(int ic, int salesCalcGroup);
   void SetInvCenterRoles(int ic, int roles);
   void MakeInvCentersFromDets(int detKey, int icKey);
+  // The centre linked to no user.
+  void UnlinkInvCenterFromUsers(int ic);
   void ChangeMatParent(int mat, int parent);
   void CopyMat(int mat, int parent, bool isService, bool children, bool det, bool finPat, bool salesFinPat);
   void DeleteMat(int mat);

@@ -65,6 +65,7 @@ const std::vector<TRequestShape>& RequestShapes() {
       {219, {{"IC", akInt}, {"SCG", akInt}}},
       {220, {{"IC", akInt}, {"Roles", akInt}}},
       {232, {{"DKey", akInt}, {"ICKey", akInt}}},
+      {190, {{"InvCenterKey", akInt}}},
       {169, {{"Mat", akInt}, {"Par", akInt}}},
       {170,
        {{"Mat", akInt}, {"Par", akInt}, {"IsService", akOpt}, {"Chl", akOpt}, {"Det", akOpt}, {"Pat", akOpt}, {"SalesPat", akOpt}}},
@@ -261,6 +262,7 @@ void TAccCltApp::SetInvCenterDet(int ic, int det) { sendShaped(*this, 168, {ic, 
 void TAccCltApp::SetInvCenterSCG(int ic, int salesCalcGroup) { sendShaped(*this, 219, {ic, salesCalcGroup}); }
 void TAccCltApp::SetInvCenterRoles(int ic, int roles) { sendShaped(*this, 220, {ic, roles}); }
 void TAccCltApp::MakeInvCentersFromDets(int detKey, int icKey) { sendShaped(*this, 232, {detKey, icKey}); }
+void TAccCltApp::UnlinkInvCenterFromUsers(int ic) { sendShaped(*this, 190, {ic}); }
 void TAccCltApp::ChangeMatParent(int mat, int parent) { sendShaped(*this, 169, {mat, parent}); }
 void TAccCltApp::CopyMat(int mat, int parent, bool isService, bool children, bool det, bool finPat, bool salesFinPat) {
   sendShaped(*this, 170, {mat, parent, isService, children, det, finPat, salesFinPat});

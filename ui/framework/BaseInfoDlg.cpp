@@ -107,6 +107,10 @@ QString pickCaption(TDataSetDef* def, const char* field, int value) {
 QStringList TBaseInfoDlg::DfmResources() const { return {FrameworkFormText("TBaseInfoDlg")}; }
 
 QString TBaseInfoDlg::GetLevelText(int childrenDigitCount, int level) {
+  return InfoLevelText(childrenDigitCount, level);
+}
+
+QString InfoLevelText(int childrenDigitCount, int level) {
   QString s = FormatV(QString::fromUtf8(SInfoLevel), level);
   if (childrenDigitCount == 0)
     s += QStringLiteral(" - ") + QString::fromUtf8(SInfoOperational);

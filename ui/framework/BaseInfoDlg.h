@@ -68,6 +68,10 @@ class TBaseInfoDlg : public TForm {
   QString GetDeptText(bool deptFree, int dept);
 };
 
+// "سطح n", " - عملياتي" without children, then " - " and the caption of the
+// children's digit count (the accounts' pick list).
+QString InfoLevelText(int childrenDigitCount, int level);
+
 class TBaseUsageDlg : public TForm {
   VIVUR_CLASS(TBaseUsageDlg)
  public:

@@ -22,14 +22,18 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentForm.h"
 
-VIVUR_DEFINE_CLASS(TDetListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TDetListCDSFrame>& b) {
-  using F = TDetListCDSFrame;
+VIVUR_DEFINE_CLASS(TPickListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TPickListCDSFrame>& b) {
+  using F = TPickListCDSFrame;
   b.MemberField("dbg_List", &F::dbg_List);
   b.MemberField("btn_Select", &F::btn_Select);
   b.MemberField("EditMenu", &F::EditMenu);
+  b.Method("btn_SelectClick", &F::btn_SelectClick);
+})
+
+VIVUR_DEFINE_CLASS(TDetListCDSFrame, TPickListCDSFrame, nullptr, [](TClassBuilder<TDetListCDSFrame>& b) {
+  using F = TDetListCDSFrame;
   b.MemberField("mi_EditDet", &F::mi_EditDet);
   b.MemberField("mi_EditAddrBook", &F::mi_EditAddrBook);
-  b.Method("btn_SelectClick", &F::btn_SelectClick);
   b.Method("mi_EditDetClick", &F::mi_EditDetClick);
   b.Method("mi_EditAddrBookClick", &F::mi_EditAddrBookClick);
 })
@@ -116,10 +120,61 @@ Frame* runList(Frame* f) {
 
 }  // namespace
 
+// ---- lists that double as pickers ----
+
+bool TPickListCDSFrame::onlyShift(TShiftState shift, int state) { return dlcfOnlyShift(shift, state); }
+
+void TPickListCDSFrame::setUpList(std::function<void()> edit, std::function<void()> updateMenu) {
+  btn_EditByDlg->SetVisible(!SelectMode);
+  btn_Select->SetVisible(SelectMode);
+  if (pnl_Top)
+    pnl_Top->SetVisible(!SelectMode);
+  dbg_List->OnDblClick = [this, edit = std::move(edit)](TObject* s) {
+    if (SelectMode)
+      btn_SelectClick(s);
+    else
+      edit();
+  };
+  EditMenu->OnPopup = [updateMenu = std::move(updateMenu)](TObject*) { updateMenu(); };
+  DynCDS->ReadOnly = true;
+}
+
+bool TPickListCDSFrame::pickListKey(quint16 key, TShiftState shift, TMenuItem* editItem) {
+  if (key == 13 && dlcfOnlyShift(shift, -1))
+    return SelectMode ? ClickBarButton(tb_Master, btn_Select) : ClickBarMenuItem(editItem, tb_Master, btn_EditByDlg);
+  if (key == 27 && dlcfOnlyShift(shift, -1) && SelectMode) {
+    SetModalResult(mrCancel);
+    return true;
+  }
+  return false;
+}
+
+void TPickListCDSFrame::GetCloseAction(TCloseAction& action) {
+  // The caller of the picker reads the chosen row after the window closed.
+  if (SelectMode && !DesignInstance)
+    action = caHide;
+  else
+    TReportCDSFrame::GetCloseAction(action);
+}
+
+void TPickListCDSFrame::Activate() {
+  TReportCDSFrame::Activate();
+  if (!NeedsRefresh)
+    return;
+  NeedsRefresh = false;
+  if (TAccCltApp* a = AccCltApp(); a && a->IsLoggedIn())
+    PostRefreshData(false);
+}
+
+void TPickListCDSFrame::btn_SelectClick(TObject*) {
+  if (SelectMode && DynCDS->Active() && !DynCDS->IsEmpty())
+    SetModalResult(mrOk);
+}
+
 // ---- the detail list ----
 
 TDetListCDSFrame::TDetListCDSFrame(bool selectMode, bool operationalOnly)
-    : TReportCDSFrame(std::make_unique<TDetListParams>()), SelectMode(selectMode) {
+    : TPickListCDSFrame(std::make_unique<TDetListParams>(), selectMode) {
   initAccountsFormResources();
   if (operationalOnly)
     DetParams().DetMode = 1;
@@ -159,37 +214,13 @@ void TDetListCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   SetCaption(u(SDetListTitle));
-  btn_EditByDlg->SetVisible(!SelectMode);
-  btn_Select->SetVisible(SelectMode);
-  if (pnl_Top)
-    pnl_Top->SetVisible(!SelectMode);
-  dbg_List->OnDblClick = [this](TObject* s) {
-    if (SelectMode)
-      btn_SelectClick(s);
-    else
-      mi_EditDetClick(s);
-  };
-  EditMenu->OnPopup = [this](TObject*) { UpdateEditMenu(); };
-  DynCDS->ReadOnly = true;
-}
-
-void TDetListCDSFrame::GetCloseAction(TCloseAction& action) {
-  // The caller of the picker reads the chosen row after the window closed.
-  if (SelectMode)
-    action = caHide;
-  else
-    TReportCDSFrame::GetCloseAction(action);
+  setUpList([this] { mi_EditDetClick(nullptr); }, [this] { UpdateEditMenu(); });
 }
 
 void TDetListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
-  bool done = false;
-  if (key == 13 && dlcfOnlyShift(shift, -1)) {
-    done = SelectMode ? ClickBarButton(tb_Master, btn_Select) : ClickBarMenuItem(mi_EditDet, tb_Master, btn_EditByDlg);
-  } else if (key == 27 && dlcfOnlyShift(shift, -1) && SelectMode) {
-    SetModalResult(mrCancel);
-    done = true;
-  } else if (key == 13 && dlcfOnlyShift(shift, ssCtrl)) {
+  bool done = pickListKey(key, shift, mi_EditDet);
+  if (!done && key == 13 && dlcfOnlyShift(shift, ssCtrl)) {
     if (!SelectMode) {
       UpdateEditMenu();
       ClickBarMenuItem(mi_EditAddrBook, tb_Master, btn_EditByDlg);
@@ -198,15 +229,6 @@ void TDetListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   }
   if (done)
     key = 0;
-}
-
-void TDetListCDSFrame::Activate() {
-  TReportCDSFrame::Activate();
-  if (!NeedsRefresh)
-    return;
-  NeedsRefresh = false;
-  if (TAccCltApp* a = AccCltApp(); a && a->IsLoggedIn())
-    PostRefreshData(false);
 }
 
 void TDetListCDSFrame::WndProc(TMessage& message) {
@@ -220,11 +242,6 @@ void TDetListCDSFrame::WndProc(TMessage& message) {
 int TDetListCDSFrame::addrBookKey() const { return currentInt(DynCDS.get(), "det_AddressBookKey"); }
 
 void TDetListCDSFrame::UpdateEditMenu() { mi_EditAddrBook->SetEnabled(addrBookKey() > 0 && addrBookOpener()); }
-
-void TDetListCDSFrame::btn_SelectClick(TObject*) {
-  if (SelectMode && DynCDS->Active() && !DynCDS->IsEmpty())
-    SetModalResult(mrOk);
-}
 
 void TDetListCDSFrame::mi_EditDetClick(TObject*) {
   const QString code = currentText(DynCDS.get(), "det_Code");

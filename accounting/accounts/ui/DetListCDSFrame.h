@@ -26,23 +26,50 @@ inline constexpr char SAccListTitle[] = "فهرست حسابها";
 inline constexpr char SDetListPrintTitle[] = "چاپ فهرست تفصيليها";
 inline constexpr char SAccListPrintTitle[] = "چاپ فهرست حسابها";
 
-class TDetListCDSFrame : public TReportCDSFrame {
+// What the lists that double as pickers share (the detail list, the centre
+// list): the select button and the edit menu, Enter choosing in a picker
+// and editing the row's item otherwise, Esc closing a picker, a picker
+// hidden when closed (its caller reads the row), and the read again at the
+// next activation once marked.
+class TPickListCDSFrame : public TReportCDSFrame {
+  VIVUR_CLASS(TPickListCDSFrame)
+ public:
+  TPickListCDSFrame(std::unique_ptr<TReportParams> params, bool selectMode)
+      : TReportCDSFrame(std::move(params)), SelectMode(selectMode) {}
+
+  TZfdDBGrid* dbg_List = nullptr;
+  TToolButton* btn_Select = nullptr;
+  TPopupMenu* EditMenu = nullptr;
+
+  bool SelectMode = false;
+  bool NeedsRefresh = false;
+  // Set while the list is in the background; the next activation reads again.
+  void MarkForRefresh() { NeedsRefresh = true; }
+
+  void GetCloseAction(TCloseAction& action) override;
+  void Activate() override;
+  void btn_SelectClick(TObject* Sender);
+
+ protected:
+  // After the base's creation: the picker's or the report's buttons, the
+  // grid's double click (choose, or `edit`), the menu's update, read-only.
+  void setUpList(std::function<void()> edit, std::function<void()> updateMenu);
+  // Enter: choose, or `editItem` through the edit button; Esc closes a
+  // picker. True when the key was taken.
+  bool pickListKey(quint16 key, TShiftState shift, TMenuItem* editItem);
+  static bool onlyShift(TShiftState shift, int state);
+};
+
+class TDetListCDSFrame : public TPickListCDSFrame {
   VIVUR_CLASS(TDetListCDSFrame)
  public:
   TDetListCDSFrame(bool selectMode, bool operationalOnly);
   QStringList DfmResources() const override;
 
-  TZfdDBGrid* dbg_List = nullptr;
-  TToolButton* btn_Select = nullptr;
-  TPopupMenu* EditMenu = nullptr;
   TMenuItem* mi_EditDet = nullptr;
   TMenuItem* mi_EditAddrBook = nullptr;
 
-  bool SelectMode = false;
-  bool NeedsRefresh = false;
   TDetListParams& DetParams() const { return static_cast<TDetListParams&>(*Params); }
-  // Set while the list is in the background; the next activation reads again.
-  void MarkForRefresh() { NeedsRefresh = true; }
 
   // ---- overrides ----
   void ApplyParams() override;
@@ -51,13 +78,10 @@ class TDetListCDSFrame : public TReportCDSFrame {
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
-  void GetCloseAction(TCloseAction& action) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
-  void Activate() override;
   void WndProc(TMessage& message) override;
 
   // ---- handlers ----
-  void btn_SelectClick(TObject* Sender);
   void mi_EditDetClick(TObject* Sender);
   void mi_EditAddrBookClick(TObject* Sender);
   // mi_EditAddrBook only for a row with an address-book entry.

@@ -160,6 +160,11 @@ void saveSort(TSortOrderFrame* frame, TListParamsBase& p, TDataSetDef* dsd) {
 
 }  // namespace
 
+void CheckListLevel(bool levelMode, const TZfdNumEdit* edit) { checkLevel(levelMode, edit); }
+void CheckListCodeRange(const QString& st, const QString& end, const char* text) { checkRange(st, end, text); }
+void LoadListBits(TCheckListBox* list, const TDDField* field, int bits) { loadBits(list, field, bits); }
+int SavedListBits(const TCheckListBox* list) { return savedBits(list); }
+
 void AttachCodePicker(TZfdCodeEdit* e, bool accounts) {
   TZfdNoDataEllipsisBtn* b = e->EllipsisBtn();
   if (!b)
@@ -323,7 +328,7 @@ void TDLABParamsFrame::AfterConstruction() {
   edt_LastCallEndDate = place<TZfdDateEdit>(this, this, "edt_LastCallEndDate", 310, 280, 100, 24);
 }
 
-void TDLABParamsFrame::LoadParams(const TDetListParams& p) {
+void TDLABParamsFrame::LoadParams(const TABListConds& p) {
   cb_HasAddrBookRec->SetChecked(p.HasAddrBookRec);
   cb_IsFirm->SetItemIndex(p.IsFirm >= 0 && p.IsFirm <= 2 ? p.IsFirm : 0);
   loadBits(cb_FirmKinds, listField(DetBaseDD_DM->dsd_DetList, "ab_FirmKind"), p.FirmKinds);
@@ -337,7 +342,7 @@ void TDLABParamsFrame::LoadParams(const TDetListParams& p) {
   edt_LastCallEndDate->SetDate(p.LastCallEndDate);
 }
 
-void TDLABParamsFrame::SaveParams(TDetListParams& p) {
+void TDLABParamsFrame::SaveParams(TABListConds& p) {
   p.HasAddrBookRec = cb_HasAddrBookRec->Checked();
   p.IsFirm = std::max(0, cb_IsFirm->ItemIndex());
   p.FirmKinds = savedBits(cb_FirmKinds);

@@ -9,10 +9,12 @@
 #include "ui/framework/ZpdPrintDlg.h"
 
 class TAccListParams;
+struct TABListConds;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
 class TDataSetDef;
+class TDDField;
 class TDetListParams;
 class TEdit;
 class TFilterCDSFrame;
@@ -34,6 +36,14 @@ inline constexpr char SNoListDept[] = "\"بخش\" تعيين نشده است.";
 inline constexpr char SNoFirmKinds[] = "هيچيك از انواع شركت (سازمان) انتخاب نشدهاند.";
 inline constexpr char SBadListDateRange[] = "تاريخ شروع بايد كوچكتر يا مساوي تاريخ خاتمه باشد.";
 inline constexpr char SNoListForm[] = "فرم گزارش انتخاب نشده است.";
+
+// The checks both pages of code lists share: a level from 1 to 20 when
+// the level mode is on, and a start code not above the end code.
+void CheckListLevel(bool levelMode, const TZfdNumEdit* edit);
+void CheckListCodeRange(const QString& st, const QString& end, const char* text);
+// The entries of a bit-set field's pick list, ticked by the bits; back.
+void LoadListBits(TCheckListBox* list, const TDDField* field, int bits);
+int SavedListBits(const TCheckListBox* list);
 
 // The ellipsis of a code edit opens the code picker of the accounts or of
 // the details at the edit's code; the chosen code replaces it.
@@ -100,8 +110,8 @@ class TDLABParamsFrame : public TFrame {
   TZfdDateEdit *edt_LastCallStDate = nullptr, *edt_LastCallEndDate = nullptr;
 
   void ValidateParams();
-  void LoadParams(const TDetListParams& p);
-  void SaveParams(TDetListParams& p);
+  void LoadParams(const TABListConds& p);
+  void SaveParams(TABListConds& p);
 };
 
 class TAccListParamsFrame : public TFrame {

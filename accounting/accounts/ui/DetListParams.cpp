@@ -22,9 +22,14 @@ using P = TVivURParams;
 
 void add(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
-// "column like '%text%'": the text matches only itself, its wildcards
-// escaped as SqlLikePrefix does.
 QString likeContains(const QString& column, const QString& text, bool atStartOnly) {
+  return ListLikeText(column, text, atStartOnly);
+}
+
+}  // namespace
+
+// The text matches only itself, its wildcards escaped as SqlLikePrefix does.
+QString ListLikeText(const QString& column, const QString& text, bool atStartOnly) {
   QString escaped = atStartOnly ? QString() : QStringLiteral("%");
   for (QChar c : text) {
     if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
@@ -33,6 +38,8 @@ QString likeContains(const QString& column, const QString& text, bool atStartOnl
   }
   return QStringLiteral("%1 like %2 escape '\\'").arg(column, P::SqlText(escaped + QLatin1Char('%')));
 }
+
+namespace {
 
 // The code range, pattern and name text (steps 3 and 4).
 void addCodesAndName(QString& where, const QString& prefix, const QString& st, const QString& end, const QString& pat,
@@ -63,17 +70,11 @@ void addDeptAndBlocked(QString& where, const QString& prefix, bool allDepts, int
 }
 
 QString levelCond(const QString& prefix, int level, bool withOperational) {
-  const QString lv = prefix + QStringLiteral("_Level");
-  if (!withOperational)
-    return QStringLiteral("%1 = %2").arg(lv).arg(level);
-  return QStringLiteral("(%1 = %2) or ((%1 < %2) and (%3_ChildrenDigitCount = 0))").arg(lv).arg(level).arg(prefix);
+  return ListLevelCond(prefix + QStringLiteral("_Level"), level, withOperational,
+                       prefix + QStringLiteral("_ChildrenDigitCount = 0"));
 }
 
-void buildOrderBy(TDataSetDef* dsd, const TSortDef* sort, const char* codeField) {
-  QString list = sort->AsOrderStr(dsd, false, true);
-  AddOrderByField(list, QString::fromLatin1(codeField), false);
-  dsd->OrderByClause = list;
-}
+void buildOrderBy(TDataSetDef* dsd, const TSortDef* sort, const char* codeField) { ListOrderBy(dsd, sort, codeField); }
 
 void setJoined(TDataSetDef* dsd, const char* table, bool on) {
   TDSDJoinTable* jt = dsd->FindJoinTable(QString::fromLatin1(table));
@@ -115,12 +116,28 @@ QString levelCaption(const char* format, int level, bool ipl) {
 }
 
 void registerVariables(TDataDef* dataDef, std::initializer_list<const char*> captions) {
+  RegisterListVariables(dataDef, captions);
+}
+
+}  // namespace
+
+QString ListLevelCond(const QString& lv, int level, bool withOperational, const QString& leafCond) {
+  if (!withOperational)
+    return QStringLiteral("%1 = %2").arg(lv).arg(level);
+  return QStringLiteral("(%1 = %2) or ((%1 < %2) and (%3))").arg(lv).arg(level).arg(leafCond);
+}
+
+void ListOrderBy(TDataSetDef* dsd, const TSortDef* sort, const char* codeField) {
+  QString list = sort->AsOrderStr(dsd, false, true);
+  AddOrderByField(list, QString::fromLatin1(codeField), false);
+  dsd->OrderByClause = list;
+}
+
+void RegisterListVariables(TDataDef* dataDef, std::initializer_list<const char*> captions) {
   int id = 300;
   for (const char* c : captions)
     P::AddDataDefVirtualField(dataDef, u(c), id++, true, false, 0, dftWideString, ducFree);
 }
-
-}  // namespace
 
 int AllPickBits(const TDataSetDef* dsd, const QString& field) {
   const TDDField* f = ListPickField(dsd, field);
@@ -155,10 +172,9 @@ static TDataDef* detListDD() { return DetBaseDD_DM ? DetBaseDD_DM->dd_DetList : 
 static TDataSetDef* detListDSD() { return DetBaseDD_DM ? DetBaseDD_DM->dsd_DetList : nullptr; }
 
 TDetListParams::TDetListParams() : TListParamsBase(detListDD(), DetListKind, DetListFilterGroup) {
-  AllFirmKinds = AllPickBits(detListDSD(), QStringLiteral("ab_FirmKind"));
+  InitFirmKinds(detListDSD());
   AllDetKinds = AllPickBits(detListDSD(), QStringLiteral("det_Kind"));
   DetKinds = AllDetKinds;
-  FirmKinds = AllFirmKinds;
   Dept = userDept();
 }
 
@@ -175,23 +191,31 @@ void TDetListParams::Assign(const TDetListParams& s) {
   Dept = s.Dept;
   HideFreeDeptDets = s.HideFreeDeptDets;
   HideDetBlocked = s.HideDetBlocked;
-  HasAddrBookRec = s.HasAddrBookRec;
-  IsFirm = s.IsFirm;
-  FirmKinds = s.FirmKinds;
-  SurnameFirmSrchStartOnly = s.SurnameFirmSrchStartOnly;
-  SurnameFirmSrchStr = s.SurnameFirmSrchStr;
-  BusinessFieldSrchStr = s.BusinessFieldSrchStr;
-  GeoLoc = s.GeoLoc;
-  LastCallStDate = s.LastCallStDate;
-  LastCallEndDate = s.LastCallEndDate;
-  RelStDate = s.RelStDate;
-  RelEndDate = s.RelEndDate;
+  AssignABConds(s);
   assignDefs(s);
 }
 
-void TDetListParams::PrepareJoins(TDataSetDef* dsd) const { setJoined(dsd, "_GeoLocs gl", !GeoLoc.isEmpty()); }
+void TDetListParams::PrepareJoins(TDataSetDef* dsd) const { ApplyGeoLocJoin(dsd); }
 
-QString TDetListParams::addrBookConds() const {
+// ---- the address-book conditions ----
+
+void TABListConds::InitFirmKinds(const TDataSetDef* dsd) {
+  AllFirmKinds = AllPickBits(dsd, QStringLiteral("ab_FirmKind"));
+  FirmKinds = AllFirmKinds;
+}
+
+void TABListConds::AssignABConds(const TABListConds& s) { *this = s; }
+
+void TABListConds::ApplyGeoLocJoin(TDataSetDef* dsd) const { setJoined(dsd, "_GeoLocs gl", !GeoLoc.isEmpty()); }
+
+QString TABListConds::IsFirmCaption() const {
+  static const char* const kFirm[] = {"اشخاص حقيقي و حقوقي", "اشخاص حقيقي", "اشخاص حقوقي"};
+  return u(kFirm[IsFirm >= 0 && IsFirm <= 2 ? IsFirm : 0]);
+}
+
+QString TABListConds::FirmKindsCaption(const TDataSetDef* dsd) const { return bitsText(dsd, "ab_FirmKind", FirmKinds); }
+
+void TABListConds::AddABWhere(QString& where) const {
   QString ab;
   if (IsFirm == 1)
     add(ab, QStringLiteral("ab_IsFirm = 0"));
@@ -213,7 +237,13 @@ QString TDetListParams::addrBookConds() const {
     add(ab, QStringLiteral("ab_LastCallDate >= %1").arg(P::SqlDate(LastCallStDate)));
   if (LastCallEndDate > 0)
     add(ab, QStringLiteral("ab_LastCallDate <= %1").arg(P::SqlDate(LastCallEndDate)));
-  return ab;
+  if (HasAddrBookRec) {
+    add(where, QStringLiteral("det_AddressBookKey is not null"));
+    add(where, ab);
+  } else if (!ab.isEmpty()) {
+    // A detail without an entry passes every address-book condition.
+    add(where, QStringLiteral("(det_AddressBookKey is null) or (%1)").arg(ab));
+  }
 }
 
 QString TDetListParams::WhereText(TDataSetDef* dsd) const {
@@ -226,14 +256,7 @@ QString TDetListParams::WhereText(TDataSetDef* dsd) const {
   if (DetKinds != AllDetKinds)
     add(where, QStringLiteral("Power(2, det_Kind) & %1 <> 0").arg(DetKinds));
   addDeptAndBlocked(where, QStringLiteral("det"), AllDepts, Dept, HideFreeDeptDets, HideDetBlocked);
-  const QString ab = addrBookConds();
-  if (HasAddrBookRec) {
-    add(where, QStringLiteral("det_AddressBookKey is not null"));
-    add(where, ab);
-  } else if (!ab.isEmpty()) {
-    // A detail without an entry passes every address-book condition.
-    add(where, QStringLiteral("(det_AddressBookKey is null) or (%1)").arg(ab));
-  }
+  AddABWhere(where);
   return where;
 }
 
@@ -248,9 +271,8 @@ void TDetListParams::BuildCaptions(TDataSetDef* dsd) {
   Captions[1] = CodeRangeCaption(DetStCode, DetEndCode);
   Captions[2] = DetDeptScopeText(AllDepts, Dept, HideFreeDeptDets);
   Captions[3] = bitsText(dsd, "det_Kind", DetKinds);
-  static const char* const kFirm[] = {"اشخاص حقيقي و حقوقي", "اشخاص حقيقي", "اشخاص حقوقي"};
-  Captions[4] = u(kFirm[IsFirm >= 0 && IsFirm <= 2 ? IsFirm : 0]);
-  Captions[5] = bitsText(dsd, "ab_FirmKind", FirmKinds);
+  Captions[4] = IsFirmCaption();
+  Captions[5] = FirmKindsCaption(dsd);
   Captions[6] = FilterDef->AsCaptionStr();
   Captions[7] = SortDef->AsCaptionStr(dsd);
 }

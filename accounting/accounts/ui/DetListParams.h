@@ -47,11 +47,35 @@ class TListParamsBase : public TReportParams {
   TComponent* holder_ = nullptr;
 };
 
-class TDetListParams : public TListParamsBase {
+// The address-book conditions of a list over detail accounts (the detail
+// list, the centre list): an entry of the detail's address book required
+// or not, and the conditions on it. A row without an entry passes them
+// unless the entry is required.
+struct TABListConds {
+  int AllFirmKinds = 0;
+  bool HasAddrBookRec = false;
+  int IsFirm = 0;  // 0 both, 1 natural persons, 2 legal persons
+  int FirmKinds = 0;
+  bool SurnameFirmSrchStartOnly = false;
+  QString SurnameFirmSrchStr, BusinessFieldSrchStr, GeoLoc;
+  TDateTime LastCallStDate = 0, LastCallEndDate = 0, RelStDate = 0, RelEndDate = 0;
+
+  // Every firm kind of the list's pick list, all of them chosen.
+  void InitFirmKinds(const TDataSetDef* dsd);
+  void AssignABConds(const TABListConds& s);
+  // The join "_GeoLocs gl" used exactly when a location code is set.
+  void ApplyGeoLocJoin(TDataSetDef* dsd) const;
+  // Adds the address-book part to the condition.
+  void AddABWhere(QString& where) const;
+  // Texts of the person kind and of the firm kinds.
+  QString IsFirmCaption() const;
+  QString FirmKindsCaption(const TDataSetDef* dsd) const;
+};
+
+class TDetListParams : public TListParamsBase, public TABListConds {
  public:
   TDetListParams();
 
-  int AllFirmKinds = 0;
   int AllDetKinds = 0;
   int DetMode = 0;  // 0 all, 1 operational, 2 one level
   int DetLevel = 2;
@@ -62,12 +86,6 @@ class TDetListParams : public TListParamsBase {
   int Dept = 0;
   bool HideFreeDeptDets = false;
   bool HideDetBlocked = true;
-  bool HasAddrBookRec = false;
-  int IsFirm = 0;  // 0 both, 1 natural persons, 2 legal persons
-  int FirmKinds = 0;
-  bool SurnameFirmSrchStartOnly = false;
-  QString SurnameFirmSrchStr, BusinessFieldSrchStr, GeoLoc;
-  TDateTime LastCallStDate = 0, LastCallEndDate = 0, RelStDate = 0, RelEndDate = 0;
   std::array<QString, 8> Captions;
 
   // The choices, not the form number nor the captions.
@@ -81,9 +99,6 @@ class TDetListParams : public TListParamsBase {
   // Variables 300 to 307; other ids leave the value as it is.
   void GetReportVariable(int id, QVariant& value) const;
   static void RegisterReportVariables(TDataDef* dataDef);
-
- private:
-  QString addrBookConds() const;
 };
 
 class TAccListParams : public TListParamsBase {
@@ -112,6 +127,17 @@ class TAccListParams : public TListParamsBase {
   void GetReportVariable(int id, QVariant& value) const;
   static void RegisterReportVariables(TDataDef* dataDef);
 };
+
+// "column like '%text%'" (only at the start when asked), the text's own
+// wildcards escaped.
+QString ListLikeText(const QString& column, const QString& text, bool atStartOnly);
+// The level condition of a code tree's list: one level, or with the
+// operational items of the earlier levels.
+QString ListLevelCond(const QString& levelColumn, int level, bool withOperational, const QString& leafCond);
+// The sort definition's order, then the code unless it is already there.
+void ListOrderBy(TDataSetDef* dsd, const TSortDef* sort, const char* codeField);
+// The list's report variables from 300 on, in order.
+void RegisterListVariables(TDataDef* dataDef, std::initializer_list<const char*> captions);
 
 // A bit-set field of the list with its pick list (the detail kinds' from
 // the detail tree's record); none when no definition has one.

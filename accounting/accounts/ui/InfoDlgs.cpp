@@ -43,60 +43,6 @@ namespace {
 
 const QChar kRLM(0x200F);
 
-// The queries of one fill, on the application's request dataset, each
-// closed before the next (also on failure).
-class TInfoQueries {
- public:
-  explicit TInfoQueries(TAccCltApp& app) : a_(app) {}
-
-  // Every row of the query, or none when the database lacks a table or
-  // column the query names (a module not installed, or installed in an
-  // older version); any other failure passes on.
-  template <class F>
-  bool RowsIfPresent(const QString& sql, const QVariantList& params, F&& each) {
-    try {
-      Rows(sql, params, std::forward<F>(each));
-      return true;
-    } catch (const EAbort&) {
-      throw;
-    } catch (const Exception& e) {
-      if (!IsMissingObjectError(e.Message))
-        throw;
-      return false;
-    }
-  }
-
-  // Every row of the query; false from each stops.
-  template <class F>
-  void Rows(const QString& sql, const QVariantList& params, F&& each) {
-    struct Close {
-      TOrvaCDS* d;
-      ~Close() { d->Close(); }
-    } close{a_.ReqCDS()};
-    a_.OpenReqSQL(sql, params);
-    TOrvaCDS* ds = a_.ReqCDS();
-    for (ds->First(); !ds->Eof(); ds->Next())
-      if (!each(ds->Fields()))
-        break;
-  }
-
-  // The first row's first two numbers (0 without a row or table).
-  std::pair<int, int> Counts(const QString& sql, const QVariant& param) { return Counts(sql, QVariantList{param}); }
-  std::pair<int, int> Counts(const QString& sql, const QVariantList& params) {
-    std::pair<int, int> out{0, 0};
-    RowsIfPresent(sql, params, [&](TFields& f) {
-      out.first = f[0]->IsNull() ? 0 : f[0]->AsInteger();
-      if (f.Count() > 1)
-        out.second = f[1]->IsNull() ? 0 : f[1]->AsInteger();
-      return false;
-    });
-    return out;
-  }
-
- private:
-  TAccCltApp& a_;
-};
-
 QString countText(std::pair<int, int> c, const char* format) {
   return c.first == 0 ? QStringLiteral("0") : FormatV(u(format), c.first, c.second);
 }

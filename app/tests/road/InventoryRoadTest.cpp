@@ -9,14 +9,19 @@
 // writable with the new sheet's title. From Settings, the sales centre
 // page's box opens the centre tree at its root, whose centre list stands
 // on its shipped form, and, for "//", the centre search by name on its
-// shipped form, both empty on a new system.
+// shipped form, both empty on a new system. The centre tree opens from the
+// menu, a centre is added in its list and Alt+F12's summary shows it; the
+// centre list then lists it.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/ICInfoDlg.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
@@ -241,6 +246,60 @@ TEST_P(InventoryRoadTest, ANewCompanyDefinesItsWarehousesKindsAndPatterns) {
   EXPECT_TRUE(centres->Box(4)->GetCleanText() == QStringLiteral("//")) << "a cancelled pick changed the box";
   settings->Close();
   Settle();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(InventoryRoadTest, ACentreAddedInTheTreeShowsInItsSummaryAndTheList) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("centre tree: a new centre");
+  Choose(QStringLiteral("mi_InvCenterTree"));
+  auto* tree = Screen<TInvCenterTreeCDSFrame>("TInvCenterTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the centre tree did not open";
+  for (const QString& title : GridTitles(tree->dbg_Centers))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("ic_"))) << title.toStdString();
+  const QString name = QString::fromUtf8("انبار مرکزي");
+  const QStringList row = AddByDialog(tree->dbg_Centers, "ic_Name", name);
+  ASSERT_FALSE(row.isEmpty()) << "the new centre is not listed";
+  QString code;
+  for (const QString& cell : row)
+    if (!cell.isEmpty() && cell.at(0).isDigit() && cell.size() > code.size())
+      code = cell;
+  EXPECT_FALSE(code.isEmpty()) << row.join(' ').toStdString();
+
+  ROAD_STEP("centre summary: Alt+F12 on the new centre");
+  bool shown = false;
+  Answer([&](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TICInfoDlg*>(f);
+    if (!dlg) {
+      ADD_FAILURE() << "not the centre summary: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    shown = true;
+    EXPECT_EQ(SameLetters(dlg->lbl_Code_Name->Caption()), SameLetters(code + QStringLiteral("  ") + name));
+    EXPECT_EQ(dlg->lbl_Det_Code_Name->Caption(), QString::fromUtf8(SICInfoNotSet));
+    EXPECT_FALSE(dlg->ts_AB->TabVisible());
+    EXPECT_EQ(dlg->UsageLabel(QStringLiteral("lbl_InvArtIC"))->Caption(), QStringLiteral("0"));
+    f->SetModalResult(mrCancel);
+  });
+  Focus(tree->dbg_Centers);
+  Choose(QStringLiteral("mi_ICInfo"));
+  EXPECT_TRUE(shown) << "Alt+F12 showed no summary";
+
+  ROAD_STEP("centre list: the new centre listed");
+  bool asked = false;
+  AnswerWithOK("the centre list's dialog", asked);
+  Choose(QStringLiteral("mi_InvCenterList"));
+  EXPECT_TRUE(asked) << "the centre list opened without its dialog";
+  auto* list = Screen<TInvCenterListCDSFrame>("TInvCenterListCDSFrame");
+  ASSERT_NE(list, nullptr) << "the centre list did not open";
+  for (const QString& title : GridTitles(list->dbg_List))
+    EXPECT_FALSE(title.startsWith(QStringLiteral("ic_"))) << title.toStdString();
+  EXPECT_FALSE(RowShowing(list->dbg_List, name).isEmpty()) << "the centre list does not show the new centre";
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

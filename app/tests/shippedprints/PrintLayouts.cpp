@@ -519,6 +519,16 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          registered(711),
          {},
          {{"det_Code", 40, "كد تفصيلي"}, {"det_Name", 110, "نام تفصيلي"}}},
+        {712,
+         "inventory/base",
+         "InvCenterList",
+         "فهرست مراکز",
+         registered(712),
+         {},
+         {{"ic_Code", 26, "كد مركز"},
+          {"ic_Name", 70, "نام مركز"},
+          {"ic_DetCode", 26, "كد تفصيلي"},
+          {"ab_SurnameFirm", 50, "نام خانوادگي يا نام شركت"}}},
         {937, accounts, "AccGovPats", "الگوهاي عمليات حسابها", registered(937)},
         // The trees' prints: the tree, a level and the leaves print the
         // tree's column set; the two- and three-level lists their own.
@@ -586,6 +596,15 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          registered(316),
          {},
          {{"ib_Code", 20}, {"ib_Date", 24}, {"ib_Name", 60}, {"ib_ExpireDate", 24}, {"ib_State", 26}, {"ib_Rem", 30}}},
+        // The centre tree: the names indented by level, the level range above.
+        {322,
+         "inventory/base",
+         "InvCenterTree",
+         "درخت مراکز مصرف يا تامين کالا و خدمات",
+         registered(322),
+         {},
+         {{"ic_Code", 30, "كد مركز"}, {"ic_Name", 90, "نام مركز"}, {"ic_OName", 50, "نام لاتين"}},
+         300},
         // The per-goods lists: each goods item over its rows.
         {326,
          "inventory/base",

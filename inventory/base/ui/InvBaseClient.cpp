@@ -1,14 +1,17 @@
 #include "inventory/base/ui/InvBaseClient.h"
 
 #include "inventory/base/InvKindMaps.h"
+#include "inventory/base/ui/ICInfoDlg.h"
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBaseModules.h"
 #include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeBaseCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreePrn.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
@@ -131,10 +134,23 @@ void registerDefKinds() {
       InvCenterTreeFormKind, [] { return RequireInvCentersDD().dd_InvCenters; },
       &TInvCenterTreeCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TInvCenterTreeCDSFrame(nullptr); });
+  TDefKindRow treePrints;
+  treePrints.DataDef = [] { return RequireInvCentersDD().dd_InvCenters; };
+  treePrints.TemplateClass = [](TComponent* owner, TDataDef* def) -> TPrnTemplate* {
+    return Create<TInvCenterTreePrnTmpl>(owner, def);
+  };
+  TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
+  // The centre list and its print.
+  auto centreList = [] { return RequireInvCentersDD().dd_InvCenterList; };
+  TDefKindHandlers::RegisterForm(InvCenterListKind, centreList, &TInvCenterListCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TInvCenterListCDSFrame(false, -1, false); });
+  registerPrint<TInvCenterListPrnTmpl>(InvCenterListKind, centreList);
 }
 
 void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvCenterTree"), [mainForm] { OpenInvCenterTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_ICInfo"), [mainForm] { ShowActiveCenterInfo(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_InvCenterList"), [] { OpenInvCenterList(); });
   RegisterMainCommand(QStringLiteral("mi_Stocks"), [] { OpenStocksList(-1); });
   // The receipt kinds are class 0, the issue kinds class 1.
   RegisterKindBySender({"mi_InvArtKindsRcv", "mi_InvArtKindsExt"}, [](int cls) { OpenInvArtKindsList(cls, -1); });

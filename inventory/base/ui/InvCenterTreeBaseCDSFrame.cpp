@@ -1,5 +1,7 @@
 #include "inventory/base/ui/InvCenterTreeBaseCDSFrame.h"
 
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
+
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -18,7 +20,8 @@ VIVUR_DEFINE_CLASS(TInvCenterTreeDlgFrame, TInvTreeDlgFrame, nullptr, [](TClassB
 
 namespace {
 
-const TInvTreeSpec kCenterSpec{"ic", 441, 442, 443, 445, 446, 447, 448, SInvCenterDeleteConfirm, WM_ASKINVCENTERKEY};
+const TInvTreeSpec kCenterSpec{
+    "ic", 441, 442, 443, 445, 446, 447, 448, SInvCenterDeleteConfirm, WM_ASKINVCENTERKEY, MarkInvCenterListsForRefresh};
 
 TDataDef* centersDef() {
   if (!InvCentersDD_DM)

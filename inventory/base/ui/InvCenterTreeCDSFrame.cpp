@@ -1,5 +1,7 @@
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 
+#include "inventory/base/ui/InvCenterTreePrn.h"
+
 #include "client/NameSearch.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -172,11 +174,6 @@ void TInvCenterTreeCDSFrame::DoCreate() {
   TTreeScreenFrame::DoCreate();
   if (DesignInstance)
     return;
-  // The tree's and the list's prints have no template yet: nothing offers
-  // them, rather than a print that can only fail.
-  btn_Print->SetVisible(false);
-  mi_PrintTree->SetVisible(false);
-  mi_PrintList->SetVisible(false);
   // Only full use of inventory or sales edits the tree.
   TAccCltApp& a = RequireInvApp();
   if (!a.IsSWFullUse(2) && !a.IsSWFullUse(3)) {
@@ -190,6 +187,10 @@ void TInvCenterTreeCDSFrame::DoCreate() {
       DynCDS->Cancel();
   };
 }
+
+TPrnTemplate* TInvCenterTreeCDSFrame::CreatePrnTemplate() { return Create<TInvCenterTreePrnTmpl>(nullptr, PrintKind); }
+
+TZpdPrintDlg* TInvCenterTreeCDSFrame::CreatePrnDlg() { return Create<TInvCentersTreePrnDlg>(nullptr, PrintKind); }
 
 void TInvCenterTreeCDSFrame::mi_PrintClick(TObject* Sender) {
   // 1 the tree (the button too), 0 the list.

@@ -101,6 +101,9 @@ class TInvCenterTreeCDSFrame : public TTreeScreenFrame<TInvCenterTreeScreenKind>
   TMenuItem *mi_SetDet = nullptr, *mi_SetSCGs = nullptr, *mi_SetRoles = nullptr, *mi_DetToIC = nullptr;
 
   void DoCreate() override;
+  // The tree's print (kind 1) or the list's (kind 0), as PrintKind says.
+  TPrnTemplate* CreatePrnTemplate() override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   // ---- bulk commands ----
   void DropOnList() override;

@@ -1,5 +1,8 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreePrn.h"
+
 #include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/OrvaFormatter.h"
@@ -77,6 +80,8 @@ TInvCentersDD_DM& RequireInvCentersDD() {
 
 void TInvCentersDD_DM::DataModuleCreate(TObject*) {
   dsd_InvCenterList->MergeGroup(RequireInvCommonDD().dsd_InvCenterComplete, true);
+  TInvCenterListParams::DeclarePrintVars(dd_InvCenterList);
+  TInvCenterPrnParams::DeclarePrintVars(dd_InvCenters);
 }
 
 // ---- look-ups ----
@@ -197,11 +202,23 @@ void TInvCentersDD_DM::scg_CodeEditBtnClick(TObject* Sender) {
 
 namespace {
 
+// The component asked about, else the sender or the first of its owners
+// that answers (a print's cells are owned by its report, the report by
+// the template).
 void answerVData(const TDataDef* dd, TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  if (auto* source = dynamic_cast<IInvCenterVDataSource*>(AComp))
+  if (auto* source = dynamic_cast<IInvCenterVDataSource*>(AComp)) {
     source->GetInvCenterVData(dd, VField->ContentId, VData);
-  else if (auto* sender = dynamic_cast<IInvCenterVDataSource*>(ASender))
+    return;
+  }
+  if (auto* sender = dynamic_cast<IInvCenterVDataSource*>(ASender)) {
     sender->GetInvCenterVData(dd, VField->ContentId, VData);
+    return;
+  }
+  for (auto* c = dynamic_cast<TComponent*>(ASender); c; c = c->Owner())
+    if (auto* owner = dynamic_cast<IInvCenterVDataSource*>(c)) {
+      owner->GetInvCenterVData(dd, VField->ContentId, VData);
+      return;
+    }
 }
 
 }  // namespace

@@ -187,6 +187,8 @@ void TInvTreeBaseCDSFrame::DynCDSAfterInsert(TDataSet*) {
 // ---- after each saved change the tree follows ----
 
 void TInvTreeBaseCDSFrame::AfterAutoApply(TOrvaCDS*, bool AfterDelete) {
+  if (spec_.AfterSave)
+    spec_.AfterSave();
   TBaseTreeFrame* tree = TreePanel();
   if (!tree)
     return;

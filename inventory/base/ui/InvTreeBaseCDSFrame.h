@@ -28,6 +28,7 @@ struct TInvTreeSpec {
   int Insert, InsertGroup, Edit, EditGroup, Delete, DeleteGroup, Rename;
   const char* DeleteQuestion;
   unsigned AskKeyMessage;  // the main window asks the current row's key
+  void (*AfterSave)() = nullptr;  // after each saved change (the open lists)
 };
 
 class TInvTreeBaseCDSFrame : public TMasterCDSFrame {

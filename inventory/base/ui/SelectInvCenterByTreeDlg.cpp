@@ -1,5 +1,8 @@
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 
+#include "inventory/base/ui/ICInfoDlg.h"
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
+
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "core/ui/DynamicCDS.h"
@@ -78,16 +81,28 @@ void TSelectInvCenterByTreeDlg::AfterConstruction() {
   Tree->btn_SelectByName->SetHint(icu("ارائه فهرست مراكز با جستجو"));
   Tree->btn_SelectByName->SetVisible(true);
   Tree->btn_SelectByName->OnClick = [this](TObject* s) { TreeFramebtn_SelectByNameClick(s); };
-  // The centre list as a picker, the transaction reports and the centre
-  // information come with their own screens; until then their buttons
-  // stay hidden.
+  // The transaction reports come with their own screens; until then their
+  // buttons stay hidden. The centre list picks; its choice is found in the
+  // tree.
   Tree->btn_SelectByList->SetHint(icu("انتخاب از فهرست مراكز"));
   Tree->btn_Edit->SetHint(icu("ريز عمليات مركز (Ctrl+F12)"));
   Tree->btn_Sync->SetHint(icu("خلاصه عمليات مركز (Shift+F12)"));
   Tree->btn_Delete->SetHint(icu("خلاصه اطلاعات مركز (Alt+F12)"));
-  for (TToolButton* b :
-       {Tree->btn_EditChildren, Tree->btn_SelectByList, Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete})
+  for (TToolButton* b : {Tree->btn_EditChildren, Tree->btn_Edit, Tree->btn_Sync})
     b->SetVisible(false);
+  Tree->btn_SelectByList->OnClick = [this](TObject*) {
+    QString code;
+    int key = -1;
+    if (!SelectInvCenterFromList(code, key, Role, LeafMode == ICPickLeaf))
+      return;
+    Tree->JumpToCode(code, false);
+    if (Tree->trv_Main->CanFocus())
+      Tree->trv_Main->SetFocus();
+  };
+  Tree->btn_Delete->OnClick = [this](TObject*) {
+    if (TItemNode* n = Tree->SelectedNode(); n && n->ItemKey > 0)
+      ShowInvCenterInfo(n->ItemKey);
+  };
   // The jump to a code is the dialog's own; its button edits centres.
   menu_Edit = Create<TPopupMenu>(this);
   mi_Edit = Create<TMenuItem>(menu_Edit);

@@ -7,6 +7,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvCenterDlgs.h"
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreePrn.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
@@ -240,6 +241,37 @@ TEST_P(InvCenterTreeScreen, RenumberingChildrenReFormsTheCodesBelow) {
   EXPECT_EQ(proposed, 1);
   EXPECT_TRUE(counted.contains(QLatin1Char('3'))) << counted.toStdString() << ": 0101, 010101 and 010102";
   EXPECT_EQ(codes(), (QStringList{"01", "0105", "010501", "010502", "02", "0201", "03", "0301", "12", "1201"}));
+}
+
+// The print button and "چاپ درخت مراكز" open the tree's print dialog, "چاپ
+// فهرست مراكز" the list's, each on its own template kind.
+TEST_P(InvCenterTreeScreen, ThePrintCommandsOpenTheirKindsOfPrint) {
+  open();
+  EXPECT_TRUE(screen->mi_PrintTree->Visible() && screen->mi_PrintList->Visible());
+  struct Case {
+    TObject* sender;
+    int kind;
+    const char* title;
+  } cases[] = {
+      {screen->btn_Print, ICPrnTree, "درخت مراکز مصرف يا تامين کالا و خدمات"},
+      {screen->mi_PrintTree, ICPrnTree, "درخت مراکز مصرف يا تامين کالا و خدمات"},
+      {screen->mi_PrintList, ICPrnList, "فهرست مراکز مصرف يا تامين کالا و خدمات"},
+  };
+  for (const Case& c : cases) {
+    bool shown = false;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TInvCentersTreePrnDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      shown = true;
+      EXPECT_EQ(d->PrintKind, c.kind);
+      EXPECT_EQ(d->Caption(), ictu("چاپ ") + ictu(c.title));
+      EXPECT_EQ(d->ts_Order->TabVisible(), c.kind == ICPrnList) << "the tree prints in code order";
+      f->SetModalResult(mrCancel);
+    });
+    screen->mi_PrintClick(c.sender);
+    EXPECT_TRUE(shown) << c.title;
+  }
 }
 
 VIVUR_ACC_ROADS(InvCenterTreeScreen);

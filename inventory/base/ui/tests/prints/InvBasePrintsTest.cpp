@@ -14,6 +14,9 @@
 #include "inventory/base/InvBaseServer.h"
 #include "inventory/base/ui/InvArtKindsRepCDSFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
+#include "inventory/base/ui/InvCenterListCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreeCDSFrame.h"
+#include "inventory/base/ui/InvCenterTreePrn.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
@@ -24,7 +27,9 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -77,6 +82,11 @@ class InvBasePrints : public InvBaseTest {
     TPrnTemplate* t = list->CreatePrnTemplate();
     if (adjust)
       adjust(t);
+    const QString pdf = toPdf(t, file);
+    return letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  }
+  // Prints the template to a PDF file and frees it; the file's path.
+  QString toPdf(TPrnTemplate* t, const char* file) {
     const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
     QFile::remove(pdf);
     t->Report->PrinterSettings()->PrintToFile = true;
@@ -86,7 +96,15 @@ class InvBasePrints : public InvBaseTest {
     if (run)
       run->Free();
     EXPECT_TRUE(QFileInfo::exists(pdf)) << file;
-    return letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+    return pdf;
+  }
+  int centre(QVariant parent, const char* code, int level, int cdc, const char* name) {
+    conn->execute(QStringLiteral("insert into _InvCenters (ic_ParentKey, ic_Num, ic_Code, ic_Level, ic_CDC, ic_DCC, "
+                                 "ic_Roles, ic_Name) values (?, 1, ?, ?, ?, 0, 1, ?)"),
+                  {DbValue::fromVariant(parent), DbValue(QString::fromLatin1(code)), DbValue(level), DbValue(cdc),
+                   DbValue(fa(name))});
+    return number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = ?"),
+                  {DbValue(QString::fromLatin1(code))});
   }
 
   void expectShown(const QString& text, const QStringList& shown, const QStringList& hidden = {}) {
@@ -220,6 +238,117 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
 }
 
 // The batch list prints the batches its parameters list.
+// The centre list prints the rows its parameters choose on its shipped
+// column set: operational centres only, the groups left out.
+TEST_P(InvBasePrints, TheCentreListPrintsTheChosenCentres) {
+  const int group = centre(QVariant(), "01", 1, 2, "گروه انبارها");
+  centre(group, "0101", 2, 0, "انبار مواد اوليه");
+  centre(QVariant(), "02", 1, 0, "فروشگاه مركزي");
+  auto* list = Create<TInvCenterListCDSFrame>(false, -1, false);
+  list->ICParams().ICMode = 1;
+  ASSERT_TRUE(list->PrepareReport(false));
+  const QString text = printed(list, InvCenterListKind, "centrelist.pdf", [list](TPrnTemplate* t) {
+    list->PreparePrnTemplate(t);
+    static_cast<TInvCenterListPrnTmpl*>(t)->ApplyParamsToTemplate();
+  });
+  expectShown(text,
+              {fa("كد مركز"), fa("نام مركز"), fa("انبار مواد اوليه"), fa("فروشگاه مركزي"), QStringLiteral("0101")},
+              {fa("گروه انبارها")});
+}
+
+// The centre tree from level 2 with an indent of 5 mm, to PDF on its
+// shipped column set: the level range above, level 1 left out, level-3
+// names 5 mm further in than level-2 names.
+TEST_P(InvBasePrints, TheCentreTreePrintsIndentedByLevel) {
+  const int g = centre(QVariant(), "01", 1, 2, "گروه مركزي");
+  const int g2 = centre(g, "0101", 2, 2, "انبار مواد");
+  centre(g2, "010101", 3, 0, "انبار مواد اوليه");
+  centre(QVariant(), "02", 1, 0, "دفتر فروش");
+  app->GetSettings()->SetUserMDDef(InvCenterTreeFormKind, 0, true);
+  auto* t = Create<TInvCenterTreePrnTmpl>(nullptr, ICPrnTree);
+  t->Params->StLevel = 2;
+  t->Params->Indent = 5;
+  t->ApplyParamsToTemplate();
+  EXPECT_DOUBLE_EQ(t->Params->MarginOf(2), 1);
+  EXPECT_DOUBLE_EQ(t->Params->MarginOf(3), 6);
+  const QString pdf = toPdf(t, "centretree.pdf");
+  const QString text = letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  expectShown(text, {fa("درخت مراكز - از سطح 2 به بعد"), fa("انبار مواد"), fa("انبار مواد اوليه")},
+              {fa("گروه مركزي"), fa("دفتر فروش")});
+  const auto l2 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("0101")),
+             l3 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("010101"));
+  ASSERT_TRUE(l2 && l3);
+  // Right-to-left names: their right edges move left by the indent.
+  EXPECT_NEAR(l2->second - l3->second, 5 * 72.0 / 25.4, 0.5);
+  TInvCenterPrnParams whole(nullptr, ICPrnTree);
+  EXPECT_DOUBLE_EQ(whole.MarginOf(1), 1) << "without a start level, level 1 takes 1 mm";
+}
+
+// The content page's refusals, the whole millimetres of the indent, the
+// sort page hidden for the tree and the role condition only for some roles.
+TEST_P(InvBasePrints, TheCentrePrintDialogChecksItsEntries) {
+  auto* t = Create<TInvCenterTreePrnTmpl>(nullptr, ICPrnTree);
+  auto* dlg = Create<TInvCentersTreePrnDlg>(nullptr, ICPrnTree);
+  struct Free {
+    TPrnTemplate* t;
+    TInvCentersTreePrnDlg* d;
+    ~Free() {
+      d->Free();
+      t->Free();
+    }
+  } free{t, dlg};
+  dlg->LoadSetup(nullptr, t);
+  EXPECT_FALSE(dlg->ts_Order->TabVisible()) << "the tree prints in code order";
+  TInvCenterPrnContentFrame& c = *dlg->ContentFrame;
+  struct Case {
+    std::function<void()> enter;
+    QString message;
+  } cases[] = {
+      {[&] {
+         c.edt_StLevel->SetAsInteger(3);
+         c.edt_EndLevel->SetAsInteger(2);
+       },
+       fa(SICPrnBadLevelRange)},
+      {[&] {
+         c.edt_EndLevel->SetAsInteger(4);
+         c.edt_Indent->SetAsInteger(51);
+       },
+       Format(fa(SICPrnBadIndent), {0, 50})},
+      {[&] {
+         c.edt_Indent->SetAsInteger(4);
+         c.edt_StCode->SetCode(QStringLiteral("02"));
+         c.edt_EndCode->SetCode(QStringLiteral("01"));
+       },
+       fa(SICPrnBadCodes)},
+      {[&] {
+         c.edt_EndCode->SetCode(QString());
+         for (int i = 0; i < c.clb_Roles->Items()->Count(); ++i)
+           c.clb_Roles->SetChecked(i, false);
+       },
+       fa(SICPrnNoRoles)},
+  };
+  for (const Case& k : cases) {
+    k.enter();
+    try {
+      c.CheckInput();
+      ADD_FAILURE() << "accepted: " << k.message.toStdString();
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, k.message);
+    }
+  }
+  for (int i = 0; i < c.clb_Roles->Items()->Count(); ++i)
+    c.clb_Roles->SetChecked(i, true);
+  c.CheckInput();
+  c.edt_Indent->SetAsFloat(4.6);
+  c.SaveToParams(*t->Params);
+  EXPECT_EQ(t->Params->Indent, 5) << "whole millimetres";
+  TDataSetDef* dsd = t->MainDSD();
+  EXPECT_FALSE(t->Params->WhereText(dsd).contains(QStringLiteral("ic_Roles"))) << "every role: no condition";
+  t->Params->Roles = 4;
+  EXPECT_TRUE(t->Params->WhereText(dsd).contains(QStringLiteral("(ic_Roles & 4) <> 0")));
+  EXPECT_EQ(t->Params->OrderText(dsd), QStringLiteral("ic_Code")) << "the tree ignores the sort";
+}
+
 TEST_P(InvBasePrints, TheBatchListPrintsItsBatches) {
   conn->execute(
       QStringLiteral("insert into _InvBatches (ib_Code, ib_Date, ib_Name) values (1, ?, ?), (2, ?, ?)"),
