@@ -353,11 +353,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = ArtKDM_DD_DM.dsd_Transes
-          FieldName = 'tr_DetAmnt'
-          FieldDesc = #1605#1576#1604#1594' '#1580#1586#1569
-          AggOp = paoSum
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
