@@ -9,6 +9,7 @@
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "platform/data/Field.h"
@@ -61,7 +62,7 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
         return;
       QMetaObject::invokeMethod(
           &timer,
-          [&said, &cancelling, tick, g = QPointer<QWidget>(w)] {
+          [&said, &cancelling, tick, g = QPointer<QWidget>(w), this] {
             QWidget* w = g.data();
             if (!w)
               return;
@@ -75,6 +76,8 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
             } else if (f && f->ClassInfo()->Name == QLatin1String("TWaitForm")) {
               // It closes itself when the read ends.
             } else if (f) {
+              if (tick == 1)
+                typeCodes(f);
               cancelling = cancelling || tick > 1;
               if (tick <= 15)
                 f->SetModalResult(tick == 1 ? mrOk : mrCancel);
@@ -92,6 +95,16 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
     act();
     ProcessMessages();
     return said;
+  }
+
+  // The account's and the detail's code typed where a dialog asks for
+  // one and has none, as a user names what the report is of.
+  void typeCodes(TCustomForm* dialog) const {
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+      if (auto* e = dynamic_cast<TZfdCodeEdit*>(w);
+          e && e->isVisible() && e->isEnabled() && e->GetCode().isEmpty() &&
+          (e->Name() == QLatin1String("edt_AccCode") || e->Name() == QLatin1String("edt_DetCode")))
+        e->SetCode(QStringLiteral("1"));  // both are coded 1
   }
 
   // The shown grids of the main window's screens and windows.
@@ -151,14 +164,18 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
   // put in as the server stores them.
   {
     auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'صندوق')"));
+    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                                 "values (1, '1', 1, 'صندوق', 0)"));
+    conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
+                                 "values (1, '1', 1, 'علي', 0)"));
     conn->execute(
         QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
                        "art_OwnerSW, art_Kind, art_Desc) select 1, 1, orvsys_StartDate, 1, 1, 0, 0, 'x' "
                        "from _orva_SysInf"));
     for (const auto& [order, deb, cre] : {std::tuple{1024, 123450000, 0}, std::tuple{2048, 0, 123450000}})
-      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Desc) "
-                                   "select max(art_Key), ?, (select max(acc_Key) from _Accs), ?, ?, 'x' from _Arts"),
+      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Deb, tr_Cre, "
+                                   "tr_Desc) select max(art_Key), ?, (select max(acc_Key) from _Accs), "
+                                   "(select max(det_Key) from _Dets), ?, ?, 'x' from _Arts"),
                     {DbValue(order), DbValue(qlonglong(deb)), DbValue(qlonglong(cre))});
   }
   // The session's own commands, and those that change or leave the system
@@ -177,6 +194,7 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
   }
   ASSERT_GT(names.size(), 100);
   QStringList latinTitles, badDates, said;
+  QSet<QString> withRows;
   int grids = 0, dates = 0;
   const QString walkFrom = qEnvironmentVariable("VIVUR_WALK_FROM");
   bool started = false;
@@ -193,6 +211,8 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       said << name + QStringLiteral(": ") + m;
     for (TZfdDBGrid* g : shownGrids()) {
       ++grids;
+      if (TDataSet* ds = g->DataSource() ? g->DataSource()->DataSet() : nullptr; ds && ds->Active() && !ds->IsEmpty())
+        withRows << name;
       QStringList titles, wrong;
       checkGrid(g, titles, wrong, dates);
       for (const QString& t : titles)
@@ -209,6 +229,10 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
   }
   EXPECT_GT(grids, 20);
   EXPECT_GT(dates, 0);
+  // The ledgers of the account and the detail typed into their dialogs
+  // show the voucher's lines.
+  for (const char* ledger : {"mi_AccLedger", "mi_DetLedger", "mi_AccTrans", "mi_DetTrans"})
+    EXPECT_TRUE(withRows.contains(QLatin1String(ledger))) << ledger << " showed no rows";
   latinTitles.removeDuplicates();
   badDates.removeDuplicates();
   EXPECT_TRUE(latinTitles.isEmpty()) << "columns titled with a field's name:\n"
