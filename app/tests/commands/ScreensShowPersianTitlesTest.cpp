@@ -164,10 +164,12 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
   // put in as the server stores them.
   {
     auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-                                 "values (1, '1', 1, 'صندوق', 0)"));
-    conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
-                                 "values (1, '1', 1, 'علي', 0)"));
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                       "values (1, '1', 1, 'صندوق', 0)"));
+    conn->execute(
+        QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
+                       "values (1, '1', 1, 'علي', 0)"));
     conn->execute(
         QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
                        "art_OwnerSW, art_Kind, art_Desc) select 1, 1, orvsys_StartDate, 1, 1, 0, 0, 'x' "
