@@ -1,8 +1,10 @@
 // Every command of the main window, on a fresh local system with one
-// voucher of the books' first day, its dialogs confirmed as they open: every
-// grid the screens show titles its columns in Persian (never a field's
-// name) and shows its dates in the books' solar calendar, without a time
-// after a date that has none, and every message said is Persian.
+// voucher of 12,345 rials on the books' first day, its dialogs confirmed as
+// they open (the account's and the detail's code typed where one is asked
+// for): every grid the screens show titles its columns in Persian (never a
+// field's name), shows its dates in the books' solar calendar, without a
+// time after a date that has none, and the voucher's amount in the money
+// format (12,345), and every message said is Persian.
 // VIVUR_WALK_TRACE=1 names each command on stderr as it is chosen, and
 // VIVUR_WALK_FROM=<command> starts the walk there.
 #include "app/tests/ReadsAsEnglish.h"
@@ -126,7 +128,8 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
 
   // The grid's column titles that read as field names, and its date cells
   // that are not of the books' calendar.
-  static void checkGrid(TZfdDBGrid* grid, QStringList& latinTitles, QStringList& badDates, int& dates) {
+  static void checkGrid(TZfdDBGrid* grid, QStringList& latinTitles, QStringList& badDates, int& dates,
+                        QStringList& ungrouped, int& amounts) {
     static const QRegularExpression fieldName(QStringLiteral("^[A-Za-z]+_[A-Za-z]"));
     static const QRegularExpression solar(QStringLiteral("^1[34]\\d\\d/\\d\\d/\\d\\d( \\d{1,2}:\\d\\d(:\\d\\d)?)?$"));
     for (int i = 0; i < grid->Columns()->Count(); ++i)
@@ -141,12 +144,26 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
       for (int i = 0; i < grid->Columns()->Count(); ++i) {
         TZfdColumn* c = grid->ZfdColumns(i);
         TField* field = c->Field();
-        if (!c->Visible() || !field ||
-            (field->DataType() != TFieldType::ftDate && field->DataType() != TFieldType::ftDateTime))
+        if (!c->Visible() || !field)
           continue;
         QString text = c->DisplayText();
         text.remove(QChar(0x200F)).remove(QChar(0x200E)).remove(QChar(31));
         text = text.trimmed();
+        // The voucher's amount in the money format: 12,345.
+        if ((field->DataType() == TFieldType::ftCurrency || field->DataType() == TFieldType::ftBCD) &&
+            !field->IsNull() && field->AsCurrency() == Currency::fromInt64(12345)) {
+          ++amounts;
+          QString digits = text;
+          for (QChar& d : digits)
+            if (d.unicode() >= 0x06F0 && d.unicode() <= 0x06F9)
+              d = QChar(u'0' + (d.unicode() - 0x06F0));
+          if (qEnvironmentVariableIsSet("VIVUR_WALK_TRACE"))
+            fprintf(stderr, "walk: amount %s: %s\n", qPrintable(c->Title()->Caption()), qPrintable(text));
+          if (!digits.replace(QChar(0x066C), QLatin1Char(',')).contains(QLatin1String("12,345")))
+            ungrouped << c->Title()->Caption() + QStringLiteral(": ") + text;
+        }
+        if (field->DataType() != TFieldType::ftDate && field->DataType() != TFieldType::ftDateTime)
+          continue;
         if (text.isEmpty())
           continue;
         ++dates;
@@ -195,7 +212,8 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       names << item->Name();
   }
   ASSERT_GT(names.size(), 100);
-  QStringList latinTitles, badDates, said;
+  QStringList latinTitles, badDates, said, ungrouped;
+  int amounts = 0;
   QSet<QString> withRows;
   int grids = 0, dates = 0;
   const QString walkFrom = qEnvironmentVariable("VIVUR_WALK_FROM");
@@ -216,7 +234,10 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       if (TDataSet* ds = g->DataSource() ? g->DataSource()->DataSet() : nullptr; ds && ds->Active() && !ds->IsEmpty())
         withRows << name;
       QStringList titles, wrong;
-      checkGrid(g, titles, wrong, dates);
+      QStringList plain;
+      checkGrid(g, titles, wrong, dates, plain, amounts);
+      for (const QString& a : plain)
+        ungrouped << name + QStringLiteral(": ") + a;
       for (const QString& t : titles)
         latinTitles << name + QStringLiteral(": ") + t;
       for (const QString& d : wrong)
@@ -241,6 +262,10 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
                                      << latinTitles.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(badDates.isEmpty()) << "dates outside the books' calendar:\n"
                                   << badDates.join(QLatin1Char('\n')).toStdString();
+  ungrouped.removeDuplicates();
+  EXPECT_GT(amounts, 0);
+  EXPECT_TRUE(ungrouped.isEmpty()) << "amounts without thousands separators:\n"
+                                   << ungrouped.join(QLatin1Char('\n')).toStdString();
   // What the commands say is said in Persian.
   QStringList english;
   for (const QString& m : said)
@@ -248,6 +273,6 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       english << m;
   EXPECT_TRUE(english.isEmpty()) << "said in English:\n" << english.join(QLatin1Char('\n')).toStdString();
   if (qEnvironmentVariableIsSet("VIVUR_WALK_TRACE"))
-    fprintf(stderr, "%d grids, %d dates, %d messages\n%s\n", grids, dates, int(said.size()),
+    fprintf(stderr, "%d grids, %d dates, %d amounts, %d messages\n%s\n", grids, dates, amounts, int(said.size()),
             qPrintable(said.join(QLatin1Char('\n'))));
 }

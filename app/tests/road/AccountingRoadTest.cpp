@@ -347,11 +347,16 @@ class AccountingRoad : public road::TRoadTest {
       // The page's own texts: the company, the page number.
       EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
       EXPECT_TRUE(text.contains(same(QString::fromUtf8("صفحه 1")))) << text.toStdString();
-      const QString digits = plainDigits(text);
+      const QString digits = plainDigits(text), grouped = groupedDigits(text);
       for (const TTypedLine& line : v.Lines) {
         EXPECT_TRUE(text.contains(same(line.Desc))) << line.Desc.toStdString() << "\n" << text.toStdString();
         const int64_t amount = line.Debit ? line.Debit : line.Credit;
         EXPECT_TRUE(digits.contains(QString::number(amount))) << amount << "\n" << text.toStdString();
+        // In the money format: with thousands separators.
+        QString inGroups = QString::number(amount);
+        for (qsizetype at = inGroups.size() - 3; at > 0; at -= 3)
+          inGroups.insert(at, QLatin1Char(','));
+        EXPECT_TRUE(grouped.contains(inGroups)) << amount << "\n" << text.toStdString();
       }
       expectSolarDates(text);
       if (layout.Key == Qt::Key_Q) {
@@ -365,13 +370,16 @@ class AccountingRoad : public road::TRoadTest {
   // A text's numbers in Latin digits without their thousands separators,
   // as an amount is typed.
   static QString plainDigits(QString text) {
+    return groupedDigits(text).remove(QRegularExpression(QStringLiteral("(?<=\\d),(?=\\d)")));
+  }
+  // The same with the thousands separators kept, each as a comma.
+  static QString groupedDigits(QString text) {
     for (QChar& c : text)
       if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
         c = QChar(u'0' + (c.unicode() - 0x06F0));
       else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
         c = QChar(u'0' + (c.unicode() - 0x0660));
-    text.remove(QRegularExpression(QStringLiteral("(?<=\\d)[,\u066C\u060C](?=\\d)")));
-    return text;
+    return text.replace(QRegularExpression(QStringLiteral("(?<=\\d)[\u066C\u060C](?=\\d)")), QStringLiteral(","));
   }
 
   // Closes the voucher editor with its title's close button; the question
