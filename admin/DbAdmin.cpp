@@ -189,7 +189,10 @@ class PgDbAdmin : public DbAdmin {
   }
 };
 
-EDbError attachRefusal(const QString& text) { return EDbError(text); }
+// Why a sound database is not listed.
+const char SAttachNotOurs[] = "در اين پايگاه اطلاعاتي، سيستم اطلاعاتي اين برنامه وجود ندارد.";
+
+EDbError attachRefusal(const char* text) { return EDbError(QString::fromUtf8(text)); }
 
 // A database file or detached database that may be listed: sound, and
 // holding an information system of this program.
@@ -205,17 +208,16 @@ void checkAttachable(DbConnection& conn) {
       faults << e.message();
     }
     if (!faults.isEmpty())
-      throw attachRefusal(QStringLiteral("The database is damaged: %1").arg(faults.mid(0, 5).join(QStringLiteral("; "))));
+      throw DbDamagedError(faults.mid(0, 5).join(QStringLiteral("; ")));
   }
-  const QString notOurs = QStringLiteral("The database holds no information system of this program");
   try {
     if (conn.scalar(QStringLiteral("select count(*) from _orva_SysInf where orvsys_Id = ?"), {DbValue(AdminAppKind)})
             .toInt64() == 0)
-      throw attachRefusal(notOurs);
+      throw attachRefusal(SAttachNotOurs);
   } catch (const EDbError& e) {
     if (e.Kind != DbErrorKind::Missing)
       throw;
-    throw attachRefusal(notOurs);
+    throw attachRefusal(SAttachNotOurs);
   }
 }
 

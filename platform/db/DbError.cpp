@@ -13,6 +13,18 @@ EDbError DbUnreachableError(const QString& detail, DbErrorKind kind) {
   return e;
 }
 
+bool IsDamagedDatabaseError(const EDbError& e) {
+  bool ok = false;
+  const int primary = e.SqlState.toInt(&ok) & 0xff;
+  return ok && (primary == 11 || primary == 26);  // SQLITE_CORRUPT, SQLITE_NOTADB
+}
+
+EDbError DbDamagedError(const QString& detail) {
+  EDbError e(QString::fromUtf8(SDbDamaged));
+  e.NativeMessage = detail;
+  return e;
+}
+
 namespace DbErrorText {
 
 QString check(const QString& statement, const QString& constraint) {

@@ -64,6 +64,15 @@ inline constexpr char SDbUnreachable[] =
 // detail, which is logged (qWarning) as it is made.
 EDbError DbUnreachableError(const QString& detail, DbErrorKind kind = DbErrorKind::Connection);
 
+// What a user is told of a database file the engine finds damaged; the
+// engine's own findings are the error's NativeMessage.
+inline constexpr char SDbDamaged[] = "پايگاه اطلاعاتي آسيب ديده است.";
+// True for the engine's refusal of a damaged file or of one that is no
+// database (SQLite's corrupt and not-a-database codes).
+bool IsDamagedDatabaseError(const EDbError& e);
+// The error to raise for it.
+EDbError DbDamagedError(const QString& detail);
+
 // The normalised texts. Statement is the verb of the refused statement
 // ("INSERT", "UPDATE", "DELETE"). A delete conflict text begins "The DELETE".
 namespace DbErrorText {

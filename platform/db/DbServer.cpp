@@ -38,6 +38,9 @@ EDbError nameError(const QString& text) { return EDbError(text, DbErrorKind::Nam
 // What the administrator reads of a database name the server refuses.
 const char SDbMissing[] = "پايگاه اطلاعاتي \"%1\" وجود ندارد.";
 const char SDbBadName[] = "نام پايگاه اطلاعاتي \"%1\" نادرست است.";
+const char SDbTaken[] = "پايگاه اطلاعاتي \"%1\" از قبل وجود دارد.";
+const char SDbNotAFile[] = "فايل، پايگاه اطلاعاتي SQLite نيست.";
+const char SDbNotDetached[] = "پايگاه اطلاعاتي \"%1\" در ميان پايگاههاي جدا شده نيست.";
 QString FormatDbText(const char* text, const QString& name) { return QString::fromUtf8(text).arg(name); }
 
 // The advisory lock of an SQLite database: every connection the server
@@ -131,6 +134,20 @@ QString dsPgIdent(const QString& name) {
   DbServer::checkDatabaseName(name);
   return QLatin1Char('"') + name + QLatin1Char('"');
 }
+
+// Whether a PostgreSQL server holds a database of the name, ours, detached
+// or another program's: the engine refuses to give it to a second one.
+bool pgHolds(DbConnection& maintenance, const QString& name) {
+  return maintenance.scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)})
+             .toInt64() > 0;
+}
+
+// Whether a database of the name is in the way of a new one.
+bool nameTaken(const DbServer& server, const QString& name) {
+  if (server.config().Backend == DbBackend::SQLite)
+    return server.exists(name);
+  return pgHolds(*maintenance(server.config()), name);
+}
 }  // namespace
 
 QStringList DbServer::databases() const {
@@ -182,7 +199,7 @@ void DbServer::createDatabase(const QString& name) {
     int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd < 0) {
       if (errno == EEXIST)
-        throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+        throw nameError(FormatDbText(SDbTaken, name));
       throw EDbError(QStringLiteral("Cannot create database \"%1\": %2")
                                .arg(name, QString::fromLocal8Bit(strerror(errno))),
                            DbErrorKind::Connection);
@@ -197,9 +214,8 @@ void DbServer::createDatabase(const QString& name) {
     return;
   }
   auto c = maintenance(config_);
-  if (c->scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)})
-          .toInt64() > 0)
-    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+  if (pgHolds(*c, name))
+    throw nameError(FormatDbText(SDbTaken, name));
   // From template1: the cluster's preparation revokes there what a client
   // role may not execute (scripts/pg-client-role.sql), and a new database
   // inherits it.
@@ -232,8 +248,8 @@ void DbServer::dropDatabase(const QString& name) {
 void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
   checkListed(oldName);
   checkDatabaseName(newName);
-  if (exists(newName))
-    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(newName));
+  if (nameTaken(*this, newName))
+    throw nameError(FormatDbText(SDbTaken, newName));
   if (config_.Backend == DbBackend::SQLite) {
     QString from = sqlitePath(oldName), to = sqlitePath(newName);
     auto lock = lockExclusive(from, oldName);
@@ -314,7 +330,7 @@ void DbServer::listFile(const QString& from, const QString& name) {
   // A hard link refuses a taken name where a rename would replace it.
   if (::link(QFile::encodeName(from).constData(), QFile::encodeName(sqlitePath(name)).constData()) != 0) {
     if (errno == EEXIST)
-      throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+      throw nameError(FormatDbText(SDbTaken, name));
     throw EDbError(QStringLiteral("Cannot list database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
   }
   QFile::remove(from);
@@ -393,6 +409,22 @@ void pgMark(DbConnection& maintenance, const QString& name, const char* marker) 
   maintenance.executeBatch(
       QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(dsPgIdent(name), QLatin1String(marker)));
 }
+
+// Opens an SQLite file about to be listed, lets the caller look at it and
+// writes its log into it; a file the engine finds damaged is told so.
+void checkAndSettle(const QString& path, const QString& name, const DbServerConfig& cfg,
+                    const std::function<void(DbConnection&)>& check) {
+  try {
+    auto c = DbOpenSqlite(path, name, cfg, false);
+    if (check)
+      check(*c);
+    checkpoint(std::move(c), path);
+  } catch (const EDbError& e) {
+    if (!IsDamagedDatabaseError(e))
+      throw;
+    throw DbDamagedError(e.NativeMessage);
+  }
+}
 }  // namespace
 
 void DbServer::copyDatabase(const QString& source, const QString& name,
@@ -401,7 +433,7 @@ void DbServer::copyDatabase(const QString& source, const QString& name,
   checkDatabaseName(name);
   if (config_.Backend == DbBackend::SQLite) {
     if (exists(name))
-      throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+      throw nameError(FormatDbText(SDbTaken, name));
     const QString tmp = newPrivateFile(name);
     try {
       {
@@ -421,8 +453,8 @@ void DbServer::copyDatabase(const QString& source, const QString& name,
     return;
   }
   auto m = maintenance(config_);
-  if (m->scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)}).toInt64() > 0)
-    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+  if (pgHolds(*m, name))
+    throw nameError(FormatDbText(SDbTaken, name));
   // The engine refuses, after its own wait, while anyone is connected to
   // the source.
   m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(dsPgIdent(name), dsPgIdent(source)));
@@ -495,18 +527,18 @@ void DbServer::attachDetached(const QString& detached, const QString& name,
   checkDatabaseName(detached);
   checkDatabaseName(name);
   if (!detachedDatabases().contains(detached))
-    throw nameError(QStringLiteral("Database \"%1\" is not detached").arg(detached));
-  if (exists(name))
-    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+    throw nameError(FormatDbText(SDbNotDetached, detached));
+  // On PostgreSQL a detached database attached under its own name holds
+  // that name already.
+  if ((config_.Backend == DbBackend::SQLite || name != detached) && nameTaken(*this, name))
+    throw nameError(FormatDbText(SDbTaken, name));
   if (config_.Backend == DbBackend::SQLite) {
     const QString from = QDir(detachedFolder()).filePath(detached + QStringLiteral(".db"));
     const QString tmp = newPrivateFile(name);
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(tmp).constData()) != 0)
       throw EDbError(QStringLiteral("Cannot attach database \"%1\": %2").arg(detached, QString::fromLocal8Bit(strerror(errno))));
     try {
-      auto c = DbOpenSqlite(tmp, name, config_, false);
-      check(*c);
-      checkpoint(std::move(c), tmp);
+      checkAndSettle(tmp, name, config_, check);
       listFile(tmp, name);
     } catch (...) {
       // Back where it was, as it was.
@@ -541,10 +573,10 @@ void DbServer::attachFile(const QString& name, const QByteArray& data, const QBy
     throw EDbError(QStringLiteral("A PostgreSQL server attaches its own detached databases only"));
   checkDatabaseName(name);
   if (exists(name))
-    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+    throw nameError(FormatDbText(SDbTaken, name));
   static const QByteArray header("SQLite format 3", 16);
   if (!data.startsWith(header) || data.size() < 512)
-    throw EDbError(QStringLiteral("The file is not an SQLite database"));
+    throw EDbError(QString::fromUtf8(SDbNotAFile));
   const QString tmp = newPrivateFile(name);
   try {
     writeFile(tmp, data);
@@ -552,12 +584,8 @@ void DbServer::attachFile(const QString& name, const QByteArray& data, const QBy
       writeFile(tmp + QStringLiteral("-wal"), wal);
     // Bytes without a log that nobody asked to see are listed as written:
     // opening them would only read their schema once more.
-    if (check || !wal.isEmpty()) {
-      auto c = DbOpenSqlite(tmp, name, config_, false);
-      if (check)
-        check(*c);
-      checkpoint(std::move(c), tmp);
-    }
+    if (check || !wal.isEmpty())
+      checkAndSettle(tmp, name, config_, check);
     listFile(tmp, name);
   } catch (...) {
     removeSqliteFiles(tmp);

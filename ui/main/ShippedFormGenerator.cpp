@@ -92,7 +92,7 @@ QString gridText(const TDataSetDef* dsd, int tabOrder, const QString& align, int
   for (const TDDField* f : shownFields(dsd, false)) {
     out += QStringLiteral("\n      item\n");
     if (isAmount(f))
-      out += QStringLiteral("        Alignment = taRightJustify\n");
+      out += QStringLiteral("        Alignment = taRightJustify\n        CommaSep = True\n");
     out += QStringLiteral("        Width = %1\n        _FieldName = %2\n      end")
                .arg(columnWidth(f))
                .arg(quoted(f->FieldName));

@@ -25,11 +25,13 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'art_Deb_'
+        CommaSep = True
         XMLData = '<_VQXML ApplySum="1"/>'
       end
       item
         Width = 105
         _FieldName = 'art_Cre_'
+        CommaSep = True
         XMLData = '<_VQXML ApplySum="1"/>'
       end
       item

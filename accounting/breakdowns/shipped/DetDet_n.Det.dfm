@@ -21,18 +21,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'ad_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'ad_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'ad_RemDebPositive'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'ad_RemCrePositive'
+        CommaSep = True
       end>
   end
 end

@@ -33,18 +33,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'tr_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_GroupDebRemPos'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_GroupCreRemPos'
+        CommaSep = True
       end>
   end
 end

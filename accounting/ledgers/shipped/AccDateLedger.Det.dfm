@@ -13,10 +13,12 @@ object Det: TZfdFrame
       item
         Width = 80
         _FieldName = 'dl_StDate'
+        Title.Caption = 'از تاريخ'
       end
       item
         Width = 80
         _FieldName = 'dl_EndDate'
+        Title.Caption = 'تا تاريخ'
       end
       item
         Width = 240
@@ -25,18 +27,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'bal_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'bal_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_RemDebPos'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_RemCrePos'
+        CommaSep = True
       end>
   end
 end

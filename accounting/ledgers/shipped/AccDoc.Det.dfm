@@ -33,18 +33,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'cfcd_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'cfcd_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'cfcd_RemDebPos'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'cfcd_RemCrePos'
+        CommaSep = True
       end>
   end
 end

@@ -21,18 +21,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'asd_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'asd_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'asd_DebRemPos'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'asd_CreRemPos'
+        CommaSep = True
       end>
   end
 end

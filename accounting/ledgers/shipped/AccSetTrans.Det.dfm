@@ -41,10 +41,12 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'tr_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_Cre'
+        CommaSep = True
       end>
   end
 end

@@ -29,10 +29,12 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'bal_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'bal_Cre'
+        CommaSep = True
       end>
   end
 end

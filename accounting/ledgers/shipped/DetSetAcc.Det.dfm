@@ -21,18 +21,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'dsd_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'dsd_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'dsd_DebRemPos'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'dsd_CreRemPos'
+        CommaSep = True
       end>
   end
 end

@@ -21,18 +21,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'bal_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'bal_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'bal_DebRemPos'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'bal_CreRemPos'
+        CommaSep = True
       end>
   end
 end

@@ -21,26 +21,32 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'tr_OpenRemDeb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_OpenRemCre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_RemDebST'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_RemCreST'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_SumRemDeb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_SumRemCre'
+        CommaSep = True
       end>
   end
 end

@@ -33,11 +33,13 @@ object Det: TZfdFrame
       item
         Width = 100
         _FieldName = 'tr_Deb'
+        CommaSep = True
         Panel.DBText.AggOp = aoSum
       end
       item
         Width = 100
         _FieldName = 'tr_Cre'
+        CommaSep = True
         Panel.DBText.AggOp = aoSum
       end>
   end

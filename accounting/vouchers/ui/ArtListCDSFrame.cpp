@@ -254,13 +254,16 @@ void TArtListCDSFrame::DoCreate() {
       dbg_List->ZfdColumns(dbg_List->Columns()->Add()->Index())->SetDesignFieldName(QString::fromLatin1(name));
     dbg_List->SetParent(this);
     dbg_List->SetAlign(alClient);
-    // The sums hold a voucher's whole turnover: room for twelve digits of
-    // rials, two decimals and a sign in the grid's font.
-    const int sumWidth = QFontMetrics(dbg_List->font()).horizontalAdvance(QStringLiteral("(999999999999.99)")) + 8;
+    // The sums hold a voucher's whole turnover, in the money format: room
+    // for twelve digits of rials in groups, two decimals and a sign in the
+    // grid's font.
+    const int sumWidth = QFontMetrics(dbg_List->font()).horizontalAdvance(QStringLiteral("(999,999,999,999.99)")) + 8;
     for (int i = 0; i < dbg_List->Columns()->Count(); ++i)
       if (TZfdColumn* c = dbg_List->ZfdColumns(i);
-          c->DesignFieldName() == QLatin1String("art_ATSDeb") || c->DesignFieldName() == QLatin1String("art_ATSCre"))
+          c->DesignFieldName() == QLatin1String("art_ATSDeb") || c->DesignFieldName() == QLatin1String("art_ATSCre")) {
         c->SetWidth(std::max(c->Width(), sumWidth));
+        c->Format().CommaSep = true;
+      }
   }
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();

@@ -259,6 +259,64 @@ TEST_P(DatabaseOpsTest, ADatabaseInUseElsewhereIsNeitherDroppedNorDetached) {
   EXPECT_TRUE(admin.Databases(name).isEmpty());
 }
 
+TEST_P(DatabaseOpsTest, ANameTakenOrNoLongerDetachedIsRefusedInTheSystemsWords) {
+  const auto taken = [](const QString& n) {
+    return QString::fromUtf8("پايگاه اطلاعاتي \"%1\" از قبل وجود دارد.").arg(n);
+  };
+  const auto notDetached = [](const QString& n) {
+    return QString::fromUtf8("پايگاه اطلاعاتي \"%1\" در ميان پايگاههاي جدا شده نيست.").arg(n);
+  };
+  TAdminClient admin = client(broker.get());
+  admin.InstallBase();
+  const QString name = newName(), again = newName();
+  admin.NewDatabase(name, record(QStringLiteral("moved company")));
+  admin.Detach(name);
+  admin.AttachDetached(name, again);
+  for (const Road& road : adminRoads) {
+    SCOPED_TRACE(road.Name);
+    // Another administrator's list, read before the attach.
+    const auto refused = refusal([&] { client(road.Server).AttachDetached(name, newName()); });
+    EXPECT_NE(refused.first, 0);
+    EXPECT_EQ(refused.second, notDetached(name));
+  }
+  // A name the engine holds whatever the lists say.
+  DbServer& engine = db->server();
+  try {
+    engine.createDatabase(again);
+    ADD_FAILURE() << "made a second " << again.toStdString();
+  } catch (const EDbError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::Name);
+    EXPECT_EQ(e.message(), taken(again));
+  }
+  if (isPg()) {
+    // A database of another program, or one detached, is in the way of a
+    // rename and an attach.
+    const QString foreign = newName();
+    engine.openMaintenance()->executeBatch(QStringLiteral("CREATE DATABASE \"%1\"").arg(foreign));
+    admin.Detach(again);
+    for (const Road& road : adminRoads) {
+      SCOPED_TRACE(road.Name);
+      TAdminClient a = client(road.Server);
+      EXPECT_EQ(refusal([&] { a.AttachDetached(again, foreign); }).second, taken(foreign));
+      a.AttachDetached(again, again);
+      EXPECT_EQ(refusal([&] { a.Rename(again, foreign); }).second, taken(foreign));
+      a.Detach(again);
+    }
+    admin.AttachDetached(again, again);
+    EXPECT_EQ(admin.Databases(again).size(), 1);
+    engine.openMaintenance()->executeBatch(QStringLiteral("DROP DATABASE \"%1\"").arg(foreign));
+  } else {
+    const QString other = newName();
+    engine.createDatabase(other);
+    try {
+      engine.renameDatabase(other, again);
+      ADD_FAILURE() << "renamed over " << again.toStdString();
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.message(), taken(again));
+    }
+  }
+}
+
 TEST_P(DatabaseOpsTest, AFileIsAttachedOnlyWhenItIsASoundSystemOfThisProgram) {
   if (isPg())
     GTEST_SKIP() << "a PostgreSQL server attaches its own detached databases only";
@@ -281,13 +339,16 @@ TEST_P(DatabaseOpsTest, AFileIsAttachedOnlyWhenItIsASoundSystemOfThisProgram) {
   ASSERT_TRUE(o.open(QIODevice::ReadOnly));
   const QByteArray foreign = o.readAll();
 
+  // Each refused in the system's words.
   const struct {
     const char* What;
     QByteArray Data;
+    const char* Reason;
   } refused[] = {
-      {"a text file", QByteArray("just some text, not a database\n").repeated(64)},
-      {"another program's database", foreign},
-      {"a truncated copy", system.left(system.size() / 2)},
+      {"a text file", QByteArray("just some text, not a database\n").repeated(64),
+       "فايل، پايگاه اطلاعاتي SQLite نيست."},
+      {"another program's database", foreign, "در اين پايگاه اطلاعاتي، سيستم اطلاعاتي اين برنامه وجود ندارد."},
+      {"a truncated copy", system.left(system.size() / 2), "پايگاه اطلاعاتي آسيب ديده است."},
   };
   for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
@@ -297,7 +358,7 @@ TEST_P(DatabaseOpsTest, AFileIsAttachedOnlyWhenItIsASoundSystemOfThisProgram) {
       const QString name = newName();
       const auto [errNo, message] = refusal([&] { a.AttachFile(name, c.Data, {}); });
       EXPECT_NE(errNo, 0);
-      EXPECT_FALSE(message.isEmpty());
+      EXPECT_EQ(message, QString::fromUtf8(c.Reason));
       EXPECT_TRUE(a.Databases(name).isEmpty());
       EXPECT_FALSE(QFile::exists(dataFile(name)));
       EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();

@@ -1,14 +1,17 @@
 // Every command of the main window, on a fresh local system with one
-// voucher of the books' first day, its dialogs confirmed as they open: every
-// grid the screens show titles its columns in Persian (never a field's
-// name) and shows its dates in the books' solar calendar, without a time
-// after a date that has none, and every message said is Persian.
+// voucher of 12,345 rials on the books' first day, its dialogs confirmed as
+// they open (the account's and the detail's code typed where one is asked
+// for): every grid the screens show titles its columns in Persian (never a
+// field's name), shows its dates in the books' solar calendar, without a
+// time after a date that has none, and the voucher's amount in the money
+// format (12,345), and every message said is Persian.
 // VIVUR_WALK_TRACE=1 names each command on stderr as it is chosen, and
 // VIVUR_WALK_FROM=<command> starts the walk there.
 #include "app/tests/ReadsAsEnglish.h"
 #include "app/tests/commands/ProgramWindowFixture.h"
 #include "client/LocalSystemName.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "platform/data/Field.h"
@@ -61,7 +64,7 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
         return;
       QMetaObject::invokeMethod(
           &timer,
-          [&said, &cancelling, tick, g = QPointer<QWidget>(w)] {
+          [&said, &cancelling, tick, g = QPointer<QWidget>(w), this] {
             QWidget* w = g.data();
             if (!w)
               return;
@@ -75,6 +78,8 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
             } else if (f && f->ClassInfo()->Name == QLatin1String("TWaitForm")) {
               // It closes itself when the read ends.
             } else if (f) {
+              if (tick == 1)
+                typeCodes(f);
               cancelling = cancelling || tick > 1;
               if (tick <= 15)
                 f->SetModalResult(tick == 1 ? mrOk : mrCancel);
@@ -92,6 +97,16 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
     act();
     ProcessMessages();
     return said;
+  }
+
+  // The account's and the detail's code typed where a dialog asks for
+  // one and has none, as a user names what the report is of.
+  void typeCodes(TCustomForm* dialog) const {
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+      if (auto* e = dynamic_cast<TZfdCodeEdit*>(w);
+          e && e->isVisible() && e->isEnabled() && e->GetCode().isEmpty() &&
+          (e->Name() == QLatin1String("edt_AccCode") || e->Name() == QLatin1String("edt_DetCode")))
+        e->SetCode(QStringLiteral("1"));  // both are coded 1
   }
 
   // The shown grids of the main window's screens and windows.
@@ -113,7 +128,8 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
 
   // The grid's column titles that read as field names, and its date cells
   // that are not of the books' calendar.
-  static void checkGrid(TZfdDBGrid* grid, QStringList& latinTitles, QStringList& badDates, int& dates) {
+  static void checkGrid(TZfdDBGrid* grid, QStringList& latinTitles, QStringList& badDates, int& dates,
+                        QStringList& ungrouped, int& amounts) {
     static const QRegularExpression fieldName(QStringLiteral("^[A-Za-z]+_[A-Za-z]"));
     static const QRegularExpression solar(QStringLiteral("^1[34]\\d\\d/\\d\\d/\\d\\d( \\d{1,2}:\\d\\d(:\\d\\d)?)?$"));
     for (int i = 0; i < grid->Columns()->Count(); ++i)
@@ -128,12 +144,26 @@ class ScreensShowPersianTitlesTest : public ProgramWindowFixture {
       for (int i = 0; i < grid->Columns()->Count(); ++i) {
         TZfdColumn* c = grid->ZfdColumns(i);
         TField* field = c->Field();
-        if (!c->Visible() || !field ||
-            (field->DataType() != TFieldType::ftDate && field->DataType() != TFieldType::ftDateTime))
+        if (!c->Visible() || !field)
           continue;
         QString text = c->DisplayText();
         text.remove(QChar(0x200F)).remove(QChar(0x200E)).remove(QChar(31));
         text = text.trimmed();
+        // The voucher's amount in the money format: 12,345.
+        if ((field->DataType() == TFieldType::ftCurrency || field->DataType() == TFieldType::ftBCD) &&
+            !field->IsNull() && field->AsCurrency() == Currency::fromInt64(12345)) {
+          ++amounts;
+          QString digits = text;
+          for (QChar& d : digits)
+            if (d.unicode() >= 0x06F0 && d.unicode() <= 0x06F9)
+              d = QChar(u'0' + (d.unicode() - 0x06F0));
+          if (qEnvironmentVariableIsSet("VIVUR_WALK_TRACE"))
+            fprintf(stderr, "walk: amount %s: %s\n", qPrintable(c->Title()->Caption()), qPrintable(text));
+          if (!digits.replace(QChar(0x066C), QLatin1Char(',')).contains(QLatin1String("12,345")))
+            ungrouped << c->Title()->Caption() + QStringLiteral(": ") + text;
+        }
+        if (field->DataType() != TFieldType::ftDate && field->DataType() != TFieldType::ftDateTime)
+          continue;
         if (text.isEmpty())
           continue;
         ++dates;
@@ -151,14 +181,20 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
   // put in as the server stores them.
   {
     auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'صندوق')"));
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                       "values (1, '1', 1, 'صندوق', 0)"));
+    conn->execute(
+        QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
+                       "values (1, '1', 1, 'علي', 0)"));
     conn->execute(
         QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
                        "art_OwnerSW, art_Kind, art_Desc) select 1, 1, orvsys_StartDate, 1, 1, 0, 0, 'x' "
                        "from _orva_SysInf"));
     for (const auto& [order, deb, cre] : {std::tuple{1024, 123450000, 0}, std::tuple{2048, 0, 123450000}})
-      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Desc) "
-                                   "select max(art_Key), ?, (select max(acc_Key) from _Accs), ?, ?, 'x' from _Arts"),
+      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Deb, tr_Cre, "
+                                   "tr_Desc) select max(art_Key), ?, (select max(acc_Key) from _Accs), "
+                                   "(select max(det_Key) from _Dets), ?, ?, 'x' from _Arts"),
                     {DbValue(order), DbValue(qlonglong(deb)), DbValue(qlonglong(cre))});
   }
   // The session's own commands, and those that change or leave the system
@@ -176,7 +212,9 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       names << item->Name();
   }
   ASSERT_GT(names.size(), 100);
-  QStringList latinTitles, badDates, said;
+  QStringList latinTitles, badDates, said, ungrouped;
+  int amounts = 0;
+  QSet<QString> withRows;
   int grids = 0, dates = 0;
   const QString walkFrom = qEnvironmentVariable("VIVUR_WALK_FROM");
   bool started = false;
@@ -193,8 +231,13 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       said << name + QStringLiteral(": ") + m;
     for (TZfdDBGrid* g : shownGrids()) {
       ++grids;
+      if (TDataSet* ds = g->DataSource() ? g->DataSource()->DataSet() : nullptr; ds && ds->Active() && !ds->IsEmpty())
+        withRows << name;
       QStringList titles, wrong;
-      checkGrid(g, titles, wrong, dates);
+      QStringList plain;
+      checkGrid(g, titles, wrong, dates, plain, amounts);
+      for (const QString& a : plain)
+        ungrouped << name + QStringLiteral(": ") + a;
       for (const QString& t : titles)
         latinTitles << name + QStringLiteral(": ") + t;
       for (const QString& d : wrong)
@@ -209,12 +252,20 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
   }
   EXPECT_GT(grids, 20);
   EXPECT_GT(dates, 0);
+  // The ledgers of the account and the detail typed into their dialogs
+  // show the voucher's lines.
+  for (const char* ledger : {"mi_AccLedger", "mi_DetLedger", "mi_AccTrans", "mi_DetTrans"})
+    EXPECT_TRUE(withRows.contains(QLatin1String(ledger))) << ledger << " showed no rows";
   latinTitles.removeDuplicates();
   badDates.removeDuplicates();
   EXPECT_TRUE(latinTitles.isEmpty()) << "columns titled with a field's name:\n"
                                      << latinTitles.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(badDates.isEmpty()) << "dates outside the books' calendar:\n"
                                   << badDates.join(QLatin1Char('\n')).toStdString();
+  ungrouped.removeDuplicates();
+  EXPECT_GT(amounts, 0);
+  EXPECT_TRUE(ungrouped.isEmpty()) << "amounts without thousands separators:\n"
+                                   << ungrouped.join(QLatin1Char('\n')).toStdString();
   // What the commands say is said in Persian.
   QStringList english;
   for (const QString& m : said)
@@ -222,6 +273,6 @@ TEST_F(ScreensShowPersianTitlesTest, EveryScreenTitlesItsColumnsInPersianAndShow
       english << m;
   EXPECT_TRUE(english.isEmpty()) << "said in English:\n" << english.join(QLatin1Char('\n')).toStdString();
   if (qEnvironmentVariableIsSet("VIVUR_WALK_TRACE"))
-    fprintf(stderr, "%d grids, %d dates, %d messages\n%s\n", grids, dates, int(said.size()),
+    fprintf(stderr, "%d grids, %d dates, %d amounts, %d messages\n%s\n", grids, dates, amounts, int(said.size()),
             qPrintable(said.join(QLatin1Char('\n'))));
 }

@@ -300,6 +300,37 @@ TEST_F(ShippedScreenFormsTest, NoFormIsShippedUnderAnotherKindsPreset) {
   EXPECT_GT(forms, 40);
 }
 
+// Every grid of every shipped form, hand-made or generated, shows its
+// amounts (money, decimal and real fields) in the money format with
+// thousands separators, as the form designer drops them.
+TEST_F(ShippedScreenFormsTest, EveryShippedGridShowsItsAmountsWithThousandsSeparators) {
+  int amounts = 0;
+  for (const TShippedDefinitionsSource& source : ShippedDefinitionSources())
+    for (const TShippedFormDef& f : source().Forms)
+      for (const QString& text : {f.MstHdrDfm, f.DetDfm}) {
+        if (text.isEmpty())
+          continue;
+        SCOPED_TRACE(QStringLiteral("kind %1, maker id %2").arg(f.Kind).arg(f.OrvaId).toStdString());
+        auto* part = Create<TZfdFrame>(nullptr);
+        ReadFormDefText(text, part, {});
+        for (QWidget* w : part->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<TZfdDBGrid*>(w); g && g->DataSetDef())
+            for (int i = 0; i < g->Columns()->Count(); ++i) {
+              TZfdColumn* c = g->ZfdColumns(i);
+              const TDDField* field = g->DataSetDef()->FindField(c->DesignFieldName());
+              if (!field ||
+                  (field->DataType() != dftCurrency && field->DataType() != dftBCD && field->DataType() != dftFloat))
+                continue;
+              ++amounts;
+              EXPECT_TRUE(c->Format().CommaSep)
+                  << "without separators: " << g->DataSetDef()->Owner()->Name().toStdString() << "."
+                  << g->DataSetDef()->Name().toStdString() << " " << c->DesignFieldName().toStdString();
+            }
+        part->Free();
+      }
+  EXPECT_GT(amounts, 50);
+}
+
 // The four- and eight-column balances of accounts list their shipped form,
 // and the report opens on it: the report's header over the screen's own
 // grid of accounts and their amounts, which the form does not repeat.

@@ -327,36 +327,59 @@ class AccountingRoad : public road::TRoadTest {
                                                                .remove(QRegularExpression(QStringLiteral("[^0-9]")));
     EXPECT_EQ(totals[QStringLiteral("tr_Deb")], QString::number(debits));
     EXPECT_EQ(totals[QStringLiteral("tr_Cre")], QString::number(credits));
-    const QString printed = PrintedText(QStringLiteral("voucher.pdf"), [&] {
-      Focus(ShownGrid(editor));
-      Press(Qt::Key_P, Qt::ControlModifier);
-    });
-    if (printed.isNull())
-      return;
     const auto same = [](const QString& t) { return SameLetters(t).normalized(QString::NormalizationForm_KC); };
-    const QString text = same(printed);
-    EXPECT_TRUE(text.contains(same(v.Desc))) << text.toStdString();
-    // The page's own texts: the company, the page number.
-    EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
-    EXPECT_TRUE(text.contains(same(QString::fromUtf8("صفحه 1")))) << text.toStdString();
-    const QString digits = plainDigits(text);
-    for (const TTypedLine& line : v.Lines) {
-      EXPECT_TRUE(text.contains(same(line.Desc))) << line.Desc.toStdString() << "\n" << text.toStdString();
-      const int64_t amount = line.Debit ? line.Debit : line.Credit;
-      EXPECT_TRUE(digits.contains(QString::number(amount))) << amount << "\n" << text.toStdString();
+    // Ctrl+P the ordinary layout, Ctrl+Q the KDM one (lines under their
+    // main accounts): each shows the voucher's lines as typed.
+    const struct {
+      const char* File;
+      Qt::Key Key;
+    } layouts[] = {{"voucher.pdf", Qt::Key_P}, {"voucher-kdm.pdf", Qt::Key_Q}};
+    for (const auto& layout : layouts) {
+      SCOPED_TRACE(layout.File);
+      const QString printed = PrintedText(QString::fromLatin1(layout.File), [&] {
+        Focus(ShownGrid(editor));
+        Press(layout.Key, Qt::ControlModifier);
+      });
+      if (printed.isNull())
+        return;
+      const QString text = same(printed);
+      EXPECT_TRUE(text.contains(same(v.Desc))) << text.toStdString();
+      // The page's own texts: the company, the page number.
+      EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
+      EXPECT_TRUE(text.contains(same(QString::fromUtf8("صفحه 1")))) << text.toStdString();
+      const QString digits = plainDigits(text), grouped = groupedDigits(text);
+      for (const TTypedLine& line : v.Lines) {
+        EXPECT_TRUE(text.contains(same(line.Desc))) << line.Desc.toStdString() << "\n" << text.toStdString();
+        const int64_t amount = line.Debit ? line.Debit : line.Credit;
+        EXPECT_TRUE(digits.contains(QString::number(amount))) << amount << "\n" << text.toStdString();
+        // In the money format: with thousands separators.
+        QString inGroups = QString::number(amount);
+        for (qsizetype at = inGroups.size() - 3; at > 0; at -= 3)
+          inGroups.insert(at, QLatin1Char(','));
+        EXPECT_TRUE(grouped.contains(inGroups)) << amount << "\n" << text.toStdString();
+      }
+      expectSolarDates(text);
+      if (layout.Key == Qt::Key_Q) {
+        EXPECT_TRUE(text.contains(same(QString::fromUtf8("سند حسابداري به فرم KDM")))) << text.toStdString();
+        // The total row sums each side, not the partial amounts of both.
+        EXPECT_FALSE(digits.contains(QString::number(debits + credits))) << text.toStdString();
+      }
     }
   }
 
   // A text's numbers in Latin digits without their thousands separators,
   // as an amount is typed.
   static QString plainDigits(QString text) {
+    return groupedDigits(text).remove(QRegularExpression(QStringLiteral("(?<=\\d),(?=\\d)")));
+  }
+  // The same with the thousands separators kept, each as a comma.
+  static QString groupedDigits(QString text) {
     for (QChar& c : text)
       if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
         c = QChar(u'0' + (c.unicode() - 0x06F0));
       else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
         c = QChar(u'0' + (c.unicode() - 0x0660));
-    text.remove(QRegularExpression(QStringLiteral("(?<=\\d)[,\u066C\u060C](?=\\d)")));
-    return text;
+    return text.replace(QRegularExpression(QStringLiteral("(?<=\\d)[\u066C\u060C](?=\\d)")), QStringLiteral(","));
   }
 
   // Closes the voucher editor with its title's close button; the question

@@ -77,6 +77,11 @@ bool isRunning(const TDDField* f) {
   return f && running.contains(f->FieldName);
 }
 
+// The amounts a column adds up: not the running ones, nor the KDM print's
+// partial amounts, which stand on both sides of the voucher (their sum is
+// twice the voucher's).
+bool isSummed(const TDDField* f) { return isAmount(f) && !isRunning(f) && f->FieldName != QLatin1String("tr_DetAmnt"); }
+
 // The fields a generated print shows: visible data the page can carry,
 // keys and texts without letters left out.
 std::vector<TPrintColumn> generatedFields(TDataSetDef* dsd) {
@@ -130,6 +135,8 @@ void fieldCell(TZpdCell* c, TDataSetDef* dsd, const char* field, TZpdMDAggOp op 
   c->SetFieldName(f ? f->FieldName : QLatin1String(field));
   c->SetFieldDesc(f ? f->Desc : QString());
   c->SetAggOp(op);
+  // Amounts in the money format, with thousands separators.
+  c->FormatDef()->Format().CommaSep = isAmount(f);
 }
 
 void captionCell(TZpdCell* c, const QString& caption) {
@@ -239,13 +246,13 @@ QString ColumnSetText(const TPrintLayout& layout) {
     layRows(rowOf(md.get(), bands[b]->HeaderBand()), bands[b], static_cast<TDataSetDef*>(bands[b]->DataSetDef()),
             layout.InnerFields);
   }
-  // Below the rows: the sums of the amounts (not of the running ones),
-  // captioned in the first column that holds no amount.
+  // Below the rows: the sums of the amounts (isSummed), captioned in the
+  // first column that holds no amount.
   if (TZpdRow* foot = rowOf(md.get(), rows->FooterBand())) {
     bool any = false;
     for (int i = 0; i < n; ++i) {
       const TDDField* f = rowsDef->FindField(QLatin1String(fields[size_t(i)].Field));
-      any = any || (isAmount(f) && !isRunning(f));
+      any = any || isSummed(f);
     }
     if (any) {
       foot->SetEnabled(true);
@@ -256,7 +263,7 @@ QString ColumnSetText(const TPrintLayout& layout) {
         line(c->TopLine());
         line(c->BottomLine());
         const TDDField* f = rowsDef->FindField(QLatin1String(fields[size_t(i)].Field));
-        if (isAmount(f) && !isRunning(f)) {
+        if (isSummed(f)) {
           fieldCell(c, rowsDef, fields[size_t(i)].Field, paoSum);
         } else if (!captioned && !isAmount(f)) {
           captionCell(c, QStringLiteral("جمع"));

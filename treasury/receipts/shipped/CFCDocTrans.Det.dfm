@@ -33,10 +33,12 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'tr_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_Cre'
+        CommaSep = True
       end
       item
         Width = 80

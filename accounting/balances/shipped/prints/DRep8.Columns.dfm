@@ -254,6 +254,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Deb3'
@@ -263,6 +264,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Cre3'
@@ -272,6 +274,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Deb4'
@@ -281,6 +284,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Cre4'
@@ -290,6 +294,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Deb5'
@@ -299,6 +304,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Cre5'
@@ -308,6 +314,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_RemDeb5'
@@ -317,6 +324,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_RemCre5'
@@ -355,6 +363,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Deb3'
@@ -367,6 +376,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Cre3'
@@ -379,6 +389,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Deb4'
@@ -391,6 +402,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Cre4'
@@ -403,6 +415,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Deb5'
@@ -415,6 +428,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_Cre5'
@@ -427,6 +441,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_RemDeb5'
@@ -439,6 +454,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DBal8BaseDD_DM.dsd_DetTree
           FieldName = 'det_RemCre5'

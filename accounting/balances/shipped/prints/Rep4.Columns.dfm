@@ -170,6 +170,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Deb'
@@ -179,6 +180,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Cre'
@@ -188,6 +190,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_RemDeb'
@@ -197,6 +200,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_RemCre'
@@ -235,6 +239,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Deb'
@@ -247,6 +252,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_Cre'
@@ -259,6 +265,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_RemDeb'
@@ -271,6 +278,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = Bal4BaseDD_DM.dsd_AccBase
           FieldName = 'acc_RemCre'

@@ -33,18 +33,22 @@ inherited ChildFrame: TAPBalCDSFrame
       item
         Width = 110
         _FieldName = 'apb_Deb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'apb_Cre'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'apb_RemDeb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'apb_RemCre'
+        CommaSep = True
       end>
   end
 end

@@ -19,18 +19,22 @@ inherited ChildFrame: TAccCSCDSFrame
       item
         Width = 110
         _FieldName = 'acc_Deb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'acc_Cre'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'acc_RemDeb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'acc_RemCre'
+        CommaSep = True
       end>
   end
 end

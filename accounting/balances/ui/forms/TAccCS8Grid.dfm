@@ -19,26 +19,32 @@ inherited ChildFrame: TAccCSCDSFrame
       item
         Width = 100
         _FieldName = 'acc_RemDeb3'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_RemCre3'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Deb4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Cre4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_RemDeb5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_RemCre5'
+        CommaSep = True
       end>
   end
 end

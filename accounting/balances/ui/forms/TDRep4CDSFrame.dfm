@@ -24,18 +24,22 @@ inherited ChildFrame: TDRep4CDSFrame
       item
         Width = 110
         _FieldName = 'det_Deb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'det_Cre'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'det_RemDeb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'det_RemCre'
+        CommaSep = True
       end>
   end
 end

@@ -24,42 +24,52 @@ inherited ChildFrame: TDRep8CDSFrame
       item
         Width = 100
         _FieldName = 'det_Deb1'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Cre1'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Deb2'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Cre2'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Deb4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Cre4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Deb5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Cre5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_RemDeb5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_RemCre5'
+        CommaSep = True
       end>
   end
 end

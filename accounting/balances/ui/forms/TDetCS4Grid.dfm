@@ -19,18 +19,22 @@ inherited ChildFrame: TDetCSCDSFrame
       item
         Width = 110
         _FieldName = 'det_Deb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'det_Cre'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'det_RemDeb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'det_RemCre'
+        CommaSep = True
       end>
   end
 end

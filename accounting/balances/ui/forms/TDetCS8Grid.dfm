@@ -19,26 +19,32 @@ inherited ChildFrame: TDetCSCDSFrame
       item
         Width = 100
         _FieldName = 'det_RemDeb3'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_RemCre3'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Deb4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_Cre4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_RemDeb5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'det_RemCre5'
+        CommaSep = True
       end>
   end
 end

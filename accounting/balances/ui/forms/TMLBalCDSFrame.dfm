@@ -21,18 +21,22 @@ inherited ChildFrame: TMLBalCDSFrame
       item
         Width = 110
         _FieldName = 'mlb_Deb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'mlb_Cre'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'mlb_RemDeb'
+        CommaSep = True
       end
       item
         Width = 110
         _FieldName = 'mlb_RemCre'
+        CommaSep = True
       end>
   end
 end

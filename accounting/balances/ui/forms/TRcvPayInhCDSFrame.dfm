@@ -44,14 +44,17 @@ inherited ChildFrame: TRcvPayInhCDSFrame
       item
         Width = 100
         _FieldName = 'rcv_RemCrePositive4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'rcv_RemCrePositive2'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'rcv_RemCrePositive6'
+        CommaSep = True
       end
       item
         Width = 80
@@ -64,14 +67,17 @@ inherited ChildFrame: TRcvPayInhCDSFrame
       item
         Width = 100
         _FieldName = 'pay_RemDebPositive4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'pay_RemDebPositive3'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'pay_RemDebPositive5'
+        CommaSep = True
       end
       item
         Width = 80
@@ -84,6 +90,7 @@ inherited ChildFrame: TRcvPayInhCDSFrame
       item
         Width = 100
         _FieldName = 'inh_RemDebPositive5'
+        CommaSep = True
       end>
   end
 end

@@ -19,42 +19,52 @@ inherited ChildFrame: TRep8CDSFrame
       item
         Width = 100
         _FieldName = 'acc_Deb1'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Cre1'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Deb2'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Cre2'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Deb4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Cre4'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Deb5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_Cre5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_RemDeb5'
+        CommaSep = True
       end
       item
         Width = 100
         _FieldName = 'acc_RemCre5'
+        CommaSep = True
       end>
   end
 end

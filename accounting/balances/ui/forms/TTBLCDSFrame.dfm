@@ -21,21 +21,25 @@ inherited ChildFrame: TTBLCDSFrame
       item
         Width = 110
         _FieldName = 'tbl_Amnt'
+        CommaSep = True
         XMLData = '<_VQXML Kind="4" Category="0"/>'
       end
       item
         Width = 110
         _FieldName = 'tbl_Amnt'
+        CommaSep = True
         XMLData = '<_VQXML Kind="4" Category="1"/>'
       end
       item
         Width = 110
         _FieldName = 'tbl_Amnt'
+        CommaSep = True
         XMLData = '<_VQXML Kind="4" Category="4"/>'
       end
       item
         Width = 110
         _FieldName = 'tbl_Amnt'
+        CommaSep = True
         XMLData = '<_VQXML Kind="4" Category="5"/>'
       end>
   end

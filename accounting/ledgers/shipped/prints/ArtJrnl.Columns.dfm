@@ -188,6 +188,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Deb'
@@ -197,6 +198,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Cre'
@@ -251,6 +253,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Deb'
@@ -263,6 +266,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtJrnlDD_DM.dsd_ArtJrnl
           FieldName = 'bal_Cre'

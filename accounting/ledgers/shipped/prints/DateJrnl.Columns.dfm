@@ -158,6 +158,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Deb'
@@ -167,6 +168,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Cre'
@@ -213,6 +215,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Deb'
@@ -225,6 +228,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = DateJrnlDD_DM.dsd_DateJrnl
           FieldName = 'bal_Cre'

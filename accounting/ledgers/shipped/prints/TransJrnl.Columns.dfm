@@ -218,6 +218,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Deb'
@@ -227,6 +228,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Cre'
@@ -289,6 +291,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Deb'
@@ -301,6 +304,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransJrnlDD_DM.dsd_TransJrnl
           FieldName = 'bal_Cre'

@@ -168,6 +168,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Deb'
@@ -177,6 +178,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Cre'
@@ -239,6 +241,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Deb'
@@ -251,6 +254,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = TransListBaseDD_DM.dsd_TransList
           FieldName = 'tr_Cre'

@@ -84,21 +84,25 @@ object Det: TZfdFrame
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_Deb'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_Cre'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_AmountCalcNeg'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_AmountCalc'
       end
@@ -164,6 +168,7 @@ object Det: TZfdFrame
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_CurrAmount'
       end
@@ -177,6 +182,7 @@ object Det: TZfdFrame
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_UnitAmount'
       end

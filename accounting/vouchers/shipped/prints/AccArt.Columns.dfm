@@ -298,6 +298,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtMD_DD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -307,6 +308,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtMD_DD_DM.dsd_Transes
           FieldName = 'tr_Cre'
@@ -361,6 +363,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtMD_DD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -373,6 +376,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtMD_DD_DM.dsd_Transes
           FieldName = 'tr_Cre'

@@ -289,6 +289,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtKDM_DD_DM.dsd_Transes
           FieldName = 'tr_DetAmnt'
@@ -298,6 +299,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtKDM_DD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -307,6 +309,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtKDM_DD_DM.dsd_Transes
           FieldName = 'tr_Cre'
@@ -353,11 +356,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
-          CellContentKind = ckField
-          DataSetDef = ArtKDM_DD_DM.dsd_Transes
-          FieldName = 'tr_DetAmnt'
-          FieldDesc = #1605#1576#1604#1594' '#1580#1586#1569
-          AggOp = paoSum
+          CellContentKind = ckFixStr
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -365,6 +364,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtKDM_DD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -377,6 +377,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = ArtKDM_DD_DM.dsd_Transes
           FieldName = 'tr_Cre'

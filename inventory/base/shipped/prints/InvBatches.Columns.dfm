@@ -153,6 +153,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = InvBatchesDD_DM.dsd_InvBatches
           FieldName = 'ib_Rem'
@@ -215,6 +216,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = InvBatchesDD_DM.dsd_InvBatches
           FieldName = 'ib_Rem'

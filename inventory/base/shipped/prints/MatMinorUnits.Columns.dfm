@@ -242,6 +242,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = MatsDD_DM.dsd_MinorUnits
           FieldName = 'mmu_Factor'
@@ -298,6 +299,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = MatsDD_DM.dsd_MinorUnits
           FieldName = 'mmu_Factor'

@@ -132,6 +132,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = MatsDD_DM.dsd_StdPrices
           FieldName = 'msp_UnitPrice'
@@ -162,6 +163,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = MatsDD_DM.dsd_StdPrices
           FieldName = 'msp_UnitPrice'

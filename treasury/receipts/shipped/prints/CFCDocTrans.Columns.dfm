@@ -114,6 +114,7 @@ object MD: TZpdMetaData
         end
         item
           ColSpan = 2
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           FixCap = #1605#1576#1604#1594': $'
           DataSetDef = CFCDocTransDD_DM.dsd_CFCDoc
@@ -305,6 +306,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCDocTransDD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -314,6 +316,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCDocTransDD_DM.dsd_Transes
           FieldName = 'tr_Cre'
@@ -368,6 +371,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCDocTransDD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -380,6 +384,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCDocTransDD_DM.dsd_Transes
           FieldName = 'tr_Cre'

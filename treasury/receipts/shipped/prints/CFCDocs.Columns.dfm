@@ -174,6 +174,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCDocsDD_DM.dsd_CFCDocs
           FieldName = 'cfcd_Amount'
@@ -255,6 +256,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCDocsDD_DM.dsd_CFCDocs
           FieldName = 'cfcd_Amount'

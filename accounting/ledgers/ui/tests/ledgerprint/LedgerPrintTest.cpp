@@ -320,10 +320,11 @@ TEST_P(LedgerPrintTest, TheShippedLayoutPrintsTheCaptionsAndTheAmountsAsEntered)
   QStringList sums;
   for (const QString& word : totals[0].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
     if (const QString n = bare(word).remove(QStringLiteral("/00")).remove(QRegularExpression(QStringLiteral("[()]")));
-        QRegularExpression(QStringLiteral("^\\d+$")).match(n).hasMatch())
+        QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})*$")).match(n).hasMatch())
       sums << n;
   sums.sort();
-  EXPECT_EQ(sums, (QStringList{QStringLiteral("1234690"), QStringLiteral("765432")})) << totals[0].toStdString();
+  // In the money format, with thousands separators.
+  EXPECT_EQ(sums, (QStringList{QStringLiteral("1,234,690"), QStringLiteral("765,432")})) << totals[0].toStdString();
   const QStringList fonts = cupsqueue::Tool("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_GT(fonts.size(), 2);
   for (int i = 2; i < fonts.size(); ++i)

@@ -258,8 +258,8 @@ TEST_P(ArtListScreen, TheGridMenuFollowsTheModuleAndShowsTheRelatedVoucher) {
 
 VIVUR_ACC_ROADS(ArtListScreen);
 
-// The list's debit and credit sums stand whole in their columns, also a
-// voucher of a hundred billion rials with a half.
+// The list's debit and credit sums stand whole in their columns, in groups
+// of three digits, also a voucher of a hundred billion rials with a half.
 TEST_P(ArtListScreen, TheSumColumnsAreWideEnoughForTheirAmounts) {
   const int acc = account({{"acc_num", 9}, {"acc_name", fa("صندوق")}});
   const int art = voucher(9, 9, 1);
@@ -289,7 +289,8 @@ TEST_P(ArtListScreen, TheSumColumnsAreWideEnoughForTheirAmounts) {
       continue;
     ++checked;
     const QString text = c->DisplayText();
-    EXPECT_TRUE(text.contains(QStringLiteral("98765432109"))) << text.toStdString();
+    // In the money format, with thousands separators.
+    EXPECT_TRUE(text.contains(QStringLiteral("98,765,432,109"))) << text.toStdString();
     EXPECT_GE(c->Width(), metrics.horizontalAdvance(text) + 4)
         << c->DesignFieldName().toStdString() << ": " << text.toStdString();
   }

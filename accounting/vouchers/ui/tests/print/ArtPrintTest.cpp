@@ -417,6 +417,17 @@ QString persian(QString s) {
       .replace(QChar(0x0643), QChar(0x06A9));
 }
 
+// An amount's text in the money format the shipped prints use: its whole
+// part in groups of three digits.
+QString inGroups(QString s) {
+  qsizetype end = 0;
+  while (end < s.size() && s[end].isDigit())
+    ++end;
+  for (qsizetype at = end - 3; at > 0; at -= 3)
+    s.insert(at, QLatin1Char(','));
+  return s;
+}
+
 // A digit's value whatever script prints it (Persian, Arabic-Indic or
 // Latin); the amounts of a line are compared on their digits alone.
 QString digitsOf(const QString& s) {
@@ -471,15 +482,15 @@ TEST_P(ArtPrint, TheShippedLayoutsPrintTheCaptionsAndTheAmountsAsEntered) {
     for (const QString& s :
          captions + QStringList{QStringLiteral("صندوق"), QStringLiteral("واريز نقدي"), QStringLiteral("آورده شركا")})
       EXPECT_TRUE(text.contains(persian(s))) << s.toStdString() << "\n" << text.toStdString();
-    // Each line's amounts as the voucher's own fields show them, and the
-    // totals of the sides.
+    // Each line's amounts as the voucher's own fields show them, with
+    // thousands separators, and the totals of the sides.
     TClientDataSet* lines = linesOf(t);
     ASSERT_NE(lines, nullptr);
     QStringList amounts;
     for (lines->First(); !lines->Eof(); lines->Next())
       for (const char* f : {"tr_Deb", "tr_Cre"})
         if (lines->FieldByName(QLatin1String(f))->AsCurrency().raw() != 0)
-          amounts << lines->FieldByName(QLatin1String(f))->DisplayText();
+          amounts << inGroups(lines->FieldByName(QLatin1String(f))->DisplayText());
     // The KDM rows group the lines by main account and side.
     ASSERT_GE(amounts.size(), 2);
     for (const QString& a : amounts)
