@@ -136,10 +136,11 @@ int main(int argc, char** argv) {
       },
       [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
         const TFigures f = measure(cfg, b);
-        std::printf("%-10s 50,000 vouchers, 200,000 lines, 4 designed columns: voucher split %9.2f ms (%d rows)  "
-                    "bare grouped aggregate of _MainSQ %9.2f ms (%d rows)  ratio %.2f (goal <= 1.5) %s; "
-                    "median of the rounds' ratios %.2f\n",
-                    qPrintable(name), f.Report, f.Rows, f.Bare, f.BareRows, f.Report / f.Bare,
-                    f.Report / f.Bare <= 1.5 ? "met" : "MISSED", f.RoundRatio);
+        std::printf(
+            "%-10s 50,000 vouchers, 200,000 lines, 4 designed columns: voucher split %9.2f ms (%d rows)  "
+            "bare grouped aggregate of _MainSQ %9.2f ms (%d rows)  ratio %.2f (goal <= 1.5) %s; "
+            "median of the rounds' ratios %.2f\n",
+            qPrintable(name), f.Report, f.Rows, f.Bare, f.BareRows, f.Report / f.Bare,
+            f.Report / f.Bare <= 1.5 ? "met" : "MISSED", f.RoundRatio);
       });
 }
