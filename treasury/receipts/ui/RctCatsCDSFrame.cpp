@@ -12,6 +12,7 @@
 #include "platform/rtl/Literal.h"
 #include "platform/ui/ToolBar.h"
 #include "treasury/receipts/ui/RctDD_DM.h"
+#include "treasury/receipts/ui/RctPrn.h"
 #include "treasury/receipts/ui/ReceiptsUiHelpers.h"
 #include "ui/framework/CodeListFrames.h"
 #include "ui/framework/ParentForm.h"
@@ -159,7 +160,7 @@ void TRctCatsCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
       dsd->OrderByClause = QStringLiteral("rcc_Code");
 }
 
-TZpdPrintDlg* TRctCatsCDSFrame::CreatePrnDlg() { return CreateListPrintDlg(u("چاپ فهرست انواع رسيد")); }
+TZpdPrintDlg* TRctCatsCDSFrame::CreatePrnDlg() { return Create<TRctCatsPrnDlg>(nullptr); }
 
 // ---- entry point ----
 

@@ -67,6 +67,10 @@ class TRctsCDSFrame : public TReportCDSFrame, public IRctsParamsHolder {
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
+  // Modes 0 and 1 the receipt template, 2 the list's.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
   void DynCDSBeforeEdit(TDataSet* DataSet) override;
   void DynCDSBeforeDelete(TDataSet* DataSet) override;

@@ -25,6 +25,7 @@
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
 #include "treasury/receipts/ui/RctCatsCDSFrame.h"
 #include "treasury/receipts/ui/RctDD_DM.h"
+#include "treasury/receipts/ui/RctPrn.h"
 #include "treasury/receipts/ui/RctsCDSFrame.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -95,6 +96,7 @@ void RegisterReceiptsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCCbsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCChequeSheetsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TRctDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCRctDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -171,6 +173,22 @@ void RegisterReceiptsDefKinds() {
                                  []() -> TBaseCDSFrame* { return new TRctsCDSFrame(); });
   TDefKindHandlers::RegisterForm(RctDlgKind, rcts, &TRctSlaveCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return TRctSlaveCDSFrame::CreateForDefinitions(); });
+  TDefKindRow rctListPrints;
+  rctListPrints.DataDef = rcts;
+  rctListPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TRctsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(RctsListKind, rctListPrints);
+  // A receipt prints by its category's nature, over the receipt, its
+  // voucher's main lines and its counterparty lines.
+  for (int kind : {RctKindReceipt, RctKindPayment}) {
+    TDefKindRow receiptPrints;
+    receiptPrints.DataDef = [] { return RequireCFCRctDD().dd_CFCRct; };
+    receiptPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TRctMDPrnTmpl>(owner, dataDef);
+    };
+    TDefKindHandlers::RegisterPrint(kind, receiptPrints);
+  }
 
   // The events of one instrument: the instrument over its lines.
   TDefKindRow events;

@@ -220,10 +220,15 @@ TEST_P(RctsList, TheCancelToggleTwiceRestoresTheReceipt) {
     f->DeleteMenuPopup(nullptr);
     EXPECT_EQ(f->mi_Canceled->Caption(), rltU(s.caption));
   }
-  // Shift+Del runs the same toggle.
+  // Shift+Del runs the same toggle; the cancelled row goes to the
+  // workbook in the list's green.
   quint16 del = 46;
   f->FrameKeyDown(del, 1u << ssShift);
   EXPECT_EQ(stored(), 1);
+  bool exported = true;
+  TColor color = 0;
+  f->GridToExcelRow(exported, color);
+  EXPECT_EQ(unsigned(color), RctCanceledRowColor);
   // The list's default leaves cancelled receipts out; the number stays.
   EXPECT_EQ(numbers(rcts()), QStringList());
   EXPECT_EQ(numbers(rcts([](TRctsParams& p) { p.CanceledChoice = RctCanceled; })), QStringList{"3/1"});
