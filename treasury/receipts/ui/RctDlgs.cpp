@@ -185,8 +185,9 @@ void TRctBaseContentFrame::AfterConstruction() {
 
 void TRctBaseContentFrame::UpdateEnabling() {
   const bool deptsRight = ReceiptsApp().HasRight(kRdlFacAllDepts);
-  for (TControl* c : std::initializer_list<TControl*>{lbl_ArtNum, edt_ArtNum})
-    c->SetEnabled(rb_OneArt->Checked());
+  // A list bound to its voucher keeps it.
+  lbl_ArtNum->SetEnabled(rb_OneArt->Checked());
+  edt_ArtNum->SetEnabled(rb_OneArt->Checked() && !artFixed_);
   for (TControl* c : std::initializer_list<TControl*>{lbl_StArtDate, edt_StArtDate, lbl_EndArtDate, edt_EndArtDate})
     c->SetEnabled(rb_ArtRange->Checked());
   rb_ArtRange->SetEnabled(!artFixed_);

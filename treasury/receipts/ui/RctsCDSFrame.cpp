@@ -328,10 +328,9 @@ TRctsCDSFrame* TRctsCDSFrame::ShowForArt(int ArtKey, bool Floating) {
     p.ArtNum = artNum;
     p.ArtFixed = true;
     p.ArtScope = RctArtScopeOne;
-    // The voucher fixes the receipts; its number is the one of every
-    // department.
+    // The voucher fixes the receipts, whatever its department; its number
+    // is the one of every department.
     p.AllDepts = true;
-    p.CanceledChoice = RctCanceledBoth;
     f->RunReport(false, Floating);
   } catch (...) {
     f->Free();

@@ -405,6 +405,16 @@ TEST_P(RctsList, TheDialogChecksItsChoicesInOrder) {
   EXPECT_FALSE(c->clb_Natures->Enabled());
   EXPECT_TRUE(c->cb_Cat->Enabled());
   EXPECT_EQ(c->cb_Cat->Items()->Count(), 2);
+  // A list bound to one voucher keeps its voucher.
+  TRctsParams bound;
+  bound.ArtFixed = true;
+  bound.ArtKey = art1;
+  bound.ArtNum = 1;
+  c->ParamsToControls(bound);
+  EXPECT_TRUE(c->rb_OneArt->Checked());
+  EXPECT_FALSE(c->rb_ArtRange->Enabled());
+  EXPECT_FALSE(c->rb_AllArts->Enabled());
+  EXPECT_FALSE(c->edt_ArtNum->Enabled());
   // Without 216 the user's own department, the choice disabled.
   withoutFacilities({216});
   f->RctParams().AllDepts = true;
