@@ -107,9 +107,20 @@ bool rprKindAndSet(const QString& sql, int key, int& kind, int& set) {
   return true;
 }
 
-template <class Frame>
-Frame* rprPage(TComponent* owner, TTabSheet* sheet, const char* name) {
-  return FillPage<Frame>(owner, sheet, name);
+// The content, conditions and order pages before the print setup, the
+// content shown first.
+template <class Content>
+void rprAddPages(TZpdPrintDlg* d, TTabSheet*& content, Content*& contentFrame, TTabSheet*& filter,
+                 TFilterCDSFrame*& filterFrame, TTabSheet*& sort, TSortOrderFrame*& sortFrame) {
+  content = AddPage(d, d->PageCtrl, "ts_Content", "محتوي");
+  contentFrame = FillPage<Content>(d, content, "ContentFrame");
+  filter = AddPage(d, d->PageCtrl, "ts_Filter", "شرايط");
+  filterFrame = FillPage<TFilterCDSFrame>(d, filter, "FilterFrame");
+  sort = AddPage(d, d->PageCtrl, "ts_Sort", "ترتيب");
+  sortFrame = FillPage<TSortOrderFrame>(d, sort, "SortFrame");
+  if (d->ts_PrintSetup)
+    d->ts_PrintSetup->SetPageIndex(d->PageCtrl->PageCount() - 1);
+  d->PageCtrl->SetActivePage(content);
 }
 
 // A receipt prints with its category's column set: the dialog offers none.
@@ -406,15 +417,7 @@ void TRctSinglePrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 void TRctMultiPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   SetText(u("چاپ مجموعهاي از رسيدها"));
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  ContentFrame = rprPage<TRctMDContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = rprPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = rprPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  rprAddPages(this, ts_Content, ContentFrame, ts_Filter, FilterFrame, ts_Sort, SortFrame);
 }
 
 void TRctMultiPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
@@ -447,15 +450,7 @@ void TRctMultiPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 void TRctsPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   SetText(u("چاپ فهرست رسيدها"));
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  ContentFrame = rprPage<TRctZpdContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = rprPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = AddPage(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = rprPage<TSortOrderFrame>(this, ts_Sort, "SortFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  rprAddPages(this, ts_Content, ContentFrame, ts_Filter, FilterFrame, ts_Sort, SortFrame);
 }
 
 void TRctsPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {

@@ -123,13 +123,6 @@ class RctsTest : public ReceiptsTest {
           return f;
     return nullptr;
   }
-  void picture(TControl* c, const char* name) {
-    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
-    SaveScreenshot(c, path);
-    EXPECT_GT(QFileInfo(path).size(), 0) << name;
-  }
   // The client's own refusal before anything is sent; the row given up.
   static QString clientRefusal(TOrvaCDS& ds) {
     QString shown;
