@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "treasury/receipts/ui/RctDlgs.h"
+#include "treasury/receipts/ui/RctPrn.h"
 #include "treasury/receipts/ui/RctsParams.h"
 #include "ui/main/MainCommands.h"
 
@@ -332,9 +333,14 @@ TEST_P(RctsList, OneVouchersReceiptsTakeNewOnesForItOnly) {
   EXPECT_THROW(ds.FieldByName(QStringLiteral("rc_ArtKey"))->SetAsInteger(art1), Exception);
   ds.FieldByName(QStringLiteral("rc_CatKey"))->SetAsInteger(cat3);
   {
+    // Yes to the print question: the new receipt's own print dialog.
     ModalSteps steps;
-    steps.Answer(mrNo);
+    steps.Answer(mrYes).Then([&](TCustomForm* form) {
+      EXPECT_TRUE(dynamic_cast<TRctSinglePrnDlg*>(form)) << form->ClassInfo()->Name.toStdString();
+      form->SetModalResult(mrCancel);
+    });
     ds.Post();
+    EXPECT_EQ(steps.Messages, QStringList{rltU(SRctPrintConfirm)});
   }
   EXPECT_EQ(column(QStringLiteral("select rc_Num from _Rcts where rc_ArtKey = ? order by rc_Num"), {DbValue(art2)}),
             (QStringList{"2", "3"}));
