@@ -64,6 +64,39 @@ void TOrvaVQParams::AddDateRangeCond(QString& where, const QString& column, TDat
     AddAndCondition(where, QStringLiteral("%1 <= %2").arg(column, DateLiteral(toDate)));
 }
 
+void TOrvaVQParams::ParseSeriesNum(const QString& text, int& series, int& num) {
+  const int slash = text.indexOf(QLatin1Char('/'));
+  bool ok = false;
+  series = -1;
+  if (slash > 0) {
+    const int v = text.left(slash).trimmed().toInt(&ok);
+    if (ok)
+      series = v;
+  }
+  const int n = (slash < 0 ? text : text.mid(slash + 1)).trimmed().toInt(&ok);
+  num = ok ? n : 0;
+}
+
+void TOrvaVQParams::AddSeriesNumRangeCond(QString& where, const QString& seriesNum, bool toFlag,
+                                          const QString& numColumn, const QString& seriesColumn) {
+  if (seriesNum.isEmpty())
+    return;
+  const QString op = toFlag ? QStringLiteral("<") : QStringLiteral(">");
+  int series, num;
+  ParseSeriesNum(seriesNum, series, num);
+  // Every number below is the parsed integer, never the typed text.
+  if (series >= 0 && num > 0)
+    AddAndCondition(where, QStringLiteral("(%1 %2 %3) or ((%1 = %3) and (%4 %2= %5))")
+                               .arg(seriesColumn, op)
+                               .arg(series)
+                               .arg(numColumn)
+                               .arg(num));
+  else if (series >= 0)
+    AddAndCondition(where, QStringLiteral("%1 %2= %3").arg(seriesColumn, op).arg(series));
+  else if (num > 0)
+    AddAndCondition(where, QStringLiteral("%1 %2= %3").arg(numColumn, op).arg(num));
+}
+
 void TOrvaVQParams::AddCodeRangeCond(QString& where, const QString& column, const QString& pattern,
                                      const QString& toCode, const QString& fromCode) {
   if (!fromCode.isEmpty())

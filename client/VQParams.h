@@ -33,4 +33,13 @@ class TOrvaVQParams : public TObject {
   // "column >= <from>" and "column <= <to>" for the dates that are after 0,
   // each in parentheses and joined by " AND " to `where`.
   static void AddDateRangeCond(QString& where, const QString& column, TDateTime fromDate, TDateTime toDate);
+  // A series, a "/" and a number: a missing or unreadable series is -1, a
+  // missing or unreadable number 0 ("7" is the number 7 of any series).
+  static void ParseSeriesNum(const QString& text, int& series, int& num);
+  // One bound of a series/number range, in parentheses and joined by
+  // " AND " to `where`: with both parts "(s > S) or ((s = S) and (n >= N))",
+  // with one "s >= S" or "n >= N" ("<" for an end); nothing for an empty
+  // text or one with neither part.
+  static void AddSeriesNumRangeCond(QString& where, const QString& seriesNum, bool toFlag, const QString& numColumn,
+                                    const QString& seriesColumn);
 };

@@ -1,5 +1,7 @@
 #include "ui/framework/BaseInfoDlg.h"
 
+#include "client/VQParams.h"
+
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -219,26 +221,10 @@ QStringList TBaseArtMissingDlg::DfmResources() const {
   return {FrameworkFormText("TBaseArtMissingDlg")};
 }
 
-namespace {
-
-// "series/number": series -1 when missing or no number, number 0 when no
-// number.
-void readSeriesNum(const QString& code, int& series, int& number) {
-  const int slash = code.indexOf(QLatin1Char('/'));
-  bool ok = false;
-  series = (slash < 0 ? code : code.left(slash)).trimmed().toInt(&ok);
-  if (!ok)
-    series = -1;
-  number = slash < 0 ? 0 : code.mid(slash + 1).trimmed().toInt(&ok);
-  if (slash < 0 || !ok)
-    number = 0;
-}
-
-}  // namespace
-
 void TBaseArtMissingDlg::ReadSeriesRange() {
-  readSeriesNum(edt_StSeriesNum->GetCode(), StartSeries, StartSeriesNum);
-  readSeriesNum(edt_EndSeriesNum->GetCode(), EndSeries, EndSeriesNum);
+  // The texts read as the range conditions of the query read them.
+  TOrvaVQParams::ParseSeriesNum(edt_StSeriesNum->GetCode(), StartSeries, StartSeriesNum);
+  TOrvaVQParams::ParseSeriesNum(edt_EndSeriesNum->GetCode(), EndSeries, EndSeriesNum);
   if (StartSeries >= 0 && EndSeries >= 0 &&
       (EndSeries < StartSeries ||
        (EndSeries == StartSeries && StartSeriesNum > 0 && EndSeriesNum > 0 && EndSeriesNum < StartSeriesNum)))

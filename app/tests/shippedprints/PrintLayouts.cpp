@@ -345,6 +345,9 @@ const std::vector<TPrintLayout>& PrintLayouts() {
     const std::vector<TPrintColumn> artLines = {{"tr_AccCode", 22}, {"tr_AccName", 48}, {"tr_Det1Name", 30},
                                                 {"tr_Desc", 50},    {"tr_Deb", 28},     {"tr_Cre", 28}};
     const std::vector<TPrintColumn> artHeader = {{"art_Num", 40}, {"art_Date", 40}, {"art_Desc", 60}};
+    const std::vector<TPrintColumn> rctHeader = {{"rc_Series", 20}, {"rc_Num", 30}, {"rc_Date", 30}, {"rcc_Name", 50}};
+    const std::vector<TPrintColumn> rctLines = {{"tr_AccCode", 24}, {"tr_AccName", 50}, {"tr_Desc", 56},
+                                                {"cfcd_Num", 24},   {"tr_Deb", 28},     {"tr_Cre", 28}};
     const std::vector<TPrintColumn> ledgerLines = {{"art_Num", 16},     {"art_Date", 20}, {"tr_Desc", 62},
                                                    {"bal_Deb", 26},     {"bal_Cre", 26},  {"tr_RemDebPos", 26},
                                                    {"tr_RemCrePos", 26}};
@@ -700,6 +703,34 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"cfcd_State", 18, "وضعيت"},
           {"cfcd_DueTo", 40, "در وجه"},
           {"cfcd_About", 40, "بابت"}}},
+        {228,
+         "treasury/receipts",
+         "RctCats",
+         "فهرست انواع رسيد",
+         registered(228),
+         {},
+         {{"rcc_Code", 18, "كد"},
+          {"rcc_Name", 60, "نام نوع رسيد"},
+          {"rcc_DDKind", 24, "ماهيت"},
+          {"pmd_Desc", 56, "مجموعه ستون چاپي"},
+          {"rcc_Series", 24, "سري پيش فرض"}}},
+        {229,
+         "treasury/receipts",
+         "Rcts",
+         "فهرست رسيدها",
+         registered(229),
+         {},
+         {{"rcc_Name", 40, "نوع رسيد"},
+          {"rc_Series", 14, "سري"},
+          {"rc_Num", 18, "شماره"},
+          {"rc_Date", 22, "تاريخ"},
+          {"art_CalcNum", 18, "شماره سند"},
+          {"rc_Desc", 56, "شرح"},
+          {"rc_Canceled", 18, "باطل شده"}}},
+        // A receipt: its number, date and category over its main lines and
+        // its counterparty lines, on the same columns.
+        {231, "treasury/receipts", "RctReceipt", "رسيد دريافت", registered(231), rctHeader, rctLines, 0, rctLines, 701},
+        {232, "treasury/receipts", "RctPayment", "رسيد پرداخت", registered(232), rctHeader, rctLines, 0, rctLines, 702},
         // The payroll's free program lists and a program's symbols.
         {815,
          "payroll/programs",
@@ -854,8 +885,7 @@ std::vector<TShippedPrintFile> ModulePrintFiles(const QString& module, const QSt
   for (const TPrintLayout& l : PrintLayouts()) {
     if (module != QLatin1String(l.Module))
       continue;
-    // The maker id is the one the settings' built-in default of the kind names.
-    const int orvaId = -presets->GetMDDefNum(l.Kind);
+    const int orvaId = l.OrvaId > 0 ? l.OrvaId : -presets->GetMDDefNum(l.Kind);
     if (orvaId <= 0)
       throw Exception(QStringLiteral("kind %1 has no built-in column set").arg(l.Kind));
     // Without a description of its own: the report's, as its print dialog

@@ -44,6 +44,10 @@ struct TPrintLayout {
   // A template with lists between the masters and the rows: their fields,
   // one on each of the rows' columns.
   std::vector<TPrintColumn> InnerFields{};
+  // A kind whose column set no setting presets (a row of another table,
+  // such as a receipt category, names it): the maker id of its shipped
+  // set; 0: the one the settings' built-in default names.
+  int OrvaId = 0;
 };
 
 // Every kind the modules ship a print for, in kind order.

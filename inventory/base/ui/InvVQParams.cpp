@@ -91,21 +91,7 @@ void TInvVQParams::AddCodeRangeCond(QString& where, const QString& column, const
 
 void TInvVQParams::AddSeriesNumBoundCond(QString& where, const QString& seriesNum, const QString& seriesColumn,
                                          const QString& numColumn, bool upper) {
-  if (seriesNum.isEmpty())
-    return;
-  const QString op = upper ? QStringLiteral("<") : QStringLiteral(">");
-  int series, num;
-  ParseSeriesNum(seriesNum, series, num);
-  if (series >= 0 && num > 0)
-    AddAndCondition(where, QStringLiteral("(%1 %2 %3) or ((%1 = %3) and (%4 %2= %5))")
-                               .arg(seriesColumn, op)
-                               .arg(series)
-                               .arg(numColumn)
-                               .arg(num));
-  else if (series >= 0)
-    AddAndCondition(where, QStringLiteral("%1 %2= %3").arg(seriesColumn, op).arg(series));
-  else if (num > 0)
-    AddAndCondition(where, QStringLiteral("%1 %2= %3").arg(numColumn, op).arg(num));
+  AddSeriesNumRangeCond(where, seriesNum, upper, numColumn, seriesColumn);
 }
 
 void TInvVQParams::SetCostCrossFieldExprs(TDataSetDef* def) {
@@ -326,19 +312,6 @@ QString TInvVQParams::FormatSeriesNum(int series, int num) {
   if (num != 0)
     s += QString::number(num);
   return s;
-}
-
-void TInvVQParams::ParseSeriesNum(const QString& text, int& series, int& num) {
-  const int slash = text.indexOf(QLatin1Char('/'));
-  bool ok = false;
-  series = -1;
-  if (slash > 0) {
-    const int v = text.left(slash).trimmed().toInt(&ok);
-    if (ok)
-      series = v;
-  }
-  const int n = (slash < 0 ? text : text.mid(slash + 1)).trimmed().toInt(&ok);
-  num = ok ? n : 0;
 }
 
 QString TInvVQParams::ForwardArrowText() {

@@ -70,8 +70,6 @@ class TInvVQParams : public TVivURParams {
 
   // ---- series/number texts ----
   static QString FormatSeriesNum(int series, int num);
-  // A missing or unreadable series is -1, a missing or unreadable number 0.
-  static void ParseSeriesNum(const QString& text, int& series, int& num);
 
   // "<< " and ">> " in a right-to-left application, the other way round
   // otherwise.

@@ -4,6 +4,7 @@
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
+#include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "client/ui/OrvaCltApp.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -22,6 +23,10 @@
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDD_DM.h"
+#include "treasury/receipts/ui/RctCatsCDSFrame.h"
+#include "treasury/receipts/ui/RctDD_DM.h"
+#include "treasury/receipts/ui/RctPrn.h"
+#include "treasury/receipts/ui/RctsCDSFrame.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
@@ -90,6 +95,8 @@ void RegisterReceiptsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCDocTransDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCCbsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCChequeSheetsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TRctDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCRctDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -152,6 +159,37 @@ void RegisterReceiptsDefKinds() {
   };
   TDefKindHandlers::Register(TDefDispatcher::PrnTemplates, ChequeSheetsPrintKind, std::move(sheets));
 
+  auto cats = [] { return RequireRctDD().dd_RctCats; };
+  TDefKindHandlers::RegisterForm(RctCatsListKind, cats, &TRctCatsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TRctCatsCDSFrame(false); });
+  TDefKindRow catPrints;
+  catPrints.DataDef = cats;
+  catPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TRctCatsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(RctCatsListKind, catPrints);
+  auto rcts = [] { return RequireRctDD().dd_Rcts; };
+  TDefKindHandlers::RegisterForm(RctsListKind, rcts, &TRctsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TRctsCDSFrame(); });
+  TDefKindHandlers::RegisterForm(RctDlgKind, rcts, &TRctSlaveCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TRctSlaveCDSFrame::CreateForDefinitions(); });
+  TDefKindRow rctListPrints;
+  rctListPrints.DataDef = rcts;
+  rctListPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TRctsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(RctsListKind, rctListPrints);
+  // A receipt prints by its category's nature, over the receipt, its
+  // voucher's main lines and its counterparty lines.
+  for (int kind : {RctKindReceipt, RctKindPayment}) {
+    TDefKindRow receiptPrints;
+    receiptPrints.DataDef = [] { return RequireCFCRctDD().dd_CFCRct; };
+    receiptPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TRctMDPrnTmpl>(owner, dataDef);
+    };
+    TDefKindHandlers::RegisterPrint(kind, receiptPrints);
+  }
+
   // The events of one instrument: the instrument over its lines.
   TDefKindRow events;
   events.DataDef = [] { return RequireCFCDocTransDD().dd_CFCDocTrans; };
@@ -187,6 +225,10 @@ void RegisterReceiptsCommands() {
     if (TOrvaCltApp* a = OrvaCltApp(); a && a->OnShowPrnTemplates)
       a->OnShowPrnTemplates(ChequeSheetsPrintKind, 0);
   });
+  RegisterMainCommand(QStringLiteral("mi_rctCats"), [] { TRctCatsCDSFrame::ShowAndLocate(0); });
+  RegisterMainCommand(QStringLiteral("mi_CFCRcts"), [] { TRctsCDSFrame::ShowAndLocate(0, false, false); });
+  // The voucher editors' receipts of their voucher.
+  TUpdateArtFrame::ShowArtReceipts = [](int artKey) { TRctsCDSFrame::ShowForArt(artKey, true); };
   RegisterMainCommand(QStringLiteral("mi_CFCWizardsDef"), [] { TCFCWizardsTreeDlg::ShowAndLocate(0); });
   RegisterCFCArtEditor();
 }

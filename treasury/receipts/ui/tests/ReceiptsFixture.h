@@ -12,6 +12,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/Screenshot.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/PrnTemplate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -108,6 +110,14 @@ class ReceiptsTest : public AccountsTest {
   // The words of the print in the letters pdftotext reads, spaces left out.
   QString printed(TPrnTemplate* run, const char* file) {
     return cupsqueue::PersianLetters(printedText(run, file)).remove(QRegularExpression(QStringLiteral("\\s")));
+  }
+  // An offscreen picture of the control in the pictures' folder.
+  void picture(TControl* c, const char* name) {
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
+    SaveScreenshot(c, path);
+    EXPECT_GT(QFileInfo(path).size(), 0) << name;
   }
   std::vector<TChildFrame*> frames;
 };

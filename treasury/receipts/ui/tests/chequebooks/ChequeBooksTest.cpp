@@ -188,13 +188,6 @@ class ChequeBooks : public ReceiptsTest {
       ds.Cancel();
     return shown;
   }
-  void picture(TControl* c, const char* name) {
-    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
-    SaveScreenshot(c, path);
-    EXPECT_GT(QFileInfo(path).size(), 0) << name;
-  }
   int bank = 0, form = 0;
   TParentForm* host = nullptr;
 };

@@ -116,13 +116,6 @@ class InstrumentEvents : public ReceiptsTest {
                                          lines->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency().toString());
     return out;
   }
-  void picture(TControl* c, const char* name) {
-    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
-    SaveScreenshot(c, path);
-    EXPECT_GT(QFileInfo(path).size(), 0) << name;
-  }
   int acc = 0, vouchers = 0;
   TParentForm* host = nullptr;
 };

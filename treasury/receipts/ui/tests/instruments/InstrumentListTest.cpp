@@ -89,13 +89,6 @@ class InstrumentList : public ReceiptsTest {
     EXPECT_TRUE(f->PrepareReport(false));
     return f;
   }
-  void picture(TControl* c, const char* name) {
-    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
-    SaveScreenshot(c, path);
-    EXPECT_GT(QFileInfo(path).size(), 0) << name;
-  }
   static QString refusalOf(const std::function<void()>& act) {
     try {
       act();

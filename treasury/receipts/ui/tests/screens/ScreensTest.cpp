@@ -33,13 +33,6 @@ class ReceiptsScreens : public ReceiptsTest {
                   {DbValue(t("جاري ملت")), DbValue(bank), DbValue(acc)});
   }
   // The picture of a control, kept under the name.
-  void picture(TControl* c, const char* name) {
-    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
-    SaveScreenshot(c, path);
-    EXPECT_GT(QFileInfo(path).size(), 0) << name;
-  }
   // The visible text of a named data edit of a dialog frame (a code's
   // direction marks left out).
   static QString shownIn(TComponent* dlg, const char* edit) {

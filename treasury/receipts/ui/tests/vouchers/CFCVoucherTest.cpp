@@ -191,13 +191,6 @@ class CFCVouchers : public ReceiptsVoucherTest {
       form->SetModalResult(mrOk);
     });
   }
-  void picture(TControl* c, const char* name) {
-    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
-    SaveScreenshot(c, path);
-    EXPECT_GT(QFileInfo(path).size(), 0) << name;
-  }
   int cash = 0, bank = 0;
 };
 
