@@ -220,6 +220,8 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void FreeOppTransesCDSBeforeCancel(TDataSet* DataSet);
   void FreeOppTransesCDSBeforeDelete(TDataSet* DataSet);
   void mi_DelGenOppClick(TObject* Sender);
+  // The general counterparty from the fitting rule of the sheet.
+  void btn_GenOppClick(TObject* Sender);
   void mi_DelDedOppClick(TObject* Sender);
   void btn_DedOppClick(TObject* Sender);
   // The pattern row's account and details for the current line (row 0
@@ -232,13 +234,14 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void RefillDeviationLine(bool accountWasEmpty, TDataSet* dataSet, const char* message, int row);
   void SetDedOppAccounts(int accKey, const int (&detKeys)[5], bool ask, const QString& desc);
   // Over the marked lines unless currentOnly; the line description
-  // manager (DedOppFinder) gives each line's account.
+  // manager gives each line's account.
   void AutoDedOpp(bool currentOnly);
   void RemoveDedOpp(bool currentOnly, bool turnFree);
   // False when the user keeps the dedicated line (the kind stays).
   void DropDedOppOnKindChange();
-  // The automatic dedicated counterparty of the current line: false stops
-  // a run over marked lines. Set by the line description manager's module.
+  // Stands in for the line description manager's rules (TInvTransDescMngr)
+  // as the automatic dedicated counterparty of the current line: false
+  // stops a run over marked lines.
   std::function<bool(TBaseInvArtCDSFrame* editor)> DedOppFinder;
 
   // ---- handlers ----

@@ -116,6 +116,8 @@ void TBaseInvArtCDSFrame::bindLineCommands() {
   }
   if (btn_DedOpp)
     btn_DedOpp->OnClick = [this](TObject* s) { btn_DedOppClick(s); };
+  if (btn_GenOpp)
+    btn_GenOpp->OnClick = [this](TObject* s) { btn_GenOppClick(s); };
   const std::pair<TMenuItem*, void (TBaseInvArtCDSFrame::*)(TObject*)> items[] = {
       {mi_OrderByTransKind, &TBaseInvArtCDSFrame::mi_OrderByTransKindClick},
       {mi_OrderByMat, &TBaseInvArtCDSFrame::mi_OrderByMatClick},

@@ -4,10 +4,13 @@
 // end, search and replace in the descriptions; the key columns a user
 // without the goods-amount right cannot type; the centre side of a line.
 #include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/documents/ui/CltInvDescMngr.h"
 #include "inventory/documents/ui/InvArtCopier.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/StdCtrls.h"
 #include "ui/framework/ReplaceDlg.h"
+#include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/TreeBulkCmds.h"
 
 namespace {
@@ -255,6 +258,146 @@ TEST_P(SheetLines, TheCentreSideFollowsTheLinesKindOrTheSheetsDefault) {
   ModalSteps answers;
   answers.Answer(mrYes);
   lines->Cancel();
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// The general counterparty button writes the sheet's counterparty from the
+// rule that fits its class, kind, warehouse and centre, its description
+// template filled from the sheet; an existing one is overwritten only
+// after the question; of several fitting rules the user picks one; with
+// none the button says so.
+TEST_P(SheetLines, TheGeneralCounterpartyComesFromTheFittingRule) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  const int bank = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 6}, {"acc_name", "bank"}});
+  const int det = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_num", 1}, {"det_name", "d1"}});
+  const auto rule = [&](int code, int acc, const QVariant& stStock, const QVariant& pattern, const char* desc) {
+    conn->execute(QStringLiteral("insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, "
+                                 "iadr_StInvArtKindCode, iadr_EndInvArtKindCode, iadr_StStockCode, iadr_EndStockCode, "
+                                 "iadr_CenterCodePat, iadr_AccKey, iadr_Det1Key, iadr_TransDesc) values (?, ?, 1, 900, "
+                                 "900, ?, ?, ?, ?, ?, ?)"),
+                  {DbValue(code), DbValue(QStringLiteral("rule %1").arg(code)), DbValue::fromVariant(stStock),
+                   DbValue::fromVariant(stStock), DbValue::fromVariant(pattern), DbValue(acc), DbValue(det),
+                   DbValue(QString::fromUtf8(desc))});
+  };
+  rule(1, vendor, 12, QVariant(), "انبار ((1)) ((2)) برگه ((7))");
+  rule(2, bank, 15, QVariant(), "east");  // another warehouse
+  TBaseInvArtCDSFrame* f = editS2();
+  TClientDataSet* gen = f->GenOppTransCDS();
+  ASSERT_NE(gen, nullptr);
+  ASSERT_NE(f->btn_GenOpp, nullptr);
+  f->btn_GenOpp->Click();
+  ASSERT_EQ(gen->RecordCount(), 1);
+  EXPECT_EQ(num(gen, "tr_AccKey"), vendor);
+  EXPECT_EQ(num(gen, "tr_Det1Key"), det);
+  EXPECT_EQ(num(gen, "tr_InvKind"), 0);
+  EXPECT_EQ(text(gen, "tr_Desc"), QString::fromUtf8("انبار 12 central برگه 2"));
+  {
+    ModalSteps answers;
+    answers.Answer(mrNo);
+    EXPECT_EQ(seRaised([&] { f->btn_GenOppClick(nullptr); }), QStringLiteral("<silent>"));
+    EXPECT_EQ(answers.Messages, QStringList{u(SInvGenOppOverwrite)});
+  }
+  EXPECT_EQ(num(gen, "tr_AccKey"), vendor);
+  // A second rule for any warehouse of centres "3...": the user picks it.
+  rule(3, bank, QVariant(), QStringLiteral("3%"), "centre ((3))");
+  {
+    ModalSteps answers;
+    answers
+        .Then([](TCustomForm* form) {
+          auto* d = dynamic_cast<TSimpleSelDlg*>(form);
+          ASSERT_NE(d, nullptr);
+          EXPECT_EQ(d->GetText(), u(SInvGenOppSelCaption));
+          EXPECT_EQ(d->GetSelectedValue(), 1) << "the first rule chosen at first";
+          d->SelectValue(2);
+          d->SetModalResult(mrOk);
+        })
+        .Answer(mrYes);
+    f->btn_GenOppClick(nullptr);
+    EXPECT_EQ(answers.Messages, QStringList{u(SInvGenOppOverwrite)});
+  }
+  ASSERT_EQ(gen->RecordCount(), 1);
+  EXPECT_EQ(num(gen, "tr_AccKey"), bank);
+  EXPECT_EQ(text(gen, "tr_Desc"), QStringLiteral("centre 3"));
+  conn->execute(QStringLiteral("delete from _InvArtDescRules"));
+  EXPECT_EQ(seRaised([&] { f->btn_GenOppClick(nullptr); }), u(SInvGenOppNoRule));
+  EXPECT_EQ(num(gen, "tr_AccKey"), bank);
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// The automatic dedicated counterparty takes the rules of the goods'
+// posting pattern: of two fitting rules the user picks one; over marked
+// lines, one question and one choice kept for the lines after; a line no
+// rule fits says so.
+TEST_P(SheetLines, DedicatedCounterpartiesComeFromThePatternsRules) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  const int bank = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 6}, {"acc_name", "bank"}});
+  const int pat =
+      conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+  const auto rule = [&](int order, int acc, int kinds, const char* desc) {
+    conn->execute(QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order, mfpor_TransKinds, "
+                                 "mfpor_AccKey, mfpor_TransDesc) values (?, ?, ?, ?, ?)"),
+                  {DbValue(pat), DbValue(order), DbValue(kinds), DbValue(acc), DbValue(QString::fromUtf8(desc))});
+  };
+  // Every receipt kind (the items of kinds 0 to 5).
+  rule(1, vendor, 0x3f, "خريد ((9))");
+  rule(2, bank, 0x3f, "bank ((13))");
+  const int t0 = goodsLine(s4, 1, 0), t1 = goodsLine(s4, 2, 1), t2 = goodsLine(s4, 3, 2);
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_EQ(lines->RecordCount(), 3);
+  const auto pick = [](int value, bool keep, bool wantEnabled) {
+    return [=](TCustomForm* form) {
+      auto* d = dynamic_cast<TDedOppSelDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->GetText(), u(SInvDedOppSelCaption));
+      EXPECT_EQ(d->lb_Select->Items()->Count(), 2);
+      EXPECT_EQ(d->cb_ReuseDedOpp->Enabled(), wantEnabled);
+      d->cb_ReuseDedOpp->SetChecked(keep);
+      d->SelectValue(value);
+      d->SetModalResult(mrOk);
+    };
+  };
+  // The current line alone: the first rule.
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t0, {}));
+  {
+    ModalSteps answers;
+    answers.Then(pick(1, false, false));
+    f->btn_DedOppClick(nullptr);
+  }
+  EXPECT_EQ(num(lines, "itr_OppKind"), 2);
+  ASSERT_EQ(f->DedOppTransCDS()->RecordCount(), 1);
+  EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+  EXPECT_EQ(text(f->DedOppTransCDS(), "tr_Desc"), QString::fromUtf8("خريد bolt"));
+  // Three marked lines: one question, one choice of the second rule kept.
+  TZfdDBGrid* grid = f->GetDetGrid();
+  for (lines->First(); !lines->Eof(); lines->Next())
+    grid->SelectedRows()->Select(lines->GetBookmark(), true);
+  {
+    ModalSteps answers;
+    // Over marks a line's row is overwritten without asking.
+    answers.Answer(mrYes).Then(pick(2, true, true));
+    f->btn_DedOppClick(nullptr);
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(answers.Messages[0],
+              QString::fromUtf8("تاييد تعيين خودكار طرف حساب اختصاصي در %1 سطر علامتگذاري شده.").arg(3));
+  }
+  for (int trans : {t0, t1, t2}) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    ASSERT_EQ(f->DedOppTransCDS()->RecordCount(), 1) << trans;
+    EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), bank) << trans;
+    EXPECT_EQ(text(f->DedOppTransCDS(), "tr_Desc"), QStringLiteral("bank 1")) << trans;
+  }
+  f->ClearLineMarks();
+  // No rule for issues.
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), t0, {}));
+  lines->Edit();
+  lines->FieldByName(QStringLiteral("itr_TransKind"))->SetAsInteger(7);
+  EXPECT_EQ(seRaised([&] { f->AutoDedOpp(true); }), u(SInvDedOppNoRule));
+  f->CancelUpdates(true);
   f->ToggleEditMode();
   f->Free();
 }
