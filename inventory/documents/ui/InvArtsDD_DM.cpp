@@ -33,6 +33,33 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("itr_OppKindValidate", &M::itr_OppKindValidate);
   b.Method("itr_PriceValidate", &M::itr_PriceValidate);
   b.Method("itr_AmountValidate", &M::itr_AmountValidate);
+  b.Method("ic_KeyValidateWithAB", &M::ic_KeyValidateWithAB);
+  b.Method("icd_KeyValidate", &M::icd_KeyValidate);
+  b.Method("ut_NumValidate", &M::ut_NumValidate);
+  b.Method("mat_FinPatKeyValidate", &M::mat_FinPatKeyValidate);
+  b.Method("iptr_BatchKeyValidate", &M::iptr_BatchKeyValidate);
+  b.Method("u_NumValidate", &M::u_NumValidate);
+  b.Method("iak_KeyValidate", &M::iak_KeyValidate);
+  b.Method("ipak_KeyValidate", &M::ipak_KeyValidate);
+  b.Method("art_DeptValidate", &M::art_DeptValidate);
+  b.Method("ipart_DeptValidate", &M::ipart_DeptValidate);
+  b.Method("ic_NameValidate", &M::ic_NameValidate);
+  b.Method("icd_NameValidate", &M::icd_NameValidate);
+  b.Method("mat_StrFieldValidate", &M::mat_StrFieldValidate);
+  b.Method("itr_InvPreTransValidate", &M::itr_InvPreTransValidate);
+  b.Method("itr_InvQrtTransValidate", &M::itr_InvQrtTransValidate);
+  b.Method("itr_PriceDiffRefValidate", &M::itr_PriceDiffRefValidate);
+  b.Method("iptr_ReturnRefValidate", &M::iptr_ReturnRefValidate);
+  b.Method("iptr_ProformaTransValidate", &M::iptr_ProformaTransValidate);
+  b.Method("iptr_TransKindValidate", &M::iptr_TransKindValidate);
+  b.Method("itr_TransKindDecideByValue", &M::itr_TransKindDecideByValue);
+  b.Method("itr_PriceMethodDecideByValue", &M::itr_PriceMethodDecideByValue);
+  b.Method("itr_OppKindDecideByValue", &M::itr_OppKindDecideByValue);
+  b.Method("itr_HasStdDecideByValue", &M::itr_HasStdDecideByValue);
+  b.Method("itr_MatBatchBasedDecideByValue", &M::itr_MatBatchBasedDecideByValue);
+  b.Method("iptr_MatBatchBasedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
+  b.Method("iptr_TransKindDecideByValue", &M::iptr_TransKindDecideByValue);
+  b.Method("iptr_ReservedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
 })
 
 static void initInvArtsDDResources() { Q_INIT_RESOURCE(invartsdd); }

@@ -134,7 +134,7 @@ TEST_P(SheetLines, CopiedRowsLeaveTheEffectLinesAndAFailingRowAsks) {
     EXPECT_EQ(seRaised([&] { TInvArtCopier::CopyRows(false, &from, nullptr, f->DetDSD); }), QStringLiteral("<silent>"));
     ASSERT_EQ(answers.Messages.size(), 1);
     EXPECT_TRUE(answers.Messages[0].startsWith(u("خطا حين افزودن به "))) << answers.Messages[0].toStdString();
-    EXPECT_TRUE(answers.Messages[0].contains(u(SInvLineFreeOppKinds)));
+    EXPECT_TRUE(answers.Messages[0].contains(u(SInvLineFreeOppKinds))) << answers.Messages[0].toStdString();
   }
   EXPECT_EQ(lines->State(), TDataSetState::dsBrowse);
   ASSERT_EQ(lines->RecordCount(), 2) << "the two lines before the refused one";
