@@ -456,8 +456,9 @@ void TInvArtsDD_DM::itr_InvQrtTransValidate(TField* Sender) {
 }
 
 void TInvArtsDD_DM::itr_PriceDiffRefValidate(TField* Sender) {
-  ifeReference(Sender, validating_,
-               ifeIs(Sender, "itr_DiffRefSeriesNum") ? QStringLiteral("itr_DiffRefKey") : QStringLiteral("itr_PriceRefKey"));
+  ifeReference(
+      Sender, validating_,
+      ifeIs(Sender, "itr_DiffRefSeriesNum") ? QStringLiteral("itr_DiffRefKey") : QStringLiteral("itr_PriceRefKey"));
 }
 
 void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
@@ -505,7 +506,8 @@ bool ifeKindIn(int kind, std::initializer_list<std::pair<int, int>> ranges) {
 // The price reference is offered where the line rules allow it.
 void ifePriceRefRule(TClientDataSet* ds) {
   TField* kind = SheetField(ds, "itr_TransKind");
-  const bool on = kind && !kind->IsNull() && InvKindTakesPriceRef(kind->AsInteger(), SheetFieldInt(ds, "itr_PriceMethod"));
+  const bool on =
+      kind && !kind->IsNull() && InvKindTakesPriceRef(kind->AsInteger(), SheetFieldInt(ds, "itr_PriceMethod"));
   ifeEnable(ds, "itr_PriceRefSeriesNum", on, false);
 }
 
@@ -550,8 +552,8 @@ void TInvArtsDD_DM::itr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* AD
 void TInvArtsDD_DM::iptr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* ADataSet, TField*, bool) {
   TField* batched = SheetField(ADataSet, "iptr_MatBatchBased");
   TField* reserved = SheetField(ADataSet, "iptr_Reserved");
-  const bool on = batched && !batched->IsNull() && batched->AsBoolean() && reserved && !reserved->IsNull() &&
-                  reserved->AsBoolean();
+  const bool on =
+      batched && !batched->IsNull() && batched->AsBoolean() && reserved && !reserved->IsNull() && reserved->AsBoolean();
   ifeEnable(ADataSet, "iptr_InvBatchCode", on, false);
 }
 
