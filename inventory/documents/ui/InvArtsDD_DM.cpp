@@ -1,5 +1,7 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 
+#include "accounting/vouchers/ui/ArtMDHandlers.h"
+
 #include "accounting/accounts/ui/DetAddressFields.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/AccHU.h"
@@ -60,6 +62,33 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("iptr_MatBatchBasedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
   b.Method("iptr_TransKindDecideByValue", &M::iptr_TransKindDecideByValue);
   b.Method("iptr_ReservedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
+  // The voucher-line handlers of the counterparty rows are the vouchers'
+  // own; an account picked on a new row first stores the row it belongs to.
+  for (const char* name : {"tr_AccKeyValidate", "tr_AccCodeValidate", "tr_AccNameValidate", "tr_DetKeyValidate",
+                           "tr_DetCodeValidate", "tr_DetNameValidate"}) {
+    TMethodBinding m;
+    m.Name = QString::fromLatin1(name);
+    m.Type = &typeid(TArtFieldNotify);
+    m.Make = [n = m.Name](TPersistent*) -> std::any { return ArtMDNotifyHandler(n); };
+    b.Info().Methods.push_back(std::move(m));
+  }
+  for (const auto& [name, postMaster] :
+       {std::pair{"tr_AccCodeEditBtnClick", true}, {"tr_AccNameEditBtnClick", true},
+        {"tr_DetCodeEditBtnClick", false}, {"tr_DetNameEditBtnClick", false}, {"CLRNumEditBtnClick", false}}) {
+    TMethodBinding m;
+    m.Name = QString::fromLatin1(name);
+    m.Type = &typeid(TArtEditBtnClick);
+    m.Make = [n = m.Name, post = postMaster](TPersistent*) -> std::any {
+      TArtEditBtnClick handler = ArtMDEditBtnHandler(n);
+      if (!post)
+        return handler;
+      return TArtEditBtnClick([handler](TObject* sender) {
+        PostMasterOfInsertedRow(sender);
+        handler(sender);
+      });
+    };
+    b.Info().Methods.push_back(std::move(m));
+  }
 })
 
 static void initInvArtsDDResources() { Q_INIT_RESOURCE(invartsdd); }

@@ -108,6 +108,10 @@ class TInvArtsDD_DM : public TDataModule {
 };
 
 class TBaseInvArtCDSFrame;
+// Before a voucher line's account is picked: the row that owns the line
+// (a goods line, the sheet) is stored first when it is being inserted.
+void PostMasterOfInsertedRow(TObject* sender);
+
 // The sheet editor whose datasets hold the field; null for other frames.
 TBaseInvArtCDSFrame* SheetEditorOf(TField* field);
 

@@ -90,6 +90,14 @@ TBaseInvArtCDSFrame* SheetEditorOf(TField* field) {
   return nullptr;
 }
 
+void PostMasterOfInsertedRow(TObject* sender) {
+  TField* f = SheetSenderField(sender);
+  auto* ds = f ? dynamic_cast<TClientDataSet*>(f->DataSet()) : nullptr;
+  if (TClientDataSet* master = ds ? ds->MasterDataSet() : nullptr;
+      master && master->State() == TDataSetState::dsInsert)
+    master->Post();
+}
+
 // ---- key validators ----
 
 void TInvArtsDD_DM::st_KeyValidate(TField* Sender) {

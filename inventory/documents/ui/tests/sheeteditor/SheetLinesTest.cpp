@@ -270,14 +270,13 @@ TEST_P(SheetLines, TheCentreSideFollowsTheLinesKindOrTheSheetsDefault) {
 TEST_P(SheetLines, TheGeneralCounterpartyComesFromTheFittingRule) {
   const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
   const int bank = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 6}, {"acc_name", "bank"}});
-  const int det = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_num", 1}, {"det_name", "d1"}});
   const auto rule = [&](int code, int acc, const QVariant& stStock, const QVariant& pattern, const char* desc) {
     conn->execute(QStringLiteral("insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, "
                                  "iadr_StInvArtKindCode, iadr_EndInvArtKindCode, iadr_StStockCode, iadr_EndStockCode, "
-                                 "iadr_CenterCodePat, iadr_AccKey, iadr_Det1Key, iadr_TransDesc) values (?, ?, 1, 900, "
-                                 "900, ?, ?, ?, ?, ?, ?)"),
+                                 "iadr_CenterCodePat, iadr_AccKey, iadr_TransDesc) values (?, ?, 1, 900, 900, ?, ?, ?, "
+                                 "?, ?)"),
                   {DbValue(code), DbValue(QStringLiteral("rule %1").arg(code)), DbValue::fromVariant(stStock),
-                   DbValue::fromVariant(stStock), DbValue::fromVariant(pattern), DbValue(acc), DbValue(det),
+                   DbValue::fromVariant(stStock), DbValue::fromVariant(pattern), DbValue(acc),
                    DbValue(QString::fromUtf8(desc))});
   };
   rule(1, vendor, 12, QVariant(), "انبار ((1)) ((2)) برگه ((7))");
@@ -289,7 +288,6 @@ TEST_P(SheetLines, TheGeneralCounterpartyComesFromTheFittingRule) {
   f->btn_GenOpp->Click();
   ASSERT_EQ(gen->RecordCount(), 1);
   EXPECT_EQ(num(gen, "tr_AccKey"), vendor);
-  EXPECT_EQ(num(gen, "tr_Det1Key"), det);
   EXPECT_EQ(num(gen, "tr_InvKind"), 0);
   EXPECT_EQ(text(gen, "tr_Desc"), QString::fromUtf8("انبار 12 central برگه 2"));
   {
@@ -397,6 +395,27 @@ TEST_P(SheetLines, DedicatedCounterpartiesComeFromThePatternsRules) {
   lines->Edit();
   lines->FieldByName(QStringLiteral("itr_TransKind"))->SetAsInteger(7);
   EXPECT_EQ(seRaised([&] { f->AutoDedOpp(true); }), u(SInvDedOppNoRule));
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
+}
+
+// A counterparty row takes its account by the typed code, as voucher lines
+// do: the vouchers' own handlers serve the sheet's rows.
+TEST_P(SheetLines, ACounterpartyRowTakesItsAccountByItsCode) {
+  TBaseInvArtCDSFrame* f = editS2();
+  TClientDataSet* free = f->FreeOppTransesCDS();
+  ASSERT_NE(free, nullptr);
+  TField* code = free->FindField(QStringLiteral("tr_AccCode"));
+  ASSERT_NE(code, nullptr);
+  free->Append();
+  code->SetAsString(QStringLiteral("3"));
+  EXPECT_EQ(num(free, "tr_AccKey"), acc);
+  if (free->FindField(QStringLiteral("tr_AccName")))
+    EXPECT_EQ(text(free, "tr_AccName"), QStringLiteral("stock"));
+  ModalSteps answers;
+  answers.Answer(mrYes);
+  free->Cancel();
   f->CancelUpdates(true);
   f->ToggleEditMode();
   f->Free();
