@@ -72,9 +72,11 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
     m.Make = [n = m.Name](TPersistent*) -> std::any { return ArtMDNotifyHandler(n); };
     b.Info().Methods.push_back(std::move(m));
   }
-  for (const auto& [name, postMaster] :
-       {std::pair{"tr_AccCodeEditBtnClick", true}, {"tr_AccNameEditBtnClick", true},
-        {"tr_DetCodeEditBtnClick", false}, {"tr_DetNameEditBtnClick", false}, {"CLRNumEditBtnClick", false}}) {
+  for (const auto& [name, postMaster] : {std::pair{"tr_AccCodeEditBtnClick", true},
+                                         {"tr_AccNameEditBtnClick", true},
+                                         {"tr_DetCodeEditBtnClick", false},
+                                         {"tr_DetNameEditBtnClick", false},
+                                         {"CLRNumEditBtnClick", false}}) {
     TMethodBinding m;
     m.Name = QString::fromLatin1(name);
     m.Type = &typeid(TArtEditBtnClick);

@@ -93,8 +93,7 @@ TBaseInvArtCDSFrame* SheetEditorOf(TField* field) {
 void PostMasterOfInsertedRow(TObject* sender) {
   TField* f = SheetSenderField(sender);
   auto* ds = f ? dynamic_cast<TClientDataSet*>(f->DataSet()) : nullptr;
-  if (TClientDataSet* master = ds ? ds->MasterDataSet() : nullptr;
-      master && master->State() == TDataSetState::dsInsert)
+  if (TClientDataSet* master = ds ? ds->MasterDataSet() : nullptr; master && master->State() == TDataSetState::dsInsert)
     master->Post();
 }
 

@@ -271,13 +271,13 @@ TEST_P(SheetLines, TheGeneralCounterpartyComesFromTheFittingRule) {
   const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
   const int bank = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 6}, {"acc_name", "bank"}});
   const auto rule = [&](int code, int acc, const QVariant& stStock, const QVariant& pattern, const char* desc) {
-    conn->execute(QStringLiteral("insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, "
-                                 "iadr_StInvArtKindCode, iadr_EndInvArtKindCode, iadr_StStockCode, iadr_EndStockCode, "
-                                 "iadr_CenterCodePat, iadr_AccKey, iadr_TransDesc) values (?, ?, 1, 900, 900, ?, ?, ?, "
-                                 "?, ?)"),
-                  {DbValue(code), DbValue(QStringLiteral("rule %1").arg(code)), DbValue::fromVariant(stStock),
-                   DbValue::fromVariant(stStock), DbValue::fromVariant(pattern), DbValue(acc),
-                   DbValue(QString::fromUtf8(desc))});
+    conn->execute(
+        QStringLiteral("insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, "
+                       "iadr_StInvArtKindCode, iadr_EndInvArtKindCode, iadr_StStockCode, iadr_EndStockCode, "
+                       "iadr_CenterCodePat, iadr_AccKey, iadr_TransDesc) values (?, ?, 1, 900, 900, ?, ?, ?, "
+                       "?, ?)"),
+        {DbValue(code), DbValue(QStringLiteral("rule %1").arg(code)), DbValue::fromVariant(stStock),
+         DbValue::fromVariant(stStock), DbValue::fromVariant(pattern), DbValue(acc), DbValue(QString::fromUtf8(desc))});
   };
   rule(1, vendor, 12, QVariant(), "انبار ((1)) ((2)) برگه ((7))");
   rule(2, bank, 15, QVariant(), "east");  // another warehouse
