@@ -421,6 +421,61 @@ TEST_P(SheetLines, ACounterpartyRowTakesItsAccountByItsCode) {
   f->Free();
 }
 
+// A return names the line it returns: that line's dedicated counterparty
+// is offered first ("برگشت " before its description); a rule that copies
+// the last similar line finds none and says so.
+TEST_P(SheetLines, AReturnOffersTheCounterpartyOfTheLineItReturns) {
+  const int vendor = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 5}, {"acc_name", "vendor"}});
+  key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind, tr_OppTransKey, "
+      "tr_Desc) values (?, 0, ?, 0, 0, 2, 2, ?, 'to vendor') returning tr_Key",
+      {DbValue(artOf(s2)), DbValue(vendor), DbValue(line2a)});
+  const int pat =
+      conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+  conn->execute(QStringLiteral("insert into _MatFinPatOppRules (mfpor_MatFinPatKey, mfpor_Order, mfpor_TransKinds, "
+                               "mfpor_UseLastTrans) values (?, 1, ?, 1)"),
+                {DbValue(pat), DbValue(0x3fffffff)});
+  const int returned =
+      conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2a)}).toInt();
+  const int ret = goodsLine(s4, 1, 12, returned);
+  conn->execute(QStringLiteral("update _InvTranses set itr_PriceRefKey = ? where itr_TransKey = ?"),
+                {DbValue(returned), DbValue(ret)});
+  struct TCase {
+    int Pick;  // 0 the reference, 1 the rule
+    QString Refusal;
+  } cases[] = {{0, QString()}, {1, u(SInvDedOppNoLastLine)}};
+  for (const TCase& c : cases) {
+    TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+    f->ToggleEditMode();
+    TOrvaCDS* lines = f->InHandTransesCDS();
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), ret, {}));
+    {
+      ModalSteps answers;
+      answers.Then([&](TCustomForm* form) {
+        auto* d = dynamic_cast<TDedOppSelDlg*>(form);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->lb_Select->Items()->Count(), 2);
+        EXPECT_TRUE(d->lb_Select->Items()->Strings(0).startsWith(u("مرجع - حساب: ")));
+        EXPECT_TRUE(d->lb_Select->Items()->Strings(0).contains(QStringLiteral("vendor")));
+        EXPECT_EQ(d->lb_Select->Items()->Strings(1), u(SInvDedOppSelLast));
+        EXPECT_EQ(d->GetSelectedValue(), 0) << "the reference first";
+        d->SelectValue(c.Pick);
+        d->SetModalResult(mrOk);
+      });
+      EXPECT_EQ(seRaised([&] { f->AutoDedOpp(true); }), c.Refusal) << c.Pick;
+    }
+    if (c.Refusal.isEmpty()) {
+      ASSERT_EQ(f->DedOppTransCDS()->RecordCount(), 1);
+      EXPECT_EQ(num(f->DedOppTransCDS(), "tr_AccKey"), vendor);
+      EXPECT_EQ(text(f->DedOppTransCDS(), "tr_Desc"), u("برگشت to vendor"));
+    } else {
+      EXPECT_EQ(f->DedOppTransCDS()->RecordCount(), 0);
+    }
+    f->CancelUpdates(true);
+    f->ToggleEditMode();
+    f->Free();
+  }
+}
+
 VIVUR_ACC_ROADS(SheetLines);
 
 }  // namespace
