@@ -11,3 +11,4 @@
 
 TArtFieldNotify ArtMDNotifyHandler(const QString& name);
 TArtEditBtnClick ArtMDEditBtnHandler(const QString& name);
+TArtFieldCalc ArtMDCalcHandler(const QString& name);

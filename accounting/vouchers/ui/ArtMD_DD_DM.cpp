@@ -233,6 +233,7 @@ F slotHandler(const QString& name) {
 
 TArtFieldNotify ArtMDNotifyHandler(const QString& name) { return slotHandler<TArtFieldNotify>(name); }
 TArtEditBtnClick ArtMDEditBtnHandler(const QString& name) { return slotHandler<TArtEditBtnClick>(name); }
+TArtFieldCalc ArtMDCalcHandler(const QString& name) { return slotHandler<TArtFieldCalc>(name); }
 
 VIVUR_DEFINE_CLASS(TArtMD_DD_DM, TDataModule, CreatableFactory<TArtMD_DD_DM>(), [](TClassBuilder<TArtMD_DD_DM>& b) {
   b.MemberField("dsd_ArtBase", &TArtMD_DD_DM::dsd_ArtBase);

@@ -62,6 +62,11 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("iptr_MatBatchBasedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
   b.Method("iptr_TransKindDecideByValue", &M::iptr_TransKindDecideByValue);
   b.Method("iptr_ReservedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
+  b.Method("iart_DelivAddrEditBtnClick", &M::iart_DelivAddrEditBtnClick);
+  b.Method("ipart_DelivAddrEditBtnClick", &M::ipart_DelivAddrEditBtnClick);
+  b.Method("art_DescEditBtnClick", &M::art_DescEditBtnClick);
+  b.Method("ipart_DescEditBtnClick", &M::ipart_DescEditBtnClick);
+  b.Method("iptr_DescEditBtnClick", &M::iptr_DescEditBtnClick);
   // The voucher-line handlers of the counterparty rows are the vouchers'
   // own; an account picked on a new row first stores the row it belongs to.
   for (const char* name : {"tr_AccKeyValidate", "tr_AccCodeValidate", "tr_AccNameValidate", "tr_DetKeyValidate",
@@ -70,6 +75,13 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
     m.Name = QString::fromLatin1(name);
     m.Type = &typeid(TArtFieldNotify);
     m.Make = [n = m.Name](TPersistent*) -> std::any { return ArtMDNotifyHandler(n); };
+    b.Info().Methods.push_back(std::move(m));
+  }
+  {
+    TMethodBinding m;
+    m.Name = QStringLiteral("art_BaseNumCalc");
+    m.Type = &typeid(TArtFieldCalc);
+    m.Make = [n = m.Name](TPersistent*) -> std::any { return ArtMDCalcHandler(n); };
     b.Info().Methods.push_back(std::move(m));
   }
   for (const auto& [name, postMaster] : {std::pair{"tr_AccCodeEditBtnClick", true},

@@ -89,6 +89,15 @@ class TInvArtsDD_DM : public TDataModule {
   void iptr_ProformaTransValidate(TField* Sender);
   void iptr_TransKindValidate(TField* Sender);
 
+  // ---- buttons ----
+  // The delivery address from the address book of the header centre's
+  // detail; the descriptions already used, by the document they describe.
+  void iart_DelivAddrEditBtnClick(TObject* Sender);
+  void ipart_DelivAddrEditBtnClick(TObject* Sender);
+  void art_DescEditBtnClick(TObject* Sender);
+  void ipart_DescEditBtnClick(TObject* Sender);
+  void iptr_DescEditBtnClick(TObject* Sender);
+
   // ---- value-dependent handlers ----
   void itr_TransKindDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
   void itr_PriceMethodDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);

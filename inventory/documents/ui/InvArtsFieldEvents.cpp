@@ -4,6 +4,8 @@
 // kind, counterparty kind, price and amount. A handler tells the fields it
 // serves by their names; one called for a field it does not know aborts
 // silently.
+#include "accounting/accounts/ui/DetBaseDD_DM.h"
+#include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "core/DataSetDef.h"
@@ -573,3 +575,20 @@ void TInvArtsDD_DM::iptr_TransKindDecideByValue(TDDField*, TClientDataSet* AData
   ifeEnable(ADataSet, "iptr_ReturnRefSeriesNum", ifeKindIn(kind, {{12, 23}}), false);
   ifeEnable(ADataSet, "iptr_ProformaSeriesNum", kind == 6 || kind == 7, false);
 }
+
+// ---- buttons ----
+
+void TInvArtsDD_DM::iart_DelivAddrEditBtnClick(TObject* Sender) {
+  if (DetBaseDD_DM)
+    DetBaseDD_DM->PickDetAddress(Sender, QStringLiteral("iart_InvCenterDetKey"));
+}
+
+void TInvArtsDD_DM::ipart_DelivAddrEditBtnClick(TObject* Sender) {
+  if (DetBaseDD_DM)
+    DetBaseDD_DM->PickDetAddress(Sender, QStringLiteral("ipart_InvCenterDetKey"));
+}
+
+// The kinds of used descriptions: sheets 2, request sheets 4, their lines 8.
+void TInvArtsDD_DM::art_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 2, false); }
+void TInvArtsDD_DM::ipart_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 4, false); }
+void TInvArtsDD_DM::iptr_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 8, false); }

@@ -6,6 +6,8 @@
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class SheetFieldEvents : public SheetEditor {
@@ -158,6 +160,37 @@ TEST(SheetFieldEventsRefs, AReferenceTextIsPickedNotTyped) {
     EXPECT_EQ(other->AsInteger(), 8) << c.Text << ": only its own reference";
     ds.Cancel();
   }
+}
+
+// Every handler the sheet definitions' text names is one the definition
+// module offers (an unknown name would leave its field without it), but
+// for those whose pickers and dialogs wait for screens not built here.
+TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
+  makeEditorModules();
+  const QRegularExpression handler(QStringLiteral("\\bOn\\w+ = (\\w+)"));
+  QStringList unbound;
+  for (const QString& text : RequireInvArtsDD().DfmResources())
+    for (auto it = handler.globalMatch(text); it.hasNext();) {
+      const QString name = it.next().captured(1);
+      if (!TInvArtsDD_DM::StaticClassInfo().FindMethod(name) && !unbound.contains(name))
+        unbound << name;
+    }
+  unbound.sort();
+  const QStringList waiting = {
+      // the centre code look-ups and pickers of the sheet editor's own
+      "ic_CodeEditBtnClick", "ic_CodeValidate", "ic_NameEditBtnClick", "icd_CodeEditBtnClick", "icd_CodeValidate",
+      "icd_NameEditBtnClick",
+      // the reference links of the editor (requests, references)
+      "iptr_KeyValidate", "itr_DiffRefKeyValidate", "itr_InvPreTransEditBtnClick", "itr_PriceDiffRefEditBtnClick",
+      "itr_PriceRefKeyValidate",
+      // the minor-unit and amount-formula dialogs
+      "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
+      // the goods and warehouse pickers by button, the bar code
+      "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_CodeEditBtnClick", "mat_StrFieldEditBtnClick",
+      "st_CodeEditBtnClick"};
+  QStringList want = waiting;
+  want.sort();
+  EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();
 }
 
 VIVUR_ACC_ROADS(SheetFieldEvents);
