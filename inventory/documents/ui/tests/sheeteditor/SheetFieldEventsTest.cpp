@@ -176,18 +176,17 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
         unbound << name;
     }
   unbound.sort();
-  const QStringList waiting = {
-      // the centre code look-ups and pickers of the sheet editor's own
-      "ic_CodeEditBtnClick", "ic_CodeValidate", "ic_NameEditBtnClick", "icd_CodeEditBtnClick", "icd_CodeValidate",
-      "icd_NameEditBtnClick",
-      // the reference links of the editor (requests, references)
-      "iptr_KeyValidate", "itr_DiffRefKeyValidate", "itr_InvPreTransEditBtnClick", "itr_PriceDiffRefEditBtnClick",
-      "itr_PriceRefKeyValidate",
-      // the minor-unit and amount-formula dialogs
-      "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
-      // the goods and warehouse pickers by button, the bar code
-      "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_CodeEditBtnClick", "mat_StrFieldEditBtnClick",
-      "st_CodeEditBtnClick"};
+  const QStringList waiting = {// the centre code look-ups and pickers of the sheet editor's own
+                               "ic_CodeEditBtnClick", "ic_CodeValidate", "ic_NameEditBtnClick", "icd_CodeEditBtnClick",
+                               "icd_CodeValidate", "icd_NameEditBtnClick",
+                               // the reference links of the editor (requests, references)
+                               "iptr_KeyValidate", "itr_DiffRefKeyValidate", "itr_InvPreTransEditBtnClick",
+                               "itr_PriceDiffRefEditBtnClick", "itr_PriceRefKeyValidate",
+                               // the minor-unit and amount-formula dialogs
+                               "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
+                               // the goods and warehouse pickers by button, the bar code
+                               "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_CodeEditBtnClick",
+                               "mat_StrFieldEditBtnClick", "st_CodeEditBtnClick"};
   QStringList want = waiting;
   want.sort();
   EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();
