@@ -24,6 +24,7 @@
 #include <memory>
 
 class TClientDataSet;
+class TStringList;
 class TMenuItem;
 class TOrderMngr;
 class TOrvaDragDBGridObject;
@@ -206,6 +207,12 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // The side of the line's kind (or the sheet's default kind): 1 receipts,
   // 0 issues, -1 otherwise.
   int GetLineKindSide(bool useLineKind);
+  // The description templates of a kind (0 the general counterparty, 2 the
+  // current line by its kind's rule group, 3 its dedicated counterparty);
+  // the other kinds have none here.
+  void GetDescTemplates(int type, TStringList& list);
+  // The first template of the current line; empty without one.
+  QString GetDefaultLineDesc();
   // The multi-line editor of the lines (a later module registers it).
   static std::function<void(TBaseInvArtCDSFrame* editor, int markedCount)> MultiTransEditor;
 

@@ -361,12 +361,8 @@ void TInvTransDescMngr::readRule(TClientDataSet* r, TOpp& opp) {
   }
 }
 
-bool TInvTransDescMngr::ApplyDedOppRule(bool bulk) {
+void TInvTransDescMngr::openDedOppRules() {
   TClientDataSet* lines = Editor()->InHandTransesCDS();
-  FillFromLine(lines);
-  TOpp ref;
-  const bool hasRef = refOpp(ref);
-  // The rules that fit the line, on the rule dataset.
   const int kind = SheetFieldInt(lines, "itr_TransKind");
   const int bit = InvKindMaps::TransKindRuleBit(kind);
   QString stockCode = cidValue(lines, "itr_StockCode").toString(), centerCode;
@@ -388,6 +384,15 @@ bool TInvTransDescMngr::ApplyDedOppRule(bool bulk) {
           "order by mfpor_Order"),
       {SheetFieldInt(lines, "itr_MatFinPatKey"), bit < 0 ? 0 : (1 << bit), stockCode.toInt(), stockCode.toInt(),
        centerCode, SheetFieldInt(lines, "itr_EstimatedPrice") == -1 ? 1 : 0});
+}
+
+bool TInvTransDescMngr::ApplyDedOppRule(bool bulk) {
+  TClientDataSet* lines = Editor()->InHandTransesCDS();
+  FillFromLine(lines);
+  TOpp ref;
+  const bool hasRef = refOpp(ref);
+  openDedOppRules();
+  TClientDataSet* r = Rules();
   Finally close{[r] { r->Close(); }};
   const int rules = r->RecordCount();
   const int candidates = rules + (hasRef ? 1 : 0);
@@ -451,4 +456,60 @@ bool TInvTransDescMngr::ApplyDedOppRule(bool bulk) {
   Editor()->SetDedOppAccounts(opp.AccKey, opp.DetKeys, !bulk, opp.Desc);
   lines->CheckBrowseMode();
   return true;
+}
+
+int TInvTransDescMngr::KindGroup(int kind) {
+  static const std::pair<std::pair<int, int>, int> groups[] = {
+      {{0, 5}, 0},   {{6, 11}, 1},  {{12, 17}, 2}, {{18, 23}, 3}, {{24, 29}, 4},
+      {{30, 35}, 5}, {{44, 45}, 6}, {{40, 41}, 8}, {{42, 42}, 9}, {{43, 43}, 10},
+      {{48, 48}, 11}, {{49, 49}, 12}, {{50, 50}, 13}, {{51, 51}, 14}};
+  for (const auto& [range, group] : groups)
+    if (kind >= range.first && kind <= range.second)
+      return group;
+  return -1;
+}
+
+void TInvTransDescMngr::GetKindGroupDescs(TStringList& list) {
+  TDataSet* lines = Editor()->InHandTransesCDS();
+  TField* kind = SheetField(lines, "itr_TransKind");
+  const int group = kind && !kind->IsNull() ? KindGroup(kind->AsInteger()) : -1;
+  if (group < 0)
+    return;
+  OpenQuery(QStringLiteral("itdr_TransDesc from _InvTransDescRules where (itdr_TransKinds & ?) <> 0 order by itdr_Code"),
+            {1 << group});
+  TClientDataSet* q = GetQuery();
+  QStringList templates;
+  for (q->First(); !q->Eof(); q->Next())
+    templates << q->Fields()[0]->AsString();
+  q->Close();
+  if (templates.isEmpty())
+    return;
+  FillFromLine(lines);
+  for (QString desc : templates) {
+    Expand(desc);
+    if (!desc.isEmpty())
+      list.Add(desc);
+  }
+}
+
+void TInvTransDescMngr::GetDedOppDescs(TStringList& list) {
+  TDataSet* lines = Editor()->InHandTransesCDS();
+  FillFromLine(lines);
+  TOpp ref;
+  if (refOpp(ref) && !ref.Desc.isEmpty())
+    list.Add(ref.Desc);
+  FillFromLine(lines);
+  openDedOppRules();
+  TClientDataSet* r = Rules();
+  const bool returnOfIssue = cidReturnOfIssue(SheetFieldInt(lines, "itr_TransKind"));
+  for (r->First(); !r->Eof(); r->Next()) {
+    QString desc = r->FieldByName(QStringLiteral("mfpor_TransDesc"))->AsString();
+    Expand(desc);
+    if (desc.isEmpty())
+      continue;
+    if (returnOfIssue)
+      desc.prepend(u8("برگشت "));
+    list.Add(desc);
+  }
+  r->Close();
 }

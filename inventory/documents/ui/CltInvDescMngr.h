@@ -106,6 +106,12 @@ class TInvTransDescMngr : public TCltInvDescMngr {
   // The current line's dedicated counterparty; false when the user
   // cancelled the choice.
   bool ApplyDedOppRule(bool bulk);
+  // The descriptions of the rule group of the current line's kind.
+  void GetKindGroupDescs(TStringList& list);
+  // The reference counterparty's description, then each fitting rule's.
+  void GetDedOppDescs(TStringList& list);
+  // The rule group of _InvTransDescRules of a line kind; -1 for none.
+  static int KindGroup(int kind);
 
  private:
   struct TOpp {
@@ -114,6 +120,8 @@ class TInvTransDescMngr : public TCltInvDescMngr {
     QString Desc;
   };
   bool refOpp(TOpp& opp);
+  // The fitting rules of the current line, on the rule dataset.
+  void openDedOppRules();
   void readRule(TClientDataSet* rules, TOpp& opp);
   bool remember_ = false;
   int choice_ = -1;  // -2 the reference, 0 the last similar line, else a rule's account

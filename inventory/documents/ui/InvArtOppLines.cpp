@@ -21,6 +21,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/Literal.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -143,6 +144,24 @@ void TBaseInvArtCDSFrame::mi_DelGenOppClick(TObject*) {
 void TBaseInvArtCDSFrame::btn_GenOppClick(TObject*) {
   if (!IsReadOnly())
     TInvGenOppDescMngr(this).GenerateGenOpp();
+}
+
+void TBaseInvArtCDSFrame::GetDescTemplates(int type, TStringList& list) {
+  if (type == 0) {
+    TInvGenOppDescMngr(this).GetGenOppDescs(list);
+  } else if ((type == 2 || type == 3) && InHandTransesCDS() && !InHandTransesCDS()->IsEmpty()) {
+    TInvTransDescMngr m(this);
+    if (type == 2)
+      m.GetKindGroupDescs(list);
+    else
+      m.GetDedOppDescs(list);
+  }
+}
+
+QString TBaseInvArtCDSFrame::GetDefaultLineDesc() {
+  TStringList list;
+  GetDescTemplates(2, list);
+  return list.Count() > 0 ? list.Strings(0) : QString();
 }
 
 // ---- free counterparty lines ----

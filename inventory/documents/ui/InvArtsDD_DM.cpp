@@ -3,6 +3,14 @@
 #include "accounting/vouchers/ui/ArtMDHandlers.h"
 
 #include "accounting/accounts/ui/DetAddressFields.h"
+#include "accounting/vouchers/ui/StdDescDlg.h"
+#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Finally.h"
+#include "platform/rtl/StringList.h"
+#include "platform/ui/StdCtrls.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/AccHU.h"
 #include "core/DataDef.h"
@@ -171,6 +179,36 @@ void TInvArtsDD_DM::SetDescKind(TDDField* descField, int kind) {
   descField->SetEditStyle(desEllipsis);
   descField->EllipsisHint = QString::fromUtf8(SStdDescHint);
   descKinds_[descField] = kind;
+  // The run-time copies of the definition carry the kind with the handler.
+  descField->OnEditBtnClick.Bind([kind](TObject* sender) { PickStdDesc(sender, kind); },
+                                 QStringLiteral("tr_DescEditBtnClick"));
+}
+
+void PickStdDesc(TObject* sender, int kind) {
+  TField* field = SheetSenderField(sender);
+  auto* lines = field ? dynamic_cast<TClientDataSet*>(field->DataSet()) : nullptr;
+  if (!lines)
+    return;
+  PostMasterOfInsertedRow(sender);
+  TStringList templates;
+  if (TBaseInvArtCDSFrame* editor = SheetEditorOf(field))
+    editor->GetDescTemplates(kind, templates);
+  QString desc = field->AsString();
+  TStdDescDlg* dlg = Create<TStdDescDlg>(nullptr);
+  Finally freeDlg{[dlg] { dlg->Free(); }};
+  dlg->SetCaption(QString::fromUtf8(SStdDescCaption));
+  dlg->Lines = lines;
+  dlg->AddOtherDesc(desc);
+  for (int i = 0; i < templates.Count(); ++i)
+    dlg->AddDesc(templates[i]);
+  dlg->LoadDescs();
+  dlg->LoadOtherDescs();
+  dlg->edt_Desc->SetText(desc);
+  if (dlg->ShowModal() != mrOk)
+    return;
+  if (lines->State() == TDataSetState::dsBrowse)
+    lines->Edit();
+  field->SetAsString(dlg->edt_Desc->GetText());
 }
 
 int TInvArtsDD_DM::DescKindOf(const TDDField* descField) const {

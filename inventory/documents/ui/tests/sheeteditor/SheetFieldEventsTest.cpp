@@ -69,8 +69,9 @@ TEST_P(SheetFieldEvents, KeyColumnsAreLookedUpOrRefusedInTheirOwnWords) {
     EXPECT_FALSE(RequireInvArtsDD().Validating()) << c.Key;
     if (c.Joined) {
       EXPECT_EQ(got, QString()) << c.Key;
-      if (TField* joined = c.Ds->FindField(QString::fromLatin1(c.Joined)))
+      if (TField* joined = c.Ds->FindField(QString::fromLatin1(c.Joined))) {
         EXPECT_EQ(joined->AsString(), c.Want) << c.Joined;
+      }
     } else {
       EXPECT_EQ(got, c.Want) << c.Key << " " << c.Value;
       EXPECT_NE(key->IsNull() ? 0 : key->AsInteger(), c.Value) << c.Key << ": the refused key is not kept";
@@ -114,8 +115,9 @@ TEST_P(SheetFieldEvents, TheLineGridsColumnsFollowTheKind) {
     const std::pair<const char*, bool> wants[] = {
         {"itr_Price", c.Price}, {"itr_DiffRefSeriesNum", c.DiffRef}, {"itr_OppKind", c.OppKind}};
     for (const auto& [name, want] : wants)
-      if (TZfdColumn* col = column(f, name))
+      if (TZfdColumn* col = column(f, name)) {
         EXPECT_EQ(col->EditEnabled(), want) << name << " kind " << c.Kind;
+      }
   }
   if (TField* batched = lines->FindField(QStringLiteral("itr_MatBatchBased")))
     if (TZfdColumn* col = column(f, "itr_InvBatchCode"))

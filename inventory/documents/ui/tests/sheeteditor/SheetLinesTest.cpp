@@ -9,6 +9,7 @@
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
+#include "accounting/vouchers/ui/StdDescDlg.h"
 #include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/TreeBulkCmds.h"
@@ -229,8 +230,9 @@ TEST_P(SheetLines, WithoutTheGoodsAmountRightTheKeyColumnsAreReadOnly) {
     allowCenters();
     TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s2, int(kUserDept));
     for (const char* name : keys)
-      if (TField* field = f->InHandTransesCDS()->FindField(QString::fromLatin1(name)))
+      if (TField* field = f->InHandTransesCDS()->FindField(QString::fromLatin1(name))) {
         EXPECT_EQ(field->ReadOnly, !right) << name << " right " << right;
+      }
     EXPECT_FALSE(f->InHandTransesCDS()->FieldByName(QStringLiteral("tr_Desc"))->ReadOnly);
     f->Free();
   }
@@ -411,8 +413,9 @@ TEST_P(SheetLines, ACounterpartyRowTakesItsAccountByItsCode) {
   free->Append();
   code->SetAsString(QStringLiteral("3"));
   EXPECT_EQ(num(free, "tr_AccKey"), acc);
-  if (free->FindField(QStringLiteral("tr_AccName")))
+  if (free->FindField(QStringLiteral("tr_AccName"))) {
     EXPECT_EQ(text(free, "tr_AccName"), QStringLiteral("stock"));
+  }
   ModalSteps answers;
   answers.Answer(mrYes);
   free->Cancel();
@@ -474,6 +477,55 @@ TEST_P(SheetLines, AReturnOffersTheCounterpartyOfTheLineItReturns) {
     f->ToggleEditMode();
     f->Free();
   }
+}
+
+// A description's button offers the templates of its kind filled from the
+// sheet or the line: the general counterparty's rule, the line kind's
+// description rule (also the line's default description).
+TEST_P(SheetLines, TheDescriptionButtonOffersTheTemplatesOfItsKind) {
+  conn->execute(QStringLiteral("insert into _InvArtDescRules (iadr_Code, iadr_Name, iadr_InvArtClass, iadr_AccKey, "
+                               "iadr_TransDesc) values (1, 'r', 1, ?, ?)"),
+                {DbValue(acc), DbValue(QString::fromUtf8("انبار ((1))"))});
+  // In place of the shipped description rules, one for receipts.
+  conn->execute(QStringLiteral("delete from _InvTransDescRules"));
+  conn->execute(QStringLiteral("insert into _InvTransDescRules (itdr_Code, itdr_Name, itdr_TransKinds, itdr_TransDesc) "
+                               "values (1, 'receipts', 1, ?)"),
+                {DbValue(QString::fromUtf8("رسيد ((9)) ((13))"))});
+  TBaseInvArtCDSFrame* f = editS2();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), line2a, {}));  // kind 2: a receipt
+  EXPECT_EQ(f->GetDefaultLineDesc(), QString::fromUtf8("رسيد bolt 1"));
+  f->btn_GenOpp->Click();
+  struct TCase {
+    TClientDataSet* Ds;
+    TDataSetDef* Def;
+    QString Want;
+  } cases[] = {{f->GenOppTransCDS(), f->GenOppTransDSD, QString::fromUtf8("انبار 12")},
+               {lines, f->DetDSD, QString::fromUtf8("رسيد bolt 1")}};
+  for (const TCase& c : cases) {
+    ASSERT_NE(c.Def, nullptr);
+    TField* desc = c.Ds->FieldByName(QStringLiteral("tr_Desc"));
+    TDDField* fd = c.Def->FindField(QStringLiteral("tr_Desc"));
+    ASSERT_TRUE(fd && fd->OnEditBtnClick.Assigned());
+    ModalSteps answers;
+    answers.Then([&](TCustomForm* form) {
+      auto* d = dynamic_cast<TStdDescDlg*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->GetText(), u(SStdDescCaption));
+      EXPECT_TRUE(d->lb_StdDesc->Items()->IndexOf(c.Want) >= 0) << c.Want.toStdString();
+      d->edt_Desc->SetText(c.Want);
+      d->SetModalResult(mrOk);
+    });
+    fd->OnEditBtnClick(desc);
+    EXPECT_EQ(desc->AsString(), c.Want);
+  }
+  ModalSteps answers;
+  answers.Answer(mrYes);
+  if (lines->State() != TDataSetState::dsBrowse)
+    lines->Cancel();
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
 }
 
 VIVUR_ACC_ROADS(SheetLines);
