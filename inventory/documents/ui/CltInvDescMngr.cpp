@@ -460,9 +460,8 @@ bool TInvTransDescMngr::ApplyDedOppRule(bool bulk) {
 
 int TInvTransDescMngr::KindGroup(int kind) {
   static const std::pair<std::pair<int, int>, int> groups[] = {
-      {{0, 5}, 0},   {{6, 11}, 1},  {{12, 17}, 2}, {{18, 23}, 3}, {{24, 29}, 4},
-      {{30, 35}, 5}, {{44, 45}, 6}, {{40, 41}, 8}, {{42, 42}, 9}, {{43, 43}, 10},
-      {{48, 48}, 11}, {{49, 49}, 12}, {{50, 50}, 13}, {{51, 51}, 14}};
+      {{0, 5}, 0},   {{6, 11}, 1},  {{12, 17}, 2},  {{18, 23}, 3},  {{24, 29}, 4},  {{30, 35}, 5},  {{44, 45}, 6},
+      {{40, 41}, 8}, {{42, 42}, 9}, {{43, 43}, 10}, {{48, 48}, 11}, {{49, 49}, 12}, {{50, 50}, 13}, {{51, 51}, 14}};
   for (const auto& [range, group] : groups)
     if (kind >= range.first && kind <= range.second)
       return group;
@@ -475,8 +474,9 @@ void TInvTransDescMngr::GetKindGroupDescs(TStringList& list) {
   const int group = kind && !kind->IsNull() ? KindGroup(kind->AsInteger()) : -1;
   if (group < 0)
     return;
-  OpenQuery(QStringLiteral("itdr_TransDesc from _InvTransDescRules where (itdr_TransKinds & ?) <> 0 order by itdr_Code"),
-            {1 << group});
+  OpenQuery(
+      QStringLiteral("itdr_TransDesc from _InvTransDescRules where (itdr_TransKinds & ?) <> 0 order by itdr_Code"),
+      {1 << group});
   TClientDataSet* q = GetQuery();
   QStringList templates;
   for (q->First(); !q->Eof(); q->Next())

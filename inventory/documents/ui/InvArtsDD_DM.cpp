@@ -3,20 +3,20 @@
 #include "accounting/vouchers/ui/ArtMDHandlers.h"
 
 #include "accounting/accounts/ui/DetAddressFields.h"
-#include "accounting/vouchers/ui/StdDescDlg.h"
-#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
-#include "inventory/documents/ui/InvDocumentsUi_p.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/data/Field.h"
-#include "platform/rtl/Finally.h"
-#include "platform/rtl/StringList.h"
-#include "platform/ui/StdCtrls.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/StdDescDlg.h"
 #include "client/AccHU.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
+#include "platform/rtl/StringList.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <mutex>
 

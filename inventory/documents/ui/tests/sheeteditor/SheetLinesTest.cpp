@@ -3,13 +3,13 @@
 // keys or order, a computed price left behind), a line appended at the
 // end, search and replace in the descriptions; the key columns a user
 // without the goods-amount right cannot type; the centre side of a line.
+#include "accounting/vouchers/ui/StdDescDlg.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/documents/ui/CltInvDescMngr.h"
 #include "inventory/documents/ui/InvArtCopier.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/StdCtrls.h"
-#include "accounting/vouchers/ui/StdDescDlg.h"
 #include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SimpleSelDlg.h"
 #include "ui/framework/TreeBulkCmds.h"
