@@ -16,6 +16,7 @@
 #pragma once
 
 #include "inventory/documents/ui/BaseInvArtParams.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/ReportCDSFrame.h"
 
@@ -65,6 +66,29 @@ class TInvMatAmntList {
 
  private:
   std::function<TClientDataSet*()> lines_;
+};
+
+// The choices of the bulk change of lines, kept by the editor from one
+// change to the next.
+struct TIAMultiEditParams {
+  // 0 kind, 1 goods, 2 warehouse, 3 centre, 4 batch, 5 amount, 6 unit
+  // price, 7 description, 8 other description, 9 estimated-price state.
+  int EditKind = 0;
+  int TransKind = -1;
+  int MatKey = 0;
+  QString MatCode;
+  int StockKey = 0;
+  int CenterKey = 0;
+  QString CenterCode;
+  int BatchKey = 0, BatchCode = 0;  // a code of 0 takes the batch away
+  Currency Amount;
+  // 0 fixed, 1 last incoming, 2 highest incoming, 3 last net, 4 highest
+  // net, 5 standard, 6 normal price.
+  int UnitPriceKind = 0;
+  Currency UnitPrice;
+  int DescKind = 0;  // 0 the text, 1 the line description rules
+  QString Desc, OtherDesc;
+  int EstimatedPrice = 0;  // 0 actual, -1 estimated
 };
 
 class TBaseInvArtCDSFrame : public TReportCDSFrame {
@@ -213,6 +237,7 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void GetDescTemplates(int type, TStringList& list);
   // The first template of the current line; empty without one.
   QString GetDefaultLineDesc();
+  TIAMultiEditParams MultiEditParams;
   // The multi-line editor of the lines (a later module registers it).
   static std::function<void(TBaseInvArtCDSFrame* editor, int markedCount)> MultiTransEditor;
 

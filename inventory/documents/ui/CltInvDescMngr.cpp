@@ -1,6 +1,7 @@
 #include "inventory/documents/ui/CltInvDescMngr.h"
 
 #include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "core/ui/OrvaCDS.h"
@@ -19,31 +20,9 @@
 
 namespace {
 
-std::unique_ptr<TOrvaCDS> cidRequestDataSet() {
-  TOrvaCDS* req = OrvaCltApp()->ReqCDS();
-  auto q = std::make_unique<TOrvaCDS>();
-  q->ProviderName = req->ProviderName;
-  q->AppServer = req->AppServer;
-  q->Host = req->Host;
-  return q;
-}
-
 QVariant cidValue(TDataSet* ds, const char* name) {
   TField* f = SheetField(ds, name);
   return f && !f->IsNull() ? f->Value() : QVariant();
-}
-
-// Opens the dataset on the statement with its "?" parameters in order.
-void cidOpen(TClientDataSet* ds, const QString& sql, const QVariantList& params) {
-  ds->Close();
-  ds->CommandText = sql;
-  ds->Params().Clear();
-  for (int i = 0; i < params.size(); ++i)
-    ds->Params()
-        .CreateParam(params[i].metaType().id() == QMetaType::QString ? TFieldType::ftWideString : TFieldType::ftInteger,
-                     QStringLiteral("P%1").arg(i + 1))
-        .Value = params[i];
-  ds->Open();
 }
 
 // The rules of a sheet class that cover its kind code, warehouse code and
@@ -60,6 +39,30 @@ constexpr char kGenOppRulesSQL[] =
 
 }  // namespace
 
+std::unique_ptr<TOrvaCDS> SheetRequestDataSet() {
+  TOrvaCDS* req = OrvaCltApp()->ReqCDS();
+  auto q = std::make_unique<TOrvaCDS>();
+  q->ProviderName = req->ProviderName;
+  q->AppServer = req->AppServer;
+  q->Host = req->Host;
+  return q;
+}
+
+void SheetOpenQuery(TClientDataSet* ds, const QString& sql, const TQueryParams& params) {
+  ds->Close();
+  ds->CommandText = sql;
+  ds->Params().Clear();
+  for (size_t i = 0; i < params.size(); ++i)
+    ds->Params().CreateParam(params[i].Type, QStringLiteral("P%1").arg(i + 1)).Value = params[i].Value;
+  ds->Open();
+}
+
+std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params) {
+  auto q = SheetRequestDataSet();
+  SheetOpenQuery(q.get(), sql, params);
+  return q;
+}
+
 // ---- TBaseCltInvDescMngr ----
 
 TBaseCltInvDescMngr::TBaseCltInvDescMngr(TInvDescMode mode) : TBaseInvDescMngr(mode) {}
@@ -67,7 +70,7 @@ TBaseCltInvDescMngr::~TBaseCltInvDescMngr() = default;
 
 TClientDataSet* TBaseCltInvDescMngr::GetQuery() {
   if (!query_)
-    query_ = cidRequestDataSet();
+    query_ = SheetRequestDataSet();
   return query_.get();
 }
 
@@ -85,7 +88,7 @@ TCltInvDescMngr::~TCltInvDescMngr() = default;
 
 TClientDataSet* TCltInvDescMngr::Rules() {
   if (!rules_)
-    rules_ = cidRequestDataSet();
+    rules_ = SheetRequestDataSet();
   return rules_.get();
 }
 
@@ -146,8 +149,9 @@ void TCltInvDescMngr::PrepareGenOppRules() {
     if (TAccCltApp* app = AccCltApp())
       app->GetInvCenterCode(CenterKey, centerCode);
   const int stockCode = SheetFieldInt(header, "iart_StockCode");
-  cidOpen(Rules(), QString::fromLatin1(kGenOppRulesSQL),
-          {p.Class, kindCode, kindCode, stockCode, stockCode, centerCode});
+  SheetOpenQuery(Rules(), QString::fromLatin1(kGenOppRulesSQL),
+                 {qpInt(p.Class), qpInt(kindCode), qpInt(kindCode), qpInt(stockCode), qpInt(stockCode),
+                  qpText(centerCode)});
 }
 
 void TCltInvDescMngr::GetGenOppDescs(TStringList& list) {
@@ -371,7 +375,7 @@ void TInvTransDescMngr::openDedOppRules() {
   else if (CenterKey > 0 && AccCltApp())
     AccCltApp()->GetInvCenterCode(CenterKey, centerCode);
   TClientDataSet* r = Rules();
-  cidOpen(
+  SheetOpenQuery(
       r,
       QStringLiteral(
           "mfpor_UseLastTrans, mfpor_AccKey, mfpor_Det1Key, mfpor_Det2Key, mfpor_Det3Key, mfpor_Det4Key, "
@@ -382,8 +386,8 @@ void TInvTransDescMngr::openDedOppRules() {
           "((coalesce(mfpor_EndStockCode, 0) = 0) or (mfpor_EndStockCode >= ?)) and "
           "((coalesce(mfpor_CenterCodePat, '') = '') or (? like mfpor_CenterCodePat)) and (mfpor_Estimated = ?) "
           "order by mfpor_Order"),
-      {SheetFieldInt(lines, "itr_MatFinPatKey"), bit < 0 ? 0 : (1 << bit), stockCode.toInt(), stockCode.toInt(),
-       centerCode, SheetFieldInt(lines, "itr_EstimatedPrice") == -1 ? 1 : 0});
+      {qpInt(SheetFieldInt(lines, "itr_MatFinPatKey")), qpInt(bit < 0 ? 0 : (1 << bit)), qpInt(stockCode.toInt()),
+       qpInt(stockCode.toInt()), qpText(centerCode), qpInt(SheetFieldInt(lines, "itr_EstimatedPrice") == -1 ? 1 : 0)});
 }
 
 bool TInvTransDescMngr::ApplyDedOppRule(bool bulk) {

@@ -5,6 +5,7 @@
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -44,6 +45,7 @@ void RegisterInvDocumentsClient() {
     RegisterExtInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
+    RegisterInvArtMultiTransEditor();
   };
   d.Commands = registerInvDocumentsCommands;
   AddClientModule(std::move(d));

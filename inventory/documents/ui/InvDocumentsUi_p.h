@@ -4,8 +4,14 @@
 
 #include <QString>
 #include <QVariant>
+#include <vector>
+#include <memory>
 
 class TDataSet;
+class TClientDataSet;
+class TOrvaCDS;
+struct TQueryParam;
+using TQueryParams = std::vector<TQueryParam>;
 class TField;
 class TObject;
 
@@ -21,3 +27,8 @@ int SheetFieldInt(TDataSet* ds, const char* name);
 // Writes a field the user may not type (opened for the write); an invalid
 // or null value clears it; no field, nothing.
 void SheetWriteField(TField* f, const QVariant& value);
+// A dataset on the application's request connection: empty, or opened on
+// the statement (the text after "select") with its "?" parameters.
+std::unique_ptr<TOrvaCDS> SheetRequestDataSet();
+std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params);
+void SheetOpenQuery(TClientDataSet* ds, const QString& sql, const TQueryParams& params);
