@@ -149,9 +149,9 @@ void TCltInvDescMngr::PrepareGenOppRules() {
     if (TAccCltApp* app = AccCltApp())
       app->GetInvCenterCode(CenterKey, centerCode);
   const int stockCode = SheetFieldInt(header, "iart_StockCode");
-  SheetOpenQuery(Rules(), QString::fromLatin1(kGenOppRulesSQL),
-                 {qpInt(p.Class), qpInt(kindCode), qpInt(kindCode), qpInt(stockCode), qpInt(stockCode),
-                  qpText(centerCode)});
+  SheetOpenQuery(
+      Rules(), QString::fromLatin1(kGenOppRulesSQL),
+      {qpInt(p.Class), qpInt(kindCode), qpInt(kindCode), qpInt(stockCode), qpInt(stockCode), qpText(centerCode)});
 }
 
 void TCltInvDescMngr::GetGenOppDescs(TStringList& list) {

@@ -31,42 +31,42 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
 
-VIVUR_DEFINE_CLASS(TInvArtMultiEditDlg, TForm, CreatableFactory<TInvArtMultiEditDlg>(),
-                   [](TClassBuilder<TInvArtMultiEditDlg>& b) {
-                     using D = TInvArtMultiEditDlg;
-                     for (auto [name, member] : {std::pair{"lbl_Count", &D::lbl_Count}, {"lbl_EditKind", &D::lbl_EditKind}})
-                       b.MemberField(name, member);
-                     for (auto [name, member] : {std::pair{"cmb_EditKind", &D::cmb_EditKind},
-                                                 {"cmb_TransKind", &D::cmb_TransKind},
-                                                 {"cmb_Stock", &D::cmb_Stock},
-                                                 {"cmb_Estimated", &D::cmb_Estimated}})
-                       b.MemberField(name, member);
-                     for (auto [name, member] : {std::pair{"edt_MatCode", &D::edt_MatCode},
-                                                 {"edt_CenterCode", &D::edt_CenterCode},
-                                                 {"edt_BatchCode", &D::edt_BatchCode},
-                                                 {"edt_Amount", &D::edt_Amount},
-                                                 {"edt_UnitPrice", &D::edt_UnitPrice},
-                                                 {"edt_Desc", &D::edt_Desc},
-                                                 {"edt_OtherDesc", &D::edt_OtherDesc}})
-                       b.MemberField(name, member);
-                     b.MemberField("rg_UnitPriceKind", &D::rg_UnitPriceKind);
-                     b.MemberField("rg_DescKind", &D::rg_DescKind);
-                     for (auto [name, member] : {std::pair{"pnl_TransKind", &D::pnl_TransKind},
-                                                 {"pnl_Mat", &D::pnl_Mat},
-                                                 {"pnl_Stock", &D::pnl_Stock},
-                                                 {"pnl_Center", &D::pnl_Center},
-                                                 {"pnl_Batch", &D::pnl_Batch},
-                                                 {"pnl_Amount", &D::pnl_Amount},
-                                                 {"pnl_UnitPrice", &D::pnl_UnitPrice},
-                                                 {"pnl_Desc", &D::pnl_Desc},
-                                                 {"pnl_OtherDesc", &D::pnl_OtherDesc},
-                                                 {"pnl_Estimated", &D::pnl_Estimated}})
-                       b.MemberField(name, member);
-                     b.MemberField("btn_OK", &D::btn_OK);
-                     b.MemberField("btn_Cancel", &D::btn_Cancel);
-                     b.Method("cmb_EditKindChange", &D::cmb_EditKindChange);
-                     b.Method("FormCloseQuery", &D::FormCloseQuery);
-                   })
+VIVUR_DEFINE_CLASS(
+    TInvArtMultiEditDlg, TForm, CreatableFactory<TInvArtMultiEditDlg>(), [](TClassBuilder<TInvArtMultiEditDlg>& b) {
+      using D = TInvArtMultiEditDlg;
+      for (auto [name, member] : {std::pair{"lbl_Count", &D::lbl_Count}, {"lbl_EditKind", &D::lbl_EditKind}})
+        b.MemberField(name, member);
+      for (auto [name, member] : {std::pair{"cmb_EditKind", &D::cmb_EditKind},
+                                  {"cmb_TransKind", &D::cmb_TransKind},
+                                  {"cmb_Stock", &D::cmb_Stock},
+                                  {"cmb_Estimated", &D::cmb_Estimated}})
+        b.MemberField(name, member);
+      for (auto [name, member] : {std::pair{"edt_MatCode", &D::edt_MatCode},
+                                  {"edt_CenterCode", &D::edt_CenterCode},
+                                  {"edt_BatchCode", &D::edt_BatchCode},
+                                  {"edt_Amount", &D::edt_Amount},
+                                  {"edt_UnitPrice", &D::edt_UnitPrice},
+                                  {"edt_Desc", &D::edt_Desc},
+                                  {"edt_OtherDesc", &D::edt_OtherDesc}})
+        b.MemberField(name, member);
+      b.MemberField("rg_UnitPriceKind", &D::rg_UnitPriceKind);
+      b.MemberField("rg_DescKind", &D::rg_DescKind);
+      for (auto [name, member] : {std::pair{"pnl_TransKind", &D::pnl_TransKind},
+                                  {"pnl_Mat", &D::pnl_Mat},
+                                  {"pnl_Stock", &D::pnl_Stock},
+                                  {"pnl_Center", &D::pnl_Center},
+                                  {"pnl_Batch", &D::pnl_Batch},
+                                  {"pnl_Amount", &D::pnl_Amount},
+                                  {"pnl_UnitPrice", &D::pnl_UnitPrice},
+                                  {"pnl_Desc", &D::pnl_Desc},
+                                  {"pnl_OtherDesc", &D::pnl_OtherDesc},
+                                  {"pnl_Estimated", &D::pnl_Estimated}})
+        b.MemberField(name, member);
+      b.MemberField("btn_OK", &D::btn_OK);
+      b.MemberField("btn_Cancel", &D::btn_Cancel);
+      b.Method("cmb_EditKindChange", &D::cmb_EditKindChange);
+      b.Method("FormCloseQuery", &D::FormCloseQuery);
+    })
 
 namespace {
 
@@ -79,10 +79,10 @@ struct TImeEntry {
   int Kind;
   const char* Caption;
 };
-constexpr TImeEntry kImeEntries[] = {{0, "نوع رخداد"}, {1, "کالا"},      {2, "انبار"},
-                                     {3, "مرکز"},      {4, "بچ"},        {5, "مقدار"},
-                                     {6, "بهاي واحد"}, {9, "وضعيت بهاي برآوردي يا واقعي"},
-                                     {7, "شرح"},       {8, "شرح لاتين"}};
+constexpr TImeEntry kImeEntries[] = {
+    {0, "نوع رخداد"}, {1, "کالا"},     {2, "انبار"},     {3, "مرکز"},
+    {4, "بچ"},        {5, "مقدار"},    {6, "بهاي واحد"}, {9, "وضعيت بهاي برآوردي يا واقعي"},
+    {7, "شرح"},       {8, "شرح لاتين"}};
 
 // Whether the list offers the edit kind for the sheet class.
 bool imeOffered(int kind, int cls, bool amounts, bool quantityOnly, bool haveKinds) {
@@ -118,8 +118,7 @@ bool TInvArtMultiEditDlg::Execute(int markedCount, int cls, const TDDField* tran
   return true;
 }
 
-void TInvArtMultiEditDlg::fill(int markedCount, int cls, const TDDField* transKindDef,
-                               const TIAMultiEditParams& p) {
+void TInvArtMultiEditDlg::fill(int markedCount, int cls, const TDDField* transKindDef, const TIAMultiEditParams& p) {
   lbl_Count->SetCaption(markedCount == 0 ? u8(SIAMultiEditCurrent)
                                          : u8(SIAMultiEditMarked) + QString::number(markedCount));
   // The kinds of the line's pick list but the returns of the period and
@@ -260,8 +259,7 @@ bool TInvArtMultiEditDlg::checkValue() {
       if (edt_OtherDesc->GetText().isEmpty() && !imeAsk(SIAMultiEditNoOtherDesc))
         return false;
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }
@@ -323,14 +321,19 @@ bool imeUnitPrice(int source, int matKey, TDateTime sheetDate, Currency& price) 
     case 3:
       sql = unit + QStringLiteral(" from _InvTranses ") + parts +
             QStringLiteral("inner join _Arts on itr_ArtKey = art_Key where ") + kinds +
-            QStringLiteral(" and (itr_Price > 0) order by (case when itr_TransKind = 37 then 1 else 0 end), art_Date "
-                           "desc, art_Num desc, itr_Order desc limit 1");
+            QStringLiteral(
+                " and (itr_Price > 0) order by (case when itr_TransKind = 37 then 1 else 0 end), art_Date "
+                "desc, art_Num desc, itr_Order desc limit 1");
       break;
     case 2:
-    case 4: sql = QStringLiteral("max") + unit + QStringLiteral(" from _InvTranses ") + parts + QStringLiteral("where ") + kinds; break;
+    case 4:
+      sql = QStringLiteral("max") + unit + QStringLiteral(" from _InvTranses ") + parts + QStringLiteral("where ") +
+            kinds;
+      break;
     case 5:
-      sql = QStringLiteral("msp_UnitPrice from _MatStdPrices where (msp_MatKey = ?) and (msp_Date <= ?) order by "
-                           "msp_Date desc limit 1");
+      sql = QStringLiteral(
+          "msp_UnitPrice from _MatStdPrices where (msp_MatKey = ?) and (msp_Date <= ?) order by "
+          "msp_Date desc limit 1");
       params.push_back(qpDate(sheetDate));
       break;
     case 6: sql = QStringLiteral("mat_NormalUnitPrice from _Mats where (mat_Key = ?)"); break;

@@ -38,8 +38,7 @@ inline constexpr char SIAMultiEditNoOtherDesc[] =
     "شرح لاتين تعيين نشده است. اين وضعيت منجر به حذف شرح لاتين از سطرهاي علامتگذاري شده خواهد شد. آيا تاييد ميكنيد؟";
 inline constexpr char SIAMultiEditError[] =
     "اصلاح يكباره اطلاعات با خطا مواجه شد.\r\rپيغام خطا: %s\r\rعمليات براي ساير سطرها ادامه يابد؟";
-inline constexpr char SIAMultiEditNoDescField[] =
-    "اصلاح يكباره شرح عمليات ميسر نيست (شرح در فرم برگه تعريف نشده است)";
+inline constexpr char SIAMultiEditNoDescField[] = "اصلاح يكباره شرح عمليات ميسر نيست (شرح در فرم برگه تعريف نشده است)";
 inline constexpr char SIAMultiEditNoOtherDescField[] =
     "اصلاح يكباره شرح ديگر (لاتين)عمليات ميسر نيست (شرح در فرم برگه تعريف نشده است)";
 inline constexpr char SIAMultiEditMatNotInStock[] = "كالاي انتخاب شده با انبار درج شده در سطر برگه مرتبط نيست.";

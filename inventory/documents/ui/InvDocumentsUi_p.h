@@ -4,8 +4,8 @@
 
 #include <QString>
 #include <QVariant>
-#include <vector>
 #include <memory>
+#include <vector>
 
 class TDataSet;
 class TClientDataSet;

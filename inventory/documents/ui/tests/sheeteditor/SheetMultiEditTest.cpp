@@ -41,8 +41,9 @@ TEST_P(SheetMultiEdit, TheDialogOffersTheAttributesTheClassAndRightAllow) {
   struct TCase {
     bool Right;
     QStringList Want;
-  } cases[] = {{true, {u("نوع رخداد"), u("کالا"), u("انبار"), u("مرکز"), u("بچ"), u("مقدار"), u("شرح"), u("شرح لاتين")}},
-               {false, {u("مرکز"), u("شرح"), u("شرح لاتين")}}};
+  } cases[] = {
+      {true, {u("نوع رخداد"), u("کالا"), u("انبار"), u("مرکز"), u("بچ"), u("مقدار"), u("شرح"), u("شرح لاتين")}},
+      {false, {u("مرکز"), u("شرح"), u("شرح لاتين")}}};
   for (const TCase& c : cases) {
     if (c.Right)
       withoutFacilities({});
