@@ -57,8 +57,10 @@ void SheetOpenQuery(TClientDataSet* ds, const QString& sql, const TQueryParams& 
   ds->Open();
 }
 
-std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params) {
+std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params,
+                                            const QStringList& amountColumns) {
   auto q = SheetRequestDataSet();
+  q->AmountColumns = amountColumns;
   SheetOpenQuery(q.get(), sql, params);
   return q;
 }

@@ -302,34 +302,30 @@ void TInvArtMultiEditDlg::writeBack(TIAMultiEditParams& p) const {
 
 namespace {
 
-// The unit price of a goods item by a price source; false for none.
+// The unit price of a goods item by a price source; false for none. The
+// amounts are read as stored columns, named as amounts, and divided here,
+// exactly.
 bool imeUnitPrice(int source, int matKey, TDateTime sheetDate, Currency& price) {
-  static const char* const kNetPrice =
-      "abs(itr_Price - coalesce(itrpp_Transport, 0) - coalesce(itrpp_Release, 0) - coalesce(itrpp_Custom, 0) - "
-      "coalesce(itrpp_Other, 0) + coalesce(itrpp_Discount, 0))";
-  const QString unit = QStringLiteral("(case when itr_Amount = 0 then 0 else %1 / abs(itr_Amount) end)")
-                           .arg(QString::fromLatin1(source == 3 || source == 4 ? kNetPrice : "abs(itr_Price)"));
-  const QString parts = source == 3 || source == 4
-                            ? QStringLiteral("left outer join _InvTransPriceParts on itr_Key = itrpp_InvTransKey ")
-                            : QString();
+  const bool net = source == 3 || source == 4;
   // Receipts and the opening stock, which comes after every receipt.
-  const QString kinds = QStringLiteral("(itr_TransKind in (0, 1, 2, 3, 4, 5, 37)) and (itr_MatKey = ?)");
+  const QString where = QStringLiteral("where (itr_TransKind in (0, 1, 2, 3, 4, 5, 37)) and (itr_MatKey = ?) ");
+  const QString columns = net ? QStringLiteral(
+                                    "itr_Price, itr_Amount, itrpp_Transport, itrpp_Release, itrpp_Custom, itrpp_Other, "
+                                    "itrpp_Discount from _InvTranses left outer join _InvTransPriceParts on itr_Key = "
+                                    "itrpp_InvTransKey ")
+                              : QStringLiteral("itr_Price, itr_Amount from _InvTranses ");
   QString sql;
   TQueryParams params{qpInt(matKey)};
   switch (source) {
     case 1:
     case 3:
-      sql = unit + QStringLiteral(" from _InvTranses ") + parts +
-            QStringLiteral("inner join _Arts on itr_ArtKey = art_Key where ") + kinds +
+      sql = columns + QStringLiteral("inner join _Arts on itr_ArtKey = art_Key ") + where +
             QStringLiteral(
-                " and (itr_Price > 0) order by (case when itr_TransKind = 37 then 1 else 0 end), art_Date "
+                "and (itr_Price > 0) order by (case when itr_TransKind = 37 then 1 else 0 end), art_Date "
                 "desc, art_Num desc, itr_Order desc limit 1");
       break;
     case 2:
-    case 4:
-      sql = QStringLiteral("max") + unit + QStringLiteral(" from _InvTranses ") + parts + QStringLiteral("where ") +
-            kinds;
-      break;
+    case 4: sql = columns + where; break;
     case 5:
       sql = QStringLiteral(
           "msp_UnitPrice from _MatStdPrices where (msp_MatKey = ?) and (msp_Date <= ?) order by "
@@ -339,11 +335,33 @@ bool imeUnitPrice(int source, int matKey, TDateTime sheetDate, Currency& price) 
     case 6: sql = QStringLiteral("mat_NormalUnitPrice from _Mats where (mat_Key = ?)"); break;
     default: return false;
   }
-  auto q = SheetRequestQuery(sql, params);
-  if (q->IsEmpty() || q->Fields()[0]->IsNull())
-    return false;
-  price = q->Fields()[0]->AsCurrency();
-  return true;
+  const QStringList amounts = source == 5 ? QStringList{QStringLiteral("msp_UnitPrice")}
+                              : source == 6
+                                  ? QStringList{QStringLiteral("mat_NormalUnitPrice")}
+                                  : QStringList{QStringLiteral("itr_Price"),       QStringLiteral("itr_Amount"),
+                                                QStringLiteral("itrpp_Transport"), QStringLiteral("itrpp_Release"),
+                                                QStringLiteral("itrpp_Custom"),    QStringLiteral("itrpp_Other"),
+                                                QStringLiteral("itrpp_Discount")};
+  auto q = SheetRequestQuery(sql, params, amounts);
+  if (source >= 5) {
+    if (q->IsEmpty() || q->Fields()[0]->IsNull())
+      return false;
+    price = q->Fields()[0]->AsCurrency();
+    return true;
+  }
+  const auto money = [&q](int col) { return q->Fields()[col]->IsNull() ? Currency() : q->Fields()[col]->AsCurrency(); };
+  bool found = false;
+  for (q->First(); !q->Eof(); q->Next()) {
+    Currency p = money(0);
+    if (net)
+      p = p - money(2) - money(3) - money(4) - money(5) + money(6);
+    const Currency amount = money(1).abs();
+    const Currency unit = amount.isZero() ? Currency() : p.abs() / amount;
+    if (!found || unit > price)
+      price = unit;
+    found = true;
+  }
+  return found;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -30,5 +31,8 @@ void SheetWriteField(TField* f, const QVariant& value);
 // A dataset on the application's request connection: empty, or opened on
 // the statement (the text after "select") with its "?" parameters.
 std::unique_ptr<TOrvaCDS> SheetRequestDataSet();
-std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params);
+// amountColumns: the columns that hold amounts, which a free statement
+// answers as bare counts of ten-thousandths unless named.
+std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params,
+                                            const QStringList& amountColumns = {});
 void SheetOpenQuery(TClientDataSet* ds, const QString& sql, const TQueryParams& params);

@@ -159,6 +159,61 @@ TEST_P(SheetMultiEdit, ARefusedValueKeepsTheDialogOpen) {
   f->Free();
 }
 
+// A unit price from its source times the line's amount: the last incoming
+// price is an opening stock's only without receipts, the highest of them
+// all, the standard price of the sheet's date, the normal price; with no
+// line marked only the current one changes, and a kind whose price the
+// sheet computes keeps it.
+TEST_P(SheetMultiEdit, AUnitPriceComesFromItsSource) {
+  const auto setLine = [&](int trans, int price, int amount) {
+    conn->execute(QStringLiteral("update _InvTranses set itr_Price = ?, itr_Amount = ? where itr_TransKey = ?"),
+                  {DbValue(Currency(price)), DbValue(Currency(amount)), DbValue(trans)});
+  };
+  // Opening stock, which names no centre: 10 a unit.
+  const int opening = goodsLine(s5, 1, 0);
+  conn->execute(QStringLiteral("update _InvTranses set itr_TransKind = 37, itr_InvCenterKey = null where "
+                               "itr_TransKey = ?"),
+                {DbValue(opening)});
+  setLine(opening, 30, 3);
+  conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = ?"), {DbValue(Currency(7))});
+  conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, ?, ?), "
+                               "(?, ?, ?)"),
+                {DbValue(mat), DbValue(Currency(9)), DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue(mat),
+                 DbValue(Currency(99)), DbValue::fromDateTime(EncodeDate(2030, 1, 1))});
+  const int t0 = goodsLine(s4, 1, 0), t1 = goodsLine(s4, 2, 0), sale = goodsLine(s4, 3, 7);
+  setLine(t0, 0, 2);
+  struct TCase {
+    int Source;
+    bool WithReceipt;
+    int Want;  // the price of the two units of t0
+  } cases[] = {{1, false, 20}, {1, true, 40}, {2, true, 40}, {5, true, 18}, {6, true, 14}};
+  for (const TCase& c : cases) {
+    if (c.WithReceipt &&
+        conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(artOf(s1))})
+                .toInt() == 0)
+      setLine(goodsLine(s1, 1, 0), 40, 2);  // a receipt: 20 a unit
+    TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+    f->ToggleEditMode();
+    TOrvaCDS* lines = f->InHandTransesCDS();
+    f->MultiEditParams.EditKind = 6;
+    f->MultiEditParams.UnitPriceKind = c.Source;
+    for (int trans : {t0, sale}) {
+      ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+      TInvArtMultiTransEditor(f, 0).Run();
+    }
+    const auto priceOf = [&](int trans) {
+      EXPECT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+      return lines->FieldByName(QStringLiteral("itr_Price"))->AsCurrency();
+    };
+    EXPECT_EQ(priceOf(t0), Currency(c.Want)) << c.Source << " " << c.WithReceipt;
+    EXPECT_EQ(priceOf(t1), Currency(0)) << "not the current line";
+    EXPECT_EQ(priceOf(sale), Currency(0)) << "a sale's price is the sheet's";
+    f->CancelUpdates(true);
+    f->ToggleEditMode();
+    f->Free();
+  }
+}
+
 VIVUR_ACC_ROADS(SheetMultiEdit);
 
 }  // namespace
