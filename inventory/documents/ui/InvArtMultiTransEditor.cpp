@@ -1,5 +1,6 @@
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 
+#include "accounting/vouchers/ui/ArtCopier.h"
 #include "client/AmountArith.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/AccCltAppQuery_p.h"
@@ -397,20 +398,8 @@ void TInvArtMultiTransEditor::Run() {
     wait->lbl_Mes1->SetCaption(editor_->mi_MultiEdit->Caption());
   lines->DisableControls();
   Finally enable{[lines] { lines->EnableControls(); }};
-  const auto one = [&] {
-    try {
-      editLine();
-    } catch (const EAbort&) {
-      lines->Cancel();
-      throw;
-    } catch (const Exception& e) {
-      lines->Cancel();
-      wait->Hide();
-      if (ShowMessageDlg(FormatV(u8(SIAMultiEditError), e.message()), mtError, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-        Abort();
-      wait->Show();
-    }
-  };
+  // A failing line is cancelled and the user asked whether to go on.
+  const auto one = [&] { RunLineStep(lines, wait, u8(SIAMultiEditError), [this] { editLine(); }); };
   if (rows.empty()) {
     one();
   } else {

@@ -2,6 +2,7 @@
 // the dialog offers by the sheet class and the goods-amount right, and one
 // attribute set in the marked lines only (a price only where the kind takes
 // a typed one), each line passing the line rules on its post.
+#include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/tests/sheeteditor/SheetEditorFixture.h"
 #include "platform/ui/StdCtrls.h"
@@ -212,6 +213,38 @@ TEST_P(SheetMultiEdit, AUnitPriceComesFromItsSource) {
     f->ToggleEditMode();
     f->Free();
   }
+}
+
+// A line the change would break is refused by its post: the user is asked
+// whether to go on with the others; the refused lines keep their values.
+TEST_P(SheetMultiEdit, ALineThatFailsAsksWhetherToGoOn) {
+  const int t0 = goodsLine(s4, 1, 6), t1 = goodsLine(s4, 2, 6);
+  TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
+  f->ToggleEditMode();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  for (int trans : {t0, t1}) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    f->GetDetGrid()->SelectedRows()->Select(lines->GetBookmark(), true);
+  }
+  // A sale without a centre is refused.
+  f->MultiEditParams.EditKind = 3;
+  f->MultiEditParams.CenterKey = 0;
+  {
+    ModalSteps answers;
+    answers.Answer(mrYes).Answer(mrYes);
+    TInvArtMultiTransEditor(f, 2).Run();
+    ASSERT_EQ(answers.Messages.size(), 2);
+    EXPECT_TRUE(answers.Messages[0].startsWith(u("اصلاح يكباره اطلاعات با خطا مواجه شد.")));
+    EXPECT_TRUE(answers.Messages[0].contains(u(SInvLineNoCenter)));
+  }
+  for (int trans : {t0, t1}) {
+    ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), trans, {}));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("itr_InvCenterKey"))->AsInteger(), center) << trans;
+  }
+  EXPECT_EQ(lines->State(), TDataSetState::dsBrowse);
+  f->CancelUpdates(true);
+  f->ToggleEditMode();
+  f->Free();
 }
 
 VIVUR_ACC_ROADS(SheetMultiEdit);
