@@ -206,6 +206,40 @@ CREATE TABLE _InvTransDescRules (
   itdr_TransDesc VARCHAR(255))
 GO
 /*
+  General counterparty rules of sheets: for a sheet class, a range of kind
+  codes, a range of warehouse codes (a bound of 0 or none leaves that side
+  open) and a centre code pattern, the account and details of the sheet's
+  general counterparty line with its description template.
+*/
+CREATE TABLE _InvArtDescRules (
+  iadr_Key {IDENTITY},
+  iadr_Code INTEGER NOT NULL,
+  iadr_Name VARCHAR(255) NOT NULL,
+  iadr_OName VARCHAR(255),
+  iadr_InvArtClass INTEGER NOT NULL,
+  iadr_StInvArtKindCode INTEGER,
+  iadr_EndInvArtKindCode INTEGER,
+  iadr_StStockCode INTEGER,
+  iadr_EndStockCode INTEGER,
+  iadr_CenterCodePat VARCHAR(255),
+  iadr_AccKey INTEGER NOT NULL,
+  iadr_Det1Key INTEGER,
+  iadr_Det2Key INTEGER,
+  iadr_Det3Key INTEGER,
+  iadr_Det4Key INTEGER,
+  iadr_Det5Key INTEGER,
+  iadr_TransDesc VARCHAR(255),
+  CONSTRAINT "CK__InvArtDescRules_InvArtClass" CHECK (iadr_InvArtClass BETWEEN 0 AND 7),
+  CONSTRAINT "FK__InvArtDescRules__Accs" FOREIGN KEY (iadr_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__InvArtDescRules__Dets1" FOREIGN KEY (iadr_Det1Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__InvArtDescRules__Dets2" FOREIGN KEY (iadr_Det2Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__InvArtDescRules__Dets3" FOREIGN KEY (iadr_Det3Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__InvArtDescRules__Dets4" FOREIGN KEY (iadr_Det4Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__InvArtDescRules__Dets5" FOREIGN KEY (iadr_Det5Key) REFERENCES _Dets (det_Key))
+GO
+CREATE UNIQUE INDEX "IX__InvArtDescRules_Code" ON _InvArtDescRules (iadr_Code)
+GO
+/*
   Sheet kinds and request kinds. For receipt and issue kinds (classes 0 and
   1) the transaction-kind columns hold pick-list positions, for the other
   classes the transaction kind itself. A bound of the warehouse-code range

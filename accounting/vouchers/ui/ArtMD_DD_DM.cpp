@@ -1,4 +1,5 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/ArtMDHandlers.h"
 
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtKDM.h"
@@ -214,6 +215,25 @@ void SetArtMDHandler(const QString& name, TArtFieldSetText fn) { setSlot(name, s
 void SetArtMDHandler(const QString& name, TArtEditBtnClick fn) { setSlot(name, std::move(fn)); }
 void SetArtMDHandler(const QString& name, TArtDecideByValue fn) { setSlot(name, std::move(fn)); }
 void SetArtMDHandler(const QString& name, TArtFieldCalc fn) { setSlot(name, std::move(fn)); }
+
+namespace {
+
+template <class F>
+F slotHandler(const QString& name) {
+  const QString key = name.toLower();
+  auto it = slots().constFind(key);
+  if (it == slots().constEnd())
+    throw EDataDefError(QStringLiteral("The voucher definitions name no handler \"%1\".").arg(name));
+  if (*it->Type != typeid(F))
+    throw EDataDefError(QStringLiteral("Handler \"%1\" of the voucher definitions is of another kind.").arg(name));
+  return SlotCaller<F>::Make(key);
+}
+
+}  // namespace
+
+TArtFieldNotify ArtMDNotifyHandler(const QString& name) { return slotHandler<TArtFieldNotify>(name); }
+TArtEditBtnClick ArtMDEditBtnHandler(const QString& name) { return slotHandler<TArtEditBtnClick>(name); }
+TArtFieldCalc ArtMDCalcHandler(const QString& name) { return slotHandler<TArtFieldCalc>(name); }
 
 VIVUR_DEFINE_CLASS(TArtMD_DD_DM, TDataModule, CreatableFactory<TArtMD_DD_DM>(), [](TClassBuilder<TArtMD_DD_DM>& b) {
   b.MemberField("dsd_ArtBase", &TArtMD_DD_DM::dsd_ArtBase);

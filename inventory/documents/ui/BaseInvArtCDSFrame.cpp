@@ -383,6 +383,9 @@ void TBaseInvArtCDSFrame::DoCreate() {
                 false);
   if (pnl_PageNum)
     pnl_PageNum->SetVisible(false);
+  // The lines' search and replace (Ctrl+H), which the base frame hides.
+  if (mi_DetReplace)
+    mi_DetReplace->SetVisible(true);
   if (btn_ApplyUpdates && SaveMenu) {
     btn_ApplyUpdates->SetStyle(tbsDropDown);
     btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
@@ -517,6 +520,7 @@ void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
   // read-only flag follow.
   makeOrderMngrs();
   hookLineEvents();
+  SetLineKeyFieldsReadOnly();
   SetDataSetsReadOnly(DynCDS->ReadOnly);
   UpdateCaption();
 }

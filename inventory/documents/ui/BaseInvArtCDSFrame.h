@@ -16,6 +16,7 @@
 #pragma once
 
 #include "inventory/documents/ui/BaseInvArtParams.h"
+#include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/ReportCDSFrame.h"
 
@@ -24,6 +25,7 @@
 #include <memory>
 
 class TClientDataSet;
+class TStringList;
 class TMenuItem;
 class TOrderMngr;
 class TOrvaDragDBGridObject;
@@ -64,6 +66,29 @@ class TInvMatAmntList {
 
  private:
   std::function<TClientDataSet*()> lines_;
+};
+
+// The choices of the bulk change of lines, kept by the editor from one
+// change to the next.
+struct TIAMultiEditParams {
+  // 0 kind, 1 goods, 2 warehouse, 3 centre, 4 batch, 5 amount, 6 unit
+  // price, 7 description, 8 other description, 9 estimated-price state.
+  int EditKind = 0;
+  int TransKind = -1;
+  int MatKey = 0;
+  QString MatCode;
+  int StockKey = 0;
+  int CenterKey = 0;
+  QString CenterCode;
+  int BatchKey = 0, BatchCode = 0;  // a code of 0 takes the batch away
+  Currency Amount;
+  // 0 fixed, 1 last incoming, 2 highest incoming, 3 last net, 4 highest
+  // net, 5 standard, 6 normal price.
+  int UnitPriceKind = 0;
+  Currency UnitPrice;
+  int DescKind = 0;  // 0 the text, 1 the line description rules
+  QString Desc, OtherDesc;
+  int EstimatedPrice = 0;  // 0 actual, -1 estimated
 };
 
 class TBaseInvArtCDSFrame : public TReportCDSFrame {
@@ -206,6 +231,13 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   // The side of the line's kind (or the sheet's default kind): 1 receipts,
   // 0 issues, -1 otherwise.
   int GetLineKindSide(bool useLineKind);
+  // The description templates of a kind (0 the general counterparty, 2 the
+  // current line by its kind's rule group, 3 its dedicated counterparty);
+  // the other kinds have none here.
+  void GetDescTemplates(int type, TStringList& list);
+  // The first template of the current line; empty without one.
+  QString GetDefaultLineDesc();
+  TIAMultiEditParams MultiEditParams;
   // The multi-line editor of the lines (a later module registers it).
   static std::function<void(TBaseInvArtCDSFrame* editor, int markedCount)> MultiTransEditor;
 
@@ -220,6 +252,8 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void FreeOppTransesCDSBeforeCancel(TDataSet* DataSet);
   void FreeOppTransesCDSBeforeDelete(TDataSet* DataSet);
   void mi_DelGenOppClick(TObject* Sender);
+  // The general counterparty from the fitting rule of the sheet.
+  void btn_GenOppClick(TObject* Sender);
   void mi_DelDedOppClick(TObject* Sender);
   void btn_DedOppClick(TObject* Sender);
   // The pattern row's account and details for the current line (row 0
@@ -232,13 +266,14 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void RefillDeviationLine(bool accountWasEmpty, TDataSet* dataSet, const char* message, int row);
   void SetDedOppAccounts(int accKey, const int (&detKeys)[5], bool ask, const QString& desc);
   // Over the marked lines unless currentOnly; the line description
-  // manager (DedOppFinder) gives each line's account.
+  // manager gives each line's account.
   void AutoDedOpp(bool currentOnly);
   void RemoveDedOpp(bool currentOnly, bool turnFree);
   // False when the user keeps the dedicated line (the kind stays).
   void DropDedOppOnKindChange();
-  // The automatic dedicated counterparty of the current line: false stops
-  // a run over marked lines. Set by the line description manager's module.
+  // Stands in for the line description manager's rules (TInvTransDescMngr)
+  // as the automatic dedicated counterparty of the current line: false
+  // stops a run over marked lines.
   std::function<bool(TBaseInvArtCDSFrame* editor)> DedOppFinder;
 
   // ---- handlers ----

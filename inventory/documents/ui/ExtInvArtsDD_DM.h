@@ -13,7 +13,6 @@ class TField;
 inline constexpr int ExtInvArtsDDId = 207;
 inline constexpr char SExtInvArtCaption[] = "برگه خروج كالا";
 inline constexpr char SExtInvArtHeaderCaption[] = "اطلاعات عمومي برگه خروج كالا";
-inline constexpr char SInvBatchNotFound[] = "بچ يافت نشد (يا حذف شده است).";
 inline constexpr char SRealPrice[] = "واقعي";
 
 class TExtInvArtsDD_DM : public TInvArtKindDD_DM {

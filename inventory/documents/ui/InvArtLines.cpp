@@ -15,6 +15,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvArtCopier.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
@@ -115,6 +116,8 @@ void TBaseInvArtCDSFrame::bindLineCommands() {
   }
   if (btn_DedOpp)
     btn_DedOpp->OnClick = [this](TObject* s) { btn_DedOppClick(s); };
+  if (btn_GenOpp)
+    btn_GenOpp->OnClick = [this](TObject* s) { btn_GenOppClick(s); };
   const std::pair<TMenuItem*, void (TBaseInvArtCDSFrame::*)(TObject*)> items[] = {
       {mi_OrderByTransKind, &TBaseInvArtCDSFrame::mi_OrderByTransKindClick},
       {mi_OrderByMat, &TBaseInvArtCDSFrame::mi_OrderByMatClick},
@@ -502,24 +505,22 @@ void TBaseInvArtCDSFrame::CopyPrevLine() {
   TClientDataSet* lines = InHandTransesCDS();
   if (!lines || lines->State() != TDataSetState::dsInsert || insertRecNo_ <= 0)
     return;
-  TClientDataSet clone;
-  TClientDataSet* source = &clone;
-  source->CloneCursor(lines, false);
-  source->SetIndexFieldNames(QStringLiteral("itr_Order"));
+  TClientDataSet source;
+  source.CloneCursor(lines, false);
+  // A clone brings no nested datasets of its own: the line's counterparty
+  // and deviation rows are read through datasets attached here.
+  std::vector<std::unique_ptr<TClientDataSet>> nestedRows;
+  for (int i = 0; i < source.Fields().Count(); ++i)
+    if (auto* f = dynamic_cast<TDataSetField*>(source.Fields()[i]); f && !f->NestedDataSet()) {
+      nestedRows.push_back(std::make_unique<TClientDataSet>());
+      nestedRows.back()->SetDataSetField(f);
+    }
+  source.SetIndexFieldNames(QStringLiteral("itr_Order"));
   if (insertAtEnd_)
-    source->Last();
+    source.Last();
   else
-    source->SetRecNo(insertRecNo_);
-  // The row's own fields; keys, order and what the server gives stay new.
-  static const QStringList kept{QStringLiteral("tr_key"),   QStringLiteral("itr_key"),   QStringLiteral("itr_order"),
-                                QStringLiteral("tr_order"), QStringLiteral("tr_artkey"), QStringLiteral("itr_artkey")};
-  for (int i = 0; i < lines->Fields().Count(); ++i) {
-    TField* to = lines->Fields()[i];
-    if (to->ReadOnly || to->DataType() == TFieldType::ftDataSet || kept.contains(to->FieldName.toLower()))
-      continue;
-    if (TField* from = source->FindField(to->FieldName))
-      to->SetValue(from->IsNull() ? QVariant() : from->Value());
-  }
+    source.SetRecNo(insertRecNo_);
+  TInvArtCopier::CopyRows(true, &source, nullptr, DetDSD);
 }
 
 // ---- descriptions ----

@@ -12,6 +12,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/CltInvDescMngr.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "inventory/documents/ui/MatFinPatStockFinder.h"
 #include "platform/data/ClientDataSet.h"
@@ -20,8 +21,10 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/Literal.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "ui/framework/WaitForm.h"
 
 inline constexpr char SInvGenOppNeedsAcc[] =
@@ -138,6 +141,29 @@ void TBaseInvArtCDSFrame::mi_DelGenOppClick(TObject*) {
     gen->Delete();
 }
 
+void TBaseInvArtCDSFrame::btn_GenOppClick(TObject*) {
+  if (!IsReadOnly())
+    TInvGenOppDescMngr(this).GenerateGenOpp();
+}
+
+void TBaseInvArtCDSFrame::GetDescTemplates(int type, TStringList& list) {
+  if (type == 0) {
+    TInvGenOppDescMngr(this).GetGenOppDescs(list);
+  } else if ((type == 2 || type == 3) && InHandTransesCDS() && !InHandTransesCDS()->IsEmpty()) {
+    TInvTransDescMngr m(this);
+    if (type == 2)
+      m.GetKindGroupDescs(list);
+    else
+      m.GetDedOppDescs(list);
+  }
+}
+
+QString TBaseInvArtCDSFrame::GetDefaultLineDesc() {
+  TStringList list;
+  GetDescTemplates(2, list);
+  return list.Count() > 0 ? list.Strings(0) : QString();
+}
+
 // ---- free counterparty lines ----
 
 void TBaseInvArtCDSFrame::FreeOppTransesCDSBeforeInsert(TDataSet* ds) {
@@ -248,15 +274,26 @@ void TBaseInvArtCDSFrame::SetDedOppAccounts(int accKey, const int (&detKeys)[5],
 
 void TBaseInvArtCDSFrame::AutoDedOpp(bool currentOnly) {
   TClientDataSet* lines = InHandTransesCDS();
-  if (!lines || !DedOppFinder)
+  if (!lines)
     return;
+  // The line description manager's rules, unless a finder stands in.
+  std::unique_ptr<TInvTransDescMngr> mngr;
+  std::function<bool(bool)> find;
+  if (DedOppFinder) {
+    find = [this](bool) { return DedOppFinder(this); };
+  } else {
+    mngr = std::make_unique<TInvTransDescMngr>(this);
+    find = [&mngr](bool bulk) { return mngr->ApplyDedOppRule(bulk); };
+  }
   const int n = MarkedLineCount();
   if (n == 0 || currentOnly) {
-    DedOppFinder(this);
+    find(false);
     return;
   }
   if (!iolAsk(FormatV(u8(SInvConfirmAutoDedOppMarked), n)))
     Abort();
+  if (mngr)
+    mngr->ResetChoice();
   TBookmarkList* marks = GetDetGrid()->SelectedRows();
   std::vector<TBookmark> rows;
   for (int i = 0; i < marks->Count(); ++i)
@@ -267,7 +304,7 @@ void TBaseInvArtCDSFrame::AutoDedOpp(bool currentOnly) {
       continue;
     lines->GotoBookmark(b);
     try {
-      if (!DedOppFinder(this))
+      if (!find(true))
         break;
     } catch (const EAbort&) {
       throw;

@@ -1,12 +1,22 @@
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 
+#include "accounting/vouchers/ui/ArtMDHandlers.h"
+
 #include "accounting/accounts/ui/DetAddressFields.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/StdDescDlg.h"
 #include "client/AccHU.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "inventory/documents/ui/BaseInvArtCDSFrame.h"
+#include "inventory/documents/ui/InvDocumentsUi_p.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
+#include "platform/rtl/StringList.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <mutex>
 
@@ -33,6 +43,74 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("itr_OppKindValidate", &M::itr_OppKindValidate);
   b.Method("itr_PriceValidate", &M::itr_PriceValidate);
   b.Method("itr_AmountValidate", &M::itr_AmountValidate);
+  b.Method("ic_KeyValidateWithAB", &M::ic_KeyValidateWithAB);
+  b.Method("icd_KeyValidate", &M::icd_KeyValidate);
+  b.Method("ut_NumValidate", &M::ut_NumValidate);
+  b.Method("mat_FinPatKeyValidate", &M::mat_FinPatKeyValidate);
+  b.Method("iptr_BatchKeyValidate", &M::iptr_BatchKeyValidate);
+  b.Method("u_NumValidate", &M::u_NumValidate);
+  b.Method("iak_KeyValidate", &M::iak_KeyValidate);
+  b.Method("ipak_KeyValidate", &M::ipak_KeyValidate);
+  b.Method("art_DeptValidate", &M::art_DeptValidate);
+  b.Method("ipart_DeptValidate", &M::ipart_DeptValidate);
+  b.Method("ic_NameValidate", &M::ic_NameValidate);
+  b.Method("icd_NameValidate", &M::icd_NameValidate);
+  b.Method("mat_StrFieldValidate", &M::mat_StrFieldValidate);
+  b.Method("itr_InvPreTransValidate", &M::itr_InvPreTransValidate);
+  b.Method("itr_InvQrtTransValidate", &M::itr_InvQrtTransValidate);
+  b.Method("itr_PriceDiffRefValidate", &M::itr_PriceDiffRefValidate);
+  b.Method("iptr_ReturnRefValidate", &M::iptr_ReturnRefValidate);
+  b.Method("iptr_ProformaTransValidate", &M::iptr_ProformaTransValidate);
+  b.Method("iptr_TransKindValidate", &M::iptr_TransKindValidate);
+  b.Method("itr_TransKindDecideByValue", &M::itr_TransKindDecideByValue);
+  b.Method("itr_PriceMethodDecideByValue", &M::itr_PriceMethodDecideByValue);
+  b.Method("itr_OppKindDecideByValue", &M::itr_OppKindDecideByValue);
+  b.Method("itr_HasStdDecideByValue", &M::itr_HasStdDecideByValue);
+  b.Method("itr_MatBatchBasedDecideByValue", &M::itr_MatBatchBasedDecideByValue);
+  b.Method("iptr_MatBatchBasedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
+  b.Method("iptr_TransKindDecideByValue", &M::iptr_TransKindDecideByValue);
+  b.Method("iptr_ReservedDecideByValue", &M::iptr_MatBatchBasedDecideByValue);
+  b.Method("iart_DelivAddrEditBtnClick", &M::iart_DelivAddrEditBtnClick);
+  b.Method("ipart_DelivAddrEditBtnClick", &M::ipart_DelivAddrEditBtnClick);
+  b.Method("art_DescEditBtnClick", &M::art_DescEditBtnClick);
+  b.Method("ipart_DescEditBtnClick", &M::ipart_DescEditBtnClick);
+  b.Method("iptr_DescEditBtnClick", &M::iptr_DescEditBtnClick);
+  // The voucher-line handlers of the counterparty rows are the vouchers'
+  // own; an account picked on a new row first stores the row it belongs to.
+  for (const char* name : {"tr_AccKeyValidate", "tr_AccCodeValidate", "tr_AccNameValidate", "tr_DetKeyValidate",
+                           "tr_DetCodeValidate", "tr_DetNameValidate"}) {
+    TMethodBinding m;
+    m.Name = QString::fromLatin1(name);
+    m.Type = &typeid(TArtFieldNotify);
+    m.Make = [n = m.Name](TPersistent*) -> std::any { return ArtMDNotifyHandler(n); };
+    b.Info().Methods.push_back(std::move(m));
+  }
+  {
+    TMethodBinding m;
+    m.Name = QStringLiteral("art_BaseNumCalc");
+    m.Type = &typeid(TArtFieldCalc);
+    m.Make = [n = m.Name](TPersistent*) -> std::any { return ArtMDCalcHandler(n); };
+    b.Info().Methods.push_back(std::move(m));
+  }
+  for (const auto& [name, postMaster] : {std::pair{"tr_AccCodeEditBtnClick", true},
+                                         {"tr_AccNameEditBtnClick", true},
+                                         {"tr_DetCodeEditBtnClick", false},
+                                         {"tr_DetNameEditBtnClick", false},
+                                         {"CLRNumEditBtnClick", false}}) {
+    TMethodBinding m;
+    m.Name = QString::fromLatin1(name);
+    m.Type = &typeid(TArtEditBtnClick);
+    m.Make = [n = m.Name, post = postMaster](TPersistent*) -> std::any {
+      TArtEditBtnClick handler = ArtMDEditBtnHandler(n);
+      if (!post)
+        return handler;
+      return TArtEditBtnClick([handler](TObject* sender) {
+        PostMasterOfInsertedRow(sender);
+        handler(sender);
+      });
+    };
+    b.Info().Methods.push_back(std::move(m));
+  }
 })
 
 static void initInvArtsDDResources() { Q_INIT_RESOURCE(invartsdd); }
@@ -101,6 +179,36 @@ void TInvArtsDD_DM::SetDescKind(TDDField* descField, int kind) {
   descField->SetEditStyle(desEllipsis);
   descField->EllipsisHint = QString::fromUtf8(SStdDescHint);
   descKinds_[descField] = kind;
+  // The run-time copies of the definition carry the kind with the handler.
+  descField->OnEditBtnClick.Bind([kind](TObject* sender) { PickStdDesc(sender, kind); },
+                                 QStringLiteral("tr_DescEditBtnClick"));
+}
+
+void PickStdDesc(TObject* sender, int kind) {
+  TField* field = SheetSenderField(sender);
+  auto* lines = field ? dynamic_cast<TClientDataSet*>(field->DataSet()) : nullptr;
+  if (!lines)
+    return;
+  PostMasterOfInsertedRow(sender);
+  TStringList templates;
+  if (TBaseInvArtCDSFrame* editor = SheetEditorOf(field))
+    editor->GetDescTemplates(kind, templates);
+  QString desc = field->AsString();
+  TStdDescDlg* dlg = Create<TStdDescDlg>(nullptr);
+  Finally freeDlg{[dlg] { dlg->Free(); }};
+  dlg->SetCaption(QString::fromUtf8(SStdDescCaption));
+  dlg->Lines = lines;
+  dlg->AddOtherDesc(desc);
+  for (int i = 0; i < templates.Count(); ++i)
+    dlg->AddDesc(templates[i]);
+  dlg->LoadDescs();
+  dlg->LoadOtherDescs();
+  dlg->edt_Desc->SetText(desc);
+  if (dlg->ShowModal() != mrOk)
+    return;
+  if (lines->State() == TDataSetState::dsBrowse)
+    lines->Edit();
+  field->SetAsString(dlg->edt_Desc->GetText());
 }
 
 int TInvArtsDD_DM::DescKindOf(const TDDField* descField) const {

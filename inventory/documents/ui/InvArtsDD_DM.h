@@ -18,6 +18,7 @@
 
 class TDataDef;
 class TDataSetDef;
+class TClientDataSet;
 class TDDField;
 
 // The caption suffix of the delivery centre's address fields.
@@ -62,6 +63,49 @@ class TInvArtsDD_DM : public TDataModule {
   void itr_OppKindValidate(TField* Sender);
   void itr_PriceValidate(TField* Sender);
   void itr_AmountValidate(TField* Sender);
+  // Centre keys of headers whose centre brings its detail, address-book
+  // row and place; the delivery centre.
+  void ic_KeyValidateWithAB(TField* Sender);
+  void icd_KeyValidate(TField* Sender);
+  // Look-ups of a key's joined columns, each with its not-found message.
+  void ut_NumValidate(TField* Sender);
+  void mat_FinPatKeyValidate(TField* Sender);
+  void iptr_BatchKeyValidate(TField* Sender);
+  void u_NumValidate(TField* Sender);
+  void iak_KeyValidate(TField* Sender);
+  void ipak_KeyValidate(TField* Sender);
+  void art_DeptValidate(TField* Sender);
+  void ipart_DeptValidate(TField* Sender);
+  // Name columns: a changed name unlinks the key, to be picked again.
+  void ic_NameValidate(TField* Sender);
+  void icd_NameValidate(TField* Sender);
+  void mat_StrFieldValidate(TField* Sender);
+  // Reference columns (series/number texts that are picked, not typed):
+  // an emptied one unlinks its reference, a typed one is refused silently.
+  void itr_InvPreTransValidate(TField* Sender);
+  void itr_InvQrtTransValidate(TField* Sender);
+  void itr_PriceDiffRefValidate(TField* Sender);
+  void iptr_ReturnRefValidate(TField* Sender);
+  void iptr_ProformaTransValidate(TField* Sender);
+  void iptr_TransKindValidate(TField* Sender);
+
+  // ---- buttons ----
+  // The delivery address from the address book of the header centre's
+  // detail; the descriptions already used, by the document they describe.
+  void iart_DelivAddrEditBtnClick(TObject* Sender);
+  void ipart_DelivAddrEditBtnClick(TObject* Sender);
+  void art_DescEditBtnClick(TObject* Sender);
+  void ipart_DescEditBtnClick(TObject* Sender);
+  void iptr_DescEditBtnClick(TObject* Sender);
+
+  // ---- value-dependent handlers ----
+  void itr_TransKindDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void itr_PriceMethodDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void itr_OppKindDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void itr_HasStdDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void itr_MatBatchBasedDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void iptr_MatBatchBasedDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void iptr_TransKindDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
   // Set while a key validator writes the joined columns of its row.
   bool Validating() const { return validating_; }
 
@@ -73,6 +117,16 @@ class TInvArtsDD_DM : public TDataModule {
 };
 
 class TBaseInvArtCDSFrame;
+// The standard-description dialog "تعيين شرح" of a description field, with
+// the editor's templates of the description kind; the choice goes into the
+// field.
+void PickStdDesc(TObject* sender, int kind);
+inline constexpr char SStdDescCaption[] = "تعيين شرح";
+
+// Before a voucher line's account is picked: the row that owns the line
+// (a goods line, the sheet) is stored first when it is being inserted.
+void PostMasterOfInsertedRow(TObject* sender);
+
 // The sheet editor whose datasets hold the field; null for other frames.
 TBaseInvArtCDSFrame* SheetEditorOf(TField* field);
 
@@ -83,6 +137,15 @@ inline constexpr char SInvStockBeforeMat[] = "پيش از تعيين كالا، 
 inline constexpr char SInvKindNotDirect[] =
     "رخدادهاي تاثير برگشت، تعديل يا اصلاح بها بر ساير رخدادها قابل درج مستقيم در برگه نيستند.";
 inline constexpr char SInvKindDropsPrice[] = "تغيير نوع رخداد، منجر به حذف مبلغ رخداد ميشود. آيا تاييد ميكنيد؟";
+inline constexpr char SInvUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
+inline constexpr char SInvMatFinPatNotFound[] = "الگوي عمليات مالي (انبار) كالا يافت نشد (يا حذف شده است).";
+inline constexpr char SInvBatchNotFound[] = "بچ يافت نشد (يا حذف شده است).";
+inline constexpr char SInvUserNotFound[] = "كاربر يافت نشد (يا حذف شده است).";
+inline constexpr char SInvArtKindKeyNotFound[] = "نوع برگه يافت نشد (يا حذف شده است).";
+inline constexpr char SInvPreArtKindNotFound[] = "نوع برگه درخواست يافت نشد (يا حذف شده است).";
+inline constexpr char SInvDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
+inline constexpr char SInvDelivCenterNotFound[] = "مركز تحويل مورد نظر يافت نشد (يا حذف شده است)";
+inline constexpr char SInvMinorUnitOfMatNotFound[] = "واحد فرعي كالا يافت نشد (يا حذف شده است)";
 inline constexpr char SInvAmountDropsMinor[] =
     "اصلاح مقدار رخداد منجر به حذف مقدار (و واحد) فرعي خواهد شد. آيا تاييد ميكنيد؟";
 

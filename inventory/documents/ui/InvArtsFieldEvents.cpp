@@ -4,8 +4,11 @@
 // kind, counterparty kind, price and amount. A handler tells the fields it
 // serves by their names; one called for a field it does not know aborts
 // silently.
+#include "accounting/accounts/ui/DetBaseDD_DM.h"
+#include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
@@ -87,6 +90,13 @@ TBaseInvArtCDSFrame* SheetEditorOf(TField* field) {
     if (auto* editor = dynamic_cast<TBaseInvArtCDSFrame*>(c))
       return editor;
   return nullptr;
+}
+
+void PostMasterOfInsertedRow(TObject* sender) {
+  TField* f = SheetSenderField(sender);
+  auto* ds = f ? dynamic_cast<TClientDataSet*>(f->DataSet()) : nullptr;
+  if (TClientDataSet* master = ds ? ds->MasterDataSet() : nullptr; master && master->State() == TDataSetState::dsInsert)
+    master->Post();
 }
 
 // ---- key validators ----
@@ -276,3 +286,309 @@ void TInvArtsDD_DM::itr_AmountValidate(TField* Sender) {
   ifeClear(ds, unit);
   ifeClear(ds, amount);
 }
+
+// ---- look-ups of keys ----
+
+namespace {
+
+// The join table (with its alias) that serves the named field; null for a
+// field the handler does not know.
+struct TIfeLookup {
+  const char* Field;
+  const char* Table;
+};
+
+const char* ifeTableOf(const TField* f, std::initializer_list<TIfeLookup> table) {
+  for (const TIfeLookup& l : table)
+    if (ifeIs(f, l.Field))
+      return l.Table;
+  return nullptr;
+}
+
+// The joined columns of the key's row; the message when none has the key.
+void ifeLookupKey(TField* key, const char* table, const char* keyColumn, const char* message) {
+  if (!table)
+    Abort();
+  if (!ifeApp().UpdateJoinTableFields(QString::fromLatin1(table), QString::fromLatin1(keyColumn), QString(), key))
+    throw Exception(u8(message));
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::ut_NumValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeLookupKey(Sender,
+               ifeTableOf(Sender, {{"itr_MatUnit", "_Units umat"},
+                                   {"iptr_MatUnit", "_Units umat"},
+                                   {"itr_MinorUnit", "_Units umu"},
+                                   {"iptr_MinorUnit", "_Units umu"}}),
+               "ut_Num", SInvUnitNotFound);
+}
+
+void TInvArtsDD_DM::mat_FinPatKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeLookupKey(Sender, ifeTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key", SInvMatFinPatNotFound);
+}
+
+void TInvArtsDD_DM::iptr_BatchKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeLookupKey(Sender, ifeTableOf(Sender, {{"iptr_InvBatchKey", "_InvBatches"}}), "ib_Key", SInvBatchNotFound);
+}
+
+void TInvArtsDD_DM::u_NumValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeLookupKey(Sender,
+               ifeTableOf(Sender, {{"iptr_Inserter", "_Users ui"},
+                                   {"art_InserterNum", "_Users ui"},
+                                   {"iptr_Confirmer", "_Users uc"},
+                                   {"art_CheckerNum", "_Users uc"},
+                                   {"art_VerifierNum", "_Users uv"},
+                                   {"iptr_Modifier", "_Users um"},
+                                   {"art_ModifierNum", "_Users um"}}),
+               "u_Num", SInvUserNotFound);
+}
+
+void TInvArtsDD_DM::iak_KeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeLookupKey(Sender, ifeTableOf(Sender, {{"iart_InvArtKindKey", "_InvArtKinds"}}), "iak_Key", SInvArtKindKeyNotFound);
+}
+
+void TInvArtsDD_DM::ipak_KeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeLookupKey(Sender, ifeTableOf(Sender, {{"ipart_InvPreArtKindKey", "_InvPreArtKinds"}}), "ipak_Key",
+               SInvPreArtKindNotFound);
+}
+
+// The sheet's department: the only look-up that leaves the flag alone.
+void TInvArtsDD_DM::art_DeptValidate(TField* Sender) {
+  ifeLookupKey(Sender, ifeTableOf(Sender, {{"art_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+}
+
+void TInvArtsDD_DM::ipart_DeptValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeLookupKey(Sender, ifeTableOf(Sender, {{"ipart_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+}
+
+namespace {
+
+// A centre key of a header whose centre joins its detail, address-book row
+// and place: the centre's code and the user's right to it, then the
+// centre with every table joined through it.
+void ifeCenterWithAddress(TField* key, const char* table, const char* message) {
+  if (!table)
+    Abort();
+  TAccCltApp& a = ifeApp();
+  const int k = key->IsNull() ? 0 : key->AsInteger();
+  if (k > 0) {
+    QString code;
+    if (!a.GetInvCenterCode(k, code))
+      throw Exception(u8(message));
+    a.RequireInvCenterRight(code);
+  }
+  if (!a.UpdateJoinTreeFields(QString::fromLatin1(table), QStringLiteral("ic_Key"), key))
+    throw Exception(u8(message));
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::ic_KeyValidateWithAB(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeCenterWithAddress(
+      Sender, ifeTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
+      SInvCenterNotFound);
+}
+
+void TInvArtsDD_DM::icd_KeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeCenterWithAddress(Sender,
+                       ifeTableOf(Sender, {{"iart_ICDelivKey", "_InvCenters icd"},
+                                           {"srart_ICDelivKey", "_InvCenters icd"},
+                                           {"iqart_ICDelivKey", "_InvCenters icd"}}),
+                       SInvDelivCenterNotFound);
+}
+
+// ---- names and references ----
+
+namespace {
+
+// A changed text puts the row in edit and clears its key column.
+void ifeUnlink(TField* text, const QString& keyName) {
+  TDataSet* ds = text->DataSet();
+  TField* key = ds->FindField(keyName);
+  if (!key)
+    Abort();
+  if (ds->State() == TDataSetState::dsBrowse)
+    ds->Edit();
+  key->Clear();
+}
+
+QString ifeRowKey(const TField* f, const char* suffix) { return ifePrefix(f) + QString::fromLatin1(suffix); }
+
+}  // namespace
+
+void TInvArtsDD_DM::ic_NameValidate(TField* Sender) {
+  if (!validating_)
+    ifeUnlink(Sender, ifeRowKey(Sender, "_InvCenterKey"));
+}
+
+void TInvArtsDD_DM::icd_NameValidate(TField* Sender) {
+  if (!validating_)
+    ifeUnlink(Sender, ifeRowKey(Sender, "_ICDelivKey"));
+}
+
+void TInvArtsDD_DM::mat_StrFieldValidate(TField* Sender) {
+  if (!validating_)
+    ifeUnlink(Sender, ifeRowKey(Sender, "_MatKey"));
+}
+
+namespace {
+
+// The series/number text of a reference is chosen in its picker: one
+// typed ends silently (the picker, once it opens from here, links the line
+// itself); an emptied one unlinks the reference.
+void ifeReference(TField* text, bool validating, const QString& keyName) {
+  if (validating)
+    return;
+  if (!text->AsString().trimmed().isEmpty())
+    Abort();
+  ifeUnlink(text, keyName);
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::itr_InvPreTransValidate(TField* Sender) {
+  ifeReference(Sender, validating_, QStringLiteral("itr_InvPreTransKey"));
+}
+
+void TInvArtsDD_DM::itr_InvQrtTransValidate(TField* Sender) {
+  ifeReference(Sender, validating_, QStringLiteral("itr_InvQrtTransKey"));
+}
+
+void TInvArtsDD_DM::itr_PriceDiffRefValidate(TField* Sender) {
+  ifeReference(
+      Sender, validating_,
+      ifeIs(Sender, "itr_DiffRefSeriesNum") ? QStringLiteral("itr_DiffRefKey") : QStringLiteral("itr_PriceRefKey"));
+}
+
+void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
+  ifeReference(Sender, validating_, QStringLiteral("iptr_ReturnRefKey"));
+}
+
+void TInvArtsDD_DM::iptr_ProformaTransValidate(TField* Sender) {
+  ifeReference(Sender, validating_, QStringLiteral("iptr_ProformaTransKey"));
+}
+
+void TInvArtsDD_DM::iptr_TransKindValidate(TField* Sender) {
+  const int kind = Sender->IsNull() ? -1 : Sender->AsInteger();
+  if (kind != 6 && kind != 7)
+    ifeClear(Sender->DataSet(), "iptr_ProformaTransKey");
+}
+
+// ---- value-dependent handlers ----
+
+namespace {
+
+// The controls of the field in the frames that show the dataset.
+void ifeEnable(TClientDataSet* ds, const char* field, bool enabled, bool decidedOnly) {
+  auto* root = dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds));
+  if (!root || !ds->FindField(QString::fromLatin1(field)))
+    return;
+  root->EnableFieldCtrls(QString::fromLatin1(field), enabled, root->FindDataSetDef(ds), !decidedOnly);
+}
+
+// The controls of every field of a nested definition of the editor.
+void ifeEnableDef(TBaseInvArtCDSFrame* editor, TDataSetDef* def, bool enabled) {
+  if (!editor || !def)
+    return;
+  TDDFields* fields = def->Fields();
+  for (int i = 0; i < fields->Count(); ++i)
+    editor->DynCDS->EnableFieldCtrls(fields->GetItem(i)->FieldName, enabled, def, true);
+}
+
+bool ifeKindIn(int kind, std::initializer_list<std::pair<int, int>> ranges) {
+  for (const auto& [lo, hi] : ranges)
+    if (kind >= lo && kind <= hi)
+      return true;
+  return false;
+}
+
+// The price reference is offered where the line rules allow it.
+void ifePriceRefRule(TClientDataSet* ds) {
+  TField* kind = SheetField(ds, "itr_TransKind");
+  const bool on =
+      kind && !kind->IsNull() && InvKindTakesPriceRef(kind->AsInteger(), SheetFieldInt(ds, "itr_PriceMethod"));
+  ifeEnable(ds, "itr_PriceRefSeriesNum", on, false);
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::itr_TransKindDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  const bool set = !AField->IsNull();
+  const int kind = set ? AField->AsInteger() : -1;
+  ifeEnable(ADataSet, "itr_Price", set && InvKindTakesPrice(kind), true);
+  ifePriceRefRule(ADataSet);
+  ifeEnable(ADataSet, "itr_DiffRefSeriesNum", ifeKindIn(kind, {{40, 43}, {48, 48}, {51, 51}}), false);
+  TBaseInvArtCDSFrame* editor = SheetEditorOf(AField);
+  if (editor && editor->OutDevTransDSD)
+    ifeEnableDef(editor, editor->OutDevTransDSD, editor->NeedsRateDeviation());
+  ifeEnable(ADataSet, "itr_OppKind", set && kind != 44, false);
+}
+
+void TInvArtsDD_DM::itr_PriceMethodDecideByValue(TDDField*, TClientDataSet* ADataSet, TField*, bool) {
+  ifePriceRefRule(ADataSet);
+}
+
+void TInvArtsDD_DM::itr_OppKindDecideByValue(TDDField*, TClientDataSet*, TField* AField, bool) {
+  TBaseInvArtCDSFrame* editor = SheetEditorOf(AField);
+  if (editor && editor->DedOppTransDSD)
+    ifeEnableDef(editor, editor->DedOppTransDSD, !AField->IsNull() && AField->AsInteger() == 2);
+}
+
+void TInvArtsDD_DM::itr_HasStdDecideByValue(TDDField*, TClientDataSet*, TField* AField, bool) {
+  TBaseInvArtCDSFrame* editor = SheetEditorOf(AField);
+  if (!editor)
+    return;
+  const bool hasStd = !AField->IsNull() && AField->AsBoolean();
+  ifeEnableDef(editor, editor->InDevTransDSD, hasStd);
+  if (editor->OutDevTransDSD)
+    ifeEnableDef(editor, editor->OutDevTransDSD, hasStd && editor->NeedsRateDeviation());
+}
+
+void TInvArtsDD_DM::itr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  ifeEnable(ADataSet, "itr_InvBatchCode", !AField->IsNull() && AField->AsBoolean(), false);
+}
+
+void TInvArtsDD_DM::iptr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* ADataSet, TField*, bool) {
+  TField* batched = SheetField(ADataSet, "iptr_MatBatchBased");
+  TField* reserved = SheetField(ADataSet, "iptr_Reserved");
+  const bool on =
+      batched && !batched->IsNull() && batched->AsBoolean() && reserved && !reserved->IsNull() && reserved->AsBoolean();
+  ifeEnable(ADataSet, "iptr_InvBatchCode", on, false);
+}
+
+void TInvArtsDD_DM::iptr_TransKindDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  const bool set = !AField->IsNull();
+  const int kind = set ? AField->AsInteger() : -1;
+  // Goods leave the warehouse: issues, returns of receipts, end stock,
+  // a count shortage and the sending side of a transfer.
+  ifeEnable(ADataSet, "iptr_Reserved", ifeKindIn(kind, {{6, 17}, {24, 29}, {36, 36}, {38, 38}, {44, 45}}), false);
+  ifeEnable(ADataSet, "iptr_ReturnRefSeriesNum", ifeKindIn(kind, {{12, 23}}), false);
+  ifeEnable(ADataSet, "iptr_ProformaSeriesNum", kind == 6 || kind == 7, false);
+}
+
+// ---- buttons ----
+
+void TInvArtsDD_DM::iart_DelivAddrEditBtnClick(TObject* Sender) {
+  if (DetBaseDD_DM)
+    DetBaseDD_DM->PickDetAddress(Sender, QStringLiteral("iart_InvCenterDetKey"));
+}
+
+void TInvArtsDD_DM::ipart_DelivAddrEditBtnClick(TObject* Sender) {
+  if (DetBaseDD_DM)
+    DetBaseDD_DM->PickDetAddress(Sender, QStringLiteral("ipart_InvCenterDetKey"));
+}
+
+// The kinds of used descriptions: sheets 2, request sheets 4, their lines 8.
+void TInvArtsDD_DM::art_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 2, false); }
+void TInvArtsDD_DM::ipart_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 4, false); }
+void TInvArtsDD_DM::iptr_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 8, false); }

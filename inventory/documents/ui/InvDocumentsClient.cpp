@@ -4,6 +4,7 @@
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
+#include "inventory/documents/ui/InvArtMultiTransEditor.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
@@ -44,6 +45,7 @@ void RegisterInvDocumentsClient() {
     RegisterExtInvArtFrame();
     registerInvDocumentsDefKinds();
     RegisterInvArtOpeners();
+    RegisterInvArtMultiTransEditor();
   };
   d.Commands = registerInvDocumentsCommands;
   AddClientModule(std::move(d));

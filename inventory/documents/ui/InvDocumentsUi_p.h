@@ -3,9 +3,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <memory>
+#include <vector>
 
 class TDataSet;
+class TClientDataSet;
+class TOrvaCDS;
+struct TQueryParam;
+using TQueryParams = std::vector<TQueryParam>;
 class TField;
 class TObject;
 
@@ -21,3 +28,11 @@ int SheetFieldInt(TDataSet* ds, const char* name);
 // Writes a field the user may not type (opened for the write); an invalid
 // or null value clears it; no field, nothing.
 void SheetWriteField(TField* f, const QVariant& value);
+// A dataset on the application's request connection: empty, or opened on
+// the statement (the text after "select") with its "?" parameters.
+std::unique_ptr<TOrvaCDS> SheetRequestDataSet();
+// amountColumns: the columns that hold amounts, which a free statement
+// answers as bare counts of ten-thousandths unless named.
+std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params,
+                                            const QStringList& amountColumns = {});
+void SheetOpenQuery(TClientDataSet* ds, const QString& sql, const TQueryParams& params);
