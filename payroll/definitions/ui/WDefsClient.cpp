@@ -4,6 +4,8 @@
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
@@ -62,6 +64,7 @@ void RegisterPayrollDefinitionsClient() {
   d.Requires = {QStringLiteral("payroll/programs")};
   d.Definitions = [] {
     RegisterWEnumsDDModules();
+    RegisterWOrgUnitsDDModule();
     registerWDefsDefKinds();
     // The field definitions choose a group through the groups' chooser and
     // name it from the cached list.
@@ -76,6 +79,8 @@ void RegisterPayrollDefinitionsClient() {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
     RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
     RegisterMainCommand(QStringLiteral("mi_Enums"), [] { TWEnumsCDSFrame::ShowList(); });
+    RegisterMainCommand(QStringLiteral("mi_WOrgUnitTree"),
+                        [form] { TWOrgUnitTreeCDSFrame::OpenWOrgUnitTree(form); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
   };
