@@ -153,6 +153,7 @@ void TWOrgUnitTreeBaseCDSFrame::SetGroup(TItemNode* node) {
   Group.ChildDigitCount = node->ChildDigitCount;
   groupShown_ = true;
   applyGroupFilter();
+  limitUnitNumber();
 }
 
 void TWOrgUnitTreeBaseCDSFrame::ShowGroup(TItemNode* node) {
@@ -171,9 +172,12 @@ int TWOrgUnitTreeBaseCDSFrame::NextUnitNumber() {
   return next < ouPowerOfTen(Group.ChildDigitCount) ? int(next) : -1;
 }
 
-void TWOrgUnitTreeBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {
+void TWOrgUnitTreeBaseCDSFrame::DynCDSAfterOpen(TDataSet*) { limitUnitNumber(); }
+
+void TWOrgUnitTreeBaseCDSFrame::limitUnitNumber() {
   // The number stays within the group's digits.
-  if (TDDField* num = DynCDS->GetDataSetDef(nullptr)->FindField(QStringLiteral("ou_Num"))) {
+  TDataSetDef* def = DynCDS->GetDataSetDef(nullptr);
+  if (TDDField* num = def ? def->FindField(QStringLiteral("ou_Num")) : nullptr) {
     num->RangeInf()->MaxInt = int(ouPowerOfTen(Group.ChildDigitCount) - 1);
     num->RangeInf()->RangeCtrl = drcMax;
   }

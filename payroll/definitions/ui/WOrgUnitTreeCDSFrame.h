@@ -109,6 +109,7 @@ class TWOrgUnitTreeBaseCDSFrame : public TMasterCDSFrame, public IWOrgUnitVDataS
 
  private:
   void applyGroupFilter();
+  void limitUnitNumber();
   bool groupShown_ = false;
 };
 
