@@ -5,6 +5,7 @@
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
 #include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
@@ -54,6 +55,13 @@ void registerWDefsDefKinds() {
     return Create<TWEnumsPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(WEnumsListKind, memberPrints);
+
+  TDefKindRow unitPrints;
+  unitPrints.DataDef = [] { return WOrgUnitsDD().dd_WOrgUnits; };
+  unitPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWOrgUnitTreePrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WOUPrnReportKind, unitPrints);
 }
 
 }  // namespace
@@ -79,8 +87,7 @@ void RegisterPayrollDefinitionsClient() {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
     RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
     RegisterMainCommand(QStringLiteral("mi_Enums"), [] { TWEnumsCDSFrame::ShowList(); });
-    RegisterMainCommand(QStringLiteral("mi_WOrgUnitTree"),
-                        [form] { TWOrgUnitTreeCDSFrame::OpenWOrgUnitTree(form); });
+    RegisterMainCommand(QStringLiteral("mi_WOrgUnitTree"), [form] { TWOrgUnitTreeCDSFrame::OpenWOrgUnitTree(form); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
   };

@@ -9,6 +9,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/WOrgUnitRules.h"
 #include "payroll/definitions/ui/WOrgUnitInfoDlg.h"
+#include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -366,10 +367,7 @@ void TWOrgUnitTreeCDSFrame::DoCreate() {
   TTreeScreenFrame::DoCreate();
   if (DesignInstance)
     return;
-  // The prints come with their templates.
-  btn_Print->SetVisible(false);
-  mi_PrintTree->SetVisible(false);
-  mi_PrintList->SetVisible(false);
+  PrintKind = WOUPrnTree;
   // Only full use of payroll edits the tree.
   if (!ouScreenApp().IsSWFullUse(kOUPayrollSW)) {
     TreeFrame->trv_Main->SetPopupMenu(nullptr);
@@ -390,6 +388,10 @@ void TWOrgUnitTreeCDSFrame::DoCreate() {
           TWOrgUnitInfoDlg::ShowInfo(key);
     };
 }
+
+TPrnTemplate* TWOrgUnitTreeCDSFrame::CreatePrnTemplate() { return Create<TWOrgUnitTreePrnTmpl>(nullptr, PrintKind); }
+
+TZpdPrintDlg* TWOrgUnitTreeCDSFrame::CreatePrnDlg() { return Create<TWOrgUnitsTreePrnDlg>(nullptr, PrintKind); }
 
 void TWOrgUnitTreeCDSFrame::mi_PrintClick(TObject* Sender) {
   // 1 the tree (the button too), 0 the list.

@@ -177,6 +177,8 @@ class TWOrgUnitTreeCDSFrame : public TTreeScreenFrame<TWOrgUnitTreeScreenKind> {
   TMenuItem *mi_PrintTree = nullptr, *mi_PrintList = nullptr;
 
   void DoCreate() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   // ---- bulk commands ----
   void DropOnList() override;

@@ -16,6 +16,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Strings.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/TreePrnIndent.h"
 
 #include <mutex>
 
@@ -75,6 +76,9 @@ void ouAnswerVData(const TDataDef* dd, TObject* sender, TComponent* comp, TVirtu
     source->GetWOrgUnitVData(dd, field->ContentId, value);
   else if (auto* s = dynamic_cast<IWOrgUnitVDataSource*>(sender))
     s->GetWOrgUnitVData(dd, field->ContentId, value);
+  else
+    // A print template answers its own variables.
+    GetPrnVarFromTemplate(sender, comp, field, value);
 }
 
 }  // namespace
