@@ -4,6 +4,7 @@
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
 #include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
@@ -56,6 +57,20 @@ void registerWDefsDefKinds() {
   };
   TDefKindHandlers::RegisterPrint(WEnumsListKind, memberPrints);
 
+  // The unit tree screen, its record dialog (the chooser's opens on the same
+  // form) and the name chooser.
+  auto units = [] { return WOrgUnitsDD().dd_WOrgUnits; };
+  TDefKindHandlers::RegisterForm(WOrgUnitTreeFormKind, units, &TWOrgUnitTreeCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TWOrgUnitTreeCDSFrame(nullptr); });
+  TDefKindHandlers::RegisterForm(WOrgUnitTreeDlgFormKind, units, &TWOrgUnitTreeDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* {
+                                   return TMstDlgFrame::OnOwnList<TWOrgUnitTreeDlgFrame>(
+                                       new TWOrgUnitTreeDlgMstCDSFrame(nullptr, nullptr));
+                                 });
+  TDefKindHandlers::RegisterForm(
+      WOrgUnitByNameFormKind, [] { return WOrgUnitsDD().dd_WOrgUnitList; },
+      &TSelectWOrgUnitByNameFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TSelectWOrgUnitByNameFrame(0); });
   TDefKindRow unitPrints;
   unitPrints.DataDef = [] { return WOrgUnitsDD().dd_WOrgUnits; };
   unitPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {

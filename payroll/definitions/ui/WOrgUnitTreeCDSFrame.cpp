@@ -544,7 +544,8 @@ void TWOrgUnitTreeDlgMstCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   FloatAsDialog();
-  ShowGroup(node_ ? node_ : tree_->RootNode());
+  if (TItemNode* group = node_ ? node_ : tree_ ? tree_->RootNode() : nullptr)
+    ShowGroup(group);
 }
 
 void TWOrgUnitTreeDlgMstCDSFrame::EditUnit(TWOrgUnitTreeFrame* tree, bool add) {
