@@ -1,10 +1,10 @@
 #include "payroll/definitions/ui/WDefsClient.h"
 
+#include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
-#include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
 #include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
@@ -62,11 +62,10 @@ void registerWDefsDefKinds() {
   auto units = [] { return WOrgUnitsDD().dd_WOrgUnits; };
   TDefKindHandlers::RegisterForm(WOrgUnitTreeFormKind, units, &TWOrgUnitTreeCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return new TWOrgUnitTreeCDSFrame(nullptr); });
-  TDefKindHandlers::RegisterForm(WOrgUnitTreeDlgFormKind, units, &TWOrgUnitTreeDlgFrame::StaticClassInfo(),
-                                 []() -> TBaseCDSFrame* {
-                                   return TMstDlgFrame::OnOwnList<TWOrgUnitTreeDlgFrame>(
-                                       new TWOrgUnitTreeDlgMstCDSFrame(nullptr, nullptr));
-                                 });
+  TDefKindHandlers::RegisterForm(
+      WOrgUnitTreeDlgFormKind, units, &TWOrgUnitTreeDlgFrame::StaticClassInfo(), []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TWOrgUnitTreeDlgFrame>(new TWOrgUnitTreeDlgMstCDSFrame(nullptr, nullptr));
+      });
   TDefKindHandlers::RegisterForm(
       WOrgUnitByNameFormKind, [] { return WOrgUnitsDD().dd_WOrgUnitList; },
       &TSelectWOrgUnitByNameFrame::StaticClassInfo(),

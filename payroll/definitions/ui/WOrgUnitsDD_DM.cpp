@@ -30,6 +30,8 @@ VIVUR_DEFINE_CLASS(TWOrgUnitsDD_DM, TDataModule, CreatableFactory<TWOrgUnitsDD_D
                      b.MemberField("dd_WOrgUnitList", &M::dd_WOrgUnitList);
                      b.MemberField("dsd_WOrgUnitList", &M::dsd_WOrgUnitList);
                      b.MemberField("dsd_WOrgUnitComplete", &M::dsd_WOrgUnitComplete);
+                     b.MemberField("dd_WOUMainRepPat", &M::dd_WOUMainRepPat);
+                     b.MemberField("dd_WOUTransRepPat", &M::dd_WOUTransRepPat);
                      b.Method("DataModuleCreate", &M::DataModuleCreate);
                      b.Method("dpt_NumValidate", &M::dpt_NumValidate);
                      b.Method("ou_CodeEditBtnClick", &M::ou_CodeEditBtnClick);

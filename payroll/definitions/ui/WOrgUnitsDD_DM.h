@@ -58,6 +58,9 @@ class TWOrgUnitsDD_DM : public TDataModule {
   TDataDef* dd_WOrgUnitList = nullptr;
   TDataSetDef* dsd_WOrgUnitList = nullptr;
   TDataSetDef* dsd_WOrgUnitComplete = nullptr;
+  // The patterns of the unit's salary (447) and events (448) reports.
+  TDataDef* dd_WOUMainRepPat = nullptr;
+  TDataDef* dd_WOUTransRepPat = nullptr;
 
   // ---- look-ups (false when there is no such unit) ----
   bool FindByCode(const QString& code, TWOrgUnitInf& inf);

@@ -274,4 +274,18 @@ object WOrgUnitsDD_DM: TWOrgUnitsDD_DM
     OnGetVDataInFrame = dd_WOrgUnitListGetVData
     OnGetVDataInTmpl = dd_WOrgUnitListGetVData
   end
+  object dd_WOUMainRepPat: TDataDef
+    Desc = 'گزارش حقوق واحد سازماني'
+    DescZfd = 'گزارش حقوق واحد سازماني'
+    DescZpd = 'گزارش حقوق واحد سازماني'
+    _DataSetDef = dsd_WOrgUnitComplete
+    DDId = 447
+  end
+  object dd_WOUTransRepPat: TDataDef
+    Desc = 'گزارش رخدادهاي واحد سازماني'
+    DescZfd = 'گزارش رخدادهاي واحد سازماني'
+    DescZpd = 'گزارش رخدادهاي واحد سازماني'
+    _DataSetDef = dsd_WOrgUnitComplete
+    DDId = 448
+  end
 end

@@ -5,8 +5,10 @@
 // result and a search running while the chooser goes, the summary's counts.
 #include "WOrgUnitsFixture.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/ui/SelectWOrgUnitByTreeDlg.h"
+#include "payroll/definitions/ui/WMstOURepDDMngr.h"
 #include "payroll/definitions/ui/WOrgUnitInfoDlg.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Strings.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/IncrementalSrchDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -351,6 +354,33 @@ TEST_P(WOrgUnitPick, TheSummaryCountsTheRecordsBelowTheUnit) {
   SaveScreenshot(
       dlg, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WOrgUnitInfoDlg.png"));
   dlg->Free();
+}
+
+// The unit reports' definitions: the units as the master with their own
+// prefix, the personnel or one kind's events as the detail, whose joins to
+// the units are always made.
+TEST_P(WOrgUnitPick, TheUnitReportsHaveTheUnitsAsTheirMaster) {
+  auto mainRep = MakeOUMainRepDDMngr();
+  TDataSetDef* mst = mainRep->DataDef()->_DataSetDef();
+  EXPECT_EQ(mst->TableName, QStringLiteral("_WOrgUnits"));
+  for (const char* f : {"ou_Key", "ou_Code", "ou_Name", "ou_DefDeptName"})
+    EXPECT_NE(mst->FindField(QString::fromLatin1(f)), nullptr) << f;
+  EXPECT_GE(mst->XL_ColPrefixes()->IndexOf(QStringLiteral("ou_")), 0);
+  EXPECT_EQ(mainRep->DataDef()->DDId, 447);
+  EXPECT_EQ(mst->Desc, oupu("اطلاعات واحدهاي سازماني"));
+  ASSERT_EQ(mst->DetailCount(), 1);
+  TDataSetDef* det = mst->GetDetailDef(0);
+  EXPECT_EQ(det->Desc, oupu("اطلاعات پرسنل و دستمزد"));
+  EXPECT_NE(det->FindField(QStringLiteral("fi_OrgUnitCode")), nullptr);
+  TDSDJoinTable* ou = det->FindJoinTable(QStringLiteral("_WOrgUnits OUFI"));
+  ASSERT_NE(ou, nullptr);
+  EXPECT_TRUE(ou->AlwaysJoint);
+  auto events = MakeOUTransRepDDMngr(0);
+  EXPECT_EQ(events->DataDef()->DDId, 448);
+  ASSERT_EQ(events->DataDef()->_DataSetDef()->DetailCount(), 1);
+  EXPECT_EQ(events->DataDef()->_DataSetDef()->GetDetailDef(0)->Desc, oupu("اطلاعات رخدادها"));
+  EXPECT_EQ(OUMainRepActFlags, 39);
+  EXPECT_EQ(OUTransRepActFlags, 43);
 }
 
 VIVUR_ACC_ROADS(WOrgUnitPick);

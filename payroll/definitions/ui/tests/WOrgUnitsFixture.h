@@ -14,6 +14,7 @@
 #include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreeFrame.h"
 #include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "platform/db/DbConnection.h"
 #include "server/tests/CallerModule.h"
 
@@ -22,6 +23,8 @@ class WOrgUnitsTest : public AccAppServerTest {
   static void SetUpTestSuite() {
     ServerSchema::registerFunctions();
     RegisterWOrgUnitsDDModule();
+    // The unit reports' details take their fixed columns from the patterns.
+    RegisterWDataPatDDModule();
     CreateDDModules(nullptr);
     // A binary whose modules were made before this suite registered its own.
     if (!WOrgUnitsDD_DM)
