@@ -21,22 +21,12 @@ namespace {
 
 QString oiu(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& oiApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No accounting application object"));
-  return *a;
-}
+TAccCltApp& oiApp() { return WOrgUnitsApp(); }
 
 // The records of the unit and of every unit below it: its code as a
 // prefix, matched by its characters.
 int oiCountBelow(const char* sql, const QString& code) {
-  TAccCltApp& a = oiApp();
-  a.OpenReqSQL(QString::fromLatin1(sql), {EscapeLikeText(code) + QLatin1Char('%')});
-  TOrvaCDS* ds = a.ReqCDS();
-  const int n = ds->IsEmpty() ? 0 : ds->Fields()[0]->AsInteger();
-  ds->Close();
-  return n;
+  return WOrgUnitsScalar(QString::fromLatin1(sql), {EscapeLikeText(code) + QLatin1Char('%')});
 }
 
 }  // namespace
@@ -113,12 +103,7 @@ void TWOrgUnitInfoDlg::ShowInfo(int key) {
   auto* dlg = Create<TWOrgUnitInfoDlg>(nullptr);
   TFreeOnExit<TWOrgUnitInfoDlg> guard(dlg);
   {
-    // The hourglass while the summary loads, the old cursor after.
-    struct Busy {
-      int old = Screen::Cursor();
-      Busy() { Screen::SetCursor(crHourGlass); }
-      ~Busy() { Screen::SetCursor(old); }
-    } busy;
+    TWOUBusyCursor busy;
     dlg->LoadInfo(key);
   }
   dlg->ShowModal();

@@ -60,12 +60,7 @@ namespace {
 // The payroll's software kind.
 constexpr int kOUPayrollSW = 4;
 
-TAccCltApp& ouScreenApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No accounting application object"));
-  return *a;
-}
+TAccCltApp& ouScreenApp() { return WOrgUnitsApp(); }
 
 TDataDef* ouTreeDef() {
   static std::once_flag once;
@@ -346,13 +341,9 @@ const TTreeScreenTexts TWOrgUnitTreeScreenKind::Texts = {
 };
 
 int CountWOrgUnitsBelow(const QString& code) {
-  TAccCltApp& a = ouScreenApp();
-  a.OpenReqSQL(QStringLiteral("Count(ou_Key) from _WOrgUnits where ou_Code like ? escape '!'"),
-               {EscapeLikeText(code) + QLatin1Char('%')});
-  TOrvaCDS* ds = a.ReqCDS();
-  const int n = ds->IsEmpty() ? 0 : ds->Fields()[0]->AsInteger();
-  ds->Close();
-  return n - 1;
+  return WOrgUnitsScalar(QStringLiteral("Count(ou_Key) from _WOrgUnits where ou_Code like ? escape '!'"),
+                         {EscapeLikeText(code) + QLatin1Char('%')}) -
+         1;
 }
 
 TWOrgUnitTreeCDSFrame::TWOrgUnitTreeCDSFrame(TParentForm* mainForm)
@@ -464,20 +455,14 @@ void TWOrgUnitTreeCDSFrame::RenumChildren() {
   int start = static_cast<TItemNode*>(node->Item(0))->Num;
   int below = 0;
   {
-    Screen::SetCursor(crHourGlass);
-    struct Restore {
-      ~Restore() { Screen::SetCursor(crDefault); }
-    } restore;
+    TWOUBusyCursor busy;
     below = node->ItemKey > 0 ? CountWOrgUnitsBelow(node->Code) : CountWOrgUnitsBelow(QString()) + 1;
   }
   if (!ExecRenumTreeDlg(u("واحد سازماني"), u("واحدهاي سازماني"), u("واحدهاي سازماني"), node->Text(),
                         node->ChildDigitCount, node->Count(), below, start))
     return;
   {
-    Screen::SetCursor(crHourGlass);
-    struct Restore {
-      ~Restore() { Screen::SetCursor(crDefault); }
-    } restore;
+    TWOUBusyCursor busy;
     a.RenumberChildren(WOrgUnitRules::RenumOrgUnitsReqNo, node->ItemKey, start);
   }
   btn_RefreshClick(this);

@@ -20,12 +20,7 @@ namespace {
 
 QString outu(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& outApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No accounting application object"));
-  return *a;
-}
+TAccCltApp& outApp() { return WOrgUnitsApp(); }
 
 }  // namespace
 
@@ -93,12 +88,7 @@ void TWOrgUnitTreeFrame::SetupCodeEdit(TZfdCodeEdit* Edit) {
 }
 
 int TWOrgUnitTreeFrame::GetDefDept(int key) {
-  TAccCltApp& a = outApp();
-  a.OpenReqSQL(QStringLiteral("ou_DefDept from _WOrgUnits where ou_Key = ?"), {key});
-  TOrvaCDS* ds = a.ReqCDS();
-  const int dept = ds->IsEmpty() || ds->Fields()[0]->IsNull() ? 0 : ds->Fields()[0]->AsInteger();
-  ds->Close();
-  return dept;
+  return WOrgUnitsScalar(QStringLiteral("ou_DefDept from _WOrgUnits where ou_Key = ?"), {key});
 }
 
 // ---- one branch ----

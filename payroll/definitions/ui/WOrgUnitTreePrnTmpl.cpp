@@ -44,12 +44,7 @@ void woupAnd(QString& where, const QString& cond) { TOrvaVQParams::AddAndConditi
 constexpr int WOUPrnMaxLevel = 20;
 constexpr double WOUPrnMaxIndent = 50;
 
-TAccCltApp& woupApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No accounting application object"));
-  return *a;
-}
+TAccCltApp& woupApp() { return WOrgUnitsApp(); }
 
 int woupMDNum() {
   TSettings* s = woupApp().GetSettings();

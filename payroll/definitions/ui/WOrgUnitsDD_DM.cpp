@@ -43,12 +43,7 @@ static void initWOrgUnitsResources() { Q_INIT_RESOURCE(worgunits); }
 
 namespace {
 
-TAccCltApp& ouApp() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("No accounting application object"));
-  return *a;
-}
+TAccCltApp& ouApp() { return WOrgUnitsApp(); }
 
 // The first row of a statement on the request dataset; false without one.
 template <class Read>
@@ -84,6 +79,23 @@ void ouAnswerVData(const TDataDef* dd, TObject* sender, TComponent* comp, TVirtu
 }
 
 }  // namespace
+
+TAccCltApp& WOrgUnitsApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("No accounting application object"));
+  return *a;
+}
+
+int WOrgUnitsScalar(const QString& sql, const QVariantList& params) {
+  int n = 0;
+  ouFirstRow(sql, params, [&](TFields& f) { n = f[0]->IsNull() ? 0 : f[0]->AsInteger(); });
+  return n;
+}
+
+TWOUBusyCursor::TWOUBusyCursor() : old_(Screen::Cursor()) { Screen::SetCursor(crHourGlass); }
+
+TWOUBusyCursor::~TWOUBusyCursor() { Screen::SetCursor(old_); }
 
 TWOrgUnitsDD_DM::TWOrgUnitsDD_DM(TComponent* owner) : TDataModule(owner) {
   RegisterDataDefClasses();

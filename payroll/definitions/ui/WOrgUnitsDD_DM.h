@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 
+class TAccCltApp;
 class TDataDef;
 class TDataSetDef;
 class TField;
@@ -90,6 +91,24 @@ class TWOrgUnitsDD_DM : public TDataModule {
   void ou_CodeEditBtnClick(TObject* Sender);
   void dd_WOrgUnitsGetVData(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
   void dd_WOrgUnitListGetVData(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+};
+
+// The program's application object, for the unit screens; raises without one.
+TAccCltApp& WOrgUnitsApp();
+// The first column of a statement's first row on the request dataset as a
+// number; 0 without a row or for a null.
+int WOrgUnitsScalar(const QString& sql, const QVariantList& params);
+
+// The hourglass while a scope runs; the cursor it found afterwards.
+class TWOUBusyCursor {
+ public:
+  TWOUBusyCursor();
+  ~TWOUBusyCursor();
+  TWOUBusyCursor(const TWOUBusyCursor&) = delete;
+  TWOUBusyCursor& operator=(const TWOUBusyCursor&) = delete;
+
+ private:
+  int old_;
 };
 
 extern TWOrgUnitsDD_DM* WOrgUnitsDD_DM;

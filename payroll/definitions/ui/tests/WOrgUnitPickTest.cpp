@@ -10,10 +10,12 @@
 #include "payroll/definitions/ui/SelectWOrgUnitByTreeDlg.h"
 #include "payroll/definitions/ui/WMstOURepDDMngr.h"
 #include "payroll/definitions/ui/WOrgUnitInfoDlg.h"
+#include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
@@ -226,6 +228,39 @@ TEST_P(WOrgUnitPick, TypedCodesResolveOrOfferTheChoosers) {
   QString code = QStringLiteral("1/05/1");
   int key = -1;
   EXPECT_FALSE(TSelectWOrgUnitByTreeDlg::SelectByTree(WOUModeAny, code, key));
+}
+
+// The chooser's edit button adds a unit under the selected one through the
+// record dialog over the chooser's tree; the tree shows it at once.
+TEST_P(WOrgUnitPick, TheChoosersRecordDialogAddsAChild) {
+  auto* dlg = Create<TSelectWOrgUnitByTreeDlg>(nullptr, WOUModeAny);
+  dlg->Start(QStringLiteral("1/05"));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* list = dynamic_cast<TWOrgUnitTreeDlgMstCDSFrame*>(static_cast<TFloatChildForm*>(form)->Frame);
+      ASSERT_NE(list, nullptr);
+      TDynamicCDS& ds = *list->DynCDS;
+      EXPECT_EQ(list->Group.Code, QStringLiteral("1/05"));
+      EXPECT_EQ(ds.FieldByName(QStringLiteral("ou_Num"))->AsInteger(), 2);
+      EXPECT_EQ(ds.FieldByName(QStringLiteral("ou_Name"))->AsString(), oupu("اداري - "));
+      ds.FieldByName(QStringLiteral("ou_Name"))->SetAsString(oupu("اداري - رفاه"));
+      ds.Post();
+      form->SetModalResult(mrOk);
+    });
+    dlg->mi_AddChild->Click();
+  }
+  EXPECT_TRUE(stored().contains(QStringLiteral("1/052 3")));
+  TItemNode* added = nullptr;
+  dlg->Tree->JumpToCode(QStringLiteral("1/052"), false);
+  added = dlg->Tree->SelectedNode();
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->Name, oupu("اداري - رفاه"));
+  // An operational unit takes no child: nothing opens.
+  dlg->Start(QStringLiteral("1/01"));
+  EXPECT_FALSE(dlg->mi_AddChild->Enabled());
+  EXPECT_THROW(TWOrgUnitTreeDlgMstCDSFrame::EditUnit(dlg->Tree, true), EAbort);
+  dlg->Free();
 }
 
 TEST_P(WOrgUnitPick, TheNameSearchRanksWordsAndSaysWhenThereIsMore) {

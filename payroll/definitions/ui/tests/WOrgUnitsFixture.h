@@ -29,6 +29,8 @@ class WOrgUnitsTest : public AccAppServerTest {
     // A binary whose modules were made before this suite registered its own.
     if (!WOrgUnitsDD_DM)
       Create<TWOrgUnitsDD_DM>(nullptr);
+    if (!WDataPatDD_DM)
+      Create<TWDataPatDD_DM>(nullptr);
   }
   void SetUp() override {
     RegisterPayrollServer();
