@@ -33,12 +33,11 @@ template class TTreeScreenFrame<TWOrgUnitTreeScreenKind>;
 
 static void initWOrgUnitFormResources() { Q_INIT_RESOURCE(worgunits); }
 
-VIVUR_DEFINE_CLASS(TWOrgUnitTreeBaseCDSFrame, TMasterCDSFrame, nullptr,
+VIVUR_DEFINE_CLASS(TWOrgUnitTreeBaseCDSFrame, TCodeTreeListFrame, nullptr,
                    [](TClassBuilder<TWOrgUnitTreeBaseCDSFrame>& b) {
                      b.MemberField("dbg_OrgUnits", &TWOrgUnitTreeBaseCDSFrame::dbg_OrgUnits);
-                     b.Method("btn_RefreshClick", &TWOrgUnitTreeBaseCDSFrame::btn_RefreshClick);
                    })
-VIVUR_DEFINE_CLASS(TWOrgUnitTreeDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TWOrgUnitTreeDlgFrame>&) {})
+VIVUR_DEFINE_CLASS(TWOrgUnitTreeDlgFrame, TCodeTreeDlgFrame, nullptr, [](TClassBuilder<TWOrgUnitTreeDlgFrame>&) {})
 VIVUR_DEFINE_CLASS(TWOrgUnitDropDlg, TForm, CreatableFactory<TWOrgUnitDropDlg>(),
                    [](TClassBuilder<TWOrgUnitDropDlg>&) {})
 VIVUR_DEFINE_CLASS(TWOrgUnitTreeCDSFrame, TWOrgUnitTreeBaseCDSFrame, nullptr,
@@ -73,13 +72,6 @@ int ouFormDef(int kind) {
   return a && a->GetSettings() ? a->GetSettings()->GetFormDefNum(kind) : -1;
 }
 
-int64_t ouPowerOfTen(int count) {
-  int64_t p = 1;
-  for (int i = 0; i < count; ++i)
-    p *= 10;
-  return p;
-}
-
 // Answers kept for the run of the program.
 TWOrgUnitDropChoice& ouDropChoice() {
   static TWOrgUnitDropChoice c;
@@ -94,192 +86,52 @@ TReplaceOptions& ouReplaceOptions() {
 
 // ---- the list of one group ----
 
+namespace {
+
+const TCodeTreeListSpec kOUListSpec{"ou", FacWOrgUnitInsert, 0, FacWOrgUnitEdit,   0, FacWOrgUnitDelete, 0,
+                                    0,    SWOUDeleteConfirm, 0, 1u << kOUPayrollSW};
+
+}  // namespace
+
 TWOrgUnitTreeBaseCDSFrame::TWOrgUnitTreeBaseCDSFrame(TParentForm* mainForm, int formDef)
-    : TMasterCDSFrame(mainForm, ouTreeDef(), ouScreenApp().DCOMConn(), ouScreenApp().SingleZfdCDS(), formDef, mainForm,
-                      mainForm ? mainForm->MainFrame : nullptr, 3, -1, -1, -1, nullptr, false, false) {
-  MstSearchField = QStringLiteral("ou_Name");
-  DynCDS->AfterInsert = [this](TDataSet* ds) { DynCDSAfterInsert(ds); };
-  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
-  DynCDS->OnAfterAutoApply = [this](TOrvaCDS* s, bool afterDelete) { DynCDSAfterAutoApply(s, afterDelete); };
-}
+    : TCodeTreeListFrame(mainForm, ouTreeDef(), formDef, kOUListSpec) {}
 
 QStringList TWOrgUnitTreeBaseCDSFrame::DfmResources() const {
-  return TMasterCDSFrame::DfmResources() << DfmResourceText(
-             QStringLiteral(":/worgunits/TWOrgUnitTreeBaseCDSFrame.dfm"));
+  return TCodeTreeListFrame::DfmResources()
+         << DfmResourceText(QStringLiteral(":/worgunits/TWOrgUnitTreeBaseCDSFrame.dfm"));
 }
 
-void TWOrgUnitTreeBaseCDSFrame::DoCreate() {
-  DynCDS->RegisterFrame(this);
-  TMasterCDSFrame::DoCreate();
-  if (DesignInstance)
-    return;
-  // Changes need full use of payroll.
-  const bool fullUse = ouScreenApp().IsSWFullUse(kOUPayrollSW);
-  DynCDS->ReadOnly = !fullUse;
-  for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete, btn_CancelUpdates})
-    if (b)
-      b->SetEnabled(fullUse);
-}
+TBaseTreeFrame* TWOrgUnitTreeBaseCDSFrame::TreePanel() { return GetTreeFrame(); }
 
 QVariant TWOrgUnitTreeBaseCDSFrame::GetReportVariable(int number) {
-  switch (number) {
-    case 1: return Group.Code;
-    case 2: return Group.Name;
-    case 3: return Group.Level + 1;
-    case 4: return Group.ChildDigitCount;
-    default: return QVariant();
-  }
+  QVariant value;
+  GetVirtualValue(number, value);
+  return value;
 }
 
 void TWOrgUnitTreeBaseCDSFrame::GetWOrgUnitVData(const TDataDef*, int contentId, QVariant& value) {
-  value = GetReportVariable(contentId);
+  if (QVariant v = GetReportVariable(contentId); v.isValid())
+    value = v;
 }
 
-void TWOrgUnitTreeBaseCDSFrame::applyGroupFilter() {
-  DynCDS->SetWhereStr(Group.Key > 0 ? QStringLiteral("(ou_ParentKey = %1)").arg(Group.Key)
-                                    : QStringLiteral("(ou_ParentKey is null)"));
-  DynCDS->SetOrderByStr(QStringLiteral("ou_Num"));
-}
-
-void TWOrgUnitTreeBaseCDSFrame::SetGroup(TItemNode* node) {
-  Group.Key = node->ItemKey;
-  Group.Code = node->Code;
-  Group.Name = node->Name;
-  Group.Level = node->Level;
-  Group.ChildDigitCount = node->ChildDigitCount;
-  groupShown_ = true;
-  applyGroupFilter();
-  limitUnitNumber();
-}
-
-void TWOrgUnitTreeBaseCDSFrame::ShowGroup(TItemNode* node) {
-  if (DesignInstance || !node || (groupShown_ && node->ItemKey == Group.Key))
-    return;
-  ShowRowsOfGroup([&] { SetGroup(node); });
-}
-
-bool TWOrgUnitTreeBaseCDSFrame::LocateUnit(int key) { return DynCDS->Locate(QStringLiteral("ou_Key"), key); }
-
-int TWOrgUnitTreeBaseCDSFrame::NextUnitNumber() {
-  TWOrgUnitTreeFrame* tree = GetTreeFrame();
-  if (!tree)
-    return -1;
-  const int64_t next = int64_t(tree->GetMaxChildNum(Group.Key)) + 1;
-  return next < ouPowerOfTen(Group.ChildDigitCount) ? int(next) : -1;
-}
-
-void TWOrgUnitTreeBaseCDSFrame::DynCDSAfterOpen(TDataSet*) { limitUnitNumber(); }
-
-void TWOrgUnitTreeBaseCDSFrame::limitUnitNumber() {
-  // The number stays within the group's digits.
-  TDataSetDef* def = DynCDS->GetDataSetDef(nullptr);
-  if (TDDField* num = def ? def->FindField(QStringLiteral("ou_Num")) : nullptr) {
-    num->RangeInf()->MaxInt = int(ouPowerOfTen(Group.ChildDigitCount) - 1);
-    num->RangeInf()->RangeCtrl = drcMax;
-  }
-}
-
-void TWOrgUnitTreeBaseCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
-  TMasterCDSFrame::DynCDSBeforeInsert(DataSet);
-  ouScreenApp().RequireRight(FacWOrgUnitInsert);
-}
-
-void TWOrgUnitTreeBaseCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
-  TMasterCDSFrame::DynCDSBeforeEdit(DataSet);
-  ouScreenApp().RequireRight(FacWOrgUnitEdit);
-}
-
-void TWOrgUnitTreeBaseCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
-  TMasterCDSFrame::DynCDSBeforeDelete(DataSet);
-  ouScreenApp().RequireRight(FacWOrgUnitDelete);
-  if (ShowMessageDlg(u(SWOUDeleteConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-    Abort();
-  DeletedKey = DynCDS->GetFieldInt(QStringLiteral("ou_Key"));
-}
-
-void TWOrgUnitTreeBaseCDSFrame::DynCDSAfterInsert(TDataSet*) {
-  try {
-    TOrvaCDS& ds = *DynCDS;
-    if (Group.Key > 0)
-      ds.ForceFieldInt(QStringLiteral("ou_ParentKey"), Group.Key, true);
-    if (const int num = NextUnitNumber(); num >= 0)
-      ds.ForceFieldInt(QStringLiteral("ou_Num"), num, true);
-    const TLevelDefaults shape = ouScreenApp().SysInf().GetOULevelDefaults(Group.Level + 1);
-    ds.ForceFieldInt(QStringLiteral("ou_CDC"), shape.DigitCount, false);
-    ds.ForceFieldBool(QStringLiteral("ou_DCC"), shape.DashChildrenCode, false);
-    if (Group.Key > 0) {
-      if (TWOrgUnitTreeFrame* tree = GetTreeFrame())
-        if (const int dept = tree->GetDefDept(Group.Key); dept > 0)
-          ds.ForceFieldInt(QStringLiteral("ou_DefDept"), dept, false);
-      ds.ForceFieldStr(QStringLiteral("ou_Name"), Group.Name + QStringLiteral(" - "), false);
-    }
-    ds.ClearModified();
-  } catch (...) {
-    DynCDS->Cancel();
-    throw;
-  }
-}
-
-void TWOrgUnitTreeBaseCDSFrame::DynCDSAfterAutoApply(TOrvaCDS*, bool AfterDelete) {
-  TWOrgUnitTreeFrame* tree = GetTreeFrame();
-  if (!tree)
-    return;
-  TItemNode* groupNode = tree->FindItemNode(Group.Key, Group.Level);
-  if (!groupNode)
-    return;
-  if (AfterDelete) {
-    tree->RemoveItemNode(groupNode, DeletedKey);
-    return;
-  }
+void TWOrgUnitTreeBaseCDSFrame::FillNewRow() {
   TOrvaCDS& ds = *DynCDS;
-  tree->RefreshItemNode(groupNode, ds.GetFieldInt(QStringLiteral("ou_Key")), ds.GetFieldStr(QStringLiteral("ou_Code")),
-                        ds.GetFieldStr(QStringLiteral("ou_Name")), ds.GetFieldInt(QStringLiteral("ou_CDC")),
-                        ds.GetFieldInt(QStringLiteral("ou_Num")), false, 0);
-}
-
-void TWOrgUnitTreeBaseCDSFrame::btn_RefreshClick(TObject*) {
-  applyGroupFilter();
-  RefreshData(true);
-  if (TWOrgUnitTreeFrame* tree = GetTreeFrame())
-    if (TItemNode* node = tree->FindItemNode(Group.Key, Group.Level))
-      tree->ReloadChildren(node);
-}
-
-void TWOrgUnitTreeBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  const bool plain = !(shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)));
-  if (plain && key == 45 && ClickBarButton(tb_Master, btn_Insert)) {  // Ins
-    key = 0;
+  const TLevelDefaults shape = ouScreenApp().SysInf().GetOULevelDefaults(Group.Level + 1);
+  ds.ForceFieldInt(QStringLiteral("ou_CDC"), shape.DigitCount, false);
+  ds.ForceFieldBool(QStringLiteral("ou_DCC"), shape.DashChildrenCode, false);
+  if (Group.Key <= 0)
     return;
-  }
-  TMasterCDSFrame::FrameKeyDown(key, shift);
+  // Under a unit: its default department and its name as a prefix.
+  if (TWOrgUnitTreeFrame* tree = GetTreeFrame())
+    if (const int dept = tree->GetDefDept(Group.Key); dept > 0)
+      ds.ForceFieldInt(QStringLiteral("ou_DefDept"), dept, false);
+  ds.ForceFieldStr(QStringLiteral("ou_Name"), Group.Name + QStringLiteral(" - "), false);
 }
 
 // ---- the row's dialog ----
 
 TWOrgUnitTreeDlgFrame::TWOrgUnitTreeDlgFrame(TWOrgUnitTreeBaseCDSFrame* list)
-    : TMstDlgFrame(list, list->ZfdCDS, ouFormDef(WOrgUnitTreeDlgFormKind), nullptr, nullptr, -1) {}
-
-void TWOrgUnitTreeDlgFrame::DoCreate() {
-  TMstDlgFrame::DoCreate();
-  if (DesignInstance)
-    return;
-  FloatAsDialog();
-  const bool fullUse = ouScreenApp().IsSWFullUse(kOUPayrollSW);
-  for (TToolButton* b : {btn_Insert, btn_Delete})
-    if (b)
-      b->SetEnabled(fullUse);
-}
-
-bool TWOrgUnitTreeDlgFrame::CanClose() {
-  TOrvaCDS* ds = GetMstCDS();
-  const bool editing = ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
-  if ((GetHostFormState() & (1u << fsModal)) && editing && GetModalResult() == mrCancel) {
-    ds->Cancel();
-    if (ds->AutoApply)
-      ds->CancelUpdates();
-  }
-  return TMstDlgFrame::CanClose();
-}
+    : TCodeTreeDlgFrame(list, WOrgUnitTreeDlgFormKind) {}
 
 // ---- the drop dialog ----
 
@@ -420,7 +272,7 @@ void TWOrgUnitTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes
   ouScreenApp().RequireRight(choice.Copy ? FacWOrgUnitCopy : FacWOrgUnitMove);
   // The first level as the target is sent as -1.
   const int target = Group.Key > 0 ? Group.Key : -1;
-  const TWOrgUnitGroup group = Group;
+  const TCodeTreeGroup group = Group;
   TWOrgUnitsDD_DM& dm = WOrgUnitsDD();
   RunNodeLoop(
       Format(u(choice.Copy ? SWOUCopyProgress : SWOUMoveProgress), {int(nodes.size())}), nodes,

@@ -13,7 +13,7 @@
 
 #include "payroll/definitions/ui/WOrgUnitTreeFrame.h"
 #include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
-#include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/CodeTreeListFrame.h"
 #include "ui/framework/TreeScreenFrame.h"
 
 #include <vector>
@@ -57,71 +57,36 @@ inline constexpr char SWOUDeleteFailed[] =
 inline constexpr char SWOUReplaceConfirm[] = "آيا جايگزيني نام اين واحد سازماني را تاييد ميكنيد؟";
 inline constexpr char SWOUReplaceFailed[] = "خطا حين اصلاح نام واحد سازماني\r\rپيغام خطا: %s\r\rعمليات ادامه يابد؟";
 
-// The unit whose children the list shows; the root has key -1.
-struct TWOrgUnitGroup {
-  int Key = -1;
-  QString Code;
-  QString Name;
-  int Level = 0;
-  int ChildDigitCount = 0;
-};
-
-// The list of one group's units in number order: the new row's defaults,
-// the rights of each change and the tree node that follows every save.
-class TWOrgUnitTreeBaseCDSFrame : public TMasterCDSFrame, public IWOrgUnitVDataSource {
+// The list of one group's units in number order (ui/framework/CodeTreeListFrame.h):
+// the new row's defaults from its group, and the rights 900 to 902.
+class TWOrgUnitTreeBaseCDSFrame : public TCodeTreeListFrame, public IWOrgUnitVDataSource {
   VIVUR_CLASS(TWOrgUnitTreeBaseCDSFrame)
  public:
   TWOrgUnitTreeBaseCDSFrame(TParentForm* mainForm, int formDef);
   QStringList DfmResources() const override;
 
   TZfdDBGrid* dbg_OrgUnits = nullptr;
-  TWOrgUnitGroup Group;
-  // The key of the row being deleted, for the tree after the delete.
-  int DeletedKey = 0;
 
-  // ---- virtual operations ----
   virtual TWOrgUnitTreeFrame* GetTreeFrame() = 0;
+  TBaseTreeFrame* TreePanel() override;
   // 1 the group's code, 2 its name, 3 the level of its units, 4 their
   // digit count.
   virtual QVariant GetReportVariable(int number);
   void GetWOrgUnitVData(const TDataDef* dataDef, int contentId, QVariant& value) override;
-
-  // ---- the group ----
-  void SetGroup(TItemNode* node);
-  // Nothing in the designer or when the node is the group already.
-  void ShowGroup(TItemNode* node);
-  bool LocateUnit(int key);
+  bool LocateUnit(int key) { return LocateKey(key); }
   // The group's highest number plus 1; -1 when it needs more digits.
-  int NextUnitNumber();
+  int NextUnitNumber() { return ProposeNum(); }
 
-  // ---- overrides ----
-  void DoCreate() override;
-  void DynCDSBeforeInsert(TDataSet* DataSet) override;
-  void DynCDSBeforeEdit(TDataSet* DataSet) override;
-  void DynCDSBeforeDelete(TDataSet* DataSet) override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
-
-  // ---- handlers ----
-  void DynCDSAfterInsert(TDataSet* DataSet);
-  void DynCDSAfterOpen(TDataSet* DataSet);
-  void DynCDSAfterAutoApply(TOrvaCDS* Sender, bool AfterDelete);
-  void btn_RefreshClick(TObject* Sender);
-
- private:
-  void applyGroupFilter();
-  void limitUnitNumber();
-  bool groupShown_ = false;
+ protected:
+  void FillNewRow() override;
 };
 
 // The dialog of one row of the screen's list; insert and delete need full
-// use of payroll. Closed with Cancel while the row is edited, it drops the
-// row's changes.
-class TWOrgUnitTreeDlgFrame : public TMstDlgFrame {
+// use of payroll.
+class TWOrgUnitTreeDlgFrame : public TCodeTreeDlgFrame {
   VIVUR_CLASS(TWOrgUnitTreeDlgFrame)
  public:
   explicit TWOrgUnitTreeDlgFrame(TWOrgUnitTreeBaseCDSFrame* list);
-  void DoCreate() override;
-  bool CanClose() override;
 };
 
 // What a drop of units on a group does: a move, or a copy (with the
