@@ -345,30 +345,7 @@ void TWOrgUnitTreeCDSFrame::menu_TreeViewPopup(TObject*) {
 // ---- show routine ----
 
 TWOrgUnitTreeCDSFrame* TWOrgUnitTreeCDSFrame::OpenWOrgUnitTree(TParentForm* mainForm, const QString& code) {
-  TWOrgUnitTreeCDSFrame* screen = nullptr;
-  if (mainForm)
-    screen = dynamic_cast<TWOrgUnitTreeCDSFrame*>(mainForm->FindFrame(&TWOrgUnitTreeCDSFrame::StaticClassInfo(), {}));
-  if (screen) {
-    mainForm->ShowFrame(screen);
-  } else {
-    ouScreenApp().RequireRight(FacWOrgUnits);
-    screen = Create<TWOrgUnitTreeCDSFrame>(mainForm);
-    try {
-      screen->OpenData();
-      screen->DynCDS->First();
-      if (mainForm)
-        mainForm->ShowFrame(screen);
-    } catch (...) {
-      screen->Free();
-      throw;
-    }
-  }
-  if (!code.isEmpty()) {
-    // Pending paints and focus changes run before the jump.
-    ProcessMessages();
-    screen->LocateCode(code);
-  }
-  return screen;
+  return OpenTreeScreen<TWOrgUnitTreeCDSFrame>(mainForm, FacWOrgUnits, code);
 }
 
 // ---- the chooser's record dialog ----
