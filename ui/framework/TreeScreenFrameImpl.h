@@ -17,6 +17,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/ParentForm.h"
 
 namespace tree_screen {
 
@@ -398,4 +399,37 @@ void TTreeScreenFrame<Kind>::runNameReplace(TNameReplaceJob job, TReplaceOptions
   } restore{Replacing};
   Replacing = true;
   RunNameReplace(job, options, caption);
+}
+
+// ---- the show routine ----
+
+// The open screen of the class brought forward, or a new one (after the
+// facility) read and shown in the main window (none: a test's); with a code
+// the list moves to that item once pending events have run. A screen that
+// fails to open is freed and the error goes on.
+template <class Screen>
+Screen* OpenTreeScreen(TParentForm* mainForm, int facility, const QString& code) {
+  Screen* screen = nullptr;
+  if (mainForm)
+    screen = dynamic_cast<Screen*>(mainForm->FindFrame(&Screen::StaticClassInfo(), {}));
+  if (screen) {
+    mainForm->ShowFrame(screen);
+  } else {
+    tree_screen::treeScreenApp().RequireRight(facility);
+    screen = Create<Screen>(mainForm);
+    try {
+      screen->OpenData();
+      screen->DynCDS->First();
+      if (mainForm)
+        mainForm->ShowFrame(screen);
+    } catch (...) {
+      screen->Free();
+      throw;
+    }
+  }
+  if (!code.isEmpty()) {
+    ProcessMessages();
+    screen->LocateCode(code);
+  }
+  return screen;
 }

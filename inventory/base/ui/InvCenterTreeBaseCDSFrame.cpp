@@ -21,7 +21,8 @@ VIVUR_DEFINE_CLASS(TInvCenterTreeDlgFrame, TInvTreeDlgFrame, nullptr, [](TClassB
 namespace {
 
 const TInvTreeSpec kCenterSpec{
-    "ic", 441, 442, 443, 445, 446, 447, 448, SInvCenterDeleteConfirm, WM_ASKINVCENTERKEY, MarkInvCenterListsForRefresh};
+    "ic", 441, 442, 443, 445, 446, 447, 448, SInvCenterDeleteConfirm, WM_ASKINVCENTERKEY, (1u << 2) | (1u << 3),
+    MarkInvCenterListsForRefresh};
 
 TDataDef* centersDef() {
   if (!InvCentersDD_DM)

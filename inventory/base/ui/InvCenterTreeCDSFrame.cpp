@@ -393,28 +393,5 @@ void TInvCenterTreeCDSFrame::menu_TreeViewPopup(TObject*) {
 // ---- show routine ----
 
 TInvCenterTreeCDSFrame* OpenInvCenterTree(TParentForm* mainForm, const QString& code) {
-  TInvCenterTreeCDSFrame* screen = nullptr;
-  if (mainForm)
-    screen = dynamic_cast<TInvCenterTreeCDSFrame*>(mainForm->FindFrame(&TInvCenterTreeCDSFrame::StaticClassInfo(), {}));
-  if (screen) {
-    mainForm->ShowFrame(screen);
-  } else {
-    RequireInvApp().RequireRight(IctFacTree);
-    screen = Create<TInvCenterTreeCDSFrame>(mainForm);
-    try {
-      screen->OpenData();
-      screen->DynCDS->First();
-      if (mainForm)
-        mainForm->ShowFrame(screen);
-    } catch (...) {
-      screen->Free();
-      throw;
-    }
-  }
-  if (!code.isEmpty()) {
-    // Pending paints and focus changes run before the jump.
-    ProcessMessages();
-    screen->LocateCode(code);
-  }
-  return screen;
+  return OpenTreeScreen<TInvCenterTreeCDSFrame>(mainForm, IctFacTree, code);
 }

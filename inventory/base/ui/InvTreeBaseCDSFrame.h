@@ -1,112 +1,24 @@
-// What the grids beside the centre and goods trees share: the list of one
-// group's children in number order, taken from the tree node the user
-// chose; the group's virtual fields; the number range and the next number
-// of a new row; the rights of each change (a group's twin facility, the
-// renaming one) asked of the user for his sake (the server asks them again);
-// and the tree node that follows every saved change. The centre grid
-// (TInvCenterTreeBaseCDSFrame) and the goods grid (TMatTreeBaseCDSFrame)
-// give their columns, facilities and new-row defaults.
+// The grids beside the centre and goods trees: the code tree list of
+// ui/framework/CodeTreeListFrame.h with full use of inventory or sales. The
+// centre grid (TInvCenterTreeBaseCDSFrame) and the goods grid
+// (TMatTreeBaseCDSFrame) give their columns, facilities and new-row
+// defaults.
 #pragma once
 
-#include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/CodeTreeListFrame.h"
 
-class TBaseTreeFrame;
-class TItemNode;
+using TInvTreeGroup = TCodeTreeGroup;
+using TInvTreeSpec = TCodeTreeListSpec;
 
-// The group whose children the grid shows; the root has key -1.
-struct TInvTreeGroup {
-  int Key = -1;
-  QString Code;
-  QString Name;
-  int Level = 0;
-  int ChildDigitCount = 0;
-};
-
-// The columns and facilities of one tree.
-struct TInvTreeSpec {
-  const char* Prefix;  // "ic", "mat"
-  int Insert, InsertGroup, Edit, EditGroup, Delete, DeleteGroup, Rename;
-  const char* DeleteQuestion;
-  unsigned AskKeyMessage;  // the main window asks the current row's key
-  void (*AfterSave)() = nullptr;  // after each saved change (the open lists)
-};
-
-class TInvTreeBaseCDSFrame : public TMasterCDSFrame {
+class TInvTreeBaseCDSFrame : public TCodeTreeListFrame {
   VIVUR_CLASS(TInvTreeBaseCDSFrame)
  public:
-  TInvTreeBaseCDSFrame(TParentForm* mainForm, TDataDef* dataDef, int formDef, const TInvTreeSpec& spec);
-  void AfterConstruction() override;
-
-  TInvTreeGroup Group;
-  // The key of the row being deleted, for the tree after the delete.
-  int DeletedKey = 0;
-
-  // ---- virtual operations ----
-  // The tree panel the grid follows (none: nothing to follow).
-  virtual TBaseTreeFrame* TreePanel() = 0;
-  // The new row's values from its group, inside the step that cancels the
-  // insert on any error.
-  virtual void FillNewRow() = 0;
-  // The virtual fields: 1 the group's code, 2 its name, 3 the level of its
-  // children, 4 their digit count.
-  void GetVirtualValue(int contentId, QVariant& value);
-
-  // ---- the group ----
-  void SetGroup(TItemNode* node);
-  // Shows the node's children: nothing in the designer, or when
-  // they are shown already.
-  void ShowGroup(TItemNode* node);
-  void OpenGroup(TItemNode* node) { ShowGroup(node); }
-  void ShowChildren(TItemNode* node) { ShowGroup(node); }
-  bool LocateKey(int key);
-  bool LocateItem(int key) { return LocateKey(key); }
-  // The group's highest number plus 1; -1 when it would need more digits.
-  int ProposeNum();
-
-  // ---- overrides ----
-  void DoCreate() override;
-  void DynCDSBeforeInsert(TDataSet* DataSet) override;
-  void DynCDSBeforeEdit(TDataSet* DataSet) override;
-  void DynCDSBeforeDelete(TDataSet* DataSet) override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
-  void WndProc(TMessage& message) override;
-
-  // ---- handlers ----
-  void DynCDSAfterInsert(TDataSet* DataSet);
-  void DynCDSBeforePost(TDataSet* DataSet);
-  void DynCDSAfterOpen(TDataSet* DataSet);
-  void AfterAutoApply(TOrvaCDS* Sender, bool AfterDelete);
-  // The name the tree screens' frame calls it by.
-  void DynCDSAfterAutoApply(TOrvaCDS* Sender, bool AfterDelete) { AfterAutoApply(Sender, AfterDelete); }
-  void btn_RefreshClick(TObject* Sender);
-
- protected:
-  QString col(const char* stem) const;
-  // The stored row changes the column (an existing row only).
-  bool changes(const char* stem) const;
-  // A further check of the stored row before an edit or a delete.
-  virtual void checkRow() {}
-  // The facilities of a stored row's changes, before the renaming one.
-  virtual void checkChangeRights() {}
-  // What the row must hold, after the rights.
-  virtual void checkPostRow() {}
-  // The facility when the user lacks it: the application's refusal.
-  static void require(int facility);
-  TInvTreeSpec spec_;
-
- private:
-  void applyGroupFilter();
-  bool groupShown_ = false;
+  using TCodeTreeListFrame::TCodeTreeListFrame;
 };
 
-// The dialog of one row of the grid: a centred dialog whose insert and
-// delete need full use of inventory or sales. Closed with Cancel while the
-// row is edited, it drops the row's edit and with it the changes waiting to
-// be applied; any other close posts the row when it was modified.
-class TInvTreeDlgFrame : public TMstDlgFrame {
+// The dialog of one row of the grid.
+class TInvTreeDlgFrame : public TCodeTreeDlgFrame {
   VIVUR_CLASS(TInvTreeDlgFrame)
  public:
-  TInvTreeDlgFrame(TInvTreeBaseCDSFrame* list, int formKind);
-  void DoCreate() override;
-  bool CanClose() override;
+  using TCodeTreeDlgFrame::TCodeTreeDlgFrame;
 };

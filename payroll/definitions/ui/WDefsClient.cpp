@@ -1,10 +1,14 @@
 #include "payroll/definitions/ui/WDefsClient.h"
 
+#include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/definitions/ui/WFieldSelDlg.h"
+#include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
+#include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
+#include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/definitions/ui/WWageFieldServices.h"
@@ -56,6 +60,26 @@ void registerWDefsDefKinds() {
     return Create<TWEnumsPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(WEnumsListKind, memberPrints);
+
+  // The unit tree screen, its record dialog (the chooser's opens on the same
+  // form) and the name chooser.
+  auto units = [] { return WOrgUnitsDD().dd_WOrgUnits; };
+  TDefKindHandlers::RegisterForm(WOrgUnitTreeFormKind, units, &TWOrgUnitTreeCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TWOrgUnitTreeCDSFrame(nullptr); });
+  TDefKindHandlers::RegisterForm(
+      WOrgUnitTreeDlgFormKind, units, &TWOrgUnitTreeDlgFrame::StaticClassInfo(), []() -> TBaseCDSFrame* {
+        return TMstDlgFrame::OnOwnList<TWOrgUnitTreeDlgFrame>(new TWOrgUnitTreeDlgMstCDSFrame(nullptr, nullptr));
+      });
+  TDefKindHandlers::RegisterForm(
+      WOrgUnitByNameFormKind, [] { return WOrgUnitsDD().dd_WOrgUnitList; },
+      &TSelectWOrgUnitByNameFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TSelectWOrgUnitByNameFrame(0); });
+  TDefKindRow unitPrints;
+  unitPrints.DataDef = [] { return WOrgUnitsDD().dd_WOrgUnits; };
+  unitPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWOrgUnitTreePrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WOUPrnReportKind, unitPrints);
 }
 
 }  // namespace
@@ -66,6 +90,7 @@ void RegisterPayrollDefinitionsClient() {
   d.Requires = {QStringLiteral("payroll/programs")};
   d.Definitions = [] {
     RegisterWEnumsDDModules();
+    RegisterWOrgUnitsDDModule();
     registerWDefsDefKinds();
     // The field definitions choose a group through the groups' chooser and
     // name it from the cached list.
@@ -90,6 +115,7 @@ void RegisterPayrollDefinitionsClient() {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
     RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
     RegisterMainCommand(QStringLiteral("mi_Enums"), [] { TWEnumsCDSFrame::ShowList(); });
+    RegisterMainCommand(QStringLiteral("mi_WOrgUnitTree"), [form] { TWOrgUnitTreeCDSFrame::OpenWOrgUnitTree(form); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
   };
