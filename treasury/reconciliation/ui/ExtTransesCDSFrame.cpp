@@ -6,6 +6,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
+#include "treasury/reconciliation/ui/ReconGroupApply.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/framework/SortDef.h"
 
@@ -151,10 +152,13 @@ bool TExtTransesCDSFrame::CheckSelected(bool checked, const std::vector<int>& ma
   }
   if (deb != cre)
     throw Exception(QString::fromUtf8(SExtLinesSumsDiffer));
+  // The marked lines are stored together: a refused one leaves them all.
+  TReconGroupApply group({DynCDS.get()});
   for (int rec : marked) {
     DynCDS->SetRecNo(rec);
     SetLineChecked(checked);
   }
+  group.Commit();
   return true;
 }
 
