@@ -11,6 +11,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
+#include "treasury/reconciliation/ReconShippedForms.h"
 
 #include <QStringList>
 #include <cmath>
@@ -124,6 +125,7 @@ void RegisterReconServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("treasury/reconciliation");
   d.Answers = {ExtTransesDeleteReqNo, ReconGroupApplyReqNo};
+  d.Shipped = ReconShippedForms;
   d.General = [](TModuleSeam& seam) {
     TOrvaVQSrvDM* m = &seam.Module();
     seam.Request(ExtTransesDeleteReqNo, ReconFacility,

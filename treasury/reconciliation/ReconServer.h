@@ -27,8 +27,8 @@ inline constexpr char SExtBatchNotFound[] = "صورتحساب مورد نظر ي
 // error; otherwise each `Apply` comes back with its result `R` (base64)
 // and answer `OD`. The caller holds 287.
 inline constexpr int ReconGroupApplyReqNo = 952;
-inline constexpr char ReconGroupApplyElement[] = "Apply", ReconGroupDeltaAttr[] = "D",
-                      ReconGroupOwnerDataAttr[] = "OD", ReconGroupResultAttr[] = "R";
+inline constexpr char ReconGroupApplyElement[] = "Apply", ReconGroupDeltaAttr[] = "D", ReconGroupOwnerDataAttr[] = "OD",
+                      ReconGroupResultAttr[] = "R";
 // What else request 952 may write through: nothing but the lines.
 inline constexpr int ReconGroupTransesDDId = 147, ReconGroupExtTransesDDId = 149;
 // At most this many datasets in one group.

@@ -1,12 +1,20 @@
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 
 #include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "treasury/reconciliation/ui/AccExTrImpDef.h"
+#include "treasury/reconciliation/ui/BaseReconImporter.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
+#include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/framework/SortDef.h"
 
@@ -19,6 +27,7 @@ const char* const SExtLineNoBatch =
     "ميسر نميباشد.";
 const char* const SExtLineBothAmounts = "درج همزمان هر دو مبلغ بدهكار و بستانكار ميسر نيست.";
 const char* const SExtLineNoAmount = "درج يكي از مبالغ بدهكار يا بستانكار الزامي است.";
+const char* const SExtLineDelete = "تاييد حذف سطر تحت مكاننما.\rتوجه: سطر حذف شده قابل بازگشت نخواهد بود.";
 
 VIVUR_DEFINE_CLASS(TExtTransesCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TExtTransesCDSFrame>&) {})
 
@@ -43,8 +52,8 @@ struct TBusy {
 }  // namespace
 
 TExtTransesCDSFrame::TExtTransesCDSFrame(TComponent* owner, const TReconParams* params)
-    : TMasterCDSFrame(owner, RequireReconDD().dd_ExtTranses, etApp().DCOMConn(), nullptr,
-                      params ? params->FormDefNums[2] : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
+    : TMasterCDSFrame(owner, RequireReconDD().dd_ExtTranses, etApp().DCOMConn(), etApp().SingleZfdCDS(),
+                      params ? params->FormDefNums[1] : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
       params_(params) {
   if (!params_)
     throw Exception(QStringLiteral("Sys Error: the statement lines need the reconciliation parameters"));
@@ -53,6 +62,7 @@ TExtTransesCDSFrame::TExtTransesCDSFrame(TComponent* owner, const TReconParams* 
   DynCDS->OnCalcFields = [this](TDataSet*) { setAmounts(); };
   DynCDS->AfterInsert = [this](TDataSet*) { afterInsert(); };
   DynCDS->BeforePost = [this](TDataSet*) { beforePost(); };
+  DynCDS->AfterScroll = [this](TDataSet*) { Follow(); };
   DynCDS->OnAfterAutoApply = [this](TOrvaCDS*, bool afterDelete) {
     if (!afterDelete)
       afterAutoApply();
@@ -62,6 +72,196 @@ TExtTransesCDSFrame::TExtTransesCDSFrame(TComponent* owner, const TReconParams* 
 void TExtTransesCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TMasterCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(QString::fromUtf8("سطرهاي صورتحسابها"));
+  for (TToolButton* b : {btn_GridEdit, btn_EditByDlg, btn_View, btn_CancelUpdates, btn_Options, btn_FirstPage,
+                         btn_PrevPage, btn_NextPage, btn_LastPage})
+    if (b)
+      b->SetVisible(false);
+  // The XML and incoming-voucher files come with their own screens.
+  if (btn_ApplyUpdates)
+    btn_ApplyUpdates->SetVisible(false);
+  if (btn_Delete)
+    btn_Delete->SetHint(QString::fromUtf8("حذف سطر تحت مكان نما (Ctrl+Del)"));
+  if (btn_Insert)
+    btn_Insert->SetHint(QString::fromUtf8("افزودن سطر جديد (Ins)"));
+  using reconui::AddItem;
+  CheckMenu = Create<TPopupMenu>(this);
+  CheckMenu->SetName(QStringLiteral("CheckMenu"));
+  auto check = [this](bool checked) {
+    if (!DynCDS->Active() || DynCDS->IsEmpty())
+      return;
+    if (CheckSelected(checked, MarkedRecNos())) {
+      if (TZfdDBGrid* g = GetMstGrid())
+        g->SelectedRows()->Clear();
+      return;
+    }
+    SetLineChecked(checked);
+    DynCDS->Next();
+  };
+  mi_Check = AddItem(this, CheckMenu, nullptr, "mi_Check", u("تصفيه سطر(هاي) انتخاب شده"), "Shift+Enter",
+                     [check] { check(true); });
+  mi_UnCheck = AddItem(this, CheckMenu, nullptr, "mi_UnCheck", u("انصراف از تصفيه سطر (ها)"), "Shift+Del",
+                       [check] { check(false); });
+  mi_TransesFollow = AddItem(this, CheckMenu, nullptr, "mi_TransesFollow",
+                             u("مكاننماي رخدادها سطر تحت مكاننما را تعقيب كند"), nullptr, [this] {
+                               mi_TransesFollow->SetChecked(!mi_TransesFollow->Checked());
+                               Follow();
+                             });
+  mi_FocusedNum = AddItem(this, CheckMenu, nullptr, "mi_FocusedNum", u("شماره موكد در تصفيه خودكار"), nullptr, {});
+  auto numKind = [this](int kind) {
+    (kind == 0 ? mi_Num : mi_RefNum)->SetChecked(true);
+    FocusedNumKind = kind;
+    if (TZfdDBGrid* g = GetMstGrid())
+      g->SelectedRows()->Clear();
+    if (DynCDS->Active())
+      DynCDS->Resync();
+  };
+  mi_Num = AddItem(this, nullptr, mi_FocusedNum, "mi_Num", u("شماره"), nullptr, [numKind] { numKind(0); });
+  mi_RefNum = AddItem(this, nullptr, mi_FocusedNum, "mi_RefNum", u("شماره ارجاع"), nullptr, [numKind] { numKind(1); });
+  for (TMenuItem* mi : {mi_Num, mi_RefNum}) {
+    mi->SetRadioItem(true);
+    mi->SetGroupIndex(1);
+  }
+  mi_Num->SetChecked(true);
+  mi_AutoCheck = AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار سطرها با رخدادها"), nullptr, [this] {
+    if (OnAutoCheck)
+      OnAutoCheck(mi_ReverseAmountsInAutoCheck->Checked());
+  });
+  mi_ReverseAmountsInAutoCheck =
+      AddItem(this, CheckMenu, nullptr, "mi_ReverseAmountsInAutoCheck", u("در تصفيه خودكار، معكوس مبالغ لحاظ شوند"),
+              nullptr, [this] { mi_ReverseAmountsInAutoCheck->SetChecked(!mi_ReverseAmountsInAutoCheck->Checked()); });
+  mi_ReverseAmountsInAutoCheck->SetChecked(true);
+  if (tb_Master) {
+    btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه سطر(هاي) انتخاب شده", [check] { check(true); });
+    btn_Check->SetStyle(tbsDropDown);
+    btn_Check->SetDropdownMenu(CheckMenu);
+    btn_Locate = reconui::AddButton(this, tb_Master, "btn_Locate",
+                                    "انتقال مكاننماي فهرست رخدادها به رخداد متناظر سطر تحت مكاننما (Shift+F3)", [this] {
+                                      if (OnLocateTrans)
+                                        OnLocateTrans();
+                                    });
+  }
+  if (TZfdDBGrid* g = GetMstGrid()) {
+    g->SetOptions(g->Options() | (1u << dgMultiSelect));
+    g->OnDblClick = [this](TObject*) {
+      if (DynCDS->Active() && !DynCDS->IsEmpty())
+        SetLineChecked(!DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean());
+    };
+  }
+}
+
+void TExtTransesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  const bool onlyShift = (shift & ssShift) && !(shift & ssCtrl) && !(shift & ssAlt);
+  TMenuItem* item = nullptr;
+  if (onlyShift && (key == Qt::Key_Return || key == Qt::Key_Enter))
+    item = mi_Check;
+  else if (onlyShift && key == Qt::Key_Delete)
+    item = mi_UnCheck;
+  if (item) {
+    key = 0;
+    item->Click();
+    return;
+  }
+  if (onlyShift && key == Qt::Key_F3) {
+    key = 0;
+    if (btn_Locate)
+      btn_Locate->Click();
+    return;
+  }
+  TMasterCDSFrame::FrameKeyDown(key, shift);
+}
+
+bool TExtTransesCDSFrame::SetFocusControl(TWinControl* control) {
+  if (OnActivated)
+    OnActivated(this);
+  return TMasterCDSFrame::SetFocusControl(control);
+}
+
+void TExtTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
+  if (DynCDS->Active() && !DynCDS->IsEmpty() && DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean())
+    Color = TColor(0xC0DCC0);  // money green
+}
+
+std::vector<int> TExtTransesCDSFrame::MarkedRecNos() const {
+  std::vector<int> recs;
+  TZfdDBGrid* g = const_cast<TExtTransesCDSFrame*>(this)->GetMstGrid();
+  if (!g || !DynCDS->Active())
+    return recs;
+  TClientDataSet clone;
+  clone.CloneCursor(DynCDS.get(), true);
+  for (int i = 0; i < g->SelectedRows()->Count(); ++i) {
+    const TBookmark& b = g->SelectedRows()->Items(i);
+    if (!DynCDS->BookmarkValid(b))
+      continue;
+    clone.GotoBookmark(b);
+    recs.push_back(clone.RecNo());
+  }
+  return recs;
+}
+
+std::vector<TReconLine> TExtTransesCDSFrame::MatchLines() {
+  std::vector<TReconLine> lines;
+  if (!DynCDS->Active())
+    return lines;
+  DynCDS->CheckBrowseMode();
+  TClientDataSet clone;
+  clone.CloneCursor(DynCDS.get(), true);
+  int rec = 0;
+  for (clone.First(); !clone.Eof(); clone.Next()) {
+    TReconLine l;
+    l.Row = ++rec;
+    l.Num = etf(&clone, FocusedNumKind == 1 ? "etr_RefNum" : "etr_Num")->AsInteger();
+    l.Deb = etf(&clone, "etr_Deb")->AsCurrency();
+    l.Cre = etf(&clone, "etr_Cre")->AsCurrency();
+    l.Checked = etf(&clone, "etr_Checked")->AsBoolean();
+    const auto it = loadOrder_.find(etf(&clone, "etr_Key")->AsInteger());
+    l.OrgOrder = it != loadOrder_.end() ? it->second : rec;
+    l.BatchNum = etf(&clone, "eb_Num")->AsInteger();
+    l.OrderNum = etf(&clone, "etr_OrderNum")->AsInteger();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+QString TExtTransesCDSFrame::CurrentLineRef() const {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return QString();
+  return ReconCheckRef(DynCDS->FieldByName(QStringLiteral("eb_Num"))->AsInteger(),
+                       DynCDS->FieldByName(QStringLiteral("etr_OrderNum"))->AsInteger());
+}
+
+bool TExtTransesCDSFrame::LocateLine(int batchKey, int orderNum) {
+  if (!DynCDS->Active())
+    return false;
+  return DynCDS->Locate(QStringLiteral("etr_BatchKey;etr_OrderNum"), QVariantList{batchKey, orderNum});
+}
+
+void TExtTransesCDSFrame::ImportByDefinition(int batchKey, int batchNum, TDateTime start, TDateTime end,
+                                             const QString& fileName, bool reverse, int defKey) {
+  auto* def = Create<TAccExTrImpDef>(nullptr);
+  struct Done {
+    TAccExTrImpDef* d;
+    bool& importing;
+    ~Done() {
+      d->Free();
+      importing = false;
+    }
+  } done{def, importing_};
+  def->LoadFromInstance(defKey);
+  importing_ = true;
+  if (!DynCDS->Active())
+    OpenData();
+  if (def->SourceKind == iskDBF) {
+    TExtTransesDBFImporter::ImportDBF(*DynCDS, batchKey, batchNum, start, end, *def, fileName, reverse);
+  } else if (def->SourceKind == iskDelimitedText) {
+    TExtTransesSepTextImporter importer(*def, reverse);
+    TBaseTextImporter::ImportText(importer, *DynCDS, batchKey, batchNum, start, end, fileName);
+  } else {
+    TExtTransesFixTextImporter importer(*def, reverse);
+    TBaseTextImporter::ImportText(importer, *DynCDS, batchKey, batchNum, start, end, fileName);
+  }
 }
 
 void TExtTransesCDSFrame::LoadLines() {
@@ -168,6 +368,23 @@ void TExtTransesCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
     throw Exception(QString::fromUtf8(SExtLineNoBatch));
   if (!importing_ && !DynCDS->IsEmpty())
     rememberedOrder_ = etf(DynCDS.get(), "etr_OrgOrder")->AsInteger();
+}
+
+void TExtTransesCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
+  TMasterCDSFrame::DynCDSBeforeDelete(DataSet);
+  if (ShowMessageDlg(QString::fromUtf8(SExtLineDelete), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    Abort();
+}
+
+void TExtTransesCDSFrame::Follow() {
+  if (busy_ > 0 || importing_ || !DynCDS->Active() || DynCDS->IsEmpty() || DynCDS->State() != TDataSetState::dsBrowse)
+    return;
+  const int batch = DynCDS->FieldByName(QStringLiteral("etr_BatchKey"))->AsInteger();
+  if (batch > 0 && OnFollowBatch)
+    OnFollowBatch(batch);
+  const int num = DynCDS->FieldByName(QStringLiteral("etr_FocusedNum"))->AsInteger();
+  if (mi_TransesFollow && mi_TransesFollow->Checked() && num > 0 && OnFollowNum)
+    OnFollowNum(num);
 }
 
 void TExtTransesCDSFrame::afterInsert() {

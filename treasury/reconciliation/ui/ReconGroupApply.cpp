@@ -142,8 +142,7 @@ void TReconGroupApply::Commit() {
         root.appendChild(e);
       }
       app.SendRequest(ReconGroupApplyReqNo, *req);
-      const TDOMNodeList answers =
-          req->documentElement().selectNodes(QString::fromLatin1(ReconGroupApplyElement));
+      const TDOMNodeList answers = req->documentElement().selectNodes(QString::fromLatin1(ReconGroupApplyElement));
       if (answers.size() != roads.size())
         throw Exception(QStringLiteral("Sys Error: the clearing's answer names %1 lists of %2")
                             .arg(answers.size())
@@ -152,7 +151,8 @@ void TReconGroupApply::Commit() {
       for (size_t i = 0; i < changed.size(); ++i) {
         TGroupRoad& road = *roads[i];
         road.Replaying = true;
-        road.Result = QByteArray::fromBase64(GetXMLAttrRawStr(answers[i], QString::fromLatin1(ReconGroupResultAttr)).toLatin1());
+        road.Result =
+            QByteArray::fromBase64(GetXMLAttrRawStr(answers[i], QString::fromLatin1(ReconGroupResultAttr)).toLatin1());
         road.Answer = GetXMLAttrStr(answers[i], QString::fromLatin1(ReconGroupOwnerDataAttr));
         TRoadSwap swap(changed[i], &road);
         changed[i]->ApplyUpdates(0);

@@ -56,7 +56,7 @@ constexpr TColor kMoneyGreen = TColor(0xC0DCC0);  // RGB 192, 220, 192
 }  // namespace
 
 TReconTransesCDSFrame::TReconTransesCDSFrame(TComponent* owner, const TReconParams* params)
-    : TMasterCDSFrame(owner, RequireReconDD().dd_Transes, rtApp().DCOMConn(), nullptr,
+    : TMasterCDSFrame(owner, RequireReconDD().dd_Transes, rtApp().DCOMConn(), rtApp().SingleZfdCDS(),
                       params ? params->FormDefNums[0] : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
       params_(params) {
   if (!params_)
@@ -103,18 +103,22 @@ void TReconTransesCDSFrame::DoCreate() {
     (*nums[k])->SetGroupIndex(1);
   }
   mi_DueNum->SetChecked(true);
-  mi_AutoCheck =
-      AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار رخدادها با هم"), nullptr, [this] { AutoCheckTranses(); });
+  mi_AutoCheck = AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار رخدادها با هم"), nullptr,
+                         [this] { AutoCheckTranses(); });
   if (tb_Master) {
-    btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه رخداد(هاي) انتخاب شده",
-                                   [this] { checkCommand(true); });
+    btn_Check =
+        reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه رخداد(هاي) انتخاب شده", [this] { checkCommand(true); });
     btn_Check->SetStyle(tbsDropDown);
     btn_Check->SetDropdownMenu(CheckMenu);
     btn_Locate = reconui::AddButton(this, tb_Master, "btn_Locate",
-                                    "انتقال مكاننماي فهرست سطرها به سطر متناظر رخداد تحت مكاننما (Shift+F3)",
-                                    [this] { if (OnLocateExtLine) OnLocateExtLine(); });
-    btn_Filter =
-        reconui::AddButton(this, tb_Master, "btn_Filter", "تغيير پارامترها", [this] { if (OnChangeParams) OnChangeParams(); });
+                                    "انتقال مكاننماي فهرست سطرها به سطر متناظر رخداد تحت مكاننما (Shift+F3)", [this] {
+                                      if (OnLocateExtLine)
+                                        OnLocateExtLine();
+                                    });
+    btn_Filter = reconui::AddButton(this, tb_Master, "btn_Filter", "تغيير پارامترها", [this] {
+      if (OnChangeParams)
+        OnChangeParams();
+    });
     btn_Tile = reconui::AddButton(this, tb_Master, "btn_Tile", "تغيير جانمايي قطعات", [this] {
       if (OnTile)
         OnTile(btn_Tile->Down());
@@ -195,8 +199,9 @@ void TReconTransesCDSFrame::calcFields() {
   rtf(ds, "tr_UnCheckedCrePos")->SetAsCurrency(checked ? zero : cre - deb);
   const auto it = loadOrder_.find(rtf(ds, "tr_Key")->AsInteger());
   rtf(ds, "tr_OrgOrder")->SetAsInteger(it != loadOrder_.end() ? it->second : 0);
-  if (TField* num = ds->FindField(QStringLiteral("art_CalcNum")); num && num->FieldKind == TFieldKind::fkCalculated) {
-    TField* src = ds->FindField(params_->ArtParams().AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
+  if (TField* num = ds->FindField(QStringLiteral("art_CalcNum"))) {
+    TField* src =
+        ds->FindField(params_->ArtParams().AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }
 }

@@ -24,9 +24,9 @@ class ReconGroups : public ReconLinesTest {};
 TEST_P(ReconGroups, AGroupOfBothListsIsStoredWholeOrNotAtAll) {
   const struct {
     const char* what;
-    bool lockVoucher;    // the voucher line's date is locked
-    bool doctorLine;     // the statement line moves out of its statement
-    const char* said;    // the refusal told; empty: stored
+    bool lockVoucher;  // the voucher line's date is locked
+    bool doctorLine;   // the statement line moves out of its statement
+    const char* said;  // the refusal told; empty: stored
   } cases[] = {
       {"nothing refused", false, false, ""},
       {"the voucher line refused", true, false, "سند قفل شده است و قابل اصلاح نيست."},

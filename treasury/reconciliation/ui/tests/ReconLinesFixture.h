@@ -57,7 +57,8 @@ class ReconLinesTest : public StatementsTest {
     lines->LoadLines();
   }
   void closeLists() {
-    for (TMasterCDSFrame** f : {reinterpret_cast<TMasterCDSFrame**>(&transes), reinterpret_cast<TMasterCDSFrame**>(&lines)})
+    for (TMasterCDSFrame** f :
+         {reinterpret_cast<TMasterCDSFrame**>(&transes), reinterpret_cast<TMasterCDSFrame**>(&lines)})
       if (*f) {
         (*f)->Free();
         *f = nullptr;
