@@ -20,6 +20,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/DfmStream.h"
+#include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/ExtBatchesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconAutoCheckDlgs.h"
 #include "treasury/reconciliation/ui/ReconDlg.h"
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -334,6 +338,53 @@ TEST_P(ReconWorkspace, TheMainWindowsQuestionsAboutTheAccount) {
   EXPECT_EQ(opened[0].TransKey, window->TransesFrame()->DynCDS->GetFieldInt(QStringLiteral("tr_Key")));
   SetTransMDRepOpener(tmmAccTrans, nullptr);
   SetTransMDRepOpener(tmmDetTrans, nullptr);
+}
+
+// A new statement from a text file through the statements' insert: the
+// statement is stored, then the lines screen takes the lines of the file
+// inside its range only, and shows them.
+TEST_P(ReconWorkspace, ANewStatementFromAFileFillsTheLinesScreen) {
+  auto* def = Create<TAccExTrImpDef>(nullptr);
+  def->SourceKind = iskDelimitedText;
+  def->TextSep = QStringLiteral(";");
+  def->AmountKind = akDebCre;
+  def->KeepFieldsInShape();
+  const int src[] = {1, 0, 2, 0, 5, 0, 3, 4};
+  for (int i = 0; i < 8; ++i)
+    def->Field(i)->SrcIndex = src[i];
+  def->Field(afnDate)->LatinDate = true;
+  def->Field(afnDate)->FourDigitYear = true;
+  const int defKey = app->InsertInstance(0, rw("بانك"), QString::fromLatin1(SAccExTrImpDefClassName),
+                                         TDfmWriter().WriteRoot(def, nullptr), 0, 0);
+  def->Free();
+  const QString file = testkit::tempDir() + QStringLiteral("/statement.txt");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // Farvardin 32 and 43 fall in the new statement's range; 103 does not.
+    f.write("1;20240420;5000;0;a\r\n2;20240501;0;2500;b\r\n3;20240630;700;0;c\r\n");
+  }
+  open();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TExtBatchDlg*>(f);
+      ASSERT_TRUE(d);
+      d->SetSourceKind(eskImpDef);
+      d->edt_FilePath->SetText(file);
+      for (int i = 0; i < d->cb_ImpDef->Items()->Count(); ++i)
+        if (int(reinterpret_cast<intptr_t>(d->cb_ImpDef->Items()->Objects(i))) == defKey)
+          d->cb_ImpDef->SetItemIndex(i);
+      d->edt_StDate->SetDate(day(31));
+      d->edt_EndDate->SetDate(day(60));
+      d->btn_OK->Click();
+    });
+    EXPECT_EQ(said([&] { window->ExtBatchesFrame()->AddStatement(); }), QString());
+  }
+  const int batch4 = count(QStringLiteral("select max(eb_Key) from _ExtBatches"));
+  EXPECT_EQ(count(QStringLiteral("select eb_Num from _ExtBatches where eb_Key = %1").arg(batch4)), 4);
+  EXPECT_EQ(count(QStringLiteral("select count(*) from _ExtTranses where etr_BatchKey = %1").arg(batch4)), 2);
+  EXPECT_EQ(window->ExtTransesFrame()->DynCDS->RecordCount(), 4) << "the screen shows the new lines";
 }
 
 VIVUR_ACC_ROADS(ReconWorkspace);
