@@ -185,20 +185,7 @@ void TExtTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
 }
 
 std::vector<int> TExtTransesCDSFrame::MarkedRecNos() const {
-  std::vector<int> recs;
-  TZfdDBGrid* g = const_cast<TExtTransesCDSFrame*>(this)->GetMstGrid();
-  if (!g || !DynCDS->Active())
-    return recs;
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  for (int i = 0; i < g->SelectedRows()->Count(); ++i) {
-    const TBookmark& b = g->SelectedRows()->Items(i);
-    if (!DynCDS->BookmarkValid(b))
-      continue;
-    clone.GotoBookmark(b);
-    recs.push_back(clone.RecNo());
-  }
-  return recs;
+  return reconui::MarkedRecNos(const_cast<TExtTransesCDSFrame*>(this)->GetMstGrid(), DynCDS.get());
 }
 
 std::vector<TReconLine> TExtTransesCDSFrame::MatchLines() {
@@ -273,16 +260,7 @@ void TExtTransesCDSFrame::LoadLines() {
   DynCDS->SetOrderByStr(MergeOrderByLists(params_->ExtSort()->AsOrderStr(dsd_, false, false),
                                           QStringLiteral("etr_Date, etr_OrderNum, etr_Key")));
   TReconDD_DM::SetExtTransAmountUnits(dsd_, params_->MainCurr);
-  if (DynCDS->Active())
-    RefreshData(false);
-  else
-    OpenData();
-  loadOrder_.clear();
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  int i = 0;
-  for (clone.First(); !clone.Eof(); clone.Next())
-    loadOrder_[clone.FieldByName(QStringLiteral("etr_Key"))->AsInteger()] = ++i;
+  reconui::ReadRows(*this, "etr_Key", loadOrder_);
   DynCDS->First();
 }
 
@@ -307,16 +285,7 @@ void TExtTransesCDSFrame::setAmounts() {
   etf(ds, "etr_UnCheckedCrePos")->SetAsCurrency(checked ? zero : cre - deb);
 }
 
-TDateTime TExtTransesCDSFrame::LastLineDate() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  TDateTime last = 0;
-  for (clone.First(); !clone.Eof(); clone.Next())
-    last = std::max(last, clone.FieldByName(QStringLiteral("etr_Date"))->AsDateTime());
-  return last;
-}
+TDateTime TExtTransesCDSFrame::LastLineDate() { return reconui::LatestDate(DynCDS.get(), "etr_Date"); }
 
 void TExtTransesCDSFrame::GetLinesInfo(TDataSetDef*& dsd, TDateTime& lastDate) {
   if (!dsd_)

@@ -217,47 +217,16 @@ void TReconTransesCDSFrame::ApplyReconParams() {
                                           QStringLiteral("art_Date, art_Num, tr_Order")));
   dsd_->TableSQL = params_->ArtParams().GetTransesBySWSource();
   TReconDD_DM::SetTransAmountUnits(dsd_, params_->MainCurr);
-  if (DynCDS->Active())
-    RefreshData(false);
-  else
-    OpenData();
-  loadOrder_.clear();
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  int i = 0;
-  for (clone.First(); !clone.Eof(); clone.Next())
-    loadOrder_[clone.FieldByName(QStringLiteral("tr_Key"))->AsInteger()] = ++i;
+  reconui::ReadRows(*this, "tr_Key", loadOrder_);
   DynCDS->Resync();
   DynCDS->First();
   lastMarked_ = -1;
 }
 
-TDateTime TReconTransesCDSFrame::LastArtDate() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  TDateTime last = 0;
-  for (clone.First(); !clone.Eof(); clone.Next())
-    last = std::max(last, clone.FieldByName(QStringLiteral("art_Date"))->AsDateTime());
-  return last;
-}
+TDateTime TReconTransesCDSFrame::LastArtDate() { return reconui::LatestDate(DynCDS.get(), "art_Date"); }
 
 std::vector<int> TReconTransesCDSFrame::MarkedRecNos() const {
-  std::vector<int> recs;
-  TZfdDBGrid* g = const_cast<TReconTransesCDSFrame*>(this)->GetMstGrid();
-  if (!g || !DynCDS->Active())
-    return recs;
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  for (int i = 0; i < g->SelectedRows()->Count(); ++i) {
-    const TBookmark& b = g->SelectedRows()->Items(i);
-    if (!DynCDS->BookmarkValid(b))
-      continue;
-    clone.GotoBookmark(b);
-    recs.push_back(clone.RecNo());
-  }
-  return recs;
+  return reconui::MarkedRecNos(const_cast<TReconTransesCDSFrame*>(this)->GetMstGrid(), DynCDS.get());
 }
 
 std::vector<TReconLine> TReconTransesCDSFrame::MatchLines() {

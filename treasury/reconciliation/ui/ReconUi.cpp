@@ -1,10 +1,16 @@
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/MasterCDSFrame.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace reconui {
 
@@ -31,6 +37,46 @@ TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const
     mi->OnClick = [click = std::move(click)](TObject*) { click(); };
   (parent ? parent : menu->Items())->Add(mi);
   return mi;
+}
+
+std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
+  std::vector<int> recs;
+  if (!grid || !rows->Active())
+    return recs;
+  TClientDataSet clone;
+  clone.CloneCursor(rows, true);
+  for (int i = 0; i < grid->SelectedRows()->Count(); ++i) {
+    const TBookmark& b = grid->SelectedRows()->Items(i);
+    if (!rows->BookmarkValid(b))
+      continue;
+    clone.GotoBookmark(b);
+    recs.push_back(clone.RecNo());
+  }
+  return recs;
+}
+
+void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder) {
+  if (list.DynCDS->Active())
+    list.RefreshData(false);
+  else
+    list.OpenData();
+  loadOrder.clear();
+  TClientDataSet clone;
+  clone.CloneCursor(list.DynCDS.get(), true);
+  int i = 0;
+  for (clone.First(); !clone.Eof(); clone.Next())
+    loadOrder[clone.FieldByName(QString::fromLatin1(keyField))->AsInteger()] = ++i;
+}
+
+TDateTime LatestDate(TClientDataSet* rows, const char* field) {
+  if (!rows->Active() || rows->IsEmpty())
+    return 0;
+  TClientDataSet clone;
+  clone.CloneCursor(rows, true);
+  TDateTime last = 0;
+  for (clone.First(); !clone.Eof(); clone.Next())
+    last = std::max(last, clone.FieldByName(QString::fromLatin1(field))->AsDateTime());
+  return last;
 }
 
 QString MoneyText(Currency value, int decimals) {

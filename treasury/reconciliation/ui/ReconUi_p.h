@@ -8,8 +8,13 @@
 
 #include <QString>
 #include <functional>
+#include <map>
+#include <vector>
 
+class TClientDataSet;
 class TComponent;
+class TMasterCDSFrame;
+class TZfdDBGrid;
 class TMenuItem;
 class TPopupMenu;
 class TToolBar;
@@ -23,6 +28,14 @@ TToolButton* AddButton(TComponent* owner, TToolBar* bar, const char* name, const
 // An item of the menu (or of the item when parent is given).
 TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const char* name, const QString& caption,
                    const char* shortCut, std::function<void()> click);
+// The rows marked in the list's grid, as record numbers in marking order.
+std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows);
+// Reads the list's rows (again, when open) and numbers them from 1 in the
+// server's order by their key.
+void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder);
+// The largest date of a column over the rows (0 without rows); the
+// cursor does not move.
+TDateTime LatestDate(TClientDataSet* rows, const char* field);
 // An amount with the currency's decimals, without the formatter's unit
 // separators.
 QString MoneyText(Currency value, int decimals);
