@@ -32,6 +32,8 @@
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/GridToExcel.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 
@@ -40,6 +42,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -338,6 +342,29 @@ TEST_P(ReconWorkspace, TheMainWindowsQuestionsAboutTheAccount) {
   EXPECT_EQ(opened[0].TransKey, window->TransesFrame()->DynCDS->GetFieldInt(QStringLiteral("tr_Key")));
   SetTransMDRepOpener(tmmAccTrans, nullptr);
   SetTransMDRepOpener(tmmDetTrans, nullptr);
+}
+
+// Each list's workbook shows its cleared rows in money green, the others
+// not.
+TEST_P(ReconWorkspace, TheWorkbooksShowClearedRowsInMoneyGreen) {
+  conn->execute(QStringLiteral("update _Transes set tr_CheckMarks = 1 where tr_Order = 1"));
+  conn->execute(QStringLiteral("update _ExtTranses set etr_Checked = 1 where etr_OrderNum = 2"));
+  open();
+  for (TBaseCDSFrame* f : {static_cast<TBaseCDSFrame*>(window->TransesFrame()),
+                           static_cast<TBaseCDSFrame*>(window->ExtTransesFrame())}) {
+    SCOPED_TRACE(f->ClassInfo()->Name.toStdString());
+    const QJsonObject cells = ExportedSheetCells([&] { ExportGridToExcel(f, f->GetMstGrid()); });
+    QSet<QString> greenRows, otherRows;
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+      const QString row = it.key().mid(it.key().indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
+      if (it.value().toObject()[QStringLiteral("fill")].toString() == QStringLiteral("C0DCC0"))
+        greenRows << row;
+      else
+        otherRows << row;
+    }
+    EXPECT_EQ(greenRows.size(), 1) << "one cleared row";
+    EXPECT_FALSE(otherRows.isEmpty());
+  }
 }
 
 // A new statement from a text file through the statements' insert: the
