@@ -145,6 +145,9 @@ void TExtTransesCDSFrame::DoCreate() {
   }
   if (TZfdDBGrid* g = GetMstGrid()) {
     g->SetOptions(g->Options() | (1u << dgMultiSelect));
+    reconui::PaintClearedRows(g, [this] {
+      return DynCDS->Active() && !DynCDS->IsEmpty() && DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean();
+    });
     g->OnDblClick = [this](TObject*) {
       if (DynCDS->Active() && !DynCDS->IsEmpty())
         SetLineChecked(!DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean());
@@ -181,7 +184,7 @@ bool TExtTransesCDSFrame::SetFocusControl(TWinControl* control) {
 
 void TExtTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
   if (DynCDS->Active() && !DynCDS->IsEmpty() && DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean())
-    Color = TColor(0xC0DCC0);  // money green
+    Color = TColor(reconui::kMoneyGreen);
 }
 
 std::vector<int> TExtTransesCDSFrame::MarkedRecNos() const {

@@ -51,7 +51,6 @@ TAccCltApp& rtApp() {
 TField* rtf(TDataSet* ds, const char* name) { return ds->FieldByName(QString::fromLatin1(name)); }
 
 const char* const kNumColumns[3] = {"tr_DueNum", "tr_RefNum", "tr_OtherNum"};
-constexpr TColor kMoneyGreen = TColor(0xC0DCC0);  // RGB 192, 220, 192
 
 }  // namespace
 
@@ -136,6 +135,7 @@ void TReconTransesCDSFrame::DoCreate() {
   lbl_MultiSel->SetAlign(alClient);
   if (TZfdDBGrid* g = GetMstGrid()) {
     g->SetOptions(g->Options() | (1u << dgMultiSelect));
+    reconui::PaintClearedRows(g, [this] { return CurrentChecked(); });
     g->OnDblClick = [this](TObject*) {
       if (DynCDS->Active() && !DynCDS->IsEmpty())
         SetLineChecked(!CurrentChecked());
@@ -491,7 +491,7 @@ bool TReconTransesCDSFrame::SetFocusControl(TWinControl* control) {
 
 void TReconTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
   if (CurrentChecked())
-    Color = kMoneyGreen;
+    Color = TColor(reconui::kMoneyGreen);
 }
 
 void TReconTransesCDSFrame::viewCurrentArt() {

@@ -5,6 +5,9 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Graphics.h"
+
+#include <QPainter>
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/MasterCDSFrame.h"
@@ -77,6 +80,23 @@ TDateTime LatestDate(TClientDataSet* rows, const char* field) {
   for (clone.First(); !clone.Eof(); clone.Next())
     last = std::max(last, clone.FieldByName(QString::fromLatin1(field))->AsDateTime());
   return last;
+}
+
+void PaintClearedRows(TZfdDBGrid* grid, std::function<bool()> currentCleared) {
+  if (!grid)
+    return;
+  grid->SetDefaultDrawing(false);
+  grid->OnDrawColumnCell = [grid, cleared = std::move(currentCleared)](TObject*, const QRect& rect, int col,
+                                                                       TColumn* column, TGridDrawState state) {
+    if (cleared()) {
+      const QColor brush = grid->Canvas()->brush().color();
+      const bool money = column && column->Field() && column->Field()->DataType() == TFieldType::ftCurrency;
+      constexpr TColor skyBlue = TColor(0xF0CAA6);  // RGB 166, 202, 240
+      if (!grid->IsHighlightBrush(brush) || (money && brush == ColorToQColor(skyBlue)))
+        grid->Canvas()->setBrush(ColorToQColor(TColor(kMoneyGreen)));
+    }
+    grid->DefaultDrawColumnCell(rect, col, column, state);
+  };
 }
 
 QString MoneyText(Currency value, int decimals) {

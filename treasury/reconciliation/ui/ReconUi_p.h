@@ -22,6 +22,9 @@ class TToolButton;
 
 namespace reconui {
 
+// RGB 192, 220, 192.
+inline constexpr int kMoneyGreen = 0xC0DCC0;
+
 // A button at the end of the bar (none without a bar).
 TToolButton* AddButton(TComponent* owner, TToolBar* bar, const char* name, const char* hint,
                        std::function<void()> click);
@@ -36,6 +39,9 @@ void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& l
 // The largest date of a column over the rows (0 without rows); the
 // cursor does not move.
 TDateTime LatestDate(TClientDataSet* rows, const char* field);
+// Cleared rows of the grid painted money green: a highlighted cell keeps
+// its colour, except a money cell on sky blue.
+void PaintClearedRows(TZfdDBGrid* grid, std::function<bool()> currentCleared);
 // An amount with the currency's decimals, without the formatter's unit
 // separators.
 QString MoneyText(Currency value, int decimals);

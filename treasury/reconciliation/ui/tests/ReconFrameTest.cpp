@@ -30,9 +30,9 @@
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "treasury/reconciliation/ui/tests/ReconLinesFixture.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/GridToExcel.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
-#include "ui/framework/GridToExcel.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
@@ -350,8 +350,8 @@ TEST_P(ReconWorkspace, TheWorkbooksShowClearedRowsInMoneyGreen) {
   conn->execute(QStringLiteral("update _Transes set tr_CheckMarks = 1 where tr_Order = 1"));
   conn->execute(QStringLiteral("update _ExtTranses set etr_Checked = 1 where etr_OrderNum = 2"));
   open();
-  for (TBaseCDSFrame* f : {static_cast<TBaseCDSFrame*>(window->TransesFrame()),
-                           static_cast<TBaseCDSFrame*>(window->ExtTransesFrame())}) {
+  for (TBaseCDSFrame* f :
+       {static_cast<TBaseCDSFrame*>(window->TransesFrame()), static_cast<TBaseCDSFrame*>(window->ExtTransesFrame())}) {
     SCOPED_TRACE(f->ClassInfo()->Name.toStdString());
     const QJsonObject cells = ExportedSheetCells([&] { ExportGridToExcel(f, f->GetMstGrid()); });
     QSet<QString> greenRows, otherRows;
@@ -365,6 +365,11 @@ TEST_P(ReconWorkspace, TheWorkbooksShowClearedRowsInMoneyGreen) {
     EXPECT_EQ(greenRows.size(), 1) << "one cleared row";
     EXPECT_FALSE(otherRows.isEmpty());
   }
+  // On screen the same rows are money green.
+  window->SetBounds(0, 0, 900, 640);
+  window->SetTiled(true);
+  window->Show();
+  picture(window, "ReconFrameCleared.png");
 }
 
 // A new statement from a text file through the statements' insert: the
