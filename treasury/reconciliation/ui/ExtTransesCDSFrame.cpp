@@ -8,6 +8,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
@@ -16,6 +17,7 @@
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ReconParams.h"
+#include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SortDef.h"
 
 #include <algorithm>
@@ -27,6 +29,10 @@ const char* const SExtLineNoBatch =
     "ميسر نميباشد.";
 const char* const SExtLineBothAmounts = "درج همزمان هر دو مبلغ بدهكار و بستانكار ميسر نيست.";
 const char* const SExtLineNoAmount = "درج يكي از مبالغ بدهكار يا بستانكار الزامي است.";
+const char* const SExtNoDescToReplace =
+    "جستجو و جايگزيني در شرح عمليات ميسر نيست (شرح عمليات در فرم سطرهاي صورت حساب تعريف نشده است)";
+const char* const SExtReplaceConfirm = "آيا جايگزيني در اين سطر را تاييد ميكنيد؟";
+const char* const SExtSearchNotFound = "عبارت جستجو \"%s\" يافت نشد.";
 const char* const SExtLineDelete = "تاييد حذف سطر تحت مكاننما.\rتوجه: سطر حذف شده قابل بازگشت نخواهد بود.";
 
 VIVUR_DEFINE_CLASS(TExtTransesCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TExtTransesCDSFrame>&) {})
@@ -142,6 +148,12 @@ void TExtTransesCDSFrame::DoCreate() {
                                       if (OnLocateTrans)
                                         OnLocateTrans();
                                     });
+  }
+  if (mi_Replace) {
+    mi_Replace->SetCaption(u("جستجو و جايگزيني در شرح سطرها"));
+    mi_Replace->SetShortCut(TextToShortCut(QStringLiteral("Ctrl+H")));
+    mi_Replace->SetVisible(true);
+    mi_Replace->OnClick = [this](TObject*) { ReplaceInDescs(); };
   }
   if (TZfdDBGrid* g = GetMstGrid()) {
     g->SetOptions(g->Options() | (1u << dgMultiSelect));
@@ -340,6 +352,89 @@ void TExtTransesCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
     throw Exception(QString::fromUtf8(SExtLineNoBatch));
   if (!importing_ && !DynCDS->IsEmpty())
     rememberedOrder_ = etf(DynCDS.get(), "etr_OrgOrder")->AsInteger();
+}
+
+namespace {
+
+// The options of the last search of any statement-lines screen since the
+// program started: at first nothing to search, all rows, the first only.
+TReplaceOptions& lastReplace() {
+  static TReplaceOptions o = [] {
+    TReplaceOptions first;
+    first.Confirm = false;
+    first.AllOccurrences = false;
+    return first;
+  }();
+  return o;
+}
+
+bool descMatches(const QString& desc, const TReplaceOptions& o) {
+  if (o.SearchText.isEmpty())
+    return desc.isEmpty();
+  switch (o.SearchKind) {
+    case 1: return desc == o.SearchText;
+    case 2: return desc.startsWith(o.SearchText);
+    default: return desc.contains(o.SearchText);
+  }
+}
+
+}  // namespace
+
+void TExtTransesCDSFrame::ReplaceInDescs() {
+  if (!DynCDS->Active() || !DynCDS->FindField(QStringLiteral("etr_Desc"))) {
+    ShowMessageDlg(u(SExtNoDescToReplace), mtInformation, MsgBtn(mbOK));
+    return;
+  }
+  TReplaceOptions o = lastReplace();
+  // The marked rows are no scope of this screen.
+  if (!ExecuteReplaceDlg(o, mi_Replace ? mi_Replace->Caption() : QString(), 0))
+    return;
+  lastReplace() = o;
+  ReplaceInDescs(o);
+}
+
+void TExtTransesCDSFrame::ReplaceInDescs(const TReplaceOptions& o) {
+  TField* desc = DynCDS->FindField(QStringLiteral("etr_Desc"));
+  if (!desc || DynCDS->IsEmpty())
+    return;
+  DynCDS->CheckBrowseMode();
+  const bool backward = o.Scope == 2;
+  if (o.Scope == 0)
+    DynCDS->First();
+  bool replaced = false;
+  for (bool more = true; more;) {
+    const QString text = desc->AsString();
+    if (descMatches(text, o)) {
+      int answer = mrYes;
+      if (o.Confirm)
+        answer = ShowMessageDlg(u(SExtReplaceConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
+      if (answer == mrCancel)
+        return;
+      if (answer == mrYes) {
+        DynCDS->Edit();
+        QString changed = text;
+        if (o.SearchText.isEmpty())
+          changed = o.ReplaceText;
+        else
+          changed.replace(o.SearchText, o.ReplaceText, Qt::CaseSensitive);
+        desc->SetAsString(changed);
+        DynCDS->Post();
+        replaced = true;
+        if (!o.AllOccurrences)
+          return;
+      }
+    }
+    if (backward) {
+      more = !DynCDS->Bof() && DynCDS->RecNo() > 1;
+      if (more)
+        DynCDS->Prior();
+    } else {
+      DynCDS->Next();
+      more = !DynCDS->Eof();
+    }
+  }
+  if (!replaced)
+    ShowMessageDlg(FormatV(u(SExtSearchNotFound), o.SearchText), mtInformation, MsgBtn(mbOK));
 }
 
 void TExtTransesCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {

@@ -24,6 +24,12 @@ extern const char* const SExtLinesSumsDiffer;
 extern const char* const SExtLineNoBatch;
 extern const char* const SExtLineBothAmounts;
 extern const char* const SExtLineNoAmount;
+extern const char* const SExtNoDescToReplace;
+extern const char* const SExtReplaceConfirm;
+extern const char* const SExtSearchNotFound;
+extern const char* const SExtLineDelete;
+
+struct TReplaceOptions;
 
 class TExtTransesCDSFrame : public TMasterCDSFrame {
   VIVUR_CLASS(TExtTransesCDSFrame)
@@ -66,6 +72,12 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   // importer; lines outside the range are skipped.
   void ImportByDefinition(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName,
                           bool reverse, int defKey);
+
+  // Search and replace in the lines' descriptions with the dialog's
+  // options of its last use; each replacement is stored at once.
+  void ReplaceInDescs();
+  // The walk itself over the options given (the dialog's answer).
+  void ReplaceInDescs(const TReplaceOptions& options);
 
   // The statement under the list's cursor: key (below 1 for none), number.
   std::function<std::pair<int, int>()> CurrentBatch;

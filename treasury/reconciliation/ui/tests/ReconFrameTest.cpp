@@ -32,6 +32,7 @@
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/GridToExcel.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -370,6 +371,72 @@ TEST_P(ReconWorkspace, TheWorkbooksShowClearedRowsInMoneyGreen) {
   window->SetTiled(true);
   window->Show();
   picture(window, "ReconFrameCleared.png");
+}
+
+// Search and replace in the statement lines' descriptions, each case from
+// the same stored descriptions: an exact match replaces only the equal
+// text, an empty search fills the empty descriptions, a backward walk from
+// the first row tests that row only.
+TEST_P(ReconWorkspace, SearchAndReplaceInTheLinesDescriptions) {
+  extLine(3, 4, 0, 0, 40);
+  const struct {
+    const char* what;
+    const char* search;
+    const char* replace;
+    int kind, scope;
+    const char* expected;  // the three descriptions after the walk
+    bool notFound;
+  } cases[] = {
+      {"exact ABC", "ABC", "Z", 1, 0, "Z|xABC|", false},
+      {"contains ABC", "ABC", "Z", 0, 0, "Z|xZ|", false},
+      {"empty fills empty", "", "X", 0, 0, "ABC|xABC|X", false},
+      {"backward from the first row", "xABC", "Y", 0, 2, "ABC|xABC|", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    conn->execute(
+        QStringLiteral("update _ExtTranses set etr_Desc = case etr_OrderNum when 1 then 'ABC' when 2 then "
+                       "'xABC' else null end"));
+    open();
+    TExtTransesCDSFrame* lines = window->ExtTransesFrame();
+    lines->DynCDS->First();
+    TReplaceOptions o;
+    o.SearchText = QString::fromUtf8(c.search);
+    o.ReplaceText = QString::fromUtf8(c.replace);
+    o.SearchKind = c.kind;
+    o.Scope = c.scope;
+    o.Confirm = false;
+    o.AllOccurrences = true;
+    {
+      ModalSteps steps;
+      if (c.notFound)
+        steps.Answer(mrOk);
+      lines->ReplaceInDescs(o);
+      if (c.notFound)
+        EXPECT_EQ(steps.Messages, QStringList{FormatV(rw(SExtSearchNotFound), o.SearchText)});
+    }
+    QStringList stored;
+    auto q = conn->query(QStringLiteral("select etr_Desc from _ExtTranses order by etr_OrderNum"));
+    while (q->next())
+      stored << q->value(0).toString();
+    EXPECT_EQ(stored.join(QLatin1Char('|')), QString::fromUtf8(c.expected));
+    window->Free();
+    window = nullptr;
+  }
+}
+
+// Deleting a statement line asks first: No keeps it, Yes deletes it.
+TEST_P(ReconWorkspace, DeletingALineAsksFirst) {
+  open();
+  TExtTransesCDSFrame* lines = window->ExtTransesFrame();
+  for (TModalResult answer : {mrNo, mrYes}) {
+    ModalSteps steps;
+    steps.Answer(answer);
+    lines->DynCDS->First();
+    said([&] { lines->DynCDS->Delete(); });
+    EXPECT_EQ(steps.Messages, QStringList{rw(SExtLineDelete)});
+  }
+  EXPECT_EQ(count(QStringLiteral("select count(*) from _ExtTranses")), 1);
 }
 
 // A new statement from a text file through the statements' insert: the
