@@ -168,23 +168,8 @@ void TExtTransesCDSFrame::DoCreate() {
 }
 
 void TExtTransesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  const bool onlyShift = (shift & ssShift) && !(shift & ssCtrl) && !(shift & ssAlt);
-  TMenuItem* item = nullptr;
-  if (onlyShift && (key == Qt::Key_Return || key == Qt::Key_Enter))
-    item = mi_Check;
-  else if (onlyShift && key == Qt::Key_Delete)
-    item = mi_UnCheck;
-  if (item) {
-    key = 0;
-    item->Click();
+  if (reconui::ClearingKey(key, shift, mi_Check, mi_UnCheck, btn_Locate))
     return;
-  }
-  if (onlyShift && key == Qt::Key_F3) {
-    key = 0;
-    if (btn_Locate)
-      btn_Locate->Click();
-    return;
-  }
   TMasterCDSFrame::FrameKeyDown(key, shift);
 }
 

@@ -338,7 +338,7 @@ void TReconFrame::ImportStatement(int batchKey, const TExtBatchChoice& choice) {
 }
 
 void TReconFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (key == Qt::Key_F4 && (shift & ssCtrl) && btn_Close) {
+  if (key == QtKeyToVK(Qt::Key_F4) && (shift & (1u << ssCtrl)) && btn_Close) {
     key = 0;
     btn_Close->Click();
     return;

@@ -463,23 +463,8 @@ void TReconTransesCDSFrame::AutoCheckTranses() {
 }
 
 void TReconTransesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  const bool onlyShift = (shift & ssShift) && !(shift & ssCtrl) && !(shift & ssAlt);
-  if (onlyShift && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    key = 0;
-    mi_Check->Click();
+  if (reconui::ClearingKey(key, shift, mi_Check, mi_UnCheck, btn_Locate))
     return;
-  }
-  if (onlyShift && key == Qt::Key_Delete) {
-    key = 0;
-    mi_UnCheck->Click();
-    return;
-  }
-  if (onlyShift && key == Qt::Key_F3) {
-    key = 0;
-    if (btn_Locate)
-      btn_Locate->Click();
-    return;
-  }
   TMasterCDSFrame::FrameKeyDown(key, shift);
 }
 

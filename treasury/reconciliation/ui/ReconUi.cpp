@@ -5,6 +5,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 
 #include <QPainter>
@@ -97,6 +98,24 @@ void PaintClearedRows(TZfdDBGrid* grid, std::function<bool()> currentCleared) {
     }
     grid->DefaultDrawColumnCell(rect, col, column, state);
   };
+}
+
+bool ClearingKey(quint16& key, int shift, TMenuItem* check, TMenuItem* uncheck, TToolButton* locate) {
+  if ((shift & ((1u << ssShift) | (1u << ssCtrl) | (1u << ssAlt))) != (1u << ssShift))
+    return false;
+  // The keys come as the platform's virtual-key codes.
+  const quint16 pressed = key;
+  const bool enter = pressed == QtKeyToVK(Qt::Key_Return);
+  if (!enter && pressed != QtKeyToVK(Qt::Key_Delete) && pressed != QtKeyToVK(Qt::Key_F3))
+    return false;
+  key = 0;
+  if (enter && check)
+    check->Click();
+  else if (pressed == QtKeyToVK(Qt::Key_Delete) && uncheck)
+    uncheck->Click();
+  else if (pressed == QtKeyToVK(Qt::Key_F3) && locate)
+    locate->Click();
+  return true;
 }
 
 QString MoneyText(Currency value, int decimals) {

@@ -42,6 +42,10 @@ TDateTime LatestDate(TClientDataSet* rows, const char* field);
 // Cleared rows of the grid painted money green: a highlighted cell keeps
 // its colour, except a money cell on sky blue.
 void PaintClearedRows(TZfdDBGrid* grid, std::function<bool()> currentCleared);
+// The lists' clearing keys: Shift+Enter clears (check), Shift+Del
+// unclears, Shift+F3 follows the reference (locate); true when the key was
+// one of them (then consumed).
+bool ClearingKey(quint16& key, int shift, TMenuItem* check, TMenuItem* uncheck, TToolButton* locate);
 // An amount with the currency's decimals, without the formatter's unit
 // separators.
 QString MoneyText(Currency value, int decimals);

@@ -425,6 +425,29 @@ TEST_P(ReconWorkspace, SearchAndReplaceInTheLinesDescriptions) {
   }
 }
 
+// With no marked rows, Shift+Enter through the window clears the current
+// line of the active list and moves to the next; Shift+Del unclears it.
+TEST_P(ReconWorkspace, TheClearingKeysWorkOnTheCurrentLine) {
+  open();
+  TReconTransesCDSFrame* t = window->TransesFrame();
+  // The user is in the voucher lines' grid: the window's keys go there.
+  t->SetFocusControl(nullptr);
+  EXPECT_EQ(window->ActiveFrame(), t);
+  t->DynCDS->First();
+  quint16 key = QtKeyToVK(Qt::Key_Return);
+  window->FrameKeyDown(key, 1u << ssShift);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(storedTransMarks(), 1);
+  EXPECT_EQ(t->DynCDS->RecNo(), 2) << "on to the next line";
+  t->DynCDS->First();
+  key = QtKeyToVK(Qt::Key_Delete);
+  window->FrameKeyDown(key, 1u << ssShift);
+  EXPECT_EQ(storedTransMarks(), 0);
+  key = QtKeyToVK(Qt::Key_Return);
+  window->FrameKeyDown(key, (1u << ssShift) | (1u << ssCtrl));
+  EXPECT_EQ(storedTransMarks(), 0) << "not with Ctrl";
+}
+
 // Deleting a statement line asks first: No keeps it, Yes deletes it.
 TEST_P(ReconWorkspace, DeletingALineAsksFirst) {
   open();
