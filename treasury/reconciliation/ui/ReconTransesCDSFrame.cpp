@@ -462,6 +462,11 @@ void TReconTransesCDSFrame::AutoCheckTranses() {
   }
 }
 
+void TReconTransesCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
+  TMasterCDSFrame::DynCDSBeforeInsert(DataSet);
+  Abort();
+}
+
 void TReconTransesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   if (reconui::ClearingKey(key, shift, mi_Check, mi_UnCheck, btn_Locate))
     return;

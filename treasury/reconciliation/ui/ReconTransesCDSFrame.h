@@ -41,6 +41,8 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
   void UpdateOnIdle() override;
+  // Voucher lines are not made here: an insert is refused silently.
+  void DynCDSBeforeInsert(TDataSet* DataSet) override;
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr, *btn_Filter = nullptr, *btn_Tile = nullptr;
   TPopupMenu *CheckMenu = nullptr, *SaveMenu = nullptr;

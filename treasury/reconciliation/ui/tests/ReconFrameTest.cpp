@@ -317,6 +317,9 @@ TEST_P(ReconWorkspace, MarkedVoucherLinesClearAndUnifyTogether) {
   EXPECT_EQ(storedTransMarks(), 2);
   EXPECT_EQ(count(QStringLiteral("select count(*) from _Transes where tr_DueNum = 15")), 2);
   EXPECT_EQ(storedRef(1), QString()) << "clearing by hand leaves the reference";
+  // No voucher line is made in this list.
+  EXPECT_THROW(t->DynCDS->Append(), EAbort);
+  EXPECT_EQ(t->DynCDS->RecordCount(), 2);
 }
 
 // The main window's questions: the account and detail keys; the detail's
