@@ -105,8 +105,8 @@ TEST_P(ReconRoadTest, TheWorkspaceAsksForItsAccountOnAFreshSystem) {
       return f->SetModalResult(mrCancel);
     }
     asked = true;
-    for (TComboBox* c : {d->ContentFrame->cb_TransZfd, d->ContentFrame->cb_ExtTransZfd,
-                         d->ContentFrame->cb_ExtBatchZfd, d->ContentFrame->cb_BitNum})
+    for (TComboBox* c : {d->ContentFrame->cb_TransZfd, d->ContentFrame->cb_ExtTransZfd, d->ContentFrame->cb_ExtBatchZfd,
+                         d->ContentFrame->cb_BitNum})
       EXPECT_GT(c->Items()->Count(), 0) << c->Name().toStdString();
     // Once the message over it is closed, the dialog is back: Cancel.
     Answer([&](TCustomForm* again) {
