@@ -71,14 +71,15 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {351, kSsfUsers},    {352, kSsfUsers},    {711, kSsfAccounts}, {785, kSsfUsers},    {902, kSsfUsers},
     {937, kSsfAccounts}, {940, kSsfAccounts}, {219, kSsfReceipts}, {220, kSsfReceipts}, {221, kSsfReceipts},
     {222, kSsfReceipts}, {223, kSsfReceipts}, {224, kSsfReceipts}, {225, kSsfReceipts}, {226, kSsfReceipts},
-    {253, kSsfReceipts}, {254, kSsfReceipts}, {213, kSsfRecon},    {214, kSsfRecon},    {215, kSsfRecon},
-    {306, kSsfInvBase},  {307, kSsfInvBase},  {308, kSsfInvBase},  {309, kSsfInvBase},  {310, kSsfInvBase},
-    {311, kSsfInvBase},  {312, kSsfInvBase},  {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},
-    {316, kSsfInvBase},  {317, kSsfInvBase},  {322, kSsfInvBase},  {323, kSsfInvBase},  {326, kSsfInvBase},
-    {327, kSsfInvBase},  {329, kSsfInvBase},  {331, kSsfInvBase},  {332, kSsfInvBase},  {333, kSsfInvBase},
-    {334, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},    {816, kSsfWPrgs},
-    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},    {801, kSsfWDefs},
-    {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {919, kSsfWDefs},
+    {253, kSsfReceipts}, {254, kSsfReceipts}, {306, kSsfInvBase},  {307, kSsfInvBase},  {308, kSsfInvBase},
+    {309, kSsfInvBase},  {310, kSsfInvBase},  {311, kSsfInvBase},  {312, kSsfInvBase},  {313, kSsfInvBase},
+    {314, kSsfInvBase},  {315, kSsfInvBase},  {316, kSsfInvBase},  {317, kSsfInvBase},  {322, kSsfInvBase},
+    {323, kSsfInvBase},  {326, kSsfInvBase},  {327, kSsfInvBase},  {329, kSsfInvBase},  {331, kSsfInvBase},
+    {332, kSsfInvBase},  {333, kSsfInvBase},  {334, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},
+    {815, kSsfWPrgs},    {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},
+    {800, kSsfWDefs},    {801, kSsfWDefs},    {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},
+    {919, kSsfWDefs},
+    {214, kSsfRecon},    {215, kSsfRecon},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {
