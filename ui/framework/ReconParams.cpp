@@ -23,8 +23,7 @@ TReconParams::TReconParams() : artParams_(std::make_unique<TArtParams>(TArtParam
   extSort_ = Create<TSortDef>(holder_);
   if (TAccCltApp* a = AccCltApp()) {
     const TSettings* s = a->GetSettings();
-    FormDefNums = {s->GetFormDefNum(ReconTransDDId), s->GetFormDefNum(ReconBatchDDId),
-                   s->GetFormDefNum(ReconExtDDId)};
+    FormDefNums = {s->GetFormDefNum(ReconTransDDId), s->GetFormDefNum(ReconExtDDId), s->GetFormDefNum(ReconBatchDDId)};
   }
 }
 

@@ -28,9 +28,10 @@ class TDataSetDef;
 class TFilterDef;
 class TSortDef;
 
-// Report groups of the two filters; the definitions behind the three lists.
+// Report groups of the two filters; the screen kinds of the three lists
+// (voucher lines, statement lines, statements), FormDefNums in that order.
 inline constexpr int ReconTransFilterKind = 4, ReconExtFilterKind = 12;
-inline constexpr int ReconTransDDId = 213, ReconBatchDDId = 215, ReconExtDDId = 214;
+inline constexpr int ReconTransDDId = 213, ReconExtDDId = 215, ReconBatchDDId = 214;
 
 class TReconParams : public TVivURParams {
  public:

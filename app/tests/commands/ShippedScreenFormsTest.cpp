@@ -58,6 +58,7 @@ const ssfOwner kSsfGeo{"office/geo", "geoshipped.qrc"};
 const ssfOwner kSsfAddrBook{"office/addressbook", "addrbookshipped.qrc"};
 const ssfOwner kSsfUsers{"admin", "adminshipped.qrc"};
 const ssfOwner kSsfReceipts{"treasury/receipts", "receiptsshipped.qrc"};
+const ssfOwner kSsfRecon{"treasury/reconciliation", "reconshipped.qrc"};
 const ssfOwner kSsfInvBase{"inventory/base", "invbaseshipped.qrc"};
 const ssfOwner kSsfInvDocs{"inventory/documents", "invdocsshipped.qrc"};
 const ssfOwner kSsfWPrgs{"payroll/programs", "wprgsshipped.qrc"};
@@ -79,6 +80,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},    {801, kSsfWDefs},
     {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},    {813, kSsfWDefs},
     {814, kSsfWDefs},    {919, kSsfWDefs},
+    {214, kSsfRecon},    {215, kSsfRecon},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

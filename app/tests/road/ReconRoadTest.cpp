@@ -3,7 +3,8 @@
 // menu: the list of statement import definitions opened, a new definition
 // made with Insert in its dialog (a delimited text file), its name typed
 // and kept with F2; the list shows it, and the definition read back from
-// the server has its eight columns.
+// the server has its eight columns. The reconciliation workspace asks for
+// its account first.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/ui/ExtCtrls.h"
@@ -12,6 +13,8 @@
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
+#include "treasury/reconciliation/ui/ReconDlg.h"
+#include "treasury/reconciliation/ui/ReconFrame.h"
 #include "ui/main/MainForm.h"
 
 #include <QRadioButton>
@@ -85,6 +88,37 @@ TEST_P(ReconRoadTest, AStatementImportDefinitionThroughItsScreens) {
   EXPECT_EQ(def->SourceKind, int(iskDelimitedText));
   EXPECT_EQ(def->Fields()->Count(), 8) << "the eight columns of debit and credit amounts";
   def->Free();
+}
+
+// The reconciliation workspace from the main window on a fresh system: its
+// dialog offers the lists' shipped forms and the clearing kinds, OK without
+// an account says so and keeps the dialog, Cancel opens nothing.
+TEST_P(ReconRoadTest, TheWorkspaceAsksForItsAccountOnAFreshSystem) {
+  LogIn();
+  ROAD_STEP("تصفيه رخدادها و صورت مغايرت");
+  bool asked = false;
+  QStringList said;
+  Answer([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TReconDlg*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not the workspace's dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    asked = true;
+    for (TComboBox* c : {d->ContentFrame->cb_TransZfd, d->ContentFrame->cb_ExtTransZfd, d->ContentFrame->cb_ExtBatchZfd,
+                         d->ContentFrame->cb_BitNum})
+      EXPECT_GT(c->Items()->Count(), 0) << c->Name().toStdString();
+    // Once the message over it is closed, the dialog is back: Cancel.
+    Answer([&](TCustomForm* again) {
+      said = TakeSaid();
+      again->SetModalResult(mrCancel);
+    });
+    d->btn_OK->Click();
+  });
+  Choose(QStringLiteral("mi_Recon"));
+  ASSERT_TRUE(asked) << VisibleState().toStdString();
+  EXPECT_EQ(said, QStringList{QString::fromUtf8(SReconNoAcc)});
+  EXPECT_FALSE(Screen<TReconFrame>("TReconFrame")) << "Cancel opens nothing";
 }
 
 ROAD_BOTH_WAYS(ReconRoadTest);

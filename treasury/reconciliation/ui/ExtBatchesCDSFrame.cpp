@@ -34,8 +34,8 @@ TAccCltApp& ebApp() {
 }  // namespace
 
 TExtBatchesCDSFrame::TExtBatchesCDSFrame(TComponent* owner, const TReconParams* params)
-    : TMasterCDSFrame(owner, RequireReconDD().dd_ExtBatches, ebApp().DCOMConn(), nullptr,
-                      params ? params->FormDefNums[1] : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
+    : TMasterCDSFrame(owner, RequireReconDD().dd_ExtBatches, ebApp().DCOMConn(), ebApp().SingleZfdCDS(),
+                      params ? params->FormDefNums[2] : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
       params_(params) {
   if (!params_)
     throw Exception(QStringLiteral("Sys Error: the statements' list needs the reconciliation parameters"));

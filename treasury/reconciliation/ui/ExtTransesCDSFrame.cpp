@@ -1,12 +1,23 @@
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 
 #include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Literal.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "treasury/reconciliation/ui/AccExTrImpDef.h"
+#include "treasury/reconciliation/ui/BaseReconImporter.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
+#include "treasury/reconciliation/ui/ReconGroupApply.h"
+#include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ReconParams.h"
+#include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SortDef.h"
 
 #include <algorithm>
@@ -18,6 +29,11 @@ const char* const SExtLineNoBatch =
     "ميسر نميباشد.";
 const char* const SExtLineBothAmounts = "درج همزمان هر دو مبلغ بدهكار و بستانكار ميسر نيست.";
 const char* const SExtLineNoAmount = "درج يكي از مبالغ بدهكار يا بستانكار الزامي است.";
+const char* const SExtNoDescToReplace =
+    "جستجو و جايگزيني در شرح عمليات ميسر نيست (شرح عمليات در فرم سطرهاي صورت حساب تعريف نشده است)";
+const char* const SExtReplaceConfirm = "آيا جايگزيني در اين سطر را تاييد ميكنيد؟";
+const char* const SExtSearchNotFound = "عبارت جستجو \"%s\" يافت نشد.";
+const char* const SExtLineDelete = "تاييد حذف سطر تحت مكاننما.\rتوجه: سطر حذف شده قابل بازگشت نخواهد بود.";
 
 VIVUR_DEFINE_CLASS(TExtTransesCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TExtTransesCDSFrame>&) {})
 
@@ -42,8 +58,8 @@ struct TBusy {
 }  // namespace
 
 TExtTransesCDSFrame::TExtTransesCDSFrame(TComponent* owner, const TReconParams* params)
-    : TMasterCDSFrame(owner, RequireReconDD().dd_ExtTranses, etApp().DCOMConn(), nullptr,
-                      params ? params->FormDefNums[2] : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
+    : TMasterCDSFrame(owner, RequireReconDD().dd_ExtTranses, etApp().DCOMConn(), etApp().SingleZfdCDS(),
+                      params ? params->FormDefNums[1] : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
       params_(params) {
   if (!params_)
     throw Exception(QStringLiteral("Sys Error: the statement lines need the reconciliation parameters"));
@@ -52,6 +68,7 @@ TExtTransesCDSFrame::TExtTransesCDSFrame(TComponent* owner, const TReconParams* 
   DynCDS->OnCalcFields = [this](TDataSet*) { setAmounts(); };
   DynCDS->AfterInsert = [this](TDataSet*) { afterInsert(); };
   DynCDS->BeforePost = [this](TDataSet*) { beforePost(); };
+  DynCDS->AfterScroll = [this](TDataSet*) { Follow(); };
   DynCDS->OnAfterAutoApply = [this](TOrvaCDS*, bool afterDelete) {
     if (!afterDelete)
       afterAutoApply();
@@ -61,6 +78,177 @@ TExtTransesCDSFrame::TExtTransesCDSFrame(TComponent* owner, const TReconParams* 
 void TExtTransesCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TMasterCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(QString::fromUtf8("سطرهاي صورتحسابها"));
+  for (TToolButton* b : {btn_GridEdit, btn_EditByDlg, btn_View, btn_CancelUpdates, btn_Options, btn_FirstPage,
+                         btn_PrevPage, btn_NextPage, btn_LastPage})
+    if (b)
+      b->SetVisible(false);
+  // The XML and incoming-voucher files come with their own screens.
+  if (btn_ApplyUpdates)
+    btn_ApplyUpdates->SetVisible(false);
+  if (btn_Delete)
+    btn_Delete->SetHint(QString::fromUtf8("حذف سطر تحت مكان نما (Ctrl+Del)"));
+  if (btn_Insert)
+    btn_Insert->SetHint(QString::fromUtf8("افزودن سطر جديد (Ins)"));
+  using reconui::AddItem;
+  CheckMenu = Create<TPopupMenu>(this);
+  CheckMenu->SetName(QStringLiteral("CheckMenu"));
+  auto check = [this](bool checked) {
+    if (!DynCDS->Active() || DynCDS->IsEmpty())
+      return;
+    if (CheckSelected(checked, MarkedRecNos())) {
+      if (TZfdDBGrid* g = GetMstGrid())
+        g->SelectedRows()->Clear();
+      return;
+    }
+    SetLineChecked(checked);
+    DynCDS->Next();
+  };
+  mi_Check = AddItem(this, CheckMenu, nullptr, "mi_Check", u("تصفيه سطر(هاي) انتخاب شده"), "Shift+Enter",
+                     [check] { check(true); });
+  mi_UnCheck = AddItem(this, CheckMenu, nullptr, "mi_UnCheck", u("انصراف از تصفيه سطر (ها)"), "Shift+Del",
+                       [check] { check(false); });
+  mi_TransesFollow = AddItem(this, CheckMenu, nullptr, "mi_TransesFollow",
+                             u("مكاننماي رخدادها سطر تحت مكاننما را تعقيب كند"), nullptr, [this] {
+                               mi_TransesFollow->SetChecked(!mi_TransesFollow->Checked());
+                               Follow();
+                             });
+  mi_FocusedNum = AddItem(this, CheckMenu, nullptr, "mi_FocusedNum", u("شماره موكد در تصفيه خودكار"), nullptr, {});
+  auto numKind = [this](int kind) {
+    (kind == 0 ? mi_Num : mi_RefNum)->SetChecked(true);
+    FocusedNumKind = kind;
+    if (TZfdDBGrid* g = GetMstGrid())
+      g->SelectedRows()->Clear();
+    if (DynCDS->Active())
+      DynCDS->Resync();
+  };
+  mi_Num = AddItem(this, nullptr, mi_FocusedNum, "mi_Num", u("شماره"), nullptr, [numKind] { numKind(0); });
+  mi_RefNum = AddItem(this, nullptr, mi_FocusedNum, "mi_RefNum", u("شماره ارجاع"), nullptr, [numKind] { numKind(1); });
+  for (TMenuItem* mi : {mi_Num, mi_RefNum}) {
+    mi->SetRadioItem(true);
+    mi->SetGroupIndex(1);
+  }
+  mi_Num->SetChecked(true);
+  mi_AutoCheck = AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار سطرها با رخدادها"), nullptr, [this] {
+    if (OnAutoCheck)
+      OnAutoCheck(mi_ReverseAmountsInAutoCheck->Checked());
+  });
+  mi_ReverseAmountsInAutoCheck =
+      AddItem(this, CheckMenu, nullptr, "mi_ReverseAmountsInAutoCheck", u("در تصفيه خودكار، معكوس مبالغ لحاظ شوند"),
+              nullptr, [this] { mi_ReverseAmountsInAutoCheck->SetChecked(!mi_ReverseAmountsInAutoCheck->Checked()); });
+  mi_ReverseAmountsInAutoCheck->SetChecked(true);
+  if (tb_Master) {
+    btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه سطر(هاي) انتخاب شده", [check] { check(true); });
+    btn_Check->SetStyle(tbsDropDown);
+    btn_Check->SetDropdownMenu(CheckMenu);
+    btn_Locate = reconui::AddButton(this, tb_Master, "btn_Locate",
+                                    "انتقال مكاننماي فهرست رخدادها به رخداد متناظر سطر تحت مكاننما (Shift+F3)", [this] {
+                                      if (OnLocateTrans)
+                                        OnLocateTrans();
+                                    });
+  }
+  if (mi_Replace) {
+    mi_Replace->SetCaption(u("جستجو و جايگزيني در شرح سطرها"));
+    mi_Replace->SetShortCut(TextToShortCut(QStringLiteral("Ctrl+H")));
+    mi_Replace->SetVisible(true);
+    mi_Replace->OnClick = [this](TObject*) { ReplaceInDescs(); };
+  }
+  if (TZfdDBGrid* g = GetMstGrid()) {
+    g->SetOptions(g->Options() | (1u << dgMultiSelect));
+    reconui::PaintClearedRows(g, [this] {
+      return DynCDS->Active() && !DynCDS->IsEmpty() && DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean();
+    });
+    g->OnDblClick = [this](TObject*) {
+      if (DynCDS->Active() && !DynCDS->IsEmpty())
+        SetLineChecked(!DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean());
+    };
+  }
+}
+
+void TExtTransesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  if (reconui::ClearingKey(key, shift, mi_Check, mi_UnCheck, btn_Locate))
+    return;
+  TMasterCDSFrame::FrameKeyDown(key, shift);
+}
+
+bool TExtTransesCDSFrame::SetFocusControl(TWinControl* control) {
+  if (OnActivated)
+    OnActivated(this);
+  return TMasterCDSFrame::SetFocusControl(control);
+}
+
+void TExtTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
+  if (DynCDS->Active() && !DynCDS->IsEmpty() && DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean())
+    Color = TColor(reconui::kMoneyGreen);
+}
+
+std::vector<int> TExtTransesCDSFrame::MarkedRecNos() const {
+  return reconui::MarkedRecNos(const_cast<TExtTransesCDSFrame*>(this)->GetMstGrid(), DynCDS.get());
+}
+
+std::vector<TReconLine> TExtTransesCDSFrame::MatchLines() {
+  std::vector<TReconLine> lines;
+  if (!DynCDS->Active())
+    return lines;
+  DynCDS->CheckBrowseMode();
+  TClientDataSet clone;
+  clone.CloneCursor(DynCDS.get(), true);
+  int rec = 0;
+  for (clone.First(); !clone.Eof(); clone.Next()) {
+    TReconLine l;
+    l.Row = ++rec;
+    l.Num = etf(&clone, FocusedNumKind == 1 ? "etr_RefNum" : "etr_Num")->AsInteger();
+    l.Deb = etf(&clone, "etr_Deb")->AsCurrency();
+    l.Cre = etf(&clone, "etr_Cre")->AsCurrency();
+    l.Checked = etf(&clone, "etr_Checked")->AsBoolean();
+    const auto it = loadOrder_.find(etf(&clone, "etr_Key")->AsInteger());
+    l.OrgOrder = it != loadOrder_.end() ? it->second : rec;
+    l.BatchNum = etf(&clone, "eb_Num")->AsInteger();
+    l.OrderNum = etf(&clone, "etr_OrderNum")->AsInteger();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+QString TExtTransesCDSFrame::CurrentLineRef() const {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return QString();
+  return ReconCheckRef(DynCDS->FieldByName(QStringLiteral("eb_Num"))->AsInteger(),
+                       DynCDS->FieldByName(QStringLiteral("etr_OrderNum"))->AsInteger());
+}
+
+bool TExtTransesCDSFrame::LocateLine(int batchKey, int orderNum) {
+  if (!DynCDS->Active())
+    return false;
+  return DynCDS->Locate(QStringLiteral("etr_BatchKey;etr_OrderNum"), QVariantList{batchKey, orderNum});
+}
+
+void TExtTransesCDSFrame::ImportByDefinition(int batchKey, int batchNum, TDateTime start, TDateTime end,
+                                             const QString& fileName, bool reverse, int defKey) {
+  auto* def = Create<TAccExTrImpDef>(nullptr);
+  struct Done {
+    TAccExTrImpDef* d;
+    bool& importing;
+    ~Done() {
+      d->Free();
+      importing = false;
+    }
+  } done{def, importing_};
+  def->LoadFromInstance(defKey);
+  importing_ = true;
+  if (!DynCDS->Active())
+    OpenData();
+  if (def->SourceKind == iskDBF) {
+    TExtTransesDBFImporter::ImportDBF(*DynCDS, batchKey, batchNum, start, end, *def, fileName, reverse);
+  } else if (def->SourceKind == iskDelimitedText) {
+    TExtTransesSepTextImporter importer(*def, reverse);
+    TBaseTextImporter::ImportText(importer, *DynCDS, batchKey, batchNum, start, end, fileName);
+  } else {
+    TExtTransesFixTextImporter importer(*def, reverse);
+    TBaseTextImporter::ImportText(importer, *DynCDS, batchKey, batchNum, start, end, fileName);
+  }
 }
 
 void TExtTransesCDSFrame::LoadLines() {
@@ -72,16 +260,7 @@ void TExtTransesCDSFrame::LoadLines() {
   DynCDS->SetOrderByStr(MergeOrderByLists(params_->ExtSort()->AsOrderStr(dsd_, false, false),
                                           QStringLiteral("etr_Date, etr_OrderNum, etr_Key")));
   TReconDD_DM::SetExtTransAmountUnits(dsd_, params_->MainCurr);
-  if (DynCDS->Active())
-    RefreshData(false);
-  else
-    OpenData();
-  loadOrder_.clear();
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  int i = 0;
-  for (clone.First(); !clone.Eof(); clone.Next())
-    loadOrder_[clone.FieldByName(QStringLiteral("etr_Key"))->AsInteger()] = ++i;
+  reconui::ReadRows(*this, "etr_Key", loadOrder_);
   DynCDS->First();
 }
 
@@ -106,16 +285,7 @@ void TExtTransesCDSFrame::setAmounts() {
   etf(ds, "etr_UnCheckedCrePos")->SetAsCurrency(checked ? zero : cre - deb);
 }
 
-TDateTime TExtTransesCDSFrame::LastLineDate() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
-  TDateTime last = 0;
-  for (clone.First(); !clone.Eof(); clone.Next())
-    last = std::max(last, clone.FieldByName(QStringLiteral("etr_Date"))->AsDateTime());
-  return last;
-}
+TDateTime TExtTransesCDSFrame::LastLineDate() { return reconui::LatestDate(DynCDS.get(), "etr_Date"); }
 
 void TExtTransesCDSFrame::GetLinesInfo(TDataSetDef*& dsd, TDateTime& lastDate) {
   if (!dsd_)
@@ -151,10 +321,13 @@ bool TExtTransesCDSFrame::CheckSelected(bool checked, const std::vector<int>& ma
   }
   if (deb != cre)
     throw Exception(QString::fromUtf8(SExtLinesSumsDiffer));
+  // The marked lines are stored together: a refused one leaves them all.
+  TReconGroupApply group({DynCDS.get()});
   for (int rec : marked) {
     DynCDS->SetRecNo(rec);
     SetLineChecked(checked);
   }
+  group.Commit();
   return true;
 }
 
@@ -164,6 +337,106 @@ void TExtTransesCDSFrame::DynCDSBeforeInsert(TDataSet* DataSet) {
     throw Exception(QString::fromUtf8(SExtLineNoBatch));
   if (!importing_ && !DynCDS->IsEmpty())
     rememberedOrder_ = etf(DynCDS.get(), "etr_OrgOrder")->AsInteger();
+}
+
+namespace {
+
+// The options of the last search of any statement-lines screen since the
+// program started: at first nothing to search, all rows, the first only.
+TReplaceOptions& lastReplace() {
+  static TReplaceOptions o = [] {
+    TReplaceOptions first;
+    first.Confirm = false;
+    first.AllOccurrences = false;
+    return first;
+  }();
+  return o;
+}
+
+bool descMatches(const QString& desc, const TReplaceOptions& o) {
+  if (o.SearchText.isEmpty())
+    return desc.isEmpty();
+  switch (o.SearchKind) {
+    case 1: return desc == o.SearchText;
+    case 2: return desc.startsWith(o.SearchText);
+    default: return desc.contains(o.SearchText);
+  }
+}
+
+}  // namespace
+
+void TExtTransesCDSFrame::ReplaceInDescs() {
+  if (!DynCDS->Active() || !DynCDS->FindField(QStringLiteral("etr_Desc"))) {
+    ShowMessageDlg(u(SExtNoDescToReplace), mtInformation, MsgBtn(mbOK));
+    return;
+  }
+  TReplaceOptions o = lastReplace();
+  // The marked rows are no scope of this screen.
+  if (!ExecuteReplaceDlg(o, mi_Replace ? mi_Replace->Caption() : QString(), 0))
+    return;
+  lastReplace() = o;
+  ReplaceInDescs(o);
+}
+
+void TExtTransesCDSFrame::ReplaceInDescs(const TReplaceOptions& o) {
+  TField* desc = DynCDS->FindField(QStringLiteral("etr_Desc"));
+  if (!desc || DynCDS->IsEmpty())
+    return;
+  DynCDS->CheckBrowseMode();
+  const bool backward = o.Scope == 2;
+  if (o.Scope == 0)
+    DynCDS->First();
+  bool replaced = false;
+  for (bool more = true; more;) {
+    const QString text = desc->AsString();
+    if (descMatches(text, o)) {
+      int answer = mrYes;
+      if (o.Confirm)
+        answer = ShowMessageDlg(u(SExtReplaceConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
+      if (answer == mrCancel)
+        return;
+      if (answer == mrYes) {
+        DynCDS->Edit();
+        QString changed = text;
+        if (o.SearchText.isEmpty())
+          changed = o.ReplaceText;
+        else
+          changed.replace(o.SearchText, o.ReplaceText, Qt::CaseSensitive);
+        desc->SetAsString(changed);
+        DynCDS->Post();
+        replaced = true;
+        if (!o.AllOccurrences)
+          return;
+      }
+    }
+    if (backward) {
+      more = !DynCDS->Bof() && DynCDS->RecNo() > 1;
+      if (more)
+        DynCDS->Prior();
+    } else {
+      DynCDS->Next();
+      more = !DynCDS->Eof();
+    }
+  }
+  if (!replaced)
+    ShowMessageDlg(FormatV(u(SExtSearchNotFound), o.SearchText), mtInformation, MsgBtn(mbOK));
+}
+
+void TExtTransesCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
+  TMasterCDSFrame::DynCDSBeforeDelete(DataSet);
+  if (ShowMessageDlg(QString::fromUtf8(SExtLineDelete), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    Abort();
+}
+
+void TExtTransesCDSFrame::Follow() {
+  if (busy_ > 0 || importing_ || !DynCDS->Active() || DynCDS->IsEmpty() || DynCDS->State() != TDataSetState::dsBrowse)
+    return;
+  const int batch = DynCDS->FieldByName(QStringLiteral("etr_BatchKey"))->AsInteger();
+  if (batch > 0 && OnFollowBatch)
+    OnFollowBatch(batch);
+  const int num = DynCDS->FieldByName(QStringLiteral("etr_FocusedNum"))->AsInteger();
+  if (mi_TransesFollow && mi_TransesFollow->Checked() && num > 0 && OnFollowNum)
+    OnFollowNum(num);
 }
 
 void TExtTransesCDSFrame::afterInsert() {

@@ -8,6 +8,7 @@
 //   lines->LoadLines();
 #pragma once
 
+#include "treasury/reconciliation/ui/ReconMatching.h"
 #include "ui/framework/MasterCDSFrame.h"
 
 #include <functional>
@@ -15,18 +16,34 @@
 #include <utility>
 
 class TDataSetDef;
+class TMenuItem;
+class TPopupMenu;
 class TReconParams;
 
 extern const char* const SExtLinesSumsDiffer;
 extern const char* const SExtLineNoBatch;
 extern const char* const SExtLineBothAmounts;
 extern const char* const SExtLineNoAmount;
+extern const char* const SExtNoDescToReplace;
+extern const char* const SExtReplaceConfirm;
+extern const char* const SExtSearchNotFound;
+extern const char* const SExtLineDelete;
+
+struct TReplaceOptions;
 
 class TExtTransesCDSFrame : public TMasterCDSFrame {
   VIVUR_CLASS(TExtTransesCDSFrame)
  public:
   TExtTransesCDSFrame(TComponent* owner, const TReconParams* params);
   void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  bool SetFocusControl(TWinControl* control) override;
+  void GridToExcelRow(bool& Export, TColor& Color) override;
+
+  TToolButton *btn_Check = nullptr, *btn_Locate = nullptr;
+  TPopupMenu* CheckMenu = nullptr;
+  TMenuItem *mi_Check = nullptr, *mi_UnCheck = nullptr, *mi_TransesFollow = nullptr, *mi_FocusedNum = nullptr,
+            *mi_Num = nullptr, *mi_RefNum = nullptr, *mi_AutoCheck = nullptr, *mi_ReverseAmountsInAutoCheck = nullptr;
 
   // Reads the parameters' lines (their filter and order, then date, order
   // number and key) and computes the calculated amounts.
@@ -42,11 +59,41 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   // changed); false for none.
   bool CheckSelected(bool checked, const std::vector<int>& marked);
 
+  // The marked rows of the grid, as record numbers in marking order.
+  std::vector<int> MarkedRecNos() const;
+  // The rows as the matching plans take them: Row is the record number.
+  std::vector<TReconLine> MatchLines();
+  // The check reference of the current line ("batch/order"); empty
+  // without rows.
+  QString CurrentLineRef() const;
+  // Stands on the line of the statement and order number (false: none).
+  bool LocateLine(int batchKey, int orderNum);
+  // The new statement's lines from its file through the definition's
+  // importer; lines outside the range are skipped.
+  void ImportByDefinition(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName,
+                          bool reverse, int defKey);
+
+  // Search and replace in the lines' descriptions with the dialog's
+  // options of its last use; each replacement is stored at once.
+  void ReplaceInDescs();
+  // The walk itself over the options given (the dialog's answer).
+  void ReplaceInDescs(const TReplaceOptions& options);
+
   // The statement under the list's cursor: key (below 1 for none), number.
   std::function<std::pair<int, int>()> CurrentBatch;
+  // The workspace's share.
+  std::function<void()> OnLocateTrans;
+  // Following the cursor: the statement of the line, and (with
+  // mi_TransesFollow) the first voucher line of its emphasised number.
+  std::function<void(int batchKey)> OnFollowBatch;
+  std::function<void(int num)> OnFollowNum;
+  std::function<void(bool reverse)> OnAutoCheck;
+  std::function<void(TChildFrame*)> OnActivated;
   int FocusedNumKind = 0;
 
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  void DynCDSBeforeDelete(TDataSet* DataSet) override;
+  void Follow();
 
  private:
   void afterInsert();

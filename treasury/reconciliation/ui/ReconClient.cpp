@@ -2,19 +2,53 @@
 
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
+#include "treasury/reconciliation/ui/ExtBatchesCDSFrame.h"
+#include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
+#include "treasury/reconciliation/ui/ReconFrame.h"
+#include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"
+#include "ui/framework/ReconParams.h"
 #include "ui/main/ClientModule.h"
+#include "ui/main/DefKinds.h"
 
 #include <mutex>
+
+namespace {
+
+// The parameters of the lists the form designers make to lay a form out.
+const TReconParams* designParams() {
+  static TReconParams p;
+  return &p;
+}
+
+// The workspace's three lists: each kind's form over its definition.
+void registerReconForms() {
+  TDefKindHandlers::RegisterForm(
+      ReconTransDDId, [] { return RequireReconDD().dd_Transes; }, &TReconTransesCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TReconTransesCDSFrame(nullptr, designParams()); });
+  TDefKindHandlers::RegisterForm(
+      ReconExtDDId, [] { return RequireReconDD().dd_ExtTranses; }, &TExtTransesCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TExtTransesCDSFrame(nullptr, designParams()); });
+  TDefKindHandlers::RegisterForm(
+      ReconBatchDDId, [] { return RequireReconDD().dd_ExtBatches; }, &TExtBatchesCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TExtBatchesCDSFrame(nullptr, designParams()); });
+}
+
+}  // namespace
 
 void RegisterReconClient() {
   TClientModuleDef d;
   d.Name = QStringLiteral("treasury/reconciliation");
   d.Definitions = [] {
     static std::once_flag once;
-    std::call_once(
-        once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TReconDD_DM>(owner); }); });
+    std::call_once(once, [] {
+      RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TReconDD_DM>(owner); });
+      registerReconForms();
+    });
   };
-  d.Commands = [](TMainForm*) { RegisterAccExTrImpDefCommands(); };
+  d.Commands = [](TMainForm*) {
+    RegisterAccExTrImpDefCommands();
+    RegisterReconCommands();
+  };
   AddClientModule(std::move(d));
 }

@@ -146,6 +146,9 @@ void TReconDD_DM::DataModuleCreate(TObject*) {
            "tr_CurrDeb", "tr_CurrCre"},
           &TDDField::AlwaysUsed);
   calcNumAlwaysUsed(dsd_Transes, dfkCltIntCalc);
+  // Payroll's vouchers are not kept here: their wage kind has no column.
+  if (TDDField* f = dsd_Transes->FindField(QStringLiteral("art_WageKind_CL")))
+    f->UsageCtrl = ducNone;
   dsd_CLRTranses->MergeGroup(c.dsd_TransComplete, true);
   readOnlyBut(dsd_CLRTranses, {"tr_CLRNum", "tr_CLRChecked"});
   setFlag(dsd_CLRTranses, {"tr_DueNum", "tr_RefNum", "tr_OtherNum", "tr_CheckMarks", "tr_Curr", "tr_Order"},

@@ -1,0 +1,24 @@
+#include "treasury/reconciliation/ReconShippedForms.h"
+
+#include "server/ShippedResourceForms.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr int ReconTransesFormKind = 213;
+
+}  // namespace
+
+// Outside any namespace: the resources' initializers are global functions.
+static void initReconShippedResources() { Q_INIT_RESOURCE(reconshipped); }
+
+TShippedDefinitions ReconShippedForms() {
+  static std::once_flag once;
+  std::call_once(once, initReconShippedResources);
+  // The voucher lines under reconciliation: the lines' own columns the
+  // matching works with (the generator's would take every column of the
+  // shared voucher-line group, those of modules not kept here too).
+  static const QVector<TShippedResourceForm> table = {{ReconTransesFormKind, 164, "ReconTranses"}};
+  return ShippedResourceForms(table, QStringLiteral(":/reconshipped"));
+}

@@ -1,0 +1,132 @@
+#include "treasury/reconciliation/ui/ReconUi_p.h"
+
+#include "controls/OrvaFormatter.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Graphics.h"
+
+#include <QPainter>
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/MasterCDSFrame.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace reconui {
+
+TToolButton* AddButton(TComponent* owner, TToolBar* bar, const char* name, const char* hint,
+                       std::function<void()> click) {
+  if (!bar)
+    return nullptr;
+  auto* b = Create<TToolButton>(owner);
+  b->SetName(QString::fromLatin1(name));
+  b->SetHint(u(hint));
+  b->SetParent(bar);
+  b->OnClick = [click = std::move(click)](TObject*) { click(); };
+  return b;
+}
+
+TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const char* name, const QString& caption,
+                   const char* shortCut, std::function<void()> click) {
+  auto* mi = Create<TMenuItem>(owner);
+  mi->SetName(QString::fromLatin1(name));
+  mi->SetCaption(caption);
+  if (shortCut)
+    mi->SetShortCut(TextToShortCut(QString::fromLatin1(shortCut)));
+  if (click)
+    mi->OnClick = [click = std::move(click)](TObject*) { click(); };
+  (parent ? parent : menu->Items())->Add(mi);
+  return mi;
+}
+
+std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
+  std::vector<int> recs;
+  if (!grid || !rows->Active())
+    return recs;
+  TClientDataSet clone;
+  clone.CloneCursor(rows, true);
+  for (int i = 0; i < grid->SelectedRows()->Count(); ++i) {
+    const TBookmark& b = grid->SelectedRows()->Items(i);
+    if (!rows->BookmarkValid(b))
+      continue;
+    clone.GotoBookmark(b);
+    recs.push_back(clone.RecNo());
+  }
+  return recs;
+}
+
+void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder) {
+  if (list.DynCDS->Active())
+    list.RefreshData(false);
+  else
+    list.OpenData();
+  loadOrder.clear();
+  TClientDataSet clone;
+  clone.CloneCursor(list.DynCDS.get(), true);
+  int i = 0;
+  for (clone.First(); !clone.Eof(); clone.Next())
+    loadOrder[clone.FieldByName(QString::fromLatin1(keyField))->AsInteger()] = ++i;
+}
+
+TDateTime LatestDate(TClientDataSet* rows, const char* field) {
+  if (!rows->Active() || rows->IsEmpty())
+    return 0;
+  TClientDataSet clone;
+  clone.CloneCursor(rows, true);
+  TDateTime last = 0;
+  for (clone.First(); !clone.Eof(); clone.Next())
+    last = std::max(last, clone.FieldByName(QString::fromLatin1(field))->AsDateTime());
+  return last;
+}
+
+void PaintClearedRows(TZfdDBGrid* grid, std::function<bool()> currentCleared) {
+  if (!grid)
+    return;
+  grid->SetDefaultDrawing(false);
+  grid->OnDrawColumnCell = [grid, cleared = std::move(currentCleared)](TObject*, const QRect& rect, int col,
+                                                                       TColumn* column, TGridDrawState state) {
+    if (cleared()) {
+      const QColor brush = grid->Canvas()->brush().color();
+      const bool money = column && column->Field() && column->Field()->DataType() == TFieldType::ftCurrency;
+      constexpr TColor skyBlue = TColor(0xF0CAA6);  // RGB 166, 202, 240
+      if (!grid->IsHighlightBrush(brush) || (money && brush == ColorToQColor(skyBlue)))
+        grid->Canvas()->setBrush(ColorToQColor(TColor(kMoneyGreen)));
+    }
+    grid->DefaultDrawColumnCell(rect, col, column, state);
+  };
+}
+
+bool ClearingKey(quint16& key, int shift, TMenuItem* check, TMenuItem* uncheck, TToolButton* locate) {
+  if ((shift & ((1u << ssShift) | (1u << ssCtrl) | (1u << ssAlt))) != (1u << ssShift))
+    return false;
+  // The keys come as the platform's virtual-key codes.
+  const quint16 pressed = key;
+  const bool enter = pressed == QtKeyToVK(Qt::Key_Return);
+  if (!enter && pressed != QtKeyToVK(Qt::Key_Delete) && pressed != QtKeyToVK(Qt::Key_F3))
+    return false;
+  key = 0;
+  if (enter && check)
+    check->Click();
+  else if (pressed == QtKeyToVK(Qt::Key_Delete) && uncheck)
+    uncheck->Click();
+  else if (pressed == QtKeyToVK(Qt::Key_F3) && locate)
+    locate->Click();
+  return true;
+}
+
+QString MoneyText(Currency value, int decimals) {
+  QString text;
+  FormatFeeValue(decimals, dsNeutral, text, value);
+  text.remove(QChar(0x1F));
+  return text;
+}
+
+QString SelectionTail(const QStringList& parts) {
+  return parts.isEmpty() ? QString() : QStringLiteral("  (") + parts.join(QStringLiteral(" - ")) + QLatin1Char(')');
+}
+
+}  // namespace reconui

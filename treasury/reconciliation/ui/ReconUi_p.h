@@ -1,0 +1,56 @@
+// What the reconciliation's screens share in building themselves: a tool
+// button or menu item made in code with its handler, and the money text of
+// a summary. Private to this folder.
+#pragma once
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Literal.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+class TClientDataSet;
+class TComponent;
+class TMasterCDSFrame;
+class TZfdDBGrid;
+class TMenuItem;
+class TPopupMenu;
+class TToolBar;
+class TToolButton;
+
+namespace reconui {
+
+// RGB 192, 220, 192.
+inline constexpr int kMoneyGreen = 0xC0DCC0;
+
+// A button at the end of the bar (none without a bar).
+TToolButton* AddButton(TComponent* owner, TToolBar* bar, const char* name, const char* hint,
+                       std::function<void()> click);
+// An item of the menu (or of the item when parent is given).
+TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const char* name, const QString& caption,
+                   const char* shortCut, std::function<void()> click);
+// The rows marked in the list's grid, as record numbers in marking order.
+std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows);
+// Reads the list's rows (again, when open) and numbers them from 1 in the
+// server's order by their key.
+void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder);
+// The largest date of a column over the rows (0 without rows); the
+// cursor does not move.
+TDateTime LatestDate(TClientDataSet* rows, const char* field);
+// Cleared rows of the grid painted money green: a highlighted cell keeps
+// its colour, except a money cell on sky blue.
+void PaintClearedRows(TZfdDBGrid* grid, std::function<bool()> currentCleared);
+// The lists' clearing keys: Shift+Enter clears (check), Shift+Del
+// unclears, Shift+F3 follows the reference (locate); true when the key was
+// one of them (then consumed).
+bool ClearingKey(quint16& key, int shift, TMenuItem* check, TMenuItem* uncheck, TToolButton* locate);
+// An amount with the currency's decimals, without the formatter's unit
+// separators.
+QString MoneyText(Currency value, int decimals);
+// The summary of marked rows: "%s %s" after the sums, with the differences'
+// tail "  (" parts joined by " - " ")" when there are any.
+QString SelectionTail(const QStringList& parts);
+
+}  // namespace reconui
