@@ -222,6 +222,16 @@ QString CodePrefixCondition(const QString& column, const QString& param) {
       .arg(column, param);
 }
 
+QString CodePrefixRangeOfParam(const QString& column, const QString& param) {
+  // Codes compare by their bytes (the columns' collation is "C"): every code
+  // that begins with the prefix lies below the prefix followed by the last
+  // character there is.
+  // A parameter has no type of its own on every database: cast where no
+  // column gives it one.
+  return QStringLiteral("(%1 >= :%2 and %1 < cast(:%2 as varchar(255)) + '%3')")
+      .arg(column, param, QString::fromUcs4(U"\U0010FFFF", 1));
+}
+
 QString BuildDetLevelsCondition(int levelMode, int levelMask, int skipLevel) {
   QString any;
   for (int n = 1; n <= 5; ++n) {
@@ -267,10 +277,15 @@ void TMstCFCAPParams::AddMasterWhere(QString& where, bool byRange) const {
     AddAndCondition(where, mpCond("cfcap_Key = %1", MstKey));
 }
 
+// A line is the entity's when its account code and each detail code the
+// entity names begin with the entity's; each prefix is a range over the
+// code, which the code's index serves (a "like" would read every line).
 void TMstCFCAPParams::AddDetailWhere(QString& where) const {
-  QString c = QStringLiteral("(ac.acc_Code like :acc_Code + '%')");
+  QString c = CodePrefixRangeOfParam(QStringLiteral("ac.acc_Code"), QStringLiteral("acc_Code"));
   for (int n = 1; n <= 5; ++n)
-    c += QStringLiteral(" and ((:cfcap_Det%1Code is null) or (d%1.det_Code like :cfcap_Det%1Code + '%'))").arg(n);
+    c += QStringLiteral(" and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or %2)")
+             .arg(n)
+             .arg(CodePrefixRangeOfParam(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("cfcap_Det%1Code").arg(n)));
   AddAndCondition(where, c);
 }
 

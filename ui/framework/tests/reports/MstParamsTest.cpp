@@ -102,11 +102,11 @@ TEST_P(MstParamsTest, WhereTextsAsWritten) {
       {"packs in a range", make<TMstCFCAPParams>([](TMstCFCAPParams& p) { p.FromCode = "A"; }), byRange,
        "(cfcap_Code >= 'A')"},
       {"one pack", make<TMstCFCAPParams>([](TMstCFCAPParams& p) { p.MstKey = 2; }), byKey, "(cfcap_Key = 2)"},
+      // Ranges over the codes, below each prefix followed by the last character.
+#define TOP "\U0010FFFF"
       {"lines of a pack", make<TMstCFCAPParams>([](TMstCFCAPParams&) {}), detail,
-       "((ac.acc_Code like :acc_Code + '%') and ((:cfcap_Det1Code is null) or (d1.det_Code like :cfcap_Det1Code + "
-       "'%')) and ((:cfcap_Det2Code is null) or (d2.det_Code like :cfcap_Det2Code + '%')) and ((:cfcap_Det3Code is "
-       "null) or (d3.det_Code like :cfcap_Det3Code + '%')) and ((:cfcap_Det4Code is null) or (d4.det_Code like "
-       ":cfcap_Det4Code + '%')) and ((:cfcap_Det5Code is null) or (d5.det_Code like :cfcap_Det5Code + '%')))"},
+       QString::fromUtf8("((ac.acc_Code >= :acc_Code and ac.acc_Code < cast(:acc_Code as varchar(255)) + '" TOP "') and ((cast(:cfcap_Det1Code as varchar(255)) is null) or (d1.det_Code >= :cfcap_Det1Code and d1.det_Code < cast(:cfcap_Det1Code as varchar(255)) + '" TOP "')) and ((cast(:cfcap_Det2Code as varchar(255)) is null) or (d2.det_Code >= :cfcap_Det2Code and d2.det_Code < cast(:cfcap_Det2Code as varchar(255)) + '" TOP "')) and ((cast(:cfcap_Det3Code as varchar(255)) is null) or (d3.det_Code >= :cfcap_Det3Code and d3.det_Code < cast(:cfcap_Det3Code as varchar(255)) + '" TOP "')) and ((cast(:cfcap_Det4Code as varchar(255)) is null) or (d4.det_Code >= :cfcap_Det4Code and d4.det_Code < cast(:cfcap_Det4Code as varchar(255)) + '" TOP "')) and ((cast(:cfcap_Det5Code as varchar(255)) is null) or (d5.det_Code >= :cfcap_Det5Code and d5.det_Code < cast(:cfcap_Det5Code as varchar(255)) + '" TOP "')))")},
+#undef TOP
       {"an account set ignores the range", make<TMstAccSetParams>([](TMstAccSetParams& p) { p.MstKey = 4; }), byRange,
        "(as_Key = 4)"},
       {"an account set by key", make<TMstAccSetParams>([](TMstAccSetParams& p) { p.MstKey = 4; }), byKey,
