@@ -8,9 +8,10 @@ namespace {
 
 // The dialog kinds (the screens' library names them too).
 constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222, CFCDocsDlgFormKind = 226;
-// The events of one instrument; the ledger of one entity, line by line and
-// per voucher.
-constexpr int CFCDocTransFormKind = 243, CFCAPLedgerFormKind = 245, CFCAPArtLedgerFormKind = 246;
+// The events of one instrument; the operations of one entity in detail, its
+// ledger line by line and per voucher.
+constexpr int CFCDocTransFormKind = 243, CFCAPTransFormKind = 244, CFCAPLedgerFormKind = 245,
+              CFCAPArtLedgerFormKind = 246;
 // The receipt and payment voucher: the editor, its header and line dialogs.
 constexpr int CFCArtFormKind = 201, CFCArtDlgFormKind = 203, CFCArtLineDlgFormKind = 204;
 
@@ -37,6 +38,7 @@ TShippedDefinitions ReceiptsShippedForms() {
                                                       {CFCArtFormKind, 152, "CFCArt"},
                                                       {CFCArtDlgFormKind, 154, "CFCArtDlg"},
                                                       {CFCArtLineDlgFormKind, 155, "CFCArtLine"},
+                                                      {CFCAPTransFormKind, 192, "CFCAPTrans"},
                                                       {CFCAPLedgerFormKind, 193, "CFCAPLedger"},
                                                       {CFCAPArtLedgerFormKind, 194, "CFCAPArtLedger"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/receiptsshipped"));

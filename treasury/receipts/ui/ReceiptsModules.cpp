@@ -8,6 +8,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
+#include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAPTransMDRepsDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
@@ -60,6 +61,8 @@ void registerEntityReportKinds() {
       CFCAPLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPLedger; });
   registerEntityReportKind<TCFCAPLedgerCDSFrame, TCFCAPArtLedgerPrnTmpl>(
       CFCAPArtLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPArtLedger; });
+  registerEntityReportKind<TCFCAPTransCDSFrame, TCFCAPTransPrnTmpl>(
+      CFCAPTransFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPTrans; });
 }
 
 void installHooks() {
@@ -220,5 +223,7 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_CFCAPLedger"), [] { TCFCAPLedgerCDSFrame::ShowWithDialog(-1); });
   // The entity tree's report buttons.
   SetAccPackTreeReportOpener(aptLedger, [](int key) { TCFCAPLedgerCDSFrame::OpenForAccPack(key); });
+  RegisterMainCommand(QStringLiteral("mi_CFCAPTrans"), [] { TCFCAPTransCDSFrame::ShowWithDialog(-1); });
+  SetAccPackTreeReportOpener(aptOperations, [](int key) { TCFCAPTransCDSFrame::OpenForAccPack(key); });
   RegisterCFCArtEditor();
 }

@@ -85,10 +85,10 @@ object MD: TZpdMetaData
         item
           ColSpan = 3
           CellContentKind = ckField
-          FixCap = #1603#1583' '#1581#1587#1575#1576': $'
+          FixCap = #1705#1583' '#1606#1607#1575#1583': $'
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_APArtLedger
           FieldName = 'cfcap_Code'
-          FieldDesc = #1603#1583' '#1581#1587#1575#1576
+          FieldDesc = #1705#1583' '#1606#1607#1575#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -108,10 +108,10 @@ object MD: TZpdMetaData
         item
           ColSpan = 4
           CellContentKind = ckField
-          FixCap = #1606#1575#1605' '#1581#1587#1575#1576': $'
+          FixCap = #1606#1575#1605' '#1606#1607#1575#1583': $'
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_APArtLedger
           FieldName = 'cfcap_Name'
-          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
+          FieldDesc = #1606#1575#1605' '#1606#1607#1575#1583
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
