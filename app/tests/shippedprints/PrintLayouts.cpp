@@ -792,6 +792,15 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"tr_RemDebPos", 26},
           {"tr_RemCrePos", 26}},
          101},
+        {247,
+         "treasury/receipts",
+         "CFCAPDateLedger",
+         "خلاصه عمليات نهاد دريافت و پرداخت",
+         registered(247),
+         {{"cfcap_Code", 40}, {"cfcap_Name", 80}},
+         {{"tr_RepOrder", 14}, {"tr_Desc", 66}, {"bal_Deb", 26}, {"bal_Cre", 26}, {"tr_RemDebPos", 26},
+          {"tr_RemCrePos", 26}},
+         101},
         // The receipt and payment voucher: its header over the lines with
         // their instruments' numbers.
         {201,

@@ -7,6 +7,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "treasury/receipts/ui/CFCAPDateLedger.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAPTransMDRepsDD_DM.h"
@@ -63,6 +64,8 @@ void registerEntityReportKinds() {
       CFCAPArtLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPArtLedger; });
   registerEntityReportKind<TCFCAPTransCDSFrame, TCFCAPTransPrnTmpl>(
       CFCAPTransFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPTrans; });
+  registerEntityReportKind<TCFCAPDateLedgerCDSFrame, TCFCAPDateLedgerPrnTmpl>(
+      CFCAPDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDateLedger; });
 }
 
 void installHooks() {
@@ -225,5 +228,7 @@ void RegisterReceiptsCommands() {
   SetAccPackTreeReportOpener(aptLedger, [](int key) { TCFCAPLedgerCDSFrame::OpenForAccPack(key); });
   RegisterMainCommand(QStringLiteral("mi_CFCAPTrans"), [] { TCFCAPTransCDSFrame::ShowWithDialog(-1); });
   SetAccPackTreeReportOpener(aptOperations, [](int key) { TCFCAPTransCDSFrame::OpenForAccPack(key); });
+  RegisterMainCommand(QStringLiteral("mi_CFCAPDateLedger"), [] { TCFCAPDateLedgerCDSFrame::ShowWithDialog(-1); });
+  SetAccPackTreeReportOpener(aptSummary, [](int key) { TCFCAPDateLedgerCDSFrame::OpenForAccPack(key); });
   RegisterCFCArtEditor();
 }

@@ -760,7 +760,7 @@ object CFCAPTransMDRepsDD_DM: TCFCAPTransMDRepsDD_DM
     Desc = 'سطرهاي عمليات نهاد'
     DSName = 'LedgerDS'
     TableName = '_Transes'
-    WhereClause = ':acc_Key = -tr_AccKey'
+    WhereClause = ':cfcap_Key = -tr_AccKey'
     SuppressAutoMD = True
     MasterDataSetDef = dsd_APDateLedger
     XL_ColPrefixes.Strings = (
