@@ -278,14 +278,19 @@ void TMstCFCAPParams::AddMasterWhere(QString& where, bool byRange) const {
 }
 
 // A line is the entity's when its account code and each detail code the
-// entity names begin with the entity's; each prefix is a range over the
-// code, which the code's index serves (a "like" would read every line).
+// entity names begin with the entity's. Each prefix is a range over the
+// code, which the code's index serves (a "like" would read every line),
+// and picks the keys the line's own key columns are tested against: the
+// lines come by their account's index, with no join per line.
 void TMstCFCAPParams::AddDetailWhere(QString& where) const {
-  QString c = CodePrefixRangeOfParam(QStringLiteral("ac.acc_Code"), QStringLiteral("acc_Code"));
+  QString c = QStringLiteral("(tr_AccKey in (select acc_Key from _Accs where %1))")
+                  .arg(CodePrefixRangeOfParam(QStringLiteral("acc_Code"), QStringLiteral("acc_Code")));
   for (int n = 1; n <= 5; ++n)
-    c += QStringLiteral(" and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or %2)")
+    c += QStringLiteral(
+             " and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or (tr_Det%1Key in (select det_Key from _Dets "
+             "where %2)))")
              .arg(n)
-             .arg(CodePrefixRangeOfParam(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("cfcap_Det%1Code").arg(n)));
+             .arg(CodePrefixRangeOfParam(QStringLiteral("det_Code"), QStringLiteral("cfcap_Det%1Code").arg(n)));
   AddAndCondition(where, c);
 }
 

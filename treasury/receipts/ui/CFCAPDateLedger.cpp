@@ -58,13 +58,6 @@ std::unique_ptr<TBaseMstParams> TCFCAPDateLedgerParams::CreateMstParams() {
 
 TDataSetDef* TCFCAPDateLedgerParams::LedgerDataSetDef() const { return RequireCFCAPTransMDRepsDD().dsd_DayLedger; }
 
-void TCFCAPDateLedgerParams::SetDetailTableSQL(TDataSetDef* dayDef) {
-  TDateLedgerMDRepParams::SetDetailTableSQL(dayDef);
-  transmdreps::setAlwaysJoint(dayDef, QStringLiteral("_Accs ac"), true);
-  for (int level = 1; level <= 5; ++level)
-    transmdreps::setAlwaysJoint(dayDef, QStringLiteral("_Dets d%1").arg(level), true);
-}
-
 // ---- the screen ----
 
 TCFCAPDateLedgerCDSFrame::TCFCAPDateLedgerCDSFrame()

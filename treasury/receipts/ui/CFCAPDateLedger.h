@@ -21,9 +21,6 @@ class TCFCAPDateLedgerParams : public TDateLedgerMDRepParams {
   TCFCAPDateLedgerParams();
   std::unique_ptr<TBaseMstParams> CreateMstParams() override;
   TDataSetDef* LedgerDataSetDef() const override;
-  // The joins the lines filter needs, and always those the entity's
-  // condition reads.
-  void SetDetailTableSQL(TDataSetDef* dayDef) override;
 };
 
 class TCFCAPDateLedgerCDSFrame : public TDateLedgerMDRepCDSFrame {
