@@ -52,7 +52,7 @@ const char* const kTillSumStates[] = {"در ابتداي گزارش منعكس �
 // The place of the sum before the range and its start date, which the
 // third place (none) disables.
 void BuildLedgerTillSum(TComponent* owner, TWinControl* parent, int top, TRadioGroup*& group, TLabel*& dateLabel,
-                  TZfdDateEdit*& date) {
+                        TZfdDateEdit*& date) {
   group = PlaceControl<TRadioGroup>(owner, parent, "rg_TillSumState", 10, top, kWidth - 20, 96);
   group->SetCaption(u(" جمع عمليات تا ابتداي محدوده"));
   for (const char* s : kTillSumStates)

@@ -89,7 +89,8 @@ QString TLedgerMDRepPrnTmpl::OpeningMastersSelect() {
   TLedgerMDRepParams& p = LedgerParams();
   QString range;
   p.MasterParams().AddMasterWhere(range, true);
-  QString masters = p.Detail ? QStringLiteral("select det_Key from _Dets") : QStringLiteral("select acc_Key from _Accs");
+  QString masters =
+      p.Detail ? QStringLiteral("select det_Key from _Dets") : QStringLiteral("select acc_Key from _Accs");
   if (!range.isEmpty())
     masters += QStringLiteral(" where ") + range;
   return masters;

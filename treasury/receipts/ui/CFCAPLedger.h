@@ -46,8 +46,7 @@ class TCFCAPLedgerCDSFrame : public TLedgerMDRepCDSFrame {
   // Without the dialog, modal; an unknown key raises SCFCAPGone.
   static void OpenForAccPack(int accPackKey);
   // Without the dialog with the voucher choice given, standing on the line.
-  static TCFCAPLedgerCDSFrame* ShowForAccPack(int accPackKey, const TArtParams* artParams, int transKey,
-                                              bool floating);
+  static TCFCAPLedgerCDSFrame* ShowForAccPack(int accPackKey, const TArtParams* artParams, int transKey, bool floating);
 
   void DoCreate() override;
   TReportDlg* CreateReportDlg() override;

@@ -43,8 +43,8 @@ class TCFCAPTransCDSFrame : public TTransMDRepCDSFrame {
   static TCFCAPTransCDSFrame* ShowWithDialog(int accPackKey);
   static void OpenForAccPack(int accPackKey);
   // A given lines filter replaces the report's.
-  static TCFCAPTransCDSFrame* ShowForAccPack(int accPackKey, const TArtParams* artParams, int transKey,
-                                             bool floating, const TFilterDef* linesFilter = nullptr);
+  static TCFCAPTransCDSFrame* ShowForAccPack(int accPackKey, const TArtParams* artParams, int transKey, bool floating,
+                                             const TFilterDef* linesFilter = nullptr);
 
   void DoCreate() override;
   void ApplyParams() override;

@@ -16,8 +16,7 @@
 class TDataDef;
 class TDataSetDef;
 
-inline constexpr int CFCAPTransDDId = 172, CFCAPLedgerDDId = 173, CFCAPArtLedgerDDId = 174,
-                     CFCAPDateLedgerDDId = 175;
+inline constexpr int CFCAPTransDDId = 172, CFCAPLedgerDDId = 173, CFCAPArtLedgerDDId = 174, CFCAPDateLedgerDDId = 175;
 
 class TCFCAPTransMDRepsDD_DM : public TDataModule {
   VIVUR_CLASS(TCFCAPTransMDRepsDD_DM)
@@ -28,10 +27,9 @@ class TCFCAPTransMDRepsDD_DM : public TDataModule {
 
   TDataDef *dd_CFCAPTrans = nullptr, *dd_CFCAPLedger = nullptr, *dd_CFCAPArtLedger = nullptr,
            *dd_CFCAPDateLedger = nullptr;
-  TDataSetDef *dsd_APTrans = nullptr, *dsd_APLedger = nullptr, *dsd_APArtLedger = nullptr,
-              *dsd_APDateLedger = nullptr;
-  TDataSetDef *dsd_Transes = nullptr, *dsd_LedgerLines = nullptr, *dsd_ArtLedgerLines = nullptr,
-              *dsd_Ledger = nullptr, *dsd_DayLedger = nullptr;
+  TDataSetDef *dsd_APTrans = nullptr, *dsd_APLedger = nullptr, *dsd_APArtLedger = nullptr, *dsd_APDateLedger = nullptr;
+  TDataSetDef *dsd_Transes = nullptr, *dsd_LedgerLines = nullptr, *dsd_ArtLedgerLines = nullptr, *dsd_Ledger = nullptr,
+              *dsd_DayLedger = nullptr;
 
   void DataModuleCreate(TObject* Sender);
   // The header values of the frame's or the template's parameters.

@@ -152,12 +152,14 @@ int main(int argc, char** argv) {
       [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
         const TFigures f = measure(cfg, b);
         const double lr = f.Ledger[1] / f.Ledger[0], sr = f.Summary / f.Bare;
-        std::printf("%-10s entity ledger first page 10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f "
-                    "(goal <= 1.5) %s\n",
-                    qPrintable(name), f.Ledger[0], f.Ledger[1], lr, lr <= 1.5 ? "met" : "MISSED");
-        std::printf("%-10s entity summary by months of 1,000,000 lines %8.2f ms  bare grouped statement %8.2f ms  "
-                    "ratio %.2f (goal <= 1.3) %s\n",
-                    qPrintable(name), f.Summary, f.Bare, sr, sr <= 1.3 ? "met" : "MISSED");
+        std::printf(
+            "%-10s entity ledger first page 10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f "
+            "(goal <= 1.5) %s\n",
+            qPrintable(name), f.Ledger[0], f.Ledger[1], lr, lr <= 1.5 ? "met" : "MISSED");
+        std::printf(
+            "%-10s entity summary by months of 1,000,000 lines %8.2f ms  bare grouped statement %8.2f ms  "
+            "ratio %.2f (goal <= 1.3) %s\n",
+            qPrintable(name), f.Summary, f.Bare, sr, sr <= 1.3 ? "met" : "MISSED");
         std::printf("%-10s lines on the large entity's first page: %d, periods: %d\n", qPrintable(name), f.Shown,
                     f.Periods);
       });

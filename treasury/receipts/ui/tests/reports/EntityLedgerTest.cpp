@@ -30,8 +30,8 @@ class EntityLedger : public EntityReportsTest {
   TCFCAPLedgerCDSFrame* ledger(const char* pack, int kind, int state) {
     app->GetSettings()->LedgerKind = kind;
     app->GetSettings()->LedgerTillSumState = state;
-    TCFCAPLedgerCDSFrame* f = TCFCAPLedgerCDSFrame::ShowForAccPack(packs.at(QString::fromLatin1(pack)), art.get(), 0,
-                                                                   false);
+    TCFCAPLedgerCDSFrame* f =
+        TCFCAPLedgerCDSFrame::ShowForAccPack(packs.at(QString::fromLatin1(pack)), art.get(), 0, false);
     frames.push_back(f);
     return f;
   }
@@ -74,7 +74,9 @@ TEST_P(EntityLedger, ListsExactlyTheLinesOfTheEntityRule) {
     for (const TLedgerRow& r : rows(f))
       shown << r.desc;
     EXPECT_EQ(shown, c.lines);
-    EXPECT_EQ(f->GetCurrentAccKey(), accs.at(c.pack == QLatin1String("P3") ? "1_" : c.pack == QLatin1String("P2") ? "101" : "1"));
+    EXPECT_EQ(f->GetCurrentAccKey(), accs.at(c.pack == QLatin1String("P3")   ? "1_"
+                                             : c.pack == QLatin1String("P2") ? "101"
+                                                                             : "1"));
     EXPECT_EQ(f->GetCurrentDetKey(), c.pack == QLatin1String("P2") ? dets.at("10") : 0);
   }
 }
@@ -193,7 +195,7 @@ TEST_P(EntityLedger, APrintOfACodeRangeShowsEachEntity) {
   const QString text = printed(run, "entity-ledger.pdf");
   for (const char* s : {"نهاد يك", "نهاد دو", "جمع عمليات پيش از محدوده گزارش"})
     EXPECT_TRUE(text.contains(cupsqueue::PersianLetters(t(s)).remove(QLatin1Char(' ')))) << s << "\n"
-                                                                                        << text.toStdString();
+                                                                                         << text.toStdString();
   EXPECT_FALSE(text.contains(cupsqueue::PersianLetters(t("نهاد سه")).remove(QLatin1Char(' '))));
 }
 

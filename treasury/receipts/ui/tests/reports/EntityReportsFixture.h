@@ -37,9 +37,12 @@ class EntityReportsTest : public ReceiptsTest {
     host->Show();
     TReportParams::MainWindow = host;
     conn->beginTransaction();
-    for (auto [code, level, digits, name] :
-         {std::tuple{"1", 1, 2, "دارايي"}, {"101", 2, 0, "صندوق"}, {"102", 2, 0, "بانك"}, {"1_", 1, 1, "ويژه"},
-          {"1_1", 2, 0, "زير ويژه"}, {"2", 1, 0, "بدهي"}})
+    for (auto [code, level, digits, name] : {std::tuple{"1", 1, 2, "دارايي"},
+                                             {"101", 2, 0, "صندوق"},
+                                             {"102", 2, 0, "بانك"},
+                                             {"1_", 1, 1, "ويژه"},
+                                             {"1_1", 2, 0, "زير ويژه"},
+                                             {"2", 1, 0, "بدهي"}})
       accs[code] = insert(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, "
                                          "acc_ChildrenDigitCount) values (?, ?, ?, ?, ?)"),
                           {DbValue(int(accs.size()) + 1), DbValue(QString::fromLatin1(code)), DbValue(level),
@@ -96,12 +99,13 @@ class EntityReportsTest : public ReceiptsTest {
     return number(QStringLiteral("select max(%1) from %2").arg(QLatin1String(key), QLatin1String(table)));
   }
   int pack(const char* code, const char* name, int centre, const char* acc, int det1, int det2) {
-    return insert(QStringLiteral("insert into _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, "
-                                 "cfcap_Det1Key, cfcap_Det2Key, cfcap_Type, cfcap_DocStates) values (?, ?, ?, ?, ?, ?, 0, 1)"),
-                  {DbValue(QString::fromLatin1(code)), DbValue(t(name)), DbValue(centre),
-                   DbValue(accs.at(QString::fromLatin1(acc))), det1 ? DbValue(det1) : DbValue(),
-                   det2 ? DbValue(det2) : DbValue()},
-                  "cfcap_Key", "_CFCAccPacks");
+    return insert(
+        QStringLiteral("insert into _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, "
+                       "cfcap_Det1Key, cfcap_Det2Key, cfcap_Type, cfcap_DocStates) values (?, ?, ?, ?, ?, ?, 0, 1)"),
+        {DbValue(QString::fromLatin1(code)), DbValue(t(name)), DbValue(centre),
+         DbValue(accs.at(QString::fromLatin1(acc))), det1 ? DbValue(det1) : DbValue(),
+         det2 ? DbValue(det2) : DbValue()},
+        "cfcap_Key", "_CFCAccPacks");
   }
   int voucher(int num, int dayIn) {
     return insert(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Kind, "
@@ -109,11 +113,8 @@ class EntityReportsTest : public ReceiptsTest {
                   {DbValue(num), DbValue(num), DbValue::fromDateTime(day(dayIn)), DbValue(app->GetUserInf().Dept)},
                   "art_Key", "_Arts");
   }
-  void line(const char* label, int art, const char* acc, const char* det1, const char* det2, qint64 deb,
-            qint64 cre) {
-    auto det = [this](const char* code) {
-      return *code ? DbValue(dets.at(QString::fromLatin1(code))) : DbValue();
-    };
+  void line(const char* label, int art, const char* acc, const char* det1, const char* det2, qint64 deb, qint64 cre) {
+    auto det = [this](const char* code) { return *code ? DbValue(dets.at(QString::fromLatin1(code))) : DbValue(); };
     const int key = insert(
         QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Det2Key, tr_OwnerSW, "
                        "tr_TotalState, tr_Deb, tr_Cre, tr_Desc) values (?, ?, ?, ?, ?, 0, 0, ?, ?, ?)"),

@@ -30,8 +30,9 @@ class EntityTrans : public EntityReportsTest {
     line("R1", v, "1_1", "", "", 0, 300);
     line("E1", v, "1_1", "", "", 0, 0);
     for (const char* l : {"D1", "E1"})
-      conn->execute(QStringLiteral("update _Transes set tr_Curr = ?, tr_CurrAmount = ? where tr_Desc = ?"),
-                    {DbValue(dollar), DbValue(money(std::string_view(l) == "D1" ? 7 : 4)), DbValue(QString::fromLatin1(l))});
+      conn->execute(
+          QStringLiteral("update _Transes set tr_Curr = ?, tr_CurrAmount = ? where tr_Desc = ?"),
+          {DbValue(dollar), DbValue(money(std::string_view(l) == "D1" ? 7 : 4)), DbValue(QString::fromLatin1(l))});
   }
   // The report of the entity in dollars at that rate (0: none typed).
   TCFCAPTransCDSFrame* inDollars(const char* pack, double rate) {
@@ -58,8 +59,8 @@ class EntityTrans : public EntityReportsTest {
       return v->IsNull() ? QStringLiteral("-") : v->AsCurrency().toString();
     };
     for (l->First(); !l->Eof(); l->Next())
-      out << QStringLiteral("%1 %2/%3").arg(labels[l->GetFieldInt(QStringLiteral("tr_Key"))], amount("tr_CurrDeb"),
-                                            amount("tr_CurrCre"));
+      out << QStringLiteral("%1 %2/%3")
+                 .arg(labels[l->GetFieldInt(QStringLiteral("tr_Key"))], amount("tr_CurrDeb"), amount("tr_CurrCre"));
     return out;
   }
   int dollar = 0;
