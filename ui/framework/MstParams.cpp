@@ -283,10 +283,16 @@ void TMstCFCAPParams::AddMasterWhere(QString& where, bool byRange) const {
 // and picks the keys the line's own key columns are tested against: the
 // lines come by their account's index, with no join per line.
 void TMstCFCAPParams::AddDetailWhere(QString& where) const {
+  // One entity known by its key: the levels it leaves empty hold for every
+  // line and are left out; otherwise (a print's range) each level is bound.
+  QString acc;
+  QStringList dets;
+  const bool known = MstKey > 0 && TVivURParams::App().GetCFCAccPackCodes(MstKey, acc, dets);
   QString c = QStringLiteral("(tr_AccKey in (select acc_Key from _Accs where %1))")
                   .arg(CodePrefixRangeOfParam(QStringLiteral("acc_Code"), QStringLiteral("acc_Code")));
   for (int n = 1; n <= 5; ++n)
-    c += QStringLiteral(
+    if (!known || !dets.value(n - 1).isEmpty())
+      c += QStringLiteral(
              " and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or (tr_Det%1Key in (select det_Key from _Dets "
              "where %2)))")
              .arg(n)
