@@ -293,10 +293,10 @@ void TMstCFCAPParams::AddDetailWhere(QString& where) const {
   for (int n = 1; n <= 5; ++n)
     if (!known || !dets.value(n - 1).isEmpty())
       c += QStringLiteral(
-             " and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or (tr_Det%1Key in (select det_Key from _Dets "
-             "where %2)))")
-             .arg(n)
-             .arg(CodePrefixRangeOfParam(QStringLiteral("det_Code"), QStringLiteral("cfcap_Det%1Code").arg(n)));
+               " and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or (tr_Det%1Key in (select det_Key from _Dets "
+               "where %2)))")
+               .arg(n)
+               .arg(CodePrefixRangeOfParam(QStringLiteral("det_Code"), QStringLiteral("cfcap_Det%1Code").arg(n)));
   AddAndCondition(where, c);
 }
 

@@ -108,13 +108,7 @@ TCFCAPDateLedgerCDSFrame* TCFCAPDateLedgerCDSFrame::ShowWithDialog(int accPackKe
 void TCFCAPDateLedgerCDSFrame::OpenForAccPack(int accPackKey) {
   transmdreps::app().RequireRight(FacCFCAPDateLedger);
   auto* f = Create<TCFCAPDateLedgerCDSFrame>();
-  struct Free {
-    TCFCAPDateLedgerCDSFrame* f;
-    ~Free() { f->Free(); }
-  } guard{f};
-  SetCFCAPMaster(f->DateParams(), accPackKey);
-  if (f->PrepareReport(false))
-    f->ShowModalFrame();
+  RunCFCAPReportModal(f, f->DateParams(), accPackKey);
 }
 
 TCFCAPDateLedgerCDSFrame* TCFCAPDateLedgerCDSFrame::ShowForAccPack(int accPackKey, const TArtParams* artParams,

@@ -154,13 +154,7 @@ void TCFCAPLedgerCDSFrame::OpenForAccPack(int accPackKey) {
   using namespace transmdreps;
   app().RequireRight(FacCFCAPLedger);
   auto* f = Create<TCFCAPLedgerCDSFrame>();
-  struct Free {
-    TCFCAPLedgerCDSFrame* f;
-    ~Free() { f->Free(); }
-  } guard{f};
-  SetCFCAPMaster(f->LedgerParams(), accPackKey);
-  if (f->PrepareReport(false))
-    f->ShowModalFrame();
+  RunCFCAPReportModal(f, f->LedgerParams(), accPackKey);
 }
 
 TCFCAPLedgerCDSFrame* TCFCAPLedgerCDSFrame::ShowForAccPack(int accPackKey, const TArtParams* artParams, int transKey,

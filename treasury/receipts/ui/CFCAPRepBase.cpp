@@ -37,6 +37,16 @@ int CFCAPCurrentDetKey(TDataSet* master) {
   return 0;
 }
 
+void RunCFCAPReportModal(TReportCDSFrame* frame, TTransMDRepParams& params, int accPackKey) {
+  struct Free {
+    TReportCDSFrame* f;
+    ~Free() { f->Free(); }
+  } guard{frame};
+  SetCFCAPMaster(params, accPackKey);
+  if (frame->PrepareReport(false))
+    frame->ShowModalFrame();
+}
+
 void SetCFCAPStepHints(TReportCDSFrame* frame) {
   using namespace transmdreps;
   if (frame->btn_NextPage)

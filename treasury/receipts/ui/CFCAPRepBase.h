@@ -38,6 +38,9 @@ void SetCFCAPMaster(TTransMDRepParams& p, int key);
 // The current entity's account; its first detail, 0 without one.
 int CFCAPCurrentAccKey(TDataSet* master);
 int CFCAPCurrentDetKey(TDataSet* master);
+// The report made for the entity without its dialog, in a modal window;
+// freed afterwards and on any failure (an unknown key raises SCFCAPGone).
+void RunCFCAPReportModal(TReportCDSFrame* frame, TTransMDRepParams& params, int accPackKey);
 // The next and previous entity buttons' hints.
 void SetCFCAPStepHints(TReportCDSFrame* frame);
 

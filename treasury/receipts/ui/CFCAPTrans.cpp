@@ -105,13 +105,7 @@ TCFCAPTransCDSFrame* TCFCAPTransCDSFrame::ShowWithDialog(int accPackKey) {
 void TCFCAPTransCDSFrame::OpenForAccPack(int accPackKey) {
   transmdreps::app().RequireRight(FacCFCAPTrans);
   auto* f = Create<TCFCAPTransCDSFrame>();
-  struct Free {
-    TCFCAPTransCDSFrame* f;
-    ~Free() { f->Free(); }
-  } guard{f};
-  SetCFCAPMaster(f->GetParams(), accPackKey);
-  if (f->PrepareReport(false))
-    f->ShowModalFrame();
+  RunCFCAPReportModal(f, f->GetParams(), accPackKey);
 }
 
 TCFCAPTransCDSFrame* TCFCAPTransCDSFrame::ShowForAccPack(int accPackKey, const TArtParams* artParams, int transKey,
