@@ -359,6 +359,8 @@ TMemo::TMemo(TComponent* owner) : TWidgetControl<QPlainTextEdit, TWinControl>(ow
   SetInitialSize(185, 89);
   SetWordWrap(true);
   SetWantTabs(false);
+  // The base's widget set-up ran before this class's direction rule existed.
+  ApplyBiDiMode();
   lines_->OnChange = [this] { LinesChanged(); };
   QObject::connect(static_cast<QPlainTextEdit*>(this), &QPlainTextEdit::textChanged,
                    static_cast<QPlainTextEdit*>(this), [this] {

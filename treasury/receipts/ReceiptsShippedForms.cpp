@@ -8,8 +8,10 @@ namespace {
 
 // The dialog kinds (the screens' library names them too).
 constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222, CFCDocsDlgFormKind = 226;
-// The events of one instrument.
-constexpr int CFCDocTransFormKind = 243;
+// The events of one instrument; the operations of one entity in detail, its
+// ledger line by line and per voucher, its summary by date periods.
+constexpr int CFCDocTransFormKind = 243, CFCAPTransFormKind = 244, CFCAPLedgerFormKind = 245,
+              CFCAPArtLedgerFormKind = 246, CFCAPDateLedgerFormKind = 247;
 // The receipt and payment voucher: the editor, its header and line dialogs.
 constexpr int CFCArtFormKind = 201, CFCArtDlgFormKind = 203, CFCArtLineDlgFormKind = 204;
 
@@ -35,7 +37,11 @@ TShippedDefinitions ReceiptsShippedForms() {
                                                       {CFCDocTransFormKind, 191, "CFCDocTrans"},
                                                       {CFCArtFormKind, 152, "CFCArt"},
                                                       {CFCArtDlgFormKind, 154, "CFCArtDlg"},
-                                                      {CFCArtLineDlgFormKind, 155, "CFCArtLine"}};
+                                                      {CFCArtLineDlgFormKind, 155, "CFCArtLine"},
+                                                      {CFCAPTransFormKind, 192, "CFCAPTrans"},
+                                                      {CFCAPLedgerFormKind, 193, "CFCAPLedger"},
+                                                      {CFCAPArtLedgerFormKind, 194, "CFCAPArtLedger"},
+                                                      {CFCAPDateLedgerFormKind, 196, "CFCAPDateLedger"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/receiptsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/receiptsprints")));
   return d;

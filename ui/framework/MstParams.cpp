@@ -222,6 +222,16 @@ QString CodePrefixCondition(const QString& column, const QString& param) {
       .arg(column, param);
 }
 
+QString CodePrefixRangeOfParam(const QString& column, const QString& param) {
+  // Codes compare by their bytes (the columns' collation is "C"): every code
+  // that begins with the prefix lies below the prefix followed by the last
+  // character there is.
+  // A parameter has no type of its own on every database: cast where no
+  // column gives it one.
+  return QStringLiteral("(%1 >= :%2 and %1 < cast(:%2 as varchar(255)) + '%3')")
+      .arg(column, param, QString::fromUcs4(U"\U0010FFFF", 1));
+}
+
 QString BuildDetLevelsCondition(int levelMode, int levelMask, int skipLevel) {
   QString any;
   for (int n = 1; n <= 5; ++n) {
@@ -267,10 +277,26 @@ void TMstCFCAPParams::AddMasterWhere(QString& where, bool byRange) const {
     AddAndCondition(where, mpCond("cfcap_Key = %1", MstKey));
 }
 
+// A line is the entity's when its account code and each detail code the
+// entity names begin with the entity's. Each prefix is a range over the
+// code, which the code's index serves (a "like" would read every line),
+// and picks the keys the line's own key columns are tested against: the
+// lines come by their account's index, with no join per line.
 void TMstCFCAPParams::AddDetailWhere(QString& where) const {
-  QString c = QStringLiteral("(ac.acc_Code like :acc_Code + '%')");
+  // One entity known by its key: the levels it leaves empty hold for every
+  // line and are left out; otherwise (a print's range) each level is bound.
+  QString acc;
+  QStringList dets;
+  const bool known = MstKey > 0 && TVivURParams::App().GetCFCAccPackCodes(MstKey, acc, dets);
+  QString c = QStringLiteral("(tr_AccKey in (select acc_Key from _Accs where %1))")
+                  .arg(CodePrefixRangeOfParam(QStringLiteral("acc_Code"), QStringLiteral("acc_Code")));
   for (int n = 1; n <= 5; ++n)
-    c += QStringLiteral(" and ((:cfcap_Det%1Code is null) or (d%1.det_Code like :cfcap_Det%1Code + '%'))").arg(n);
+    if (!known || !dets.value(n - 1).isEmpty())
+      c += QStringLiteral(
+               " and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or (tr_Det%1Key in (select det_Key from _Dets "
+               "where %2)))")
+               .arg(n)
+               .arg(CodePrefixRangeOfParam(QStringLiteral("det_Code"), QStringLiteral("cfcap_Det%1Code").arg(n)));
   AddAndCondition(where, c);
 }
 

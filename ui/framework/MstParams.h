@@ -142,6 +142,9 @@ class TMstDetSetParams : public TMstSetParams {
 // "%", "_" and "\" stand for themselves, so a group code holding them
 // reaches only the codes under it.
 QString CodePrefixCondition(const QString& column, const QString& param);
+// "column begins with the parameter's value" as a range over the column,
+// which an index on the column serves.
+QString CodePrefixRangeOfParam(const QString& column, const QString& param);
 
 // The binding of voucher lines to a detail account on the levels of the
 // mask: leaves (level mode 0) by key, a level by code prefix; skipLevel

@@ -98,7 +98,10 @@ QString TDateLedgerMDRepParams::GetKindCaption() const {
   return GetPeriodKindCaption(DateLedgerKind, DateLedgerDayCount);
 }
 
-int TDateLedgerMDRepParams::LevelMode() { return static_cast<TMstTreeParams&>(MasterParams()).LevelMode; }
+int TDateLedgerMDRepParams::LevelMode() {
+  auto* tree = dynamic_cast<TMstTreeParams*>(&MasterParams());
+  return tree ? tree->LevelMode : 0;
+}
 
 void TDateLedgerMDRepParams::SetDetailTableSQL(TDataSetDef* dayDef) {
   TTransMDRepParams::SetDetailTableSQL(dayDef);
@@ -811,6 +814,10 @@ TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail,
 
 TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
     : TBaseTransMDRepPrnTmpl(owner, DateLedgerDD(detail).dsd_Ledger, dataDef), Detail(detail) {}
+
+TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataSetDef* linesDSD,
+                                                 TDataDef* dataDef)
+    : TBaseTransMDRepPrnTmpl(owner, linesDSD, dataDef), Detail(detail) {}
 
 void TDateLedgerMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);

@@ -292,6 +292,8 @@ class TDateLedgerMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
   // A descendant's print over its own definitions; the caller has checked
   // the rights and makes the parameters.
   TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, int formIndex, TDataSetDef* linesDSD, TDataDef* dataDef);
+  // A descendant's design over its own definitions.
+  TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataSetDef* linesDSD, TDataDef* dataDef);
   // The status text of a printed page is its master's name; a detail
   // print's pages go one detail account at a time into files and messages.
   void BindDataDef(TDataDef* dataDef) override;

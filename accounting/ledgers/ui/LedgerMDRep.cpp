@@ -159,6 +159,14 @@ TLedgerMDRepParams::TLedgerMDRepParams(bool detail, int ledgerKind)
   MstFilter()->Kind = detail ? LmrDetFilterGroup : LmrAccFilterGroup;
 }
 
+TLedgerMDRepParams::TLedgerMDRepParams(TDataDef* dataDef, TDataSetDef* linesDSD, int imageIndex, int formIndex,
+                                       int ledgerKind)
+    : TTransMDRepParams(dataDef, linesDSD, false, imageIndex, formIndex), Detail(false), LedgerKind(ledgerKind) {
+  TAccCltApp* a = AccCltApp();
+  const int state = a && a->GetSettings() ? a->GetSettings()->LedgerTillSumState : 0;
+  SetTillSum(state >= 0 && state <= 2 ? state : 0, 0);
+}
+
 TLedgerMDRepParams::~TLedgerMDRepParams() = default;
 
 std::unique_ptr<TBaseMstParams> TLedgerMDRepParams::CreateMasterParams() { return CreateMstParams(); }
@@ -182,7 +190,10 @@ void TLedgerMDRepParams::SetTillSum(int state, TDateTime startDate) {
   TillSumStDate = state == lomNone ? TDateTime(0) : startDate;
 }
 
-int TLedgerMDRepParams::LevelMode() { return static_cast<TMstTreeParams&>(MasterParams()).LevelMode; }
+int TLedgerMDRepParams::LevelMode() {
+  auto* tree = dynamic_cast<TMstTreeParams*>(&MasterParams());
+  return tree ? tree->LevelMode : 0;
+}
 
 void TLedgerMDRepParams::SetDetailTableSQL(TDataSetDef* linesDef) {
   TTransMDRepParams::SetDetailTableSQL(linesDef);

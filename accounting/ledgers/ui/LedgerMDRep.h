@@ -73,6 +73,11 @@ class TLedgerMDRepParams : public TTransMDRepParams {
   void AssignParams(const TBaseTransMDRepParams& source) override;
 
   int LevelMode();
+
+ protected:
+  // Another master's ledger over its own definitions (not of a code tree:
+  // LevelMode is 0 unless CreateMstParams gives a tree).
+  TLedgerMDRepParams(TDataDef* dataDef, TDataSetDef* linesDSD, int imageIndex, int formIndex, int ledgerKind);
 };
 
 // Marks the fields the calculator and the line commands read, whatever the
@@ -98,7 +103,7 @@ class TLedgerMDRepCDSFrame : public TTransMDRepCDSFrame {
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
   // Before the report is built: the other kind's definitions and forms.
-  void SetLedgerKind(int kind);
+  virtual void SetLedgerKind(int kind);
   // The master.
   int GetCurrentAccKey() override;
   int GetCurrentDetKey() override;

@@ -35,12 +35,24 @@ namespace {
 
 using namespace transmdreps;
 
+TLedgerMDRepCDSFrame& ledgerOf(TComponent* reportFrame) {
+  auto* f = dynamic_cast<TLedgerMDRepCDSFrame*>(reportFrame);
+  if (!f)
+    throw Exception(QStringLiteral("Sys Error: the ledger dialog is not run by a ledger"));
+  return *f;
+}
+
+}  // namespace
+
+namespace {
 const char* const kTillSumStates[] = {"در ابتداي گزارش منعكس شود", "در انتهاي گزارش منعكس شود", "در گزارش منعكس نشود"};
+
+}  // namespace
 
 // The place of the sum before the range and its start date, which the
 // third place (none) disables.
-void buildTillSum(TComponent* owner, TWinControl* parent, int top, TRadioGroup*& group, TLabel*& dateLabel,
-                  TZfdDateEdit*& date) {
+void BuildLedgerTillSum(TComponent* owner, TWinControl* parent, int top, TRadioGroup*& group, TLabel*& dateLabel,
+                        TZfdDateEdit*& date) {
   group = PlaceControl<TRadioGroup>(owner, parent, "rg_TillSumState", 10, top, kWidth - 20, 96);
   group->SetCaption(u(" جمع عمليات تا ابتداي محدوده"));
   for (const char* s : kTillSumStates)
@@ -50,7 +62,7 @@ void buildTillSum(TComponent* owner, TWinControl* parent, int top, TRadioGroup*&
   date = PlaceControl<TZfdDateEdit>(owner, parent, "edt_TillSumStDate", kWidth - 220, top + 124, 120, 24);
 }
 
-void loadTillSum(TRadioGroup* group, TZfdDateEdit* date, const TLedgerMDRepParams& p) {
+void LoadLedgerTillSum(TRadioGroup* group, TZfdDateEdit* date, const TLedgerMDRepParams& p) {
   group->SetItemIndex(std::clamp(p.TillSumState, 0, 2));
   if (int(p.TillSumStDate) > 0)
     date->SetDate(p.TillSumStDate);
@@ -58,31 +70,22 @@ void loadTillSum(TRadioGroup* group, TZfdDateEdit* date, const TLedgerMDRepParam
     date->SetText(QString());
 }
 
-void enableTillSumDate(TRadioGroup* group, TLabel* dateLabel, TZfdDateEdit* date) {
+void EnableLedgerTillSumDate(TRadioGroup* group, TLabel* dateLabel, TZfdDateEdit* date) {
   const bool dated = group->ItemIndex() != lomNone;
   dateLabel->SetEnabled(dated);
   date->SetEnabled(dated);
 }
 
 // The date edit reads its text: a date it cannot read raises its error.
-TDateTime tillSumDate(const TRadioGroup* group, const TZfdDateEdit* date) {
+TDateTime LedgerTillSumDate(const TRadioGroup* group, const TZfdDateEdit* date) {
   if (group->ItemIndex() == lomNone)
     return 0;
   return date->GetText().trimmed().isEmpty() ? TDateTime(0) : TDateTime(std::trunc(double(date->GetDate())));
 }
 
-void saveTillSum(const TRadioGroup* group, const TZfdDateEdit* date, TLedgerMDRepParams& p) {
-  p.SetTillSum(std::max(0, group->ItemIndex()), tillSumDate(group, date));
+void SaveLedgerTillSum(const TRadioGroup* group, const TZfdDateEdit* date, TLedgerMDRepParams& p) {
+  p.SetTillSum(std::max(0, group->ItemIndex()), LedgerTillSumDate(group, date));
 }
-
-TLedgerMDRepCDSFrame& ledgerOf(TComponent* reportFrame) {
-  auto* f = dynamic_cast<TLedgerMDRepCDSFrame*>(reportFrame);
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the ledger dialog is not run by a ledger"));
-  return *f;
-}
-
-}  // namespace
 
 // ---- the content page ----
 
@@ -110,7 +113,7 @@ void TLedgerMDRepContentFrame::build(bool detail) {
     cb_Kind->Items()->Add(u(k));
   lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", 136);
   cb_Zfd = choices(this, this, "cb_Zfd", 136, 240);
-  buildTillSum(this, this, 172, rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
+  BuildLedgerTillSum(this, this, 172, rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
   cb_Mode->OnChange = [this](TObject*) { UpdateControls(); };
   rg_TillSumState->OnClick = [this](TObject*) { UpdateControls(); };
   cb_Kind->OnChange = [this](TObject*) { FillForms(-1); };
@@ -118,7 +121,7 @@ void TLedgerMDRepContentFrame::build(bool detail) {
 
 void TLedgerMDRepContentFrame::UpdateControls() {
   cb_IPL->SetEnabled(cb_Mode->ItemIndex() == levelItem_);
-  enableTillSumDate(rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
+  EnableLedgerTillSumDate(rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
 }
 
 int TLedgerMDRepContentFrame::Kind() const { return cb_Kind->ItemIndex() == 1 ? 1 : 0; }
@@ -142,7 +145,7 @@ void TLedgerMDRepContentFrame::Load(TLedgerMDRepParams& p, bool reportCreated) {
   for (TControl* c : {static_cast<TControl*>(lbl_Kind), static_cast<TControl*>(cb_Kind),
                       static_cast<TControl*>(lbl_Zfd), static_cast<TControl*>(cb_Zfd)})
     c->SetEnabled(!reportCreated);
-  loadTillSum(rg_TillSumState, edt_TillSumStDate, p);
+  LoadLedgerTillSum(rg_TillSumState, edt_TillSumStDate, p);
   UpdateControls();
 }
 
@@ -159,7 +162,7 @@ void TLedgerMDRepContentFrame::Check() {
   edt_Code->SetCode(code);
   if (cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
     fail(u(SNoTransRepForm));
-  tillSumDate(rg_TillSumState, edt_TillSumStDate);
+  LedgerTillSumDate(rg_TillSumState, edt_TillSumStDate);
 }
 
 void TLedgerMDRepContentFrame::Save(TLedgerMDRepParams& p) const {
@@ -169,7 +172,7 @@ void TLedgerMDRepContentFrame::Save(TLedgerMDRepParams& p) const {
   m.IncludeUpperLeaves = cb_IPL->Checked();
   m.FromCode = m.ToCode = code_;
   m.MstKey = key_;
-  saveTillSum(rg_TillSumState, edt_TillSumStDate, p);
+  SaveLedgerTillSum(rg_TillSumState, edt_TillSumStDate, p);
 }
 
 void TAccLedgerMDRepContentFrame::AfterConstruction() {
@@ -244,29 +247,29 @@ void TLedgerMDRepPrnContentFrame::buildLedger(const Texts& texts, bool accounts)
   cb_IPL = cb_IncludePrevLeaves;
   cb_HideEmptyAccs = cb_HideEmpty;
   cb_ForceNewPage = cb_EachInNewPage;
-  buildTillSum(this, this, 290, rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
+  BuildLedgerTillSum(this, this, 290, rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
   rg_TillSumState->OnClick = [this](TObject*) { UpdateLedgerControls(); };
 }
 
 void TLedgerMDRepPrnContentFrame::UpdateLedgerControls() {
   UpdateControls();
-  enableTillSumDate(rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
+  EnableLedgerTillSumDate(rg_TillSumState, lbl_TillSumStDate, edt_TillSumStDate);
 }
 
 void TLedgerMDRepPrnContentFrame::LoadLedger(TLedgerMDRepParams& p) {
   Load(p);
-  loadTillSum(rg_TillSumState, edt_TillSumStDate, p);
+  LoadLedgerTillSum(rg_TillSumState, edt_TillSumStDate, p);
   UpdateLedgerControls();
 }
 
 void TLedgerMDRepPrnContentFrame::CheckLedger() const {
   Check();
-  tillSumDate(rg_TillSumState, edt_TillSumStDate);
+  LedgerTillSumDate(rg_TillSumState, edt_TillSumStDate);
 }
 
 void TLedgerMDRepPrnContentFrame::SaveLedger(TLedgerMDRepParams& p) const {
   Save(p);
-  saveTillSum(rg_TillSumState, edt_TillSumStDate, p);
+  SaveLedgerTillSum(rg_TillSumState, edt_TillSumStDate, p);
 }
 
 void TAccLedgerMDRepPrnContentFrame::AfterConstruction() {

@@ -21,6 +21,16 @@ inline constexpr char SAccArtLedgerPrnCaption[] = "چاپ دفتر حساب - س
 inline constexpr char SDetLedgerPrnCaption[] = "چاپ دفتر تفصيلي";
 inline constexpr char SDetArtLedgerPrnCaption[] = "چاپ دفتر تفصيلي - سرجمع برحسب اسناد";
 
+// The place of the sum before the range (rg_TillSumState) and its start
+// date, which the third place (none) disables; shared by every ledger's
+// dialogs. A date the edit cannot read raises its error.
+void BuildLedgerTillSum(TComponent* owner, TWinControl* parent, int top, TRadioGroup*& group, TLabel*& dateLabel,
+                        TZfdDateEdit*& date);
+void LoadLedgerTillSum(TRadioGroup* group, TZfdDateEdit* date, const TLedgerMDRepParams& p);
+void EnableLedgerTillSumDate(TRadioGroup* group, TLabel* dateLabel, TZfdDateEdit* date);
+TDateTime LedgerTillSumDate(const TRadioGroup* group, const TZfdDateEdit* date);
+void SaveLedgerTillSum(const TRadioGroup* group, const TZfdDateEdit* date, TLedgerMDRepParams& p);
+
 // The content page of the report dialogs: the master's code, the mode of
 // the steps between masters, the calculation kind with its form, and the
 // place and start date of the sum before the range.

@@ -73,15 +73,34 @@ void TLedgerMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
   if (!DynCDS || !dataDef)
     return;
   DetailBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { LinesBndBeforePrint(band, print); };
-  bindPrint(this, dataDef->_DataSetDef()->TableName.compare(QLatin1String("_Dets"), Qt::CaseInsensitive) == 0
-                      ? "det_Name"
-                      : "acc_Name");
+  bindPrint(this, MasterNameField(dataDef));
+}
+
+const char* TLedgerMDRepPrnTmpl::MasterNameField(TDataDef* dataDef) const {
+  return dataDef->_DataSetDef() &&
+                 dataDef->_DataSetDef()->TableName.compare(QLatin1String("_Dets"), Qt::CaseInsensitive) == 0
+             ? "det_Name"
+             : "acc_Name";
+}
+
+QString TLedgerMDRepPrnTmpl::OpeningMastersSelect() {
+  // Every master the range and the mode admit; the user's conditions on
+  // the masters only leave some of them out.
+  TLedgerMDRepParams& p = LedgerParams();
+  QString range;
+  p.MasterParams().AddMasterWhere(range, true);
+  QString masters =
+      p.Detail ? QStringLiteral("select det_Key from _Dets") : QStringLiteral("select acc_Key from _Accs");
+  if (!range.isEmpty())
+    masters += QStringLiteral(" where ") + range;
+  return masters;
 }
 
 void TLedgerMDRepPrnTmpl::PrepareQuery() {
   TBaseTransMDRepPrnTmpl::PrepareQuery();
   UseLedgerFields(MasterDef, LinesDef, LedgerParams().Detail);
   openings_.reset();
+  openingsByMaster_ = false;
 }
 
 void TLedgerMDRepPrnTmpl::collectAmountControls(TComponent* owner) {
@@ -104,6 +123,7 @@ void TLedgerMDRepPrnTmpl::PrepareTheReport(bool background) {
   AmountControls.clear();
   collectAmountControls(this);
   openings_.reset();
+  openingsByMaster_ = false;
 }
 
 void TLedgerMDRepPrnTmpl::DSFirst(TDataSet* dataSet) {
@@ -123,21 +143,16 @@ void TLedgerMDRepPrnTmpl::calcCurrentMaster(TDataSet* dataSet) {
   if (!lines || !lines->Active())
     return;
   std::unique_ptr<TBaseLedgerCalcer> c = CreateCalcer(lines);
-  if (!openings_) {
-    // Every master the range and the mode admit; the user's conditions on
-    // the masters only leave some of them out.
-    TLedgerMDRepParams& p = LedgerParams();
-    QString range;
-    p.MasterParams().AddMasterWhere(range, true);
-    QString masters =
-        p.Detail ? QStringLiteral("select det_Key from _Dets") : QStringLiteral("select acc_Key from _Accs");
-    if (!range.isEmpty())
-      masters += QStringLiteral(" where ") + range;
-    openings_ = c->ReadOpenings(masters);
-    openingStatements_ += c->OpeningStatements();
+  if (!openings_ && !openingsByMaster_) {
+    const QString masters = OpeningMastersSelect();
+    if (masters.isEmpty())
+      openingsByMaster_ = true;
+    else
+      openings_ = c->ReadOpenings(masters);
   }
-  c->RunOpenings = &*openings_;
+  c->RunOpenings = openings_ ? &*openings_ : nullptr;
   c->RunCurrent();
+  openingStatements_ += c->OpeningStatements();
   c.reset();
   if (auto* cds = dynamic_cast<TClientDataSet*>(lines))
     cds->SetIndexFieldNames(QStringLiteral("tr_SortOrder"));

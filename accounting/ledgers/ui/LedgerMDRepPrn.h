@@ -51,12 +51,19 @@ class TLedgerMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
 
  protected:
   void BindDataDef(TDataDef* dataDef) override;
+  // The keys of every master the run may print, for reading their sums
+  // before the range in one grouped statement; empty: each master's sums
+  // are read with it.
+  virtual QString OpeningMastersSelect();
+  // The master's name the progress message shows.
+  virtual const char* MasterNameField(TDataDef* dataDef) const;
 
  private:
   void calcCurrentMaster(TDataSet* dataSet);
   void collectAmountControls(TComponent* owner);
   // The run's sums before the range, read at its first master.
   std::optional<TBaseLedgerCalcer::TOpenings> openings_;
+  bool openingsByMaster_ = false;
   int openingStatements_ = 0;
 };
 

@@ -519,7 +519,9 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
 
   // The instrument list from the menu with every state ticked in its
   // dialog: the cheque's one row shows the state.
-  const auto expectChequeState = [&](const char* state) {
+  // With `events`, the cheque's events opened from that row list as many
+  // voucher lines.
+  const auto expectChequeState = [&](const char* state, int events = -1) {
     bool listAsked = false;
     Answer([&](TCustomForm* form) {
       auto* params = expectedWindow<TCFCDocsParamsDlg>(form, "the instrument list's dialog");
@@ -536,6 +538,18 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     EXPECT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.value(0).contains(QStringLiteral("1001"))) << rows.value(0).toStdString();
     EXPECT_TRUE(rows.value(0).contains(SameLetters(u(state)))) << rows.value(0).toStdString();
+    if (list && events >= 0) {
+      Focus(ShownGrid(list));
+      EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_Events"))) << "no events button";
+      Settle();
+      auto* lines = Screen<TCFCDocTransCDSFrame>("TCFCDocTransCDSFrame");
+      const QStringList shown = lines ? rowsOf(lines) : QStringList();
+      EXPECT_EQ(shown.size(), events) << shown.join('\n').toStdString();
+      // The deposit's credit line is among them.
+      if (events > 1)
+        EXPECT_TRUE(shown.join(' ').contains(SameLetters(u("واريز چك")))) << shown.join('\n').toStdString();
+      Shot(QStringLiteral("instrument-events-deposited"));
+    }
     Window()->CloseAllFrames();
     Settle();
   };
@@ -606,7 +620,8 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   }
   Window()->CloseAllFrames();
   Settle();
-  expectChequeState("خارج شده");
+  // Its events: the line that received it and the one that deposited it.
+  expectChequeState("خارج شده", 2);
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

@@ -351,6 +351,14 @@ const std::vector<TPrintLayout>& PrintLayouts() {
     const std::vector<TPrintColumn> ledgerLines = {{"art_Num", 16},     {"art_Date", 20}, {"tr_Desc", 62},
                                                    {"bal_Deb", 26},     {"bal_Cre", 26},  {"tr_RemDebPos", 26},
                                                    {"tr_RemCrePos", 26}};
+    // A voucher's sums per side, and the lines of one instrument or entity.
+    const std::vector<TPrintColumn> artLedgerLines = {{"art_Num", 16},     {"art_Date", 20}, {"art_Desc", 62},
+                                                      {"bal_Deb", 26},     {"bal_Cre", 26},  {"tr_RemDebPos", 26},
+                                                      {"tr_RemCrePos", 26}};
+    const std::vector<TPrintColumn> voucherLines = {{"art_CalcNum", 16, "سند"},    {"art_Date", 20, "تاريخ"},
+                                                    {"tr_AccCode", 24, "كد حساب"}, {"tr_Desc", 70, "شرح"},
+                                                    {"tr_Deb", 28, "بدهكار"},      {"tr_Cre", 28, "بستانكار"}};
+    const std::vector<TPrintColumn> entityHeader = {{"cfcap_Code", 40}, {"cfcap_Name", 80}};
     auto journal = [](int jrnlKind) {
       return [jrnlKind]() -> TPrnTemplate* {
         return Create<TJrnlPrnTmpl>(nullptr, JrnlFormKind(jrnlKind), 0, JrnlDataDef(jrnlKind), jrnlKind);
@@ -453,13 +461,7 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          "دفتر حساب (خلاصه اسناد)",
          [] { return Create<TAccArtLedgerMDRepPrnTmpl>(nullptr); },
          {{"acc_Code", 40}, {"acc_Name", 80}},
-         {{"art_Num", 16},
-          {"art_Date", 20},
-          {"art_Desc", 62},
-          {"bal_Deb", 26},
-          {"bal_Cre", 26},
-          {"tr_RemDebPos", 26},
-          {"tr_RemCrePos", 26}},
+         artLedgerLines,
          101},
         {161,
          ledgers,
@@ -467,13 +469,7 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          "دفتر تفصيلي (خلاصه اسناد)",
          [] { return Create<TDetArtLedgerMDRepPrnTmpl>(nullptr); },
          {{"det_Code", 40}, {"det_Name", 80}},
-         {{"art_Num", 16},
-          {"art_Date", 20},
-          {"art_Desc", 62},
-          {"bal_Deb", 26},
-          {"bal_Cre", 26},
-          {"tr_RemDebPos", 26},
-          {"tr_RemCrePos", 26}},
+         artLedgerLines,
          101},
         {139,
          balances,
@@ -806,12 +802,27 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"cfcd_Num", 24, "شماره"},
           {"cfcd_Date", 24, "تاريخ"},
           {"cfcd_Amount", 30, "مبلغ"}},
-         {{"art_CalcNum", 16, "سند"},
-          {"art_Date", 20, "تاريخ"},
-          {"tr_AccCode", 24, "كد حساب"},
-          {"tr_Desc", 70, "شرح"},
-          {"tr_Deb", 28, "بدهكار"},
-          {"tr_Cre", 28, "بستانكار"}},
+         voucherLines,
+         101},
+        // The reports of one entity: the entity above its lines.
+        {244, "treasury/receipts", "CFCAPTrans", "ريز عمليات نهاد دريافت و پرداخت", registered(244), entityHeader,
+         voucherLines, 101},
+        {245, "treasury/receipts", "CFCAPLedger", "دفتر نهاد دريافت و پرداخت", registered(245), entityHeader,
+         ledgerLines, 101},
+        {246, "treasury/receipts", "CFCAPArtLedger", "دفتر نهاد (سرجمع برحسب اسناد)", registered(246), entityHeader,
+         artLedgerLines, 101},
+        {247,
+         "treasury/receipts",
+         "CFCAPDateLedger",
+         "خلاصه عمليات نهاد دريافت و پرداخت",
+         registered(247),
+         entityHeader,
+         {{"tr_RepOrder", 14},
+          {"tr_Desc", 66},
+          {"bal_Deb", 26},
+          {"bal_Cre", 26},
+          {"tr_RemDebPos", 26},
+          {"tr_RemCrePos", 26}},
          101},
         // The receipt and payment voucher: its header over the lines with
         // their instruments' numbers.

@@ -17,6 +17,8 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -201,6 +203,17 @@ TEST(Layout, BiDiModeFollowsTheParentUntilSet) {
   EXPECT_EQ(edit->BiDiMode(), bdRightToLeftNoAlign);
   edit->SetParentBiDiMode(true);
   EXPECT_EQ(edit->BiDiMode(), bdRightToLeft);
+}
+
+// A memo reads its lines in its own direction from the start, not only
+// after its mode changes: Persian lines begin at the right edge.
+TEST(Layout, AMemoReadsInItsOwnDirectionFromTheStart) {
+  Fixture f;
+  auto* memo = Create<TMemo>(f.form);
+  memo->SetParent(f.host);
+  EXPECT_EQ(memo->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+  memo->SetBiDiMode(bdLeftToRight);
+  EXPECT_EQ(memo->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
 }
 
 TEST(Layout, ScalingFromTheDesignResolution) {

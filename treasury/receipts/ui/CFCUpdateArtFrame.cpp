@@ -1,6 +1,7 @@
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 
 #include "accounting/ledgers/ui/TransMDRep.h"
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtCopier.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
@@ -197,9 +198,10 @@ void TCFCUpdateArtFrame::DoCreate() {
   DetViewMenu = menu("DetViewMenu");
   mi_ViewArt =
       item(DetViewMenu, "mi_ViewArt", "ريزعمليات مدرك تحت مكاننما", [this](TObject* s) { btn_DetViewClick(s); });
-  // The cost sheet opens in the cost document editor, which is not here
-  // yet: the item stays disabled.
-  mi_ViewCostArt = item(DetViewMenu, "mi_ViewCostArt", "ملاحظه برگه هزينه مربوط به سطر تحت مکاننما", {});
+  // The cost sheet opens in the cost subsystem's editor, through the same
+  // opener as the accounting voucher's; without it the item stays off.
+  mi_ViewCostArt = item(DetViewMenu, "mi_ViewCostArt", "ملاحظه برگه هزينه مربوط به سطر تحت مکاننما",
+                        [this](TObject* s) { mi_ViewCostArtClick(s); });
   DetViewMenu->OnPopup = [this](TObject* s) { DetViewMenuPopup(s); };
   if (btn_DetView) {
     btn_DetView->SetHint(mi_ViewArt->Caption());
@@ -582,7 +584,18 @@ void TCFCUpdateArtFrame::ViewMenuPopup(TObject*) {
 
 void TCFCUpdateArtFrame::DetViewMenuPopup(TObject*) {
   mi_ViewArt->SetEnabled(cfcIntOf(TransCDS(), "tr_CFCDocKey") > 0);
-  mi_ViewCostArt->SetEnabled(false);
+  mi_ViewCostArt->SetEnabled(IsCostLine() && TAccUpdateArtFrame::OpenCostArt != nullptr);
+}
+
+void TCFCUpdateArtFrame::mi_ViewCostArtClick(TObject*) {
+  TOrvaCDS* lines = TransCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty())
+    return;
+  const int sheet = cfcIntOf(lines, "tr_CostArtKey");
+  if (sheet < 1)
+    throw Exception(cfcText(SAccLineNoCostArt));
+  if (TAccUpdateArtFrame::OpenCostArt)
+    TAccUpdateArtFrame::OpenCostArt(sheet, Dept);
 }
 
 void TCFCUpdateArtFrame::mi_CFCDocsClick(TObject*) {

@@ -135,6 +135,7 @@ class TCFCUpdateArtFrame : public TUpdateArtFrame {
   void btn_DetViewClick(TObject* Sender);
   void ViewMenuPopup(TObject* Sender);
   void DetViewMenuPopup(TObject* Sender);
+  void mi_ViewCostArtClick(TObject* Sender);
 
   // Whether the current line belongs to a cost sheet.
   bool IsCostLine();

@@ -189,6 +189,9 @@ void TCFCWizardDlg::makeFrames() {
     (*tree)->ts_Search->SetTabVisible(false);
     (*tree)->ts_Conditions->SetTabVisible(false);
     (*tree)->AccPacksTreeView->OnDblClick = [this](TObject* s) { btn_NextClick(s); };
+    // Enter in the tree's search and condition boxes is theirs, not "next".
+    (*tree)->PageCtrl->OnEnter = [this](TObject*) { btn_Next->SetDefault(false); };
+    (*tree)->PageCtrl->OnExit = [this](TObject*) { btn_Next->SetDefault(btn_Next->Enabled()); };
   }
   // The instrument lists are made only for a side that picks one.
   for (auto [list, page, name] :

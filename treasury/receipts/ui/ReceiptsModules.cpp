@@ -8,6 +8,10 @@
 #include "client/ui/OrvaCltApp.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "treasury/receipts/ui/CFCAPDateLedger.h"
+#include "treasury/receipts/ui/CFCAPLedger.h"
+#include "treasury/receipts/ui/CFCAPTrans.h"
+#include "treasury/receipts/ui/CFCAPTransMDRepsDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCCbCDSFrame.h"
@@ -40,6 +44,33 @@ bool resolveCentre(const QString& code, int& key, QString& resolved) {
   resolved = code;
   RequireOpCentersDD().ValidateOpCenterCode(resolved, key);
   return true;
+}
+
+// A report of one entity: its screen form over the entity and its lines,
+// and its print.
+template <class Frame, class Template>
+void registerEntityReportKind(int kind, TDataDef* (*dataDef)()) {
+  TDefKindRow form;
+  form.DataDef = dataDef;
+  form.FrameClass.Class = &Frame::StaticClassInfo();
+  form.FrameClass.Construct = []() -> TBaseCDSFrame* { return new Frame(); };
+  form.HasDetail = true;
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, kind, std::move(form));
+  TDefKindRow prints;
+  prints.DataDef = dataDef;
+  prints.TemplateClass = [](TComponent* owner, TDataDef* dd) -> TPrnTemplate* { return Create<Template>(owner, dd); };
+  TDefKindHandlers::RegisterPrint(kind, prints);
+}
+
+void registerEntityReportKinds() {
+  registerEntityReportKind<TCFCAPLedgerCDSFrame, TCFCAPLedgerPrnTmpl>(
+      CFCAPLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPLedger; });
+  registerEntityReportKind<TCFCAPLedgerCDSFrame, TCFCAPArtLedgerPrnTmpl>(
+      CFCAPArtLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPArtLedger; });
+  registerEntityReportKind<TCFCAPTransCDSFrame, TCFCAPTransPrnTmpl>(
+      CFCAPTransFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPTrans; });
+  registerEntityReportKind<TCFCAPDateLedgerCDSFrame, TCFCAPDateLedgerPrnTmpl>(
+      CFCAPDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDateLedger; });
 }
 
 void installHooks() {
@@ -97,6 +128,7 @@ void RegisterReceiptsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCChequeSheetsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TRctDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCRctDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAPTransMDRepsDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -205,6 +237,9 @@ void RegisterReceiptsDefKinds() {
   };
   TDefKindHandlers::RegisterPrint(CFCDocTransKind, eventPrints);
 
+  // The entity reports: the entity over its lines, on screen and in print.
+  registerEntityReportKinds();
+
   // A routine run's main lines and the form of one of its lines, on a
   // list of no routine when the definitions make them.
   auto wizardLines = [] { return ArtMD_DD_DM->dd_CFCWizardTranses; };
@@ -230,5 +265,12 @@ void RegisterReceiptsCommands() {
   // The voucher editors' receipts of their voucher.
   TUpdateArtFrame::ShowArtReceipts = [](int artKey) { TRctsCDSFrame::ShowForArt(artKey, true); };
   RegisterMainCommand(QStringLiteral("mi_CFCWizardsDef"), [] { TCFCWizardsTreeDlg::ShowAndLocate(0); });
+  RegisterMainCommand(QStringLiteral("mi_CFCAPLedger"), [] { TCFCAPLedgerCDSFrame::ShowWithDialog(-1); });
+  // The entity tree's report buttons.
+  SetAccPackTreeReportOpener(aptLedger, [](int key) { TCFCAPLedgerCDSFrame::OpenForAccPack(key); });
+  RegisterMainCommand(QStringLiteral("mi_CFCAPTrans"), [] { TCFCAPTransCDSFrame::ShowWithDialog(-1); });
+  SetAccPackTreeReportOpener(aptOperations, [](int key) { TCFCAPTransCDSFrame::OpenForAccPack(key); });
+  RegisterMainCommand(QStringLiteral("mi_CFCAPDateLedger"), [] { TCFCAPDateLedgerCDSFrame::ShowWithDialog(-1); });
+  SetAccPackTreeReportOpener(aptSummary, [](int key) { TCFCAPDateLedgerCDSFrame::OpenForAccPack(key); });
   RegisterCFCArtEditor();
 }

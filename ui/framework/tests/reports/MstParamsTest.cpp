@@ -102,11 +102,23 @@ TEST_P(MstParamsTest, WhereTextsAsWritten) {
       {"packs in a range", make<TMstCFCAPParams>([](TMstCFCAPParams& p) { p.FromCode = "A"; }), byRange,
        "(cfcap_Code >= 'A')"},
       {"one pack", make<TMstCFCAPParams>([](TMstCFCAPParams& p) { p.MstKey = 2; }), byKey, "(cfcap_Key = 2)"},
+  // Ranges over the codes, below each prefix followed by the last character.
+#define TOP "\U0010FFFF"
       {"lines of a pack", make<TMstCFCAPParams>([](TMstCFCAPParams&) {}), detail,
-       "((ac.acc_Code like :acc_Code + '%') and ((:cfcap_Det1Code is null) or (d1.det_Code like :cfcap_Det1Code + "
-       "'%')) and ((:cfcap_Det2Code is null) or (d2.det_Code like :cfcap_Det2Code + '%')) and ((:cfcap_Det3Code is "
-       "null) or (d3.det_Code like :cfcap_Det3Code + '%')) and ((:cfcap_Det4Code is null) or (d4.det_Code like "
-       ":cfcap_Det4Code + '%')) and ((:cfcap_Det5Code is null) or (d5.det_Code like :cfcap_Det5Code + '%')))"},
+       QString::fromUtf8(
+           "((tr_AccKey in (select acc_Key from _Accs where (acc_Code >= :acc_Code and acc_Code < cast(:acc_Code as "
+           "varchar(255)) + '" TOP
+           "'))) and ((cast(:cfcap_Det1Code as varchar(255)) is null) or (tr_Det1Key in (select det_Key from _Dets "
+           "where (det_Code >= :cfcap_Det1Code and det_Code < cast(:cfcap_Det1Code as varchar(255)) + '" TOP
+           "')))) and ((cast(:cfcap_Det2Code as varchar(255)) is null) or (tr_Det2Key in (select det_Key from _Dets "
+           "where (det_Code >= :cfcap_Det2Code and det_Code < cast(:cfcap_Det2Code as varchar(255)) + '" TOP
+           "')))) and ((cast(:cfcap_Det3Code as varchar(255)) is null) or (tr_Det3Key in (select det_Key from _Dets "
+           "where (det_Code >= :cfcap_Det3Code and det_Code < cast(:cfcap_Det3Code as varchar(255)) + '" TOP
+           "')))) and ((cast(:cfcap_Det4Code as varchar(255)) is null) or (tr_Det4Key in (select det_Key from _Dets "
+           "where (det_Code >= :cfcap_Det4Code and det_Code < cast(:cfcap_Det4Code as varchar(255)) + '" TOP
+           "')))) and ((cast(:cfcap_Det5Code as varchar(255)) is null) or (tr_Det5Key in (select det_Key from _Dets "
+           "where (det_Code >= :cfcap_Det5Code and det_Code < cast(:cfcap_Det5Code as varchar(255)) + '" TOP "')))))")},
+#undef TOP
       {"an account set ignores the range", make<TMstAccSetParams>([](TMstAccSetParams& p) { p.MstKey = 4; }), byRange,
        "(as_Key = 4)"},
       {"an account set by key", make<TMstAccSetParams>([](TMstAccSetParams& p) { p.MstKey = 4; }), byKey,

@@ -7,6 +7,7 @@
 // the server.
 #include "../ReceiptsFixture.h"
 
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtCopier.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
@@ -619,7 +620,7 @@ TEST_P(CFCVouchers, TheViewMenusShowTheVouchersInstruments) {
   EXPECT_EQ(nums, (QStringList{QStringLiteral("801"), QStringLiteral("802")}));
   e->DetViewMenuPopup(nullptr);
   EXPECT_TRUE(e->mi_ViewArt->Enabled());
-  EXPECT_FALSE(e->mi_ViewCostArt->Enabled()) << "the cost sheet's editor is not here";
+  EXPECT_FALSE(e->mi_ViewCostArt->Enabled()) << "not a cost sheet's line";
   e->btn_DetViewClick(nullptr);
   const std::vector<TCFCDocTransCDSFrame*> events = docked(static_cast<TCFCDocTransCDSFrame*>(nullptr));
   ASSERT_EQ(events.size(), 1u);
@@ -665,6 +666,27 @@ TEST_P(CFCVouchers, ACostSheetLineIsKept) {
     EXPECT_FALSE(readOnly(f)) << f;
   l->First();
   EXPECT_TRUE(readOnly("tr_Deb")) << "locked again on the sheet's line";
+  // "ملاحظه برگه هزينه": off until the cost editor's opener is there; then
+  // the sheet of the line opens in it, and another line is refused.
+  e->DetViewMenuPopup(nullptr);
+  EXPECT_FALSE(e->mi_ViewCostArt->Enabled());
+  std::vector<std::pair<int, int>> opened;
+  TAccUpdateArtFrame::OpenCostArt = [&](int sheet, int dept) { opened.emplace_back(sheet, dept); };
+  Finally noOpener{[] { TAccUpdateArtFrame::OpenCostArt = nullptr; }};
+  e->DetViewMenuPopup(nullptr);
+  EXPECT_TRUE(e->mi_ViewCostArt->Enabled());
+  e->mi_ViewCostArt->Click();
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{77, app->GetUserInf().Dept}}));
+  l->Next();
+  e->DetViewMenuPopup(nullptr);
+  EXPECT_FALSE(e->mi_ViewCostArt->Enabled());
+  try {
+    e->mi_ViewCostArtClick(nullptr);
+    ADD_FAILURE() << "opened";
+  } catch (const Exception& x) {
+    EXPECT_EQ(x.Message, t(SAccLineNoCostArt));
+  }
+  l->First();
   e->CancelUpdates(true);
 
   // The server's own refusal: the amount forced past the editor.

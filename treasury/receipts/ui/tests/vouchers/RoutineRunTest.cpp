@@ -17,10 +17,13 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Screenshot.h"
+#include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTextDocument>
+#include <QTextOption>
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
@@ -53,10 +56,10 @@ class RoutineRuns : public ReceiptsVoucherTest {
     bankAcc = account({{"acc_num", 1}, {"acc_name", "بانك"}});
     cashAcc = account({{"acc_num", 2}, {"acc_name", "صندوق"}});
     otherAcc = account({{"acc_num", 3}, {"acc_name", "ساير"}});
-    const int centre = this->centre("12", OpKindBank, "ملت");
+    bank = centre("12", OpKindBank, "ملت");
     conn->execute(QStringLiteral("insert into _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, "
                                  "cfcap_Type, cfcap_DocStates) values ('12/1', ?, ?, ?, 0, 1)"),
-                  {DbValue(t("جاري ملت")), DbValue(centre), DbValue(bankAcc)});
+                  {DbValue(t("جاري ملت")), DbValue(bank), DbValue(bankAcc)});
   }
   void TearDown() override {
     if (dlg)
@@ -127,7 +130,27 @@ class RoutineRuns : public ReceiptsVoucherTest {
                  .arg(l->FieldByName(QStringLiteral("tr_Desc"))->AsString());
     return out;
   }
-  int bankAcc = 0, cashAcc = 0, otherAcc = 0;
+  // An instrument as its table keeps it; its key.
+  int instrument(int type, int kind, int num, qint64 amount, int book = 0) {
+    conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Type, cfcd_Kind, cfcd_Num, cfcd_Date, cfcd_Amount, "
+                                 "cfcd_ChequeBookKey) values (?, ?, ?, ?, ?, ?)"),
+                  {DbValue(type), DbValue(kind), DbValue(num), DbValue::fromDateTime(day(3)), DbValue(money(amount)),
+                   book ? DbValue(book) : DbValue()});
+    return number(QStringLiteral("select max(cfcd_Key) from _CFCDocs"));
+  }
+  // The instrument on a due-dated line of the bank entity's account in a
+  // saved voucher: held by the entity.
+  void hold(int doc, qint64 amount) {
+    conn->execute(
+        QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Kind, art_OwnerSW) "
+                       "values (?, ?, ?, 1, 0, 1)"),
+        {DbValue(900 + doc), DbValue(900 + doc), DbValue::fromDateTime(day(5))});
+    const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_OwnerSW, tr_Order, tr_Deb, "
+                                 "tr_CFCDocKey, tr_CFCDocRel) values (?, ?, 1, 1, ?, ?, 2)"),
+                  {DbValue(art), DbValue(bankAcc), DbValue(money(amount)), DbValue(doc)});
+  }
+  int bank = 0, bankAcc = 0, cashAcc = 0, otherAcc = 0;
   TCFCWizardDlg* dlg = nullptr;
 };
 
@@ -163,6 +186,9 @@ TEST_P(RoutineRuns, AFixedEntityRoutineShowsThreePages) {
       EXPECT_TRUE(d.btn_OK->Enabled());
       EXPECT_FALSE(d.btn_Next->Enabled());
       const QString preview = d.mem_Confirmation->GetText();
+      // Persian lines read right to left, beginning at the right edge.
+      EXPECT_EQ(d.mem_Confirmation->layoutDirection(), Qt::RightToLeft);
+      EXPECT_EQ(d.mem_Confirmation->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
       EXPECT_TRUE(preview.startsWith(t(SCFCWizPreviewHead))) << preview.toStdString();
       EXPECT_TRUE(preview.contains(t("حساب: 2  صندوق"))) << preview.toStdString();
       EXPECT_TRUE(preview.contains(t("شرح: sub صندوق"))) << preview.toStdString();
@@ -418,6 +444,93 @@ TEST_P(RoutineRuns, TickedInstrumentsMakeAMainLineEach) {
   EXPECT_EQ(e->TransCDS()->RecordCount(), 3);
   dlg->Free();
   dlg = nullptr;
+}
+
+// Each instrument page offers the instruments of its side's kind and
+// type: the main side's held cheques (none to define there), its new
+// payable cheques of the entity's bank's books (another bank's book left
+// out), and the sub side's new cheques of the main lines' total.
+TEST_P(RoutineRuns, EachInstrumentPageOffersItsSidesInstruments) {
+  conn->execute(QStringLiteral("insert into _CFCChequeBooks (cfccb_CenterKey, cfccb_StNum, cfccb_Count) "
+                               "values (?, 800, 50)"),
+                {DbValue(bank)});
+  const int ownBook = number(QStringLiteral("select max(cfccb_Key) from _CFCChequeBooks"));
+  const int otherBank = centre("13", OpKindBank, "صادرات");
+  conn->execute(QStringLiteral("insert into _CFCChequeBooks (cfccb_CenterKey, cfccb_StNum, cfccb_Count) "
+                               "values (?, 800, 50)"),
+                {DbValue(otherBank)});
+  const int otherBook = number(QStringLiteral("select max(cfccb_Key) from _CFCChequeBooks"));
+  instrument(CFCTypePayable, CFCKindCheque, 801, 100, ownBook);
+  instrument(CFCTypePayable, CFCKindCheque, 802, 100, ownBook);
+  instrument(CFCTypePayable, CFCKindCheque, 803, 100, otherBook);
+  instrument(CFCTypeReceivable, CFCKindCheque, 804, 500);
+  instrument(CFCTypeReceivable, CFCKindCheque, 805, 100);
+  hold(instrument(CFCTypeReceivable, CFCKindCheque, 806, 300), 300);
+  hold(instrument(CFCTypePayable, CFCKindCheque, 807, 300, ownBook), 300);
+  const struct {
+    const char* what;
+    int side, kind;
+    bool isCre;
+    QStringList offered;
+  } cases[] = {
+      {"held, paying", wsMain, wdkHeld, true, {"806"}},
+      {"held, receiving", wsMain, wdkHeld, false, {"807"}},
+      {"new payable cheques of the bank", wsMain, wdkNewDue, true, {"801", "802"}},
+      {"new receivable cheques", wsMain, wdkNewDue, false, {"804", "805"}},
+      {"the sub side's new cheque of the total", wsSub, wdkNewDue, true, {"804"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int key = routine([&](TCFCWizard& w) {
+      w.IsCre = c.isCre;
+      TDocDef& def = c.side == wsMain ? *w.DocDef1() : *w.DocDef2();
+      def.Kind = c.kind;
+      def.DocKinds = 1 << CFCKindCheque;
+    });
+    TCFCUpdateArtFrame* e = newVoucher();
+    TCFCWizardDlg& d = run(key, e);
+    if (c.side == wsSub) {
+      ASSERT_EQ(d.CurrentPage(), wpTrans1);
+      typeAmount(500);
+      d.btn_NextClick(nullptr);
+    }
+    const int page = c.side == wsMain ? wpDoc1 : wpDoc2;
+    ASSERT_EQ(d.CurrentPage(), page);
+    TCFCDocsCDSFrame* list = c.side == wsMain ? d.frm_Doc1 : d.frm_Doc2;
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->DocParams().NoInsert, c.kind == wdkHeld);
+    QStringList got;
+    TDynamicCDS& docs = *list->DynCDS;
+    for (docs.First(); !docs.Eof(); docs.Next())
+      got << docs.FieldByName(QStringLiteral("cfcd_Num"))->AsString();
+    got.sort();
+    EXPECT_EQ(got, c.offered);
+    dlg->Free();
+    dlg = nullptr;
+  }
+}
+
+// On an entity page Enter belongs to the tree's search and condition
+// boxes: "next" is the default button elsewhere only.
+TEST_P(RoutineRuns, TheTreesBoxesTakeTheDefaultButtonAway) {
+  const int key = routine([](TCFCWizard& w) { w.AccPackDef1()->DefaultCanNotBeChanged = false; });
+  TCFCUpdateArtFrame* e = newVoucher();
+  TCFCWizardDlg& d = run(key, e);
+  ASSERT_EQ(d.CurrentPage(), wpAccPack1);
+  d.Show();
+  d.activateWindow();
+  QApplication::setActiveWindow(&d);
+  QApplication::processEvents();
+  d.frm_AccPack1->AccPacksTreeView->SetFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.btn_Next->Default());
+  d.frm_AccPack1->PageCtrl->SetFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(d.btn_Next->Default());
+  d.frm_AccPack1->AccPacksTreeView->SetFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(d.btn_Next->Default());
+  d.Hide();
 }
 
 VIVUR_ACC_ROADS(RoutineRuns);

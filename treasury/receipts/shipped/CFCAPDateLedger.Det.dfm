@@ -1,0 +1,42 @@
+object Det: TZfdFrame
+  Width = 760
+  Height = 360
+  object dbg_Lines: TZfdDBGrid
+    Left = 0
+    Top = 0
+    Width = 760
+    Height = 360
+    Align = alClient
+    DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Ledger
+    TabOrder = 0
+    Columns = <
+      item
+        Width = 80
+        _FieldName = 'dl_StDate'
+      end
+      item
+        Width = 80
+        _FieldName = 'dl_EndDate'
+      end
+      item
+        Width = 240
+        _FieldName = 'tr_Desc'
+      end
+      item
+        Width = 105
+        _FieldName = 'bal_Deb'
+      end
+      item
+        Width = 105
+        _FieldName = 'bal_Cre'
+      end
+      item
+        Width = 105
+        _FieldName = 'tr_RemDebPos'
+      end
+      item
+        Width = 105
+        _FieldName = 'tr_RemCrePos'
+      end>
+  end
+end
