@@ -23,6 +23,7 @@
 //   auto mngr = WDataPatDD().MakeMainRepDDMngr(0);    // the caller owns it
 #pragma once
 
+#include "payroll/runtime/ui/WDDMngr.h"
 #include "platform/ui/Forms.h"
 
 #include <QString>
@@ -37,7 +38,6 @@ class TDataSetDef;
 class TField;
 class TDDField;
 class TVirtualField;
-class TWDDMngr;
 
 inline constexpr char SWDetNotFound[] = "تفصيلي مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SWABNotFound[] = "سطر دفتر تلفن و نشاني يافت نشد (يا حذف شده است)";
