@@ -58,6 +58,9 @@ enum TWRecKind : int {
 // A currency or unit number that names nothing.
 inline constexpr char SWCurrUnitNotFound[] = "واحد پول يافت نشد (يا حذف شده است).";
 inline constexpr char SWUnitNotFound[] = "واحد يافت نشد (يا حذف شده است).";
+// A user or department that the payroll look-ups name and that is gone.
+inline constexpr char SWUserNotFound[] = "كاربر يافت نشد (يا حذف شده است).";
+inline constexpr char SWDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
 
 class TWFieldDef {
  public:

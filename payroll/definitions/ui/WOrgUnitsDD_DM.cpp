@@ -11,6 +11,7 @@
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/WOrgUnitRules.h"
 #include "payroll/definitions/ui/SelectWOrgUnitByTreeDlg.h"
+#include "payroll/language/WFieldDef.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DBGrids.h"

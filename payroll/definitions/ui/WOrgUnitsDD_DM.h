@@ -24,7 +24,6 @@ class TVirtualField;
 
 inline constexpr int WOrgUnitsDDId = 403;
 inline constexpr int FacWOrgUnits = 899;
-inline constexpr char SWDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
 // Report variables of the unit print: the row description and the code range.
 inline constexpr int WOUPrnRowDescVar = 300;
 inline constexpr int WOUPrnCodeRangeVar = 301;

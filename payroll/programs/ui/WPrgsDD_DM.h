@@ -23,7 +23,6 @@ class TDDField;
 class TField;
 class TStrings;
 
-inline constexpr char SWUserNotFound[] = "كاربر يافت نشد (يا حذف شده است).";
 inline constexpr char SWNoPrgVariable[] = "فاقد متغير برنامه";
 inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 

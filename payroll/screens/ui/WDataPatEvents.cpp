@@ -9,6 +9,7 @@
 #include "core/ui/ForcedField.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
+#include "payroll/language/WFieldDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "payroll/screens/ui/WScreensQuery.h"
 #include "platform/data/DataSet.h"

@@ -11,6 +11,7 @@
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
+#include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 #include "payroll/runtime/ui/WDDMngr.h"
