@@ -25,18 +25,22 @@ object Det: TZfdFrame
       item
         Width = 105
         _FieldName = 'bal_Deb'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'bal_Cre'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_RemDebPos'
+        CommaSep = True
       end
       item
         Width = 105
         _FieldName = 'tr_RemCrePos'
+        CommaSep = True
       end>
   end
 end

@@ -42,11 +42,13 @@ object Det: TZfdFrame
         Alignment = taRightJustify
         Width = 110
         _FieldName = 'tr_EffDeb'
+        CommaSep = True
       end
       item
         Alignment = taRightJustify
         Width = 110
         _FieldName = 'tr_EffCre'
+        CommaSep = True
       end
       item
         Width = 120

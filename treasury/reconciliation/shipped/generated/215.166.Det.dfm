@@ -36,56 +36,67 @@ object Det: TZfdFrame
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_Deb'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_Cre'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_Amount'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_CheckedDeb'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_CheckedCre'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_CheckedDebPos'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_CheckedCrePos'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_UncheckedDeb'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_UnCheckedCre'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_UncheckedDebPos'
       end
       item
         Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'etr_UnCheckedCrePos'
       end
