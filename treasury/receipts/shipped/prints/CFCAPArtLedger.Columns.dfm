@@ -318,6 +318,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_ArtLedgerLines
           FieldName = 'bal_Deb'
@@ -327,6 +328,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_ArtLedgerLines
           FieldName = 'bal_Cre'
@@ -336,6 +338,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_ArtLedgerLines
           FieldName = 'tr_RemDebPos'
@@ -345,6 +348,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_ArtLedgerLines
           FieldName = 'tr_RemCrePos'
@@ -391,6 +395,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_ArtLedgerLines
           FieldName = 'bal_Deb'
@@ -403,6 +408,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_ArtLedgerLines
           FieldName = 'bal_Cre'

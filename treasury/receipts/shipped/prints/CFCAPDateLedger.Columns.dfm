@@ -276,6 +276,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Ledger
           FieldName = 'bal_Deb'
@@ -285,6 +286,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Ledger
           FieldName = 'bal_Cre'
@@ -294,6 +296,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Ledger
           FieldName = 'tr_RemDebPos'
@@ -303,6 +306,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Ledger
           FieldName = 'tr_RemCrePos'
@@ -341,6 +345,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Ledger
           FieldName = 'bal_Deb'
@@ -353,6 +358,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Ledger
           FieldName = 'bal_Cre'

@@ -294,6 +294,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -303,6 +304,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Transes
           FieldName = 'tr_Cre'
@@ -357,6 +359,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Transes
           FieldName = 'tr_Deb'
@@ -369,6 +372,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCAPTransMDRepsDD_DM.dsd_Transes
           FieldName = 'tr_Cre'

@@ -213,6 +213,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCRctDD_DM.dsd_MajorTranses
           FieldName = 'tr_Deb'
@@ -222,6 +223,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCRctDD_DM.dsd_MajorTranses
           FieldName = 'tr_Cre'
@@ -399,6 +401,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCRctDD_DM.dsd_MinorTranses
           FieldName = 'tr_Deb'
@@ -408,6 +411,7 @@ object MD: TZpdMetaData
           MemoVars = <>
         end
         item
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCRctDD_DM.dsd_MinorTranses
           FieldName = 'tr_Cre'
@@ -462,6 +466,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCRctDD_DM.dsd_MinorTranses
           FieldName = 'tr_Deb'
@@ -474,6 +479,7 @@ object MD: TZpdMetaData
         item
           TopLine.Exists = True
           BottomLine.Exists = True
+          FormatDef.CommaSep = True
           CellContentKind = ckField
           DataSetDef = CFCRctDD_DM.dsd_MinorTranses
           FieldName = 'tr_Cre'
