@@ -780,6 +780,7 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"en_OName", 40, "نام ديگر (لاتين)"},
           {"en_DetCode", 30, "كد تفصيلي"},
           {"en_AccCode", 30, "كد حساب"}}},
+        {812, "payroll/definitions", "WOrgUnits", "درخت واحدهاي سازماني", registered(812)},
         {919,
          "payroll/definitions",
          "WTransKinds",

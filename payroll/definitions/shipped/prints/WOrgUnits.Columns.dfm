@@ -63,7 +63,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1603#1583' '#1608#1575#1581#1583
+          FixCap = #1603#1583' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -107,7 +107,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1606#1575#1605' '#1608#1575#1581#1583
+          FixCap = #1606#1575#1605' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -118,7 +118,7 @@ object MD: TZpdMetaData
           TopLine.Exists = True
           BottomLine.Exists = True
           CellContentKind = ckFixStr
-          FixCap = #1606#1575#1605' '#1583#1610#1711#1585' ('#1604#1575#1578#1610#1606') '#1608#1575#1581#1583
+          FixCap = #1606#1575#1605' '#1583#1610#1711#1585' ('#1604#1575#1578#1610#1606') '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -159,7 +159,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = WOrgUnitsDD_DM.dsd_WOrgUnits
           FieldName = 'ou_Code'
-          FieldDesc = #1603#1583' '#1608#1575#1581#1583
+          FieldDesc = #1603#1583' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -195,7 +195,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = WOrgUnitsDD_DM.dsd_WOrgUnits
           FieldName = 'ou_Name'
-          FieldDesc = #1606#1575#1605' '#1608#1575#1581#1583
+          FieldDesc = #1606#1575#1605' '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
@@ -204,7 +204,7 @@ object MD: TZpdMetaData
           CellContentKind = ckField
           DataSetDef = WOrgUnitsDD_DM.dsd_WOrgUnits
           FieldName = 'ou_OName'
-          FieldDesc = #1606#1575#1605' '#1583#1610#1711#1585' ('#1604#1575#1578#1610#1606') '#1608#1575#1581#1583
+          FieldDesc = #1606#1575#1605' '#1583#1610#1711#1585' ('#1604#1575#1578#1610#1606') '#1608#1575#1581#1583' '#1587#1575#1586#1605#1575#1606#1610
           ContentId = 0
           ExprVars = <>
           MemoVars = <>
