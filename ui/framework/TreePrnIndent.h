@@ -13,6 +13,10 @@
 #include <QVariant>
 
 class TComponent;
+class TLabel;
+class TPanel;
+class TWinControl;
+class TZfdNumEdit;
 class TObject;
 class TVirtualField;
 
@@ -23,6 +27,22 @@ double TreePrnMargin(int level, int startLevel, double indent);
 // %d تا %d", " - از سطح %d به بعد", " - تا سطح %d" or " - تمام سطوح" (0 is
 // an open end).
 QString TreePrnLevelsTitle(const QString& head, int stLevel, int endLevel);
+
+// The rows of a code tree's print (columns <prefix>_Level, _CDC, _Code):
+// for the tree its level range (0 an open end); for the list the
+// operational rows (listMode 0) or the rows of one level, with or without
+// the operational rows of the levels above it; then the code range, each
+// code a quoted text (empty an open end). Added to `where` with " and ".
+void AddTreePrnRowsWhere(QString& where, const QString& prefix, bool tree, int stLevel, int endLevel, int listMode,
+                         int level, bool withEarlier, const QString& stCode, const QString& endCode);
+
+// The content pages of the tree prints: a label of its caption, a whole
+// number edit (fracs decimals) 70 by 24 pixels, a borderless panel at the
+// top of its parent.
+TLabel* TreePrnLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                     int width = 180);
+TZfdNumEdit* TreePrnNumEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int fracs = 0);
+TPanel* TreePrnPanel(TComponent* owner, TWinControl* parent, const char* name, int height);
 
 // A print template that answers report variables (virtual fields of its
 // data definition) by their content ids; other ids leave the value.

@@ -65,27 +65,6 @@ int icpIndentSetting() {
   return s ? int(std::lround(s->ICPrnIndent)) : 0;
 }
 
-TLabel* icpLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
-                 int width = 180) {
-  auto* lb = PlaceControl<TLabel>(owner, parent, name, left, top, width, 20);
-  lb->SetCaption(u(caption));
-  return lb;
-}
-
-TZfdNumEdit* icpNum(TComponent* owner, TWinControl* parent, const char* name, int left, int top) {
-  auto* e = PlaceControl<TZfdNumEdit>(owner, parent, name, left, top, 70, 24);
-  e->SetFracCount(0);
-  return e;
-}
-
-TPanel* icpPanel(TComponent* owner, TWinControl* parent, const char* name, int height) {
-  auto* p = MakeControl<TPanel>(owner, parent, QString::fromLatin1(name));
-  p->SetAlign(alTop);
-  p->SetHeight(height);
-  p->SetBevelOuter(bvNone);
-  return p;
-}
-
 }  // namespace
 
 // ---- the parameters ----
@@ -104,20 +83,8 @@ TInvCenterPrnParams::TInvCenterPrnParams(TComponent* owner, int printKind)
 
 QString TInvCenterPrnParams::WhereText(TDataSetDef* dsd) const {
   QString where = dsd ? FilterDef->AsWhereStr(dsd, false) : QString();
-  if (PrintKind == ICPrnTree) {
-    if (StLevel > 0)
-      addICP(where, QStringLiteral("ic_Level >= %1").arg(StLevel));
-    if (EndLevel > 0)
-      addICP(where, QStringLiteral("ic_Level <= %1").arg(EndLevel));
-  } else if (ListMode == 0) {
-    addICP(where, QStringLiteral("ic_CDC = 0"));
-  } else {
-    addICP(where, ListLevelCond(QStringLiteral("ic_Level"), Level, WithEarlierLeaves, QStringLiteral("ic_CDC = 0")));
-  }
-  if (!StCode.isEmpty())
-    addICP(where, QStringLiteral("ic_Code >= ") + TVivURParams::SqlText(StCode));
-  if (!EndCode.isEmpty())
-    addICP(where, QStringLiteral("ic_Code <= ") + TVivURParams::SqlText(EndCode));
+  AddTreePrnRowsWhere(where, QStringLiteral("ic"), PrintKind == ICPrnTree, StLevel, EndLevel, ListMode, Level,
+                      WithEarlierLeaves, StCode, EndCode);
   if (Roles != AllRoles)
     addICP(where, QStringLiteral("(ic_Roles & %1) <> 0").arg(Roles));
   return where;
@@ -220,27 +187,27 @@ void TInvCenterTreePrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
 void TInvCenterPrnContentFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
-  pnl_Clt = icpPanel(this, this, "pnl_Clt", 170);
-  pnl_Tree = icpPanel(this, this, "pnl_Tree", 78);
-  pnl_List = icpPanel(this, this, "pnl_List", 110);
-  icpLabel(this, pnl_List, "lbl_TreeCtrl", "نحوه چاپ", 10, 10, 80);
+  pnl_Clt = TreePrnPanel(this, this, "pnl_Clt", 170);
+  pnl_Tree = TreePrnPanel(this, this, "pnl_Tree", 78);
+  pnl_List = TreePrnPanel(this, this, "pnl_List", 110);
+  TreePrnLabel(this, pnl_List, "lbl_TreeCtrl", "نحوه چاپ", 10, 10, 80);
   cb_TreeCtrl = PlaceControl<TComboBox>(this, pnl_List, "cb_TreeCtrl", 100, 10, 330, 24);
   cb_TreeCtrl->SetStyle(csDropDownList);
   cb_TreeCtrl->Items()->Add(u("فقط مراكز عملياتي (سطح آخر) چاپ شوند"));
   cb_TreeCtrl->Items()->Add(u("فقط مراكز يك سطح خاص چاپ شوند"));
   cb_TreeCtrl->OnChange = [this](TObject* s) { cb_TreeCtrlChange(s); };
-  icpLabel(this, pnl_List, "lbl_LevelNum", "مراكز سطح ", 10, 44, 120);
-  edt_LevelNum = icpNum(this, pnl_List, "edt_LevelNum", 140, 44);
+  TreePrnLabel(this, pnl_List, "lbl_LevelNum", "مراكز سطح ", 10, 44, 120);
+  edt_LevelNum = TreePrnNumEdit(this, pnl_List, "edt_LevelNum", 140, 44);
   cb_IPL = PlaceCaptioned<TCheckBox>(this, pnl_List, "cb_IPL", "به علاوه مراكز عملياتي سطوح قبل", 10, 76, 420);
-  icpLabel(this, pnl_Tree, "lbl_StLevel", "محدوده سطح - از", 10, 10);
-  edt_StLevel = icpNum(this, pnl_Tree, "edt_StLevel", 200, 10);
-  icpLabel(this, pnl_Tree, "lbl_EndLevel", "تا", 280, 10, 30);
-  edt_EndLevel = icpNum(this, pnl_Tree, "edt_EndLevel", 320, 10);
-  lbl_Indent = icpLabel(this, pnl_Tree, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, 44, 250);
-  edt_Indent = icpNum(this, pnl_Tree, "edt_Indent", 270, 44);
-  icpLabel(this, pnl_Clt, "lbl_StCode", "محدوده كد مركز - از", 10, 10);
+  TreePrnLabel(this, pnl_Tree, "lbl_StLevel", "محدوده سطح - از", 10, 10);
+  edt_StLevel = TreePrnNumEdit(this, pnl_Tree, "edt_StLevel", 200, 10);
+  TreePrnLabel(this, pnl_Tree, "lbl_EndLevel", "تا", 280, 10, 30);
+  edt_EndLevel = TreePrnNumEdit(this, pnl_Tree, "edt_EndLevel", 320, 10);
+  lbl_Indent = TreePrnLabel(this, pnl_Tree, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, 44, 250);
+  edt_Indent = TreePrnNumEdit(this, pnl_Tree, "edt_Indent", 270, 44);
+  TreePrnLabel(this, pnl_Clt, "lbl_StCode", "محدوده كد مركز - از", 10, 10);
   edt_StCode = PlaceControl<TZfdCodeEdit>(this, pnl_Clt, "edt_StCode", 200, 10, 120, 24);
-  icpLabel(this, pnl_Clt, "lbl_EndCode", "تا", 330, 10, 30);
+  TreePrnLabel(this, pnl_Clt, "lbl_EndCode", "تا", 330, 10, 30);
   edt_EndCode = PlaceControl<TZfdCodeEdit>(this, pnl_Clt, "edt_EndCode", 370, 10, 120, 24);
   for (TZfdCodeEdit* e : {edt_StCode, edt_EndCode})
     if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
@@ -248,7 +215,7 @@ void TInvCenterPrnContentFrame::AfterConstruction() {
       b->SetHint(u("انتخاب مركز"));
       b->OnClick = [this, e](TObject*) { ic_CodeBtnClick(e); };
     }
-  icpLabel(this, pnl_Clt, "lbl_Roles", "نقش(هاي) مراكز", 10, 44);
+  TreePrnLabel(this, pnl_Clt, "lbl_Roles", "نقش(هاي) مراكز", 10, 44);
   clb_Roles = PlaceControl<TCheckListBox>(this, pnl_Clt, "clb_Roles", 200, 44, 220, 116);
 }
 

@@ -191,27 +191,6 @@ void TGeoLocTreePrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
 
 namespace {
 
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
-              int width = 180) {
-  auto* lb = PlaceControl<TLabel>(owner, parent, name, left, top, width, 20);
-  lb->SetCaption(u(caption));
-  return lb;
-}
-
-TZfdNumEdit* numEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int fracs) {
-  auto* e = PlaceControl<TZfdNumEdit>(owner, parent, name, left, top, 70, 24);
-  e->SetFracCount(fracs);
-  return e;
-}
-
-TPanel* panel(TComponent* owner, TWinControl* parent, const char* name, int height) {
-  auto* p = MakeControl<TPanel>(owner, parent, QString::fromLatin1(name));
-  p->SetAlign(alTop);
-  p->SetHeight(height);
-  p->SetBevelOuter(bvNone);
-  return p;
-}
-
 TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top) {
   auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, left, top, 120, 24);
   // The picker of the locations (any kind) behind the ellipsis.
@@ -227,28 +206,28 @@ TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name,
 void TGeoLocPrnContentFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
-  pnl_Clt = panel(this, this, "pnl_Clt", 44);
-  pnl_Tree = panel(this, this, "pnl_Tree", 78);
-  pnl_List = panel(this, this, "pnl_List", 110);
-  label(this, pnl_List, "lbl_TreeCtrl", "نحوه چاپ", 10, 10, 80);
+  pnl_Clt = TreePrnPanel(this, this, "pnl_Clt", 44);
+  pnl_Tree = TreePrnPanel(this, this, "pnl_Tree", 78);
+  pnl_List = TreePrnPanel(this, this, "pnl_List", 110);
+  TreePrnLabel(this, pnl_List, "lbl_TreeCtrl", "نحوه چاپ", 10, 10, 80);
   cb_TreeCtrl = PlaceControl<TComboBox>(this, pnl_List, "cb_TreeCtrl", 100, 10, 330, 24);
   cb_TreeCtrl->SetStyle(csDropDownList);
   cb_TreeCtrl->Items()->Add(u("فقط محلهاي عملياتي (سطح آخر) چاپ شوند"));
   cb_TreeCtrl->Items()->Add(u("فقط محلهاي يك سطح خاص چاپ شوند"));
   cb_TreeCtrl->OnChange = [this](TObject* s) { cb_TreeCtrlChange(s); };
-  label(this, pnl_List, "lbl_LevelNum", "محلهاي سطح ", 10, 44, 120);
-  edt_LevelNum = numEdit(this, pnl_List, "edt_LevelNum", 140, 44, 0);
+  TreePrnLabel(this, pnl_List, "lbl_LevelNum", "محلهاي سطح ", 10, 44, 120);
+  edt_LevelNum = TreePrnNumEdit(this, pnl_List, "edt_LevelNum", 140, 44, 0);
   cb_IPL = PlaceCaptioned<TCheckBox>(this, pnl_List, "cb_IPL", "به علاوه محلهاي عملياتي سطوح قبل", 10, 76, 420);
-  label(this, pnl_Tree, "lbl_StLevel", "محدوده سطح - از", 10, 10);
-  edt_StLevel = numEdit(this, pnl_Tree, "edt_StLevel", 200, 10, 0);
-  label(this, pnl_Tree, "lbl_EndLevel", "تا", 280, 10, 30);
-  edt_EndLevel = numEdit(this, pnl_Tree, "edt_EndLevel", 320, 10, 0);
-  label(this, pnl_Tree, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, 44, 250);
-  edt_Indent = numEdit(this, pnl_Tree, "edt_Indent", 270, 44, 1);
+  TreePrnLabel(this, pnl_Tree, "lbl_StLevel", "محدوده سطح - از", 10, 10);
+  edt_StLevel = TreePrnNumEdit(this, pnl_Tree, "edt_StLevel", 200, 10, 0);
+  TreePrnLabel(this, pnl_Tree, "lbl_EndLevel", "تا", 280, 10, 30);
+  edt_EndLevel = TreePrnNumEdit(this, pnl_Tree, "edt_EndLevel", 320, 10, 0);
+  TreePrnLabel(this, pnl_Tree, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, 44, 250);
+  edt_Indent = TreePrnNumEdit(this, pnl_Tree, "edt_Indent", 270, 44, 1);
   edt_Indent->SetMaxLength(5);
-  label(this, pnl_Clt, "lbl_StCode", "محدوده كد محل - از", 10, 10);
+  TreePrnLabel(this, pnl_Clt, "lbl_StCode", "محدوده كد محل - از", 10, 10);
   edt_StCode = codeEdit(this, pnl_Clt, "edt_StCode", 200, 10);
-  label(this, pnl_Clt, "lbl_EndCode", "تا", 330, 10, 30);
+  TreePrnLabel(this, pnl_Clt, "lbl_EndCode", "تا", 330, 10, 30);
   edt_EndCode = codeEdit(this, pnl_Clt, "edt_EndCode", 370, 10);
 }
 

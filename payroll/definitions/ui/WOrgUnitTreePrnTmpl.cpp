@@ -39,8 +39,6 @@ VIVUR_DEFINE_CLASS(TWOrgUnitsTreePrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder
 
 namespace {
 
-void woupAnd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
-
 constexpr int WOUPrnMaxLevel = 20;
 constexpr double WOUPrnMaxIndent = 50;
 
@@ -79,22 +77,8 @@ TWOrgUnitPrnParams::TWOrgUnitPrnParams(TComponent* owner, int mode)
 
 QString TWOrgUnitPrnParams::BuildWhere(TDataSetDef* dsd) const {
   QString where = dsd ? FilterDef->AsWhereStr(dsd, false) : QString();
-  if (Mode == WOUPrnTree) {
-    if (StLevel > 0)
-      woupAnd(where, QStringLiteral("ou_Level >= %1").arg(StLevel));
-    if (EndLevel > 0)
-      woupAnd(where, QStringLiteral("ou_Level <= %1").arg(EndLevel));
-  } else if (ListKind == 0) {
-    woupAnd(where, QStringLiteral("ou_CDC = 0"));
-  } else if (IncludeEarlier) {
-    woupAnd(where, QStringLiteral("(ou_Level = %1) or ((ou_Level < %1) and (ou_CDC = 0))").arg(Level));
-  } else {
-    woupAnd(where, QStringLiteral("ou_Level = %1").arg(Level));
-  }
-  if (!StCode.isEmpty())
-    woupAnd(where, QStringLiteral("ou_Code >= ") + TVivURParams::SqlText(StCode));
-  if (!EndCode.isEmpty())
-    woupAnd(where, QStringLiteral("ou_Code <= ") + TVivURParams::SqlText(EndCode));
+  AddTreePrnRowsWhere(where, QStringLiteral("ou"), Mode == WOUPrnTree, StLevel, EndLevel, ListKind, Level,
+                      IncludeEarlier, StCode, EndCode);
   return where;
 }
 
@@ -196,27 +180,6 @@ void TWOrgUnitTreePrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
 
 namespace {
 
-TLabel* woupLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
-                  int width = 180) {
-  auto* lb = PlaceControl<TLabel>(owner, parent, name, left, top, width, 20);
-  lb->SetCaption(u(caption));
-  return lb;
-}
-
-TZfdNumEdit* woupNumEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int fracs) {
-  auto* e = PlaceControl<TZfdNumEdit>(owner, parent, name, left, top, 70, 24);
-  e->SetFracCount(fracs);
-  return e;
-}
-
-TPanel* woupPanel(TComponent* owner, TWinControl* parent, const char* name, int height) {
-  auto* p = MakeControl<TPanel>(owner, parent, QString::fromLatin1(name));
-  p->SetAlign(alTop);
-  p->SetHeight(height);
-  p->SetBevelOuter(bvNone);
-  return p;
-}
-
 TZfdCodeEdit* woupCodeEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top) {
   auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, left, top, 120, 24);
   // Any unit, by the chooser behind the ellipsis.
@@ -232,29 +195,29 @@ TZfdCodeEdit* woupCodeEdit(TComponent* owner, TWinControl* parent, const char* n
 void TWOrgUnitPrnContentFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
-  pnl_Clt = woupPanel(this, this, "pnl_Clt", 44);
-  pnl_Tree = woupPanel(this, this, "pnl_Tree", 78);
-  pnl_List = woupPanel(this, this, "pnl_List", 110);
-  woupLabel(this, pnl_List, "lbl_ListKind", "نحوه چاپ", 10, 10, 80);
+  pnl_Clt = TreePrnPanel(this, this, "pnl_Clt", 44);
+  pnl_Tree = TreePrnPanel(this, this, "pnl_Tree", 78);
+  pnl_List = TreePrnPanel(this, this, "pnl_List", 110);
+  TreePrnLabel(this, pnl_List, "lbl_ListKind", "نحوه چاپ", 10, 10, 80);
   cb_ListKind = PlaceControl<TComboBox>(this, pnl_List, "cb_ListKind", 100, 10, 330, 24);
   cb_ListKind->SetStyle(csDropDownList);
   cb_ListKind->Items()->Add(u("فقط واحدهاي عملياتي (سطح آخر) چاپ شوند"));
   cb_ListKind->Items()->Add(u("فقط واحدهاي يك سطح خاص چاپ شوند"));
   cb_ListKind->OnChange = [this](TObject* s) { cb_ListKindChange(s); };
-  woupLabel(this, pnl_List, "lbl_Level", "واحدهاي سطح ", 10, 44, 120);
-  edt_Level = woupNumEdit(this, pnl_List, "edt_Level", 140, 44, 0);
+  TreePrnLabel(this, pnl_List, "lbl_Level", "واحدهاي سطح ", 10, 44, 120);
+  edt_Level = TreePrnNumEdit(this, pnl_List, "edt_Level", 140, 44, 0);
   cb_IncludeEarlier =
       PlaceCaptioned<TCheckBox>(this, pnl_List, "cb_IncludeEarlier", "به علاوه واحدهاي عملياتي سطوح قبل", 10, 76, 420);
-  woupLabel(this, pnl_Tree, "lbl_StLevel", "محدوده سطح - از", 10, 10);
-  edt_StLevel = woupNumEdit(this, pnl_Tree, "edt_StLevel", 200, 10, 0);
-  woupLabel(this, pnl_Tree, "lbl_EndLevel", "تا", 280, 10, 30);
-  edt_EndLevel = woupNumEdit(this, pnl_Tree, "edt_EndLevel", 320, 10, 0);
-  woupLabel(this, pnl_Tree, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, 44, 250);
-  edt_Indent = woupNumEdit(this, pnl_Tree, "edt_Indent", 270, 44, 1);
+  TreePrnLabel(this, pnl_Tree, "lbl_StLevel", "محدوده سطح - از", 10, 10);
+  edt_StLevel = TreePrnNumEdit(this, pnl_Tree, "edt_StLevel", 200, 10, 0);
+  TreePrnLabel(this, pnl_Tree, "lbl_EndLevel", "تا", 280, 10, 30);
+  edt_EndLevel = TreePrnNumEdit(this, pnl_Tree, "edt_EndLevel", 320, 10, 0);
+  TreePrnLabel(this, pnl_Tree, "lbl_Indent", "فرورفتگي متن در سطوح مختلف (ميليمتر)", 10, 44, 250);
+  edt_Indent = TreePrnNumEdit(this, pnl_Tree, "edt_Indent", 270, 44, 1);
   edt_Indent->SetMaxLength(5);
-  woupLabel(this, pnl_Clt, "lbl_StCode", "محدوده كد واحد - از", 10, 10);
+  TreePrnLabel(this, pnl_Clt, "lbl_StCode", "محدوده كد واحد - از", 10, 10);
   edt_StCode = woupCodeEdit(this, pnl_Clt, "edt_StCode", 200, 10);
-  woupLabel(this, pnl_Clt, "lbl_EndCode", "تا", 330, 10, 30);
+  TreePrnLabel(this, pnl_Clt, "lbl_EndCode", "تا", 330, 10, 30);
   edt_EndCode = woupCodeEdit(this, pnl_Clt, "edt_EndCode", 370, 10);
 }
 
