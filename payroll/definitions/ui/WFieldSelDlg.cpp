@@ -479,12 +479,11 @@ void TWFieldSelDlg::storeFilters() {
   params_->MainRefKinds = s.MainRefKinds;
 }
 
-const std::vector<int>& TWFieldSelDlg::ListedCategories() const {
-  auto& out = const_cast<std::vector<int>&>(catNums_);
-  out.clear();
+std::vector<int> TWFieldSelDlg::ListedCategories() const {
+  std::vector<int> out;
   for (int i = 0; i < clb_FieldCats->Count(); ++i)
     out.push_back(int(reinterpret_cast<intptr_t>(clb_FieldCats->Items()->Objects(i))));
-  return catNums_;
+  return out;
 }
 
 void TWFieldSelDlg::btn_WFieldSelByTreeClick() {

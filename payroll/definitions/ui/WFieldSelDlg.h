@@ -128,7 +128,7 @@ class TWFieldSelDlg : public TForm {
   bool Searching() const { return running_; }
   const std::vector<TWFieldCand>& Candidates() const { return cands_; }
   // The categories and data types of the check lists' entries.
-  const std::vector<int>& ListedCategories() const;
+  std::vector<int> ListedCategories() const;
   // The filters as the check lists show them now.
   TWFieldSrchSnapshot CurrentFilters() const;
 
@@ -162,7 +162,6 @@ class TWFieldSelDlg : public TForm {
   QList<TDDField*>* result_ = nullptr;
   std::vector<TWFieldCand> cands_;
   std::vector<TWFieldCand> shown_;
-  std::vector<int> catNums_;
   TWFieldSrchSnapshot last_;
   bool running_ = false, force_ = true, hasVars_ = false, ready_ = false;
   std::unique_ptr<TIncSrchThread> thread_;
