@@ -1,6 +1,7 @@
 #include "payroll/definitions/WDataRequests.h"
 
 #include "client/RequestEval.h"
+#include "payroll/definitions/WRequestArgs.h"
 #include "payroll/definitions/WSrvEnv.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
@@ -19,18 +20,11 @@
 
 namespace {
 
-constexpr int PayrollSWKind = 4;
+using wreq::boolAttr;
+using wreq::keyAttr;
+using wreq::needPayrollWriter;
+using wreq::refuse;
 
-[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
-
-// A key attribute: a positive decimal integer, nothing else.
-int keyAttr(const TDOMNode& node, const char* name) {
-  bool ok = false;
-  const int v = node.getAttribute(QString::fromLatin1(name)).toInt(&ok);
-  if (!ok || v < 1)
-    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
-  return v;
-}
 
 // The child elements of a node by name, each name at most once and only
 // the names allowed.
@@ -57,18 +51,6 @@ TDOMNode onlyChild(const TDOMNode& parent, const char* name) {
   return found;
 }
 
-// A flag as the documents write it ("-1" true, "0" false; any non-zero
-// integer is true); missing is false.
-bool boolAttr(const TDOMNode& node, const char* name) {
-  const QString v = node.getAttribute(QString::fromLatin1(name));
-  if (v.isEmpty())
-    return false;
-  bool ok = false;
-  const int n = v.toInt(&ok);
-  if (!ok)
-    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
-  return n != 0;
-}
 
 QString textAttr(const TDOMNode& node, const char* name, int maxLength) {
   const QString v = node.getAttribute(QString::fromLatin1(name));
@@ -114,12 +96,6 @@ void needOwnLog(DbConnection& conn, TRequestEval& eval, const char* table, const
     refuse();
 }
 
-// The payroll software at full use and a user in his own right, whom the
-// records name as their author.
-void needPayrollWriter(TRequestEval& eval) {
-  if (!eval.IsSWFullUse(PayrollSWKind) || eval.UserInf().Num == -1)
-    refuse();
-}
 
 // A new log of a run (_WMainLog "ml", _WBPLog "bpl"): its key.
 int newLog(DbConnection& conn, const char* table, const char* prefix, int inserter, int month, const QString& desc,

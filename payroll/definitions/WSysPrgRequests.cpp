@@ -1,6 +1,7 @@
 #include "payroll/definitions/WSysPrgRequests.h"
 
 #include "client/RequestEval.h"
+#include "payroll/definitions/WRequestArgs.h"
 #include "payroll/language/WConsts.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/DateTime.h"
@@ -16,39 +17,9 @@
 
 namespace {
 
-constexpr int kWspPayrollSWKind = 4;
-
-[[noreturn]] void wspRefuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
-
-// Full use of payroll by a user of his own, whom the stamps name.
-void wspNeedWriter(TRequestEval& eval) {
-  if (!eval.IsSWFullUse(kWspPayrollSWKind) || eval.UserInf().Num == -1)
-    wspRefuse();
-}
-
 void wspNeed(TRequestEval& eval, int facility) {
   if (!eval.HasFacility(facility))
-    wspRefuse();
-}
-
-int wspKey(const TDOMNode& node, const char* name) {
-  bool ok = false;
-  const int v = node.getAttribute(QString::fromLatin1(name)).toInt(&ok);
-  if (!ok || v < 1)
-    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
-  return v;
-}
-
-// "-1"/"0" as the documents write flags (any non-zero integer is true).
-bool wspFlag(const TDOMNode& node, const char* name) {
-  const QString v = node.getAttribute(QString::fromLatin1(name));
-  if (v.isEmpty())
-    return false;
-  bool ok = false;
-  const int n = v.toInt(&ok);
-  if (!ok)
-    throw Exception(QStringLiteral("Sys Error - Invalid %1").arg(QLatin1String(name)));
-  return n != 0;
+    wreq::refuse();
 }
 
 // The columns of one part of a method: its stored values and its stamps.
@@ -78,12 +49,12 @@ QString wspConstText(const TWConst& c) {
 }  // namespace
 
 void WSysPrgRequests::DeleteParts(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
-  wspNeedWriter(eval);
-  const int key = wspKey(request, "Key");
+  wreq::needPayrollWriter(eval);
+  const int key = wreq::keyAttr(request, "Key");
   QStringList set;
   bool others = false;
   for (const TWspPart& part : kWspParts) {
-    if (!wspFlag(request, part.Flag))
+    if (!wreq::boolAttr(request, part.Flag))
       continue;
     auto cur = conn.query(QStringLiteral("select %1Inserter from _WSysPrgs where sp_Key = ?").arg(QLatin1String(part.Prefix)),
                           {DbValue(key)});
@@ -102,8 +73,8 @@ void WSysPrgRequests::DeleteParts(DbConnection& conn, TRequestEval& eval, const 
 }
 
 void WSysPrgRequests::Copy(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
-  wspNeedWriter(eval);
-  const int src = wspKey(request, "SrcMonth"), dst = wspKey(request, "DstMonth");
+  wreq::needPayrollWriter(eval);
+  const int src = wreq::keyAttr(request, "SrcMonth"), dst = wreq::keyAttr(request, "DstMonth");
   if (conn.scalar(QStringLiteral("select count(*) from _WSysPrgs where sp_Month = ?"), {DbValue(src)}).toInt() == 0)
     throw Exception(QString::fromUtf8(SWSysPrgNotFound));
   if (conn.scalar(QStringLiteral("select count(*) from _WSysPrgs where sp_Month = ?"), {DbValue(dst)}).toInt() > 0)
@@ -129,8 +100,8 @@ void WSysPrgRequests::Copy(DbConnection& conn, TRequestEval& eval, const TDOMNod
 }
 
 void WSysPrgRequests::SaveTC(DbConnection& conn, TRequestEval& eval, const TDOMNode& request) {
-  wspNeedWriter(eval);
-  const int key = wspKey(request, "Key");
+  wreq::needPayrollWriter(eval);
+  const int key = wreq::keyAttr(request, "Key");
   const QString text = request.getAttribute(QStringLiteral("TC"));
   if (text.size() > MaxTCTextLength)
     throw Exception(QStringLiteral("Sys Error - TC too long"));
