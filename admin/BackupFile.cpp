@@ -25,7 +25,14 @@ constexpr int kDigest = 32;
 constexpr quint64 kOpsLimit = 3;
 constexpr quint64 kMemLimit = 64ull * 1024 * 1024;
 
-EBackupFile damaged(const QString& why) { return EBackupFile(QStringLiteral("The backup file is damaged: %1").arg(why)); }
+inline constexpr char SCutShort[] = "فايل ناقص است";
+inline constexpr char SPastEnd[] = "پس از پايان محتوا، داده اضافي وجود دارد";
+inline constexpr char SPayloadShort[] = "محتواي پشتيبان ناقص است";
+inline constexpr char SNoCompress[] = "فشرده سازي پشتيبان ممكن نيست.";
+
+EBackupFile damaged(const QString& why) {
+  return EBackupFile(QString::fromUtf8("فايل پشتيبان آسيب ديده است: %1").arg(why));
+}
 
 void putU32(char* p, quint32 v) {
   p[0] = char(v >> 24);
@@ -41,7 +48,7 @@ quint32 getU32(const char* p) {
 
 void initSodium() {
   if (sodium_init() < 0)
-    throw Exception(QStringLiteral("The cryptographic library cannot be used"));
+    throw Exception(QString::fromUtf8("كتابخانه رمزنگاري قابل استفاده نيست."));
 }
 
 struct TKey {
@@ -56,7 +63,7 @@ void deriveKey(TKey& key, const QString& password, const TBackupHeader& h) {
                                crypto_pwhash_ALG_ARGON2ID13);
   sodium_memzero(pw.data(), size_t(pw.size()));
   if (rc != 0)
-    throw Exception(QStringLiteral("Not enough memory to derive the key of the backup"));
+    throw Exception(QString::fromUtf8("حافظه براي ساختن كليد رمز پشتيبان كافي نيست."));
 }
 
 QByteArray headerBytes(const TBackupHeader& h) {
@@ -84,7 +91,7 @@ QByteArray base64(const TDOMNode& e, const char* name, int size) {
   const auto r =
       QByteArray::fromBase64Encoding(GetXMLAttrRawStr(e, l1(name)).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!r || r.decoded.size() != size)
-    throw damaged(QStringLiteral("the header's %1 is not valid").arg(l1(name)));
+    throw damaged(QString::fromUtf8("مقدار %1 در سرآيند فايل معتبر نيست").arg(l1(name)));
   return r.decoded;
 }
 
@@ -95,7 +102,7 @@ TBackupHeader parseHeader(const QByteArray& bytes) {
   limits.MaxDepth = 2;
   doc.setLimits(limits);
   if (!doc.loadXML(QString::fromUtf8(bytes)) || doc.documentElement().nodeName() != QLatin1String("OBK"))
-    throw damaged(QStringLiteral("the header cannot be read"));
+    throw damaged(QString::fromUtf8("سرآيند فايل خوانده نميشود"));
   const TDOMNode e = doc.documentElement();
   TBackupHeader h;
   h.Title = GetXMLAttrStr(e, l1("Title")).left(BackupTitleMax);
@@ -115,7 +122,7 @@ TBackupHeader parseHeader(const QByteArray& bytes) {
     h.MemLimit = GetXMLAttrRawStr(e, l1("Mem")).toULongLong(&ok2);
     if (!ok1 || !ok2 || h.OpsLimit < crypto_pwhash_OPSLIMIT_MIN || h.OpsLimit > crypto_pwhash_OPSLIMIT_SENSITIVE ||
         h.MemLimit < crypto_pwhash_MEMLIMIT_MIN || h.MemLimit > crypto_pwhash_MEMLIMIT_SENSITIVE)
-      throw damaged(QStringLiteral("the header's key limits are not valid"));
+      throw damaged(QString::fromUtf8("حدود كليد رمز در سرآيند فايل معتبر نيست"));
   }
   return h;
 }
@@ -131,17 +138,17 @@ TLead readLead(QFile& f) {
   if (lead.size() < 8 || memcmp(lead.constData(), kMagic, 8) != 0)
     throw EBackupFile(QString::fromUtf8("فايل انتخاب شده پشتيبان اين نرمافزار نيست."));
   if (lead.size() < 16)
-    throw damaged(QStringLiteral("the file is cut short"));
+    throw damaged(QString::fromUtf8(SCutShort));
   const quint32 version = getU32(lead.constData() + 8);
   if (version == 0 || version > kFormatVersion)
     throw EBackupFile(QString::fromUtf8("قالب فايل پشتيبان (%1) از قالب اين نسخه برنامه جديدتر است.").arg(version));
   const quint32 length = getU32(lead.constData() + 12);
   if (length > kMaxHeader || qint64(length) + 16 + 4 + kDigest > f.size())
-    throw damaged(QStringLiteral("the file is cut short"));
+    throw damaged(QString::fromUtf8(SCutShort));
   TLead out;
   out.Header = f.read(length);
   if (out.Header.size() != int(length))
-    throw damaged(QStringLiteral("the file is cut short"));
+    throw damaged(QString::fromUtf8(SCutShort));
   out.PayloadStart = 16 + length;
   return out;
 }
@@ -168,7 +175,7 @@ class TSha256 {
  public:
   TSha256() : ctx_(EVP_MD_CTX_new()) {
     if (!ctx_ || EVP_DigestInit_ex(ctx_, EVP_sha256(), nullptr) != 1)
-      throw Exception(QStringLiteral("SHA-256 is not available"));
+      throw Exception(QString::fromUtf8("الگوريتم SHA-256 در دسترس نيست."));
   }
   ~TSha256() { EVP_MD_CTX_free(ctx_); }
   TSha256(const TSha256&) = delete;
@@ -322,13 +329,13 @@ void ReadBackupPayload(const QString& path, const QString& password,
     deriveKey(key, password, h);
     if (crypto_secretstream_xchacha20poly1305_init_pull(
             &state, reinterpret_cast<const unsigned char*>(h.Stream.constData()), key.Bytes) != 0)
-      throw damaged(QStringLiteral("the stream header is not valid"));
+      throw damaged(QString::fromUtf8("سرآيند اطلاعات رمز شده معتبر نيست"));
   }
   bool first = true, final = !h.Protected, wrongKey = false, ended = false;
   QByteArray body, plain;
   while (!ended) {
     if (f.pos() + 4 > end)
-      throw damaged(QStringLiteral("the file is cut short"));
+      throw damaged(QString::fromUtf8(SCutShort));
     const QByteArray len = f.read(4);
     hash.addData(len);
     const quint32 n = getU32(len.constData());
@@ -337,7 +344,7 @@ void ReadBackupPayload(const QString& path, const QString& password,
       break;
     }
     if (n > kChunk + crypto_secretstream_xchacha20poly1305_ABYTES || f.pos() + n > end)
-      throw damaged(QStringLiteral("the file is cut short"));
+      throw damaged(QString::fromUtf8(SCutShort));
     body = f.read(n);
     hash.addData(body);
     if (!h.Protected) {
@@ -347,7 +354,7 @@ void ReadBackupPayload(const QString& path, const QString& password,
     if (wrongKey)
       continue;  // read on for the digest alone
     if (final || n < crypto_secretstream_xchacha20poly1305_ABYTES)
-      throw damaged(QStringLiteral("the payload goes on after its end"));
+      throw damaged(QString::fromUtf8(SPastEnd));
     plain.resize(n - crypto_secretstream_xchacha20poly1305_ABYTES);
     unsigned char tag = 0;
     if (crypto_secretstream_xchacha20poly1305_pull(
@@ -364,11 +371,11 @@ void ReadBackupPayload(const QString& path, const QString& password,
   }
   sodium_memzero(&state, sizeof state);
   if (f.pos() != end || f.read(kDigest) != hash.result())
-    throw damaged(QStringLiteral("its digest does not match"));
+    throw damaged(QString::fromUtf8("چكيده فايل با محتواي آن مطابقت ندارد"));
   if (wrongKey)
     throw EBackupPassword(QString::fromUtf8(SBackupWrongPassword));
   if (!final)
-    throw damaged(QStringLiteral("the payload is cut short"));
+    throw damaged(QString::fromUtf8(SPayloadShort));
 }
 
 // ---- zlib ----
@@ -398,7 +405,7 @@ struct TDeflater::State {
   static Done compress(const QByteArray& in, const QByteArray& dictionary, bool last) {
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-      throw Exception(QStringLiteral("The backup cannot be compressed"));
+      throw Exception(QString::fromUtf8(SNoCompress));
     if (!dictionary.isEmpty())
       deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.constData()), uInt(dictionary.size()));
     Done done;
@@ -414,7 +421,7 @@ struct TDeflater::State {
     done.Data.resize(done.Data.size() - int(z.avail_out));
     deflateEnd(&z);
     if (!ok)
-      throw Exception(QStringLiteral("The backup cannot be compressed"));
+      throw Exception(QString::fromUtf8(SNoCompress));
     return done;
   }
   void dispatch(bool last) {
@@ -474,14 +481,14 @@ struct TInflater::State {
 TInflater::TInflater(std::function<void(const char*, qint64)> out) : d_(std::make_unique<State>()) {
   d_->Out = std::move(out);
   if (inflateInit(&d_->Z) != Z_OK)
-    throw Exception(QStringLiteral("The backup cannot be expanded"));
+    throw Exception(QString::fromUtf8("باز كردن فشردگي پشتيبان ممكن نيست."));
 }
 
 TInflater::~TInflater() { inflateEnd(&d_->Z); }
 
 void TInflater::write(const char* data, qint64 size) {
   if (size > 0 && d_->Ended)
-    throw damaged(QStringLiteral("the payload goes on after its end"));
+    throw damaged(QString::fromUtf8(SPastEnd));
   d_->Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
   d_->Z.avail_in = uInt(size);
   for (;;) {
@@ -489,17 +496,17 @@ void TInflater::write(const char* data, qint64 size) {
     d_->Z.avail_out = uInt(d_->Buffer.size());
     const int rc = inflate(&d_->Z, Z_NO_FLUSH);
     if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
-      throw damaged(QStringLiteral("the payload cannot be expanded"));
+      throw damaged(QString::fromUtf8("فشردگي محتواي پشتيبان باز نميشود"));
     d_->Out(d_->Buffer.constData(), d_->Buffer.size() - d_->Z.avail_out);
     d_->Ended = rc == Z_STREAM_END;
     if (d_->Ended || rc == Z_BUF_ERROR || (d_->Z.avail_in == 0 && d_->Z.avail_out != 0))
       break;
   }
   if (d_->Ended && d_->Z.avail_in > 0)
-    throw damaged(QStringLiteral("the payload goes on after its end"));
+    throw damaged(QString::fromUtf8(SPastEnd));
 }
 
 void TInflater::finish() {
   if (!d_->Ended)
-    throw damaged(QStringLiteral("the payload is cut short"));
+    throw damaged(QString::fromUtf8(SPayloadShort));
 }

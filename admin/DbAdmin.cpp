@@ -58,7 +58,7 @@ class SqliteDbAdmin : public DbAdmin {
     // an engine that cannot be used.
     const QFileInfo folder(server().config().DataFolder);
     if (!folder.isDir() || !folder.isReadable() || !folder.isWritable())
-      throw EDbError(QStringLiteral("The data folder %1 cannot be used").arg(folder.filePath()),
+      throw EDbError(QString::fromUtf8("پوشه اطلاعات \"%1\" قابل استفاده نيست.").arg(folder.filePath()),
                      DbErrorKind::Connection);
     TEngineInfo e;
     e.Name = engineName();

@@ -24,11 +24,16 @@
 namespace {
 
 inline constexpr char SOtherEngine[] =
-    "This backup was taken on %1 and cannot be restored on %2: a backup restores only on its own engine";
-inline constexpr char SDbOtherProgram[] = "This backup belongs to another program";
+    "اين پشتيبان بر روي %1 تهيه شده و بر روي %2 قابل بازيابي نميباشد: هر پشتيبان فقط بر روي نوع پايگاه خود بازيابي "
+    "ميشود.";
+inline constexpr char SDbOtherProgram[] = "اين پشتيبان مربوط به نرم افزار ديگري است و قابل بازيابي نميباشد.";
 inline constexpr char SNewerBackup[] =
-    "This backup holds database version %1, newer than this program's %2: install the new program first";
-inline constexpr char SOtherServer[] = "This backup may be restored only on the server %1";
+    "اين پشتيبان نسخه %1 پايگاه اطلاعاتي را دارد که از نسخه %2 اين برنامه جديدتر است: ابتدا برنامه جديد را نصب کنيد.";
+inline constexpr char SOtherServer[] =
+    "اين پشتيبان مربوط به رايانه سرور ديگري (%1) است و برروي اين سرور قابل بازيابي نميباشد.";
+inline constexpr char SCannotRead[] = "فايل \"%1\" خوانده نميشود: %2";
+inline constexpr char SCannotWrite[] = "در فايل \"%1\" نوشته نميشود: %2";
+inline constexpr char SNoTempFolder[] = "پوشه موقت براي پشتيبان ساخته نميشود.";
 
 QString isoDate(TDateTime d) {
   int y = 0, m = 0, day = 0;
@@ -43,13 +48,13 @@ class TPgTool {
   explicit TPgTool(const DbServerConfig& cfg) : cfg_(cfg) {
     if (!cfg.Password.isEmpty()) {
       if (!dir_.isValid())
-        throw Exception(QStringLiteral("No temporary folder for the database tools"));
+        throw Exception(QString::fromUtf8(SNoTempFolder));
       QFile f(dir_.filePath(QStringLiteral("pgpass")));
       const auto esc = [](QString s) {
         return s.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char(':'), QLatin1String("\\:"));
       };
       if (!f.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("No password file for the database tools"));
+        throw Exception(QString::fromUtf8("فايل کلمه عبور براي ابزارهاي پايگاه اطلاعاتي ساخته نميشود."));
       f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
       f.write(QStringLiteral("*:*:*:%1:%2\n").arg(esc(cfg.User), esc(cfg.Password)).toUtf8());
       passFile_ = f.fileName();
@@ -78,14 +83,15 @@ class TPgTool {
       p.setStandardOutputFile(QProcess::nullDevice());
     p.start(program, args);
     if (!p.waitForStarted(-1))
-      throw Exception(QStringLiteral("%1 cannot be run: %2").arg(program, p.errorString()));
+      throw Exception(QString::fromUtf8("برنامه %1 اجرا نميشود: %2").arg(program, p.errorString()));
     QByteArray out;
     while (!p.waitForFinished(200))
       if (keepOutput)
         out += p.readAllStandardOutput();
     out += keepOutput ? p.readAllStandardOutput() : QByteArray();
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-      throw Exception(QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError()).trimmed().left(2000)));
+      throw Exception(QString::fromUtf8("اجراي برنامه %1 با خطا مواجه شد: %2")
+                          .arg(program, QString::fromLocal8Bit(p.readAllStandardError()).trimmed().left(2000)));
     return out;
   }
 
@@ -99,7 +105,7 @@ class TPgTool {
 void readFileInto(const QString& path, const std::function<void(const char*, qint64)>& sink) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly))
-    throw Exception(QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString()));
+    throw Exception(QString::fromUtf8(SCannotRead).arg(path, f.errorString()));
   QByteArray buf(1024 * 1024, Qt::Uninitialized);
   for (qint64 n; (n = f.read(buf.data(), buf.size())) > 0;)
     sink(buf.constData(), n);
@@ -109,15 +115,15 @@ class TFileSink {
  public:
   explicit TFileSink(const QString& path) : f_(path) {
     if (!f_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      throw Exception(QStringLiteral("%1 cannot be written: %2").arg(path, f_.errorString()));
+      throw Exception(QString::fromUtf8(SCannotWrite).arg(path, f_.errorString()));
   }
   void operator()(const char* p, qint64 n) {
     if (f_.write(p, n) != n)
-      throw Exception(QStringLiteral("%1 cannot be written: %2").arg(f_.fileName(), f_.errorString()));
+      throw Exception(QString::fromUtf8(SCannotWrite).arg(f_.fileName(), f_.errorString()));
   }
   void close() {
     if (!f_.flush())
-      throw Exception(QStringLiteral("%1 cannot be written: %2").arg(f_.fileName(), f_.errorString()));
+      throw Exception(QString::fromUtf8(SCannotWrite).arg(f_.fileName(), f_.errorString()));
     f_.close();
   }
 
@@ -137,7 +143,7 @@ void extractSqlite(const QString& file, const QString& password, const QString& 
 // The archive of a PostgreSQL backup, in a private temporary folder.
 QString extractArchive(const QString& file, const QString& password, const QTemporaryDir& dir) {
   if (!dir.isValid())
-    throw Exception(QStringLiteral("No temporary folder for the backup's archive"));
+    throw Exception(QString::fromUtf8(SNoTempFolder));
   const QString archive = dir.filePath(QStringLiteral("archive"));
   TFileSink out(archive);
   ReadBackupPayload(file, password, [&](const char* p, qint64 n) { out(p, n); });
@@ -263,7 +269,7 @@ void DbAdmin::backup(const QString& name, const QString& file, const TBackupRequ
   TPgTool tool(server().config());
   QTemporaryDir dir;
   if (!dir.isValid())
-    throw Exception(QStringLiteral("No temporary folder for the backup"));
+    throw Exception(QString::fromUtf8(SNoTempFolder));
   const QString archive = dir.filePath(QStringLiteral("archive"));
   tool.run(QStringLiteral("pg_dump"), tool.connection() << QStringLiteral("--format=custom") << QStringLiteral("--no-owner")
                                                          << QStringLiteral("--no-acl") << QStringLiteral("--file=") + archive
@@ -287,7 +293,7 @@ void DbAdmin::verify(const QString& file, const QString& password) const {
   if (h.Engine == QLatin1String("SQLite")) {
     QTemporaryDir dir;
     if (!dir.isValid())
-      throw Exception(QStringLiteral("No temporary folder for the verification"));
+      throw Exception(QString::fromUtf8(SNoTempFolder));
     const QString db = dir.filePath(QStringLiteral("check.db"));
     extractSqlite(file, password, db);
     checkSqliteFile(db, version);
@@ -312,14 +318,14 @@ void DbAdmin::restore(const QString& name, const QString& file, const QString& p
   const TBackupIdentity id = identify(file, name);
   const TBackupHeader& h = id.Header;
   if (h.Engine != engineName())
-    throw EBackupFile(QString::fromLatin1(SOtherEngine).arg(h.Engine, engineName()));
+    throw EBackupFile(QString::fromUtf8(SOtherEngine).arg(h.Engine, engineName()));
   if (descriptionInt(h.Description, "PN") != TProgSpec::Current().ProgId)
-    throw EBackupFile(QString::fromLatin1(SDbOtherProgram));
+    throw EBackupFile(QString::fromUtf8(SDbOtherProgram));
   const int version = descriptionInt(h.Description, "DV");
   if (version > ServerSchema::DatabaseVersion)
-    throw EBackupFile(QString::fromLatin1(SNewerBackup).arg(version).arg(ServerSchema::DatabaseVersion));
+    throw EBackupFile(QString::fromUtf8(SNewerBackup).arg(version).arg(ServerSchema::DatabaseVersion));
   if (BackupDescriptionValue(h.Description, QStringLiteral("SNS")) == QLatin1String("1") && id.ServerDiffers)
-    throw EBackupFile(QString::fromLatin1(SOtherServer).arg(h.ServerName));
+    throw EBackupFile(QString::fromUtf8(SOtherServer).arg(h.ServerName));
   if (h.Protected && password.isEmpty())
     throw EBackupPassword(QString::fromUtf8(SBackupWrongPassword));
   const QString target = server().createRestoreTarget(name);

@@ -24,6 +24,8 @@
 
 namespace {
 
+inline constexpr char SDbRestoreFailed[] = "بازيابي پايگاه اطلاعاتي \"%1\" ممكن نيست: %2";
+
 // Marks the PostgreSQL databases that belong to this program, and those it
 // detached.
 const char* const kPgMarker = "vivur";
@@ -57,7 +59,7 @@ class FileLock {
   bool take(const QString& dbPath, bool exclusive) {
     fd_ = ::open(QFile::encodeName(lockPath(dbPath)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0)
-      throw EDbError(QStringLiteral("Cannot open the lock of %1: %2")
+      throw EDbError(QString::fromUtf8("فايل قفل پايگاه اطلاعاتي \"%1\" باز نميشود: %2")
                          .arg(QFileInfo(dbPath).completeBaseName(), QString::fromLocal8Bit(strerror(errno))),
                      DbErrorKind::Connection);
     if (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
@@ -261,7 +263,7 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
     QFile::remove(from + QStringLiteral("-wal"));
     QFile::remove(from + QStringLiteral("-shm"));
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-      throw EDbError(QStringLiteral("Cannot rename database \"%1\"").arg(oldName));
+      throw EDbError(QString::fromUtf8("تغيير نام پايگاه اطلاعاتي \"%1\" ممكن نيست.").arg(oldName));
     QFile::remove(from);
     QFile::remove(lockPath(from));
     return;
@@ -331,7 +333,8 @@ void DbServer::listFile(const QString& from, const QString& name) {
   if (::link(QFile::encodeName(from).constData(), QFile::encodeName(sqlitePath(name)).constData()) != 0) {
     if (errno == EEXIST)
       throw nameError(FormatDbText(SDbTaken, name));
-    throw EDbError(QStringLiteral("Cannot list database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+    throw EDbError(QString::fromUtf8("فايلهاي پايگاه اطلاعاتي \"%1\" خوانده نميشوند: %2")
+                       .arg(name, QString::fromLocal8Bit(strerror(errno))));
   }
   QFile::remove(from);
 }
@@ -358,7 +361,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   if (fd >= 0)
     ::close(fd);
   if (!ok)
-    throw EDbError(QStringLiteral("Cannot write a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    throw EDbError(
+        QString::fromUtf8("در پوشه اطلاعات فايل نوشته نميشود: %1").arg(QString::fromLocal8Bit(strerror(errno))));
 }
 
 // The engine's online backup of one file into another. A copy that is not
@@ -384,7 +388,7 @@ void backupFile(const QString& from, const QString& to, bool durable = true) {
   sqlite3_close_v2(src);
   sqlite3_close_v2(dst);
   if (!error.isEmpty())
-    throw EDbError(QStringLiteral("Cannot copy the database: %1").arg(error));
+    throw EDbError(QString::fromUtf8("نسخه برداري از پايگاه اطلاعاتي ممكن نيست: %1").arg(error));
 }
 
 // Whether anyone else is connected to the database, given a few seconds
@@ -490,7 +494,8 @@ QString DbServer::detachDatabase(const QString& name) {
     for (int n = 2; QFileInfo::exists(target); ++n)
       target = QDir(folder).filePath(QStringLiteral("%1_%2.db").arg(name.left(58)).arg(n));
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
-      throw EDbError(QStringLiteral("Cannot detach database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+      throw EDbError(QString::fromUtf8("جدا كردن پايگاه اطلاعاتي \"%1\" ممكن نيست: %2")
+                         .arg(name, QString::fromLocal8Bit(strerror(errno))));
     QFile::remove(lockPath(path));
     return target;
   }
@@ -536,7 +541,8 @@ void DbServer::attachDetached(const QString& detached, const QString& name,
     const QString from = QDir(detachedFolder()).filePath(detached + QStringLiteral(".db"));
     const QString tmp = newPrivateFile(name);
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(tmp).constData()) != 0)
-      throw EDbError(QStringLiteral("Cannot attach database \"%1\": %2").arg(detached, QString::fromLocal8Bit(strerror(errno))));
+      throw EDbError(QString::fromUtf8("اتصال پايگاه اطلاعاتي \"%1\" ممكن نيست: %2")
+                         .arg(detached, QString::fromLocal8Bit(strerror(errno))));
     try {
       checkAndSettle(tmp, name, config_, check);
       listFile(tmp, name);
@@ -598,7 +604,7 @@ void DbServer::copyInto(const QString& name, const std::function<void(const char
   try {
     QFile f(copy);
     if (!f.open(QIODevice::ReadOnly))
-      throw EDbError(QStringLiteral("Cannot read the copy of the database: %1").arg(f.errorString()));
+      throw EDbError(QString::fromUtf8("نسخه پايگاه اطلاعاتي خوانده نميشود: %1").arg(f.errorString()));
     QByteArray buf(4 * 1024 * 1024, Qt::Uninitialized);
     for (qint64 n; (n = f.read(buf.data(), buf.size())) > 0;)
       sink(buf.constData(), n);
@@ -690,12 +696,12 @@ void DbServer::replaceDatabase(const QString& name, const QString& target) {
       checkpoint(DbOpenSqlite(path, name, config_, false), path);
       if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
         QFile::remove(aside);
-        throw EDbError(QStringLiteral("Cannot restore database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+        throw EDbError(QString::fromUtf8(SDbRestoreFailed).arg(name, QString::fromLocal8Bit(strerror(errno))));
       }
       if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(strerror(errno));
         ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData());
-        throw EDbError(QStringLiteral("Cannot restore database \"%1\": %2").arg(name, why));
+        throw EDbError(QString::fromUtf8(SDbRestoreFailed).arg(name, why));
       }
     }
     try {

@@ -246,34 +246,37 @@ TEST_P(BackupTest, EveryRefusedBackupLeavesTheDatabaseAsItWas) {
     const char* Name;
     std::function<void(const QString&)> Make;
     bool Verifies;  // the file is sound, only its restore here is refused
+    const char* Says;  // the reason, in the system's own words
   };
   const QVector<Case> cases = {
-      {"truncated", [&](const QString& f) { write(f, sound.left(sound.size() / 2)); }, false},
+      {"truncated", [&](const QString& f) { write(f, sound.left(sound.size() / 2)); }, false,
+       "فايل پشتيبان آسيب ديده است: "},
       {"flipped byte",
        [&](const QString& f) {
          QByteArray b = sound;
          b[b.size() / 2] = char(b[b.size() / 2] ^ 0x10);
          write(f, b);
        },
-       false},
-      {"foreign file", [&](const QString& f) { write(f, QByteArray("TAPE\0\0\0\0", 8) + QByteArray(4096, 'x')); }, false},
+       false, "فايل پشتيبان آسيب ديده است: "},
+      {"foreign file", [&](const QString& f) { write(f, QByteArray("TAPE\0\0\0\0", 8) + QByteArray(4096, 'x')); },
+       false, "فايل انتخاب شده پشتيبان اين نرمافزار نيست."},
       {"another program",
        [&](const QString& f) {
          rewrite(good, f, [](TBackupHeader& h) { h.Description.replace(QStringLiteral("PN=1"), QStringLiteral("PN=2")); });
        },
-       true},
+       true, "اين پشتيبان مربوط به نرم افزار ديگري است و قابل بازيابي نميباشد."},
       {"another engine",
        [&](const QString& f) {
          rewrite(good, f, [&](TBackupHeader& h) { h.Engine = isPg() ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); });
        },
-       false},
+       false, "هر پشتيبان فقط بر روي نوع پايگاه خود بازيابي ميشود."},
       {"newer than the program",
        [&](const QString& f) {
          rewrite(good, f, [](TBackupHeader& h) {
            h.Description.replace(QStringLiteral("DV=%1").arg(ServerSchema::DatabaseVersion), QStringLiteral("DV=999"));
          });
        },
-       false},
+       false, "اين پشتيبان نسخه 999 پايگاه اطلاعاتي را دارد"},
       {"bound to another server",
        [&](const QString& f) {
          rewrite(good, f, [](TBackupHeader& h) {
@@ -281,7 +284,7 @@ TEST_P(BackupTest, EveryRefusedBackupLeavesTheDatabaseAsItWas) {
            h.Description = QStringLiteral("SNS=1\r") + h.Description;
          });
        },
-       true},
+       true, "اين پشتيبان مربوط به رايانه سرور ديگري (another-host) است"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -290,7 +293,7 @@ TEST_P(BackupTest, EveryRefusedBackupLeavesTheDatabaseAsItWas) {
     const QByteArray before = state(name);
     const auto restored = refusal([&] { admin.Restore(name, f, QString()); });
     EXPECT_EQ(restored.first, AdminErrBackup) << restored.second.toStdString();
-    EXPECT_FALSE(restored.second.isEmpty());
+    EXPECT_TRUE(restored.second.contains(QString::fromUtf8(c.Says))) << restored.second.toStdString();
     EXPECT_EQ(state(name), before);
     if (c.Verifies)
       admin.VerifyBackup(f, QString());
