@@ -107,9 +107,9 @@ TEST_P(WOrgUnitPrint, TheParametersBuildTheWhereTextAndCaptions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TWOrgUnitPrnParams p(nullptr, c.mode);
-    p.ListKind = c.listKind;
-    p.Level = c.level;
-    p.IncludeEarlier = c.earlier;
+    p.ListMode = c.listKind;
+    p.LevelNum = c.level;
+    p.WithEarlierLeaves = c.earlier;
     p.StLevel = c.st;
     p.EndLevel = c.end;
     p.StCode = QString::fromUtf8(c.stCode);
@@ -142,10 +142,10 @@ TEST_P(WOrgUnitPrint, TheContentPageRefusesWhatCannotPrint) {
     const char* refusal;  // nullptr: accepted
   } cases[] = {
       {WOUPrnTree, 0, 0, 3, 3, 5, "", "", nullptr},
-      {WOUPrnTree, 0, 0, 4, 3, 5, "", "", SBadWOUPrnLevelRange},
+      {WOUPrnTree, 0, 0, 4, 3, 5, "", "", SBadTreePrnLevelRange},
       {WOUPrnTree, 0, 0, 0, 0, 51, "", "", "ميزان فرورفتگي بايد بين 0 و 50 ميليمتر باشد."},
-      {WOUPrnList, 1, 0, 0, 0, 0, "", "", SBadWOUPrnLevel},
-      {WOUPrnList, 1, 21, 0, 0, 0, "", "", SBadWOUPrnLevel},
+      {WOUPrnList, 1, 0, 0, 0, 0, "", "", SBadTreePrnLevel},
+      {WOUPrnList, 1, 21, 0, 0, 0, "", "", SBadTreePrnLevel},
       {WOUPrnList, 0, 0, 0, 0, 0, "2", "1", SBadWOUPrnCodes},
       {WOUPrnList, 1, 20, 0, 0, 0, "1", "2", nullptr},
   };
@@ -155,8 +155,8 @@ TEST_P(WOrgUnitPrint, TheContentPageRefusesWhatCannotPrint) {
     dlg->LoadSetup(nullptr, t);
     TWOrgUnitPrnContentFrame* f = dlg->ContentFrame;
     EXPECT_EQ(f->pnl_Tree->Visible(), c.mode == WOUPrnTree);
-    f->cb_ListKind->SetItemIndex(c.listKind);
-    f->edt_Level->SetAsInteger(c.level);
+    f->cb_TreeCtrl->SetItemIndex(c.listKind);
+    f->edt_LevelNum->SetAsInteger(c.level);
     f->edt_StLevel->SetAsInteger(c.st);
     f->edt_EndLevel->SetAsInteger(c.end);
     f->edt_Indent->SetAsFloat(c.indent);
@@ -223,7 +223,7 @@ TEST_P(WOrgUnitPrint, TheListOfALevelTakesTheEarlierOperationalUnits) {
     steps.Then([](TCustomForm* f) {
       auto* d = dynamic_cast<TWOrgUnitsTreePrnDlg*>(f);
       ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->Mode, WOUPrnList);
+      EXPECT_EQ(d->PrintKind, WOUPrnList);
       EXPECT_TRUE(d->ts_SortOrder->TabVisible());
       d->SetModalResult(mrCancel);
     });
@@ -236,9 +236,9 @@ TEST_P(WOrgUnitPrint, TheListOfALevelTakesTheEarlierOperationalUnits) {
   auto* dlg = static_cast<TWOrgUnitsTreePrnDlg*>(screen->CreatePrnDlg());
   dlg->LoadSetup(screen, t);
   EXPECT_EQ(dlg->GetText(), wouprnu("چاپ فهرست واحدهاي سازماني"));
-  dlg->ContentFrame->cb_ListKind->SetItemIndex(1);
-  dlg->ContentFrame->edt_Level->SetAsInteger(3);
-  dlg->ContentFrame->cb_IncludeEarlier->SetChecked(true);
+  dlg->ContentFrame->cb_TreeCtrl->SetItemIndex(1);
+  dlg->ContentFrame->edt_LevelNum->SetAsInteger(3);
+  dlg->ContentFrame->cb_IPL->SetChecked(true);
   dlg->CheckSetup();
   dlg->ApplySetup(t);
   dlg->Free();

@@ -308,12 +308,12 @@ TEST_P(InvBasePrints, TheCentrePrintDialogChecksItsEntries) {
          c.edt_StLevel->SetAsInteger(3);
          c.edt_EndLevel->SetAsInteger(2);
        },
-       fa(SICPrnBadLevelRange)},
+       fa(SBadTreePrnLevelRange)},
       {[&] {
          c.edt_EndLevel->SetAsInteger(4);
          c.edt_Indent->SetAsInteger(51);
        },
-       Format(fa(SICPrnBadIndent), {0, 50})},
+       Format(fa(SBadTreePrnIndent), {0, 50})},
       {[&] {
          c.edt_Indent->SetAsInteger(4);
          c.edt_StCode->SetCode(QStringLiteral("02"));

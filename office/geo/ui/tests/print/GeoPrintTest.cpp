@@ -290,8 +290,8 @@ TEST_P(GeoPrint, TheContentPageRefusesBadEntries) {
     const char* end;
     const char* message;
   } listCases[] = {
-      {21, "", "", SBadGeoLocPrnLevel},
-      {0, "", "", SBadGeoLocPrnLevel},
+      {21, "", "", SBadTreePrnLevel},
+      {0, "", "", SBadTreePrnLevel},
       {2, "06", "05", SBadGeoLocPrnCodes},
       {20, "05", "05", nullptr},
   };
@@ -333,7 +333,7 @@ TEST_P(GeoPrint, TheContentPageRefusesBadEntries) {
     double indent;
     const char* message;
   } treeCases[] = {
-      {3, 2, 5, SBadGeoLocPrnLevelRange},
+      {3, 2, 5, SBadTreePrnLevelRange},
       {2, 0, 51, nullptr},  // the indent's own message (the edit takes no sign)
       {2, 3, 50, ""},
   };
@@ -342,7 +342,7 @@ TEST_P(GeoPrint, TheContentPageRefusesBadEntries) {
     g->edt_StLevel->SetAsInteger(c.st);
     g->edt_EndLevel->SetAsInteger(c.end);
     g->edt_Indent->SetAsFloat(c.indent);
-    const QString expected = !c.message ? Format(t(SBadGeoLocPrnIndent), {0, 50}) : t(c.message);
+    const QString expected = !c.message ? Format(t(SBadTreePrnIndent), {0, 50}) : t(c.message);
     if (expected.isEmpty()) {
       EXPECT_NO_THROW(g->Check());
     } else {
