@@ -8,6 +8,7 @@
 #include "payroll/language/WConsts.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/tests/PayrollServerFixture.h"
+#include "platform/rtl/SysUtils.h"
 #include "server/DefinitionProviders.h"
 
 namespace {
