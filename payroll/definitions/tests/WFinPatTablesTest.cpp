@@ -2,7 +2,7 @@
 // refused by the database itself, whatever a client checked, under the name
 // the error tables translate; the lines' order, cascade and the field
 // definitions that keep the data types their lines need.
-#include "client/RequestEval.h"
+#include "payroll/tests/DbRefusal.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Exception.h"
@@ -108,22 +108,8 @@ class WFinPatTables : public SchemaDbTest {
                    {"trfpl_Enum2DetNum", "1"}},
                   over);
   }
-  struct TRefusal {
-    QString raw, text;
-  };
-  TRefusal refusal(const QString& sql) {
-    try {
-      exec(sql);
-    } catch (const EDbError& e) {
-      QString text = e.Message;
-      if (!TranslateAccSrvError(text))
-        text.clear();
-      return {e.Message + QLatin1Char(' ') + e.Constraint, text};
-    }
-    return {};
-  }
   void expectRefused(const char* name, const QString& sql) {
-    const TRefusal r = refusal(sql);
+    const TDbRefusal r = DbRefusal(*conn, conn->dialect().expand(sql));
     EXPECT_TRUE(r.raw.contains(QLatin1String(name))) << name << ": " << r.raw.toStdString();
     EXPECT_FALSE(r.text.isEmpty()) << name << " has no text of its own";
   }

@@ -42,27 +42,28 @@ const TWageDescParam kSalaryParams[] = {
     {"ماه (و سال) بعد", F::Month},
 };
 
-const TWageDescParam kEventParams[] = {
-    {"نام فيلد حاوي مبلغ", F::Text},
-    {"کد عضو معينکننده 1", F::Integer},
-    {"نام عضو معينکننده 1", F::Text},
-    {"کد عضو معينکننده 2", F::Integer},
-    {"نام عضو معينکننده 2", F::Text},
-    {"شماره پرسنلي", F::Integer},
-    {"نام خانوادگي پرسنل", F::Text},
-    {"نام پرسنل", F::Text},
-    {"ماه (و سال) جاري", F::Month},
-    {"ماه (و سال) قبل", F::Month},
-    {"ماه (و سال) بعد", F::Month},
+// An event pattern has no apportionment: its numbers 2 to 11 are the
+// salary ones 4 to 13, then the event's own.
+constexpr int kWageDescEventShift = 2;
+const TWageDescParam kEventOwnParams[] = {
     {"تاريخ رخداد", F::SolarDate},
     {"سري رخداد", F::Integer},
     {"شماره رخداد", F::Integer},
 };
+constexpr int kSalaryParamCount = int(std::size(kSalaryParams));
+constexpr int kEventParamCount = kSalaryParamCount - kWageDescEventShift + int(std::size(kEventOwnParams));
+
+// The salary number that stands for a number of the mode (an event's own
+// values come after the salary ones).
+int wageDescSlot(int mode, int number) {
+  return mode == WageDescEvents && number >= 2 ? number + kWageDescEventShift : number;
+}
 
 const TWageDescParam* wageDescParam(int mode, int number) {
   if (number < 1 || number > TWageDescMngr::ParamCount(mode))
     return nullptr;
-  return mode == WageDescSalary ? &kSalaryParams[number - 1] : &kEventParams[number - 1];
+  const int slot = wageDescSlot(mode, number);
+  return slot <= kSalaryParamCount ? &kSalaryParams[slot - 1] : &kEventOwnParams[slot - kSalaryParamCount - 1];
 }
 
 }  // namespace
@@ -79,8 +80,8 @@ TWageDescMngr::TWageDescMngr(int mode) : mode_(mode) {
 
 int TWageDescMngr::ParamCount(int mode) {
   if (mode == WageDescSalary)
-    return int(std::size(kSalaryParams));
-  return mode == WageDescEvents ? int(std::size(kEventParams)) : 0;
+    return kSalaryParamCount;
+  return mode == WageDescEvents ? kEventParamCount : 0;
 }
 
 QString TWageDescMngr::ParamCaption(int mode, int number) {
@@ -103,10 +104,7 @@ void TWageDescMngr::LoadValue(int id) {
   if (!v || !trans_)
     return;
   const TWAMFinPatLine::TTrans& t = *trans_;
-  // The event patterns have no apportionment: their numbers 2 on stand one
-  // lower than the salary ones up to the month after, then the event's own.
-  const int n = mode_ == WageDescEvents && id >= 2 ? id + 2 : id;
-  switch (n) {
+  switch (wageDescSlot(mode_, id)) {
     case 1: v->SetValue(fieldName_); break;
     case 2: v->SetValue(t.DTRCode); break;
     case 3: v->SetValue(t.DTRName); break;
