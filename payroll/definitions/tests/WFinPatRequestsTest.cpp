@@ -68,14 +68,6 @@ class WFinPatRequestsTest : public PayrollServerTest {
       out << cur->value(0).toString();
     return out.join(QLatin1Char(' '));
   }
-  void withhold(int facility) {
-    TUserInf u;
-    u.GrantSet.Fill();
-    if (facility)
-      u.GrantSet.Exclude(facility);
-    conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-  }
   int salary = 0, event = 0;
 };
 
@@ -129,11 +121,11 @@ TEST_P(WFinPatRequestsTest, TheServerJudgesTheCopier) {
       } cases[] = {{WFinPatRequests::CopyFinPatReqNo, WFinPatRequests::NewFinPatFacility, salary, "fp_Key"},
                    {WFinPatRequests::CopyTransFinPatReqNo, WFinPatRequests::NewTransFinPatFacility, event, "trfp_Key"}};
       for (const auto& k : cases) {
-        withhold(k.facility);
+        withhold({k.facility});
         reloginAt(3);
         EXPECT_EQ(copy(c, k.reqNo, k.attr, k.key, &error), -1);
         EXPECT_EQ(error, QString::fromUtf8(SAccessLevelError));
-        withhold(0);
+        withhold({});
         reloginAt(1);  // payroll not at full use
         EXPECT_EQ(copy(c, k.reqNo, k.attr, k.key, &error), -1);
         EXPECT_EQ(error, QString::fromUtf8(SAccessLevelError));
