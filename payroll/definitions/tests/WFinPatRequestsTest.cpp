@@ -2,7 +2,8 @@
 // HTTP: a pattern copied under the largest code plus 1 with its program and
 // every line in order, the copy's program the caller's; copies one after
 // the other take the next codes; a caller without the facility or without
-// full use of payroll is refused and nothing is copied.
+// full use of payroll, or whose rights come from his group only, is refused
+// and nothing is copied.
 #include "payroll/definitions/WFinPatRequests.h"
 #include "payroll/tests/PayrollServerFixture.h"
 #include "server/DefinitionProviders.h"
@@ -131,6 +132,14 @@ TEST_P(WFinPatRequestsTest, TheServerJudgesTheCopier) {
         EXPECT_EQ(error, QString::fromUtf8(SAccessLevelError));
         reloginAt(3);
       }
+      // A caller whose rights come only from his group, however many
+      // facilities it holds, copies nothing.
+      conn->execute("update _Users set u_sid = ?, u_IsGroup = 1 where u_Num = ?",
+                    {DbValue(TCallerGroups(clerkToken()).SidText(0)), DbValue(clerkNum)});
+      conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+      reloginAt(3);
+      EXPECT_EQ(copy(c, WFinPatRequests::CopyFinPatReqNo, "fp_Key", salary, &error), -1);
+      EXPECT_EQ(error, QString::fromUtf8(SAccessLevelError));
     }
     EXPECT_EQ(number("select count(*) from _WFinPats") + number("select count(*) from _WTransFinPats"), before);
   }
