@@ -2,6 +2,7 @@
 
 #include "client/AccRequestEval.h"
 #include "payroll/definitions/WDataRequests.h"
+#include "payroll/definitions/WFinPatRequests.h"
 #include "payroll/definitions/WDefRules.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/definitions/WDefsShippedForms.h"
@@ -20,13 +21,15 @@ void RegisterPayrollServer() {
                WDataRequests::BackPayRowReqNo,  WDataRequests::SaveTRRecordReqNo, WDataRequests::MergeBPLogsReqNo,
                WOrgUnitRules::MoveOrgUnitReqNo, WOrgUnitRules::CopyOrgUnitReqNo,  WOrgUnitRules::DeleteOrgUnitReqNo,
                WSysPrgRequests::DeletePartsReqNo, WSysPrgRequests::CopyReqNo,     WSysPrgRequests::SaveTCReqNo,
-               WDataRequests::MergeMainLogsReqNo, WDataRequests::DeleteBPRecordsReqNo};
+               WDataRequests::MergeMainLogsReqNo, WDataRequests::DeleteBPRecordsReqNo,
+               WFinPatRequests::CopyFinPatReqNo,  WFinPatRequests::CopyTransFinPatReqNo};
   d.Shipped = WDefsShippedForms;
   d.Install = [] {
     // The definitions describe the fields and programs every payroll
     // screen shows; they hold no person's data.
     for (const char* t : {"_WFixDef", "_WWRDef", "_WMainDef", "_WTransDef", "_WTransKinds", "_WEnumGroups", "_WEnums",
-                          "_WSysPrgs", "_WProcessDef", "_WOtherPrgs", "_WOrgUnits"})
+                          "_WSysPrgs", "_WProcessDef", "_WOtherPrgs", "_WOrgUnits", "_WFinPats", "_WFinPatLines",
+                          "_WTransFinPats", "_WTransFinPatLines"})
       DbReadScopes::declareFree(QString::fromLatin1(t));
     // The payroll data: the payroll software usable, then the departments
     // of each record. The runs describe themselves only.
@@ -51,6 +54,7 @@ void RegisterPayrollServer() {
     WDefRules::Attach(seam);
     WOrgUnitRules::Attach(seam);
     WSysPrgRequests::Attach(seam);
+    WFinPatRequests::Attach(seam);
     // The events of a restricted kind only for the users given the kind.
     seam.Module().ReadScopeFillers.push_back([](TOrvaVQSrvDM& m, DbReadScope& scope) {
       TRequestEval& eval = m.RequestEval();

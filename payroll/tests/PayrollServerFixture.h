@@ -1,9 +1,10 @@
 // The payroll server's tests on both backends, through the local broker and
 // over HTTP (ServerRequestsFixture): the payroll module registered, its
 // software kind known to the sessions, and a way to log both clients in
-// again at a payroll level.
+// again at a payroll level, with every facility but those withheld.
 #pragma once
 
+#include "client/RequestEval.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "server/tests/ServerRequestsFixture.h"
 
@@ -16,6 +17,15 @@ class PayrollServerTest : public srvtest::ServerRequestsTest {
       return;
     TSharedData::WriteSection w(*sessions);
     sessions->SWTable[SWKindPayroll] = {true, QStringLiteral("دستمزد")};
+  }
+  // Every user holds every facility but these.
+  void withhold(std::initializer_list<int> facilities) {
+    TUserInf u;
+    u.GrantSet.Fill();
+    for (int f : facilities)
+      u.GrantSet.Exclude(f);
+    conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
   }
   // Both clients in new sessions asking for the payroll level.
   void reloginAt(int payrollLevel) {

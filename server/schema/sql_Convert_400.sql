@@ -1046,3 +1046,397 @@ CREATE TABLE _WTxtExpLines (
   CONSTRAINT "FK__WTxtExpLines__WTxtExpDefs" FOREIGN KEY (tel_ExpDefKey) REFERENCES _WTxtExpDefs (ted_Key) ON DELETE CASCADE)
 GO
 CREATE INDEX "IX__WTxtExpLines_ExpDefOrder" ON _WTxtExpLines (tel_ExpDefKey, tel_Order)
+GO
+-- Salary voucher patterns: how an accounting voucher is made from posted
+-- payroll data (a program of auxiliary variables and ordered lines that
+-- say where each voucher line's amount, currency amount and quantity come
+-- from and how its account and details are found).
+CREATE TABLE _WFinPats (
+  fp_Key {IDENTITY},
+  fp_Code INTEGER NOT NULL,
+  fp_Kind INTEGER NOT NULL,
+  fp_Name VARCHAR(255) NOT NULL,
+  fp_OName VARCHAR(255),
+  fp_PrgSrc {TEXT},
+  fp_PrgZex {BLOB},
+  fp_PrgSymbols {TEXT},
+  fp_PrgDateTime {DATETIME},
+  fp_PrgInserter INTEGER,
+  fp_PrgModifyDateTime {DATETIME},
+  fp_PrgModifier INTEGER,
+  fp_Note {TEXT},
+  CONSTRAINT "CK__WFinPats_Kind" CHECK (fp_Kind BETWEEN 0 AND 2),
+  CONSTRAINT "FK__WFinPats__PrgInserter" FOREIGN KEY (fp_PrgInserter) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__WFinPats__PrgModifier" FOREIGN KEY (fp_PrgModifier) REFERENCES _Users (u_Num))
+GO
+CREATE UNIQUE INDEX "IX__WFinPats_Code" ON _WFinPats (fp_Code)
+GO
+CREATE TABLE _WFinPatLines (
+  fpl_Key {IDENTITY},
+  fpl_FinPatKey INTEGER NOT NULL,
+  fpl_Order INTEGER NOT NULL DEFAULT 0,
+  fpl_ContentType INTEGER NOT NULL,
+  fpl_ContentFixFieldKey INTEGER,
+  fpl_ContentWRFieldKey INTEGER,
+  fpl_ContentMainFieldKey INTEGER,
+  fpl_ContentVar INTEGER,
+  fpl_CurrContentType INTEGER NOT NULL DEFAULT 0,
+  fpl_CurrContentFixFieldKey INTEGER,
+  fpl_CurrContentWRFieldKey INTEGER,
+  fpl_CurrContentMainFieldKey INTEGER,
+  fpl_CurrContentVar INTEGER,
+  fpl_CurrVarUnit INTEGER,
+  fpl_AmntContentType INTEGER NOT NULL DEFAULT 0,
+  fpl_AmntContentFixFieldKey INTEGER,
+  fpl_AmntContentWRFieldKey INTEGER,
+  fpl_AmntContentMainFieldKey INTEGER,
+  fpl_AmntContentVar INTEGER,
+  fpl_AmntVarUnit INTEGER,
+  fpl_IsCredit {BOOL} NOT NULL,
+  fpl_TransWageKind INTEGER NOT NULL DEFAULT 0,
+  fpl_TotalState INTEGER NOT NULL DEFAULT 0,
+  fpl_AccKey INTEGER,
+  fpl_Det1Key INTEGER,
+  fpl_Det2Key INTEGER,
+  fpl_Det3Key INTEGER,
+  fpl_Det4Key INTEGER,
+  fpl_Det5Key INTEGER,
+  fpl_AccSrc INTEGER NOT NULL DEFAULT 0,
+  fpl_AccFixFieldKey INTEGER,
+  fpl_AccCodePattern VARCHAR(255),
+  fpl_Det1Src INTEGER NOT NULL DEFAULT 0,
+  fpl_Det1FixFieldKey INTEGER,
+  fpl_Det1CodePattern VARCHAR(255),
+  fpl_Det2Src INTEGER NOT NULL DEFAULT 0,
+  fpl_Det2FixFieldKey INTEGER,
+  fpl_Det2CodePattern VARCHAR(255),
+  fpl_Det3Src INTEGER NOT NULL DEFAULT 0,
+  fpl_Det3FixFieldKey INTEGER,
+  fpl_Det3CodePattern VARCHAR(255),
+  fpl_Det4Src INTEGER NOT NULL DEFAULT 0,
+  fpl_Det4FixFieldKey INTEGER,
+  fpl_Det4CodePattern VARCHAR(255),
+  fpl_Det5Src INTEGER NOT NULL DEFAULT 0,
+  fpl_Det5FixFieldKey INTEGER,
+  fpl_Det5CodePattern VARCHAR(255),
+  fpl_UseStaffDet {BOOL} NOT NULL DEFAULT 0,
+  fpl_StaffDetNum INTEGER NOT NULL,
+  fpl_ErrorOnNoStaffDet {BOOL} NOT NULL DEFAULT 0,
+  fpl_UseDTR {BOOL} NOT NULL DEFAULT 0,
+  fpl_DTREnumFieldKey INTEGER,
+  fpl_DTRValueFieldKey INTEGER,
+  fpl_UseDTRAcc {BOOL} NOT NULL DEFAULT 0,
+  fpl_ErrorOnNoDTRAcc {BOOL} NOT NULL DEFAULT 0,
+  fpl_UseDTRDet {BOOL} NOT NULL DEFAULT 0,
+  fpl_DTRDetNum INTEGER NOT NULL,
+  fpl_ErrorOnNoDTRDet {BOOL} NOT NULL DEFAULT 0,
+  fpl_UseEnum1 INTEGER NOT NULL DEFAULT 0,
+  fpl_Enum1FixFieldKey INTEGER,
+  fpl_Enum1WRFieldKey INTEGER,
+  fpl_Enum1MainFieldKey INTEGER,
+  fpl_UseEnum1Acc {BOOL} NOT NULL DEFAULT 0,
+  fpl_ErrorOnNoEnum1Acc {BOOL} NOT NULL DEFAULT 0,
+  fpl_UseEnum1Det {BOOL} NOT NULL DEFAULT 0,
+  fpl_Enum1DetNum INTEGER NOT NULL,
+  fpl_ErrorOnNoEnum1Det {BOOL} NOT NULL DEFAULT 0,
+  fpl_UseEnum2 INTEGER NOT NULL DEFAULT 0,
+  fpl_Enum2FixFieldKey INTEGER,
+  fpl_Enum2WRFieldKey INTEGER,
+  fpl_Enum2MainFieldKey INTEGER,
+  fpl_UseEnum2Acc {BOOL} NOT NULL DEFAULT 0,
+  fpl_ErrorOnNoEnum2Acc {BOOL} NOT NULL DEFAULT 0,
+  fpl_UseEnum2Det {BOOL} NOT NULL DEFAULT 0,
+  fpl_Enum2DetNum INTEGER NOT NULL,
+  fpl_ErrorOnNoEnum2Det {BOOL} NOT NULL DEFAULT 0,
+  fpl_TransDesc VARCHAR(255),
+  CONSTRAINT "CK__WFinPatLines_ContentType" CHECK (fpl_ContentType BETWEEN 1 AND 6),
+  CONSTRAINT "CK__WFinPatLines_ContentVar" CHECK (fpl_ContentVar BETWEEN 0 AND 259),
+  CONSTRAINT "CK__WFinPatLines_NullContentFixFieldKey" CHECK ((fpl_ContentType = 1) OR (fpl_ContentFixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullContentFixFieldKey" CHECK (NOT (fpl_ContentType = 1) OR (fpl_ContentFixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullContentWRFieldKey" CHECK ((fpl_ContentType = 2) OR (fpl_ContentWRFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullContentWRFieldKey" CHECK (NOT (fpl_ContentType = 2) OR (fpl_ContentWRFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullContentMainFieldKey" CHECK ((fpl_ContentType BETWEEN 3 AND 5) OR (fpl_ContentMainFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullContentMainFieldKey" CHECK (NOT (fpl_ContentType BETWEEN 3 AND 5) OR (fpl_ContentMainFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullContentVar" CHECK ((fpl_ContentType = 6) OR (fpl_ContentVar IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullContentVar" CHECK (NOT (fpl_ContentType = 6) OR (fpl_ContentVar IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_CurrContentType" CHECK (fpl_CurrContentType BETWEEN 0 AND 6),
+  CONSTRAINT "CK__WFinPatLines_CurrContentVar" CHECK (fpl_CurrContentVar BETWEEN 0 AND 259),
+  CONSTRAINT "CK__WFinPatLines_NullCurrContentFixFieldKey" CHECK ((fpl_CurrContentType = 1) OR (fpl_CurrContentFixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullCurrContentWRFieldKey" CHECK ((fpl_CurrContentType = 2) OR (fpl_CurrContentWRFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullCurrContentMainFieldKey" CHECK ((fpl_CurrContentType BETWEEN 3 AND 5) OR (fpl_CurrContentMainFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullCurrContentVar" CHECK ((fpl_CurrContentType = 6) OR (fpl_CurrContentVar IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullCurrVarUnit" CHECK ((fpl_CurrContentType = 6) OR (fpl_CurrVarUnit IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullCurrContentFixFieldKey" CHECK (NOT (fpl_CurrContentType = 1) OR (fpl_CurrContentFixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullCurrContentWRFieldKey" CHECK (NOT (fpl_CurrContentType = 2) OR (fpl_CurrContentWRFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullCurrContentMainFieldKey" CHECK (NOT (fpl_CurrContentType BETWEEN 3 AND 5) OR (fpl_CurrContentMainFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullCurrContentVar" CHECK (NOT (fpl_CurrContentType = 6) OR (fpl_CurrContentVar IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullCurrVarUnit" CHECK (NOT (fpl_CurrContentType = 6) OR (fpl_CurrVarUnit IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_AmntContentType" CHECK (fpl_AmntContentType BETWEEN 0 AND 6),
+  CONSTRAINT "CK__WFinPatLines_AmntContentVar" CHECK (fpl_AmntContentVar BETWEEN 0 AND 259),
+  CONSTRAINT "CK__WFinPatLines_NullAmntContentFixFieldKey" CHECK ((fpl_AmntContentType = 1) OR (fpl_AmntContentFixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullAmntContentWRFieldKey" CHECK ((fpl_AmntContentType = 2) OR (fpl_AmntContentWRFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullAmntContentMainFieldKey" CHECK ((fpl_AmntContentType BETWEEN 3 AND 5) OR (fpl_AmntContentMainFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullAmntContentVar" CHECK ((fpl_AmntContentType = 6) OR (fpl_AmntContentVar IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullAmntVarUnit" CHECK ((fpl_AmntContentType = 6) OR (fpl_AmntVarUnit IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullAmntContentFixFieldKey" CHECK (NOT (fpl_AmntContentType = 1) OR (fpl_AmntContentFixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullAmntContentWRFieldKey" CHECK (NOT (fpl_AmntContentType = 2) OR (fpl_AmntContentWRFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullAmntContentMainFieldKey" CHECK (NOT (fpl_AmntContentType BETWEEN 3 AND 5) OR (fpl_AmntContentMainFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullAmntContentVar" CHECK (NOT (fpl_AmntContentType = 6) OR (fpl_AmntContentVar IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullAmntVarUnit" CHECK (NOT (fpl_AmntContentType = 6) OR (fpl_AmntVarUnit IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_TransWageKind" CHECK (fpl_TransWageKind BETWEEN 0 AND 15),
+  CONSTRAINT "CK__WFinPatLines_TotalState" CHECK (fpl_TotalState BETWEEN 0 AND 2),
+  CONSTRAINT "CK__WFinPatLines_SubTotalEnum" CHECK ((fpl_TotalState <> 2) OR (fpl_UseDTR <> 0) OR (fpl_UseEnum1 <> 0) OR (fpl_UseEnum2 <> 0)),
+  CONSTRAINT "CK__WFinPatLines_AccSrc" CHECK (fpl_AccSrc BETWEEN 0 AND 2),
+  CONSTRAINT "CK__WFinPatLines_PatternAccSrc" CHECK ((fpl_AccSrc = 0) OR (fpl_TotalState = 0)),
+  CONSTRAINT "CK__WFinPatLines_NullAccFixFieldKey" CHECK ((fpl_AccSrc = 2) OR (fpl_AccFixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullAccCodePattern" CHECK ((fpl_AccSrc <> 0) OR (fpl_AccCodePattern IS NULL) OR (fpl_AccCodePattern = '')),
+  CONSTRAINT "CK__WFinPatLines_NotNullAccFixFieldKey" CHECK ((fpl_AccSrc <> 2) OR (fpl_AccFixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullAccCodePattern" CHECK ((fpl_AccSrc = 0) OR ((fpl_AccCodePattern IS NOT NULL) AND (fpl_AccCodePattern <> ''))),
+  CONSTRAINT "CK__WFinPatLines_Det1Src" CHECK (fpl_Det1Src BETWEEN 0 AND 2),
+  CONSTRAINT "CK__WFinPatLines_PatternDet1Src" CHECK ((fpl_Det1Src = 0) OR (fpl_TotalState = 0)),
+  CONSTRAINT "CK__WFinPatLines_NullDet1FixFieldKey" CHECK ((fpl_Det1Src = 2) OR (fpl_Det1FixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullDet1CodePattern" CHECK ((fpl_Det1Src <> 0) OR (fpl_Det1CodePattern IS NULL) OR (fpl_Det1CodePattern = '')),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet1FixFieldKey" CHECK ((fpl_Det1Src <> 2) OR (fpl_Det1FixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet1CodePattern" CHECK ((fpl_Det1Src = 0) OR ((fpl_Det1CodePattern IS NOT NULL) AND (fpl_Det1CodePattern <> ''))),
+  CONSTRAINT "CK__WFinPatLines_Det2Src" CHECK (fpl_Det2Src BETWEEN 0 AND 2),
+  CONSTRAINT "CK__WFinPatLines_PatternDet2Src" CHECK ((fpl_Det2Src = 0) OR (fpl_TotalState = 0)),
+  CONSTRAINT "CK__WFinPatLines_NullDet2FixFieldKey" CHECK ((fpl_Det2Src = 2) OR (fpl_Det2FixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullDet2CodePattern" CHECK ((fpl_Det2Src <> 0) OR (fpl_Det2CodePattern IS NULL) OR (fpl_Det2CodePattern = '')),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet2FixFieldKey" CHECK ((fpl_Det2Src <> 2) OR (fpl_Det2FixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet2CodePattern" CHECK ((fpl_Det2Src = 0) OR ((fpl_Det2CodePattern IS NOT NULL) AND (fpl_Det2CodePattern <> ''))),
+  CONSTRAINT "CK__WFinPatLines_Det3Src" CHECK (fpl_Det3Src BETWEEN 0 AND 2),
+  CONSTRAINT "CK__WFinPatLines_PatternDet3Src" CHECK ((fpl_Det3Src = 0) OR (fpl_TotalState = 0)),
+  CONSTRAINT "CK__WFinPatLines_NullDet3FixFieldKey" CHECK ((fpl_Det3Src = 2) OR (fpl_Det3FixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullDet3CodePattern" CHECK ((fpl_Det3Src <> 0) OR (fpl_Det3CodePattern IS NULL) OR (fpl_Det3CodePattern = '')),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet3FixFieldKey" CHECK ((fpl_Det3Src <> 2) OR (fpl_Det3FixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet3CodePattern" CHECK ((fpl_Det3Src = 0) OR ((fpl_Det3CodePattern IS NOT NULL) AND (fpl_Det3CodePattern <> ''))),
+  CONSTRAINT "CK__WFinPatLines_Det4Src" CHECK (fpl_Det4Src BETWEEN 0 AND 2),
+  CONSTRAINT "CK__WFinPatLines_PatternDet4Src" CHECK ((fpl_Det4Src = 0) OR (fpl_TotalState = 0)),
+  CONSTRAINT "CK__WFinPatLines_NullDet4FixFieldKey" CHECK ((fpl_Det4Src = 2) OR (fpl_Det4FixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullDet4CodePattern" CHECK ((fpl_Det4Src <> 0) OR (fpl_Det4CodePattern IS NULL) OR (fpl_Det4CodePattern = '')),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet4FixFieldKey" CHECK ((fpl_Det4Src <> 2) OR (fpl_Det4FixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet4CodePattern" CHECK ((fpl_Det4Src = 0) OR ((fpl_Det4CodePattern IS NOT NULL) AND (fpl_Det4CodePattern <> ''))),
+  CONSTRAINT "CK__WFinPatLines_Det5Src" CHECK (fpl_Det5Src BETWEEN 0 AND 2),
+  CONSTRAINT "CK__WFinPatLines_PatternDet5Src" CHECK ((fpl_Det5Src = 0) OR (fpl_TotalState = 0)),
+  CONSTRAINT "CK__WFinPatLines_NullDet5FixFieldKey" CHECK ((fpl_Det5Src = 2) OR (fpl_Det5FixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullDet5CodePattern" CHECK ((fpl_Det5Src <> 0) OR (fpl_Det5CodePattern IS NULL) OR (fpl_Det5CodePattern = '')),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet5FixFieldKey" CHECK ((fpl_Det5Src <> 2) OR (fpl_Det5FixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullDet5CodePattern" CHECK ((fpl_Det5Src = 0) OR ((fpl_Det5CodePattern IS NOT NULL) AND (fpl_Det5CodePattern <> ''))),
+  CONSTRAINT "CK__WFinPatLines_UseStaffDetNonDetail" CHECK ((fpl_UseStaffDet = 0) OR (fpl_TotalState = 0)),
+  CONSTRAINT "CK__WFinPatLines_StaffDetNum" CHECK (fpl_StaffDetNum BETWEEN 1 AND 5),
+  CONSTRAINT "CK__WFinPatLines_UseDTRInTotal" CHECK ((fpl_UseDTR = 0) OR (fpl_TotalState <> 1)),
+  CONSTRAINT "CK__WFinPatLines_UseDTRAcc" CHECK ((fpl_UseDTRAcc = 0) OR (fpl_UseDTR <> 0)),
+  CONSTRAINT "CK__WFinPatLines_UseDTRDet" CHECK ((fpl_UseDTRDet = 0) OR (fpl_UseDTR <> 0)),
+  CONSTRAINT "CK__WFinPatLines_NullDTREnumFieldKey" CHECK ((fpl_UseDTR <> 0) OR (fpl_DTREnumFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullDTRValueFieldKey" CHECK ((fpl_UseDTR <> 0) OR (fpl_DTRValueFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullDTREnumFieldKey" CHECK (NOT (fpl_UseDTR <> 0) OR (fpl_DTREnumFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullDTRValueFieldKey" CHECK (NOT (fpl_UseDTR <> 0) OR (fpl_DTRValueFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_DTRDetNum" CHECK (fpl_DTRDetNum BETWEEN 1 AND 5),
+  CONSTRAINT "CK__WFinPatLines_UseEnum1" CHECK (fpl_UseEnum1 BETWEEN 0 AND 4),
+  CONSTRAINT "CK__WFinPatLines_UseEnum1InTotal" CHECK ((fpl_UseEnum1 = 0) OR (fpl_TotalState <> 1)),
+  CONSTRAINT "CK__WFinPatLines_UseEnum1Acc" CHECK ((fpl_UseEnum1Acc = 0) OR (fpl_UseEnum1 <> 0)),
+  CONSTRAINT "CK__WFinPatLines_UseEnum1Det" CHECK ((fpl_UseEnum1Det = 0) OR (fpl_UseEnum1 <> 0)),
+  CONSTRAINT "CK__WFinPatLines_NullEnum1FixFieldKey" CHECK ((fpl_UseEnum1 = 1) OR (fpl_Enum1FixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullEnum1WRFieldKey" CHECK ((fpl_UseEnum1 = 2) OR (fpl_Enum1WRFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullEnum1MainFieldKey" CHECK ((fpl_UseEnum1 BETWEEN 3 AND 4) OR (fpl_Enum1MainFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullEnum1FixFieldKey" CHECK (NOT (fpl_UseEnum1 = 1) OR (fpl_Enum1FixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullEnum1WRFieldKey" CHECK (NOT (fpl_UseEnum1 = 2) OR (fpl_Enum1WRFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullEnum1MainFieldKey" CHECK (NOT (fpl_UseEnum1 BETWEEN 3 AND 4) OR (fpl_Enum1MainFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_Enum1DetNum" CHECK (fpl_Enum1DetNum BETWEEN 1 AND 5),
+  CONSTRAINT "CK__WFinPatLines_UseEnum2" CHECK (fpl_UseEnum2 BETWEEN 0 AND 4),
+  CONSTRAINT "CK__WFinPatLines_UseEnum2InTotal" CHECK ((fpl_UseEnum2 = 0) OR (fpl_TotalState <> 1)),
+  CONSTRAINT "CK__WFinPatLines_UseEnum2Acc" CHECK ((fpl_UseEnum2Acc = 0) OR (fpl_UseEnum2 <> 0)),
+  CONSTRAINT "CK__WFinPatLines_UseEnum2Det" CHECK ((fpl_UseEnum2Det = 0) OR (fpl_UseEnum2 <> 0)),
+  CONSTRAINT "CK__WFinPatLines_NullEnum2FixFieldKey" CHECK ((fpl_UseEnum2 = 1) OR (fpl_Enum2FixFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullEnum2WRFieldKey" CHECK ((fpl_UseEnum2 = 2) OR (fpl_Enum2WRFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NullEnum2MainFieldKey" CHECK ((fpl_UseEnum2 BETWEEN 3 AND 4) OR (fpl_Enum2MainFieldKey IS NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullEnum2FixFieldKey" CHECK (NOT (fpl_UseEnum2 = 1) OR (fpl_Enum2FixFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullEnum2WRFieldKey" CHECK (NOT (fpl_UseEnum2 = 2) OR (fpl_Enum2WRFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_NotNullEnum2MainFieldKey" CHECK (NOT (fpl_UseEnum2 BETWEEN 3 AND 4) OR (fpl_Enum2MainFieldKey IS NOT NULL)),
+  CONSTRAINT "CK__WFinPatLines_Enum2DetNum" CHECK (fpl_Enum2DetNum BETWEEN 1 AND 5),
+  CONSTRAINT "FK__WFinPatLines__WFinPats" FOREIGN KEY (fpl_FinPatKey) REFERENCES _WFinPats (fp_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__WFinPatLines__ContentFixDef" FOREIGN KEY (fpl_ContentFixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__ContentWRDef" FOREIGN KEY (fpl_ContentWRFieldKey) REFERENCES _WWRDef (wrd_Key),
+  CONSTRAINT "FK__WFinPatLines__ContentMainDef" FOREIGN KEY (fpl_ContentMainFieldKey) REFERENCES _WMainDef (md_Key),
+  CONSTRAINT "FK__WFinPatLines__CurrContentFixDef" FOREIGN KEY (fpl_CurrContentFixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__CurrContentWRDef" FOREIGN KEY (fpl_CurrContentWRFieldKey) REFERENCES _WWRDef (wrd_Key),
+  CONSTRAINT "FK__WFinPatLines__CurrContentMainDef" FOREIGN KEY (fpl_CurrContentMainFieldKey) REFERENCES _WMainDef (md_Key),
+  CONSTRAINT "FK__WFinPatLines__CurrUnits" FOREIGN KEY (fpl_CurrVarUnit) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "FK__WFinPatLines__AmntContentFixDef" FOREIGN KEY (fpl_AmntContentFixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__AmntContentWRDef" FOREIGN KEY (fpl_AmntContentWRFieldKey) REFERENCES _WWRDef (wrd_Key),
+  CONSTRAINT "FK__WFinPatLines__AmntContentMainDef" FOREIGN KEY (fpl_AmntContentMainFieldKey) REFERENCES _WMainDef (md_Key),
+  CONSTRAINT "FK__WFinPatLines__Units" FOREIGN KEY (fpl_AmntVarUnit) REFERENCES _Units (ut_Num),
+  CONSTRAINT "FK__WFinPatLines__Accs" FOREIGN KEY (fpl_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__WFinPatLines__Dets1" FOREIGN KEY (fpl_Det1Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__WFinPatLines__Dets2" FOREIGN KEY (fpl_Det2Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__WFinPatLines__Dets3" FOREIGN KEY (fpl_Det3Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__WFinPatLines__Dets4" FOREIGN KEY (fpl_Det4Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__WFinPatLines__Dets5" FOREIGN KEY (fpl_Det5Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__WFinPatLines__AccFixDef" FOREIGN KEY (fpl_AccFixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__Det1FixDef" FOREIGN KEY (fpl_Det1FixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__Det2FixDef" FOREIGN KEY (fpl_Det2FixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__Det3FixDef" FOREIGN KEY (fpl_Det3FixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__Det4FixDef" FOREIGN KEY (fpl_Det4FixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__Det5FixDef" FOREIGN KEY (fpl_Det5FixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__DTREnumTransDef" FOREIGN KEY (fpl_DTREnumFieldKey) REFERENCES _WTransDef (trd_Key),
+  CONSTRAINT "FK__WFinPatLines__DTRValueTransDef" FOREIGN KEY (fpl_DTRValueFieldKey) REFERENCES _WTransDef (trd_Key),
+  CONSTRAINT "FK__WFinPatLines__Enum1FixDef" FOREIGN KEY (fpl_Enum1FixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__Enum1WRDef" FOREIGN KEY (fpl_Enum1WRFieldKey) REFERENCES _WWRDef (wrd_Key),
+  CONSTRAINT "FK__WFinPatLines__Enum1MainDef" FOREIGN KEY (fpl_Enum1MainFieldKey) REFERENCES _WMainDef (md_Key),
+  CONSTRAINT "FK__WFinPatLines__Enum2FixDef" FOREIGN KEY (fpl_Enum2FixFieldKey) REFERENCES _WFixDef (fd_Key),
+  CONSTRAINT "FK__WFinPatLines__Enum2WRDef" FOREIGN KEY (fpl_Enum2WRFieldKey) REFERENCES _WWRDef (wrd_Key),
+  CONSTRAINT "FK__WFinPatLines__Enum2MainDef" FOREIGN KEY (fpl_Enum2MainFieldKey) REFERENCES _WMainDef (md_Key))
+GO
+CREATE INDEX "IX__WFinPatLines_FinPatOrder" ON _WFinPatLines (fpl_FinPatKey, fpl_Order)
+GO
+/*
+  The fields a line names have the data types its purpose needs (checked
+  for the columns an update changes); a line inserted with order 0 takes
+  its key as its order.
+*/
+--#if sqlite
+CREATE TRIGGER ins_WFinPatLines_Checks BEFORE INSERT ON _WFinPatLines FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_WFPLContentFixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_ContentFixFieldKey AND NOT (fd_DataType IN (0, 3, 4, 5)));
+  SELECT RAISE(ABORT, '_WFPLContentWRFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_ContentWRFieldKey AND NOT (wrd_DataType IN (0, 3, 4, 5)));
+  SELECT RAISE(ABORT, '_WFPLContentMainFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_ContentMainFieldKey AND NOT (md_DataType IN (0, 3, 4, 5)));
+  SELECT RAISE(ABORT, '_WFPLCurrContentFixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_CurrContentFixFieldKey AND NOT (fd_DataType = 1));
+  SELECT RAISE(ABORT, '_WFPLCurrContentWRFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_CurrContentWRFieldKey AND NOT (wrd_DataType = 1));
+  SELECT RAISE(ABORT, '_WFPLCurrContentMainFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_CurrContentMainFieldKey AND NOT (md_DataType = 1));
+  SELECT RAISE(ABORT, '_WFPLAmntContentFixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_AmntContentFixFieldKey AND NOT (fd_DataType = 2));
+  SELECT RAISE(ABORT, '_WFPLAmntContentWRFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_AmntContentWRFieldKey AND NOT (wrd_DataType = 2));
+  SELECT RAISE(ABORT, '_WFPLAmntContentMainFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_AmntContentMainFieldKey AND NOT (md_DataType = 2));
+  SELECT RAISE(ABORT, '_WFPLAccFixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_AccFixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet1FixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det1FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet2FixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det2FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet3FixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det3FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet4FixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det4FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet5FixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det5FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDTREnumFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WTransDef WHERE trd_Key = NEW.fpl_DTREnumFieldKey AND NOT (trd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLDTRValueFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WTransDef WHERE trd_Key = NEW.fpl_DTRValueFieldKey AND NOT (trd_DataType IN (0, 1, 2, 3, 4, 5, 13)));
+  SELECT RAISE(ABORT, '_WFPLEnum1FixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Enum1FixFieldKey AND NOT (fd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum1WRFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_Enum1WRFieldKey AND NOT (wrd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum1MainFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_Enum1MainFieldKey AND NOT (md_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum2FixFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Enum2FixFieldKey AND NOT (fd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum2WRFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_Enum2WRFieldKey AND NOT (wrd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum2MainFieldDataTypeError') WHERE EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_Enum2MainFieldKey AND NOT (md_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLDTREnumValueFieldsKindMismatch') WHERE EXISTS (SELECT 1 FROM _WTransDef e, _WTransDef v WHERE e.trd_Key = NEW.fpl_DTREnumFieldKey AND v.trd_Key = NEW.fpl_DTRValueFieldKey AND e.trd_TransKindKey <> v.trd_TransKindKey);
+END
+GO
+CREATE TRIGGER ins_WFinPatLines_Order AFTER INSERT ON _WFinPatLines FOR EACH ROW
+WHEN NEW.fpl_Order = 0
+BEGIN UPDATE _WFinPatLines SET fpl_Order = NEW.fpl_Key WHERE fpl_Key = NEW.fpl_Key; END
+GO
+CREATE TRIGGER upd_WFinPatLines_Checks BEFORE UPDATE ON _WFinPatLines FOR EACH ROW
+BEGIN
+  SELECT RAISE(ABORT, '_WFPLContentFixFieldDataTypeError') WHERE (NEW.fpl_ContentFixFieldKey IS NOT OLD.fpl_ContentFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_ContentFixFieldKey AND NOT (fd_DataType IN (0, 3, 4, 5)));
+  SELECT RAISE(ABORT, '_WFPLContentWRFieldDataTypeError') WHERE (NEW.fpl_ContentWRFieldKey IS NOT OLD.fpl_ContentWRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_ContentWRFieldKey AND NOT (wrd_DataType IN (0, 3, 4, 5)));
+  SELECT RAISE(ABORT, '_WFPLContentMainFieldDataTypeError') WHERE (NEW.fpl_ContentMainFieldKey IS NOT OLD.fpl_ContentMainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_ContentMainFieldKey AND NOT (md_DataType IN (0, 3, 4, 5)));
+  SELECT RAISE(ABORT, '_WFPLCurrContentFixFieldDataTypeError') WHERE (NEW.fpl_CurrContentFixFieldKey IS NOT OLD.fpl_CurrContentFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_CurrContentFixFieldKey AND NOT (fd_DataType = 1));
+  SELECT RAISE(ABORT, '_WFPLCurrContentWRFieldDataTypeError') WHERE (NEW.fpl_CurrContentWRFieldKey IS NOT OLD.fpl_CurrContentWRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_CurrContentWRFieldKey AND NOT (wrd_DataType = 1));
+  SELECT RAISE(ABORT, '_WFPLCurrContentMainFieldDataTypeError') WHERE (NEW.fpl_CurrContentMainFieldKey IS NOT OLD.fpl_CurrContentMainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_CurrContentMainFieldKey AND NOT (md_DataType = 1));
+  SELECT RAISE(ABORT, '_WFPLAmntContentFixFieldDataTypeError') WHERE (NEW.fpl_AmntContentFixFieldKey IS NOT OLD.fpl_AmntContentFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_AmntContentFixFieldKey AND NOT (fd_DataType = 2));
+  SELECT RAISE(ABORT, '_WFPLAmntContentWRFieldDataTypeError') WHERE (NEW.fpl_AmntContentWRFieldKey IS NOT OLD.fpl_AmntContentWRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_AmntContentWRFieldKey AND NOT (wrd_DataType = 2));
+  SELECT RAISE(ABORT, '_WFPLAmntContentMainFieldDataTypeError') WHERE (NEW.fpl_AmntContentMainFieldKey IS NOT OLD.fpl_AmntContentMainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_AmntContentMainFieldKey AND NOT (md_DataType = 2));
+  SELECT RAISE(ABORT, '_WFPLAccFixFieldDataTypeError') WHERE (NEW.fpl_AccFixFieldKey IS NOT OLD.fpl_AccFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_AccFixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet1FixFieldDataTypeError') WHERE (NEW.fpl_Det1FixFieldKey IS NOT OLD.fpl_Det1FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det1FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet2FixFieldDataTypeError') WHERE (NEW.fpl_Det2FixFieldKey IS NOT OLD.fpl_Det2FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det2FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet3FixFieldDataTypeError') WHERE (NEW.fpl_Det3FixFieldKey IS NOT OLD.fpl_Det3FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det3FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet4FixFieldDataTypeError') WHERE (NEW.fpl_Det4FixFieldKey IS NOT OLD.fpl_Det4FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det4FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDet5FixFieldDataTypeError') WHERE (NEW.fpl_Det5FixFieldKey IS NOT OLD.fpl_Det5FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det5FixFieldKey AND NOT (fd_DataType <= 5));
+  SELECT RAISE(ABORT, '_WFPLDTREnumFieldDataTypeError') WHERE (NEW.fpl_DTREnumFieldKey IS NOT OLD.fpl_DTREnumFieldKey) AND EXISTS (SELECT 1 FROM _WTransDef WHERE trd_Key = NEW.fpl_DTREnumFieldKey AND NOT (trd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLDTRValueFieldDataTypeError') WHERE (NEW.fpl_DTRValueFieldKey IS NOT OLD.fpl_DTRValueFieldKey) AND EXISTS (SELECT 1 FROM _WTransDef WHERE trd_Key = NEW.fpl_DTRValueFieldKey AND NOT (trd_DataType IN (0, 1, 2, 3, 4, 5, 13)));
+  SELECT RAISE(ABORT, '_WFPLEnum1FixFieldDataTypeError') WHERE (NEW.fpl_Enum1FixFieldKey IS NOT OLD.fpl_Enum1FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Enum1FixFieldKey AND NOT (fd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum1WRFieldDataTypeError') WHERE (NEW.fpl_Enum1WRFieldKey IS NOT OLD.fpl_Enum1WRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_Enum1WRFieldKey AND NOT (wrd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum1MainFieldDataTypeError') WHERE (NEW.fpl_Enum1MainFieldKey IS NOT OLD.fpl_Enum1MainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_Enum1MainFieldKey AND NOT (md_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum2FixFieldDataTypeError') WHERE (NEW.fpl_Enum2FixFieldKey IS NOT OLD.fpl_Enum2FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Enum2FixFieldKey AND NOT (fd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum2WRFieldDataTypeError') WHERE (NEW.fpl_Enum2WRFieldKey IS NOT OLD.fpl_Enum2WRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_Enum2WRFieldKey AND NOT (wrd_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLEnum2MainFieldDataTypeError') WHERE (NEW.fpl_Enum2MainFieldKey IS NOT OLD.fpl_Enum2MainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_Enum2MainFieldKey AND NOT (md_DataType = 6));
+  SELECT RAISE(ABORT, '_WFPLDTREnumValueFieldsKindMismatch') WHERE (NEW.fpl_DTREnumFieldKey IS NOT OLD.fpl_DTREnumFieldKey OR NEW.fpl_DTRValueFieldKey IS NOT OLD.fpl_DTRValueFieldKey) AND EXISTS (SELECT 1 FROM _WTransDef e, _WTransDef v WHERE e.trd_Key = NEW.fpl_DTREnumFieldKey AND v.trd_Key = NEW.fpl_DTRValueFieldKey AND e.trd_TransKindKey <> v.trd_TransKindKey);
+END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_WFinPatLines_Checks() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF (TG_OP = 'INSERT' OR NEW.fpl_ContentFixFieldKey IS DISTINCT FROM OLD.fpl_ContentFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_ContentFixFieldKey AND NOT (fd_DataType IN (0, 3, 4, 5))) THEN
+    RAISE EXCEPTION '_WFPLContentFixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_ContentWRFieldKey IS DISTINCT FROM OLD.fpl_ContentWRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_ContentWRFieldKey AND NOT (wrd_DataType IN (0, 3, 4, 5))) THEN
+    RAISE EXCEPTION '_WFPLContentWRFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_ContentMainFieldKey IS DISTINCT FROM OLD.fpl_ContentMainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_ContentMainFieldKey AND NOT (md_DataType IN (0, 3, 4, 5))) THEN
+    RAISE EXCEPTION '_WFPLContentMainFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_CurrContentFixFieldKey IS DISTINCT FROM OLD.fpl_CurrContentFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_CurrContentFixFieldKey AND NOT (fd_DataType = 1)) THEN
+    RAISE EXCEPTION '_WFPLCurrContentFixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_CurrContentWRFieldKey IS DISTINCT FROM OLD.fpl_CurrContentWRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_CurrContentWRFieldKey AND NOT (wrd_DataType = 1)) THEN
+    RAISE EXCEPTION '_WFPLCurrContentWRFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_CurrContentMainFieldKey IS DISTINCT FROM OLD.fpl_CurrContentMainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_CurrContentMainFieldKey AND NOT (md_DataType = 1)) THEN
+    RAISE EXCEPTION '_WFPLCurrContentMainFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_AmntContentFixFieldKey IS DISTINCT FROM OLD.fpl_AmntContentFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_AmntContentFixFieldKey AND NOT (fd_DataType = 2)) THEN
+    RAISE EXCEPTION '_WFPLAmntContentFixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_AmntContentWRFieldKey IS DISTINCT FROM OLD.fpl_AmntContentWRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_AmntContentWRFieldKey AND NOT (wrd_DataType = 2)) THEN
+    RAISE EXCEPTION '_WFPLAmntContentWRFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_AmntContentMainFieldKey IS DISTINCT FROM OLD.fpl_AmntContentMainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_AmntContentMainFieldKey AND NOT (md_DataType = 2)) THEN
+    RAISE EXCEPTION '_WFPLAmntContentMainFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_AccFixFieldKey IS DISTINCT FROM OLD.fpl_AccFixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_AccFixFieldKey AND NOT (fd_DataType <= 5)) THEN
+    RAISE EXCEPTION '_WFPLAccFixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Det1FixFieldKey IS DISTINCT FROM OLD.fpl_Det1FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det1FixFieldKey AND NOT (fd_DataType <= 5)) THEN
+    RAISE EXCEPTION '_WFPLDet1FixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Det2FixFieldKey IS DISTINCT FROM OLD.fpl_Det2FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det2FixFieldKey AND NOT (fd_DataType <= 5)) THEN
+    RAISE EXCEPTION '_WFPLDet2FixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Det3FixFieldKey IS DISTINCT FROM OLD.fpl_Det3FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det3FixFieldKey AND NOT (fd_DataType <= 5)) THEN
+    RAISE EXCEPTION '_WFPLDet3FixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Det4FixFieldKey IS DISTINCT FROM OLD.fpl_Det4FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det4FixFieldKey AND NOT (fd_DataType <= 5)) THEN
+    RAISE EXCEPTION '_WFPLDet4FixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Det5FixFieldKey IS DISTINCT FROM OLD.fpl_Det5FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Det5FixFieldKey AND NOT (fd_DataType <= 5)) THEN
+    RAISE EXCEPTION '_WFPLDet5FixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_DTREnumFieldKey IS DISTINCT FROM OLD.fpl_DTREnumFieldKey) AND EXISTS (SELECT 1 FROM _WTransDef WHERE trd_Key = NEW.fpl_DTREnumFieldKey AND NOT (trd_DataType = 6)) THEN
+    RAISE EXCEPTION '_WFPLDTREnumFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_DTRValueFieldKey IS DISTINCT FROM OLD.fpl_DTRValueFieldKey) AND EXISTS (SELECT 1 FROM _WTransDef WHERE trd_Key = NEW.fpl_DTRValueFieldKey AND NOT (trd_DataType IN (0, 1, 2, 3, 4, 5, 13))) THEN
+    RAISE EXCEPTION '_WFPLDTRValueFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Enum1FixFieldKey IS DISTINCT FROM OLD.fpl_Enum1FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Enum1FixFieldKey AND NOT (fd_DataType = 6)) THEN
+    RAISE EXCEPTION '_WFPLEnum1FixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Enum1WRFieldKey IS DISTINCT FROM OLD.fpl_Enum1WRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_Enum1WRFieldKey AND NOT (wrd_DataType = 6)) THEN
+    RAISE EXCEPTION '_WFPLEnum1WRFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Enum1MainFieldKey IS DISTINCT FROM OLD.fpl_Enum1MainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_Enum1MainFieldKey AND NOT (md_DataType = 6)) THEN
+    RAISE EXCEPTION '_WFPLEnum1MainFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Enum2FixFieldKey IS DISTINCT FROM OLD.fpl_Enum2FixFieldKey) AND EXISTS (SELECT 1 FROM _WFixDef WHERE fd_Key = NEW.fpl_Enum2FixFieldKey AND NOT (fd_DataType = 6)) THEN
+    RAISE EXCEPTION '_WFPLEnum2FixFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Enum2WRFieldKey IS DISTINCT FROM OLD.fpl_Enum2WRFieldKey) AND EXISTS (SELECT 1 FROM _WWRDef WHERE wrd_Key = NEW.fpl_Enum2WRFieldKey AND NOT (wrd_DataType = 6)) THEN
+    RAISE EXCEPTION '_WFPLEnum2WRFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_Enum2MainFieldKey IS DISTINCT FROM OLD.fpl_Enum2MainFieldKey) AND EXISTS (SELECT 1 FROM _WMainDef WHERE md_Key = NEW.fpl_Enum2MainFieldKey AND NOT (md_DataType = 6)) THEN
+    RAISE EXCEPTION '_WFPLEnum2MainFieldDataTypeError';
+  END IF;
+  IF (TG_OP = 'INSERT' OR NEW.fpl_DTREnumFieldKey IS DISTINCT FROM OLD.fpl_DTREnumFieldKey OR NEW.fpl_DTRValueFieldKey IS DISTINCT FROM OLD.fpl_DTRValueFieldKey) AND EXISTS (SELECT 1 FROM _WTransDef e, _WTransDef v WHERE e.trd_Key = NEW.fpl_DTREnumFieldKey AND v.trd_Key = NEW.fpl_DTRValueFieldKey AND e.trd_TransKindKey <> v.trd_TransKindKey) THEN
+    RAISE EXCEPTION '_WFPLDTREnumValueFieldsKindMismatch';
+  END IF;
+  IF TG_OP = 'INSERT' AND NEW.fpl_Order = 0 THEN
+    NEW.fpl_Order := NEW.fpl_Key;
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_WFinPatLines_Checks BEFORE INSERT OR UPDATE ON _WFinPatLines
+FOR EACH ROW EXECUTE FUNCTION trg_WFinPatLines_Checks()
+GO
+--#endif

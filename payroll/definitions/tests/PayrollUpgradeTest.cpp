@@ -1,6 +1,7 @@
 // A database made by the scripts as they stood before the payroll tables
 // (the programs and the event kinds as bare stubs) is completed by the
-// upgrade: the new tables, the stubs' further columns and their indexes.
+// upgrade: the new tables, the stubs' further columns and their indexes; one
+// made before the voucher pattern tables gains them with their rules.
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbSchema.h"
@@ -40,6 +41,10 @@ QVector<DbSchemaStep> earlierSteps(int upTo) {
       EXPECT_GT(from, 0);
       EXPECT_GT(to, from);
       step.Script.replace(from, to - from, QString::fromLatin1(kStubs));
+      // Nor had it the voucher patterns.
+      const int patterns = step.Script.indexOf(QLatin1String("-- Salary voucher patterns"));
+      EXPECT_GT(patterns, 0);
+      step.Script.truncate(patterns);
     } else if (step.Version == 402) {
       // The main salary records' column of 402 came with their table.
       const int at = step.Script.indexOf(QLatin1String("-- Whether a main salary record waits"));
@@ -77,7 +82,8 @@ TEST_P(PayrollUpgrade, ADatabaseOfTheStubsIsCompleted) {
   QVector<DbSchemaGap> repairs;
   ServerSchema::upgrade(*conn, nullptr, &repairs);
   for (const char* table : {"_WEnumGroups", "_WEnums", "_WFixDef", "_WWRDef", "_WMainDef", "_WTransDef", "_WSysPrgs",
-                            "_WProcessDef", "_WOrgUnits"})
+                            "_WProcessDef", "_WOrgUnits", "_WFinPats", "_WFinPatLines", "_WTransFinPats",
+                            "_WTransFinPatLines"})
     EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
   // The stubs' rows stay, with the new columns' defaults.
   EXPECT_EQ(conn->scalar("SELECT trk_DefSeries + trk_IsContract FROM _WTransKinds").toInt(), 1);
@@ -90,6 +96,14 @@ TEST_P(PayrollUpgrade, ADatabaseOfTheStubsIsCompleted) {
   conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'f', 0)");
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _WDefsStamp").toInt(), 1);
   EXPECT_THROW(conn->execute("INSERT INTO _WFixDef (fd_Num, fd_Name, fd_DataType) VALUES (1, 'g', 0)"), EDbError);
+  // The voucher pattern lines with their rules: a line of order 0 takes its key.
+  conn->execute("INSERT INTO _WFinPats (fp_Code, fp_Kind, fp_Name) VALUES (1, 0, 'p')");
+  conn->execute(
+      "INSERT INTO _WFinPatLines (fpl_FinPatKey, fpl_ContentType, fpl_ContentFixFieldKey, fpl_IsCredit, "
+      "fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, fpl_Enum2DetNum) SELECT fp_Key, 1, fd_Key, 0, 1, 1, 1, 1 "
+      "FROM _WFinPats, _WFixDef");
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _WFinPatLines WHERE fpl_Order = fpl_Key").toInt(), 1);
+  EXPECT_THROW(conn->execute("UPDATE _WFixDef SET fd_DataType = 9"), EDbError);
   EXPECT_TRUE(ServerSchema::isCurrent(*conn));
 }
 

@@ -91,15 +91,6 @@ class WDataRequestsTest : public PayrollServerTest {
     relogin();
   }
   void relogin() { reloginAt(3); }
-  // Every user holds every facility but these.
-  void withhold(std::initializer_list<int> facilities) {
-    TUserInf u;
-    u.GrantSet.Fill();
-    for (int f : facilities)
-      u.GrantSet.Exclude(f);
-    conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-  }
   // Request 272 with the given record body; the error text ("" when none).
   QString save(const Client& c, int kindKey, int trKey, const QString& body, int key = -1) {
     const QString xml = QStringLiteral(

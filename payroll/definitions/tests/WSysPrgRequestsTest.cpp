@@ -8,6 +8,7 @@
 #include "payroll/language/WConsts.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/tests/PayrollServerFixture.h"
+#include "platform/rtl/SysUtils.h"
 #include "server/DefinitionProviders.h"
 
 namespace {
@@ -72,15 +73,6 @@ class WSysPrgRequestsTest : public PayrollServerTest {
         .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
         .replace(QLatin1Char('"'), QStringLiteral("&quot;"));
     return request(c, WSysPrgRequests::SaveTCReqNo, QStringLiteral("Key=\"%1\" TC=\"%2\" NewTC=\"0\"").arg(key).arg(attr));
-  }
-  // Every user holds every facility but these.
-  void withhold(std::initializer_list<int> facilities) {
-    TUserInf u;
-    u.GrantSet.Fill();
-    for (int f : facilities)
-      u.GrantSet.Exclude(f);
-    conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
   }
   // The local broker's user is the machine's administrator, who holds
   // every facility: the facilities are tried on the clerk over HTTP.

@@ -2,6 +2,7 @@
 // refusing trigger stops its row with the Persian text the error tables
 // give it, the event tables of a kind, and the value columns a field
 // definition adds and drops.
+#include "payroll/tests/DbRefusal.h"
 #include "core/AccSrvErrorsU.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WDataTables.h"
@@ -61,22 +62,7 @@ class WDataTablesTest : public SchemaDbTest {
         {DbValue(logKey), DbValue(fixKey), DbValue(dept), DbValue(unit), DbValue(month), DbValue::fromDateTime(46000)});
     return conn->scalar("SELECT max(mi_Key) FROM _WMainInf").toInt();
   }
-  // The raw error of a refused statement and its text for the user; both
-  // empty when it passed.
-  struct TRefusal {
-    QString raw, text;
-  };
-  TRefusal refusal(const QString& sql, const QVector<DbValue>& params = {}) {
-    try {
-      conn->execute(sql, params);
-    } catch (const EDbError& e) {
-      QString text = e.Message;
-      if (!TranslateAccSrvError(text))
-        text.clear();
-      return {e.Message + QLatin1Char(' ') + e.Constraint, text};
-    }
-    return {};
-  }
+  TDbRefusal refusal(const QString& sql, const QVector<DbValue>& params = {}) { return DbRefusal(*conn, sql, params); }
   int dept = 0, user = 0, group = 0, leaf = 0, person1 = 0, person2 = 0, art = 0;
   int mainLog = 0, bpLog = 0, main1 = 0;
 };
@@ -186,7 +172,7 @@ TEST_P(WDataTablesTest, TheRulesRefuseTheirRowsInPersian) {
       {"FK__WBPWRInf__Depts", wr.arg(main1).arg(person1).arg(9999).arg(leaf).arg(5), nullptr},
   };
   for (const auto& c : cases) {
-    const TRefusal r = refusal(c.sql);
+    const TDbRefusal r = refusal(c.sql);
     EXPECT_TRUE(r.raw.contains(QLatin1String(c.name))) << c.name << ": " << r.raw.toStdString();
     if (c.text)
       EXPECT_EQ(r.text, QString::fromUtf8(c.text)) << c.name;
@@ -212,7 +198,7 @@ TEST_P(WDataTablesTest, TheRulesRefuseTheirRowsInPersian) {
 
   // A record in a voucher stays; without one it goes.
   conn->execute("UPDATE _WMainInf SET mi_ArtKey = ?", {DbValue(art)});
-  const TRefusal kept = refusal("DELETE FROM _WMainInf");
+  const TDbRefusal kept = refusal("DELETE FROM _WMainInf");
   EXPECT_TRUE(kept.raw.contains("_MainInfWithArtCantDelete")) << kept.raw.toStdString();
   EXPECT_EQ(kept.text, QStringLiteral("اطلاعات اصلي حقوق داراي سند است و قابل حذف نيست."));
   conn->execute("UPDATE _WMainInf SET mi_ArtKey = NULL");
@@ -253,7 +239,7 @@ TEST_P(WDataTablesTest, AnEventTableHasItsFixedColumnsAndRules) {
   };
   for (const auto& c : cases)
     EXPECT_TRUE(refusal(ins, c.params).raw.contains(QLatin1String(c.name))) << c.name;
-  const TRefusal kept = refusal("DELETE FROM _WTransInf7");
+  const TDbRefusal kept = refusal("DELETE FROM _WTransInf7");
   EXPECT_TRUE(kept.raw.contains("_WTransInfWithArtCantDelete")) << kept.raw.toStdString();
   EXPECT_EQ(kept.text, QStringLiteral("رخداد دستمزد داراي سند است و قابل حذف نيست."));
   EXPECT_EQ(refusal("UPDATE _WTransInf7 SET wtr_Confirmed = 0").text,
