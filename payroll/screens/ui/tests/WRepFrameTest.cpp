@@ -94,8 +94,12 @@ class WRepFrameTest : public AccAppServerTest {
  protected:
   void prepareDatabase() override {
     conn->execute("update _orva_SysInf set orvsys_WBaseYear = 1400, orvsys_WBaseMonth = 0");
-    conn->executeBatch("insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u')");
+    conn->executeBatch(
+        "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
+        "insert into _WTransKinds (trk_Code, trk_Name) values (1, 'leave')");
+    transKind = conn->scalar("select trk_Key from _WTransKinds").toInt();
     conn->beginTransaction();
+    WDataTables::CreateTransInfTable(*conn, transKind);
     // A rate and a nickname that must be given; a free note.
     conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'rate', 0)");
     conn->execute(
@@ -184,6 +188,7 @@ class WRepFrameTest : public AccAppServerTest {
   }
   std::vector<TChildFrame*> frames;
   TWDataPatDD_DM* patterns = nullptr;
+  int transKind = 0;
 };
 
 }  // namespace
@@ -233,6 +238,41 @@ TEST_P(WRepFrameTest, AStoredFormsProgramFillsItsColumnOnEveryRowAndNothingIsPen
   auto* g = Create<TWTestRepFrame>();
   frames.push_back(g);
   EXPECT_EQ(WPatRefusal([&] { g->PrepareReport(false); }), wrt(SWPrgNotFound));
+}
+
+// An event's row runs in the month of its date, at least month 1; a row
+// without a date in the report's month.
+TEST_P(WRepFrameTest, AnEventRowRunsInTheMonthOfItsDate) {
+  const int prg = program("MDAYS ( A1 ) ;");
+  TWDDParams p;
+  p.MstBaseGroup = wrkTrans;
+  p.TransKindKey = transKind;
+  p.FieldsOnly = true;
+  auto mngr = TWDDMngr::New(p);
+  mngr->BindReportProgram(prg);
+  TWDataSetDef* def = mngr->MstDSD();
+  for (int i = 0; i < def->Fields()->Count(); ++i)
+    def->SetFieldUsed(i, true);
+  TClientDataSet ds;
+  def->BindToDataSet(&ds, false);
+  TField* date = ds.FindField(QStringLiteral("wtr_EffDate"));
+  if (!date)
+    date = ds.AddField<TDateTimeField>("wtr_EffDate");
+  ds.CreateDataSet();
+  for (const QVariant& d : {QVariant(double(app->GetWageMonthStart(7)) + 3),
+                            QVariant(double(app->GetWageMonthStart(1)) - 40), QVariant()}) {
+    ds.Append();
+    if (d.isValid())
+      date->SetAsDateTime(d.toDouble());
+    ds.Post();
+  }
+  ds.MergeChangeLog();
+  TWRepPrgRunner::RunOnData(&TWRepPrgRunner::New<TWMMRepPrgRunner>, nullptr, 12, prg, mngr.get(), &ds);
+  QStringList days;
+  TField* var = ds.FieldByName(QStringLiteral("var_VAR1"));
+  for (ds.First(); !ds.Eof(); ds.Next())
+    days << var->AsString();
+  EXPECT_EQ(days, (QStringList{"30", "31", "29"}));
 }
 
 // A user who may only read reports sees the program's values too: the
@@ -592,9 +632,14 @@ TEST_P(WRepFrameTest, TheMainParametersFollowTheMonthAndKeepTheVoucherStates) {
   EXPECT_EQ(again->MainLogKeys, QStringLiteral("9"));
   again->Free();
   if (!isHttp() && std::get<0>(GetParam()) == DbBackend::SQLite) {
-    dlg->SetCaption(wrt("گزارش حقوق"));
-    SaveScreenshot(dlg,
-                   qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/WMonthDlg.png"));
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    SaveScreenshot(frame, dir + QStringLiteral("/WMainParamsFrame.png"));
+    // The month dialog as the payroll commands ask with it.
+    auto* plain = Create<TWMonthDlg>(nullptr);
+    plain->SetCaption(wrt("انتخاب ماه"));
+    plain->WMonthFrame->Setup(wmrAny, 3, 0);
+    SaveScreenshot(plain, dir + QStringLiteral("/WMonthDlg.png"));
+    plain->Free();
   }
 }
 
