@@ -162,8 +162,10 @@ class WRepFrameTest : public AccAppServerTest {
   int program(const char* source, bool compiled = true) {
     const TWPrgCompiled c = WPrgStore::Compile(*conn, wpkOther, 0, QString::fromLatin1(source), nullptr);
     EXPECT_TRUE(c.Ok) << c.Error.toStdString();
-    conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols, op_Zex) values (7, 'double', ?, ?)",
-                  {DbValue(c.Symbols), compiled ? DbValue::fromBlob(c.Code) : DbValue()});
+    // Codes from 7 on.
+    const int code = 7 + number("select count(*) from _WOtherPrgs");
+    conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols, op_Zex) values (?, 'double', ?, ?)",
+                  {DbValue(code), DbValue(c.Symbols), compiled ? DbValue::fromBlob(c.Code) : DbValue()});
     return number("select max(op_Key) from _WOtherPrgs");
   }
   // A stored form of the report's kind whose grid shows the number and the
@@ -185,6 +187,47 @@ class WRepFrameTest : public AccAppServerTest {
     for (ds.First(); !ds.Eof(); ds.Next())
       out << f->AsString();
     return out;
+  }
+  // The days of the month each row's program ran in (month 1 of 1400 has
+  // 31 days, month 7 30, month 12 29): a report of month 12 over rows of
+  // one group's variables, one row per value of the month column (a main
+  // record's month or an event's date); nothing is pending after the run.
+  QStringList monthDays(int group, const char* monthColumn, const QVariantList& values, TWRepPrgRunnerClass runner) {
+    const int prg = program("MDAYS ( A1 ) ;");
+    TWDDParams p;
+    p.MstBaseGroup = group;
+    p.TransKindKey = group == wrkTrans ? transKind : 0;
+    p.FieldsOnly = true;
+    auto mngr = TWDDMngr::New(p);
+    mngr->BindReportProgram(prg);
+    TWDataSetDef* def = mngr->MstDSD();
+    for (int i = 0; i < def->Fields()->Count(); ++i)
+      def->SetFieldUsed(i, true);
+    TClientDataSet ds;
+    def->BindToDataSet(&ds, false);
+    const QString column = QString::fromLatin1(monthColumn);
+    TField* month = ds.FindField(column);
+    if (!month && group == wrkTrans)
+      month = ds.AddField<TDateTimeField>(column);
+    else if (!month)
+      month = ds.AddField<TIntegerField>(column);
+    ds.CreateDataSet();
+    for (const QVariant& v : values) {
+      ds.Append();
+      if (v.isValid() && group == wrkTrans)
+        month->SetAsDateTime(v.toDouble());
+      else
+        month->SetValue(v);
+      ds.Post();
+    }
+    ds.MergeChangeLog();
+    TWRepPrgRunner::RunOnData(runner, nullptr, 12, prg, mngr.get(), &ds);
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    QStringList days;
+    TField* var = ds.FieldByName(QStringLiteral("var_VAR1"));
+    for (ds.First(); !ds.Eof(); ds.Next())
+      days << var->AsString();
+    return days;
   }
   std::vector<TChildFrame*> frames;
   TWDataPatDD_DM* patterns = nullptr;
@@ -243,36 +286,9 @@ TEST_P(WRepFrameTest, AStoredFormsProgramFillsItsColumnOnEveryRowAndNothingIsPen
 // An event's row runs in the month of its date, at least month 1; a row
 // without a date in the report's month.
 TEST_P(WRepFrameTest, AnEventRowRunsInTheMonthOfItsDate) {
-  const int prg = program("MDAYS ( A1 ) ;");
-  TWDDParams p;
-  p.MstBaseGroup = wrkTrans;
-  p.TransKindKey = transKind;
-  p.FieldsOnly = true;
-  auto mngr = TWDDMngr::New(p);
-  mngr->BindReportProgram(prg);
-  TWDataSetDef* def = mngr->MstDSD();
-  for (int i = 0; i < def->Fields()->Count(); ++i)
-    def->SetFieldUsed(i, true);
-  TClientDataSet ds;
-  def->BindToDataSet(&ds, false);
-  TField* date = ds.FindField(QStringLiteral("wtr_EffDate"));
-  if (!date)
-    date = ds.AddField<TDateTimeField>("wtr_EffDate");
-  ds.CreateDataSet();
-  for (const QVariant& d : {QVariant(double(app->GetWageMonthStart(7)) + 3),
-                            QVariant(double(app->GetWageMonthStart(1)) - 40), QVariant()}) {
-    ds.Append();
-    if (d.isValid())
-      date->SetAsDateTime(d.toDouble());
-    ds.Post();
-  }
-  ds.MergeChangeLog();
-  TWRepPrgRunner::RunOnData(&TWRepPrgRunner::New<TWMMRepPrgRunner>, nullptr, 12, prg, mngr.get(), &ds);
-  QStringList days;
-  TField* var = ds.FieldByName(QStringLiteral("var_VAR1"));
-  for (ds.First(); !ds.Eof(); ds.Next())
-    days << var->AsString();
-  EXPECT_EQ(days, (QStringList{"30", "31", "29"}));
+  const QVariantList dates{double(app->GetWageMonthStart(7)) + 3, double(app->GetWageMonthStart(1)) - 40, QVariant()};
+  EXPECT_EQ(monthDays(wrkTrans, "wtr_EffDate", dates, &TWRepPrgRunner::New<TWMMRepPrgRunner>),
+            (QStringList{"30", "31", "29"}));
 }
 
 // A user who may only read reports sees the program's values too: the
@@ -295,42 +311,15 @@ TEST_P(WRepFrameTest, AReportOnlyUserSeesTheProgramsValues) {
 }
 
 // Each row of a report over several months runs in the month of its own
-// main record; a row without one in the report's month (month 1 of 1400 has
-// 31 days, month 7 30, month 12 29). Before, a row without a month ran in
-// the month of the row before it.
+// main record; a row without one in the report's month. Before, a row
+// without a month ran in the month of the row before it.
 TEST_P(WRepFrameTest, AReportOverSeveralMonthsRunsEachRowInItsOwnMonth) {
-  const int prg = program("MDAYS ( A1 ) ;");
-  TWDDParams p;
-  p.MstBaseGroup = wrkMain;
-  p.FieldsOnly = true;
-  auto mngr = TWDDMngr::New(p);
-  mngr->BindReportProgram(prg);
-  TWDataSetDef* def = mngr->MstDSD();
-  for (int i = 0; i < def->Fields()->Count(); ++i)
-    def->SetFieldUsed(i, true);
-  TClientDataSet ds;
-  def->BindToDataSet(&ds, false);
-  TField* month = ds.FindField(QStringLiteral("mi_Month"));
-  if (!month)
-    month = ds.AddField<TIntegerField>("mi_Month");
-  ds.CreateDataSet();
-  for (const QVariant& m : {QVariant(1), QVariant(7), QVariant()}) {
-    ds.Append();
-    month->SetValue(m);
-    ds.Post();
-  }
-  ds.MergeChangeLog();
-  for (TWRepPrgRunnerClass runner : {&TWRepPrgRunner::New<TWMMRepPrgRunner>, &TWRepPrgRunner::New<TWRepPrgRunner>}) {
-    const bool byRow = runner == &TWRepPrgRunner::New<TWMMRepPrgRunner>;
-    SCOPED_TRACE(byRow ? "by row" : "one month");
-    TWRepPrgRunner::RunOnData(runner, nullptr, 12, prg, mngr.get(), &ds);
-    QStringList days;
-    TField* var = ds.FieldByName(QStringLiteral("var_VAR1"));
-    for (ds.First(); !ds.Eof(); ds.Next())
-      days << var->AsString();
-    EXPECT_EQ(days, byRow ? (QStringList{"31", "30", "29"}) : (QStringList{"29", "29", "29"}));
-    EXPECT_EQ(ds.ChangeCount(), 0);
-  }
+  const QVariantList months{1, 7, QVariant()};
+  EXPECT_EQ(monthDays(wrkMain, "mi_Month", months, &TWRepPrgRunner::New<TWMMRepPrgRunner>),
+            (QStringList{"31", "30", "29"}));
+  // The plain runner keeps the report's month on every row.
+  EXPECT_EQ(monthDays(wrkMain, "mi_Month", months, &TWRepPrgRunner::New<TWRepPrgRunner>),
+            (QStringList{"29", "29", "29"}));
 }
 
 // A program row whose byte code is missing is refused as not compiled
@@ -417,67 +406,19 @@ TEST_P(WRepFrameTest, ReplaceInAColumnAsTheSettingsSay) {
     QStringList after;  // the nicknames of persons 1 to 4
     bool notFound;
   } cases[] = {
-      {"an empty search changes only empty values",
-       "",
-       "x",
-       0,
-       0,
-       false,
-       true,
-       1,
-       {},
-       {"abab", "x", "cab", "ab"},
-       false},
-      {"kind 2: the first occurrence at the start",
-       "ab",
-       "Z",
-       0,
-       2,
-       false,
-       true,
-       1,
-       {},
-       {"Zab", "", "cab", "Z"},
-       false},
+      // clang-format off
+      {"an empty search changes only empty values", "", "x", 0, 0, false, true, 1, {}, {"abab", "x", "cab", "ab"}, false},
+      {"kind 2: the first occurrence at the start", "ab", "Z", 0, 2, false, true, 1, {}, {"Zab", "", "cab", "Z"}, false},
       {"kind 0: every occurrence", "ab", "Z", 0, 0, false, true, 1, {}, {"ZZ", "", "cZ", "Z"}, false},
       {"kind 1: the whole value", "ab", "Z", 0, 1, false, true, 1, {}, {"abab", "", "cab", "Z"}, false},
-      {"without replace all: the first match only",
-       "ab",
-       "Z",
-       0,
-       0,
-       false,
-       false,
-       1,
-       {},
-       {"ZZ", "", "cab", "ab"},
-       false},
-      {"scope 2 from the first row looks at that row only",
-       "c",
-       "Z",
-       2,
-       0,
-       false,
-       true,
-       1,
-       {},
-       {"abab", "", "cab", "ab"},
-       true},
+      {"without replace all: the first match only", "ab", "Z", 0, 0, false, false, 1, {}, {"ZZ", "", "cab", "ab"}, false},
+      {"scope 2 from the first row looks at that row only", "c", "Z", 2, 0, false, true, 1, {}, {"abab", "", "cab", "ab"}, true},
       {"scope 2 from the third row walks back", "ab", "Z", 2, 1, false, true, 3, {}, {"abab", "", "cab", "ab"}, true},
       {"scope 1 from the third row", "ab", "Z", 1, 0, false, true, 3, {}, {"abab", "", "cZ", "Z"}, false},
-      {"No on every row: no not-found message",
-       "ab",
-       "Z",
-       0,
-       0,
-       true,
-       true,
-       1,
-       {mrNo, mrNo, mrNo},
-       {"abab", "", "cab", "ab"},
-       false},
+      {"No on every row: no not-found message", "ab", "Z", 0, 0, true, true, 1, {mrNo, mrNo, mrNo}, {"abab", "", "cab", "ab"}, false},
       {"Yes, then No", "ab", "Z", 0, 0, true, true, 1, {mrYes, mrNo, mrNo}, {"ZZ", "", "cab", "ab"}, false},
       {"nothing matches", "q", "Z", 0, 0, false, true, 1, {}, {"abab", "", "cab", "ab"}, true},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
