@@ -20,6 +20,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
 
+#include <functional>
 #include <vector>
 
 VIVUR_DEFINE_CLASS(TWRepCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TWRepCDSFrame>& b) {
@@ -136,6 +137,65 @@ QString wrcReplaced(QString text, const TWReplaceInf& inf) {
   if (inf.SearchKind == 2)
     return text.replace(0, inf.SrchStr.size(), inf.ReplaceStr);
   return text.replace(inf.SrchStr, inf.ReplaceStr);
+}
+
+// The text column of the field kind (of the event kind) the user picks:
+// its name and caption; false when cancelled.
+bool wrcChooseColumn(const TWFieldChooser& choose, int fieldKind, int transKindKey, QString& column, QString& caption) {
+  TWDDParams p;
+  wrcGroupsOfKind(fieldKind, p.MstBaseGroup, p.MstGroups);
+  p.TransKindKey = transKindKey > 0 ? transKindKey : 0;
+  p.FieldsOnly = true;
+  std::unique_ptr<TWDDMngr> mngr = TWDDMngr::New(p);
+  TWFSParams fs;
+  fs.Mngr = mngr.get();
+  fs.DataTypes = 1u << wdtText;
+  fs.DataTypesLocked = true;
+  unsigned categories = 0;
+  for (int i = 0; i < mngr->MstDSD()->Fields()->Count(); ++i)
+    if (auto* f = dynamic_cast<TWDDField*>(mngr->MstDSD()->Fields()->Items(i)); f && f->Group == fieldKind)
+      categories |= 1u << TWFSParams::FieldCategory(f);
+  fs.Categories = categories;
+  fs.CategoriesLocked = true;
+  QList<TDDField*> chosen;
+  if (!choose(fs, chosen) || chosen.isEmpty())
+    return false;
+  column = chosen.first()->FieldName;
+  caption = chosen.first()->Desc;
+  return true;
+}
+
+// The rows of a scope in their order, each visited until the visit answers
+// stop: 0 all from the first, 1 from the current on, 2 from the current
+// back to the first, 3 the marked ones.
+void wrcWalkRows(TClientDataSet* ds, int scope, const std::vector<TBookmark>& marked,
+                 const std::function<bool()>& visit) {
+  switch (scope) {
+    case 0:
+    case 1:
+      if (scope == 0)
+        ds->First();
+      while (!ds->Eof() && !visit())
+        ds->Next();
+      break;
+    case 2:
+      while (!visit()) {
+        const int at = ds->RecNo();
+        if (at <= 1)
+          break;
+        ds->Prior();
+        if (ds->RecNo() == at)
+          break;
+      }
+      break;
+    default:
+      for (const TBookmark& b : marked)
+        if (ds->BookmarkValid(b)) {
+          ds->GotoBookmark(b);
+          if (visit())
+            break;
+        }
+  }
 }
 
 }  // namespace
@@ -456,26 +516,9 @@ void TWRepCDSFrame::ReplaceInColumn(int fieldKind, int transKindKey, bool inDeta
   const TWReplaceDialog& ask = WReplaceDialog();
   if (!choose || !ask)
     throw Exception(QStringLiteral("Sys Error: no payroll field chooser or replace dialog (TWRepCDSFrame)"));
-  TWDDParams p;
-  wrcGroupsOfKind(fieldKind, p.MstBaseGroup, p.MstGroups);
-  p.TransKindKey = transKindKey > 0 ? transKindKey : 0;
-  p.FieldsOnly = true;
-  std::unique_ptr<TWDDMngr> mngr = TWDDMngr::New(p);
-  TWFSParams fs;
-  fs.Mngr = mngr.get();
-  fs.DataTypes = 1u << wdtText;
-  fs.DataTypesLocked = true;
-  unsigned categories = 0;
-  for (int i = 0; i < mngr->MstDSD()->Fields()->Count(); ++i)
-    if (auto* f = dynamic_cast<TWDDField*>(mngr->MstDSD()->Fields()->Items(i)); f && f->Group == fieldKind)
-      categories |= 1u << TWFSParams::FieldCategory(f);
-  fs.Categories = categories;
-  fs.CategoriesLocked = true;
-  QList<TDDField*> chosen;
-  if (!choose(fs, chosen) || chosen.isEmpty())
+  QString column, caption;
+  if (!wrcChooseColumn(choose, fieldKind, transKindKey, column, caption))
     return;
-  const QString column = chosen.first()->FieldName;
-  const QString caption = chosen.first()->Desc;
   // 2. The column on the screen.
   TClientDataSet* ds = replaceDataSet(inDetail);
   TField* field = ds && ds->Active() ? ds->FindField(column) : nullptr;
@@ -543,36 +586,10 @@ void TWRepCDSFrame::ReplaceInColumn(int fieldKind, int transKindKey, bool inDeta
     replaced = true;
     stop = !inf.ReplaceAll;
   };
-  switch (inf.SearchScope) {
-    case 0:
-    case 1:
-      if (inf.SearchScope == 0)
-        ds->First();
-      while (!ds->Eof()) {
-        visit();
-        if (stop)
-          break;
-        ds->Next();
-      }
-      break;
-    case 2:
-      while (!stop) {
-        visit();
-        const int at = ds->RecNo();
-        if (stop || at <= 1)
-          break;
-        ds->Prior();
-        if (ds->RecNo() == at)
-          break;
-      }
-      break;
-    default:
-      for (size_t i = 0; i < rows.size() && !stop; ++i)
-        if (ds->BookmarkValid(rows[i])) {
-          ds->GotoBookmark(rows[i]);
-          visit();
-        }
-  }
+  wrcWalkRows(ds, inf.SearchScope, rows, [&] {
+    visit();
+    return stop;
+  });
   // 6. Nothing replaced nor declined.
   if (!replaced && !skipped) {
     wait->Hide();
