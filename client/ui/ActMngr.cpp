@@ -110,7 +110,7 @@ void TActMngr::CheckPayrollUsers(const QString& opName, int kind) {
   throw Exception(msg);
 }
 
-void TActMngr::CheckFieldDefWindowsClosed(int mask) {
+void TActMngr::CheckWFieldDefUsage(int mask) {
   if (FieldDefWindows && FieldDefWindows->ShowFieldDefUser(mask))
     throw Exception(u(SFieldDefWindowOpen));
 }
@@ -120,16 +120,22 @@ void TActMngr::CheckNoFieldDefsInUse() {
     throw Exception(u(SFieldDefsInUse));
 }
 
-void TActMngr::CheckFieldDefsNotInEdit(int mask) {
+int TActMngr::WidenActivityMask(int mask) {
+  if (mask & fdkEvent)
+    mask |= fdkEventUse;
   // Every field kind depends on the determinant groups.
   if (mask & (fdkPers | fdkMonth | fdkSalary | fdkEvent))
     mask |= fdkEnumGroups;
-  if (mask & fieldDefsInEdit_)
+  return mask;
+}
+
+void TActMngr::CheckPayrollActivity(int mask) {
+  if (WidenActivityMask(mask) & fieldDefsInEdit_)
     throw Exception(u(SFieldDefsInEdit));
 }
 
 void TActMngr::beginFieldDef(const char* opName, int kind, int bit, int mask) {
-  CheckFieldDefWindowsClosed(mask);
+  CheckWFieldDefUsage(mask);
   SetFieldDefsInEdit(bit);
   try {
     CheckPayrollUsers(u(opName), kind);

@@ -26,6 +26,8 @@ enum : int {
   fdkMonth = 2,
   fdkSalary = 4,
   fdkEvent = 8,
+  // Covered by every screen of event fields.
+  fdkEventUse = 16,
   fdkEnumGroups = 32,
 };
 
@@ -62,6 +64,14 @@ inline constexpr char SFieldDefsInUse[] =
 inline constexpr char SFieldDefsInEdit[] =
     "شما مشغول تعريف فيلدهاي سيستم دستمزد ميباشيد. \rدر اين شرايط استفاده از امکاناتي که به نحوي به اين فيلدها "
     "وابسته هستند ميسر نيست. \rبراي استفاده از اين امکانات لازم است تا از تعريف فيلدها خارج شويد.";
+
+// A payroll window's field kinds (its activity mask), which the main window
+// asks of its open frames and dialogs.
+class IWActivityOwner {
+ public:
+  virtual ~IWActivityOwner() = default;
+  virtual int WActFlags() const = 0;
+};
 
 // What the main window answers about its open payroll windows.
 class IFieldDefWindows {
@@ -151,9 +161,14 @@ class TActMngr {
   static void EndEnumGroupsDef();  // then the groups are read again
   static void StartFieldDefsImport();
   static void EndFieldDefsImport();
-  // A payroll window of the mask's field kinds may open.
-  static void CheckFieldDefsNotInEdit(int mask);
-  static void CheckFieldDefWindowsClosed(int mask);
+  // A payroll window of the mask's field kinds may open: the mask widened
+  // (8 covers 16; any of 1, 2, 4, 8 covers 32) meets no kind this client is
+  // defining, else the refusal.
+  static void CheckPayrollActivity(int mask);
+  static int WidenActivityMask(int mask);
+  // Before a definition of the mask's kinds opens: an open window that uses
+  // them is brought forward and the definition refused.
+  static void CheckWFieldDefUsage(int mask);
   static void CheckNoFieldDefsInUse();
   static void SetFieldDefsInEdit(int bits) { fieldDefsInEdit_ |= bits; }
   static void ClearFieldDefsInEdit(int bits) { fieldDefsInEdit_ &= ~bits; }

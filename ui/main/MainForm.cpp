@@ -3,6 +3,7 @@
 #include "client/AccRequestEval.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/ActMngr.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdContainers.h"
 #include "core/DataDef.h"
@@ -92,9 +93,26 @@ bool IsLogoAddressAllowed(const QString& address) {
 
 TMainForm::TMainForm(TComponent* owner) : TParentMainForm(owner) {}
 
+namespace {
+
+// The main window's answer to the payroll field definitions.
+class TMainFormWFieldWindows : public IFieldDefWindows {
+ public:
+  explicit TMainFormWFieldWindows(TMainForm* form) : form_(form) {}
+  bool IsFieldDefUsed() override { return form_->IsWFieldsWindowOpen(); }
+  bool ShowFieldDefUser(int mask) override { return form_->ShowWindowUsingWFields(mask); }
+
+ private:
+  TMainForm* form_;
+};
+
+}  // namespace
+
 TMainForm::~TMainForm() {
   if (app_)
     app_->RebuildMenus = nullptr;
+  if (TActMngr::FieldDefWindows == fieldDefWindows_.get())
+    TActMngr::FieldDefWindows = nullptr;
 }
 
 void TMainForm::AfterConstruction() {
@@ -103,6 +121,8 @@ void TMainForm::AfterConstruction() {
     ShowStartSplash(StartSplashMilliseconds);
   SetName(QStringLiteral("MainForm"));
   SetCaption(QString::fromUtf8(SMainCaption));
+  fieldDefWindows_ = std::make_unique<TMainFormWFieldWindows>(this);
+  TActMngr::FieldDefWindows = fieldDefWindows_.get();
   ownCommands_ = {
       {QStringLiteral("mi_Login"), [this] { mi_LoginClick(this); }},
       {QStringLiteral("mi_LoginToPelo"), [this] { mi_LoginToPeloClick(this); }},
@@ -993,6 +1013,46 @@ TChildFrame* TMainForm::FindOpenFrameOf(const char* className) const {
     if (auto* host = dynamic_cast<TFloatChildForm*>(form); host && host->Frame && isOf(host->Frame))
       return host->Frame;
   return nullptr;
+}
+
+namespace {
+
+// The activity masks of the open payroll windows, docked frames first,
+// then floating frames and child forms, with how each is brought forward.
+void forEachWFieldsWindow(const TMainForm& form,
+                          const std::function<bool(int mask, std::function<void()> show)>& visit) {
+  auto* self = const_cast<TMainForm*>(&form);
+  for (TChildFrame* f : form.Frames)
+    if (auto* owner = dynamic_cast<const IWActivityOwner*>(f))
+      if (visit(owner->WActFlags(), [self, f] { self->ShowFrame(f); }))
+        return;
+  for (TCustomForm* child : form.ChildForms) {
+    const IWActivityOwner* owner = dynamic_cast<const IWActivityOwner*>(child);
+    if (auto* host = dynamic_cast<TFloatChildForm*>(child); !owner && host && host->Frame)
+      owner = dynamic_cast<const IWActivityOwner*>(host->Frame);
+    if (owner && visit(owner->WActFlags(), [self, child] { self->ShowChildForm(child); }))
+      return;
+  }
+}
+
+}  // namespace
+
+bool TMainForm::ShowWindowUsingWFields(int mask) {
+  bool shown = false;
+  forEachWFieldsWindow(*this, [&](int flags, const std::function<void()>& show) {
+    if ((TActMngr::WidenActivityMask(flags) & mask) == 0)
+      return false;
+    show();
+    shown = true;
+    return true;
+  });
+  return shown;
+}
+
+bool TMainForm::IsWFieldsWindowOpen() const {
+  bool open = false;
+  forEachWFieldsWindow(*this, [&](int flags, const std::function<void()>&) { return open = flags != 0; });
+  return open;
 }
 
 bool TMainForm::ConfirmTagsDefChange(int kind) {

@@ -14,8 +14,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+class IFieldDefWindows;
 class TAccCltApp;
 struct TDefKindRow;
 enum class TDefDispatcher;
@@ -154,6 +156,12 @@ class TMainForm : public TParentMainForm {
   TChildFrame* FindOpenFrameOf(const char* className) const;
   bool IsAccTreeOpen() const { return FindOpenFrameOf("TAccTreeCDSFrame") != nullptr; }
   bool IsArtEditorOpen() const { return FindOpenFrameOf("TUpdateArtFrame") != nullptr; }
+  // The open payroll windows (frames docked or floating, child forms) by
+  // their activity masks: the first whose mask meets `mask` is brought
+  // forward (true); none: false. The payroll field definitions ask it
+  // through TActMngr before they open.
+  bool ShowWindowUsingWFields(int mask);
+  bool IsWFieldsWindowOpen() const;
   // After a worksheet was saved or deleted: the open list of mean-date
   // worksheets (if any) is marked stale.
   void MarkMeanDateDocListStale();
@@ -238,4 +246,5 @@ class TMainForm : public TParentMainForm {
   std::map<QString, int> buttonGroups_;
   std::map<QString, QString> buttonCommands_;
   bool exitConfirmed_ = false;
+  std::unique_ptr<IFieldDefWindows> fieldDefWindows_;
 };

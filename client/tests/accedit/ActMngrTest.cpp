@@ -183,8 +183,8 @@ TEST_P(ActMngrTest, FieldDefinitionsBeginAndEnd) {
   TActMngr::StartEventFieldsDef();
   EXPECT_EQ(TActMngr::FieldDefsInEdit(), fdkEvent);
   EXPECT_EQ(recorder.Take().Attrs, QStringLiteral("Act=13"));
-  EXPECT_NO_THROW(TActMngr::CheckFieldDefsNotInEdit(fdkPers));
-  EXPECT_THROW(TActMngr::CheckFieldDefsNotInEdit(fdkPers | fdkEvent), Exception);
+  EXPECT_NO_THROW(TActMngr::CheckPayrollActivity(fdkPers));
+  EXPECT_THROW(TActMngr::CheckPayrollActivity(fdkPers | fdkEvent), Exception);
   // The import is refused while a definition is open, with no window at all.
   try {
     TActMngr::StartFieldDefsImport();
@@ -200,8 +200,8 @@ TEST_P(ActMngrTest, FieldDefinitionsBeginAndEnd) {
   EXPECT_EQ(windows.Asked.last(), fdkPers | fdkMonth | fdkSalary | fdkEvent);
   EXPECT_EQ(recorder.Take().Attrs, QStringLiteral("Act=15"));
   for (int mask : {fdkPers, fdkMonth, fdkSalary, fdkEvent, fdkEnumGroups})
-    EXPECT_THROW(TActMngr::CheckFieldDefsNotInEdit(mask), Exception) << mask;
-  EXPECT_NO_THROW(TActMngr::CheckFieldDefsNotInEdit(0));
+    EXPECT_THROW(TActMngr::CheckPayrollActivity(mask), Exception) << mask;
+  EXPECT_NO_THROW(TActMngr::CheckPayrollActivity(0));
   TActMngr::EndEnumGroupsDef();
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(TActMngr::FieldDefsInEdit(), 0);
@@ -232,3 +232,20 @@ TEST_P(ActMngrTest, FieldDefinitionsBeginAndEnd) {
 VIVUR_ACC_ROADS(ActMngrTest);
 
 }  // namespace
+
+TEST(ActMngrMasks, EventsCoverTheirScreensAndEveryFieldKindTheDeterminantGroups) {
+  const struct {
+    int mask, widened;
+  } cases[] = {{0, 0},   {fdkPers, 33}, {fdkMonth, 34}, {fdkSalary, 36}, {fdkEvent, 56},
+               {16, 16}, {32, 32},      {39, 39},       {43, 59},        {fdkPers | fdkEvent, 57}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TActMngr::WidenActivityMask(c.mask), c.widened) << c.mask;
+  // Only the monthly variables are being defined: a screen of mask 39
+  // (personnel, monthly variables, main salary) is refused, one of events
+  // alone is not.
+  TActMngr::SetFieldDefsInEdit(fdkMonth);
+  EXPECT_THROW(TActMngr::CheckPayrollActivity(39), Exception);
+  EXPECT_NO_THROW(TActMngr::CheckPayrollActivity(fdkEvent));
+  TActMngr::ClearFieldDefsInEdit(fdkMonth);
+  EXPECT_NO_THROW(TActMngr::CheckPayrollActivity(39));
+}

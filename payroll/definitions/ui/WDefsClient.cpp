@@ -9,6 +9,7 @@
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
 #include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
+#include "payroll/definitions/ui/WReplaceDlg.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/definitions/ui/WWageFieldServices.h"
@@ -107,6 +108,10 @@ void RegisterPayrollDefinitionsClient() {
     SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
     // Payroll columns are picked through the field chooser.
     SetWFieldChooser([](TWFSParams& p, QList<TDDField*>& chosen) { return TWFieldSelDlg::SelectFields(p, chosen); });
+    // The worksheets' search and replace asks through the replace dialog.
+    SetWReplaceDialog([](const QString& caption, TWReplaceInf& inf, int marked) {
+      return TWReplaceDlg::Execute(caption, inf, marked);
+    });
     // The export definitions name payroll fields and programs through
     // payroll's choosers.
     SetWageFieldServices(&WWageFieldServices());

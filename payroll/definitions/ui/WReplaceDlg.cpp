@@ -15,11 +15,6 @@ QString wrp(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-TWReplaceOptions& WReplaceOptions() {
-  static TWReplaceOptions options;
-  return options;
-}
-
 TWReplaceDlg::TWReplaceDlg(TComponent* owner) : TForm(owner) {}
 
 void TWReplaceDlg::AfterConstruction() {
@@ -54,9 +49,9 @@ void TWReplaceDlg::Load(const QString& columnCaption, const TWReplaceOptions& o,
   // The fourth scope names the marked rows; a remembered choice of them
   // falls back to every row when none is marked.
   rg_SearchScope->Items()->SetString(3, marked > 0 ? FormatV(wrp(SWReplaceMarkedCount), marked) : wrp(SWReplaceMarked));
-  rg_SearchScope->SetItemIndex(marked > 0 ? 3 : o.Scope == 3 ? 0 : o.Scope);
+  rg_SearchScope->SetItemIndex(marked > 0 ? 3 : o.SearchScope == 3 ? 0 : o.SearchScope);
   SetRadioGroupItemEnabled(rg_SearchScope, 3, marked > 0);
-  rg_SearchKind->SetItemIndex(o.Kind);
+  rg_SearchKind->SetItemIndex(o.SearchKind);
   cb_Confirm->SetChecked(o.Confirm);
   cb_ReplaceAll->SetChecked(o.ReplaceAll);
 }
@@ -64,8 +59,8 @@ void TWReplaceDlg::Load(const QString& columnCaption, const TWReplaceOptions& o,
 void TWReplaceDlg::Store(TWReplaceOptions& o) const {
   o.SrchStr = edt_SrchStr->GetText();
   o.ReplaceStr = edt_ReplaceStr->GetText();
-  o.Scope = rg_SearchScope->ItemIndex();
-  o.Kind = rg_SearchKind->ItemIndex();
+  o.SearchScope = rg_SearchScope->ItemIndex();
+  o.SearchKind = rg_SearchKind->ItemIndex();
   o.Confirm = cb_Confirm->Checked();
   o.ReplaceAll = cb_ReplaceAll->Checked();
 }

@@ -7,6 +7,7 @@
 //   if (TWReplaceDlg::Execute(column->Desc, WReplaceOptions(), markedRows)) ...
 #pragma once
 
+#include "payroll/runtime/ui/WReplaceInf.h"
 #include "platform/ui/Forms.h"
 
 class TBitBtn;
@@ -20,18 +21,9 @@ inline constexpr char SWReplaceMarkedCount[] = "جستجو در %d سطر علا
 inline constexpr char SWReplaceMarked[] = "جستجو در سطرهاي علامتگذاري شده";
 inline constexpr char SWReplaceSameTexts[] = "عبارتهاي جستجو و جايگزين بايد متفاوت باشند.";
 
-struct TWReplaceOptions {
-  QString SrchStr, ReplaceStr;
-  // 0 every row, 1 from the cursor on, 2 from the cursor back, 3 the
-  // marked rows.
-  int Scope = 0;
-  // 0 anywhere in the value, 1 the whole value, 2 at its start.
-  int Kind = 0;
-  bool Confirm = false;
-  bool ReplaceAll = false;
-};
+using TWReplaceOptions = TWReplaceInf;
 // The options every worksheet shares.
-TWReplaceOptions& WReplaceOptions();
+inline TWReplaceOptions& WReplaceOptions() { return WReplaceInf(); }
 
 class TWReplaceDlg : public TForm {
   VIVUR_CLASS(TWReplaceDlg)

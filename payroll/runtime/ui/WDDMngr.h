@@ -115,6 +115,14 @@ class TWDDMngr {
   // The other program's variable columns, unmarked, on the definition its
   // programs run on.
   void LoadRunProgramVars(int otherPrgKey);
+  // A report's program bound to the definition programs run on (and to a
+  // screen's run-time copy of it, when given): its variable columns added
+  // and the columns it reads marked used; 0 unbinds.
+  void BindReportProgram(int otherPrgKey, TWDataSetDef* runtimeCopy = nullptr) {
+    AddGroupFields(VarsDef(), otherPrgKey);
+    if (runtimeCopy && runtimeCopy != VarsDef())
+      AddGroupFields(runtimeCopy, otherPrgKey);
+  }
   // The other program whose variables the columns carry (0: none), and the
   // definition they are on.
   int OtherPrgKey() const { return otherPrgKey_; }

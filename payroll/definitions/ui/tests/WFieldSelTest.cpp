@@ -384,8 +384,8 @@ TEST_F(WFieldSelTest, TheReplaceDialogOffersTheMarkedRowsAndRefusesEqualTexts) {
   TWReplaceOptions o;
   o.SrchStr = QStringLiteral("12");
   o.ReplaceStr = QStringLiteral("13");
-  o.Scope = 3;
-  o.Kind = 2;
+  o.SearchScope = 3;
+  o.SearchKind = 2;
   o.Confirm = true;
   auto* dlg = Create<TWReplaceDlg>(nullptr);
   // Marked rows: their scope, with their count, chosen.
@@ -418,10 +418,10 @@ TEST_F(WFieldSelTest, TheReplaceDialogOffersTheMarkedRowsAndRefusesEqualTexts) {
   });
   EXPECT_FALSE(TWReplaceDlg::Execute(QStringLiteral("rate"), o, 0));
   EXPECT_EQ(o.ReplaceStr, QStringLiteral("13"));
-  EXPECT_EQ(o.Scope, 3);
+  EXPECT_EQ(o.SearchScope, 3);
   EXPECT_TRUE(TWReplaceDlg::Execute(QStringLiteral("rate"), o, 0));
   EXPECT_EQ(o.ReplaceStr, QStringLiteral("14"));
-  EXPECT_EQ(o.Scope, 1);
+  EXPECT_EQ(o.SearchScope, 1);
   EXPECT_TRUE(o.ReplaceAll);
 }
 
