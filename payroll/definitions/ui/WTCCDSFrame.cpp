@@ -112,18 +112,25 @@ QStringList TWTCCDSFrame::DfmResources() const {
 
 void TWTCCDSFrame::AfterConstruction() {
   TReportCDSFrame::AfterConstruction();
-  SetCaption(QStringLiteral("%1 (%2)").arg(Caption(), MonthText));
+  showCaption();
 }
+
+void TWTCCDSFrame::showCaption() { SetCaption(QStringLiteral("%1 (%2)").arg(wtc(SWTCTitle), MonthText)); }
 
 QVariant TWTCCDSFrame::GetVirtualValue(int id) const { return id == 101 ? QVariant(MonthText) : QVariant(); }
 
-void TWTCCDSFrame::ApplyParams() { MonthText = wtcApp().GetWageMonthText(Month); }
+void TWTCCDSFrame::ApplyParams() {
+  MonthText = wtcApp().GetWageMonthText(Month);
+  showCaption();
+}
 
 void TWTCCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
     return;
+  // The stored form's caption gives way to the method's month.
+  showCaption();
   editable_ = wtcApp().IsSWFullUse(kWTCSW);
   DynCDS->ReadOnly = !editable_;
   for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete, btn_Save})

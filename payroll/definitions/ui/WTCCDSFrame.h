@@ -21,6 +21,7 @@ class TZfdDBGrid;
 inline constexpr int WTCFormKind = 825;
 inline constexpr int WTCDlgFormKind = 826;
 inline constexpr int WTCViewFacility = 1011;
+inline constexpr char SWTCTitle[] = "جدول مقادير ثابت";
 inline constexpr char SWTCSysPrgNotFound[] = "روش محاسبه حقوق %s يافت نشد (يا حذف شده است).";
 inline constexpr char SWTCFieldRequired[] = "فيلد '%s' بايد داراي مقدار باشد.";
 inline constexpr char SWTCCloseQuestion[] =
@@ -86,6 +87,7 @@ class TWTCCDSFrame : public TReportCDSFrame, public IWTCMonthText {
  private:
   // The row rights: the facility, a user of his own, another creator's table.
   void requireRowRight(int facility);
+  void showCaption();
   bool editable_ = false;
 };
 

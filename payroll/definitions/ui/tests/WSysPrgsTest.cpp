@@ -453,8 +453,7 @@ TEST_P(WSysPrgsTest, PicturesOfTheListAndTheDeletionDialog) {
 TEST_P(WSysPrgsTest, TwoConstantsNumberedThreeAreRefusedBeforeAnythingIsSent) {
   const int key = method(12, false, false, false);
   TWTCCDSFrame* f = editor(key, 12);
-  EXPECT_EQ(f->Caption(),
-            QStringLiteral("%1 (%2)").arg(f->Caption().section(QStringLiteral(" ("), 0, 0), monthText(12)));
+  EXPECT_EQ(f->Caption(), QStringLiteral("%1 (%2)").arg(spFa(SWTCTitle), monthText(12)));
   EXPECT_EQ(f->Creator, 0);
   TDynamicCDS& ds = *f->DynCDS;
   for (int i = 0; i < 2; ++i) {
