@@ -38,6 +38,7 @@ inherited ChildFrame: TWTCCDSFrame
       item
         Width = 110
         _FieldName = 'tc_DataFloat'
+        CommaSep = True
       end
       item
         Width = 90

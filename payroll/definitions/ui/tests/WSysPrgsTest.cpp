@@ -8,6 +8,7 @@
 // prints read with pdftotext and pictures.
 #include "admin/ShippedDefinitions.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
@@ -634,6 +635,16 @@ TEST_P(WSysPrgsTest, TheConstantsPrintAndAPictureOfTheEditor) {
   TWTCCDSFrame* f = editor(key, 12);
   EXPECT_EQ(f->DynCDS->RecordCount(), 2);
   EXPECT_EQ(f->GetVirtualValue(101).toString(), monthText(12));
+  // The decimal value in groups on the screen.
+  {
+    ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("tc_Num"), 7));
+    QString shown;
+    for (int i = 0; i < f->dbg_List->Columns()->Count(); ++i)
+      if (f->dbg_List->ZfdColumns(i)->FieldName() == QLatin1String("tc_DataFloat"))
+        shown = f->dbg_List->ZfdColumns(i)->DisplayText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("1,234,567"))) << shown.toStdString();
+    f->DynCDS->First();
+  }
   f->resize(760, 300);
   const QString path = wdefstest::SavePicture(f, QStringLiteral("WTCEditor.png"));
   ASSERT_FALSE(path.isEmpty());
