@@ -520,6 +520,8 @@ TEST_P(WSysPrgsTest, ADateConstantPostsOnlyWithItsDateAndKeepsOnlyItsOwnValue) {
 
 TEST_P(WSysPrgsTest, ASavedTableReadsBackAsTheProgramsSeeIt) {
   const int key = method(12, false, false, false);
+  // The methods' list open beside the editor.
+  TWSysPrgsCDSFrame* methods = list();
   TWTCCDSFrame* f = editor(key, 12);
   TDynamicCDS& ds = *f->DynCDS;
   const struct {
@@ -539,6 +541,11 @@ TEST_P(WSysPrgsTest, ASavedTableReadsBackAsTheProgramsSeeIt) {
     ds.Post();
   }
   f->Save();
+  // The list reads again when it is next activated.
+  EXPECT_TRUE(methods->RefreshOnActivate);
+  methods->Activate();
+  ASSERT_TRUE(methods->DynCDS->Locate(QStringLiteral("sp_Key"), key));
+  EXPECT_TRUE(methods->ExistingParts().TC);
   TWCltConstMngr consts(14);
   consts.Start();
   EXPECT_EQ(consts.EffMonth, 12);
@@ -546,13 +553,10 @@ TEST_P(WSysPrgsTest, ASavedTableReadsBackAsTheProgramsSeeIt) {
   EXPECT_DOUBLE_EQ(consts.GetConstValue(2), 40);
   EXPECT_DOUBLE_EQ(consts.GetConstValue(5), 0.5);
   EXPECT_FALSE(consts.HasConst(3));
-  // A second editor reads what was saved; so does the list.
+  // A second editor reads what was saved.
   TWTCCDSFrame* again = editor(key, 12);
   EXPECT_EQ(again->DynCDS->RecordCount(), 3);
   EXPECT_EQ(again->Creator, app->GetUserNum());
-  TWSysPrgsCDSFrame* methods = list();
-  ASSERT_TRUE(methods->DynCDS->Locate(QStringLiteral("sp_Key"), key));
-  EXPECT_TRUE(methods->ExistingParts().TC);
   // A method gone is the editor's message.
   conn->execute(QStringLiteral("delete from _WSysPrgs where sp_Key = ?"), {DbValue(key)});
   try {
