@@ -477,15 +477,16 @@ void WDataRequests::MergeBPLogs(DbConnection& conn, TRequestEval& eval, const TD
     if (cur->value(1).toInt() != me && !eval.HasFacility(MergeOthersLogsFacility))
       refuse();
   }
-  // Every record named: of a merged run, in no voucher, of a department of
-  // the caller's. The combined ones give the main records a new record may
-  // stand for.
+  // Every record named: of a merged run, of a department of the caller's;
+  // a combined one in no voucher (a person's lone record moves to the new
+  // run as it is, its voucher with it). The combined ones give the main
+  // records a new record may stand for.
   QSet<int> combinedMains;
   auto checkRecord = [&](int key, bool combined) {
     auto cur = conn.query(
         QStringLiteral("select bpi_BPLogKey, bpi_ArtKey, bpi_Dept, bpi_MainKey from _WBPInf where bpi_Key = ?"),
         {DbValue(key)});
-    if (!cur->next() || !logSet.contains(cur->value(0).toInt()) || !cur->isNull(1))
+    if (!cur->next() || !logSet.contains(cur->value(0).toInt()) || (combined && !cur->isNull(1)))
       throw Exception(QStringLiteral("Sys Error - Invalid back-pay record %1").arg(key));
     needWageDept(eval, cur->value(2).toInt(), MergeOtherDeptsFacility);
     if (combined)

@@ -83,8 +83,8 @@ inline constexpr int DeleteBPAfterVoucherFacility = 1121;
 // Back-pay runs of one month merged into a new run: Month, Logs (the runs'
 // keys), MoveKeys (records moved as they are), DelKeys (records combined),
 // LogDesc, LogODesc; _ADD with one _BPINF (MainKey, the summed
-// differences) for each main record whose records were combined. Records
-// in a payroll voucher stay in their runs. Answers BPLogKey. Without 1104
+// differences) for each main record whose records were combined. A record
+// in a payroll voucher is never combined; alone, it moves as it is. Answers BPLogKey. Without 1104
 // only the caller's own runs, without 1090 only records of his departments.
 inline constexpr int MergeBPLogsReqNo = 276;
 inline constexpr int MergeBPLogsFacility = 951;

@@ -79,7 +79,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {334, kSsfInvBase},  {712, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},    {816, kSsfWPrgs},
     {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},    {801, kSsfWDefs},
     {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},    {813, kSsfWDefs},
-    {814, kSsfWDefs},    {919, kSsfWDefs},
+    {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},
+    {825, kSsfWDefs},    {826, kSsfWDefs},
     {214, kSsfRecon},    {215, kSsfRecon},
 };
 

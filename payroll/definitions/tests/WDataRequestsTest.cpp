@@ -637,6 +637,14 @@ TEST_P(WDataRequestsTest, MergedBackPayRunsGiveOneRunOfTheMonth) {
                  .arg(cur->value(2).toInt64());
     return out.join(QLatin1Char(' ')) + QStringLiteral(" logs %1").arg(number("select count(*) from _WBPLog"));
   };
+  // A record in a payroll voucher is never combined; alone, it moves (below).
+  conn->execute("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (9, 9, ?, ?)",
+                {DbValue::fromDateTime(46000), DbValue(dept1)});
+  const int art = number("select max(art_Key) from _Arts");
+  conn->execute("update _WBPInf set bpi_ArtKey = ? where bpi_Key = ?", {DbValue(art), DbValue(r1)});
+  EXPECT_NE(merge(logs, move, del, sum).ErrNo, 0);
+  conn->execute("update _WBPInf set bpi_ArtKey = null where bpi_Key = ?", {DbValue(r1)});
+  conn->execute("update _WBPInf set bpi_ArtKey = ? where bpi_Key = ?", {DbValue(art), DbValue(r3)});
   const QString before = state();
   const struct {
     const char* what;
@@ -671,6 +679,9 @@ TEST_P(WDataRequestsTest, MergedBackPayRunsGiveOneRunOfTheMonth) {
   const Reply done = merge(logs, move, del, sum);
   ASSERT_EQ(done.ErrNo, 0) << done.ErrStr.toStdString();
   const int merged = done.Int("BPLogKey");
+  EXPECT_EQ(
+      number("select bpi_ArtKey from _WBPInf where bpi_Key = ? and bpi_BPLogKey = ?", {DbValue(r3), DbValue(merged)}),
+      art);
   EXPECT_EQ(number("select count(*) from _WBPLog where bpl_Key = ? and bpl_Month = 4 and bpl_Inserter = ? and "
                    "bpl_Desc = 'merged'",
                    {DbValue(merged), DbValue(clerkNum)}),

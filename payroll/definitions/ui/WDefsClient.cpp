@@ -10,6 +10,8 @@
 #include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
 #include "payroll/definitions/ui/WOrgUnitsDD_DM.h"
 #include "payroll/definitions/ui/WReplaceDlg.h"
+#include "payroll/definitions/ui/WSysPrgsCDSFrame.h"
+#include "payroll/definitions/ui/WTCCDSFrame.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/definitions/ui/WTransMenuMngr.h"
 #include "payroll/definitions/ui/WWageFieldServices.h"
@@ -81,6 +83,31 @@ void registerWDefsDefKinds() {
     return Create<TWOrgUnitTreePrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(WOUPrnReportKind, unitPrints);
+
+  // The calculation methods' list and dialog, the constants editor and its
+  // dialog; the prints of both lists.
+  auto methods = [] { return WSysPrgsListDef.DataDef(); };
+  TDefKindHandlers::RegisterForm(WSysPrgsListDef.ListFormKind, methods, &TWSysPrgsCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TWSysPrgsCDSFrame(); });
+  TDefKindHandlers::RegisterForm(WSysPrgsListDef.DlgFormKind, methods, &TWSysPrgsDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TWSysPrgsDlgFrame::CreateForDefinitions(); });
+  TDefKindRow methodPrints;
+  methodPrints.DataDef = methods;
+  methodPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWSysPrgsPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WSysPrgsListDef.ListFormKind, methodPrints);
+  auto constants = [] { return WPrgsDD().dd_WTC; };
+  TDefKindHandlers::RegisterForm(WTCFormKind, constants, &TWTCCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TWTCCDSFrame(0, 0); });
+  TDefKindHandlers::RegisterForm(WTCDlgFormKind, constants, &TWTCDlgFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return TWTCDlgFrame::CreateForDefinitions(); });
+  TDefKindRow constantPrints;
+  constantPrints.DataDef = constants;
+  constantPrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWTCPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WTCFormKind, constantPrints);
 }
 
 }  // namespace
@@ -120,6 +147,7 @@ void RegisterPayrollDefinitionsClient() {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });
     RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
     RegisterMainCommand(QStringLiteral("mi_Enums"), [] { TWEnumsCDSFrame::ShowList(); });
+    RegisterMainCommand(QStringLiteral("mi_WSysPrgs"), [] { TWSysPrgsCDSFrame::ShowList(0); });
     RegisterMainCommand(QStringLiteral("mi_WOrgUnitTree"), [form] { TWOrgUnitTreeCDSFrame::OpenWOrgUnitTree(form); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });

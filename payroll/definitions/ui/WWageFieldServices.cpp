@@ -41,13 +41,10 @@ TWFieldMngr* wwsMngrOf(int group) {
 
 }  // namespace
 
-bool TWWageFieldServices::ChooseField(int group, int transKindKey, const QString& caption, int& fieldKey) {
-  int base = 0, category = 0;
-  unsigned groups = 0;
-  if (!wwsGroupOf(group, base, groups, category) || (group == wfgTrans && transKindKey <= 0))
-    return false;
+bool ChooseWDefinedField(int baseGroup, unsigned groups, int category, int transKindKey, unsigned dataTypes,
+                         const QString& caption, int& fieldKey) {
   TWDDParams p;
-  p.MstBaseGroup = base;
+  p.MstBaseGroup = baseGroup;
   p.MstGroups = groups;
   p.TransKindKey = transKindKey;
   p.FieldsOnly = true;
@@ -56,6 +53,10 @@ bool TWWageFieldServices::ChooseField(int group, int transKindKey, const QString
   fs.Mngr = mngr.get();
   fs.Categories = 1u << category;
   fs.CategoriesLocked = true;
+  if (dataTypes != 0) {
+    fs.DataTypes = dataTypes;
+    fs.DataTypesLocked = true;
+  }
   QList<TDDField*> chosen;
   if (!TWFieldSelDlg::SelectFields(fs, chosen, caption) || chosen.isEmpty())
     return false;
@@ -64,6 +65,14 @@ bool TWWageFieldServices::ChooseField(int group, int transKindKey, const QString
     return false;
   fieldKey = f->FieldDef->Key;
   return true;
+}
+
+bool TWWageFieldServices::ChooseField(int group, int transKindKey, const QString& caption, int& fieldKey) {
+  int base = 0, category = 0;
+  unsigned groups = 0;
+  if (!wwsGroupOf(group, base, groups, category) || (group == wfgTrans && transKindKey <= 0))
+    return false;
+  return ChooseWDefinedField(base, groups, category, transKindKey, 0, caption, fieldKey);
 }
 
 TWExpFieldInfo TWWageFieldServices::FieldInfo(int group, int fieldKey, int& num, QString& name) {

@@ -13,5 +13,12 @@ class TWWageFieldServices : public IWageFieldServices {
   bool ChooseProgram(const QString& caption, int& prgKey) override;
 };
 
+// One defined field picked in the list chooser over a fields-only manager
+// of a base group (with further groups and an event kind), the chooser's
+// category locked and, when dataTypes is not 0, only those data types
+// (bit n: type n); its key on OK.
+bool ChooseWDefinedField(int baseGroup, unsigned groups, int category, int transKindKey, unsigned dataTypes,
+                         const QString& caption, int& fieldKey);
+
 // The one instance the client registers.
 TWWageFieldServices& WWageFieldServices();

@@ -113,6 +113,8 @@ std::unique_ptr<TReportParams> wplParams(const TWPrgListDef& def) {
 
 void SetWPrgEditorOpener(TWPrgEditorOpener opener) { editorOpener() = std::move(opener); }
 
+const TWPrgEditorOpener& WPrgEditorOpener() { return editorOpener(); }
+
 // ---- the list ----
 
 TWPrgListCDSFrame::TWPrgListCDSFrame(const TWPrgListDef& def, bool chooser)

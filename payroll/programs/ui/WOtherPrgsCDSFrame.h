@@ -46,6 +46,8 @@ extern const TWPrgListDef WProcessDefListDef;
 // editor's screens. Without it the edit command stays hidden.
 using TWPrgEditorOpener = std::function<void(int kind, int key, bool modal)>;
 void SetWPrgEditorOpener(TWPrgEditorOpener opener);
+// The installed opener; empty until the editor's screens install it.
+const TWPrgEditorOpener& WPrgEditorOpener();
 
 class TWPrgListDlgFrame;
 

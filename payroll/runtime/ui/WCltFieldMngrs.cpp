@@ -12,6 +12,28 @@ constexpr int PayrollSWKind = 4;
 // The application whose request dataset the managers' queries go through.
 TOrvaCltApp* queryApp = nullptr;
 
+// Forgets the application when it goes, so that no later query (of
+// another application object, or none) reaches a freed one.
+class TWQueryAppWatch : public TComponent {
+ public:
+  TWQueryAppWatch() : TComponent(nullptr) {}
+  void Notification(TComponent* c, TOperation op) override {
+    TComponent::Notification(c, op);
+    if (op == TOperation::opRemove && c == queryApp)
+      queryApp = nullptr;
+  }
+};
+
+void setQueryApp(TOrvaCltApp& app) {
+  static TWQueryAppWatch* watch = new TWQueryAppWatch();
+  if (queryApp == &app)
+    return;
+  if (queryApp)
+    queryApp->RemoveFreeNotification(watch);
+  queryApp = &app;
+  app.FreeNotification(watch);
+}
+
 QString commandOf(const QString& sql) {
   const QString t = sql.trimmed();
   if (t.startsWith(QLatin1String("select "), Qt::CaseInsensitive))
@@ -90,7 +112,7 @@ TWCltFieldMngrs& WCltFieldMngrs() {
 }
 
 void LoadWCltFieldMngrsOfSession(TAccCltApp& app) {
-  queryApp = &app;
+  setQueryApp(app);
   if (!app.IsSWUsable(PayrollSWKind)) {
     WCltFieldMngrs().Clear();
     return;
@@ -99,7 +121,7 @@ void LoadWCltFieldMngrsOfSession(TAccCltApp& app) {
 }
 
 void RegisterWCltFieldMngrTasks(TAccCltApp& app) {
-  queryApp = &app;
+  setQueryApp(app);
   static const char key = 0;
   app.AddTasks(
       &key, nullptr,
