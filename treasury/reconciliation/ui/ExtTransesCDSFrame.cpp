@@ -15,6 +15,7 @@
 #include "treasury/reconciliation/ui/BaseReconImporter.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/framework/ReplaceDlg.h"
@@ -184,6 +185,15 @@ void TExtTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
     Color = TColor(reconui::kMoneyGreen);
 }
 
+TPrnTemplate* TExtTransesCDSFrame::CreatePrnTemplate() { return Create<TExtTransesPrnTmpl>(nullptr); }
+
+void TExtTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TExtTransesPrnTmpl*>(tmpl))
+    t->Prepare(*params_, FocusedNumKind);
+}
+
+TZpdPrintDlg* TExtTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
+
 std::vector<int> TExtTransesCDSFrame::MarkedRecNos() const {
   return reconui::MarkedRecNos(const_cast<TExtTransesCDSFrame*>(this)->GetMstGrid(), DynCDS.get());
 }
@@ -264,25 +274,47 @@ void TExtTransesCDSFrame::LoadLines() {
   DynCDS->First();
 }
 
+namespace {
+
+void etSet(TDataSet* ds, const char* name, Currency v) {
+  if (TField* f = ds->FindField(QString::fromLatin1(name)))
+    f->SetAsCurrency(v);
+}
+
+Currency etAmount(TDataSet* ds, const char* name) {
+  TField* f = ds->FindField(QString::fromLatin1(name));
+  return f ? f->AsCurrency() : Currency();
+}
+
+}  // namespace
+
+void TExtTransesCDSFrame::CalcLineAmounts(TDataSet* ds, int numKind) {
+  const Currency deb = etAmount(ds, "etr_Deb"), cre = etAmount(ds, "etr_Cre");
+  if (TField* num = ds->FindField(QStringLiteral("etr_FocusedNum"))) {
+    TField* src = ds->FindField(numKind == 1 ? QStringLiteral("etr_RefNum") : QStringLiteral("etr_Num"));
+    num->SetAsVariant(src ? src->AsVariant() : QVariant());
+  }
+  etSet(ds, "etr_Amount", deb + cre);
+  TField* flag = ds->FindField(QStringLiteral("etr_Checked"));
+  const bool checked = flag && flag->AsBoolean();
+  const Currency zero = 0;
+  etSet(ds, "etr_CheckedDeb", checked ? deb : zero);
+  etSet(ds, "etr_CheckedCre", checked ? cre : zero);
+  etSet(ds, "etr_CheckedDebPos", checked ? deb - cre : zero);
+  etSet(ds, "etr_CheckedCrePos", checked ? cre - deb : zero);
+  etSet(ds, "etr_UncheckedDeb", checked ? zero : deb);
+  etSet(ds, "etr_UnCheckedCre", checked ? zero : cre);
+  etSet(ds, "etr_UncheckedDebPos", checked ? zero : deb - cre);
+  etSet(ds, "etr_UnCheckedCrePos", checked ? zero : cre - deb);
+}
+
 void TExtTransesCDSFrame::setAmounts() {
   TDataSet* ds = DynCDS.get();
-  const Currency deb = etf(ds, "etr_Deb")->AsCurrency(), cre = etf(ds, "etr_Cre")->AsCurrency();
-  etf(ds, "etr_FocusedNum")->SetAsVariant(etf(ds, FocusedNumKind == 1 ? "etr_RefNum" : "etr_Num")->AsVariant());
-  etf(ds, "etr_Amount")->SetAsCurrency(deb + cre);
+  CalcLineAmounts(ds, FocusedNumKind);
   if (TField* order = ds->FindField(QStringLiteral("etr_OrgOrder"))) {
     const auto it = loadOrder_.find(etf(ds, "etr_Key")->AsInteger());
     order->SetAsInteger(it != loadOrder_.end() ? it->second : rememberedOrder_);
   }
-  const bool checked = etf(ds, "etr_Checked")->AsBoolean();
-  const Currency zero = 0;
-  etf(ds, "etr_CheckedDeb")->SetAsCurrency(checked ? deb : zero);
-  etf(ds, "etr_CheckedCre")->SetAsCurrency(checked ? cre : zero);
-  etf(ds, "etr_CheckedDebPos")->SetAsCurrency(checked ? deb - cre : zero);
-  etf(ds, "etr_CheckedCrePos")->SetAsCurrency(checked ? cre - deb : zero);
-  etf(ds, "etr_UncheckedDeb")->SetAsCurrency(checked ? zero : deb);
-  etf(ds, "etr_UnCheckedCre")->SetAsCurrency(checked ? zero : cre);
-  etf(ds, "etr_UncheckedDebPos")->SetAsCurrency(checked ? zero : deb - cre);
-  etf(ds, "etr_UnCheckedCrePos")->SetAsCurrency(checked ? zero : cre - deb);
 }
 
 TDateTime TExtTransesCDSFrame::LastLineDate() { return reconui::LatestDate(DynCDS.get(), "etr_Date"); }

@@ -39,6 +39,14 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+  // The calculated columns of the current row of `ds` (the list's and its
+  // print's): the emphasised number of the kind (0 number, 1 referral),
+  // the amount and the cleared and uncleared amounts; columns the dataset
+  // lacks are left out.
+  static void CalcLineAmounts(TDataSet* ds, int numKind);
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr;
   TPopupMenu* CheckMenu = nullptr;

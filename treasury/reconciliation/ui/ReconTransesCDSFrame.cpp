@@ -17,6 +17,7 @@
 #include "treasury/reconciliation/ui/ReconAutoCheckDlgs.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
@@ -177,33 +178,56 @@ void TReconTransesCDSFrame::numKindClick(int kind) {
 
 int TReconTransesCDSFrame::bit() const { return 1 << std::clamp(params_->ClearingKind, 0, 7); }
 
-void TReconTransesCDSFrame::calcFields() {
-  TDataSet* ds = DynCDS.get();
-  const bool main = params_->MainCurr;
-  const Currency deb = rtf(ds, main ? "tr_Deb" : "tr_CurrDeb")->AsCurrency();
-  const Currency cre = rtf(ds, main ? "tr_Cre" : "tr_CurrCre")->AsCurrency();
-  rtf(ds, "tr_FocusedNum")->SetAsInteger(rtf(ds, kNumColumns[std::clamp(numKind_, 0, 2)])->AsInteger());
-  rtf(ds, "tr_EffDeb")->SetAsCurrency(deb);
-  rtf(ds, "tr_EffCre")->SetAsCurrency(cre);
-  rtf(ds, "tr_EffAbsAmount")->SetAsCurrency(deb + cre);
-  const bool checked = (rtf(ds, "tr_CheckMarks")->AsInteger() & bit()) != 0;
-  rtf(ds, "tr_Checked")->SetAsBoolean(checked);
+namespace {
+
+void rtSet(TDataSet* ds, const char* name, Currency v) {
+  if (TField* f = ds->FindField(QString::fromLatin1(name)))
+    f->SetAsCurrency(v);
+}
+
+Currency rtAmount(TDataSet* ds, const char* name) {
+  TField* f = ds->FindField(QString::fromLatin1(name));
+  return f ? f->AsCurrency() : Currency();
+}
+
+}  // namespace
+
+void TReconTransesCDSFrame::CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind) {
+  const bool main = params.MainCurr;
+  const Currency deb = rtAmount(ds, main ? "tr_Deb" : "tr_CurrDeb");
+  const Currency cre = rtAmount(ds, main ? "tr_Cre" : "tr_CurrCre");
+  if (TField* num = ds->FindField(QStringLiteral("tr_FocusedNum"))) {
+    TField* src = ds->FindField(QString::fromLatin1(kNumColumns[std::clamp(numKind, 0, 2)]));
+    num->SetAsInteger(src ? src->AsInteger() : 0);
+  }
+  rtSet(ds, "tr_EffDeb", deb);
+  rtSet(ds, "tr_EffCre", cre);
+  rtSet(ds, "tr_EffAbsAmount", deb + cre);
+  TField* marks = ds->FindField(QStringLiteral("tr_CheckMarks"));
+  const bool checked = marks && (marks->AsInteger() & (1 << std::clamp(params.ClearingKind, 0, 7))) != 0;
+  if (TField* f = ds->FindField(QStringLiteral("tr_Checked")))
+    f->SetAsBoolean(checked);
   const Currency zero = 0;
-  rtf(ds, "tr_CheckedDeb")->SetAsCurrency(checked ? deb : zero);
-  rtf(ds, "tr_CheckedCre")->SetAsCurrency(checked ? cre : zero);
-  rtf(ds, "tr_CheckedDebPos")->SetAsCurrency(checked ? deb - cre : zero);
-  rtf(ds, "tr_CheckedCrePos")->SetAsCurrency(checked ? cre - deb : zero);
-  rtf(ds, "tr_UncheckedDeb")->SetAsCurrency(checked ? zero : deb);
-  rtf(ds, "tr_UnCheckedCre")->SetAsCurrency(checked ? zero : cre);
-  rtf(ds, "tr_UncheckedDebPos")->SetAsCurrency(checked ? zero : deb - cre);
-  rtf(ds, "tr_UnCheckedCrePos")->SetAsCurrency(checked ? zero : cre - deb);
-  const auto it = loadOrder_.find(rtf(ds, "tr_Key")->AsInteger());
-  rtf(ds, "tr_OrgOrder")->SetAsInteger(it != loadOrder_.end() ? it->second : 0);
+  rtSet(ds, "tr_CheckedDeb", checked ? deb : zero);
+  rtSet(ds, "tr_CheckedCre", checked ? cre : zero);
+  rtSet(ds, "tr_CheckedDebPos", checked ? deb - cre : zero);
+  rtSet(ds, "tr_CheckedCrePos", checked ? cre - deb : zero);
+  rtSet(ds, "tr_UncheckedDeb", checked ? zero : deb);
+  rtSet(ds, "tr_UnCheckedCre", checked ? zero : cre);
+  rtSet(ds, "tr_UncheckedDebPos", checked ? zero : deb - cre);
+  rtSet(ds, "tr_UnCheckedCrePos", checked ? zero : cre - deb);
   if (TField* num = ds->FindField(QStringLiteral("art_CalcNum"))) {
     TField* src =
-        ds->FindField(params_->ArtParams().AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
+        ds->FindField(params.ArtParams().AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }
+}
+
+void TReconTransesCDSFrame::calcFields() {
+  TDataSet* ds = DynCDS.get();
+  CalcLineFields(ds, *params_, numKind_);
+  const auto it = loadOrder_.find(rtf(ds, "tr_Key")->AsInteger());
+  rtf(ds, "tr_OrgOrder")->SetAsInteger(it != loadOrder_.end() ? it->second : 0);
 }
 
 void TReconTransesCDSFrame::ApplyReconParams() {
@@ -483,6 +507,15 @@ void TReconTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
   if (CurrentChecked())
     Color = TColor(reconui::kMoneyGreen);
 }
+
+TPrnTemplate* TReconTransesCDSFrame::CreatePrnTemplate() { return Create<TReconTransesPrnTmpl>(nullptr); }
+
+void TReconTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TReconTransesPrnTmpl*>(tmpl))
+    t->Prepare(*params_, numKind_);
+}
+
+TZpdPrintDlg* TReconTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
 
 void TReconTransesCDSFrame::viewCurrentArt() {
   if (!DynCDS->Active() || DynCDS->IsEmpty())

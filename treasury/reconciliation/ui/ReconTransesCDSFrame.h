@@ -43,6 +43,9 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   void UpdateOnIdle() override;
   // Voucher lines are not made here: an insert is refused silently.
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr, *btn_Filter = nullptr, *btn_Tile = nullptr;
   TPopupMenu *CheckMenu = nullptr, *SaveMenu = nullptr;
@@ -60,6 +63,11 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   void SetFocusedNumKind(int kind);
   int FocusedNumKind() const { return numKind_; }
   static QString FocusedNumKindName(int kind);
+  // The calculated columns of the current row of `ds` (the list's and its
+  // print's): the emphasised number of the kind, the amounts in the
+  // reconciled currency, the cleared state under the clearing kind and
+  // the voucher's number; columns the dataset lacks are left out.
+  static void CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind);
   // 0 without rows; the cursor stays where it was.
   TDateTime LastArtDate();
   // The marked rows of the grid, as record numbers in marking order.

@@ -11,6 +11,7 @@
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -56,7 +57,8 @@ class ReconWorkspace : public ReconLinesTest {
     ReconLinesTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    // The lists' forms, as a new information system has them.
+    // The lists' forms and prints, as a new information system has them.
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
     WriteShippedDefinitions(*conn, ReconShippedForms());
   }
   void TearDown() override {
