@@ -119,11 +119,10 @@ void TExtTransesCDSFrame::DoCreate() {
   mi_FocusedNum = AddItem(this, CheckMenu, nullptr, "mi_FocusedNum", u("شماره موكد در تصفيه خودكار"), nullptr, {});
   auto numKind = [this](int kind) {
     (kind == 0 ? mi_Num : mi_RefNum)->SetChecked(true);
-    FocusedNumKind = kind;
+    SetFocusedNumKind(kind);
     if (TZfdDBGrid* g = GetMstGrid())
       g->SelectedRows()->Clear();
-    if (DynCDS->Active())
-      DynCDS->Resync();
+    RecalcLines(true);
   };
   mi_Num = AddItem(this, nullptr, mi_FocusedNum, "mi_Num", u("شماره"), nullptr, [numKind] { numKind(0); });
   mi_RefNum = AddItem(this, nullptr, mi_FocusedNum, "mi_RefNum", u("شماره ارجاع"), nullptr, [numKind] { numKind(1); });
@@ -140,6 +139,20 @@ void TExtTransesCDSFrame::DoCreate() {
       AddItem(this, CheckMenu, nullptr, "mi_ReverseAmountsInAutoCheck", u("در تصفيه خودكار، معكوس مبالغ لحاظ شوند"),
               nullptr, [this] { mi_ReverseAmountsInAutoCheck->SetChecked(!mi_ReverseAmountsInAutoCheck->Checked()); });
   mi_ReverseAmountsInAutoCheck->SetChecked(true);
+  mi_Order = AddItem(this, CheckMenu, nullptr, "mi_Order", u("مرتب سازي رخدادها"), nullptr, {});
+  mi_OriginalOrder = AddItem(this, nullptr, mi_Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
+  mi_NumAmountOrder = AddItem(this, nullptr, mi_Order, "mi_NumAmountOrder", QString(), nullptr, {});
+  mi_AmountOrder = AddItem(this, nullptr, mi_Order, "mi_AmountOrder", u("به ترتيب مبلغ مطلق"), nullptr, {});
+  for (TMenuItem* mi : {mi_OriginalOrder, mi_NumAmountOrder, mi_AmountOrder}) {
+    mi->SetRadioItem(true);
+    mi->SetGroupIndex(2);
+    mi->OnClick = [this, mi](TObject*) {
+      mi->SetChecked(true);
+      ApplyOrderMenu();
+    };
+  }
+  mi_OriginalOrder->SetChecked(true);
+  SetFocusedNumKind(FocusedNumKind);
   if (tb_Master) {
     btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه سطر(هاي) انتخاب شده", [check] { check(true); });
     btn_Check->SetStyle(tbsDropDown);
@@ -204,7 +217,7 @@ std::vector<TReconLine> TExtTransesCDSFrame::MatchLines() {
     return lines;
   DynCDS->CheckBrowseMode();
   TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
+  reconui::CloneInOrder(clone, DynCDS.get());
   int rec = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
     TReconLine l;
@@ -271,7 +284,36 @@ void TExtTransesCDSFrame::LoadLines() {
                                           QStringLiteral("etr_Date, etr_OrderNum, etr_Key")));
   TReconDD_DM::SetExtTransAmountUnits(dsd_, params_->MainCurr);
   reconui::ReadRows(*this, "etr_Key", loadOrder_);
+  RecalcLines(false);
+  ApplyOrderMenu();
   DynCDS->First();
+}
+
+void TExtTransesCDSFrame::SetFocusedNumKind(int kind) {
+  FocusedNumKind = kind;
+  if (mi_NumAmountOrder)
+    mi_NumAmountOrder->SetCaption(FormatV(u("به ترتيب %s و مبلغ"), kind == 1 ? u("شماره ارجاع") : u("شماره")));
+}
+
+void TExtTransesCDSFrame::RecalcLines(bool) {
+  // The emphasised number, the amount and the load order are kept with
+  // each row (the client order is built on them); the cleared and
+  // uncleared amounts are calculated as the rows are shown.
+  TBusy busy(busy_);
+  reconui::RecalcRows(DynCDS.get());
+}
+
+void TExtTransesCDSFrame::ApplyOrderMenu() {
+  if (!DynCDS->Active())
+    return;
+  if (TZfdDBGrid* g = GetMstGrid())
+    g->SelectedRows()->Clear();
+  QString index;
+  if (mi_NumAmountOrder && mi_NumAmountOrder->Checked())
+    index = QStringLiteral("etr_FocusedNum;etr_Amount;etr_OrgOrder");
+  else if (mi_AmountOrder && mi_AmountOrder->Checked())
+    index = QStringLiteral("etr_Amount;etr_OrgOrder");
+  DynCDS->SetIndexFieldNames(index);
 }
 
 namespace {
@@ -344,7 +386,7 @@ bool TExtTransesCDSFrame::CheckSelected(bool checked, const std::vector<int>& ma
   Currency deb = 0, cre = 0;
   {
     TClientDataSet clone;
-    clone.CloneCursor(DynCDS.get(), true);
+    reconui::CloneInOrder(clone, DynCDS.get());
     for (int rec : marked) {
       clone.SetRecNo(rec);
       deb += clone.FieldByName(QStringLiteral("etr_Deb"))->AsCurrency();

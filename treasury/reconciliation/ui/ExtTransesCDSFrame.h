@@ -51,12 +51,22 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr;
   TPopupMenu* CheckMenu = nullptr;
   TMenuItem *mi_Check = nullptr, *mi_UnCheck = nullptr, *mi_TransesFollow = nullptr, *mi_FocusedNum = nullptr,
-            *mi_Num = nullptr, *mi_RefNum = nullptr, *mi_AutoCheck = nullptr, *mi_ReverseAmountsInAutoCheck = nullptr;
+            *mi_Num = nullptr, *mi_RefNum = nullptr, *mi_AutoCheck = nullptr, *mi_ReverseAmountsInAutoCheck = nullptr,
+            *mi_Order = nullptr, *mi_OriginalOrder = nullptr, *mi_NumAmountOrder = nullptr, *mi_AmountOrder = nullptr;
 
   // Reads the parameters' lines (their filter and order, then date, order
   // number and key) and computes the calculated amounts.
   void LoadLines();
   void GetLinesInfo(TDataSetDef*& dsd, TDateTime& lastDate);
+  // 0 number, 1 referral number: the kind and the caption of
+  // mi_NumAmountOrder.
+  void SetFocusedNumKind(int kind);
+  // The calculated columns of every row again (only the emphasised
+  // number: onlyNum), nothing stored.
+  void RecalcLines(bool onlyNum);
+  // The client order of mi_Order's chosen item: the server's, by number
+  // and amount, or by absolute amount; the marks go first.
+  void ApplyOrderMenu();
   // 0 without rows; the cursor stays where it was.
   TDateTime LastLineDate();
   // The current row's clearing state and its cleared and uncleared

@@ -105,6 +105,20 @@ void TReconTransesCDSFrame::DoCreate() {
   mi_DueNum->SetChecked(true);
   mi_AutoCheck = AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار رخدادها با هم"), nullptr,
                          [this] { AutoCheckTranses(); });
+  mi_Order = AddItem(this, CheckMenu, nullptr, "mi_Order", u("مرتب سازي رخدادها"), nullptr, {});
+  mi_OriginalOrder =
+      AddItem(this, nullptr, mi_Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
+  mi_NumAmountOrder = AddItem(this, nullptr, mi_Order, "mi_NumAmountOrder", QString(), nullptr, {});
+  mi_AmountOrder = AddItem(this, nullptr, mi_Order, "mi_AmountOrder", u("به ترتيب مبلغ مطلق"), nullptr, {});
+  for (TMenuItem* mi : {mi_OriginalOrder, mi_NumAmountOrder, mi_AmountOrder}) {
+    mi->SetRadioItem(true);
+    mi->SetGroupIndex(2);
+    mi->OnClick = [this, mi](TObject*) {
+      mi->SetChecked(true);
+      ApplyOrderMenu();
+    };
+  }
+  mi_OriginalOrder->SetChecked(true);
   if (tb_Master) {
     btn_Check =
         reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه رخداد(هاي) انتخاب شده", [this] { checkCommand(true); });
@@ -163,9 +177,6 @@ void TReconTransesCDSFrame::SetFocusedNumKind(int kind) {
     mi_NumAmountOrder->SetCaption(FormatV(u("به ترتيب %s و مبلغ"), name));
   if (mi_MultiCheck)
     mi_MultiCheck->SetCaption(FormatV(u("تصفيه رخدادها و يكسان سازي %s"), name));
-  // The emphasised number is calculated: the rows show the new kind's.
-  if (DynCDS->Active())
-    DynCDS->Resync();
 }
 
 void TReconTransesCDSFrame::numKindClick(int kind) {
@@ -174,6 +185,28 @@ void TReconTransesCDSFrame::numKindClick(int kind) {
   if (TZfdDBGrid* g = GetMstGrid())
     g->SelectedRows()->Clear();
   SetFocusedNumKind(kind);
+  RecalcLines(true);
+}
+
+void TReconTransesCDSFrame::RecalcLines(bool) {
+  // The emphasised number, the absolute amount and the load order are kept
+  // with each row (the client order is built on them); the other columns
+  // are calculated as the rows are shown, so both calls compute the same.
+  reconui::RecalcRows(DynCDS.get());
+}
+
+void TReconTransesCDSFrame::ApplyOrderMenu() {
+  if (!DynCDS->Active())
+    return;
+  if (TZfdDBGrid* g = GetMstGrid())
+    g->SelectedRows()->Clear();
+  QString index;
+  if (mi_NumAmountOrder && mi_NumAmountOrder->Checked())
+    index = QStringLiteral("tr_FocusedNum;tr_EffAbsAmount;tr_OrgOrder");
+  else if (mi_AmountOrder && mi_AmountOrder->Checked())
+    index = QStringLiteral("tr_EffAbsAmount;tr_OrgOrder");
+  DynCDS->SetIndexFieldNames(index);
+  lastMarked_ = -1;
 }
 
 int TReconTransesCDSFrame::bit() const { return 1 << std::clamp(params_->ClearingKind, 0, 7); }
@@ -242,9 +275,9 @@ void TReconTransesCDSFrame::ApplyReconParams() {
   dsd_->TableSQL = params_->ArtParams().GetTransesBySWSource();
   TReconDD_DM::SetTransAmountUnits(dsd_, params_->MainCurr);
   reconui::ReadRows(*this, "tr_Key", loadOrder_);
-  DynCDS->Resync();
+  RecalcLines(false);
+  ApplyOrderMenu();
   DynCDS->First();
-  lastMarked_ = -1;
 }
 
 TDateTime TReconTransesCDSFrame::LastArtDate() { return reconui::LatestDate(DynCDS.get(), "art_Date"); }
@@ -259,7 +292,7 @@ std::vector<TReconLine> TReconTransesCDSFrame::MatchLines() {
     return lines;
   DynCDS->CheckBrowseMode();
   TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
+  reconui::CloneInOrder(clone, DynCDS.get());
   const bool main = params_->MainCurr;
   const char* numCol = kNumColumns[std::clamp(numKind_, 0, 2)];
   int rec = 0;
@@ -408,7 +441,7 @@ void TReconTransesCDSFrame::checkCommand(bool checked) {
 
 int TReconTransesCDSFrame::RecNoOfKey(int key) const {
   TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
+  reconui::CloneInOrder(clone, DynCDS.get());
   int rec = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
     ++rec;
@@ -467,8 +500,10 @@ void TReconTransesCDSFrame::AutoCheckTranses() {
         ds->SetRecNo(rec);
     }
   } restore{DynCDS.get(), keep};
+  reconui::THeldGrids held({DynCDS.get()});
   for (const TReconClearGroup& g : plan.Groups) {
     if (each) {
+      held.Resume();
       DynCDS->SetRecNo(g.FirstTransRow);
       const int answer = ShowMessageDlg(FormatV(u(SReconTransesGroupQuestion), kind, g.Num, g.TransCount),
                                         mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
@@ -476,6 +511,7 @@ void TReconTransesCDSFrame::AutoCheckTranses() {
         return;
       if (answer != mrYes)
         continue;
+      held.Hold();
     }
     TReconGroupApply group({DynCDS.get()});
     for (int rec : g.TransRows) {

@@ -61,6 +61,12 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   void ApplyReconParams();
   // 0 due number, 1 reference number, 2 referral number.
   void SetFocusedNumKind(int kind);
+  // The calculated columns of every row again (only the emphasised
+  // number: onlyNum), nothing stored.
+  void RecalcLines(bool onlyNum);
+  // The client order of mi_Order's chosen item: the server's, by number
+  // and amount, or by absolute amount; the marks go first.
+  void ApplyOrderMenu();
   int FocusedNumKind() const { return numKind_; }
   static QString FocusedNumKindName(int kind);
   // The calculated columns of the current row of `ds` (the list's and its

@@ -48,7 +48,7 @@ std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
   if (!grid || !rows->Active())
     return recs;
   TClientDataSet clone;
-  clone.CloneCursor(rows, true);
+  CloneInOrder(clone, rows);
   for (int i = 0; i < grid->SelectedRows()->Count(); ++i) {
     const TBookmark& b = grid->SelectedRows()->Items(i);
     if (!rows->BookmarkValid(b))
@@ -60,6 +60,9 @@ std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
 }
 
 void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder) {
+  // The client order goes before the rows are read again.
+  if (list.DynCDS->Active())
+    list.DynCDS->SetIndexFieldNames(QString());
   if (list.DynCDS->Active())
     list.RefreshData(false);
   else
@@ -127,6 +130,75 @@ QString MoneyText(Currency value, int decimals) {
 
 QString SelectionTail(const QStringList& parts) {
   return parts.isEmpty() ? QString() : QStringLiteral("  (") + parts.join(QStringLiteral(" - ")) + QLatin1Char(')');
+}
+
+void RecalcRows(TClientDataSet* rows) {
+  if (!rows->Active() || rows->IsEmpty())
+    return;
+  rows->CheckBrowseMode();
+  const int rec = rows->RecNo();
+  const QString index = rows->IndexFieldNames();
+  const bool log = rows->LogChanges();
+  THeldGrids held({rows});
+  rows->SetIndexFieldNames(QString());
+  rows->SetLogChanges(false);
+  struct Restore {
+    TClientDataSet* ds;
+    QString index;
+    bool log;
+    int rec;
+    ~Restore() {
+      if (ds->State() != TDataSetState::dsBrowse)
+        ds->Cancel();
+      ds->SetLogChanges(log);
+      ds->SetIndexFieldNames(index);
+      if (rec >= 1 && rec <= ds->RecordCount())
+        ds->SetRecNo(rec);
+    }
+  } restore{rows, index, log, rec};
+  for (rows->First(); !rows->Eof(); rows->Next()) {
+    rows->Edit();
+    rows->Post();
+  }
+}
+
+void CloneInOrder(TClientDataSet& clone, TClientDataSet* rows) {
+  // The clone's own fields: the stored and the internally calculated ones
+  // (the order is built on those); a clone with default fields would know
+  // only the stored ones.
+  for (int i = 0; i < rows->Fields().Count(); ++i) {
+    TField* f = rows->Fields()[i];
+    if ((f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) ||
+        f->DataType() == TFieldType::ftDataSet)
+      continue;
+    TFieldDef def;
+    def.Name = f->FieldName;
+    def.DataType = f->DataType();
+    def.Size = f->Size;
+    def.Precision = f->Precision;
+    clone.CreateField(def)->FieldKind = f->FieldKind;
+  }
+  clone.CloneCursor(rows, false);
+}
+
+THeldGrids::THeldGrids(std::vector<TDataSet*> dataSets) : dataSets_(std::move(dataSets)) { Hold(); }
+
+THeldGrids::~THeldGrids() { Resume(); }
+
+void THeldGrids::Hold() {
+  if (held_)
+    return;
+  for (TDataSet* ds : dataSets_)
+    ds->DisableControls();
+  held_ = true;
+}
+
+void THeldGrids::Resume() {
+  if (!held_)
+    return;
+  for (TDataSet* ds : dataSets_)
+    ds->EnableControls();
+  held_ = false;
 }
 
 }  // namespace reconui
