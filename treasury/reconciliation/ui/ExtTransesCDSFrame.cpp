@@ -4,6 +4,7 @@
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -17,6 +18,7 @@
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
 #include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "treasury/reconciliation/ui/ReconXML.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SortDef.h"
@@ -86,9 +88,20 @@ void TExtTransesCDSFrame::DoCreate() {
                          btn_PrevPage, btn_NextPage, btn_LastPage})
     if (b)
       b->SetVisible(false);
-  // The XML and incoming-voucher files come with their own screens.
-  if (btn_ApplyUpdates)
-    btn_ApplyUpdates->SetVisible(false);
+  // F2 saves the listed lines as a statement XML file; the drop-down holds
+  // the file kinds.
+  SaveMenu = Create<TPopupMenu>(this);
+  SaveMenu->SetName(QStringLiteral("SaveMenu"));
+  mi_SaveXML = reconui::AddItem(this, SaveMenu, nullptr, "mi_SaveXML", u("ذخيره سطرها در صورتحساب XML"), nullptr,
+                                [this] { SaveXML(); });
+  if (btn_ApplyUpdates) {
+    btn_ApplyUpdates->SetVisible(true);
+    btn_ApplyUpdates->SetEnabled(true);
+    btn_ApplyUpdates->SetHint(u("ذخيره سطرها در صورتحساب XML (F2)"));
+    btn_ApplyUpdates->SetStyle(tbsDropDown);
+    btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
+    btn_ApplyUpdates->OnClick = [this](TObject*) { SaveXML(); };
+  }
   if (btn_Delete)
     btn_Delete->SetHint(QString::fromUtf8("حذف سطر تحت مكان نما (Ctrl+Del)"));
   if (btn_Insert)
@@ -198,6 +211,14 @@ void TExtTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
     Color = TColor(reconui::kMoneyGreen);
 }
 
+void TExtTransesCDSFrame::AttachConsumer() {
+  TMasterCDSFrame::AttachConsumer();
+  if (Consumer)
+    Consumer->ToolButton2 = nullptr;
+  if (btn_ApplyUpdates)
+    btn_ApplyUpdates->SetEnabled(true);
+}
+
 TPrnTemplate* TExtTransesCDSFrame::CreatePrnTemplate() { return Create<TExtTransesPrnTmpl>(nullptr); }
 
 void TExtTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
@@ -273,6 +294,20 @@ void TExtTransesCDSFrame::ImportByDefinition(int batchKey, int batchNum, TDateTi
     TBaseTextImporter::ImportText(importer, *DynCDS, batchKey, batchNum, start, end, fileName);
   }
 }
+
+void TExtTransesCDSFrame::ImportXML(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName,
+                                    bool reverse) {
+  struct Done {
+    bool& importing;
+    ~Done() { importing = false; }
+  } done{importing_};
+  importing_ = true;
+  if (!DynCDS->Active())
+    OpenData();
+  ImportXMLStatement(*this, batchKey, start, end, fileName, reverse, batchNum);
+}
+
+void TExtTransesCDSFrame::SaveXML() { ExportLines<TExtTransXMLExporter>(*this, *params_); }
 
 void TExtTransesCDSFrame::LoadLines() {
   if (!dsd_)

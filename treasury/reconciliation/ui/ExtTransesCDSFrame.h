@@ -39,6 +39,8 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
+  // The save button writes a file, not changes: it stays enabled.
+  void AttachConsumer() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
@@ -90,6 +92,14 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   // importer; lines outside the range are skipped.
   void ImportByDefinition(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName,
                           bool reverse, int defKey);
+
+  // The new statement's lines from a statement XML file; lines outside
+  // the range are skipped.
+  void ImportXML(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName, bool reverse);
+  // The listed lines as a statement XML file (asks for its name).
+  void SaveXML();
+  TPopupMenu* SaveMenu = nullptr;
+  TMenuItem* mi_SaveXML = nullptr;
 
   // Search and replace in the lines' descriptions with the dialog's
   // options of its last use; each replacement is stored at once.

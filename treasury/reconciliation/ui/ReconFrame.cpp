@@ -336,6 +336,11 @@ void TReconFrame::RefreshExtTranses() {
 }
 
 void TReconFrame::ImportStatement(int batchKey, const TExtBatchChoice& choice) {
+  if (choice.SourceKind == eskXML) {
+    lines_->ImportXML(batchKey, choice.Num, choice.Start, choice.End, choice.FileName, choice.Reverse);
+    RefreshExtTranses();
+    return;
+  }
   if (choice.SourceKind != eskImpDef)
     return;
   lines_->ImportByDefinition(batchKey, choice.Num, choice.Start, choice.End, choice.FileName, choice.Reverse,

@@ -6,6 +6,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -19,6 +20,7 @@
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
 #include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "treasury/reconciliation/ui/ReconXML.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReconParams.h"
@@ -78,13 +80,24 @@ void TReconTransesCDSFrame::DoCreate() {
     btn_View->SetHint(u("ملاحظه سند تحت مكاننما"));
     btn_View->OnClick = [this](TObject*) { viewCurrentArt(); };
   }
-  // Saving a discrepancy statement and the XML file come with their own
-  // screens; until then the button stays hidden.
-  if (btn_ApplyUpdates)
-    btn_ApplyUpdates->SetVisible(false);
   using reconui::AddItem;
   SaveMenu = Create<TPopupMenu>(this);
   SaveMenu->SetName(QStringLiteral("SaveMenu"));
+  mi_XMLSave = AddItem(this, SaveMenu, nullptr, "mi_XMLSave", u("ذخيره رخدادها در صورتحساب XML"), nullptr,
+                       [this] { SaveXML(); });
+  // The save button drops its menu down; saving a discrepancy statement
+  // joins the menu with its dialog.
+  if (btn_ApplyUpdates) {
+    btn_ApplyUpdates->SetVisible(true);
+    btn_ApplyUpdates->SetEnabled(true);
+    btn_ApplyUpdates->SetHint(u("ذخيره صورت مغايرت (F2)"));
+    btn_ApplyUpdates->SetStyle(tbsDropDown);
+    btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
+    btn_ApplyUpdates->OnClick = [this](TObject*) {
+      const QPoint at = btn_ApplyUpdates->mapToGlobal(QPoint(0, btn_ApplyUpdates->height()));
+      SaveMenu->Popup(at.x(), at.y());
+    };
+  }
   CheckMenu = Create<TPopupMenu>(this);
   CheckMenu->SetName(QStringLiteral("CheckMenu"));
   mi_Check = AddItem(this, CheckMenu, nullptr, "mi_Check", u("تصفيه رخداد(هاي) انتخاب شده"), "Shift+Enter",
@@ -543,6 +556,16 @@ void TReconTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
   if (CurrentChecked())
     Color = TColor(reconui::kMoneyGreen);
 }
+
+void TReconTransesCDSFrame::AttachConsumer() {
+  TMasterCDSFrame::AttachConsumer();
+  if (Consumer)
+    Consumer->ToolButton2 = nullptr;
+  if (btn_ApplyUpdates)
+    btn_ApplyUpdates->SetEnabled(true);
+}
+
+void TReconTransesCDSFrame::SaveXML() { ExportLines<TReconTransXMLExporter>(*this, *params_); }
 
 TPrnTemplate* TReconTransesCDSFrame::CreatePrnTemplate() { return Create<TReconTransesPrnTmpl>(nullptr); }
 

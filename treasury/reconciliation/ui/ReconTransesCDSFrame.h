@@ -43,6 +43,8 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   void UpdateOnIdle() override;
   // Voucher lines are not made here: an insert is refused silently.
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  // The save button drops its menu: it stays enabled.
+  void AttachConsumer() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
@@ -51,7 +53,8 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   TPopupMenu *CheckMenu = nullptr, *SaveMenu = nullptr;
   TMenuItem *mi_Check = nullptr, *mi_UnCheck = nullptr, *mi_MultiCheck = nullptr, *mi_FocusedNum = nullptr,
             *mi_DueNum = nullptr, *mi_RefNum = nullptr, *mi_OtherNum = nullptr, *mi_AutoCheck = nullptr,
-            *mi_Order = nullptr, *mi_OriginalOrder = nullptr, *mi_NumAmountOrder = nullptr, *mi_AmountOrder = nullptr;
+            *mi_Order = nullptr, *mi_OriginalOrder = nullptr, *mi_NumAmountOrder = nullptr, *mi_AmountOrder = nullptr,
+            *mi_XMLSave = nullptr;
   TPanel* pnl_Bottom = nullptr;
   TLabel* lbl_MultiSel = nullptr;
 
@@ -82,6 +85,8 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   // The summary line of marked rows; empty for none.
   QString SelectionText(const std::vector<int>& marked);
 
+  // The listed lines as a statement XML file (asks for its name).
+  void SaveXML();
   // The current line's state, stored when the row was browsing.
   void SetLineChecked(bool checked);
   // The rules of clearing marked lines by hand (with unify, the first
