@@ -20,6 +20,7 @@
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconClient.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ReconParams.h"
@@ -137,7 +138,8 @@ class TYesAnswerer {
 };
 
 struct TFigures {
-  double Open = 0, Bare = 0, Ratio = 0;
+  double Open = 0, Bare = 0, Ratio = 0, Floor = 0, FloorRatio = 0;
+  int FloorRows[2] = {};
   double Clear[2] = {};  // small, large
   int Transes = 0, Lines = 0, Cleared = 0;
   int Columns[2] = {};
@@ -196,6 +198,44 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   out.Open = Median(open.First);
   out.Bare = Median(open.Second);
   out.Ratio = open.MedianRatio();
+  // The floor of the server's part: the same rows of both lists read
+  // through the server into data packets by the lists' prints (the lists'
+  // clauses and row source, no grid, no recalculation), against the
+  // workspace in alternation.
+  TReconParams floorParams;
+  floorParams.AccKey = large.Key;
+  floorParams.TransClearState = 1;
+  floorParams.ExtClearState = 1;
+  floorParams.ArtParams().SetupForSW(0, true, 15, 15, 0, true, 0, 0, 0, 0);
+  floorParams.ArtParams().PeriodKind = 4;
+  floorParams.ArtParams().FromDate = start;
+  floorParams.ArtParams().ToDate = start + 364;
+  const TAlternatedTimes floor = AlternatedTimesOf(
+      kWarmUps, kRuns,
+      [&] {
+        TReconFrame* w = openOn(large, start);
+        w->Free();
+      },
+      [&] {
+        for (int k = 0; k < 2; ++k) {
+          TReconLinesPrnTmpl* t = k == 0 ? static_cast<TReconLinesPrnTmpl*>(Create<TReconTransesPrnTmpl>(nullptr))
+                                         : Create<TExtTransesPrnTmpl>(nullptr);
+          if (auto* tt = dynamic_cast<TReconTransesPrnTmpl*>(t))
+            tt->Prepare(floorParams, 0);
+          else
+            static_cast<TExtTransesPrnTmpl*>(t)->Prepare(floorParams, 0);
+          t->DynCDS->AppServer = t->Broker;
+          t->DynCDS->OpenOrCreate();
+          out.FloorRows[k] = t->DynCDS->RecordCount();
+          t->Free();
+        }
+      });
+  out.Floor = Median(floor.Second);
+  out.FloorRatio = floor.MedianRatio();
+  std::printf("%-10s floor: both lists' rows as data packets through the server %9.2f ms (%d and %d rows); the "
+              "workspace over it %.2f\n",
+              qPrintable(DbTesting::backendName(backend)), out.Floor, out.FloorRows[0], out.FloorRows[1],
+              out.FloorRatio);
   std::printf("%-10s workspace on %d voucher lines and %d statement lines %9.2f ms  bare selects (%d and %d columns) "
               "%9.2f ms  ratio %.2f (median of rounds' ratios; goal <= 1.5) %s\n",
               qPrintable(DbTesting::backendName(backend)), out.Transes, out.Lines, out.Open, out.Columns[0],

@@ -31,6 +31,7 @@
 #include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "treasury/reconciliation/ui/ReconXML.h"
 #include "treasury/reconciliation/ui/tests/ReconLinesFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/GridToExcel.h"
@@ -625,6 +626,47 @@ TEST_P(ReconWorkspace, ANewStatementFromAFileFillsTheLinesScreen) {
   EXPECT_EQ(count(QStringLiteral("select eb_Num from _ExtBatches where eb_Key = %1").arg(batch4)), 4);
   EXPECT_EQ(count(QStringLiteral("select count(*) from _ExtTranses where etr_BatchKey = %1").arg(batch4)), 2);
   EXPECT_EQ(window->ExtTransesFrame()->DynCDS->RecordCount(), 4) << "the screen shows the new lines";
+}
+
+// The statement lines saved as an XML file become a new statement: the
+// dialog's XML source kind, only the chosen range's lines read.
+TEST_P(ReconWorkspace, ANewStatementFromAStatementXMLFile) {
+  open();
+  const QString file = testkit::tempDir() + QStringLiteral("/recon-lines.xml");
+  QFile::remove(file);
+  TBaseReconXMLExporter::SetFileChooser([file](QString& f) {
+    f = file;
+    return true;
+  });
+  struct Reset {
+    ~Reset() { TBaseReconXMLExporter::SetFileChooser({}); }
+  } reset;
+  window->ExtTransesFrame()->btn_ApplyUpdates->Click();
+  ASSERT_TRUE(QFile::exists(file));
+  // The lines (days 2 and 3) back on a new statement of the account.
+  conn->execute(QStringLiteral("delete from _ExtTranses"));
+  conn->execute(QStringLiteral("delete from _ExtBatches"));
+  window->ApplyParams();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TExtBatchDlg*>(f);
+      ASSERT_TRUE(d);
+      EXPECT_EQ(d->rg_SourceKind->Items()->Strings(1), rw("فراخواني از فايل صادره XML"));
+      d->SetSourceKind(eskXML);
+      EXPECT_FALSE(d->cb_ImpDef->Enabled());
+      d->edt_FilePath->SetText(file);
+      d->edt_StDate->SetDate(day(1));
+      d->edt_EndDate->SetDate(day(2));
+      d->btn_OK->Click();
+    });
+    EXPECT_EQ(said([&] { window->ExtBatchesFrame()->AddStatement(); }), QString());
+  }
+  const int batch4 = count(QStringLiteral("select max(eb_Key) from _ExtBatches"));
+  EXPECT_EQ(count(QStringLiteral("select count(*) from _ExtTranses where etr_BatchKey = %1").arg(batch4)), 1)
+      << "day 2 alone lies in 1-2";
+  EXPECT_EQ(count(QStringLiteral("select etr_Deb from _ExtTranses where etr_BatchKey = %1").arg(batch4)), 1000000);
+  EXPECT_EQ(window->ExtTransesFrame()->DynCDS->RecordCount(), 1) << "the screen shows the new line";
 }
 
 VIVUR_ACC_ROADS(ReconWorkspace);
