@@ -119,8 +119,7 @@ void TReconTransesCDSFrame::DoCreate() {
   mi_AutoCheck = AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار رخدادها با هم"), nullptr,
                          [this] { AutoCheckTranses(); });
   mi_Order = AddItem(this, CheckMenu, nullptr, "mi_Order", u("مرتب سازي رخدادها"), nullptr, {});
-  mi_OriginalOrder =
-      AddItem(this, nullptr, mi_Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
+  mi_OriginalOrder = AddItem(this, nullptr, mi_Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
   mi_NumAmountOrder = AddItem(this, nullptr, mi_Order, "mi_NumAmountOrder", QString(), nullptr, {});
   mi_AmountOrder = AddItem(this, nullptr, mi_Order, "mi_AmountOrder", u("به ترتيب مبلغ مطلق"), nullptr, {});
   for (TMenuItem* mi : {mi_OriginalOrder, mi_NumAmountOrder, mi_AmountOrder}) {

@@ -28,8 +28,7 @@ const char* const SReconXMLCancelQuestion =
 const char* const SReconXMLSaveError = "خطا حين ذخيره فايل صورتحساب XML\r\rمتن خطا: %s";
 const char* const SReconXMLBadFile = "فايل xml نادرست است يا مربوط به اين نرمافزار نيست.";
 const char* const SReconXMLNoTranses = "فايل صورتحساب XML فاقد سطر است.";
-const char* const SReconXMLLineError =
-    "خطا حين فراخواني سطر صورتحساب\r\rپيغام خطا: %s\r\rتاييد فراخواني ساير سطرها؟";
+const char* const SReconXMLLineError = "خطا حين فراخواني سطر صورتحساب\r\rپيغام خطا: %s\r\rتاييد فراخواني ساير سطرها؟";
 
 namespace {
 
@@ -257,7 +256,8 @@ void TExtTransXMLExporter::PrepareFields() {
 
 void TExtTransXMLExporter::WriteRootAttributes(const TDOMNode& root) {
   TBaseReconXMLExporter::WriteRootAttributes(root);
-  root.setAttribute(QStringLiteral("Desc"), QStringLiteral("سطرهاي صورتحساب XML متصل به حساب ") + rxAccountText(params_));
+  root.setAttribute(QStringLiteral("Desc"),
+                    QStringLiteral("سطرهاي صورتحساب XML متصل به حساب ") + rxAccountText(params_));
   root.setAttribute(QStringLiteral("Note"), QStringLiteral("مبتني بر ") + params_.GetCurrencyText());
 }
 

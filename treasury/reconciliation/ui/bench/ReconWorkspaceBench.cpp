@@ -49,9 +49,11 @@ struct TAccountSeed {
 TAccountSeed seedAccount(DbConnection& c, const QString& code, int lines, int firstArt, TDateTime start) {
   c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name) values (?, ?, 1, ?)"),
             {DbValue(code.toInt()), DbValue(code), DbValue(QStringLiteral("bank ") + code)});
-  TAccountSeed a{code, c.scalar(QStringLiteral("select acc_Key from _Accs where acc_Code = ?"), {DbValue(code)}).toInt()};
-  DbCommand tr(c, QStringLiteral("insert into _Transes (tr_ArtKey, tr_EffArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, "
-                                 "tr_DueNum, tr_Desc, tr_CheckMarks, tr_OwnerSW) values (?, ?, ?, ?, ?, 0, ?, ?, 0, 0)"));
+  TAccountSeed a{code,
+                 c.scalar(QStringLiteral("select acc_Key from _Accs where acc_Code = ?"), {DbValue(code)}).toInt()};
+  DbCommand tr(c,
+               QStringLiteral("insert into _Transes (tr_ArtKey, tr_EffArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, "
+                              "tr_DueNum, tr_Desc, tr_CheckMarks, tr_OwnerSW) values (?, ?, ?, ?, ?, 0, ?, ?, 0, 0)"));
   for (int i = 0; i < lines; ++i) {
     const int art = firstArt + i / kLinesPerVoucher;
     tr.bindAll({DbValue(art), DbValue(art), DbValue(i % kLinesPerVoucher + 1), DbValue(a.Key),
@@ -174,12 +176,14 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   out.Columns[0] = int(transCols.size());
   out.Columns[1] = int(extCols.size());
   const QString transSql =
-      QStringLiteral("select %1 from _Transes inner join _Arts on tr_EffArtKey = art_Key where tr_AccKey = ? and "
-                     "art_Date >= ? and art_Date <= ? order by art_Date, art_Num, tr_Order")
+      QStringLiteral(
+          "select %1 from _Transes inner join _Arts on tr_EffArtKey = art_Key where tr_AccKey = ? and "
+          "art_Date >= ? and art_Date <= ? order by art_Date, art_Num, tr_Order")
           .arg(transCols.join(QStringLiteral(", ")));
   const QString extSql =
-      QStringLiteral("select %1 from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key where eb_AccKey = ? "
-                     "and eb_DetKey is null and eb_CurrUnit is null order by etr_Date, etr_OrderNum, etr_Key")
+      QStringLiteral(
+          "select %1 from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key where eb_AccKey = ? "
+          "and eb_DetKey is null and eb_CurrUnit is null order by etr_Date, etr_OrderNum, etr_Key")
           .arg(extCols.join(QStringLiteral(", ")));
   const TAlternatedTimes open = AlternatedTimesOf(
       kWarmUps, kRuns,
@@ -190,8 +194,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
         w->Free();
       },
       [&] {
-        readAll(c, transSql,
-                {DbValue(large.Key), DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
+        readAll(c, transSql, {DbValue(large.Key), DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
         readAll(c, extSql, {DbValue(large.Key)});
         readAll(c, QStringLiteral("select * from _ExtBatches where eb_AccKey = ?"), {DbValue(large.Key)});
       });
@@ -232,14 +235,15 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
       });
   out.Floor = Median(floor.Second);
   out.FloorRatio = floor.MedianRatio();
-  std::printf("%-10s floor: both lists' rows as data packets through the server %9.2f ms (%d and %d rows); the "
-              "workspace over it %.2f\n",
-              qPrintable(DbTesting::backendName(backend)), out.Floor, out.FloorRows[0], out.FloorRows[1],
-              out.FloorRatio);
-  std::printf("%-10s workspace on %d voucher lines and %d statement lines %9.2f ms  bare selects (%d and %d columns) "
-              "%9.2f ms  ratio %.2f (median of rounds' ratios; goal <= 1.5) %s\n",
-              qPrintable(DbTesting::backendName(backend)), out.Transes, out.Lines, out.Open, out.Columns[0],
-              out.Columns[1], out.Bare, out.Ratio, out.Ratio <= 1.5 ? "met" : "MISSED");
+  std::printf(
+      "%-10s floor: both lists' rows as data packets through the server %9.2f ms (%d and %d rows); the "
+      "workspace over it %.2f\n",
+      qPrintable(DbTesting::backendName(backend)), out.Floor, out.FloorRows[0], out.FloorRows[1], out.FloorRatio);
+  std::printf(
+      "%-10s workspace on %d voucher lines and %d statement lines %9.2f ms  bare selects (%d and %d columns) "
+      "%9.2f ms  ratio %.2f (median of rounds' ratios; goal <= 1.5) %s\n",
+      qPrintable(DbTesting::backendName(backend)), out.Transes, out.Lines, out.Open, out.Columns[0], out.Columns[1],
+      out.Bare, out.Ratio, out.Ratio <= 1.5 ? "met" : "MISSED");
   std::fflush(stdout);
 
   // The automatic clearing: the marks undone between rounds.
@@ -263,9 +267,10 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
       if (i >= kWarmUps)
         clear[big].push_back(ms);
       if (big)
-        out.Cleared = c.scalar(QStringLiteral("select count(*) from _Transes where tr_AccKey = ? and tr_CheckMarks = 1"),
-                               {DbValue(a.Key)})
-                          .toInt();
+        out.Cleared =
+            c.scalar(QStringLiteral("select count(*) from _Transes where tr_AccKey = ? and tr_CheckMarks = 1"),
+                     {DbValue(a.Key)})
+                .toInt();
     }
   out.Clear[0] = Median(clear[0]);
   out.Clear[1] = Median(clear[1]);

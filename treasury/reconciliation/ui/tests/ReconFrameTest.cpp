@@ -224,14 +224,18 @@ TEST_P(ReconWorkspace, TheDialogChecksTheAccountAndDetailAsTold) {
 // refused; typing a detail while the account has statements without one
 // asks once, No keeping the dialog; the detail reaches the parameters.
 TEST_P(ReconWorkspace, TheDialogResolvesJumpCodesAndChecksTheDetail) {
-  conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-                               "values (3, '3', 1, 'banks', 2)"));
-  conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ParentKey) values "
-                               "(1, '301', 2, 'bank two', (select acc_Key from _Accs where acc_Code = '3'))"));
-  conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
-                               "values (6, '6', 1, 'people', 2)"));
-  conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ParentKey) values "
-                               "(1, '601', 2, 'one', (select det_Key from _Dets where det_Code = '6'))"));
+  conn->execute(
+      QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                     "values (3, '3', 1, 'banks', 2)"));
+  conn->execute(
+      QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ParentKey) values "
+                     "(1, '301', 2, 'bank two', (select acc_Key from _Accs where acc_Code = '3'))"));
+  conn->execute(
+      QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
+                     "values (6, '6', 1, 'people', 2)"));
+  conn->execute(
+      QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ParentKey) values "
+                     "(1, '601', 2, 'one', (select det_Key from _Dets where det_Code = '6'))"));
   const int acc301 = count(QStringLiteral("select acc_Key from _Accs where acc_Code = '301'"));
   const int det601 = count(QStringLiteral("select det_Key from _Dets where det_Code = '601'"));
   auto* dlg = Create<TReconDlg>(nullptr);

@@ -6,9 +6,8 @@
 // file's messages; the save button's flow.
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
-#include "designer/print/PrnDefServer.h"
-#include "treasury/reconciliation/ReconShippedForms.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
 #include "treasury/reconciliation/ui/ReconXML.h"
 #include "treasury/reconciliation/ui/tests/ReconLinesFixture.h"
@@ -72,13 +72,12 @@ class ReconXML : public ReconLinesTest {
   // What Python's own parser reads: the root's attributes and each line's.
   QJsonObject pythonRead(const QString& path) {
     QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys, json, xml.etree.ElementTree as ET\n"
-                            "r = ET.parse(sys.argv[1]).getroot()\n"
-                            "print(json.dumps({'root': r.tag, 'attrs': dict(r.attrib),\n"
-                            "  'lines': [dict(e.attrib) for e in r.findall('_XTrans')]}))"),
-             path});
+    p.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                        QStringLiteral("import sys, json, xml.etree.ElementTree as ET\n"
+                                                       "r = ET.parse(sys.argv[1]).getroot()\n"
+                                                       "print(json.dumps({'root': r.tag, 'attrs': dict(r.attrib),\n"
+                                                       "  'lines': [dict(e.attrib) for e in r.findall('_XTrans')]}))"),
+                                        path});
     EXPECT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
@@ -168,8 +167,8 @@ TEST_P(ReconXML, TheFileReadsIntoANewStatement) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   QString text = QString::fromUtf8(f.readAll());
   f.close();
-  text.replace(QStringLiteral("<_VQXML"), QStringLiteral("<Other")).replace(QStringLiteral("</_VQXML>"),
-                                                                           QStringLiteral("</Other>"));
+  text.replace(QStringLiteral("<_VQXML"), QStringLiteral("<Other"))
+      .replace(QStringLiteral("</_VQXML>"), QStringLiteral("</Other>"));
   const QString other = file("other-root.xml");
   QFile o(other);
   ASSERT_TRUE(o.open(QIODevice::WriteOnly | QIODevice::Truncate));
