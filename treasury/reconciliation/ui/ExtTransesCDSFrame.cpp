@@ -94,6 +94,8 @@ void TExtTransesCDSFrame::DoCreate() {
   SaveMenu->SetName(QStringLiteral("SaveMenu"));
   mi_SaveXML = reconui::AddItem(this, SaveMenu, nullptr, "mi_SaveXML", u("ذخيره سطرها در صورتحساب XML"), nullptr,
                                 [this] { SaveXML(); });
+  mi_SaveEAR = reconui::AddItem(this, SaveMenu, nullptr, "mi_SaveEAR", u("ذخيره سطرها در فايل \"سند وارده VQ\""),
+                                nullptr, [this] { ExportEAR(*this, *params_); });
   if (btn_ApplyUpdates) {
     btn_ApplyUpdates->SetVisible(true);
     btn_ApplyUpdates->SetEnabled(true);

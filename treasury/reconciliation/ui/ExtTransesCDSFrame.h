@@ -99,7 +99,7 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   // The listed lines as a statement XML file (asks for its name).
   void SaveXML();
   TPopupMenu* SaveMenu = nullptr;
-  TMenuItem* mi_SaveXML = nullptr;
+  TMenuItem *mi_SaveXML = nullptr, *mi_SaveEAR = nullptr;
 
   // Search and replace in the lines' descriptions with the dialog's
   // options of its last use; each replacement is stored at once.

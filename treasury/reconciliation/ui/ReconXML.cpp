@@ -278,6 +278,101 @@ void TExtTransXMLExporter::WriteLine(const TDOMNode& root) {
   root.appendChild(e);
 }
 
+// ---- incoming-voucher file ----
+
+namespace {
+
+// The voucher line's number and date attributes the statement line's own
+// ("first") and referral ("second") ones go to, by the conversion item.
+constexpr const char* kEarKinds[6][2] = {{"Due", "Other"}, {"Due", "Ref"}, {"Other", "Ref"},
+                                         {"Other", "Due"}, {"Ref", "Due"}, {"Ref", "Other"}};
+
+TEAROptionsQuestion& rxEarQuestion() {
+  static TEAROptionsQuestion ask;
+  return ask;
+}
+
+// An amount times the rate, rounded to four decimals.
+Currency rxAtRate(Currency c, double rate) {
+  return Currency::fromRaw(int64_t(std::llround((long double)c.raw() * (long double)rate)));
+}
+
+}  // namespace
+
+void SetEAROptionsQuestion(TEAROptionsQuestion ask) { rxEarQuestion() = std::move(ask); }
+
+TExtTransEARExporter::TExtTransEARExporter(TExtTransesCDSFrame& frame, const TReconParams& params,
+                                           const TExtTransToEAROptions& options)
+    : TBaseReconXMLExporter(frame, params), options_(options) {}
+
+void TExtTransEARExporter::PrepareFields() {
+  desc_ = optionalField("etr_Desc");
+  otherDesc_ = optionalField("etr_ODesc");
+}
+
+void TExtTransEARExporter::WriteRootAttributes(const TDOMNode& root) {
+  TBaseReconXMLExporter::WriteRootAttributes(root);
+  if (!options_.Desc.isEmpty())
+    root.setAttribute(QStringLiteral("Desc"), options_.Desc);
+  if (!options_.Note.isEmpty())
+    root.setAttribute(QStringLiteral("Note"), options_.Note);
+}
+
+void TExtTransEARExporter::WriteLine(const TDOMNode& root) {
+  TDataSet* ds = LinesDataSet();
+  TField* checked = ds->FindField(QStringLiteral("etr_Checked"));
+  const bool cleared = checked && checked->AsBoolean();
+  if ((options_.AppCtrl == 0 && cleared) || (options_.AppCtrl == 2 && !cleared))
+    return;
+  TDOMNode e = doc_->createElement(QStringLiteral("_FTrans"));
+  e.setAttribute(QStringLiteral("Acc"), params_.AccCode);
+  if (params_.DetKey > 0)
+    e.setAttribute(QStringLiteral("Det%1").arg(std::clamp(options_.DetLevel, 1, 5)), params_.DetCode);
+  const Currency deb = ds->FieldByName(QStringLiteral("etr_Deb"))->AsCurrency();
+  const Currency cre = ds->FieldByName(QStringLiteral("etr_Cre"))->AsCurrency();
+  Currency vDeb = deb, vCre = cre;
+  if (!params_.MainCurr) {
+    if (options_.Rate != 0) {
+      vDeb = rxAtRate(deb, options_.Rate);
+      vCre = rxAtRate(cre, options_.Rate);
+    } else {
+      vDeb = deb.raw() > 0 ? Currency::fromInt64(1) : Currency();
+      vCre = cre.raw() > 0 ? Currency::fromInt64(1) : Currency();
+    }
+  }
+  if (vDeb.raw() != 0)
+    e.setAttribute(QStringLiteral("Deb"), ReconXMLMoneyText(vDeb));
+  if (vCre.raw() != 0)
+    e.setAttribute(QStringLiteral("Cre"), ReconXMLMoneyText(vCre));
+  if (!params_.MainCurr) {
+    e.setAttribute(QStringLiteral("CurrAmount"), ReconXMLMoneyText(deb.raw() != 0 ? deb : cre));
+    e.setAttribute(QStringLiteral("Curr"), QString::number(params_.CurrCode));
+  }
+  WriteReconXMLText(e, QStringLiteral("Desc"), desc_);
+  WriteReconXMLText(e, QStringLiteral("ODesc"), otherDesc_);
+  const auto& kinds = kEarKinds[std::clamp(options_.NumCnv, 0, 5)];
+  const QString first = QString::fromLatin1(kinds[0]), second = QString::fromLatin1(kinds[1]);
+  WriteReconXMLInt(e, first + QLatin1Char('N'), ds->FindField(QStringLiteral("etr_Num")));
+  WriteReconXMLDate(e, first + QLatin1Char('D'), ds->FindField(QStringLiteral("etr_Date")));
+  WriteReconXMLInt(e, second + QLatin1Char('N'), ds->FindField(QStringLiteral("etr_RefNum")));
+  WriteReconXMLDate(e, second + QLatin1Char('D'), ds->FindField(QStringLiteral("etr_RefDate")));
+  root.appendChild(e);
+}
+
+bool ExportEAR(TExtTransesCDSFrame& frame, const TReconParams& params) {
+  TExtTransToEAROptions o;
+  if (!params.MainCurr)
+    o.Rate = rxApp().GetCurrRateToMain(params.CurrUnit);
+  const bool hasDetail = params.DetKey > 0, otherCurr = !params.MainCurr;
+  const bool ok = rxEarQuestion()
+                      ? rxEarQuestion()(hasDetail, otherCurr, o)
+                      : ExecuteExtTransToEARDlg(hasDetail, otherCurr, o, params.CurrName, rxApp().GetMainCurrName());
+  if (!ok)
+    return false;
+  TExtTransEARExporter e(frame, params, o);
+  return e.Save();
+}
+
 // ---- reading ----
 
 namespace {

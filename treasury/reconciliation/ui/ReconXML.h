@@ -13,6 +13,7 @@
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "treasury/reconciliation/ui/ExtTransToEARDlg.h"
 
 #include <QString>
 #include <functional>
@@ -111,6 +112,30 @@ class TExtTransXMLExporter : public TBaseReconXMLExporter {
  private:
   TField *desc_ = nullptr, *otherDesc_ = nullptr;
 };
+
+// An incoming-voucher file of the statement lines: one `_FTrans` line of
+// the voucher a statement line that passes the appearance, on the
+// reconciled account (and detail), in the reconciled currency.
+class TExtTransEARExporter : public TBaseReconXMLExporter {
+ public:
+  TExtTransEARExporter(TExtTransesCDSFrame& frame, const TReconParams& params, const TExtTransToEAROptions& options);
+
+ protected:
+  void PrepareFields() override;
+  void WriteRootAttributes(const TDOMNode& root) override;
+  void WriteLine(const TDOMNode& root) override;
+
+ private:
+  TExtTransToEAROptions options_;
+  TField *desc_ = nullptr, *otherDesc_ = nullptr;
+};
+
+// The incoming-voucher file of the statement lines after its dialog;
+// false when cancelled or nothing was saved.
+bool ExportEAR(TExtTransesCDSFrame& frame, const TReconParams& params);
+// The dialog's question in tests (none: the dialog).
+using TEAROptionsQuestion = std::function<bool(bool hasDetail, bool otherCurr, TExtTransToEAROptions& o)>;
+void SetEAROptionsQuestion(TEAROptionsQuestion ask);
 
 // Creates the exporter on the frame and runs its save flow.
 template <class Exporter, class Frame>

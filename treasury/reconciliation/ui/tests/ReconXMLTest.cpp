@@ -6,6 +6,7 @@
 // file's messages; the save button's flow.
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "platform/data/Field.h"
@@ -13,16 +14,21 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
+#include "treasury/reconciliation/ui/ExtTransToEARDlg.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
 #include "treasury/reconciliation/ui/ReconXML.h"
 #include "treasury/reconciliation/ui/tests/ReconLinesFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,6 +107,13 @@ class ReconXML : public ReconLinesTest {
     return out;
   }
   int accounts = 0;
+  void picture(TControl* c, const char* name) {
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
+    SaveScreenshot(c, path);
+    EXPECT_GT(QFileInfo(path).size(), 0) << name;
+  }
   QString said(const std::function<void()>& f) {
     try {
       f();
@@ -264,6 +277,108 @@ TEST_P(ReconXML, TheFilesMessages) {
   lines->LoadLines();
   TExtTransXMLExporter none(*lines, params);
   EXPECT_EQ(said([&] { none.Build(); }), rxu(SReconXMLNoLines));
+}
+
+// The incoming-voucher file: in another currency a debit is 1 at rate 0
+// and the amount at the rate otherwise (10 at 42000.5 is 420005), the
+// true amount in CurrAmount; conversion 4 puts the line's number in RefN
+// and its referral number in DueN; the appearance picks the lines; the
+// menu item writes the file after its question.
+TEST_P(ReconXML, TheIncomingVoucherFileOfTheStatementLines) {
+  extLine(4, 7, 0, 10, 0);
+  lines->LoadLines();
+  TReconParams foreign;
+  foreign.Assign(params);
+  foreign.MainCurr = false;
+  foreign.CurrUnit = 2;
+  foreign.CurrCode = 840;
+  auto build = [&](const TReconParams& p, double rate, int appCtrl, int numCnv) {
+    TExtTransToEAROptions o;
+    o.Rate = rate;
+    o.AppCtrl = appCtrl;
+    o.NumCnv = numCnv;
+    o.Desc = rxu("سند بانك");
+    TExtTransEARExporter e(*lines, p, o);
+    e.Build();
+    QStringList out;
+    EXPECT_EQ(e.Document().documentElement().getAttribute(QStringLiteral("Desc")), rxu("سند بانك"));
+    EXPECT_TRUE(e.Document().documentElement().getAttribute(QStringLiteral("Note")).isEmpty());
+    for (const TDOMNode& n : e.Document().documentElement().childElements("_FTrans")) {
+      QStringList attrs;
+      for (const char* a : {"Acc", "Deb", "Cre", "CurrAmount", "Curr", "DueN", "RefN", "OtherN"})
+        if (!n.getAttribute(QString::fromLatin1(a)).isEmpty())
+          attrs << QString::fromLatin1(a) + QLatin1Char('=') + n.getAttribute(QString::fromLatin1(a));
+      out << attrs.join(QLatin1Char(' '));
+    }
+    return out;
+  };
+  EXPECT_EQ(build(foreign, 0, 1, 0), (QStringList{"Acc=1 Deb=1.0000 CurrAmount=100.0000 Curr=840 DueN=7",
+                                                  "Acc=1 Cre=1.0000 CurrAmount=100.0000 Curr=840",
+                                                  "Acc=1 Cre=1.0000 CurrAmount=250.0000 Curr=840 OtherN=5",
+                                                  "Acc=1 Deb=1.0000 CurrAmount=10.0000 Curr=840"}));
+  EXPECT_EQ(build(foreign, 42000.5, 0, 0).last(), QStringLiteral("Acc=1 Deb=420005.0000 CurrAmount=10.0000 Curr=840"));
+  EXPECT_EQ(build(params, 0, 2, 4), QStringList{"Acc=1 Cre=250.0000 DueN=5"}) << "only the cleared line";
+  EXPECT_EQ(build(params, 0, 0, 4).first(), QStringLiteral("Acc=1 Deb=100.0000 RefN=7"));
+  conn->execute(QStringLiteral("update _ExtTranses set etr_Checked = 0"));
+  lines->LoadLines();
+  EXPECT_TRUE(build(params, 0, 2, 0).isEmpty()) << "no cleared line: the header alone";
+  // The menu item: its question, then the file.
+  const QString path = file("incoming.xml");
+  QFile::remove(path);
+  TBaseReconXMLExporter::SetFileChooser([path](QString& f) {
+    f = path;
+    return true;
+  });
+  bool asked = false;
+  SetEAROptionsQuestion([&](bool hasDetail, bool otherCurr, TExtTransToEAROptions& o) {
+    asked = true;
+    EXPECT_FALSE(hasDetail);
+    EXPECT_FALSE(otherCurr);
+    o.AppCtrl = 1;
+    return true;
+  });
+  struct Reset {
+    ~Reset() { SetEAROptionsQuestion({}); }
+  } reset;
+  lines->mi_SaveEAR->Click();
+  EXPECT_TRUE(asked);
+  QProcess p;
+  p.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                      QStringLiteral("import sys, xml.etree.ElementTree as ET\n"
+                                                     "print(len(ET.parse(sys.argv[1]).getroot().findall('_FTrans')))"),
+                                      path});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(QString::fromLatin1(p.readAllStandardOutput()).trimmed(), QStringLiteral("4"));
+}
+
+// The dialog: the detail level only with a detail, the rate only in
+// another currency with its caption, the values taken back.
+TEST_P(ReconXML, TheIncomingVoucherDialog) {
+  auto* d = Create<TExtTransToEARDlg>(nullptr);
+  struct Guard {
+    TExtTransToEARDlg* d;
+    ~Guard() { d->Free(); }
+  } guard{d};
+  TExtTransToEAROptions o;
+  o.Rate = 42000.5;
+  d->Load(false, true, o, rxu("دلار"), rxu("ريال"));
+  EXPECT_EQ(d->GetText(), rxu("ذخيره سطرهاي صورتحسابها در فايل سند وارده VQ"));
+  EXPECT_FALSE(d->cb_DetNum->Enabled());
+  EXPECT_TRUE(d->edt_CurrCnv->Enabled());
+  EXPECT_EQ(d->msg_CurrCnv->Caption(), rxu("از دلار به واحد پول اصلي سيستم (ريال)"));
+  EXPECT_EQ(d->cb_NumCnv->Items()->Count(), 6);
+  d->cb_NumCnv->SetItemIndex(4);
+  d->cb_AppCtrl->SetItemIndex(2);
+  d->edt_Desc->SetText(QStringLiteral("x"));
+  TExtTransToEAROptions back;
+  back.DetLevel = 3;
+  d->Store(back);
+  EXPECT_EQ(back.DetLevel, 3) << "no detail: the level stays";
+  EXPECT_DOUBLE_EQ(back.Rate, 42000.5);
+  EXPECT_EQ(back.NumCnv, 4);
+  EXPECT_EQ(back.AppCtrl, 2);
+  EXPECT_EQ(back.Desc, QStringLiteral("x"));
+  picture(d, "ExtTransToEARDlg.png");
 }
 
 }  // namespace
