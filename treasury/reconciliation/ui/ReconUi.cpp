@@ -5,14 +5,17 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
-
-#include <QPainter>
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/WaitForm.h"
 
+#include <QCoreApplication>
+#include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
@@ -156,9 +159,23 @@ void RecalcRows(TClientDataSet* rows) {
         ds->SetRecNo(rec);
     }
   } restore{rows, index, log, rec};
+  // The wait form tells the count and moves every tenth row.
+  const int total = rows->RecordCount();
+  TWaitForm* wait = ShowProgressForm(nullptr);
+  struct FreeWait {
+    TWaitForm* w;
+    ~FreeWait() { w->Free(); }
+  } freeWait{wait};
+  if (wait->lbl_Mes1)
+    wait->lbl_Mes1->SetCaption(FormatV(u("سيستم در حال پردازش نهايي دادهها است (تعداد: %d)"), total));
+  int i = 0;
   for (rows->First(); !rows->Eof(); rows->Next()) {
     rows->Edit();
     rows->Post();
+    if (++i % 10 == 2) {
+      wait->SetProgress(total, i);
+      QCoreApplication::processEvents();
+    }
   }
 }
 
