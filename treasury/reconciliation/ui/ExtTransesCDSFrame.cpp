@@ -154,19 +154,11 @@ void TExtTransesCDSFrame::DoCreate() {
       AddItem(this, CheckMenu, nullptr, "mi_ReverseAmountsInAutoCheck", u("در تصفيه خودكار، معكوس مبالغ لحاظ شوند"),
               nullptr, [this] { mi_ReverseAmountsInAutoCheck->SetChecked(!mi_ReverseAmountsInAutoCheck->Checked()); });
   mi_ReverseAmountsInAutoCheck->SetChecked(true);
-  mi_Order = AddItem(this, CheckMenu, nullptr, "mi_Order", u("مرتب سازي رخدادها"), nullptr, {});
-  mi_OriginalOrder = AddItem(this, nullptr, mi_Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
-  mi_NumAmountOrder = AddItem(this, nullptr, mi_Order, "mi_NumAmountOrder", QString(), nullptr, {});
-  mi_AmountOrder = AddItem(this, nullptr, mi_Order, "mi_AmountOrder", u("به ترتيب مبلغ مطلق"), nullptr, {});
-  for (TMenuItem* mi : {mi_OriginalOrder, mi_NumAmountOrder, mi_AmountOrder}) {
-    mi->SetRadioItem(true);
-    mi->SetGroupIndex(2);
-    mi->OnClick = [this, mi](TObject*) {
-      mi->SetChecked(true);
-      ApplyOrderMenu();
-    };
-  }
-  mi_OriginalOrder->SetChecked(true);
+  const reconui::TOrderItems order = reconui::AddOrderItems(this, CheckMenu, [this] { ApplyOrderMenu(); });
+  mi_Order = order.Order;
+  mi_OriginalOrder = order.Original;
+  mi_NumAmountOrder = order.NumAmount;
+  mi_AmountOrder = order.Amount;
   SetFocusedNumKind(FocusedNumKind);
   if (tb_Master) {
     btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه سطر(هاي) انتخاب شده", [check] { check(true); });

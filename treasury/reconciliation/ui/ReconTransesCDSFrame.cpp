@@ -118,19 +118,11 @@ void TReconTransesCDSFrame::DoCreate() {
   mi_DueNum->SetChecked(true);
   mi_AutoCheck = AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار رخدادها با هم"), nullptr,
                          [this] { AutoCheckTranses(); });
-  mi_Order = AddItem(this, CheckMenu, nullptr, "mi_Order", u("مرتب سازي رخدادها"), nullptr, {});
-  mi_OriginalOrder = AddItem(this, nullptr, mi_Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
-  mi_NumAmountOrder = AddItem(this, nullptr, mi_Order, "mi_NumAmountOrder", QString(), nullptr, {});
-  mi_AmountOrder = AddItem(this, nullptr, mi_Order, "mi_AmountOrder", u("به ترتيب مبلغ مطلق"), nullptr, {});
-  for (TMenuItem* mi : {mi_OriginalOrder, mi_NumAmountOrder, mi_AmountOrder}) {
-    mi->SetRadioItem(true);
-    mi->SetGroupIndex(2);
-    mi->OnClick = [this, mi](TObject*) {
-      mi->SetChecked(true);
-      ApplyOrderMenu();
-    };
-  }
-  mi_OriginalOrder->SetChecked(true);
+  const reconui::TOrderItems order = reconui::AddOrderItems(this, CheckMenu, [this] { ApplyOrderMenu(); });
+  mi_Order = order.Order;
+  mi_OriginalOrder = order.Original;
+  mi_NumAmountOrder = order.NumAmount;
+  mi_AmountOrder = order.Amount;
   if (tb_Master) {
     btn_Check =
         reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه رخداد(هاي) انتخاب شده", [this] { checkCommand(true); });

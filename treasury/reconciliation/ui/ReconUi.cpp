@@ -46,6 +46,24 @@ TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const
   return mi;
 }
 
+TOrderItems AddOrderItems(TComponent* owner, TPopupMenu* menu, std::function<void()> apply) {
+  TOrderItems o;
+  o.Order = AddItem(owner, menu, nullptr, "mi_Order", u("مرتب سازي رخدادها"), nullptr, {});
+  o.Original = AddItem(owner, nullptr, o.Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
+  o.NumAmount = AddItem(owner, nullptr, o.Order, "mi_NumAmountOrder", QString(), nullptr, {});
+  o.Amount = AddItem(owner, nullptr, o.Order, "mi_AmountOrder", u("به ترتيب مبلغ مطلق"), nullptr, {});
+  for (TMenuItem* mi : {o.Original, o.NumAmount, o.Amount}) {
+    mi->SetRadioItem(true);
+    mi->SetGroupIndex(2);
+    mi->OnClick = [mi, apply](TObject*) {
+      mi->SetChecked(true);
+      apply();
+    };
+  }
+  o.Original->SetChecked(true);
+  return o;
+}
+
 std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
   std::vector<int> recs;
   if (!grid || !rows->Active())

@@ -32,6 +32,12 @@ TToolButton* AddButton(TComponent* owner, TToolBar* bar, const char* name, const
 // An item of the menu (or of the item when parent is given).
 TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const char* name, const QString& caption,
                    const char* shortCut, std::function<void()> click);
+// The lists' order menu under `menu`: "مرتب سازي رخدادها" with its three
+// radio items (the first checked), each applying the order when chosen.
+struct TOrderItems {
+  TMenuItem *Order = nullptr, *Original = nullptr, *NumAmount = nullptr, *Amount = nullptr;
+};
+TOrderItems AddOrderItems(TComponent* owner, TPopupMenu* menu, std::function<void()> apply);
 // The rows marked in the list's grid, as record numbers in marking order.
 std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows);
 // Reads the list's rows (again, when open) and numbers them from 1 in the
