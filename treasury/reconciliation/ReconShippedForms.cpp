@@ -11,7 +11,10 @@ constexpr int ReconTransesFormKind = 213;
 }  // namespace
 
 // Outside any namespace: the resources' initializers are global functions.
-static void initReconShippedResources() { Q_INIT_RESOURCE(reconshipped); }
+static void initReconShippedResources() {
+  Q_INIT_RESOURCE(reconshipped);
+  Q_INIT_RESOURCE(reconprints);
+}
 
 TShippedDefinitions ReconShippedForms() {
   static std::once_flag once;
@@ -20,5 +23,8 @@ TShippedDefinitions ReconShippedForms() {
   // matching works with (the generator's would take every column of the
   // shared voucher-line group, those of modules not kept here too).
   static const QVector<TShippedResourceForm> table = {{ReconTransesFormKind, 164, "ReconTranses"}};
-  return ShippedResourceForms(table, QStringLiteral(":/reconshipped"));
+  TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/reconshipped"));
+  // The two lists' print column sets.
+  AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/reconprints")));
+  return d;
 }

@@ -648,6 +648,34 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"iak_OName", 50},
           {"iak_DefaultSeries", 24},
           {"iak_PositionInMenu", 26}}},
+        // The reconciliation's two lists: the voucher lines in the
+        // reconciled currency, the statement lines; a cleared row prints
+        // on pale green (the template's).
+        {213,
+         "treasury/reconciliation",
+         "ReconTranses",
+         "فهرست رخدادها (تصفيه)",
+         registered(213),
+         {},
+         {{"art_CalcNum", 16, "سند"},
+          {"art_Date", 20, "تاريخ"},
+          {"tr_Desc", 74, "شرح"},
+          {"tr_FocusedNum", 20, "شماره موكد"},
+          {"tr_EffDeb", 28, "بدهكار"},
+          {"tr_EffCre", 28, "بستانكار"}}},
+        {215,
+         "treasury/reconciliation",
+         "ExtTranses",
+         "سطرهاي صورتحسابها",
+         registered(215),
+         {},
+         {{"eb_Num", 16, "صورتحساب"},
+          {"etr_OrderNum", 14, "رديف"},
+          {"etr_Date", 20, "تاريخ"},
+          {"etr_Num", 18, "شماره"},
+          {"etr_Desc", 68, "شرح"},
+          {"etr_Deb", 28, "بدهكار"},
+          {"etr_Cre", 28, "بستانكار"}}},
         // The receipts and payments lists: the centre's kind and the
         // entity's nature print as their names; the entity's centre and
         // account come from the definitions the list includes.

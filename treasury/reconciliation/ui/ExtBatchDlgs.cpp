@@ -1,5 +1,9 @@
 #include "treasury/reconciliation/ui/ExtBatchDlgs.h"
 
+#include "client/ui/XMLFileDlg.h"
+#include "fileio/ui/AccXMLPreviewDlg.h"
+#include "treasury/reconciliation/ui/ReconXML.h"
+
 #include "core/DataDef.h"
 #include "platform/ui/Dialogs.h"
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
@@ -127,8 +131,7 @@ void TExtBatchDlg::AfterConstruction() {
   edt_Order = PlaceControl<TEdit>(this, this, "edt_Order", field - 90, 68, 100, 24);
   rg_SourceKind = PlaceControl<TRadioGroup>(this, this, "rg_SourceKind", 10, 98, width - 20, 70);
   rg_SourceKind->SetCaption(dbu("نحوه تشکيل صورت حساب"));
-  // The XML statement file joins the choices with its reader.
-  for (const char* c : {"خالي (براي ورود اطلاعات)", "فراخواني از فايل متن يا DBF"})
+  for (const char* c : {"خالي (براي ورود اطلاعات)", "فراخواني از فايل صادره XML", "فراخواني از فايل متن يا DBF"})
     rg_SourceKind->Items()->Add(dbu(c));
   cb_ReverseAmounts = PlaceCaptioned<TCheckBox>(this, this, "cb_ReverseAmounts", "مبالغ معكوس شوند", 10, 174, 200);
   lbl_FilePath = PlaceCaptioned<TLabel>(this, this, "lbl_FilePath", "مسير و نام فايل: ", right - label, 204, label);
@@ -154,10 +157,13 @@ void TExtBatchDlg::AfterConstruction() {
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
 
-int TExtBatchDlg::SourceKind() const { return rg_SourceKind->ItemIndex() == 1 ? eskImpDef : eskEmpty; }
+int TExtBatchDlg::SourceKind() const {
+  const int i = rg_SourceKind->ItemIndex();
+  return i == eskXML || i == eskImpDef ? i : eskEmpty;
+}
 
 void TExtBatchDlg::SetSourceKind(int kind) {
-  rg_SourceKind->SetItemIndex(kind == eskImpDef ? 1 : 0);
+  rg_SourceKind->SetItemIndex(kind == eskXML || kind == eskImpDef ? kind : eskEmpty);
   rg_SourceKindClick(rg_SourceKind);
 }
 
@@ -207,6 +213,12 @@ TExtBatchChoice TExtBatchDlg::Choice() const {
 }
 
 void TExtBatchDlg::sb_BrowseClick(TObject*) {
+  if (SourceKind() == eskXML) {
+    QString file = edt_FilePath->GetText();
+    if (ExecuteXMLFileDlg(file, TXMLFileDlgKind::Open, {}, [](const QString& f) { ShowAccXMLPreview(f); }))
+      edt_FilePath->SetText(file);
+    return;
+  }
   auto* open = Create<TOpenDialog>(this);
   struct Guard {
     TOpenDialog* d;
@@ -233,7 +245,10 @@ void TExtBatchDlg::btn_AllowedRangesClick(TObject*) {
   if (cb_ImpDef->Enabled() && ImpDefKey() <= 0)
     throw Exception(dbu(SNoImpDef));
   TDateTime first = 0, last = 0;
-  ScanStatementFileRange(ImpDefKey(), file, first, last);
+  if (SourceKind() == eskXML)
+    ScanXMLDateRange(first, last, file);
+  else
+    ScanStatementFileRange(ImpDefKey(), file, first, last);
   if (!params_ || !ChooseFreeRange(first, last, *params_))
     return;
   edt_StDate->SetDate(first);

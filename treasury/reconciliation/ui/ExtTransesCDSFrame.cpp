@@ -4,6 +4,7 @@
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -15,7 +16,9 @@
 #include "treasury/reconciliation/ui/BaseReconImporter.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "treasury/reconciliation/ui/ReconXML.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/framework/ReplaceDlg.h"
 #include "ui/framework/SortDef.h"
@@ -85,9 +88,22 @@ void TExtTransesCDSFrame::DoCreate() {
                          btn_PrevPage, btn_NextPage, btn_LastPage})
     if (b)
       b->SetVisible(false);
-  // The XML and incoming-voucher files come with their own screens.
-  if (btn_ApplyUpdates)
-    btn_ApplyUpdates->SetVisible(false);
+  // F2 saves the listed lines as a statement XML file; the drop-down holds
+  // the file kinds.
+  SaveMenu = Create<TPopupMenu>(this);
+  SaveMenu->SetName(QStringLiteral("SaveMenu"));
+  mi_SaveXML = reconui::AddItem(this, SaveMenu, nullptr, "mi_SaveXML", u("ذخيره سطرها در صورتحساب XML"), nullptr,
+                                [this] { SaveXML(); });
+  mi_SaveEAR = reconui::AddItem(this, SaveMenu, nullptr, "mi_SaveEAR", u("ذخيره سطرها در فايل \"سند وارده VQ\""),
+                                nullptr, [this] { ExportEAR(*this, *params_); });
+  if (btn_ApplyUpdates) {
+    btn_ApplyUpdates->SetVisible(true);
+    btn_ApplyUpdates->SetEnabled(true);
+    btn_ApplyUpdates->SetHint(u("ذخيره سطرها در صورتحساب XML (F2)"));
+    btn_ApplyUpdates->SetStyle(tbsDropDown);
+    btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
+    btn_ApplyUpdates->OnClick = [this](TObject*) { SaveXML(); };
+  }
   if (btn_Delete)
     btn_Delete->SetHint(QString::fromUtf8("حذف سطر تحت مكان نما (Ctrl+Del)"));
   if (btn_Insert)
@@ -118,11 +134,10 @@ void TExtTransesCDSFrame::DoCreate() {
   mi_FocusedNum = AddItem(this, CheckMenu, nullptr, "mi_FocusedNum", u("شماره موكد در تصفيه خودكار"), nullptr, {});
   auto numKind = [this](int kind) {
     (kind == 0 ? mi_Num : mi_RefNum)->SetChecked(true);
-    FocusedNumKind = kind;
+    SetFocusedNumKind(kind);
     if (TZfdDBGrid* g = GetMstGrid())
       g->SelectedRows()->Clear();
-    if (DynCDS->Active())
-      DynCDS->Resync();
+    RecalcLines(true);
   };
   mi_Num = AddItem(this, nullptr, mi_FocusedNum, "mi_Num", u("شماره"), nullptr, [numKind] { numKind(0); });
   mi_RefNum = AddItem(this, nullptr, mi_FocusedNum, "mi_RefNum", u("شماره ارجاع"), nullptr, [numKind] { numKind(1); });
@@ -139,6 +154,12 @@ void TExtTransesCDSFrame::DoCreate() {
       AddItem(this, CheckMenu, nullptr, "mi_ReverseAmountsInAutoCheck", u("در تصفيه خودكار، معكوس مبالغ لحاظ شوند"),
               nullptr, [this] { mi_ReverseAmountsInAutoCheck->SetChecked(!mi_ReverseAmountsInAutoCheck->Checked()); });
   mi_ReverseAmountsInAutoCheck->SetChecked(true);
+  const reconui::TOrderItems order = reconui::AddOrderItems(this, CheckMenu, [this] { ApplyOrderMenu(); });
+  mi_Order = order.Order;
+  mi_OriginalOrder = order.Original;
+  mi_NumAmountOrder = order.NumAmount;
+  mi_AmountOrder = order.Amount;
+  SetFocusedNumKind(FocusedNumKind);
   if (tb_Master) {
     btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه سطر(هاي) انتخاب شده", [check] { check(true); });
     btn_Check->SetStyle(tbsDropDown);
@@ -184,6 +205,23 @@ void TExtTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
     Color = TColor(reconui::kMoneyGreen);
 }
 
+void TExtTransesCDSFrame::AttachConsumer() {
+  TMasterCDSFrame::AttachConsumer();
+  if (Consumer)
+    Consumer->ToolButton2 = nullptr;
+  if (btn_ApplyUpdates)
+    btn_ApplyUpdates->SetEnabled(true);
+}
+
+TPrnTemplate* TExtTransesCDSFrame::CreatePrnTemplate() { return Create<TExtTransesPrnTmpl>(nullptr); }
+
+void TExtTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TExtTransesPrnTmpl*>(tmpl))
+    t->Prepare(*params_, FocusedNumKind);
+}
+
+TZpdPrintDlg* TExtTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
+
 std::vector<int> TExtTransesCDSFrame::MarkedRecNos() const {
   return reconui::MarkedRecNos(const_cast<TExtTransesCDSFrame*>(this)->GetMstGrid(), DynCDS.get());
 }
@@ -194,7 +232,7 @@ std::vector<TReconLine> TExtTransesCDSFrame::MatchLines() {
     return lines;
   DynCDS->CheckBrowseMode();
   TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
+  reconui::CloneInOrder(clone, DynCDS.get());
   int rec = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
     TReconLine l;
@@ -251,6 +289,20 @@ void TExtTransesCDSFrame::ImportByDefinition(int batchKey, int batchNum, TDateTi
   }
 }
 
+void TExtTransesCDSFrame::ImportXML(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName,
+                                    bool reverse) {
+  struct Done {
+    bool& importing;
+    ~Done() { importing = false; }
+  } done{importing_};
+  importing_ = true;
+  if (!DynCDS->Active())
+    OpenData();
+  ImportXMLStatement(*this, batchKey, start, end, fileName, reverse, batchNum);
+}
+
+void TExtTransesCDSFrame::SaveXML() { ExportLines<TExtTransXMLExporter>(*this, *params_); }
+
 void TExtTransesCDSFrame::LoadLines() {
   if (!dsd_)
     dsd_ = DynCDS->GetDataSetDef();
@@ -261,28 +313,79 @@ void TExtTransesCDSFrame::LoadLines() {
                                           QStringLiteral("etr_Date, etr_OrderNum, etr_Key")));
   TReconDD_DM::SetExtTransAmountUnits(dsd_, params_->MainCurr);
   reconui::ReadRows(*this, "etr_Key", loadOrder_);
+  RecalcLines(false);
+  ApplyOrderMenu();
   DynCDS->First();
+}
+
+void TExtTransesCDSFrame::SetFocusedNumKind(int kind) {
+  FocusedNumKind = kind;
+  if (mi_NumAmountOrder)
+    mi_NumAmountOrder->SetCaption(FormatV(u("به ترتيب %s و مبلغ"), kind == 1 ? u("شماره ارجاع") : u("شماره")));
+}
+
+void TExtTransesCDSFrame::RecalcLines(bool) {
+  // The emphasised number, the amount and the load order are kept with
+  // each row (the client order is built on them); the cleared and
+  // uncleared amounts are calculated as the rows are shown.
+  TBusy busy(busy_);
+  reconui::RecalcRows(DynCDS.get());
+}
+
+void TExtTransesCDSFrame::ApplyOrderMenu() {
+  if (!DynCDS->Active())
+    return;
+  if (TZfdDBGrid* g = GetMstGrid())
+    g->SelectedRows()->Clear();
+  QString index;
+  if (mi_NumAmountOrder && mi_NumAmountOrder->Checked())
+    index = QStringLiteral("etr_FocusedNum;etr_Amount;etr_OrgOrder");
+  else if (mi_AmountOrder && mi_AmountOrder->Checked())
+    index = QStringLiteral("etr_Amount;etr_OrgOrder");
+  DynCDS->SetIndexFieldNames(index);
+}
+
+namespace {
+
+void etSet(TDataSet* ds, const char* name, Currency v) {
+  if (TField* f = ds->FindField(QString::fromLatin1(name)))
+    f->SetAsCurrency(v);
+}
+
+Currency etAmount(TDataSet* ds, const char* name) {
+  TField* f = ds->FindField(QString::fromLatin1(name));
+  return f ? f->AsCurrency() : Currency();
+}
+
+}  // namespace
+
+void TExtTransesCDSFrame::CalcLineAmounts(TDataSet* ds, int numKind) {
+  const Currency deb = etAmount(ds, "etr_Deb"), cre = etAmount(ds, "etr_Cre");
+  if (TField* num = ds->FindField(QStringLiteral("etr_FocusedNum"))) {
+    TField* src = ds->FindField(numKind == 1 ? QStringLiteral("etr_RefNum") : QStringLiteral("etr_Num"));
+    num->SetAsVariant(src ? src->AsVariant() : QVariant());
+  }
+  etSet(ds, "etr_Amount", deb + cre);
+  TField* flag = ds->FindField(QStringLiteral("etr_Checked"));
+  const bool checked = flag && flag->AsBoolean();
+  const Currency zero = 0;
+  etSet(ds, "etr_CheckedDeb", checked ? deb : zero);
+  etSet(ds, "etr_CheckedCre", checked ? cre : zero);
+  etSet(ds, "etr_CheckedDebPos", checked ? deb - cre : zero);
+  etSet(ds, "etr_CheckedCrePos", checked ? cre - deb : zero);
+  etSet(ds, "etr_UncheckedDeb", checked ? zero : deb);
+  etSet(ds, "etr_UnCheckedCre", checked ? zero : cre);
+  etSet(ds, "etr_UncheckedDebPos", checked ? zero : deb - cre);
+  etSet(ds, "etr_UnCheckedCrePos", checked ? zero : cre - deb);
 }
 
 void TExtTransesCDSFrame::setAmounts() {
   TDataSet* ds = DynCDS.get();
-  const Currency deb = etf(ds, "etr_Deb")->AsCurrency(), cre = etf(ds, "etr_Cre")->AsCurrency();
-  etf(ds, "etr_FocusedNum")->SetAsVariant(etf(ds, FocusedNumKind == 1 ? "etr_RefNum" : "etr_Num")->AsVariant());
-  etf(ds, "etr_Amount")->SetAsCurrency(deb + cre);
+  CalcLineAmounts(ds, FocusedNumKind);
   if (TField* order = ds->FindField(QStringLiteral("etr_OrgOrder"))) {
     const auto it = loadOrder_.find(etf(ds, "etr_Key")->AsInteger());
     order->SetAsInteger(it != loadOrder_.end() ? it->second : rememberedOrder_);
   }
-  const bool checked = etf(ds, "etr_Checked")->AsBoolean();
-  const Currency zero = 0;
-  etf(ds, "etr_CheckedDeb")->SetAsCurrency(checked ? deb : zero);
-  etf(ds, "etr_CheckedCre")->SetAsCurrency(checked ? cre : zero);
-  etf(ds, "etr_CheckedDebPos")->SetAsCurrency(checked ? deb - cre : zero);
-  etf(ds, "etr_CheckedCrePos")->SetAsCurrency(checked ? cre - deb : zero);
-  etf(ds, "etr_UncheckedDeb")->SetAsCurrency(checked ? zero : deb);
-  etf(ds, "etr_UnCheckedCre")->SetAsCurrency(checked ? zero : cre);
-  etf(ds, "etr_UncheckedDebPos")->SetAsCurrency(checked ? zero : deb - cre);
-  etf(ds, "etr_UnCheckedCrePos")->SetAsCurrency(checked ? zero : cre - deb);
 }
 
 TDateTime TExtTransesCDSFrame::LastLineDate() { return reconui::LatestDate(DynCDS.get(), "etr_Date"); }
@@ -312,7 +415,7 @@ bool TExtTransesCDSFrame::CheckSelected(bool checked, const std::vector<int>& ma
   Currency deb = 0, cre = 0;
   {
     TClientDataSet clone;
-    clone.CloneCursor(DynCDS.get(), true);
+    reconui::CloneInOrder(clone, DynCDS.get());
     for (int rec : marked) {
       clone.SetRecNo(rec);
       deb += clone.FieldByName(QStringLiteral("etr_Deb"))->AsCurrency();

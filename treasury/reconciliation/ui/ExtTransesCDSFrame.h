@@ -39,16 +39,36 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   bool SetFocusControl(TWinControl* control) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
+  // The save button writes a file, not changes: it stays enabled.
+  void AttachConsumer() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+  // The calculated columns of the current row of `ds` (the list's and its
+  // print's): the emphasised number of the kind (0 number, 1 referral),
+  // the amount and the cleared and uncleared amounts; columns the dataset
+  // lacks are left out.
+  static void CalcLineAmounts(TDataSet* ds, int numKind);
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr;
   TPopupMenu* CheckMenu = nullptr;
   TMenuItem *mi_Check = nullptr, *mi_UnCheck = nullptr, *mi_TransesFollow = nullptr, *mi_FocusedNum = nullptr,
-            *mi_Num = nullptr, *mi_RefNum = nullptr, *mi_AutoCheck = nullptr, *mi_ReverseAmountsInAutoCheck = nullptr;
+            *mi_Num = nullptr, *mi_RefNum = nullptr, *mi_AutoCheck = nullptr, *mi_ReverseAmountsInAutoCheck = nullptr,
+            *mi_Order = nullptr, *mi_OriginalOrder = nullptr, *mi_NumAmountOrder = nullptr, *mi_AmountOrder = nullptr;
 
   // Reads the parameters' lines (their filter and order, then date, order
   // number and key) and computes the calculated amounts.
   void LoadLines();
   void GetLinesInfo(TDataSetDef*& dsd, TDateTime& lastDate);
+  // 0 number, 1 referral number: the kind and the caption of
+  // mi_NumAmountOrder.
+  void SetFocusedNumKind(int kind);
+  // The calculated columns of every row again (only the emphasised
+  // number: onlyNum), nothing stored.
+  void RecalcLines(bool onlyNum);
+  // The client order of mi_Order's chosen item: the server's, by number
+  // and amount, or by absolute amount; the marks go first.
+  void ApplyOrderMenu();
   // 0 without rows; the cursor stays where it was.
   TDateTime LastLineDate();
   // The current row's clearing state and its cleared and uncleared
@@ -72,6 +92,14 @@ class TExtTransesCDSFrame : public TMasterCDSFrame {
   // importer; lines outside the range are skipped.
   void ImportByDefinition(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName,
                           bool reverse, int defKey);
+
+  // The new statement's lines from a statement XML file; lines outside
+  // the range are skipped.
+  void ImportXML(int batchKey, int batchNum, TDateTime start, TDateTime end, const QString& fileName, bool reverse);
+  // The listed lines as a statement XML file (asks for its name).
+  void SaveXML();
+  TPopupMenu* SaveMenu = nullptr;
+  TMenuItem *mi_SaveXML = nullptr, *mi_SaveEAR = nullptr;
 
   // Search and replace in the lines' descriptions with the dialog's
   // options of its last use; each replacement is stored at once.

@@ -6,6 +6,7 @@
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"
 #include "ui/framework/ReconParams.h"
 #include "ui/main/ClientModule.h"
@@ -44,6 +45,7 @@ void RegisterReconClient() {
     std::call_once(once, [] {
       RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TReconDD_DM>(owner); });
       registerReconForms();
+      RegisterReconPrints();
     });
   };
   d.Commands = [](TMainForm*) {

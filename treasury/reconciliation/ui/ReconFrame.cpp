@@ -21,6 +21,7 @@
 #include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
 #include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"
+#include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ParentForm.h"
@@ -294,8 +295,12 @@ void TReconFrame::AutoClearByNumber(bool reverse) {
           ds->SetRecNo(rec);
     }
   } restore{transes_->DynCDS.get(), lines_->DynCDS.get(), transes_->DynCDS->RecNo(), lines_->DynCDS->RecNo()};
+  // The grids stop updating while the groups are stored (each store would
+  // redraw both lists), and resume before each question and at the end.
+  reconui::THeldGrids held({transes_->DynCDS.get(), lines_->DynCDS.get()});
   for (const TReconClearGroup& g : plan.Groups) {
     if (each) {
+      held.Resume();
       lines_->DynCDS->SetRecNo(g.FirstExtRow);
       transes_->DynCDS->SetRecNo(g.FirstTransRow);
       const int answer = ShowMessageDlg(FormatV(u(SReconExtGroupQuestion), g.Num, g.ExtCount, g.TransCount),
@@ -304,6 +309,7 @@ void TReconFrame::AutoClearByNumber(bool reverse) {
         return;
       if (answer != mrYes)
         continue;
+      held.Hold();
     }
     // The group's voucher lines and statement lines together, or neither.
     TReconGroupApply group({transes_->DynCDS.get(), lines_->DynCDS.get()});
@@ -330,6 +336,11 @@ void TReconFrame::RefreshExtTranses() {
 }
 
 void TReconFrame::ImportStatement(int batchKey, const TExtBatchChoice& choice) {
+  if (choice.SourceKind == eskXML) {
+    lines_->ImportXML(batchKey, choice.Num, choice.Start, choice.End, choice.FileName, choice.Reverse);
+    RefreshExtTranses();
+    return;
+  }
   if (choice.SourceKind != eskImpDef)
     return;
   lines_->ImportByDefinition(batchKey, choice.Num, choice.Start, choice.End, choice.FileName, choice.Reverse,

@@ -6,6 +6,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -17,7 +18,9 @@
 #include "treasury/reconciliation/ui/ReconAutoCheckDlgs.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "treasury/reconciliation/ui/ReconXML.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/ReconParams.h"
@@ -77,13 +80,24 @@ void TReconTransesCDSFrame::DoCreate() {
     btn_View->SetHint(u("ملاحظه سند تحت مكاننما"));
     btn_View->OnClick = [this](TObject*) { viewCurrentArt(); };
   }
-  // Saving a discrepancy statement and the XML file come with their own
-  // screens; until then the button stays hidden.
-  if (btn_ApplyUpdates)
-    btn_ApplyUpdates->SetVisible(false);
   using reconui::AddItem;
   SaveMenu = Create<TPopupMenu>(this);
   SaveMenu->SetName(QStringLiteral("SaveMenu"));
+  mi_XMLSave = AddItem(this, SaveMenu, nullptr, "mi_XMLSave", u("ذخيره رخدادها در صورتحساب XML"), nullptr,
+                       [this] { SaveXML(); });
+  // The save button drops its menu down; saving a discrepancy statement
+  // joins the menu with its dialog.
+  if (btn_ApplyUpdates) {
+    btn_ApplyUpdates->SetVisible(true);
+    btn_ApplyUpdates->SetEnabled(true);
+    btn_ApplyUpdates->SetHint(u("ذخيره صورت مغايرت (F2)"));
+    btn_ApplyUpdates->SetStyle(tbsDropDown);
+    btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
+    btn_ApplyUpdates->OnClick = [this](TObject*) {
+      const QPoint at = btn_ApplyUpdates->mapToGlobal(QPoint(0, btn_ApplyUpdates->height()));
+      SaveMenu->Popup(at.x(), at.y());
+    };
+  }
   CheckMenu = Create<TPopupMenu>(this);
   CheckMenu->SetName(QStringLiteral("CheckMenu"));
   mi_Check = AddItem(this, CheckMenu, nullptr, "mi_Check", u("تصفيه رخداد(هاي) انتخاب شده"), "Shift+Enter",
@@ -104,6 +118,11 @@ void TReconTransesCDSFrame::DoCreate() {
   mi_DueNum->SetChecked(true);
   mi_AutoCheck = AddItem(this, CheckMenu, nullptr, "mi_AutoCheck", u("تصفيه خودكار رخدادها با هم"), nullptr,
                          [this] { AutoCheckTranses(); });
+  const reconui::TOrderItems order = reconui::AddOrderItems(this, CheckMenu, [this] { ApplyOrderMenu(); });
+  mi_Order = order.Order;
+  mi_OriginalOrder = order.Original;
+  mi_NumAmountOrder = order.NumAmount;
+  mi_AmountOrder = order.Amount;
   if (tb_Master) {
     btn_Check =
         reconui::AddButton(this, tb_Master, "btn_Check", "تصفيه رخداد(هاي) انتخاب شده", [this] { checkCommand(true); });
@@ -162,9 +181,6 @@ void TReconTransesCDSFrame::SetFocusedNumKind(int kind) {
     mi_NumAmountOrder->SetCaption(FormatV(u("به ترتيب %s و مبلغ"), name));
   if (mi_MultiCheck)
     mi_MultiCheck->SetCaption(FormatV(u("تصفيه رخدادها و يكسان سازي %s"), name));
-  // The emphasised number is calculated: the rows show the new kind's.
-  if (DynCDS->Active())
-    DynCDS->Resync();
 }
 
 void TReconTransesCDSFrame::numKindClick(int kind) {
@@ -173,37 +189,82 @@ void TReconTransesCDSFrame::numKindClick(int kind) {
   if (TZfdDBGrid* g = GetMstGrid())
     g->SelectedRows()->Clear();
   SetFocusedNumKind(kind);
+  RecalcLines(true);
+}
+
+void TReconTransesCDSFrame::RecalcLines(bool) {
+  // The emphasised number, the absolute amount and the load order are kept
+  // with each row (the client order is built on them); the other columns
+  // are calculated as the rows are shown, so both calls compute the same.
+  reconui::RecalcRows(DynCDS.get());
+}
+
+void TReconTransesCDSFrame::ApplyOrderMenu() {
+  if (!DynCDS->Active())
+    return;
+  if (TZfdDBGrid* g = GetMstGrid())
+    g->SelectedRows()->Clear();
+  QString index;
+  if (mi_NumAmountOrder && mi_NumAmountOrder->Checked())
+    index = QStringLiteral("tr_FocusedNum;tr_EffAbsAmount;tr_OrgOrder");
+  else if (mi_AmountOrder && mi_AmountOrder->Checked())
+    index = QStringLiteral("tr_EffAbsAmount;tr_OrgOrder");
+  DynCDS->SetIndexFieldNames(index);
+  lastMarked_ = -1;
 }
 
 int TReconTransesCDSFrame::bit() const { return 1 << std::clamp(params_->ClearingKind, 0, 7); }
 
-void TReconTransesCDSFrame::calcFields() {
-  TDataSet* ds = DynCDS.get();
-  const bool main = params_->MainCurr;
-  const Currency deb = rtf(ds, main ? "tr_Deb" : "tr_CurrDeb")->AsCurrency();
-  const Currency cre = rtf(ds, main ? "tr_Cre" : "tr_CurrCre")->AsCurrency();
-  rtf(ds, "tr_FocusedNum")->SetAsInteger(rtf(ds, kNumColumns[std::clamp(numKind_, 0, 2)])->AsInteger());
-  rtf(ds, "tr_EffDeb")->SetAsCurrency(deb);
-  rtf(ds, "tr_EffCre")->SetAsCurrency(cre);
-  rtf(ds, "tr_EffAbsAmount")->SetAsCurrency(deb + cre);
-  const bool checked = (rtf(ds, "tr_CheckMarks")->AsInteger() & bit()) != 0;
-  rtf(ds, "tr_Checked")->SetAsBoolean(checked);
+namespace {
+
+void rtSet(TDataSet* ds, const char* name, Currency v) {
+  if (TField* f = ds->FindField(QString::fromLatin1(name)))
+    f->SetAsCurrency(v);
+}
+
+Currency rtAmount(TDataSet* ds, const char* name) {
+  TField* f = ds->FindField(QString::fromLatin1(name));
+  return f ? f->AsCurrency() : Currency();
+}
+
+}  // namespace
+
+void TReconTransesCDSFrame::CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind) {
+  const bool main = params.MainCurr;
+  const Currency deb = rtAmount(ds, main ? "tr_Deb" : "tr_CurrDeb");
+  const Currency cre = rtAmount(ds, main ? "tr_Cre" : "tr_CurrCre");
+  if (TField* num = ds->FindField(QStringLiteral("tr_FocusedNum"))) {
+    TField* src = ds->FindField(QString::fromLatin1(kNumColumns[std::clamp(numKind, 0, 2)]));
+    num->SetAsInteger(src ? src->AsInteger() : 0);
+  }
+  rtSet(ds, "tr_EffDeb", deb);
+  rtSet(ds, "tr_EffCre", cre);
+  rtSet(ds, "tr_EffAbsAmount", deb + cre);
+  TField* marks = ds->FindField(QStringLiteral("tr_CheckMarks"));
+  const bool checked = marks && (marks->AsInteger() & (1 << std::clamp(params.ClearingKind, 0, 7))) != 0;
+  if (TField* f = ds->FindField(QStringLiteral("tr_Checked")))
+    f->SetAsBoolean(checked);
   const Currency zero = 0;
-  rtf(ds, "tr_CheckedDeb")->SetAsCurrency(checked ? deb : zero);
-  rtf(ds, "tr_CheckedCre")->SetAsCurrency(checked ? cre : zero);
-  rtf(ds, "tr_CheckedDebPos")->SetAsCurrency(checked ? deb - cre : zero);
-  rtf(ds, "tr_CheckedCrePos")->SetAsCurrency(checked ? cre - deb : zero);
-  rtf(ds, "tr_UncheckedDeb")->SetAsCurrency(checked ? zero : deb);
-  rtf(ds, "tr_UnCheckedCre")->SetAsCurrency(checked ? zero : cre);
-  rtf(ds, "tr_UncheckedDebPos")->SetAsCurrency(checked ? zero : deb - cre);
-  rtf(ds, "tr_UnCheckedCrePos")->SetAsCurrency(checked ? zero : cre - deb);
-  const auto it = loadOrder_.find(rtf(ds, "tr_Key")->AsInteger());
-  rtf(ds, "tr_OrgOrder")->SetAsInteger(it != loadOrder_.end() ? it->second : 0);
+  rtSet(ds, "tr_CheckedDeb", checked ? deb : zero);
+  rtSet(ds, "tr_CheckedCre", checked ? cre : zero);
+  rtSet(ds, "tr_CheckedDebPos", checked ? deb - cre : zero);
+  rtSet(ds, "tr_CheckedCrePos", checked ? cre - deb : zero);
+  rtSet(ds, "tr_UncheckedDeb", checked ? zero : deb);
+  rtSet(ds, "tr_UnCheckedCre", checked ? zero : cre);
+  rtSet(ds, "tr_UncheckedDebPos", checked ? zero : deb - cre);
+  rtSet(ds, "tr_UnCheckedCrePos", checked ? zero : cre - deb);
   if (TField* num = ds->FindField(QStringLiteral("art_CalcNum"))) {
     TField* src =
-        ds->FindField(params_->ArtParams().AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
+        ds->FindField(params.ArtParams().AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
     num->SetAsVariant(src ? src->AsVariant() : QVariant());
   }
+}
+
+void TReconTransesCDSFrame::calcFields() {
+  TDataSet* ds = DynCDS.get();
+  CalcLineFields(ds, *params_, numKind_);
+  const auto it = loadOrder_.find(rtf(ds, "tr_Key")->AsInteger());
+  rtf(ds, "tr_OrgOrder")->SetAsInteger(it != loadOrder_.end() ? it->second : 0);
 }
 
 void TReconTransesCDSFrame::ApplyReconParams() {
@@ -218,9 +279,9 @@ void TReconTransesCDSFrame::ApplyReconParams() {
   dsd_->TableSQL = params_->ArtParams().GetTransesBySWSource();
   TReconDD_DM::SetTransAmountUnits(dsd_, params_->MainCurr);
   reconui::ReadRows(*this, "tr_Key", loadOrder_);
-  DynCDS->Resync();
+  RecalcLines(false);
+  ApplyOrderMenu();
   DynCDS->First();
-  lastMarked_ = -1;
 }
 
 TDateTime TReconTransesCDSFrame::LastArtDate() { return reconui::LatestDate(DynCDS.get(), "art_Date"); }
@@ -235,7 +296,7 @@ std::vector<TReconLine> TReconTransesCDSFrame::MatchLines() {
     return lines;
   DynCDS->CheckBrowseMode();
   TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
+  reconui::CloneInOrder(clone, DynCDS.get());
   const bool main = params_->MainCurr;
   const char* numCol = kNumColumns[std::clamp(numKind_, 0, 2)];
   int rec = 0;
@@ -384,7 +445,7 @@ void TReconTransesCDSFrame::checkCommand(bool checked) {
 
 int TReconTransesCDSFrame::RecNoOfKey(int key) const {
   TClientDataSet clone;
-  clone.CloneCursor(DynCDS.get(), true);
+  reconui::CloneInOrder(clone, DynCDS.get());
   int rec = 0;
   for (clone.First(); !clone.Eof(); clone.Next()) {
     ++rec;
@@ -443,8 +504,10 @@ void TReconTransesCDSFrame::AutoCheckTranses() {
         ds->SetRecNo(rec);
     }
   } restore{DynCDS.get(), keep};
+  reconui::THeldGrids held({DynCDS.get()});
   for (const TReconClearGroup& g : plan.Groups) {
     if (each) {
+      held.Resume();
       DynCDS->SetRecNo(g.FirstTransRow);
       const int answer = ShowMessageDlg(FormatV(u(SReconTransesGroupQuestion), kind, g.Num, g.TransCount),
                                         mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
@@ -452,6 +515,7 @@ void TReconTransesCDSFrame::AutoCheckTranses() {
         return;
       if (answer != mrYes)
         continue;
+      held.Hold();
     }
     TReconGroupApply group({DynCDS.get()});
     for (int rec : g.TransRows) {
@@ -483,6 +547,25 @@ void TReconTransesCDSFrame::GridToExcelRow(bool&, TColor& Color) {
   if (CurrentChecked())
     Color = TColor(reconui::kMoneyGreen);
 }
+
+void TReconTransesCDSFrame::AttachConsumer() {
+  TMasterCDSFrame::AttachConsumer();
+  if (Consumer)
+    Consumer->ToolButton2 = nullptr;
+  if (btn_ApplyUpdates)
+    btn_ApplyUpdates->SetEnabled(true);
+}
+
+void TReconTransesCDSFrame::SaveXML() { ExportLines<TReconTransXMLExporter>(*this, *params_); }
+
+TPrnTemplate* TReconTransesCDSFrame::CreatePrnTemplate() { return Create<TReconTransesPrnTmpl>(nullptr); }
+
+void TReconTransesCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TReconTransesPrnTmpl*>(tmpl))
+    t->Prepare(*params_, numKind_);
+}
+
+TZpdPrintDlg* TReconTransesCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
 
 void TReconTransesCDSFrame::viewCurrentArt() {
   if (!DynCDS->Active() || DynCDS->IsEmpty())

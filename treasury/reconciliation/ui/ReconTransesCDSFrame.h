@@ -43,12 +43,18 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   void UpdateOnIdle() override;
   // Voucher lines are not made here: an insert is refused silently.
   void DynCDSBeforeInsert(TDataSet* DataSet) override;
+  // The save button drops its menu: it stays enabled.
+  void AttachConsumer() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   TToolButton *btn_Check = nullptr, *btn_Locate = nullptr, *btn_Filter = nullptr, *btn_Tile = nullptr;
   TPopupMenu *CheckMenu = nullptr, *SaveMenu = nullptr;
   TMenuItem *mi_Check = nullptr, *mi_UnCheck = nullptr, *mi_MultiCheck = nullptr, *mi_FocusedNum = nullptr,
             *mi_DueNum = nullptr, *mi_RefNum = nullptr, *mi_OtherNum = nullptr, *mi_AutoCheck = nullptr,
-            *mi_Order = nullptr, *mi_OriginalOrder = nullptr, *mi_NumAmountOrder = nullptr, *mi_AmountOrder = nullptr;
+            *mi_Order = nullptr, *mi_OriginalOrder = nullptr, *mi_NumAmountOrder = nullptr, *mi_AmountOrder = nullptr,
+            *mi_XMLSave = nullptr;
   TPanel* pnl_Bottom = nullptr;
   TLabel* lbl_MultiSel = nullptr;
 
@@ -58,8 +64,19 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   void ApplyReconParams();
   // 0 due number, 1 reference number, 2 referral number.
   void SetFocusedNumKind(int kind);
+  // The calculated columns of every row again (only the emphasised
+  // number: onlyNum), nothing stored.
+  void RecalcLines(bool onlyNum);
+  // The client order of mi_Order's chosen item: the server's, by number
+  // and amount, or by absolute amount; the marks go first.
+  void ApplyOrderMenu();
   int FocusedNumKind() const { return numKind_; }
   static QString FocusedNumKindName(int kind);
+  // The calculated columns of the current row of `ds` (the list's and its
+  // print's): the emphasised number of the kind, the amounts in the
+  // reconciled currency, the cleared state under the clearing kind and
+  // the voucher's number; columns the dataset lacks are left out.
+  static void CalcLineFields(TDataSet* ds, const TReconParams& params, int numKind);
   // 0 without rows; the cursor stays where it was.
   TDateTime LastArtDate();
   // The marked rows of the grid, as record numbers in marking order.
@@ -68,6 +85,8 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   // The summary line of marked rows; empty for none.
   QString SelectionText(const std::vector<int>& marked);
 
+  // The listed lines as a statement XML file (asks for its name).
+  void SaveXML();
   // The current line's state, stored when the row was browsing.
   void SetLineChecked(bool checked);
   // The rules of clearing marked lines by hand (with unify, the first

@@ -5,14 +5,17 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
-
-#include <QPainter>
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/WaitForm.h"
 
+#include <QCoreApplication>
+#include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
@@ -43,12 +46,30 @@ TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const
   return mi;
 }
 
+TOrderItems AddOrderItems(TComponent* owner, TPopupMenu* menu, std::function<void()> apply) {
+  TOrderItems o;
+  o.Order = AddItem(owner, menu, nullptr, "mi_Order", u("مرتب سازي رخدادها"), nullptr, {});
+  o.Original = AddItem(owner, nullptr, o.Order, "mi_OriginalOrder", u("به ترتيب اوليه"), nullptr, {});
+  o.NumAmount = AddItem(owner, nullptr, o.Order, "mi_NumAmountOrder", QString(), nullptr, {});
+  o.Amount = AddItem(owner, nullptr, o.Order, "mi_AmountOrder", u("به ترتيب مبلغ مطلق"), nullptr, {});
+  for (TMenuItem* mi : {o.Original, o.NumAmount, o.Amount}) {
+    mi->SetRadioItem(true);
+    mi->SetGroupIndex(2);
+    mi->OnClick = [mi, apply](TObject*) {
+      mi->SetChecked(true);
+      apply();
+    };
+  }
+  o.Original->SetChecked(true);
+  return o;
+}
+
 std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
   std::vector<int> recs;
   if (!grid || !rows->Active())
     return recs;
   TClientDataSet clone;
-  clone.CloneCursor(rows, true);
+  CloneInOrder(clone, rows);
   for (int i = 0; i < grid->SelectedRows()->Count(); ++i) {
     const TBookmark& b = grid->SelectedRows()->Items(i);
     if (!rows->BookmarkValid(b))
@@ -60,6 +81,9 @@ std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows) {
 }
 
 void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder) {
+  // The client order goes before the rows are read again.
+  if (list.DynCDS->Active())
+    list.DynCDS->SetIndexFieldNames(QString());
   if (list.DynCDS->Active())
     list.RefreshData(false);
   else
@@ -127,6 +151,89 @@ QString MoneyText(Currency value, int decimals) {
 
 QString SelectionTail(const QStringList& parts) {
   return parts.isEmpty() ? QString() : QStringLiteral("  (") + parts.join(QStringLiteral(" - ")) + QLatin1Char(')');
+}
+
+void RecalcRows(TClientDataSet* rows) {
+  if (!rows->Active() || rows->IsEmpty())
+    return;
+  rows->CheckBrowseMode();
+  const int rec = rows->RecNo();
+  const QString index = rows->IndexFieldNames();
+  const bool log = rows->LogChanges();
+  THeldGrids held({rows});
+  rows->SetIndexFieldNames(QString());
+  rows->SetLogChanges(false);
+  struct Restore {
+    TClientDataSet* ds;
+    QString index;
+    bool log;
+    int rec;
+    ~Restore() {
+      if (ds->State() != TDataSetState::dsBrowse)
+        ds->Cancel();
+      ds->SetLogChanges(log);
+      ds->SetIndexFieldNames(index);
+      if (rec >= 1 && rec <= ds->RecordCount())
+        ds->SetRecNo(rec);
+    }
+  } restore{rows, index, log, rec};
+  // The wait form tells the count and moves every tenth row.
+  const int total = rows->RecordCount();
+  TWaitForm* wait = ShowProgressForm(nullptr);
+  struct FreeWait {
+    TWaitForm* w;
+    ~FreeWait() { w->Free(); }
+  } freeWait{wait};
+  if (wait->lbl_Mes1)
+    wait->lbl_Mes1->SetCaption(FormatV(u("سيستم در حال پردازش نهايي دادهها است (تعداد: %d)"), total));
+  int i = 0;
+  for (rows->First(); !rows->Eof(); rows->Next()) {
+    rows->Edit();
+    rows->Post();
+    if (++i % 10 == 2) {
+      wait->SetProgress(total, i);
+      QCoreApplication::processEvents();
+    }
+  }
+}
+
+void CloneInOrder(TClientDataSet& clone, TClientDataSet* rows) {
+  // The clone's own fields: the stored and the internally calculated ones
+  // (the order is built on those); a clone with default fields would know
+  // only the stored ones.
+  for (int i = 0; i < rows->Fields().Count(); ++i) {
+    TField* f = rows->Fields()[i];
+    if ((f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) ||
+        f->DataType() == TFieldType::ftDataSet)
+      continue;
+    TFieldDef def;
+    def.Name = f->FieldName;
+    def.DataType = f->DataType();
+    def.Size = f->Size;
+    def.Precision = f->Precision;
+    clone.CreateField(def)->FieldKind = f->FieldKind;
+  }
+  clone.CloneCursor(rows, false);
+}
+
+THeldGrids::THeldGrids(std::vector<TDataSet*> dataSets) : dataSets_(std::move(dataSets)) { Hold(); }
+
+THeldGrids::~THeldGrids() { Resume(); }
+
+void THeldGrids::Hold() {
+  if (held_)
+    return;
+  for (TDataSet* ds : dataSets_)
+    ds->DisableControls();
+  held_ = true;
+}
+
+void THeldGrids::Resume() {
+  if (!held_)
+    return;
+  for (TDataSet* ds : dataSets_)
+    ds->EnableControls();
+  held_ = false;
 }
 
 }  // namespace reconui

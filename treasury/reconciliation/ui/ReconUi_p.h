@@ -12,6 +12,7 @@
 #include <vector>
 
 class TClientDataSet;
+class TDataSet;
 class TComponent;
 class TMasterCDSFrame;
 class TZfdDBGrid;
@@ -31,6 +32,12 @@ TToolButton* AddButton(TComponent* owner, TToolBar* bar, const char* name, const
 // An item of the menu (or of the item when parent is given).
 TMenuItem* AddItem(TComponent* owner, TPopupMenu* menu, TMenuItem* parent, const char* name, const QString& caption,
                    const char* shortCut, std::function<void()> click);
+// The lists' order menu under `menu`: "مرتب سازي رخدادها" with its three
+// radio items (the first checked), each applying the order when chosen.
+struct TOrderItems {
+  TMenuItem *Order = nullptr, *Original = nullptr, *NumAmount = nullptr, *Amount = nullptr;
+};
+TOrderItems AddOrderItems(TComponent* owner, TPopupMenu* menu, std::function<void()> apply);
 // The rows marked in the list's grid, as record numbers in marking order.
 std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows);
 // Reads the list's rows (again, when open) and numbers them from 1 in the
@@ -52,5 +59,29 @@ QString MoneyText(Currency value, int decimals);
 // The summary of marked rows: "%s %s" after the sums, with the differences'
 // tail "  (" parts joined by " - " ")" when there are any.
 QString SelectionTail(const QStringList& parts);
+
+// The internally calculated columns of every row computed again (each row
+// edited and posted with the change log off, so that nothing is stored),
+// the client order removed meanwhile; order and position come back.
+void RecalcRows(TClientDataSet* rows);
+// A second cursor over the rows in the same order (record numbers agree).
+void CloneInOrder(TClientDataSet& clone, TClientDataSet* rows);
+
+// The lists' grids stop updating while an automatic run walks them and
+// resume on every way out; Resume lets the user see them before a
+// question, Hold stops them again.
+class THeldGrids {
+ public:
+  explicit THeldGrids(std::vector<TDataSet*> dataSets);
+  ~THeldGrids();
+  THeldGrids(const THeldGrids&) = delete;
+  THeldGrids& operator=(const THeldGrids&) = delete;
+  void Hold();
+  void Resume();
+
+ private:
+  std::vector<TDataSet*> dataSets_;
+  bool held_ = false;
+};
 
 }  // namespace reconui

@@ -164,7 +164,7 @@ object ReconDD_DM: TReconDD_DM
       item
         Desc = 'شماره موكد'
         DataType = dftInteger
-        Kind = dfkCltCalc
+        Kind = dfkCltIntCalc
         FieldName = 'etr_FocusedNum'
         ReadOnly = True
         AlwaysUsed = True
@@ -212,7 +212,7 @@ object ReconDD_DM: TReconDD_DM
       item
         Desc = 'مبلغ (مطلق)'
         DataType = dftCurrency
-        Kind = dfkCltCalc
+        Kind = dfkCltIntCalc
         FieldName = 'etr_Amount'
         AlwaysUsed = True
         ProviderFlags = []
@@ -565,7 +565,7 @@ object ReconDD_DM: TReconDD_DM
       item
         Desc = 'شماره موكد'
         DataType = dftInteger
-        Kind = dfkCltCalc
+        Kind = dfkCltIntCalc
         FieldName = 'tr_FocusedNum'
         AlwaysUsed = True
         ProviderFlags = []
@@ -597,7 +597,7 @@ object ReconDD_DM: TReconDD_DM
       item
         Desc = 'مبلغ موثر در مغايرت (مطلق)'
         DataType = dftCurrency
-        Kind = dfkCltCalc
+        Kind = dfkCltIntCalc
         FieldName = 'tr_EffAbsAmount'
         AlwaysUsed = True
         ProviderFlags = []

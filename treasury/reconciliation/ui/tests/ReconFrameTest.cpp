@@ -11,6 +11,8 @@
 #include "admin/ShippedDefinitions.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -28,6 +31,7 @@
 #include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
+#include "treasury/reconciliation/ui/ReconXML.h"
 #include "treasury/reconciliation/ui/tests/ReconLinesFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/GridToExcel.h"
@@ -56,7 +60,8 @@ class ReconWorkspace : public ReconLinesTest {
     ReconLinesTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    // The lists' forms, as a new information system has them.
+    // The lists' forms and prints, as a new information system has them.
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
     WriteShippedDefinitions(*conn, ReconShippedForms());
   }
   void TearDown() override {
@@ -212,6 +217,121 @@ TEST_P(ReconWorkspace, TheDialogChecksTheAccountAndDetailAsTold) {
   dlg->Store(p);
   EXPECT_EQ(p.AccKey, acc);
   EXPECT_EQ(p.DetKey, 0);
+}
+
+// A jump code and a detail code: the account "3/1" and the detail "6/1"
+// resolve to their full codes, written back; a detail that is a group is
+// refused; typing a detail while the account has statements without one
+// asks once, No keeping the dialog; the detail reaches the parameters.
+TEST_P(ReconWorkspace, TheDialogResolvesJumpCodesAndChecksTheDetail) {
+  conn->execute(
+      QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                     "values (3, '3', 1, 'banks', 2)"));
+  conn->execute(
+      QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ParentKey) values "
+                     "(1, '301', 2, 'bank two', (select acc_Key from _Accs where acc_Code = '3'))"));
+  conn->execute(
+      QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
+                     "values (6, '6', 1, 'people', 2)"));
+  conn->execute(
+      QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ParentKey) values "
+                     "(1, '601', 2, 'one', (select det_Key from _Dets where det_Code = '6'))"));
+  const int acc301 = count(QStringLiteral("select acc_Key from _Accs where acc_Code = '301'"));
+  const int det601 = count(QStringLiteral("select det_Key from _Dets where det_Code = '601'"));
+  auto* dlg = Create<TReconDlg>(nullptr);
+  struct FreeDlg {
+    TReconDlg* d;
+    ~FreeDlg() { d->Free(); }
+  } freeDlg{dlg};
+  dlg->Load(params, false);
+  const struct {
+    const char *acc, *det;
+    bool statementWithoutDetail;
+    TModalResult answer;  // of the question, when one is asked
+    const char *said, *accWritten, *detWritten;
+  } cases[] = {
+      {"3/1", "", false, mrNone, "", "301", ""},
+      {"3/1", "6/1", false, mrNone, "", "301", "601"},
+      {"3/1", "6", false, mrNone, "تفصيلي [6 people] يك تفصيلي عملياتي (سطح آخر) نيست.", "301", "6"},
+      {"3/1", "6/1", true, mrNo, "<abort>", "301", "6/1"},
+      {"3/1", "6/1", true, mrYes, "", "301", "601"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.acc) + " " + c.det);
+    conn->execute(QStringLiteral("delete from _ExtBatches where eb_AccKey = ?"), {DbValue(acc301)});
+    if (c.statementWithoutDetail)
+      statement(acc301, 0, 8, 1, 10);
+    dlg->ContentFrame->edt_AccCode->SetText(QString::fromUtf8(c.acc));
+    dlg->ContentFrame->edt_DetCode->SetText(QString::fromUtf8(c.det));
+    ModalSteps steps;
+    if (c.answer != mrNone)
+      steps.Answer(c.answer);
+    EXPECT_EQ(said([&] { dlg->CheckParams(); }), rw(c.said));
+    if (c.answer != mrNone)
+      EXPECT_EQ(steps.Messages, QStringList{rw(SReconNoDetBatchesExist)});
+    EXPECT_EQ(dlg->ContentFrame->edt_AccCode->GetText(), QString::fromUtf8(c.accWritten));
+    EXPECT_EQ(dlg->ContentFrame->edt_DetCode->GetText(), QString::fromUtf8(c.detWritten));
+  }
+  TReconParams p;
+  dlg->Store(p);
+  EXPECT_EQ(p.AccKey, acc301);
+  EXPECT_EQ(p.AccCode, QStringLiteral("301"));
+  EXPECT_EQ(p.DetKey, det601);
+  EXPECT_EQ(p.DetCode, QStringLiteral("601"));
+}
+
+// The lists' order menus: by the emphasised number and amount (then the
+// load order), by absolute amount, and back to the server's order; a
+// number kind chosen afterwards changes the numbers and the order without
+// reading again; record numbers (marks, sums) follow the shown order.
+TEST_P(ReconWorkspace, TheOrderMenusSortBothListsOnTheClient) {
+  extLine(3, 4, 5, 30, 0);
+  extLine(4, 5, 7, 0, 20);
+  conn->execute(QStringLiteral("update _ExtTranses set etr_RefNum = etr_OrderNum"));
+  transLine(3, 30, 0, 5);
+  conn->execute(QStringLiteral("update _Transes set tr_RefNum = 10 - tr_Order"));
+  openLists();
+  auto column = [](TMasterCDSFrame* f, const char* field) {
+    QStringList out;
+    TClientDataSet& ds = *f->DynCDS;
+    for (ds.First(); !ds.Eof(); ds.Next())
+      out << ds.FieldByName(QString::fromLatin1(field))->AsString();
+    ds.First();
+    return out.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(lines->mi_NumAmountOrder->Caption(), rw("به ترتيب شماره و مبلغ"));
+  const struct {
+    TMasterCDSFrame* list;
+    TMenuItem* item;
+    const char *field, *shown;
+  } cases[] = {
+      {lines, lines->mi_NumAmountOrder, "etr_OrderNum", "2 3 4 1"},
+      {lines, lines->mi_AmountOrder, "etr_OrderNum", "4 3 1 2"},
+      {lines, lines->mi_OriginalOrder, "etr_OrderNum", "1 2 3 4"},
+      // Due numbers 7, none and 5 (amounts 100, 100, 30).
+      {transes, transes->mi_NumAmountOrder, "tr_DueNum", " 5 7"},
+      {transes, transes->mi_AmountOrder, "tr_DueNum", "5 7 "},
+      {transes, transes->mi_OriginalOrder, "tr_DueNum", "7  5"},
+  };
+  for (const auto& c : cases) {
+    c.item->Click();
+    EXPECT_TRUE(c.item->Checked());
+    EXPECT_EQ(column(c.list, c.field), QString::fromLatin1(c.shown)) << c.field << " " << c.shown;
+  }
+  // The first row shown is the first record: its amount is the marked sum.
+  transes->mi_AmountOrder->Click();
+  EXPECT_EQ(transes->GetSelectionTotals({1}).Deb, Currency(30));
+  // The referral numbers as the emphasised ones: shown at once, the order
+  // by them and amount.
+  lines->mi_NumAmountOrder->Click();
+  lines->mi_RefNum->Click();
+  EXPECT_EQ(lines->mi_NumAmountOrder->Caption(), rw("به ترتيب شماره ارجاع و مبلغ"));
+  EXPECT_EQ(column(lines, "etr_FocusedNum"), QStringLiteral("1 2 3 4"));
+  transes->mi_NumAmountOrder->Click();
+  transes->mi_RefNum->Click();
+  EXPECT_EQ(column(transes, "tr_FocusedNum"), QStringLiteral("7 8 9"));
+  EXPECT_EQ(column(transes, "tr_DueNum"), QStringLiteral("5  7"));
+  EXPECT_EQ(count(QStringLiteral("select count(*) from _Transes where tr_CheckMarks <> 0")), 0) << "nothing stored";
 }
 
 // Statement lines with voucher lines of the same number and balance,
@@ -510,6 +630,47 @@ TEST_P(ReconWorkspace, ANewStatementFromAFileFillsTheLinesScreen) {
   EXPECT_EQ(count(QStringLiteral("select eb_Num from _ExtBatches where eb_Key = %1").arg(batch4)), 4);
   EXPECT_EQ(count(QStringLiteral("select count(*) from _ExtTranses where etr_BatchKey = %1").arg(batch4)), 2);
   EXPECT_EQ(window->ExtTransesFrame()->DynCDS->RecordCount(), 4) << "the screen shows the new lines";
+}
+
+// The statement lines saved as an XML file become a new statement: the
+// dialog's XML source kind, only the chosen range's lines read.
+TEST_P(ReconWorkspace, ANewStatementFromAStatementXMLFile) {
+  open();
+  const QString file = testkit::tempDir() + QStringLiteral("/recon-lines.xml");
+  QFile::remove(file);
+  TBaseReconXMLExporter::SetFileChooser([file](QString& f) {
+    f = file;
+    return true;
+  });
+  struct Reset {
+    ~Reset() { TBaseReconXMLExporter::SetFileChooser({}); }
+  } reset;
+  window->ExtTransesFrame()->btn_ApplyUpdates->Click();
+  ASSERT_TRUE(QFile::exists(file));
+  // The lines (days 2 and 3) back on a new statement of the account.
+  conn->execute(QStringLiteral("delete from _ExtTranses"));
+  conn->execute(QStringLiteral("delete from _ExtBatches"));
+  window->ApplyParams();
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TExtBatchDlg*>(f);
+      ASSERT_TRUE(d);
+      EXPECT_EQ(d->rg_SourceKind->Items()->Strings(1), rw("فراخواني از فايل صادره XML"));
+      d->SetSourceKind(eskXML);
+      EXPECT_FALSE(d->cb_ImpDef->Enabled());
+      d->edt_FilePath->SetText(file);
+      d->edt_StDate->SetDate(day(1));
+      d->edt_EndDate->SetDate(day(2));
+      d->btn_OK->Click();
+    });
+    EXPECT_EQ(said([&] { window->ExtBatchesFrame()->AddStatement(); }), QString());
+  }
+  const int batch4 = count(QStringLiteral("select max(eb_Key) from _ExtBatches"));
+  EXPECT_EQ(count(QStringLiteral("select count(*) from _ExtTranses where etr_BatchKey = %1").arg(batch4)), 1)
+      << "day 2 alone lies in 1-2";
+  EXPECT_EQ(count(QStringLiteral("select etr_Deb from _ExtTranses where etr_BatchKey = %1").arg(batch4)), 1000000);
+  EXPECT_EQ(window->ExtTransesFrame()->DynCDS->RecordCount(), 1) << "the screen shows the new line";
 }
 
 VIVUR_ACC_ROADS(ReconWorkspace);
