@@ -182,11 +182,7 @@ namespace {
 
 TZfdCodeEdit* woupCodeEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top) {
   auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, left, top, 120, 24);
-  // Any unit, by the chooser behind the ellipsis.
-  if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
-    b->SetExists(true);
-    b->OnClick = [e](TObject*) { WOrgUnitsDD().ou_CodeEditBtnClick(e); };
-  }
+  WOrgUnitCodeButton(e);
   return e;
 }
 

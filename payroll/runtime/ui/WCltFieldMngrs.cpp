@@ -12,6 +12,30 @@ constexpr int PayrollSWKind = 4;
 // The application whose request dataset the managers' queries go through.
 TOrvaCltApp* queryApp = nullptr;
 
+// Forgets the registered application when it goes: a later query (another
+// application of the process, a test's next one) must not reach it.
+class TWQueryAppWatch : public TComponent {
+ public:
+  TWQueryAppWatch() : TComponent(nullptr) {}
+  void Notification(TComponent* c, TOperation op) override {
+    TComponent::Notification(c, op);
+    if (op == TOperation::opRemove && c == queryApp)
+      queryApp = nullptr;
+  }
+};
+
+void setQueryApp(TOrvaCltApp* app) {
+  // Made once and kept for the process, so that no application outlives it.
+  static TWQueryAppWatch* watch = new TWQueryAppWatch();
+  if (queryApp == app)
+    return;
+  if (queryApp)
+    queryApp->RemoveFreeNotification(watch);
+  queryApp = app;
+  if (app)
+    app->FreeNotification(watch);
+}
+
 QString commandOf(const QString& sql) {
   const QString t = sql.trimmed();
   if (t.startsWith(QLatin1String("select "), Qt::CaseInsensitive))
@@ -90,7 +114,7 @@ TWCltFieldMngrs& WCltFieldMngrs() {
 }
 
 void LoadWCltFieldMngrsOfSession(TAccCltApp& app) {
-  queryApp = &app;
+  setQueryApp(&app);
   if (!app.IsSWUsable(PayrollSWKind)) {
     WCltFieldMngrs().Clear();
     return;
@@ -99,7 +123,7 @@ void LoadWCltFieldMngrsOfSession(TAccCltApp& app) {
 }
 
 void RegisterWCltFieldMngrTasks(TAccCltApp& app) {
-  queryApp = &app;
+  setQueryApp(&app);
   static const char key = 0;
   app.AddTasks(
       &key, nullptr,

@@ -4,6 +4,7 @@
 // choice kept and the text dropped, an unknown code asking first, a group
 // refused, the code buttons of a bound and of an unbound edit, and the
 // detail's name button opening the search by name.
+#include "WPatTestKit.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/SelectByName.h"
 #include "accounting/accounts/ui/SelectByTree.h"
@@ -138,17 +139,6 @@ class WDataPatChoosersTest : public AccAppServerTest {
       e->BindData(source, QLatin1String(boundTo));
     return e;
   }
-  template <class F>
-  static QString refusal(F&& f) {
-    try {
-      f();
-    } catch (const EAbort&) {
-      return QStringLiteral("abort");
-    } catch (const Exception& e) {
-      return e.message();
-    }
-    return QString();
-  }
 
   std::unique_ptr<TWDDMngr> mngr;
   std::unique_ptr<TDynamicCDS> ds;
@@ -197,7 +187,7 @@ TEST_P(WDataPatChoosersTest, ATypedCodeIsTakenOrOpensItsTreeAndAGroupIsRefused) 
         steps.Answer(mrNo);
       if (c.chosen)
         steps.Then(wpcChooseInTree(&startedAt, QString::fromLatin1(c.chosen)));
-      EXPECT_EQ(refusal([&] { field(c.codeField)->SetText(QString::fromLatin1(c.typed)); }), c.result);
+      EXPECT_EQ(WPatRefusal([&] { field(c.codeField)->SetText(QString::fromLatin1(c.typed)); }), c.result);
       if (c.askedFirst)
         EXPECT_EQ(steps.Messages.value(0).contains(QString::fromLatin1(c.typed)), true)
             << steps.Messages.join(' ').toStdString();
