@@ -39,8 +39,9 @@ QSet<int> wdoNumbers(const QString& list) {
   Abort();
 }
 
-TZfdCodeEdit* wdoCodeEdit(TWDeptOUParamsFrame* f, const char* name, int left) {
-  auto* e = PlaceControl<TZfdCodeEdit>(f, f, name, left, 206, 110, 24);
+// A code edit of the range's rows; its ellipsis stands on its left.
+TZfdCodeEdit* wdoCodeEdit(TWDeptOUParamsFrame* f, const char* name, int left, int top) {
+  auto* e = PlaceControl<TZfdCodeEdit>(f, f, name, left, top, 100, 24);
   WOrgUnitCodeButton(e);
   return e;
 }
@@ -50,24 +51,25 @@ TZfdCodeEdit* wdoCodeEdit(TWDeptOUParamsFrame* f, const char* name, int left) {
 void TWDeptOUParamsFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
-  SetBounds(0, 0, 470, 240);
-  lbl_Depts = PlaceControl<TLabel>(this, this, "lbl_Depts", 10, 8, 200, 20);
+  // Labels on the right of what they name, as the page is read.
+  SetBounds(0, 0, 500, 250);
+  lbl_Depts = PlaceControl<TLabel>(this, this, "lbl_Depts", 290, 8, 200, 20);
   lbl_Depts->SetCaption(wdoText("شامل اطلاعات بخشهای"));
-  clb_Depts = PlaceControl<TCheckListBox>(this, this, "clb_Depts", 10, 30, 300, 140);
+  clb_Depts = PlaceControl<TCheckListBox>(this, this, "clb_Depts", 190, 30, 300, 140);
   clb_Depts->OnClickCheck = [this](TObject*) { syncBoxes(); };
-  cb_AllDepts = PlaceCaptioned<TCheckBox>(this, this, "cb_AllDepts", "همه بخشها", 320, 30, 140);
+  cb_AllDepts = PlaceCaptioned<TCheckBox>(this, this, "cb_AllDepts", "همه بخشها", 10, 30, 170);
   cb_AllDepts->OnClick = [this](TObject* s) { cb_AllDeptsClick(s); };
-  cb_UserDepts = PlaceCaptioned<TCheckBox>(this, this, "cb_UserDepts", "همه بخشهای کاربر", 320, 60, 140);
+  cb_UserDepts = PlaceCaptioned<TCheckBox>(this, this, "cb_UserDepts", "همه بخشهای کاربر", 10, 60, 170);
   cb_UserDepts->OnClick = [this](TObject* s) { cb_UserDeptsClick(s); };
-  lbl_OUCodeFrom = PlaceControl<TLabel>(this, this, "lbl_OUCodeFrom", 10, 182, 200, 20);
+  lbl_OUCodeFrom = PlaceControl<TLabel>(this, this, "lbl_OUCodeFrom", 325, 184, 165, 20);
   lbl_OUCodeFrom->SetCaption(wdoText("محدوده کد واحد سازمانی - از"));
-  edt_OUCodeFrom = wdoCodeEdit(this, "edt_OUCodeFrom", 10);
-  lbl_OUCodeTo = PlaceControl<TLabel>(this, this, "lbl_OUCodeTo", 130, 182, 40, 20);
+  edt_OUCodeFrom = wdoCodeEdit(this, "edt_OUCodeFrom", 215, 182);
+  lbl_OUCodeTo = PlaceControl<TLabel>(this, this, "lbl_OUCodeTo", 155, 184, 30, 20);
   lbl_OUCodeTo->SetCaption(wdoText("تا"));
-  edt_OUCodeTo = wdoCodeEdit(this, "edt_OUCodeTo", 130);
-  lbl_OUCodePattern = PlaceControl<TLabel>(this, this, "lbl_OUCodePattern", 250, 182, 80, 20);
+  edt_OUCodeTo = wdoCodeEdit(this, "edt_OUCodeTo", 45, 182);
+  lbl_OUCodePattern = PlaceControl<TLabel>(this, this, "lbl_OUCodePattern", 325, 216, 165, 20);
   lbl_OUCodePattern->SetCaption(wdoText("با الگوی"));
-  edt_OUCodePattern = wdoCodeEdit(this, "edt_OUCodePattern", 250);
+  edt_OUCodePattern = wdoCodeEdit(this, "edt_OUCodePattern", 215, 214);
   edt_OUCodePattern->SetAllowPattern(true);
 }
 

@@ -27,21 +27,22 @@ QString wmoText(const char* s) { return QString::fromUtf8(s); }
 void TWMstOUParamsFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
-  SetBounds(0, 0, 470, 110);
-  lbl_OUCode = PlaceControl<TLabel>(this, this, "lbl_OUCode", 10, 12, 170, 20);
+  // Labels on the right of what they name, as the page is read.
+  SetBounds(0, 0, 530, 110);
+  lbl_OUCode = PlaceControl<TLabel>(this, this, "lbl_OUCode", 350, 12, 170, 20);
   lbl_OUCode->SetCaption(wmoText("گزارش واحد سازمانی - كد"));
   edt_OUCode = PlaceControl<TZfdCodeEdit>(this, this, "edt_OUCode", 190, 10, 150, 24);
   WOrgUnitCodeButton(edt_OUCode, wmoText("انتخاب واحد سازمانی"));
-  lbl_LevelMode = PlaceControl<TLabel>(this, this, "lbl_LevelMode", 10, 44, 170, 20);
+  lbl_LevelMode = PlaceControl<TLabel>(this, this, "lbl_LevelMode", 350, 44, 170, 20);
   lbl_LevelMode->SetCaption(wmoText(" در حركت بين واحدهای سازمانی"));
-  cb_LevelMode = PlaceControl<TComboBox>(this, this, "cb_LevelMode", 190, 42, 270, 24);
+  cb_LevelMode = PlaceControl<TComboBox>(this, this, "cb_LevelMode", 10, 42, 330, 24);
   cb_LevelMode->SetStyle(csDropDownList);
   cb_LevelMode->Items()->Add(wmoText("فقط واحدهای سازمانی عملياتي (سطح آخر) در نظر گرفته شوند"));
   cb_LevelMode->Items()->Add(wmoText("فقط واحدهای سازمانی يك سطح خاص درنظر گرفته شوند"));
   cb_LevelMode->SetItemIndex(WMstOULeaves);
   cb_LevelMode->OnChange = [this](TObject* s) { cb_LevelModeChange(s); };
   cb_WithEarlierLeaves = PlaceCaptioned<TCheckBox>(this, this, "cb_WithEarlierLeaves",
-                                                   "به علاوه واحدهای سازمانی عملياتي سطوح قبل", 190, 74, 270);
+                                                   "به علاوه واحدهای سازمانی عملياتي سطوح قبل", 10, 74, 330);
   cb_LevelModeChange(cb_LevelMode);
 }
 

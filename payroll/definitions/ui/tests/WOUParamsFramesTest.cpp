@@ -13,6 +13,7 @@
 #include "payroll/screens/ui/WageVQParams.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "server/AccUserSessions.h"
@@ -74,6 +75,9 @@ class WOUParamsFrames : public WOrgUnitsTest {
       return steps.Messages.value(0, QStringLiteral("<aborted without a message>"));
     }
     return QString();
+  }
+  static QString picture(const char* name) {
+    return qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QLatin1Char('/') + QLatin1String(name);
   }
   std::unique_ptr<TForm, void (*)(TForm*)> form{Create<TForm>(nullptr), [](TForm* f) { f->Free(); }};
 };
@@ -155,6 +159,9 @@ TEST_P(WOUParamsFrames, TheDepartmentsBoxesTickTheirDepartmentsAndTheCodesAreChe
   EXPECT_EQ(back.OUCodeFrom, QStringLiteral("1/01"));
   EXPECT_EQ(back.OUCodeTo, QStringLiteral("1/05"));
   EXPECT_EQ(back.OUCodePattern, QStringLiteral("1/%"));
+  // The page as the user sees it.
+  form->SetBounds(0, 0, f->Width() + 20, f->Height() + 40);
+  SaveScreenshot(form.get(), picture("WDeptOUParamsFrame.png"));
 }
 
 TEST_P(WOUParamsFrames, TheReportUnitIsResolvedAndAUnitWithChildrenAsksForItsLevel) {
@@ -231,6 +238,8 @@ TEST_P(WOUParamsFrames, TheReportUnitsParametersComeBackAsTheyWentAndItsCodeFrom
   auto* f = frame<TWMstOUParamsFrame>();
   f->SetParams(p);
   EXPECT_EQ(f->edt_OUCode->EllipsisBtn()->Hint(), wopu("انتخاب واحد سازمانی"));
+  form->SetBounds(0, 0, f->Width() + 20, f->Height() + 40);
+  SaveScreenshot(form.get(), picture("WMstOUParamsFrame.png"));
   TWMstOUParams back;
   f->GetParams(back);
   EXPECT_TRUE(back.ByLevel);
