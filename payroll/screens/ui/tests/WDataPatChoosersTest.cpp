@@ -187,7 +187,7 @@ TEST_P(WDataPatChoosersTest, ATypedCodeIsTakenOrOpensItsTreeAndAGroupIsRefused) 
         steps.Answer(mrNo);
       if (c.chosen)
         steps.Then(wpcChooseInTree(&startedAt, QString::fromLatin1(c.chosen)));
-      EXPECT_EQ(WPatRefusal([&] { field(c.codeField)->SetText(QString::fromLatin1(c.typed)); }), c.result);
+      EXPECT_EQ(Refusal([&] { field(c.codeField)->SetText(QString::fromLatin1(c.typed)); }), c.result);
       if (c.askedFirst)
         EXPECT_EQ(steps.Messages.value(0).contains(QString::fromLatin1(c.typed)), true)
             << steps.Messages.join(' ').toStdString();

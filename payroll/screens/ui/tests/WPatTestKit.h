@@ -9,7 +9,7 @@
 
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
-#include "platform/rtl/Exception.h"
+#include "client/tests/Refusal.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +23,6 @@ Def* WPatAddField(TWFieldMngr& m, int key, int num, int type) {
   d->Name = QStringLiteral("f%1").arg(num);
   d->DataType = type;
   return static_cast<Def*>(m.Add(std::move(d)));
-}
-
-// What a call refused with: "abort" for a silent abort, an error's
-// message, or nothing when it went through.
-template <class F>
-QString WPatRefusal(F&& f) {
-  try {
-    f();
-  } catch (const EAbort&) {
-    return QStringLiteral("abort");
-  } catch (const Exception& e) {
-    return e.message();
-  }
-  return QString();
 }
 
 // The lookups of all four client managers.
