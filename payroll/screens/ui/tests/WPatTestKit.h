@@ -7,9 +7,9 @@
 #include "payroll/language/WFieldMngr.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 
+#include "client/tests/Refusal.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
-#include "client/tests/Refusal.h"
 
 #include <gtest/gtest.h>
 
