@@ -61,6 +61,8 @@ inline constexpr char SWUnitNotFound[] = "واحد يافت نشد (يا حذف 
 // A user or department that the payroll look-ups name and that is gone.
 inline constexpr char SWUserNotFound[] = "كاربر يافت نشد (يا حذف شده است).";
 inline constexpr char SWDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
+// An event kind that is gone.
+inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 
 class TWFieldDef {
  public:

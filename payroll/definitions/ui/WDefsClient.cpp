@@ -1,6 +1,7 @@
 #include "payroll/definitions/ui/WDefsClient.h"
 
 #include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
+#include "payroll/definitions/ui/SelectWOrgUnitByTreeDlg.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
@@ -19,6 +20,7 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
+#include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
@@ -139,6 +141,9 @@ void RegisterPayrollDefinitionsClient() {
     SetWReplaceDialog([](const QString& caption, TWReplaceInf& inf, int marked) {
       return TWReplaceDlg::Execute(caption, inf, marked);
     });
+    // A person's unit is typed or chosen in the units' chooser.
+    SetWOrgUnitChooser(
+        [](QString& code, int& key) { return TSelectWOrgUnitByTreeDlg::SelectOrgUnit(WOUModeAny, code, key); });
     // The export definitions name payroll fields and programs through
     // payroll's choosers.
     SetWageFieldServices(&WWageFieldServices());

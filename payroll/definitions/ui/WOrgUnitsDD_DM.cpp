@@ -288,6 +288,16 @@ void TWOrgUnitsDD_DM::ou_CodeEditBtnClick(TObject* Sender) {
   field->SetAsString(code);
 }
 
+void WOrgUnitCodeButton(TZfdCodeEdit* edit, const QString& hint) {
+  TZfdNoDataEllipsisBtn* b = edit->EllipsisBtn();
+  if (!b)
+    return;
+  b->SetExists(true);
+  if (!hint.isEmpty())
+    b->SetHint(hint);
+  b->OnClick = [edit](TObject*) { WOrgUnitsDD().ou_CodeEditBtnClick(edit); };
+}
+
 void TWOrgUnitsDD_DM::dd_WOrgUnitsGetVData(TObject* ASender, TComponent* AComp, TVirtualField* VField,
                                            QVariant& VData) {
   ouAnswerVData(dd_WOrgUnits, ASender, AComp, VField, VData);

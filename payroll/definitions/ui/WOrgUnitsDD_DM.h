@@ -21,6 +21,7 @@ class TDataDef;
 class TDataSetDef;
 class TField;
 class TVirtualField;
+class TZfdCodeEdit;
 
 inline constexpr int WOrgUnitsDDId = 403;
 inline constexpr int FacWOrgUnits = 899;
@@ -91,6 +92,11 @@ class TWOrgUnitsDD_DM : public TDataModule {
   void dd_WOrgUnitsGetVData(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
   void dd_WOrgUnitListGetVData(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 };
+
+// A code edit that is not bound to a dataset: its ellipsis opens the unit
+// chooser (any unit) at the typed code and writes the chosen code back;
+// the hint, when given, is the button's.
+void WOrgUnitCodeButton(TZfdCodeEdit* edit, const QString& hint = QString());
 
 // The program's application object, for the unit screens; raises without one.
 TAccCltApp& WOrgUnitsApp();

@@ -24,7 +24,6 @@ class TField;
 class TStrings;
 
 inline constexpr char SWNoPrgVariable[] = "فاقد متغير برنامه";
-inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 
 // What the constants editor and its print answer for the month text of
 // dd_WTC's virtual field 101.

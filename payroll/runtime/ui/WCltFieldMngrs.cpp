@@ -12,8 +12,8 @@ constexpr int PayrollSWKind = 4;
 // The application whose request dataset the managers' queries go through.
 TOrvaCltApp* queryApp = nullptr;
 
-// Forgets the application when it goes, so that no later query (of
-// another application object, or none) reaches a freed one.
+// Forgets the registered application when it goes: a later query (another
+// application of the process, a test's next one) must not reach it.
 class TWQueryAppWatch : public TComponent {
  public:
   TWQueryAppWatch() : TComponent(nullptr) {}
@@ -24,14 +24,16 @@ class TWQueryAppWatch : public TComponent {
   }
 };
 
-void setQueryApp(TOrvaCltApp& app) {
+void setQueryApp(TOrvaCltApp* app) {
+  // Made once and kept for the process, so that no application outlives it.
   static TWQueryAppWatch* watch = new TWQueryAppWatch();
-  if (queryApp == &app)
+  if (queryApp == app)
     return;
   if (queryApp)
     queryApp->RemoveFreeNotification(watch);
-  queryApp = &app;
-  app.FreeNotification(watch);
+  queryApp = app;
+  if (app)
+    app->FreeNotification(watch);
 }
 
 QString commandOf(const QString& sql) {
@@ -112,7 +114,7 @@ TWCltFieldMngrs& WCltFieldMngrs() {
 }
 
 void LoadWCltFieldMngrsOfSession(TAccCltApp& app) {
-  setQueryApp(app);
+  setQueryApp(&app);
   if (!app.IsSWUsable(PayrollSWKind)) {
     WCltFieldMngrs().Clear();
     return;
@@ -121,7 +123,7 @@ void LoadWCltFieldMngrsOfSession(TAccCltApp& app) {
 }
 
 void RegisterWCltFieldMngrTasks(TAccCltApp& app) {
-  setQueryApp(app);
+  setQueryApp(&app);
   static const char key = 0;
   app.AddTasks(
       &key, nullptr,

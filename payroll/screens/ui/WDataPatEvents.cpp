@@ -28,6 +28,8 @@ TWOrgUnitChooser& wpeOUChooser() {
 
 // The detail chooser's mode: operational details.
 constexpr int kWpeDetMode = 1;
+// A person's centre is a consumption centre (role bit 0).
+constexpr int kWpeICRole = 0;
 
 struct TWpeBusy {
   bool& flag;
@@ -76,7 +78,7 @@ bool wpeResolveOU(QString& code, int& key) {
 bool TWDataPatDD_DM::choose(Chooser which, QString& code, int& key) {
   switch (which) {
     case Chooser::Det: return SelectDet(kWpeDetMode, -1, code, key);
-    case Chooser::IC: return SelectInvCenterByText(ICPickLeaf, code, key, 0, false, false);
+    case Chooser::IC: return SelectInvCenterByText(ICPickLeaf, code, key, kWpeICRole, false, false);
     case Chooser::OU: return wpeOUChooser() && wpeOUChooser()(code, key);
   }
   return false;
@@ -201,7 +203,15 @@ void TWDataPatDD_DM::codeSetText(Chooser which, TField* Sender, const QString& T
         picked = chosen > 0;
         break;
       }
-      case Chooser::IC: picked = SelectInvCenterByText(ICPickLeaf, code, chosen, 0, false, false); break;
+      case Chooser::IC: {
+        // The centre's resolver, like the detail's: a known code is taken
+        // as typed, the tree opens only for a code's head or on the
+        // question an unknown code asks.
+        int level = 0;
+        ValidateInvCenterCode(ICPickLeaf, chosen, level, code, kWpeICRole, false);
+        picked = chosen > 0;
+        break;
+      }
       case Chooser::OU: picked = wpeResolveOU(code, chosen); break;
     }
   }

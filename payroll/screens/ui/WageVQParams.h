@@ -20,6 +20,7 @@
 #pragma once
 
 #include "inventory/base/ui/InvVQParams.h"
+#include "payroll/language/WFieldDef.h"
 
 #include <QVariant>
 
@@ -37,7 +38,6 @@ class TField;
 class TWFieldDef;
 
 inline constexpr char SWStatesNotChecked[] = "هيچيك از حالتهاي %s يا %s انتخاب نشدهاند.";
-inline constexpr char SWTransKindNotFound[] = "نوع رخداد يافت نشد (يا حذف شده است).";
 inline constexpr char SWTransKindMismatch[] = "Sys Error: TransKindKey mismatch in TWTransParams.Assign!";
 inline constexpr char SWNoNextFix[] = "پرسنل \"بعدي\" وجود ندارد.";
 inline constexpr char SWNoPriorFix[] = "پرسنل \"قبلي\" وجود ندارد.";

@@ -3,8 +3,11 @@
 // the definition tables' order, references resolved, kept current by the
 // maintenance calls, empty after logout and after a login without payroll.
 #include "client/tests/AccAppServerFixture.h"
+#include "client/ui/AccCltApp.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 
 namespace {
 
@@ -85,6 +88,19 @@ TEST_P(WCltFieldMngrsTest, TheManagersFollowTheSession) {
   relogin();
   EXPECT_EQ(m.Fix.Count() + m.WR.Count() + m.Main.Count() + m.Trans.Count(), 0);
   app->LogoutCurrent();
+}
+
+// An application the managers were registered with and that is gone
+// leaves their queries to the program's own (a freed one was used before).
+TEST_P(WCltFieldMngrsTest, AFreedApplicationLeavesTheQueriesToTheProgramsOne) {
+  auto* other = Create<TAccCltApp>(nullptr);
+  ASSERT_NE(static_cast<TOrvaCltApp*>(other), OrvaCltApp());
+  RegisterWCltFieldMngrTasks(*other);
+  other->Free();
+  auto q = OpenWCltQuery(QStringLiteral("select count(*) from _WFixDef"));
+  q->Open();
+  EXPECT_EQ(q->Fields()[0]->AsInteger(), 3);
+  RegisterWCltFieldMngrTasks(*app);
 }
 
 VIVUR_ACC_ROADS(WCltFieldMngrsTest);

@@ -8,6 +8,7 @@
 // type and group; the event-kind answers. Without a database: the pick
 // lists, the per-group answers and the editors each data type enables.
 #include "client/tests/AccAppServerFixture.h"
+#include "client/tests/Refusal.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
@@ -44,18 +45,6 @@ std::unique_ptr<TFddRecordingCDS> fddRow(TDataDef* dd) {
   ds->OpenOrCreate();
   ds->Append();
   return ds;
-}
-
-template <class F>
-QString fddRefusal(F&& f) {
-  try {
-    f();
-  } catch (const EAbort&) {
-    return QStringLiteral("abort");
-  } catch (const Exception& e) {
-    return e.message();
-  }
-  return QString();
 }
 
 class WFieldDefDDTest : public AccAppServerTest {
@@ -208,7 +197,7 @@ TEST_P(WFieldDefDDTest, ANewEnumerationGroupClearsTheDefaultMember) {
   // A code that is no whole number, the empty one included, is refused and
   // changes nothing; an unknown number clears the group.
   for (const char* typed : {"", "x", "1.5"})
-    EXPECT_FALSE(fddRefusal([&] {
+    EXPECT_FALSE(Refusal([&] {
                    row->FieldByName(QStringLiteral("wrd_EnumGroupCode"))->SetText(QString::fromLatin1(typed));
                  }).isEmpty())
         << typed;
@@ -217,12 +206,12 @@ TEST_P(WFieldDefDDTest, ANewEnumerationGroupClearsTheDefaultMember) {
   EXPECT_TRUE(group->IsNull());
   // Keys that name nothing are refused with their messages and kept out.
   group->SetAsInteger(grades);
-  EXPECT_EQ(fddRefusal([&] { group->SetAsInteger(9999); }), QString::fromUtf8(SWEnumGroupNotFound));
+  EXPECT_EQ(Refusal([&] { group->SetAsInteger(9999); }), QString::fromUtf8(SWEnumGroupNotFound));
   EXPECT_EQ(group->AsInteger(), grades);
-  EXPECT_EQ(fddRefusal([&] { row->FieldByName(QStringLiteral("wrd_DefCurrUnit"))->SetAsInteger(9999); }),
+  EXPECT_EQ(Refusal([&] { row->FieldByName(QStringLiteral("wrd_DefCurrUnit"))->SetAsInteger(9999); }),
             QString::fromUtf8(SWCurrUnitNotFound));
   auto events = fddRow(module->dd_WTransDef);
-  EXPECT_EQ(fddRefusal([&] { events->FieldByName(QStringLiteral("trd_TransKindKey"))->SetAsInteger(9999); }),
+  EXPECT_EQ(Refusal([&] { events->FieldByName(QStringLiteral("trd_TransKindKey"))->SetAsInteger(9999); }),
             QString::fromUtf8(SWDefTransKindNotFound));
   events->FieldByName(QStringLiteral("trd_TransKindKey"))->SetAsInteger(number("select trk_Key from _WTransKinds"));
   EXPECT_EQ(text(*events, "trd_TransKindName"), QStringLiteral("mission"));
@@ -282,7 +271,7 @@ TEST_P(WFieldDefDDTest, EventKindsByCodeKeyAndCodeField) {
   // A field that holds an event kind's code.
   auto row = fddRow(module->dd_WTransDef);
   TField* code = row->FieldByName(QStringLiteral("trd_Num"));
-  EXPECT_EQ(fddRefusal([&] { module->GetTransKindKeyFromField(code); }), QString::fromUtf8(SWTransKindNotSet));
+  EXPECT_EQ(Refusal([&] { module->GetTransKindKeyFromField(code); }), QString::fromUtf8(SWTransKindNotSet));
   code->SetAsInteger(3);
   EXPECT_EQ(module->GetTransKindKeyFromField(code), key);
   // An unknown code offers the list: No, or a cancelled choice, ends silently.
@@ -304,7 +293,7 @@ TEST_P(WFieldDefDDTest, EventKindsByCodeKeyAndCodeField) {
     ModalSteps steps;
     steps.Answer(c.answer);
     QString outcome;
-    const QString refused = fddRefusal([&] { outcome = QString::number(module->GetTransKindKeyFromField(code)); });
+    const QString refused = Refusal([&] { outcome = QString::number(module->GetTransKindKeyFromField(code)); });
     EXPECT_EQ(refused.isEmpty() ? outcome : refused, c.outcome);
     ASSERT_EQ(steps.Messages.size(), 1);
     EXPECT_EQ(steps.Messages[0], QString::fromUtf8(SWTransKindCodeUnknown));

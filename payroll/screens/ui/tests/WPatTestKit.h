@@ -7,6 +7,7 @@
 #include "payroll/language/WFieldMngr.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
 
+#include "client/tests/Refusal.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/screens/ui/WDataPatDD_DM.h"
 #include "platform/rtl/Exception.h"
@@ -34,20 +35,6 @@ inline void WPatRebuildLookups() {
   for (TWFieldMngr* x : {static_cast<TWFieldMngr*>(&m.Fix), static_cast<TWFieldMngr*>(&m.WR),
                          static_cast<TWFieldMngr*>(&m.Main), static_cast<TWFieldMngr*>(&m.Trans)})
     Lookups::Rebuild(*x);
-}
-
-// What a call raised: "abort" for a silent abort, the message of any other
-// error, the empty text when it ran through.
-template <class F>
-QString WPatRefusal(F&& f) {
-  try {
-    f();
-  } catch (const EAbort&) {
-    return QStringLiteral("abort");
-  } catch (const Exception& e) {
-    return e.message();
-  }
-  return QString();
 }
 
 // The patterns' module for the suite, unless the program made it.

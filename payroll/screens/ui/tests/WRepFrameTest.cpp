@@ -280,7 +280,7 @@ TEST_P(WRepFrameTest, AStoredFormsProgramFillsItsColumnOnEveryRowAndNothingIsPen
   conn->execute("delete from _WOtherPrgs");
   auto* g = Create<TWTestRepFrame>();
   frames.push_back(g);
-  EXPECT_EQ(WPatRefusal([&] { g->PrepareReport(false); }), wrt(SWPrgNotFound));
+  EXPECT_EQ(Refusal([&] { g->PrepareReport(false); }), wrt(SWPrgNotFound));
 }
 
 // An event's row runs in the month of its date, at least month 1; a row
@@ -307,7 +307,7 @@ TEST_P(WRepFrameTest, AReportOnlyUserSeesTheProgramsValues) {
   EXPECT_EQ(f->DynCDS->ChangeCount(), 0);
   // The user's own edit is still refused.
   f->DynCDS->First();
-  EXPECT_EQ(WPatRefusal([&] { f->DynCDS->Edit(); }), QString::fromLatin1(SChangeInReportOnly));
+  EXPECT_EQ(Refusal([&] { f->DynCDS->Edit(); }), QString::fromLatin1(SChangeInReportOnly));
 }
 
 // Each row of a report over several months runs in the month of its own
@@ -329,7 +329,7 @@ TEST_P(WRepFrameTest, AProgramWithoutItsByteCodeIsRefusedAsNotCompiled) {
   storedForm(prg);
   auto* f = Create<TWTestRepFrame>();
   frames.push_back(f);
-  EXPECT_EQ(WPatRefusal([&] { f->PrepareReport(false); }),
+  EXPECT_EQ(Refusal([&] { f->PrepareReport(false); }),
             Format(wrt(SWPrgNotCompiled), {7, QStringLiteral("double")}));
   EXPECT_FALSE(f->InAfterOpen);
   EXPECT_EQ(f->CheckSuspendCount, 0);
@@ -348,7 +348,7 @@ TEST_P(WRepFrameTest, RequiredValuesSuspendedChecksAndPreviewMode) {
       nick->Clear();
     else
       nick->SetAsString(empty);
-    EXPECT_EQ(WPatRefusal([&] { ds.Post(); }), required);
+    EXPECT_EQ(Refusal([&] { ds.Post(); }), required);
     EXPECT_EQ(ds.State(), TDataSetState::dsEdit);
     ds.Cancel();
   }
@@ -356,7 +356,7 @@ TEST_P(WRepFrameTest, RequiredValuesSuspendedChecksAndPreviewMode) {
   f->BeginSuspendChecks();
   ds.Edit();
   nick->Clear();
-  EXPECT_EQ(WPatRefusal([&] { ds.Post(); }), QString());
+  EXPECT_EQ(Refusal([&] { ds.Post(); }), QString());
   f->EndSuspendChecks();
   EXPECT_EQ(f->CheckSuspendCount, 0);
   ds.CancelUpdates();
@@ -364,13 +364,13 @@ TEST_P(WRepFrameTest, RequiredValuesSuspendedChecksAndPreviewMode) {
   f->PreviewMode = true;
   for (const auto& change :
        std::vector<std::function<void()>>{[&] { ds.Edit(); }, [&] { ds.Insert(); }, [&] { ds.Delete(); }})
-    EXPECT_EQ(WPatRefusal(change), wrt(SWPreviewNoChange));
+    EXPECT_EQ(Refusal(change), wrt(SWPreviewNoChange));
   EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
   f->RefreshData(true);
   EXPECT_FALSE(f->PreviewMode);
   ds.Edit();
   nick->SetAsString(QStringLiteral("z"));
-  EXPECT_EQ(WPatRefusal([&] { ds.Post(); }), QString());
+  EXPECT_EQ(Refusal([&] { ds.Post(); }), QString());
   // A new row takes the fields' defaults; the rate has none and stays empty.
   ds.Insert();
   f->ApplyDefaultValues();
@@ -448,7 +448,7 @@ TEST_P(WRepFrameTest, ReplaceInAColumnAsTheSettingsSay) {
     settings = TWReplaceInf{QStringLiteral("ab"), QStringLiteral("Z"), 0, 0, true, true};
     ModalSteps steps;
     steps.Answer(mrYes).Answer(mrCancel);
-    EXPECT_EQ(WPatRefusal([&] { f->ReplaceInColumn(wrkFix, 0, false); }), QStringLiteral("abort"));
+    EXPECT_EQ(Refusal([&] { f->ReplaceInColumn(wrkFix, 0, false); }), QStringLiteral("abort"));
     EXPECT_EQ(column(*f->DynCDS, "fi_FI2"), (QStringList{"ZZ", "", "cab", "ab"}));
   }
   // The marked rows only: the first and the last.
@@ -470,7 +470,7 @@ TEST_P(WRepFrameTest, ReplaceInAColumnAsTheSettingsSay) {
   TWTestRepFrame* f = report();
   const TWDDField* note = dynamic_cast<TWDDField*>(f->DDMngr()->MstDSD()->FindField(QStringLiteral("fi_FI3")));
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(WPatRefusal([&] { f->ReplaceInColumn(wrkFix, 0, false); }),
+  EXPECT_EQ(Refusal([&] { f->ReplaceInColumn(wrkFix, 0, false); }),
             Format(wrt(SWReplaceColumnMissing), {note->Desc}));
 }
 
@@ -478,7 +478,7 @@ TEST_P(WRepFrameTest, NoFrameOpensWhileItsFieldsAreDefinedAndAnOpenOneIsBroughtF
   // The monthly variables are being defined: a frame of mask 39 is not
   // made, one of the events' mask is.
   TActMngr::SetFieldDefsInEdit(fdkMonth);
-  EXPECT_EQ(WPatRefusal([] { Create<TWTestRepFrame>()->Free(); }), wrt(SFieldDefsInEdit));
+  EXPECT_EQ(Refusal([] { Create<TWTestRepFrame>()->Free(); }), wrt(SFieldDefsInEdit));
   auto* events = Create<TWTestRepFrame>(TWActivity::TransListActFlags());
   events->Free();
   TActMngr::ClearFieldDefsInEdit(fdkMonth);
@@ -507,7 +507,7 @@ TEST_P(WRepFrameTest, NoFrameOpensWhileItsFieldsAreDefinedAndAnOpenOneIsBroughtF
   EXPECT_EQ(shown(), other);
   EXPECT_TRUE(main->IsWFieldsWindowOpen());
   // Defining the monthly variables: refused, the report brought forward.
-  EXPECT_EQ(WPatRefusal([] { TActMngr::CheckWFieldDefUsage(fdkMonth); }), wrt(SFieldDefWindowOpen));
+  EXPECT_EQ(Refusal([] { TActMngr::CheckWFieldDefUsage(fdkMonth); }), wrt(SFieldDefWindowOpen));
   EXPECT_EQ(shown(), payroll);
   // Nothing open uses the event kinds' screens alone but the events frame.
   EXPECT_FALSE(main->ShowWindowUsingWFields(0));
@@ -544,7 +544,7 @@ TEST_P(WRepFrameTest, TheMainParametersFollowTheMonthAndKeepTheVoucherStates) {
   } states[] = {{0, false}, {1, true}, {2, true}, {3, true}};
   for (const auto& s : states) {
     frame->clb_HasArtCtrl->SetCheckedBits(s.states);
-    const QString got = WPatRefusal([&] { frame->Validate(); });
+    const QString got = Refusal([&] { frame->Validate(); });
     EXPECT_EQ(got.isEmpty(), s.valid) << s.states;
     if (!s.valid)
       EXPECT_EQ(got, FormatV(wrt(SWStatesNotChecked), wrt("سند شده"), wrt("سند نشده")));

@@ -5,6 +5,7 @@
 // logs and captions the parameters resolve, the records a contract event
 // touches, stepping past the last person, the default department of a unit
 // and hostile texts that change no statement's shape.
+#include "WPatTestKit.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "client/ui/MessageDlg.h"
 #include "core/DataDef.h"
@@ -192,7 +193,7 @@ TEST_P(WageParamsDbTest, ThePersonLookupsFindTheirRows) {
   EXPECT_FALSE(M::FindNextFixEx(true, QString(), 0, 5, 0, false, 1, QString(), QString(), fixKey, num));
   EXPECT_TRUE(M::FindNextFixEx(true, QString(), 0, 3, 0, false, 2, QString(), QString(), fixKey, num));
   // A key list that is no list never reaches the statement.
-  EXPECT_NE(WPatRefusal([&] {
+  EXPECT_NE(Refusal([&] {
               M::FindNextFixEx(true, QStringLiteral("1) or (1=1"), 0, 2, 0, false, 0, QString(), QString(), fixKey,
                                num);
             }),
@@ -232,7 +233,7 @@ TEST_P(WageParamsDbTest, EveryFactorysManagerOpensRealRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto m = c.make();
-    EXPECT_EQ(WPatRefusal([&] { EXPECT_EQ(open(*m).RecordCount(), c.rows); }), QString());
+    EXPECT_EQ(Refusal([&] { EXPECT_EQ(open(*m).RecordCount(), c.rows); }), QString());
   }
 }
 
@@ -286,7 +287,7 @@ TEST_P(WageParamsDbTest, AMonthRangeGivesEachPersonOneRowPerMonth) {
   EXPECT_EQ(range(-1, 1), (QStringList{"1:-1", "1:1", "2:-1", "2:1", "3:-1", "3:1"}));
   EXPECT_EQ(range(0, 1), (QStringList{"1:1", "2:1", "3:1"}));
   // A definition carrying the old month-list prefix is refused.
-  EXPECT_NE(WPatRefusal([&] {
+  EXPECT_NE(Refusal([&] {
               open(*m, [](TDataSetDef* def) {
                 def->SQLPrefix = QStringLiteral(
                     "declare @_WMonths table (wm_Month int) declare @StMonth int, @EndMonth int select @StMonth = 1, "
@@ -365,7 +366,7 @@ TEST_P(WageParamsDbTest, HostileTextsChangeNoStatementsShape) {
   ou.OUCodePattern = QStringLiteral("1*");
   EXPECT_EQ(count([&](QString& w) { ou.AddWhere(w); }, [&](TDataSetDef* d) { ou.MarkJoinTables(d); }), 3);
   ou.DeptNums = QStringLiteral("1) or (1=1");
-  EXPECT_NE(WPatRefusal([&] {
+  EXPECT_NE(Refusal([&] {
               QString w;
               ou.AddWhere(w);
             }),
@@ -400,7 +401,7 @@ TEST_P(WageParamsDbTest, AContractEventTouchesTheMonthsUntilTheNextEvent) {
   EXPECT_TRUE(keys.startsWith(mainOf2));
   // Records calculated before the event was recorded are not touched.
   EXPECT_EQ(contract.GetAffectedMainKeys(person, month2 + 1000, month2 + 12, 1, 1), QString());
-  EXPECT_EQ(WPatRefusal([&] { TWTransParams gone(kind + 50, true); }), QString::fromUtf8(SWTransKindNotFound));
+  EXPECT_EQ(Refusal([&] { TWTransParams gone(kind + 50, true); }), QString::fromUtf8(SWTransKindNotFound));
 }
 
 TEST_P(WageParamsDbTest, SteppingPastTheLastPersonShowsItsMessageAndKeepsThePerson) {
@@ -412,7 +413,7 @@ TEST_P(WageParamsDbTest, SteppingPastTheLastPersonShowsItsMessageAndKeepsThePers
   EXPECT_EQ(mst.MasterKey, key(3));
   QString shown;
   wpdAnswer(&shown, "OK");
-  EXPECT_EQ(WPatRefusal([&] { mst.StepMaster(true, 2); }), QStringLiteral("abort"));
+  EXPECT_EQ(Refusal([&] { mst.StepMaster(true, 2); }), QStringLiteral("abort"));
   EXPECT_EQ(shown, QString::fromUtf8(SWNoNextFix));
   EXPECT_EQ(mst.FromNum, 3);
   EXPECT_EQ(mst.ToNum, 3);
@@ -429,7 +430,7 @@ TEST_P(WageParamsDbTest, SteppingPastTheLastPersonShowsItsMessageAndKeepsThePers
   EXPECT_FALSE(units.ByLevel);
   EXPECT_EQ(units.GetMainDetailLink(), QStringLiteral("IsNull(mi_OrgUnitKey, fi_OrgUnitKey) = :ou_Key"));
   wpdAnswer(&shown, "OK");
-  EXPECT_EQ(WPatRefusal([&] { units.StepMaster(true); }), QStringLiteral("abort"));
+  EXPECT_EQ(Refusal([&] { units.StepMaster(true); }), QStringLiteral("abort"));
   EXPECT_EQ(shown, QString::fromUtf8(SWNoNextOU));
   EXPECT_EQ(units.OUCodeFrom, QStringLiteral("11"));
 }
@@ -461,7 +462,7 @@ TEST_P(WageParamsDbTest, AUnitsDefaultDepartmentMovesOnlyAPersonOfTheUsersOwn) {
     ds.Cancel();
   }
   ds.Edit();
-  EXPECT_EQ(WPatRefusal([&] { ds.FieldByName(QStringLiteral("fi_OrgUnitKey"))->SetAsInteger(leaf + 100); }),
+  EXPECT_EQ(Refusal([&] { ds.FieldByName(QStringLiteral("fi_OrgUnitKey"))->SetAsInteger(leaf + 100); }),
             QString::fromUtf8(SWOrgUnitNotFound));
   ds.Cancel();
 }
@@ -569,7 +570,7 @@ TEST_P(WageParamsDbTest, TheParameterObjectsTextsAsTables) {
   TWTransParams plain(conn->scalar("select trk_Key from _WTransKinds where trk_Code = 4").toInt(), false);
   EXPECT_FALSE(plain.IsContract);
   EXPECT_GT(plain.FromDate, 0);
-  EXPECT_EQ(WPatRefusal([&] { plain.Assign(events); }), QString::fromLatin1(SWTransKindMismatch));
+  EXPECT_EQ(Refusal([&] { plain.Assign(events); }), QString::fromLatin1(SWTransKindMismatch));
 }
 
 TEST_P(WageParamsDbTest, ATypedPersonnelNumberIsCheckedForTheMonth) {
@@ -606,7 +607,7 @@ TEST_P(WageParamsDbTest, ATypedPersonnelNumberIsCheckedForTheMonth) {
       wpdAnswer(&shown, c.answer);
     int64_t num = c.typed;
     int fixKey = -5;
-    const QString r = WPatRefusal([&] { TWDataPatDD_DM::CheckFixNumForMonth(num, fixKey, 2, 1082, c.kind); });
+    const QString r = Refusal([&] { TWDataPatDD_DM::CheckFixNumForMonth(num, fixKey, 2, 1082, c.kind); });
     EXPECT_EQ(r, c.num < 0 ? QStringLiteral("abort") : QString());
     if (c.num >= 0)
       EXPECT_EQ(num, c.num);
@@ -643,7 +644,7 @@ TEST_P(WageParamsDbTest, AUnitCodeIsTypedOrChosenAndItsNameEmptiedUnlinks) {
   EXPECT_EQ(unit->AsInteger(), conn->scalar("select ou_Key from _WOrgUnits where ou_Code = '1'").toInt());
   EXPECT_TRUE(asked.isEmpty());
   // A code's head: the choice is kept, the text dropped silently.
-  EXPECT_EQ(WPatRefusal([&] { code->SetText(QStringLiteral("1/")); }), QStringLiteral("abort"));
+  EXPECT_EQ(Refusal([&] { code->SetText(QStringLiteral("1/")); }), QStringLiteral("abort"));
   EXPECT_EQ(unit->AsInteger(), leaf);
   EXPECT_EQ(asked, QStringList{QStringLiteral("1/")});
   EXPECT_EQ(ds.FieldByName(QStringLiteral("fi_OrgUnitName"))->AsString(), QStringLiteral("leaf"));
@@ -673,7 +674,7 @@ TEST_P(WageParamsDbTest, AKeyFillsItsJoinedColumnsOrIsRefusedWithItsTablesText) 
   const Case cases[] = {{"fi_Dept", SWDeptNotFound}, {"fi_DetKey", SWDetNotFound}, {"fi_ICKey", SWICNotFound}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
-    EXPECT_EQ(WPatRefusal([&] { ds.FieldByName(QLatin1String(c.field))->SetAsInteger(987654); }),
+    EXPECT_EQ(Refusal([&] { ds.FieldByName(QLatin1String(c.field))->SetAsInteger(987654); }),
               QString::fromUtf8(c.message));
   }
   ds.Cancel();
@@ -691,9 +692,9 @@ TEST_P(WageParamsDbTest, AKeyFillsItsJoinedColumnsOrIsRefusedWithItsTablesText) 
   });
   ASSERT_EQ(ev.RecordCount(), 1);
   ev.Edit();
-  EXPECT_EQ(WPatRefusal([&] { ev.FieldByName(QStringLiteral("wtr_Inserter"))->SetAsInteger(987654); }),
+  EXPECT_EQ(Refusal([&] { ev.FieldByName(QStringLiteral("wtr_Inserter"))->SetAsInteger(987654); }),
             QString::fromUtf8(SWUserNotFound));
-  EXPECT_EQ(WPatRefusal([&] { ev.FieldByName(QStringLiteral("wtr_FixKey"))->SetAsInteger(987654); }),
+  EXPECT_EQ(Refusal([&] { ev.FieldByName(QStringLiteral("wtr_FixKey"))->SetAsInteger(987654); }),
             QString::fromUtf8(SWFixNotFound));
   ev.FieldByName(QStringLiteral("wtr_Inserter"))->SetAsInteger(conn->scalar("select max(u_Num) from _Users").toInt());
   EXPECT_EQ(ev.FieldByName(QStringLiteral("wtr_InserterName"))->AsString(),
