@@ -443,6 +443,12 @@ void TDateLedgerMDRepCDSFrame::ApplyParams() {
   p.SetDetailOrderBy(day);
 }
 
+void TDateLedgerMDRepCDSFrame::ApplyDetailWhere() {
+  TDateLedgerMDRepParams& p = DateParams();
+  if (TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef()))
+    p.SetDetailWhere(day);
+}
+
 TPrnTemplate* TDateLedgerMDRepCDSFrame::CreatePrnTemplate() {
   if (DateParams().Detail)
     return Create<TDetDateLedgerMDRepPrnTmpl>(nullptr);

@@ -195,6 +195,7 @@ class TDateLedgerMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   void DoCreate() override;
   // The clauses of the day totals; the period rows keep their empty WHERE.
   void ApplyParams() override;
+  void ApplyDetailWhere() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   // The template takes the report's choices.
