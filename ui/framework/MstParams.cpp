@@ -338,12 +338,12 @@ void TMstCFCAPParams::AddDetailWhere(QString& where) const {
       if (code.isEmpty())
         continue;
       const QString column = QStringLiteral("tr_Det%1Key").arg(n);
-      c += QStringLiteral(" and (%1)").arg(
-          prefixKeys("_Dets", "det", code, keys)
-              ? keyListCondition(column, keys)
-              : QStringLiteral("%1 in (select det_Key from _Dets where %2)")
-                    .arg(column, CodePrefixRangeOfParam(QStringLiteral("det_Code"),
-                                                        QStringLiteral("cfcap_Det%1Code").arg(n))));
+      c += QStringLiteral(" and (%1)")
+               .arg(prefixKeys("_Dets", "det", code, keys)
+                        ? keyListCondition(column, keys)
+                        : QStringLiteral("%1 in (select det_Key from _Dets where %2)")
+                              .arg(column, CodePrefixRangeOfParam(QStringLiteral("det_Code"),
+                                                                  QStringLiteral("cfcap_Det%1Code").arg(n))));
     }
     AddAndCondition(where, QStringLiteral("(%1)").arg(c));
     return;

@@ -8,11 +8,11 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
-#include "platform/ui/ToolBar.h"
-#include "ui/framework/tests/ExportedWorkbook.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 
 namespace {
 

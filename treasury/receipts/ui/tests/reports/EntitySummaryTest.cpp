@@ -11,10 +11,10 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
-#include "ui/framework/ArtParams.h"
-#include "ui/framework/MstParams.h"
 #include "treasury/receipts/ui/CFCAPDateLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/MstParams.h"
 
 namespace {
 
