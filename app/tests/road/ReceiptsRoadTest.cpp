@@ -298,6 +298,18 @@ class ReceiptsRoadTest : public road::TRoadBothWaysTest {
     return f;
   }
 
+  // The screen's print button, printed to the PDF of the name: the page
+  // shows each word.
+  void printedWith(TChildFrame* screen, const char* file, std::initializer_list<const char*> words) {
+    const QString text = same(PrintedText(QString::fromLatin1(file), [&] {
+      EXPECT_TRUE(ClickButton(screen, QStringLiteral("btn_Print"))) << "no print button";
+    }));
+    if (text.isEmpty())
+      return;
+    for (const char* word : words)
+      EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
+  }
+
   // The digits of a text, in Latin, the rest left out.
   static QString digitsOf(const QString& text) {
     QString out;
@@ -983,14 +995,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     EXPECT_GE(rows.filter(SameLetters(u("واريز"))).size(), 5) << rows.join('\n').toStdString();
     Shot(QStringLiteral("entity-ledger"));
     if (Section("receipts: the entity's ledger printed to PDF")) {
-      const QString text = same(PrintedText(QStringLiteral("entity-ledger.pdf"), [&] {
-        EXPECT_TRUE(ClickButton(ledger, QStringLiteral("btn_Print"))) << "no print button";
-      }));
-      for (const char* word : {"حساب جاري ملت", "واريز چك"}) {
-        if (!text.isEmpty()) {
-          EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
-        }
-      }
+      printedWith(ledger, "entity-ledger.pdf", {"حساب جاري ملت", "واريز چك"});
     }
   }
   Window()->CloseAllFrames();
@@ -1001,14 +1006,7 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     EXPECT_EQ(rows.filter(SameLetters(u("واريز چك"))).size(), 2) << rows.join('\n').toStdString();
     Shot(QStringLiteral("entity-operations"));
     if (Section("receipts: the entity's operations printed to PDF")) {
-      const QString text = same(PrintedText(QStringLiteral("entity-operations.pdf"), [&] {
-        EXPECT_TRUE(ClickButton(ops, QStringLiteral("btn_Print"))) << "no print button";
-      }));
-      for (const char* word : {"حساب جاري ملت", "واريز چك"}) {
-        if (!text.isEmpty()) {
-          EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
-        }
-      }
+      printedWith(ops, "entity-operations.pdf", {"حساب جاري ملت", "واريز چك"});
     }
   }
   Window()->CloseAllFrames();
