@@ -92,13 +92,14 @@ int floorOf(DbConnection& c, const QString& prefix, TDateTime start) {
                       {DbValue(prefix), DbValue(prefix + QString::fromUcs4(U"\U0010FFFF", 1))});
   while (accs->next())
     keys << QString::number(accs->value(0).toInt());
-  auto rows = c.query(c.dialect().translate(QStringLiteral(
-                          "select art_Date, (case art_Kind when 1 then 0 else 1 end), sum(tr_Deb), sum(tr_Cre) "
-                          "from _Transes inner join _Arts on tr_ArtKey = art_Key where tr_AccKey in (%1) and "
-                          "art_Date >= ? and art_Date <= ? group by art_Date, (case art_Kind when 1 then 0 else 1 end) "
-                          "order by art_Date")
-                                                      .arg(keys.isEmpty() ? QStringLiteral("0") : keys.join(','))),
-                      {DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
+  auto rows = c.query(
+      c.dialect().translate(
+          QStringLiteral("select art_Date, (case art_Kind when 1 then 0 else 1 end), sum(tr_Deb), sum(tr_Cre) "
+                         "from _Transes inner join _Arts on tr_ArtKey = art_Key where tr_AccKey in (%1) and "
+                         "art_Date >= ? and art_Date <= ? group by art_Date, (case art_Kind when 1 then 0 else 1 end) "
+                         "order by art_Date")
+              .arg(keys.isEmpty() ? QStringLiteral("0") : keys.join(','))),
+      {DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
   int n = 0;
   while (rows->next())
     ++n;

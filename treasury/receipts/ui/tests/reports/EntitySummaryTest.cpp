@@ -77,6 +77,18 @@ TEST_P(EntitySummary, PeriodsOfDaysAndTheRowsShown) {
   }
 }
 
+// The period rows are computed: under each entity their read takes no
+// line (a link no index served scanned every line per entity).
+TEST_P(EntitySummary, ThePeriodRowsReadNoLine) {
+  TCFCAPDateLedgerCDSFrame* f = summary("P2", dlkDayRuns, 10, dlaAll);
+  EXPECT_EQ(f->DetDSD->TableSQL, QStringLiteral("(select top 0 * from _Transes) _Transes"));
+  EXPECT_EQ(f->DetDSD->WhereClause, QStringLiteral("tr_Key < 0"));
+  const TDDField* link = f->DetDSD->FindField(QStringLiteral("tr_AccKey"));
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->MasterFieldName, QStringLiteral("cfcap_Key"));
+  EXPECT_FALSE(rows(f).empty());
+}
+
 // Weeks of kind 5 end on Friday, of kind 6 on Sunday (day 0 of the
 // calendar, 1899-12-30, was a Saturday); the last stops at the range.
 TEST_P(EntitySummary, WeeksEndOnTheirLastDay) {
