@@ -177,7 +177,7 @@ TEST_F(DynamicCDSTest, ControlsMarkTheirFieldsAndAreBoundOnce) {
 TEST_F(DynamicCDSTest, BindingChecksTheFieldsStyle) {
   struct Case {
     const char* field;
-    int kind;  // 0 edit, 1 memo, 2 combo, 3 check list
+    int kind;  // 0 edit, 1 memo, 2 combo, 3 check list, 4 lookup combo
     QString error;
   } cases[] = {
       {"m_Marks", 0, QStringLiteral("DBEdit bound to a CheckList field: m_Marks")},
@@ -185,6 +185,7 @@ TEST_F(DynamicCDSTest, BindingChecksTheFieldsStyle) {
       {"m_Acc", 0, QStringLiteral("EditStyle is a kind of Ellipsis but OnEditBtnClick is not written - Field: m_Acc")},
       {"m_Name", 2, QStringLiteral("DBComboBox bound to a non-PickList field.")},
       {"m_Name", 3, QStringLiteral("CheckListBox bound to a non-CheckList field.")},
+      {"m_Name", 4, QStringLiteral("DBLookupComboBox bound to a non-LookUp field.")},
       {"m_Marks", 3,
        QStringLiteral("EditStyle is a kind of PickList but PickList is empty and OnGetPickList is not written - Field: "
                       "m_Marks")},
@@ -205,6 +206,7 @@ TEST_F(DynamicCDSTest, BindingChecksTheFieldsStyle) {
       case 0: put(Create<TZfdDBEdit>(form)); break;
       case 1: put(Create<TZfdDBMemo>(form)); break;
       case 2: put(Create<TZfdDBComboBox>(form)); break;
+      case 4: put(Create<TZfdDBLookupComboBox>(form)); break;
       default: put(Create<TZfdCheckListBox>(form)); break;
     }
     ds.RegisterFrame(f);

@@ -56,6 +56,7 @@ using TZfdDBText = TStub<TDBText, TZfdCtrlKind::DBText>;
 using TZfdDBComboBox = TStub<TDBComboBox, TZfdCtrlKind::DBComboBox>;
 using TZfdDBMemo = TStub<TDBMemo, TZfdCtrlKind::DBMemo>;
 using TZfdCheckListBox = TStub<TPanel, TZfdCtrlKind::CheckListBox>;
+using TZfdDBLookupComboBox = TStub<TDBLookupComboBox, TZfdCtrlKind::DBLookupComboBox>;
 
 class TZfdLabel : public TStub<TLabel, TZfdCtrlKind::Label> {
  public:

@@ -546,6 +546,14 @@ void TDynamicCDS::bindControl(IZfdDefCtrl* ctl) {
     case TZfdCtrlKind::DBText:
       ctl->SetDefFieldDef(f);
       break;
+    case TZfdCtrlKind::DBLookupComboBox:
+    case TZfdCtrlKind::DBLookupListBox:
+      // The list comes from the field definition's lookup dataset.
+      ctl->SetDefFieldDef(f);
+      if (f && f->Kind() != dfkLookUp)
+        raise(kind == TZfdCtrlKind::DBLookupComboBox ? QStringLiteral("DBLookupComboBox bound to a non-LookUp field.")
+                                                     : QStringLiteral("DBLookupListBox bound to a non-LookUp field."));
+      break;
     default:
       break;
   }

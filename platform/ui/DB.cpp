@@ -311,7 +311,10 @@ void TFieldDataLink::FocusControl(TField*& field) {
 void TFieldDataLink::LayoutChanged() { UpdateField(); }
 
 void TFieldDataLink::RecordChanged(TField* field) {
-  if (field && field != field_) return;
+  // A lookup field changes with its key fields.
+  const bool byKey = field && field_ && field_->FieldKind == TFieldKind::fkLookup &&
+                     field_->KeyFields.split(QLatin1Char(';')).contains(field->FieldName, Qt::CaseInsensitive);
+  if (field && field != field_ && !byKey) return;
   modified_ = false;
   if (OnDataChange) OnDataChange(this);
 }

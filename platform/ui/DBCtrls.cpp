@@ -492,8 +492,20 @@ void TDBLookupListBox::ListChanged() {
   DataChange();
 }
 
+namespace {
+
+// The field a lookup control reads and writes the key in: a lookup field's
+// (first) key field, any other field itself.
+TField* lookupKeyField(TField* f) {
+  if (!f || f->FieldKind != TFieldKind::fkLookup || f->KeyFields.isEmpty() || !f->DataSet()) return f;
+  TField* key = f->DataSet()->FindField(f->KeyFields.section(QLatin1Char(';'), 0, 0).trimmed());
+  return key ? key : f;
+}
+
+}  // namespace
+
 QVariant TDBLookupListBox::KeyValue() const {
-  TField* f = link_.Field();
+  TField* f = lookupKeyField(link_.Field());
   return f ? f->Value() : QVariant();
 }
 
@@ -504,12 +516,14 @@ void TDBLookupListBox::DataChange() {
 }
 
 void TDBLookupListBox::SetKeyValue(const QVariant& key) {
-  TField* f = link_.Field();
+  TField* f = lookupKeyField(link_.Field());
   if (!f || !link_.Edit()) {
     DataChange();
     return;
   }
   f->SetValue(key);
+  // The link follows its own field; a key field's change is shown here.
+  if (f != link_.Field()) DataChange();
 }
 
 void TDBLookupListBox::Click() {
@@ -562,7 +576,7 @@ void TDBLookupComboBox::ListChanged() {
 }
 
 QVariant TDBLookupComboBox::KeyValue() const {
-  TField* f = link_.Field();
+  TField* f = lookupKeyField(link_.Field());
   return f ? f->Value() : QVariant();
 }
 
@@ -581,12 +595,14 @@ void TDBLookupComboBox::DataChange() {
 }
 
 void TDBLookupComboBox::SetKeyValue(const QVariant& key) {
-  TField* f = link_.Field();
+  TField* f = lookupKeyField(link_.Field());
   if (!f || !link_.Edit()) {
     DataChange();
     return;
   }
   f->SetValue(key);
+  // The link follows its own field; a key field's change is shown here.
+  if (f != link_.Field()) DataChange();
 }
 
 void TDBLookupComboBox::UserSelected(int index) {

@@ -7,7 +7,7 @@
 namespace {
 
 // The dialog kinds (the screens' library names them too).
-constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222, CFCDocsDlgFormKind = 226;
+constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222, CFCDocsDlgFormKind = 226, RctsDlgFormKind = 230;
 // The events of one instrument; the operations of one entity in detail, its
 // ledger line by line and per voucher, its summary by date periods.
 constexpr int CFCDocTransFormKind = 243, CFCAPTransFormKind = 244, CFCAPLedgerFormKind = 245,
@@ -26,22 +26,19 @@ static void initReceiptsShippedResources() {
 TShippedDefinitions ReceiptsShippedForms() {
   static std::once_flag once;
   std::call_once(once, initReceiptsShippedResources);
-  // The dialogs of one centre, of one entity and of one instrument: their title over the
-  // dialog's own edits and the buttons that keep or drop the row below;
+  // The dialogs of one centre, of one entity, of one instrument and of one
+  // receipt: their title over the dialog's own edits and the buttons that
+  // keep or drop the row below;
   // the events of one instrument: the instrument over its lines; the
   // receipt and payment voucher in its editor with its instruments' numbers,
   // its header (a new voucher) and line dialogs with OK and Cancel.
-  static const QVector<TShippedResourceForm> table = {{OpCentersDlgFormKind, 171, "OpCenterDlg"},
-                                                      {AccPacksDlgFormKind, 173, "AccPackDlg"},
-                                                      {CFCDocsDlgFormKind, 177, "CFCDocDlg"},
-                                                      {CFCDocTransFormKind, 191, "CFCDocTrans"},
-                                                      {CFCArtFormKind, 152, "CFCArt"},
-                                                      {CFCArtDlgFormKind, 154, "CFCArtDlg"},
-                                                      {CFCArtLineDlgFormKind, 155, "CFCArtLine"},
-                                                      {CFCAPTransFormKind, 192, "CFCAPTrans"},
-                                                      {CFCAPLedgerFormKind, 193, "CFCAPLedger"},
-                                                      {CFCAPArtLedgerFormKind, 194, "CFCAPArtLedger"},
-                                                      {CFCAPDateLedgerFormKind, 196, "CFCAPDateLedger"}};
+  static const QVector<TShippedResourceForm> table = {
+      {OpCentersDlgFormKind, 171, "OpCenterDlg"},      {AccPacksDlgFormKind, 173, "AccPackDlg"},
+      {CFCDocsDlgFormKind, 177, "CFCDocDlg"},          {RctsDlgFormKind, 180, "RctDlg"},
+      {CFCDocTransFormKind, 191, "CFCDocTrans"},       {CFCArtFormKind, 152, "CFCArt"},
+      {CFCArtDlgFormKind, 154, "CFCArtDlg"},           {CFCArtLineDlgFormKind, 155, "CFCArtLine"},
+      {CFCAPTransFormKind, 192, "CFCAPTrans"},         {CFCAPLedgerFormKind, 193, "CFCAPLedger"},
+      {CFCAPArtLedgerFormKind, 194, "CFCAPArtLedger"}, {CFCAPDateLedgerFormKind, 196, "CFCAPDateLedger"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/receiptsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/receiptsprints")));
   return d;

@@ -277,26 +277,86 @@ void TMstCFCAPParams::AddMasterWhere(QString& where, bool byRange) const {
     AddAndCondition(where, mpCond("cfcap_Key = %1", MstKey));
 }
 
+namespace {
+
+// Past this many keys a level's prefix stays a subquery: a longer list
+// costs more text than the read it saves.
+constexpr int kMaxPackKeys = 1000;
+
+// The keys of a table's codes that begin with the prefix, by the same range
+// the subquery takes; false past kMaxPackKeys.
+bool prefixKeys(const char* table, const char* prefix, const QString& code, QStringList& keys) {
+  keys.clear();
+  const QString p = QString::fromLatin1(prefix);
+  TReqQuery q(TVivURParams::App(),
+              QStringLiteral("%1_Key from %2 where %1_Code >= ? and %1_Code < ? order by %1_Key")
+                  .arg(p, QString::fromLatin1(table)),
+              {qpText(code), qpText(code + QString::fromUcs4(U"\U0010FFFF", 1))});
+  for (; !q.Eof(); q.Next()) {
+    if (keys.size() == kMaxPackKeys)
+      return false;
+    keys << QString::number(q.Int(0));
+  }
+  return true;
+}
+
+// "column in (keys)"; no key: no line.
+QString keyListCondition(const QString& column, const QStringList& keys) {
+  if (keys.isEmpty())
+    return QStringLiteral("1 = 0");
+  return QStringLiteral("%1 in (%2)").arg(column, keys.join(QLatin1Char(',')));
+}
+
+}  // namespace
+
 // A line is the entity's when its account code and each detail code the
 // entity names begin with the entity's. Each prefix is a range over the
 // code, which the code's index serves (a "like" would read every line),
 // and picks the keys the line's own key columns are tested against: the
 // lines come by their account's index, with no join per line.
 void TMstCFCAPParams::AddDetailWhere(QString& where) const {
-  // One entity known by its key: the levels it leaves empty hold for every
-  // line and are left out; otherwise (a print's range) each level is bound.
   QString acc;
   QStringList dets;
   const bool known = MstKey > 0 && TVivURParams::App().GetCFCAccPackCodes(MstKey, acc, dets);
+  if (known) {
+    // One entity known by its key: its prefixes' keys are read once and
+    // listed, so the database plans the lines' read on their key columns
+    // with no subquery per statement; the levels it leaves empty hold for
+    // every line and are left out. The text holds this entity only: it is
+    // written again whenever the master changes.
+    QStringList keys;
+    QString c;
+    if (acc.isEmpty())
+      c = QStringLiteral("1 = 0");
+    else if (prefixKeys("_Accs", "acc", acc, keys))
+      c = keyListCondition(QStringLiteral("tr_AccKey"), keys);
+    else
+      c = QStringLiteral("tr_AccKey in (select acc_Key from _Accs where %1)")
+              .arg(CodePrefixRangeOfParam(QStringLiteral("acc_Code"), QStringLiteral("acc_Code")));
+    for (int n = 1; n <= 5; ++n) {
+      const QString code = dets.value(n - 1);
+      if (code.isEmpty())
+        continue;
+      const QString column = QStringLiteral("tr_Det%1Key").arg(n);
+      c += QStringLiteral(" and (%1)")
+               .arg(prefixKeys("_Dets", "det", code, keys)
+                        ? keyListCondition(column, keys)
+                        : QStringLiteral("%1 in (select det_Key from _Dets where %2)")
+                              .arg(column, CodePrefixRangeOfParam(QStringLiteral("det_Code"),
+                                                                  QStringLiteral("cfcap_Det%1Code").arg(n))));
+    }
+    AddAndCondition(where, QStringLiteral("(%1)").arg(c));
+    return;
+  }
+  // A print's range: each master row binds its own codes, every level.
   QString c = QStringLiteral("(tr_AccKey in (select acc_Key from _Accs where %1))")
                   .arg(CodePrefixRangeOfParam(QStringLiteral("acc_Code"), QStringLiteral("acc_Code")));
   for (int n = 1; n <= 5; ++n)
-    if (!known || !dets.value(n - 1).isEmpty())
-      c += QStringLiteral(
-               " and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or (tr_Det%1Key in (select det_Key from _Dets "
-               "where %2)))")
-               .arg(n)
-               .arg(CodePrefixRangeOfParam(QStringLiteral("det_Code"), QStringLiteral("cfcap_Det%1Code").arg(n)));
+    c += QStringLiteral(
+             " and ((cast(:cfcap_Det%1Code as varchar(255)) is null) or (tr_Det%1Key in (select det_Key from _Dets "
+             "where %2)))")
+             .arg(n)
+             .arg(CodePrefixRangeOfParam(QStringLiteral("det_Code"), QStringLiteral("cfcap_Det%1Code").arg(n)));
   AddAndCondition(where, c);
 }
 

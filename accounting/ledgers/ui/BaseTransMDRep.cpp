@@ -383,6 +383,7 @@ void TBaseTransMDRepCDSFrame::btn_NextPrevClick(TObject* Sender) {
   TBaseTransMDRepParams& p = GetParams();
   p.StepMaster(Sender == btn_NextPage);
   p.SetScreenMasterWhere(masterDef());
+  ApplyDetailWhere();
   DynCDS->MarkXMLStale();
   RefreshData(false);
 }

@@ -220,6 +220,9 @@ class TBaseTransMDRepCDSFrame : public TReportCDSFrame {
   // The master definition of the run (the data definition's main one).
   TDataSetDef* masterDef() const { return MainDSD; }
   TDataSetDef* linesDef() const { return DetDSD; }
+  // The lines' conditions for the current master, written again as a step
+  // changes it: a master may bind its lines by what the text holds of it.
+  virtual void ApplyDetailWhere() { GetParams().SetDetailWhere(linesDef()); }
 };
 
 // Hides what a report stepping from master to master does not use: the

@@ -278,7 +278,11 @@ TDataSet* TMasterDayTotals::Fill(const TDataSet* masters, bool detail) {
 void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
   // A report whose masters are not accounts or details (the set ledgers')
   // keeps its definition's own link.
-  const QString masterKey = QString::fromLatin1(detail ? "det_Key" : "acc_Key");
+  LinkCalculatedRowsTo(rowsDef, QString::fromLatin1(detail ? "det_Key" : "acc_Key"),
+                       QString::fromLatin1(detail ? "tr_Det1Key" : "tr_AccKey"));
+}
+
+void LinkCalculatedRowsTo(TDataSetDef* rowsDef, const QString& masterKey, const QString& column) {
   const TDataSetDef* master = rowsDef ? rowsDef->MasterDataSetDef() : nullptr;
   if (!master || !master->FindField(masterKey))
     return;
@@ -286,7 +290,6 @@ void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail) {
   // key, is met by no line either; but it takes the master's key into the
   // condition, which keeps the read per master, and no index serves it: each
   // master's read scanned the lines.
-  const QString column = QString::fromLatin1(detail ? "tr_Det1Key" : "tr_AccKey");
   TDDField* link = rowsDef->FindField(column);
   if (!link) {
     link = rowsDef->Fields()->Add();
@@ -441,6 +444,12 @@ void TDateLedgerMDRepCDSFrame::ApplyParams() {
   p.SetScreenMasterWhere(masterDef());
   p.SetDetailWhere(day);
   p.SetDetailOrderBy(day);
+}
+
+void TDateLedgerMDRepCDSFrame::ApplyDetailWhere() {
+  TDateLedgerMDRepParams& p = DateParams();
+  if (TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef()))
+    p.SetDetailWhere(day);
 }
 
 TPrnTemplate* TDateLedgerMDRepCDSFrame::CreatePrnTemplate() {

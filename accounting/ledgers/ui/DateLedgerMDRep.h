@@ -176,6 +176,10 @@ class TMasterDayTotals {
 // without the account's or detail's key (a set's members) are left as
 // their definition links them.
 void LinkCalculatedRows(TDataSetDef* rowsDef, bool detail);
+// The same under masters of another key (an entity's): the rows' `column`
+// linked to the master's `masterKey`; left as defined when the master has
+// no such field.
+void LinkCalculatedRowsTo(TDataSetDef* rowsDef, const QString& masterKey, const QString& column);
 
 class TMenuItem;
 class TPopupMenu;
@@ -195,6 +199,7 @@ class TDateLedgerMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   void DoCreate() override;
   // The clauses of the day totals; the period rows keep their empty WHERE.
   void ApplyParams() override;
+  void ApplyDetailWhere() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   // The template takes the report's choices.

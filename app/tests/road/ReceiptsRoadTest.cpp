@@ -11,21 +11,29 @@
 // tree and defined in its dialog.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/ledgers/ui/SWArtParamsFrame.h"
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBLists.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/SolarDate.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testkit/SheetCheck.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesktopServices.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
+#include "treasury/receipts/ui/CFCAPDateLedger.h"
+#include "treasury/receipts/ui/CFCAPLedger.h"
+#include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
@@ -39,10 +47,20 @@
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
 #include "treasury/receipts/ui/OpCentersCDSFrame.h"
 #include "treasury/receipts/ui/OpCentersDlgs.h"
+#include "treasury/receipts/ui/RctCatsCDSFrame.h"
+#include "treasury/receipts/ui/RctDlgs.h"
+#include "treasury/receipts/ui/RctsCDSFrame.h"
 #include "ui/framework/SearchDlg.h"
 #include "ui/main/MainForm.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
 #include <map>
 
 namespace {
@@ -169,6 +187,137 @@ class ReceiptsRoadTest : public road::TRoadBothWaysTest {
     saveList(list);
   }
 
+  // Picks the item of the window's lookup list of the field by keyboard
+  // (Home, then Down until it shows) and leaves it with Tab; false when the
+  // window shows no such list or it has no such item.
+  bool chooseInLookup(QWidget* window, const char* field, const QString& item) {
+    Action(QStringLiteral("choosing in ") + QLatin1String(field) + QStringLiteral(": ") + item);
+    TZfdDBLookupComboBox* list = nullptr;
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<TZfdDBLookupComboBox*>(w);
+          c && c->isVisible() && c->FieldName() == QLatin1String(field))
+        list = c;
+    if (!list)
+      return false;
+    Focus(list);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < list->count() && SameLetters(list->currentText()) != SameLetters(item); ++i)
+      Press(Qt::Key_Down);
+    if (SameLetters(list->currentText()) != SameLetters(item)) {
+      QStringList items;
+      for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+      ADD_FAILURE() << field << " offers " << items.join(" | ").toStdString();
+      return false;
+    }
+    Press(Qt::Key_Tab);
+    return true;
+  }
+
+  // The grid's column of the field, -1 when it shows none.
+  static int columnOf(TZfdDBGrid* grid, const char* field) {
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (grid->ZfdColumns(i)->DesignFieldName() == QLatin1String(field))
+        return i;
+    return -1;
+  }
+
+  // Types into the grid's cell of the field on the current row, letter by
+  // letter as a user does, or steps a cell of choices to the item.
+  void typeInCell(TZfdDBGrid* grid, const char* field, const QString& text) {
+    const int at = columnOf(grid, field);
+    ASSERT_GE(at, 0) << "the grid shows no " << field << ": " << GridTitles(grid).join(" | ").toStdString();
+    Action(QStringLiteral("typing into the cell of ") + QLatin1String(field));
+    // Tab by Tab to the cell, as a user goes along the row.
+    if (!grid->hasFocus() && !grid->isAncestorOf(QApplication::focusWidget()))
+      Focus(grid);
+    for (int i = 0; i < grid->Columns()->Count() && grid->SelectedIndex() != at; ++i)
+      Press(Qt::Key_Tab);
+    ASSERT_EQ(grid->SelectedIndex(), at) << "Tab did not reach the cell of " << field;
+    if (auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget())) {
+      // A cell of choices takes no typing: the arrow keys step to the item.
+      for (int key : {Qt::Key_Down, Qt::Key_Up})
+        for (int i = 0; i <= box->count() && SameLetters(box->currentText()) != SameLetters(text); ++i)
+          Press(key);
+      ASSERT_EQ(SameLetters(box->currentText()), SameLetters(text))
+          << "the cell of " << field << " offers no such item";
+    } else {
+      for (QChar c : text)
+        Type(QString(c));
+    }
+    // Tab leaves the cell with what it holds.
+    Press(Qt::Key_Tab);
+  }
+
+  // A report of one entity from the main window's command: its dialog takes
+  // the entity's code typed into its code edit and OK.
+  TChildFrame* openEntityReport(const char* command, const char* frameClass, const QString& code) {
+    bool asked = false;
+    Answer([&](TCustomForm* dlg) {
+      asked = true;
+      TZfdCodeEdit* edit = nullptr;
+      for (QWidget* w : dlg->findChildren<QWidget*>())
+        if (auto* e = dynamic_cast<TZfdCodeEdit*>(w); e && e->Name() == QLatin1String("edt_AccPackCode"))
+          edit = e;
+      if (!edit) {
+        ADD_FAILURE() << "the dialog has no entity code";
+        dlg->SetModalResult(mrCancel);
+        return;
+      }
+      Focus(edit);
+      for (QChar c : code)
+        Type(QString(c));
+      Press(Qt::Key_Tab);
+      // The vouchers' page: the receipts and payments vouchers of every
+      // kind and state as well, which the settings leave out by default.
+      TSWArtParamsFrame* modules = nullptr;
+      for (QWidget* w : dlg->findChildren<QWidget*>())
+        if (auto* m = dynamic_cast<TSWArtParamsFrame*>(w))
+          modules = m;
+      if (!modules) {
+        ADD_FAILURE() << "the dialog has no vouchers' page";
+      } else {
+        Action(QStringLiteral("the receipts and payments vouchers ticked"));
+        const TSWArtParamsFrame::TModulePage& page = modules->Pages[1];
+        page.cb_ArtKind->SetCheckedBits(15);
+        page.cb_ArtState->SetCheckedBits(15);
+      }
+      Shot(QString::fromLatin1(frameClass) + QStringLiteral("-dialog"));
+      okOrSave(dlg);
+    });
+    Choose(QString::fromLatin1(command));
+    EXPECT_TRUE(asked) << command << " asked nothing";
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    TChildFrame* f = OpenScreen(frameClass);
+    EXPECT_NE(f, nullptr) << command << " opened no " << frameClass;
+    if (f) {
+      for (const QString& title : GridTitles(ShownGrid(f)))
+        EXPECT_FALSE(title.contains(QLatin1Char('_'))) << "a title not in Persian: " << title.toStdString();
+    }
+    return f;
+  }
+
+  // The screen's print button, printed to the PDF of the name: the page
+  // shows each word.
+  void printedWith(TChildFrame* screen, const char* file, std::initializer_list<const char*> words) {
+    const QString text = same(PrintedText(QString::fromLatin1(file), [&] {
+      EXPECT_TRUE(ClickButton(screen, QStringLiteral("btn_Print"))) << "no print button";
+    }));
+    if (text.isEmpty())
+      return;
+    for (const char* word : words)
+      EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
+  }
+
+  // The digits of a text, in Latin, the rest left out.
+  static QString digitsOf(const QString& text) {
+    QString out;
+    for (QChar c : text)
+      if (c.isDigit())
+        out += QChar(u'0' + c.digitValue());
+    return out;
+  }
   static QString same(const QString& t) { return SameLetters(t).normalized(QString::NormalizationForm_KC); }
   static QString u(const char* s) { return QString::fromUtf8(s); }
 };
@@ -410,6 +559,60 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     routines->close();
     Settle();
   }
+  // The receipt categories from the menu: a category of receipts typed in
+  // the list's grid, its column set chosen from the sets of its nature,
+  // saved.
+  ROAD_STEP("receipts: a receipt category");
+  {
+    Choose(QStringLiteral("mi_rctCats"));
+    auto* cats = Screen<TRctCatsCDSFrame>("TRctCatsCDSFrame");
+    ASSERT_NE(cats, nullptr) << "the receipt categories did not open";
+    TZfdDBGrid* grid = ShownGrid(cats);
+    ASSERT_NE(grid, nullptr);
+    TDataSet* ds = grid->DataLink()->DataSet();
+    Focus(grid);
+    Press(Qt::Key_Insert);
+    ASSERT_EQ(ds->State(), TDataSetState::dsInsert) << VisibleState().toStdString();
+    typeInCell(grid, "rcc_Name", u("رسيد بانكي"));
+    typeInCell(grid, "rcc_DDKind", u("دريافت"));
+    // The set's cell button: the sets of receipts, the first one taken.
+    const int setColumn = columnOf(grid, "pmd_Desc");
+    ASSERT_GE(setColumn, 0);
+    TZfdColumn* set = grid->ZfdColumns(setColumn);
+    ASSERT_TRUE(set->FieldDef() && set->FieldDef()->OnEditBtnClick) << "no column set button";
+    grid->SetSelectedIndex(setColumn);
+    bool chosen = false;
+    Answer([&](TCustomForm* form) {
+      auto* d = expectedWindow<TRctMDSelectDlg>(form, "the column set chooser");
+      if (!d)
+        return;
+      chosen = d->lb_Sets->Items()->Count() > 0;
+      EXPECT_TRUE(chosen) << "no column set of receipts is offered";
+      Shot(QStringLiteral("receipt-column-sets"));
+      d->lb_Sets->SetItemIndex(0);
+      okOrSave(form);
+    });
+    Action(QStringLiteral("the column set's cell button"));
+    set->FieldDef()->OnEditBtnClick(set);
+    Settle();
+    EXPECT_TRUE(chosen) << "the button opened no chooser";
+    if (ds->FieldByName(QStringLiteral("rcc_Series"))->IsNull())
+      typeInCell(grid, "rcc_Series", QStringLiteral("1"));
+    Press(Qt::Key_Down);
+    if (ds->State() != TDataSetState::dsBrowse)
+      Press(Qt::Key_Return);
+    saveList(cats);
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    const QStringList rows = rowsOf(cats);
+    ASSERT_EQ(rows.size(), 1) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].contains(SameLetters(u("رسيد بانكي")))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(SameLetters(u("دريافت")))) << rows[0].toStdString();
+    Shot(QStringLiteral("receipt-categories"));
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
   // A receipt and payment voucher from the menu: its header dialog on the
   // shipped form, a debit and a credit line typed in the line dialog, the
   // routine run by Ctrl+W adding the cheque's line, a credit line against
@@ -513,6 +716,52 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
       EXPECT_FALSE(editor->IsNewArt()) << "not saved: " << said.join(' ').toStdString();
     }
     EXPECT_EQ(editor->TransCDS()->RecordCount(), 4) << "the saved voucher reads back its lines";
+
+    // The voucher's receipts button: its receipts, none yet; a receipt of
+    // the category typed in its dialog, numbered by the server 1/1; a
+    // second one in series 3, 3/1. The print question after each save is
+    // answered No.
+    ROAD_STEP("receipts: receipts of the voucher");
+    // The view button's drop-down: «فهرست رسيدهاي سند».
+    Action(QStringLiteral("the view button's menu: the voucher's receipts"));
+    editor->ViewMenuPopup(editor->ViewMenu);
+    ASSERT_TRUE(editor->mi_ArtRcts->Visible()) << "the view menu offers no receipts";
+    EXPECT_EQ(editor->mi_ArtRcts->Caption(), u("فهرست رسيدهاي سند"));
+    editor->mi_ArtRcts->Click();
+    Settle();
+    auto* receipts = Screen<TRctsCDSFrame>("TRctsCDSFrame");
+    ASSERT_NE(receipts, nullptr) << "the voucher's receipts did not open";
+    EXPECT_TRUE(rowsOf(receipts).isEmpty()) << rowsOf(receipts).join('\n').toStdString();
+    for (const char* series : {"", "3"}) {
+      AnswerMessagesWith(mrNo);
+      typeRow(receipts, [&](TCustomForm* dlg) {
+        EXPECT_TRUE(chooseInLookup(dlg, "rcc_EdtName", u("رسيد بانكي")));
+        if (*series) {
+          EXPECT_TRUE(TypeIntoField(dlg, "rc_Series", QString::fromLatin1(series)));
+        }
+        EXPECT_TRUE(TypeIntoField(dlg, "rc_Desc", u("رسيد واريز")));
+        Shot(QStringLiteral("receipt-dialog"));
+      });
+      AnswerMessagesWith(0);
+      const QStringList said = TakeSaid();
+      EXPECT_EQ(said, QStringList{u(SRctPrintConfirm)}) << said.join(' ').toStdString();
+    }
+    {
+      TDataSet* ds = ShownGrid(receipts)->DataLink()->DataSet();
+      QStringList numbers;
+      for (ds->First(); !ds->Eof(); ds->Next())
+        numbers << ds->FieldByName(QStringLiteral("rc_Series"))->AsString() + QLatin1Char('/') +
+                       ds->FieldByName(QStringLiteral("rc_Num"))->AsString();
+      numbers.sort();
+      EXPECT_EQ(numbers, (QStringList{QStringLiteral("1/1"), QStringLiteral("3/1")}));
+      const QStringList rows = rowsOf(receipts);
+      ASSERT_EQ(rows.size(), 2) << rows.join('\n').toStdString();
+      for (const QString& row : rows)
+        EXPECT_TRUE(row.contains(SameLetters(u("رسيد بانكي")))) << row.toStdString();
+    }
+    Shot(QStringLiteral("voucher-receipts"));
+    EXPECT_TRUE(ClickButton(receipts, QStringLiteral("btn_Close"))) << "the receipts have no close button";
+    Settle();
   }
   Window()->CloseAllFrames();
   Settle();
@@ -622,6 +871,168 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
   Settle();
   // Its events: the line that received it and the one that deposited it.
   expectChequeState("خارج شده", 2);
+
+  // The receipts list from the menu: both receipts; the first printed to
+  // PDF; the second cancelled (Shift+Del), drawn money green and so in the
+  // list's workbook; the category's unused numbers from «1/»: series 2.
+  ROAD_STEP("receipts: the receipts list");
+  TRctsCDSFrame* receiptList = nullptr;
+  {
+    bool asked = false;
+    AnswerWithOK(QStringLiteral("the receipts' dialog"), asked);
+    Choose(QStringLiteral("mi_CFCRcts"));
+    EXPECT_TRUE(asked) << "the receipts list asked nothing";
+    receiptList = Screen<TRctsCDSFrame>("TRctsCDSFrame");
+    ASSERT_NE(receiptList, nullptr) << "the receipts list did not open";
+    const QStringList rows = rowsOf(receiptList);
+    ASSERT_EQ(rows.size(), 2) << rows.join('\n').toStdString();
+    for (const QString& title : GridTitles(ShownGrid(receiptList)))
+      EXPECT_FALSE(title.contains(QLatin1Char('_'))) << "a title not in Persian: " << title.toStdString();
+  }
+  if (Section("receipts: a receipt printed to PDF")) {
+    ClickRow(ShownGrid(receiptList), 0);
+    const QString text = same(PrintedText(QStringLiteral("receipt.pdf"), [&] {
+      EXPECT_TRUE(ClickButton(receiptList, QStringLiteral("btn_Print"))) << "no print button";
+    }));
+    if (!text.isEmpty()) {
+      for (const char* word : {"رسيد بانكي", "واريز"})
+        EXPECT_TRUE(text.contains(same(u(word)))) << word << "\n" << text.toStdString();
+      EXPECT_TRUE(text.contains(same(SystemName()))) << text.toStdString();
+      // The lines' amounts at their one scale.
+      EXPECT_TRUE(digitsOf(text).contains(QStringLiteral("1000"))) << text.toStdString();
+      EXPECT_FALSE(digitsOf(text).contains(QStringLiteral("10000000"))) << text.toStdString();
+    }
+  }
+  ROAD_STEP("receipts: a receipt cancelled");
+  {
+    TZfdDBGrid* grid = ShownGrid(receiptList);
+    ClickRow(grid, 1);
+    TDataSet* ds = grid->DataLink()->DataSet();
+    ASSERT_EQ(ds->FieldByName(QStringLiteral("rc_Series"))->AsInteger(), 3);
+    Focus(grid);
+    Press(Qt::Key_Delete, Qt::ShiftModifier);
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    EXPECT_TRUE(receiptList->CurrentCanceled()) << "Shift+Del did not cancel the receipt";
+    Shot(QStringLiteral("receipt-cancelled"));
+  }
+  if (Section("receipts: the list's workbook")) {
+    QString opened;
+    SetOpenUrlHook([&](const QUrl& url) {
+      opened = url.toLocalFile();
+      return true;
+    });
+    const bool clicked = ClickButton(receiptList, QStringLiteral("btn_Excel"));
+    SetOpenUrlHook({});
+    ASSERT_TRUE(clicked) << "the list has no Excel button";
+    const QStringList said = TakeSaid();
+    ASSERT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+    ASSERT_FALSE(opened.isEmpty()) << "no workbook was opened";
+    const QJsonObject book = sheettest::ReadWorkbook(opened);
+    QFile::remove(opened);
+    ASSERT_FALSE(book.isEmpty()) << "openpyxl is missing (python3-openpyxl)";
+    ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+    // Row by row: its texts and the fills of its cells.
+    std::map<int, QStringList> texts;
+    std::map<int, QSet<QString>> fills;
+    const QJsonObject cells =
+        book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+    for (auto it = cells.begin(); it != cells.end(); ++it) {
+      const int at = int(it.key().indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
+      const int row = it.key().mid(at).toInt();
+      const QJsonObject cell = it.value().toObject();
+      const QJsonValue v = cell[QStringLiteral("value")];
+      texts[row] << (v.isDouble() ? QString::number(qint64(v.toDouble())) : SameLetters(v.toString()));
+      if (cell.contains(QStringLiteral("fill")))
+        fills[row] << cell[QStringLiteral("fill")].toString().toUpper();
+    }
+    int green = 0, plain = 0;
+    for (const auto& [row, t] : texts) {
+      if (!t.contains(SameLetters(u("رسيد بانكي"))))
+        continue;
+      if (fills[row].contains(QStringLiteral("C0DCC0")))
+        ++green;
+      else
+        ++plain;
+    }
+    EXPECT_EQ(green, 1) << "the cancelled receipt's row is not money green";
+    EXPECT_EQ(plain, 1);
+  }
+  ROAD_STEP("receipts: the category's unused numbers");
+  {
+    ClickRow(ShownGrid(receiptList), 0);
+    QStringList lines;
+    Answer([&](TCustomForm* form) {
+      auto* d = expectedWindow<TRctMissingDlg>(form, "the unused numbers' dialog");
+      if (!d)
+        return;
+      EXPECT_EQ(d->edt_StSeriesNum->GetText(), QStringLiteral("1/"));
+      inputsim::MouseClick(d->btn_OK);
+      Settle();
+      for (int i = 0; i < d->mem_Result->Lines()->Count(); ++i)
+        lines << d->mem_Result->Lines()->Strings(i).trimmed();
+      Shot(QStringLiteral("receipt-missing-numbers"));
+      d->SetModalResult(mrCancel);
+    });
+    Action(QStringLiteral("the view menu: the unused numbers"));
+    receiptList->mi_MissedRcts->Click();
+    Settle();
+    // 1/1 and the cancelled 3/1 are used: series 2 is unused whole.
+    EXPECT_EQ(lines, QStringList{u("سري 2")});
+    const QStringList said = TakeSaid();
+    EXPECT_TRUE(said.isEmpty()) << said.join(' ').toStdString();
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // The three reports of the entity 12/1 from the menu, each asking the
+  // entity in its dialog: its lines are those of the bank's account, the
+  // two vouchers' six lines of 1000; each printed to PDF.
+  ROAD_STEP("receipts: the entity's ledger");
+  if (TChildFrame* ledger = openEntityReport("mi_CFCAPLedger", "TCFCAPLedgerCDSFrame", QStringLiteral("12/1"))) {
+    const QStringList rows = rowsOf(ledger);
+    EXPECT_EQ(rows.filter(SameLetters(u("واريز چك"))).size(), 2) << rows.join('\n').toStdString();
+    EXPECT_GE(rows.filter(SameLetters(u("واريز"))).size(), 5) << rows.join('\n').toStdString();
+    Shot(QStringLiteral("entity-ledger"));
+    if (Section("receipts: the entity's ledger printed to PDF")) {
+      printedWith(ledger, "entity-ledger.pdf", {"حساب جاري ملت", "واريز چك"});
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
+  ROAD_STEP("receipts: the entity's operations");
+  if (TChildFrame* ops = openEntityReport("mi_CFCAPTrans", "TCFCAPTransCDSFrame", QStringLiteral("12/1"))) {
+    const QStringList rows = rowsOf(ops);
+    EXPECT_EQ(rows.filter(SameLetters(u("واريز چك"))).size(), 2) << rows.join('\n').toStdString();
+    Shot(QStringLiteral("entity-operations"));
+    if (Section("receipts: the entity's operations printed to PDF")) {
+      printedWith(ops, "entity-operations.pdf", {"حساب جاري ملت", "واريز چك"});
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
+  ROAD_STEP("receipts: the entity's summary by periods");
+  if (TChildFrame* summary =
+          openEntityReport("mi_CFCAPDateLedger", "TCFCAPDateLedgerCDSFrame", QStringLiteral("12/1"))) {
+    // Both vouchers fall in this month: its row turns over 3000 each side.
+    const QStringList rows = rowsOf(summary);
+    bool month = false;
+    for (const QString& row : rows)
+      month = month || digitsOf(row).contains(QStringLiteral("30003000"));
+    EXPECT_TRUE(month) << rows.join('\n').toStdString();
+    Shot(QStringLiteral("entity-summary"));
+    if (Section("receipts: the entity's summary printed to PDF")) {
+      const QString text = same(PrintedText(QStringLiteral("entity-summary.pdf"), [&] {
+        EXPECT_TRUE(ClickButton(summary, QStringLiteral("btn_Print"))) << "no print button";
+      }));
+      if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains(same(u("حساب جاري ملت")))) << text.toStdString();
+        EXPECT_TRUE(digitsOf(text).contains(QStringLiteral("3000"))) << text.toStdString();
+      }
+    }
+  }
+  Window()->CloseAllFrames();
+  Settle();
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }
 

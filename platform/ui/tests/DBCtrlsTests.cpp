@@ -334,6 +334,62 @@ TEST(DBLookupComboBox, ShowsListTextsAndStoresKeys) {
   p.ds.Cancel();
 }
 
+// Bound to a lookup field, the lookup controls show and write its key
+// field: the choice stores the key, the record's key chooses the item.
+TEST(DBLookupControls, ALookupFieldStoresItsKeyField) {
+  TClientDataSet cities;
+  cities.AddField<TIntegerField>("Code");
+  cities.AddField<TStringField>("Title");
+  cities.CreateDataSet();
+  cities.AppendRecord({1, "يزد"});
+  cities.AppendRecord({2, "نيشابور"});
+  cities.First();
+  TClientDataSet ds;
+  auto* city = ds.AddField<TIntegerField>("City");
+  auto* title = ds.AddField<TStringField>("CityTitle", TFieldKind::fkLookup);
+  title->KeyFields = "City";
+  title->LookupDataSet = &cities;
+  title->LookupKeyFields = "Code";
+  title->LookupResultField = "Title";
+  ds.CreateDataSet();
+  ds.AppendRecord({2});
+  ds.AppendRecord({});
+  ds.First();
+  BoundForm s(&ds);
+  auto* list = Create<TDataSource>(s.form);
+  list->SetDataSet(&cities);
+  auto* combo = s.Control<TDBLookupComboBox>("CityTitle");
+  auto* box = s.Control<TDBLookupListBox>("CityTitle");
+  box->SetTop(100);
+  for (auto* c : {static_cast<TComponent*>(combo), static_cast<TComponent*>(box)}) {
+    if (auto* cb = dynamic_cast<TDBLookupComboBox*>(c)) {
+      cb->SetListSource(list);
+      cb->SetKeyField("Code");
+      cb->SetListField("Title");
+    } else if (auto* lb = dynamic_cast<TDBLookupListBox*>(c)) {
+      lb->SetListSource(list);
+      lb->SetKeyField("Code");
+      lb->SetListField("Title");
+    }
+  }
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  ds.Next();
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  combo->setFocus();
+  KeyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(ds.State(), TDataSetState::dsEdit);
+  EXPECT_EQ(city->AsInteger(), 1);
+  EXPECT_EQ(title->AsString(), "يزد");
+  EXPECT_EQ(box->ItemIndex(), 0);
+  ds.Post();
+  box->SetKeyValue(2);
+  EXPECT_EQ(city->AsInteger(), 2);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  ds.Cancel();
+  EXPECT_TRUE(s.errors.isEmpty()) << s.errors.join(' ').toStdString();
+}
+
 TEST(DBListBox, SelectsAndWritesItemTexts) {
   People p;
   BoundForm s(&p.ds);

@@ -13,10 +13,12 @@ object Det: TZfdFrame
       item
         Width = 80
         _FieldName = 'dl_StDate'
+        Title.Caption = 'از تاريخ'
       end
       item
         Width = 80
         _FieldName = 'dl_EndDate'
+        Title.Caption = 'تا تاريخ'
       end
       item
         Width = 240

@@ -70,6 +70,11 @@ void TCFCAPDateLedgerCDSFrame::DoCreate() {
     SetCaption(u(SCFCAPDateLedgerCaption));
 }
 
+void TCFCAPDateLedgerCDSFrame::ApplyParams() {
+  TDateLedgerMDRepCDSFrame::ApplyParams();
+  LinkCalculatedRowsTo(linesDef(), QStringLiteral("cfcap_Key"), QStringLiteral("tr_AccKey"));
+}
+
 TReportDlg* TCFCAPDateLedgerCDSFrame::CreateReportDlg() { return Create<TCFCAPDateLedgerDlg>(nullptr); }
 
 TPrnTemplate* TCFCAPDateLedgerCDSFrame::CreatePrnTemplate() { return Create<TCFCAPDateLedgerPrnTmpl>(nullptr); }

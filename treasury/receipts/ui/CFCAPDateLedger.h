@@ -35,6 +35,9 @@ class TCFCAPDateLedgerCDSFrame : public TDateLedgerMDRepCDSFrame {
                                                   const TFilterDef* linesFilter);
 
   void DoCreate() override;
+  // The period rows linked under the entity as under an account: their
+  // read scans no line.
+  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   TZpdPrintDlg* CreatePrnDlg() override;

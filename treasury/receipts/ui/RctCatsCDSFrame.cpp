@@ -88,8 +88,13 @@ void TRctCatsCDSFrame::DoCreate() {
   DynCDS->ReadOnly = !editable;
   btn_Insert->SetEnabled(editable);
   btn_Delete->SetEnabled(editable);
-  // The grid edits in place unless the list chooses.
-  btn_GridEdit->SetDown(editable && !SelectMode);
+  // The grid edits in place unless the list chooses. The grids took their
+  // options from the button before: they change with it, or the list has
+  // no way to type a category (it has no dialog).
+  if (editable && !SelectMode)
+    EnterGridEdit();
+  else
+    LeaveGridEdit();
   btn_GridEdit->SetVisible(false);
   for (TToolButton* b : {btn_EditByDlg, btn_View})
     if (b)

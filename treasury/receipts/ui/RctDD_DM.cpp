@@ -128,15 +128,14 @@ TOrvaCDS* TRctDD_DM::RctCatsCDS() {
 }
 
 bool TRctDD_DM::RefreshCatsCache() {
-  if (!cats_ || !cats_->Active())
-    return false;
   TAccCltApp* a = AccCltApp();
   if (!a || !a->IsLoggedIn())
     return false;
-  cats_->Close();
-  cats_->AppServer = a->DCOMConn();
-  cats_->Open();
-  return true;
+  // A cache not read yet is read now: the receipts' category lists show it
+  // (the lookup of rcc_EdtName) without asking it themselves.
+  if (cats_ && cats_->Active())
+    cats_->Close();
+  return RctCatsCDS()->Active();
 }
 
 void TRctDD_DM::FillCatsCombo(TComboBox* combo, int catKey) {

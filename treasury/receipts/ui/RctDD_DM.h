@@ -74,7 +74,8 @@ class TRctDD_DM : public TDataModule {
   // Every cached category into the box (text the name, object the key);
   // the given key chosen, else the first; nothing chosen when empty.
   void FillCatsCombo(TComboBox* combo, int catKey);
-  // Reloads the cache when it is open; true when it did.
+  // Reads the cache again (a closed one for the first time) while logged
+  // in; true when it is open after.
   bool RefreshCatsCache();
   // The caption of a nature (231, 232); empty for another value.
   QString GetDDKindName(int kind) const;

@@ -4,7 +4,9 @@
 // page with its running columns and the sum before the range at its
 // start, large against small (goal: within 1.5 times), and the entity
 // summary by solar months of the large entity against the bare grouped
-// statement (date and line kind) of its lines (goal: within 1.3 times).
+// statement (date and line kind) of its lines (goal: within 1.3 times),
+// with the floor beside it: the same grouped statement over the key list
+// the report binds (the entity's prefix read as account keys first).
 // Each figure is the median of several runs after a warm-up.
 #include "ui/framework/bench/ReportBench.h"
 
@@ -31,7 +33,7 @@ constexpr int kWarmUps = 1, kRuns = 5;
 
 struct TFigures {
   double Ledger[2] = {};  // small, large
-  double Summary = 0, Bare = 0;
+  double Summary = 0, Bare = 0, Floor = 0;
   int Shown = 0, Periods = 0;
 };
 
@@ -82,6 +84,28 @@ int bare(DbConnection& c, int accKey, TDateTime start) {
   return n;
 }
 
+// The same day totals over the accounts whose codes begin with the
+// prefix, read first as a key list as the report's condition does.
+int floorOf(DbConnection& c, const QString& prefix, TDateTime start) {
+  QStringList keys;
+  auto accs = c.query(QStringLiteral("select acc_Key from _Accs where acc_Code >= ? and acc_Code < ? order by acc_Key"),
+                      {DbValue(prefix), DbValue(prefix + QString::fromUcs4(U"\U0010FFFF", 1))});
+  while (accs->next())
+    keys << QString::number(accs->value(0).toInt());
+  auto rows = c.query(
+      c.dialect().translate(
+          QStringLiteral("select art_Date, (case art_Kind when 1 then 0 else 1 end), sum(tr_Deb), sum(tr_Cre) "
+                         "from _Transes inner join _Arts on tr_ArtKey = art_Key where tr_AccKey in (%1) and "
+                         "art_Date >= ? and art_Date <= ? group by art_Date, (case art_Kind when 1 then 0 else 1 end) "
+                         "order by art_Date")
+              .arg(keys.isEmpty() ? QStringLiteral("0") : keys.join(','))),
+      {DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
+  int n = 0;
+  while (rows->next())
+    ++n;
+  return n;
+}
+
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
   DbConnection& c = bench.Conn();
@@ -104,7 +128,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   const int bigAcc = c.scalar(QStringLiteral("select acc_Key from _Accs where acc_Code = '2'")).toInt();
   bench.Login();
   TFigures out;
-  std::vector<double> ledger[2], summary, plain;
+  std::vector<double> ledger[2], summary, plain, floors;
   for (int i = 0; i < kWarmUps + kRuns; ++i) {
     for (int big = 0; big < 2; ++big) {
       const auto t = std::chrono::steady_clock::now();
@@ -124,15 +148,20 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
     t = std::chrono::steady_clock::now();
     bare(c, bigAcc, start);
     const double b = MsSince(t);
+    t = std::chrono::steady_clock::now();
+    floorOf(c, QStringLiteral("2"), start);
+    const double fl = MsSince(t);
     if (i >= kWarmUps) {
       summary.push_back(r);
       plain.push_back(b);
+      floors.push_back(fl);
     }
   }
   for (int k = 0; k < 2; ++k)
     out.Ledger[k] = Median(ledger[k]);
   out.Summary = Median(summary);
   out.Bare = Median(plain);
+  out.Floor = Median(floors);
   return out;
 }
 
@@ -160,6 +189,8 @@ int main(int argc, char** argv) {
             "%-10s entity summary by months of 1,000,000 lines %8.2f ms  bare grouped statement %8.2f ms  "
             "ratio %.2f (goal <= 1.3) %s\n",
             qPrintable(name), f.Summary, f.Bare, sr, sr <= 1.3 ? "met" : "MISSED");
+        std::printf("%-10s floor: the grouped statement over the entity's key list %8.2f ms  ratio to it %.2f\n",
+                    qPrintable(name), f.Floor, f.Summary / f.Floor);
         std::printf("%-10s lines on the large entity's first page: %d, periods: %d\n", qPrintable(name), f.Shown,
                     f.Periods);
       });

@@ -894,37 +894,31 @@ object CFCAPTransMDRepsDD_DM: TCFCAPTransMDRepsDD_DM
       item
         TableName = '_Accs ac'
         JoinExp = 'tr_AccKey = ac.acc_Key'
-        AlwaysJoint = True
       end
       item
         TableName = '_Dets d1'
         JoinKind = jkLeftOuter
         JoinExp = 'tr_Det1Key = d1.det_Key'
-        AlwaysJoint = True
       end
       item
         TableName = '_Dets d2'
         JoinKind = jkLeftOuter
         JoinExp = 'tr_Det2Key = d2.det_Key'
-        AlwaysJoint = True
       end
       item
         TableName = '_Dets d3'
         JoinKind = jkLeftOuter
         JoinExp = 'tr_Det3Key = d3.det_Key'
-        AlwaysJoint = True
       end
       item
         TableName = '_Dets d4'
         JoinKind = jkLeftOuter
         JoinExp = 'tr_Det4Key = d4.det_Key'
-        AlwaysJoint = True
       end
       item
         TableName = '_Dets d5'
         JoinKind = jkLeftOuter
         JoinExp = 'tr_Det5Key = d5.det_Key'
-        AlwaysJoint = True
       end
       item
         TableName = '_Arts'

@@ -7,7 +7,7 @@ inherited ChildFrame: TRctSlaveCDSFrame
       Style = tbsDropDown
     end
   end
-  object edt_CatName: TZfdDBEdit
+  object lkc_CatName: TZfdDBLookupComboBox
     Left = 8
     Top = 56
     Width = 320

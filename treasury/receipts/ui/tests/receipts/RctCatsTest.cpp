@@ -126,6 +126,27 @@ TEST_P(RctCats, EveryChangeNeedsTheFacilityAndFullUse) {
   EXPECT_FALSE(ro->btn_Delete->Enabled());
 }
 
+// With full use the list's grid edits in place (the list has no dialog);
+// read only, or as a picker, it selects whole rows.
+TEST_P(RctCats, TheGridEditsInPlaceWithFullUse) {
+  const struct {
+    bool selectMode;
+    int use;
+    bool editing;
+  } cases[] = {{false, 0, true}, {true, 0, false}, {false, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.selectMode << " " << c.use);
+    if (c.use)
+      setReceiptsUse(c.use);
+    auto* f = Create<TRctCatsCDSFrame>(c.selectMode);
+    frames.push_back(f);
+    ASSERT_TRUE(f->PrepareReport(false));
+    const TDBGridOptions o = f->dbg_List->Options();
+    EXPECT_EQ((o & (1u << dgEditing)) != 0, c.editing);
+    EXPECT_EQ((o & (1u << dgRowSelect)) != 0, !c.editing);
+  }
+}
+
 // The command opens one floating list and brings it forward again.
 TEST_P(RctCats, TheCommandOpensOneWindow) {
   const TMainCommand* command = FindMainCommand(QStringLiteral("mi_rctCats"));

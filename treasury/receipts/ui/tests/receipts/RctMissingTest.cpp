@@ -1,6 +1,6 @@
 // The unused receipt numbers of a category on both backends, in process
 // and over vivur-server: the query of the used numbers within the range
-// texts, the walk of the Part's example from the list's menu, the category
+// texts, the walk over a category's numbers from the list's menu, the category
 // asked for, and the dialog's facility.
 #include "ReceiptsFixture.h"
 

@@ -9,8 +9,10 @@
 #include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 
 namespace {
 
@@ -79,6 +81,66 @@ TEST_P(EntityLedger, ListsExactlyTheLinesOfTheEntityRule) {
                                                                              : "1"));
     EXPECT_EQ(f->GetCurrentDetKey(), c.pack == QLatin1String("P2") ? dets.at("10") : 0);
   }
+}
+
+// The page buttons step from entity to entity by code: each page lists the
+// lines of its own entity's rule, the detail levels it names tested and
+// the others not, whatever the entity the report was opened on.
+TEST_P(EntityLedger, EachPageListsItsOwnEntitysLines) {
+  TCFCAPLedgerCDSFrame* f = ledger("P1", 0, lomNone);
+  auto shown = [&] {
+    QStringList out;
+    for (const TLedgerRow& r : rows(f))
+      out << r.desc;
+    return out;
+  };
+  EXPECT_EQ(shown(), expected("P1"));
+  for (const char* pack : {"P2", "P3"}) {
+    SCOPED_TRACE(pack);
+    f->btn_NextPrevClick(f->btn_NextPage);
+    EXPECT_EQ(CFCAPMaster(f->LedgerParams()).MstKey, packs.at(QString::fromLatin1(pack)));
+    EXPECT_EQ(shown(), expected(pack));
+  }
+  f->btn_NextPrevClick(f->btn_PrevPage);
+  EXPECT_EQ(shown(), expected("P2"));
+}
+
+// The ledger's workbook, read back with openpyxl: the sum before the range
+// heads the lines with its Persian text, then each line's amounts.
+TEST_P(EntityLedger, TheWorkbookHoldsTheOpeningRowAndTheLines) {
+  if (!sheettest::OpenpyxlReady())
+    GTEST_SKIP() << "python3-openpyxl is missing";
+  TCFCAPLedgerCDSFrame* f = ledger("P2", 0, lomAtStart);
+  const QJsonObject cells = ExportedSheetCells([&] { ExportGridToExcel(f, f->GetDetGrid()); });
+  ASSERT_FALSE(cells.isEmpty());
+  // Each sheet row's texts and numbers, in row order.
+  std::map<int, QStringList> sheetRows;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QString ref = it.key();
+    const int at = int(ref.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
+    const QJsonValue v = it.value().toObject()[QStringLiteral("value")];
+    const QString text = v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString();
+    if (!text.isEmpty())
+      sheetRows[ref.mid(at).toInt()] << text;
+  }
+  int opening = -1, l2 = -1, l7 = -1;
+  for (const auto& [row, texts] : sheetRows) {
+    if (opening < 0 && texts.contains(t(SLedgerBeforeRange)))
+      opening = row;
+    if (texts.contains(QStringLiteral("L2")))
+      l2 = row;
+    if (texts.contains(QStringLiteral("L7")))
+      l7 = row;
+  }
+  QStringList all;
+  for (const auto& [row, texts] : sheetRows)
+    all << QString::number(row) + QStringLiteral(": ") + texts.join(QStringLiteral(" | "));
+  ASSERT_GT(opening, 0) << all.join('\n').toStdString();
+  EXPECT_TRUE(sheetRows[opening].contains(QStringLiteral("10"))) << all.join('\n').toStdString();
+  EXPECT_LT(opening, l2) << all.join('\n').toStdString();
+  EXPECT_LT(l2, l7) << all.join('\n').toStdString();
+  EXPECT_TRUE(sheetRows[l2].contains(QStringLiteral("50"))) << all.join('\n').toStdString();
+  EXPECT_TRUE(sheetRows[l7].contains(QStringLiteral("40"))) << all.join('\n').toStdString();
 }
 
 // The sum before the range (P2: L8, credit 10) first with a blank row after

@@ -7,10 +7,14 @@
 
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/SolarDate.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/receipts/ui/CFCAPDateLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/MstParams.h"
 
 namespace {
 
@@ -73,6 +77,18 @@ TEST_P(EntitySummary, PeriodsOfDaysAndTheRowsShown) {
   }
 }
 
+// The period rows are computed: under each entity their read takes no
+// line (a link no index served scanned every line per entity).
+TEST_P(EntitySummary, ThePeriodRowsReadNoLine) {
+  TCFCAPDateLedgerCDSFrame* f = summary("P2", dlkDayRuns, 10, dlaAll);
+  EXPECT_EQ(f->DetDSD->TableSQL, QStringLiteral("(select top 0 * from _Transes) _Transes"));
+  EXPECT_EQ(f->DetDSD->WhereClause, QStringLiteral("tr_Key < 0"));
+  const TDDField* link = f->DetDSD->FindField(QStringLiteral("tr_AccKey"));
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->MasterFieldName, QStringLiteral("cfcap_Key"));
+  EXPECT_FALSE(rows(f).empty());
+}
+
 // Weeks of kind 5 end on Friday, of kind 6 on Sunday (day 0 of the
 // calendar, 1899-12-30, was a Saturday); the last stops at the range.
 TEST_P(EntitySummary, WeeksEndOnTheirLastDay) {
@@ -117,6 +133,74 @@ TEST_P(EntitySummary, APeriodDrillsDownToItsOperations) {
     shown << labels[lines->GetFieldInt(QStringLiteral("tr_Key"))];
   EXPECT_EQ(shown, (QStringList{"L5", "L7"}));
   EXPECT_EQ(f->MasterName(), t("نهاد يك"));
+}
+
+// With the opening vouchers apart, their lines make the first row,
+// «افتتاحيه», and its drill-down shows the entity's opening lines only.
+TEST_P(EntitySummary, TheOpeningRowDrillsDownToTheOpeningLines) {
+  const int opening = voucher(4, 5);
+  conn->execute(QStringLiteral("update _Arts set art_Kind = ? where art_Key = ?"),
+                {DbValue(ArtKindOpening), DbValue(opening)});
+  line("O1", opening, "101", "", "", 300, 0);
+  line("O2", opening, "2", "", "", 0, 300);
+  art->ToDate = day(29);
+  art->OpeningSpecial = true;
+  TCFCAPDateLedgerCDSFrame* f = summary("P1", dlkDayRuns, 10, dlaAll);
+  TOrvaCDS* l = f->LinesCDS();
+  l->First();
+  ASSERT_TRUE(f->IsOpeningRow());
+  EXPECT_EQ(l->FieldByName(QStringLiteral("tr_Desc"))->AsString(), t(SDateLedgerOpening));
+  EXPECT_EQ(l->GetFieldCurr(QStringLiteral("bal_Deb")).raw() / 10000, 300);
+  // The periods after it leave the opening line out.
+  l->Next();
+  EXPECT_FALSE(f->IsOpeningRow());
+  EXPECT_EQ(l->GetFieldCurr(QStringLiteral("bal_Deb")).raw() / 10000, 50);
+  l->First();
+  const size_t before = host->Frames.size();
+  f->mi_SetTransClick(f->mi_SetTrans);
+  ASSERT_EQ(host->Frames.size(), before + 1);
+  auto* ops = dynamic_cast<TCFCAPTransCDSFrame*>(host->Frames.back());
+  ASSERT_TRUE(ops);
+  EXPECT_EQ(ops->GetParams().ArtParams().SWParams(0).KindSet, 1 << ArtKindOpening);
+  QStringList shown;
+  TOrvaCDS* lines = ops->LinesCDS();
+  for (lines->First(); !lines->Eof(); lines->Next())
+    shown << labels[lines->GetFieldInt(QStringLiteral("tr_Key"))];
+  EXPECT_EQ(shown, QStringList{"O1"});
+}
+
+// A print of the code range 501 to 502 by ten-day periods: each entity's
+// name over its periods, the third entity left out.
+TEST_P(EntitySummary, APrintOfACodeRangeShowsEachEntitysPeriods) {
+  art->ToDate = day(29);
+  TCFCAPDateLedgerCDSFrame* f = summary("P2", dlkDayRuns, 10, dlaAll);
+  auto* run = static_cast<TCFCAPDateLedgerPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(run);
+  auto* dlg = static_cast<TCFCAPDateLedgerPrnDlg*>(f->CreatePrnDlg());
+  dlg->LoadSetup(f, run);
+  EXPECT_EQ(dlg->GetText(), t(SCFCAPDateLedgerPrnCaption));
+  dlg->ContentFrame->edt_StCode->SetCode(QStringLiteral("501"));
+  dlg->ContentFrame->edt_EndCode->SetCode(QStringLiteral("502"));
+  dlg->CheckSetup();
+  dlg->ApplySetup(run);
+  dlg->Free();
+  const QString text = printed(run, "entity-summary.pdf");
+  auto word = [](const QString& s) { return cupsqueue::PersianLetters(s).remove(QLatin1Char(' ')); };
+  const qsizetype one = text.indexOf(word(t("نهاد يك"))), two = text.indexOf(word(t("نهاد دو")));
+  ASSERT_GE(one, 0) << text.toStdString();
+  ASSERT_GT(two, one) << text.toStdString();
+  EXPECT_FALSE(text.contains(word(t("نهاد سه")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(word(t("خلاصه عمليات نهاد دريافت و پرداخت")))) << text.toStdString();
+  // Each entity's three periods, «از ... تا ...», under its name.
+  auto date = [&](int n) { return SolarDateToStr(DateTimeToSolar(day(n))); };
+  for (qsizetype from : {one, two}) {
+    const qsizetype end = from == one ? two : text.size();
+    for (auto [first, last] : {std::pair{5, 14}, {15, 24}, {25, 29}}) {
+      const QString period = word(t("از")) + date(first) + word(t("تا")) + date(last);
+      const qsizetype at = text.indexOf(period, from);
+      EXPECT_TRUE(at > from && at < end) << period.toStdString() << "\n" << text.toStdString();
+    }
+  }
 }
 
 // The dialog's ten-day kind needs its day count.

@@ -7,6 +7,7 @@
 #include "EntityReportsFixture.h"
 
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "controls/ZfdBaseEdit.h"
 #include "platform/rtl/Exception.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "ui/framework/FilterDef.h"
@@ -99,6 +100,37 @@ TEST_P(EntityTrans, ADrillDownsFilterReplacesTheReports) {
   TCFCAPTransCDSFrame* g = TCFCAPTransCDSFrame::ShowForAccPack(packs.at("P2"), art.get(), -1, false);
   frames.push_back(g);
   EXPECT_EQ(g->GetCurrentDetKey(), dets.at("10"));
+}
+
+// A print of the code range 501 to 502: each entity's name over its own
+// lines, the third entity left out.
+TEST_P(EntityTrans, APrintOfACodeRangeShowsEachEntitysLines) {
+  TCFCAPTransCDSFrame* f = TCFCAPTransCDSFrame::ShowForAccPack(packs.at("P2"), art.get(), -1, false);
+  frames.push_back(f);
+  auto* run = static_cast<TCFCAPTransPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(run);
+  auto* dlg = static_cast<TCFCAPTransPrnDlg*>(f->CreatePrnDlg());
+  dlg->LoadSetup(f, run);
+  EXPECT_EQ(dlg->GetText(), t(SCFCAPTransPrnCaption));
+  dlg->CFCAPFrame->edt_StCode->SetCode(QStringLiteral("501"));
+  dlg->CFCAPFrame->edt_EndCode->SetCode(QStringLiteral("502"));
+  dlg->CheckSetup();
+  dlg->ApplySetup(run);
+  dlg->Free();
+  const QString text = printed(run, "entity-trans.pdf");
+  auto word = [](const char* s) { return cupsqueue::PersianLetters(t(s)).remove(QLatin1Char(' ')); };
+  const qsizetype one = text.indexOf(word("نهاد يك")), two = text.indexOf(word("نهاد دو"));
+  ASSERT_GE(one, 0) << text.toStdString();
+  ASSERT_GT(two, one) << text.toStdString();
+  EXPECT_FALSE(text.contains(word("نهاد سه"))) << text.toStdString();
+  // P1's lines under P1, P2's under P2; L5 of 1_1 under P1 only.
+  for (const char* l : {"L2", "L3", "L4", "L5", "L7"}) {
+    const qsizetype at = text.indexOf(QLatin1String(l), one);
+    EXPECT_TRUE(at > one && at < two) << l << "\n" << text.toStdString();
+  }
+  for (const char* l : {"L2", "L7"})
+    EXPECT_GT(text.indexOf(QLatin1String(l), two), two) << l << "\n" << text.toStdString();
+  EXPECT_LT(text.indexOf(QStringLiteral("L5"), two), 0) << text.toStdString();
 }
 
 // The dialog asks for a unit when converting.
