@@ -563,6 +563,7 @@ CREATE TABLE _InvTranses (
   itr_EffSrcKey INTEGER,
   itr_SrcKey INTEGER,
   itr_MatSpec VARCHAR(255),
+  itr_InvQrtTransKey INTEGER,
   CONSTRAINT "CK__InvTranses_TransKind" CHECK (itr_TransKind BETWEEN 0 AND 51),
   CONSTRAINT "CK__InvTranses_EstimatedPrice" CHECK (itr_EstimatedPrice BETWEEN -1 AND 1),
   CONSTRAINT "CK__InvTranses_EstimatedToReal" CHECK (itr_TransKind <> 42 OR itr_EstimatedPrice = 1),
@@ -623,6 +624,34 @@ CREATE INDEX "IX__InvTranses_Date" ON _InvTranses (itr_Date)
 GO
 -- The stock rules walk an item's lines in a warehouse by date.
 CREATE INDEX "IX__InvTranses_MatStockDate" ON _InvTranses (itr_MatKey, itr_StockKey, itr_Date)
+GO
+CREATE INDEX "IX__InvTranses_InvQrtTrans" ON _InvTranses (itr_InvQrtTransKey)
+GO
+-- The later lines of a kind that refer to a line (adjustments, price
+-- corrections), summed per line.
+CREATE INDEX "IX__InvTranses_TransKindDiffRef" ON _InvTranses (itr_TransKind, itr_DiffRefKey)
+GO
+/*
+  The parts of an incoming line's price: transport, clearance, customs,
+  other costs and the discount, none negative; the rest of the price is the
+  goods' own. At most one row per line, gone with its line.
+*/
+CREATE TABLE _InvTransPriceParts (
+  itrpp_Key {IDENTITY},
+  itrpp_InvTransKey INTEGER NOT NULL,
+  itrpp_Transport {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Release {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Custom {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Other {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Discount {MONEY} NOT NULL DEFAULT 0,
+  CONSTRAINT "CK__InvTransPriceParts_Transport" CHECK (itrpp_Transport >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Release" CHECK (itrpp_Release >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Custom" CHECK (itrpp_Custom >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Other" CHECK (itrpp_Other >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Discount" CHECK (itrpp_Discount >= 0),
+  CONSTRAINT "FK__InvTransPriceParts__InvTranses" FOREIGN KEY (itrpp_InvTransKey) REFERENCES _InvTranses (itr_Key) ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+CREATE UNIQUE INDEX "IX__InvTransPriceParts_InvTrans" ON _InvTransPriceParts (itrpp_InvTransKey)
 GO
 /*
   zsf_SignedAmount(kind, amount), zsf_SignedPrice(kind, price): the amount
