@@ -267,6 +267,48 @@ TEST_P(LineGroups, TheCompleteLineReadsItsReferencesCounterpartiesAndFees) {
   }
 }
 
+// The cost system's view sums the adjustments (49, 50) and the price
+// corrections (40, 42) that refer to a line, and no other later line; the
+// costs a line absorbed come by their relation to inventory, the discount
+// negative, and their differences are against that view.
+TEST_P(LineGroups, TheCostViewCountsOnlyItsKindsAndTheAbsorbedCosts) {
+  fixture();
+  line(49, 5000, 0, {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)},
+                     {"itr_DiffRefKey", DbValue(receipt)}});
+  line(50, 2000, 0, {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)},
+                     {"itr_DiffRefKey", DbValue(issue)}});
+  line(42, 0, 150000, {{"itr_InvCenterKey", DbValue(centre)}, {"itr_DiffRefKey", DbValue(receipt)}, {"itr_OppKind", DbValue(0)},
+                       {"itr_EstimatedPrice", DbValue(1)}});
+  // The cost module's tables, with the columns the group reads.
+  conn->executeBatch(QStringLiteral(
+      "create table _CostTranses (ct_Key integer primary key, ct_InvRel integer not null);"
+      "create table _CostInvCross (cic_Key integer primary key, cic_CostTransKey integer not null, "
+      "cic_InvTransKey integer not null, cic_Price bigint not null)"));
+  if (std::get<0>(GetParam()) == DbBackend::PostgreSQL)
+    for (const char* table : {"_CostTranses", "_CostInvCross"})
+      conn->execute(QStringLiteral("grant select on %1 to public").arg(QLatin1String(table)));
+  int costKey = 0;
+  for (auto [rel, price] : {std::pair{1, 9000000}, {2, 600000}, {6, 250000}}) {
+    ++costKey;
+    conn->execute(QStringLiteral("insert into _CostTranses (ct_Key, ct_InvRel) values (?, ?)"),
+                  {DbValue(costKey), DbValue(rel)});
+    conn->execute(QStringLiteral("insert into _CostInvCross (cic_Key, cic_CostTransKey, cic_InvTransKey, cic_Price) "
+                                 "values (?, ?, ?, ?)"),
+                  {DbValue(costKey), DbValue(costKey), DbValue(receipt), DbValue(price)});
+  }
+  const QStringList fields = {"itr_Key",        "icc_Amount",     "icc_Price",      "icc_FactorPrice", "icc_Fee",
+                              "icc_Transport",  "itac_Price",     "itac_Transport", "itac_Discount",   "itac_SumACPrice",
+                              "itdc_Transport", "itdc_Discount",  "itdc_Price",     "itdc_FactorPrice"};
+  open(fields, QStringLiteral("itr_Key in (%1, %2)").arg(receipt).arg(issue));
+  // The receipt: 3 + 0.5 received, 1,000 + 90 + 15 its price (the return
+  // and the effect on the issue not counted), net of 50 transport and 20
+  // discount; absorbed 900, 60 transport, 25 discount. Fees are amounts:
+  // the quotient cut to four decimals.
+  EXPECT_EQ(read(fields),
+            (QStringList{QStringLiteral("%1|3.5|1105|1075|315.7142|50|900|60|25|935|10|5|-170|-175").arg(receipt),
+                         QStringLiteral("%1|1.2|333.3333|333.3333|277.7777||||||0|0|-333.3333|-333.3333").arg(issue)}));
+}
+
 // A set of kinds is one mask over the power of two of each line's kind,
 // kinds above 31 included.
 TEST_P(LineGroups, AKindSetSelectsItsLinesByOneMask) {
