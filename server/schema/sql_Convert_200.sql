@@ -725,6 +725,32 @@ CREATE UNIQUE INDEX "IX__MatMinorUnits_MatKeyUnit" ON _MatMinorUnits (mmu_MatKey
 GO
 CREATE INDEX "IX__MatMinorUnits_Unit" ON _MatMinorUnits (mmu_Unit)
 GO
+/*
+  Goods sets: named, ordered lists of goods with an amount each, which fill
+  sheets, requests and cost sheets and filter reports. The lines keep gaps
+  between their orders so that a line goes in between without renumbering.
+*/
+CREATE TABLE _MatSets (
+  ms_Key {IDENTITY},
+  ms_Order INTEGER NOT NULL DEFAULT 0,
+  ms_Name VARCHAR(255) NOT NULL,
+  ms_OName VARCHAR(255),
+  ms_Note {TEXT})
+GO
+CREATE TABLE _MatSetLines (
+  msl_Key {IDENTITY},
+  msl_SetKey INTEGER NOT NULL,
+  msl_MatKey INTEGER NOT NULL,
+  msl_Order INTEGER NOT NULL DEFAULT 0,
+  msl_Amount {MONEY} NOT NULL DEFAULT 10000,
+  msl_Desc VARCHAR(255),
+  CONSTRAINT "FK__MatSetLines__MatSets" FOREIGN KEY (msl_SetKey) REFERENCES _MatSets (ms_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__MatSetLines__Mats" FOREIGN KEY (msl_MatKey) REFERENCES _Mats (mat_Key))
+GO
+CREATE INDEX "IX__MatSetLines_SetKey" ON _MatSetLines (msl_SetKey)
+GO
+CREATE INDEX "IX__MatSetLines_MatKey" ON _MatSetLines (msl_MatKey)
+GO
 -- Standard unit prices of goods, each from its starting date.
 CREATE TABLE _MatStdPrices (
   msp_Key {IDENTITY},
