@@ -18,6 +18,7 @@
 #include "inventory/base/ui/InvArtKindsDD_DM.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvBatchesDD_DM.h"
+#include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
@@ -96,6 +97,7 @@ void RegisterInvBaseDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvCentersDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvBatchesDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatSetDD_DM>(owner); });
   });
 }
 
