@@ -114,14 +114,9 @@ class InvBatches : public InvBaseTest {
 TEST_P(InvBatches, TheListReadsEachBatchsRemainderAndState) {
   threeBatches();
   TBatchParams params;
-  ds = std::make_unique<TDynamicCDS>();
-  ds->SetDataDef(RequireInvBatchesDD().dd_InvBatches);
-  ds->ProviderName = QString::fromLatin1(TheDSPName);
-  ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-  ds->Host = app;
+  ds = definitionDataSet(RequireInvBatchesDD().dd_InvBatches,
+                         {"ib_Key", "ib_Code", "ib_Name", "ib_State", "ib_ResState", "ib_Rem", "ib_Res", "ib_ResRem"});
   TDataSetDef* main = ds->GetDataSetDef(nullptr);
-  for (QString f : {"ib_Key", "ib_Code", "ib_Name", "ib_State", "ib_ResState", "ib_Rem", "ib_Res", "ib_ResRem"})
-    main->UseField(f, nullptr, QString());
   params.States = bsNew | bsHasRem | bsNoRem;
   params.BuildSubQueries(main);
   main->WhereClause = params.BuildWhere(main);
@@ -488,14 +483,8 @@ TEST_P(InvBatches, ARestrictedYearCountsItsOwnLinesToItsLastDay) {
   TBatchParams params;
   params.States = bsNew | bsHasRem | bsNoRem;
   auto listed = [&] {
-    ds = std::make_unique<TDynamicCDS>();
-    ds->SetDataDef(RequireInvBatchesDD().dd_InvBatches);
-    ds->ProviderName = QString::fromLatin1(TheDSPName);
-    ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    ds->Host = app;
+    ds = definitionDataSet(RequireInvBatchesDD().dd_InvBatches, {"ib_Key", "ib_Code", "ib_Rem"});
     TDataSetDef* main = ds->GetDataSetDef(nullptr);
-    for (QString f : {"ib_Key", "ib_Code", "ib_Rem"})
-      main->UseField(f, nullptr, QString());
     params.BuildSubQueries(main);
     main->WhereClause = params.BuildWhere(main);
     main->OrderByClause = params.BuildOrderBy(main);

@@ -27,13 +27,6 @@ namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
 
-QStringList fieldNames(const TDataSetDef* def) {
-  QStringList out;
-  for (int i = 0; i < def->Fields()->Count(); ++i)
-    out << def->Fields()->GetItem(i)->FieldName;
-  return out;
-}
-
 class GoodsDefs : public InvBaseTest {
  protected:
   static void SetUpTestSuite() {
@@ -53,14 +46,8 @@ class GoodsDefs : public InvBaseTest {
   // where text given.
   TDynamicCDS* open(TDataDef* dd, const QStringList& fields, const QString& where = QString(),
                     const std::function<void(TDynamicCDS&)>& prepare = {}) {
-    ds = std::make_unique<TDynamicCDS>();
-    ds->SetDataDef(dd);
-    ds->ProviderName = QString::fromLatin1(TheDSPName);
-    ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    ds->Host = app;
+    ds = definitionDataSet(dd, fields);
     TDataSetDef* main = ds->GetDataSetDef(nullptr);
-    for (QString f : fields)
-      main->UseField(f, nullptr, QString());
     main->WhereClause = where;
     if (prepare)
       prepare(*ds);
@@ -187,18 +174,18 @@ TEST_P(GoodsDefs, TheSharedGroupsAreWholeAndTheModulesAfterThemTakeThem) {
   EXPECT_LT(at(InvCommonDD_DM), at(ArtMD_DD_DM));
 
   const TInvCommonDD_DM& c = *InvCommonDD_DM;
-  const QStringList parts = fieldNames(c.dsd_MatBaseInf) + fieldNames(c.dsd_MatFinInf) + fieldNames(c.dsd_MatAux);
-  EXPECT_EQ(fieldNames(c.dsd_MatComplete), parts);
+  const QStringList parts = DefFieldNames(c.dsd_MatBaseInf) + DefFieldNames(c.dsd_MatFinInf) + DefFieldNames(c.dsd_MatAux);
+  EXPECT_EQ(DefFieldNames(c.dsd_MatComplete), parts);
   for (const TDataSetDef* def :
        {MatsDD_DM->dsd_MatStock, MatsDD_DM->dsd_MatMinorUnits, MatsDD_DM->dsd_MatStdPrices, MatsDD_DM->dsd_MatList,
         MatsDD_DM->dsd_MatInfo, InvCentersDD_DM->dsd_InvCenterList, c.dsd_MatComplete, c.dsd_InvArtInTrans}) {
-    for (const QString& name : fieldNames(def))
+    for (const QString& name : DefFieldNames(def))
       EXPECT_FALSE(name.startsWith(QLatin1String("dsd_"))) << def->Name().toStdString() << ": " << name.toStdString();
   }
   // The relations' masters show the goods read-only, with the group's joins.
   for (const TDataSetDef* master :
        {MatsDD_DM->dsd_MatStock, MatsDD_DM->dsd_MatMinorUnits, MatsDD_DM->dsd_MatStdPrices}) {
-    EXPECT_EQ(fieldNames(master), parts) << master->Name().toStdString();
+    EXPECT_EQ(DefFieldNames(master), parts) << master->Name().toStdString();
     for (int i = 0; i < master->Fields()->Count(); ++i)
       EXPECT_TRUE(master->Fields()->GetItem(i)->ReadOnly) << master->Fields()->GetItem(i)->FieldName.toStdString();
     EXPECT_NE(master->FindJoinTable(QStringLiteral("_Units umat")), nullptr);

@@ -16,13 +16,6 @@
 
 namespace {
 
-QStringList groupFieldNames(const TDataSetDef* def) {
-  QStringList out;
-  for (int i = 0; i < def->Fields()->Count(); ++i)
-    out << def->Fields()->GetItem(i)->FieldName;
-  return out;
-}
-
 class LineGroups : public InvBaseTest {
  protected:
   void TearDown() override {
@@ -149,14 +142,8 @@ class LineGroups : public InvBaseTest {
     // Read as the voucher lines' list reads: a client-written statement
     // over the lines, confined to what the caller may read.
     dd->DDId = 109;
-    ds = std::make_unique<TDynamicCDS>();
-    ds->SetDataDef(dd);
-    ds->ProviderName = QString::fromLatin1(TheDSPName);
-    ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    ds->Host = app;
+    ds = definitionDataSet(dd, fields);
     TDataSetDef* main = ds->GetDataSetDef(nullptr);
-    for (QString f : fields)
-      main->UseField(f, nullptr, QString());
     main->WhereClause = where.isEmpty() ? QStringLiteral("tr_InvKind = 1") : where;
     main->OrderByClause = QStringLiteral("itr_Key");
     ds->OpenOrCreate();
@@ -184,7 +171,7 @@ class LineGroups : public InvBaseTest {
 // users expand; the kind lists are whole.
 TEST_P(LineGroups, TheGroupsAreCompletedAtCreation) {
   const TInvCommonDD_DM& c = RequireInvCommonDD();
-  const QStringList complete = groupFieldNames(c.dsd_InvTransesComplete);
+  const QStringList complete = DefFieldNames(c.dsd_InvTransesComplete);
   EXPECT_TRUE(complete.contains(QStringLiteral("art_Key")));
   EXPECT_FALSE(complete.contains(QStringLiteral("tr_EffArtKey")));
   QStringList placeholders;
@@ -192,17 +179,17 @@ TEST_P(LineGroups, TheGroupsAreCompletedAtCreation) {
     if (n.startsWith(QLatin1String("dsd_")))
       placeholders << n;
   EXPECT_EQ(placeholders, (QStringList{"dsd_DetToAddrTmpl_ICD", "dsd_DetToAddrTmpl_ICT"}));
-  EXPECT_FALSE(groupFieldNames(c.dsd_InvTransBaseInf).contains(QStringLiteral("dsd_DetToAddrTmpl_ICT")));
+  EXPECT_FALSE(DefFieldNames(c.dsd_InvTransBaseInf).contains(QStringLiteral("dsd_DetToAddrTmpl_ICT")));
   for (const char* name : {"iart_Series", "itr_Fee", "itr_DebPrice", "tr_Deb", "itac_SumACPrice", "icc_Amount",
                            "itr_OAccCode", "itr_XFRStockCode"})
     EXPECT_TRUE(complete.contains(QString::fromLatin1(name))) << name;
   // The counterparty and transfer groups stand at the end, whole.
   EXPECT_EQ(complete.mid(complete.size() - c.dsd_InvTransXferInf->Fields()->Count()),
-            groupFieldNames(c.dsd_InvTransXferInf));
+            DefFieldNames(c.dsd_InvTransXferInf));
   EXPECT_TRUE(c.dsd_InvTransesComplete->FindField(QStringLiteral("art_DeptCode"))->CanGroup);
   EXPECT_TRUE(c.dsd_InvTransesComplete->FindField(QStringLiteral("tr_ArtBaseNum"))->OnCalc);
   // The absorbed costs carry the cost system's view of the line.
-  EXPECT_TRUE(groupFieldNames(c.dsd_InvTransAbsorbedCostInf).contains(QStringLiteral("icc_FactorFee")));
+  EXPECT_TRUE(DefFieldNames(c.dsd_InvTransAbsorbedCostInf).contains(QStringLiteral("icc_FactorFee")));
   EXPECT_NE(c.dsd_InvTransAbsorbedCostInf->FindJoinTable(QStringLiteral("_InvATCISQ")), nullptr);
 
   const struct {

@@ -34,11 +34,7 @@ class MatSets : public InvBaseTest {
 
   // One set through the set definition: a new one (key 0) or a stored one.
   TDataSet* open(int key) {
-    ds = std::make_unique<TDynamicCDS>();
-    ds->SetDataDef(RequireMatSetDD().dd_MatSets);
-    ds->ProviderName = QString::fromLatin1(TheDSPName);
-    ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    ds->Host = app;
+    ds = definitionDataSet(RequireMatSetDD().dd_MatSets);
     ds->GetDataSetDef(nullptr)->WhereClause = QStringLiteral("ms_Key = %1").arg(key ? key : -1);
     ds->OpenOrCreate();
     return dynamic_cast<TDataSetField*>(ds->FieldByName(QStringLiteral("MatSetLinesDS")))->NestedDataSet();
