@@ -109,8 +109,8 @@ void TInvCommonDD_DM::DataModuleCreate(TObject*) {
                              {dsd_InvQrtTransesComplete, "iqtr_MinorUnitLUName"}})
       if (TDDField* f = def->FindField(QString::fromLatin1(name)))
         f->LookupDataSet = app->UnitsDS();
-    for (auto [def, name] : {std::pair{dsd_InvPreTransesComplete, "ipart_DeptLUName"},
-                             {dsd_InvQrtTransesComplete, "iqart_DeptLUName"}})
+    for (auto [def, name] :
+         {std::pair{dsd_InvPreTransesComplete, "ipart_DeptLUName"}, {dsd_InvQrtTransesComplete, "iqart_DeptLUName"}})
       if (TDDField* f = def->FindField(QString::fromLatin1(name)))
         f->LookupDataSet = app->DeptsDS();
   }

@@ -74,23 +74,24 @@ std::vector<QVariantList> readCopyRows(const TMatRelListDef& def, int fromKey, i
 // ---- the table of differences ----
 
 const TMatRelListDef& MatMinorUnitsDef() {
-  static const TMatRelListDef d{"واحدهاي فرعي كالا يا خدمت",
-                             FacMatMinorUnits,
-                             MatMinorUnitsFormKind,
-                             true,
-                             "MatMinorUnitsDS",
-                             "mmu_Unit",
-                             "mmu_MatKey",
-                             "واحد فرعي کالا",
-                             "کپي واحدهاي فرعي از يک کالاي ديگر (Ctrl+I)",
-                             "mmu_Unit;mmu_PerMainUnit;mmu_Factor;mmu_Approx;mmu_Tolerance",
-                             "mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance from _MatMinorUnits "
-                             "where (mmu_MatKey = ?) and not (mmu_Unit in (select mmu_Unit from _MatMinorUnits where "
-                             "mmu_MatKey = ?)) order by mmu_Unit",
-                             false,
-                             true,
-                             FacMatMinorUnits,
-                             "چاپ واحدهاي فرعي کالا"};
+  static const TMatRelListDef d{
+      "واحدهاي فرعي كالا يا خدمت",
+      FacMatMinorUnits,
+      MatMinorUnitsFormKind,
+      true,
+      "MatMinorUnitsDS",
+      "mmu_Unit",
+      "mmu_MatKey",
+      "واحد فرعي کالا",
+      "کپي واحدهاي فرعي از يک کالاي ديگر (Ctrl+I)",
+      "mmu_Unit;mmu_PerMainUnit;mmu_Factor;mmu_Approx;mmu_Tolerance",
+      "mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance from _MatMinorUnits "
+      "where (mmu_MatKey = ?) and not (mmu_Unit in (select mmu_Unit from _MatMinorUnits where "
+      "mmu_MatKey = ?)) order by mmu_Unit",
+      false,
+      true,
+      FacMatMinorUnits,
+      "چاپ واحدهاي فرعي کالا"};
   return d;
 }
 
@@ -116,22 +117,23 @@ const TMatRelListDef& MatStockDef() {
 }
 
 const TMatRelListDef& MatStdPricesDef() {
-  static const TMatRelListDef d{"بهاي استاندارد كالا",
-                             FacMatStdPrices,
-                             MatStdPricesFormKind,
-                             false,
-                             "MatStdPricesDS",
-                             "msp_Date",
-                             "msp_MatKey",
-                             "بهاي استاندارد كالا",
-                             "كپي از يك كالاي ديگر (Ctrl+I)",
-                             "msp_UnitPrice;msp_Date",
-                             "msp_UnitPrice, msp_Date from _MatStdPrices where (msp_MatKey = ?) and not (msp_Date in "
-                             "(select msp_Date from _MatStdPrices where msp_MatKey = ?)) order by msp_Date",
-                             false,
-                             false,
-                             FacMatStdPrices,
-                             "چاپ بهاي استاندارد کالا"};
+  static const TMatRelListDef d{
+      "بهاي استاندارد كالا",
+      FacMatStdPrices,
+      MatStdPricesFormKind,
+      false,
+      "MatStdPricesDS",
+      "msp_Date",
+      "msp_MatKey",
+      "بهاي استاندارد كالا",
+      "كپي از يك كالاي ديگر (Ctrl+I)",
+      "msp_UnitPrice;msp_Date",
+      "msp_UnitPrice, msp_Date from _MatStdPrices where (msp_MatKey = ?) and not (msp_Date in "
+      "(select msp_Date from _MatStdPrices where msp_MatKey = ?)) order by msp_Date",
+      false,
+      false,
+      FacMatStdPrices,
+      "چاپ بهاي استاندارد کالا"};
   return d;
 }
 

@@ -182,7 +182,7 @@ void TMatMDRepPrnContentFrame::btn_MatCodeClick(TObject* Sender) {
 // ---- the templates ----
 
 TMatRelListPrnTmpl::TMatRelListPrnTmpl(TComponent* owner, const TMatRelListDef& def, bool showWait, int mdNum,
-                                 TOrvaCDS* mdDataSet, TOrvaCDS* templateDataSet, IAppServer* broker)
+                                       TOrvaCDS* mdDataSet, TOrvaCDS* templateDataSet, IAppServer* broker)
     : TMDTemplate(owner, showWait, def.FormKind, mdNum, mdDataSet, templateDataSet, broker, listDefs(def).DataDef),
       Def(def),
       Params(rangeParams(def)) {

@@ -63,7 +63,7 @@ class TMatRelListPrnTmpl : public TMDTemplate {
   VIVUR_CLASS(TMatRelListPrnTmpl)
  public:
   TMatRelListPrnTmpl(TComponent* owner, const TMatRelListDef& def, bool showWait, int mdNum, TOrvaCDS* mdDataSet,
-                  TOrvaCDS* templateDataSet, IAppServer* broker);
+                     TOrvaCDS* templateDataSet, IAppServer* broker);
   // The design only (the print designer): the two bands bound.
   TMatRelListPrnTmpl(TComponent* owner, const TMatRelListDef& def, TDataDef* dataDef);
   ~TMatRelListPrnTmpl() override;

@@ -336,12 +336,12 @@ TEST_P(ReadConfinementTest, ThePricePartsOfALineFollowItsSheet) {
   conn->execute(
       t("insert into _InvTransPriceParts (itrpp_InvTransKey, itrpp_Transport) select itr_Key, art_Num * 10000 "
         "from _InvTranses inner join _Arts on itr_ArtKey = art_Key"));
-  const int clerksNum =
-      conn->scalar(t("select art_Num from _Arts where art_Desc = ?"), {DbValue(kClerkMark)}).toInt();
-  for (const char* sql : {"cast(itrpp_Transport / 10000 as varchar(10)) as m from _InvTransPriceParts",
-                          "cast(p.itrpp_Transport / 10000 as varchar(10)) as m from _InvTransPriceParts p "
-                          "where p.itrpp_InvTransKey in (select itrpp_InvTransKey from _InvTransPriceParts)",
-                          "cast(count(*) * 0 + max(itrpp_Transport) / 10000 as varchar(10)) as m from _InvTransPriceParts"}) {
+  const int clerksNum = conn->scalar(t("select art_Num from _Arts where art_Desc = ?"), {DbValue(kClerkMark)}).toInt();
+  for (const char* sql :
+       {"cast(itrpp_Transport / 10000 as varchar(10)) as m from _InvTransPriceParts",
+        "cast(p.itrpp_Transport / 10000 as varchar(10)) as m from _InvTransPriceParts p "
+        "where p.itrpp_InvTransKey in (select itrpp_InvTransKey from _InvTransPriceParts)",
+        "cast(count(*) * 0 + max(itrpp_Transport) / 10000 as varchar(10)) as m from _InvTransPriceParts"}) {
     const TAnswer byClerk = clerk->freeSql(t(sql)), byManager = manager->freeSql(t(sql));
     EXPECT_EQ(byClerk.Error, QString()) << sql;
     EXPECT_EQ(byClerk.Values, QStringList{QString::number(clerksNum)}) << sql;

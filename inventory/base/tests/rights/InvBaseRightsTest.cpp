@@ -511,7 +511,8 @@ TEST_P(InvBaseRights, GoodsSetsAndTheirLinesNeedFacility409AndFullUse) {
     delta.Rows.push_back(std::move(set));
     return ApplyDeltaThroughDefinition(*app, dd, delta);
   };
-  const QString sets = QStringLiteral("select count(*) from _MatSets"), lines = QStringLiteral("select count(*) from _MatSetLines");
+  const QString sets = QStringLiteral("select count(*) from _MatSets"),
+                lines = QStringLiteral("select count(*) from _MatSetLines");
   withoutFacilities({409});
   EXPECT_FALSE(write(0).isEmpty());
   setInventoryLevel(2);

@@ -3,11 +3,11 @@
 // validation under the batch list's conditions (the questions, the picker,
 // the answers), and the look-ups of the batch reports.
 #include "InvBaseFixture.h"
+#include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
-#include "client/SysInf.h"
 #include "inventory/base/ui/BatchParams.h"
 #include "inventory/base/ui/InvBatchDlgFrame.h"
 #include "inventory/base/ui/InvBatchReportCDSFrame.h"
@@ -478,7 +478,7 @@ TEST_P(InvBatches, ARestrictedYearCountsItsOwnLinesToItsLastDay) {
   const int inYear = batch(1), outside = batch(2);
   line(inYear, 0, 20000, start);
   line(inYear, 0, 30000, TDateTime(double(lastDay) + 0.9));  // late on the last day
-  line(inYear, 0, 70000, TDateTime(int(lastDay) + 1));        // the next year's first day
+  line(inYear, 0, 70000, TDateTime(int(lastDay) + 1));       // the next year's first day
   line(outside, 0, 10000, TDateTime(int(start) - 1));
   TBatchParams params;
   params.States = bsNew | bsHasRem | bsNoRem;

@@ -174,7 +174,8 @@ TEST_P(GoodsDefs, TheSharedGroupsAreWholeAndTheModulesAfterThemTakeThem) {
   EXPECT_LT(at(InvCommonDD_DM), at(ArtMD_DD_DM));
 
   const TInvCommonDD_DM& c = *InvCommonDD_DM;
-  const QStringList parts = DefFieldNames(c.dsd_MatBaseInf) + DefFieldNames(c.dsd_MatFinInf) + DefFieldNames(c.dsd_MatAux);
+  const QStringList parts =
+      DefFieldNames(c.dsd_MatBaseInf) + DefFieldNames(c.dsd_MatFinInf) + DefFieldNames(c.dsd_MatAux);
   EXPECT_EQ(DefFieldNames(c.dsd_MatComplete), parts);
   for (const TDataSetDef* def :
        {MatsDD_DM->dsd_MatStock, MatsDD_DM->dsd_MatMinorUnits, MatsDD_DM->dsd_MatStdPrices, MatsDD_DM->dsd_MatList,

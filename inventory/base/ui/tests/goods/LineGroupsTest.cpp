@@ -5,11 +5,11 @@
 // markers filled as their users fill them; each value against what the
 // fixture wrote.
 #include "InvBaseFixture.h"
+#include "client/AccHU.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
-#include "client/AccHU.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
@@ -34,11 +34,12 @@ class LineGroups : public InvBaseTest {
                                  "tr_OrgArtKey) values (?, ?, ?, ?, ?, 1, ?)"),
                   {DbValue(art), DbValue(acc1), DbValue(++order), DbValue(deb), DbValue(cre), DbValue(art)});
     const int tr = key(QStringLiteral("select max(tr_Key) from _Transes"));
-    QString cols = QStringLiteral("itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, itr_MatKey, "
-                                  "itr_StockKey, itr_Amount, itr_Price");
+    QString cols = QStringLiteral(
+        "itr_TransKey, itr_ArtKey, itr_Date, itr_Order, itr_TransKind, itr_MatKey, "
+        "itr_StockKey, itr_Amount, itr_Price");
     QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVector<DbValue> values = {DbValue(tr),   DbValue(art),    DbValue::fromDateTime(EncodeDate(2022, 3, 5)),
-                               DbValue(order), DbValue(kind),  DbValue(mat),
+    QVector<DbValue> values = {DbValue(tr),     DbValue(art),    DbValue::fromDateTime(EncodeDate(2022, 3, 5)),
+                               DbValue(order),  DbValue(kind),   DbValue(mat),
                                DbValue(stock1), DbValue(amount), DbValue(price)};
     bool stockGiven = false;
     for (const auto& [name, v] : more) {
@@ -55,15 +56,18 @@ class LineGroups : public InvBaseTest {
     conn->execute(QStringLiteral("insert into _InvTranses (%1) values (%2)").arg(cols, marks), values);
     return key(QStringLiteral("select max(itr_Key) from _InvTranses"));
   }
-  int trOf(int itr) { return number(QStringLiteral("select itr_TransKey from _InvTranses where itr_Key = %1").arg(itr)); }
+  int trOf(int itr) {
+    return number(QStringLiteral("select itr_TransKey from _InvTranses where itr_Key = %1").arg(itr));
+  }
 
   // Goods with a posting pattern, two warehouses, a centre, two accounts,
   // a detail, and sheet 3/12 of warehouse 1.
   void fixture() {
     conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name) values (1, 'p')"));
     conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (77, 'u')"));
-    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) "
-                                 "select '1', 'm', max(ut_Num), max(mfp_Key) from _Units, _MatFinPats"));
+    conn->execute(
+        QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) "
+                       "select '1', 'm', max(ut_Num), max(mfp_Key) from _Units, _MatFinPats"));
     mat = key(QStringLiteral("select mat_Key from _Mats"));
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 's1')"));
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (2, 's2')"));
@@ -71,8 +75,10 @@ class LineGroups : public InvBaseTest {
     stock2 = key(QStringLiteral("select st_Key from _Stocks where st_Code = 2"));
     conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
     centre = key(QStringLiteral("select ic_Key from _InvCenters"));
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '11', 'a1', 1)"));
-    conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (2, '22', 'a2', 1)"));
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '11', 'a1', 1)"));
+    conn->execute(
+        QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (2, '22', 'a2', 1)"));
     acc1 = key(QStringLiteral("select acc_Key from _Accs where acc_Code = '11'"));
     acc2 = key(QStringLiteral("select acc_Key from _Accs where acc_Code = '22'"));
     conn->execute(QStringLiteral("insert into _Dets (det_Num, det_Code, det_Name, det_Level) values (1, '5', 'd', 1)"));
@@ -99,9 +105,9 @@ class LineGroups : public InvBaseTest {
     // issue of 1 with a dedicated counterparty; a price correction of the
     // receipt (90) and its effect on the issue (30 debit); a transfer of 1
     // to warehouse 2 with its counter line; a return of 1 of the receipt.
-    receipt = line(0, 30000, 10000000,
-                   {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)},
-                    {"itr_InvPreTransKey", DbValue(request)}});
+    receipt = line(
+        0, 30000, 10000000,
+        {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)}, {"itr_InvPreTransKey", DbValue(request)}});
     conn->execute(QStringLiteral("insert into _InvTransPriceParts (itrpp_InvTransKey, itrpp_Transport, "
                                  "itrpp_Discount) values (?, 500000, 200000)"),
                   {DbValue(receipt)});
@@ -117,8 +123,9 @@ class LineGroups : public InvBaseTest {
     effect = line(43, 0, 0, {{"itr_DiffRefKey", DbValue(issue)}, {"itr_OppKind", DbValue(1)}}, 300000, 0);
     out = line(44, 10000, 3333333);
     in = line(46, 10000, 3333333, {{"itr_StockKey", DbValue(stock2)}, {"itr_OppRefKey", DbValue(out)}});
-    ret = line(12, 10000, 3333333,
-               {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)}, {"itr_DiffRefKey", DbValue(receipt)}});
+    ret = line(
+        12, 10000, 3333333,
+        {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)}, {"itr_DiffRefKey", DbValue(receipt)}});
   }
 
   // The complete line group read as a client definition of the lines.
@@ -220,15 +227,33 @@ TEST_P(LineGroups, TheGroupsAreCompletedAtCreation) {
 
 TEST_P(LineGroups, TheCompleteLineReadsItsReferencesCounterpartiesAndFees) {
   fixture();
-  const QStringList fields = {
-      "itr_Key",         "art_Key",           "itr_TransKind",          "itr_Fee",
-      "itr_InvPreTransSeriesNum", "itr_InvPreTransDateDiff", "itr_PriceRefSeriesNum", "itr_PriceRefArtNum",
-      "itr_DiffRefSeriesNum",     "itr_DiffRefTransKind",    "itr_OAccCode",          "itr_ODet1Code",
-      "itr_XFRStockCode",         "itr_XFRFee",              "itrpp_FactorPrice",     "itrpp_FactorFee",
-      "itr_DebPrice",             "itr_CrePrice",            "itr_EffAmount",         "itr_ChangedPrice",
-      "iart_Series",              "iart_Num",                "itr_StockCode"};
+  const QStringList fields = {"itr_Key",
+                              "art_Key",
+                              "itr_TransKind",
+                              "itr_Fee",
+                              "itr_InvPreTransSeriesNum",
+                              "itr_InvPreTransDateDiff",
+                              "itr_PriceRefSeriesNum",
+                              "itr_PriceRefArtNum",
+                              "itr_DiffRefSeriesNum",
+                              "itr_DiffRefTransKind",
+                              "itr_OAccCode",
+                              "itr_ODet1Code",
+                              "itr_XFRStockCode",
+                              "itr_XFRFee",
+                              "itrpp_FactorPrice",
+                              "itrpp_FactorFee",
+                              "itr_DebPrice",
+                              "itr_CrePrice",
+                              "itr_EffAmount",
+                              "itr_ChangedPrice",
+                              "iart_Series",
+                              "iart_Num",
+                              "itr_StockCode"};
   open(fields);
-  auto row = [&](int line, const char* rest) { return QStringLiteral("%1|%2|").arg(line).arg(art) + QLatin1String(rest); };
+  auto row = [&](int line, const char* rest) {
+    return QStringLiteral("%1|%2|").arg(line).arg(art) + QLatin1String(rest);
+  };
   // Each line as the fixture wrote it. Fees to four decimals; the net price
   // is the price less transport plus the discount, without parts the price
   // itself; the counterparty general (the sheet's 22) or dedicated (22 with
@@ -260,17 +285,20 @@ TEST_P(LineGroups, TheCompleteLineReadsItsReferencesCounterpartiesAndFees) {
 // negative, and their differences are against that view.
 TEST_P(LineGroups, TheCostViewCountsOnlyItsKindsAndTheAbsorbedCosts) {
   fixture();
-  line(49, 5000, 0, {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)},
-                     {"itr_DiffRefKey", DbValue(receipt)}});
-  line(50, 2000, 0, {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)},
-                     {"itr_DiffRefKey", DbValue(issue)}});
-  line(42, 0, 150000, {{"itr_InvCenterKey", DbValue(centre)}, {"itr_DiffRefKey", DbValue(receipt)}, {"itr_OppKind", DbValue(0)},
-                       {"itr_EstimatedPrice", DbValue(1)}});
+  line(49, 5000, 0,
+       {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)}, {"itr_DiffRefKey", DbValue(receipt)}});
+  line(50, 2000, 0,
+       {{"itr_InvCenterKey", DbValue(centre)}, {"itr_OppKind", DbValue(1)}, {"itr_DiffRefKey", DbValue(issue)}});
+  line(42, 0, 150000,
+       {{"itr_InvCenterKey", DbValue(centre)},
+        {"itr_DiffRefKey", DbValue(receipt)},
+        {"itr_OppKind", DbValue(0)},
+        {"itr_EstimatedPrice", DbValue(1)}});
   // The cost module's tables, with the columns the group reads.
-  conn->executeBatch(QStringLiteral(
-      "create table _CostTranses (ct_Key integer primary key, ct_InvRel integer not null);"
-      "create table _CostInvCross (cic_Key integer primary key, cic_CostTransKey integer not null, "
-      "cic_InvTransKey integer not null, cic_Price bigint not null)"));
+  conn->executeBatch(
+      QStringLiteral("create table _CostTranses (ct_Key integer primary key, ct_InvRel integer not null);"
+                     "create table _CostInvCross (cic_Key integer primary key, cic_CostTransKey integer not null, "
+                     "cic_InvTransKey integer not null, cic_Price bigint not null)"));
   if (std::get<0>(GetParam()) == DbBackend::PostgreSQL)
     for (const char* table : {"_CostTranses", "_CostInvCross"})
       conn->execute(QStringLiteral("grant select on %1 to public").arg(QLatin1String(table)));
@@ -283,9 +311,9 @@ TEST_P(LineGroups, TheCostViewCountsOnlyItsKindsAndTheAbsorbedCosts) {
                                  "values (?, ?, ?, ?)"),
                   {DbValue(costKey), DbValue(costKey), DbValue(receipt), DbValue(price)});
   }
-  const QStringList fields = {"itr_Key",        "icc_Amount",     "icc_Price",      "icc_FactorPrice", "icc_Fee",
-                              "icc_Transport",  "itac_Price",     "itac_Transport", "itac_Discount",   "itac_SumACPrice",
-                              "itdc_Transport", "itdc_Discount",  "itdc_Price",     "itdc_FactorPrice"};
+  const QStringList fields = {"itr_Key",        "icc_Amount",    "icc_Price",      "icc_FactorPrice", "icc_Fee",
+                              "icc_Transport",  "itac_Price",    "itac_Transport", "itac_Discount",   "itac_SumACPrice",
+                              "itdc_Transport", "itdc_Discount", "itdc_Price",     "itdc_FactorPrice"};
   open(fields, QStringLiteral("itr_Key in (%1, %2)").arg(receipt).arg(issue));
   // The receipt: 3 + 0.5 received, 1,000 + 90 + 15 its price (the return
   // and the effect on the issue not counted), net of 50 transport and 20

@@ -22,8 +22,9 @@ class MatSets : public InvBaseTest {
     conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (77, 'عدد')"));
     app->RefreshUnits();
     for (const char* code : {"1", "2"})
-      conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit) select ?, ?, max(ut_Num) from _Units"),
-                    {DbValue(QString::fromLatin1(code)), DbValue(QStringLiteral("m%1").arg(QLatin1String(code)))});
+      conn->execute(
+          QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit) select ?, ?, max(ut_Num) from _Units"),
+          {DbValue(QString::fromLatin1(code)), DbValue(QStringLiteral("m%1").arg(QLatin1String(code)))});
     mat1 = number(QStringLiteral("select mat_Key from _Mats where mat_Code = '1'"));
     mat2 = number(QStringLiteral("select mat_Key from _Mats where mat_Code = '2'"));
   }
@@ -67,7 +68,8 @@ TEST_P(MatSets, ASetIsWrittenWithItsLinesTypedByCode) {
     lines->Append();
     lines->FieldByName(QStringLiteral("msl_Order"))->SetAsInteger(order += 1024);
     lines->FieldByName(QStringLiteral("msl_MatCode"))->SetAsString(QString::fromLatin1(code));
-    EXPECT_EQ(lines->FieldByName(QStringLiteral("msl_MatName"))->AsString(), QStringLiteral("m%1").arg(QLatin1String(code)));
+    EXPECT_EQ(lines->FieldByName(QStringLiteral("msl_MatName"))->AsString(),
+              QStringLiteral("m%1").arg(QLatin1String(code)));
     EXPECT_EQ(lines->FieldByName(QStringLiteral("msl_MatUnit"))->AsInteger(),
               number(QStringLiteral("select ut_Num from _Units where ut_Code = 77")));
     lines->Post();

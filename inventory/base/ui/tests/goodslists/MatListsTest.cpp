@@ -201,8 +201,8 @@ TEST_P(MatLists, TheStandardPricesNeedFullUseOfInventory) {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
     const std::pair<TMatRelListScreen, bool> screens[] = {{TMatRelListScreen::MinorUnits, lv.units},
-                                                       {TMatRelListScreen::StockRels, lv.stocks},
-                                                       {TMatRelListScreen::StdPrices, lv.prices}};
+                                                          {TMatRelListScreen::StockRels, lv.stocks},
+                                                          {TMatRelListScreen::StdPrices, lv.prices}};
     for (const auto& [screen, editable] : screens) {
       TMatRelListCDSFrame* f = CreateMatListFrame(screen, a);
       FreeFrame free{f};
