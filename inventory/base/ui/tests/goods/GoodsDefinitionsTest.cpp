@@ -14,6 +14,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/MatListDD_DM.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -253,6 +254,41 @@ TEST_P(GoodsDefs, GoodsDefinitionsReadWhatTheTablesHold) {
                .arg(top),
            2));
   EXPECT_EQ(rowsOf(stocks, {"st_Code", "mst_Location"}), QStringList{"1|A-1"});
+}
+
+// The goods list report reads every item with its complete information;
+// asked for one warehouse (as its parameters join it), an item related
+// through its group or by itself is listed once, with its own place; the
+// report needs facility 432.
+TEST_P(GoodsDefs, TheGoodsListReportReadsTheItemsOfAWarehouse) {
+  tree();
+  relate(sellable, goods, "B-2");
+  const QStringList fields = {"mat_Key", "mat_Code", "mat_Name", "mat_UnitName", "mat_FinPatCode", "mst_Location"};
+  auto read = [&](const QString& where, bool distinct) {
+    return open(RequireMatListDD().dd_MatList, fields, where, [&](TDynamicCDS& d) {
+      TDataSetDef* main = d.GetDataSetDef(nullptr);
+      TDSDJoinTable* stock = main->FindJoinTable(QStringLiteral("_MatStock mst"));
+      stock->JoinExp = QStringLiteral("(mst.mst_MatKey = mat_Key) and (mst.mst_StockKey = %1)").arg(sellable);
+      stock->AlwaysJoint = true;
+      main->FindJoinTable(QStringLiteral("SubQuery"))->AlwaysJoint = true;
+      main->Distinct = distinct;
+      main->OrderByClause = QStringLiteral("mat_Code");
+    });
+  };
+  TDynamicCDS* list = read(QString(), false);
+  QStringList all;
+  for (list->First(); !list->Eof(); list->Next())
+    all << list->FieldByName(QStringLiteral("mat_Code"))->AsString();
+  EXPECT_EQ(all, rows(QStringLiteral("select mat_Code from _Mats order by mat_Code"), 1));
+  list = read(QStringLiteral("(_SQ.mst_StockKey = %1) or (mst.mst_StockKey is not null)").arg(sellable), true);
+  QStringList inStock;
+  for (list->First(); !list->Eof(); list->Next())
+    inStock << list->FieldByName(QStringLiteral("mat_Code"))->AsString() + QLatin1Char(':') +
+                   list->FieldByName(QStringLiteral("mst_Location"))->AsString();
+  // The top group is related, so everything under it; "02" is not.
+  EXPECT_EQ(inStock, (QStringList{"01:A-1", "01001:", "0100102:B-2", "0100103:"}));
+  withoutFacilities({432});
+  EXPECT_THROW(read(QString(), false), Exception);
 }
 
 // A centre put under a group through dd_InvCenters reads back with the code
