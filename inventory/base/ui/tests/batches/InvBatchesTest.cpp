@@ -103,6 +103,17 @@ class InvBatches : public InvBaseTest {
     return QStringLiteral("key %1").arg(key);
   }
 
+  // The batch list under the parameters, open; its run-time definition.
+  TDataSetDef* openList(const TBatchParams& params, const QStringList& fields) {
+    ds = definitionDataSet(RequireInvBatchesDD().dd_InvBatches, fields);
+    TDataSetDef* main = ds->GetDataSetDef(nullptr);
+    params.BuildSubQueries(main);
+    main->WhereClause = params.BuildWhere(main);
+    main->OrderByClause = params.BuildOrderBy(main);
+    ds->OpenOrCreate();
+    return main;
+  }
+
   int mat = 0;
   int picked = 0, pickedStates = 0;
   std::optional<int> pickAnswer;
@@ -114,14 +125,9 @@ class InvBatches : public InvBaseTest {
 TEST_P(InvBatches, TheListReadsEachBatchsRemainderAndState) {
   threeBatches();
   TBatchParams params;
-  ds = definitionDataSet(RequireInvBatchesDD().dd_InvBatches,
-                         {"ib_Key", "ib_Code", "ib_Name", "ib_State", "ib_ResState", "ib_Rem", "ib_Res", "ib_ResRem"});
-  TDataSetDef* main = ds->GetDataSetDef(nullptr);
   params.States = bsNew | bsHasRem | bsNoRem;
-  params.BuildSubQueries(main);
-  main->WhereClause = params.BuildWhere(main);
-  main->OrderByClause = params.BuildOrderBy(main);
-  ds->OpenOrCreate();
+  TDataSetDef* main =
+      openList(params, {"ib_Key", "ib_Code", "ib_Name", "ib_State", "ib_ResState", "ib_Rem", "ib_Res", "ib_ResRem"});
   QStringList rows;
   for (ds->First(); !ds->Eof(); ds->Next())
     rows << QStringLiteral("%1:%2:%3:%4")
@@ -483,12 +489,7 @@ TEST_P(InvBatches, ARestrictedYearCountsItsOwnLinesToItsLastDay) {
   TBatchParams params;
   params.States = bsNew | bsHasRem | bsNoRem;
   auto listed = [&] {
-    ds = definitionDataSet(RequireInvBatchesDD().dd_InvBatches, {"ib_Key", "ib_Code", "ib_Rem"});
-    TDataSetDef* main = ds->GetDataSetDef(nullptr);
-    params.BuildSubQueries(main);
-    main->WhereClause = params.BuildWhere(main);
-    main->OrderByClause = params.BuildOrderBy(main);
-    ds->OpenOrCreate();
+    openList(params, {"ib_Key", "ib_Code", "ib_Rem"});
     QStringList rows;
     for (ds->First(); !ds->Eof(); ds->Next())
       rows << ds->FieldByName(QStringLiteral("ib_Code"))->AsString() + QLatin1Char(':') +
