@@ -248,6 +248,11 @@ const DDRule kDDRules[] = {
     {192, "_InvArtKinds", "419", "421 and full2", "420 and full2", "422 and full2"},
     {193, "_InvPreArtKinds", "428", "430 and full2", "429 and full2", "431 and full2"},
     {194, "_InvBatches", "392", "394 and full2", "393 and full2", "395 and full2"},
+    // Goods sets and their lines: read with the sets' facility or the
+    // reports' (867), written with 409 and full use of inventory or sales.
+    {202, "_MatSets", "409 or 867", "409 and full:2,3", "409 and full:2,3", "409 and full:2,3"},
+    // The goods list report reads only.
+    {239, "_Mats", "432", "no", "no", "no"},
     // The goods' own lists (warehouses, minor units, standard prices): the
     // goods item is only read ("unchanged": a row that sets no column, as
     // the master of its list's rows is judged); its list has its own rules
@@ -671,6 +676,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {199, "MatStockDS", "_MatStock"},
       {200, "MatMinorUnitsDS", "_MatMinorUnits"},
       {201, "MatStdPricesDS", "_MatStdPrices"},
+      {202, "MatSetLinesDS", "_MatSetLines"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty

@@ -39,6 +39,8 @@ void ServerReadScopes::registerTables() {
     // own rule when it is made: until then no line reads through it).
     DbReadScopes::protect(s("_InvArts"), {C::throughParent(s("iart_ArtKey"), s("_Arts"), s("art_Key"))});
     DbReadScopes::protect(s("_InvTranses"), {C::throughParent(s("itr_ArtKey"), s("_Arts"), s("art_Key"))});
+    DbReadScopes::protect(s("_InvTransPriceParts"),
+                          {C::throughParent(s("itrpp_InvTransKey"), s("_InvTranses"), s("itr_Key"))});
     // The views the sheets are read and written through: their voucher's.
     DbReadScopes::protect(s("nv_InvArts"), {C::throughParent(s("art_Key"), s("_Arts"), s("art_Key"))});
     DbReadScopes::protect(s("nv_InvTranses"), {C::throughParent(s("tr_ArtKey"), s("_Arts"), s("art_Key"))});

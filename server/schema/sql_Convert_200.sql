@@ -563,6 +563,7 @@ CREATE TABLE _InvTranses (
   itr_EffSrcKey INTEGER,
   itr_SrcKey INTEGER,
   itr_MatSpec VARCHAR(255),
+  itr_InvQrtTransKey INTEGER,
   CONSTRAINT "CK__InvTranses_TransKind" CHECK (itr_TransKind BETWEEN 0 AND 51),
   CONSTRAINT "CK__InvTranses_EstimatedPrice" CHECK (itr_EstimatedPrice BETWEEN -1 AND 1),
   CONSTRAINT "CK__InvTranses_EstimatedToReal" CHECK (itr_TransKind <> 42 OR itr_EstimatedPrice = 1),
@@ -623,6 +624,34 @@ CREATE INDEX "IX__InvTranses_Date" ON _InvTranses (itr_Date)
 GO
 -- The stock rules walk an item's lines in a warehouse by date.
 CREATE INDEX "IX__InvTranses_MatStockDate" ON _InvTranses (itr_MatKey, itr_StockKey, itr_Date)
+GO
+CREATE INDEX "IX__InvTranses_InvQrtTrans" ON _InvTranses (itr_InvQrtTransKey)
+GO
+-- The later lines of a kind that refer to a line (adjustments, price
+-- corrections), summed per line.
+CREATE INDEX "IX__InvTranses_TransKindDiffRef" ON _InvTranses (itr_TransKind, itr_DiffRefKey)
+GO
+/*
+  The parts of an incoming line's price: transport, clearance, customs,
+  other costs and the discount, none negative; the rest of the price is the
+  goods' own. At most one row per line, gone with its line.
+*/
+CREATE TABLE _InvTransPriceParts (
+  itrpp_Key {IDENTITY},
+  itrpp_InvTransKey INTEGER NOT NULL,
+  itrpp_Transport {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Release {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Custom {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Other {MONEY} NOT NULL DEFAULT 0,
+  itrpp_Discount {MONEY} NOT NULL DEFAULT 0,
+  CONSTRAINT "CK__InvTransPriceParts_Transport" CHECK (itrpp_Transport >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Release" CHECK (itrpp_Release >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Custom" CHECK (itrpp_Custom >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Other" CHECK (itrpp_Other >= 0),
+  CONSTRAINT "CK__InvTransPriceParts_Discount" CHECK (itrpp_Discount >= 0),
+  CONSTRAINT "FK__InvTransPriceParts__InvTranses" FOREIGN KEY (itrpp_InvTransKey) REFERENCES _InvTranses (itr_Key) ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+CREATE UNIQUE INDEX "IX__InvTransPriceParts_InvTrans" ON _InvTransPriceParts (itrpp_InvTransKey)
 GO
 /*
   zsf_SignedAmount(kind, amount), zsf_SignedPrice(kind, price): the amount
@@ -695,6 +724,32 @@ GO
 CREATE UNIQUE INDEX "IX__MatMinorUnits_MatKeyUnit" ON _MatMinorUnits (mmu_MatKey, mmu_Unit)
 GO
 CREATE INDEX "IX__MatMinorUnits_Unit" ON _MatMinorUnits (mmu_Unit)
+GO
+/*
+  Goods sets: named, ordered lists of goods with an amount each, which fill
+  sheets, requests and cost sheets and filter reports. The lines keep gaps
+  between their orders so that a line goes in between without renumbering.
+*/
+CREATE TABLE _MatSets (
+  ms_Key {IDENTITY},
+  ms_Order INTEGER NOT NULL DEFAULT 0,
+  ms_Name VARCHAR(255) NOT NULL,
+  ms_OName VARCHAR(255),
+  ms_Note {TEXT})
+GO
+CREATE TABLE _MatSetLines (
+  msl_Key {IDENTITY},
+  msl_SetKey INTEGER NOT NULL,
+  msl_MatKey INTEGER NOT NULL,
+  msl_Order INTEGER NOT NULL DEFAULT 0,
+  msl_Amount {MONEY} NOT NULL DEFAULT 10000,
+  msl_Desc VARCHAR(255),
+  CONSTRAINT "FK__MatSetLines__MatSets" FOREIGN KEY (msl_SetKey) REFERENCES _MatSets (ms_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__MatSetLines__Mats" FOREIGN KEY (msl_MatKey) REFERENCES _Mats (mat_Key))
+GO
+CREATE INDEX "IX__MatSetLines_SetKey" ON _MatSetLines (msl_SetKey)
+GO
+CREATE INDEX "IX__MatSetLines_MatKey" ON _MatSetLines (msl_MatKey)
 GO
 -- Standard unit prices of goods, each from its starting date.
 CREATE TABLE _MatStdPrices (

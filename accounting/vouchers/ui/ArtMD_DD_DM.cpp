@@ -147,8 +147,11 @@ void mergeShared(const TComponent* self, TDataSetDef* dest, const char* name, bo
     dest->RemoveField(QString::fromLatin1(name));
 }
 
-// Copies the group's join tables the definition lacks, always joined.
-void copyJoinsAlways(const TComponent* self, TDataSetDef* dest, const char* name) {
+// Copies the group's join tables the definition lacks, always joined, or,
+// with asGroup, joined as the group joins them: the line group names the
+// sheets of the lines a line refers to, and the tables of modules a
+// program may lack, which a voucher's lines read only when asked.
+void copyJoinsAlways(const TComponent* self, TDataSetDef* dest, const char* name, bool asGroup = false) {
   const TDataSetDef* g = sharedGroup(self, name);
   if (!g)
     return;
@@ -159,7 +162,7 @@ void copyJoinsAlways(const TComponent* self, TDataSetDef* dest, const char* name
       own = static_cast<TDSDJoinTable*>(dest->JoinTables()->Add());
       own->Assign(j);
     }
-    own->AlwaysJoint = true;
+    own->AlwaysJoint = own->AlwaysJoint || !asGroup || j->AlwaysJoint;
   }
 }
 
@@ -400,7 +403,7 @@ void TArtMD_DD_DM::DataModuleCreate(TObject*) {
   mergeShared(this, dsd_InvArt, "dsd_InvArtInTrans", false);
   mergeAll(dsd_InvArt, {dsd_ArtUsers, dsd_ArtOtherInf}, false);
   restrictFields(dsd_InvArt, headerTexts, false);
-  copyJoinsAlways(this, dsd_InvTranses, "dsd_InvTransBaseInf");
+  copyJoinsAlways(this, dsd_InvTranses, "dsd_InvTransBaseInf", true);
   dsd_InvTranses->MergeGroup(dsd_TransesBase, false);
   mergeShared(this, dsd_InvTranses, "dsd_InvTransBaseInf", false);
   mergeAll(dsd_InvTranses, {dsd_TransesCurrUnit, dsd_TransesOtherInf, dsd_TransesAccDetCtrl}, false);

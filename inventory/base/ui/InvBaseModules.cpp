@@ -21,6 +21,8 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/MatListDD_DM.h"
+#include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
@@ -96,6 +98,8 @@ void RegisterInvBaseDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvCentersDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvBatchesDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatSetDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TMatListDD_DM>(owner); });
   });
 }
 

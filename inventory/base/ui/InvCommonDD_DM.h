@@ -1,6 +1,7 @@
 // The field groups every inventory, request, sales and cost definition
 // copies: goods (base, financial, other and the complete group), centres,
-// sheet headers, goods sets and batches, with the handlers their code fields
+// sheet headers, goods sets, batches, and the lines of inventory sheets,
+// requests and temporary receipts, with the handlers their code fields
 // name for the ellipsis of search and filter forms. One module for the
 // process, made before every module that copies its groups; it resolves
 // its own nesting at creation, so that a user of a group gets it whole.
@@ -30,6 +31,15 @@ class TInvCommonDD_DM : public TDataModule {
   TDataSetDef* dsd_InvArtInTrans = nullptr;
   TDataSetDef* dsd_MatSetComplete = nullptr;
   TDataSetDef* dsd_InvBatchesComplete = nullptr;
+  TDataSetDef* dsd_InvTransBaseInf = nullptr;
+  TDataSetDef* dsd_InvTransDiffInf = nullptr;
+  TDataSetDef* dsd_InvTransOppInf = nullptr;
+  TDataSetDef* dsd_InvTransXferInf = nullptr;
+  TDataSetDef* dsd_InvTransForCostInf = nullptr;
+  TDataSetDef* dsd_InvTransAbsorbedCostInf = nullptr;
+  TDataSetDef* dsd_InvTransesComplete = nullptr;
+  TDataSetDef* dsd_InvPreTransesComplete = nullptr;
+  TDataSetDef* dsd_InvQrtTransesComplete = nullptr;
 
   void DataModuleCreate(TObject* Sender);
 

@@ -24,8 +24,8 @@
 
 #include <vector>
 
-VIVUR_DEFINE_CLASS(TMatListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TMatListCDSFrame>& b) {
-  using F = TMatListCDSFrame;
+VIVUR_DEFINE_CLASS(TMatRelListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TMatRelListCDSFrame>& b) {
+  using F = TMatRelListCDSFrame;
   b.MemberField("pnl_Mat", &F::pnl_Mat);
   b.MemberField("edt_MatCode", &F::edt_MatCode);
   b.MemberField("edt_MatName", &F::edt_MatName);
@@ -37,13 +37,13 @@ VIVUR_DEFINE_CLASS(TMatListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<
   b.Method("btn_NextPrevClick", &F::btn_NextPrevClick);
   b.Method("btn_CopyClick", &F::btn_CopyClick);
 })
-VIVUR_DEFINE_CLASS(TMatMinorUnitsCDSFrame, TMatListCDSFrame, nullptr, [](TClassBuilder<TMatMinorUnitsCDSFrame>&) {})
-VIVUR_DEFINE_CLASS(TMatStockCDSFrame, TMatListCDSFrame, nullptr, [](TClassBuilder<TMatStockCDSFrame>& b) {
+VIVUR_DEFINE_CLASS(TMatMinorUnitsCDSFrame, TMatRelListCDSFrame, nullptr, [](TClassBuilder<TMatMinorUnitsCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TMatStockCDSFrame, TMatRelListCDSFrame, nullptr, [](TClassBuilder<TMatStockCDSFrame>& b) {
   b.Method("btn_PrevMatClick", &TMatStockCDSFrame::btn_PrevMatClick);
   b.Method("btn_NextMatClick", &TMatStockCDSFrame::btn_NextMatClick);
   b.Method("btn_StockCopyClick", &TMatStockCDSFrame::btn_StockCopyClick);
 })
-VIVUR_DEFINE_CLASS(TMatStdPricesCDSFrame, TMatListCDSFrame, nullptr, [](TClassBuilder<TMatStdPricesCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TMatStdPricesCDSFrame, TMatRelListCDSFrame, nullptr, [](TClassBuilder<TMatStdPricesCDSFrame>&) {})
 
 namespace {
 
@@ -56,7 +56,7 @@ QString mlText(const char* s) { return QString::fromUtf8(s); }
 
 // The copied rows, read before any is appended (the request dataset is
 // free again when the list saves each of them).
-std::vector<QVariantList> readCopyRows(const TMatListDef& def, int fromKey, int toKey) {
+std::vector<QVariantList> readCopyRows(const TMatRelListDef& def, int fromKey, int toKey) {
   std::vector<QVariantList> rows;
   RunInvQuery(QString::fromLatin1(def.CopyQuery), {fromKey, toKey}, [&rows](TOrvaCDS& ds) {
     for (ds.First(); !ds.Eof(); ds.Next()) {
@@ -73,29 +73,30 @@ std::vector<QVariantList> readCopyRows(const TMatListDef& def, int fromKey, int 
 
 // ---- the table of differences ----
 
-const TMatListDef& MatMinorUnitsDef() {
-  static const TMatListDef d{"واحدهاي فرعي كالا يا خدمت",
-                             FacMatMinorUnits,
-                             MatMinorUnitsFormKind,
-                             true,
-                             "MatMinorUnitsDS",
-                             "mmu_Unit",
-                             "mmu_MatKey",
-                             "واحد فرعي کالا",
-                             "کپي واحدهاي فرعي از يک کالاي ديگر (Ctrl+I)",
-                             "mmu_Unit;mmu_PerMainUnit;mmu_Factor;mmu_Approx;mmu_Tolerance",
-                             "mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance from _MatMinorUnits "
-                             "where (mmu_MatKey = ?) and not (mmu_Unit in (select mmu_Unit from _MatMinorUnits where "
-                             "mmu_MatKey = ?)) order by mmu_Unit",
-                             false,
-                             true,
-                             FacMatMinorUnits,
-                             "چاپ واحدهاي فرعي کالا"};
+const TMatRelListDef& MatMinorUnitsDef() {
+  static const TMatRelListDef d{
+      "واحدهاي فرعي كالا يا خدمت",
+      FacMatMinorUnits,
+      MatMinorUnitsFormKind,
+      true,
+      "MatMinorUnitsDS",
+      "mmu_Unit",
+      "mmu_MatKey",
+      "واحد فرعي کالا",
+      "کپي واحدهاي فرعي از يک کالاي ديگر (Ctrl+I)",
+      "mmu_Unit;mmu_PerMainUnit;mmu_Factor;mmu_Approx;mmu_Tolerance",
+      "mmu_Unit, mmu_PerMainUnit, mmu_Factor, mmu_Approx, mmu_Tolerance from _MatMinorUnits "
+      "where (mmu_MatKey = ?) and not (mmu_Unit in (select mmu_Unit from _MatMinorUnits where "
+      "mmu_MatKey = ?)) order by mmu_Unit",
+      false,
+      true,
+      FacMatMinorUnits,
+      "چاپ واحدهاي فرعي کالا"};
   return d;
 }
 
-const TMatListDef& MatStockDef() {
-  static const TMatListDef d{
+const TMatRelListDef& MatStockDef() {
+  static const TMatRelListDef d{
       "ارتباط كالا با انبارها",
       FacMatStockRels,
       MatStockFormKind,
@@ -115,29 +116,30 @@ const TMatListDef& MatStockDef() {
   return d;
 }
 
-const TMatListDef& MatStdPricesDef() {
-  static const TMatListDef d{"بهاي استاندارد كالا",
-                             FacMatStdPrices,
-                             MatStdPricesFormKind,
-                             false,
-                             "MatStdPricesDS",
-                             "msp_Date",
-                             "msp_MatKey",
-                             "بهاي استاندارد كالا",
-                             "كپي از يك كالاي ديگر (Ctrl+I)",
-                             "msp_UnitPrice;msp_Date",
-                             "msp_UnitPrice, msp_Date from _MatStdPrices where (msp_MatKey = ?) and not (msp_Date in "
-                             "(select msp_Date from _MatStdPrices where msp_MatKey = ?)) order by msp_Date",
-                             false,
-                             false,
-                             FacMatStdPrices,
-                             "چاپ بهاي استاندارد کالا"};
+const TMatRelListDef& MatStdPricesDef() {
+  static const TMatRelListDef d{
+      "بهاي استاندارد كالا",
+      FacMatStdPrices,
+      MatStdPricesFormKind,
+      false,
+      "MatStdPricesDS",
+      "msp_Date",
+      "msp_MatKey",
+      "بهاي استاندارد كالا",
+      "كپي از يك كالاي ديگر (Ctrl+I)",
+      "msp_UnitPrice;msp_Date",
+      "msp_UnitPrice, msp_Date from _MatStdPrices where (msp_MatKey = ?) and not (msp_Date in "
+      "(select msp_Date from _MatStdPrices where msp_MatKey = ?)) order by msp_Date",
+      false,
+      false,
+      FacMatStdPrices,
+      "چاپ بهاي استاندارد کالا"};
   return d;
 }
 
 // ---- the parameters ----
 
-TMatListParams::TMatListParams(const TMatListDef& def, TDataDef* dataDef, TDataSetDef* detailDSD)
+TMatRelListParams::TMatRelListParams(const TMatRelListDef& def, TDataDef* dataDef, TDataSetDef* detailDSD)
     : TReportParams(dataDef, def.FormKind, 3, false, detailDSD), Def(def) {
   SortDef = Create<TSortDef>(nullptr);
   if (TAccCltApp* a = AccCltApp())
@@ -148,9 +150,9 @@ TMatListParams::TMatListParams(const TMatListDef& def, TDataDef* dataDef, TDataS
     }
 }
 
-TMatListParams::~TMatListParams() { SortDef->Free(); }
+TMatRelListParams::~TMatRelListParams() { SortDef->Free(); }
 
-void TMatListParams::Assign(const TMatListParams& source) {
+void TMatRelListParams::Assign(const TMatRelListParams& source) {
   Mst.Assign(source.Mst);
   SortDef->Assign(source.SortDef);
   PrintEmptyMats = source.PrintEmptyMats;
@@ -158,7 +160,7 @@ void TMatListParams::Assign(const TMatListParams& source) {
   ResetPageNum = source.ResetPageNum;
 }
 
-void TMatListParams::ApplyTo(TDynamicCDS* cds, TDataSetDef* masterDSD) const {
+void TMatRelListParams::ApplyTo(TDynamicCDS* cds, TDataSetDef* masterDSD) const {
   if (!cds)
     return;
   cds->SetWhereStr(RangeMode ? Mst.RangeWhere(masterDSD) : QStringLiteral("(mat_Key = %1)").arg(Mst.MstKey));
@@ -170,41 +172,41 @@ void TMatListParams::ApplyTo(TDynamicCDS* cds, TDataSetDef* masterDSD) const {
 }
 
 TMatMinorUnitsParams::TMatMinorUnitsParams()
-    : TMatListParams(MatMinorUnitsDef(), RequireMatsDD().dd_MatMinorUnits, RequireMatsDD().dsd_MinorUnits) {}
+    : TMatRelListParams(MatMinorUnitsDef(), RequireMatsDD().dd_MatMinorUnits, RequireMatsDD().dsd_MinorUnits) {}
 TMatStockParams::TMatStockParams()
-    : TMatListParams(MatStockDef(), RequireMatsDD().dd_MatStock, RequireMatsDD().dsd_Stock) {}
+    : TMatRelListParams(MatStockDef(), RequireMatsDD().dd_MatStock, RequireMatsDD().dsd_Stock) {}
 TMatStdPricesParams::TMatStdPricesParams()
-    : TMatListParams(MatStdPricesDef(), RequireMatsDD().dd_MatStdPrices, RequireMatsDD().dsd_StdPrices) {}
+    : TMatRelListParams(MatStdPricesDef(), RequireMatsDD().dd_MatStdPrices, RequireMatsDD().dsd_StdPrices) {}
 
 // ---- the base screen ----
 
-TMatListCDSFrame::TMatListCDSFrame(const TMatListDef& def, std::unique_ptr<TMatListParams> params)
+TMatRelListCDSFrame::TMatRelListCDSFrame(const TMatRelListDef& def, std::unique_ptr<TMatRelListParams> params)
     : TReportCDSFrame(std::move(params)), def_(def) {
   InitInvBaseForms();
 }
 
-void TMatListCDSFrame::AfterConstruction() {
+void TMatRelListCDSFrame::AfterConstruction() {
   TReportCDSFrame::AfterConstruction();
   SetCaption(mlText(def_.Caption));
 }
 
-TClientDataSet* TMatListCDSFrame::DetailCDS() const {
+TClientDataSet* TMatRelListCDSFrame::DetailCDS() const {
   return TOrvaCDS::FindNestedDataSet(DynCDS.get(), QString::fromLatin1(def_.DetailDSName));
 }
 
-bool TMatListCDSFrame::ListEditable() const {
+bool TMatRelListCDSFrame::ListEditable() const {
   TAccCltApp& a = RequireInvApp();
   return a.IsSWFullUse(MatListInventorySW) || (def_.SalesMayEdit && a.IsSWFullUse(MatListSalesSW));
 }
 
-void TMatListCDSFrame::ApplyParams() {
+void TMatRelListCDSFrame::ApplyParams() {
   MatParams().ApplyTo(DynCDS.get(), MainDSD);
   TDataSetDef* detail = DetDSD ? DetDSD : (DetailDSD ? DynCDS->GetDataSetDef(DetailDSD) : nullptr);
   if (detail)
     detail->OrderByClause = QString::fromLatin1(def_.DetailOrder);
 }
 
-bool TMatListCDSFrame::PrepareReport(bool askParams) {
+bool TMatRelListCDSFrame::PrepareReport(bool askParams) {
   const bool ok = TReportCDSFrame::PrepareReport(askParams);
   if (ok)
     if (TClientDataSet* detail = DetailCDS())
@@ -212,7 +214,7 @@ bool TMatListCDSFrame::PrepareReport(bool askParams) {
   return ok;
 }
 
-void TMatListCDSFrame::DoCreate() {
+void TMatRelListCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
@@ -228,7 +230,7 @@ void TMatListCDSFrame::DoCreate() {
   applyEditRights();
 }
 
-void TMatListCDSFrame::applyEditRights() {
+void TMatRelListCDSFrame::applyEditRights() {
   const bool editable = ListEditable();
   for (TToolButton* b : {btn_DetInsert, btn_DetDelete, btn_Copy})
     if (b)
@@ -237,13 +239,13 @@ void TMatListCDSFrame::applyEditRights() {
     detail->ReadOnly = !editable;
 }
 
-void TMatListCDSFrame::SetUpDetail(TClientDataSet* detail) {
+void TMatRelListCDSFrame::SetUpDetail(TClientDataSet* detail) {
   detail->SetIndexFieldNames(QString::fromLatin1(def_.DetailOrder));
   // Each posted or deleted row is saved at once.
   if (auto* rows = dynamic_cast<TOrvaCDS*>(detail))
     rows->AutoApply = true;
   applyEditRights();
-  const TMatListDef* def = &def_;
+  const TMatRelListDef* def = &def_;
   detail->BeforeInsert = [this](TDataSet*) {
     if (DynCDS->IsEmpty() || !ListEditable())
       Abort();
@@ -256,7 +258,7 @@ void TMatListCDSFrame::SetUpDetail(TClientDataSet* detail) {
   };
 }
 
-void TMatListCDSFrame::StepMat(bool next) {
+void TMatRelListCDSFrame::StepMat(bool next) {
   MatParams().Mst.StepMaster(next);
   ApplyParams();
   DynCDS->MarkXMLStale();
@@ -265,9 +267,9 @@ void TMatListCDSFrame::StepMat(bool next) {
     SetUpDetail(detail);
 }
 
-void TMatListCDSFrame::btn_NextPrevClick(TObject* Sender) { StepMat(Sender != btn_PrevMat); }
+void TMatRelListCDSFrame::btn_NextPrevClick(TObject* Sender) { StepMat(Sender != btn_PrevMat); }
 
-void TMatListCDSFrame::btn_CopyClick(TObject*) {
+void TMatRelListCDSFrame::btn_CopyClick(TObject*) {
   if (!ListEditable() || DynCDS->IsEmpty())
     return;
   QString code = DynCDS->FieldByName(QStringLiteral("mat_Code"))->AsString();
@@ -279,7 +281,7 @@ void TMatListCDSFrame::btn_CopyClick(TObject*) {
     CopyFromMat(key);
 }
 
-void TMatListCDSFrame::CopyFromMat(int matKey) {
+void TMatRelListCDSFrame::CopyFromMat(int matKey) {
   TClientDataSet* detail = DetailCDS();
   if (!detail || DynCDS->IsEmpty())
     return;
@@ -301,7 +303,7 @@ void TMatListCDSFrame::CopyFromMat(int matKey) {
     detail->Last();
 }
 
-void TMatListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+void TMatRelListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool ctrl = (shift & (1u << ssCtrl)) && !(shift & ((1u << ssShift) | (1u << ssAlt)));
   TToolButton* button = nullptr;
   if (ctrl && key == kMatListPgUp)
@@ -318,26 +320,26 @@ void TMatListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 // The template prints the range that starts from the screen's item.
-TPrnTemplate* TMatListCDSFrame::CreatePrnTemplate() {
-  TMatListPrnTmpl* t = CreateMatListPrnTmpl(def_);
+TPrnTemplate* TMatRelListCDSFrame::CreatePrnTemplate() {
+  TMatRelListPrnTmpl* t = CreateMatListPrnTmpl(def_);
   PreparePrnTemplate(t);
   return t;
 }
 
-void TMatListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TMatListPrnTmpl*>(tmpl)) {
+void TMatRelListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TMatRelListPrnTmpl*>(tmpl)) {
     t->Params->Assign(MatParams());
     t->ApplyParams();
     t->PreviewModal = true;
   }
 }
 
-TZpdPrintDlg* TMatListCDSFrame::CreatePrnDlg() { return CreateMatListPrnDlg(def_); }
+TZpdPrintDlg* TMatRelListCDSFrame::CreatePrnDlg() { return CreateMatListPrnDlg(def_); }
 
 // ---- minor units ----
 
 TMatMinorUnitsCDSFrame::TMatMinorUnitsCDSFrame()
-    : TMatListCDSFrame(MatMinorUnitsDef(), std::make_unique<TMatMinorUnitsParams>()) {
+    : TMatRelListCDSFrame(MatMinorUnitsDef(), std::make_unique<TMatMinorUnitsParams>()) {
   DynCDS->AfterOpen = [this](TDataSet*) { DynCDSSetUpRunTime(); };
 }
 
@@ -351,7 +353,7 @@ void TMatMinorUnitsCDSFrame::DynCDSSetUpRunTime() {
 }
 
 void TMatMinorUnitsCDSFrame::SetUpDetail(TClientDataSet* detail) {
-  TMatListCDSFrame::SetUpDetail(detail);
+  TMatRelListCDSFrame::SetUpDetail(detail);
   // The unit's name from this program's list of units.
   if (TField* name = detail->FindField(QStringLiteral("mmu_UnitName")))
     name->LookupDataSet = RequireInvApp().UnitsDS();
@@ -371,16 +373,16 @@ void TMatMinorUnitsCDSFrame::SetUpDetail(TClientDataSet* detail) {
 
 // ---- warehouse relations ----
 
-TMatStockCDSFrame::TMatStockCDSFrame() : TMatListCDSFrame(MatStockDef(), std::make_unique<TMatStockParams>()) {}
+TMatStockCDSFrame::TMatStockCDSFrame() : TMatRelListCDSFrame(MatStockDef(), std::make_unique<TMatStockParams>()) {}
 
 QStringList TMatStockCDSFrame::DfmResources() const {
   return TReportCDSFrame::DfmResources() << InvBaseFormText("TMatStockCDSFrame");
 }
 
-bool TMatStockCDSFrame::PrepareReport(bool askParams) { return TMatListCDSFrame::PrepareReport(askParams); }
+bool TMatStockCDSFrame::PrepareReport(bool askParams) { return TMatRelListCDSFrame::PrepareReport(askParams); }
 
 void TMatStockCDSFrame::SetUpDetail(TClientDataSet* detail) {
-  TMatListCDSFrame::SetUpDetail(detail);
+  TMatRelListCDSFrame::SetUpDetail(detail);
   detail->BeforePost = [](TDataSet* ds) {
     TField* stock = ds->FieldByName(QStringLiteral("mst_StockKey"));
     if (stock->IsNull() || stock->AsInteger() < 1)
@@ -395,7 +397,7 @@ void TMatStockCDSFrame::btn_StockCopyClick(TObject* Sender) { btn_CopyClick(Send
 // ---- standard prices ----
 
 TMatStdPricesCDSFrame::TMatStdPricesCDSFrame()
-    : TMatListCDSFrame(MatStdPricesDef(), std::make_unique<TMatStdPricesParams>()) {
+    : TMatRelListCDSFrame(MatStdPricesDef(), std::make_unique<TMatStdPricesParams>()) {
   DynCDS->AfterOpen = [this](TDataSet*) { DynCDSSetUpRunTime(); };
 }
 
@@ -410,19 +412,19 @@ void TMatStdPricesCDSFrame::DynCDSSetUpRunTime() {
 
 // ---- opening ----
 
-TMatListCDSFrame* CreateMatListFrame(TMatListScreen screen, int matKey) {
+TMatRelListCDSFrame* CreateMatListFrame(TMatRelListScreen screen, int matKey) {
   TAccCltApp& a = RequireInvApp();
-  TMatListCDSFrame* f = nullptr;
+  TMatRelListCDSFrame* f = nullptr;
   switch (screen) {
-    case TMatListScreen::MinorUnits:
+    case TMatRelListScreen::MinorUnits:
       a.RequireRight(FacMatMinorUnits);
       f = Create<TMatMinorUnitsCDSFrame>();
       break;
-    case TMatListScreen::StockRels:
+    case TMatRelListScreen::StockRels:
       a.RequireRight(FacMatStockRels);
       f = Create<TMatStockCDSFrame>();
       break;
-    case TMatListScreen::StdPrices:
+    case TMatRelListScreen::StdPrices:
       a.RequireRight(FacMatStdPrices);
       f = Create<TMatStdPricesCDSFrame>();
       break;
@@ -440,10 +442,10 @@ TMatListCDSFrame* CreateMatListFrame(TMatListScreen screen, int matKey) {
 
 namespace {
 
-void showMatList(TMatListScreen screen, int matKey) {
-  TMatListCDSFrame* f = CreateMatListFrame(screen, matKey);
+void showMatList(TMatRelListScreen screen, int matKey) {
+  TMatRelListCDSFrame* f = CreateMatListFrame(screen, matKey);
   struct Free {
-    TMatListCDSFrame* f;
+    TMatRelListCDSFrame* f;
     ~Free() { f->Free(); }
   } free{f};
   f->ShowModalFrame();
@@ -451,12 +453,12 @@ void showMatList(TMatListScreen screen, int matKey) {
 
 }  // namespace
 
-void OpenMatMinorUnits(int matKey) { showMatList(TMatListScreen::MinorUnits, matKey); }
-void OpenMatStockRels(int matKey) { showMatList(TMatListScreen::StockRels, matKey); }
-void OpenMatStdPrices(int matKey) { showMatList(TMatListScreen::StdPrices, matKey); }
+void OpenMatMinorUnits(int matKey) { showMatList(TMatRelListScreen::MinorUnits, matKey); }
+void OpenMatStockRels(int matKey) { showMatList(TMatRelListScreen::StockRels, matKey); }
+void OpenMatStdPrices(int matKey) { showMatList(TMatRelListScreen::StdPrices, matKey); }
 
 void RegisterMatListOpeners() {
-  SetMatListOpener(TMatListScreen::MinorUnits, OpenMatMinorUnits);
-  SetMatListOpener(TMatListScreen::StockRels, OpenMatStockRels);
-  SetMatListOpener(TMatListScreen::StdPrices, OpenMatStdPrices);
+  SetMatListOpener(TMatRelListScreen::MinorUnits, OpenMatMinorUnits);
+  SetMatListOpener(TMatRelListScreen::StockRels, OpenMatStockRels);
+  SetMatListOpener(TMatRelListScreen::StdPrices, OpenMatStdPrices);
 }

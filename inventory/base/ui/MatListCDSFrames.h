@@ -3,8 +3,8 @@
 // its standard prices by starting date. Each screen shows one goods item
 // over its list, steps to the previous or next item in code order, copies
 // the list of another item (rows already present skipped) and prints a
-// range of goods with their lists. One base, TMatListCDSFrame, carries the
-// family; a table (TMatListDef) holds what differs between the three.
+// range of goods with their lists. One base, TMatRelListCDSFrame, carries the
+// family; a table (TMatRelListDef) holds what differs between the three.
 //
 //   OpenMatMinorUnits(nullptr, matKey);   // facility 390, modal, freed on close
 //
@@ -22,7 +22,7 @@ class TSortDef;
 class TZfdDBGrid;
 class TZfdDBEdit;
 class TPanel;
-enum class TMatListScreen;
+enum class TMatRelListScreen;
 
 // The settings' form indexes (screen and print) of the three screens.
 inline constexpr int MatMinorUnitsFormKind = 327;
@@ -34,7 +34,7 @@ inline constexpr int FacMatStdPrices = 383;
 inline constexpr char SMatStockNotSet[] = "انبار تعيين نشده است.";
 
 // What differs between the three screens.
-struct TMatListDef {
+struct TMatRelListDef {
   const char* Caption;
   int Facility;
   int FormKind;
@@ -57,19 +57,19 @@ struct TMatListDef {
   const char* PrintTitle;
 };
 
-const TMatListDef& MatMinorUnitsDef();
-const TMatListDef& MatStockDef();
-const TMatListDef& MatStdPricesDef();
+const TMatRelListDef& MatMinorUnitsDef();
+const TMatRelListDef& MatStockDef();
+const TMatRelListDef& MatStdPricesDef();
 
 // The parameters of one screen or of its print (range mode): the goods,
 // the order and the three print options, which start from the user's
 // settings of the goods master-detail prints.
-class TMatListParams : public TReportParams {
+class TMatRelListParams : public TReportParams {
  public:
-  TMatListParams(const TMatListDef& def, TDataDef* dataDef, TDataSetDef* detailDSD);
-  ~TMatListParams() override;
+  TMatRelListParams(const TMatRelListDef& def, TDataDef* dataDef, TDataSetDef* detailDSD);
+  ~TMatRelListParams() override;
 
-  const TMatListDef& Def;
+  const TMatRelListDef& Def;
   bool RangeMode = false;
   TMstMatParams Mst;
   TSortDef* SortDef = nullptr;
@@ -78,29 +78,29 @@ class TMatListParams : public TReportParams {
   bool ResetPageNum = false;
 
   // The goods, the order and the options; the mode stays.
-  void Assign(const TMatListParams& source);
+  void Assign(const TMatRelListParams& source);
   // The master WHERE of the screen's one item or of the print's range, in
   // range mode the order too (the sort list, then mat_Code).
   void ApplyTo(TDynamicCDS* cds, TDataSetDef* masterDSD) const;
 };
 
-class TMatMinorUnitsParams : public TMatListParams {
+class TMatMinorUnitsParams : public TMatRelListParams {
  public:
   TMatMinorUnitsParams();
 };
-class TMatStockParams : public TMatListParams {
+class TMatStockParams : public TMatRelListParams {
  public:
   TMatStockParams();
 };
-class TMatStdPricesParams : public TMatListParams {
+class TMatStdPricesParams : public TMatRelListParams {
  public:
   TMatStdPricesParams();
 };
 
-class TMatListCDSFrame : public TReportCDSFrame {
-  VIVUR_CLASS(TMatListCDSFrame)
+class TMatRelListCDSFrame : public TReportCDSFrame {
+  VIVUR_CLASS(TMatRelListCDSFrame)
  public:
-  TMatListCDSFrame(const TMatListDef& def, std::unique_ptr<TMatListParams> params);
+  TMatRelListCDSFrame(const TMatRelListDef& def, std::unique_ptr<TMatRelListParams> params);
   void AfterConstruction() override;
 
   TPanel* pnl_Mat = nullptr;
@@ -108,8 +108,8 @@ class TMatListCDSFrame : public TReportCDSFrame {
   TZfdDBGrid* dbg_Detail = nullptr;
   TToolButton *sep_Mat = nullptr, *btn_PrevMat = nullptr, *btn_NextMat = nullptr, *btn_Copy = nullptr;
 
-  const TMatListDef& Def() const { return def_; }
-  TMatListParams& MatParams() const { return static_cast<TMatListParams&>(*Params); }
+  const TMatRelListDef& Def() const { return def_; }
+  TMatRelListParams& MatParams() const { return static_cast<TMatRelListParams&>(*Params); }
   // The list of the goods item.
   TClientDataSet* DetailCDS() const;
   bool ListEditable() const;
@@ -139,10 +139,10 @@ class TMatListCDSFrame : public TReportCDSFrame {
   void applyEditRights();
 
  private:
-  const TMatListDef& def_;
+  const TMatRelListDef& def_;
 };
 
-class TMatMinorUnitsCDSFrame : public TMatListCDSFrame {
+class TMatMinorUnitsCDSFrame : public TMatRelListCDSFrame {
   VIVUR_CLASS(TMatMinorUnitsCDSFrame)
  public:
   TMatMinorUnitsCDSFrame();
@@ -153,7 +153,7 @@ class TMatMinorUnitsCDSFrame : public TMatListCDSFrame {
   void SetUpDetail(TClientDataSet* detail) override;
 };
 
-class TMatStockCDSFrame : public TMatListCDSFrame {
+class TMatStockCDSFrame : public TMatRelListCDSFrame {
   VIVUR_CLASS(TMatStockCDSFrame)
  public:
   TMatStockCDSFrame();
@@ -167,7 +167,7 @@ class TMatStockCDSFrame : public TMatListCDSFrame {
   void SetUpDetail(TClientDataSet* detail) override;
 };
 
-class TMatStdPricesCDSFrame : public TMatListCDSFrame {
+class TMatStdPricesCDSFrame : public TMatRelListCDSFrame {
   VIVUR_CLASS(TMatStdPricesCDSFrame)
  public:
   TMatStdPricesCDSFrame();
@@ -182,6 +182,6 @@ void OpenMatStockRels(int matKey);
 void OpenMatStdPrices(int matKey);
 // The screen made and read for the goods item (the facility asked first),
 // not shown: the openers and the tests; the caller frees it.
-TMatListCDSFrame* CreateMatListFrame(TMatListScreen screen, int matKey);
+TMatRelListCDSFrame* CreateMatListFrame(TMatRelListScreen screen, int matKey);
 // The three openers given to the goods tree's grid.
 void RegisterMatListOpeners();

@@ -31,17 +31,17 @@ VIVUR_DEFINE_CLASS(TMatMDRepPrnContentFrame, TFrame, CreatableFactory<TMatMDRepP
                    [](TClassBuilder<TMatMDRepPrnContentFrame>& b) {
                      b.Method("btn_MatCodeClick", &TMatMDRepPrnContentFrame::btn_MatCodeClick);
                    })
-VIVUR_DEFINE_CLASS(TMatListPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<TMatListPrnTmpl>& b) {
-  b.Method("MasterBndBeforePrint", &TMatListPrnTmpl::MasterBndBeforePrint);
-  b.Method("ReportZpdGetStatMsg", &TMatListPrnTmpl::ReportZpdGetStatMsg);
+VIVUR_DEFINE_CLASS(TMatRelListPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<TMatRelListPrnTmpl>& b) {
+  b.Method("MasterBndBeforePrint", &TMatRelListPrnTmpl::MasterBndBeforePrint);
+  b.Method("ReportZpdGetStatMsg", &TMatRelListPrnTmpl::ReportZpdGetStatMsg);
 })
-VIVUR_DEFINE_CLASS(TMatMinorUnitsPrnTmpl, TMatListPrnTmpl, nullptr, [](TClassBuilder<TMatMinorUnitsPrnTmpl>&) {})
-VIVUR_DEFINE_CLASS(TMatStocksPrnTempl, TMatListPrnTmpl, nullptr, [](TClassBuilder<TMatStocksPrnTempl>&) {})
-VIVUR_DEFINE_CLASS(TMatStdPricesPrnTmpl, TMatListPrnTmpl, nullptr, [](TClassBuilder<TMatStdPricesPrnTmpl>&) {})
-VIVUR_DEFINE_CLASS(TMatListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TMatListPrnDlg>&) {})
-VIVUR_DEFINE_CLASS(TMatMinorUnitsPrnDlg, TMatListPrnDlg, nullptr, [](TClassBuilder<TMatMinorUnitsPrnDlg>&) {})
-VIVUR_DEFINE_CLASS(TMatStocksPrnDlg, TMatListPrnDlg, nullptr, [](TClassBuilder<TMatStocksPrnDlg>&) {})
-VIVUR_DEFINE_CLASS(TMatStdPricesPrnDlg, TMatListPrnDlg, nullptr, [](TClassBuilder<TMatStdPricesPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatMinorUnitsPrnTmpl, TMatRelListPrnTmpl, nullptr, [](TClassBuilder<TMatMinorUnitsPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TMatStocksPrnTempl, TMatRelListPrnTmpl, nullptr, [](TClassBuilder<TMatStocksPrnTempl>&) {})
+VIVUR_DEFINE_CLASS(TMatStdPricesPrnTmpl, TMatRelListPrnTmpl, nullptr, [](TClassBuilder<TMatStdPricesPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TMatRelListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TMatRelListPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatMinorUnitsPrnDlg, TMatRelListPrnDlg, nullptr, [](TClassBuilder<TMatMinorUnitsPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatStocksPrnDlg, TMatRelListPrnDlg, nullptr, [](TClassBuilder<TMatStocksPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TMatStdPricesPrnDlg, TMatRelListPrnDlg, nullptr, [](TClassBuilder<TMatStdPricesPrnDlg>&) {})
 
 namespace {
 
@@ -51,13 +51,13 @@ constexpr int MatLevelMax = 20;
 constexpr double MatIndentMax = 50;
 
 // The list's definitions: the goods master and its detail.
-struct TMatListDefs {
+struct TMatRelListDefs {
   TDataDef* DataDef;
   TDataSetDef* Master;
   TDataSetDef* Detail;
 };
 
-TMatListDefs listDefs(const TMatListDef& def) {
+TMatRelListDefs listDefs(const TMatRelListDef& def) {
   TMatsDD_DM& m = RequireMatsDD();
   if (def.FormKind == MatStockFormKind)
     return {m.dd_MatStock, m.dsd_MatStock, m.dsd_Stock};
@@ -66,8 +66,8 @@ TMatListDefs listDefs(const TMatListDef& def) {
   return {m.dd_MatMinorUnits, m.dsd_MatMinorUnits, m.dsd_MinorUnits};
 }
 
-std::unique_ptr<TMatListParams> rangeParams(const TMatListDef& def) {
-  std::unique_ptr<TMatListParams> p;
+std::unique_ptr<TMatRelListParams> rangeParams(const TMatRelListDef& def) {
+  std::unique_ptr<TMatRelListParams> p;
   if (def.FormKind == MatStockFormKind)
     p = std::make_unique<TMatStockParams>();
   else if (def.FormKind == MatStdPricesFormKind)
@@ -181,8 +181,8 @@ void TMatMDRepPrnContentFrame::btn_MatCodeClick(TObject* Sender) {
 
 // ---- the templates ----
 
-TMatListPrnTmpl::TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, bool showWait, int mdNum,
-                                 TOrvaCDS* mdDataSet, TOrvaCDS* templateDataSet, IAppServer* broker)
+TMatRelListPrnTmpl::TMatRelListPrnTmpl(TComponent* owner, const TMatRelListDef& def, bool showWait, int mdNum,
+                                       TOrvaCDS* mdDataSet, TOrvaCDS* templateDataSet, IAppServer* broker)
     : TMDTemplate(owner, showWait, def.FormKind, mdNum, mdDataSet, templateDataSet, broker, listDefs(def).DataDef),
       Def(def),
       Params(rangeParams(def)) {
@@ -193,12 +193,12 @@ TMatListPrnTmpl::TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, bool
   ApplyParams();
 }
 
-TMatListPrnTmpl::TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, TDataDef* dataDef)
+TMatRelListPrnTmpl::TMatRelListPrnTmpl(TComponent* owner, const TMatRelListDef& def, TDataDef* dataDef)
     : TMDTemplate(owner, dataDef ? dataDef : listDefs(def).DataDef), Def(def) {}
 
-TMatListPrnTmpl::~TMatListPrnTmpl() = default;
+TMatRelListPrnTmpl::~TMatRelListPrnTmpl() = default;
 
-void TMatListPrnTmpl::BindDataDef(TDataDef* dataDef) {
+void TMatRelListPrnTmpl::BindDataDef(TDataDef* dataDef) {
   if (!dataDef)
     return;
   // The designers' template has no Def yet: its definition names the list.
@@ -213,11 +213,11 @@ void TMatListPrnTmpl::BindDataDef(TDataDef* dataDef) {
   Report->ZpdGetStatMsg = [this](TDataSet* ds, bool& update, QString& msg) { ReportZpdGetStatMsg(ds, update, msg); };
 }
 
-TDataSetDef* TMatListPrnTmpl::MatsDSD() const { return PrintedDataSetDef(DynCDS.get(), listDefs(Def).Master); }
+TDataSetDef* TMatRelListPrnTmpl::MatsDSD() const { return PrintedDataSetDef(DynCDS.get(), listDefs(Def).Master); }
 
-TDataSet* TMatListPrnTmpl::detailDataSet() const { return DetailBnd ? DetailBnd->DataSet() : nullptr; }
+TDataSet* TMatRelListPrnTmpl::detailDataSet() const { return DetailBnd ? DetailBnd->DataSet() : nullptr; }
 
-void TMatListPrnTmpl::ApplyParams() {
+void TMatRelListPrnTmpl::ApplyParams() {
   if (!DynCDS || !Params)
     return;
   Params->ApplyTo(DynCDS.get(), MatsDSD());
@@ -226,7 +226,7 @@ void TMatListPrnTmpl::ApplyParams() {
   DynCDS->MarkXMLStale();
 }
 
-void TMatListPrnTmpl::PrepareTheReport(bool background) {
+void TMatRelListPrnTmpl::PrepareTheReport(bool background) {
   if (!Params)
     throw Exception(QStringLiteral("The print of a goods list has no parameters"));
   TMDTemplate::PrepareTheReport(background);
@@ -251,7 +251,7 @@ void TMatListPrnTmpl::PrepareTheReport(bool background) {
   }
 }
 
-void TMatListPrnTmpl::OpenData(bool inThread) {
+void TMatRelListPrnTmpl::OpenData(bool inThread) {
   TMDTemplate::OpenData(inThread);
   if (TDataSet* detail =
           DynCDS ? TOrvaCDS::FindNestedDataSet(DynCDS.get(), QString::fromLatin1(Def.DetailDSName)) : nullptr)
@@ -259,13 +259,13 @@ void TMatListPrnTmpl::OpenData(bool inThread) {
       name->LookupDataSet = RequireInvApp().UnitsDS();
 }
 
-void TMatListPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& printBand) {
+void TMatRelListPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& printBand) {
   TDataSet* detail = detailDataSet();
   printBand = !Params || Params->PrintEmptyMats || (detail && detail->Active() && !detail->IsEmpty());
   masterPrinted_ = printBand;
 }
 
-void TMatListPrnTmpl::ReportZpdGetStatMsg(TDataSet* dataSet, bool& update, QString& msg) {
+void TMatRelListPrnTmpl::ReportZpdGetStatMsg(TDataSet* dataSet, bool& update, QString& msg) {
   // The warehouses' print shows the engine's own progress text.
   if (Def.FormKind == MatStockFormKind || !DynCDS || dataSet != DynCDS.get() || DynCDS->IsEmpty())
     return;
@@ -276,24 +276,24 @@ void TMatListPrnTmpl::ReportZpdGetStatMsg(TDataSet* dataSet, bool& update, QStri
 }
 
 TMatMinorUnitsPrnTmpl::TMatMinorUnitsPrnTmpl(TComponent* owner, TDataDef* dataDef)
-    : TMatListPrnTmpl(owner, MatMinorUnitsDef(), dataDef) {}
+    : TMatRelListPrnTmpl(owner, MatMinorUnitsDef(), dataDef) {}
 QStringList TMatMinorUnitsPrnTmpl::DfmResources() const {
   return TMDTemplate::DfmResources() << InvBaseFormText("TMatMinorUnitsPrnTmpl");
 }
 
 TMatStocksPrnTempl::TMatStocksPrnTempl(TComponent* owner, TDataDef* dataDef)
-    : TMatListPrnTmpl(owner, MatStockDef(), dataDef) {}
+    : TMatRelListPrnTmpl(owner, MatStockDef(), dataDef) {}
 QStringList TMatStocksPrnTempl::DfmResources() const {
   return TMDTemplate::DfmResources() << InvBaseFormText("TMatStocksPrnTempl");
 }
 
 TMatStdPricesPrnTmpl::TMatStdPricesPrnTmpl(TComponent* owner, TDataDef* dataDef)
-    : TMatListPrnTmpl(owner, MatStdPricesDef(), dataDef) {}
+    : TMatRelListPrnTmpl(owner, MatStdPricesDef(), dataDef) {}
 QStringList TMatStdPricesPrnTmpl::DfmResources() const {
   return TMDTemplate::DfmResources() << InvBaseFormText("TMatStdPricesPrnTmpl");
 }
 
-TMatListPrnTmpl* CreateMatListPrnTmpl(const TMatListDef& def) {
+TMatRelListPrnTmpl* CreateMatListPrnTmpl(const TMatRelListDef& def) {
   TAccCltApp& a = RequireInvApp();
   if (def.PrintFacility > 0)
     a.RequireRight(def.PrintFacility);
@@ -308,7 +308,7 @@ TMatListPrnTmpl* CreateMatListPrnTmpl(const TMatListDef& def) {
 
 // ---- the dialogs ----
 
-void TMatListPrnDlg::AfterConstruction() {
+void TMatRelListPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   SetText(mlpText(Def.PrintTitle));
   ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
@@ -321,23 +321,23 @@ void TMatListPrnDlg::AfterConstruction() {
   SortFrame = p.SortFrame;
 }
 
-void TMatListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  if (auto* t = dynamic_cast<TMatListPrnTmpl*>(tpl); t && t->Params) {
-    const TMatListParams& p = *t->Params;
+void TMatRelListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  if (auto* t = dynamic_cast<TMatRelListPrnTmpl*>(tpl); t && t->Params) {
+    const TMatRelListParams& p = *t->Params;
     ContentFrame->LoadFrom(p.Mst, p.PrintEmptyMats, p.EachMatInNewPage, p.ResetPageNum);
     LoadInvPrnPages({ts_Filter, ts_SortOrder, FilterFrame, SortFrame}, t->MatsDSD(), p.Mst.FilterDef, p.SortDef);
   }
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
 }
 
-void TMatListPrnDlg::CheckSetup() {
+void TMatRelListPrnDlg::CheckSetup() {
   ContentFrame->CheckSetup();
   TZpdPrintDlg::CheckSetup();
 }
 
-void TMatListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (auto* t = dynamic_cast<TMatListPrnTmpl*>(tpl); t && t->Params) {
-    TMatListParams& p = *t->Params;
+void TMatRelListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  if (auto* t = dynamic_cast<TMatRelListPrnTmpl*>(tpl); t && t->Params) {
+    TMatRelListParams& p = *t->Params;
     ContentFrame->ApplyTo(p.Mst, p.PrintEmptyMats, p.EachMatInNewPage, p.ResetPageNum);
     if (TSettings* s = RequireInvApp().GetSettings()) {
       s->MDPrnHideEmpty = !p.PrintEmptyMats;
@@ -350,11 +350,11 @@ void TMatListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   TZpdPrintDlg::ApplySetup(tpl);
 }
 
-TMatMinorUnitsPrnDlg::TMatMinorUnitsPrnDlg(TComponent* owner) : TMatListPrnDlg(owner, MatMinorUnitsDef()) {}
-TMatStocksPrnDlg::TMatStocksPrnDlg(TComponent* owner) : TMatListPrnDlg(owner, MatStockDef()) {}
-TMatStdPricesPrnDlg::TMatStdPricesPrnDlg(TComponent* owner) : TMatListPrnDlg(owner, MatStdPricesDef()) {}
+TMatMinorUnitsPrnDlg::TMatMinorUnitsPrnDlg(TComponent* owner) : TMatRelListPrnDlg(owner, MatMinorUnitsDef()) {}
+TMatStocksPrnDlg::TMatStocksPrnDlg(TComponent* owner) : TMatRelListPrnDlg(owner, MatStockDef()) {}
+TMatStdPricesPrnDlg::TMatStdPricesPrnDlg(TComponent* owner) : TMatRelListPrnDlg(owner, MatStdPricesDef()) {}
 
-TMatListPrnDlg* CreateMatListPrnDlg(const TMatListDef& def) {
+TMatRelListPrnDlg* CreateMatListPrnDlg(const TMatRelListDef& def) {
   if (def.FormKind == MatStockFormKind)
     return Create<TMatStocksPrnDlg>(nullptr);
   if (def.FormKind == MatStdPricesFormKind)

@@ -5,7 +5,7 @@
 // goods item without rows prints nothing when the goods without details
 // are hidden, not even its master band.
 //
-//   TMatListPrnTmpl* t = CreateMatListPrnTmpl(MatMinorUnitsDef());  // 390
+//   TMatRelListPrnTmpl* t = CreateMatListPrnTmpl(MatMinorUnitsDef());  // 390
 //   t->Params->Mst.StCode = "01";
 //   t->ApplyParams();
 #pragma once
@@ -21,13 +21,13 @@ class TDataSet;
 class TComboBox;
 class TFilterCDSFrame;
 class TLabel;
-class TMatListParams;
+class TMatRelListParams;
 class TMstMatParams;
 class TSortOrderFrame;
 class TTabSheet;
 class TZfdCodeEdit;
 class TZfdNumEdit;
-struct TMatListDef;
+struct TMatRelListDef;
 
 inline constexpr char SMatLevelRange[] = "شماره \"سطح\" بايد بين يک و 20 باشد.";
 inline constexpr char SMatCodeRangeOrder[] = "کد كالاي شروع بايد کوچکتر يا مساوي کد كالاي خاتمه باشد.";
@@ -59,18 +59,18 @@ class TMatMDRepPrnContentFrame : public TFrame {
   void btn_MatCodeClick(TObject* Sender);
 };
 
-class TMatListPrnTmpl : public TMDTemplate {
-  VIVUR_CLASS(TMatListPrnTmpl)
+class TMatRelListPrnTmpl : public TMDTemplate {
+  VIVUR_CLASS(TMatRelListPrnTmpl)
  public:
-  TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, bool showWait, int mdNum, TOrvaCDS* mdDataSet,
-                  TOrvaCDS* templateDataSet, IAppServer* broker);
+  TMatRelListPrnTmpl(TComponent* owner, const TMatRelListDef& def, bool showWait, int mdNum, TOrvaCDS* mdDataSet,
+                     TOrvaCDS* templateDataSet, IAppServer* broker);
   // The design only (the print designer): the two bands bound.
-  TMatListPrnTmpl(TComponent* owner, const TMatListDef& def, TDataDef* dataDef);
-  ~TMatListPrnTmpl() override;
+  TMatRelListPrnTmpl(TComponent* owner, const TMatRelListDef& def, TDataDef* dataDef);
+  ~TMatRelListPrnTmpl() override;
 
-  const TMatListDef& Def;
+  const TMatRelListDef& Def;
   // Range mode.
-  std::unique_ptr<TMatListParams> Params;
+  std::unique_ptr<TMatRelListParams> Params;
 
   // The goods' WHERE and order, the list's order.
   void ApplyParams();
@@ -91,38 +91,38 @@ class TMatListPrnTmpl : public TMDTemplate {
   bool masterPrinted_ = true;
 };
 
-class TMatMinorUnitsPrnTmpl : public TMatListPrnTmpl {
+class TMatMinorUnitsPrnTmpl : public TMatRelListPrnTmpl {
   VIVUR_CLASS(TMatMinorUnitsPrnTmpl)
  public:
-  using TMatListPrnTmpl::TMatListPrnTmpl;
+  using TMatRelListPrnTmpl::TMatRelListPrnTmpl;
   TMatMinorUnitsPrnTmpl(TComponent* owner, TDataDef* dataDef);
   QStringList DfmResources() const override;
 };
 
-class TMatStocksPrnTempl : public TMatListPrnTmpl {
+class TMatStocksPrnTempl : public TMatRelListPrnTmpl {
   VIVUR_CLASS(TMatStocksPrnTempl)
  public:
-  using TMatListPrnTmpl::TMatListPrnTmpl;
+  using TMatRelListPrnTmpl::TMatRelListPrnTmpl;
   TMatStocksPrnTempl(TComponent* owner, TDataDef* dataDef);
   QStringList DfmResources() const override;
 };
 
-class TMatStdPricesPrnTmpl : public TMatListPrnTmpl {
+class TMatStdPricesPrnTmpl : public TMatRelListPrnTmpl {
   VIVUR_CLASS(TMatStdPricesPrnTmpl)
  public:
-  using TMatListPrnTmpl::TMatListPrnTmpl;
+  using TMatRelListPrnTmpl::TMatRelListPrnTmpl;
   TMatStdPricesPrnTmpl(TComponent* owner, TDataDef* dataDef);
   QStringList DfmResources() const override;
 };
 
 // Pages "محتوي", "شرايط" and "ترتيب" before the printer's.
-class TMatListPrnDlg : public TZpdPrintDlg {
-  VIVUR_CLASS(TMatListPrnDlg)
+class TMatRelListPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TMatRelListPrnDlg)
  public:
-  TMatListPrnDlg(TComponent* owner, const TMatListDef& def) : TZpdPrintDlg(owner), Def(def) {}
+  TMatRelListPrnDlg(TComponent* owner, const TMatRelListDef& def) : TZpdPrintDlg(owner), Def(def) {}
   void AfterConstruction() override;
 
-  const TMatListDef& Def;
+  const TMatRelListDef& Def;
   TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_SortOrder = nullptr;
   TMatMDRepPrnContentFrame* ContentFrame = nullptr;
   TFilterCDSFrame* FilterFrame = nullptr;
@@ -133,17 +133,17 @@ class TMatListPrnDlg : public TZpdPrintDlg {
   void ApplySetup(IZpdPrintTarget* tpl) override;
 };
 
-class TMatMinorUnitsPrnDlg : public TMatListPrnDlg {
+class TMatMinorUnitsPrnDlg : public TMatRelListPrnDlg {
   VIVUR_CLASS(TMatMinorUnitsPrnDlg)
  public:
   explicit TMatMinorUnitsPrnDlg(TComponent* owner);
 };
-class TMatStocksPrnDlg : public TMatListPrnDlg {
+class TMatStocksPrnDlg : public TMatRelListPrnDlg {
   VIVUR_CLASS(TMatStocksPrnDlg)
  public:
   explicit TMatStocksPrnDlg(TComponent* owner);
 };
-class TMatStdPricesPrnDlg : public TMatListPrnDlg {
+class TMatStdPricesPrnDlg : public TMatRelListPrnDlg {
   VIVUR_CLASS(TMatStdPricesPrnDlg)
  public:
   explicit TMatStdPricesPrnDlg(TComponent* owner);
@@ -151,5 +151,5 @@ class TMatStdPricesPrnDlg : public TMatListPrnDlg {
 
 // The list's print on the column set of the settings (its facility asked
 // where it has one).
-TMatListPrnTmpl* CreateMatListPrnTmpl(const TMatListDef& def);
-TMatListPrnDlg* CreateMatListPrnDlg(const TMatListDef& def);
+TMatRelListPrnTmpl* CreateMatListPrnTmpl(const TMatRelListDef& def);
+TMatRelListPrnDlg* CreateMatListPrnDlg(const TMatRelListDef& def);

@@ -29,8 +29,8 @@ namespace {
 
 const TInvTreeSpec kMatSpec{"mat", 433, 434, 435, 436, 437, 438, 439, SMatDeleteConfirm, WM_ASKMATKEY};
 
-std::array<TMatListOpener, 3>& listOpeners() {
-  static std::array<TMatListOpener, 3> openers;
+std::array<TMatRelListOpener, 3>& listOpeners() {
+  static std::array<TMatRelListOpener, 3> openers;
   return openers;
 }
 
@@ -44,7 +44,7 @@ bool ctrlOnly(TShiftState shift) { return (shift & (1u << ssCtrl)) && !(shift & 
 
 }  // namespace
 
-void SetMatListOpener(TMatListScreen screen, TMatListOpener opener) {
+void SetMatListOpener(TMatRelListScreen screen, TMatRelListOpener opener) {
   listOpeners()[size_t(screen)] = std::move(opener);
 }
 
@@ -119,7 +119,7 @@ void TMatTreeBaseCDSFrame::checkPostRow() {
     throw Exception(QString::fromUtf8(SMatUnitNotSet));
 }
 
-void TMatTreeBaseCDSFrame::openList(TMatListScreen screen, const char* question) {
+void TMatTreeBaseCDSFrame::openList(TMatRelListScreen screen, const char* question) {
   if (DynCDS->State() == TDataSetState::dsInsert) {
     if (ShowMessageDlg(QString::fromUtf8(question), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
       return;
@@ -131,15 +131,15 @@ void TMatTreeBaseCDSFrame::openList(TMatListScreen screen, const char* question)
 }
 
 void TMatTreeBaseCDSFrame::btn_MatMinorUnitsClick(TObject*) {
-  openList(TMatListScreen::MinorUnits, SMatMinorUnitsPostsNewMat);
+  openList(TMatRelListScreen::MinorUnits, SMatMinorUnitsPostsNewMat);
 }
 
 void TMatTreeBaseCDSFrame::btn_MatStockRelClick(TObject*) {
-  openList(TMatListScreen::StockRels, SMatStockRelPostsNewMat);
+  openList(TMatRelListScreen::StockRels, SMatStockRelPostsNewMat);
 }
 
 void TMatTreeBaseCDSFrame::btn_MatStdPricesClick(TObject*) {
-  openList(TMatListScreen::StdPrices, SMatStdPricesPostsNewMat);
+  openList(TMatRelListScreen::StdPrices, SMatStdPricesPostsNewMat);
 }
 
 void TMatTreeBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {

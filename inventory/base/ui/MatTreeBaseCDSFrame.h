@@ -34,9 +34,9 @@ inline constexpr int FacMatFinPatChange = 841;
 inline constexpr int FacMatSalesPatChange = 842;
 
 // The three lists of one goods item.
-enum class TMatListScreen { MinorUnits, StockRels, StdPrices };
-using TMatListOpener = std::function<void(int matKey)>;
-void SetMatListOpener(TMatListScreen screen, TMatListOpener opener);
+enum class TMatRelListScreen { MinorUnits, StockRels, StdPrices };
+using TMatRelListOpener = std::function<void(int matKey)>;
+void SetMatListOpener(TMatRelListScreen screen, TMatRelListOpener opener);
 
 class TMatTreeBaseCDSFrame : public TInvTreeBaseCDSFrame, public IMatVDataSource {
   VIVUR_CLASS(TMatTreeBaseCDSFrame)
@@ -65,7 +65,7 @@ class TMatTreeBaseCDSFrame : public TInvTreeBaseCDSFrame, public IMatVDataSource
 
  private:
   // The question for an unsaved item, the post, then the list's screen.
-  void openList(TMatListScreen screen, const char* question);
+  void openList(TMatRelListScreen screen, const char* question);
 };
 
 // The dialog of one goods item of the grid, with the grid's three list

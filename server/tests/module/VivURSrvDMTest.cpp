@@ -557,13 +557,24 @@ TEST_P(VivURSrvDMTest, PayrollAwareDefinitionProviders) {
   EXPECT_EQ(read("WMDDP", 107, 0).RowCount(), 0);
 }
 
-// Goods-set lines are reordered by the same rules; a database without the
-// goods sets answers with the database's error.
-TEST_P(VivURSrvDMTest, GoodsSetReorderNeedsItsFacilityAndTable) {
-  const Reply r = request(clients[1], 173, {{"Key", 1}, {"Order", "mat_Code"}});
-  EXPECT_EQ(r.ErrNo, 1);
-  EXPECT_NE(r.ErrStr, kAccessError);
-  EXPECT_TRUE(r.ErrStr.contains(QLatin1String("_MatSetLines"), Qt::CaseInsensitive)) << r.ErrStr.toStdString();
+// Goods-set lines are reordered by the same rules: without facility 409
+// nothing moves; with it the set's lines take the asked order.
+TEST_P(VivURSrvDMTest, GoodsSetReorderNeedsItsFacility) {
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('2', 'b')"));
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'a')"));
+  conn->execute(QStringLiteral("insert into _MatSets (ms_Name) values ('s')"));
+  const int set = conn->scalar(QStringLiteral("select max(ms_Key) from _MatSets")).toInt();
+  conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey, msl_Order) select ?, mat_Key, "
+                               "case when mat_Code = '2' then 1 else 2 end from _Mats"),
+                {DbValue(set)});
+  const QString firstCode =
+      QStringLiteral("select mat_Code from _MatSetLines inner join _Mats on msl_MatKey = mat_Key order by msl_Order");
+  withdraw(409);
+  EXPECT_EQ(request(clients[1], 173, {{"Key", set}, {"Order", "mat_Code"}}).ErrStr, kAccessError);
+  EXPECT_EQ(conn->scalar(firstCode).toString(), QStringLiteral("2"));
+  withdraw(1);
+  EXPECT_EQ(request(clients[1], 173, {{"Key", set}, {"Order", "mat_Code"}}).ErrNo, 0);
+  EXPECT_EQ(conn->scalar(firstCode).toString(), QStringLiteral("1"));
 }
 
 // A change of an account is judged on the stored row: a client that

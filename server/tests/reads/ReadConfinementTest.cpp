@@ -317,6 +317,43 @@ TEST_P(ReadConfinementTest, TheSheetViewsShowTheVouchersTheCallerReads) {
   EXPECT_EQ(marks(manager->freeSql(t("art_Desc as m from nv_InvArts"))), QSet<QString>(kMarks.begin(), kMarks.end()));
 }
 
+// The price parts of a line follow the line, and the line its voucher: the
+// clerk (no 215, no 216) reads the parts of his own department's sheet of
+// the year only, however the statement reaches them.
+TEST_P(ReadConfinementTest, ThePricePartsOfALineFollowItsSheet) {
+  conn->execute(t("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (950, 'k', 0)"));
+  conn->execute(t("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+  conn->execute(t("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
+  conn->execute(t("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+  conn->execute(
+      t("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_Num) "
+        "select art_Key, iak_Key, st_Key, art_Num from _Arts, _InvArtKinds, _Stocks"));
+  // One receipt line on each voucher, its transport the voucher's number.
+  conn->execute(
+      t("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind) select min(tr_Key), tr_ArtKey, 0, max(st_Key), "
+        "max(ic_Key), max(mat_Key), 1, 10000, 10000, 1 from _Transes, _Stocks, _InvCenters, _Mats group by tr_ArtKey"));
+  conn->execute(
+      t("insert into _InvTransPriceParts (itrpp_InvTransKey, itrpp_Transport) select itr_Key, art_Num * 10000 "
+        "from _InvTranses inner join _Arts on itr_ArtKey = art_Key"));
+  const int clerksNum = conn->scalar(t("select art_Num from _Arts where art_Desc = ?"), {DbValue(kClerkMark)}).toInt();
+  for (const char* sql :
+       {"cast(itrpp_Transport / 10000 as varchar(10)) as m from _InvTransPriceParts",
+        "cast(p.itrpp_Transport / 10000 as varchar(10)) as m from _InvTransPriceParts p "
+        "where p.itrpp_InvTransKey in (select itrpp_InvTransKey from _InvTransPriceParts)",
+        "cast(count(*) * 0 + max(itrpp_Transport) / 10000 as varchar(10)) as m from _InvTransPriceParts"}) {
+    const TAnswer byClerk = clerk->freeSql(t(sql)), byManager = manager->freeSql(t(sql));
+    EXPECT_EQ(byClerk.Error, QString()) << sql;
+    EXPECT_EQ(byClerk.Values, QStringList{QString::number(clerksNum)}) << sql;
+    QStringList all = byManager.Values;
+    all.sort();
+    if (QByteArray(sql).contains("max("))
+      EXPECT_EQ(all, QStringList{t("4")}) << sql;
+    else
+      EXPECT_EQ(all, (QStringList{t("1"), t("2"), t("3"), t("4")})) << sql;
+  }
+}
+
 // Goods-request sheets need their facility (508), then the department and
 // year, as vouchers do; their lines follow them.
 TEST_P(ReadConfinementTest, GoodsRequestsNeedFacility508) {

@@ -338,7 +338,12 @@ TEST_F(ArtMDDefinitions, LaterModulesGroupsMergeByName) {
     }
   };
   group("dsd_InvArtInTrans", "_Arts", {{"_InvArts", "iart_Num"}, {"_InvArtKinds", "iak_Code"}});
-  group("dsd_InvTransBaseInf", "_Transes", {{"_InvTranses", "itr_Amount"}, {nullptr, "tr_InvKind"}});
+  group("dsd_InvTransBaseInf", "_Transes",
+        {{"_InvTranses", "itr_Amount"}, {nullptr, "tr_InvKind"}, {"_InvBatches", "itr_InvBatchCode"}});
+  // The line group joins its inventory line always, its references on use.
+  static_cast<TDataSetDef*>(groups->FindComponent(QStringLiteral("dsd_InvTransBaseInf")))
+      ->FindJoinTable(QStringLiteral("_InvTranses"))
+      ->AlwaysJoint = true;
   group("dsd_SAInTrans", "_Arts", {{"_SalesArts", "sart_CustKey"}});
   group("dsd_STInTrans", "_Transes", {{"_SalesTranses", "str_Price"}, {"_Units", "str_UnitName"}});
   group("dsd_ADTInTrans", "_Transes", {{"_SalesAddDeductRules", "sadr_Kind"}});
@@ -360,6 +365,9 @@ TEST_F(ArtMDDefinitions, LaterModulesGroupsMergeByName) {
   EXPECT_EQ(inv.indexOf(QStringLiteral("iart_Num")), inv.indexOf(QStringLiteral("art_Version")) + 1);
   EXPECT_TRUE(field(second->dsd_InvArt, "iart_Num")->ReadOnly);
   EXPECT_TRUE(second->dsd_InvTranses->FindJoinTable(QStringLiteral("_InvTranses"))->AlwaysJoint);
+  // A voucher's inventory lines read a reference line's table only when a
+  // field of it is shown (a module's tables may be missing from a program).
+  EXPECT_FALSE(second->dsd_InvTranses->FindJoinTable(QStringLiteral("_InvBatches"))->AlwaysJoint);
   EXPECT_TRUE(field(second->dsd_InvTranses, "tr_InvKind")->ReadOnly);
   const QStringList invLines = names(second->dsd_InvTranses);
   EXPECT_EQ(invLines.indexOf(QStringLiteral("itr_Amount")), invLines.indexOf(QStringLiteral("tr_TagPL15")) + 1);

@@ -472,6 +472,71 @@ TEST_P(InvBaseRights, BatchesAndTheListsOfAGoodsItemNeedTheirFacilities) {
     }
 }
 
+// A goods set and its lines are written with 409 and full use of
+// inventory (or sales); a line a doctored client puts into a stored set
+// without 409 is refused and nothing is stored.
+TEST_P(InvBaseRights, GoodsSetsAndTheirLinesNeedFacility409AndFullUse) {
+  conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name) values ('1', 'm')"));
+  const int mat = number(QStringLiteral("select mat_Key from _Mats"));
+  const QString dd = QStringLiteral(
+                         "<DD DDId=\"202\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"MatSetsDS\" TableName=\"_MatSets\">"
+                         "<FDS><FD FieldName=\"ms_Key\" DataType=\"%1\" ProviderFlags=\"7\" AutoGenerateValue=\"1\"/>"
+                         "<FD FieldName=\"ms_Name\" DataType=\"%2\" ProviderFlags=\"1\"/></FDS>"
+                         "<DSDS><DSD IDX=\"0\" DSName=\"MatSetLinesDS\" TableName=\"_MatSetLines\"><FDS>"
+                         "<FD FieldName=\"msl_Key\" DataType=\"%1\" ProviderFlags=\"7\" AutoGenerateValue=\"1\"/>"
+                         "<FD FieldName=\"msl_SetKey\" DataType=\"%1\" ProviderFlags=\"1\" MasterFieldName=\"ms_Key\"/>"
+                         "<FD FieldName=\"msl_MatKey\" DataType=\"%1\" ProviderFlags=\"1\"/>"
+                         "<FD FieldName=\"msl_Order\" DataType=\"%1\" ProviderFlags=\"1\"/>"
+                         "</FDS></DSD></DSDS></DSD></DD>")
+                         .arg(int(dftInteger))
+                         .arg(int(dftWideString));
+  auto column = [](const char* name, TFieldType type) {
+    TPacketColumn c;
+    c.Name = QString::fromLatin1(name);
+    c.DataType = type;
+    return c;
+  };
+  // A set with one line, new or stored (its key given).
+  auto write = [&](int storedKey) {
+    TDelta delta;
+    TPacketColumn lines = column("MatSetLinesDS", TFieldType::ftDataSet);
+    lines.Children = {column("msl_Key", TFieldType::ftInteger), column("msl_SetKey", TFieldType::ftInteger),
+                      column("msl_MatKey", TFieldType::ftInteger), column("msl_Order", TFieldType::ftInteger)};
+    delta.Columns = {column("ms_Key", TFieldType::ftInteger), column("ms_Name", TFieldType::ftWideString), lines};
+    TDeltaRow set = storedKey ? modified(1, {storedKey, QStringLiteral("s"), QVariant()}, {})
+                              : inserted(1, {QVariant(), QStringLiteral("s"), QVariant()});
+    if (storedKey)
+      set.Status = TUpdateStatus::usUnmodified;
+    set.Details.push_back({2, {inserted(2, {QVariant(), storedKey ? QVariant(storedKey) : QVariant(), mat, 1024})}});
+    delta.Rows.push_back(std::move(set));
+    return ApplyDeltaThroughDefinition(*app, dd, delta);
+  };
+  const QString sets = QStringLiteral("select count(*) from _MatSets"),
+                lines = QStringLiteral("select count(*) from _MatSetLines");
+  withoutFacilities({409});
+  EXPECT_FALSE(write(0).isEmpty());
+  setInventoryLevel(2);
+  withoutFacilities({});
+  EXPECT_FALSE(write(0).isEmpty()) << "without full use of inventory";
+  EXPECT_EQ(number(sets), 0);
+  setInventoryLevel(3);
+  EXPECT_EQ(write(0), QStringList());
+  EXPECT_EQ(number(sets), 1);
+  EXPECT_EQ(number(lines), 1);
+  const int stored = number(QStringLiteral("select ms_Key from _MatSets"));
+  EXPECT_EQ(number(QStringLiteral("select msl_SetKey from _MatSetLines")), stored);
+  // The doctored line into the stored set.
+  withoutFacilities({409});
+  EXPECT_FALSE(write(stored).isEmpty());
+  EXPECT_EQ(number(lines), 1);
+  withoutFacilities({});
+  EXPECT_EQ(write(stored), QStringList());
+  EXPECT_EQ(number(lines), 2);
+  // Deleting the set takes its lines with it.
+  conn->execute(QStringLiteral("delete from _MatSets"));
+  EXPECT_EQ(number(lines), 0);
+}
+
 VIVUR_ACC_ROADS(InvBaseRights);
 
 }  // namespace

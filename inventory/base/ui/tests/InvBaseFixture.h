@@ -6,10 +6,23 @@
 
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/DynamicDSP.h"
 #include "core/ui/CommonDD_DM.h"
+#include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
+#include "platform/data/ConnectionBroker.h"
 #include "server/tests/CallerModule.h"
 #include "ui/framework/BaseTreeFrame.h"
+
+// The names of a definition's fields, in order.
+inline QStringList DefFieldNames(const TDataSetDef* def) {
+  QStringList out;
+  for (int i = 0; i < def->Fields()->Count(); ++i)
+    out << def->Fields()->GetItem(i)->FieldName;
+  return out;
+}
 
 class InvBaseTest : public AccAppServerTest {
  protected:
@@ -45,6 +58,19 @@ class InvBaseTest : public AccAppServerTest {
       };
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // A dataset of the definition read through the session's server as a
+  // screen reads it, the named fields used; not yet open.
+  std::unique_ptr<TDynamicCDS> definitionDataSet(TDataDef* dd, const QStringList& fields = {}) {
+    auto ds = std::make_unique<TDynamicCDS>();
+    ds->SetDataDef(dd);
+    ds->ProviderName = QString::fromLatin1(TheDSPName);
+    ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds->Host = app;
+    TDataSetDef* main = ds->GetDataSetDef(nullptr);
+    for (QString f : fields)
+      main->UseField(f, nullptr, QString());
+    return ds;
+  }
   // Every node's code under the root, depth first, every group loaded,
   // joined by spaces.
   static QString treeCodes(TBaseTreeFrame* t) {

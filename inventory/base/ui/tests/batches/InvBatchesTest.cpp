@@ -3,6 +3,7 @@
 // validation under the batch list's conditions (the questions, the picker,
 // the answers), and the look-ups of the batch reports.
 #include "InvBaseFixture.h"
+#include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -68,7 +69,7 @@ class InvBatches : public InvBaseTest {
     return number(QStringLiteral("select ib_Key from _InvBatches where ib_Code = ?"), {DbValue(code)});
   }
   // An inventory line of the batch: kind 0 receives, kind 6 issues.
-  void line(int batchKey, int kind, qint64 amount) {
+  void line(int batchKey, int kind, qint64 amount, TDateTime date = EncodeDate(2022, 2, 1)) {
     conn->execute(
         QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order) "
                        "select max(art_Key), max(acc_Key), 1 from _Arts, _Accs"));
@@ -77,7 +78,7 @@ class InvBatches : public InvBaseTest {
                        "itr_MatKey, itr_StockKey, itr_InvCenterKey, itr_InvBatchKey, itr_Amount, itr_Price, "
                        "itr_OppKind) select max(tr_Key), max(tr_ArtKey), ?, 1, ?, max(mat_Key), max(st_Key), "
                        "max(ic_Key), ?, ?, 0, 1 from _Transes, _Mats, _Stocks, _InvCenters"),
-        {DbValue::fromDateTime(EncodeDate(2022, 2, 1)), DbValue(kind), DbValue(batchKey), DbValue(amount)});
+        {DbValue::fromDateTime(date), DbValue(kind), DbValue(batchKey), DbValue(amount)});
   }
   // The three batches of the cases: 1 new, 2 whose lines cancel out
   // (0.1 + 0.2 - 0.3), 3 with 5 left.
@@ -102,6 +103,17 @@ class InvBatches : public InvBaseTest {
     return QStringLiteral("key %1").arg(key);
   }
 
+  // The batch list under the parameters, open; its run-time definition.
+  TDataSetDef* openList(const TBatchParams& params, const QStringList& fields) {
+    ds = definitionDataSet(RequireInvBatchesDD().dd_InvBatches, fields);
+    TDataSetDef* main = ds->GetDataSetDef(nullptr);
+    params.BuildSubQueries(main);
+    main->WhereClause = params.BuildWhere(main);
+    main->OrderByClause = params.BuildOrderBy(main);
+    ds->OpenOrCreate();
+    return main;
+  }
+
   int mat = 0;
   int picked = 0, pickedStates = 0;
   std::optional<int> pickAnswer;
@@ -113,19 +125,9 @@ class InvBatches : public InvBaseTest {
 TEST_P(InvBatches, TheListReadsEachBatchsRemainderAndState) {
   threeBatches();
   TBatchParams params;
-  ds = std::make_unique<TDynamicCDS>();
-  ds->SetDataDef(RequireInvBatchesDD().dd_InvBatches);
-  ds->ProviderName = QString::fromLatin1(TheDSPName);
-  ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-  ds->Host = app;
-  TDataSetDef* main = ds->GetDataSetDef(nullptr);
-  for (QString f : {"ib_Key", "ib_Code", "ib_Name", "ib_State", "ib_ResState", "ib_Rem", "ib_Res", "ib_ResRem"})
-    main->UseField(f, nullptr, QString());
   params.States = bsNew | bsHasRem | bsNoRem;
-  params.BuildSubQueries(main);
-  main->WhereClause = params.BuildWhere(main);
-  main->OrderByClause = params.BuildOrderBy(main);
-  ds->OpenOrCreate();
+  TDataSetDef* main =
+      openList(params, {"ib_Key", "ib_Code", "ib_Name", "ib_State", "ib_ResState", "ib_Rem", "ib_Res", "ib_ResRem"});
   QStringList rows;
   for (ds->First(); !ds->Eof(); ds->Next())
     rows << QStringLiteral("%1:%2:%3:%4")
@@ -470,6 +472,37 @@ TEST_P(InvBatches, TheContentPageChecksItsChoicesAndGivesThemBack) {
   EXPECT_FALSE(page->cb_NoRem->Enabled());
   EXPECT_FALSE(page->rb_AllMats->Enabled());
   EXPECT_FALSE(page->edt_MatCode->Enabled());
+}
+
+// Restricted to a fiscal year, a batch's remainder counts the lines of that
+// year to its last day and hour; a batch whose lines all lie in another
+// year has none, so no state lists it; all years count every line.
+TEST_P(InvBatches, ARestrictedYearCountsItsOwnLinesToItsLastDay) {
+  const TSysInf& inf = app->SysInf();
+  const TDateTime start = inf.GetFiscalYearStartOf(EncodeDate(2022, 2, 1));
+  const TDateTime lastDay = TDateTime(int(inf.NextFiscalYearStart(start)) - 1);
+  const int inYear = batch(1), outside = batch(2);
+  line(inYear, 0, 20000, start);
+  line(inYear, 0, 30000, TDateTime(double(lastDay) + 0.9));  // late on the last day
+  line(inYear, 0, 70000, TDateTime(int(lastDay) + 1));       // the next year's first day
+  line(outside, 0, 10000, TDateTime(int(start) - 1));
+  TBatchParams params;
+  params.States = bsNew | bsHasRem | bsNoRem;
+  auto listed = [&] {
+    openList(params, {"ib_Key", "ib_Code", "ib_Rem"});
+    QStringList rows;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      rows << ds->FieldByName(QStringLiteral("ib_Code"))->AsString() + QLatin1Char(':') +
+                  ds->FieldByName(QStringLiteral("ib_Rem"))->AsString();
+    return rows;
+  };
+  EXPECT_EQ(listed(), (QStringList{"1:12", "2:1"})) << "every year";
+  params.FYRestricted = true;
+  params.FYStartDate = start;
+  EXPECT_EQ(listed(), QStringList{"1:5"});
+  // Nor is the batch of another year's lines new.
+  params.States = bsNew;
+  EXPECT_EQ(listed(), QStringList{});
 }
 
 VIVUR_ACC_ROADS(InvBatches);

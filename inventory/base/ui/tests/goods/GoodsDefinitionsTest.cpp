@@ -14,6 +14,7 @@
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/MatListDD_DM.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -26,13 +27,6 @@
 namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
-
-QStringList fieldNames(const TDataSetDef* def) {
-  QStringList out;
-  for (int i = 0; i < def->Fields()->Count(); ++i)
-    out << def->Fields()->GetItem(i)->FieldName;
-  return out;
-}
 
 class GoodsDefs : public InvBaseTest {
  protected:
@@ -53,14 +47,8 @@ class GoodsDefs : public InvBaseTest {
   // where text given.
   TDynamicCDS* open(TDataDef* dd, const QStringList& fields, const QString& where = QString(),
                     const std::function<void(TDynamicCDS&)>& prepare = {}) {
-    ds = std::make_unique<TDynamicCDS>();
-    ds->SetDataDef(dd);
-    ds->ProviderName = QString::fromLatin1(TheDSPName);
-    ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    ds->Host = app;
+    ds = definitionDataSet(dd, fields);
     TDataSetDef* main = ds->GetDataSetDef(nullptr);
-    for (QString f : fields)
-      main->UseField(f, nullptr, QString());
     main->WhereClause = where;
     if (prepare)
       prepare(*ds);
@@ -187,18 +175,19 @@ TEST_P(GoodsDefs, TheSharedGroupsAreWholeAndTheModulesAfterThemTakeThem) {
   EXPECT_LT(at(InvCommonDD_DM), at(ArtMD_DD_DM));
 
   const TInvCommonDD_DM& c = *InvCommonDD_DM;
-  const QStringList parts = fieldNames(c.dsd_MatBaseInf) + fieldNames(c.dsd_MatFinInf) + fieldNames(c.dsd_MatAux);
-  EXPECT_EQ(fieldNames(c.dsd_MatComplete), parts);
+  const QStringList parts =
+      DefFieldNames(c.dsd_MatBaseInf) + DefFieldNames(c.dsd_MatFinInf) + DefFieldNames(c.dsd_MatAux);
+  EXPECT_EQ(DefFieldNames(c.dsd_MatComplete), parts);
   for (const TDataSetDef* def :
        {MatsDD_DM->dsd_MatStock, MatsDD_DM->dsd_MatMinorUnits, MatsDD_DM->dsd_MatStdPrices, MatsDD_DM->dsd_MatList,
         MatsDD_DM->dsd_MatInfo, InvCentersDD_DM->dsd_InvCenterList, c.dsd_MatComplete, c.dsd_InvArtInTrans}) {
-    for (const QString& name : fieldNames(def))
+    for (const QString& name : DefFieldNames(def))
       EXPECT_FALSE(name.startsWith(QLatin1String("dsd_"))) << def->Name().toStdString() << ": " << name.toStdString();
   }
   // The relations' masters show the goods read-only, with the group's joins.
   for (const TDataSetDef* master :
        {MatsDD_DM->dsd_MatStock, MatsDD_DM->dsd_MatMinorUnits, MatsDD_DM->dsd_MatStdPrices}) {
-    EXPECT_EQ(fieldNames(master), parts) << master->Name().toStdString();
+    EXPECT_EQ(DefFieldNames(master), parts) << master->Name().toStdString();
     for (int i = 0; i < master->Fields()->Count(); ++i)
       EXPECT_TRUE(master->Fields()->GetItem(i)->ReadOnly) << master->Fields()->GetItem(i)->FieldName.toStdString();
     EXPECT_NE(master->FindJoinTable(QStringLiteral("_Units umat")), nullptr);
@@ -265,6 +254,41 @@ TEST_P(GoodsDefs, GoodsDefinitionsReadWhatTheTablesHold) {
                .arg(top),
            2));
   EXPECT_EQ(rowsOf(stocks, {"st_Code", "mst_Location"}), QStringList{"1|A-1"});
+}
+
+// The goods list report reads every item with its complete information;
+// asked for one warehouse (as its parameters join it), an item related
+// through its group or by itself is listed once, with its own place; the
+// report needs facility 432.
+TEST_P(GoodsDefs, TheGoodsListReportReadsTheItemsOfAWarehouse) {
+  tree();
+  relate(sellable, goods, "B-2");
+  const QStringList fields = {"mat_Key", "mat_Code", "mat_Name", "mat_UnitName", "mat_FinPatCode", "mst_Location"};
+  auto read = [&](const QString& where, bool distinct) {
+    return open(RequireMatListDD().dd_MatList, fields, where, [&](TDynamicCDS& d) {
+      TDataSetDef* main = d.GetDataSetDef(nullptr);
+      TDSDJoinTable* stock = main->FindJoinTable(QStringLiteral("_MatStock mst"));
+      stock->JoinExp = QStringLiteral("(mst.mst_MatKey = mat_Key) and (mst.mst_StockKey = %1)").arg(sellable);
+      stock->AlwaysJoint = true;
+      main->FindJoinTable(QStringLiteral("SubQuery"))->AlwaysJoint = true;
+      main->Distinct = distinct;
+      main->OrderByClause = QStringLiteral("mat_Code");
+    });
+  };
+  TDynamicCDS* list = read(QString(), false);
+  QStringList all;
+  for (list->First(); !list->Eof(); list->Next())
+    all << list->FieldByName(QStringLiteral("mat_Code"))->AsString();
+  EXPECT_EQ(all, rows(QStringLiteral("select mat_Code from _Mats order by mat_Code"), 1));
+  list = read(QStringLiteral("(_SQ.mst_StockKey = %1) or (mst.mst_StockKey is not null)").arg(sellable), true);
+  QStringList inStock;
+  for (list->First(); !list->Eof(); list->Next())
+    inStock << list->FieldByName(QStringLiteral("mat_Code"))->AsString() + QLatin1Char(':') +
+                   list->FieldByName(QStringLiteral("mst_Location"))->AsString();
+  // The top group is related, so everything under it; "02" is not.
+  EXPECT_EQ(inStock, (QStringList{"01:A-1", "01001:", "0100102:B-2", "0100103:"}));
+  withoutFacilities({432});
+  EXPECT_THROW(read(QString(), false), Exception);
 }
 
 // A centre put under a group through dd_InvCenters reads back with the code

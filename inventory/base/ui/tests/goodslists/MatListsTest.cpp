@@ -23,7 +23,7 @@ namespace {
 QString fa(const char* s) { return QString::fromUtf8(s); }
 
 struct FreeFrame {
-  TMatListCDSFrame* f;
+  TMatRelListCDSFrame* f;
   ~FreeFrame() {
     if (f)
       f->Free();
@@ -57,13 +57,13 @@ class MatLists : public InvBaseTest {
                                  "mmu_Approx, mmu_Tolerance) values (?, ?, 0, ?, ?, ?)"),
                   {DbValue(matKey), DbValue(unit), DbValue(factor), DbValue(approx), DbValue(tolerance)});
   }
-  QString matCode(TMatListCDSFrame* f) { return f->DynCDS->FieldByName(QStringLiteral("mat_Code"))->AsString(); }
+  QString matCode(TMatRelListCDSFrame* f) { return f->DynCDS->FieldByName(QStringLiteral("mat_Code"))->AsString(); }
   QList<int> units;
   int group = 0, a = 0, service = 0, b = 0;
 };
 
 TEST_P(MatLists, AMinorUnitIsSavedAtOnceAndAnExactOneWithoutTolerance) {
-  TMatListCDSFrame* f = CreateMatListFrame(TMatListScreen::MinorUnits, a);
+  TMatRelListCDSFrame* f = CreateMatListFrame(TMatRelListScreen::MinorUnits, a);
   FreeFrame free{f};
   ASSERT_TRUE(dynamic_cast<TMatMinorUnitsCDSFrame*>(f));
   EXPECT_EQ(matCode(f), QStringLiteral("0101"));
@@ -124,18 +124,18 @@ TEST_P(MatLists, ACopyAppendsOnlyWhatTheItemLacks) {
     conn->execute(QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, ?, ?)"),
                   {DbValue(b), DbValue(day * 10), DbValue::fromDateTime(day)});
   const struct {
-    TMatListScreen screen;
+    TMatRelListScreen screen;
     const char* table;
     const char* keyColumn;
     int before, after;
-  } cases[] = {{TMatListScreen::MinorUnits, "_MatMinorUnits", "mmu_MatKey", 1, 2},
-               {TMatListScreen::StockRels, "_MatStock", "mst_MatKey", 1, 3},
-               {TMatListScreen::StdPrices, "_MatStdPrices", "msp_MatKey", 0, 2}};
+  } cases[] = {{TMatRelListScreen::MinorUnits, "_MatMinorUnits", "mmu_MatKey", 1, 2},
+               {TMatRelListScreen::StockRels, "_MatStock", "mst_MatKey", 1, 3},
+               {TMatRelListScreen::StdPrices, "_MatStdPrices", "msp_MatKey", 0, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
     const QString count =
         QStringLiteral("select count(*) from %1 where %2 = ?").arg(QLatin1String(c.table), QLatin1String(c.keyColumn));
-    TMatListCDSFrame* f = CreateMatListFrame(c.screen, a);
+    TMatRelListCDSFrame* f = CreateMatListFrame(c.screen, a);
     FreeFrame free{f};
     EXPECT_EQ(f->DetailCDS()->RecordCount(), c.before);
     f->CopyFromMat(a);
@@ -156,7 +156,7 @@ TEST_P(MatLists, ACopyAppendsOnlyWhatTheItemLacks) {
 }
 
 TEST_P(MatLists, TheStepsSkipServicesAndStopAtTheEnds) {
-  TMatListCDSFrame* f = CreateMatListFrame(TMatListScreen::StdPrices, a);
+  TMatRelListCDSFrame* f = CreateMatListFrame(TMatRelListScreen::StdPrices, a);
   FreeFrame free{f};
   const struct {
     bool next;
@@ -200,11 +200,11 @@ TEST_P(MatLists, TheStandardPricesNeedFullUseOfInventory) {
     conn->execute(QStringLiteral("update _Users set u_SWCtrl3 = ?"), {DbValue(lv.sales)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     app->RefreshUserInf();
-    const std::pair<TMatListScreen, bool> screens[] = {{TMatListScreen::MinorUnits, lv.units},
-                                                       {TMatListScreen::StockRels, lv.stocks},
-                                                       {TMatListScreen::StdPrices, lv.prices}};
+    const std::pair<TMatRelListScreen, bool> screens[] = {{TMatRelListScreen::MinorUnits, lv.units},
+                                                          {TMatRelListScreen::StockRels, lv.stocks},
+                                                          {TMatRelListScreen::StdPrices, lv.prices}};
     for (const auto& [screen, editable] : screens) {
-      TMatListCDSFrame* f = CreateMatListFrame(screen, a);
+      TMatRelListCDSFrame* f = CreateMatListFrame(screen, a);
       FreeFrame free{f};
       SCOPED_TRACE(f->Caption().toStdString() + " " + std::to_string(lv.inventory) + std::to_string(lv.sales));
       EXPECT_EQ(f->DetailCDS()->ReadOnly, !editable);
@@ -219,7 +219,7 @@ TEST_P(MatLists, TheStandardPricesNeedFullUseOfInventory) {
   conn->execute(QStringLiteral("update _Users set u_SWCtrl3 = 3"));
   conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
   app->RefreshUserInf();
-  TMatListCDSFrame* f = CreateMatListFrame(TMatListScreen::MinorUnits, a);
+  TMatRelListCDSFrame* f = CreateMatListFrame(TMatRelListScreen::MinorUnits, a);
   FreeFrame free{f};
   TClientDataSet* mu = f->DetailCDS();
   mu->Append();
@@ -230,7 +230,7 @@ TEST_P(MatLists, TheStandardPricesNeedFullUseOfInventory) {
 }
 
 TEST_P(MatLists, ARelationNeedsItsWarehouseAndAUsedUnitKeepsItsFactor) {
-  TMatListCDSFrame* stock = CreateMatListFrame(TMatListScreen::StockRels, a);
+  TMatRelListCDSFrame* stock = CreateMatListFrame(TMatRelListScreen::StockRels, a);
   FreeFrame freeStock{stock};
   TClientDataSet* rel = stock->DetailCDS();
   rel->Append();
@@ -257,7 +257,7 @@ TEST_P(MatLists, ARelationNeedsItsWarehouseAndAUsedUnitKeepsItsFactor) {
                      "iptr_Amount, iptr_Inserter, iptr_MinorUnit, iptr_MinorAmount) "
                      "select max(ipart_Key), 6, 1, ?, 10000, max(u_Num), ?, 10000 from _InvPreArts, _Users"),
       {DbValue(a), DbValue(units[1])});
-  TMatListCDSFrame* f = CreateMatListFrame(TMatListScreen::MinorUnits, a);
+  TMatRelListCDSFrame* f = CreateMatListFrame(TMatRelListScreen::MinorUnits, a);
   FreeFrame free{f};
   TClientDataSet* mu = f->DetailCDS();
   ASSERT_EQ(mu->RecordCount(), 1);
@@ -281,12 +281,12 @@ TEST_P(MatLists, ARelationNeedsItsWarehouseAndAUsedUnitKeepsItsFactor) {
 TEST_P(MatLists, TheGoodsGridsOpenersShowEachScreenModally) {
   RegisterMatListOpeners();
   const struct {
-    TMatListScreen screen;
+    TMatRelListScreen screen;
     int facility;
     const char* caption;
-  } screens[] = {{TMatListScreen::MinorUnits, FacMatMinorUnits, "واحدهاي فرعي كالا يا خدمت"},
-                 {TMatListScreen::StockRels, FacMatStockRels, "ارتباط كالا با انبارها"},
-                 {TMatListScreen::StdPrices, FacMatStdPrices, "بهاي استاندارد كالا"}};
+  } screens[] = {{TMatRelListScreen::MinorUnits, FacMatMinorUnits, "واحدهاي فرعي كالا يا خدمت"},
+                 {TMatRelListScreen::StockRels, FacMatStockRels, "ارتباط كالا با انبارها"},
+                 {TMatRelListScreen::StdPrices, FacMatStdPrices, "بهاي استاندارد كالا"}};
   void (*openers[])(int) = {OpenMatMinorUnits, OpenMatStockRels, OpenMatStdPrices};
   for (size_t i = 0; i < std::size(screens); ++i) {
     const auto& s = screens[i];
@@ -294,7 +294,7 @@ TEST_P(MatLists, TheGoodsGridsOpenersShowEachScreenModally) {
     {
       ModalSteps steps;
       steps.Then([&](TCustomForm* form) {
-        if (auto* frame = form->findChild<TMatListCDSFrame*>())
+        if (auto* frame = form->findChild<TMatRelListCDSFrame*>())
           shownCode = frame->DynCDS->FieldByName(QStringLiteral("mat_Code"))->AsString();
         form->SetModalResult(mrCancel);
       });
@@ -315,7 +315,7 @@ TEST_P(MatLists, TheGoodsGridsOpenersShowEachScreenModally) {
 TEST_P(MatLists, TheMinorUnitsScreenAsAPicture) {
   minorUnit(a, units[1], 10000);
   minorUnit(a, units[2], 125000, 1, 5);
-  TMatListCDSFrame* f = CreateMatListFrame(TMatListScreen::MinorUnits, a);
+  TMatRelListCDSFrame* f = CreateMatListFrame(TMatRelListScreen::MinorUnits, a);
   FreeFrame free{f};
   f->resize(760, 420);
   f->show();

@@ -201,19 +201,19 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
       QStringLiteral("insert into _MatStdPrices (msp_MatKey, msp_UnitPrice, msp_Date) values (?, 4560000, ?)"),
       {DbValue(mats[1]), DbValue::fromDateTime(45000)});
   const struct {
-    TMatListScreen screen;
+    TMatRelListScreen screen;
     int kind;
     bool printEmpty;
     QStringList shown, hidden;
   } cases[] = {
-      {TMatListScreen::MinorUnits, MatMinorUnitsFormKind, false, {fa("پيچ"), fa("جعبه")}, {fa("مهره"), fa("واشر")}},
-      {TMatListScreen::MinorUnits, MatMinorUnitsFormKind, true, {fa("پيچ"), fa("مهره"), fa("واشر")}, {}},
-      {TMatListScreen::StockRels,
+      {TMatRelListScreen::MinorUnits, MatMinorUnitsFormKind, false, {fa("پيچ"), fa("جعبه")}, {fa("مهره"), fa("واشر")}},
+      {TMatRelListScreen::MinorUnits, MatMinorUnitsFormKind, true, {fa("پيچ"), fa("مهره"), fa("واشر")}, {}},
+      {TMatRelListScreen::StockRels,
        MatStockFormKind,
        false,
        {fa("مهره"), fa("انبار قطعات"), fa("قفسه سوم")},
        {fa("پيچ"), fa("واشر")}},
-      {TMatListScreen::StdPrices,
+      {TMatRelListScreen::StdPrices,
        MatStdPricesFormKind,
        false,
        {fa("مهره"), QStringLiteral("456")},
@@ -225,7 +225,7 @@ TEST_P(InvBasePrints, TheGoodsListsPrintTheirRangeAndLeaveOutGoodsWithoutRows) {
     const QString file = QStringLiteral("goodslist%1.pdf").arg(n++);
     const QString text =
         printed(CreateMatListFrame(c.screen, mats[0]), c.kind, file.toLatin1().constData(), [&](TPrnTemplate* t) {
-          auto* p = dynamic_cast<TMatListPrnTmpl*>(t);
+          auto* p = dynamic_cast<TMatRelListPrnTmpl*>(t);
           ASSERT_NE(p, nullptr);
           EXPECT_TRUE(p->Params->RangeMode);
           EXPECT_EQ(p->Params->Mst.StCode, QStringLiteral("01")) << "the screen's item";

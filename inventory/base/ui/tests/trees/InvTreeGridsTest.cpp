@@ -56,7 +56,7 @@ class InvTreeGrids : public InvBaseTest {
     for (TComponent* c : std::initializer_list<TComponent*>{centres, goods, centreTree, goodsTree})
       if (c)
         c->Free();
-    SetMatListOpener(TMatListScreen::MinorUnits, {});
+    SetMatListOpener(TMatRelListScreen::MinorUnits, {});
     InvBaseTest::TearDown();
   }
   // A centre as the server stores one: its code and level given.
@@ -262,7 +262,7 @@ TEST_P(InvTreeGrids, AGoodsItemInheritsItsGroupAndItsPatternsAreAskedFirst) {
   goodsTree->JumpToCode(QStringLiteral("01"), false);
   goods->ShowGroup(goodsTree->SelectedNode());
   int opened = 0;
-  SetMatListOpener(TMatListScreen::MinorUnits, [&](int key) { opened = key; });
+  SetMatListOpener(TMatRelListScreen::MinorUnits, [&](int key) { opened = key; });
   ds.Append();
   {
     ModalSteps steps;
