@@ -825,6 +825,21 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"tr_RemDebPos", 26},
           {"tr_RemCrePos", 26}},
          101},
+        // The due-date status of one entity: its due classes and periods
+        // under the due-date range.
+        {252,
+         "treasury/receipts",
+         "CFCAPDueDateLedger",
+         "خلاصه وضعيت سررسيد نهاد دريافت و پرداخت",
+         registered(252),
+         entityHeader,
+         {{"tr_RepOrder", 12},
+          {"tr_Desc", 58},
+          {"bal_Deb", 24},
+          {"bal_Cre", 24},
+          {"tr_RemDebPos", 24},
+          {"tr_RemCrePos", 24}},
+         200},
         // The receipt and payment voucher: its header over the lines with
         // their instruments' numbers.
         {201,

@@ -9,6 +9,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAPDateLedger.h"
+#include "treasury/receipts/ui/CFCAPDueDateLedger.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAPTransMDRepsDD_DM.h"
@@ -71,6 +72,8 @@ void registerEntityReportKinds() {
       CFCAPTransFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPTrans; });
   registerEntityReportKind<TCFCAPDateLedgerCDSFrame, TCFCAPDateLedgerPrnTmpl>(
       CFCAPDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDateLedger; });
+  registerEntityReportKind<TCFCAPDueDateLedgerCDSFrame, TCFCAPDueDateLedgerPrnTmpl>(
+      CFCAPDueDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDueDateLedger; });
 }
 
 void installHooks() {
@@ -272,5 +275,7 @@ void RegisterReceiptsCommands() {
   SetAccPackTreeReportOpener(aptOperations, [](int key) { TCFCAPTransCDSFrame::OpenForAccPack(key); });
   RegisterMainCommand(QStringLiteral("mi_CFCAPDateLedger"), [] { TCFCAPDateLedgerCDSFrame::ShowWithDialog(-1); });
   SetAccPackTreeReportOpener(aptSummary, [](int key) { TCFCAPDateLedgerCDSFrame::OpenForAccPack(key); });
+  RegisterMainCommand(QStringLiteral("mi_CFCAPDueDateLedger"),
+                      [] { TCFCAPDueDateLedgerCDSFrame::ShowForAccPack(-1, nullptr); });
   RegisterCFCArtEditor();
 }
