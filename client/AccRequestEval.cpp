@@ -140,6 +140,8 @@ const DDRule kDDRules[] = {
     {174, "_CFCAccPacks", "346", "no", "no", "no"},
     {175, "_CFCAccPacks", "348", "no", "no", "no"},
     {180, "_CFCAccPacks", "356", "no", "no", "no"},
+    // The entity balance: read only.
+    {161, "_CFCAccPacks", "347", "no", "no", "no"},
     // The analyses by receipt and payment instruments, totals and lines
     // grouped by instrument: read only, with the facility of the account's,
     // the detail's or the entity's analysis.
