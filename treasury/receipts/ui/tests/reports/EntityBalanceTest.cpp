@@ -19,6 +19,7 @@
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
 
@@ -285,6 +286,28 @@ TEST_P(EntityBalance, APrintShowsTheEntitiesAndTheirBuckets) {
   for (const char* s : {"نهاد يك", "نهاد دو", "نهاد سه", "سررسيد شده"})
     EXPECT_TRUE(text.contains(cupsqueue::PersianLetters(t(s)).remove(QLatin1Char(' ')))) << s << "\n"
                                                                                          << text.toStdString();
+}
+
+// The grid's workbook as openpyxl reads it: the entities' names, the
+// bucket captions and the amounts as numbers at their scale.
+TEST_P(EntityBalance, TheWorkbookHoldsTheEntitiesAndTheirAmounts) {
+  TCFCAccPacksBalCDSFrame* f = balance(0, 0, apbAllWithTurnover);
+  ASSERT_NE(f->GetMstGrid(), nullptr);
+  const QJsonObject cells = ExportedSheetCells([&] { ExportGridToExcel(f, f->GetMstGrid()); });
+  QStringList texts;
+  QList<double> numbers;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QJsonValue v = it.value().toObject()[QStringLiteral("value")];
+    if (v.isDouble())
+      numbers << v.toDouble();
+    else
+      texts << v.toString();
+  }
+  for (const char* s : {"نهاد يك", "نهاد دو", "نهاد سه", "گردش بدهكار - سررسيد شده"})
+    EXPECT_TRUE(texts.contains(t(s))) << s << "\n" << texts.join(QLatin1Char('|')).toStdString();
+  // P1's turnover due inside and in all, P2's inside.
+  for (double n : {120.0, 90.0, 50.0})
+    EXPECT_TRUE(numbers.contains(n)) << n;
 }
 
 VIVUR_ACC_ROADS(EntityBalance);
