@@ -36,19 +36,20 @@ void seedBalanceBooks(DbConnection& c, TDateTime start) {
   c.execute(QStringLiteral("insert into _OpCenters (op_Code, op_Kind, op_Name) values ('9', 2, 'c')"));
   c.execute(QStringLiteral(
       "INSERT INTO _CFCAccPacks (cfcap_Code, cfcap_Name, cfcap_CenterKey, cfcap_AccKey, cfcap_Type, cfcap_DocStates) "
-      "SELECT acc_Code, acc_Code, (select max(op_Key) from _OpCenters), acc_Key, 0, 1 FROM _Accs WHERE acc_Num >= 100"));
+      "SELECT acc_Code, acc_Code, (select max(op_Key) from _OpCenters), acc_Key, 0, 1 FROM _Accs WHERE acc_Num >= "
+      "100"));
   const int firstAcc = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Num >= 100")).toInt();
   // The due date of a line: a day of the year, none for one in seven.
-  c.execute(QStringLiteral(
-                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_DueDate) "
-                "SELECT ? + i / ?, 1 + i % ?, ? + i % ?, "
-                "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END, "
-                "CASE WHEN i % 7 = 0 THEN NULL ELSE (SELECT art_Date FROM _Arts WHERE art_Key = ? + (i * 7) % ?) END "
-                "FROM n"),
-            {DbValue(kBalVouchers * kLinesPerVoucher - 1), DbValue(firstArt), DbValue(kLinesPerVoucher),
-             DbValue(kLinesPerVoucher), DbValue(firstAcc), DbValue(kEntities), DbValue(firstArt),
-             DbValue(kBalVouchers)});
+  c.execute(
+      QStringLiteral(
+          "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+          "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_DueDate) "
+          "SELECT ? + i / ?, 1 + i % ?, ? + i % ?, "
+          "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END, "
+          "CASE WHEN i % 7 = 0 THEN NULL ELSE (SELECT art_Date FROM _Arts WHERE art_Key = ? + (i * 7) % ?) END "
+          "FROM n"),
+      {DbValue(kBalVouchers * kLinesPerVoucher - 1), DbValue(firstArt), DbValue(kLinesPerVoucher),
+       DbValue(kLinesPerVoucher), DbValue(firstAcc), DbValue(kEntities), DbValue(firstArt), DbValue(kBalVouchers)});
 }
 
 TCFCAccPacksBalCDSFrame* balanceOn(TDateTime start) {
@@ -70,23 +71,24 @@ TCFCAccPacksBalCDSFrame* balanceOn(TDateTime start) {
 int bare(DbConnection& c, TDateTime st, TDateTime end) {
   const QString in = QStringLiteral("tr_DueDate >= ? and tr_DueDate <= ?");
   auto rows = c.query(
-      c.dialect().translate(QStringLiteral(
-          "select cfcap_Key, sum(X.b1), sum(X.c1), sum(X.b2), sum(X.c2), sum(X.b3), sum(X.c3), sum(X.b4), sum(X.c4), "
-          "sum(X.b), sum(X.c) from _CFCAccPacks inner join _Accs ac on cfcap_AccKey = ac.acc_Key inner join "
-          "(select a.acc_Code as code, "
-          "sum(case when tr_DueDate is null then tr_Deb else 0 end) as b1, "
-          "sum(case when tr_DueDate is null then tr_Cre else 0 end) as c1, "
-          "sum(case when tr_DueDate < ? then tr_Deb else 0 end) as b2, "
-          "sum(case when tr_DueDate < ? then tr_Cre else 0 end) as c2, "
-          "sum(case when %1 then tr_Deb else 0 end) as b3, sum(case when %1 then tr_Cre else 0 end) as c3, "
-          "sum(case when tr_DueDate > ? then tr_Deb else 0 end) as b4, "
-          "sum(case when tr_DueDate > ? then tr_Cre else 0 end) as c4, sum(tr_Deb) as b, sum(tr_Cre) as c "
-          "from _Transes inner join _Arts on tr_ArtKey = art_Key inner join _Accs a on tr_AccKey = a.acc_Key "
-          "group by a.acc_Code) X on X.code = ac.acc_Code group by cfcap_Key")
-                                .arg(in)),
+      c.dialect().translate(
+          QStringLiteral(
+              "select cfcap_Key, sum(X.b1), sum(X.c1), sum(X.b2), sum(X.c2), sum(X.b3), sum(X.c3), sum(X.b4), "
+              "sum(X.c4), "
+              "sum(X.b), sum(X.c) from _CFCAccPacks inner join _Accs ac on cfcap_AccKey = ac.acc_Key inner join "
+              "(select a.acc_Code as code, "
+              "sum(case when tr_DueDate is null then tr_Deb else 0 end) as b1, "
+              "sum(case when tr_DueDate is null then tr_Cre else 0 end) as c1, "
+              "sum(case when tr_DueDate < ? then tr_Deb else 0 end) as b2, "
+              "sum(case when tr_DueDate < ? then tr_Cre else 0 end) as c2, "
+              "sum(case when %1 then tr_Deb else 0 end) as b3, sum(case when %1 then tr_Cre else 0 end) as c3, "
+              "sum(case when tr_DueDate > ? then tr_Deb else 0 end) as b4, "
+              "sum(case when tr_DueDate > ? then tr_Cre else 0 end) as c4, sum(tr_Deb) as b, sum(tr_Cre) as c "
+              "from _Transes inner join _Arts on tr_ArtKey = art_Key inner join _Accs a on tr_AccKey = a.acc_Key "
+              "group by a.acc_Code) X on X.code = ac.acc_Code group by cfcap_Key")
+              .arg(in)),
       {DbValue::fromDateTime(st), DbValue::fromDateTime(st), DbValue::fromDateTime(st), DbValue::fromDateTime(end),
-       DbValue::fromDateTime(st), DbValue::fromDateTime(end), DbValue::fromDateTime(end),
-       DbValue::fromDateTime(end)});
+       DbValue::fromDateTime(st), DbValue::fromDateTime(end), DbValue::fromDateTime(end), DbValue::fromDateTime(end)});
   int n = 0;
   while (rows->next())
     ++n;

@@ -169,26 +169,34 @@ TEST_P(EntityBalance, EqualSumsInsideTheRangeHideAnEntityOnlyByBalance) {
   EXPECT_EQ(codes(balance(0, 0, apbHideNoInRangeTurnover)), (QStringList{"501", "502", "503"}));
 }
 
-// A descending sort on bucket 3's debit balance: the client index ends
-// with the entity code, ascending.
+// A descending sort on a balance (bucket 3's debit balance, worked out on
+// the client) and on a turnover: the client index ends with the entity
+// code, ascending.
 TEST_P(EntityBalance, ADescendingSortKeepsTheCodeLast) {
-  const int field = RequireCFCAccPacksBalDD().dsd_AccPacksBal->IndexOfField(QStringLiteral("Bal_Deb3"));
-  ASSERT_GE(field, 0);
-  TCFCAccPacksBalCDSFrame* f = balance(0, 0, apbAllWithTurnover, QString::number(10000 + field));
-  QStringList codes;
-  for (const TBalRow& r : rows(f))
-    codes << r.code;
-  EXPECT_EQ(codes, (QStringList{"501", "503", "502"}));
-  TClientDataSet* ds = f->DynCDS.get();
-  EXPECT_EQ(ds->IndexName(), QString::fromLatin1(SAccPacksBalIndex));
-  bool found = false;
-  for (const TIndexDef& d : ds->IndexDefs())
-    if (d.Name == QString::fromLatin1(SAccPacksBalIndex)) {
-      found = true;
-      EXPECT_EQ(d.Fields, QStringLiteral("Bal_Deb3;cfcap_Code"));
-      EXPECT_EQ(d.DescFields, QStringLiteral("Bal_Deb3"));
-    }
-  EXPECT_TRUE(found);
+  const struct {
+    const char* field;
+    QStringList codes;
+  } cases[] = {{"Bal_Deb3Rem", {"503", "501", "502"}}, {"Bal_Deb3", {"501", "503", "502"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const int field = RequireCFCAccPacksBalDD().dsd_AccPacksBal->IndexOfField(QString::fromLatin1(c.field));
+    ASSERT_GE(field, 0);
+    TCFCAccPacksBalCDSFrame* f = balance(0, 0, apbAllWithTurnover, QString::number(10000 + field));
+    QStringList codes;
+    for (const TBalRow& r : rows(f))
+      codes << r.code;
+    EXPECT_EQ(codes, c.codes);
+    TClientDataSet* ds = f->DynCDS.get();
+    EXPECT_EQ(ds->IndexName(), QString::fromLatin1(SAccPacksBalIndex));
+    bool found = false;
+    for (const TIndexDef& d : ds->IndexDefs())
+      if (d.Name == QString::fromLatin1(SAccPacksBalIndex)) {
+        found = true;
+        EXPECT_EQ(d.Fields, QString::fromLatin1(c.field) + QStringLiteral(";cfcap_Code"));
+        EXPECT_EQ(d.DescFields, QString::fromLatin1(c.field));
+      }
+    EXPECT_TRUE(found);
+  }
 }
 
 // The main window's command opens the dialog; an inverted due range is
