@@ -134,11 +134,14 @@ const DDRule kDDRules[] = {
     {158, "_CFCDocs", "340", "341 and full1 and void", "342 and full1 and void", "343 and full1"},
     {171, "_CFCDocs", "366", "no", "no", "no"},
     // The reports of one entity: its operations in detail, its ledger (line
-    // by line and per voucher) and its summary by date periods; read only.
+    // by line and per voucher) and its summary by date periods and by due date; read only.
     {172, "_CFCAccPacks", "345", "no", "no", "no"},
     {173, "_CFCAccPacks", "346", "no", "no", "no"},
     {174, "_CFCAccPacks", "346", "no", "no", "no"},
     {175, "_CFCAccPacks", "348", "no", "no", "no"},
+    {180, "_CFCAccPacks", "356", "no", "no", "no"},
+    // The entity balance: read only.
+    {161, "_CFCAccPacks", "347", "no", "no", "no"},
     // The analyses by receipt and payment instruments, totals and lines
     // grouped by instrument: read only, with the facility of the account's,
     // the detail's or the entity's analysis.

@@ -9,9 +9,10 @@ namespace {
 // The dialog kinds (the screens' library names them too).
 constexpr int OpCentersDlgFormKind = 220, AccPacksDlgFormKind = 222, CFCDocsDlgFormKind = 226, RctsDlgFormKind = 230;
 // The events of one instrument; the operations of one entity in detail, its
-// ledger line by line and per voucher, its summary by date periods.
+// ledger line by line and per voucher, its summary by date periods and its
+// due-date status.
 constexpr int CFCDocTransFormKind = 243, CFCAPTransFormKind = 244, CFCAPLedgerFormKind = 245,
-              CFCAPArtLedgerFormKind = 246, CFCAPDateLedgerFormKind = 247;
+              CFCAPArtLedgerFormKind = 246, CFCAPDateLedgerFormKind = 247, CFCAPDueDateLedgerFormKind = 252;
 // The receipt and payment voucher: the editor, its header and line dialogs.
 constexpr int CFCArtFormKind = 201, CFCArtDlgFormKind = 203, CFCArtLineDlgFormKind = 204;
 
@@ -38,7 +39,8 @@ TShippedDefinitions ReceiptsShippedForms() {
       {CFCDocTransFormKind, 191, "CFCDocTrans"},       {CFCArtFormKind, 152, "CFCArt"},
       {CFCArtDlgFormKind, 154, "CFCArtDlg"},           {CFCArtLineDlgFormKind, 155, "CFCArtLine"},
       {CFCAPTransFormKind, 192, "CFCAPTrans"},         {CFCAPLedgerFormKind, 193, "CFCAPLedger"},
-      {CFCAPArtLedgerFormKind, 194, "CFCAPArtLedger"}, {CFCAPDateLedgerFormKind, 196, "CFCAPDateLedger"}};
+      {CFCAPArtLedgerFormKind, 194, "CFCAPArtLedger"}, {CFCAPDateLedgerFormKind, 196, "CFCAPDateLedger"},
+      {CFCAPDueDateLedgerFormKind, 201, "CFCAPDueDateLedger"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/receiptsshipped"));
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/receiptsprints")));
   return d;

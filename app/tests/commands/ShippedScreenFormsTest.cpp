@@ -82,6 +82,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},
     {825, kSsfWDefs},    {826, kSsfWDefs},
     {214, kSsfRecon},    {215, kSsfRecon},
+    {233, kSsfReceipts},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

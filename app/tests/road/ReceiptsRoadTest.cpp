@@ -5,7 +5,8 @@
 // on its shipped form) and kept with its OK button, the list printed to PDF
 // and read back, then the entity list, an entity of the bank typed in its
 // dialog with the account, and the entity tree the ellipsis of the entity
-// code opens in the list's search dialog; a received cheque typed in the
+// code opens in the list's search dialog; the entity's due-date status and
+// the entity balance opened through their dialogs; a received cheque typed in the
 // instrument list, which reads it as new, and its events opened from the
 // list (none yet); a routine added in the routines'
 // tree and defined in its dialog.
@@ -34,7 +35,9 @@
 #include "treasury/receipts/ui/CFCAPDateLedger.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
+#include "treasury/receipts/ui/CFCAPDueDateLedger.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
+#include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
@@ -454,6 +457,51 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     Press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(searched) << "Ctrl+F opened no search dialog";
     EXPECT_TRUE(shown) << "the ellipsis opened no entity tree";
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // The entity's due-date status from the menu: the dialog asks for the
+  // entity, the report opens on it (no vouchers yet: no rows).
+  ROAD_STEP("receipts: the entity's due-date status");
+  {
+    bool statusAsked = false;
+    Answer([&](TCustomForm* form) {
+      auto* dlg = expectedWindow<TCFCAPDueDateLedgerDlg>(form, "the due-date status dialog");
+      if (!dlg)
+        return;
+      statusAsked = true;
+      Focus(dlg->ContentFrame->edt_AccPackCode);
+      Type(QStringLiteral("12/1"));
+      Shot(QStringLiteral("entity-due-status-dialog"));
+      Action(QStringLiteral("the dialog's OK"));
+      dlg->btn_OK->Click();
+    });
+    Choose(QStringLiteral("mi_CFCAPDueDateLedger"));
+    EXPECT_TRUE(statusAsked) << "the due-date status asked nothing";
+    auto* status = Screen<TCFCAPDueDateLedgerCDSFrame>("TCFCAPDueDateLedgerCDSFrame");
+    ASSERT_NE(status, nullptr) << "the due-date status did not open";
+    EXPECT_EQ(status->DynCDS->GetFieldStr(QStringLiteral("cfcap_Code")), QStringLiteral("12/1"));
+    EXPECT_TRUE(TakeSaid().isEmpty());
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // The entity balance from the menu through its dialog; its columns are
+  // captioned in Persian.
+  ROAD_STEP("receipts: the entity balance");
+  asked = false;
+  AnswerWithOK(QStringLiteral("the entity balance's dialog"), asked);
+  Choose(QStringLiteral("mi_AccPacksBalCFC"));
+  EXPECT_TRUE(asked) << "the entity balance asked nothing";
+  {
+    auto* balance = Screen<TCFCAccPacksBalCDSFrame>("TCFCAccPacksBalCDSFrame");
+    ASSERT_NE(balance, nullptr) << "the entity balance did not open";
+    const QStringList titles = GridTitles(ShownGrid(balance));
+    EXPECT_TRUE(titles.contains(u("گردش بدهكار - سررسيد شده"))) << titles.join('|').toStdString();
+    for (const QString& title : titles)
+      EXPECT_FALSE(title.startsWith(QStringLiteral("Bal_"))) << title.toStdString();
+    EXPECT_TRUE(TakeSaid().isEmpty());
   }
   Window()->CloseAllFrames();
   Settle();

@@ -701,6 +701,21 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"op_Code", 20, "كد مركز"},
           {"acc_Code", 30, "كد حساب"},
           {"cfcap_Type", 25, "ماهيت نهاد"}}},
+        // The entity balance: each entity's turnover and balances due
+        // inside the due-date range and in all.
+        {233,
+         "treasury/receipts",
+         "AccPacksBal",
+         "تراز نهادهاي دريافت و پرداخت",
+         registered(233),
+         {},
+         {{"cfcap_Code", 16},
+          {"cfcap_Name", 40},
+          {"Bal_Deb3", 33, "بدهكار سررسيد شده"},
+          {"Bal_Cre3", 33, "بستانكار سررسيد شده"},
+          {"Bal_DebRem", 33},
+          {"Bal_CreRem", 33}},
+         200},
         {223,
          "treasury/receipts",
          "ChequeBooks",
@@ -877,6 +892,21 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"tr_RemDebPos", 26},
           {"tr_RemCrePos", 26}},
          101},
+        // The due-date status of one entity: its due classes and periods
+        // under the due-date range.
+        {252,
+         "treasury/receipts",
+         "CFCAPDueDateLedger",
+         "خلاصه وضعيت سررسيد نهاد دريافت و پرداخت",
+         registered(252),
+         entityHeader,
+         {{"tr_RepOrder", 12},
+          {"tr_Desc", 58},
+          {"bal_Deb", 24},
+          {"bal_Cre", 24},
+          {"tr_RemDebPos", 24},
+          {"tr_RemCrePos", 24}},
+         200},
         // The receipt and payment voucher: its header over the lines with
         // their instruments' numbers.
         {201,

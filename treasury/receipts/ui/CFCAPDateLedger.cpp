@@ -15,11 +15,12 @@
 
 VIVUR_DEFINE_CLASS(TCFCAPDateLedgerCDSFrame, TDateLedgerMDRepCDSFrame, nullptr,
                    [](TClassBuilder<TCFCAPDateLedgerCDSFrame>&) {})
-VIVUR_DEFINE_CLASS(TCFCAPDateLedgerContentFrame, TFrame, nullptr, [](TClassBuilder<TCFCAPDateLedgerContentFrame>&) {})
-VIVUR_DEFINE_CLASS(TCFCAPDateLedgerDlg, TReportDlg, nullptr, [](TClassBuilder<TCFCAPDateLedgerDlg>&) {})
+VIVUR_DEFINE_CLASS(TCFCAPDateLedgerContentFrame, TCFCAPPeriodContentFrame, nullptr,
+                   [](TClassBuilder<TCFCAPDateLedgerContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TCFCAPDateLedgerDlg, TCFCAPPeriodReportDlg, nullptr, [](TClassBuilder<TCFCAPDateLedgerDlg>&) {})
 VIVUR_DEFINE_CLASS(TCFCAPDateLedgerPrnContentFrame, TCFCAPPrnRangeFrame, nullptr,
                    [](TClassBuilder<TCFCAPDateLedgerPrnContentFrame>&) {})
-VIVUR_DEFINE_CLASS(TCFCAPDateLedgerPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TCFCAPDateLedgerPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TCFCAPDateLedgerPrnDlg, TCFCAPPeriodPrnDlg, nullptr, [](TClassBuilder<TCFCAPDateLedgerPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TCFCAPDateLedgerPrnTmpl, TDateLedgerMDRepPrnTmpl, nullptr,
                    [](TClassBuilder<TCFCAPDateLedgerPrnTmpl>&) {})
 
@@ -33,8 +34,6 @@ TDateLedgerMDRepParams& cfcapDateParamsOf(TComponent* reportFrame) {
     throw Exception(QStringLiteral("Sys Error: the entity summary's dialog is not run by its report"));
   return f->DateParams();
 }
-
-TDataSetDef* cfcapTransList() { return TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr; }
 
 TDataSetDef* cfcapDateLedgerWithRights() {
   transmdreps::app().RequireRight(FacCFCAPDateLedger);
@@ -93,11 +92,7 @@ void TCFCAPDateLedgerCDSFrame::ShowPeriodOperations(const TArtParams& period, co
     TCFCAPTransCDSFrame::ShowForAccPack(key, &period, -1, Floating, filter);
 }
 
-QString TCFCAPDateLedgerCDSFrame::MasterName() {
-  TDataSet* m = DynCDS.get();
-  const TField* f = m && m->Active() && !m->IsEmpty() ? m->FindField(QStringLiteral("cfcap_Name")) : nullptr;
-  return f ? f->AsString() : QString();
-}
+QString TCFCAPDateLedgerCDSFrame::MasterName() { return CFCAPCurrentName(DynCDS.get()); }
 
 TCFCAPDateLedgerCDSFrame* TCFCAPDateLedgerCDSFrame::ShowWithDialog(int accPackKey) {
   transmdreps::app().RequireRight(FacCFCAPDateLedger);
@@ -134,61 +129,33 @@ TCFCAPDateLedgerCDSFrame* TCFCAPDateLedgerCDSFrame::ShowForAccPack(int accPackKe
 // ---- the dialog ----
 
 void TCFCAPDateLedgerContentFrame::AfterConstruction() {
-  using namespace transmdreps;
-  TFrame::AfterConstruction();
-  SetBounds(0, 0, kWidth, kHeight);
-  lbl_AccPackCode = label(this, this, "lbl_AccPackCode", "خلاصه عمليات نهاد - كد", 10);
-  edt_AccPackCode = CFCAPCodeEdit(this, this, "edt_AccPackCode", 10);
-  if (TZfdNoDataEllipsisBtn* b = edt_AccPackCode->EllipsisBtn())
-    b->SetHint(u("انتخاب نهاد"));
+  TCFCAPPeriodContentFrame::AfterConstruction();
+  buildCode("خلاصه عمليات نهاد - كد");
   Kind.Build(this, this, 44);
-  lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", 176);
-  cb_Zfd = choices(this, this, "cb_Zfd", 176, 240);
+  buildForm(176);
 }
 
 void TCFCAPDateLedgerContentFrame::Load(TDateLedgerMDRepParams& p, bool reportCreated) {
-  TMstCFCAPParams& m = CFCAPMaster(p);
-  key_ = m.MstKey;
-  code_ = m.MstKey > 0 ? m.FromCode : QString();
-  edt_AccPackCode->SetCode(code_);
+  loadCodeAndForm(p, reportCreated);
   Kind.Load(p);
-  transmdreps::app().FillFormDefCombo(p.FormIndex, cb_Zfd, p.ZfdNum);
-  cb_Zfd->SetEnabled(!reportCreated);
-  lbl_Zfd->SetEnabled(!reportCreated);
 }
 
 void TCFCAPDateLedgerContentFrame::Check() {
-  key_ = ResolveCFCAPCode(edt_AccPackCode);
-  code_ = edt_AccPackCode->GetCode();
-  if (cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
-    transmdreps::fail(u(SNoTransRepForm));
+  checkCode();
+  checkForm();
   Kind.Check();
 }
 
 void TCFCAPDateLedgerContentFrame::Save(TDateLedgerMDRepParams& p, bool reportCreated) const {
-  if (!reportCreated)
-    p.ZfdNum = std::max(0, transmdreps::comboKey(cb_Zfd));
-  TMstCFCAPParams& m = CFCAPMaster(p);
-  m.MstKey = key_;
-  m.FromCode = m.ToCode = code_;
+  saveCodeAndForm(p, reportCreated);
   Kind.Save(p);
 }
 
 void TCFCAPDateLedgerDlg::AfterConstruction() {
-  using namespace transmdreps;
-  TReportDlg::AfterConstruction();
-  SetCaption(u(SCFCAPDateLedgerCaption));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 110);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
-  ts_Content = sheet(this, PageCtrl, "ts_Content", "محتوي");
-  ContentFrame = embed<TCFCAPDateLedgerContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده");
-  RangeFrame = embed<TAccDateLedgerArtRangeFrame>(this, ts_Range, "RangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = embed<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  PageCtrl->SetActivePage(ts_Content);
-  SetActiveControl(ContentFrame->edt_AccPackCode);
+  TCFCAPPeriodReportDlg::AfterConstruction();
+  buildPages(SCFCAPDateLedgerCaption, [this](TTabSheet* sheet) {
+    return ContentFrame = transmdreps::embed<TCFCAPDateLedgerContentFrame>(this, sheet, "ContentFrame");
+  });
 }
 
 void TCFCAPDateLedgerDlg::CheckParams() {
@@ -200,9 +167,7 @@ void TCFCAPDateLedgerDlg::CheckParams() {
 void TCFCAPDateLedgerDlg::ParamsToControls(TComponent* reportFrame) {
   TDateLedgerMDRepParams& p = cfcapDateParamsOf(reportFrame);
   ContentFrame->Load(p, ReportCreated);
-  if (TDataSetDef* list = cfcapTransList())
-    FilterFrame->LoadFilterDef(list, p.DetFilter(), false);
-  RangeFrame->LoadRange(p.ArtParams());
+  loadRangeAndFilter(p);
 }
 
 void TCFCAPDateLedgerDlg::ControlsToParams(TComponent* reportFrame) {
@@ -220,64 +185,21 @@ void TCFCAPDateLedgerPrnContentFrame::AfterConstruction() {
 }
 
 void TCFCAPDateLedgerPrnDlg::AfterConstruction() {
-  using namespace transmdreps;
-  TZpdPrintDlg::AfterConstruction();
-  SetCaption(u(SCFCAPDateLedgerPrnCaption));
-  ts_AccPacks = sheet(this, PageCtrl, "ts_AccPacks", "نهادها");
-  ContentFrame = embed<TCFCAPDateLedgerPrnContentFrame>(this, ts_AccPacks, "ContentFrame");
-  ts_Range = sheet(this, PageCtrl, "ts_Range", "اسناد");
-  RangeFrame = embed<TAccDateLedgerArtRangeFrame>(this, ts_Range, "RangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  pc_Filter = embed<TPageControl>(this, ts_Filter, "pc_Filter");
-  ts_AccPackFilter = sheet(this, pc_Filter, "ts_AccPackFilter", "نهادها");
-  AccPackFilterFrame = embed<TFilterCDSFrame>(this, ts_AccPackFilter, "AccPackFilterFrame");
-  ts_ArtFilter = sheet(this, pc_Filter, "ts_ArtFilter", "اسناد");
-  ArtFilterFrame = embed<TFilterCDSFrame>(this, ts_ArtFilter, "ArtFilterFrame");
-  ts_Sort = sheet(this, PageCtrl, "ts_Sort", "ترتيب نهادها");
-  AccPackSortFrame = embed<TSortOrderFrame>(this, ts_Sort, "AccPackSortFrame");
-  // The printer page stays last.
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_AccPacks);
-  SetActiveControl(ContentFrame->edt_StCode);
+  TCFCAPPeriodPrnDlg::AfterConstruction();
+  buildPages(SCFCAPDateLedgerPrnCaption, [this](TTabSheet* sheet) {
+    return ContentFrame = transmdreps::embed<TCFCAPDateLedgerPrnContentFrame>(this, sheet, "ContentFrame");
+  });
 }
 
-void TCFCAPDateLedgerPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  auto* t = dynamic_cast<TCFCAPDateLedgerPrnTmpl*>(tpl);
-  if (!t || !t->Params || !t->DynCDS)
-    return;
-  TDateLedgerMDRepParams& p = t->DateParams();
-  TDataSetDef* master = t->DynCDS->GetDataSetDef(nullptr);
-  ContentFrame->LoadRange(p);
-  ContentFrame->Kind.Load(p);
-  RangeFrame->LoadRange(p.ArtParams());
-  AccPackFilterFrame->LoadFilterDef(master, p.MstFilter(), true);
-  if (TDataSetDef* list = cfcapTransList())
-    ArtFilterFrame->LoadFilterDef(list, p.DetFilter(), true);
-  AccPackSortFrame->LoadFields(p.MstSort(), master, true, true);
-  if (t->ForExcel)
-    ContentFrame->SetExcelMode();
+TDateLedgerMDRepPrnTmpl* TCFCAPDateLedgerPrnDlg::templateOf(IZpdPrintTarget* tpl) const {
+  return dynamic_cast<TCFCAPDateLedgerPrnTmpl*>(tpl);
 }
 
-void TCFCAPDateLedgerPrnDlg::CheckSetup() {
-  ContentFrame->CheckRange();
-  ContentFrame->Kind.Check();
-  RangeFrame->ValidateRange();
-  TZpdPrintDlg::CheckSetup();
-}
+void TCFCAPDateLedgerPrnDlg::loadChoices(TDateLedgerMDRepParams& p) { ContentFrame->Kind.Load(p); }
 
-void TCFCAPDateLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (auto* t = dynamic_cast<TCFCAPDateLedgerPrnTmpl*>(tpl); t && t->Params && t->DynCDS) {
-    TDateLedgerMDRepParams& p = t->DateParams();
-    ContentFrame->SaveRange(p);
-    ContentFrame->Kind.Save(p);
-    RangeFrame->SaveRange(p.ArtParams());
-    p.MstSort()->SetSortList(AccPackSortFrame->GetSortList(), t->DynCDS->GetDataSetDef(nullptr));
-    t->PrepareQuery();
-  }
-  TZpdPrintDlg::ApplySetup(tpl);
-}
+void TCFCAPDateLedgerPrnDlg::checkChoices() { ContentFrame->Kind.Check(); }
+
+void TCFCAPDateLedgerPrnDlg::saveChoices(TDateLedgerMDRepParams& p) { ContentFrame->Kind.Save(p); }
 
 // ---- the print ----
 

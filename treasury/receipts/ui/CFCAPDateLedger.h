@@ -9,9 +9,7 @@
 //   TCFCAPDateLedgerCDSFrame::ShowForAccPack(key, &art, false, nullptr);
 #pragma once
 
-#include "accounting/ledgers/ui/DateLedgerMDRep.h"
-#include "accounting/ledgers/ui/DateLedgerMDRepDlg.h"
-#include "treasury/receipts/ui/CFCAPRepBase.h"
+#include "treasury/receipts/ui/CFCAPPeriodRepBase.h"
 
 inline constexpr char SCFCAPDateLedgerCaption[] = "خلاصه عمليات يك نهاد دريافت و پرداخت";
 inline constexpr char SCFCAPDateLedgerPrnCaption[] = "چاپ خلاصه عمليات نهاد دريافت و پرداخت";
@@ -50,38 +48,27 @@ class TCFCAPDateLedgerCDSFrame : public TDateLedgerMDRepCDSFrame {
 };
 
 // "محتوي": the entity, the period choices, the form.
-class TCFCAPDateLedgerContentFrame : public TFrame {
+class TCFCAPDateLedgerContentFrame : public TCFCAPPeriodContentFrame {
   VIVUR_CLASS(TCFCAPDateLedgerContentFrame)
  public:
-  explicit TCFCAPDateLedgerContentFrame(TComponent* owner) : TFrame(owner) {}
+  explicit TCFCAPDateLedgerContentFrame(TComponent* owner) : TCFCAPPeriodContentFrame(owner) {}
   void AfterConstruction() override;
 
-  TLabel *lbl_AccPackCode = nullptr, *lbl_Zfd = nullptr;
-  TZfdCodeEdit* edt_AccPackCode = nullptr;
-  TComboBox* cb_Zfd = nullptr;
   TDateLedgerKindControls Kind;
 
   void Load(TDateLedgerMDRepParams& p, bool reportCreated);
   // The entity, the form, the day count.
   void Check();
   void Save(TDateLedgerMDRepParams& p, bool reportCreated) const;
-
- private:
-  int key_ = 0;
-  QString code_;
 };
 
-class TCFCAPDateLedgerDlg : public TReportDlg {
+class TCFCAPDateLedgerDlg : public TCFCAPPeriodReportDlg {
   VIVUR_CLASS(TCFCAPDateLedgerDlg)
  public:
-  explicit TCFCAPDateLedgerDlg(TComponent* owner) : TReportDlg(owner) {}
+  explicit TCFCAPDateLedgerDlg(TComponent* owner) : TCFCAPPeriodReportDlg(owner) {}
   void AfterConstruction() override;
 
-  TPageControl* PageCtrl = nullptr;
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr;
   TCFCAPDateLedgerContentFrame* ContentFrame = nullptr;
-  TAccDateLedgerArtRangeFrame* RangeFrame = nullptr;
-  TFilterCDSFrame* FilterFrame = nullptr;
 
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
@@ -96,23 +83,19 @@ class TCFCAPDateLedgerPrnContentFrame : public TCFCAPPrnRangeFrame {
   TDateLedgerKindControls Kind;
 };
 
-class TCFCAPDateLedgerPrnDlg : public TZpdPrintDlg {
+class TCFCAPDateLedgerPrnDlg : public TCFCAPPeriodPrnDlg {
   VIVUR_CLASS(TCFCAPDateLedgerPrnDlg)
  public:
-  explicit TCFCAPDateLedgerPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  explicit TCFCAPDateLedgerPrnDlg(TComponent* owner) : TCFCAPPeriodPrnDlg(owner) {}
   void AfterConstruction() override;
 
-  TTabSheet *ts_AccPacks = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
-  TPageControl* pc_Filter = nullptr;
-  TTabSheet *ts_AccPackFilter = nullptr, *ts_ArtFilter = nullptr;
   TCFCAPDateLedgerPrnContentFrame* ContentFrame = nullptr;
-  TAccDateLedgerArtRangeFrame* RangeFrame = nullptr;
-  TFilterCDSFrame *AccPackFilterFrame = nullptr, *ArtFilterFrame = nullptr;
-  TSortOrderFrame* AccPackSortFrame = nullptr;
 
-  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  void CheckSetup() override;
-  void ApplySetup(IZpdPrintTarget* tpl) override;
+ protected:
+  TDateLedgerMDRepPrnTmpl* templateOf(IZpdPrintTarget* tpl) const override;
+  void loadChoices(TDateLedgerMDRepParams& p) override;
+  void checkChoices() override;
+  void saveChoices(TDateLedgerMDRepParams& p) override;
 };
 
 class TCFCAPDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {

@@ -37,6 +37,12 @@ int CFCAPCurrentDetKey(TDataSet* master) {
   return 0;
 }
 
+QString CFCAPCurrentName(TDataSet* master) {
+  const TField* f =
+      master && master->Active() && !master->IsEmpty() ? master->FindField(QStringLiteral("cfcap_Name")) : nullptr;
+  return f ? f->AsString() : QString();
+}
+
 void RunCFCAPReportModal(TReportCDSFrame* frame, TTransMDRepParams& params, int accPackKey) {
   struct Free {
     TReportCDSFrame* f;

@@ -20,9 +20,11 @@ class TZfdCodeEdit;
 class TZfdNumEdit;
 
 inline constexpr int FacCFCAPTrans = 345, FacCFCAPLedger = 346, FacCFCAPDateLedger = 348;
+inline constexpr int FacCFCAPDueDateLedger = 356;
 // The screen and print kinds of the reports (their form-setting entries).
 inline constexpr int CFCAPTransFormKind = 244, CFCAPLedgerFormKind = 245, CFCAPArtLedgerFormKind = 246,
                      CFCAPDateLedgerFormKind = 247;
+inline constexpr int CFCAPDueDateLedgerFormKind = 252;
 
 inline constexpr char SCFCAPGone[] = "نهاد يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
 inline constexpr char SCFCAPNoAccPack[] = "\"نهاد\" تعيين نشده است.";
@@ -38,6 +40,8 @@ void SetCFCAPMaster(TTransMDRepParams& p, int key);
 // The current entity's account; its first detail, 0 without one.
 int CFCAPCurrentAccKey(TDataSet* master);
 int CFCAPCurrentDetKey(TDataSet* master);
+// The current entity's name; empty without one.
+QString CFCAPCurrentName(TDataSet* master);
 // The report made for the entity without its dialog, in a modal window;
 // freed afterwards and on any failure (an unknown key raises SCFCAPGone).
 void RunCFCAPReportModal(TReportCDSFrame* frame, TTransMDRepParams& params, int accPackKey);

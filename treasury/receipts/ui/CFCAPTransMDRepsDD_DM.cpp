@@ -28,6 +28,10 @@ VIVUR_DEFINE_CLASS(TCFCAPTransMDRepsDD_DM, TDataModule, CreatableFactory<TCFCAPT
                      b.MemberField("dsd_ArtLedgerLines", &M::dsd_ArtLedgerLines);
                      b.MemberField("dsd_Ledger", &M::dsd_Ledger);
                      b.MemberField("dsd_DayLedger", &M::dsd_DayLedger);
+                     b.MemberField("dd_CFCAPDueDateLedger", &M::dd_CFCAPDueDateLedger);
+                     b.MemberField("dsd_APDueDateLedger", &M::dsd_APDueDateLedger);
+                     b.MemberField("dsd_DueLedger", &M::dsd_DueLedger);
+                     b.MemberField("dsd_DayDueLedger", &M::dsd_DayDueLedger);
                      b.Method("DataModuleCreate", &M::DataModuleCreate);
                    })
 
@@ -58,7 +62,7 @@ void TCFCAPTransMDRepsDD_DM::DataModuleCreate(TObject*) {
   const TDataSetDef* group = RequireCFCAccPacksDD(Owner()).dsd_AccPackInfComplete;
   // The line condition, the sums before the range and the drill-down read
   // these whatever a form shows.
-  for (TDataSetDef* master : {dsd_APTrans, dsd_APLedger, dsd_APArtLedger, dsd_APDateLedger}) {
+  for (TDataSetDef* master : {dsd_APTrans, dsd_APLedger, dsd_APArtLedger, dsd_APDateLedger, dsd_APDueDateLedger}) {
     master->MergeGroup(group, true);
     QStringList always{QStringLiteral("cfcap_Key"), QStringLiteral("cfcap_AccKey"), QStringLiteral("acc_Code"),
                        QStringLiteral("cfcap_Name"), QStringLiteral("cfcap_Code")};
@@ -76,7 +80,7 @@ void TCFCAPTransMDRepsDD_DM::DataModuleCreate(TObject*) {
       if (g && lines->FindField(g->Name()))
         lines->MergeGroup(g, true);
   }
-  for (TDataDef* dd : {dd_CFCAPTrans, dd_CFCAPLedger, dd_CFCAPArtLedger, dd_CFCAPDateLedger}) {
+  for (TDataDef* dd : {dd_CFCAPTrans, dd_CFCAPLedger, dd_CFCAPArtLedger, dd_CFCAPDateLedger, dd_CFCAPDueDateLedger}) {
     dd->OnGetVDataInFrame = [this](TObject* s, TComponent* comp, TVirtualField* f, QVariant& v) {
       dd_CFCAPGetVDataInFrame(s, comp, f, v);
     };

@@ -1,7 +1,8 @@
 // The definitions of the entity reports: the operations of one receipt and
 // payment entity in detail (dd_CFCAPTrans, 172), its ledger line by line
 // (dd_CFCAPLedger, 173) and totalled per voucher (dd_CFCAPArtLedger, 174),
-// and its summary by date periods (dd_CFCAPDateLedger, 175). Each master is
+// its summary by date periods (dd_CFCAPDateLedger, 175) and its due-date
+// status (dd_CFCAPDueDateLedger, 180). Each master is
 // the entity with its complete information; a line belongs to the entity
 // when its account and each detail the entity names begin with the
 // entity's codes (TMstCFCAPParams binds that per master row). Header
@@ -16,7 +17,8 @@
 class TDataDef;
 class TDataSetDef;
 
-inline constexpr int CFCAPTransDDId = 172, CFCAPLedgerDDId = 173, CFCAPArtLedgerDDId = 174, CFCAPDateLedgerDDId = 175;
+inline constexpr int CFCAPTransDDId = 172, CFCAPLedgerDDId = 173, CFCAPArtLedgerDDId = 174, CFCAPDateLedgerDDId = 175,
+                     CFCAPDueDateLedgerDDId = 180;
 
 class TCFCAPTransMDRepsDD_DM : public TDataModule {
   VIVUR_CLASS(TCFCAPTransMDRepsDD_DM)
@@ -30,6 +32,10 @@ class TCFCAPTransMDRepsDD_DM : public TDataModule {
   TDataSetDef *dsd_APTrans = nullptr, *dsd_APLedger = nullptr, *dsd_APArtLedger = nullptr, *dsd_APDateLedger = nullptr;
   TDataSetDef *dsd_Transes = nullptr, *dsd_LedgerLines = nullptr, *dsd_ArtLedgerLines = nullptr, *dsd_Ledger = nullptr,
               *dsd_DayLedger = nullptr;
+  // The due-date status: the entity, its report rows (made on the client)
+  // and its sums by due class and effective due date.
+  TDataDef* dd_CFCAPDueDateLedger = nullptr;
+  TDataSetDef *dsd_APDueDateLedger = nullptr, *dsd_DueLedger = nullptr, *dsd_DayDueLedger = nullptr;
 
   void DataModuleCreate(TObject* Sender);
   // The header values of the frame's or the template's parameters.

@@ -10,6 +10,7 @@
 //   TRctsCDSFrame::ShowForArt(artKey, true);          // one voucher's
 #pragma once
 
+#include "platform/ui/ComCtrls.h"
 #include "treasury/receipts/ui/RctDD_DM.h"
 #include "treasury/receipts/ui/RctsParams.h"
 #include "ui/framework/MasterCDSFrame.h"

@@ -9,10 +9,12 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/receipts/ui/CFCAPDateLedger.h"
+#include "treasury/receipts/ui/CFCAPDueDateLedger.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAPTransMDRepsDD_DM.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
+#include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCCbCDSFrame.h"
 #include "treasury/receipts/ui/CFCCbsDD_DM.h"
@@ -71,6 +73,8 @@ void registerEntityReportKinds() {
       CFCAPTransFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPTrans; });
   registerEntityReportKind<TCFCAPDateLedgerCDSFrame, TCFCAPDateLedgerPrnTmpl>(
       CFCAPDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDateLedger; });
+  registerEntityReportKind<TCFCAPDueDateLedgerCDSFrame, TCFCAPDueDateLedgerPrnTmpl>(
+      CFCAPDueDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDueDateLedger; });
 }
 
 void installHooks() {
@@ -129,6 +133,7 @@ void RegisterReceiptsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TRctDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCRctDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAPTransMDRepsDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAccPacksBalDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -159,6 +164,7 @@ void RegisterReceiptsDefKinds() {
     return Create<TCFCAccPacksPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(AccPacksListKind, packPrints);
+  RegisterAccPacksBalKinds();
 
   auto docs = [] { return RequireCFCDocsDD().dd_CFCDocs; };
   TDefKindHandlers::RegisterForm(CFCDocsListKind, docs, &TCFCDocsCDSFrame::StaticClassInfo(),
@@ -272,5 +278,8 @@ void RegisterReceiptsCommands() {
   SetAccPackTreeReportOpener(aptOperations, [](int key) { TCFCAPTransCDSFrame::OpenForAccPack(key); });
   RegisterMainCommand(QStringLiteral("mi_CFCAPDateLedger"), [] { TCFCAPDateLedgerCDSFrame::ShowWithDialog(-1); });
   SetAccPackTreeReportOpener(aptSummary, [](int key) { TCFCAPDateLedgerCDSFrame::OpenForAccPack(key); });
+  RegisterMainCommand(QStringLiteral("mi_AccPacksBalCFC"), [] { TCFCAccPacksBalCDSFrame::ShowBalance(); });
+  RegisterMainCommand(QStringLiteral("mi_CFCAPDueDateLedger"),
+                      [] { TCFCAPDueDateLedgerCDSFrame::ShowForAccPack(-1, nullptr); });
   RegisterCFCArtEditor();
 }
