@@ -371,6 +371,9 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   int64_t undoFloor_ = -1;
   // A failed delete's message, shown after the row is back.
   QString pendingReconcileText_;
+  int pendingOrder_ = 0;
+  QString pendingOrderField_;
+  TClientDataSet* pendingLocate_ = nullptr;
   // The fiscal year (first and last day) and whether a date lies in it.
   bool inCurrentFY(TDateTime date) const;
   [[noreturn]] void refuseOutsideFY() const;

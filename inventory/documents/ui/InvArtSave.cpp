@@ -23,6 +23,8 @@
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
+#include "controls/ZfdDBGrid.h"
+#include "inventory/documents/InvSheetRules.h"
 #include "platform/ui/ToolBar.h"
 
 namespace {
@@ -285,21 +287,50 @@ void TBaseInvArtCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconci
   QString text = E.message();
   if (TOrvaCltApp* app = OrvaCltApp())
     app->TranslateSrvError(text);
-  QString desc;
-  for (TDataSetDef* def :
-       {MainDSD, DetDSD, FreeOppTransesDSD, GenOppTransDSD, DedOppTransDSD, InDevTransDSD, OutDevTransDSD}) {
-    TDataSetDef* runtime = def ? DynCDS->GetDataSetDef(def) : nullptr;
-    if (runtime && runtime->BoundDataSet() == DataSet) {
-      desc = runtime->Desc;
-      break;
+  // The refused row, told by its columns: a goods line by its entry order,
+  // a voucher line by its role (none: a free line), else the header.
+  const auto has = [DataSet](const char* column) {
+    const QVariant v = DataSet->ReconcileValue(QString::fromLatin1(column));
+    return v.isValid() && !v.isNull();
+  };
+  TDataSetDef* def = MainDSD;
+  TClientDataSet* failed = nullptr;
+  QString orderField;
+  if (has("itr_Order")) {
+    def = DetDSD;
+    failed = InHandTransesCDS();
+    orderField = QStringLiteral("itr_Order");
+  } else if (DataSet->ReconcileValue(QStringLiteral("tr_Key")).isValid()) {
+    const QVariant role = DataSet->ReconcileValue(QStringLiteral("tr_InvKind"));
+    const int r = role.isNull() ? -1 : role.toInt();
+    def = r == ilkGeneralOpp          ? GenOppTransDSD
+          : r == ilkDedicatedOpp      ? DedOppTransDSD
+          : r == ilkPurchaseDeviation ? InDevTransDSD
+          : r == ilkRateDeviation     ? OutDevTransDSD
+                                     : FreeOppTransesDSD;
+    if (r == -1) {
+      failed = FreeOppTransesCDS();
+      orderField = QStringLiteral("tr_Order");
     }
   }
-  if (desc.isEmpty() && MainDSD)
-    desc = DynCDS->GetDataSetDef(MainDSD) ? DynCDS->GetDataSetDef(MainDSD)->Desc : MainDSD->Desc;
+  TDataSetDef* runtime = def ? DynCDS->GetDataSetDef(def) : nullptr;
+  const QString desc = runtime ? runtime->Desc : def ? def->Desc : QString();
   const QString message = FormatV(u8(SInvArtSaveFailed), desc, text);
   Action = UpdateKind == TUpdateKind::ukDelete ? TReconcileAction::raCancel : TReconcileAction::raAbort;
-  if (TOrderMngr* order = GetLineOrderMngr(DataSet))
-    order->LocateFailedRow(DataSet, UpdateKind);
+  pendingOrder_ = 0;
+  if (failed && failed->Active()) {
+    if (TZfdDBGrid* grid = failed == InHandTransesCDS() ? GetDetGrid() : nullptr)
+      if (grid->Widget()->isVisible())
+        grid->SetFocus();
+    // Shown under the message, and again once the reconcile has resynced
+    // the rows (a refused delete's row is back only then).
+    const int order = DataSet->ReconcileValue(orderField).toInt();
+    pendingOrder_ = order;
+    pendingOrderField_ = orderField;
+    pendingLocate_ = failed;
+    if (order > 0 && UpdateKind != TUpdateKind::ukDelete)
+      failed->Locate(orderField, order, {});
+  }
   if (UpdateKind == TUpdateKind::ukDelete)
     pendingReconcileText_ = message;
   else
@@ -307,10 +338,11 @@ void TBaseInvArtCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconci
 }
 
 void TBaseInvArtCDSFrame::DynCDSAfterReconcile() {
-  if (linesOrder_)
-    linesOrder_->LocatePendingRow();
-  if (freeOrder_)
-    freeOrder_->LocatePendingRow();
+  // The refused row once more, then a refused delete's message.
+  if (pendingOrder_ > 0 && pendingLocate_ && pendingLocate_->Active())
+    pendingLocate_->Locate(pendingOrderField_, pendingOrder_, {});
+  pendingOrder_ = 0;
+  pendingLocate_ = nullptr;
   if (!pendingReconcileText_.isEmpty()) {
     const QString message = pendingReconcileText_;
     pendingReconcileText_.clear();

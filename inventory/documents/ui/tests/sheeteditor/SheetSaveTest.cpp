@@ -281,6 +281,38 @@ TEST_P(SheetSave, ADeletedDraftGivesWayToTheNextSheetOrClosesTheEditor) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts where iart_Key = ?"), {DbValue(only)}), 0);
 }
 
+// A line the server refuses (facility 1161 taken away after the line was
+// posted) fails the save: the refusal is wrapped with the lines' caption,
+// the line is current again, the sheet stays new and nothing is stored.
+TEST_P(SheetSave, ARefusedLineShowsTheWrappedTextAndLeavesNothing) {
+  const int sheets = number(QStringLiteral("select count(*) from _InvArts"));
+  TBaseInvArtCDSFrame* f = NewInvArt(1, plain, false, EncodeDate(2024, 6, 1));
+  ASSERT_NE(f, nullptr);
+  f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->SetAsInteger(st12);
+  addLine(f, 2, 1, st12, mat, center);
+  addLine(f, 0, 2, st12, mat, center);
+  addLine(f, 2, 4, st12, mat, center);
+  f->InHandTransesCDS()->First();
+  withoutFacilities({FacInvLineReceiptNoQrt});
+  QStringList shownMessages;
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_EQ(seRaised([&] { EXPECT_FALSE(f->ApplyUpdates()); }), QString());
+    shownMessages = steps.Messages;
+  }
+  ASSERT_EQ(shownMessages.size(), 1);
+  const QString prefix = FormatV(u(SInvArtSaveFailed), f->DetDSD->Desc, QString()).section(u("\r\r"), 0, 0);
+  EXPECT_TRUE(shownMessages[0].startsWith(prefix)) << shownMessages[0].toStdString();
+  EXPECT_TRUE(shownMessages[0].contains(u(SInvLineNoRight))) << shownMessages[0].toStdString();
+  EXPECT_EQ(f->InHandTransesCDS()->FieldByName(QStringLiteral("itr_TransKind"))->AsInteger(), 0);
+  EXPECT_TRUE(f->InvArtParams().IsNewArt());
+  EXPECT_FALSE(f->IsReadOnly());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts")), sheets);
+  withoutFacilities({});
+  f->CancelUpdates(true);
+}
+
 VIVUR_ACC_ROADS(SheetSave);
 
 }  // namespace
