@@ -188,6 +188,10 @@ bool InvClassChecksLinesAtSave(int sheetClass) { return sheetClass == 0 || sheet
 QString CheckInvLineAtSave(const TInvLineValues& line) {
   if (line.Has("itr_MatBatchBased") && line.Get("itr_MatBatchBased").toBool() && !ilrHasKey(line, "itr_InvBatchKey"))
     return ilrText(SInvLineNeedsBatch);
+  return CheckInvLineSpDetRef(line);
+}
+
+QString CheckInvLineSpDetRef(const TInvLineValues& line) {
   const int kind = ilrInt(line, "itr_TransKind");
   const bool outgoing =
       ilrIn(kind, 6, 11) || ilrIn(kind, 24, 29) || kind == 36 || kind == 38 || kind == 44 || kind == 45;

@@ -125,6 +125,10 @@ inline constexpr int FacInvLineExpiredBatch = 868, FacInvLineExpiredBatchUnasked
 // lines: a batch-based goods item needs its batch, an outgoing line of
 // specific identification its reference. Empty when it passes.
 QString CheckInvLineAtSave(const TInvLineValues& line);
+// The second half alone: the reference of an outgoing line of specific
+// identification (the server's goods rules refuse a batch-based item's
+// line without its batch in their own words).
+QString CheckInvLineSpDetRef(const TInvLineValues& line);
 // Whether the line's batch, expiring on expiry (0: never), has expired by
 // the sheet's date on an outgoing line of kinds 6..11, 44, 45 (facility
 // 869 lets it pass unasked, 868 after a question).

@@ -177,15 +177,16 @@ void checkNotBeforeLast(DbConnection& conn, const std::function<bool(int)>& has,
 }
 
 struct TStoredArt {
-  int Key = 0, State = 0, Version = 0, Owner = 0, Kind = 0;
+  int Key = 0, State = 0, Version = 0, Owner = 0, Kind = 0, Class = -1;
   TDateTime Date = 0;
   QVariant Stock, Center;
 };
 
 bool readArt(DbConnection& conn, int key, TStoredArt& a) {
   QString sql = QStringLiteral(
-      "select art_State, art_Version, art_OwnerSW, art_Date, iart_StockKey, iart_InvCenterKey, iart_InvArtKindKey "
-      "from _Arts left join _InvArts on iart_ArtKey = art_Key where art_Key = ?");
+      "select art_State, art_Version, art_OwnerSW, art_Date, iart_StockKey, iart_InvCenterKey, iart_InvArtKindKey, "
+      "iak_Class from _Arts left join _InvArts on iart_ArtKey = art_Key left join _InvArtKinds on iak_Key = "
+      "iart_InvArtKindKey where art_Key = ?");
   if (conn.backend() == DbBackend::PostgreSQL)
     sql += QStringLiteral(" for update of _Arts");
   auto cur = conn.query(sql, {DbValue(key)});
@@ -199,6 +200,7 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
   a.Stock = cur->value(4).toVariant();
   a.Center = cur->value(5).toVariant();
   a.Kind = cur->value(6).toInt();
+  a.Class = cur->isNull(7) ? -1 : cur->value(7).toInt();
   return true;
 }
 
@@ -839,13 +841,6 @@ class TViewLineValues : public TInvLineValues {
                   {DbValue(mat.toInt())})
           .toVariant();
     }
-    if (QLatin1String(field) == QLatin1String("itr_MatBatchBased")) {
-      const QVariant mat = Get("itr_MatKey");
-      if (isNullVar(mat))
-        return QVariant();
-      return conn_.scalar(QStringLiteral("select mat_BatchBased from _Mats where mat_Key = ?"), {DbValue(mat.toInt())})
-          .toVariant();
-    }
     const auto it = values_.find(col(field));
     return it == values_.end() ? QVariant() : it->second;
   }
@@ -899,15 +894,16 @@ void needGoodsAmounts(DbConnection& conn, const TSheetCaller& caller, const TSto
 }
 
 // The line's rules, and on a sheet of a class that checks its lines at
-// the save, its batch, specific-identification reference and the expiry
-// of its batch as the editor checks them before it saves.
+// the save, its specific-identification reference and the expiry of its
+// batch as the editor checks them before it saves (a batch-based item's
+// line without a batch the goods rules refuse).
 void checkLineRules(DbConnection& conn, const TSheetCaller& caller, TRowRuleRow& row, TValues line,
                     const TStoredArt& a) {
   TViewLineValues values(conn, row, std::move(line));
   const auto has = [&caller](int f) { return callerHas(caller, f); };
   QString refusal = CheckInvLine(values, has);
-  if (refusal.isEmpty() && InvClassChecksLinesAtSave(sheetClass(conn, a.Kind))) {
-    refusal = CheckInvLineAtSave(values);
+  if (refusal.isEmpty() && InvClassChecksLinesAtSave(a.Class)) {
+    refusal = CheckInvLineSpDetRef(values);
     const QVariant batch = values.Get("itr_InvBatchKey");
     if (refusal.isEmpty() && !isNullVar(batch) && !has(FacInvLineExpiredBatchUnasked) && !has(FacInvLineExpiredBatch)) {
       const DbValue expiry = conn.scalar(QStringLiteral("select ib_ExpireDate from _InvBatches where ib_Key = ?"),

@@ -75,6 +75,14 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("art_DescEditBtnClick", &M::art_DescEditBtnClick);
   b.Method("ipart_DescEditBtnClick", &M::ipart_DescEditBtnClick);
   b.Method("iptr_DescEditBtnClick", &M::iptr_DescEditBtnClick);
+  b.Method("ic_CodeValidate", &M::ic_CodeValidate);
+  b.Method("icd_CodeValidate", &M::icd_CodeValidate);
+  b.Method("ic_CodeEditBtnClick", &M::ic_CodeEditBtnClick);
+  b.Method("icd_CodeEditBtnClick", &M::icd_CodeEditBtnClick);
+  b.Method("ic_NameEditBtnClick", &M::ic_NameEditBtnClick);
+  b.Method("icd_NameEditBtnClick", &M::icd_NameEditBtnClick);
+  b.Method("st_CodeEditBtnClick", &M::st_CodeEditBtnClick);
+  b.Method("mat_CodeEditBtnClick", &M::mat_CodeEditBtnClick);
   // The voucher-line handlers of the counterparty rows are the vouchers'
   // own; an account picked on a new row first stores the row it belongs to.
   for (const char* name : {"tr_AccKeyValidate", "tr_AccCodeValidate", "tr_AccNameValidate", "tr_DetKeyValidate",

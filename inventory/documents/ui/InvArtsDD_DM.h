@@ -59,6 +59,16 @@ class TInvArtsDD_DM : public TDataModule {
   void ic_KeyValidate(TField* Sender);
   void mat_KeyValidate(TField* Sender);
   void mat_CodeValidate(TField* Sender);
+  // Centre codes resolved to a last-level centre of the field's side
+  // (delivery centres: any side), and the buttons' pickers.
+  void ic_CodeValidate(TField* Sender);
+  void icd_CodeValidate(TField* Sender);
+  void ic_CodeEditBtnClick(TObject* Sender);
+  void icd_CodeEditBtnClick(TObject* Sender);
+  void ic_NameEditBtnClick(TObject* Sender);
+  void icd_NameEditBtnClick(TObject* Sender);
+  void st_CodeEditBtnClick(TObject* Sender);
+  void mat_CodeEditBtnClick(TObject* Sender);
   void itr_TransKindValidate(TField* Sender);
   void itr_OppKindValidate(TField* Sender);
   void itr_PriceValidate(TField* Sender);
@@ -114,6 +124,8 @@ class TInvArtsDD_DM : public TDataModule {
   // live as long as the process.
   std::map<const TDDField*, int> descKinds_;
   bool validating_ = false;
+  void centerCodeValidate(TField* Sender, const char* keySuffix, bool sided);
+  void centerPick(TObject* Sender, const char* keySuffix, bool sided, bool byName);
 };
 
 class TBaseInvArtCDSFrame;

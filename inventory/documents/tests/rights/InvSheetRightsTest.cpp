@@ -444,7 +444,7 @@ TEST_P(InvSheetRights, ASheetBeforeItsDepartmentsLastNeedsItsFacility) {
 }
 
 // The lines of an issue sheet at the server: a batch-based goods item
-// needs its batch; an issue of a batch expired before the sheet's date
+// needs its batch (in the goods rules' words); an issue of a batch expired before the sheet's date
 // needs facility 868 or 869; a refusal leaves nothing.
 TEST_P(InvSheetRights, TheLinesBatchesAreJudgedAsTheEditorJudgesThem) {
   seedGoods();
@@ -463,7 +463,7 @@ TEST_P(InvSheetRights, TheLinesBatchesAreJudgedAsTheEditorJudgesThem) {
     const char* Refusal;  // null: stored
   };
   const TCase cases[] = {
-      {{}, false, SInvLineNeedsBatch},
+      {{}, false, "بچ دار بودن كالا با بچ رخداد انبار مطابقت ندارد."},
       {{FacInvLineExpiredBatch, FacInvLineExpiredBatchUnasked}, true, SInvLineNoExpiredBatchRight},
       {{FacInvLineExpiredBatchUnasked}, true, nullptr},
       {{FacInvLineExpiredBatch}, true, nullptr},

@@ -164,6 +164,34 @@ TEST(SheetFieldEventsRefs, AReferenceTextIsPickedNotTyped) {
   }
 }
 
+// A typed centre code on the sheet is resolved to its centre (an unknown
+// one asks, and No leaves the key as it was); an empty code clears the key.
+TEST_P(SheetFieldEvents, ATypedCentreCodeGivesItsCentre) {
+  const int other =
+      key("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('4', 4, 'store', 3) returning ic_Key");
+  TBaseInvArtCDSFrame* f = editS2();
+  TOrvaCDS* lines = f->DynCDS.get();
+  lines->Edit();
+  TField* code = lines->FieldByName(QStringLiteral("iart_InvCenterCode"));
+  TField* centre = lines->FieldByName(QStringLiteral("iart_InvCenterKey"));
+  {
+    ModalSteps none;  // a known centre of the side asks nothing
+    EXPECT_EQ(seRaised([&] { code->SetAsString(QStringLiteral("4")); }), QString());
+  }
+  EXPECT_EQ(centre->AsInteger(), other);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_EQ(seRaised([&] { code->SetAsString(QStringLiteral("49")); }), QStringLiteral("<silent>"));
+  }
+  EXPECT_EQ(centre->AsInteger(), other);
+  ModalSteps none;
+  EXPECT_EQ(seRaised([&] { code->SetAsString(QString()); }), QString());
+  EXPECT_TRUE(centre->IsNull());
+  lines->Cancel();
+  leave(f);
+}
+
 // Every handler the sheet definitions' text names is one the definition
 // module offers (an unknown name would leave its field without it), but
 // for those whose pickers and dialogs wait for screens not built here.
@@ -178,17 +206,13 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
         unbound << name;
     }
   unbound.sort();
-  const QStringList waiting = {// the centre code look-ups and pickers of the sheet editor's own
-                               "ic_CodeEditBtnClick", "ic_CodeValidate", "ic_NameEditBtnClick", "icd_CodeEditBtnClick",
-                               "icd_CodeValidate", "icd_NameEditBtnClick",
-                               // the reference links of the editor (requests, references)
+  const QStringList waiting = {// the reference links of the editor (requests, references)
                                "iptr_KeyValidate", "itr_DiffRefKeyValidate", "itr_InvPreTransEditBtnClick",
                                "itr_PriceDiffRefEditBtnClick", "itr_PriceRefKeyValidate",
                                // the minor-unit and amount-formula dialogs
                                "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
                                // the goods and warehouse pickers by button, the bar code
-                               "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_CodeEditBtnClick",
-                               "mat_StrFieldEditBtnClick", "st_CodeEditBtnClick"};
+                               "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_StrFieldEditBtnClick"};
   QStringList want = waiting;
   want.sort();
   EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();
