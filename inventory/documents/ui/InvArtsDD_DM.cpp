@@ -76,6 +76,7 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("ipart_DescEditBtnClick", &M::ipart_DescEditBtnClick);
   b.Method("iptr_DescEditBtnClick", &M::iptr_DescEditBtnClick);
   b.Method("ic_CodeValidate", &M::ic_CodeValidate);
+  b.Method("iptr_AmountValidate", &M::iptr_AmountValidate);
   b.Method("icd_CodeValidate", &M::icd_CodeValidate);
   b.Method("ic_CodeEditBtnClick", &M::ic_CodeEditBtnClick);
   b.Method("icd_CodeEditBtnClick", &M::icd_CodeEditBtnClick);

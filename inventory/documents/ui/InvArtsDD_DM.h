@@ -62,6 +62,9 @@ class TInvArtsDD_DM : public TDataModule {
   // Centre codes resolved to a last-level centre of the field's side
   // (delivery centres: any side), and the buttons' pickers.
   void ic_CodeValidate(TField* Sender);
+  // A request line's minor amount follows its amount (by the goods' minor
+  // unit's factor, at the unit's decimals).
+  void iptr_AmountValidate(TField* Sender);
   void icd_CodeValidate(TField* Sender);
   void ic_CodeEditBtnClick(TObject* Sender);
   void icd_CodeEditBtnClick(TObject* Sender);

@@ -6,8 +6,10 @@
 // silently.
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
+#include "client/AmountArith.h"
 #include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -708,4 +710,38 @@ void TInvArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
   int key = 0;
   if (SelectMatByText(nullptr, MatPickLeaf, code, kind == 6 || kind == 18 || kind == 30, stock, MatKindGoods, key))
     ifeWritePicked(keyField, key);
+}
+
+// ---- the minor amount of a request line ----
+
+void TInvArtsDD_DM::iptr_AmountValidate(TField* Sender) {
+  if (validating_)
+    return;
+  TIfeFlag flag(validating_);
+  TDataSet* ds = Sender->DataSet();
+  TField* unit = SheetField(ds, "iptr_MinorUnit");
+  TField* minor = SheetField(ds, "iptr_MinorAmount");
+  if (!unit || unit->IsNull() || !minor)
+    return;
+  const int mat = SheetFieldInt(ds, "iptr_MatKey"), minorUnit = unit->AsInteger();
+  if (mat <= 0 || minorUnit <= 0)
+    Abort();
+  const Currency amount = Sender->IsNull() ? Currency() : Sender->AsCurrency();
+  if (amount.raw() == 0) {
+    minor->SetValue(QVariant::fromValue(Currency()));
+    return;
+  }
+  auto q = SheetRequestQuery(
+      QStringLiteral("mmu_PerMainUnit, mmu_Factor from _MatMinorUnits where (mmu_MatKey = ?) and (mmu_Unit = ?) "),
+      {qpInt(mat), qpInt(minorUnit)}, {QStringLiteral("mmu_Factor")});
+  if (!q || q->IsEmpty())
+    throw Exception(u8(SInvMinorUnitOfMatNotFound));
+  const bool perMain = q->FieldByName(QStringLiteral("mmu_PerMainUnit"))->AsBoolean();
+  const Currency factor = q->FieldByName(QStringLiteral("mmu_Factor"))->AsCurrency();
+  int decimals = 0;
+  QString abbrev;
+  ifeApp().GetUnitInf(minorUnit, decimals, abbrev);
+  const Currency one(1);
+  minor->SetValue(
+      QVariant::fromValue(perMain ? VQMulDiv(decimals, amount, factor, one) : VQMulDiv(decimals, amount, one, factor)));
 }

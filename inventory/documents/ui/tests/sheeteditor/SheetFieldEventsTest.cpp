@@ -192,6 +192,45 @@ TEST_P(SheetFieldEvents, ATypedCentreCodeGivesItsCentre) {
   leave(f);
 }
 
+// A request line's amount gives its minor amount by the goods' minor
+// unit: per main unit divides, otherwise multiplies, at the minor unit's
+// decimals; no amount gives 0, an unknown unit its message.
+TEST_P(SheetFieldEvents, ARequestLinesAmountGivesItsMinorAmount) {
+  const int box = key("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (6, 'box', 1) returning ut_Num");
+  const int pack = key("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (7, 'pack', 0) returning ut_Num");
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor) values "
+                               "(?, ?, 1, ?), (?, ?, 0, ?)"),
+                {DbValue(mat), DbValue(box), DbValue(Currency(3)), DbValue(mat), DbValue(pack), DbValue(Currency(4))});
+  app->RefreshUnits();
+  struct TCase {
+    int Unit;
+    int Amount;
+    const char* Minor;  // null: refused
+  } cases[] = {{box, 10, "3.3"}, {pack, 10, "40"}, {box, 0, "0"}, {9999, 10, nullptr}};
+  TClientDataSet ds;
+  TField* goods = ds.AddField<TIntegerField>("iptr_MatKey");
+  TField* unit = ds.AddField<TIntegerField>("iptr_MinorUnit");
+  TField* amount = ds.AddField<TCurrencyField>("iptr_Amount");
+  TField* minor = ds.AddField<TCurrencyField>("iptr_MinorAmount");
+  ds.CreateDataSet();
+  ds.Append();
+  goods->SetAsInteger(mat);
+  for (const TCase& c : cases) {
+    unit->SetAsInteger(c.Unit);
+    minor->SetValue(QVariant::fromValue(Currency(-1)));
+    amount->SetValue(QVariant::fromValue(Currency(c.Amount)));
+    const QString got = seRaised([&] { RequireInvArtsDD().iptr_AmountValidate(amount); });
+    if (c.Minor) {
+      EXPECT_EQ(got, QString()) << c.Unit;
+      EXPECT_EQ(minor->AsCurrency(), Currency::fromString(QString::fromLatin1(c.Minor))) << c.Unit << " " << c.Amount;
+    } else {
+      EXPECT_EQ(got, u(SInvMinorUnitOfMatNotFound));
+    }
+    EXPECT_FALSE(RequireInvArtsDD().Validating());
+  }
+  ds.Cancel();
+}
+
 // Every handler the sheet definitions' text names is one the definition
 // module offers (an unknown name would leave its field without it), but
 // for those whose pickers and dialogs wait for screens not built here.
