@@ -272,6 +272,9 @@ const DDRule kDDRules[] = {
     {210, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {212, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {213, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    // The batches the automatic batch choice offers: read with its
+    // facility.
+    {240, "_InvBatches", "564", "no", "no", "no"},
     // ---- Payroll programs. The lists of other programs (404) and of the
     // additional processes (412): with full use of payroll; another user's
     // row is deleted only with its own facility ("oth:<column>:<facility>").

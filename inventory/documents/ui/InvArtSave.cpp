@@ -9,10 +9,12 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/ActMngr.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
 #include "inventory/documents/InvLineRules.h"
+#include "inventory/documents/InvSheetRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvArtRights.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
@@ -23,8 +25,6 @@
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/Literal.h"
 #include "platform/rtl/SysUtils.h"
-#include "controls/ZfdDBGrid.h"
-#include "inventory/documents/InvSheetRules.h"
 #include "platform/ui/ToolBar.h"
 
 namespace {
@@ -307,7 +307,7 @@ void TBaseInvArtCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconci
           : r == ilkDedicatedOpp      ? DedOppTransDSD
           : r == ilkPurchaseDeviation ? InDevTransDSD
           : r == ilkRateDeviation     ? OutDevTransDSD
-                                     : FreeOppTransesDSD;
+                                      : FreeOppTransesDSD;
     if (r == -1) {
       failed = FreeOppTransesCDS();
       orderField = QStringLiteral("tr_Order");

@@ -9,6 +9,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,6 +34,8 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.MemberField("dsd_ReadOnlyTransTmpl", &M::dsd_ReadOnlyTransTmpl);
   b.MemberField("dsd_FinArtInf", &M::dsd_FinArtInf);
   b.MemberField("dsd_ICDelivTmpl", &M::dsd_ICDelivTmpl);
+  b.MemberField("dsd_AutoBatch", &M::dsd_AutoBatch);
+  b.MemberField("dd_AutoBatch", &M::dd_AutoBatch);
   b.Method("DataModuleCreate", &M::DataModuleCreate);
   b.Method("st_KeyValidate", &M::st_KeyValidate);
   b.Method("st_CodeValidate", &M::st_CodeValidate);
@@ -258,4 +261,14 @@ void TInvArtsDD_DM::DataModuleCreate(TObject*) {
   fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_DiffRefTransKind"));
   MakeAccDetCodesReadOnly(dsd_InHandTransesTmpl);
   SetDescKind(SheetDefField(dsd_InHandTransesTmpl, "tr_Desc"), 2);
+  // The batches of the automatic batch choice: the shared batch fields,
+  // without the state, whose expression needs the batch list's own
+  // remainders; the expiry always read.
+  if (dsd_AutoBatch && InvCommonDD_DM && InvCommonDD_DM->dsd_InvBatchesComplete) {
+    dsd_AutoBatch->MergeGroup(InvCommonDD_DM->dsd_InvBatchesComplete, false);
+    if (TDDField* state = dsd_AutoBatch->FindField(QStringLiteral("ib_State")))
+      state->UsageCtrl = ducNone;
+    if (TDDField* expiry = dsd_AutoBatch->FindField(QStringLiteral("ib_ExpireDate")))
+      expiry->AlwaysUsed = true;
+  }
 }

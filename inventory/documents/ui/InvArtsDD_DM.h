@@ -42,6 +42,11 @@ class TInvArtsDD_DM : public TDataModule {
   TDataSetDef* dsd_ReadOnlyTransTmpl = nullptr;
   TDataSetDef* dsd_FinArtInf = nullptr;
   TDataSetDef* dsd_ICDelivTmpl = nullptr;
+  // The batches an issue line may take from (240): those of the goods
+  // with something left, the amount to take typed in; the using screen
+  // sets the unit expression of ib_Unit and the condition.
+  TDataSetDef* dsd_AutoBatch = nullptr;
+  TDataDef* dd_AutoBatch = nullptr;
 
   void DataModuleCreate(TObject* Sender);
 

@@ -2543,4 +2543,82 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Visible = False
       end>
   end
+  object dsd_AutoBatch: TDataSetDef
+    Desc = 'تعيين خودكار بچ در سطرهاي برگه'
+    DSName = 'InvBatchDS'
+    TableName = '_InvBatches'
+    HavingClause = 'Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) > 0'
+    JoinTables = <
+      item
+        TableName = '_InvTranses'
+        JoinExp = 'itr_InvBatchKey = ib_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Arts'
+        JoinExp = 'itr_ArtKey = art_Key'
+        AlwaysJoint = True
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'ib_Order'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اطلاعات كامل بچ'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvBatchesComplete'
+      end
+      item
+        Desc = 'مقدار مانده بچ'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'ib_Rem'
+        SQLExpr = 'Sum(zsf_SignedAmount(itr_TransKind, itr_Amount))'
+        JoinTableName = '_InvTranses'
+        ReadOnly = True
+        AlwaysUsed = True
+        IsAggregate = True
+        ProviderFlags = []
+        Size = 4
+        Precision = 19
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'ib_Unit'
+      end
+      item
+        Desc = 'مقدار مصرف از بچ'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'ib_Amount'
+        SQLExpr = 'cast(0 as money)'
+        AlwaysUsed = True
+        IsAggregate = True
+        ProviderFlags = []
+        Size = 4
+        Precision = 19
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'ib_Unit'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ib_Unit'
+        SQLExpr = 'Run Time'
+        AlwaysUsed = True
+        IsAggregate = True
+        ProviderFlags = []
+        Visible = False
+      end>
+  end
+  object dd_AutoBatch: TDataDef
+    Desc = 'تعيين خودكار بچ در سطرهاي برگه'
+    DescZfd = 'تعيين خودكار بچ در سطرهاي برگه'
+    DescZpd = 'تعيين خودكار بچ در سطرهاي برگه'
+    _DataSetDef = dsd_AutoBatch
+    DDId = 240
+  end
 end
