@@ -275,6 +275,8 @@ const DDRule kDDRules[] = {
     // The batches the automatic batch choice offers: read with its
     // facility.
     {240, "_InvBatches", "564", "no", "no", "no"},
+    // The inventory sheet list: read with its facility.
+    {215, "_InvArts", "500", "no", "no", "no"},
     // ---- Payroll programs. The lists of other programs (404) and of the
     // additional processes (412): with full use of payroll; another user's
     // row is deleted only with its own facility ("oth:<column>:<facility>").

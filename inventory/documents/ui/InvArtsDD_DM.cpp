@@ -36,6 +36,8 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.MemberField("dsd_ICDelivTmpl", &M::dsd_ICDelivTmpl);
   b.MemberField("dsd_AutoBatch", &M::dsd_AutoBatch);
   b.MemberField("dd_AutoBatch", &M::dd_AutoBatch);
+  b.MemberField("dsd_InvArtList", &M::dsd_InvArtList);
+  b.MemberField("dd_InvArtList", &M::dd_InvArtList);
   b.Method("DataModuleCreate", &M::DataModuleCreate);
   b.Method("st_KeyValidate", &M::st_KeyValidate);
   b.Method("st_CodeValidate", &M::st_CodeValidate);
@@ -261,6 +263,25 @@ void TInvArtsDD_DM::DataModuleCreate(TObject*) {
   fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_DiffRefTransKind"));
   MakeAccDetCodesReadOnly(dsd_InHandTransesTmpl);
   SetDescKind(SheetDefField(dsd_InHandTransesTmpl, "tr_Desc"), 2);
+  // The sheet list: the sheet's general information, the voucher as lines
+  // show it (its key the sheet's voucher) with its users, and the address
+  // groups of the sheet's centre and delivery centre.
+  if (dsd_InvArtList && InvCommonDD_DM && CommonDD_DM) {
+    dsd_InvArtList->MergeGroup(InvCommonDD_DM->dsd_InvArtBaseInf, false);
+    dsd_InvArtList->MergeGroup(CommonDD_DM->dsd_ArtInTransBase, false);
+    dsd_InvArtList->MergeGroup(CommonDD_DM->dsd_ArtInTransUsers, false);
+    if (TDDField* eff = dsd_InvArtList->FindField(QStringLiteral("tr_EffArtKey")))
+      eff->FieldName = QStringLiteral("art_Key");
+    if (TDDField* base = dsd_InvArtList->FindField(QStringLiteral("tr_ArtBaseNum")))
+      if (const TMethodBinding* m = InvCommonDD_DM->ClassInfo()->FindMethod(QStringLiteral("tr_ArtBaseNumCalc")))
+        base->OnCalc.Bind(std::any_cast<TDDCalcEvent::Function>(m->Make(InvCommonDD_DM)), m->Name);
+    if (TDDField* state = dsd_InvArtList->FindField(QStringLiteral("art_State")))
+      state->AlwaysUsed = true;
+    AddDetAddressFields(dsd_InvArtList, QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
+                        QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QString::fromUtf8(SICAddrCaption));
+    AddDetAddressFields(dsd_InvArtList, QStringLiteral("_ICD"), QStringLiteral("_InvCenters icd"), false,
+                        QStringLiteral("icd.ic_DetKey"), QStringLiteral("icd"), QString::fromUtf8(SICDelivAddrCaption));
+  }
   // The batches of the automatic batch choice: the shared batch fields,
   // without the state, whose expression needs the batch list's own
   // remainders; the expiry always read.

@@ -23,6 +23,7 @@ class TDDField;
 
 // The caption suffix of the delivery centre's address fields.
 inline constexpr char SICDelivAddrCaption[] = " مرکز تحويل برگه";
+inline constexpr char SICAddrCaption[] = " مرکز برگه";
 // The hint of the standard-description button of a description field.
 inline constexpr char SStdDescHint[] = "انتخاب شرحهاي استاندارد يا اعمال قوانين شرح";
 
@@ -47,6 +48,10 @@ class TInvArtsDD_DM : public TDataModule {
   // sets the unit expression of ib_Unit and the condition.
   TDataSetDef* dsd_AutoBatch = nullptr;
   TDataDef* dd_AutoBatch = nullptr;
+  // The inventory sheet list (215): each sheet with its voucher and the
+  // voucher's users; _NFCSQ is the list parameters' to give.
+  TDataSetDef* dsd_InvArtList = nullptr;
+  TDataDef* dd_InvArtList = nullptr;
 
   void DataModuleCreate(TObject* Sender);
 

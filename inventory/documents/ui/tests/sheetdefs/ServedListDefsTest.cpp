@@ -1,8 +1,9 @@
-// The automatic batch choice's definition (240) served on both backends,
-// in process and over vivur-server: the batches of a goods item with
-// something left, the amount left summed over the lines' signed amounts,
-// the amount to take starting at 0; a batch with nothing left is not
-// offered; read only with the choice's facility.
+// The list definitions of the sheets' module served on both backends, in
+// process and over vivur-server, each read only with its facility: the
+// automatic batch choice (240) offers the batches with something left (the
+// amount left summed over the lines' signed amounts, the amount to take
+// starting at 0); the sheet list (215) shows each sheet with its kind,
+// warehouse and voucher.
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-class AutoBatchDef : public InvSheetServedTest {
+class ServedListDefs : public InvSheetServedTest {
  protected:
   static void SetUpTestSuite() { MakeSheetDefModules(); }
   int key(const char* sql, const QVector<DbValue>& params = {}) { return insertKey(sql, params); }
@@ -35,7 +36,7 @@ class AutoBatchDef : public InvSheetServedTest {
   int stock = 0, mat = 0, acc = 0, center = 0;
 };
 
-TEST_P(AutoBatchDef, OnlyBatchesWithSomethingLeftAreOffered) {
+TEST_P(ServedListDefs, OnlyBatchesWithSomethingLeftAreOffered) {
   int st15 = 0;
   insertSheetPlaces(stock, st15, center);
   acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
@@ -83,6 +84,47 @@ TEST_P(AutoBatchDef, OnlyBatchesWithSomethingLeftAreOffered) {
   EXPECT_THROW(read(refused), Exception);
 }
 
-VIVUR_ACC_ROADS(AutoBatchDef);
+TEST_P(ServedListDefs, TheSheetListShowsEachSheetWithItsVoucher) {
+  int st15 = 0;
+  insertSheetPlaces(stock, st15, center);
+  const int kind =
+      key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'issue', 1) returning iak_Key");
+  const int user = conn->scalar(QStringLiteral("select min(u_Num) from _Users where u_IsGroup = 0")).toInt();
+  insertSheet({kind, EncodeDate(2024, 3, 1), int(kUserDept), stock, center, 1, 4, 11, 7, user});
+  insertSheet({kind, EncodeDate(2024, 3, 2), int(kUserDept), st15, center, 1, 5, 12, 8, user});
+  TInvArtsDD_DM& dm = RequireInvArtsDD();
+  ASSERT_NE(dm.dd_InvArtList, nullptr);
+  const auto read = [&](TDynamicCDS& ds) {
+    ds.SetDataDef(dm.dd_InvArtList);
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds.Host = app;
+    TDataSetDef* def = ds.GetDataSetDef();
+    for (const char* n : {"iart_Num", "iart_StockCode", "art_Num", "art_Date", "art_Key"}) {
+      QString name = QString::fromLatin1(n);
+      def->UseField(name, nullptr, QString());
+    }
+    def->OrderByClause = QStringLiteral("iart_Num");
+    ds.OpenOrCreate();
+  };
+  {
+    TDynamicCDS ds;
+    read(ds);
+    ASSERT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_EQ(ds.GetFieldInt(QStringLiteral("iart_Num")), 4);
+    EXPECT_EQ(ds.GetFieldInt(QStringLiteral("iart_StockCode")), 12);
+    EXPECT_EQ(ds.GetFieldInt(QStringLiteral("art_Num")), 11);
+    EXPECT_GT(ds.GetFieldInt(QStringLiteral("art_Key")), 0);
+    EXPECT_EQ(ds.GetFieldInt(QStringLiteral("art_State")), 0);
+    ds.Next();
+    EXPECT_EQ(ds.GetFieldInt(QStringLiteral("iart_StockCode")), 15);
+  }
+  withoutFacilities({500});
+  TDynamicCDS refused;
+  EXPECT_THROW(read(refused), Exception);
+}
+
+VIVUR_ACC_ROADS(ServedListDefs);
 
 }  // namespace
