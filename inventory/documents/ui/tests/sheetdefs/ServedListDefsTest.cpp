@@ -6,10 +6,10 @@
 // warehouse and voucher.
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
-#include "platform/data/ConnectionBroker.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/Exception.h"
@@ -23,10 +23,11 @@ class ServedListDefs : public InvSheetServedTest {
   int key(const char* sql, const QVector<DbValue>& params = {}) { return insertKey(sql, params); }
   // A receipt (kind 0) or issue (kind 6) of the batch on one sheet.
   void batchLine(int art, int order, int transKind, int amount, int batch) {
-    const int trans = key(
-        "insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind) values (?, ?, ?, "
-        "0, 0, 2, 1) returning tr_Key",
-        {DbValue(art), DbValue(order), DbValue(acc)});
+    const int trans =
+        key("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_OwnerSW, tr_InvKind) values (?, "
+            "?, ?, "
+            "0, 0, 2, 1) returning tr_Key",
+            {DbValue(art), DbValue(order), DbValue(acc)});
     key("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
         "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvBatchKey) values (?, ?, '2024-03-01 "
         "00:00:00.000', ?, ?, ?, ?, ?, ?, 0, 2, ?) returning itr_Key",
@@ -47,9 +48,10 @@ TEST_P(ServedListDefs, OnlyBatchesWithSomethingLeftAreOffered) {
   const int art =
       conn->scalar(QStringLiteral("select iart_ArtKey from _InvArts where iart_Key = ?"), {DbValue(sheet)}).toInt();
   const auto batch = [&](int code) {
-    return key("insert into _InvBatches (ib_Code, ib_Date, ib_Name, ib_ExpireDate) values (?, '2024-01-01 "
-               "00:00:00.000', 'b', '2025-01-01 00:00:00.000') returning ib_Key",
-               {DbValue(code)});
+    return key(
+        "insert into _InvBatches (ib_Code, ib_Date, ib_Name, ib_ExpireDate) values (?, '2024-01-01 "
+        "00:00:00.000', 'b', '2025-01-01 00:00:00.000') returning ib_Key",
+        {DbValue(code)});
   };
   const int spent = batch(1), left = batch(2);
   batch(3);  // no line names it
