@@ -553,8 +553,17 @@ void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
   hookLineEvents();
   SetLineKeyFieldsReadOnly();
   SetDataSetsReadOnly(DynCDS->ReadOnly);
-  if (TField* date = DynCDS->FindField(QStringLiteral("art_Date")); date && !date->OnValidate)
-    date->OnValidate = [this](TField* f) { DynCDSart_DateValidate(f); };
+  // The sheet's own date check follows the one its definition gives; once
+  // a field (a read may bring new fields).
+  if (TField* date = DynCDS->FindField(QStringLiteral("art_Date")); date && date != hookedDate_) {
+    hookedDate_ = date;
+    auto prior = date->OnValidate;
+    date->OnValidate = [this, prior](TField* f) {
+      if (prior)
+        prior(f);
+      DynCDSart_DateValidate(f);
+    };
+  }
   UpdateCaption();
 }
 

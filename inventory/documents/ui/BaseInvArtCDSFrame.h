@@ -358,6 +358,7 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   int newLineOrder_ = 0, newFreeOrder_ = 0;
   int insertRecNo_ = 0;
   bool insertAtEnd_ = false;
+  TField* hookedDate_ = nullptr;
   TClientDataSet *hookedLines_ = nullptr, *hookedFree_ = nullptr, *hookedGen_ = nullptr, *hookedDed_ = nullptr,
                  *hookedInDev_ = nullptr, *hookedOutDev_ = nullptr;
 

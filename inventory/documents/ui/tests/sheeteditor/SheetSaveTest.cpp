@@ -309,6 +309,26 @@ TEST_P(SheetSave, ARefusedLineShowsTheWrappedTextAndLeavesNothing) {
   f->CancelUpdates(true);
 }
 
+// A new sheet's date outside the fiscal year is refused as it is typed; a
+// header without a warehouse is not saved.
+TEST_P(SheetSave, TheHeaderNeedsADateOfTheYearAndAWarehouse) {
+  TBaseInvArtCDSFrame* f = NewInvArt(1, plain, false, EncodeDate(2024, 6, 1));
+  ASSERT_NE(f, nullptr);
+  const TSysInf& inf = app->SysInf();
+  const QString outside =
+      FormatV(u(SInvArtDateOutsideFY), inf.DateToText(inf.CurFYStart), inf.DateToText(inf.GetFiscalYearEnd()));
+  TField* date = f->DynCDS->FieldByName(QStringLiteral("art_Date"));
+  EXPECT_EQ(seRaised([&] { date->SetAsDateTime(EncodeDate(2025, 2, 1)); }), outside);
+  EXPECT_EQ(date->AsDateTime(), EncodeDate(2024, 6, 1));
+  EXPECT_EQ(seRaised([&] { date->SetAsDateTime(EncodeDate(2024, 6, 2)); }), QString());
+  f->DynCDS->FieldByName(QStringLiteral("iart_StockKey"))->Clear();
+  const int sheets = number(QStringLiteral("select count(*) from _InvArts"));
+  EXPECT_EQ(seRaised([&] { f->ApplyUpdates(); }), u(SInvArtNoStock));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _InvArts")), sheets);
+  EXPECT_TRUE(f->InvArtParams().IsNewArt());
+  f->CancelUpdates(true);
+}
+
 VIVUR_ACC_ROADS(SheetSave);
 
 }  // namespace
