@@ -280,6 +280,11 @@ const DDRule kDDRules[] = {
     {210, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {212, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
     {213, "nv_InvArts", "sheet", "sheet", "sheet", "sheet"},
+    // The batches the automatic batch choice offers: read with its
+    // facility.
+    {240, "_InvBatches", "564", "no", "no", "no"},
+    // The inventory sheet list: read with its facility.
+    {215, "_InvArts", "500", "no", "no", "no"},
     // ---- Payroll programs. The lists of other programs (404) and of the
     // additional processes (412): with full use of payroll; another user's
     // row is deleted only with its own facility ("oth:<column>:<facility>").
@@ -1138,7 +1143,6 @@ constexpr int kPriceCorrectionClass = 6;
 
 enum : int {
   facMonetarySheets = 377,
-  facEarlierSheet = 494,
   facOthersSheetsEdit = 495,
   facOthersSheetsDelete = 496,
   facSheetAmounts = 497,
@@ -1177,20 +1181,11 @@ bool TAccRequestEval::invSheetHeaderRule(Op op, const TDeltaRowValues& sheet) {
       return false;
     if (!isUserDept(dept) && (!HasFacility(facOtherDeptNewSheet) || !HasFacility(facOtherDeptSheets)))
       return false;
-    // Before the department's last sheet only with its own facility.
+    // A date before the department's last sheet of the year (facility
+    // 494) is the sheets' write path's to refuse, in the editor's words.
     QVariant date;
     newValue(sheet, "art_Date", date);
-    if (!sheetDateAllowed(date))
-      return false;
-    const QVariant last = sheet.Lookup(
-        QStringLiteral(
-            "select max(art_Date) from _Arts inner join _InvArts on iart_ArtKey = art_Key where art_Dept = ?"),
-        {dept});
-    if (!isNull(last) && !isNull(date) &&
-        DbValue::fromVariant(date).toDateTime() < DbValue::fromVariant(last).toDateTime() &&
-        !HasFacility(facEarlierSheet))
-      return false;
-    return true;
+    return sheetDateAllowed(date);
   }
   const bool other = !isUserDept(dept);
   const bool mine = equalsInt(oldValue(sheet, "art_InserterNum"), me);

@@ -182,3 +182,26 @@ QString CheckInvOppLine(const TInvOppLineAmounts& line, bool free, bool draft) {
   }
   return QString();
 }
+
+bool InvClassChecksLinesAtSave(int sheetClass) { return sheetClass == 0 || sheetClass == 1 || sheetClass == 7; }
+
+QString CheckInvLineAtSave(const TInvLineValues& line) {
+  if (line.Has("itr_MatBatchBased") && line.Get("itr_MatBatchBased").toBool() && !ilrHasKey(line, "itr_InvBatchKey"))
+    return ilrText(SInvLineNeedsBatch);
+  return CheckInvLineSpDetRef(line);
+}
+
+QString CheckInvLineSpDetRef(const TInvLineValues& line) {
+  const int kind = ilrInt(line, "itr_TransKind");
+  const bool outgoing =
+      ilrIn(kind, 6, 11) || ilrIn(kind, 24, 29) || kind == 36 || kind == 38 || kind == 44 || kind == 45;
+  if (outgoing && ilrInt(line, "itr_PriceMethod") == 4 && !ilrHasKey(line, "itr_PriceRefKey"))
+    return ilrText(SInvLineNeedsSpDetRef);
+  return QString();
+}
+
+bool InvLineBatchExpired(const TInvLineValues& line, double sheetDate, double expiry) {
+  const int kind = ilrInt(line, "itr_TransKind");
+  return (ilrIn(kind, 6, 11) || kind == 44 || kind == 45) && ilrHasKey(line, "itr_InvBatchKey") && expiry > 0 &&
+         int(expiry) < int(sheetDate);
+}

@@ -105,3 +105,31 @@ inline constexpr char SInvOppAccDebOnly[] = "حساب، طبق تعريف فقط
 inline constexpr char SInvOppAccCreOnly[] = "حساب، طبق تعريف فقط ميتواند داراي گردش بستانكار باشد.";
 inline constexpr char SInvOppDetDebOnly[] = "تفصيلي %d، طبق تعريف فقط ميتواند داراي گردش بدهكار باشد.";
 inline constexpr char SInvOppDetCreOnly[] = "تفصيلي %d، طبق تعريف فقط ميتواند داراي گردش بستانكار باشد.";
+
+// ---- the checks of a sheet's lines at its save ----
+
+// The classes whose lines the save checks: receipts, issues, transfers.
+bool InvClassChecksLinesAtSave(int sheetClass);
+inline constexpr char SInvLineNeedsBatch[] = "در رخدادهاي انبار حاوي كالاهاي مبتني بر بچ، تعيين \"بچ\" الزامي است.";
+inline constexpr char SInvLineNeedsSpDetRef[] =
+    "تعيين \"مرجع\" براي رخدادهاي خروج كالاهاي \"شناسايي ويژه\" الزامي است.";
+inline constexpr char SInvLineBatchExpired[] = "تاريخ انقضاي بچ کالا (%s) قبل از تاريخ برگه است.";
+inline constexpr char SInvLineNoExpiredBatchRight[] =
+    "استفاده از بچهاي منقضي شده در رخدادهاي خروج، در اختيارات شما تعريف نشده است.";
+inline constexpr char SInvLineConfirmExpiredBatch[] = "آيا استفاده از اين بچ را تاييد ميکنيد؟";
+// Facilities of expired batches on outgoing lines: use them after the
+// question, use them unasked.
+inline constexpr int FacInvLineExpiredBatch = 868, FacInvLineExpiredBatchUnasked = 869;
+
+// The refusal of a line at the save of a sheet of a class that checks its
+// lines: a batch-based goods item needs its batch, an outgoing line of
+// specific identification its reference. Empty when it passes.
+QString CheckInvLineAtSave(const TInvLineValues& line);
+// The second half alone: the reference of an outgoing line of specific
+// identification (the server's goods rules refuse a batch-based item's
+// line without its batch in their own words).
+QString CheckInvLineSpDetRef(const TInvLineValues& line);
+// Whether the line's batch, expiring on expiry (0: never), has expired by
+// the sheet's date on an outgoing line of kinds 6..11, 44, 45 (facility
+// 869 lets it pass unasked, 868 after a question).
+bool InvLineBatchExpired(const TInvLineValues& line, double sheetDate, double expiry);

@@ -1,6 +1,7 @@
 #include "inventory/documents/InvSheetRules.h"
 
 #include "client/AccHU.h"
+#include "core/SolarDate.h"
 #include "inventory/documents/InvLineRules.h"
 #include "platform/data/DataTypes.h"
 #include "platform/data/Resolver.h"
@@ -147,16 +148,45 @@ class TFiscalYears {
 
 std::pair<TDateTime, TDateTime> fiscalYear(DbConnection& conn, TDateTime date) { return TFiscalYears(conn).of(date); }
 
+// A date as the sheet's messages show it: solar.
+QString solarText(TDateTime date) { return SolarDateToStr(DateTimeToSolar(date)); }
+
+inline constexpr int FacInvArtBeforeLastDate = 494;
+inline constexpr char SInvArtBeforeLastDate[] =
+    "تنظيم برگه به تاريخ قبل از %s (تاريخ آخرين برگه تنظيم شده) در اختيارات شما تعريف نشده است.";
+
+// Without facility 494 a sheet is not dated before the latest sheet of its
+// department in the date's fiscal year (the stored sheet itself counted at
+// the date it had).
+void checkNotBeforeLast(DbConnection& conn, const std::function<bool(int)>& has, TDateTime date, const QVariant& dept) {
+  if (!has || has(FacInvArtBeforeLastDate))
+    return;
+  const auto fy = fiscalYear(conn, date);
+  QString sql = QStringLiteral(
+      "select max(art_Date) from _InvArts inner join _Arts on iart_ArtKey = art_Key where art_Date >= ? and "
+      "art_Date < ?");
+  QVector<DbValue> params{DbValue::fromDateTime(fy.first), DbValue::fromDateTime(fy.second)};
+  if (!isNullVar(dept)) {
+    sql += QStringLiteral(" and art_Dept = ?");
+    params << DbValue::fromVariant(dept);
+  }
+  const DbValue last = conn.scalar(sql, params);
+  if (!last.isNull() && int(last.toDateTime()) > int(date))
+    throw EDbError(QString::fromUtf8(SInvArtBeforeLastDate).replace(QLatin1String("%s"), solarText(last.toDateTime())),
+                   DbErrorKind::Raised);
+}
+
 struct TStoredArt {
-  int Key = 0, State = 0, Version = 0, Owner = 0, Kind = 0;
+  int Key = 0, State = 0, Version = 0, Owner = 0, Kind = 0, Class = -1;
   TDateTime Date = 0;
   QVariant Stock, Center;
 };
 
 bool readArt(DbConnection& conn, int key, TStoredArt& a) {
   QString sql = QStringLiteral(
-      "select art_State, art_Version, art_OwnerSW, art_Date, iart_StockKey, iart_InvCenterKey, iart_InvArtKindKey "
-      "from _Arts left join _InvArts on iart_ArtKey = art_Key where art_Key = ?");
+      "select art_State, art_Version, art_OwnerSW, art_Date, iart_StockKey, iart_InvCenterKey, iart_InvArtKindKey, "
+      "iak_Class from _Arts left join _InvArts on iart_ArtKey = art_Key left join _InvArtKinds on iak_Key = "
+      "iart_InvArtKindKey where art_Key = ?");
   if (conn.backend() == DbBackend::PostgreSQL)
     sql += QStringLiteral(" for update of _Arts");
   auto cur = conn.query(sql, {DbValue(key)});
@@ -170,6 +200,7 @@ bool readArt(DbConnection& conn, int key, TStoredArt& a) {
   a.Stock = cur->value(4).toVariant();
   a.Center = cur->value(5).toVariant();
   a.Kind = cur->value(6).toInt();
+  a.Class = cur->isNull(7) ? -1 : cur->value(7).toInt();
   return true;
 }
 
@@ -641,6 +672,9 @@ class TInvArtsViewRule : public TSheetViewRule {
     art[col("art_OwnerSW")] = 2;
     art[col("art_Num")] = 0;
     art[col("art_NumInDept")] = 0;
+    if (!isNullVar(art[col("art_Date")]))
+      checkNotBeforeLast(conn, caller_->HasFacility, DbValue::fromVariant(art[col("art_Date")]).toDateTime(),
+                         art[col("art_Dept")]);
     TRowRuleValues voucher(TUpdateKind::ukInsert, {}, art);
     bool applied = false;
     rules_.Before(QStringLiteral("_Arts"), conn, voucher, applied);
@@ -706,6 +740,13 @@ class TInvArtsViewRule : public TSheetViewRule {
       art.erase(col(c));
     art[col("art_Version")] = version;
     art[col("art_ModifierNum")] = callerNum();
+    if (row.Changed(col("art_Date")) && !isNullVar(row.New(col("art_Date"))))
+      checkNotBeforeLast(
+          conn, caller_->HasFacility, DbValue::fromVariant(row.New(col("art_Date"))).toDateTime(),
+          row.Assigned(col("art_Dept"))
+              ? row.New(col("art_Dept"))
+              : conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(artKey)})
+                    .toVariant());
     TValues old{{col("art_Key"), artKey},
                 {col("art_Date"), DbValue::fromDateTime(a.Date).toVariant()},
                 {col("art_State"), a.State}};
@@ -852,9 +893,26 @@ void needGoodsAmounts(DbConnection& conn, const TSheetCaller& caller, const TSto
     refuseText(QString::fromUtf8(SInvLineNoRight));
 }
 
-void checkLineRules(DbConnection& conn, const TSheetCaller& caller, TRowRuleRow& row, TValues line) {
+// The line's rules, and on a sheet of a class that checks its lines at
+// the save, its specific-identification reference and the expiry of its
+// batch as the editor checks them before it saves (a batch-based item's
+// line without a batch the goods rules refuse).
+void checkLineRules(DbConnection& conn, const TSheetCaller& caller, TRowRuleRow& row, TValues line,
+                    const TStoredArt& a) {
   TViewLineValues values(conn, row, std::move(line));
-  const QString refusal = CheckInvLine(values, [&caller](int f) { return callerHas(caller, f); });
+  const auto has = [&caller](int f) { return callerHas(caller, f); };
+  QString refusal = CheckInvLine(values, has);
+  if (refusal.isEmpty() && InvClassChecksLinesAtSave(a.Class)) {
+    refusal = CheckInvLineSpDetRef(values);
+    const QVariant batch = values.Get("itr_InvBatchKey");
+    if (refusal.isEmpty() && !isNullVar(batch) && !has(FacInvLineExpiredBatchUnasked) && !has(FacInvLineExpiredBatch)) {
+      const DbValue expiry = conn.scalar(QStringLiteral("select ib_ExpireDate from _InvBatches where ib_Key = ?"),
+                                         {DbValue(batch.toInt())});
+      if (!expiry.isNull() && InvLineBatchExpired(values, a.Date, expiry.toDateTime()))
+        refusal = QString::fromUtf8(SInvLineBatchExpired).replace(QLatin1String("%s"), solarText(expiry.toDateTime())) +
+                  QLatin1Char('\r') + QString::fromUtf8(SInvLineNoExpiredBatchRight);
+    }
+  }
   if (!refusal.isEmpty())
     refuseText(refusal);
 }
@@ -945,7 +1003,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     const QVariant artKey = row.New(col("tr_ArtKey"));
     const TStoredArt a = sheetOf(conn, artKey);
     needGoodsAmounts(conn, *caller_, a);
-    checkLineRules(conn, *caller_, row, current(row, kInvTransColumns));
+    checkLineRules(conn, *caller_, row, current(row, kInvTransColumns), a);
     TValues line = current(row, kTransColumns);
     line[col("tr_ArtKey")] = artKey;
     line[col("tr_OwnerSW")] = 2;
@@ -996,7 +1054,7 @@ class TInvTransesViewRule : public TSheetViewRule {
     if (std::any_of(std::begin(kLineKeyColumns), std::end(kLineKeyColumns),
                     [&row](const char* c) { return row.Changed(col(c)); }))
       needGoodsAmounts(conn, *caller_, a);
-    checkLineRules(conn, *caller_, row, lineAfterChange(conn, row, transKey));
+    checkLineRules(conn, *caller_, row, lineAfterChange(conn, row, transKey), a);
     TTouched t;
     t.Dates.insert(a.Date);
     int self = 0;

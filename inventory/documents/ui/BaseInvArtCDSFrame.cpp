@@ -163,10 +163,16 @@ void biaSetVisible(std::initializer_list<TToolButton*> buttons, bool visible) {
 }
 
 // The fields the editor reads by name, fetched whatever the form shows.
-const char* const kHeaderUsed[] = {
-    "art_Key",   "iart_Key",      "art_Num",        "art_NumInDept",      "art_Date",          "art_Dept",
-    "art_State", "art_Version",   "art_Desc",       "art_InserterNum",    "art_Kind",          "iart_Series",
-    "iart_Num",  "iart_StockKey", "iart_StockCode", "iart_InvArtKindKey", "iart_InvCenterKey", "iart_InvCenterDetKey"};
+const char* const kHeaderUsed[] = {"art_Key",           "iart_Key",
+                                   "art_Num",           "art_NumInDept",
+                                   "art_Date",          "art_Dept",
+                                   "art_State",         "art_Version",
+                                   "art_Desc",          "art_InserterNum",
+                                   "art_Kind",          "iart_Series",
+                                   "iart_Num",          "iart_StockKey",
+                                   "iart_StockCode",    "iart_InvArtKindKey",
+                                   "iart_InvCenterKey", "iart_InvCenterDetKey",
+                                   "art_ModifierNum",   "iart_StockRestricted"};
 const char* const kLineUsed[] = {"tr_Key",
                                  "itr_Key",
                                  "itr_Order",
@@ -192,6 +198,7 @@ const char* const kLineUsed[] = {"tr_Key",
                                  "itr_DiffRefKey",
                                  "itr_InvPreTransKey",
                                  "itr_InvBatchKey",
+                                 "itr_InvBatchExpireDate",
                                  "itr_MatBatchBased",
                                  "itr_HasStd",
                                  "itr_PriceMethod",
@@ -303,6 +310,8 @@ TBaseInvArtCDSFrame::TBaseInvArtCDSFrame(std::unique_ptr<TBaseInvArtParams> para
   DynCDS->AutoApply = false;
   DynCDS->OnPendingAnounceMsg = [this](TOrvaCDS* s, QString& m) { DynCDSPendingAnounceMsg(s, m); };
   DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+  DynCDS->BeforePost = [this](TDataSet* ds) { DynCDSBeforePost(ds); };
+  DynCDS->OnAfterReconcile = [this](TOrvaCDS*, int) { DynCDSAfterReconcile(); };
   LinesSortDef = Create<TSortDef>(this);
   FreeLinesSortDef = Create<TSortDef>(this);
   matAmnts_ = std::make_unique<TInvMatAmntList>([this]() -> TClientDataSet* { return InHandTransesCDS(); });
@@ -397,6 +406,28 @@ void TBaseInvArtCDSFrame::DoCreate() {
   if (btn_Options && ArtOpsMenu)
     btn_Options->SetDropdownMenu(ArtOpsMenu);
   btn_EditArt->OnClick = [this](TObject* s) { btn_EditArtClick(s); };
+  if (mi_Save)
+    mi_Save->OnClick = [this](TObject*) { ApplyUpdates(); };
+  if (mi_SaveAndNew)
+    mi_SaveAndNew->OnClick = [this](TObject* s) { btn_SaveAndNewClick(s); };
+  if (mi_UndoLastChange)
+    mi_UndoLastChange->OnClick = [this](TObject* s) { mi_UndoLastChangeClick(s); };
+  if (RefreshMenu) {
+    // Undo stops at the new sheet's header as NewArt made it.
+    RefreshMenu->OnPopup = [this](TObject* s) {
+      RefreshMenuPopup(s);
+      if (mi_UndoLastChange && undoFloor_ >= 0 && DynCDS->Active() && DynCDS->SavePoint() == undoFloor_)
+        mi_UndoLastChange->SetEnabled(false);
+    };
+  }
+  if (btn_Refresh)
+    btn_Refresh->OnClick = [this](TObject*) {
+      if (InvArtParams().IsNewArt()) {
+        ShowMessageDlg(u8(SNewInvArtNoRefresh), mtError, MsgBtn(mbOK));
+        return;
+      }
+      RefreshData(true);
+    };
   btn_Select->OnClick = [this](TObject* s) { btn_SelectClick(s); };
   btn_Select->SetVisible(false);
   auto firstLast = [this](bool last) {
@@ -522,6 +553,17 @@ void TBaseInvArtCDSFrame::DynCDSAfterOpen(TDataSet*) {
   hookLineEvents();
   SetLineKeyFieldsReadOnly();
   SetDataSetsReadOnly(DynCDS->ReadOnly);
+  // The sheet's own date check follows the one its definition gives; once
+  // a field (a read may bring new fields).
+  if (TField* date = DynCDS->FindField(QStringLiteral("art_Date")); date && date != hookedDate_) {
+    hookedDate_ = date;
+    auto prior = date->OnValidate;
+    date->OnValidate = [this, prior](TField* f) {
+      if (prior)
+        prior(f);
+      DynCDSart_DateValidate(f);
+    };
+  }
   UpdateCaption();
 }
 
@@ -658,14 +700,33 @@ void TBaseInvArtCDSFrame::UpdateProformaImportMenu() {
 }
 
 void TBaseInvArtCDSFrame::CheckSheetEditable() {
+  TAccCltApp& a = biaApp();
+  if (DynCDS->Active() && !DynCDS->IsEmpty()) {
+    // Another user's save since the read is read first.
+    int version = 0, state = 0;
+    a.GetArtVersionState(DynCDS->GetFieldInt(QStringLiteral("art_Key")), version, state);
+    if (state == -1)
+      throw Exception(u8(SInvArtGone));
+    const int loaded = DynCDS->GetFieldInt(QStringLiteral("art_Version"));
+    if (version != loaded || state != DynCDS->GetFieldInt(QStringLiteral("art_State"))) {
+      if (ShowMessageDlg(u8(SInvArtChangedByOther), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+        Abort();
+      RefreshData(true);
+    }
+  }
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     throw Exception(u8(SNoInvArtToEdit));
   if (DynCDS->GetFieldInt(QStringLiteral("art_State")) != 0)
     throw Exception(u8(SOnlyDraftInvArtEditable));
-  TAccCltApp& a = biaApp();
   RequireInvArtEditRight(InvArtParams().Class, DynCDS->GetFieldInt(QStringLiteral("art_Dept")));
-  if (DynCDS->GetFieldInt(QStringLiteral("art_InserterNum")) != a.GetUserInf().Num)
+  if (!IsInserter())
     a.RequireRight(FacInvArtOtherUserEdit);
+  const TDateTime date = DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
+  if (!inCurrentFY(date))
+    refuseOutsideFY();
+  a.CheckArtDateAllowed(u8(SInvArtOpEdit), true, date);
+  if (DynCDS->GetFieldInt(QStringLiteral("iart_StockRestricted")) != 0)
+    a.RequireStockRight(DynCDS->GetFieldInt(QStringLiteral("iart_StockKey")));
 }
 
 void TBaseInvArtCDSFrame::EnterEditMode() {
@@ -710,6 +771,7 @@ void TBaseInvArtCDSFrame::EnterViewMode() {
 }
 
 void TBaseInvArtCDSFrame::EndNewSheet() {
+  undoFloor_ = -1;
   SetDataSetsReadOnly(true);
   TitleFormat = BaseTitle + QString::fromLatin1(SInvArtTitleNum);
   if (InvArtParams().IsNewArt())
@@ -807,7 +869,7 @@ void TBaseInvArtCDSFrame::NewArt(TDateTime date) {
     }
     if (!ValidateNewHeader())
       Abort();
-    DynCDS->EditSavePoint = DynCDS->SavePoint();
+    undoFloor_ = DynCDS->SavePoint();
   } catch (...) {
     DynCDS->Cancel();
     DynCDS->CancelUpdates();
@@ -851,11 +913,6 @@ void TBaseInvArtCDSFrame::DeleteArtOnServer() {
     DynCDS->CancelUpdates();
     Abort();
   }
-}
-
-void TBaseInvArtCDSFrame::DynCDSAfterReconcile() {
-  if (linesOrder_)
-    linesOrder_->LocatePendingRow();
 }
 
 void TBaseInvArtCDSFrame::InitGeneratedVoucherLine(TDataSet* dataSet, int lineKind) {

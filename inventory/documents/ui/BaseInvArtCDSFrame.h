@@ -44,6 +44,31 @@ inline constexpr char SNoInvArtToEdit[] = "هيچ برگهاي براي اصلا
 inline constexpr char SOnlyDraftInvArtEditable[] = "فقط برگههاي \"پيش نويس\" قابل اصلاح ميباشند.";
 inline constexpr char SNewInvArtNoRefresh[] =
     "بازخواني برگه انبار جديد ميسر نيست. براي انصراف از تغييرات تكمه ويژه ديگري تعبيه شده است.";
+inline constexpr char SInvArtGone[] = "برگه انبار يافت نشد (يا حذف شده است).";
+inline constexpr char SInvArtChangedByOther[] =
+    "برگه توسط كاربر ديگري اصلاح شده است. پيش از آغاز اصلاح، لازم است تا نسخه جديد برگه بازخواني شود. آيا تاييد "
+    "ميكنيد؟";
+inline constexpr char SInvArtOutsideFY[] =
+    "فقط برگههايي قابل اصلاح يا حذف ميباشند که تاريخ آنها در محدوده سال مالي جاري (%s تا %s) باشد.";
+inline constexpr char SInvArtDateOutsideFY[] = "تاريخ برگه انبار بايد در محدوده سال مالي جاري (%s تا %s) باشد.";
+inline constexpr char SInvArtNoStock[] = "انبار تعيين نشده است.";
+inline constexpr char SInvArtNoChange[] = "هيچ تغييري در اين برگه انبار داده نشده است.";
+inline constexpr char SInvArtBeforeLast[] =
+    "تنظيم برگه به تاريخ قبل از %s (تاريخ آخرين برگه تنظيم شده) در اختيارات شما تعريف نشده است.";
+inline constexpr char SInvArtNumbers[] =
+    "سري برگه: %d\rشماره برگه: %d\r\rشماره سند انبار در تمام بخشها: %d\rشماره سند در بخش مربوط: %d\rشماره توالي: "
+    "%d\rشماره مبنا: %d";
+inline constexpr char SInvArtDeleteWhileEditing[] = "برگه در حال اصلاح است. حذف آن ميسر نيست.";
+inline constexpr char SInvArtClosingDeleteState[] =
+    "برگههاي موجودي انتهاي دوره فقط در وضعيت \"عملياتي\" قابل حذف ميباشند.";
+inline constexpr char SInvArtDeleteDraftOnly[] = "فقط برگههاي \"پيش نويس\" قابل حذف ميباشند.";
+inline constexpr char SInvArtConfirmDelete[] = "تاييد حذف برگه انبار با شماره/سري %d/%d";
+inline constexpr char SInvArtSaveFailed[] = "اعمال تغييرات انجام شده در \"%s\" با خطا مواجه شد.\r\rپيغام خطا: %s";
+// The operations the date check names.
+inline constexpr char SInvArtOpNew[] = "تنظيم برگه انبار";
+inline constexpr char SInvArtOpEdit[] = "اصلاح برگه انبار";
+inline constexpr char SInvArtOpSave[] = "ذخيره برگه انبار";
+inline constexpr char SInvArtOpDelete[] = "حذف برگه انبار";
 // The messages of programming faults, in the program's own words.
 inline constexpr char SInvArtClassNotImplemented[] = "Not Implemented.";
 inline constexpr char SCantInsertClosingArt[] = "Cant directly insert ClosingArt!";
@@ -53,7 +78,7 @@ inline constexpr char SBaseCreateByClass[] = "Should not call TBaseInvArtCDSFram
 inline constexpr int InvArtDragKind = 102;
 // The inventory module's software kind (its full use).
 inline constexpr int InvArtSWKind = 2;
-inline constexpr int FacInvArtEarlierDate = 494, FacInvArtOtherUserEdit = 495;
+inline constexpr int FacInvArtEarlierDate = 494, FacInvArtOtherUserEdit = 495, FacInvArtOtherUserDelete = 496;
 
 // The goods amounts of a sheet that the save and delete checks gather; it
 // can put the line cursor on the first line of a goods item.
@@ -180,6 +205,28 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   virtual void NewArt(TDateTime date);
   virtual void DeleteFreeOppLine();
 
+  // ---- saving and deleting (InvArtSave.cpp) ----
+  // The checks before a save; a refusal is a message and a silent abort,
+  // or an exception.
+  virtual void PreSaveChecks();
+  // Classes 0, 1, 7: batches, specific-identification references and
+  // expired batches of the lines.
+  virtual void CheckLinesBeforeSave();
+  // The question of an expired batch on the current line (facility 868);
+  // without it the refusal.
+  void ConfirmExpiredBatch(TDateTime expiry);
+  // An existing sheet's next version, by the user.
+  void StampHeader();
+  // wasNew: the sheet had no key; the old date and number decide the
+  // numbers message.
+  void AfterSave(bool wasNew, TDateTime oldDate, int oldNum);
+  bool IsInserter();
+  void btn_SaveAndNewClick(TObject* Sender);
+  void DynCDSBeforePost(TDataSet* DataSet);
+  void DynCDSart_DateValidate(TField* Sender);
+  // The undo floor of a new sheet: its header as NewArt made it.
+  void mi_UndoLastChangeClick(TObject* Sender);
+
   // F9: presses or releases the edit button and runs its click.
   void ToggleEditMode();
   void UpdateCaption();
@@ -192,6 +239,11 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   void Activate() override;
   bool CanBeginDrag(TObject* dragObject) override;
   bool CancelUpdates(bool noAsk) override;
+  bool ApplyUpdates() override;
+  bool DeleteRecord() override;
+  void DynCDSBeforeDelete(TDataSet* DataSet) override;
+  void DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                            TReconcileAction& Action) override;
   void RefreshData(bool closeOnFail) override;
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override { return nullptr; }
@@ -306,6 +358,7 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   int newLineOrder_ = 0, newFreeOrder_ = 0;
   int insertRecNo_ = 0;
   bool insertAtEnd_ = false;
+  TField* hookedDate_ = nullptr;
   TClientDataSet *hookedLines_ = nullptr, *hookedFree_ = nullptr, *hookedGen_ = nullptr, *hookedDed_ = nullptr,
                  *hookedInDev_ = nullptr, *hookedOutDev_ = nullptr;
 
@@ -315,6 +368,16 @@ class TBaseInvArtCDSFrame : public TReportCDSFrame {
   std::unique_ptr<TInvMatAmntList> matAmnts_;
   std::unique_ptr<TOrvaDragDBGridObject> drag_;
   bool editing_ = false;
+  // The save point of a new sheet's header as made (-1: none).
+  int64_t undoFloor_ = -1;
+  // A failed delete's message, shown after the row is back.
+  QString pendingReconcileText_;
+  int pendingOrder_ = 0;
+  QString pendingOrderField_;
+  TClientDataSet* pendingLocate_ = nullptr;
+  // The fiscal year (first and last day) and whether a date lies in it.
+  bool inCurrentFY(TDateTime date) const;
+  [[noreturn]] void refuseOutsideFY() const;
 };
 
 // ---- the class table ----

@@ -93,11 +93,12 @@ void TExtInvArtsDD_DM::itr_BatchKeyValidate(TField* Sender) {
   TReqQuery q(*app, QStringLiteral("ib_Code from _InvBatches where ib_Key = ?"), {qpInt(Sender->AsInteger())});
   if (!q.HasRow())
     throw Exception(u8(SInvBatchNotFound));
-  if (TField* code = Sender->DataSet()->FindField(QStringLiteral("itr_InvBatchCode"))) {
-    settingBatchKey_ = true;
-    Finally reset{[this] { settingBatchKey_ = false; }};
+  // The batch's joined columns (code, name, expiry) follow its key.
+  settingBatchKey_ = true;
+  Finally reset{[this] { settingBatchKey_ = false; }};
+  app->UpdateJoinTableFields(QStringLiteral("_InvBatches"), QStringLiteral("ib_Key"), QString(), Sender);
+  if (TField* code = Sender->DataSet()->FindField(QStringLiteral("itr_InvBatchCode")); code && code->IsNull())
     code->SetAsInteger(q.Int(0));
-  }
 }
 
 void TExtInvArtsDD_DM::itr_BatchCodeValidate(TField* Sender) {

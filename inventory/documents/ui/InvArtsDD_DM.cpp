@@ -9,6 +9,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
 #include "inventory/documents/ui/InvDocumentsUi_p.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,6 +34,10 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.MemberField("dsd_ReadOnlyTransTmpl", &M::dsd_ReadOnlyTransTmpl);
   b.MemberField("dsd_FinArtInf", &M::dsd_FinArtInf);
   b.MemberField("dsd_ICDelivTmpl", &M::dsd_ICDelivTmpl);
+  b.MemberField("dsd_AutoBatch", &M::dsd_AutoBatch);
+  b.MemberField("dd_AutoBatch", &M::dd_AutoBatch);
+  b.MemberField("dsd_InvArtList", &M::dsd_InvArtList);
+  b.MemberField("dd_InvArtList", &M::dd_InvArtList);
   b.Method("DataModuleCreate", &M::DataModuleCreate);
   b.Method("st_KeyValidate", &M::st_KeyValidate);
   b.Method("st_CodeValidate", &M::st_CodeValidate);
@@ -75,6 +80,15 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("art_DescEditBtnClick", &M::art_DescEditBtnClick);
   b.Method("ipart_DescEditBtnClick", &M::ipart_DescEditBtnClick);
   b.Method("iptr_DescEditBtnClick", &M::iptr_DescEditBtnClick);
+  b.Method("ic_CodeValidate", &M::ic_CodeValidate);
+  b.Method("iptr_AmountValidate", &M::iptr_AmountValidate);
+  b.Method("icd_CodeValidate", &M::icd_CodeValidate);
+  b.Method("ic_CodeEditBtnClick", &M::ic_CodeEditBtnClick);
+  b.Method("icd_CodeEditBtnClick", &M::icd_CodeEditBtnClick);
+  b.Method("ic_NameEditBtnClick", &M::ic_NameEditBtnClick);
+  b.Method("icd_NameEditBtnClick", &M::icd_NameEditBtnClick);
+  b.Method("st_CodeEditBtnClick", &M::st_CodeEditBtnClick);
+  b.Method("mat_CodeEditBtnClick", &M::mat_CodeEditBtnClick);
   // The voucher-line handlers of the counterparty rows are the vouchers'
   // own; an account picked on a new row first stores the row it belongs to.
   for (const char* name : {"tr_AccKeyValidate", "tr_AccCodeValidate", "tr_AccNameValidate", "tr_DetKeyValidate",
@@ -249,4 +263,33 @@ void TInvArtsDD_DM::DataModuleCreate(TObject*) {
   fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_DiffRefTransKind"));
   MakeAccDetCodesReadOnly(dsd_InHandTransesTmpl);
   SetDescKind(SheetDefField(dsd_InHandTransesTmpl, "tr_Desc"), 2);
+  // The sheet list: the sheet's general information, the voucher as lines
+  // show it (its key the sheet's voucher) with its users, and the address
+  // groups of the sheet's centre and delivery centre.
+  if (dsd_InvArtList && InvCommonDD_DM && CommonDD_DM) {
+    dsd_InvArtList->MergeGroup(InvCommonDD_DM->dsd_InvArtBaseInf, false);
+    dsd_InvArtList->MergeGroup(CommonDD_DM->dsd_ArtInTransBase, false);
+    dsd_InvArtList->MergeGroup(CommonDD_DM->dsd_ArtInTransUsers, false);
+    if (TDDField* eff = dsd_InvArtList->FindField(QStringLiteral("tr_EffArtKey")))
+      eff->FieldName = QStringLiteral("art_Key");
+    if (TDDField* base = dsd_InvArtList->FindField(QStringLiteral("tr_ArtBaseNum")))
+      if (const TMethodBinding* m = InvCommonDD_DM->ClassInfo()->FindMethod(QStringLiteral("tr_ArtBaseNumCalc")))
+        base->OnCalc.Bind(std::any_cast<TDDCalcEvent::Function>(m->Make(InvCommonDD_DM)), m->Name);
+    if (TDDField* state = dsd_InvArtList->FindField(QStringLiteral("art_State")))
+      state->AlwaysUsed = true;
+    AddDetAddressFields(dsd_InvArtList, QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
+                        QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QString::fromUtf8(SICAddrCaption));
+    AddDetAddressFields(dsd_InvArtList, QStringLiteral("_ICD"), QStringLiteral("_InvCenters icd"), false,
+                        QStringLiteral("icd.ic_DetKey"), QStringLiteral("icd"), QString::fromUtf8(SICDelivAddrCaption));
+  }
+  // The batches of the automatic batch choice: the shared batch fields,
+  // without the state, whose expression needs the batch list's own
+  // remainders; the expiry always read.
+  if (dsd_AutoBatch && InvCommonDD_DM && InvCommonDD_DM->dsd_InvBatchesComplete) {
+    dsd_AutoBatch->MergeGroup(InvCommonDD_DM->dsd_InvBatchesComplete, false);
+    if (TDDField* state = dsd_AutoBatch->FindField(QStringLiteral("ib_State")))
+      state->UsageCtrl = ducNone;
+    if (TDDField* expiry = dsd_AutoBatch->FindField(QStringLiteral("ib_ExpireDate")))
+      expiry->AlwaysUsed = true;
+  }
 }

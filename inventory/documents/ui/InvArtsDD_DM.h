@@ -23,6 +23,7 @@ class TDDField;
 
 // The caption suffix of the delivery centre's address fields.
 inline constexpr char SICDelivAddrCaption[] = " مرکز تحويل برگه";
+inline constexpr char SICAddrCaption[] = " مرکز برگه";
 // The hint of the standard-description button of a description field.
 inline constexpr char SStdDescHint[] = "انتخاب شرحهاي استاندارد يا اعمال قوانين شرح";
 
@@ -42,6 +43,15 @@ class TInvArtsDD_DM : public TDataModule {
   TDataSetDef* dsd_ReadOnlyTransTmpl = nullptr;
   TDataSetDef* dsd_FinArtInf = nullptr;
   TDataSetDef* dsd_ICDelivTmpl = nullptr;
+  // The batches an issue line may take from (240): those of the goods
+  // with something left, the amount to take typed in; the using screen
+  // sets the unit expression of ib_Unit and the condition.
+  TDataSetDef* dsd_AutoBatch = nullptr;
+  TDataDef* dd_AutoBatch = nullptr;
+  // The inventory sheet list (215): each sheet with its voucher and the
+  // voucher's users; _NFCSQ is the list parameters' to give.
+  TDataSetDef* dsd_InvArtList = nullptr;
+  TDataDef* dd_InvArtList = nullptr;
 
   void DataModuleCreate(TObject* Sender);
 
@@ -59,6 +69,19 @@ class TInvArtsDD_DM : public TDataModule {
   void ic_KeyValidate(TField* Sender);
   void mat_KeyValidate(TField* Sender);
   void mat_CodeValidate(TField* Sender);
+  // Centre codes resolved to a last-level centre of the field's side
+  // (delivery centres: any side), and the buttons' pickers.
+  void ic_CodeValidate(TField* Sender);
+  // A request line's minor amount follows its amount (by the goods' minor
+  // unit's factor, at the unit's decimals).
+  void iptr_AmountValidate(TField* Sender);
+  void icd_CodeValidate(TField* Sender);
+  void ic_CodeEditBtnClick(TObject* Sender);
+  void icd_CodeEditBtnClick(TObject* Sender);
+  void ic_NameEditBtnClick(TObject* Sender);
+  void icd_NameEditBtnClick(TObject* Sender);
+  void st_CodeEditBtnClick(TObject* Sender);
+  void mat_CodeEditBtnClick(TObject* Sender);
   void itr_TransKindValidate(TField* Sender);
   void itr_OppKindValidate(TField* Sender);
   void itr_PriceValidate(TField* Sender);
@@ -114,6 +137,8 @@ class TInvArtsDD_DM : public TDataModule {
   // live as long as the process.
   std::map<const TDDField*, int> descKinds_;
   bool validating_ = false;
+  void centerCodeValidate(TField* Sender, const char* keySuffix, bool sided);
+  void centerPick(TObject* Sender, const char* keySuffix, bool sided, bool byName);
 };
 
 class TBaseInvArtCDSFrame;

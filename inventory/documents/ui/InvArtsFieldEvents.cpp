@@ -6,13 +6,19 @@
 // silently.
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
+#include "client/AmountArith.h"
+#include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
+#include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
+#include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/ui/BaseInvArtCDSFrame.h"
@@ -592,3 +598,150 @@ void TInvArtsDD_DM::ipart_DelivAddrEditBtnClick(TObject* Sender) {
 void TInvArtsDD_DM::art_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 2, false); }
 void TInvArtsDD_DM::ipart_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 4, false); }
 void TInvArtsDD_DM::iptr_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sender, 8, false); }
+
+// ---- centre codes and the pickers of the buttons ----
+
+namespace {
+
+// The centre side a centre field asks for: on a sheet the editor's line
+// kind side (the line's own kind on a line, else the sheet's default); on
+// a request line the side of its kind when set; elsewhere any side.
+int ifeCenterSide(TField* f) {
+  const QString prefix = ifePrefix(f);
+  if (prefix == QLatin1String("itr") || prefix == QLatin1String("iart")) {
+    TBaseInvArtCDSFrame* editor = SheetEditorOf(f);
+    return editor ? editor->GetLineKindSide(prefix == QLatin1String("itr")) : -1;
+  }
+  if (prefix == QLatin1String("iptr"))
+    if (TField* kind = SheetField(f->DataSet(), "iptr_TransKind"); kind && !kind->IsNull())
+      return TInvCentersDD_DM::GetTransKindSide(kind->AsInteger());
+  return -1;
+}
+
+// The row's key column of a code or name field: the field's family prefix
+// and the suffix.
+TField* ifeKeyOf(TField* f, const char* suffix) {
+  return f->DataSet()->FindField(ifePrefix(f) + QString::fromLatin1(suffix));
+}
+
+// The text under a button, reduced to the characters of a code.
+QString ifeButtonCode(TField* f) { return KeepCodeChars(f->AsString().trimmed(), false); }
+
+// A picked key into the row's key column, the row put in edit first.
+void ifeWritePicked(TField* keyField, int key) {
+  TDataSet* ds = keyField->DataSet();
+  if (ds->State() == TDataSetState::dsBrowse)
+    ds->Edit();
+  keyField->SetAsInteger(key);
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::centerCodeValidate(TField* Sender, const char* keySuffix, bool sided) {
+  if (validating_)
+    return;
+  TField* keyField = ifeKeyOf(Sender, keySuffix);
+  if (!keyField)
+    Abort();
+  const QString typed = Sender->AsString().trimmed();
+  if (typed.isEmpty()) {
+    keyField->Clear();
+    return;
+  }
+  QString code = typed;
+  int key = 0, level = 0;
+  ValidateInvCenterCode(ICPickLeaf, key, level, code, sided ? ifeCenterSide(Sender) : -1, true);
+  keyField->SetAsInteger(key);
+  // A centre picked instead of the typed code has written its own code.
+  if (code != typed)
+    Abort();
+}
+
+void TInvArtsDD_DM::ic_CodeValidate(TField* Sender) { centerCodeValidate(Sender, "_InvCenterKey", true); }
+void TInvArtsDD_DM::icd_CodeValidate(TField* Sender) { centerCodeValidate(Sender, "_ICDelivKey", false); }
+
+void TInvArtsDD_DM::centerPick(TObject* Sender, const char* keySuffix, bool sided, bool byName) {
+  TField* f = SheetSenderField(Sender);
+  if (!f || f->ReadOnly)
+    return;
+  TField* keyField = ifeKeyOf(f, keySuffix);
+  if (!keyField)
+    return;
+  QString code = byName ? QStringLiteral("//") : ifeButtonCode(f);
+  int key = 0;
+  if (SelectInvCenterByText(ICPickLeaf, code, key, sided ? ifeCenterSide(f) : -1, true, false))
+    ifeWritePicked(keyField, key);
+}
+
+void TInvArtsDD_DM::ic_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_InvCenterKey", true, false); }
+void TInvArtsDD_DM::icd_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_ICDelivKey", false, false); }
+void TInvArtsDD_DM::ic_NameEditBtnClick(TObject* Sender) { centerPick(Sender, "_InvCenterKey", true, true); }
+void TInvArtsDD_DM::icd_NameEditBtnClick(TObject* Sender) { centerPick(Sender, "_ICDelivKey", false, true); }
+
+void TInvArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  if (!f || f->ReadOnly)
+    return;
+  TField* keyField = ifeKeyOf(f, "_StockKey");
+  if (!keyField)
+    return;
+  int key = 0, code = ifeButtonCode(f).toInt();
+  if (SelectStockByDlg(key, code))
+    ifeWritePicked(keyField, key);
+}
+
+void TInvArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  if (!f || f->ReadOnly)
+    return;
+  const bool line = ifeIs(f, "itr_MatCode");
+  TDataSet* ds = f->DataSet();
+  TField* keyField = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
+  if (!keyField)
+    return;
+  int stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
+  if (line && stock <= 0)
+    throw Exception(u8(SInvStockBeforeMat));
+  if (!line && stock <= 0)
+    if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
+      stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
+  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
+  QString code = ifeButtonCode(f);
+  int key = 0;
+  if (SelectMatByText(nullptr, MatPickLeaf, code, kind == 6 || kind == 18 || kind == 30, stock, MatKindGoods, key))
+    ifeWritePicked(keyField, key);
+}
+
+// ---- the minor amount of a request line ----
+
+void TInvArtsDD_DM::iptr_AmountValidate(TField* Sender) {
+  if (validating_)
+    return;
+  TIfeFlag flag(validating_);
+  TDataSet* ds = Sender->DataSet();
+  TField* unit = SheetField(ds, "iptr_MinorUnit");
+  TField* minor = SheetField(ds, "iptr_MinorAmount");
+  if (!unit || unit->IsNull() || !minor)
+    return;
+  const int mat = SheetFieldInt(ds, "iptr_MatKey"), minorUnit = unit->AsInteger();
+  if (mat <= 0 || minorUnit <= 0)
+    Abort();
+  const Currency amount = Sender->IsNull() ? Currency() : Sender->AsCurrency();
+  if (amount.raw() == 0) {
+    minor->SetValue(QVariant::fromValue(Currency()));
+    return;
+  }
+  auto q = SheetRequestQuery(
+      QStringLiteral("mmu_PerMainUnit, mmu_Factor from _MatMinorUnits where (mmu_MatKey = ?) and (mmu_Unit = ?) "),
+      {qpInt(mat), qpInt(minorUnit)}, {QStringLiteral("mmu_Factor")});
+  if (!q || q->IsEmpty())
+    throw Exception(u8(SInvMinorUnitOfMatNotFound));
+  const bool perMain = q->FieldByName(QStringLiteral("mmu_PerMainUnit"))->AsBoolean();
+  const Currency factor = q->FieldByName(QStringLiteral("mmu_Factor"))->AsCurrency();
+  int decimals = 0;
+  QString abbrev;
+  ifeApp().GetUnitInf(minorUnit, decimals, abbrev);
+  const Currency one(1);
+  minor->SetValue(
+      QVariant::fromValue(perMain ? VQMulDiv(decimals, amount, factor, one) : VQMulDiv(decimals, amount, one, factor)));
+}

@@ -109,7 +109,7 @@ class InvSheetRights : public InvSheetServedTest {
         fd("itr_StockKey", kInt, kAll) + fd("itr_InvCenterKey", kInt, kAll) + fd("itr_MatKey", kInt, kAll) +
         fd("itr_Order", kInt, kAll) + fd("itr_Amount", kMoney, kAll) + fd("itr_Price", kMoney, kAll) +
         fd("itr_OppKind", kInt, kAll) + fd("itr_MinorUnit", kInt, kAll) + fd("itr_MinorAmount", kMoney, kAll) +
-        fd("itr_DiffRefKey", kInt, kAll) + fd("itr_PriceRefKey", kInt, kAll);
+        fd("itr_DiffRefKey", kInt, kAll) + fd("itr_PriceRefKey", kInt, kAll) + fd("itr_InvBatchKey", kInt, kAll);
     const QString def =
         QStringLiteral(
             "<DD DDId=\"207\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"InvArtDS\" TableName=\"nv_InvArts\">"
@@ -158,11 +158,11 @@ class InvSheetRights : public InvSheetServedTest {
   // with a minor unit, one of it; the price in whole units and the line it
   // changes.
   TDeltaRow goodsLine(int rowId, int transKind, int amount, int order, QVariant minorUnit = QVariant(), int price = 0,
-                      QVariant diffRef = QVariant()) {
+                      QVariant diffRef = QVariant(), QVariant batch = QVariant()) {
     const QVariant minorAmount = minorUnit.isValid() ? QVariant::fromValue(Currency(1)) : QVariant();
     return inserted(rowId, {-1, -1, stockAcc, QVariant::fromValue(Currency(0)), -1, transKind, stock, center, mat,
                             order, QVariant::fromValue(Currency(amount)), QVariant::fromValue(Currency(price)), 1,
-                            minorUnit, minorAmount, diffRef, priceRef(transKind, diffRef), QVariant()});
+                            minorUnit, minorAmount, diffRef, priceRef(transKind, diffRef), batch, QVariant()});
   }
   // A return or adjustment takes its price from the line it changes.
   static QVariant priceRef(int transKind, const QVariant& diffRef) {
@@ -280,8 +280,8 @@ TEST_P(InvSheetRights, ASheetWithItsLinesIsStoredWithTheKeysTheServerGives) {
                              QVariant()};
   TDeltaRow sheet = inserted(1, head);
   TDeltaRow line = inserted(2, {-1, -1, stockAcc, tenThousand, -1, 0, stock, center, mat, 1024, three, tenThousand, 2,
-                                QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
-  line.Details.push_back({17, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
+                                QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+  line.Details.push_back({18, {inserted(3, {-1, -1, vendorAcc, 2, 2, -1, QVariant(), tenThousand})}});
   sheet.Details.push_back({9, {line}});
   sheet.Details.push_back({10, {inserted(4, {-1, -1, vendorAcc, 2, 0, QVariant(), -1, QVariant()})}});
   const QStringList failed = applySheet(sheet);
@@ -417,6 +417,69 @@ TEST_P(InvSheetRights, ADoctoredLineIsRefusedInTheEditorsWords) {
   refusedWith(sheetOf({goodsLine(2, 37, 5, 1024)}), SInvLineNoCenterKinds);
   ASSERT_EQ(applySheet(sheetOf({goodsLine(2, 0, 5, 1024)})), QStringList());
   EXPECT_EQ(number(QStringLiteral("select count(*) from _InvTranses")), 1);
+}
+
+// Without facility 494 the server refuses a sheet dated before the latest
+// sheet of its department in the year, new or moved back, whatever the
+// client checked.
+TEST_P(InvSheetRights, ASheetBeforeItsDepartmentsLastNeedsItsFacility) {
+  ASSERT_EQ(apply({newSheet()}), QStringList());
+  const int art = number(QStringLiteral("select art_Key from _Arts"));
+  TDeltaRow earlier = newSheet();
+  earlier.New[cDate] = EncodeDate(2022, 1, 15);
+  const QString refusal = fa("تنظيم برگه به تاريخ قبل از");
+  withoutFacilities({494});
+  for (const TDeltaRow& r : {earlier, modified(1, stored(art), {{cDate, EncodeDate(2022, 1, 10)}})}) {
+    const QStringList refused = apply({r});
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0].startsWith(refusal)) << refused[0].toStdString();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Date < ?"),
+                   {DbValue::fromDateTime(EncodeDate(2022, 2, 1))}),
+            0);
+  withoutFacilities({});
+  EXPECT_EQ(apply({earlier}), QStringList());
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 2);
+}
+
+// The lines of an issue sheet at the server: a batch-based goods item
+// needs its batch (in the goods rules' words); an issue of a batch expired before the sheet's date
+// needs facility 868 or 869; a refusal leaves nothing.
+TEST_P(InvSheetRights, TheLinesBatchesAreJudgedAsTheEditorJudgesThem) {
+  seedGoods();
+  conn->execute(QStringLiteral("update _Mats set mat_BatchBased = 1"));
+  const QVariant batch = insertKey(
+      "insert into _InvBatches (ib_Code, ib_Date, ib_Name, ib_ExpireDate) values (1, ?, 'b', ?) returning ib_Key",
+      {DbValue::fromDateTime(EncodeDate(2021, 6, 1)), DbValue::fromDateTime(EncodeDate(2022, 1, 20))});
+  const auto withBatch = [&] {
+    return sheetOf({goodsLine(2, 0, 5, 1024, QVariant(), 0, QVariant(), batch),
+                    goodsLine(3, 7, 1, 2048, QVariant(), 0, QVariant(), batch)});
+  };
+  const QString count = QStringLiteral("select count(*) from _InvTranses");
+  struct TCase {
+    std::initializer_list<int> Without;
+    bool Batch;
+    const char* Refusal;  // null: stored
+  };
+  const TCase cases[] = {
+      {{}, false, "بچ دار بودن كالا با بچ رخداد انبار مطابقت ندارد."},
+      {{FacInvLineExpiredBatch, FacInvLineExpiredBatchUnasked}, true, SInvLineNoExpiredBatchRight},
+      {{FacInvLineExpiredBatchUnasked}, true, nullptr},
+      {{FacInvLineExpiredBatch}, true, nullptr},
+  };
+  int stored = 0;
+  for (const TCase& c : cases) {
+    withoutFacilities(c.Without);
+    const QStringList refused = applySheet(c.Batch ? withBatch() : sheetOf({goodsLine(2, 0, 5, 1024)}), 0);
+    if (c.Refusal) {
+      EXPECT_TRUE(refused.join(' ').contains(fa(c.Refusal))) << refused.join(' ').toStdString();
+    } else {
+      EXPECT_EQ(refused, QStringList());
+      stored += 2;
+    }
+    EXPECT_EQ(number(count), stored);
+  }
 }
 
 TEST_P(InvSheetRights, TwoHeadersInOneApplyLeaveNothing) {

@@ -60,10 +60,11 @@ class InvSheets : public SchemaDbTest {
     stock = key(c, "insert into _Stocks (st_Code, st_Name) values (1, 's') returning st_Key");
     stock2 = key(c, "insert into _Stocks (st_Code, st_Name) values (2, 't') returning st_Key");
     center = key(c, "insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c') returning ic_Key");
-    // Costed by specific identification: its issues may name the receipt
-    // they take from.
+    // Costed first in, first out; the special-identification test costs it
+    // by specific identification, whose issues name the receipt they take
+    // from (a sheet's issues of such goods need one).
     const int pattern = key(c,
-                            "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 4) "
+                            "insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (1, 'p', 3) "
                             "returning mfp_Key");
     mat = key(c, "insert into _Mats (mat_Code, mat_Name, mat_FinPatKey) values ('01', 'm', ?) returning mat_Key",
               {DbValue(pattern)});
@@ -642,6 +643,7 @@ TEST_P(InvSheets, StockIsJudgedOnceAfterTheWholeWrite) {
 // take from it, net of their returns, and after its own returns and
 // adjustments, may not go below zero, from either side.
 TEST_P(InvSheets, ASpecialIdentificationReceiptIsNotOverdrawn) {
+  conn->execute(QStringLiteral("update _MatFinPats set mfp_PriceMethod = 4"));
   const int in = newSheet(day), out = newSheet(day + 1);
   TVals r, plain, first;
   ASSERT_EQ(addLine(in, 0, 5, 1, &r), QString());

@@ -2543,4 +2543,218 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Visible = False
       end>
   end
+  object dsd_AutoBatch: TDataSetDef
+    Desc = 'تعيين خودكار بچ در سطرهاي برگه'
+    DSName = 'InvBatchDS'
+    TableName = '_InvBatches'
+    HavingClause = 'Sum(zsf_SignedAmount(itr_TransKind, itr_Amount)) > 0'
+    JoinTables = <
+      item
+        TableName = '_InvTranses'
+        JoinExp = 'itr_InvBatchKey = ib_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Arts'
+        JoinExp = 'itr_ArtKey = art_Key'
+        AlwaysJoint = True
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'ib_Order'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اطلاعات كامل بچ'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvBatchesComplete'
+      end
+      item
+        Desc = 'مقدار مانده بچ'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'ib_Rem'
+        SQLExpr = 'Sum(zsf_SignedAmount(itr_TransKind, itr_Amount))'
+        JoinTableName = '_InvTranses'
+        ReadOnly = True
+        AlwaysUsed = True
+        IsAggregate = True
+        ProviderFlags = []
+        Size = 4
+        Precision = 19
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'ib_Unit'
+      end
+      item
+        Desc = 'مقدار مصرف از بچ'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'ib_Amount'
+        SQLExpr = 'cast(0 as money)'
+        AlwaysUsed = True
+        IsAggregate = True
+        ProviderFlags = []
+        Size = 4
+        Precision = 19
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'ib_Unit'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ib_Unit'
+        SQLExpr = 'Run Time'
+        AlwaysUsed = True
+        IsAggregate = True
+        ProviderFlags = []
+        Visible = False
+      end>
+  end
+  object dd_AutoBatch: TDataDef
+    Desc = 'تعيين خودكار بچ در سطرهاي برگه'
+    DescZfd = 'تعيين خودكار بچ در سطرهاي برگه'
+    DescZpd = 'تعيين خودكار بچ در سطرهاي برگه'
+    _DataSetDef = dsd_AutoBatch
+    DDId = 240
+  end
+  object dsd_InvArtList: TDataSetDef
+    Desc = 'فهرست برگههاي انبار'
+    DSName = 'InvArtListDS'
+    TableName = '_InvArts'
+    XL_ColPrefixes.Strings = (
+      'art_')
+    JoinTables = <
+      item
+        TableName = '_InvCenters ica'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iart_InvCenterKey = ica.ic_Key'
+      end
+      item
+        TableName = '_InvCenters icd'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iart_ICDelivKey = icd.ic_Key'
+      end
+      item
+        TableName = '_Stocks sta'
+        JoinExp = 'iart_StockKey = sta.st_Key'
+      end
+      item
+        TableName = '_InvArtKinds'
+        JoinExp = 'iart_InvArtKindKey = iak_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Arts'
+        JoinExp = 'iart_ArtKey = art_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Users ui'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_InserterNum = ui.u_Num'
+      end
+      item
+        TableName = '_Users uv'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_VerifierNum = uv.u_Num'
+      end
+      item
+        TableName = '_Users up'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_PosterNum = up.u_Num'
+      end
+      item
+        TableName = '_Users um'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_ModifierNum = um.u_Num'
+      end
+      item
+        TableName = '_Users uc'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_CheckerNum = uc.u_Num'
+      end
+      item
+        TableName = '_Depts'
+        JoinExp = 'art_Dept = dpt_Num'
+      end
+      item
+        TableName = '_NFCSQ'
+        JoinKind = jkLeftOuter
+        JoinExp = 'NFKey = iart_ArtKey'
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'tr_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اطلاعات عمومي برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvArtBaseInf'
+      end
+      item
+        Desc = 'وضعيت برگه (فاكتور شده يا نشده)'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iart_IsNF'
+        SQLExpr = '(case when NFTC > 0 then cast(1 as bit) else cast(0 as bit) end)'
+        ReadOnly = True
+        JoinTableName = '_NFCSQ'
+        ProviderFlags = []
+        Visible = False
+        BoolDisplayVals = 'فاكتور نشده;فاكتور شده'
+      end
+      item
+        Desc = 'وضعيت برگه (فاكتور شده يا نشده)'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iart_IsNFRep'
+        SQLExpr = '(case when NFTC > 0 then cast(1 as bit) else cast(0 as bit) end)'
+        ReadOnly = True
+        JoinTableName = '_NFCSQ'
+        ProviderFlags = []
+        BoolDisplayVals = 'فاكتور نشده;'
+        XL_ColName = 'IAIsNF'
+        Searchability = dsNever
+      end
+      item
+        Desc = 'تعداد سطرهاي فاكتور نشده در برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iart_NFTransCnt'
+        SQLExpr = 'IsNull(NFTC, 0)'
+        ReadOnly = True
+        JoinTableName = '_NFCSQ'
+        ProviderFlags = []
+        XL_ColName = 'IANFTransCnt'
+      end
+      item
+        Desc = 'اطلاعات عمومي سند'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_ArtInTransBase'
+      end
+      item
+        Desc = 'اطلاعات كاربران سند'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_ArtInTransUsers'
+      end>
+  end
+  object dd_InvArtList: TDataDef
+    Desc = 'فهرست برگههاي انبار'
+    DescZfd = 'فهرست برگههاي انبار'
+    DescZpd = 'فهرست برگههاي انبار'
+    _DataSetDef = dsd_InvArtList
+    DDId = 215
+    XL_BaseLOName = 'OrvaInvArtList'
+  end
 end

@@ -166,6 +166,14 @@ class SheetEditor : public InvSheetServedTest {
         all.push_back(f);
     return all;
   }
+  // The goods' posting pattern gives their stock account (account acc).
+  void giveGoodsStockAccount() {
+    const int pat =
+        conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
+    conn->execute(
+        QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
+        {DbValue(pat), DbValue(acc)});
+  }
   // The user may use every centre (the centre validators ask).
   void allowCenters() {
     app->GetUserInf().AuxList.Add(std::make_unique<TUserAuxInf>(false, auxInvCenters, 0, QString()));

@@ -389,11 +389,7 @@ struct TSeNewSheet {
 // goods' pattern and its place in the warehouse; a warehouse the goods are
 // not kept in clears them.
 TEST_P(SheetEditor, ALineIsTypedByItsCodesAndTakesItsPatternsStockAccount) {
-  const int pat =
-      conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
-  conn->execute(
-      QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
-      {DbValue(pat), DbValue(acc)});
+  giveGoodsStockAccount();
   conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey, mst_Location) values (?, ?, 'A-1')"),
                 {DbValue(mat), DbValue(st12)});
   conn->execute(QStringLiteral("update _Mats set mat_IsService = 1"));

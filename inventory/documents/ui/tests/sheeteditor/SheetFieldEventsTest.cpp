@@ -164,6 +164,73 @@ TEST(SheetFieldEventsRefs, AReferenceTextIsPickedNotTyped) {
   }
 }
 
+// A typed centre code on the sheet is resolved to its centre (an unknown
+// one asks, and No leaves the key as it was); an empty code clears the key.
+TEST_P(SheetFieldEvents, ATypedCentreCodeGivesItsCentre) {
+  const int other =
+      key("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('4', 4, 'store', 3) returning ic_Key");
+  TBaseInvArtCDSFrame* f = editS2();
+  TOrvaCDS* lines = f->DynCDS.get();
+  lines->Edit();
+  TField* code = lines->FieldByName(QStringLiteral("iart_InvCenterCode"));
+  TField* centre = lines->FieldByName(QStringLiteral("iart_InvCenterKey"));
+  {
+    ModalSteps none;  // a known centre of the side asks nothing
+    EXPECT_EQ(seRaised([&] { code->SetAsString(QStringLiteral("4")); }), QString());
+  }
+  EXPECT_EQ(centre->AsInteger(), other);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_EQ(seRaised([&] { code->SetAsString(QStringLiteral("49")); }), QStringLiteral("<silent>"));
+  }
+  EXPECT_EQ(centre->AsInteger(), other);
+  ModalSteps none;
+  EXPECT_EQ(seRaised([&] { code->SetAsString(QString()); }), QString());
+  EXPECT_TRUE(centre->IsNull());
+  lines->Cancel();
+  leave(f);
+}
+
+// A request line's amount gives its minor amount by the goods' minor
+// unit: per main unit divides, otherwise multiplies, at the minor unit's
+// decimals; no amount gives 0, an unknown unit its message.
+TEST_P(SheetFieldEvents, ARequestLinesAmountGivesItsMinorAmount) {
+  const int box = key("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (6, 'box', 1) returning ut_Num");
+  const int pack = key("insert into _Units (ut_Code, ut_Name, ut_FracCount) values (7, 'pack', 0) returning ut_Num");
+  conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_PerMainUnit, mmu_Factor) values "
+                               "(?, ?, 1, ?), (?, ?, 0, ?)"),
+                {DbValue(mat), DbValue(box), DbValue(Currency(3)), DbValue(mat), DbValue(pack), DbValue(Currency(4))});
+  app->RefreshUnits();
+  struct TCase {
+    int Unit;
+    int Amount;
+    const char* Minor;  // null: refused
+  } cases[] = {{box, 10, "3.3"}, {pack, 10, "40"}, {box, 0, "0"}, {9999, 10, nullptr}};
+  TClientDataSet ds;
+  TField* goods = ds.AddField<TIntegerField>("iptr_MatKey");
+  TField* unit = ds.AddField<TIntegerField>("iptr_MinorUnit");
+  TField* amount = ds.AddField<TCurrencyField>("iptr_Amount");
+  TField* minor = ds.AddField<TCurrencyField>("iptr_MinorAmount");
+  ds.CreateDataSet();
+  ds.Append();
+  goods->SetAsInteger(mat);
+  for (const TCase& c : cases) {
+    unit->SetAsInteger(c.Unit);
+    minor->SetValue(QVariant::fromValue(Currency(-1)));
+    amount->SetValue(QVariant::fromValue(Currency(c.Amount)));
+    const QString got = seRaised([&] { RequireInvArtsDD().iptr_AmountValidate(amount); });
+    if (c.Minor) {
+      EXPECT_EQ(got, QString()) << c.Unit;
+      EXPECT_EQ(minor->AsCurrency(), Currency::fromString(QString::fromLatin1(c.Minor))) << c.Unit << " " << c.Amount;
+    } else {
+      EXPECT_EQ(got, u(SInvMinorUnitOfMatNotFound));
+    }
+    EXPECT_FALSE(RequireInvArtsDD().Validating());
+  }
+  ds.Cancel();
+}
+
 // Every handler the sheet definitions' text names is one the definition
 // module offers (an unknown name would leave its field without it), but
 // for those whose pickers and dialogs wait for screens not built here.
@@ -178,17 +245,13 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
         unbound << name;
     }
   unbound.sort();
-  const QStringList waiting = {// the centre code look-ups and pickers of the sheet editor's own
-                               "ic_CodeEditBtnClick", "ic_CodeValidate", "ic_NameEditBtnClick", "icd_CodeEditBtnClick",
-                               "icd_CodeValidate", "icd_NameEditBtnClick",
-                               // the reference links of the editor (requests, references)
+  const QStringList waiting = {// the reference links of the editor (requests, references)
                                "iptr_KeyValidate", "itr_DiffRefKeyValidate", "itr_InvPreTransEditBtnClick",
                                "itr_PriceDiffRefEditBtnClick", "itr_PriceRefKeyValidate",
                                // the minor-unit and amount-formula dialogs
                                "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
                                // the goods and warehouse pickers by button, the bar code
-                               "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_CodeEditBtnClick",
-                               "mat_StrFieldEditBtnClick", "st_CodeEditBtnClick"};
+                               "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_StrFieldEditBtnClick"};
   QStringList want = waiting;
   want.sort();
   EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();

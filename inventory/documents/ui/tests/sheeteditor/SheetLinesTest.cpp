@@ -27,11 +27,7 @@ class SheetLines : public SheetEditor {
     SheetEditor::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    const int pat =
-        conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
-    conn->execute(
-        QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
-        {DbValue(pat), DbValue(acc)});
+    giveGoodsStockAccount();
     allowCenters();
   }
   TBaseInvArtCDSFrame* editS2() {

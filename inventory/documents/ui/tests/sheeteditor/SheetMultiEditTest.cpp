@@ -17,11 +17,7 @@ class SheetMultiEdit : public SheetEditor {
       return;
     RegisterInvArtMultiTransEditor();
     allowCenters();
-    const int pat =
-        conn->scalar(QStringLiteral("select mat_FinPatKey from _Mats where mat_Key = ?"), {DbValue(mat)}).toInt();
-    conn->execute(
-        QStringLiteral("insert into _MatFinPatStock (mfpst_MatFinPatKey, mfpst_AccKey, mfpst_Kind) values (?, ?, 0)"),
-        {DbValue(pat), DbValue(acc)});
+    giveGoodsStockAccount();
   }
   void TearDown() override {
     TBaseInvArtCDSFrame::MultiTransEditor = nullptr;
