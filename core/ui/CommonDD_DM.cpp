@@ -354,13 +354,18 @@ void TCommonDD_DM::DataModuleCreate(TObject*) {
 void RegisterDDModule(const TDDModuleFactory& factory) { factories().push_back(factory); }
 
 void CreateDDModules(TComponent* owner) {
-  if (CommonDD_DM) return;
+  // The factories already run for the data core of now: a later call makes
+  // only the modules registered since.
+  static size_t made = 0;
   auto keep = [owner](TComponent* m) {
     if (!owner) unownedModules().push_back(m);
   };
-  keep(Create<TCommonDD_DM>(owner));
-  keep(Create<TInstancesDD_DM>(owner));
-  for (const TDDModuleFactory& f : factories()) keep(f(owner));
+  if (!CommonDD_DM) {
+    made = 0;
+    keep(Create<TCommonDD_DM>(owner));
+    keep(Create<TInstancesDD_DM>(owner));
+  }
+  for (; made < factories().size(); ++made) keep(factories()[made](owner));
 }
 
 void FreeDDModules() {

@@ -131,8 +131,9 @@ extern TCommonDD_DM* CommonDD_DM;
 // OnCreate, and TInstancesDD_DM).
 using TDDModuleFactory = std::function<TDataModule*(TComponent* owner)>;
 void RegisterDDModule(const TDDModuleFactory& factory);
-// Makes the data core's modules and every registered one, once, owned by `owner`
-// (none: they live until FreeDDModules).
+// Makes the data core's modules and every registered one, owned by `owner`
+// (none: they live until FreeDDModules); a later call makes only the modules
+// registered since.
 void CreateDDModules(TComponent* owner);
 // Frees the modules CreateDDModules made without an owner.
 void FreeDDModules();

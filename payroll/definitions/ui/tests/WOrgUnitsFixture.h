@@ -26,11 +26,6 @@ class WOrgUnitsTest : public AccAppServerTest {
     // The unit reports' details take their fixed columns from the patterns.
     RegisterWDataPatDDModule();
     CreateDDModules(nullptr);
-    // A binary whose modules were made before this suite registered its own.
-    if (!WOrgUnitsDD_DM)
-      Create<TWOrgUnitsDD_DM>(nullptr);
-    if (!WDataPatDD_DM)
-      Create<TWDataPatDD_DM>(nullptr);
   }
   void SetUp() override {
     RegisterPayrollServer();

@@ -47,9 +47,6 @@ class WSysPrgsTest : public AccAppServerTest {
     ServerSchema::registerFunctions();
     RegisterWPrgsDDModules();
     CreateDDModules(nullptr);
-    // A binary whose modules were made before this suite registered its own.
-    if (!WPrgsDD_DM)
-      Create<TWPrgsDD_DM>(nullptr);
   }
   void SetUp() override {
     RegisterPayrollServer();
