@@ -509,6 +509,7 @@ enum : int {
   facChangeFiscalYear = 217,
   facReconciliation = 287,
   facInvRequests = 508,
+  facInvQrts = 1134,
   facDiscrepancyStatements = 288,
   facOtherDeptsWage = 1071,
   facInstrumentList = 340,
@@ -1649,6 +1650,8 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
     scope.allowAll(QString::fromLatin1(AccReadScopes::Vouchers));
   if (HasFacility(facInvRequests))
     scope.allowAll(QString::fromLatin1(AccReadScopes::InvRequests));
+  if (HasFacility(facInvQrts))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::InvQrts));
   if (HasFacility(facUsers))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Users));
   if (HasFacility(facDenials))

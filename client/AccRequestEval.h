@@ -25,6 +25,7 @@ inline constexpr char BankStatements[] = "bankstatements";  // bank statements o
 inline constexpr char Wage[] = "wage";                      // payroll data at all: the payroll software usable
 inline constexpr char WageDepts[] = "wagedepts";            // payroll data of the user's departments; all with 1071
 inline constexpr char InvRequests[] = "invrequests";        // goods-request sheets: 508
+inline constexpr char InvQrts[] = "invqrts";                // temporary receipt sheets: 1134
 }  // namespace AccReadScopes
 
 struct TTreeRights;

@@ -10,6 +10,7 @@
 #include "fileio/FileIOServer.h"
 #include "inventory/base/InvBaseServer.h"
 #include "inventory/documents/InvDocumentsServer.h"
+#include "inventory/tempreceipts/InvQrtServer.h"
 #include "office/addressbook/AddrBookServer.h"
 #include "office/calendar/CalendarServer.h"
 #include "office/geo/GeoServer.h"
@@ -35,6 +36,7 @@ void RegisterServerModules() {
   RegisterFileIOServer();
   RegisterInvBaseServer();
   RegisterInvDocumentsServer();
+  RegisterInvQrtServer();
   RegisterAdminServer();
   RegisterPayrollServer();
   RegisterPayrollProgramsServer();

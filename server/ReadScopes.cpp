@@ -23,12 +23,13 @@ void ServerReadScopes::registerTables() {
                   vouchers = s(AccReadScopes::Vouchers), users = s(AccReadScopes::Users),
                   denials = s(AccReadScopes::Denials), owner = s(AccReadScopes::Owner),
                   recons = s(AccReadScopes::Recons), bankStatements = s(AccReadScopes::BankStatements),
-                  meanDateDocs = s(MeanDateDocRights::ReadScope), invRequests = s(AccReadScopes::InvRequests);
+                  meanDateDocs = s(MeanDateDocRights::ReadScope), invRequests = s(AccReadScopes::InvRequests),
+                  invQrts = s(AccReadScopes::InvQrts);
     // A caller who reads every voucher runs his statements as the all-rows
     // role, which reads the vouchers and what follows them without a test
     // of each row; the rest keep their rules there too: each user's own
     // rows, and the small tables read whole or not at all.
-    for (const QString& scope : {owner, users, denials, recons, bankStatements, meanDateDocs, invRequests})
+    for (const QString& scope : {owner, users, denials, recons, bankStatements, meanDateDocs, invRequests, invQrts})
       DbReadScopes::keepConfined(scope);
     // Vouchers: a reading facility at all, then the user's departments and
     // the session's fiscal year; their lines through their voucher.
@@ -49,6 +50,10 @@ void ServerReadScopes::registerTables() {
     DbReadScopes::protect(s("_InvPreArts"), {C::granted(invRequests), C::inSet(s("ipart_Dept"), depts),
                                              C::inRange(s("ipart_Date"), years)});
     DbReadScopes::protect(s("_InvPreTranses"), {C::throughParent(s("iptr_InvPreArtKey"), s("_InvPreArts"), s("ipart_Key"))});
+    // Temporary receipts (1134) likewise, their lines through their sheet.
+    DbReadScopes::protect(s("_InvQrtArts"), {C::granted(invQrts), C::inSet(s("iqart_Dept"), depts),
+                                             C::inRange(s("iqart_Date"), years)});
+    DbReadScopes::protect(s("_InvQrtTranses"), {C::throughParent(s("iqtr_InvQrtArtKey"), s("_InvQrtArts"), s("iqart_Key"))});
     DbReadScopes::protect(s("_SrvPreTranses"), {C::throughParent(s("srptr_SrvPreArtKey"), s("_SrvPreArts"), s("srpart_Key"))});
     DbReadScopes::protect(s("_SrvTranses"), {C::throughParent(s("srtr_SrvArtKey"), s("_SrvArts"), s("srart_Key"))});
     // Saved discrepancy statements (288) and bank statements (287), their

@@ -481,6 +481,15 @@ void reshapeBankAccKind(DbConnection& c) {
 // them with its checks set aside, PostgreSQL adds the checks without
 // validating the old rows. Request lines carried nothing a request holds:
 // a table of them with rows is refused rather than emptied.
+// Earlier builds read inventory lines through a view without their link to
+// a temporary receipt line: the view goes, and the completion makes it
+// again from the scripts with the link, the receipts' tables and rules.
+void reshapeInvLinesView(DbConnection& c) {
+  const QString view = QStringLiteral("nv_InvTranses");
+  if (hasColumn(c, view, QStringLiteral("tr_Key")) && !hasColumn(c, view, QStringLiteral("itr_InvQrtTransKey")))
+    c.execute(QStringLiteral("DROP VIEW nv_InvTranses"));
+}
+
 void reshapeInvSheets(DbConnection& c) {
   const QString sheets = QStringLiteral("_InvArts");
   if (!DbSchemaRunner::tableExists(c, sheets) ||
@@ -654,6 +663,7 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   reshapeCodeCollation(connection);
   reshapeBankAccKind(connection);
   reshapeInvSheets(connection);
+  reshapeInvLinesView(connection);
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, SetVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);

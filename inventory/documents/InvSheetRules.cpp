@@ -44,7 +44,8 @@ const char* const kInvTransColumns[] = {
     "itr_TransKind",      "itr_StockKey",    "itr_InvCenterKey", "itr_MatKey",     "itr_InvBatchKey",
     "itr_InvPreTransKey", "itr_PriceRefKey", "itr_OppRefKey",    "itr_DiffRefKey", "itr_Order",
     "itr_MinorUnit",      "itr_MinorAmount", "itr_Amount",       "itr_Price",      "itr_OppKind",
-    "itr_EstimatedPrice", "itr_SerialNum",   "itr_EffSrcKey",    "itr_MatSpec",    "itr_IsSalesReverse"};
+    "itr_EstimatedPrice", "itr_SerialNum",   "itr_EffSrcKey",    "itr_MatSpec",    "itr_IsSalesReverse",
+    "itr_InvQrtTransKey"};
 
 using TValues = TRowRuleValues::Values;
 
@@ -823,13 +824,13 @@ class TInvArtsViewRule : public TSheetViewRule {
 
 // A goods line of the view as the line rules read it: the values after the
 // write (the stored line under the change's columns); the costing method is
-// its goods' (through their pattern), and a line of this table names no
-// temporary receipt. What the rules settle goes into the change.
+// its goods' (through their pattern). What the rules settle goes into the
+// change.
 class TViewLineValues : public TInvLineValues {
  public:
   TViewLineValues(DbConnection& conn, TRowRuleRow& row, TValues values)
       : conn_(conn), row_(row), values_(std::move(values)) {}
-  bool Has(const char* field) const override { return QLatin1String(field) != QLatin1String("itr_InvQrtTransKey"); }
+  bool Has(const char*) const override { return true; }
   QVariant Get(const char* field) const override {
     if (QLatin1String(field) == QLatin1String("itr_PriceMethod")) {
       const QVariant mat = Get("itr_MatKey");

@@ -511,8 +511,10 @@ void DbSqliteAddConstraint(DbConnection& c, const QString& table, const QString&
   const QString quoted = c.dialect().quoteIdentifier(realName);
   bool broken = false;
   if (check) {
-    auto rows = c.query(QStringLiteral("PRAGMA quick_check(%1)").arg(quoted));
-    broken = rows->next() && rows->value(0).toString() != QLatin1String("ok");
+    // Only the new rule judges the rows, as an added constraint does on
+    // PostgreSQL: rows an earlier rule let pass stay (a null passes).
+    const QString rule = constraint.mid(w[2].pos + w[2].len).trimmed();
+    broken = c.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE NOT %2").arg(quoted, rule)).toInt() > 0;
   } else {
     auto rows = c.query(QStringLiteral("PRAGMA foreign_key_check(%1)").arg(quoted));
     broken = rows->next();

@@ -177,6 +177,131 @@ GO
 ALTER TABLE _InvPreTranses ADD COLUMN iptr_IsSalesReverse {BOOL} NOT NULL DEFAULT 0
 GO
 /*
+  Temporary receipts: goods held at a warehouse for inspection before they
+  enter stock. A line is pending (0), confirmed (1) or rejected (2), may be
+  sent back or carried over to the next fiscal year, and a confirmed line is
+  received by one inventory line, which points back at it. An empty sheet
+  number is given by the server's write path (the highest of the series
+  plus one); the rules that span tables are the server's too.
+*/
+CREATE TABLE _InvQrtArts (
+  iqart_Key {IDENTITY},
+  iqart_InvCenterKey INTEGER NOT NULL,
+  iqart_StockKey INTEGER NOT NULL,
+  iqart_Series INTEGER NOT NULL,
+  iqart_Num INTEGER,
+  iqart_Dept INTEGER NOT NULL,
+  iqart_Date {DATETIME} NOT NULL,
+  iqart_Desc VARCHAR(255),
+  iqart_ODesc VARCHAR(255),
+  iqart_RefNum INTEGER,
+  iqart_OtherNum INTEGER,
+  iqart_SrcKey INTEGER,
+  iqart_Note {TEXT},
+  iqart_ImpId INTEGER,
+  iqart_ICDelivKey INTEGER,
+  iqart_RefDate {DATETIME},
+  iqart_OtherDate {DATETIME},
+  CONSTRAINT "FK__InvQrtArts__InvCenters" FOREIGN KEY (iqart_InvCenterKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__InvQrtArts__Stocks" FOREIGN KEY (iqart_StockKey) REFERENCES _Stocks (st_Key),
+  CONSTRAINT "FK__InvQrtArts__Depts" FOREIGN KEY (iqart_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__InvQrtArts__ICDeliv" FOREIGN KEY (iqart_ICDelivKey) REFERENCES _InvCenters (ic_Key))
+GO
+CREATE INDEX "IX__InvQrtArts_DateSeriesNum" ON _InvQrtArts (iqart_Date, iqart_Series, iqart_Num)
+GO
+CREATE INDEX "IX__InvQrtArts_InvCenter" ON _InvQrtArts (iqart_InvCenterKey)
+GO
+CREATE INDEX "IX__InvQrtArts_Stock" ON _InvQrtArts (iqart_StockKey)
+GO
+-- The numbering and its uniqueness look a series' numbers up.
+CREATE INDEX "IX__InvQrtArts_SeriesNum" ON _InvQrtArts (iqart_Series, iqart_Num)
+GO
+CREATE TABLE _InvQrtTranses (
+  iqtr_Key {IDENTITY},
+  iqtr_InvQrtArtKey INTEGER NOT NULL,
+  iqtr_TransKind INTEGER NOT NULL,
+  iqtr_Order INTEGER NOT NULL,
+  iqtr_MatKey INTEGER NOT NULL,
+  iqtr_MatSpec VARCHAR(255),
+  iqtr_SerialNum VARCHAR(255),
+  iqtr_InvCenterKey INTEGER NOT NULL,
+  iqtr_StockKey INTEGER NOT NULL,
+  iqtr_InvBatchKey INTEGER,
+  iqtr_Amount {MONEY} NOT NULL,
+  iqtr_MinorUnit INTEGER,
+  iqtr_MinorAmount {MONEY},
+  iqtr_Desc VARCHAR(255),
+  iqtr_ODesc VARCHAR(255),
+  iqtr_RefNum INTEGER,
+  iqtr_OtherNum INTEGER,
+  iqtr_RefDate {DATETIME},
+  iqtr_OtherDate {DATETIME},
+  iqtr_InvPreTransKey INTEGER,
+  iqtr_Inserter INTEGER NOT NULL,
+  iqtr_Modifier INTEGER,
+  iqtr_State INTEGER NOT NULL DEFAULT 0,
+  iqtr_Inspector INTEGER,
+  iqtr_InspectDate {DATETIME},
+  iqtr_InspectNum INTEGER,
+  iqtr_InspectDesc VARCHAR(255),
+  iqtr_Returned {BOOL} NOT NULL DEFAULT 0,
+  iqtr_Returner INTEGER,
+  iqtr_ReturnDate {DATETIME},
+  iqtr_ReturnNum INTEGER,
+  iqtr_ReturnDesc VARCHAR(255),
+  iqtr_MovedToNFY {BOOL} NOT NULL DEFAULT 0,
+  iqtr_SrcKey INTEGER,
+  iqtr_ReturnRefKey INTEGER,
+  CONSTRAINT "CK__InvQrtTranses_TransKind" CHECK (iqtr_TransKind BETWEEN 0 AND 5 OR iqtr_TransKind BETWEEN 18 AND 23),
+  CONSTRAINT "CK__InvQrtTranses_NotNullReturnRefKey" CHECK (iqtr_ReturnRefKey IS NULL OR iqtr_TransKind >= 18),
+  CONSTRAINT "CK__InvQrtTranses_State" CHECK (iqtr_State BETWEEN 0 AND 2),
+  CONSTRAINT "CK__InvQrtTranses_ConfirmedReturned" CHECK (iqtr_State <> 1 OR iqtr_Returned = 0),
+  CONSTRAINT "CK__InvQrtTranses_MovedToNFYReturned" CHECK (iqtr_MovedToNFY = 0 OR iqtr_Returned = 0),
+  CONSTRAINT "CK__InvQrtTranses_NotNullMinorAmount" CHECK (iqtr_MinorAmount IS NULL OR iqtr_MinorUnit IS NOT NULL),
+  CONSTRAINT "CK__InvQrtTranses_NullMinorAmount" CHECK (iqtr_MinorUnit IS NULL OR iqtr_MinorAmount IS NOT NULL),
+  CONSTRAINT "CK__InvQrtTranses_NotNullInspectInf" CHECK (iqtr_State > 0 OR (iqtr_Inspector IS NULL
+    AND iqtr_InspectDate IS NULL AND iqtr_InspectNum IS NULL AND iqtr_InspectDesc IS NULL)),
+  CONSTRAINT "CK__InvQrtTranses_NullInspectInf" CHECK (iqtr_State = 0 OR (iqtr_Inspector IS NOT NULL
+    AND iqtr_InspectDate IS NOT NULL)),
+  CONSTRAINT "CK__InvQrtTranses_NotNullReturnInf" CHECK (iqtr_Returned <> 0 OR (iqtr_Returner IS NULL
+    AND iqtr_ReturnDate IS NULL AND iqtr_ReturnNum IS NULL AND iqtr_ReturnDesc IS NULL)),
+  CONSTRAINT "CK__InvQrtTranses_NullReturnInf" CHECK (iqtr_Returned = 0 OR (iqtr_Returner IS NOT NULL
+    AND iqtr_ReturnDate IS NOT NULL)),
+  CONSTRAINT "FK__InsQrtTranses__InvQrtArts" FOREIGN KEY (iqtr_InvQrtArtKey) REFERENCES _InvQrtArts (iqart_Key) ON DELETE CASCADE ON UPDATE CASCADE,
+  CONSTRAINT "FK__InvQrtTranses__Mats" FOREIGN KEY (iqtr_MatKey) REFERENCES _Mats (mat_Key),
+  CONSTRAINT "FK__InvQrtTranses__InvCenters" FOREIGN KEY (iqtr_InvCenterKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__InvQrtTranses__Stocks" FOREIGN KEY (iqtr_StockKey) REFERENCES _Stocks (st_Key),
+  CONSTRAINT "FK__InvQrtTranses__InvBatches" FOREIGN KEY (iqtr_InvBatchKey) REFERENCES _InvBatches (ib_Key),
+  CONSTRAINT "FK__InvQrtTranses__MinorUnits" FOREIGN KEY (iqtr_MinorUnit) REFERENCES _Units (ut_Num),
+  CONSTRAINT "FK__InvQrtTranses__InvPreTranses" FOREIGN KEY (iqtr_InvPreTransKey) REFERENCES _InvPreTranses (iptr_Key),
+  CONSTRAINT "FK__InvQrtTranses__Inserter" FOREIGN KEY (iqtr_Inserter) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__InvQrtTranses__Modifier" FOREIGN KEY (iqtr_Modifier) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__InvQrtTranses__Inspector" FOREIGN KEY (iqtr_Inspector) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__InvQrtTranses__Returner" FOREIGN KEY (iqtr_Returner) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__InvQrtTranses__ReturnRefs" FOREIGN KEY (iqtr_ReturnRefKey) REFERENCES _InvTranses (itr_Key))
+GO
+CREATE INDEX "IX__InvQrtTranses_InvQrtArt" ON _InvQrtTranses (iqtr_InvQrtArtKey)
+GO
+CREATE INDEX "IX__InvQrtTranses_Mat" ON _InvQrtTranses (iqtr_MatKey)
+GO
+CREATE INDEX "IX__InvQrtTranses_InvCenter" ON _InvQrtTranses (iqtr_InvCenterKey)
+GO
+CREATE INDEX "IX__InvQrtTranses_Stock" ON _InvQrtTranses (iqtr_StockKey)
+GO
+CREATE INDEX "IX__InvQrtTranses_InvBatch" ON _InvQrtTranses (iqtr_InvBatchKey)
+GO
+CREATE INDEX "IX__InvQrtTranses_InvPreTrans" ON _InvQrtTranses (iqtr_InvPreTransKey)
+GO
+CREATE INDEX "IX__InvQrtTranses_ReturnRef" ON _InvQrtTranses (iqtr_ReturnRefKey)
+GO
+-- An inventory line received from a temporary receipt line points at it:
+-- only ordinary receipts and returns of issues do.
+ALTER TABLE _InvTranses ADD CONSTRAINT "FK__InvTranses__InvQrtTranses" FOREIGN KEY (itr_InvQrtTransKey) REFERENCES _InvQrtTranses (iqtr_Key)
+GO
+ALTER TABLE _InvTranses ADD CONSTRAINT "CK__InvTranses_NotNullInvQrtTransKey" CHECK (itr_InvQrtTransKey IS NULL
+  OR itr_TransKind BETWEEN 0 AND 5 OR itr_TransKind BETWEEN 18 AND 23 OR itr_TransKind BETWEEN 30 AND 35)
+GO
+/*
   The views through which the client reads and writes inventory sheets: the
   voucher with its sheet, the voucher line with its goods line. The server's
   write path stores their rows in the two tables beneath.
@@ -194,7 +319,7 @@ CREATE VIEW nv_InvTranses AS
          tr_OtherDate, tr_AuxArtKey, itr_Key, itr_TransKind, itr_StockKey, itr_InvCenterKey, itr_MatKey,
          itr_InvBatchKey, itr_InvPreTransKey, itr_PriceRefKey, itr_OppRefKey, itr_DiffRefKey, itr_Order,
          itr_MinorUnit, itr_MinorAmount, itr_Amount, itr_Price, itr_OppKind, itr_EstimatedPrice, itr_SerialNum,
-         itr_EffSrcKey, itr_ArtKey, itr_MatSpec, itr_IsSalesReverse
+         itr_EffSrcKey, itr_ArtKey, itr_MatSpec, itr_IsSalesReverse, itr_InvQrtTransKey
   FROM _Transes INNER JOIN _InvTranses ON itr_TransKey = tr_Key
 GO
 CREATE TABLE _SrvPreTranses (

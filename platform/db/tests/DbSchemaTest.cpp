@@ -292,6 +292,30 @@ TEST_P(DbSchema, ConstraintsAddedToATableAreCheckedByName) {
   }
 }
 
+// Only the added rule judges the rows, as on PostgreSQL: a row an earlier
+// rule of the table let through (SQLite stores rows with its checks set
+// aside while it reshapes a table) does not stop a rule of its own.
+TEST_P(DbSchema, AnAddedCheckJudgesOnlyItsOwnRule) {
+  if (isPg())
+    GTEST_SKIP() << "PostgreSQL keeps every row within its checks";
+  conn->execute("CREATE TABLE _Kept (k_Num INTEGER NOT NULL, k_Name VARCHAR(10), CONSTRAINT \"CK__Kept_Num\" CHECK (k_Num > 0))");
+  conn->execute("PRAGMA ignore_check_constraints = ON");
+  conn->execute("INSERT INTO _Kept (k_Num, k_Name) VALUES (-1, 'x')");
+  conn->execute("PRAGMA ignore_check_constraints = OFF");
+  DbSchemaRunner r(*conn);
+  const DbSchemaStep fine{version + 1, QStringLiteral("step"),
+                          QStringLiteral(R"(ALTER TABLE _Kept ADD CONSTRAINT "CK__Kept_Name" CHECK (k_Name <> ''))"), {}};
+  EXPECT_EQ(r.upgrade({fine}), version + 1);
+  const DbSchemaStep broken{version + 2, QStringLiteral("step"),
+                            QStringLiteral(R"(ALTER TABLE _Kept ADD CONSTRAINT "CK__Kept_Short" CHECK (k_Name <> 'x'))"), {}};
+  try {
+    r.upgrade({broken});
+    ADD_FAILURE() << "a row breaking the added rule was taken";
+  } catch (const EDbError& e) {
+    EXPECT_EQ(e.Constraint, QStringLiteral("CK__Kept_Short"));
+  }
+}
+
 namespace {
 
 // What later builds added to the scripts of versions a database already has.

@@ -1312,7 +1312,8 @@ TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
           "  iptr_Order INTEGER NOT NULL DEFAULT 0)\nGO\n");
     }
     if (s.Version == 209) {
-      const int from = s.Script.indexOf("/*\n  The views through which the client reads and writes inventory sheets");
+      // Neither the temporary receipts nor the views that follow them.
+      const int from = s.Script.indexOf("/*\n  Temporary receipts: goods held");
       const int to = s.Script.indexOf("CREATE TABLE _SrvPreTranses");
       ASSERT_GT(from, 0);
       ASSERT_GT(to, from);
