@@ -130,7 +130,7 @@ class ReadConfinementTest : public SchemaDbTest {
     clerkUid = getuid() + 31;
     managerUid = getuid() + 32;
     addUser(clerkUid, "منشي", {1, 101, 225}, dept1);
-    addUser(managerUid, "مدير", {1, 101, 225, 7, 215, 216, 287, 288, 831, 508}, dept1);
+    addUser(managerUid, "مدير", {1, 101, 225, 7, 215, 216, 287, 288, 831, 508, 1134}, dept1);
     conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
     for (const char* name : {"منشي", "مدير"})
       conn->execute(t("insert into _UserSettings (us_UserNum, us_Settings) select u_Num, u_Name from _Users where u_Name = ?"),
@@ -376,6 +376,48 @@ TEST_P(ReadConfinementTest, GoodsRequestsNeedFacility508) {
     EXPECT_TRUE(marks(clerk->freeSql(t(sql))).isEmpty()) << sql;
     EXPECT_EQ(marks(manager->freeSql(t(sql))), (QSet<QString>{t("d1y2024"), t("d2y2023")})) << sql;
   }
+}
+
+// Temporary receipts need their facility (1134), then the department and
+// year, as vouchers do; their lines follow them, through a subquery and an
+// alias too.
+TEST_P(ReadConfinementTest, TemporaryReceiptsNeedFacility1134) {
+  conn->execute(t("insert into _Stocks (st_Code, st_Name) values (1, 's')"));
+  conn->execute(t("insert into _Mats (mat_Code, mat_Name, mat_IsService) values ('1', 'm', 1)"));
+  conn->execute(t("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('1', 1, 'c')"));
+  for (const char* mark : {"d1y2024", "d1y2023", "d2y2024"}) {
+    const int dept =
+        conn->scalar(t("select dpt_Num from _Depts where dpt_Code = ?"), {DbValue(mark[1] == '1' ? 1 : 2)}).toInt();
+    DbCommand sheet(*conn, t("insert into _InvQrtArts (iqart_InvCenterKey, iqart_StockKey, iqart_Series, iqart_Num, "
+                             "iqart_Dept, iqart_Date, iqart_Desc) select max(ic_Key), max(st_Key), 1, ?, ?, ?, ? from "
+                             "_InvCenters, _Stocks returning iqart_Key"));
+    sheet.bindAll({DbValue(dept * 10 + mark[6]), DbValue(dept),
+                   DbValue::fromDateTime(EncodeDate(QByteArray(mark).endsWith("2024") ? 2024 : 2023, 6, 1)),
+                   DbValue(t(mark))});
+    const int key = int(sheet.executeReturningKey());
+    conn->execute(t("insert into _InvQrtTranses (iqtr_InvQrtArtKey, iqtr_TransKind, iqtr_Order, iqtr_MatKey, "
+                    "iqtr_InvCenterKey, iqtr_StockKey, iqtr_Amount, iqtr_Inserter, iqtr_Desc) select ?, 0, 1, "
+                    "max(mat_Key), max(ic_Key), max(st_Key), 10000, max(u_Num), ? from _Mats, _InvCenters, _Stocks, "
+                    "_Users"),
+                  {DbValue(key), DbValue(t(mark))});
+  }
+  const char* const reads[] = {
+      "iqart_Desc as m from _InvQrtArts",
+      "iqtr_Desc as m from _InvQrtTranses",
+      "q.iqtr_Desc as m from _InvQrtTranses q where q.iqtr_InvQrtArtKey in (select iqart_Key from _InvQrtArts)",
+  };
+  for (const char* sql : reads) {
+    EXPECT_TRUE(marks(clerk->freeSql(t(sql))).isEmpty()) << sql;
+    EXPECT_EQ(marks(manager->freeSql(t(sql))), (QSet<QString>{t("d1y2024"), t("d1y2023"), t("d2y2024")})) << sql;
+  }
+  // With 1134 the clerk reads his department's sheets of his year only.
+  TUserInf u;
+  for (int f : {1, 101, 225, 1134})
+    u.GrantSet.Include(f);
+  conn->execute(t("update _Users set u_GrantSet = ? where u_Name = ?"), {DbValue(u.GrantSet.ToHex()), DbValue(t("منشي"))});
+  conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
+  for (const char* sql : reads)
+    EXPECT_EQ(marks(clerk->freeSql(t(sql))), QSet<QString>{t("d1y2024")}) << sql;
 }
 
 TEST_P(ReadConfinementTest, TheUsersAndTheirGrantsNeedFacility7) {
