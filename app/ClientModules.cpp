@@ -8,6 +8,7 @@
 #include "fileio/ui/FileIOClient.h"
 #include "inventory/base/ui/InvBaseClient.h"
 #include "inventory/documents/ui/InvDocumentsClient.h"
+#include "inventory/tempreceipts/ui/InvQrtClient.h"
 #include "office/addressbook/ui/AddrBookClient.h"
 #include "office/calendar/ui/CalendarClient.h"
 #include "office/geo/ui/GeoClient.h"
@@ -33,6 +34,7 @@ void RegisterClientModules() {
   RegisterInvBaseClient();
   RegisterVouchersClient();
   RegisterInvDocumentsClient();
+  RegisterInvQrtClient();
   RegisterFileIOClient();
   RegisterLedgersClient();
   RegisterBalancesClient();

@@ -256,6 +256,12 @@ const DDRule kDDRules[] = {
     {202, "_MatSets", "409 or 867", "409 and full:2,3", "409 and full:2,3", "409 and full:2,3"},
     // The goods list report reads only.
     {239, "_Mats", "432", "no", "no", "no"},
+    // Temporary receipts: a sheet with its lines, the sheet list and the
+    // line list are read with their facility (the read confinement judges
+    // each row by its sheet); the editor's rights are not given yet.
+    {453, "_InvQrtArts", "1134", "no", "no", "no"},
+    {454, "_InvQrtArts", "1134", "no", "no", "no"},
+    {455, "_InvQrtTranses", "1134", "no", "no", "no"},
     // The goods' own lists (warehouses, minor units, standard prices): the
     // goods item is only read ("unchanged": a row that sets no column, as
     // the master of its list's rows is judged); its list has its own rules
@@ -686,6 +692,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {200, "MatMinorUnitsDS", "_MatMinorUnits"},
       {201, "MatStdPricesDS", "_MatStdPrices"},
       {202, "MatSetLinesDS", "_MatSetLines"},
+      {453, "InvQrtTransesDS", "_InvQrtTranses"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty

@@ -1,0 +1,4 @@
+// The temporary receipts' module of the program: their definition module.
+#pragma once
+
+void RegisterInvQrtClient();
