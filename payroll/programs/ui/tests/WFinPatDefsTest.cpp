@@ -6,6 +6,7 @@
 // column, the display texts of the chosen fields, the enabling handlers and
 // the account handlers.
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
@@ -18,9 +19,13 @@
 #include "payroll/runtime/ui/WDDMngr.h"
 #include "payroll/runtime/ui/WDataSetDef.h"
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
+#include "payroll/vouchers/ui/WageDescMngr.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/tests/ModalSteps.h"
 
 #include <map>
 
@@ -464,6 +469,58 @@ TEST_P(WFinPatDefsTest, TheAccountFieldsFollowTheKey) {
   EXPECT_TRUE(l->FieldByName(QStringLiteral("fpl_AccKey"))->IsNull());
   EXPECT_ANY_THROW(l->Post());
   l->Cancel();
+}
+
+// A line's description button composes the description with its pattern's
+// placeholders: thirteen for a salary line, fourteen for an event line.
+TEST_P(WFinPatDefsTest, TheDescriptionButtonsOpenTheirPatternsPlaceholders) {
+  conn->execute(QStringLiteral("insert into _WTransFinPatLines (trfpl_FinPatKey, trfpl_ContentType, "
+                               "trfpl_ContentFieldKey, trfpl_IsCredit, trfpl_AccKey, trfpl_StaffDetNum, "
+                               "trfpl_Enum1DetNum, trfpl_Enum2DetNum) values (?, 1, ?, 1, ?, 1, 1, 1)"),
+                {DbValue(number(QStringLiteral("select trfp_Key from _WTransFinPats"))),
+                 DbValue(number(QStringLiteral("select trd_Key from _WTransDef"))), DbValue(acc)});
+  auto salary = open(WPrgsDD().dd_SingleWFinPat);
+  auto events = open(WPrgsDD().dd_SingleWTransFinPat);
+  using Handler = void (TWPrgsDD_DM::*)(TObject*);
+  const struct {
+    TDynamicCDS* top;
+    TClientDataSet* lines;
+    const char* field;
+    Handler handler;
+    int placeholders;
+    const char* stored;
+  } cases[] = {{salary.get(), lines(*salary, "WFinPatLinesDS"), "fpl_TransDesc", &TWPrgsDD_DM::fpl_TransDescEditBtnClick,
+                13, "select fpl_TransDesc from _WFinPatLines"},
+               {events.get(), lines(*events, "WTransFinPatLinesDS"), "trfpl_TransDesc",
+                &TWPrgsDD_DM::trfpl_TransDescEditBtnClick, 14, "select trfpl_TransDesc from _WTransFinPatLines"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    ASSERT_NE(c.lines, nullptr);
+    ASSERT_EQ(c.lines->RecordCount(), 1);
+    auto* src = Create<TDataSource>(nullptr);
+    src->SetDataSet(c.lines);
+    auto* grid = Create<TZfdDBGrid>(nullptr);
+    grid->SetDataSource(src);
+    auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
+    column->SetFieldName(QString::fromLatin1(c.field));
+    int shown = 0;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TWageDescEditDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      shown = d->trv_Descs->Items()->Count();
+      d->trv_Descs->SetSelected(d->trv_Descs->Items()->GetFirstNode());
+      d->btn_Copy->Click();
+      d->btn_Ok->Click();
+    });
+    (WPrgsDD().*c.handler)(column);
+    EXPECT_EQ(shown, c.placeholders) << c.field;
+    c.lines->Post();
+    EXPECT_EQ(c.top->ApplyUpdates(0), 0);
+    EXPECT_EQ(conn->scalar(QString::fromLatin1(c.stored)).toString().right(6), QStringLiteral("((01))")) << c.field;
+    grid->Free();
+    src->Free();
+  }
 }
 
 VIVUR_ACC_ROADS(WFinPatDefsTest);
