@@ -780,14 +780,14 @@ int detailOf(TField* field) { return DetNumOfFieldName(field->FieldName); }
 void TWPrgsDD_DM::acc_KeyValidate(TField* Sender) {
   TKeyChange change(inKey_);
   if (!wpddApp().UpdateJoinTableFields(QStringLiteral("_Accs ac"), QStringLiteral("acc_Key"), QString(), Sender))
-    throw Exception(QString::fromUtf8(SWPatAccNotFound));
+    throw Exception(QString::fromUtf8(SAccNotFoundByKey));
 }
 
 void TWPrgsDD_DM::det_KeyValidate(TField* Sender) {
   TKeyChange change(inKey_);
   if (!wpddApp().UpdateJoinTableFields(QStringLiteral("_Dets d%1").arg(detailOf(Sender)), QStringLiteral("det_Key"),
                                        QString(), Sender))
-    throw Exception(QString::fromUtf8(SWPatDetNotFound));
+    throw Exception(QString::fromUtf8(SDetNotFoundByKey));
 }
 
 namespace {

@@ -26,8 +26,6 @@ class TField;
 class TStrings;
 
 inline constexpr char SWNoPrgVariable[] = "فاقد متغير برنامه";
-inline constexpr char SWPatAccNotFound[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
-inline constexpr char SWPatDetNotFound[] = "تفصيلي مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SWInvalidEnumNum[] = "Invalid Enum Num";
 
 // The apportionment fields of a salary pattern line (the pattern screens'

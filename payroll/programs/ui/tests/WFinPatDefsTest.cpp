@@ -5,6 +5,7 @@
 // definition with the header left alone, the payroll field picker of each
 // column, the display texts of the chosen fields, the enabling handlers and
 // the account handlers.
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -23,8 +24,10 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <map>
@@ -292,6 +295,34 @@ TEST_P(WFinPatDefsTest, TheChosenFieldIsStoredAndShown) {
   l->Edit();
   l->FieldByName(QStringLiteral("fpl_ContentFixFieldKey"))->SetAsInteger(second + 100);
   EXPECT_EQ(shown->DisplayText(), QString());
+  // Content kind 4 opens the main fields before back pay; a cancel stores
+  // nothing.
+  l->FieldByName(QStringLiteral("fpl_ContentType"))->SetAsInteger(4);
+  WPrgsDD().WageFieldEditBtnClick(l->FieldByName(QStringLiteral("fpl_ContentMainFieldNumName")));
+  EXPECT_EQ(baseGroup, 5);
+  EXPECT_TRUE(l->FieldByName(QStringLiteral("fpl_ContentMainFieldKey"))->IsNull());
+  l->Cancel();
+  // The apportionment's two event fields, chosen in their dialog, shown
+  // together.
+  conn->execute(QStringLiteral("insert into _WTransDef (trd_TransKindKey, trd_Num, trd_Name, trd_DataType) "
+                               "values (?, 5, 'v', 3)"),
+                {DbValue(kind)});
+  WCltFieldMngrs().Load();
+  const int enumField = number(QStringLiteral("select trd_Key from _WTransDef where trd_Num = 4")),
+            valueField = number(QStringLiteral("select trd_Key from _WTransDef where trd_Num = 5"));
+  SetWFPLDTRSelector([&](int& e, int& v) {
+    EXPECT_EQ(e, 0);
+    EXPECT_EQ(v, 0);
+    e = enumField;
+    v = valueField;
+    return true;
+  });
+  TField* dtr = l->FieldByName(QStringLiteral("fpl_DTRFieldsNumName"));
+  WPrgsDD().fpl_DTRFieldsNumNameEditBtnClick(dtr);
+  SetWFPLDTRSelector({});
+  EXPECT_EQ(l->FieldByName(QStringLiteral("fpl_DTREnumFieldKey"))->AsInteger(), enumField);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("fpl_DTRValueFieldKey"))->AsInteger(), valueField);
+  EXPECT_EQ(dtr->DisplayText(), QStringLiteral("(4) t / (5) v"));
   l->Cancel();
 }
 
@@ -462,12 +493,26 @@ TEST_P(WFinPatDefsTest, TheAccountFieldsFollowTheKey) {
     l->FieldByName(QStringLiteral("fpl_AccKey"))->SetAsInteger(second + 100);
     ADD_FAILURE() << "no refusal";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), wfpFa(SWPatAccNotFound));
+    EXPECT_EQ(e.message(), wfpFa(SAccNotFoundByKey));
   }
   EXPECT_EQ(l->FieldByName(QStringLiteral("fpl_AccKey"))->AsInteger(), second);
   l->FieldByName(QStringLiteral("fpl_AccName"))->SetAsString(QString());
   EXPECT_TRUE(l->FieldByName(QStringLiteral("fpl_AccKey"))->IsNull());
   EXPECT_ANY_THROW(l->Post());
+  // A typed code the chooser replaces: the chosen account and its code.
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Then([](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TSelectByTreeDlg*>(f);
+      ASSERT_TRUE(dlg);
+      dlg->TreeFrame()->JumpToCode(QStringLiteral("2"), false);
+      dlg->btn_OK->Click();
+    });
+    EXPECT_ANY_THROW(l->FieldByName(QStringLiteral("fpl_AccCode"))->SetAsString(QStringLiteral("9")));
+    EXPECT_EQ(steps.Messages.value(0), FormatV(wfpFa(SAccCodeMissingAsk), QStringLiteral("9")));
+  }
+  EXPECT_EQ(l->FieldByName(QStringLiteral("fpl_AccKey"))->AsInteger(), second);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("fpl_AccCode"))->AsString(), QStringLiteral("2"));
   l->Cancel();
 }
 
@@ -489,8 +534,8 @@ TEST_P(WFinPatDefsTest, TheDescriptionButtonsOpenTheirPatternsPlaceholders) {
     Handler handler;
     int placeholders;
     const char* stored;
-  } cases[] = {{salary.get(), lines(*salary, "WFinPatLinesDS"), "fpl_TransDesc", &TWPrgsDD_DM::fpl_TransDescEditBtnClick,
-                13, "select fpl_TransDesc from _WFinPatLines"},
+  } cases[] = {{salary.get(), lines(*salary, "WFinPatLinesDS"), "fpl_TransDesc",
+                &TWPrgsDD_DM::fpl_TransDescEditBtnClick, 13, "select fpl_TransDesc from _WFinPatLines"},
                {events.get(), lines(*events, "WTransFinPatLinesDS"), "trfpl_TransDesc",
                 &TWPrgsDD_DM::trfpl_TransDescEditBtnClick, 14, "select trfpl_TransDesc from _WTransFinPatLines"}};
   for (const auto& c : cases) {
