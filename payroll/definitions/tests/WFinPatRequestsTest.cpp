@@ -18,9 +18,7 @@ class WFinPatRequestsTest : public PayrollServerTest {
     PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    reloginAt(3);
+    atFullPayroll();
     conn->execute("insert into _WFixDef (fd_Num, fd_Name, fd_DataType) values (1, 'a', 0)");
     conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'k')");
     const int kind = number("select trk_Key from _WTransKinds");

@@ -58,9 +58,7 @@ class WFinPatRightsTest : public PayrollServerTest {
     PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    reloginAt(3);
+    atFullPayroll();
     conn->execute("insert into _WFixDef (fd_Num, fd_Name, fd_DataType) values (1, 'a', 0)");
     fixField = number("select fd_Key from _WFixDef");
     conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'k')");
