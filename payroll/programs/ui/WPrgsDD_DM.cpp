@@ -158,6 +158,7 @@ TWPrgsDD_DM::TWPrgsDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TWPrgsDD_DM::~TWPrgsDD_DM() {
+  RemoveAccCltAppHook(this);
   if (WPrgsDD_DM == this)
     WPrgsDD_DM = nullptr;
 }
