@@ -868,8 +868,6 @@ void TWPrgsDD_DM::det_NameValidate(TField* Sender) {
 
 namespace {
 
-QString srcSuffixes(const QString& p, const char* suffix) { return p + fpL(suffix); }
-
 void decideTotalState(TClientDataSet* ds, TField* f, bool events) {
   const QString p = events ? fpL("trfpl_") : fpL("fpl_");
   const int v = fieldInt(f);
@@ -964,42 +962,122 @@ void decideDetSrc(TClientDataSet* ds, TField* f) {
 
 void decideStaffDet(TClientDataSet* ds, TField* f) {
   const QString p = linePrefixOf(f->FieldName);
-  enableCtrls(ds, {srcSuffixes(p, "StaffDetNum"), srcSuffixes(p, "ErrorOnNoStaffDet")}, boolOf(f));
+  enableCtrls(ds, {p + fpL("StaffDetNum"), p + fpL("ErrorOnNoStaffDet")}, boolOf(f));
 }
 
 }  // namespace
 
-#define WPRGS_DECIDE_IMPL(name, body)                                                 \
-  void TWPrgsDD_DM::name(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) { \
-    if (ADataSet && AField)                                                           \
-      body;                                                                           \
-  }
+void TWPrgsDD_DM::fpl_TotalStateDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideTotalState(ADataSet, AField, false);
+}
 
-WPRGS_DECIDE_IMPL(fpl_TotalStateDecideByValue, decideTotalState(ADataSet, AField, false))
-WPRGS_DECIDE_IMPL(trfpl_TotalStateDecideByValue, decideTotalState(ADataSet, AField, true))
-WPRGS_DECIDE_IMPL(fpl_ContentTypeDecideByValue, decideContent(ADataSet, AField, false))
-WPRGS_DECIDE_IMPL(fpl_CurrContentTypeDecideByValue, decideContent(ADataSet, AField, false))
-WPRGS_DECIDE_IMPL(fpl_AmntContentTypeDecideByValue, decideContent(ADataSet, AField, false))
-WPRGS_DECIDE_IMPL(trfpl_ContentTypeDecideByValue, decideContent(ADataSet, AField, true))
-WPRGS_DECIDE_IMPL(trfpl_CurrContentTypeDecideByValue, decideContent(ADataSet, AField, true))
-WPRGS_DECIDE_IMPL(trfpl_AmntContentTypeDecideByValue, decideContent(ADataSet, AField, true))
-WPRGS_DECIDE_IMPL(fpl_UseEnumDecideByValue, decideUseEnum(ADataSet, AField, false))
-WPRGS_DECIDE_IMPL(trfpl_UseEnumDecideByValue, decideUseEnum(ADataSet, AField, true))
-WPRGS_DECIDE_IMPL(fpl_UseEnumAccDecideByValue, decideUseEnumAcc(ADataSet, AField))
-WPRGS_DECIDE_IMPL(trfpl_UseEnumAccDecideByValue, decideUseEnumAcc(ADataSet, AField))
-WPRGS_DECIDE_IMPL(fpl_UseEnumDetDecideByValue, decideUseEnumDet(ADataSet, AField))
-WPRGS_DECIDE_IMPL(trfpl_UseEnumDetDecideByValue, decideUseEnumDet(ADataSet, AField))
-WPRGS_DECIDE_IMPL(fpl_UseDTRDecideByValue,
-                  enableCtrls(ADataSet, {fpL("fpl_UseDTRAcc"), fpL("fpl_UseDTRDet"), fpL("fpl_DTRFieldsNumName")},
-                              boolOf(AField)))
-WPRGS_DECIDE_IMPL(fpl_UseDTRAccDecideByValue, enableCtrls(ADataSet, {fpL("fpl_ErrorOnNoDTRAcc")}, boolOf(AField)))
-WPRGS_DECIDE_IMPL(fpl_UseDTRDetDecideByValue,
-                  enableCtrls(ADataSet, {fpL("fpl_DTRDetNum"), fpL("fpl_ErrorOnNoDTRDet")}, boolOf(AField)))
-WPRGS_DECIDE_IMPL(fpl_AccSrcDecideByValue, decideSrc(ADataSet, AField, QStringLiteral("Acc")))
-WPRGS_DECIDE_IMPL(trfpl_AccSrcDecideByValue, decideSrc(ADataSet, AField, QStringLiteral("Acc")))
-WPRGS_DECIDE_IMPL(fpl_DetSrcDecideByValue, decideDetSrc(ADataSet, AField))
-WPRGS_DECIDE_IMPL(trfpl_DetSrcDecideByValue, decideDetSrc(ADataSet, AField))
-WPRGS_DECIDE_IMPL(fpl_UseStaffDetDecideByValue, decideStaffDet(ADataSet, AField))
-WPRGS_DECIDE_IMPL(trfpl_UseStaffDetDecideByValue, decideStaffDet(ADataSet, AField))
+void TWPrgsDD_DM::trfpl_TotalStateDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideTotalState(ADataSet, AField, true);
+}
 
-#undef WPRGS_DECIDE_IMPL
+void TWPrgsDD_DM::fpl_ContentTypeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideContent(ADataSet, AField, false);
+}
+
+void TWPrgsDD_DM::fpl_CurrContentTypeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideContent(ADataSet, AField, false);
+}
+
+void TWPrgsDD_DM::fpl_AmntContentTypeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideContent(ADataSet, AField, false);
+}
+
+void TWPrgsDD_DM::trfpl_ContentTypeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideContent(ADataSet, AField, true);
+}
+
+void TWPrgsDD_DM::trfpl_CurrContentTypeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideContent(ADataSet, AField, true);
+}
+
+void TWPrgsDD_DM::trfpl_AmntContentTypeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideContent(ADataSet, AField, true);
+}
+
+void TWPrgsDD_DM::fpl_UseEnumDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideUseEnum(ADataSet, AField, false);
+}
+
+void TWPrgsDD_DM::trfpl_UseEnumDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideUseEnum(ADataSet, AField, true);
+}
+
+void TWPrgsDD_DM::fpl_UseEnumAccDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideUseEnumAcc(ADataSet, AField);
+}
+
+void TWPrgsDD_DM::trfpl_UseEnumAccDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideUseEnumAcc(ADataSet, AField);
+}
+
+void TWPrgsDD_DM::fpl_UseEnumDetDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideUseEnumDet(ADataSet, AField);
+}
+
+void TWPrgsDD_DM::trfpl_UseEnumDetDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideUseEnumDet(ADataSet, AField);
+}
+
+void TWPrgsDD_DM::fpl_UseDTRDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    enableCtrls(ADataSet, {fpL("fpl_UseDTRAcc"), fpL("fpl_UseDTRDet"), fpL("fpl_DTRFieldsNumName")}, boolOf(AField));
+}
+
+void TWPrgsDD_DM::fpl_UseDTRAccDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    enableCtrls(ADataSet, {fpL("fpl_ErrorOnNoDTRAcc")}, boolOf(AField));
+}
+
+void TWPrgsDD_DM::fpl_UseDTRDetDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    enableCtrls(ADataSet, {fpL("fpl_DTRDetNum"), fpL("fpl_ErrorOnNoDTRDet")}, boolOf(AField));
+}
+
+void TWPrgsDD_DM::fpl_AccSrcDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideSrc(ADataSet, AField, QStringLiteral("Acc"));
+}
+
+void TWPrgsDD_DM::trfpl_AccSrcDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideSrc(ADataSet, AField, QStringLiteral("Acc"));
+}
+
+void TWPrgsDD_DM::fpl_DetSrcDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideDetSrc(ADataSet, AField);
+}
+
+void TWPrgsDD_DM::trfpl_DetSrcDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideDetSrc(ADataSet, AField);
+}
+
+void TWPrgsDD_DM::fpl_UseStaffDetDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideStaffDet(ADataSet, AField);
+}
+
+void TWPrgsDD_DM::trfpl_UseStaffDetDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  if (ADataSet && AField)
+    decideStaffDet(ADataSet, AField);
+}

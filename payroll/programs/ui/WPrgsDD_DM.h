@@ -146,31 +146,29 @@ class TWPrgsDD_DM : public TDataModule {
   void det_CodeEditBtnClick(TObject* Sender);
   void det_NameEditBtnClick(TObject* Sender);
   void det_NameValidate(TField* Sender);
-#define WPRGS_DECIDE(name) void name(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged)
-  WPRGS_DECIDE(fpl_TotalStateDecideByValue);
-  WPRGS_DECIDE(trfpl_TotalStateDecideByValue);
-  WPRGS_DECIDE(fpl_ContentTypeDecideByValue);
-  WPRGS_DECIDE(fpl_CurrContentTypeDecideByValue);
-  WPRGS_DECIDE(fpl_AmntContentTypeDecideByValue);
-  WPRGS_DECIDE(trfpl_ContentTypeDecideByValue);
-  WPRGS_DECIDE(trfpl_CurrContentTypeDecideByValue);
-  WPRGS_DECIDE(trfpl_AmntContentTypeDecideByValue);
-  WPRGS_DECIDE(fpl_UseEnumDecideByValue);
-  WPRGS_DECIDE(trfpl_UseEnumDecideByValue);
-  WPRGS_DECIDE(fpl_UseEnumAccDecideByValue);
-  WPRGS_DECIDE(trfpl_UseEnumAccDecideByValue);
-  WPRGS_DECIDE(fpl_UseEnumDetDecideByValue);
-  WPRGS_DECIDE(trfpl_UseEnumDetDecideByValue);
-  WPRGS_DECIDE(fpl_UseDTRDecideByValue);
-  WPRGS_DECIDE(fpl_UseDTRAccDecideByValue);
-  WPRGS_DECIDE(fpl_UseDTRDetDecideByValue);
-  WPRGS_DECIDE(fpl_AccSrcDecideByValue);
-  WPRGS_DECIDE(trfpl_AccSrcDecideByValue);
-  WPRGS_DECIDE(fpl_DetSrcDecideByValue);
-  WPRGS_DECIDE(trfpl_DetSrcDecideByValue);
-  WPRGS_DECIDE(fpl_UseStaffDetDecideByValue);
-  WPRGS_DECIDE(trfpl_UseStaffDetDecideByValue);
-#undef WPRGS_DECIDE
+  void fpl_TotalStateDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_TotalStateDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_ContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_CurrContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_AmntContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_ContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_CurrContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_AmntContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseEnumDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseEnumDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseEnumAccDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseEnumAccDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseEnumDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseEnumDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseDTRDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseDTRAccDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseDTRDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_AccSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_AccSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_DetSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_DetSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseStaffDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseStaffDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
 
  private:
   void preparePatternDefs();
