@@ -233,6 +233,16 @@ TEST_P(WFinPatRightsTest, TheProgramAndOtherPatternsLinesAreNeverWrittenThroughT
          [&](QStringList* m) { return applyLines(c, true, tpat, {newLine(true, otherTpat)}, m); }},
         {"another event pattern's line changed",
          [&](QStringList* m) { return applyLines(c, true, tpat, {renamedLine(true, otherTline)}, m); }},
+        {"a line written through the print's definition",
+         [&](QStringList* m) {
+           const QString dd =
+               nestedDefinition(434, QStringLiteral("_WFinPats"), kFinPatFields, QStringLiteral("PrnWFinPatLinesDS"),
+                                QStringLiteral("_WFinPatLines"), kFinPatLineFields);
+           return apply(c, dd,
+                        nestedDelta(kFinPatFields, storedPattern(false, pat), QStringLiteral("PrnWFinPatLinesDS"),
+                                    kFinPatLineFields, {newLine(false, pat)}),
+                        m);
+         }},
         {"another event pattern's line deleted",
          [&](QStringList* m) { return applyLines(c, true, tpat, {deleted(2, storedLine(true, otherTline))}, m); }},
     };

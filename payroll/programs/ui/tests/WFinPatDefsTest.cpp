@@ -100,7 +100,8 @@ class WFinPatDefsTest : public AccAppServerTest {
     // Every screen column of the header and of its lines.
     TWPrgsDD_DM& m = WPrgsDD();
     for (TDataSetDef* design : {m.dsd_SingleWFinPat, m.dsd_WFinPatLines, m.dsd_WTransFinPats, m.dsd_SingleWTransFinPat,
-                                m.dsd_WTransFinPatLines})
+                                m.dsd_WTransFinPatLines, m.dsd_PrnWFinPats, m.dsd_PrnWFinPatLines,
+                                m.dsd_PrnWTransFinPats, m.dsd_PrnWTransFinPatLines})
       if (TDataSetDef* def = ds->GetDataSetDef(design))
         for (int i = 0; i < def->Fields()->Count(); ++i)
           if (TDDField* f = def->Fields()->GetItem(i); f->UsageCtrl != ducPrnOnly && f->Kind() != dfkOrder)
@@ -194,6 +195,16 @@ TEST_P(WFinPatDefsTest, APatternsLinesAreReadAndWrittenThroughItsDefinition) {
             QStringLiteral("changed"));
   EXPECT_EQ(conn->scalar(QStringLiteral("select fp_Name || fp_PrgSrc from _WFinPats")).toString(),
             QStringLiteral("pA0 = 1 ;"));
+  // The print reads the patterns with their lines.
+  auto print = open(WPrgsDD().dd_PrnWFinPats);
+  ASSERT_EQ(print->RecordCount(), 1);
+  TClientDataSet* printed = lines(*print, "PrnWFinPatLinesDS");
+  ASSERT_NE(printed, nullptr);
+  ASSERT_EQ(printed->RecordCount(), 1);
+  EXPECT_EQ(printed->FieldByName(QStringLiteral("fpl_TransDesc"))->AsString(), QStringLiteral("changed"));
+  auto eventPrint = open(WPrgsDD().dd_PrnWTransFinPats);
+  EXPECT_EQ(eventPrint->RecordCount(), 1);
+  EXPECT_NE(lines(*eventPrint, "PrnWTransFinPatLinesDS"), nullptr);
   // The event list reads its kind's name.
   auto events = open(WPrgsDD().dd_WTransFinPats);
   ASSERT_EQ(events->RecordCount(), 1);
