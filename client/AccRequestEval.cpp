@@ -31,8 +31,10 @@ namespace {
 // column names another user needs the facility) and "keep:<columns>" (the
 // change gives none of the columns a new value), "unchanged" (it gives no
 // column a new value), "cols:<columns>" (it gives no other column a new
-// value) and "recline" (a voucher line the caller reads, whose numbers
-// change only under a voucher its writer's rules let change).
+// value), "recline" (a voucher line the caller reads, whose numbers
+// change only under a voucher its writer's rules let change) and
+// "of:<column>=<master column>" (a nested row stored under the master it is
+// written with and naming no other).
 struct DDRule {
   int ddId;
   const char* table;
@@ -55,6 +57,13 @@ struct DDRule {
   "sp_PostSrc,sp_PostZex,sp_PostSymbols,sp_PostInserter,sp_PostModifier,sp_PostDateTime,sp_PostModifyDateTime," \
   "sp_DepostSrc,sp_DepostZex,sp_DepostSymbols,sp_DepostInserter,sp_DepostModifier,sp_DepostDateTime,"          \
   "sp_DepostModifyDateTime,sp_TC,sp_TCInserter,sp_TCModifier,sp_TCDateTime,sp_TCModifyDateTime"
+
+// A voucher pattern's program with its stamps.
+#define WFINPAT_PRG_COLUMNS \
+  "fp_PrgSrc,fp_PrgZex,fp_PrgSymbols,fp_PrgDateTime,fp_PrgInserter,fp_PrgModifyDateTime,fp_PrgModifier"
+#define WTRANSFINPAT_PRG_COLUMNS                                                                      \
+  "trfp_PrgSrc,trfp_PrgZex,trfp_PrgSymbols,trfp_PrgDateTime,trfp_PrgInserter,trfp_PrgModifyDateTime," \
+  "trfp_PrgModifier"
 
 const DDRule kDDRules[] = {
     {2, "_CalenOccasions", "3", "3", "3", "3"},
@@ -351,6 +360,17 @@ const DDRule kDDRules[] = {
      "999 and indep and oth:trfp_PrgInserter:1114 and keep:trfp_Code,trfp_Name,trfp_OName,trfp_Note", "no"},
     {410, "_WOtherPrgs", "1019", "no",
      "1020 and indep and oth:op_Inserter:1110 and keep:op_Code,op_Name,op_OName,op_Note", "no"},
+    // The voucher patterns' lists (salary 433, events 468): each change with
+    // its facility and full use of payroll, the program never (its editor,
+    // 408 and 409, and the copy requests write it). One pattern's lines
+    // (434, 435, with their prints): the pattern as stored, its lines with
+    // their own facilities (kDataSetRules).
+    {433, "_WFinPats", "1037", "1039 and full4 and keep:" WFINPAT_PRG_COLUMNS,
+     "1040 and full4 and keep:" WFINPAT_PRG_COLUMNS, "1038 and full4"},
+    {434, "_WFinPats", "1037 or 1043", "no", "full4 and unchanged", "no"},
+    {468, "_WTransFinPats", "1186", "1188 and full4 and keep:" WTRANSFINPAT_PRG_COLUMNS,
+     "1189 and full4 and keep:" WTRANSFINPAT_PRG_COLUMNS, "1187 and full4"},
+    {435, "_WTransFinPats", "1186 or 1000", "no", "full4 and unchanged", "no"},
 };
 
 // The nested datasets of a definition whose rows have rules of their own,
@@ -370,6 +390,14 @@ const DataSetRule kDataSetRules[] = {
     {199, "MatStockDS", "557", "557 and invsales", "557 and invsales", "557 and invsales"},
     {200, "MatMinorUnitsDS", "390", "390 and invsales", "390 and invsales", "390 and invsales"},
     {201, "MatStdPricesDS", "383", "383 and full2", "383 and full2", "383 and full2"},
+    // A voucher pattern's lines, each judged with its pattern; the prints
+    // only read.
+    {434, "WFinPatLinesDS", "1037 or 1043", "1045 and full4 and of:fpl_FinPatKey=fp_Key",
+     "1046 and full4 and of:fpl_FinPatKey=fp_Key", "1044 and full4 and of:fpl_FinPatKey=fp_Key"},
+    {434, "PrnWFinPatLinesDS", "1037 or 1043", "no", "no", "no"},
+    {435, "WTransFinPatLinesDS", "1186 or 1000", "1002 and full4 and of:trfpl_FinPatKey=trfp_Key",
+     "1003 and full4 and of:trfpl_FinPatKey=trfp_Key", "1001 and full4 and of:trfpl_FinPatKey=trfp_Key"},
+    {435, "PrnWTransFinPatLinesDS", "1186 or 1000", "no", "no", "no"},
 };
 
 const DDRule* findRule(int ddId) {
@@ -441,6 +469,27 @@ bool sameKey(const QVariant& a, const QVariant& b) {
   const qlonglong x = isNull(a) ? 0 : a.toLongLong(&okA);
   const qlonglong y = isNull(b) ? 0 : b.toLongLong(&okB);
   return okA && okB && x == y;
+}
+
+// "<column>=<master column>": a stored row stays under the stored master it
+// is written with; a row that names its master names that one (a new
+// master's stand-in key before the master is keyed).
+bool ofMaster(bool inserting, bool deleting, const TDeltaRowValues& row, const QString& spec) {
+  const int eq = spec.indexOf(QLatin1Char('='));
+  const TDeltaRowValues* master = row.Master();
+  if (eq <= 0 || !master)
+    return false;
+  const QString column = spec.left(eq), masterColumn = spec.mid(eq + 1);
+  const QVariant stored = master->OldValue(masterColumn);
+  if (!inserting && (isNull(stored) || !sameKey(row.OldValue(column), stored)))
+    return false;
+  QVariant named;
+  if (deleting || !row.NewValue(column, named) || isNull(named))
+    return true;
+  if (!isNull(stored))
+    return sameKey(named, stored);
+  QVariant inserted;
+  return master->NewValue(masterColumn, inserted) && sameKey(named, inserted);
 }
 
 // Every column of a voucher line but its description and its place among
@@ -693,6 +742,10 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {201, "MatStdPricesDS", "_MatStdPrices"},
       {202, "MatSetLinesDS", "_MatSetLines"},
       {453, "InvQrtTransesDS", "_InvQrtTranses"},
+      {434, "WFinPatLinesDS", "_WFinPatLines"},
+      {434, "PrnWFinPatLinesDS", "_WFinPatLines"},
+      {435, "WTransFinPatLinesDS", "_WTransFinPatLines"},
+      {435, "PrnWTransFinPatLinesDS", "_WTransFinPatLines"},
   };
   // The nested datasets of the sheets: their goods lines, the sheet's
   // general and free counterparty lines, a line's dedicated counterparty
@@ -889,6 +942,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && changesOnly(*delta, a.mid(5));
     else if (a == QLatin1String("recline"))
       v = delta && reconLineRule(*delta);
+    else if (a.startsWith(QLatin1String("of:")))
+      v = delta && ofMaster(op == Op::Insert, op == Op::Delete, *delta, a.mid(3));
     else if (a == QLatin1String("I-prj"))
       v = delta && canInsertProject(*delta);
     else if (a == QLatin1String("I-art"))

@@ -27,6 +27,12 @@ class PayrollServerTest : public srvtest::ServerRequestsTest {
     conn->execute("update _Users set u_GrantSet = ?", {DbValue(u.GrantSet.ToHex())});
     conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
   }
+  // Every user at full use of payroll, both clients logged in at it again.
+  void atFullPayroll() {
+    conn->execute("update _Users set u_SWCtrl4 = 3");
+    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
+    reloginAt(3);
+  }
   // Both clients in new sessions asking for the payroll level.
   void reloginAt(int payrollLevel) {
     for (Client& c : clients) {

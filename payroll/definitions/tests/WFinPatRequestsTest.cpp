@@ -8,6 +8,9 @@
 #include "payroll/tests/PayrollServerFixture.h"
 #include "server/DefinitionProviders.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 using namespace srvtest;
@@ -18,9 +21,7 @@ class WFinPatRequestsTest : public PayrollServerTest {
     PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    reloginAt(3);
+    atFullPayroll();
     conn->execute("insert into _WFixDef (fd_Num, fd_Name, fd_DataType) values (1, 'a', 0)");
     conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'k')");
     const int kind = number("select trk_Key from _WTransKinds");
@@ -143,6 +144,29 @@ TEST_P(WFinPatRequestsTest, TheServerJudgesTheCopier) {
     }
     EXPECT_EQ(number("select count(*) from _WFinPats") + number("select count(*) from _WTransFinPats"), before);
   }
+}
+
+// Copies made at the same moment by both callers each take a code of their
+// own, and every copy has all its lines.
+TEST_P(WFinPatRequestsTest, CopiesAtTheSameTimeTakeCodesOfTheirOwn) {
+  constexpr int kEach = 6;
+  std::vector<int> local, remote;
+  std::thread other([&] {
+    for (int i = 0; i < kEach; ++i)
+      remote.push_back(copy(clients[1], WFinPatRequests::CopyFinPatReqNo, "fp_Key", salary));
+  });
+  for (int i = 0; i < kEach; ++i)
+    local.push_back(copy(clients[0], WFinPatRequests::CopyFinPatReqNo, "fp_Key", salary));
+  other.join();
+  std::vector<int> codes = local;
+  codes.insert(codes.end(), remote.begin(), remote.end());
+  std::sort(codes.begin(), codes.end());
+  std::vector<int> expected(2 * kEach);
+  for (int i = 0; i < 2 * kEach; ++i)
+    expected[size_t(i)] = 9 + i;
+  EXPECT_EQ(codes, expected);
+  for (int code : expected)
+    EXPECT_EQ(lines(code), QStringLiteral("a b c")) << code;
 }
 
 VIVUR_DB_BACKENDS(WFinPatRequestsTest);

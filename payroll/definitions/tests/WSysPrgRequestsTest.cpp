@@ -23,9 +23,7 @@ class WSysPrgRequestsTest : public PayrollServerTest {
     PayrollServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
-    reloginAt(3);
+    atFullPayroll();
   }
   // A method of month 4 with all three parts, made by the user given.
   int method(int month, int creator) {

@@ -6,6 +6,7 @@
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/WFPLDTRSelDlg.h"
 #include "payroll/definitions/ui/WFieldSelDlg.h"
 #include "payroll/definitions/ui/WOrgUnitTreeCDSFrame.h"
 #include "payroll/definitions/ui/WOrgUnitTreePrnTmpl.h"
@@ -137,6 +138,9 @@ void RegisterPayrollDefinitionsClient() {
     SetWTransKindChooser([](int& key, int& code) { return TWTransKindsCDSFrame::SelectKind(key, code); });
     // Payroll columns are picked through the field chooser.
     SetWFieldChooser([](TWFSParams& p, QList<TDDField*>& chosen) { return TWFieldSelDlg::SelectFields(p, chosen); });
+    // A salary pattern line's apportionment fields, through their dialog.
+    SetWFPLDTRSelector(
+        [](int& enumField, int& valueField) { return TWFPLDTRSelDlg::SelectFields(enumField, valueField); });
     // The worksheets' search and replace asks through the replace dialog.
     SetWReplaceDialog([](const QString& caption, TWReplaceInf& inf, int marked) {
       return TWReplaceDlg::Execute(caption, inf, marked);

@@ -14,6 +14,8 @@
 
 #include "platform/ui/Forms.h"
 
+#include <functional>
+
 class TClientDataSet;
 class TComboBox;
 class TDataDef;
@@ -24,6 +26,13 @@ class TField;
 class TStrings;
 
 inline constexpr char SWNoPrgVariable[] = "فاقد متغير برنامه";
+inline constexpr char SWInvalidEnumNum[] = "Invalid Enum Num";
+
+// The apportionment fields of a salary pattern line (the pattern screens'
+// dialog registers it): true with the chosen determinant and number fields'
+// keys.
+using TWFPLDTRSelector = std::function<bool(int& enumFieldKey, int& valueFieldKey)>;
+void SetWFPLDTRSelector(TWFPLDTRSelector selector);
 
 // What the constants editor and its print answer for the month text of
 // dd_WTC's virtual field 101.
@@ -56,6 +65,13 @@ class TWPrgsDD_DM : public TDataModule {
            *dd_WTransKinds = nullptr, *dd_WSymbols = nullptr, *dd_WTC = nullptr;
   TDataSetDef *dsd_WOtherPrgs = nullptr, *dsd_WProcessDef = nullptr, *dsd_WEditor = nullptr, *dsd_WSysPrgs = nullptr,
               *dsd_WTransKinds = nullptr, *dsd_WSymPrg = nullptr, *dsd_WSymbols = nullptr, *dsd_WTC = nullptr;
+  // The voucher patterns.
+  TDataDef *dd_WFinPats = nullptr, *dd_SingleWFinPat = nullptr, *dd_PrnWFinPats = nullptr, *dd_WTransFinPats = nullptr,
+           *dd_SingleWTransFinPat = nullptr, *dd_PrnWTransFinPats = nullptr;
+  TDataSetDef *dsd_WFinPats = nullptr, *dsd_SingleWFinPat = nullptr, *dsd_WFinPatLines = nullptr,
+              *dsd_PrnWFinPats = nullptr, *dsd_PrnWFinPatLines = nullptr, *dsd_WTransFinPats = nullptr,
+              *dsd_SingleWTransFinPat = nullptr, *dsd_WTransFinPatLines = nullptr, *dsd_PrnWTransFinPats = nullptr,
+              *dsd_PrnWTransFinPatLines = nullptr;
 
   // ---- lookups (a missing row is no error) ----
   // False for a key or code below 1 and for no row.
@@ -85,6 +101,18 @@ class TWPrgsDD_DM : public TDataModule {
   // kinds of their lines (0..6); empty outside.
   static QString GetFinPatKindCaption(int kind);
   static QString GetContentKindCaption(int kind);
+  // The event patterns' content kinds (0..2) and determinant sources (0..3).
+  static QString GetEventContentKindCaption(int kind);
+  static QString GetEventEnumUseCaption(int kind);
+  // What a pattern line's payroll field column offers in the picker: the
+  // record kind (0 when the line's content kind names none), the data types
+  // as a set of bits and the key column written; false for another column.
+  struct TWageFieldPick {
+    int RecordKind = 0;
+    unsigned DataTypes = 0;
+    QString KeyField;
+  };
+  static bool WageFieldPickOf(TField* displayField, TWageFieldPick& pick);
 
   // ---- handlers ----
   // The value kinds of a constant as the pick list of tc_DataType.
@@ -101,6 +129,51 @@ class TWPrgsDD_DM : public TDataModule {
   void TransKindKeyValidate(TField* Sender);
   void cu_NumValidate(TField* Sender);
   void ut_NumValidate(TField* Sender);
+
+  // ---- voucher pattern lines ----
+  void WageFieldEditBtnClick(TObject* Sender);
+  void WageFieldGetText(TField* Sender, QString& Text, bool DisplayText);
+  void fpl_DTRFieldsNumNameEditBtnClick(TObject* Sender);
+  void fpl_TransDescEditBtnClick(TObject* Sender);
+  void trfpl_TransDescEditBtnClick(TObject* Sender);
+  void acc_KeyValidate(TField* Sender);
+  void acc_CodeValidate(TField* Sender);
+  void acc_CodeEditBtnClick(TObject* Sender);
+  void acc_NameEditBtnClick(TObject* Sender);
+  void acc_NameValidate(TField* Sender);
+  void det_KeyValidate(TField* Sender);
+  void det_CodeValidate(TField* Sender);
+  void det_CodeEditBtnClick(TObject* Sender);
+  void det_NameEditBtnClick(TObject* Sender);
+  void det_NameValidate(TField* Sender);
+  void fpl_TotalStateDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_TotalStateDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_ContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_CurrContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_AmntContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_ContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_CurrContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_AmntContentTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseEnumDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseEnumDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseEnumAccDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseEnumAccDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseEnumDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseEnumDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseDTRDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseDTRAccDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseDTRDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_AccSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_AccSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_DetSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_DetSrcDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void fpl_UseStaffDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void trfpl_UseStaffDetDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+
+ private:
+  void preparePatternDefs();
+  // While a key handler re-reads the joined names.
+  int inKey_ = 0;
 };
 
 extern TWPrgsDD_DM* WPrgsDD_DM;

@@ -1172,4 +1172,3465 @@ object WPrgsDD_DM: TWPrgsDD_DM
     _DataSetDef = dsd_WSymPrg
     DDId = 411
   end
+  object dsd_SingleWFinPat: TDataSetDef
+    Desc = 'تدوين سطرهاي يک روش تشکيل سند دستمزد'
+    DSName = 'SingleWFinPatDS'
+    TableName = '_WFinPats'
+    JoinTables = <
+      item
+        TableName = '_Users ui'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ui.u_Num = fp_PrgInserter'
+      end
+      item
+        TableName = '_Users um'
+        JoinKind = jkLeftOuter
+        JoinExp = 'um.u_Num = fp_PrgModifier'
+      end>
+    Fields = <
+      item
+        Desc = 'كليد روش'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fp_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'کد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fp_Code'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نوع سند حاصله'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fp_Kind'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'سند حقوق'
+          'سند معوقه'
+          'سند آزاد')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'نام'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fp_Name'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نام ديگر (لاتين)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fp_OName'
+      end
+      item
+        Desc = 'يادداشت'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'fp_Note'
+        Sortability = dsNever
+      end
+      item
+        Desc = 'تاريخ و زمان ايجاد برنامه'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'fp_PrgDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاريخ و زمان آخرين اصلاح برنامه'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'fp_PrgModifyDateTime'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر ايجاد كننده برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fp_PrgInserter'
+        ProviderFlags = []
+        UsageCtrl = ducNone
+        OnValidate = u_NumValidate
+      end
+      item
+        Desc = 'نام كاربر ايجاد كننده برنامه'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'fp_PrgInserterName'
+        SQLExpr = 'ui.u_Name'
+        JoinTableName = '_Users ui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر ايجاد كننده برنامه'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'fp_PrgInserterOName'
+        SQLExpr = 'ui.u_OtherName'
+        JoinTableName = '_Users ui'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره كاربر اصلاح كننده برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fp_PrgModifier'
+        ProviderFlags = []
+        UsageCtrl = ducNone
+        OnValidate = u_NumValidate
+      end
+      item
+        Desc = 'نام كاربر اصلاح كننده برنامه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fp_PrgModifierName'
+        SQLExpr = 'um.u_Name'
+        JoinTableName = '_Users um'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر كاربر اصلاح كننده برنامه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fp_PrgModifierOName'
+        SQLExpr = 'um.u_OtherName'
+        JoinTableName = '_Users um'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اندازه متن برنامه (کاراکتر)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fp_PrgSrcSize'
+        SQLExpr = 'DataLength(fp_PrgSrc) / 2'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اندازه کد قابل اجرای برنامه (بایت)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fp_PrgZexSize'
+        SQLExpr = 'DataLength(fp_PrgZex)'
+        ReadOnly = True
+        ProviderFlags = []
+      end>
+  end
+  object dsd_WFinPatLines: TDataSetDef
+    Desc = 'سطرهاي روش تشکيل سند دستمزد'
+    DSName = 'WFinPatLinesDS'
+    TableName = '_WFinPatLines'
+    JoinTables = <
+      item
+        TableName = '_Accs ac'
+        JoinExp = 'fpl_AccKey = ac.acc_Key'
+      end
+      item
+        TableName = '_Dets d1'
+        JoinKind = jkLeftOuter
+        JoinExp = 'fpl_Det1Key = d1.det_Key'
+      end
+      item
+        TableName = '_Dets d2'
+        JoinKind = jkLeftOuter
+        JoinExp = 'fpl_Det2Key = d2.det_Key'
+      end
+      item
+        TableName = '_Dets d3'
+        JoinKind = jkLeftOuter
+        JoinExp = 'fpl_Det3Key = d3.det_Key'
+      end
+      item
+        TableName = '_Dets d4'
+        JoinKind = jkLeftOuter
+        JoinExp = 'fpl_Det4Key = d4.det_Key'
+      end
+      item
+        TableName = '_Dets d5'
+        JoinKind = jkLeftOuter
+        JoinExp = 'fpl_Det5Key = d5.det_Key'
+      end
+      item
+        TableName = '_CurrUnits'
+        JoinKind = jkLeftOuter
+        JoinExp = 'fpl_CurrVarUnit = cu_Num'
+      end
+      item
+        TableName = '_Units'
+        JoinKind = jkLeftOuter
+        JoinExp = 'fpl_AmntVarUnit = ut_Num'
+      end>
+    Fields = <
+      item
+        Desc = 'كليد سطر'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'كليد روش'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_FinPatKey'
+        MasterFieldName = 'fp_Key'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'ترتيب سطر'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Order'
+        AlwaysUsed = True
+        Required = True
+        AutoGenerateValue = arDefault
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'fpl_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نوع محتوي (نحوه بدست آوردن مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_ContentType'
+        AlwaysUsed = True
+        Required = True
+        ProviderFlags = [pfInUpdate]
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي مشخصات پايه پرسنلي'
+          'يکي از فيلدهاي اطلاعات متغير ماهانه'
+          'آخرين مقدار يکي از فيلدهاي اصلي حقوق'
+          'مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه'
+          'اختلاف مقدار يکي از فيلدهاي اصلي حقوق در اثر محاسبات معوقه'
+          'يکي از متغيرهاي برنامه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_ContentTypeDecideByValue
+      end
+      item
+        Desc = 'شرح محتوي (مبلغ)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_ContentDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'كليد فيلد مشخصات پايه پرسنلي (مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_ContentFixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد مشخصات پايه پرسنلي (مبلغ)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_ContentFixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد اطلاعات متغير ماهانه (مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_ContentWRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد اطلاعات متغير ماهانه (مبلغ)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_ContentWRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد اصلي حقوق (مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_ContentMainFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد اصلي حقوق (مبلغ)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_ContentMainFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'متغير برنامه (مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_ContentVar'
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'نوع محتوي (نحوه بدست آوردن مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentType'
+        AlwaysUsed = True
+        Required = True
+        ProviderFlags = [pfInUpdate]
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي مشخصات پايه پرسنلي'
+          'يکي از فيلدهاي اطلاعات متغير ماهانه'
+          'آخرين مقدار يکي از فيلدهاي اصلي حقوق'
+          'مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه'
+          'اختلاف مقدار يکي از فيلدهاي اصلي حقوق در اثر محاسبات معوقه'
+          'يکي از متغيرهاي برنامه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_CurrContentTypeDecideByValue
+      end
+      item
+        Desc = 'شرح محتوي (مبلغ ارزي)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'كليد فيلد مشخصات پايه پرسنلي (مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentFixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد مشخصات پايه پرسنلي (مبلغ ارزي)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentFixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد اطلاعات متغير ماهانه (مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentWRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد اطلاعات متغير ماهانه (مبلغ ارزي)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentWRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد اصلي حقوق (مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentMainFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد اصلي حقوق (مبلغ ارزي)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentMainFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'متغير برنامه (مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_CurrContentVar'
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'واحد پول متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_CurrVarUnit'
+        UsageCtrl = ducNone
+        OnValidate = cu_NumValidate
+      end
+      item
+        Desc = 'کد واحد پول متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_CurrVarUnitCode'
+        SQLExpr = 'cu_Code'
+        JoinTableName = '_CurrUnits'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام واحد پول متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'fpl_CurrVarUnitName'
+        SQLExpr = 'cu_Name'
+        JoinTableName = '_CurrUnits'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد پول متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'fpl_CurrVarUnitOName'
+        SQLExpr = 'cu_OtherName'
+        JoinTableName = '_CurrUnits'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'واحد پول متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkLookUp
+        FieldName = 'fpl_CurrVarUnitNameLU'
+        KeyFields = 'fpl_CurrVarUnit'
+        LookupKeyFields = 'cu_Num'
+        LookupResultField = 'cu_Name'
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+      end
+      item
+        Desc = 'نوع محتوي (نحوه بدست آوردن مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentType'
+        AlwaysUsed = True
+        Required = True
+        ProviderFlags = [pfInUpdate]
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي مشخصات پايه پرسنلي'
+          'يکي از فيلدهاي اطلاعات متغير ماهانه'
+          'آخرين مقدار يکي از فيلدهاي اصلي حقوق'
+          'مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه'
+          'اختلاف مقدار يکي از فيلدهاي اصلي حقوق در اثر محاسبات معوقه'
+          'يکي از متغيرهاي برنامه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_AmntContentTypeDecideByValue
+      end
+      item
+        Desc = 'شرح محتوي (مقدار)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'كليد فيلد مشخصات پايه پرسنلي (مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentFixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد مشخصات پايه پرسنلي (مقدار)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentFixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد اطلاعات متغير ماهانه (مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentWRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد اطلاعات متغير ماهانه (مقدار)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentWRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد اصلي حقوق (مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentMainFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد اصلي حقوق (مقدار)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentMainFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'متغير برنامه (مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AmntContentVar'
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'واحد متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AmntVarUnit'
+        UsageCtrl = ducNone
+        OnValidate = ut_NumValidate
+      end
+      item
+        Desc = 'کد واحد متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AmntVarUnitCode'
+        SQLExpr = 'ut_Code'
+        JoinTableName = '_Units'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام واحد متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'fpl_AmntVarUnitName'
+        SQLExpr = 'ut_Name'
+        JoinTableName = '_Units'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'fpl_AmntVarUnitOName'
+        SQLExpr = 'ut_OtherName'
+        JoinTableName = '_Units'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'واحد متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkLookUp
+        FieldName = 'fpl_AmntVarUnitNameLU'
+        KeyFields = 'fpl_AmntVarUnit'
+        LookupKeyFields = 'ut_Num'
+        LookupResultField = 'ut_Name'
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+      end
+      item
+        Desc = 'طرف سطر'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_IsCredit'
+        AlwaysUsed = True
+        Required = True
+        BoolDisplayVals = 'بستانکار;بدهکار'
+      end
+      item
+        Desc = 'نوع دستمزد سطر'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_TransWageKind'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6'
+          '7'
+          '8'
+          '9'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6'
+          '7'
+          '8'
+          '9'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'نحوه سرجمع'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_TotalState'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'بدون سرجمع و به جزييترين فرم ممکن'
+          'جمع کل یراي تمام اقلام'
+          'سرجمع به تفکيک اعضاي معينکننده')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_TotalStateDecideByValue
+      end
+      item
+        Desc = 'كليد حساب'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AccKey'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducNone
+        OnValidate = acc_KeyValidate
+      end
+      item
+        Desc = 'کد حساب'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'fpl_AccCode'
+        SQLExpr = 'ac.acc_Code'
+        JoinTableName = '_Accs ac'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب حساب'
+        OnValidate = acc_CodeValidate
+        OnEditBtnClick = acc_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام حساب'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AccName'
+        SQLExpr = 'ac.acc_Name'
+        JoinTableName = '_Accs ac'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام حساب'
+        OnValidate = acc_NameValidate
+        OnEditBtnClick = acc_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) حساب'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AccOName'
+        SQLExpr = 'ac.acc_OtherName'
+        JoinTableName = '_Accs ac'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det1Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 1'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'fpl_Det1Code'
+        SQLExpr = 'd1.det_Code'
+        JoinTableName = '_Dets d1'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 1'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det1Name'
+        SQLExpr = 'd1.det_Name'
+        JoinTableName = '_Dets d1'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 1'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det1OName'
+        SQLExpr = 'd1.det_OtherName'
+        JoinTableName = '_Dets d1'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det2Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 2'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'fpl_Det2Code'
+        SQLExpr = 'd2.det_Code'
+        JoinTableName = '_Dets d2'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 2'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det2Name'
+        SQLExpr = 'd2.det_Name'
+        JoinTableName = '_Dets d2'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 2'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det2OName'
+        SQLExpr = 'd2.det_OtherName'
+        JoinTableName = '_Dets d2'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 3'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det3Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 3'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'fpl_Det3Code'
+        SQLExpr = 'd3.det_Code'
+        JoinTableName = '_Dets d3'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 3'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det3Name'
+        SQLExpr = 'd3.det_Name'
+        JoinTableName = '_Dets d3'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 3'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det3OName'
+        SQLExpr = 'd3.det_OtherName'
+        JoinTableName = '_Dets d3'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 4'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det4Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 4'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'fpl_Det4Code'
+        SQLExpr = 'd4.det_Code'
+        JoinTableName = '_Dets d4'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 4'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det4Name'
+        SQLExpr = 'd4.det_Name'
+        JoinTableName = '_Dets d4'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 4'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det4OName'
+        SQLExpr = 'd4.det_OtherName'
+        JoinTableName = '_Dets d4'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 5'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det5Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 5'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'fpl_Det5Code'
+        SQLExpr = 'd5.det_Code'
+        JoinTableName = '_Dets d5'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 5'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det5Name'
+        SQLExpr = 'd5.det_Name'
+        JoinTableName = '_Dets d5'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 5'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det5OName'
+        SQLExpr = 'd5.det_OtherName'
+        JoinTableName = '_Dets d5'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'منبع الگوي کد حساب'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AccSrc'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_AccSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد حساب'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_AccFixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد حساب'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AccFixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد حساب'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AccCodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det1Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det1FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 1'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det1FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 1'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det1CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det2Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det2FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 2'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det2FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 2'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det2CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 3'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det3Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 3'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det3FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 3'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det3FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 3'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det3CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 4'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det4Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 4'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det4FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 4'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det4FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 4'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det4CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 5'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det5Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 5'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Det5FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 5'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det5FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 5'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Det5CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'شرح حساب و تفصيليها'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AccDetPatDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducPrnOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'استفاده از تفصيلي پرسنل'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseStaffDet'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseStaffDetDecideByValue
+      end
+      item
+        Desc = 'شماره تفصيلي پرسنل'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_StaffDetNum'
+        Required = True
+        PickList.Strings = (
+          'تفصيلي 1'
+          'تفصيلي 2'
+          'تفصيلي 3'
+          'تفصيلي 4'
+          'تفصيلي 5')
+        ValueList.Strings = (
+          '1'
+          '2'
+          '3'
+          '4'
+          '5')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود تفصيلي پرسنل'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_ErrorOnNoStaffDet'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'تسهيم بر حسب نوع رخداد'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseDTR'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseDTRDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد معينکننده تسهيم'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_DTREnumFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'كليد فيلد مقدار تسهيم'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_DTRValueFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلدهاي تسهيم بر حسب نوع رخداد'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_DTRFieldsNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'فيلدهاي تسهيم بر حسب نوع رخداد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = fpl_DTRFieldsNumNameEditBtnClick
+      end
+      item
+        Desc = 'استفاده از حساب عضو تسهيم'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseDTRAcc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseDTRAccDecideByValue
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود حساب عضو تسهيم'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_ErrorOnNoDTRAcc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'استفاده از تفصيلي عضو تسهيم'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseDTRDet'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseDTRDetDecideByValue
+      end
+      item
+        Desc = 'شماره تفصيلي عضو تسهيم'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_DTRDetNum'
+        Required = True
+        PickList.Strings = (
+          'تفصيلي 1'
+          'تفصيلي 2'
+          'تفصيلي 3'
+          'تفصيلي 4'
+          'تفصيلي 5')
+        ValueList.Strings = (
+          '1'
+          '2'
+          '3'
+          '4'
+          '5')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود تفصيلي عضو تسهيم'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_ErrorOnNoDTRDet'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'منبع معينکننده 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_UseEnum1'
+        AlwaysUsed = True
+        Required = True
+        ProviderFlags = [pfInUpdate]
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي مشخصات پايه پرسنلي'
+          'يکي از فيلدهاي اطلاعات متغير ماهانه'
+          'آخرين مقدار يکي از فيلدهاي اصلي حقوق'
+          'مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_UseEnumDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 1 از مشخصات پايه پرسنلي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum1FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 1 از مشخصات پايه پرسنلي'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Enum1FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 1 از اطلاعات متغير ماهانه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum1WRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 1 از اطلاعات متغير ماهانه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Enum1WRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 1 از فيلدهاي اصلي حقوق'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum1MainFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 1 از فيلدهاي اصلي حقوق'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Enum1MainFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'استفاده از حساب عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseEnum1Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseEnumAccDecideByValue
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود حساب عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_ErrorOnNoEnum1Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'استفاده از تفصيلي عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseEnum1Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseEnumDetDecideByValue
+      end
+      item
+        Desc = 'شماره تفصيلي عضو معينکننده 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum1DetNum'
+        Required = True
+        PickList.Strings = (
+          'تفصيلي 1'
+          'تفصيلي 2'
+          'تفصيلي 3'
+          'تفصيلي 4'
+          'تفصيلي 5')
+        ValueList.Strings = (
+          '1'
+          '2'
+          '3'
+          '4'
+          '5')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود تفصيلي عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_ErrorOnNoEnum1Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'منبع معينکننده 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_UseEnum2'
+        AlwaysUsed = True
+        Required = True
+        ProviderFlags = [pfInUpdate]
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي مشخصات پايه پرسنلي'
+          'يکي از فيلدهاي اطلاعات متغير ماهانه'
+          'آخرين مقدار يکي از فيلدهاي اصلي حقوق'
+          'مقدار يکي از فيلدهاي اصلي حقوق پيش از محاسبات معوقه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4')
+        EditStyle = desPickListOnly
+        OnDecideByValue = fpl_UseEnumDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 2 از مشخصات پايه پرسنلي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum2FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 2 از مشخصات پايه پرسنلي'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Enum2FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 2 از اطلاعات متغير ماهانه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum2WRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 2 از اطلاعات متغير ماهانه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Enum2WRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 2 از فيلدهاي اصلي حقوق'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum2MainFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 2 از فيلدهاي اصلي حقوق'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_Enum2MainFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'استفاده از حساب عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseEnum2Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseEnumAccDecideByValue
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود حساب عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_ErrorOnNoEnum2Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'استفاده از تفصيلي عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_UseEnum2Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = fpl_UseEnumDetDecideByValue
+      end
+      item
+        Desc = 'شماره تفصيلي عضو معينکننده 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'fpl_Enum2DetNum'
+        Required = True
+        PickList.Strings = (
+          'تفصيلي 1'
+          'تفصيلي 2'
+          'تفصيلي 3'
+          'تفصيلي 4'
+          'تفصيلي 5')
+        ValueList.Strings = (
+          '1'
+          '2'
+          '3'
+          '4'
+          '5')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود تفصيلي عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'fpl_ErrorOnNoEnum2Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'شرح تکميلي'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_AuxDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducPrnOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'شرح سطر سند'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'fpl_TransDesc'
+        EditStyle = desEllipsis
+        EllipsisHint = 'تعیین شرح سطر سند'
+        OnEditBtnClick = fpl_TransDescEditBtnClick
+      end>
+    OrderByClause = 'fpl_Order'
+    MasterDataSetDef = dsd_SingleWFinPat
+  end
+  object dsd_WFinPats: TDataSetDef
+    Desc = 'روشهاي تشکيل سند دستمزد'
+    DSName = 'WFinPatsDS'
+    TableName = '_WFinPats'
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'fp_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اطلاعات روش تشکيل سند دستمزد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_SingleWFinPat'
+      end>
+  end
+  object dsd_PrnWFinPats: TDataSetDef
+    Desc = 'روشهاي تشکيل سند دستمزد'
+    DSName = 'PrnWFinPatsDS'
+    TableName = '_WFinPats'
+    Fields = <
+      item
+        Desc = 'روشهاي تشکيل سند دستمزد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_WFinPats'
+      end>
+  end
+  object dsd_PrnWFinPatLines: TDataSetDef
+    Desc = 'سطرهاي روش تشکيل سند دستمزد'
+    DSName = 'PrnWFinPatLinesDS'
+    TableName = '_WFinPatLines'
+    Fields = <
+      item
+        Desc = 'سطرهاي روش تشکيل سند دستمزد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_WFinPatLines'
+      end>
+    OrderByClause = 'fpl_Order'
+    MasterDataSetDef = dsd_PrnWFinPats
+  end
+  object dd_WFinPats: TDataDef
+    Desc = 'روشهاي تشکيل سند دستمزد'
+    DescZfd = 'روشهاي تشکيل سند دستمزد'
+    DescZpd = 'روشهاي تشکيل سند دستمزد'
+    _DataSetDef = dsd_WFinPats
+    DDId = 433
+  end
+  object dd_SingleWFinPat: TDataDef
+    Desc = 'تدوين سطرهاي يک روش تشکيل سند دستمزد'
+    DescZfd = 'تدوين سطرهاي يک روش تشکيل سند دستمزد'
+    DescZpd = 'تدوين سطرهاي يک روش تشکيل سند دستمزد'
+    _DataSetDef = dsd_SingleWFinPat
+    DDId = 434
+  end
+  object dd_PrnWFinPats: TDataDef
+    Desc = 'روشهاي تشکيل سند دستمزد'
+    DescZfd = 'روشهاي تشکيل سند دستمزد'
+    DescZpd = 'روشهاي تشکيل سند دستمزد'
+    _DataSetDef = dsd_PrnWFinPats
+    DDId = 434
+  end
+  object dsd_SingleWTransFinPat: TDataSetDef
+    Desc = 'تعریف يک روش تشکیل سند از رخدادهای دستمزد'
+    DSName = 'SingleWTransFinPatDS'
+    TableName = '_WTransFinPats'
+    JoinTables = <
+      item
+        TableName = '_WTransKinds'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfp_TransKindKey = trk_Key'
+      end
+      item
+        TableName = '_Users ui'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ui.u_Num = trfp_PrgInserter'
+      end
+      item
+        TableName = '_Users um'
+        JoinKind = jkLeftOuter
+        JoinExp = 'um.u_Num = trfp_PrgModifier'
+      end>
+    Fields = <
+      item
+        Desc = 'كليد روش'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'کد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_Code'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نام'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfp_Name'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'نام ديگر (لاتين)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfp_OName'
+      end
+      item
+        Desc = 'كليد نوع رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_TransKindKey'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducNone
+        OnValidate = TransKindKeyValidate
+      end
+      item
+        Desc = 'کد نوع رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_TRKindCode'
+        SQLExpr = 'trk_Code'
+        JoinTableName = '_WTransKinds'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام نوع رخداد'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfp_TRKindName'
+        SQLExpr = 'trk_Name'
+        JoinTableName = '_WTransKinds'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) نوع رخداد'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfp_TRKindOName'
+        SQLExpr = 'trk_OName'
+        JoinTableName = '_WTransKinds'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'يادداشت'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'trfp_Note'
+        Sortability = dsNever
+      end
+      item
+        Desc = 'تاريخ و زمان ايجاد برنامه'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'trfp_PrgDateTime'
+      end
+      item
+        Desc = 'تاريخ و زمان آخرين اصلاح برنامه'
+        DataType = dftDateTime
+        Kind = dfkData
+        FieldName = 'trfp_PrgModifyDateTime'
+      end
+      item
+        Desc = 'شماره كاربر ايجاد كننده برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_PrgInserter'
+        ProviderFlags = []
+        UsageCtrl = ducNone
+        OnValidate = u_NumValidate
+      end
+      item
+        Desc = 'نام كاربر ايجاد كننده برنامه'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'trfp_PrgInserterName'
+        SQLExpr = 'ui.u_Name'
+        JoinTableName = '_Users ui'
+      end
+      item
+        Desc = 'نام ديگر كاربر ايجاد كننده برنامه'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'trfp_PrgInserterOName'
+        SQLExpr = 'ui.u_OtherName'
+        JoinTableName = '_Users ui'
+      end
+      item
+        Desc = 'شماره كاربر اصلاح كننده برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_PrgModifier'
+        ProviderFlags = []
+        UsageCtrl = ducNone
+        OnValidate = u_NumValidate
+      end
+      item
+        Desc = 'نام كاربر اصلاح كننده برنامه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfp_PrgModifierName'
+        SQLExpr = 'um.u_Name'
+        JoinTableName = '_Users um'
+      end
+      item
+        Desc = 'نام ديگر كاربر اصلاح كننده برنامه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfp_PrgModifierOName'
+        SQLExpr = 'um.u_OtherName'
+        JoinTableName = '_Users um'
+      end
+      item
+        Desc = 'اندازه متن برنامه (کاراکتر)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_PrgSrcSize'
+        SQLExpr = 'DataLength(trfp_PrgSrc) / 2'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اندازه کد قابل اجرای برنامه (بایت)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfp_PrgZexSize'
+        SQLExpr = 'DataLength(trfp_PrgZex)'
+        ReadOnly = True
+        ProviderFlags = []
+      end>
+  end
+  object dsd_WTransFinPatLines: TDataSetDef
+    Desc = 'سطرهاي روش تشکيل سند از رخدادهای دستمزد'
+    DSName = 'WTransFinPatLinesDS'
+    TableName = '_WTransFinPatLines'
+    JoinTables = <
+      item
+        TableName = '_Accs ac'
+        JoinExp = 'trfpl_AccKey = ac.acc_Key'
+      end
+      item
+        TableName = '_Dets d1'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfpl_Det1Key = d1.det_Key'
+      end
+      item
+        TableName = '_Dets d2'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfpl_Det2Key = d2.det_Key'
+      end
+      item
+        TableName = '_Dets d3'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfpl_Det3Key = d3.det_Key'
+      end
+      item
+        TableName = '_Dets d4'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfpl_Det4Key = d4.det_Key'
+      end
+      item
+        TableName = '_Dets d5'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfpl_Det5Key = d5.det_Key'
+      end
+      item
+        TableName = '_CurrUnits'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfpl_CurrVarUnit = cu_Num'
+      end
+      item
+        TableName = '_Units'
+        JoinKind = jkLeftOuter
+        JoinExp = 'trfpl_AmntVarUnit = ut_Num'
+      end>
+    Fields = <
+      item
+        Desc = 'كليد سطر'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'ترتيب سطر'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Order'
+        AlwaysUsed = True
+        Required = True
+        AutoGenerateValue = arDefault
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'trfpl_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نوع محتوي (نحوه بدست آوردن مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_ContentType'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي رخداد (همان نوع رخداد)'
+          'يکي از متغيرهاي برنامه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_ContentTypeDecideByValue
+      end
+      item
+        Desc = 'شرح محتوي (مبلغ)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_ContentDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'كليد فيلد رخداد (مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_ContentFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد رخداد (مبلغ)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_ContentFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'متغير برنامه (مبلغ)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_ContentVar'
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'نوع محتوي (نحوه بدست آوردن مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_CurrContentType'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي رخداد (همان نوع رخداد)'
+          'يکي از متغيرهاي برنامه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_CurrContentTypeDecideByValue
+      end
+      item
+        Desc = 'شرح محتوي (مبلغ ارزي)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_CurrContentDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'كليد فيلد رخداد (مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_CurrContentFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد رخداد (مبلغ ارزي)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_CurrContentFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'متغير برنامه (مبلغ ارزي)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_CurrContentVar'
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'واحد پول متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_CurrVarUnit'
+        UsageCtrl = ducNone
+        OnValidate = cu_NumValidate
+      end
+      item
+        Desc = 'کد واحد پول متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_CurrVarUnitCode'
+        SQLExpr = 'cu_Code'
+        JoinTableName = '_CurrUnits'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام واحد پول متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'trfpl_CurrVarUnitName'
+        SQLExpr = 'cu_Name'
+        JoinTableName = '_CurrUnits'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد پول متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'trfpl_CurrVarUnitOName'
+        SQLExpr = 'cu_OtherName'
+        JoinTableName = '_CurrUnits'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'واحد پول متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkLookUp
+        FieldName = 'trfpl_CurrVarUnitNameLU'
+        KeyFields = 'trfpl_CurrVarUnit'
+        LookupKeyFields = 'cu_Num'
+        LookupResultField = 'cu_Name'
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+      end
+      item
+        Desc = 'نوع محتوي (نحوه بدست آوردن مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AmntContentType'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'فاقد محتوي'
+          'يکي از فيلدهاي رخداد (همان نوع رخداد)'
+          'يکي از متغيرهاي برنامه')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_AmntContentTypeDecideByValue
+      end
+      item
+        Desc = 'شرح محتوي (مقدار)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AmntContentDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'كليد فيلد رخداد (مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AmntContentFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد رخداد (مقدار)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AmntContentFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'متغير برنامه (مقدار)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AmntContentVar'
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'واحد متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AmntVarUnit'
+        UsageCtrl = ducNone
+        OnValidate = ut_NumValidate
+      end
+      item
+        Desc = 'کد واحد متغير برنامه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AmntVarUnitCode'
+        SQLExpr = 'ut_Code'
+        JoinTableName = '_Units'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام واحد متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'trfpl_AmntVarUnitName'
+        SQLExpr = 'ut_Name'
+        JoinTableName = '_Units'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'trfpl_AmntVarUnitOName'
+        SQLExpr = 'ut_OtherName'
+        JoinTableName = '_Units'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'واحد متغير برنامه'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkLookUp
+        FieldName = 'trfpl_AmntVarUnitNameLU'
+        KeyFields = 'trfpl_AmntVarUnit'
+        LookupKeyFields = 'ut_Num'
+        LookupResultField = 'ut_Name'
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+      end
+      item
+        Desc = 'طرف سطر'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_IsCredit'
+        AlwaysUsed = True
+        Required = True
+        BoolDisplayVals = 'بستانکار;بدهکار'
+      end
+      item
+        Desc = 'نوع دستمزد سطر'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_TransWageKind'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6'
+          '7'
+          '8'
+          '9'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3'
+          '4'
+          '5'
+          '6'
+          '7'
+          '8'
+          '9'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'نحوه سرجمع'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_TotalState'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'بدون سرجمع و به جزييترين فرم ممکن'
+          'جمع کل یراي تمام اقلام'
+          'سرجمع به تفکيک اعضاي معينکننده'
+          'سرجمع برحسب هر يک از پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_TotalStateDecideByValue
+      end
+      item
+        Desc = 'كليد حساب'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AccKey'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducNone
+        OnValidate = acc_KeyValidate
+      end
+      item
+        Desc = 'کد حساب'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'trfpl_AccCode'
+        SQLExpr = 'ac.acc_Code'
+        JoinTableName = '_Accs ac'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب حساب'
+        OnValidate = acc_CodeValidate
+        OnEditBtnClick = acc_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام حساب'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AccName'
+        SQLExpr = 'ac.acc_Name'
+        JoinTableName = '_Accs ac'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام حساب'
+        OnValidate = acc_NameValidate
+        OnEditBtnClick = acc_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) حساب'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AccOName'
+        SQLExpr = 'ac.acc_OtherName'
+        JoinTableName = '_Accs ac'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det1Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 1'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'trfpl_Det1Code'
+        SQLExpr = 'd1.det_Code'
+        JoinTableName = '_Dets d1'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 1'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det1Name'
+        SQLExpr = 'd1.det_Name'
+        JoinTableName = '_Dets d1'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 1'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det1OName'
+        SQLExpr = 'd1.det_OtherName'
+        JoinTableName = '_Dets d1'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det2Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 2'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'trfpl_Det2Code'
+        SQLExpr = 'd2.det_Code'
+        JoinTableName = '_Dets d2'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 2'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det2Name'
+        SQLExpr = 'd2.det_Name'
+        JoinTableName = '_Dets d2'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 2'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det2OName'
+        SQLExpr = 'd2.det_OtherName'
+        JoinTableName = '_Dets d2'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 3'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det3Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 3'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'trfpl_Det3Code'
+        SQLExpr = 'd3.det_Code'
+        JoinTableName = '_Dets d3'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 3'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det3Name'
+        SQLExpr = 'd3.det_Name'
+        JoinTableName = '_Dets d3'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 3'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det3OName'
+        SQLExpr = 'd3.det_OtherName'
+        JoinTableName = '_Dets d3'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 4'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det4Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 4'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'trfpl_Det4Code'
+        SQLExpr = 'd4.det_Code'
+        JoinTableName = '_Dets d4'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 4'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det4Name'
+        SQLExpr = 'd4.det_Name'
+        JoinTableName = '_Dets d4'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 4'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det4OName'
+        SQLExpr = 'd4.det_OtherName'
+        JoinTableName = '_Dets d4'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد تفصيلي 5'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det5Key'
+        UsageCtrl = ducNone
+        OnValidate = det_KeyValidate
+      end
+      item
+        Desc = 'کد تفصيلي 5'
+        DataType = dftCode
+        Kind = dfkData
+        FieldName = 'trfpl_Det5Code'
+        SQLExpr = 'd5.det_Code'
+        JoinTableName = '_Dets d5'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب تفصيلي'
+        OnValidate = det_CodeValidate
+        OnEditBtnClick = det_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام تفصيلي 5'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det5Name'
+        SQLExpr = 'd5.det_Name'
+        JoinTableName = '_Dets d5'
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام تفصيلي'
+        OnValidate = det_NameValidate
+        OnEditBtnClick = det_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تفصيلي 5'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det5OName'
+        SQLExpr = 'd5.det_OtherName'
+        JoinTableName = '_Dets d5'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'منبع الگوي کد حساب'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AccSrc'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_AccSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد حساب'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_AccFixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد حساب'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AccFixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد حساب'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AccCodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det1Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det1FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 1'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det1FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 1'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det1CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det2Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det2FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 2'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det2FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 2'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det2CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 3'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det3Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 3'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det3FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 3'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det3FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 3'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det3CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 4'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det4Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 4'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det4FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 4'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det4FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 4'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det4CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'منبع الگوي کد تفصيلي 5'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det5Src'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از الگوي کد'
+          'الگوي کد به همراه شماره پرسنلي'
+          'الگوي کد به همراه يک فيلد عددي از مشخصات پايه پرسنل')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_DetSrcDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد پرسنلي الگوي کد تفصيلي 5'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Det5FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد پرسنلي الگوي کد تفصيلي 5'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det5FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'الگوي کد تفصيلي 5'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Det5CodePattern'
+        CodePattern = ncpOrva
+      end
+      item
+        Desc = 'شرح حساب و تفصيليها'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AccDetPatDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducPrnOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'استفاده از تفصيلي پرسنل'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_UseStaffDet'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = trfpl_UseStaffDetDecideByValue
+      end
+      item
+        Desc = 'شماره تفصيلي پرسنل'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_StaffDetNum'
+        Required = True
+        PickList.Strings = (
+          'تفصيلي 1'
+          'تفصيلي 2'
+          'تفصيلي 3'
+          'تفصيلي 4'
+          'تفصيلي 5')
+        ValueList.Strings = (
+          '1'
+          '2'
+          '3'
+          '4'
+          '5')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود تفصيلي پرسنل'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_ErrorOnNoStaffDet'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'منبع معينکننده 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_UseEnum1'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از معينکننده'
+          'فيلد معينکننده از مشخصات پايه پرسنلي'
+          'فيلد معينکننده از اطلاعات متغير ماهانه'
+          'فيلد معينکننده از رخداد (همان نوع رخداد)')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_UseEnumDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 1 از مشخصات پايه پرسنلي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum1FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 1 از مشخصات پايه پرسنلي'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Enum1FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 1 از اطلاعات متغير ماهانه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum1WRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 1 از اطلاعات متغير ماهانه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Enum1WRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 1 از همين نوع رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum1TRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 1 از همين نوع رخداد'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Enum1TRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'استفاده از حساب عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_UseEnum1Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = trfpl_UseEnumAccDecideByValue
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود حساب عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_ErrorOnNoEnum1Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'استفاده از تفصيلي عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_UseEnum1Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = trfpl_UseEnumDetDecideByValue
+      end
+      item
+        Desc = 'شماره تفصيلي عضو معينکننده 1'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum1DetNum'
+        Required = True
+        PickList.Strings = (
+          'تفصيلي 1'
+          'تفصيلي 2'
+          'تفصيلي 3'
+          'تفصيلي 4'
+          'تفصيلي 5')
+        ValueList.Strings = (
+          '1'
+          '2'
+          '3'
+          '4'
+          '5')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود تفصيلي عضو معينکننده 1'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_ErrorOnNoEnum1Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'منبع معينکننده 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_UseEnum2'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'عدم استفاده از معينکننده'
+          'فيلد معينکننده از مشخصات پايه پرسنلي'
+          'فيلد معينکننده از اطلاعات متغير ماهانه'
+          'فيلد معينکننده از رخداد (همان نوع رخداد)')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2'
+          '3')
+        EditStyle = desPickListOnly
+        OnDecideByValue = trfpl_UseEnumDecideByValue
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 2 از مشخصات پايه پرسنلي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum2FixFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 2 از مشخصات پايه پرسنلي'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Enum2FixFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 2 از اطلاعات متغير ماهانه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum2WRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 2 از اطلاعات متغير ماهانه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Enum2WRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'كليد فيلد معينکننده 2 از همين نوع رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum2TRFieldKey'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'فيلد معينکننده 2 از همين نوع رخداد'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_Enum2TRFieldNumName'
+        SQLExpr = ''' '''
+        ProviderFlags = []
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'انتخاب فيلد'
+        Sortability = dsNever
+        Searchability = dsNever
+        OnGetText = WageFieldGetText
+        OnEditBtnClick = WageFieldEditBtnClick
+      end
+      item
+        Desc = 'استفاده از حساب عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_UseEnum2Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = trfpl_UseEnumAccDecideByValue
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود حساب عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_ErrorOnNoEnum2Acc'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'استفاده از تفصيلي عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_UseEnum2Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = trfpl_UseEnumDetDecideByValue
+      end
+      item
+        Desc = 'شماره تفصيلي عضو معينکننده 2'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_Enum2DetNum'
+        Required = True
+        PickList.Strings = (
+          'تفصيلي 1'
+          'تفصيلي 2'
+          'تفصيلي 3'
+          'تفصيلي 4'
+          'تفصيلي 5')
+        ValueList.Strings = (
+          '1'
+          '2'
+          '3'
+          '4'
+          '5')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'خطا در صورت عدم وجود تفصيلي عضو معينکننده 2'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'trfpl_ErrorOnNoEnum2Det'
+        Required = True
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'شرح تکميلي'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_AuxDesc'
+        SQLExpr = ''' '''
+        ReadOnly = True
+        ProviderFlags = []
+        UsageCtrl = ducPrnOnly
+        Sortability = dsNever
+        Searchability = dsNever
+      end
+      item
+        Desc = 'شرح رخداد'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'trfpl_TransDesc'
+        EditStyle = desEllipsis
+        EllipsisHint = 'تعیین شرح سطر سند'
+        OnEditBtnClick = trfpl_TransDescEditBtnClick
+      end
+      item
+        Desc = 'كليد روش'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'trfpl_FinPatKey'
+        MasterFieldName = 'trfp_Key'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducNone
+      end>
+    OrderByClause = 'trfpl_Order'
+    MasterDataSetDef = dsd_SingleWTransFinPat
+  end
+  object dsd_WTransFinPats: TDataSetDef
+    Desc = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    DSName = 'WTransFinPatsDS'
+    TableName = '_WTransFinPats'
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'fp_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اطلاعات روش تشکيل سند از رخدادهای دستمزد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_SingleWTransFinPat'
+      end>
+  end
+  object dsd_PrnWTransFinPats: TDataSetDef
+    Desc = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    DSName = 'PrnWTransFinPatsDS'
+    TableName = '_WTransFinPats'
+  end
+  object dsd_PrnWTransFinPatLines: TDataSetDef
+    Desc = 'سطرهاي روش تشکيل سند از رخدادهای دستمزد'
+    DSName = 'PrnWTransFinPatLinesDS'
+    TableName = '_WTransFinPatLines'
+    OrderByClause = 'trfpl_Order'
+    MasterDataSetDef = dsd_PrnWTransFinPats
+  end
+  object dd_WTransFinPats: TDataDef
+    Desc = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    DescZfd = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    DescZpd = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    _DataSetDef = dsd_WTransFinPats
+    DDId = 468
+  end
+  object dd_SingleWTransFinPat: TDataDef
+    Desc = 'تعریف يک روش تشکیل سند از رخدادهای دستمزد'
+    DescZfd = 'تعریف يک روش تشکیل سند از رخدادهای دستمزد'
+    DescZpd = 'تعریف يک روش تشکیل سند از رخدادهای دستمزد'
+    _DataSetDef = dsd_SingleWTransFinPat
+    DDId = 435
+  end
+  object dd_PrnWTransFinPats: TDataDef
+    Desc = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    DescZfd = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    DescZpd = 'روشهاي تشکيل سند از رخدادهای دستمزد'
+    _DataSetDef = dsd_PrnWTransFinPats
+    DDId = 435
+  end
 end
