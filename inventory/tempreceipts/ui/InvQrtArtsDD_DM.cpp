@@ -29,6 +29,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Literal.h"
 
+#include <functional>
 #include <mutex>
 
 TInvQrtArtsDD_DM* InvQrtArtsDD_DM = nullptr;
@@ -629,70 +630,70 @@ void TInvQrtArtsDD_DM::ic_NameEditBtnClick(TObject* Sender) { centerPick(Sender,
 void TInvQrtArtsDD_DM::icd_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_ICDelivKey", false, false); }
 void TInvQrtArtsDD_DM::icd_NameEditBtnClick(TObject* Sender) { centerPick(Sender, "_ICDelivKey", false, true); }
 
-void TInvQrtArtsDD_DM::iqtr_MatCodeEditBtnClick(TObject* Sender) {
-  TField* f = SheetSenderField(Sender);
+namespace {
+
+// A picker on the button's field whose choice goes into the line's key
+// field; nothing on a field that is not an editable one of a line. pick
+// answers the key picked (0: nothing picked).
+void qrtPickInto(TObject* sender, const char* keyName, const std::function<int(TField*)>& pick) {
+  TField* f = SheetSenderField(sender);
   if (!f || f->ReadOnly)
     return;
-  TField* keyField = SheetField(f->DataSet(), "iqtr_MatKey");
+  TField* keyField = SheetField(f->DataSet(), keyName);
   if (!keyField)
     return;
-  const int stock = qrtLineStock(f->DataSet());
-  QString code = qrtButtonCode(f);
-  int key = 0;
-  if (SelectMatByText(nullptr, MatPickLeaf, code, false, stock, MatKindGoods, key))
+  if (const int key = pick(f); key > 0)
     qrtWritePicked(keyField, key);
+}
+
+}  // namespace
+
+void TInvQrtArtsDD_DM::iqtr_MatCodeEditBtnClick(TObject* Sender) {
+  qrtPickInto(Sender, "iqtr_MatKey", [](TField* f) {
+    const int stock = qrtLineStock(f->DataSet());
+    QString code = qrtButtonCode(f);
+    int key = 0;
+    return SelectMatByText(nullptr, MatPickLeaf, code, false, stock, MatKindGoods, key) ? key : 0;
+  });
 }
 
 void TInvQrtArtsDD_DM::mat_StrFieldEditBtnClick(TObject* Sender) {
-  TField* f = SheetSenderField(Sender);
-  if (!f || f->ReadOnly)
-    return;
-  static const std::pair<const char*, int> columns[] = {{"iqtr_MatName", MatSrchName},
-                                                        {"iqtr_MatOName", MatSrchOName},
-                                                        {"iqtr_MatPartNum", MatSrchPartNum},
-                                                        {"iqtr_MatDesc", MatSrchDesc},
-                                                        {"iqtr_MatODesc", MatSrchODesc}};
-  int column = -1;
-  for (const auto& [name, c] : columns)
-    if (qrtIs(f, name))
-      column = c;
-  TField* keyField = SheetField(f->DataSet(), "iqtr_MatKey");
-  if (column < 0 || !keyField)
-    return;
-  const int stock = qrtLineStock(f->DataSet());
-  QString text = f->AsString();
-  int key = 0;
-  if (SelectMatByName(MatPickLeaf, text, false, column, stock, MatKindGoods, key))
-    qrtWritePicked(keyField, key);
+  qrtPickInto(Sender, "iqtr_MatKey", [](TField* f) {
+    static const std::pair<const char*, int> columns[] = {{"iqtr_MatName", MatSrchName},
+                                                          {"iqtr_MatOName", MatSrchOName},
+                                                          {"iqtr_MatPartNum", MatSrchPartNum},
+                                                          {"iqtr_MatDesc", MatSrchDesc},
+                                                          {"iqtr_MatODesc", MatSrchODesc}};
+    int column = -1;
+    for (const auto& [name, c] : columns)
+      if (qrtIs(f, name))
+        column = c;
+    if (column < 0)
+      return 0;
+    const int stock = qrtLineStock(f->DataSet());
+    QString text = f->AsString();
+    int key = 0;
+    return SelectMatByName(MatPickLeaf, text, false, column, stock, MatKindGoods, key) ? key : 0;
+  });
 }
 
 void TInvQrtArtsDD_DM::iqtr_MatBarCodeEditBtnClick(TObject* Sender) {
-  TField* f = SheetSenderField(Sender);
-  if (!f || f->ReadOnly)
-    return;
-  TField* keyField = SheetField(f->DataSet(), "iqtr_MatKey");
-  if (!keyField)
-    return;
-  const int stock = qrtLineStock(f->DataSet());
-  QString barCode = f->AsString(), code;
-  int key = 0;
-  if (SelectMatByBarCode(MatPickLeaf, barCode, false, stock, MatKindGoods, key, code))
-    qrtWritePicked(keyField, key);
+  qrtPickInto(Sender, "iqtr_MatKey", [](TField* f) {
+    const int stock = qrtLineStock(f->DataSet());
+    QString barCode = f->AsString(), code;
+    int key = 0;
+    return SelectMatByBarCode(MatPickLeaf, barCode, false, stock, MatKindGoods, key, code) ? key : 0;
+  });
 }
 
 void TInvQrtArtsDD_DM::iqtr_BatchCodeEditBtnClick(TObject* Sender) {
-  TField* f = SheetSenderField(Sender);
-  if (!f || f->ReadOnly)
-    return;
-  TField* keyField = SheetField(f->DataSet(), "iqtr_InvBatchKey");
-  if (!keyField)
-    return;
-  TBatchParams p;
-  qrtBatchParams(f->DataSet(), p);
-  p.PickerMode = true;
-  int code = f->AsString().toInt(), key = 0;
-  if (SelectBatchByDlg(&p, code, key))
-    qrtWritePicked(keyField, key);
+  qrtPickInto(Sender, "iqtr_InvBatchKey", [](TField* f) {
+    TBatchParams p;
+    qrtBatchParams(f->DataSet(), p);
+    p.PickerMode = true;
+    int code = f->AsString().toInt(), key = 0;
+    return SelectBatchByDlg(&p, code, key) ? key : 0;
+  });
 }
 
 // The descriptions already used: sheets 13, their lines 14.
