@@ -352,7 +352,7 @@ void TWDDMngr::addGroupFields(TWDataSetDef* def, int otherPrgKey, bool markUsed)
         OpenWCltQuery(QStringLiteral("op_Symbols, op_Code, op_Name from _WOtherPrgs where op_Key = ?"), {otherPrgKey});
     q->Open();
     if (q->RecordCount() == 0)
-      throw Exception(QString::fromUtf8(SWPrgNotFound));
+      throw Exception(QString::fromUtf8(SWReportPrgNotFound));
     symbols = q->Fields()[0]->AsString();
     code = q->Fields()[1]->AsInteger();
     name = q->Fields()[2]->AsString();

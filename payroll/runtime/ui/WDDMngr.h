@@ -34,7 +34,7 @@ class TWDataSetDef;
 class TWDDField;
 class TWSymbols;
 
-inline constexpr char SWPrgNotFound[] = "برنامه انتخاب شده براي فرم گزارش يافت نشد (يا حذف شده است).";
+inline constexpr char SWReportPrgNotFound[] = "برنامه انتخاب شده براي فرم گزارش يافت نشد (يا حذف شده است).";
 inline constexpr char SWPrgNotCompiled[] =
     "برنامه انتخاب شده براي فرم گزارش، تفسير (کامپايل) نشده است. احتمالا متن برنامه داراي خطا ميباشد. "
     "\r\rيادآوري ميکنيم که اين برنامه يکي از \"ساير برنامهها\" است.\r\rکد برنامه: %d\rنام برنامه: %s";

@@ -240,7 +240,7 @@ void TWRepPrgRunner::LoadProgram(QByteArray& code, QString& title) {
                                      name = ds.Fields()[2]->AsString();
                                    });
   if (!found)
-    throw Exception(wrc(SWPrgNotFound));
+    throw Exception(wrc(SWReportPrgNotFound));
   // A row without its byte code runs nothing: refused as not compiled.
   if (code.isEmpty() || !TWCPU::Verify(code))
     throw Exception(Format(wrc(SWPrgNotCompiled), {num, name}));

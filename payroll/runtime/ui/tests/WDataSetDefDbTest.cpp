@@ -283,7 +283,7 @@ TEST_P(WDataSetDefDbTest, AnOtherProgramGivesItsVariablesOrItsMessage) {
   // Loading marks nothing.
   EXPECT_FALSE(def->FindField(QStringLiteral("fi_FI3"))->AlwaysUsed);
   auto message = [&](int key) { return refusal([&] { mngr->LoadRunProgramVars(key); }); };
-  EXPECT_EQ(message(keyOf(1) + 100), QString::fromUtf8(SWPrgNotFound));
+  EXPECT_EQ(message(keyOf(1) + 100), QString::fromUtf8(SWReportPrgNotFound));
   EXPECT_EQ(message(keyOf(2)), Format(QString::fromUtf8(SWPrgNotCompiled), {2, QStringLiteral("prg2")}));
   // A program that is not there or not compiled leaves the columns as they were.
   EXPECT_NE(def->FindField(QStringLiteral("var_VAR23")), nullptr);

@@ -280,7 +280,7 @@ TEST_P(WRepFrameTest, AStoredFormsProgramFillsItsColumnOnEveryRowAndNothingIsPen
   conn->execute("delete from _WOtherPrgs");
   auto* g = Create<TWTestRepFrame>();
   frames.push_back(g);
-  EXPECT_EQ(Refusal([&] { g->PrepareReport(false); }), wrt(SWPrgNotFound));
+  EXPECT_EQ(Refusal([&] { g->PrepareReport(false); }), wrt(SWReportPrgNotFound));
 }
 
 // An event's row runs in the month of its date, at least month 1; a row
