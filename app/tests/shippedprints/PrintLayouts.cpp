@@ -139,6 +139,16 @@ void fieldCell(TZpdCell* c, TDataSetDef* dsd, const char* field, TZpdMDAggOp op 
   c->FormatDef()->Format().CommaSep = isAmount(f);
 }
 
+// A text of Latin lines (a program's source): left to right, each line
+// under the other, the row as high as the text.
+void linesCell(TZpdCell* c) {
+  c->SetParentBiDiMode(false);
+  c->SetBiDiMode(bdLeftToRight);
+  c->SetAlignment(taLeftJustify);
+  c->SetWordWrap(true);
+  c->SetAutoStretch(true);
+}
+
 void captionCell(TZpdCell* c, const QString& caption) {
   c->SetCellContentKind(ckFixStr);
   c->SetFixCap(caption);
@@ -233,8 +243,11 @@ QString ColumnSetText(const TPrintLayout& layout) {
     }
     if (TZpdRow* body = rowOf(md.get(), band)) {
       body->SetEnabled(true);
-      for (int i = 0; i < n; ++i)
+      for (int i = 0; i < n; ++i) {
         fieldCell(body->Cell(i), def, cols[size_t(i)].Field);
+        if (cols[size_t(i)].Lines)
+          linesCell(body->Cell(i));
+      }
     }
   };
   layRows(head, rows, rowsDef, fields);
@@ -788,7 +801,7 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          "چاپ یک برنامه",
          registered(817),
          {},
-         {{"we_Src_Prn", 186, "متن برنامه"}}},
+         {{"we_Src_Prn", 186, "متن برنامه", true}}},
         {818,
          "payroll/programs",
          "WSymbols",

@@ -1001,10 +1001,38 @@ TEST_P(WEditorTest, ThePrintedSourceAndPictures) {
   TPrnTemplate* run = f->CreatePrnTemplate();
   ASSERT_NE(run, nullptr);
   f->PreparePrnTemplate(run);
-  const QString words = wdefstest::PrintToText(run, app, QStringLiteral("weditor.pdf"));
-  ASSERT_FALSE(words.isEmpty());
-  for (const char* line : {"A1=MA23+TC12;", "Remsecondline", "A2=A1*2;"})
-    EXPECT_TRUE(words.contains(QString::fromLatin1(line))) << line << "\n" << words.toStdString();
+  // Printed as the kit prints, the file kept for the words' places.
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  run->DynCDS->Host = app;
+  const QString pdf = testkit::tempDir() + QStringLiteral("/weditor.pdf");
+  run->Report->PrinterSettings()->PrintToFile = true;
+  run->Report->PrinterSettings()->OutputFileName = pdf;
+  run->Report->PreviewStandalone = true;
+  RunPrnTemplate(run, PrnModePrint);
+  if (run)
+    run->Free();
+  SetPrnPageAnalyzer({});
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString words = wdefstest::Printed(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+  EXPECT_TRUE(words.contains(wdefstest::Printed(edFa("متن برنامه")))) << words.toStdString();
+  EXPECT_TRUE(words.contains(QStringLiteral("Remsecondline"))) << words.toStdString();
+  // Each line reads left to right, its semicolon last, one under the other.
+  const auto placed = cupsqueue::PdfWords(pdf);
+  auto at = [&](const char* w) {
+    for (const cupsqueue::TPdfWord& p : placed)
+      if (p.text == QLatin1String(w))
+        return p;
+    ADD_FAILURE() << "not printed: " << w;
+    return cupsqueue::TPdfWord{};
+  };
+  const auto a1 = at("A1"), tc12 = at("TC12"), rem = at("Rem"), a2 = at("A2");
+  EXPECT_LT(a1.xMin, tc12.xMin);
+  EXPECT_LT(a1.yMin, rem.yMin);
+  EXPECT_LT(rem.yMin, a2.yMin);
+  for (const cupsqueue::TPdfWord& p : placed)
+    if (p.text == QLatin1String(";") && std::abs(p.yMin - a1.yMin) < 1)
+      EXPECT_GT(p.xMin, tc12.xMin) << "the semicolon of the first line stands before it";
   // Without the print facility nothing is made.
   withoutFacilities({WEditorPrintFacility});
   ModalSteps refusal;
