@@ -52,6 +52,11 @@ TEST_P(PayrollProgramsRoadTest, TheOtherProgramsAndTheProcessesThroughTheScreens
   EXPECT_FALSE(editor->pnl_Error->isVisible());
   EXPECT_FALSE(editor->CodeStream.isEmpty());
   EXPECT_EQ(editor->SavedSource, QStringLiteral("A1 = 12 ;"));
+  // Saved and compiled: it closes without a question.
+  ASSERT_TRUE(ClickButton(editor, QStringLiteral("btn_Close")));
+  Settle();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_EQ(Screen<TWEditorCDSFrame>("TWEditorCDSFrame"), nullptr) << "the editor stayed open";
 
   if (Section("other programs: printed to PDF")) {
     const QString text = PrintedText(QStringLiteral("otherprgs.pdf"), [&] {

@@ -3,6 +3,7 @@
 #include "client/BaseSettings.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdContainers.h"
 #include "controls/ZfdPopUpMenu.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataDef.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
-#include "controls/ZfdContainers.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/RecNumLocateDlg.h"
 #include "ui/framework/ZpdPrintDlg.h"
@@ -233,9 +233,10 @@ void TWEditorCDSFrame::DoCreate() {
     mem_Src->SetReadOnly(true);
     return;
   }
-  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_Jump, sep_RecNav, btn_Delete, btn_Insert,
-                         btn_EditByDlg, btn_Refresh, btn_CancelUpdates, sep_Edit, btn_Options, sep_Options,
-                         btn_FirstPage, btn_PrevPage, btn_NextPage, btn_LastPage, sep_Page, FilterButton})
+  for (TToolButton* b :
+       {btn_First,     btn_Prev,      btn_Next,     btn_Last,          sep_Jump, sep_RecNav,  btn_Delete,
+        btn_Insert,    btn_EditByDlg, btn_Refresh,  btn_CancelUpdates, sep_Edit, btn_Options, sep_Options,
+        btn_FirstPage, btn_PrevPage,  btn_NextPage, btn_LastPage,      sep_Page, FilterButton})
     if (b)
       b->SetVisible(false);
   if (pnl_PageNum)
@@ -497,20 +498,26 @@ void TWEditorCDSFrame::Save() {
     storeCompiled();
 }
 
-void TWEditorCDSFrame::storeSource() {
+void TWEditorCDSFrame::storeSource() { postCleared(true); }
+
+void TWEditorCDSFrame::clearCompiled() { postCleared(false); }
+
+void TWEditorCDSFrame::postCleared(bool withSource) {
   const TWPrgInf& p = *ProgramInfo;
   // What the row holds until the post succeeds: restored on a failure, so
   // that code is never kept beside a source it was not compiled from.
   const QString oldSource = SavedSource, oldSymbols = SavedSymbols;
   const QByteArray oldCode = CodeStream;
-  SavedSource = SourceText();
   try {
     DynCDS->Edit();
-    TField* src = DynCDS->FieldByName(p.SourceColumn);
-    if (SavedSource.isEmpty())
-      src->Clear();
-    else
-      src->SetAsString(SavedSource);
+    if (withSource) {
+      SavedSource = SourceText();
+      TField* src = DynCDS->FieldByName(p.SourceColumn);
+      if (SavedSource.isEmpty())
+        src->Clear();
+      else
+        src->SetAsString(SavedSource);
+    }
     DynCDS->FieldByName(p.CodeColumn)->Clear();
     CodeStream.clear();
     DynCDS->FieldByName(p.SymbolsColumn)->Clear();
@@ -519,25 +526,6 @@ void TWEditorCDSFrame::storeSource() {
   } catch (...) {
     DynCDS->Cancel();
     SavedSource = oldSource;
-    SavedSymbols = oldSymbols;
-    CodeStream = oldCode;
-    throw;
-  }
-}
-
-void TWEditorCDSFrame::clearCompiled() {
-  const TWPrgInf& p = *ProgramInfo;
-  const QString oldSymbols = SavedSymbols;
-  const QByteArray oldCode = CodeStream;
-  try {
-    DynCDS->Edit();
-    DynCDS->FieldByName(p.CodeColumn)->Clear();
-    CodeStream.clear();
-    DynCDS->FieldByName(p.SymbolsColumn)->Clear();
-    SavedSymbols.clear();
-    stampAndPost();
-  } catch (...) {
-    DynCDS->Cancel();
     SavedSymbols = oldSymbols;
     CodeStream = oldCode;
     throw;
@@ -734,8 +722,8 @@ bool TWEditorCDSFrame::replaceStep(TWEditorSearchInf& inf, bool continuing, int&
   if (!FindText(inf, continuing))
     return false;
   if (inf.Confirm)
-    switch (ShowMessageDlg(wed(SWEditorReplaceConfirm), mtConfirmation,
-                           MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel))) {
+    switch (
+        ShowMessageDlg(wed(SWEditorReplaceConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel))) {
       case mrCancel: cancelled = true; return false;
       case mrNo:
         SelectRange(SelStart() + inf.SearchText.size(), 0);

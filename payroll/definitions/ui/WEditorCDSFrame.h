@@ -69,8 +69,8 @@ class TWEditorCDSFrame : public TReportCDSFrame, public IWEditorCaret {
   QStringList DfmResources() const override;
 
   // ---- components ----
-  TToolButton *btn_WEdit = nullptr, *sep_WEdit = nullptr, *btn_DetectToken = nullptr,
-              *btn_PrgOperations = nullptr, *btn_Select = nullptr;
+  TToolButton *btn_WEdit = nullptr, *sep_WEdit = nullptr, *btn_DetectToken = nullptr, *btn_PrgOperations = nullptr,
+              *btn_Select = nullptr;
   TPopupMenu *SrcEditMenu = nullptr, *SelectMenu = nullptr;
   TMenuItem *mi_WCut = nullptr, *mi_WCopy = nullptr, *mi_WPaste = nullptr, *mi_WSelectAll = nullptr;
   TMenuItem *mi_FldSel = nullptr, *mi_TCSel = nullptr, *mi_EnumSel = nullptr, *mi_TRKindSel = nullptr;
@@ -150,6 +150,9 @@ class TWEditorCDSFrame : public TReportCDSFrame, public IWEditorCaret {
   void insertText(const QString& text);
   void storeSource();
   void clearCompiled();
+  // Clears the row's code and symbols, writing the memo's text as its
+  // source first when asked, and posts.
+  void postCleared(bool withSource);
   void stampAndPost();
   // Compiles SavedSource; false when the error went to the panel.
   bool compile();

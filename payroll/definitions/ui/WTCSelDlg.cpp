@@ -233,8 +233,7 @@ void TWTCSelDlg::edt_SrchStrChange(TObject*) {
     return;
   const QString m = mask();
   for (int i = 0; i < List.Count(); ++i)
-    List.Items(i)->Visible =
-        MatchWildcard(ArabicizeKafYeh(List.Items(i)->Name), m, QLatin1Char('?'), QLatin1Char('*'));
+    List.Items(i)->Visible = MatchWildcard(ArabicizeKafYeh(List.Items(i)->Name), m, QLatin1Char('?'), QLatin1Char('*'));
   fillList(false);
 }
 

@@ -27,8 +27,7 @@ class TZfdNumEdit;
 
 inline constexpr char SWTCSelCaption[] = "انتخاب مقادير ثابت";
 inline constexpr char SWTCNoTableAtAll[] = "جدول مقادير ثابت براي هيچيک از ماهها در سيستم تعريف نشده است.";
-inline constexpr char SWTCNoTableForMonth[] =
-    "براي %s (و ماههاي پيش از آن) جدول مقادير ثابت در سيستم تعريف نشده است.";
+inline constexpr char SWTCNoTableForMonth[] = "براي %s (و ماههاي پيش از آن) جدول مقادير ثابت در سيستم تعريف نشده است.";
 inline constexpr char SWTCNotFound[] = "يافت نشد.";
 inline constexpr char SWTCNothingChosen[] = "هيچيک از مقادير ثابت انتخاب نشده است.";
 
@@ -61,8 +60,7 @@ class TWTCSelDlg : public TForm {
   explicit TWTCSelDlg(TComponent* owner) : TForm(owner) {}
   void AfterConstruction() override;
 
-  TLabel *lbl_Num = nullptr, *lbl_NotFound = nullptr, *lbl_SrchStr = nullptr, *lbl_Month = nullptr,
-         *lbl_Res = nullptr;
+  TLabel *lbl_Num = nullptr, *lbl_NotFound = nullptr, *lbl_SrchStr = nullptr, *lbl_Month = nullptr, *lbl_Res = nullptr;
   TZfdNumEdit* edt_Num = nullptr;
   TEdit* edt_SrchStr = nullptr;
   TSpeedButton *btn_FindTop = nullptr, *btn_FindPrior = nullptr, *btn_FindNext = nullptr;

@@ -8,6 +8,8 @@
 #include "admin/ShippedDefinitions.h"
 #include "client/AccHU.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdUtilCtrls.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "payroll/definitions/PayrollServer.h"
@@ -39,8 +41,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ValEdit.h"
-#include "controls/ZfdBaseEdit.h"
-#include "controls/ZfdUtilCtrls.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/RecNumLocateDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -92,12 +92,26 @@ struct EdKind {
   const char* Modifier;
   const char* Modified;
 };
-const EdKind kEdPost{0, "_WSysPrgs", "sp_Key", "sp_PostSrc", "sp_PostZex", "sp_PostSymbols",
-                     "sp_PostInserter", "sp_PostModifier", "sp_PostModifyDateTime"};
-const EdKind kEdProcess{2, "_WProcessDef", "pd_Key", "pd_PrgSrc", "pd_PrgZex", "pd_PrgSymbols",
-                        "pd_PrgInserter", "pd_PrgModifier", "pd_PrgModifyDateTime"};
-const EdKind kEdOther{5, "_WOtherPrgs", "op_Key", "op_Src", "op_Zex", "op_Symbols",
-                      "op_Inserter", "op_Modifier", "op_ModifyDateTime"};
+const EdKind kEdPost{0,
+                     "_WSysPrgs",
+                     "sp_Key",
+                     "sp_PostSrc",
+                     "sp_PostZex",
+                     "sp_PostSymbols",
+                     "sp_PostInserter",
+                     "sp_PostModifier",
+                     "sp_PostModifyDateTime"};
+const EdKind kEdProcess{2,
+                        "_WProcessDef",
+                        "pd_Key",
+                        "pd_PrgSrc",
+                        "pd_PrgZex",
+                        "pd_PrgSymbols",
+                        "pd_PrgInserter",
+                        "pd_PrgModifier",
+                        "pd_PrgModifyDateTime"};
+const EdKind kEdOther{
+    5, "_WOtherPrgs", "op_Key", "op_Src", "op_Zex", "op_Symbols", "op_Inserter", "op_Modifier", "op_ModifyDateTime"};
 
 class WEditorTest : public AccAppServerTest {
  protected:
@@ -122,10 +136,10 @@ class WEditorTest : public AccAppServerTest {
         "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 5, 'grade', 5); "
         "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (1, 23, 'base', 4); "
         "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (2, 24, 'extra', 4)");
-    conn->execute(QStringLiteral("insert into _WSysPrgs (sp_Month, sp_TC) values (36, ?)"),
-                  {DbValue(table({TWConst(12, edFa("حداقل دستمزد"), 4, 1234567.5, 0),
-                                  TWConst(1, edFa("روزهاي ماه"), 5, 0, 30),
-                                  TWConst(15, edFa("تاريخ شروع"), 10, EncodeDate(2023, 3, 21), 0)}))});
+    conn->execute(
+        QStringLiteral("insert into _WSysPrgs (sp_Month, sp_TC) values (36, ?)"),
+        {DbValue(table({TWConst(12, edFa("حداقل دستمزد"), 4, 1234567.5, 0), TWConst(1, edFa("روزهاي ماه"), 5, 0, 30),
+                        TWConst(15, edFa("تاريخ شروع"), 10, EncodeDate(2023, 3, 21), 0)}))});
     conn->execute(QStringLiteral("insert into _WSysPrgs (sp_Month) values (40)"));
     reloadFields();
   }
@@ -145,14 +159,7 @@ class WEditorTest : public AccAppServerTest {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     LoadWCltFieldMngrsOfSession(*app);
   }
-  static QString table(std::initializer_list<TWConst> consts) {
-    TWConsts list;
-    for (const TWConst& c : consts)
-      list.Add(std::make_unique<TWConst>(c));
-    QString t;
-    list.SaveToXMLText(t);
-    return t;
-  }
+  static QString table(std::initializer_list<TWConst> consts) { return wdefstest::ConstTable(consts); }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
   DbValue column(const EdKind& k, const char* col, int key) {
     return conn->scalar(QStringLiteral("select %1 from %2 where %3 = ?")
@@ -175,10 +182,10 @@ class WEditorTest : public AccAppServerTest {
                     {DbValue(++code), DbValue(edFa("برنامه آزمايشي"))});
       key = number(QStringLiteral("select max(%1) from %2").arg(QLatin1String(k.Key), QLatin1String(k.Table)));
     }
-    conn->execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?")
-                      .arg(QLatin1String(k.Table), QLatin1String(k.Src), QLatin1String(k.Inserter),
-                           QLatin1String(k.Key)),
-                  {src.isNull() ? DbValue() : DbValue(src), by > 0 ? DbValue(by) : DbValue(), DbValue(key)});
+    conn->execute(
+        QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?")
+            .arg(QLatin1String(k.Table), QLatin1String(k.Src), QLatin1String(k.Inserter), QLatin1String(k.Key)),
+        {src.isNull() ? DbValue() : DbValue(src), by > 0 ? DbValue(by) : DbValue(), DbValue(key)});
     return key;
   }
   TWEditorCDSFrame* editor(int kind, int key) {
@@ -241,19 +248,8 @@ TEST_P(WEditorTest, F2StoresTheSourceAndTheCompilersCodeForEveryKind) {
 }
 
 TEST_P(WEditorTest, TheThreeListsOpenTheEditorAndTheOpenOneComesForward) {
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  struct Undock {
-    TParentForm* host;
-    ~Undock() {
-      TReportParams::MainWindow = nullptr;
-      while (!host->Frames.empty())
-        host->Frames.back()->Free();
-      host->Free();
-    }
-  } undock{host};
+  wdefstest::TDockHost dock;
+  TParentForm* host = dock.Form;
   ASSERT_TRUE(bool(WPrgEditorOpener()));
   const int post = program(kEdPost, QStringLiteral("A1 = 1 ;"));
   const int process = program(kEdProcess, QStringLiteral("A1 = 2 ;"));
@@ -473,8 +469,9 @@ TEST_P(WEditorTest, TheInsertionAidsWriteAtTheCaret) {
   conn->executeBatch(
       "insert into _WEnumGroups (eg_Code, eg_Name) values (3, 'grades'); "
       "insert into _WTransKinds (trk_Code, trk_Name) values (17, 'mission')");
-  conn->execute(QStringLiteral("insert into _WEnums (en_GroupKey, en_Code, en_Name) select eg_Key, 512, 'senior' "
-                               "from _WEnumGroups"));
+  conn->execute(
+      QStringLiteral("insert into _WEnums (en_GroupKey, en_Code, en_Name) select eg_Key, 512, 'senior' "
+                     "from _WEnumGroups"));
   const int key = program(kEdOther, QStringLiteral("A1 = "));
   TWEditorCDSFrame* f = editor(5, key);
   auto restart = [&] {
@@ -574,11 +571,20 @@ TEST_P(WEditorTest, TokenDetectionAndHelp) {
     const char* word;
     bool found;
     int token, num;
-  } words[] = {{"TRDATEAVG", true, 286, 0}, {"ROUNDTO", true, 320, 0}, {"DATESUB", true, 271, 0},
-               {"TRDATE", true, 26, 0},     {"MA23", true, 4, 23},      {"ma23", true, 4, 23},
-               {"M", false, 0, 0},          {"MA", true, 4, 0},         {"TC7x", true, 1, 7},
-               {"ForEachTR_GoSub", true, 303, 0}, {"TRDateAvgCR", true, 286, 0}, {"xyz", false, 0, 0},
-               {"RN", true, 17, 0},         {"Round", true, 264, 0}};
+  } words[] = {{"TRDATEAVG", true, 286, 0},
+               {"ROUNDTO", true, 320, 0},
+               {"DATESUB", true, 271, 0},
+               {"TRDATE", true, 26, 0},
+               {"MA23", true, 4, 23},
+               {"ma23", true, 4, 23},
+               {"M", false, 0, 0},
+               {"MA", true, 4, 0},
+               {"TC7x", true, 1, 7},
+               {"ForEachTR_GoSub", true, 303, 0},
+               {"TRDateAvgCR", true, 286, 0},
+               {"xyz", false, 0, 0},
+               {"RN", true, 17, 0},
+               {"Round", true, 264, 0}};
   for (const auto& w : words) {
     SCOPED_TRACE(w.word);
     int token = -1, num = -1;
@@ -716,14 +722,14 @@ TEST_P(WEditorTest, SearchAndReplace) {
     const char* result;
     const char* message;
   } cases[] = {
-      {"A1 = MA1 + MA12 ;", -1, 0, "MA1", "MA10", true, true, false, mrNone, "A1 = MA10 + MA12 ;", "1 عبارت جايگزين شد."},
+      {"A1 = MA1 + MA12 ;", -1, 0, "MA1", "MA10", true, true, false, mrNone, "A1 = MA10 + MA12 ;",
+       "1 عبارت جايگزين شد."},
       {"A1 = MA1 + MA12 ;", -1, 0, "MA1", "MA10", false, true, false, mrNone, "A1 = MA10 + MA102 ;",
        "2 عبارت جايگزين شد."},
       {"A1 = MA1 ;", -1, 0, "MA1", "MA10", true, false, true, mrNo, "A1 = MA1 ;", "0 عبارت جايگزين شد."},
       {"aaaa", -1, 0, "aa", "", false, true, false, mrNone, "", "2 عبارت جايگزين شد."},
       {"x x x x", 0, 5, "x", "yy", false, true, false, mrNone, "yy yy yy x", "3 عبارت جايگزين شد."},
-      {"A1 = 1 ;", -1, 0, "zz", "q", false, true, false, mrNone, "A1 = 1 ;",
-       "جستجو براي \"zz\" يافتهاي نداشت."},
+      {"A1 = 1 ;", -1, 0, "zz", "q", false, true, false, mrNone, "A1 = 1 ;", "جستجو براي \"zz\" يافتهاي نداشت."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.text << " / " << c.what);
@@ -816,25 +822,25 @@ TEST_P(WEditorTest, GoToLineAndTheCaretsVirtualFields) {
     bool backwards;
     int line;  // from 1, after
   } cases[] = {{false, 3, false, 3}, {false, 1, true, 5}, {false, 2, true, 4}, {false, 9, false, 5},
-               {false, 0, false, 1}, {true, 2, false, 4}, {true, 1, true, 1}, {true, 9, false, 5}};
+               {false, 0, false, 1}, {true, 2, false, 4}, {true, 1, true, 1},  {true, 9, false, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.relative << "/" << c.count << "/" << c.backwards);
     f->SetCaret(1, 4);
     QString countText;
     {
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* form) {
-      auto* d = dynamic_cast<TRecNumLocateDlg*>(form);
-      ASSERT_NE(d, nullptr);
-      countText = d->lbl_RecCount->Caption();
-      EXPECT_EQ(d->rg_CountType->Items()->Strings(0), edFa("ابتدا"));
-      EXPECT_EQ(d->rg_CountType->Items()->Strings(1), edFa("انتها"));
-      d->PageCtrl->SetActivePage(c.relative ? d->ts_JumpRel : d->ts_JumpAbs);
-      (c.relative ? d->edt_Jump : d->edt_RecNum)->SetText(QString::number(c.count));
-      (c.relative ? d->rg_JumpType : d->rg_CountType)->SetItemIndex(c.backwards ? 1 : 0);
-      d->SetModalResult(mrOk);
-    });
-    EXPECT_TRUE(ctrlKey(f, 'G'));
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        auto* d = dynamic_cast<TRecNumLocateDlg*>(form);
+        ASSERT_NE(d, nullptr);
+        countText = d->lbl_RecCount->Caption();
+        EXPECT_EQ(d->rg_CountType->Items()->Strings(0), edFa("ابتدا"));
+        EXPECT_EQ(d->rg_CountType->Items()->Strings(1), edFa("انتها"));
+        d->PageCtrl->SetActivePage(c.relative ? d->ts_JumpRel : d->ts_JumpAbs);
+        (c.relative ? d->edt_Jump : d->edt_RecNum)->SetText(QString::number(c.count));
+        (c.relative ? d->rg_JumpType : d->rg_CountType)->SetItemIndex(c.backwards ? 1 : 0);
+        d->SetModalResult(mrOk);
+      });
+      EXPECT_TRUE(ctrlKey(f, 'G'));
     }
     EXPECT_EQ(countText, edFa("تعداد سطرها: 5"));
     EXPECT_EQ(f->CaretLine(), c.line);
@@ -889,8 +895,8 @@ TEST_P(WEditorTest, TheConstantPicker) {
   const QString date = FormatDateTime(QStringLiteral("ddddd"), EncodeDate(2023, 3, 21));
   EXPECT_EQ(d->lb_Res->Items()->Strings(0),
             edFa("12 - حداقل دستمزد (") + WFieldValueKindName(4) + QStringLiteral(" - 1,234,567/5)"));
-  EXPECT_EQ(d->lb_Res->Items()->Strings(2), edFa("15 - تاريخ شروع (") + WFieldValueKindName(10) +
-                                                QStringLiteral(" - ") + date + QLatin1Char(')'));
+  EXPECT_EQ(d->lb_Res->Items()->Strings(2),
+            edFa("15 - تاريخ شروع (") + WFieldValueKindName(10) + QStringLiteral(" - ") + date + QLatin1Char(')'));
   // The number box: the smallest number beginning with the text.
   const struct {
     const char* typed;
