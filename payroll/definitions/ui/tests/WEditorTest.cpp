@@ -27,6 +27,7 @@
 #include "payroll/language/WConsts.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WOtherPrgsCDSFrame.h"
+#include "payroll/programs/ui/WSymbolsCDSFrame.h"
 #include "payroll/runtime/WDataTables.h"
 #include "payroll/runtime/ui/WCltCPUEnv.h"
 #include "payroll/runtime/ui/WCltFieldMngrs.h"
@@ -43,6 +44,7 @@
 #include "platform/ui/ValEdit.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QApplication>
@@ -153,6 +155,9 @@ class WEditorTest : public AccAppServerTest {
       patterns->Free();
     patterns = nullptr;
     WCltFieldMngrs().Clear();
+    // The next suites of the program find the lists as they were.
+    SetWPrgEditorOpener({});
+    SetWOtherPrgEditor({});
     AccAppServerTest::TearDown();
   }
   void reloadFields() {
@@ -245,6 +250,23 @@ TEST_P(WEditorTest, F2StoresTheSourceAndTheCompilersCodeForEveryKind) {
     EXPECT_EQ(column(*k, k->Inserter, key).toInt(), app->GetUserNum());
     EXPECT_EQ(f->SavedSource, src);
   }
+  // The symbols window shows what was saved, not the text typed since.
+  TWEditorCDSFrame* f = static_cast<TWEditorCDSFrame*>(frames.back());
+  f->mem_Src->setPlainText(QStringLiteral("A9 = 9 ;"));
+  QString shownSource, shownSymbols;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* w = form->findChild<TWSymbolsCDSFrame*>();
+      ASSERT_NE(w, nullptr);
+      shownSource = w->Source;
+      shownSymbols = w->Symbols;
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_View->Click();
+  }
+  EXPECT_EQ(shownSource, src);
+  EXPECT_EQ(shownSymbols, f->SavedSymbols);
 }
 
 TEST_P(WEditorTest, TheThreeListsOpenTheEditorAndTheOpenOneComesForward) {
@@ -423,6 +445,8 @@ TEST_P(WEditorTest, AnotherUsersProgramNeedsTheEditOthersFacility) {
       EXPECT_EQ(f->SourceText(), QStringLiteral("A1 = 1 ;"));
       quint16 key2 = 113;
       f->FrameKeyDown(key2, 0);
+      // Ctrl+H reaches no replace dialog (none would be answered).
+      EXPECT_FALSE(ctrlKey(f, 'H'));
       EXPECT_TRUE(column(kEdOther, "op_Zex", key).isNull());
       EXPECT_TRUE(f->CanClose());
     }
@@ -1004,6 +1028,10 @@ TEST_P(WEditorTest, ThePrintedSourceAndPictures) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   WriteShippedDefinitions(*conn, PrnDefShippedPrints());
   WriteShippedDefinitions(*conn, WDefsShippedForms());
+  TZpdPrintDlg* dlg = f->CreatePrnDlg();
+  EXPECT_EQ(dlg->Caption(), edFa(SWEditorPrintCaption));
+  EXPECT_FALSE(dlg->ts_PrintSetup->TabVisible());
+  dlg->Free();
   TPrnTemplate* run = f->CreatePrnTemplate();
   ASSERT_NE(run, nullptr);
   f->PreparePrnTemplate(run);
