@@ -199,8 +199,11 @@ void TWTCSelDlg::Reload(bool monthChanged) {
   }
 }
 
+// The typed text is read as the names are, keheh and yeh in their Arabic
+// forms: typed on a Persian keyboard it would otherwise never match a name
+// holding either letter.
 QString TWTCSelDlg::mask() const {
-  QString m = edt_SrchStr->GetText();
+  QString m = ArabicizeKafYeh(edt_SrchStr->GetText());
   m.replace(QLatin1Char(' '), QLatin1Char('*'));
   return QLatin1Char('*') + m + QLatin1Char('*');
 }

@@ -936,9 +936,13 @@ TEST_P(WEditorTest, TheConstantPicker) {
   // The name search: two words with others between them; then by name.
   d->edt_SrchStr->SetText(edFa("حداقل دستمزد"));
   EXPECT_EQ(d->lb_Res->Count(), 1);
-  d->edt_SrchStr->SetText(edFa("روز ماه"));
-  ASSERT_EQ(d->lb_Res->Count(), 1);
-  EXPECT_TRUE(d->lb_Res->Items()->Strings(0).startsWith(QStringLiteral("1 - ")));
+  // Typed on a Persian keyboard (Persian yeh, U+06CC) it still finds the
+  // name stored with the Arabic yeh.
+  for (const QString& typed : {edFa("روز ماه"), edFa("روزهای")}) {
+    d->edt_SrchStr->SetText(typed);
+    ASSERT_EQ(d->lb_Res->Count(), 1) << typed.toStdString();
+    EXPECT_TRUE(d->lb_Res->Items()->Strings(0).startsWith(QStringLiteral("1 - ")));
+  }
   d->edt_SrchStr->SetText(QString());
   EXPECT_EQ(d->lb_Res->Count(), 3);
   // Stepping search with the incremental search off.
