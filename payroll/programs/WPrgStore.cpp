@@ -55,7 +55,10 @@ class TWPrgStoreRule : public TRowRule {
                      DbErrorKind::Raised);
     const TUserInf& user = module_.RequestEval().UserInf();
     const DbValue me = user.Num > 0 ? DbValue(user.Num) : DbValue();
-    const QVariant now = QVariant(Now());
+    // One moment for the row and for the client's copy of it: a later
+    // update finds the row by the stamp it was told.
+    const TDateTime stamp = Now();
+    const QVariant now = QVariant(stamp);
     const QString table = kind_.Table(), keyCol = kind_.Key();
     const DbValue stored = conn.scalar(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(kind_.Inserter(), table, keyCol), {DbValue(key.toInt())});
@@ -63,13 +66,13 @@ class TWPrgStoreRule : public TRowRule {
     if (created) {
       conn.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                        .arg(table, kind_.Inserter(), kind_.Created(), keyCol),
-                   {me, DbValue::fromDateTime(Now()), DbValue(key.toInt())});
+                   {me, DbValue::fromDateTime(stamp), DbValue(key.toInt())});
       row.SetNew(kind_.Inserter(), me.toVariant());
       row.SetNew(kind_.Created(), now);
     } else if (touched) {
       conn.execute(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                        .arg(table, kind_.Modifier(), kind_.Modified(), keyCol),
-                   {me, DbValue::fromDateTime(Now()), DbValue(key.toInt())});
+                   {me, DbValue::fromDateTime(stamp), DbValue(key.toInt())});
       row.SetNew(kind_.Modifier(), me.toVariant());
       row.SetNew(kind_.Modified(), now);
     }

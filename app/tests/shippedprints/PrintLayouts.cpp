@@ -139,6 +139,16 @@ void fieldCell(TZpdCell* c, TDataSetDef* dsd, const char* field, TZpdMDAggOp op 
   c->FormatDef()->Format().CommaSep = isAmount(f);
 }
 
+// A text of Latin lines (a program's source): left to right, each line
+// under the other, the row as high as the text.
+void linesCell(TZpdCell* c) {
+  c->SetParentBiDiMode(false);
+  c->SetBiDiMode(bdLeftToRight);
+  c->SetAlignment(taLeftJustify);
+  c->SetWordWrap(true);
+  c->SetAutoStretch(true);
+}
+
 void captionCell(TZpdCell* c, const QString& caption) {
   c->SetCellContentKind(ckFixStr);
   c->SetFixCap(caption);
@@ -233,8 +243,11 @@ QString ColumnSetText(const TPrintLayout& layout) {
     }
     if (TZpdRow* body = rowOf(md.get(), band)) {
       body->SetEnabled(true);
-      for (int i = 0; i < n; ++i)
+      for (int i = 0; i < n; ++i) {
         fieldCell(body->Cell(i), def, cols[size_t(i)].Field);
+        if (cols[size_t(i)].Lines)
+          linesCell(body->Cell(i));
+      }
     }
   };
   layRows(head, rows, rowsDef, fields);
@@ -781,6 +794,14 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"op_Name", 70, "نام برنامه"},
           {"op_OName", 50, "نام ديگر (لاتين)"},
           {"op_SrcSize", 30, "اندازه متن برنامه"}}},
+        // A program's source as the program editor prints it.
+        {817,
+         "payroll/definitions",
+         "WEditor",
+         "چاپ یک برنامه",
+         registered(817),
+         {},
+         {{"we_Src_Prn", 186, "متن برنامه", true}}},
         {818,
          "payroll/programs",
          "WSymbols",

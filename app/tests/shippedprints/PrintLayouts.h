@@ -25,6 +25,7 @@ struct TPrintColumn {
   const char* Field;
   double Width;                   // millimetres
   const char* Caption = nullptr;  // none: the field's description
+  bool Lines = false;             // a text of Latin lines, printed whole
 };
 
 struct TPrintLayout {

@@ -2,6 +2,7 @@
 
 #include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/SelectWOrgUnitByTreeDlg.h"
+#include "payroll/definitions/ui/WEditorCDSFrame.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumSelDlg.h"
 #include "payroll/definitions/ui/WEnumsCDSFrame.h"
@@ -111,6 +112,14 @@ void registerWDefsDefKinds() {
     return Create<TWTCPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(WTCFormKind, constantPrints);
+
+  // The program editor's print of a source.
+  TDefKindRow sourcePrints;
+  sourcePrints.DataDef = [] { return WPrgsDD().dd_WEditor; };
+  sourcePrints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TWEditorPrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(WEditorFormKind, sourcePrints);
 }
 
 }  // namespace
@@ -151,6 +160,9 @@ void RegisterPayrollDefinitionsClient() {
     // The export definitions name payroll fields and programs through
     // payroll's choosers.
     SetWageFieldServices(&WWageFieldServices());
+    // The program lists, the method list and the field pickers edit a
+    // program in the program editor.
+    RegisterWEditorOpeners();
   };
   d.Commands = [](TMainForm* form) {
     RegisterMainCommand(QStringLiteral("mi_WTransKinds"), [] { TWTransKindsCDSFrame::ShowList(); });

@@ -1,16 +1,20 @@
 // What the payroll definitions' screen tests share: a template printed
 // through the private cups-pdf queue and read back as its words (blanks
 // dropped, keheh and yeh read as kaf and yeh, as the PDF's text gives
-// them), and a widget's picture saved for the record.
+// them), a main window to dock screens in, a constants table's text and
+// a widget's picture saved for the record.
 #pragma once
 
 #include "client/ui/AccCltApp.h"
+#include "payroll/language/WConsts.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/testkit/TestEnv.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/ParentForm.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ReportCDSFrame.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +50,25 @@ inline QString PrintToText(TPrnTemplate*& run, TAccCltApp* app, const QString& f
   return QFileInfo::exists(pdf) ? Printed(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))) : QString();
 }
 
+// A main window of the test's own that report screens dock into, for
+// the scope; the screens docked in it go with it.
+struct TDockHost {
+  TParentForm* Form;
+  TDockHost() : Form(Create<TParentForm>(nullptr)) {
+    Form->SetBounds(0, 0, 900, 560);
+    Form->Show();
+    TReportParams::MainWindow = Form;
+  }
+  ~TDockHost() {
+    TReportParams::MainWindow = nullptr;
+    while (!Form->Frames.empty())
+      Form->Frames.back()->Free();
+    Form->Free();
+  }
+  TDockHost(const TDockHost&) = delete;
+  TDockHost& operator=(const TDockHost&) = delete;
+};
+
 // The widget's picture under VIVUR_SCREENSHOT_DIR (else the temporary
 // folder); its path, empty when it could not be saved.
 inline QString SavePicture(QWidget* w, const QString& file) {
@@ -55,6 +78,16 @@ inline QString SavePicture(QWidget* w, const QString& file) {
     dir = testkit::tempDir();
   const QString path = dir + QLatin1Char('/') + file;
   return !shot.isNull() && shot.save(path) ? path : QString();
+}
+
+// The XML text of a constants table holding the constants given.
+inline QString ConstTable(std::initializer_list<TWConst> consts) {
+  TWConsts list;
+  for (const TWConst& c : consts)
+    list.Add(std::make_unique<TWConst>(c));
+  QString t;
+  list.SaveToXMLText(t);
+  return t;
 }
 
 }  // namespace wdefstest

@@ -333,19 +333,8 @@ TEST_P(WEnumsTest, AFixedGroupsListStandsOnTheMemberAndHidesItsFilter) {
   EXPECT_EQ(codes(fixedList(grades)), QStringList{"1"});
   const int member60 = number(QStringLiteral("select en_Key from _WEnums where en_Code = 60"));
   // Docked in a main window of the test's own.
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  struct Undock {
-    TParentForm* host;
-    ~Undock() {
-      TReportParams::MainWindow = nullptr;
-      while (!host->Frames.empty())
-        host->Frames.back()->Free();
-      host->Free();
-    }
-  } undock{host};
+  wdefstest::TDockHost dock;
+  TParentForm* host = dock.Form;
   TWEnumsCDSFrame* f = TWEnumsCDSFrame::ShowGroupMembers(posts, member60);
   EXPECT_TRUE(f->IsFixedGroup());
   EXPECT_EQ(f->DynCDS->GetFieldInt(QStringLiteral("en_Key")), member60);

@@ -69,14 +69,7 @@ class WSysPrgsTest : public AccAppServerTest {
                   {DbValue(spFa("كاربر ديگر"))});
     return number(QStringLiteral("select u_Num from _Users where u_sid = 'S-1-22-1-999998'"));
   }
-  static QString table(std::initializer_list<TWConst> consts) {
-    TWConsts list;
-    for (const TWConst& c : consts)
-      list.Add(std::make_unique<TWConst>(c));
-    QString t;
-    list.SaveToXMLText(t);
-    return t;
-  }
+  static QString table(std::initializer_list<TWConst> consts) { return wdefstest::ConstTable(consts); }
   // A method of the month with the parts asked for, made by `by` (0: the
   // caller); its key.
   int method(int month, bool post, bool depost, bool tc, int by = 0) {

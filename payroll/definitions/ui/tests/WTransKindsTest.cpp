@@ -343,19 +343,8 @@ TEST_P(WTransKindsTest, TheMainWindowsEventMenusFollowTheList) {
 TEST_P(WTransKindsTest, TheCommandOpensAFreshListOnceTheLastWasClosed) {
   kind(1, "مرخصي");
   // Docked in a main window of the test's own.
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  struct Undock {
-    TParentForm* host;
-    ~Undock() {
-      TReportParams::MainWindow = nullptr;
-      while (!host->Frames.empty())
-        host->Frames.back()->Free();
-      host->Free();
-    }
-  } undock{host};
+  wdefstest::TDockHost dock;
+  TParentForm* host = dock.Form;
   TWTransKindsCDSFrame* first = TWTransKindsCDSFrame::ShowList();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(codes(first), QStringList{QStringLiteral("1")});
