@@ -38,6 +38,7 @@
 #include "treasury/receipts/ui/CFCAPDueDateLedger.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
+#include "treasury/receipts/ui/CFCLedger.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocInArtDlg.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
@@ -482,6 +483,35 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     auto* status = Screen<TCFCAPDueDateLedgerCDSFrame>("TCFCAPDueDateLedgerCDSFrame");
     ASSERT_NE(status, nullptr) << "the due-date status did not open";
     EXPECT_EQ(status->DynCDS->GetFieldStr(QStringLiteral("cfcap_Code")), QStringLiteral("12/1"));
+    EXPECT_TRUE(TakeSaid().isEmpty());
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // The entity's operations by due date from the menu: the dialog asks for
+  // the entity, the report opens on it with its columns in Persian.
+  ROAD_STEP("receipts: the entity's operations by due date");
+  {
+    bool ledgerAsked = false;
+    Answer([&](TCustomForm* form) {
+      auto* dlg = expectedWindow<TCFCLedgerAccPackDlg>(form, "the entity's due-date ledger dialog");
+      if (!dlg)
+        return;
+      ledgerAsked = true;
+      Focus(dlg->ContentFrame->edt_AccPackCode);
+      Type(QStringLiteral("12/1"));
+      Shot(QStringLiteral("entity-due-ledger-dialog"));
+      Action(QStringLiteral("the dialog's OK"));
+      dlg->btn_OK->Click();
+    });
+    Choose(QStringLiteral("mi_CFCLedgerAccPack"));
+    EXPECT_TRUE(ledgerAsked) << "the entity's due-date ledger asked nothing";
+    auto* ledger = Screen<TCFCLedgerAccPackCDSFrame>("TCFCLedgerAccPackCDSFrame");
+    ASSERT_NE(ledger, nullptr) << "the entity's due-date ledger did not open";
+    EXPECT_EQ(ledger->DynCDS->GetFieldStr(QStringLiteral("cfcap_Code")), QStringLiteral("12/1"));
+    EXPECT_EQ(ledger->Caption(), u(SCFCLedgerAccPackCaption));
+    const QStringList titles = GridTitles(ShownGrid(ledger));
+    EXPECT_TRUE(titles.contains(u("جمع بدهكار تا اين سطر"))) << titles.join('|').toStdString();
     EXPECT_TRUE(TakeSaid().isEmpty());
   }
   Window()->CloseAllFrames();
