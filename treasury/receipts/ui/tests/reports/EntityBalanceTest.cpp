@@ -318,4 +318,13 @@ TEST_P(EntityBalance, TheWorkbookHoldsTheEntitiesAndTheirAmounts) {
     EXPECT_TRUE(numbers.contains(n)) << n;
 }
 
+// An entity whose lines all fall outside the voucher choice does not
+// appear at all, even with every entity with turnover shown: with the
+// vouchers of days 5 to 15 only P3's line L5 (day 20) is left out.
+TEST_P(EntityBalance, AnEntityWithNoLineInTheVoucherChoiceIsLeftOut) {
+  EXPECT_EQ(shown(balance(0, 0, apbAllWithTurnover), "cfcap_Code"), (QStringList{"501", "502", "503"}));
+  art->ToDate = day(15);
+  EXPECT_EQ(shown(balance(0, 0, apbAllWithTurnover), "cfcap_Code"), (QStringList{"501", "502"}));
+}
+
 VIVUR_ACC_ROADS(EntityBalance);
