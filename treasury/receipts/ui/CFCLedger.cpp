@@ -128,10 +128,9 @@ void TCFCLedgerAccParams::SetDetailWhere(TDataSetDef* linesDef) {
   QString where = InRangeCondition();
   const auto& m = static_cast<const TMstAccParams&>(MasterParams());
   // A group account's lines: the code range its index serves.
-  TOrvaVQParams::AddAndCondition(where, m.LevelMode == 0
-                                            ? QStringLiteral("tr_AccKey = :acc_Key")
-                                            : CodePrefixRangeOfParam(QStringLiteral("ac.acc_Code"),
-                                                                     QStringLiteral("acc_Code")));
+  TOrvaVQParams::AddAndCondition(
+      where, m.LevelMode == 0 ? QStringLiteral("tr_AccKey = :acc_Key")
+                              : CodePrefixRangeOfParam(QStringLiteral("ac.acc_Code"), QStringLiteral("acc_Code")));
   QString art;
   ArtCondition(art);
   TOrvaVQParams::AddAndCondition(where, art);
@@ -261,7 +260,8 @@ void TCFCLedgerDetCalcer::OpeningSumSQL(QString& fromWhere, QVariantList& params
       params << fKey_->AsInteger();
     }
   }
-  fromWhere += QStringLiteral("where (%1)").arg(any.isEmpty() ? QStringLiteral("1 = 0") : any.join(QStringLiteral(" or ")));
+  fromWhere +=
+      QStringLiteral("where (%1)").arg(any.isEmpty() ? QStringLiteral("1 = 0") : any.join(QStringLiteral(" or ")));
 }
 
 void TCFCLedgerAccPackCalcer::BindFields() {
@@ -388,8 +388,7 @@ TCFCLedgerAccPackCDSFrame* TCFCLedgerAccPackCDSFrame::ShowForAccPack(int accPack
       true, false);
 }
 
-TCFCLedgerAccPackCDSFrame* TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(int accPackKey,
-                                                                            const TArtParams* artParams,
+TCFCLedgerAccPackCDSFrame* TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(int accPackKey, const TArtParams* artParams,
                                                                             bool floating, TDateTime stDueDate,
                                                                             TDateTime endDueDate) {
   app().RequireRight(FacCFCLedgerAccPack);
@@ -725,8 +724,7 @@ void TCFCLedgerDetPrnDlg::AfterConstruction() {
 
 void TCFCLedgerAccPackPrnDlg::AfterConstruction() {
   TCFCLedgerBasePrnDlg::AfterConstruction();
-  ContentFrame =
-      build<TCFCLedgerAccPackPrnContentFrame, TPOBArtParamsFrame>(SCFCLedgerAccPackPrnCaption, "نهادها");
+  ContentFrame = build<TCFCLedgerAccPackPrnContentFrame, TPOBArtParamsFrame>(SCFCLedgerAccPackPrnCaption, "نهادها");
   TCFCLedgerAccPackPrnContentFrame* f = ContentFrame;
   content_.Load = [f](TCFCLedgerBaseParams& p) { f->LoadRange(p); };
   content_.Save = [f](TCFCLedgerBaseParams& p) { f->SaveRange(p); };
@@ -736,13 +734,11 @@ void TCFCLedgerAccPackPrnDlg::AfterConstruction() {
 
 // ---- the prints ----
 
-TCFCLedgerBasePrnTmpl::TCFCLedgerBasePrnTmpl(TComponent* owner, int facility, int formIndex,
-                                             TDataSetDef* linesDSD, TDataDef* dataDef)
-    : TBaseTransMDRepPrnTmpl(owner, formIndex, cfclLinesWithRights(facility, linesDSD), dataDef),
-      facility_(facility) {}
-
-TCFCLedgerBasePrnTmpl::TCFCLedgerBasePrnTmpl(TComponent* owner, int facility, TDataSetDef* linesDSD,
+TCFCLedgerBasePrnTmpl::TCFCLedgerBasePrnTmpl(TComponent* owner, int facility, int formIndex, TDataSetDef* linesDSD,
                                              TDataDef* dataDef)
+    : TBaseTransMDRepPrnTmpl(owner, formIndex, cfclLinesWithRights(facility, linesDSD), dataDef), facility_(facility) {}
+
+TCFCLedgerBasePrnTmpl::TCFCLedgerBasePrnTmpl(TComponent* owner, int facility, TDataSetDef* linesDSD, TDataDef* dataDef)
     : TBaseTransMDRepPrnTmpl(owner, linesDSD, dataDef), facility_(facility) {}
 
 void TCFCLedgerBasePrnTmpl::CreateParams(TDataDef* dataDef) {
@@ -876,8 +872,8 @@ void TCFCLedgerDetPrnTmpl::BindDataDef(TDataDef* dataDef) {
 }
 
 TCFCLedgerAccPackPrnTmpl::TCFCLedgerAccPackPrnTmpl(TComponent* owner)
-    : TCFCLedgerBasePrnTmpl(owner, FacCFCLedgerAccPack, CFCLedgerAccPackFormKind,
-                            cfclDD().dsd_AccPackLedgerTranses, cfclDD().dd_CFCAccPackLedger) {
+    : TCFCLedgerBasePrnTmpl(owner, FacCFCLedgerAccPack, CFCLedgerAccPackFormKind, cfclDD().dsd_AccPackLedgerTranses,
+                            cfclDD().dd_CFCAccPackLedger) {
   Params = CreateParams();
 }
 

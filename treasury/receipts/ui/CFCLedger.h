@@ -101,7 +101,7 @@ class TCFCLedgerAccPackCalcer : public TCFCLedgerBaseCalcer {
   void OpeningSumSQL(QString& fromWhere, QVariantList& params) override;
 
  private:
-  TField *fAccCode_ = nullptr;
+  TField* fAccCode_ = nullptr;
   TField* fDetCodes_[5] = {};
 };
 

@@ -72,13 +72,13 @@ void TCFCLedgerDD_DM::DataModuleCreate(TObject*) {
   // The calculator and the order read these of every line.
   dsd_LedgerTranses->MergeGroup(c.dsd_TransComplete, true);
   always(dsd_LedgerTranses,
-         {QStringLiteral("tr_Key"), QStringLiteral("tr_EffArtKey"), QStringLiteral("tr_AccKey"),
-          QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre"), QStringLiteral("tr_LineKind"),
-          QStringLiteral("tr_DueDate"), QStringLiteral("art_Date"), QStringLiteral("art_OwnerSW"),
-          QStringLiteral("art_Num"), QStringLiteral("art_NumInDept"), QStringLiteral("tr_Order"),
-          QStringLiteral("tr_Desc"), QStringLiteral("tr_OtherDesc"), QStringLiteral("tr_Amount"),
-          QStringLiteral("tr_AmountNeg"), QStringLiteral("art_CalcNum"), QStringLiteral("tr_Det1Key"),
-          QStringLiteral("tr_Det2Key"), QStringLiteral("tr_Det3Key"), QStringLiteral("tr_Det4Key"),
+         {QStringLiteral("tr_Key"),       QStringLiteral("tr_EffArtKey"),  QStringLiteral("tr_AccKey"),
+          QStringLiteral("tr_Deb"),       QStringLiteral("tr_Cre"),        QStringLiteral("tr_LineKind"),
+          QStringLiteral("tr_DueDate"),   QStringLiteral("art_Date"),      QStringLiteral("art_OwnerSW"),
+          QStringLiteral("art_Num"),      QStringLiteral("art_NumInDept"), QStringLiteral("tr_Order"),
+          QStringLiteral("tr_Desc"),      QStringLiteral("tr_OtherDesc"),  QStringLiteral("tr_Amount"),
+          QStringLiteral("tr_AmountNeg"), QStringLiteral("art_CalcNum"),   QStringLiteral("tr_Det1Key"),
+          QStringLiteral("tr_Det2Key"),   QStringLiteral("tr_Det3Key"),    QStringLiteral("tr_Det4Key"),
           QStringLiteral("tr_Det5Key")});
   for (TDataSetDef* lines : {dsd_AccLedgerTranses, dsd_DetLedgerTranses, dsd_AccPackLedgerTranses})
     lines->MergeGroup(dsd_LedgerTranses, true);

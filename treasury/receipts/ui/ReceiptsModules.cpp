@@ -17,8 +17,6 @@
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
 #include "treasury/receipts/ui/CFCCbCDSFrame.h"
-#include "treasury/receipts/ui/CFCLedger.h"
-#include "treasury/receipts/ui/CFCLedgerDD_DM.h"
 #include "treasury/receipts/ui/CFCCbsDD_DM.h"
 #include "treasury/receipts/ui/CFCChequeSheets.h"
 #include "treasury/receipts/ui/CFCDocTransCDSFrame.h"
@@ -26,6 +24,8 @@
 #include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCLedger.h"
+#include "treasury/receipts/ui/CFCLedgerDD_DM.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizTransesCDSFrame.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
@@ -297,9 +297,9 @@ void RegisterReceiptsCommands() {
                       [] { TCFCLedgerAccPackCDSFrame::ShowForAccPack(-1, nullptr); });
   // The balance's view button: the entity's operations by due date over
   // the balance's due-date range.
-  SetAccPacksBalOpener(apbdDueLedger, [](int key, const TArtParams& art, const TFilterDef*, TDateTime st,
-                                         TDateTime end, bool floating) {
-    TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(key, &art, floating, st, end);
-  });
+  SetAccPacksBalOpener(
+      apbdDueLedger, [](int key, const TArtParams& art, const TFilterDef*, TDateTime st, TDateTime end, bool floating) {
+        TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(key, &art, floating, st, end);
+      });
   RegisterCFCArtEditor();
 }

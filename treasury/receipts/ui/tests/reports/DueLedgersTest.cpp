@@ -39,8 +39,7 @@ struct TDueLedgerRow {
   qint64 deb, cre, balance;
   bool operator==(const TDueLedgerRow&) const = default;
   friend void PrintTo(const TDueLedgerRow& r, std::ostream* os) {
-    *os << "{" << r.kind << ", " << r.label.toStdString() << ", " << r.deb << ", " << r.cre << ", " << r.balance
-        << "}";
+    *os << "{" << r.kind << ", " << r.label.toStdString() << ", " << r.deb << ", " << r.cre << ", " << r.balance << "}";
   }
 };
 
@@ -69,12 +68,6 @@ class DueLedgers : public EntityReportsTest {
     due("L5", dlSolar(4, 5));
     due("L7", dlSolar(6, 15));
     due("L1", dlSolar(2, 20));
-  }
-  void due(const char* label, TDateTime date) {
-    for (const auto& [key, l] : labels)
-      if (l == QLatin1String(label))
-        conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
-                      {DbValue::fromDateTime(date), DbValue(key)});
   }
   // The ledger of that master (an account or detail code, an entity's
   // label) built without its dialog.
@@ -111,8 +104,9 @@ class DueLedgers : public EntityReportsTest {
     auto units = [l](const char* name) { return l->GetFieldCurr(QString::fromLatin1(name)).raw() / 10000; };
     for (l->First(); !l->Eof(); l->Next()) {
       const TField* key = l->FieldByName(QStringLiteral("tr_Key"));
-      out.push_back({l->GetFieldInt(QStringLiteral("tr_LineKind")), key->IsNull() ? QString() : labels[key->AsInteger()],
-                     units("tr_Deb"), units("tr_Cre"), units("tr_RemDebPos")});
+      out.push_back({l->GetFieldInt(QStringLiteral("tr_LineKind")),
+                     key->IsNull() ? QString() : labels[key->AsInteger()], units("tr_Deb"), units("tr_Cre"),
+                     units("tr_RemDebPos")});
     }
     return out;
   }
@@ -177,29 +171,64 @@ TEST_P(DueLedgers, EachMastersLinesAreSplitByDueDate) {
   } cases[] = {
       {"entity, range", dloPack, "P1", st, end, false, p1},
       {"group account, range", dloAcc, "1", st, end, false, p1},
-      {"entity, no range", dloPack, "P1", 0, 0, false,
+      {"entity, no range",
+       dloPack,
+       "P1",
+       0,
+       0,
+       false,
        {{dueNoDue, {}, 0, 20, -20},
         {dueInRange, "L2", 50, 0, 30},
         {dueInRange, "L3", 0, 30, 0},
         {dueInRange, "L5", 70, 0, 70},
         {dueInRange, "L7", 0, 40, 30}}},
-      {"entity, no range, all hidden", dloPack, "P1", 0, 0, true,
+      {"entity, no range, all hidden",
+       dloPack,
+       "P1",
+       0,
+       0,
+       true,
        {{dueInRange, "L2", 50, 0, 50},
         {dueInRange, "L3", 0, 30, 20},
         {dueInRange, "L5", 70, 0, 90},
         {dueInRange, "L7", 0, 40, 50}}},
-      {"entity, range, all hidden", dloPack, "P1", st, end, true,
+      {"entity, range, all hidden",
+       dloPack,
+       "P1",
+       st,
+       end,
+       true,
        {{dueInRange, "L3", 0, 30, -30}, {dueInRange, "L5", 70, 0, 40}}},
-      {"account 101, range", dloAcc, "101", st, end, false,
+      {"account 101, range",
+       dloAcc,
+       "101",
+       st,
+       end,
+       false,
        {{dueNoDue, {}, 0, 0, 0},
         {dueOldDue, {}, 50, 0, 50},
         {dueInRange, "L3", 0, 30, 20},
         {dueWillDue, {}, 0, 40, -20}}},
-      {"detail 1002, range", dloDet, "1002", st, end, false,
+      {"detail 1002, range",
+       dloDet,
+       "1002",
+       st,
+       end,
+       false,
        {{dueNoDue, {}, 0, 20, -20}, {dueOldDue, {}, 0, 0, -20}, {dueWillDue, {}, 0, 40, -60}}},
-      {"detail group 10, range", dloDet, "10", st, end, false,
+      {"detail group 10, range",
+       dloDet,
+       "10",
+       st,
+       end,
+       false,
        {{dueNoDue, {}, 0, 20, -20}, {dueOldDue, {}, 50, 0, 30}, {dueWillDue, {}, 0, 40, -10}}},
-      {"detail group 10, no range", dloDet, "10", 0, 0, false,
+      {"detail group 10, no range",
+       dloDet,
+       "10",
+       0,
+       0,
+       false,
        {{dueNoDue, {}, 0, 20, -20}, {dueInRange, "L2", 50, 0, 30}, {dueInRange, "L7", 0, 40, -10}}},
   };
   for (const auto& c : cases) {
@@ -315,16 +344,15 @@ TEST_P(DueLedgers, TheMainWindowsCommandsOpenTheirDialogs) {
 // there is refused and no frame stays.
 TEST_P(DueLedgers, TheEntityBalanceOpensTheLedgerInItsRange) {
   RegisterReceiptsCommands();
-  TCFCLedgerAccPackCDSFrame* f = TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(
-      packs.at("P1"), art.get(), false, dlSolar(2, 15), dlSolar(5, 31));
+  TCFCLedgerAccPackCDSFrame* f = TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(packs.at("P1"), art.get(), false,
+                                                                                  dlSolar(2, 15), dlSolar(5, 31));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(rows(f).back(), (TDueLedgerRow{dueWillDue, {}, 0, 40, 30}));
   const size_t docked = host->Frames.size();
   conn->execute(QStringLiteral("delete from _CFCAccPacks where cfcap_Key = ?"), {DbValue(packs.at("P3"))});
-  EXPECT_EQ(refusal([this] {
-              TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(packs.at("P3"), art.get(), false, 0, 0);
-            }),
-            t(SCFCAPGone));
+  EXPECT_EQ(
+      refusal([this] { TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(packs.at("P3"), art.get(), false, 0, 0); }),
+      t(SCFCAPGone));
   EXPECT_EQ(host->Frames.size(), docked);
   // The balance's view button reaches the same report for its row.
   auto* bal = Create<TCFCAccPacksBalCDSFrame>();

@@ -54,12 +54,6 @@ class EntityBalance : public EntityReportsTest {
     due("L5", balSolar(4, 5));
     due("L7", balSolar(6, 15));
   }
-  void due(const char* label, TDateTime date) {
-    for (const auto& [key, l] : labels)
-      if (l == QLatin1String(label))
-        conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
-                      {DbValue::fromDateTime(date), DbValue(key)});
-  }
   TCFCAccPacksBalCDSFrame* balance(TDateTime st, TDateTime end, int appCtrl, const QString& sortList = QString()) {
     auto* f = Create<TCFCAccPacksBalCDSFrame>();
     frames.push_back(f);
