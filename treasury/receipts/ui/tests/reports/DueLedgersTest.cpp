@@ -18,6 +18,8 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
+#include "report/ui/ZpdHTMLExporter.h"
+#include "report/ui/tests/ExportRig.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCLedger.h"
@@ -44,6 +46,20 @@ struct TDueLedgerRow {
 };
 
 enum TDueLedgerOf { dloAcc, dloDet, dloPack };
+
+// The HTML export's settings as a user answers them: a file for each
+// subject, named by the naming kind, not shown.
+class TDueLedgerHtmlExporter : public TZpdHTMLExporter {
+ public:
+  using TZpdHTMLExporter::TZpdHTMLExporter;
+  int Naming = 1;
+  bool ShowSettings() override {
+    ShowFile = false;
+    FilePerSubject = true;
+    ChosenMode = Naming;
+    return true;
+  }
+};
 
 class DueLedgers : public EntityReportsTest {
  protected:
@@ -456,6 +472,48 @@ TEST_P(DueLedgers, APrintOfACodeRangeShowsEachMaster) {
                                                                                            << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("det1001")));
   }
+}
+
+// The detail print of the three operational details 1001 to 20, each on
+// its own page, written as HTML one file a detail, each named after its
+// detail's code.
+TEST_P(DueLedgers, TheDetailPrintWritesEachDetailToItsOwnFile) {
+  TCFCLedgerBaseCDSFrame* f = ledger(dloDet, "1002", dlSolar(2, 15), dlSolar(5, 31));
+  auto* run = static_cast<TCFCLedgerDetPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(run);
+  auto* dlg = static_cast<TCFCLedgerDetPrnDlg*>(f->CreatePrnDlg());
+  dlg->LoadSetup(f, run);
+  TCFCLedgerDetPrnContentFrame& c = *dlg->ContentFrame;
+  c.edt_StCode->SetCode(QStringLiteral("1001"));
+  c.edt_EndCode->SetCode(QStringLiteral("20"));
+  c.cb_LedgerMode->SetItemIndex(0);
+  c.cb_HideEmpty->SetChecked(false);
+  c.cb_EachInNewPage->SetChecked(true);
+  dlg->CheckSetup();
+  dlg->ApplySetup(run);
+  dlg->Free();
+  run->DynCDS->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  run->DynCDS->Host = app;
+  run->PrepareTheReport(false);
+  QStringList modes;
+  ASSERT_TRUE(bool(run->Report->OnGetHTMLFileNameModes));
+  run->Report->OnGetHTMLFileNameModes(modes);
+  EXPECT_EQ(modes.size(), 4);
+  run->Report->OnValidateHtmlFileMode(1);
+  const QString dir = testkit::tempDir() + QStringLiteral("/due-ledger-html");
+  QDir(dir).removeRecursively();
+  QDir().mkpath(dir);
+  {
+    exporttest::FeedbackCapture feedback;
+    TDueLedgerHtmlExporter html(dir + QStringLiteral("/details.html"));
+    run->Report->ExportToFilter(&html);
+  }
+  run->Free();
+  QStringList files = QDir(dir).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+  EXPECT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
+  for (const char* code : {"1001", "1002", "20"})
+    EXPECT_EQ(files.filter(QStringLiteral(" - %1").arg(QLatin1String(code))).size(), 1)
+        << code << " " << files.join(QLatin1Char(' ')).toStdString();
 }
 
 VIVUR_ACC_ROADS(DueLedgers);
