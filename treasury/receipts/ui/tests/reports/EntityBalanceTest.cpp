@@ -290,6 +290,24 @@ TEST_P(EntityBalance, APrintShowsTheEntitiesAndTheirBuckets) {
                                                                                          << text.toStdString();
 }
 
+// A print limited by the entity code's pattern set on the print dialog's
+// entity page: "50_" keeps all three, "501" only P1.
+TEST_P(EntityBalance, APrintOfSomeEntitiesShowsOnlyThem) {
+  TCFCAccPacksBalCDSFrame* f = balance(0, 0, apbAllWithTurnover);
+  auto* run = static_cast<TCFCAccPacksBalPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(run);
+  auto* dlg = static_cast<TCFCAccPacksBalPrnDlg*>(f->CreatePrnDlg());
+  dlg->LoadSetup(f, run);
+  dlg->ContentFrame->edt_CodePattern->SetCode(QStringLiteral("501"));
+  dlg->CheckSetup();
+  dlg->ApplySetup(run);
+  dlg->Free();
+  const QString text = printed(run, "entity-balance-some.pdf");
+  EXPECT_TRUE(text.contains(cupsqueue::PersianLetters(t("نهاد يك")).remove(QLatin1Char(' ')))) << text.toStdString();
+  for (const char* s : {"نهاد دو", "نهاد سه"})
+    EXPECT_FALSE(text.contains(cupsqueue::PersianLetters(t(s)).remove(QLatin1Char(' ')))) << s;
+}
+
 // The grid's workbook as openpyxl reads it: the entities' names, the
 // bucket captions and the amounts as numbers at their scale.
 TEST_P(EntityBalance, TheWorkbookHoldsTheEntitiesAndTheirAmounts) {
