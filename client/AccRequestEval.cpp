@@ -151,6 +151,11 @@ const DDRule kDDRules[] = {
     {180, "_CFCAccPacks", "356", "no", "no", "no"},
     // The entity balance: read only.
     {161, "_CFCAccPacks", "347", "no", "no", "no"},
+    // The operations of an account, a detail account and an entity split by
+    // due date: read only.
+    {162, "_Accs", "349", "no", "no", "no"},
+    {163, "_Dets", "350", "no", "no", "no"},
+    {164, "_CFCAccPacks", "351", "no", "no", "no"},
     // The analyses by receipt and payment instruments, totals and lines
     // grouped by instrument: read only, with the facility of the account's,
     // the detail's or the entity's analysis.

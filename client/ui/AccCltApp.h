@@ -463,6 +463,8 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // An entity's account code and the codes of its five details (empty where
   // it names none).
   bool GetCFCAccPackCodes(int key, QString& accCode, QStringList& detCodes);
+  // The detail levels some entity names a detail on (bit n-1 for level n).
+  int GetCFCAccPackDetLevels();
   bool GetChequeBookPrnTmpl(int key, int& templateNum);
   // A cheque book's first sheet, its sheet count and the highest number of
   // its instruments (0 for none).

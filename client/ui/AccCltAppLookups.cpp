@@ -358,6 +358,14 @@ bool TAccCltApp::GetCFCAccPackCodes(int key, QString& accCode, QStringList& detC
   return true;
 }
 
+int TAccCltApp::GetCFCAccPackDetLevels() {
+  QStringList levels;
+  for (int n = 1; n <= 5; ++n)
+    levels << QStringLiteral("max(case when cfcap_Det%1Key is null then 0 else %2 end)").arg(n).arg(1 << (n - 1));
+  TReqQuery q(*this, levels.join(QStringLiteral(" + ")) + QStringLiteral(" from _CFCAccPacks"), {});
+  return q.HasRow() ? q.Int(0) : 0;
+}
+
 bool TAccCltApp::GetCFCAccPackCode(int key, QString& code) {
   code.clear();
   TReqQuery q(*this, l1("cfcap_Code from _CFCAccPacks where cfcap_Key = ?"), {qpInt(key)});

@@ -130,6 +130,9 @@ void TCFCLedgerBaseCalcer::BindFields() {
   fRemDebPos_ = find("tr_RemDebPos");
   fRemCrePos_ = find("tr_RemCrePos");
   fCalcNum_ = find("art_CalcNum");
+  // A calculated number is the dataset's own to compute.
+  if (fCalcNum_ && fCalcNum_->Calculated())
+    fCalcNum_ = nullptr;
   fFloatDeb_ = find("tr_FloatDeb");
   fFloatCre_ = find("tr_FloatCre");
 }
@@ -143,6 +146,7 @@ void TCFCLedgerBaseCalcer::Run() {
   cut_ = false;
   for (Masters->First(); !Masters->Eof(); Masters->Next())
     total_ += Lines->RecordCount();
+  RunSums = nullptr;
   readSumsByKey();
   if (Wait)
     StartWaitCalc(Wait, SCalcFinalProcessing, total_);
@@ -202,6 +206,21 @@ TCFCLedgerBaseCalcer::TSums TCFCLedgerBaseCalcer::sumsAt(const TDataSet& row, in
   return out;
 }
 
+void TCFCLedgerBaseCalcer::readGrouped(const QString& keysText, TSumsByKey& out) {
+  QString from, masterField;
+  OpeningSumsByKeySQL(from, keyColumn_, masterField);
+  QString art;
+  Params.ArtCondition(art);
+  QString sql = QStringLiteral("%1 as mst_Key, %2%3 where (%1 in (%4))").arg(keyColumn_, sumColumns(), from, keysText);
+  if (!art.isEmpty())
+    sql += QStringLiteral(" and (") + art + QLatin1Char(')');
+  sql += QStringLiteral(" group by ") + keyColumn_;
+  TClientDataSet r;
+  ReadServerRows(sums_, sql, {}, r, cfcSumAmountColumns());
+  for (r.First(); !r.Eof(); r.Next())
+    out[r.Fields()[0]->AsInteger()] = sumsAt(r, 1);
+}
+
 void TCFCLedgerBaseCalcer::readSumsByKey() {
   byKey_ = false;
   sumsByKey_.clear();
@@ -222,9 +241,6 @@ void TCFCLedgerBaseCalcer::readSumsByKey() {
   // One master's sums read alone cost what its grouped read would.
   if (keys.size() < 2)
     return;
-  QString art;
-  Params.ArtCondition(art);
-  const QString columns = sumColumns();
   // The keys are the masters' own integers, written as numbers; a statement
   // takes a thousand of them.
   constexpr size_t kKeysAStatement = 1000;
@@ -232,24 +248,46 @@ void TCFCLedgerBaseCalcer::readSumsByKey() {
     QStringList list;
     for (size_t i = first; i < std::min(keys.size(), first + kKeysAStatement); ++i)
       list << QString::number(keys[i]);
-    QString sql = QStringLiteral("%1 as mst_Key, %2%3 where (%1 in (%4))")
-                      .arg(keyColumn_, columns, from, list.join(QStringLiteral(", ")));
-    if (!art.isEmpty())
-      sql += QStringLiteral(" and (") + art + QLatin1Char(')');
-    sql += QStringLiteral(" group by ") + keyColumn_;
-    TClientDataSet r;
-    ReadServerRows(sums_, sql, {}, r, cfcSumAmountColumns());
-    for (r.First(); !r.Eof(); r.Next())
-      sumsByKey_[r.Fields()[0]->AsInteger()] = sumsAt(r, 1);
+    readGrouped(list.join(QStringLiteral(", ")), sumsByKey_);
   }
   byKey_ = true;
+}
+
+bool TCFCLedgerBaseCalcer::ReadSumsOf(const QString& keysSelect, TSumsByKey& out) {
+  QString from, column, masterField;
+  OpeningSumsByKeySQL(from, column, masterField);
+  if (from.isEmpty() || column.isEmpty() || masterField.isEmpty() || keysSelect.isEmpty())
+    return false;
+  readGrouped(keysSelect, out);
+  return true;
+}
+
+void TCFCLedgerBaseCalcer::RunCurrent() {
+  if (auto* lc = dynamic_cast<TClientDataSet*>(Lines))
+    lc->SetIndexFieldNames(QString());
+  BindFields();
+  dueledgers::TCalcScope scope(Masters, Lines);
+  total_ = Lines->RecordCount();
+  done_ = 0;
+  cut_ = false;
+  byKey_ = false;
+  keyField_ = nullptr;
+  if (RunSums) {
+    QString from, masterField;
+    OpeningSumsByKeySQL(from, keyColumn_, masterField);
+    keyField_ = masterField.isEmpty() ? nullptr : Masters->FindField(masterField);
+    byKey_ = keyField_ != nullptr;
+  }
+  calcMaster();
+  Lines->First();
 }
 
 void TCFCLedgerBaseCalcer::loadOpeningSums() {
   TSums s;
   if (byKey_) {
+    const TSumsByKey& sums = RunSums ? *RunSums : sumsByKey_;
     if (!keyField_->IsNull())
-      if (const auto it = sumsByKey_.find(keyField_->AsInteger()); it != sumsByKey_.end())
+      if (const auto it = sums.find(keyField_->AsInteger()); it != sums.end())
         s = it->second;
   } else {
     QString fromWhere;
@@ -438,6 +476,11 @@ void TCFCLedgerBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     return;
   }
   TBaseTransMDRepCDSFrame::FrameKeyDown(key, shift);
+}
+
+void TCFCLedgerBaseCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TBaseTransMDRepPrnTmpl*>(tmpl); t && t->Params)
+    t->Params->AssignParams(GetParams());
 }
 
 void TCFCLedgerBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {

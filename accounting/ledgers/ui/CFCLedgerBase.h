@@ -95,9 +95,25 @@ class TCFCLedgerBaseCalcer {
   // by code, say), each master's sums are read through OpeningSumSQL.
   virtual void OpeningSumsByKeySQL(QString& from, QString& keyColumn, QString& masterKeyField) {}
 
+  // No due date, before and after the range, within it (server sums).
+  struct TSums {
+    Currency NoDueDeb, NoDueCre, OldDeb, OldCre, WillDeb, WillCre, InDeb, InCre;
+    int InCount = 0;
+  };
+  using TSumsByKey = std::unordered_map<int, TSums>;
+
   // Every master's computed columns and summary rows. The wait window's
   // stop button ends it with a silent abort.
   void Run();
+  // The current master alone: a print calculates each master as it
+  // becomes current, its lines read with it.
+  void RunCurrent();
+  // The sums of every master whose key the select names (one column), in
+  // one statement grouped by master; false (nothing read) when the ledger
+  // reads its masters' sums one by one.
+  bool ReadSumsOf(const QString& keysSelect, TSumsByKey& out);
+  // When set, the masters' sums are taken from here (none: zero).
+  const TSumsByKey* RunSums = nullptr;
   // Some master had more lines in the range than were read.
   bool LinesCut() const { return cut_; }
 
@@ -110,12 +126,8 @@ class TCFCLedgerBaseCalcer {
   TCFCLedgerBaseParams& Params;
 
  private:
-  // No due date, before and after the range, within it (server sums).
-  struct TSums {
-    Currency NoDueDeb, NoDueCre, OldDeb, OldCre, WillDeb, WillCre, InDeb, InCre;
-    int InCount = 0;
-  };
   QString sumColumns() const;
+  void readGrouped(const QString& keysText, TSumsByKey& out);
   static TSums sumsAt(const TDataSet& row, int first);
   void readSumsByKey();
   void calcMaster();
@@ -139,7 +151,7 @@ class TCFCLedgerBaseCalcer {
   bool byKey_ = false;
   QString keyColumn_;
   TField* keyField_ = nullptr;
-  std::unordered_map<int, TSums> sumsByKey_;
+  TSumsByKey sumsByKey_;
 };
 
 class TOrvaDragDBGridObject;
@@ -163,6 +175,8 @@ class TCFCLedgerBaseCDSFrame : public TBaseTransMDRepCDSFrame {
   // Summary rows go to a spreadsheet in their screen colour.
   void GridToExcelRow(bool& Export, TColor& Color) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
+  // The print takes every parameter of the screen.
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
 
   // A summary row (kind not 0) under the cursor.
   bool IsSummaryRow();

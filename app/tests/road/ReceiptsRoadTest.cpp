@@ -33,9 +33,9 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tests/InputSim.h"
 #include "treasury/receipts/ui/CFCAPDateLedger.h"
+#include "treasury/receipts/ui/CFCAPDueDateLedger.h"
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
-#include "treasury/receipts/ui/CFCAPDueDateLedger.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"
@@ -44,6 +44,7 @@
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
 #include "treasury/receipts/ui/CFCDocsDlgs.h"
+#include "treasury/receipts/ui/CFCLedger.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizard.h"
 #include "treasury/receipts/ui/CFCWizardDlg.h"
@@ -482,6 +483,59 @@ TEST_P(ReceiptsRoadTest, CentresAndEntitiesThroughTheScreens) {
     auto* status = Screen<TCFCAPDueDateLedgerCDSFrame>("TCFCAPDueDateLedgerCDSFrame");
     ASSERT_NE(status, nullptr) << "the due-date status did not open";
     EXPECT_EQ(status->DynCDS->GetFieldStr(QStringLiteral("cfcap_Code")), QStringLiteral("12/1"));
+    EXPECT_TRUE(TakeSaid().isEmpty());
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // The entity's operations by due date from the menu: the dialog asks for
+  // the entity, the report opens on it with its columns in Persian.
+  ROAD_STEP("receipts: the entity's operations by due date");
+  {
+    bool ledgerAsked = false;
+    Answer([&](TCustomForm* form) {
+      auto* dlg = expectedWindow<TCFCLedgerAccPackDlg>(form, "the entity's due-date ledger dialog");
+      if (!dlg)
+        return;
+      ledgerAsked = true;
+      Focus(dlg->ContentFrame->edt_AccPackCode);
+      Type(QStringLiteral("12/1"));
+      Shot(QStringLiteral("entity-due-ledger-dialog"));
+      Action(QStringLiteral("the dialog's OK"));
+      dlg->btn_OK->Click();
+    });
+    Choose(QStringLiteral("mi_CFCLedgerAccPack"));
+    EXPECT_TRUE(ledgerAsked) << "the entity's due-date ledger asked nothing";
+    auto* ledger = Screen<TCFCLedgerAccPackCDSFrame>("TCFCLedgerAccPackCDSFrame");
+    ASSERT_NE(ledger, nullptr) << "the entity's due-date ledger did not open";
+    EXPECT_EQ(ledger->DynCDS->GetFieldStr(QStringLiteral("cfcap_Code")), QStringLiteral("12/1"));
+    EXPECT_EQ(ledger->Caption(), u(SCFCLedgerAccPackCaption));
+    const QStringList titles = GridTitles(ShownGrid(ledger));
+    EXPECT_TRUE(titles.contains(u("جمع بدهكار تا اين سطر"))) << titles.join('|').toStdString();
+    EXPECT_TRUE(TakeSaid().isEmpty());
+  }
+  Window()->CloseAllFrames();
+  Settle();
+
+  // The entity's account by due date from the menu: its code typed.
+  ROAD_STEP("receipts: the account's operations by due date");
+  {
+    bool accAsked = false;
+    Answer([&](TCustomForm* form) {
+      auto* dlg = expectedWindow<TCFCLedgerAccDlg>(form, "the account's due-date ledger dialog");
+      if (!dlg)
+        return;
+      accAsked = true;
+      Focus(dlg->ContentFrame->edt_AccCode);
+      Type(account);
+      Action(QStringLiteral("the dialog's OK"));
+      dlg->btn_OK->Click();
+    });
+    Choose(QStringLiteral("mi_CFCLedgerAcc"));
+    EXPECT_TRUE(accAsked) << "the account's due-date ledger asked nothing";
+    auto* ledger = Screen<TCFCLedgerAccCDSFrame>("TCFCLedgerAccCDSFrame");
+    ASSERT_NE(ledger, nullptr) << "the account's due-date ledger did not open";
+    EXPECT_EQ(ledger->DynCDS->GetFieldStr(QStringLiteral("acc_Code")), account);
     EXPECT_TRUE(TakeSaid().isEmpty());
   }
   Window()->CloseAllFrames();

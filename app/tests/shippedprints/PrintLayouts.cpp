@@ -372,6 +372,9 @@ const std::vector<TPrintLayout>& PrintLayouts() {
                                                     {"tr_AccCode", 24, "كد حساب"}, {"tr_Desc", 70, "شرح"},
                                                     {"tr_Deb", 28, "بدهكار"},      {"tr_Cre", 28, "بستانكار"}};
     const std::vector<TPrintColumn> entityHeader = {{"cfcap_Code", 40}, {"cfcap_Name", 80}};
+    const std::vector<TPrintColumn> dueLedgerLines = {{"tr_DueDate", 20},  {"art_CalcNum", 14}, {"tr_Desc", 52},
+                                                      {"tr_Deb", 24},      {"tr_Cre", 24},      {"tr_RemDebPos", 26},
+                                                      {"tr_RemCrePos", 26}};
     auto journal = [](int jrnlKind) {
       return [jrnlKind]() -> TPrnTemplate* {
         return Create<TJrnlPrnTmpl>(nullptr, JrnlFormKind(jrnlKind), 0, JrnlDataDef(jrnlKind), jrnlKind);
@@ -928,6 +931,27 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"tr_RemDebPos", 24},
           {"tr_RemCrePos", 24}},
          200},
+        // The operations of an account, a detail account and an entity by
+        // due date: the lines between the summary rows, under the due-date
+        // range.
+        {234,
+         "treasury/receipts",
+         "CFCLedgerAcc",
+         "تفکيک عمليات حساب بر حسب تاريخ سررسيد",
+         registered(234),
+         {{"acc_Code", 40}, {"acc_Name", 80}},
+         dueLedgerLines,
+         200},
+        {235,
+         "treasury/receipts",
+         "CFCLedgerDet",
+         "تفکيک عمليات تفصيلي بر حسب تاريخ سررسيد",
+         registered(235),
+         {{"det_Code", 40}, {"det_Name", 80}},
+         dueLedgerLines,
+         200},
+        {236, "treasury/receipts", "CFCLedgerAccPack", "تفکيک عمليات نهاد بر حسب تاريخ سررسيد", registered(236),
+         entityHeader, dueLedgerLines, 200},
         // The receipt and payment voucher: its header over the lines with
         // their instruments' numbers.
         {201,

@@ -1,5 +1,7 @@
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 
+#include <QRegularExpression>
+
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
@@ -178,18 +180,25 @@ void TCFCAccPacksBalParams::Assign(const TCFCAccPacksBalParams& s) {
   artParams_->Assign(*s.artParams_);
 }
 
+namespace {
+
+// One bucket's debit and credit sums of the lines meeting the condition;
+// none without one.
+QString apbSums(int bucket, const QString& cond) {
+  if (cond.isEmpty())
+    return QStringLiteral("0 as tr_BalDeb%1, 0 as tr_BalCre%1, ").arg(bucket);
+  return QStringLiteral(
+             "sum(case when %2 then tr_Deb else 0 end) as tr_BalDeb%1, "
+             "sum(case when %2 then tr_Cre else 0 end) as tr_BalCre%1, ")
+      .arg(bucket)
+      .arg(cond);
+}
+
+}  // namespace
+
 QString TCFCAccPacksBalParams::BuildSubQuery() const {
   const QString st = StDueDate != 0 ? TVivURParams::SqlDate(StDueDate) : QString();
   const QString end = EndDueDate != 0 ? TVivURParams::SqlDate(EndDueDate) : QString();
-  auto sums = [](int bucket, const QString& cond) {
-    if (cond.isEmpty())
-      return QStringLiteral("0 as tr_BalDeb%1, 0 as tr_BalCre%1, ").arg(bucket);
-    return QStringLiteral(
-               "sum(case when %2 then tr_Deb else 0 end) as tr_BalDeb%1, "
-               "sum(case when %2 then tr_Cre else 0 end) as tr_BalCre%1, ")
-        .arg(bucket)
-        .arg(cond);
-  };
   QString inRange;
   if (!st.isEmpty() && !end.isEmpty())
     inRange = QStringLiteral("(tr_DueDate >= %1) and (tr_DueDate <= %2)").arg(st, end);
@@ -199,33 +208,75 @@ QString TCFCAccPacksBalParams::BuildSubQuery() const {
     inRange = QStringLiteral("tr_DueDate <= %1").arg(end);
   else
     inRange = QStringLiteral("tr_DueDate is not null");
-  QString sql = QStringLiteral(
-      "(select ac.acc_Code as tr_AccCode, d1.det_Code as tr_Det1Code, d2.det_Code as tr_Det2Code, d3.det_Code as "
-      "tr_Det3Code, d4.det_Code as tr_Det4Code, d5.det_Code as tr_Det5Code, ");
-  sql += sums(1, QStringLiteral("tr_DueDate is null"));
-  sql += sums(2, st.isEmpty() ? QString() : QStringLiteral("tr_DueDate < %1").arg(st));
-  sql += sums(3, inRange);
-  sql += sums(4, end.isEmpty() ? QString() : QStringLiteral("tr_DueDate > %1").arg(end));
-  sql += QStringLiteral("sum(tr_Deb) as tr_BalDeb, sum(tr_Cre) as tr_BalCre ");
-  sql += QStringLiteral("from %1 ").arg(artParams_->GetTransesBySWSource());
-  sql += QStringLiteral("inner join _Arts on tr_EffArtKey = art_Key inner join _Accs ac on tr_AccKey = ac.acc_Key ");
-  for (int n = 1; n <= 5; ++n)
-    sql += QStringLiteral("left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key ").arg(n);
-  sql += ArtJoinsSQL(TTransListBaseDD_DM::JoinFlagsOfFilter(ArtConditions));
+  // The lines are summed by their account and detail keys first, and only
+  // those sums meet the accounts' and details' codes: grouping the lines by
+  // codes made the server join every line to its account and its five
+  // detail levels and group by six texts. A join a condition names stays
+  // under the sums, under its own name.
   QString where;
   if (TDataSetDef* list = apbTransList())
     where = ArtConditions->AsWhereStr(list, true);
   QString art;
   artParams_->AddTransWhere(art);
   TOrvaVQParams::AddAndCondition(where, art);
+  const QString joins = ArtJoinsSQL(TTransListBaseDD_DM::JoinFlagsOfFilter(ArtConditions));
+  auto names = [&where, &joins](const QString& alias) {
+    const QRegularExpression re(QStringLiteral("\\b%1\\.").arg(alias), QRegularExpression::CaseInsensitiveOption);
+    return where.contains(re) || joins.contains(re);
+  };
+  QString sums;
+  sums += apbSums(1, QStringLiteral("tr_DueDate is null"));
+  sums += apbSums(2, st.isEmpty() ? QString() : QStringLiteral("tr_DueDate < %1").arg(st));
+  sums += apbSums(3, inRange);
+  sums += apbSums(4, end.isEmpty() ? QString() : QStringLiteral("tr_DueDate > %1").arg(end));
+  sums += QStringLiteral("sum(tr_Deb) as tr_BalDeb, sum(tr_Cre) as tr_BalCre ");
+  // A level no entity names a detail on takes every detail there: its
+  // lines are not split by detail (fewer groups, and a planner that knows
+  // nothing of a column of empty keys groups them in memory).
+  TAccCltApp* a = AccCltApp();
+  const int levels = a ? a->GetCFCAccPackDetLevels() : 31;
+  QString detKeys, groupKeys = QStringLiteral("tr_AccKey");
+  for (int n = 1; n <= 5; ++n) {
+    if (levels & (1 << (n - 1))) {
+      detKeys += QStringLiteral("tr_Det%1Key as g_Det%1Key, ").arg(n);
+      groupKeys += QStringLiteral(", tr_Det%1Key").arg(n);
+    } else {
+      detKeys += QStringLiteral("cast(null as int) as g_Det%1Key, ").arg(n);
+    }
+  }
+  QString g = QStringLiteral("(select tr_AccKey as g_AccKey, %1%2from %3 inner join _Arts on tr_EffArtKey = art_Key ")
+                  .arg(detKeys, sums, artParams_->GetTransesBySWSource());
+  if (names(QStringLiteral("ac")))
+    g += QStringLiteral("inner join _Accs ac on tr_AccKey = ac.acc_Key ");
+  for (int n = 1; n <= 5; ++n)
+    if (names(QStringLiteral("d%1").arg(n)))
+      g += QStringLiteral("left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key ").arg(n);
+  g += joins;
   if (!where.isEmpty())
-    sql += QStringLiteral("where ") + where + QLatin1Char(' ');
-  sql += QStringLiteral("group by ac.acc_Code, d1.det_Code, d2.det_Code, d3.det_Code, d4.det_Code, d5.det_Code) X");
+    g += QStringLiteral("where ") + where + QLatin1Char(' ');
+  g += QStringLiteral("group by ") + groupKeys + QStringLiteral(") G ");
+  // Each account's sums once for each length of an entity's account code,
+  // with its code cut to that length: an entity then meets the sums under
+  // its account by equal codes, which the server matches by hashing, where
+  // a code range compared every entity with every account.
+  QString sql = QStringLiteral(
+      "(select left(xa.acc_Code, L.apb_Len) as tr_AccPrefix, xa.acc_Code as tr_AccCode, xd1.det_Code as tr_Det1Code, "
+      "xd2.det_Code as tr_Det2Code, xd3.det_Code as "
+      "tr_Det3Code, xd4.det_Code as tr_Det4Code, xd5.det_Code as tr_Det5Code, ");
+  for (const char* b : {"1", "2", "3", "4", ""})
+    sql += QStringLiteral("G.tr_BalDeb%1 as tr_BalDeb%1, G.tr_BalCre%1 as tr_BalCre%1%2")
+               .arg(QLatin1String(b), QLatin1String(*b ? ", " : " "));
+  sql += QStringLiteral("from ") + g + QStringLiteral("inner join _Accs xa on G.g_AccKey = xa.acc_Key ");
+  for (int n = 1; n <= 5; ++n)
+    sql += QStringLiteral("left outer join _Dets xd%1 on G.g_Det%1Key = xd%1.det_Key ").arg(n);
+  sql += QStringLiteral(
+      "inner join (select distinct len(pa.acc_Code) as apb_Len from _CFCAccPacks inner join _Accs pa on "
+      "cfcap_AccKey = pa.acc_Key) L on len(xa.acc_Code) >= L.apb_Len) X");
   return sql;
 }
 
 QString TCFCAccPacksBalParams::BuildJoinCondition() const {
-  QString cond = apbUnder(QStringLiteral("X.tr_AccCode"), QStringLiteral("ac.acc_Code"));
+  QString cond = QStringLiteral("(X.tr_AccPrefix = ac.acc_Code)");
   for (int n = 1; n <= 5; ++n)
     cond += QStringLiteral(" and ((d%1.det_Code is null) or %2)")
                 .arg(n)

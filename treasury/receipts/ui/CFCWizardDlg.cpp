@@ -2,6 +2,8 @@
 
 #include "client/SysInf.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdContainers.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/ForcedField.h"
 #include "platform/data/ClientDataSet.h"

@@ -24,6 +24,8 @@
 #include "treasury/receipts/ui/CFCDocValidators.h"
 #include "treasury/receipts/ui/CFCDocsCDSFrame.h"
 #include "treasury/receipts/ui/CFCDocsDD_DM.h"
+#include "treasury/receipts/ui/CFCLedger.h"
+#include "treasury/receipts/ui/CFCLedgerDD_DM.h"
 #include "treasury/receipts/ui/CFCUpdateArtFrame.h"
 #include "treasury/receipts/ui/CFCWizTransesCDSFrame.h"
 #include "treasury/receipts/ui/CFCWizardDlgs.h"
@@ -75,6 +77,13 @@ void registerEntityReportKinds() {
       CFCAPDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDateLedger; });
   registerEntityReportKind<TCFCAPDueDateLedgerCDSFrame, TCFCAPDueDateLedgerPrnTmpl>(
       CFCAPDueDateLedgerFormKind, [] { return RequireCFCAPTransMDRepsDD().dd_CFCAPDueDateLedger; });
+  // The operations of an account, a detail account and an entity by due date.
+  registerEntityReportKind<TCFCLedgerAccCDSFrame, TCFCLedgerAccPrnTmpl>(
+      CFCLedgerAccFormKind, [] { return RequireCFCLedgerDD().dd_CFCAccLedger; });
+  registerEntityReportKind<TCFCLedgerDetCDSFrame, TCFCLedgerDetPrnTmpl>(
+      CFCLedgerDetFormKind, [] { return RequireCFCLedgerDD().dd_CFCDetLedger; });
+  registerEntityReportKind<TCFCLedgerAccPackCDSFrame, TCFCLedgerAccPackPrnTmpl>(
+      CFCLedgerAccPackFormKind, [] { return RequireCFCLedgerDD().dd_CFCAccPackLedger; });
 }
 
 void installHooks() {
@@ -134,6 +143,7 @@ void RegisterReceiptsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCRctDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAPTransMDRepsDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCAccPacksBalDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCFCLedgerDD_DM>(owner); });
   });
   // Again on every call: the voucher screens' hooks are filled anew by
   // their own module.
@@ -281,5 +291,15 @@ void RegisterReceiptsCommands() {
   RegisterMainCommand(QStringLiteral("mi_AccPacksBalCFC"), [] { TCFCAccPacksBalCDSFrame::ShowBalance(); });
   RegisterMainCommand(QStringLiteral("mi_CFCAPDueDateLedger"),
                       [] { TCFCAPDueDateLedgerCDSFrame::ShowForAccPack(-1, nullptr); });
+  RegisterMainCommand(QStringLiteral("mi_CFCLedgerAcc"), [] { TCFCLedgerAccCDSFrame::ShowWithDialog(-1); });
+  RegisterMainCommand(QStringLiteral("mi_CFCLedgerDet"), [] { TCFCLedgerDetCDSFrame::ShowWithDialog(-1); });
+  RegisterMainCommand(QStringLiteral("mi_CFCLedgerAccPack"),
+                      [] { TCFCLedgerAccPackCDSFrame::ShowForAccPack(-1, nullptr); });
+  // The balance's view button: the entity's operations by due date over
+  // the balance's due-date range.
+  SetAccPacksBalOpener(
+      apbdDueLedger, [](int key, const TArtParams& art, const TFilterDef*, TDateTime st, TDateTime end, bool floating) {
+        TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(key, &art, floating, st, end);
+      });
   RegisterCFCArtEditor();
 }

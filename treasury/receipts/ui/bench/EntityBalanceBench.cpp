@@ -4,7 +4,9 @@
 // backends through the in-process server: the report through the server,
 // the packet, the row calculation and the grid, against the bare two-level
 // aggregate (the lines by codes, then by entity) on the same database.
-// Goal: within 1.3 times. One run after a warm-up.
+// Goal: within 1.3 times. The median of five rounds after a warm-up; the
+// floor is the bare aggregate joined to the entities by code ranges, as the
+// report must.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
@@ -16,15 +18,17 @@
 #include "treasury/receipts/ui/ReceiptsModules.h"
 #include "ui/framework/ArtParams.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kEntities = 1000, kBalVouchers = 10000, kLinesPerVoucher = 100;
 
 struct TBalFigures {
-  double Report = 0, Bare = 0;
-  int Rows = 0, BareRows = 0;
+  double Report = 0, Bare = 0, Floor = 0;
+  int Rows = 0, BareRows = 0, FloorRows = 0;
 };
 
 void seedBalanceBooks(DbConnection& c, TDateTime start) {
@@ -66,10 +70,15 @@ TCFCAccPacksBalCDSFrame* balanceOn(TDateTime start) {
   return f;
 }
 
-// The same sums straight from the tables: the lines by codes, then by
-// entity, with the same range conditions.
-int bare(DbConnection& c, TDateTime st, TDateTime end) {
+// The same sums straight from the tables: the lines by account, then by
+// entity, with the same range conditions; prefixJoin: each entity takes the
+// sums of every account under its code (the report's rule), else only its
+// own account's. The first is the floor of what the report needs.
+int bare(DbConnection& c, TDateTime st, TDateTime end, bool prefixJoin) {
   const QString in = QStringLiteral("tr_DueDate >= ? and tr_DueDate <= ?");
+  const QString join = prefixJoin ? QStringLiteral("X.code >= ac.acc_Code and X.code < ac.acc_Code + '%1'")
+                                        .arg(QString::fromUcs4(U"\U0010FFFF", 1))
+                                  : QStringLiteral("X.code = ac.acc_Code");
   auto rows = c.query(
       c.dialect().translate(
           QStringLiteral(
@@ -85,8 +94,8 @@ int bare(DbConnection& c, TDateTime st, TDateTime end) {
               "sum(case when tr_DueDate > ? then tr_Deb else 0 end) as b4, "
               "sum(case when tr_DueDate > ? then tr_Cre else 0 end) as c4, sum(tr_Deb) as b, sum(tr_Cre) as c "
               "from _Transes inner join _Arts on tr_ArtKey = art_Key inner join _Accs a on tr_AccKey = a.acc_Key "
-              "group by a.acc_Code) X on X.code = ac.acc_Code group by cfcap_Key")
-              .arg(in)),
+              "group by a.acc_Code) X on %2 group by cfcap_Key")
+              .arg(in, join)),
       {DbValue::fromDateTime(st), DbValue::fromDateTime(st), DbValue::fromDateTime(st), DbValue::fromDateTime(end),
        DbValue::fromDateTime(st), DbValue::fromDateTime(end), DbValue::fromDateTime(end), DbValue::fromDateTime(end)});
   int n = 0;
@@ -103,16 +112,33 @@ TBalFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   bench.Login();
   RequireCFCAccPacksBalDD();
   TBalFigures out;
-  for (int i = 0; i < 2; ++i) {
+  // A warm-up, then the median of five rounds of each.
+  std::vector<double> report, bareMs, floorMs;
+  for (int i = 0; i < 6; ++i) {
     auto t = std::chrono::steady_clock::now();
     TCFCAccPacksBalCDSFrame* f = balanceOn(start);
-    out.Report = MsSince(t);
+    const double r = MsSince(t);
     out.Rows = f->DynCDS->RecordCount();
     f->Free();
     t = std::chrono::steady_clock::now();
-    out.BareRows = bare(c, start + 90, start + 270);
-    out.Bare = MsSince(t);
+    out.BareRows = bare(c, start + 90, start + 270, false);
+    const double b = MsSince(t);
+    t = std::chrono::steady_clock::now();
+    out.FloorRows = bare(c, start + 90, start + 270, true);
+    const double fl = MsSince(t);
+    if (i == 0)
+      continue;
+    report.push_back(r);
+    bareMs.push_back(b);
+    floorMs.push_back(fl);
   }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  out.Report = median(report);
+  out.Bare = median(bareMs);
+  out.Floor = median(floorMs);
   return out;
 }
 
@@ -134,6 +160,10 @@ int main(int argc, char** argv) {
             "%-10s entity balance of %d entities over 1,000,000 lines %8.2f ms  bare two-level aggregate %8.2f ms  "
             "ratio %.2f (goal <= 1.3) %s\n",
             qPrintable(name), f.Rows, f.Report, f.Bare, r, r <= 1.3 ? "met" : "MISSED");
-        std::printf("%-10s entities: report %d, bare %d\n", qPrintable(name), f.Rows, f.BareRows);
+        std::printf(
+            "%-10s floor: the same sums joined to each entity by code ranges %8.2f ms  report against it %.2f\n",
+            qPrintable(name), f.Floor, f.Report / f.Floor);
+        std::printf("%-10s entities: report %d, bare %d, floor %d\n", qPrintable(name), f.Rows, f.BareRows,
+                    f.FloorRows);
       });
 }

@@ -54,12 +54,6 @@ class EntityBalance : public EntityReportsTest {
     due("L5", balSolar(4, 5));
     due("L7", balSolar(6, 15));
   }
-  void due(const char* label, TDateTime date) {
-    for (const auto& [key, l] : labels)
-      if (l == QLatin1String(label))
-        conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
-                      {DbValue::fromDateTime(date), DbValue(key)});
-  }
   TCFCAccPacksBalCDSFrame* balance(TDateTime st, TDateTime end, int appCtrl, const QString& sortList = QString()) {
     auto* f = Create<TCFCAccPacksBalCDSFrame>();
     frames.push_back(f);
@@ -296,6 +290,24 @@ TEST_P(EntityBalance, APrintShowsTheEntitiesAndTheirBuckets) {
                                                                                          << text.toStdString();
 }
 
+// A print limited by the entity code's pattern set on the print dialog's
+// entity page: "50_" keeps all three, "501" only P1.
+TEST_P(EntityBalance, APrintOfSomeEntitiesShowsOnlyThem) {
+  TCFCAccPacksBalCDSFrame* f = balance(0, 0, apbAllWithTurnover);
+  auto* run = static_cast<TCFCAccPacksBalPrnTmpl*>(f->CreatePrnTemplate());
+  f->PreparePrnTemplate(run);
+  auto* dlg = static_cast<TCFCAccPacksBalPrnDlg*>(f->CreatePrnDlg());
+  dlg->LoadSetup(f, run);
+  dlg->ContentFrame->edt_CodePattern->SetCode(QStringLiteral("501"));
+  dlg->CheckSetup();
+  dlg->ApplySetup(run);
+  dlg->Free();
+  const QString text = printed(run, "entity-balance-some.pdf");
+  EXPECT_TRUE(text.contains(cupsqueue::PersianLetters(t("نهاد يك")).remove(QLatin1Char(' ')))) << text.toStdString();
+  for (const char* s : {"نهاد دو", "نهاد سه"})
+    EXPECT_FALSE(text.contains(cupsqueue::PersianLetters(t(s)).remove(QLatin1Char(' ')))) << s;
+}
+
 // The grid's workbook as openpyxl reads it: the entities' names, the
 // bucket captions and the amounts as numbers at their scale.
 TEST_P(EntityBalance, TheWorkbookHoldsTheEntitiesAndTheirAmounts) {
@@ -316,6 +328,15 @@ TEST_P(EntityBalance, TheWorkbookHoldsTheEntitiesAndTheirAmounts) {
   // P1's turnover due inside and in all, P2's inside.
   for (double n : {120.0, 90.0, 50.0})
     EXPECT_TRUE(numbers.contains(n)) << n;
+}
+
+// An entity whose lines all fall outside the voucher choice does not
+// appear at all, even with every entity with turnover shown: with the
+// vouchers of days 5 to 15 only P3's line L5 (day 20) is left out.
+TEST_P(EntityBalance, AnEntityWithNoLineInTheVoucherChoiceIsLeftOut) {
+  EXPECT_EQ(shown(balance(0, 0, apbAllWithTurnover), "cfcap_Code"), (QStringList{"501", "502", "503"}));
+  art->ToDate = day(15);
+  EXPECT_EQ(shown(balance(0, 0, apbAllWithTurnover), "cfcap_Code"), (QStringList{"501", "502"}));
 }
 
 VIVUR_ACC_ROADS(EntityBalance);

@@ -54,12 +54,6 @@ class EntityDueStatus : public EntityReportsTest {
     // Lines outside the voucher range count nowhere.
     due("L1", solar(2, 20));
   }
-  void due(const char* label, TDateTime date) {
-    for (const auto& [key, l] : labels)
-      if (l == QLatin1String(label))
-        conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
-                      {DbValue::fromDateTime(date), DbValue(key)});
-  }
   TCFCAPDueDateLedgerCDSFrame* status(TDateTime st, TDateTime end, int display, bool hideAll = false) {
     auto* f = Create<TCFCAPDueDateLedgerCDSFrame>();
     frames.push_back(f);

@@ -124,6 +124,13 @@ class EntityReportsTest : public ReceiptsTest {
     labels[key] = QString::fromLatin1(label);
   }
   static Currency money(qint64 units) { return Currency::fromInt64(units); }
+  // The due date of the line of that label.
+  void due(const char* label, TDateTime date) {
+    for (const auto& [key, l] : labels)
+      if (l == QLatin1String(label))
+        conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
+                      {DbValue::fromDateTime(date), DbValue(key)});
+  }
 
   // The labels of the lines the entity rule gives the entity, inside the
   // range (or before it), read without the reports' conditions.
