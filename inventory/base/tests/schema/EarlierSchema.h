@@ -22,15 +22,31 @@ inline bool ReplaceScriptPart(QString& script, const char* from, const char* to,
   return true;
 }
 
+// Version 209's script as builds before the temporary receipts had it:
+// without their tables and rules and without the inventory lines' link in
+// the lines' view; false when the script is not as this build has it.
+inline bool CutTemporaryReceipts(QString& script209) {
+  const QString link = QStringLiteral(", itr_InvQrtTransKey\n  FROM _Transes");
+  if (!script209.contains(link) ||
+      !ReplaceScriptPart(script209, "/*\n  Temporary receipts: goods held", "/*\n  The views through which the client", ""))
+    return false;
+  script209.replace(link, QStringLiteral("\n  FROM _Transes"));
+  return true;
+}
+
 class TEarlierDatabase {
  public:
-  // edit: version 200's script as the earlier build had it.
+  // edit: version 200's script as the earlier build had it (which had no
+  // temporary receipts either).
   TEarlierDatabase(DbBackend backend, const std::function<void(QString&)>& edit)
       : db_(*DbTesting::serverConfig(backend)) {
     QVector<DbSchemaStep> steps = ServerSchema::steps();
-    for (DbSchemaStep& s : steps)
+    for (DbSchemaStep& s : steps) {
       if (s.Version == 200)
         edit(s.Script);
+      if (s.Version == 209)
+        CutTemporaryReceipts(s.Script);
+    }
     Conn = db_.open();
     DbSchemaRunner r(*Conn);
     r.setVersionStore(

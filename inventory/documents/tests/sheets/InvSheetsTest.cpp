@@ -5,6 +5,7 @@
 // sessions saving at once, and a database of the earlier tables' shape
 // upgraded with its sheets.
 #include "core/AccSrvErrorsU.h"
+#include "inventory/base/tests/schema/EarlierSchema.h"
 #include "inventory/documents/InvLineRules.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "platform/data/Resolver.h"
@@ -1312,8 +1313,9 @@ TEST_P(InvSheets, AnEarlierDatabaseKeepsItsSheets) {
           "  iptr_Order INTEGER NOT NULL DEFAULT 0)\nGO\n");
     }
     if (s.Version == 209) {
-      // Neither the temporary receipts nor the views that follow them.
-      const int from = s.Script.indexOf("/*\n  Temporary receipts: goods held");
+      // Neither the temporary receipts nor the views.
+      ASSERT_TRUE(CutTemporaryReceipts(s.Script));
+      const int from = s.Script.indexOf("/*\n  The views through which the client reads and writes inventory sheets");
       const int to = s.Script.indexOf("CREATE TABLE _SrvPreTranses");
       ASSERT_GT(from, 0);
       ASSERT_GT(to, from);

@@ -5,6 +5,7 @@
 // receive confirmed lines only, and the tables the receipts lean on keep
 // what the receipts rely on.
 #include "core/AccSrvErrorsU.h"
+#include "inventory/base/tests/schema/EarlierSchema.h"
 #include "inventory/documents/InvSheetRules.h"
 #include "inventory/tempreceipts/InvQrtRules.h"
 #include "platform/data/Resolver.h"
@@ -532,18 +533,9 @@ class InvQrtUpgrade : public DbBackendTest {};
 TEST_P(InvQrtUpgrade, AnEarlierDatabaseGainsTheTablesAndTheLink) {
   QVector<DbSchemaStep> steps = ServerSchema::steps();
   bool cut = false;
-  for (DbSchemaStep& st : steps) {
-    if (st.Version != 209)
-      continue;
-    const int from = st.Script.indexOf(QStringLiteral("/*\n  Temporary receipts: goods held"));
-    const int to = st.Script.indexOf(QStringLiteral("/*\n  The views through which the client"));
-    const QString link = QStringLiteral(", itr_InvQrtTransKey\n  FROM _Transes");
-    cut = from > 0 && to > from && st.Script.contains(link);
-    if (!cut)
-      break;
-    st.Script.remove(from, to - from);
-    st.Script.replace(link, QStringLiteral("\n  FROM _Transes"));
-  }
+  for (DbSchemaStep& st : steps)
+    if (st.Version == 209)
+      cut = CutTemporaryReceipts(st.Script);
   ASSERT_TRUE(cut);
   SchemaTesting::declareAsTheUpgradeDoes();
   ServerSchema::registerFunctions();
