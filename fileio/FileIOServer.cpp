@@ -19,6 +19,7 @@ QString attr(const char* name) { return QString::fromLatin1(name); }
 void RegisterFileIOServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("fileio");
+  d.Answers = {ExpDefRequests::CopyWExpDefReqNo};
   d.Accounting = [](TModuleSeam& seam) {
     ExpDefRequests::AddRules(seam.RowRules());
     TVivURSrvDM& dm = seam.Accounting();
@@ -39,6 +40,18 @@ void RegisterFileIOServer() {
                  [&dm](int, TDOMDocument& req, TDOMDocument& rep) {
                    const int code = ExpDefRequests::CopySalesExpDef(
                        dm.Connection(), GetXMLAttrInt(req.documentElement(), attr(ExpDefRequests::SalesKeyAttr)));
+                   rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
+                 });
+    // A payroll method copied with its lines: a new method's facility and
+    // full use of payroll, as a new row of the list needs.
+    seam.Request(ExpDefRequests::CopyWExpDefReqNo, ExpDefRequests::CopyWExpDefFacility,
+                 [&dm](int, TDOMDocument& req, TDOMDocument& rep) {
+                   if (!dm.RequestEval().IsSWFullUse(ExpDefRequests::PayrollSWKind))
+                     throw Exception(QString::fromUtf8(SAccessLevelError));
+                   const TDOMNode in = req.documentElement();
+                   const int code = ExpDefRequests::CopyWExpDef(dm.Connection(),
+                                                                GetXMLAttrInt(in, attr(ExpDefRequests::WExpKeyAttr)),
+                                                                GetXMLAttrBool(in, attr(ExpDefRequests::IsDBFAttr)));
                    rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
                  });
   };
