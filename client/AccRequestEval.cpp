@@ -679,6 +679,8 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {138, nullptr, "_AccDetRel"},
       {154, "ReconTransListDS", "_ReconTranses"},  // read with the statement; its rows are refused
       {452, nullptr, "_SalesExpLines"},
+      {444, nullptr, "_WDBFExpLines"},
+      {446, nullptr, "_WTxtExpLines"},
       {MeanDateDocRights::DDId, MeanDateDocRights::LinesDSName, "_MeanDateLines"},
       {5, "DenyListDS", "_UsersDenyList"},
       {5, nullptr, "_UserDept"},

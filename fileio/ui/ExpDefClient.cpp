@@ -27,6 +27,17 @@ int CopySalesExpDef(int salesExpDefKey) {
   return GetXMLAttrInt(doc->documentElement(), l1(ExpDefRequests::NewCodeAttr));
 }
 
+int CopyWExpDef(int expDefKey, bool isDBF) {
+  TOrvaCltApp* app = OrvaCltApp();
+  auto doc = app->CreateRequestDoc();
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(l1(ExpDefRequests::WExpKeyAttr), expDefKey);
+  root.setAttribute(l1(ExpDefRequests::IsDBFAttr), isDBF ? -1 : 0);
+  app->SendRequest(ExpDefRequests::CopyWExpDefReqNo, *doc);
+  // The reply stands in the request's place.
+  return GetXMLAttrInt(doc->documentElement(), l1(ExpDefRequests::NewCodeAttr));
+}
+
 TTTMSExpDef LoadSalesExpDef(int salesExpDefKey) {
   TOrvaCltApp* app = OrvaCltApp();
   app->OpenReqSQL(QStringLiteral("sed_Code, sed_Name, sed_FileName, sed_TableName, sed_Vars, sed_IsTotal "

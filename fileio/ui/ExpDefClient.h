@@ -15,6 +15,10 @@ void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars);
 // 314); answers that code.
 int CopySalesExpDef(int salesExpDefKey);
 
+// Copies a payroll method (dBase or text) and its lines under the next free
+// code of its family (request 282); answers that code.
+int CopyWExpDef(int expDefKey, bool isDBF);
+
 // A sales method with its lines in their order, its variables read as
 // variables only; raises SExpDefNotFound for a method that is gone.
 TTTMSExpDef LoadSalesExpDef(int salesExpDefKey);
