@@ -508,9 +508,11 @@ TOrvaCDS* TWExpLinesCDSFrame::LinesCDS() { return GetDetCDS(); }
 void TWExpLinesCDSFrame::ApplyParams() {
   const QString head = WExpIsDBF(Kind) ? QStringLiteral("ded") : QStringLiteral("ted");
   DynCDS->SetWhereStr(FormatV(QStringLiteral("%s = %d"), head + QStringLiteral("_Key"), ExpDefKey));
+  // Every column of a line, the shown names of its fields too: the line's
+  // dialog and the field ellipsis work on whichever the form shows.
   if (DetDSD)
-    for (const char* name : {"_Key", "_Order", "_ContentType", "_ContentProgVar", "_ContentExpVar"})
-      DetDSD->UseFieldByName(Line() + QString::fromLatin1(name), true);
+    for (int i = 0; i < DetDSD->Fields()->Count(); ++i)
+      DetDSD->UseFieldByName(DetDSD->Fields()->GetItem(i)->FieldName, true);
 }
 
 void TWExpLinesCDSFrame::ReadExpDef() {
@@ -741,6 +743,10 @@ QStringList TWExpLineDlgFrame::DfmResources() const {
 }
 
 void TWExpLineDlgFrame::DoCreate() {
+  // The dialog's controls show the list's current line.
+  if (!DesignInstance)
+    if (TDynamicCDS* cds = GetFrameCDS())
+      cds->RegisterFrame(this);
   TDetDlgFrame::DoCreate();
   if (DesignInstance)
     return;

@@ -55,7 +55,7 @@ inherited ChildFrame: TWExpDefDlgFrame
     DataSetDef = WExportDD_DM.dsd_WDBFExpDefs
     FieldName = 'ded_FileName'
   end
-  object edt_CodePage: TZfdDBEdit
+  object cb_CodePage: TZfdDBComboBox
     Left = 8
     Top = 224
     Width = 300

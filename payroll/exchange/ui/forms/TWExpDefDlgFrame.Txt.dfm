@@ -55,7 +55,7 @@ inherited ChildFrame: TWExpDefDlgFrame
     DataSetDef = WExportDD_DM.dsd_WTxtExpDefs
     FieldName = 'ted_SeparatorDesc'
   end
-  object edt_CodePage: TZfdDBEdit
+  object cb_CodePage: TZfdDBComboBox
     Left = 8
     Top = 224
     Width = 300
@@ -64,7 +64,7 @@ inherited ChildFrame: TWExpDefDlgFrame
     DataSetDef = WExportDD_DM.dsd_WTxtExpDefs
     FieldName = 'ted_CodePage'
   end
-  object edt_IsTotal: TZfdDBEdit
+  object cb_IsTotal: TZfdDBComboBox
     Left = 8
     Top = 252
     Width = 300

@@ -1,7 +1,7 @@
 inherited ChildFrame: TWExpLineDlgFrame
   Width = 520
   Height = 620
-  object edt_DstFieldNum: TZfdDBEdit
+  object cb_DstFieldNum: TZfdDBComboBox
     Left = 8
     Top = 56
     Width = 300
@@ -10,7 +10,7 @@ inherited ChildFrame: TWExpLineDlgFrame
     DataSetDef = WExportDD_DM.dsd_WDBFExpLines
     FieldName = 'del_DstFieldNum'
   end
-  object edt_ContentType: TZfdDBEdit
+  object cb_ContentType: TZfdDBComboBox
     Left = 8
     Top = 84
     Width = 300
@@ -46,7 +46,7 @@ inherited ChildFrame: TWExpLineDlgFrame
     DataSetDef = WExportDD_DM.dsd_WDBFExpLines
     FieldName = 'del_ContentMainFieldNumName'
   end
-  object edt_ContentProgVar: TZfdDBEdit
+  object cb_ContentProgVar: TZfdDBComboBox
     Left = 8
     Top = 196
     Width = 300
@@ -55,7 +55,7 @@ inherited ChildFrame: TWExpLineDlgFrame
     DataSetDef = WExportDD_DM.dsd_WDBFExpLines
     FieldName = 'del_ContentProgVar'
   end
-  object edt_ContentExpVar: TZfdDBEdit
+  object cb_ContentExpVar: TZfdDBComboBox
     Left = 8
     Top = 224
     Width = 300

@@ -1,7 +1,7 @@
 inherited ChildFrame: TWExpLineDlgFrame
   Width = 520
   Height = 620
-  object edt_ContentType: TZfdDBEdit
+  object cb_ContentType: TZfdDBComboBox
     Left = 8
     Top = 56
     Width = 300
@@ -37,7 +37,7 @@ inherited ChildFrame: TWExpLineDlgFrame
     DataSetDef = WExportDD_DM.dsd_WTxtExpLines
     FieldName = 'tel_ContentMainFieldNumName'
   end
-  object edt_ContentProgVar: TZfdDBEdit
+  object cb_ContentProgVar: TZfdDBComboBox
     Left = 8
     Top = 168
     Width = 300
@@ -46,7 +46,7 @@ inherited ChildFrame: TWExpLineDlgFrame
     DataSetDef = WExportDD_DM.dsd_WTxtExpLines
     FieldName = 'tel_ContentProgVar'
   end
-  object edt_ContentExpVar: TZfdDBEdit
+  object cb_ContentExpVar: TZfdDBComboBox
     Left = 8
     Top = 196
     Width = 300
