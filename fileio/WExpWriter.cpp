@@ -311,7 +311,10 @@ void TWExpDBFWriter::Finish() {
     fill(*rec, values, 0);
     records_.push_back(std::move(rec));
   }
+  // Clearing the file and then appending would leave it empty after a
+  // failure: a replaced file is written whole beside it first.
   if (append_ == TWExpAppend::Replace)
-    dbf_->ClearRecords();
-  dbf_->AppendRecords(records_);
+    dbf_->ReplaceRecords(records_);
+  else
+    dbf_->AppendRecords(records_);
 }
