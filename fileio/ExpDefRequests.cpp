@@ -43,18 +43,47 @@ std::vector<int> SaveVarsFacilities(int mode) {
   return {953};
 }
 
-void SaveVars(DbConnection& conn, int key, int mode, const QString& dfm) {
-  const TVarsTable& t = varsTable(mode);
-  QString text;
+namespace {
+
+// A text of variables from outside: read strictly.
+TWExpVarCompPtr readVars(const QString& dfm) {
   try {
-    TWExpVarCompPtr vars = ReadExpVarsText(dfm);
-    // What is stored is what the reader understood, written afresh.
-    text = vars->ExpVars()->Count() == 0 ? QString() : WriteExpVarsText(*vars);
+    return ReadExpVarsText(dfm);
   } catch (const EParserError& e) {
     throw Exception(QStringLiteral("Invalid export variables: %1").arg(e.message()));
   } catch (const EReadError& e) {
     throw Exception(QStringLiteral("Invalid export variables: %1").arg(e.message()));
   }
+}
+
+}  // namespace
+
+void SaveVarsAdvance(DbConnection& conn, int key, int mode, const QString& dfm, const QString& base) {
+  const TVarsTable& t = varsTable(mode);
+  TWExpVarCompPtr after = readVars(dfm), started = readVars(base);
+  const QString table = QLatin1String(t.Table), vars = QLatin1String(t.Vars), keyCol = QLatin1String(t.Key);
+  // The row is locked first (a write on both backends), so that another
+  // run's store waits for this one and then reads what it stored.
+  if (conn.execute(QStringLiteral("update %1 set %2 = %2 where %3 = ?").arg(table, vars, keyCol), {DbValue(key)}) == 0)
+    notFound();
+  const DbValue now =
+      conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(vars, table, keyCol), {DbValue(key)});
+  TWExpVarCompPtr stored;
+  try {
+    stored = ReadExpVarsText(now.isNull() ? QString() : now.toString());
+  } catch (const Exception&) {
+    // A stored text that no longer reads gives way to the run's.
+    stored = ReadExpVarsText(QString());
+  }
+  ApplyExpVarsAdvance(*stored->ExpVars(), *started->ExpVars(), *after->ExpVars());
+  SaveVars(conn, key, mode, WriteExpVarsText(*stored));
+}
+
+void SaveVars(DbConnection& conn, int key, int mode, const QString& dfm) {
+  const TVarsTable& t = varsTable(mode);
+  TWExpVarCompPtr vars = readVars(dfm);
+  // What is stored is what the reader understood, written afresh.
+  const QString text = vars->ExpVars()->Count() == 0 ? QString() : WriteExpVarsText(*vars);
   const int64_t n = conn.execute(QStringLiteral("update %1 set %2 = ? where %3 = ?")
                                      .arg(QLatin1String(t.Table), QLatin1String(t.Vars), QLatin1String(t.Key)),
                                  {text.isEmpty() ? DbValue() : DbValue(text), DbValue(key)});

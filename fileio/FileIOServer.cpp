@@ -33,8 +33,15 @@ void RegisterFileIOServer() {
         allowed = allowed || dm.RequestEval().HasFacility(f);
       if (!allowed)
         throw Exception(QString::fromUtf8(SAccessLevelError));
-      ExpDefRequests::SaveVars(dm.Connection(), GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr)), mode,
-                               GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength));
+      const int key = GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr));
+      const QString dfm = GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength);
+      // A run that tells the text it started from adds its advance to what
+      // is stored now; without it the text is stored as sent.
+      if (HasXMLAttr(in, attr(ExpDefRequests::BaseAttr)))
+        ExpDefRequests::SaveVarsAdvance(dm.Connection(), key, mode, dfm,
+                                        GetLimitedXMLAttrStr(in, ExpDefRequests::BaseAttr, MaxExpVarsTextLength));
+      else
+        ExpDefRequests::SaveVars(dm.Connection(), key, mode, dfm);
     });
     seam.Request(ExpDefRequests::CopySalesExpDefReqNo, ExpDefRequests::CopySalesExpDefFacility,
                  [&dm](int, TDOMDocument& req, TDOMDocument& rep) {

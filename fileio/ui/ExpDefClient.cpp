@@ -8,13 +8,15 @@
 #include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 
-void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars) {
+void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars, const QString* startedFrom) {
   AdvanceExpVars(*vars.ExpVars());
   TOrvaCltApp* app = OrvaCltApp();
   auto doc = app->CreateRequestDoc();
   const TDOMNode root = doc->documentElement();
   root.setAttribute(l1(ExpDefRequests::KeyAttr), key);
   root.setAttribute(l1(ExpDefRequests::DfmAttr), EscapeXMLText(WriteExpVarsText(vars)));
+  if (startedFrom)
+    root.setAttribute(l1(ExpDefRequests::BaseAttr), EscapeXMLText(*startedFrom));
   root.setAttribute(l1(ExpDefRequests::ModeAttr), mode);
   app->SendRequest(ExpDefRequests::SaveVarsReqNo, *doc);
 }

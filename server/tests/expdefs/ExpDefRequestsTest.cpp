@@ -108,6 +108,33 @@ TEST_P(ExpDefRequestsTest, VariablesAreStoredInTheirMethod) {
     }
 }
 
+// Two runs of one method that began from the same text: with the text
+// each started from, each run's step counts; without it the last store
+// wins, as before.
+TEST_P(ExpDefRequestsTest, OverlappingRunsEachAdvanceACounterWhenTheyTellWhereTheyStarted) {
+  const QString started = varsText(41), ended = varsText(42);
+  const int key = number(QStringLiteral("select ded_Key from _WDBFExpDefs"));
+  for (const Client& c : clients) {
+    conn->execute(QStringLiteral("update _WDBFExpDefs set ded_Vars = ?"), {DbValue(started)});
+    for (int run = 0; run < 2; ++run) {
+      const Reply r = request(c, ExpDefRequests::SaveVarsReqNo,
+                              {{"Key", key}, {"Mode", 0}, {"Dfm", EscapeXMLText(ended)}, {"Base", EscapeXMLText(started)}});
+      ASSERT_EQ(r.ErrNo, 0) << c.Name << ": " << r.ErrStr.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(storedCounter("_WDBFExpDefs", "ded_Vars"), 43) << c.Name;
+    conn->execute(QStringLiteral("update _WDBFExpDefs set ded_Vars = ?"), {DbValue(started)});
+    for (int run = 0; run < 2; ++run)
+      ASSERT_EQ(save(c, key, 0, ended).ErrNo, 0) << c.Name;
+    EXPECT_DOUBLE_EQ(storedCounter("_WDBFExpDefs", "ded_Vars"), 42) << c.Name;
+  }
+  // A base that is not a variables text is refused, and nothing is stored.
+  const Reply r = request(clients[1], ExpDefRequests::SaveVarsReqNo,
+                          {{"Key", key}, {"Mode", 0}, {"Dfm", EscapeXMLText(ended)},
+                           {"Base", EscapeXMLText(QStringLiteral("object F: TFilterDef\r\nend\r\n"))}});
+  EXPECT_NE(r.ErrNo, 0);
+  EXPECT_DOUBLE_EQ(storedCounter("_WDBFExpDefs", "ded_Vars"), 42);
+}
+
 TEST_P(ExpDefRequestsTest, RefusedVariablesLeaveTheMethodAsItWas) {
   const QString stored = varsText(5);
   conn->execute(QStringLiteral("update _SalesExpDefs set sed_Vars = ?"), {DbValue(stored)});
