@@ -12,6 +12,7 @@
 #include "fileio/ExpDefRoutines.h"
 #include "fileio/WExpVar.h"
 #include "fileio/ui/ExpDefClient.h"
+#include "fileio/ui/ExpDefScreens.h"
 #include "fileio/ui/WExpVarsDefDlg.h"
 #include "fileio/ui/WExportDD_DM.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
@@ -117,10 +118,6 @@ QString wexpFormText(const char* className, int kind) {
     }
   }
   return out.join(QLatin1Char('\n'));
-}
-
-bool onlyShift(TShiftState shift, int state) {
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
 }
 
 bool browsing(TDataSet* ds) {
@@ -404,20 +401,7 @@ void TWExpDefsCDSFrame::btn_CopyClick(TObject*) {
 }
 
 void TWExpDefsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  bool done = false;
-  const bool editing = btn_GridEdit->Visible() && btn_GridEdit->Down();
-  if (key == 13 && onlyShift(shift, -1)) {
-    if (selectMode_ && browsing(DynCDS.get()))
-      done = ClickBarButton(tb_Master, btn_Select);
-    else if (!editing && browsing(DynCDS.get()))
-      done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == 27 && onlyShift(shift, -1) && selectMode_ && browsing(DynCDS.get())) {
-    SetModalResult(mrCancel);
-    done = true;
-  } else if (key == 45 && onlyShift(shift, -1) && browsing(DynCDS.get())) {
-    done = ClickBarButton(tb_Master, btn_Insert);
-  }
-  if (done) {
+  if (ExpDefsListKey(*this, key, shift, selectMode_, btn_GridEdit->Visible() && btn_GridEdit->Down(), btn_Select)) {
     key = 0;
     return;
   }
@@ -619,32 +603,8 @@ void TWExpLinesCDSFrame::LinesBeforePost(TDataSet* ds) {
 }
 
 void TWExpLinesCDSFrame::MoveLine(bool up) {
-  TOrvaCDS* lines = LinesCDS();
-  if (!lines || !lines->Active() || lines->IsEmpty() || !btn_DetMoveUp->Enabled())
-    return;
-  if (!browsing(lines))
-    lines->Post();
-  const QString keyName = Line() + QStringLiteral("_Key"), orderName = Line() + QStringLiteral("_Order");
-  const int key = lines->GetFieldInt(keyName);
-  const int order = lines->GetFieldInt(orderName);
-  if (up ? lines->RecNo() <= 1 : lines->RecNo() >= lines->RecordCount())
-    return;
-  if (up)
-    lines->Prior();
-  else
-    lines->Next();
-  const int otherOrder = lines->GetFieldInt(orderName);
-  // Each change is saved at once: the neighbour first takes the line's
-  // number, then the line the neighbour's.
-  lines->Edit();
-  lines->FieldByName(orderName)->SetAsInteger(order);
-  lines->Post();
-  if (lines->Locate(keyName, key)) {
-    lines->Edit();
-    lines->FieldByName(orderName)->SetAsInteger(otherOrder);
-    lines->Post();
-  }
-  lines->Locate(keyName, key);
+  if (btn_DetMoveUp->Enabled())
+    MoveExpDefLine(LinesCDS(), Line() + QStringLiteral("_Key"), Line() + QStringLiteral("_Order"), up);
 }
 
 void TWExpLinesCDSFrame::btn_DetEditByDlgClick(TObject*) {
@@ -654,18 +614,7 @@ void TWExpLinesCDSFrame::btn_DetEditByDlgClick(TObject*) {
 }
 
 void TWExpLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  bool done = false;
-  TOrvaCDS* lines = LinesCDS();
-  const bool idle = lines && browsing(lines);
-  if (key == 13 && onlyShift(shift, -1) && idle && !btn_DetGridEdit->Down())
-    done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  else if (key == 45 && onlyShift(shift, -1) && idle)
-    done = ClickBarButton(tb_Detail, btn_DetInsert);
-  else if (key == 38 && onlyShift(shift, ssCtrl))
-    done = ClickBarButton(tb_Detail, btn_DetMoveUp);
-  else if (key == 40 && onlyShift(shift, ssCtrl))
-    done = ClickBarButton(tb_Detail, btn_DetMoveDown);
-  if (done) {
+  if (ExpLinesKey(*this, LinesCDS(), key, shift, btn_DetMoveUp, btn_DetMoveDown)) {
     key = 0;
     return;
   }

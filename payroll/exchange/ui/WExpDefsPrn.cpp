@@ -29,9 +29,9 @@
 VIVUR_DEFINE_CLASS(TWExpDefsPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<TWExpDefsPrnTmpl>& b) {
   b.Method("DetailBndBeforePrint", &TWExpDefsPrnTmpl::DetailBndBeforePrint);
 })
-VIVUR_DEFINE_CLASS(TWExpDefsPrnContentFrame, TFrame, CreatableFactory<TWExpDefsPrnContentFrame>(),
+VIVUR_DEFINE_CLASS(TWExpDefsPrnContentFrame, TExpDefsPrnContentBase, CreatableFactory<TWExpDefsPrnContentFrame>(),
                    [](TClassBuilder<TWExpDefsPrnContentFrame>&) {})
-VIVUR_DEFINE_CLASS(TWExpDefsPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TWExpDefsPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TWExpDefsPrnDlg, TExpDefsPrnDlgBase, nullptr, [](TClassBuilder<TWExpDefsPrnDlg>&) {})
 
 namespace {
 
@@ -134,16 +134,9 @@ void TWExpDefsPrnTmpl::PrepareTheReport(bool background) {
     MasterDSD->UseFieldByName(headOf(Kind) + QStringLiteral("_Key"), true);
   TMDTemplate::PrepareTheReport(background);
   Report->ReportTitle = WExpKindCaption(Kind);
-  MasterBnd->SetPrintIfEmpty(true);
-  DetailBnd->SetPrintIfEmpty(false);
-  DetailBnd->SetReprintHeaderState(rhsPage);
+  PrepareExpDefsPrnBands(*this, Params->NoExpLines);
   pickListsOf_ = 0;
   DetailBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { DetailBndBeforePrint(band, print); };
-  if (Params->NoExpLines)
-    for (TBRCustomBand* band : {static_cast<TBRCustomBand*>(DetailHdrBnd), static_cast<TBRCustomBand*>(DetailBnd),
-                                static_cast<TBRCustomBand*>(DetailFtrBnd)})
-      for (TBRCustomBand* b = band; b; b = b->GetChildBand())
-        b->SetEnabled(false);
 }
 
 void TWExpDefsPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {
@@ -174,57 +167,11 @@ TWExpDefsPrnTmpl* CreateWExpDefsPrnTmpl(int kind, int code) {
 
 TWExpDefsPrnDlg* CreateWExpDefsPrnDlg(int kind) { return Create<TWExpDefsPrnDlg>(nullptr, kind); }
 
-// ---- the content page ----
-
-void TWExpDefsPrnContentFrame::AfterConstruction() {
-  TFrame::AfterConstruction();
-  SetBiDiMode(bdRightToLeft);
-  auto* st = PlaceControl<TLabel>(this, this, "lbl_StCode", 10, 10, 110, 20);
-  st->SetCaption(u8("محدوده کد از"));
-  edt_StCode = PlaceControl<TZfdNumEdit>(this, this, "edt_StCode", 130, 10, 90, 24);
-  edt_StCode->SetFracCount(0);
-  auto* end = PlaceControl<TLabel>(this, this, "lbl_EndCode", 230, 10, 30, 20);
-  end->SetCaption(u8("تا"));
-  edt_EndCode = PlaceControl<TZfdNumEdit>(this, this, "edt_EndCode", 270, 10, 90, 24);
-  edt_EndCode->SetFracCount(0);
-  cb_NoExpLines =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_NoExpLines", "سطرهاي روش صدور فایل چاپ نشوند", 10, 44, 350);
-}
-
-void TWExpDefsPrnContentFrame::LoadFrom(const TWExpDefsPrnParams& p) {
-  if (p.StCode > 0)
-    edt_StCode->SetAsInteger(p.StCode);
-  if (p.EndCode > 0)
-    edt_EndCode->SetAsInteger(p.EndCode);
-  cb_NoExpLines->SetChecked(p.NoExpLines);
-}
-
-void TWExpDefsPrnContentFrame::Check() const {
-  const int st = edt_StCode->GetAsInteger(), end = edt_EndCode->GetAsInteger();
-  if (st > 0 && end > 0 && st > end)
-    throw Exception(FormatV(u8(SBadWExpDefsPrnCodes), u8(SWExpDefWord)));
-}
-
-void TWExpDefsPrnContentFrame::ApplyTo(TWExpDefsPrnParams& p) const {
-  p.StCode = std::max(0, edt_StCode->GetAsInteger());
-  p.EndCode = std::max(0, edt_EndCode->GetAsInteger());
-  p.NoExpLines = cb_NoExpLines->Checked();
-}
-
 // ---- the dialog ----
 
 void TWExpDefsPrnDlg::AfterConstruction() {
-  TZpdPrintDlg::AfterConstruction();
-  SetText(WExpDefsPrnCaption(Kind));
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  ContentFrame = FillPage<TWExpDefsPrnContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  TExpDefsPrnDlgBase::AfterConstruction();
+  ContentFrame = BuildPages<TWExpDefsPrnContentFrame>(WExpDefsPrnCaption(Kind));
 }
 
 void TWExpDefsPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
@@ -233,12 +180,7 @@ void TWExpDefsPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) 
     FilterFrame->LoadFilterDef(t->MasterDSD, t->Params->FilterDef, true);
     SortFrame->LoadFields(t->Params->SortDef, t->MasterDSD, true, true);
   }
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-}
-
-void TWExpDefsPrnDlg::CheckSetup() {
-  TZpdPrintDlg::CheckSetup();
-  ContentFrame->Check();
+  TExpDefsPrnDlgBase::LoadSetup(callingFrame, tpl);
 }
 
 void TWExpDefsPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
@@ -247,5 +189,5 @@ void TWExpDefsPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
     t->Params->SortDef->SetSortList(SortFrame->GetSortList(), t->MasterDSD);
     t->PrepareQuery();
   }
-  TZpdPrintDlg::ApplySetup(tpl);
+  TExpDefsPrnDlgBase::ApplySetup(tpl);
 }

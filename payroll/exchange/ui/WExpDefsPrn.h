@@ -8,24 +8,18 @@
 //   // a TWExpDefsPrnDlg: LoadSetup, CheckSetup, ApplySetup; then RunPrnTemplate
 #pragma once
 
+#include "fileio/ui/ExpDefScreens.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 #include <memory>
 
 class TBRCustomBand;
-class TCheckBox;
 class TDataSetDef;
-class TFilterCDSFrame;
 class TFilterDef;
 class TSortDef;
-class TSortOrderFrame;
-class TTabSheet;
-class TZfdNumEdit;
 
 inline constexpr char SWExpDefsPrnCaption[] = "چاپ روشهاي صدور %s به فايل %s";
-inline constexpr char SBadWExpDefsPrnCodes[] = "کد \"%s\" شروع بايد كوچكتر يا مساوي کد خاتمه آن باشد.";
-inline constexpr char SWExpDefWord[] = "روش صدور";
 
 // The print dialog's caption of a kind.
 QString WExpDefsPrnCaption(int kind);
@@ -72,34 +66,24 @@ class TWExpDefsPrnTmpl : public TMDTemplate {
 };
 
 // "محدوده کد از ... تا" and whether the lines are left out.
-class TWExpDefsPrnContentFrame : public TFrame {
+class TWExpDefsPrnContentFrame : public TExpDefsPrnContentBase {
   VIVUR_CLASS(TWExpDefsPrnContentFrame)
  public:
-  explicit TWExpDefsPrnContentFrame(TComponent* owner) : TFrame(owner) {}
-  void AfterConstruction() override;
-
-  TZfdNumEdit *edt_StCode = nullptr, *edt_EndCode = nullptr;
-  TCheckBox* cb_NoExpLines = nullptr;
-
-  void LoadFrom(const TWExpDefsPrnParams& params);
-  void Check() const;
-  void ApplyTo(TWExpDefsPrnParams& params) const;
+  using TExpDefsPrnContentBase::TExpDefsPrnContentBase;
+  void LoadFrom(const TWExpDefsPrnParams& p) { LoadRange(p.StCode, p.EndCode, p.NoExpLines); }
+  void ApplyTo(TWExpDefsPrnParams& p) const { ApplyRange(p.StCode, p.EndCode, p.NoExpLines); }
 };
 
-class TWExpDefsPrnDlg : public TZpdPrintDlg {
+class TWExpDefsPrnDlg : public TExpDefsPrnDlgBase {
   VIVUR_CLASS(TWExpDefsPrnDlg)
  public:
-  TWExpDefsPrnDlg(TComponent* owner, int kind) : TZpdPrintDlg(owner), Kind(kind) {}
+  TWExpDefsPrnDlg(TComponent* owner, int kind) : TExpDefsPrnDlgBase(owner), Kind(kind) {}
   void AfterConstruction() override;
 
   const int Kind;
-  TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_SortOrder = nullptr;
   TWExpDefsPrnContentFrame* ContentFrame = nullptr;
-  TFilterCDSFrame* FilterFrame = nullptr;
-  TSortOrderFrame* SortFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
 };
 
