@@ -1,5 +1,7 @@
 #include "fileio/ui/ExpDefScreens.h"
 
+#include "client/ui/MessageDlg.h"
+#include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/DataSet.h"
@@ -90,6 +92,32 @@ void MoveExpDefLine(TOrvaCDS* lines, const QString& keyField, const QString& ord
     lines->Post();
   }
   lines->Locate(keyField, key);
+}
+
+void PrepareExpLinesCDS(TOrvaCDS* lines, bool fullUse, const QString& orderField, TExpLinesRights rights,
+                        const QString& deleteQuestion) {
+  lines->ReadOnly = !fullUse;
+  lines->AutoApply = true;
+  lines->SetIndexFieldNames(orderField);
+  auto require = [](int facility) {
+    TOrvaCltApp* app = OrvaCltApp();
+    if (!app)
+      throw Exception(QStringLiteral("No application object"));
+    app->RequireRight(facility);
+  };
+  lines->BeforeInsert = [require, rights](TDataSet*) { require(rights.New); };
+  lines->BeforeEdit = [require, rights](TDataSet*) { require(rights.Edit); };
+  lines->BeforeDelete = [require, rights, deleteQuestion](TDataSet*) {
+    require(rights.Delete);
+    if (ShowMessageDlg(deleteQuestion, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+      Abort();
+  };
+}
+
+void EnableExpLinesButtons(TReportCDSFrame& lines, bool fullUse, TToolButton* up, TToolButton* down) {
+  for (TToolButton* b : {lines.btn_DetGridEdit, lines.btn_DetInsert, lines.btn_DetDelete, up, down})
+    b->SetEnabled(fullUse);
+  lines.btn_DetGridEdit->SetDown(fullUse);
 }
 
 void PrepareExpDefsPrnBands(TMDTemplate& tpl, bool noLines) {

@@ -32,6 +32,18 @@ bool ExpLinesKey(TReportCDSFrame& lines, TOrvaCDS* cds, quint16 key, TShiftState
 // numbers, each saved at once; nothing at the ends.
 void MoveExpDefLine(TOrvaCDS* lines, const QString& keyField, const QString& orderField, bool up);
 
+// The lines of a method as their list keeps them: in order, each change
+// applied at once, read-only below full use, each change behind its
+// facility (and a delete behind the question).
+struct TExpLinesRights {
+  int New, Edit, Delete;
+};
+void PrepareExpLinesCDS(TOrvaCDS* lines, bool fullUse, const QString& orderField, TExpLinesRights rights,
+                        const QString& deleteQuestion);
+// The line list's buttons of changes, enabled with full use (grid edit then
+// pressed).
+void EnableExpLinesButtons(TReportCDSFrame& lines, bool fullUse, TToolButton* up, TToolButton* down);
+
 // A print of methods with their lines: the detail bands off when the lines
 // are left out, the detail header on every page.
 void PrepareExpDefsPrnBands(TMDTemplate& tpl, bool noLines);

@@ -291,16 +291,7 @@ bool TSalesExpLinesCDSFrame::PrepareReport(bool askParams) {
   TOrvaCDS* lines = LinesCDS();
   if (!lines)
     return true;
-  const bool fullUse = salesFullUse();
-  lines->ReadOnly = !fullUse;
-  lines->AutoApply = true;
-  lines->SetIndexFieldNames(QStringLiteral("sel_Order"));
-  lines->BeforeInsert = [](TDataSet*) { RequireSalesExpApp().RequireRight(FacNewSalesExpLine); };
-  lines->BeforeEdit = [](TDataSet*) { RequireSalesExpApp().RequireRight(FacEditSalesExpLine); };
-  lines->BeforeDelete = [](TDataSet*) {
-    RequireSalesExpApp().RequireRight(FacDeleteSalesExpLine);
-    confirmOrAbort(u8(SConfirmSalesExpLineDelete));
-  };
+  PrepareExpLinesCDS(lines, salesFullUse(), QStringLiteral("sel_Order"), {FacNewSalesExpLine, FacEditSalesExpLine, FacDeleteSalesExpLine}, u8(SConfirmSalesExpLineDelete));
   lines->BeforePost = [this](TDataSet* ds) { LinesBeforePost(ds); };
   lines->AfterInsert = [this](TDataSet* ds) { LinesAfterInsert(ds); };
   return true;
@@ -318,10 +309,7 @@ void TSalesExpLinesCDSFrame::DoCreate() {
     return;
   // The header is shown only: its fields are read-only (the lines are
   // nested in its record, so the dataset itself stays writable).
-  const bool fullUse = salesFullUse();
-  for (TToolButton* b : {btn_DetGridEdit, btn_DetInsert, btn_DetDelete, btn_DetMoveUp, btn_DetMoveDown})
-    b->SetEnabled(fullUse);
-  btn_DetGridEdit->SetDown(fullUse);
+  EnableExpLinesButtons(*this, salesFullUse(), btn_DetMoveUp, btn_DetMoveDown);
   btn_DetEditByDlg->OnClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
   DlgFrame = Create<TSalesExpLineDlgFrame>(this);
   dbg_Lines->OnDblClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };

@@ -510,16 +510,7 @@ bool TWExpLinesCDSFrame::PrepareReport(bool askParams) {
   TOrvaCDS* lines = LinesCDS();
   if (!lines)
     return true;
-  const bool fullUse = payrollFullUse();
-  lines->ReadOnly = !fullUse;
-  lines->AutoApply = true;
-  lines->SetIndexFieldNames(Line() + QStringLiteral("_Order"));
-  lines->BeforeInsert = [](TDataSet*) { wexpApp().RequireRight(FacNewWExpLine); };
-  lines->BeforeEdit = [](TDataSet*) { wexpApp().RequireRight(FacEditWExpLine); };
-  lines->BeforeDelete = [](TDataSet*) {
-    wexpApp().RequireRight(FacDeleteWExpLine);
-    confirmOrAbort(u8(SConfirmWExpLineDelete));
-  };
+  PrepareExpLinesCDS(lines, payrollFullUse(), Line() + QStringLiteral("_Order"), {FacNewWExpLine, FacEditWExpLine, FacDeleteWExpLine}, u8(SConfirmWExpLineDelete));
   lines->BeforePost = [this](TDataSet* ds) { LinesBeforePost(ds); };
   lines->AfterInsert = [this](TDataSet* ds) { LinesAfterInsert(ds); };
   return true;
@@ -535,10 +526,7 @@ void TWExpLinesCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  const bool fullUse = payrollFullUse();
-  for (TToolButton* b : {btn_DetGridEdit, btn_DetInsert, btn_DetDelete, btn_DetMoveUp, btn_DetMoveDown})
-    b->SetEnabled(fullUse);
-  btn_DetGridEdit->SetDown(fullUse);
+  EnableExpLinesButtons(*this, payrollFullUse(), btn_DetMoveUp, btn_DetMoveDown);
   btn_DetEditByDlg->OnClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
   DlgFrame = Create<TWExpLineDlgFrame>(this);
   dbg_Lines->OnDblClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
