@@ -128,12 +128,18 @@ struct TWExpTables {
   const char *Defs, *Lines, *Head, *Line;
   const char *DefCols, *LineCols;
 };
-const TWExpTables kWDBFExp{"_WDBFExpDefs", "_WDBFExpLines", "ded", "del",
+const TWExpTables kWDBFExp{"_WDBFExpDefs",
+                           "_WDBFExpLines",
+                           "ded",
+                           "del",
                            "Name, OName, TransKindKey, PrgKey, FileName, CodePage, IsTotal, Vars, Note",
                            "Order, DstFieldNum, ContentType, ContentFixFieldKey, ContentWRFieldKey, "
                            "ContentMainFieldKey, ContentTRFieldKey, ContentProgVar, ContentExpVar, FixStr, Invert, "
                            "LatinDigits, Enum_UnitCode, DecDigits, DateTimeDurFormat"};
-const TWExpTables kWTxtExp{"_WTxtExpDefs", "_WTxtExpLines", "ted", "tel",
+const TWExpTables kWTxtExp{"_WTxtExpDefs",
+                           "_WTxtExpLines",
+                           "ted",
+                           "tel",
                            "Name, OName, TransKindKey, PrgKey, Separator, CodePage, IsTotal, Vars, Note",
                            "Order, DstFieldIsNum, Width, LM, RM, NullChar, IsTotal, RightAlign, ContentType, "
                            "ContentFixFieldKey, ContentWRFieldKey, ContentMainFieldKey, ContentTRFieldKey, "
@@ -156,8 +162,8 @@ int CopyWExpDef(DbConnection& conn, int key, bool isDBF) {
   bool isNull = true;
   int transKind = 0;
   {
-    auto src = conn.query(QStringLiteral("select %1_TransKindKey from %2 where %1_Key = ?").arg(head, defs),
-                          {DbValue(key)});
+    auto src =
+        conn.query(QStringLiteral("select %1_TransKindKey from %2 where %1_Key = ?").arg(head, defs), {DbValue(key)});
     if (!src->next())
       notFound();
     isNull = src->isNull(0);

@@ -125,8 +125,9 @@ void PrepareExpDefsPrnBands(TMDTemplate& tpl, bool noLines) {
   tpl.DetailBnd->SetPrintIfEmpty(false);
   tpl.DetailBnd->SetReprintHeaderState(rhsPage);
   if (noLines)
-    for (TBRCustomBand* band : {static_cast<TBRCustomBand*>(tpl.DetailHdrBnd), static_cast<TBRCustomBand*>(tpl.DetailBnd),
-                                static_cast<TBRCustomBand*>(tpl.DetailFtrBnd)})
+    for (TBRCustomBand* band :
+         {static_cast<TBRCustomBand*>(tpl.DetailHdrBnd), static_cast<TBRCustomBand*>(tpl.DetailBnd),
+          static_cast<TBRCustomBand*>(tpl.DetailFtrBnd)})
       for (TBRCustomBand* b = band; b; b = b->GetChildBand())
         b->SetEnabled(false);
 }
@@ -144,8 +145,7 @@ void TExpDefsPrnContentBase::AfterConstruction() {
   end->SetCaption(u8("تا"));
   edt_EndCode = PlaceControl<TZfdNumEdit>(this, this, "edt_EndCode", 270, 10, 90, 24);
   edt_EndCode->SetFracCount(0);
-  cb_NoExpLines =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_NoExpLines", "سطرهاي روش صدور فایل چاپ نشوند", 10, 44, 350);
+  cb_NoExpLines = PlaceCaptioned<TCheckBox>(this, this, "cb_NoExpLines", "سطرهاي روش صدور فایل چاپ نشوند", 10, 44, 350);
 }
 
 void TExpDefsPrnContentBase::LoadRange(int stCode, int endCode, bool noLines) {

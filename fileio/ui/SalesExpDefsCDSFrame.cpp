@@ -291,7 +291,8 @@ bool TSalesExpLinesCDSFrame::PrepareReport(bool askParams) {
   TOrvaCDS* lines = LinesCDS();
   if (!lines)
     return true;
-  PrepareExpLinesCDS(lines, salesFullUse(), QStringLiteral("sel_Order"), {FacNewSalesExpLine, FacEditSalesExpLine, FacDeleteSalesExpLine}, u8(SConfirmSalesExpLineDelete));
+  PrepareExpLinesCDS(lines, salesFullUse(), QStringLiteral("sel_Order"),
+                     {FacNewSalesExpLine, FacEditSalesExpLine, FacDeleteSalesExpLine}, u8(SConfirmSalesExpLineDelete));
   lines->BeforePost = [this](TDataSet* ds) { LinesBeforePost(ds); };
   lines->AfterInsert = [this](TDataSet* ds) { LinesAfterInsert(ds); };
   return true;

@@ -34,7 +34,8 @@ VIVUR_DEFINE_CLASS(TSalesExpDefsPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<
   b.Method("DetailBndBeforePrint", &TSalesExpDefsPrnTmpl::DetailBndBeforePrint);
 })
 VIVUR_DEFINE_CLASS(TSalesExpDefsPrnContentFrame, TExpDefsPrnContentBase,
-                   CreatableFactory<TSalesExpDefsPrnContentFrame>(), [](TClassBuilder<TSalesExpDefsPrnContentFrame>&) {})
+                   CreatableFactory<TSalesExpDefsPrnContentFrame>(),
+                   [](TClassBuilder<TSalesExpDefsPrnContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TSalesExpDefsPrnDlg, TExpDefsPrnDlgBase, nullptr, [](TClassBuilder<TSalesExpDefsPrnDlg>&) {})
 
 namespace {

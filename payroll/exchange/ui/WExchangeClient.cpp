@@ -20,8 +20,9 @@ void registerWExchangeDefKinds() {
                                    [kind]() -> TBaseCDSFrame* { return TWExpDefDlgFrame::CreateForDefinitions(kind); });
     TDefKindHandlers::RegisterForm(WExpLinesFormKind(kind), single, &TWExpLinesCDSFrame::StaticClassInfo(),
                                    [kind]() -> TBaseCDSFrame* { return new TWExpLinesCDSFrame(kind, 0); });
-    TDefKindHandlers::RegisterForm(WExpLineDlgFormKind(kind), single, &TWExpLineDlgFrame::StaticClassInfo(),
-                                   [kind]() -> TBaseCDSFrame* { return TWExpLineDlgFrame::CreateForDefinitions(kind); });
+    TDefKindHandlers::RegisterForm(
+        WExpLineDlgFormKind(kind), single, &TWExpLineDlgFrame::StaticClassInfo(),
+        [kind]() -> TBaseCDSFrame* { return TWExpLineDlgFrame::CreateForDefinitions(kind); });
     TDefKindRow prints;
     prints.DataDef = [kind] { return WExpDefs(kind).Prn; };
     prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {

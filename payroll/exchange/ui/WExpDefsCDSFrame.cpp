@@ -82,8 +82,8 @@ QString wexpFormText(const char* className, int kind) {
   static std::once_flag once;
   std::call_once(once, initWExchangeFormResources);
   const QString family = WExpIsDBF(kind) ? QStringLiteral("DBF") : QStringLiteral("Txt");
-  QString text = DfmResourceText(
-      QStringLiteral(":/wexchangeforms/%1.%2.dfm").arg(QString::fromLatin1(className), family));
+  QString text =
+      DfmResourceText(QStringLiteral(":/wexchangeforms/%1.%2.dfm").arg(QString::fromLatin1(className), family));
   if (WExpIsTrans(kind)) {
     static const QRegularExpression dsd(QStringLiteral("WExportDD_DM\\.dsd_(Single)?W(DBF|Txt)"));
     text.replace(dsd, QStringLiteral("WExportDD_DM.dsd_\\1WTR\\2"));
@@ -120,9 +120,7 @@ QString wexpFormText(const char* className, int kind) {
   return out.join(QLatin1Char('\n'));
 }
 
-bool browsing(TDataSet* ds) {
-  return ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert;
-}
+bool browsing(TDataSet* ds) { return ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert; }
 
 bool payrollFullUse() { return wexpApp().IsSWFullUse(PayrollSWKind); }
 
@@ -154,8 +152,8 @@ void fillPickList(TDataSetDef* def, const QString& field, const QVariantList& va
 }  // namespace
 
 QString WExpKindCaption(int kind) {
-  static const char* const captions[] = {"اطلاعات اصلی به فایل DBF", "اطلاعات اصلی به فایل Text",
-                                         "رخدادها به فایل DBF", "رخدادها به فایل Text"};
+  static const char* const captions[] = {"اطلاعات اصلی به فایل DBF", "اطلاعات اصلی به فایل Text", "رخدادها به فایل DBF",
+                                         "رخدادها به فایل Text"};
   return kind >= 0 && kind < 4 ? u8(captions[kind]) : QString();
 }
 
@@ -163,17 +161,17 @@ TWExpDefs WExpDefs(int kind) {
   TWExportDD_DM& m = WExportDD();
   switch (kind) {
     case wekMainDBF:
-      return {m.dd_WDBFExpDefs, m.dd_SingleWDBFExpDefs, m.dd_PrnWDBFExpDefs, m.dsd_WDBFExpDefs,
-              m.dsd_SingleWDBFExpDefs, m.dsd_WDBFExpLines, m.dsd_PrnWDBFExpDefs, m.dsd_PrnWDBFExpLines};
+      return {m.dd_WDBFExpDefs,        m.dd_SingleWDBFExpDefs, m.dd_PrnWDBFExpDefs,  m.dsd_WDBFExpDefs,
+              m.dsd_SingleWDBFExpDefs, m.dsd_WDBFExpLines,     m.dsd_PrnWDBFExpDefs, m.dsd_PrnWDBFExpLines};
     case wekMainTxt:
-      return {m.dd_WTxtExpDefs, m.dd_SingleWTxtExpDefs, m.dd_PrnWTxtExpDefs, m.dsd_WTxtExpDefs,
-              m.dsd_SingleWTxtExpDefs, m.dsd_WTxtExpLines, m.dsd_PrnWTxtExpDefs, m.dsd_PrnWTxtExpLines};
+      return {m.dd_WTxtExpDefs,        m.dd_SingleWTxtExpDefs, m.dd_PrnWTxtExpDefs,  m.dsd_WTxtExpDefs,
+              m.dsd_SingleWTxtExpDefs, m.dsd_WTxtExpLines,     m.dsd_PrnWTxtExpDefs, m.dsd_PrnWTxtExpLines};
     case wekTransDBF:
-      return {m.dd_WTRDBFExpDefs, m.dd_SingleWTRDBFExpDefs, m.dd_PrnWTRDBFExpDefs, m.dsd_WTRDBFExpDefs,
-              m.dsd_SingleWTRDBFExpDefs, m.dsd_WTRDBFExpLines, m.dsd_PrnWTRDBFExpDefs, m.dsd_PrnWTRDBFExpLines};
+      return {m.dd_WTRDBFExpDefs,        m.dd_SingleWTRDBFExpDefs, m.dd_PrnWTRDBFExpDefs,  m.dsd_WTRDBFExpDefs,
+              m.dsd_SingleWTRDBFExpDefs, m.dsd_WTRDBFExpLines,     m.dsd_PrnWTRDBFExpDefs, m.dsd_PrnWTRDBFExpLines};
     case wekTransTxt:
-      return {m.dd_WTRTxtExpDefs, m.dd_SingleWTRTxtExpDefs, m.dd_PrnWTRTxtExpDefs, m.dsd_WTRTxtExpDefs,
-              m.dsd_SingleWTRTxtExpDefs, m.dsd_WTRTxtExpLines, m.dsd_PrnWTRTxtExpDefs, m.dsd_PrnWTRTxtExpLines};
+      return {m.dd_WTRTxtExpDefs,        m.dd_SingleWTRTxtExpDefs, m.dd_PrnWTRTxtExpDefs,  m.dsd_WTRTxtExpDefs,
+              m.dsd_SingleWTRTxtExpDefs, m.dsd_WTRTxtExpLines,     m.dsd_PrnWTRTxtExpDefs, m.dsd_PrnWTRTxtExpLines};
   }
   throw Exception(QStringLiteral("Sys Error: Invalid export kind %1 (TWExpDefsCDSFrame).").arg(kind));
 }
@@ -325,7 +323,8 @@ void TWExpDefsCDSFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
 
 void TWExpDefsCDSFrame::DynCDSAfterInsert(TDataSet*) {
   const QString head = Head();
-  DynCDS->FieldByName(head + QStringLiteral("_Code"))->SetAsInteger(DynCDS->GetNextFieldNum(head + QStringLiteral("_Code")));
+  DynCDS->FieldByName(head + QStringLiteral("_Code"))
+      ->SetAsInteger(DynCDS->GetNextFieldNum(head + QStringLiteral("_Code")));
   if (WExpIsTrans(Kind) && newTransKind_ > 0)
     DynCDS->FieldByName(head + QStringLiteral("_TransKindKey"))->SetAsInteger(newTransKind_);
   if (WExpIsDBF(Kind))
@@ -450,8 +449,8 @@ bool TWExpDefsCDSFrame::Select(int kind, int transKindKey, int& code, int& key) 
 }
 
 TWExpDefDlgFrame::TWExpDefDlgFrame(TWExpDefsCDSFrame* list)
-    : TMstDlgFrame(list, list->ZfdCDS, wexpApp().GetSettings()->GetFormDefNum(WExpDefDlgFormKind(list->Kind)),
-                   nullptr, nullptr, 3),
+    : TMstDlgFrame(list, list->ZfdCDS, wexpApp().GetSettings()->GetFormDefNum(WExpDefDlgFormKind(list->Kind)), nullptr,
+                   nullptr, 3),
       Kind(list->Kind) {}
 
 TWExpDefDlgFrame* TWExpDefDlgFrame::CreateForDefinitions(int kind) {
@@ -510,7 +509,8 @@ bool TWExpLinesCDSFrame::PrepareReport(bool askParams) {
   TOrvaCDS* lines = LinesCDS();
   if (!lines)
     return true;
-  PrepareExpLinesCDS(lines, payrollFullUse(), Line() + QStringLiteral("_Order"), {FacNewWExpLine, FacEditWExpLine, FacDeleteWExpLine}, u8(SConfirmWExpLineDelete));
+  PrepareExpLinesCDS(lines, payrollFullUse(), Line() + QStringLiteral("_Order"),
+                     {FacNewWExpLine, FacEditWExpLine, FacDeleteWExpLine}, u8(SConfirmWExpLineDelete));
   lines->BeforePost = [this](TDataSet* ds) { LinesBeforePost(ds); };
   lines->AfterInsert = [this](TDataSet* ds) { LinesAfterInsert(ds); };
   return true;
@@ -547,8 +547,8 @@ void TWExpLinesCDSFrame::LinesAfterInsert(TDataSet* ds) {
 void TWExpLinesCDSFrame::LinesBeforePost(TDataSet* ds) {
   const QString l = Line();
   const int content = ds->FieldByName(l + QStringLiteral("_ContentType"))->AsInteger();
-  const QString caption = WExpContentCaption(content).isEmpty() ? QStringLiteral("Unknown Type")
-                                                                : WExpContentCaption(content);
+  const QString caption =
+      WExpContentCaption(content).isEmpty() ? QStringLiteral("Unknown Type") : WExpContentCaption(content);
   auto required = [&](TField* shown) {
     throw Exception(FormatV(u8(SWExpLineRequired), caption, shown->DisplayLabel()));
   };
@@ -638,15 +638,17 @@ TWExpLinesCDSFrame* TWExpLinesCDSFrame::Show(int kind, int expDefKey, bool newWi
         ~Free() { f->Free(); }
       } free{lines};
       if (lines->PrepareReport(false)) {
-        lines->SetCaption(FormatV(QStringLiteral("%s (%d)"), lines->Caption() + RLMChar,
-                                  lines->DynCDS->GetFieldInt(QString::fromLatin1(WExpIsDBF(kind) ? "ded_Code" : "ted_Code"))));
+        lines->SetCaption(
+            FormatV(QStringLiteral("%s (%d)"), lines->Caption() + RLMChar,
+                    lines->DynCDS->GetFieldInt(QString::fromLatin1(WExpIsDBF(kind) ? "ded_Code" : "ted_Code"))));
         lines->ShowModalFrame();
       }
       return nullptr;
     }
     lines->RunReport(false, true);
-    lines->SetCaption(FormatV(QStringLiteral("%s (%d)"), lines->Caption() + RLMChar,
-                              lines->DynCDS->GetFieldInt(QString::fromLatin1(WExpIsDBF(kind) ? "ded_Code" : "ted_Code"))));
+    lines->SetCaption(
+        FormatV(QStringLiteral("%s (%d)"), lines->Caption() + RLMChar,
+                lines->DynCDS->GetFieldInt(QString::fromLatin1(WExpIsDBF(kind) ? "ded_Code" : "ted_Code"))));
   } catch (...) {
     lines->Free();
     throw;

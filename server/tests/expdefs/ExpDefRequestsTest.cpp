@@ -62,10 +62,11 @@ class ExpDefRequestsTest : public ServerRequestsTest {
     conn->execute(QStringLiteral("update _Users set u_SWCtrl4 = ?"), {DbValue(level)});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     for (Client& c : clients) {
-      const Reply r = call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
-                                                     "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"%2\"/></SWS></_RQST>")
-                                          .arg(db->name())
-                                          .arg(level));
+      const Reply r =
+          call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
+                                         "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"%2\"/></SWS></_RQST>")
+                              .arg(db->name())
+                              .arg(level));
       ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
       c.Sid = r.Int("Sid");
     }
@@ -117,8 +118,9 @@ TEST_P(ExpDefRequestsTest, OverlappingRunsEachAdvanceACounterWhenTheyTellWhereTh
   for (const Client& c : clients) {
     conn->execute(QStringLiteral("update _WDBFExpDefs set ded_Vars = ?"), {DbValue(started)});
     for (int run = 0; run < 2; ++run) {
-      const Reply r = request(c, ExpDefRequests::SaveVarsReqNo,
-                              {{"Key", key}, {"Mode", 0}, {"Dfm", EscapeXMLText(ended)}, {"Base", EscapeXMLText(started)}});
+      const Reply r =
+          request(c, ExpDefRequests::SaveVarsReqNo,
+                  {{"Key", key}, {"Mode", 0}, {"Dfm", EscapeXMLText(ended)}, {"Base", EscapeXMLText(started)}});
       ASSERT_EQ(r.ErrNo, 0) << c.Name << ": " << r.ErrStr.toStdString();
     }
     EXPECT_DOUBLE_EQ(storedCounter("_WDBFExpDefs", "ded_Vars"), 43) << c.Name;
@@ -129,7 +131,9 @@ TEST_P(ExpDefRequestsTest, OverlappingRunsEachAdvanceACounterWhenTheyTellWhereTh
   }
   // A base that is not a variables text is refused, and nothing is stored.
   const Reply r = request(clients[1], ExpDefRequests::SaveVarsReqNo,
-                          {{"Key", key}, {"Mode", 0}, {"Dfm", EscapeXMLText(ended)},
+                          {{"Key", key},
+                           {"Mode", 0},
+                           {"Dfm", EscapeXMLText(ended)},
                            {"Base", EscapeXMLText(QStringLiteral("object F: TFilterDef\r\nend\r\n"))}});
   EXPECT_NE(r.ErrNo, 0);
   EXPECT_DOUBLE_EQ(storedCounter("_WDBFExpDefs", "ded_Vars"), 42);
@@ -223,11 +227,12 @@ namespace {
 
 // The lines of a payroll method as text, in their order.
 QStringList wexpLineRows(DbConnection& conn, bool dbf, int key) {
-  const QString sql =
-      dbf ? QStringLiteral("select del_Order, del_DstFieldNum, del_ContentType, del_ContentExpVar, del_FixStr "
-                           "from _WDBFExpLines where del_ExpDefKey = ? order by del_Order")
-          : QStringLiteral("select tel_Order, tel_Width, tel_ContentType, tel_ContentExpVar, tel_FixStr "
-                           "from _WTxtExpLines where tel_ExpDefKey = ? order by tel_Order");
+  const QString sql = dbf ? QStringLiteral(
+                                "select del_Order, del_DstFieldNum, del_ContentType, del_ContentExpVar, del_FixStr "
+                                "from _WDBFExpLines where del_ExpDefKey = ? order by del_Order")
+                          : QStringLiteral(
+                                "select tel_Order, tel_Width, tel_ContentType, tel_ContentExpVar, tel_FixStr "
+                                "from _WTxtExpLines where tel_ExpDefKey = ? order by tel_Order");
   QStringList rows;
   auto cur = conn.query(sql, {DbValue(key)});
   while (cur->next()) {
@@ -255,9 +260,10 @@ TEST_P(ExpDefRequestsTest, APayrollCopyTakesTheNextCodeOfItsFamilyWithItsLines) 
   const int dbfEvent = number(QStringLiteral("select ded_Key from _WDBFExpDefs where ded_Code = 7"));
   const int txt = number(QStringLiteral("select ted_Key from _WTxtExpDefs"));
   for (int key : {dbfMain, dbfEvent})
-    conn->execute(QStringLiteral("insert into _WDBFExpLines (del_ExpDefKey, del_Order, del_DstFieldNum, del_ContentType, "
-                                 "del_ContentExpVar, del_FixStr) values (?, 2, 1, 24, 0, 'x'), (?, 1, 2, 0, null, null)"),
-                  {DbValue(key), DbValue(key)});
+    conn->execute(
+        QStringLiteral("insert into _WDBFExpLines (del_ExpDefKey, del_Order, del_DstFieldNum, del_ContentType, "
+                       "del_ContentExpVar, del_FixStr) values (?, 2, 1, 24, 0, 'x'), (?, 1, 2, 0, null, null)"),
+        {DbValue(key), DbValue(key)});
   conn->execute(QStringLiteral("insert into _WTxtExpLines (tel_ExpDefKey, tel_Order, tel_Width, tel_ContentType, "
                                "tel_RightAlign, tel_NullChar) values (?, 1, 5, 3, 1, '0')"),
                 {DbValue(txt)});
@@ -279,8 +285,8 @@ TEST_P(ExpDefRequestsTest, APayrollCopyTakesTheNextCodeOfItsFamilyWithItsLines) 
       const QString same = QStringLiteral(" from %1 where %2_Key = ?").arg(table, head);
       const int copy = number(QStringLiteral("select max(%1_Key) from %2").arg(head, table));
       EXPECT_EQ(number(QStringLiteral("select %1_Code").arg(head) + same, {DbValue(copy)}), expected);
-      const QString header = QStringLiteral("select %1_Name || '|' || coalesce(%1_TransKindKey, 0) || '|' || %1_CodePage")
-                                 .arg(head);
+      const QString header =
+          QStringLiteral("select %1_Name || '|' || coalesce(%1_TransKindKey, 0) || '|' || %1_CodePage").arg(head);
       EXPECT_EQ(text(header + same, {DbValue(copy)}), text(header + same, {DbValue(k.Key)})) << c.Name;
       EXPECT_EQ(wexpLineRows(*conn, k.IsDBF, copy), wexpLineRows(*conn, k.IsDBF, k.Key)) << c.Name;
       EXPECT_FALSE(wexpLineRows(*conn, k.IsDBF, copy).isEmpty());
@@ -297,9 +303,8 @@ TEST_P(ExpDefRequestsTest, APayrollCopyNeedsItsFacilityFullUseAndAMethod) {
     std::initializer_list<int> Withheld;
     int Key;
     const char* Error;
-  } cases[] = {{3, {1031}, dbf, SAccessLevelError},
-               {1, {}, dbf, SAccessLevelError},
-               {3, {}, dbf + 50, SExpDefNotFound}};
+  } cases[] = {
+      {3, {1031}, dbf, SAccessLevelError}, {1, {}, dbf, SAccessLevelError}, {3, {}, dbf + 50, SExpDefNotFound}};
   for (const auto& k : cases) {
     grantAllBut(k.Withheld);
     reloginAtPayroll(k.Level);

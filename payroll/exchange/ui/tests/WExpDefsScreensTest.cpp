@@ -6,6 +6,7 @@
 // checks before a line is saved, moving lines, the lists read-only below
 // full use of payroll, and the methods printed to PDF with their lines.
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
@@ -19,7 +20,6 @@
 #include "payroll/exchange/ui/WExpDefsPrn.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
-#include "controls/ZfdBaseEdit.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -162,7 +162,8 @@ TEST_P(WExpDefsScreensTest, EachListHoldsItsFamilyAndANewMethodTakesTheNextCode)
     ds.Post();
   }
   // Saved in their families.
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _WDBFExpDefs where ded_Code = 10 and ded_TransKindKey is null")), 1);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _WDBFExpDefs where ded_Code = 10 and ded_TransKindKey is null")), 1);
   EXPECT_EQ(number(QStringLiteral("select ded_TransKindKey from _WDBFExpDefs where ded_Code = 4 and ded_Name = 'new'")),
             loan);
   EXPECT_EQ(number(QStringLiteral("select ted_TransKindKey from _WTxtExpDefs where ted_Code = 1")), overtime);
@@ -292,7 +293,8 @@ TEST_P(WExpDefsScreensTest, ALineKeepsOnlyTheColumnsOfItsContent) {
   for (const auto& c : cases) {
     ds.Edit();
     ds.FieldByName(QStringLiteral("del_ContentType"))->SetAsInteger(c.Content);
-    for (const auto& [name, value] : {std::pair{"del_ContentProgVar", c.ProgVar}, std::pair{"del_ContentExpVar", c.ExpVar}})
+    for (const auto& [name, value] :
+         {std::pair{"del_ContentProgVar", c.ProgVar}, std::pair{"del_ContentExpVar", c.ExpVar}})
       if (value.isNull())
         ds.FieldByName(QString::fromLatin1(name))->Clear();
       else
@@ -311,8 +313,9 @@ TEST_P(WExpDefsScreensTest, ALineKeepsOnlyTheColumnsOfItsContent) {
   }
   // The last save: an export variable, the personnel field and the program
   // variable dropped.
-  auto cur = conn->query(QStringLiteral("select del_ContentType, del_ContentFixFieldKey, del_ContentProgVar, "
-                                        "del_ContentExpVar from _WDBFExpLines"));
+  auto cur =
+      conn->query(QStringLiteral("select del_ContentType, del_ContentFixFieldKey, del_ContentProgVar, "
+                                 "del_ContentExpVar from _WDBFExpLines"));
   ASSERT_TRUE(cur->next());
   EXPECT_EQ(cur->value(0).toInt(), 24);
   EXPECT_TRUE(cur->isNull(1));
@@ -378,8 +381,8 @@ TEST_P(WExpDefsScreensTest, TheMethodsPrintWithTheirLinesToPdf) {
   app->GetSettings()->SetUserMDDef(
       WExpDefsFormKind(wekMainDBF),
       StoreColumnSet(*conn, WExpDefsFormKind(wekMainDBF), "TMDTemplate",
-                     MasterDetailColumnSetDfm({60, 60}, d.PrnDSD, {QStringLiteral("ded_Code"), QStringLiteral("ded_Name")},
-                                              d.PrnLinesDSD,
+                     MasterDetailColumnSetDfm({60, 60}, d.PrnDSD,
+                                              {QStringLiteral("ded_Code"), QStringLiteral("ded_Name")}, d.PrnLinesDSD,
                                               {QStringLiteral("del_DstFieldNum"), QStringLiteral("del_ContentType")})),
       false);
   auto print = [&](int stCode, int endCode, bool noLines) {
