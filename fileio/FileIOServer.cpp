@@ -8,6 +8,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
 #include "server/ModuleSeam.h"
+#include "server/OrvaVQSrvDM.h"
 #include "server/VivURSrvDM.h"
 
 namespace {
@@ -20,6 +21,23 @@ void RegisterFileIOServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("fileio");
   d.Answers = {ExpDefRequests::CopyWExpDefReqNo};
+  // Every server module answers the copy of a payroll method (vivur-server's
+  // general one as well).
+  d.General = [](TModuleSeam& seam) {
+    TOrvaVQSrvDM& module = seam.Module();
+    // A payroll method copied with its lines: a new method's facility and
+    // full use of payroll, as a new row of the list needs.
+    seam.Request(ExpDefRequests::CopyWExpDefReqNo, ExpDefRequests::CopyWExpDefFacility,
+                 [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+                   if (!module.RequestEval().IsSWFullUse(ExpDefRequests::PayrollSWKind))
+                     throw Exception(QString::fromUtf8(SAccessLevelError));
+                   const TDOMNode in = req.documentElement();
+                   const int code = ExpDefRequests::CopyWExpDef(module.Connection(),
+                                                                GetXMLAttrInt(in, attr(ExpDefRequests::WExpKeyAttr)),
+                                                                GetXMLAttrBool(in, attr(ExpDefRequests::IsDBFAttr)));
+                   rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
+                 });
+  };
   d.Accounting = [](TModuleSeam& seam) {
     ExpDefRequests::AddRules(seam.RowRules());
     TVivURSrvDM& dm = seam.Accounting();
@@ -47,18 +65,6 @@ void RegisterFileIOServer() {
                  [&dm](int, TDOMDocument& req, TDOMDocument& rep) {
                    const int code = ExpDefRequests::CopySalesExpDef(
                        dm.Connection(), GetXMLAttrInt(req.documentElement(), attr(ExpDefRequests::SalesKeyAttr)));
-                   rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
-                 });
-    // A payroll method copied with its lines: a new method's facility and
-    // full use of payroll, as a new row of the list needs.
-    seam.Request(ExpDefRequests::CopyWExpDefReqNo, ExpDefRequests::CopyWExpDefFacility,
-                 [&dm](int, TDOMDocument& req, TDOMDocument& rep) {
-                   if (!dm.RequestEval().IsSWFullUse(ExpDefRequests::PayrollSWKind))
-                     throw Exception(QString::fromUtf8(SAccessLevelError));
-                   const TDOMNode in = req.documentElement();
-                   const int code = ExpDefRequests::CopyWExpDef(dm.Connection(),
-                                                                GetXMLAttrInt(in, attr(ExpDefRequests::WExpKeyAttr)),
-                                                                GetXMLAttrBool(in, attr(ExpDefRequests::IsDBFAttr)));
                    rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
                  });
   };

@@ -150,10 +150,19 @@ TEST(WExpDBFWriter, AReplaceThatFailsLeavesTheOldFileWhole) {
     const QString link = path + QStringLiteral(".lnk.dbf");
     QFile::remove(link);
     ASSERT_TRUE(QFile::link(path, link));
-    TWExpDBFWriter w(link, 1, false, lines(), TWExpAppend::Replace);
-    w.AddRow(row(5, "a", 0, 1));
-    EXPECT_NE(msgOf([&] { w.Finish(); }), QStringLiteral("<no exception>"));
+    // Neither a replace nor an append writes through the link.
+    for (TWExpAppend mode : {TWExpAppend::Replace, TWExpAppend::Append})
+      EXPECT_NE(msgOf([&] {
+                  TWExpDBFWriter w(link, 1, false, lines(), mode);
+                  w.AddRow(row(5, "a", 0, 1));
+                  w.Finish();
+                }),
+                QStringLiteral("<no exception>"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(path), image);
+    // The manager refuses the link by itself too.
+    TBaseDBFMngr viaLink(link, 0);
+    EXPECT_NE(msgOf([&] { viaLink.ReplaceRecords({}); }), QStringLiteral("<no exception>"));
     EXPECT_EQ(readFile(path), image);
   }
   // Replaced for real: only the new record stays.
