@@ -4,6 +4,7 @@
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/OrvaCDS.h"
+#include "fileio/ui/WExpVarsDefDlg.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -65,6 +66,24 @@ bool ExpLinesKey(TReportCDSFrame& lines, TOrvaCDS* cds, quint16 key, TShiftState
   if (key == 40 && expOnlyShift(shift, ssCtrl))
     return lines.ClickBarButton(lines.tb_Detail, down);
   return false;
+}
+
+int PostedExpDefKey(TOrvaCDS& list, const QString& keyField) {
+  if (!list.Active() || list.IsEmpty())
+    return 0;
+  if (!expBrowsing(&list))
+    list.Post();
+  return list.GetFieldInt(keyField);
+}
+
+bool EditExpDefVars(TOrvaCDS& list, const QString& varsField) {
+  QString text = list.GetFieldStr(varsField);
+  if (!TWExpVarsDefDlg::Execute(text))
+    return false;
+  list.Edit();
+  list.FieldByName(varsField)->SetAsString(text);
+  list.Post();
+  return true;
 }
 
 void MoveExpDefLine(TOrvaCDS* lines, const QString& keyField, const QString& orderField, bool up) {

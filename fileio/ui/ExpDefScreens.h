@@ -28,6 +28,13 @@ bool ExpDefsListKey(TReportCDSFrame& list, quint16 key, TShiftState shift, bool 
 // edit, Ins inserts, Ctrl+Up and Ctrl+Down move the line.
 bool ExpLinesKey(TReportCDSFrame& lines, TOrvaCDS* cds, quint16 key, TShiftState shift, TToolButton* up,
                  TToolButton* down);
+// The current method saved (posted when in edit); its key, 0 for an empty
+// list.
+int PostedExpDefKey(TOrvaCDS& list, const QString& keyField);
+// The method's variables edited in their dialog and saved with the row;
+// false when cancelled.
+bool EditExpDefVars(TOrvaCDS& list, const QString& varsField);
+
 // The current line one place up or down: the two lines exchange their order
 // numbers, each saved at once; nothing at the ends.
 void MoveExpDefLine(TOrvaCDS* lines, const QString& keyField, const QString& orderField, bool up);

@@ -68,10 +68,6 @@ QString formText(const char* className) {
   return DfmResourceText(QStringLiteral(":/fileioforms/%1.dfm").arg(QString::fromLatin1(className)));
 }
 
-bool browsing(TDataSet* ds) {
-  return ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert;
-}
-
 bool salesFullUse() { return RequireSalesExpApp().IsSWFullUse(SalesSWKind); }
 
 void confirmOrAbort(const QString& question) {
@@ -167,13 +163,7 @@ void TSalesExpDefsCDSFrame::DynCDSAfterInsert(TDataSet*) {
   DynCDS->ClearModified();
 }
 
-int TSalesExpDefsCDSFrame::postedKey() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  if (!browsing(DynCDS.get()))
-    DynCDS->Post();
-  return CurrentKey();
-}
+int TSalesExpDefsCDSFrame::postedKey() { return PostedExpDefKey(*DynCDS, QStringLiteral("sed_Key")); }
 
 void TSalesExpDefsCDSFrame::btn_SelectClick(TObject*) {
   if (DynCDS->Active() && !DynCDS->IsEmpty())
@@ -186,14 +176,8 @@ void TSalesExpDefsCDSFrame::btn_EditByDlgClick(TObject*) {
 }
 
 void TSalesExpDefsCDSFrame::btn_SalesExpVarsClick(TObject*) {
-  if (!btn_SalesExpVars->Enabled() || postedKey() <= 0)
-    return;
-  QString text = DynCDS->GetFieldStr(QStringLiteral("sed_Vars"));
-  if (!TWExpVarsDefDlg::Execute(text))
-    return;
-  DynCDS->Edit();
-  DynCDS->FieldByName(QStringLiteral("sed_Vars"))->SetAsString(text);
-  DynCDS->Post();
+  if (btn_SalesExpVars->Enabled() && postedKey() > 0)
+    EditExpDefVars(*DynCDS, QStringLiteral("sed_Vars"));
 }
 
 void TSalesExpDefsCDSFrame::btn_SalesExpLinesClick(TObject*) {

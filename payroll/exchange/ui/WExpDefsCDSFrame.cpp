@@ -120,8 +120,6 @@ QString wexpFormText(const char* className, int kind) {
   return out.join(QLatin1Char('\n'));
 }
 
-bool browsing(TDataSet* ds) { return ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert; }
-
 bool payrollFullUse() { return wexpApp().IsSWFullUse(PayrollSWKind); }
 
 void confirmOrAbort(const QString& question) {
@@ -334,13 +332,7 @@ void TWExpDefsCDSFrame::DynCDSAfterInsert(TDataSet*) {
   DynCDS->ClearModified();
 }
 
-int TWExpDefsCDSFrame::postedKey() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  if (!browsing(DynCDS.get()))
-    DynCDS->Post();
-  return CurrentKey();
-}
+int TWExpDefsCDSFrame::postedKey() { return PostedExpDefKey(*DynCDS, Head() + QStringLiteral("_Key")); }
 
 void TWExpDefsCDSFrame::btn_SelectClick(TObject*) {
   if (DynCDS->Active() && !DynCDS->IsEmpty())
@@ -353,15 +345,8 @@ void TWExpDefsCDSFrame::btn_EditByDlgClick(TObject*) {
 }
 
 void TWExpDefsCDSFrame::btn_WExpVarsClick(TObject*) {
-  if (!btn_WExpVars->Enabled() || postedKey() <= 0)
-    return;
-  const QString field = Head() + QStringLiteral("_Vars");
-  QString text = DynCDS->GetFieldStr(field);
-  if (!TWExpVarsDefDlg::Execute(text))
-    return;
-  DynCDS->Edit();
-  DynCDS->FieldByName(field)->SetAsString(text);
-  DynCDS->Post();
+  if (btn_WExpVars->Enabled() && postedKey() > 0)
+    EditExpDefVars(*DynCDS, Head() + QStringLiteral("_Vars"));
 }
 
 void TWExpDefsCDSFrame::btn_ViewClick(TObject*) {
