@@ -14,6 +14,7 @@
 #include "office/geo/ui/GeoClient.h"
 #include "office/mail/ui/MailClient.h"
 #include "payroll/definitions/ui/WDefsClient.h"
+#include "payroll/exchange/ui/WExchangeClient.h"
 #include "payroll/programs/ui/WPrgsClient.h"
 #include "payroll/screens/ui/WScreensClient.h"
 #include "treasury/receipts/ui/ReceiptsClient.h"
@@ -44,4 +45,5 @@ void RegisterClientModules() {
   RegisterPayrollProgramsClient();
   RegisterPayrollScreensClient();
   RegisterPayrollDefinitionsClient();
+  RegisterPayrollExchangeClient();
 }

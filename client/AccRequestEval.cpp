@@ -253,6 +253,12 @@ const DDRule kDDRules[] = {
     // list's facility, the lines screen with its own.
     {451, "_SalesExpDefs", "1126", "1128 and full3", "1129 and full3", "1127 and full3"},
     {452, "_SalesExpDefs", "1126 or 1130", "1132 and full3", "1133 and full3", "1131 and full3"},
+    // The payroll export methods (dBase 443 and 444, text 445 and 446) and
+    // their lines, in the same way with full use of payroll.
+    {443, "_WDBFExpDefs", "1029", "1031 and full4", "1032 and full4", "1030 and full4"},
+    {444, "_WDBFExpDefs", "1029 or 1033", "1035 and full4", "1036 and full4", "1034 and full4"},
+    {445, "_WTxtExpDefs", "1029", "1031 and full4", "1032 and full4", "1030 and full4"},
+    {446, "_WTxtExpDefs", "1029 or 1033", "1035 and full4", "1036 and full4", "1034 and full4"},
     // Mean-date worksheets: seen with 831; set up (832), changed (833) and
     // deleted (834) by a user of his own ("indep"). Their lines follow
     // meanDateLineAllowed.
@@ -734,6 +740,8 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {138, nullptr, "_AccDetRel"},
       {154, "ReconTransListDS", "_ReconTranses"},  // read with the statement; its rows are refused
       {452, nullptr, "_SalesExpLines"},
+      {444, nullptr, "_WDBFExpLines"},
+      {446, nullptr, "_WTxtExpLines"},
       {MeanDateDocRights::DDId, MeanDateDocRights::LinesDSName, "_MeanDateLines"},
       {5, "DenyListDS", "_UsersDenyList"},
       {5, nullptr, "_UserDept"},

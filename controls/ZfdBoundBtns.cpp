@@ -3,6 +3,9 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdHooks.h"
+#include "core/DataDef.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <QCoreApplication>
@@ -184,6 +187,20 @@ C* EditableOwner(TComponent* owner) {
   return c;
 }
 
+// An edit of a field that is only chosen through its ellipsis and shown
+// by its definition (a calculated name of a chosen key): the chooser writes
+// the row's other columns, so the row must be open to changes, as the
+// grid's ellipsis asks of it, though the shown field itself is not.
+TZfdDBEdit* ChosenOnlyOwner(TComponent* owner) {
+  auto* e = dynamic_cast<TZfdDBEdit*>(owner);
+  TField* f = e ? e->Field() : nullptr;
+  if (!e || !e->DataSource() || !f || f->ReadOnly || !e->FieldDef() ||
+      e->FieldDef()->GetEditStyle() != desEllipsisOnly || f->FieldKind == TFieldKind::fkData)
+    return nullptr;
+  TDataSet* ds = f->DataSet();
+  return ds && ds->CanModify() ? e : nullptr;
+}
+
 bool OneOf(TDDField* f, std::initializer_list<TDDFieldDataType> types) {
   if (!f) return false;
   for (TDDFieldDataType t : types)
@@ -204,6 +221,9 @@ void TZfdEllipsisBtn::Execute() {
   if (auto* e = EditableOwner<TZfdDBEdit>(Owner())) {
     ctl = e;
     def = e->FieldDef();
+  } else if (auto* shown = ChosenOnlyOwner(Owner())) {
+    ctl = shown;
+    def = shown->FieldDef();
   } else if (auto* m = EditableOwner<TZfdDBMemo>(Owner())) {
     ctl = m;
     def = m->FieldDef();

@@ -10,6 +10,8 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -515,6 +517,38 @@ void TBaseDBFMngr::AppendRecords(const TDBFRecList& records) {
     throw;
   }
   FinishWrite();
+}
+
+void TBaseDBFMngr::ReplaceRecords(const TDBFRecList& records) {
+  if (openCount_ > 0)
+    throw Exception(QStringLiteral("Sys Error: the DBF file is open (TBaseDBFMngr.ReplaceRecords)"));
+  const QFileInfo info(fileName_);
+  if (info.isSymLink() || !info.isFile())
+    throw EDBFError(tr8(kAccessError));
+  QByteArray out;
+  {
+    const OpenGuard guard(*this);
+    if (!file_->seek(0))
+      throw EDBFError(tr8(kWriteError));
+    out = file_->read(headerLength_);
+  }
+  if (out.size() != headerLength_)
+    throw EDBFError(tr8(kWriteError));
+  // Every record is checked before anything is written.
+  for (const auto& rec : records)
+    if (&rec->Manager() != this || rec->Buffer().size() != recordLength_)
+      throw Exception(QStringLiteral("Sys Error: record of another DBF file"));
+  QByteArray header = header_;
+  qToLittleEndian<quint32>(quint32(records.size()), reinterpret_cast<uchar*>(header.data()) + 4);
+  out.replace(0, header.size(), header);
+  out.reserve(out.size() + qsizetype(records.size()) * recordLength_ + 1);
+  for (const auto& rec : records)
+    out += rec->Buffer();
+  out += char(kEndMarker);
+  QSaveFile f(fileName_);
+  if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+    throw EDBFError(tr8(kWriteError));
+  header_ = header;
 }
 
 // ---------------------------------------------------------- class functions

@@ -118,6 +118,11 @@ class TBaseDBFMngr {
   // written before it, counted by the header.
   void ClearRecords();
   void AppendRecords(const TDBFRecList& records);
+  // The file with these records in place of its own: a whole new file is
+  // written beside it and takes its place at the end, so that a failure
+  // leaves the old file as it was. A link is not followed: the path must
+  // name a regular file. Not while the file is held open.
+  void ReplaceRecords(const TDBFRecList& records);
 
   // Shared with the text importers. The number conversions give 0 for an
   // empty text and raise EConvertError for one that is not a number (too

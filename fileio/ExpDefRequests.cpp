@@ -43,18 +43,47 @@ std::vector<int> SaveVarsFacilities(int mode) {
   return {953};
 }
 
-void SaveVars(DbConnection& conn, int key, int mode, const QString& dfm) {
-  const TVarsTable& t = varsTable(mode);
-  QString text;
+namespace {
+
+// A text of variables from outside: read strictly.
+TWExpVarCompPtr readVars(const QString& dfm) {
   try {
-    TWExpVarCompPtr vars = ReadExpVarsText(dfm);
-    // What is stored is what the reader understood, written afresh.
-    text = vars->ExpVars()->Count() == 0 ? QString() : WriteExpVarsText(*vars);
+    return ReadExpVarsText(dfm);
   } catch (const EParserError& e) {
     throw Exception(QStringLiteral("Invalid export variables: %1").arg(e.message()));
   } catch (const EReadError& e) {
     throw Exception(QStringLiteral("Invalid export variables: %1").arg(e.message()));
   }
+}
+
+}  // namespace
+
+void SaveVarsAdvance(DbConnection& conn, int key, int mode, const QString& dfm, const QString& base) {
+  const TVarsTable& t = varsTable(mode);
+  TWExpVarCompPtr after = readVars(dfm), started = readVars(base);
+  const QString table = QLatin1String(t.Table), vars = QLatin1String(t.Vars), keyCol = QLatin1String(t.Key);
+  // The row is locked first (a write on both backends), so that another
+  // run's store waits for this one and then reads what it stored.
+  if (conn.execute(QStringLiteral("update %1 set %2 = %2 where %3 = ?").arg(table, vars, keyCol), {DbValue(key)}) == 0)
+    notFound();
+  const DbValue now =
+      conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(vars, table, keyCol), {DbValue(key)});
+  TWExpVarCompPtr stored;
+  try {
+    stored = ReadExpVarsText(now.isNull() ? QString() : now.toString());
+  } catch (const Exception&) {
+    // A stored text that no longer reads gives way to the run's.
+    stored = ReadExpVarsText(QString());
+  }
+  ApplyExpVarsAdvance(*stored->ExpVars(), *started->ExpVars(), *after->ExpVars());
+  SaveVars(conn, key, mode, WriteExpVarsText(*stored));
+}
+
+void SaveVars(DbConnection& conn, int key, int mode, const QString& dfm) {
+  const TVarsTable& t = varsTable(mode);
+  TWExpVarCompPtr vars = readVars(dfm);
+  // What is stored is what the reader understood, written afresh.
+  const QString text = vars->ExpVars()->Count() == 0 ? QString() : WriteExpVarsText(*vars);
   const int64_t n = conn.execute(QStringLiteral("update %1 set %2 = ? where %3 = ?")
                                      .arg(QLatin1String(t.Table), QLatin1String(t.Vars), QLatin1String(t.Key)),
                                  {text.isEmpty() ? DbValue() : DbValue(text), DbValue(key)});
@@ -81,6 +110,84 @@ int CopySalesExpDef(DbConnection& conn, int key) {
                                   "select ?, sel_Order, sel_DstFieldName, sel_ContentType, sel_ContentFieldName, "
                                   "sel_ContentExpVar, sel_FixStr, sel_DateTimeDurFormat from _SalesExpLines "
                                   "where sel_ExpDefKey = ? order by sel_Order"),
+                   {DbValue(newKey), DbValue(key)});
+      sp.release();
+      return code;
+    } catch (const EDbError& e) {
+      if (e.Kind != DbErrorKind::Unique || attempt == kCopyTries)
+        throw;
+      sp.rollback();
+    }
+  }
+}
+
+namespace {
+
+// The columns a payroll method's copy carries over, beside its code.
+struct TWExpTables {
+  const char *Defs, *Lines, *Head, *Line;
+  const char *DefCols, *LineCols;
+};
+const TWExpTables kWDBFExp{"_WDBFExpDefs",
+                           "_WDBFExpLines",
+                           "ded",
+                           "del",
+                           "Name, OName, TransKindKey, PrgKey, FileName, CodePage, IsTotal, Vars, Note",
+                           "Order, DstFieldNum, ContentType, ContentFixFieldKey, ContentWRFieldKey, "
+                           "ContentMainFieldKey, ContentTRFieldKey, ContentProgVar, ContentExpVar, FixStr, Invert, "
+                           "LatinDigits, Enum_UnitCode, DecDigits, DateTimeDurFormat"};
+const TWExpTables kWTxtExp{"_WTxtExpDefs",
+                           "_WTxtExpLines",
+                           "ted",
+                           "tel",
+                           "Name, OName, TransKindKey, PrgKey, Separator, CodePage, IsTotal, Vars, Note",
+                           "Order, DstFieldIsNum, Width, LM, RM, NullChar, IsTotal, RightAlign, ContentType, "
+                           "ContentFixFieldKey, ContentWRFieldKey, ContentMainFieldKey, ContentTRFieldKey, "
+                           "ContentProgVar, ContentExpVar, FixStr, Invert, LatinDigits, Enum_UnitCode, DecDigits, "
+                           "DateTimeDurFormat"};
+
+QString prefixed(const char* prefix, const char* columns) {
+  QStringList out;
+  for (const QString& c : QString::fromLatin1(columns).split(QLatin1Char(',')))
+    out << QString::fromLatin1(prefix) + QLatin1Char('_') + c.trimmed();
+  return out.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+int CopyWExpDef(DbConnection& conn, int key, bool isDBF) {
+  const TWExpTables& t = isDBF ? kWDBFExp : kWTxtExp;
+  const QString head = QString::fromLatin1(t.Head), line = QString::fromLatin1(t.Line);
+  const QString defs = QString::fromLatin1(t.Defs), lines = QString::fromLatin1(t.Lines);
+  bool isNull = true;
+  int transKind = 0;
+  {
+    auto src =
+        conn.query(QStringLiteral("select %1_TransKindKey from %2 where %1_Key = ?").arg(head, defs), {DbValue(key)});
+    if (!src->next())
+      notFound();
+    isNull = src->isNull(0);
+    if (!isNull)
+      transKind = int(src->value(0).toInt64());
+  }
+  // The family's codes: the main methods', or those of the event kind.
+  const QString family = isNull ? QStringLiteral("%1_TransKindKey is null").arg(head)
+                                : QStringLiteral("%1_TransKindKey = %2").arg(head).arg(transKind);
+  const QString defCols = prefixed(t.Head, t.DefCols), lineCols = prefixed(t.Line, t.LineCols);
+  for (int attempt = 1;; ++attempt) {
+    DbSavepoint sp(conn);
+    try {
+      const int code =
+          conn.scalar(QStringLiteral("select coalesce(max(%1_Code), 0) + 1 from %2 where %3").arg(head, defs, family))
+              .toInt();
+      DbCommand cmd(conn, QStringLiteral("insert into %1 (%2_Code, %3) select ?, %3 from %1 where %2_Key = ? "
+                                         "returning %2_Key")
+                              .arg(defs, head, defCols));
+      cmd.bindAll({DbValue(code), DbValue(key)});
+      const int64_t newKey = cmd.executeReturningKey();
+      conn.execute(QStringLiteral("insert into %1 (%2_ExpDefKey, %3) select ?, %3 from %1 where %2_ExpDefKey = ? "
+                                  "order by %2_Order")
+                       .arg(lines, line, lineCols),
                    {DbValue(newKey), DbValue(key)});
       sp.release();
       return code;

@@ -8,6 +8,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
 #include "server/ModuleSeam.h"
+#include "server/OrvaVQSrvDM.h"
 #include "server/VivURSrvDM.h"
 
 namespace {
@@ -19,6 +20,24 @@ QString attr(const char* name) { return QString::fromLatin1(name); }
 void RegisterFileIOServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("fileio");
+  d.Answers = {ExpDefRequests::CopyWExpDefReqNo};
+  // Every server module answers the copy of a payroll method (vivur-server's
+  // general one as well).
+  d.General = [](TModuleSeam& seam) {
+    TOrvaVQSrvDM& module = seam.Module();
+    // A payroll method copied with its lines: a new method's facility and
+    // full use of payroll, as a new row of the list needs.
+    seam.Request(ExpDefRequests::CopyWExpDefReqNo, ExpDefRequests::CopyWExpDefFacility,
+                 [&module](int, TDOMDocument& req, TDOMDocument& rep) {
+                   if (!module.RequestEval().IsSWFullUse(ExpDefRequests::PayrollSWKind))
+                     throw Exception(QString::fromUtf8(SAccessLevelError));
+                   const TDOMNode in = req.documentElement();
+                   const int code = ExpDefRequests::CopyWExpDef(module.Connection(),
+                                                                GetXMLAttrInt(in, attr(ExpDefRequests::WExpKeyAttr)),
+                                                                GetXMLAttrBool(in, attr(ExpDefRequests::IsDBFAttr)));
+                   rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
+                 });
+  };
   d.Accounting = [](TModuleSeam& seam) {
     ExpDefRequests::AddRules(seam.RowRules());
     TVivURSrvDM& dm = seam.Accounting();
@@ -32,8 +51,15 @@ void RegisterFileIOServer() {
         allowed = allowed || dm.RequestEval().HasFacility(f);
       if (!allowed)
         throw Exception(QString::fromUtf8(SAccessLevelError));
-      ExpDefRequests::SaveVars(dm.Connection(), GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr)), mode,
-                               GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength));
+      const int key = GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr));
+      const QString dfm = GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength);
+      // A run that tells the text it started from adds its advance to what
+      // is stored now; without it the text is stored as sent.
+      if (HasXMLAttr(in, attr(ExpDefRequests::BaseAttr)))
+        ExpDefRequests::SaveVarsAdvance(dm.Connection(), key, mode, dfm,
+                                        GetLimitedXMLAttrStr(in, ExpDefRequests::BaseAttr, MaxExpVarsTextLength));
+      else
+        ExpDefRequests::SaveVars(dm.Connection(), key, mode, dfm);
     });
     seam.Request(ExpDefRequests::CopySalesExpDefReqNo, ExpDefRequests::CopySalesExpDefFacility,
                  [&dm](int, TDOMDocument& req, TDOMDocument& rep) {

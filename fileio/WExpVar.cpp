@@ -103,6 +103,42 @@ void AdvanceExpVars(TWExpVars& vars) {
   }
 }
 
+namespace {
+
+bool sameVariables(const TWExpVars& a, const TWExpVars& b) {
+  if (a.Count() != b.Count())
+    return false;
+  for (int i = 0; i < a.Count(); ++i) {
+    const TWExpVar *x = a.Items(i), *y = b.Items(i);
+    if (x->Desc != y->Desc || x->DataType != y->DataType || x->IsCounter != y->IsCounter || x->IsAgg != y->IsAgg)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ApplyExpVarsAdvance(TWExpVars& stored, const TWExpVars& base, const TWExpVars& after) {
+  if (!sameVariables(stored, base) || !sameVariables(base, after)) {
+    stored.Assign(&after);
+    return;
+  }
+  for (int i = 0; i < stored.Count(); ++i) {
+    TWExpVar* s = stored.Items(i);
+    const TWExpVar *b = base.Items(i), *a = after.Items(i);
+    if (s->IsNumeric() && s->IsCounter)
+      s->NumValue += a->NumValue - b->NumValue;
+    else if (a->NumValue != b->NumValue)
+      s->NumValue = a->NumValue;
+    if (s->IsNumeric() && s->IsAgg)
+      s->AggValue += a->AggValue - b->AggValue;
+    else if (a->AggValue != b->AggValue)
+      s->AggValue = a->AggValue;
+    if (a->StrValue != b->StrValue)
+      s->StrValue = a->StrValue;
+  }
+}
+
 void ExpVarPickList(const TWExpVars& vars, QVariantList& values, QStringList& names) {
   values.clear();
   names.clear();

@@ -83,6 +83,14 @@ QString WriteExpVarsText(TWExpVarComp& vars);
 // value by one; text variables stay as they are.
 void AdvanceExpVars(TWExpVars& vars);
 
+// A run's advance applied to the variables stored meanwhile: `stored` is
+// what the method holds now, `base` what the run started from, `after` what
+// it ends with. A counter's value and an aggregate's total grow by what
+// the run added to them; any other value the run changed takes the run's,
+// one it left keeps the stored one. When the three do not list the same
+// variables (the method was changed meanwhile) the run's stand as they are.
+void ApplyExpVarsAdvance(TWExpVars& stored, const TWExpVars& base, const TWExpVars& after);
+
 // The pick list of method variables: positions from 0 and their names, an
 // aggregate contributing "<name> - جمع موارد قبلي" and then "<name> - جاري";
 // without variables the single pair -1, "فاقد متغير روش".

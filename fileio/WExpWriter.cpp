@@ -9,6 +9,7 @@
 #include "platform/rtl/AnsiString.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,15 @@ const char* const kTotalRow = "سطر جمع";
 const char* const kWriteFailed = "نوشتن در فايل \"%1\" با خطا مواجه شد.\r%2";
 
 QString rowName(int rowNo) { return rowNo > 0 ? QString::number(rowNo) : u8(kTotalRow); }
+
+// A method names its file for every user who runs it: the file written is
+// the one named, never what a link there points to, and nothing but a
+// regular file (a missing text file is made).
+void requireOwnFile(const QString& fileName, bool mayBeMissing) {
+  const QFileInfo info(fileName);
+  if (info.isSymLink() || (info.exists() ? !info.isFile() : !mayBeMissing))
+    throw Exception(u8(kWriteFailed).arg(fileName, QStringLiteral("not a regular file")));
+}
 
 QString withoutDirectionMarks(QString s) {
   s.remove(QChar(0x200E));
@@ -214,6 +224,7 @@ void TWExpTxtWriter::AddRow(const std::vector<TWExpValue>& values) {
 }
 
 void TWExpTxtWriter::Finish() {
+  requireOwnFile(fileName_, true);
   QByteArray total;
   if (isTotal_ != ttNoTotal) {
     std::vector<TWExpValue> values;
@@ -253,6 +264,7 @@ TWExpDBFWriter::TWExpDBFWriter(const QString& fileName, int codePage, bool isTot
     : lines_(std::move(lines)), isTotal_(isTotal), append_(append), totals_(lines_) {
   if (codePage < 1 || codePage > 4)
     throw EArgumentError(QStringLiteral("TWExpDBFWriter: wrong code page %1").arg(codePage));
+  requireOwnFile(fileName, false);
   dbf_ = std::make_unique<TBaseDBFMngr>(fileName, codePage - 1);
 }
 
@@ -311,7 +323,10 @@ void TWExpDBFWriter::Finish() {
     fill(*rec, values, 0);
     records_.push_back(std::move(rec));
   }
+  // Clearing the file and then appending would leave it empty after a
+  // failure: a replaced file is written whole beside it first.
   if (append_ == TWExpAppend::Replace)
-    dbf_->ClearRecords();
-  dbf_->AppendRecords(records_);
+    dbf_->ReplaceRecords(records_);
+  else
+    dbf_->AppendRecords(records_);
 }

@@ -9,7 +9,7 @@
 //   w.Finish();             // the file is written only now
 //
 // Failures raise Exception; nothing reaches the file before Finish, and a
-// text file that Finish fails to write is left as it was.
+// file that Finish fails to replace is left as it was.
 #pragma once
 
 #include "platform/rtl/DateTime.h"
@@ -147,7 +147,8 @@ class TWExpDBFWriter {
   // A value a column cannot hold raises, naming the row and the line.
   void AddRow(const std::vector<TWExpValue>& values);
   int RowCount() const { return totals_.Rows(); }
-  // Empties the file unless appending, then appends the records.
+  // Appends the records, or puts a new file of them in the old one's place
+  // (a failure leaves the old file whole).
   void Finish();
 
  private:

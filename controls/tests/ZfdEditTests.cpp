@@ -392,6 +392,40 @@ TEST(ZfdDBEdit, ButtonsOpenTheirDialogs) {
   d.ds.Cancel();
 }
 
+// The shown name of a key chosen through an ellipsis is a calculated field:
+// its ellipsis runs while the row can change, and not on a read-only row.
+TEST(ZfdDBEdit, AChosenOnlyShownFieldsEllipsisRunsWhileTheRowCanChange) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("Key");
+  TWideStringField* shown = ds.AddField<TWideStringField>("Shown");
+  shown->FieldKind = TFieldKind::fkCalculated;
+  ds.CreateDataSet();
+  ds.AppendRecord({7});
+  ds.First();
+  TDataSetDef* def = Create<TDataSetDef>(nullptr);
+  TDDField* fd = def->Fields()->Add();
+  fd->FieldName = QStringLiteral("Shown");
+  fd->SetDataType(dftWideString);
+  fd->SetEditStyle(desEllipsisOnly);
+  int clicks = 0;
+  fd->OnEditBtnClick = [&](TObject*) { ++clicks; };
+  Form f(&ds);
+  auto* e = f.Add<TZfdDBEdit>();
+  e->SetDefFieldDef(fd);
+  e->BindData(f.src, QStringLiteral("Shown"));
+  e->EllipsisBtn()->SetExists(true);
+  const struct {
+    bool ReadOnly;
+    int ClicksSoFar;
+  } cases[] = {{false, 1}, {true, 1}};
+  for (const auto& c : cases) {
+    ds.ReadOnly = c.ReadOnly;
+    e->EllipsisBtn()->Click();
+    EXPECT_EQ(clicks, c.ClicksSoFar) << c.ReadOnly;
+  }
+  def->Free();
+}
+
 TEST(ZfdDBMemo, DesignTextAndCtrlEnter) {
   Data d;
   Form f(&d.ds);

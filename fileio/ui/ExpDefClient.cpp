@@ -8,13 +8,15 @@
 #include "platform/rtl/Literal.h"
 #include "platform/xml/DOMDocument.h"
 
-void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars) {
+void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars, const QString* startedFrom) {
   AdvanceExpVars(*vars.ExpVars());
   TOrvaCltApp* app = OrvaCltApp();
   auto doc = app->CreateRequestDoc();
   const TDOMNode root = doc->documentElement();
   root.setAttribute(l1(ExpDefRequests::KeyAttr), key);
   root.setAttribute(l1(ExpDefRequests::DfmAttr), EscapeXMLText(WriteExpVarsText(vars)));
+  if (startedFrom)
+    root.setAttribute(l1(ExpDefRequests::BaseAttr), EscapeXMLText(*startedFrom));
   root.setAttribute(l1(ExpDefRequests::ModeAttr), mode);
   app->SendRequest(ExpDefRequests::SaveVarsReqNo, *doc);
 }
@@ -24,6 +26,17 @@ int CopySalesExpDef(int salesExpDefKey) {
   auto doc = app->CreateRequestDoc();
   doc->documentElement().setAttribute(l1(ExpDefRequests::SalesKeyAttr), salesExpDefKey);
   app->SendRequest(ExpDefRequests::CopySalesExpDefReqNo, *doc);
+  return GetXMLAttrInt(doc->documentElement(), l1(ExpDefRequests::NewCodeAttr));
+}
+
+int CopyWExpDef(int expDefKey, bool isDBF) {
+  TOrvaCltApp* app = OrvaCltApp();
+  auto doc = app->CreateRequestDoc();
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(l1(ExpDefRequests::WExpKeyAttr), expDefKey);
+  root.setAttribute(l1(ExpDefRequests::IsDBFAttr), isDBF ? -1 : 0);
+  app->SendRequest(ExpDefRequests::CopyWExpDefReqNo, *doc);
+  // The reply stands in the request's place.
   return GetXMLAttrInt(doc->documentElement(), l1(ExpDefRequests::NewCodeAttr));
 }
 

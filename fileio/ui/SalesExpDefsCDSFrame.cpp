@@ -11,6 +11,7 @@
 #include "fileio/ExpDefRequests.h"
 #include "fileio/ExpDefRoutines.h"
 #include "fileio/ui/ExpDefClient.h"
+#include "fileio/ui/ExpDefScreens.h"
 #include "fileio/ui/ExpDefUi_p.h"
 #include "fileio/ui/SalesExpDefsPrn.h"
 #include "fileio/ui/SalesExportDD_DM.h"
@@ -65,14 +66,6 @@ QString formText(const char* className) {
   static std::once_flag once;
   std::call_once(once, initFileioFormResources);
   return DfmResourceText(QStringLiteral(":/fileioforms/%1.dfm").arg(QString::fromLatin1(className)));
-}
-
-bool onlyShift(TShiftState shift, int state) {
-  return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
-}
-
-bool browsing(TDataSet* ds) {
-  return ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert;
 }
 
 bool salesFullUse() { return RequireSalesExpApp().IsSWFullUse(SalesSWKind); }
@@ -170,13 +163,7 @@ void TSalesExpDefsCDSFrame::DynCDSAfterInsert(TDataSet*) {
   DynCDS->ClearModified();
 }
 
-int TSalesExpDefsCDSFrame::postedKey() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return 0;
-  if (!browsing(DynCDS.get()))
-    DynCDS->Post();
-  return CurrentKey();
-}
+int TSalesExpDefsCDSFrame::postedKey() { return PostedExpDefKey(*DynCDS, QStringLiteral("sed_Key")); }
 
 void TSalesExpDefsCDSFrame::btn_SelectClick(TObject*) {
   if (DynCDS->Active() && !DynCDS->IsEmpty())
@@ -189,14 +176,8 @@ void TSalesExpDefsCDSFrame::btn_EditByDlgClick(TObject*) {
 }
 
 void TSalesExpDefsCDSFrame::btn_SalesExpVarsClick(TObject*) {
-  if (!btn_SalesExpVars->Enabled() || postedKey() <= 0)
-    return;
-  QString text = DynCDS->GetFieldStr(QStringLiteral("sed_Vars"));
-  if (!TWExpVarsDefDlg::Execute(text))
-    return;
-  DynCDS->Edit();
-  DynCDS->FieldByName(QStringLiteral("sed_Vars"))->SetAsString(text);
-  DynCDS->Post();
+  if (btn_SalesExpVars->Enabled() && postedKey() > 0)
+    EditExpDefVars(*DynCDS, QStringLiteral("sed_Vars"));
 }
 
 void TSalesExpDefsCDSFrame::btn_SalesExpLinesClick(TObject*) {
@@ -221,20 +202,7 @@ void TSalesExpDefsCDSFrame::btn_CopyClick(TObject*) {
 }
 
 void TSalesExpDefsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  bool done = false;
-  const bool editing = btn_GridEdit->Down();
-  if (key == 13 && onlyShift(shift, -1)) {
-    if (selectMode_)
-      done = ClickBarButton(tb_Master, btn_Select);
-    else if (!editing && browsing(DynCDS.get()))
-      done = ClickBarButton(tb_Master, btn_EditByDlg);
-  } else if (key == 27 && onlyShift(shift, -1) && selectMode_ && browsing(DynCDS.get())) {
-    SetModalResult(mrCancel);
-    done = true;
-  } else if (key == 45 && onlyShift(shift, -1) && browsing(DynCDS.get())) {
-    done = ClickBarButton(tb_Master, btn_Insert);
-  }
-  if (done) {
+  if (ExpDefsListKey(*this, key, shift, selectMode_, btn_GridEdit->Down(), btn_Select)) {
     key = 0;
     return;
   }
@@ -307,16 +275,8 @@ bool TSalesExpLinesCDSFrame::PrepareReport(bool askParams) {
   TOrvaCDS* lines = LinesCDS();
   if (!lines)
     return true;
-  const bool fullUse = salesFullUse();
-  lines->ReadOnly = !fullUse;
-  lines->AutoApply = true;
-  lines->SetIndexFieldNames(QStringLiteral("sel_Order"));
-  lines->BeforeInsert = [](TDataSet*) { RequireSalesExpApp().RequireRight(FacNewSalesExpLine); };
-  lines->BeforeEdit = [](TDataSet*) { RequireSalesExpApp().RequireRight(FacEditSalesExpLine); };
-  lines->BeforeDelete = [](TDataSet*) {
-    RequireSalesExpApp().RequireRight(FacDeleteSalesExpLine);
-    confirmOrAbort(u8(SConfirmSalesExpLineDelete));
-  };
+  PrepareExpLinesCDS(lines, salesFullUse(), QStringLiteral("sel_Order"),
+                     {FacNewSalesExpLine, FacEditSalesExpLine, FacDeleteSalesExpLine}, u8(SConfirmSalesExpLineDelete));
   lines->BeforePost = [this](TDataSet* ds) { LinesBeforePost(ds); };
   lines->AfterInsert = [this](TDataSet* ds) { LinesAfterInsert(ds); };
   return true;
@@ -334,10 +294,7 @@ void TSalesExpLinesCDSFrame::DoCreate() {
     return;
   // The header is shown only: its fields are read-only (the lines are
   // nested in its record, so the dataset itself stays writable).
-  const bool fullUse = salesFullUse();
-  for (TToolButton* b : {btn_DetGridEdit, btn_DetInsert, btn_DetDelete, btn_DetMoveUp, btn_DetMoveDown})
-    b->SetEnabled(fullUse);
-  btn_DetGridEdit->SetDown(fullUse);
+  EnableExpLinesButtons(*this, salesFullUse(), btn_DetMoveUp, btn_DetMoveDown);
   btn_DetEditByDlg->OnClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
   DlgFrame = Create<TSalesExpLineDlgFrame>(this);
   dbg_Lines->OnDblClick = [this](TObject* s) { btn_DetEditByDlgClick(s); };
@@ -369,31 +326,8 @@ void TSalesExpLinesCDSFrame::LinesBeforePost(TDataSet* ds) {
 }
 
 void TSalesExpLinesCDSFrame::MoveLine(bool up) {
-  TOrvaCDS* lines = LinesCDS();
-  if (!lines || !lines->Active() || lines->IsEmpty() || !btn_DetMoveUp->Enabled())
-    return;
-  if (!browsing(lines))
-    lines->Post();
-  const int key = lines->GetFieldInt(QStringLiteral("sel_Key"));
-  const int order = lines->GetFieldInt(QStringLiteral("sel_Order"));
-  if (up ? lines->RecNo() <= 1 : lines->RecNo() >= lines->RecordCount())
-    return;
-  if (up)
-    lines->Prior();
-  else
-    lines->Next();
-  const int otherOrder = lines->GetFieldInt(QStringLiteral("sel_Order"));
-  // Each change is saved at once: the neighbour first takes the line's
-  // number, then the line the neighbour's.
-  lines->Edit();
-  lines->FieldByName(QStringLiteral("sel_Order"))->SetAsInteger(order);
-  lines->Post();
-  if (lines->Locate(QStringLiteral("sel_Key"), key)) {
-    lines->Edit();
-    lines->FieldByName(QStringLiteral("sel_Order"))->SetAsInteger(otherOrder);
-    lines->Post();
-  }
-  lines->Locate(QStringLiteral("sel_Key"), key);
+  if (btn_DetMoveUp->Enabled())
+    MoveExpDefLine(LinesCDS(), QStringLiteral("sel_Key"), QStringLiteral("sel_Order"), up);
 }
 
 void TSalesExpLinesCDSFrame::btn_DetEditByDlgClick(TObject*) {
@@ -403,18 +337,7 @@ void TSalesExpLinesCDSFrame::btn_DetEditByDlgClick(TObject*) {
 }
 
 void TSalesExpLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  bool done = false;
-  TOrvaCDS* lines = LinesCDS();
-  const bool idle = lines && browsing(lines);
-  if (key == 13 && onlyShift(shift, -1) && idle && !btn_DetGridEdit->Down())
-    done = ClickBarButton(tb_Detail, btn_DetEditByDlg);
-  else if (key == 45 && onlyShift(shift, -1) && idle)
-    done = ClickBarButton(tb_Detail, btn_DetInsert);
-  else if (key == 38 && onlyShift(shift, ssCtrl))
-    done = ClickBarButton(tb_Detail, btn_DetMoveUp);
-  else if (key == 40 && onlyShift(shift, ssCtrl))
-    done = ClickBarButton(tb_Detail, btn_DetMoveDown);
-  if (done) {
+  if (ExpLinesKey(*this, LinesCDS(), key, shift, btn_DetMoveUp, btn_DetMoveDown)) {
     key = 0;
     return;
   }

@@ -33,9 +33,10 @@
 VIVUR_DEFINE_CLASS(TSalesExpDefsPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<TSalesExpDefsPrnTmpl>& b) {
   b.Method("DetailBndBeforePrint", &TSalesExpDefsPrnTmpl::DetailBndBeforePrint);
 })
-VIVUR_DEFINE_CLASS(TSalesExpDefsPrnContentFrame, TFrame, CreatableFactory<TSalesExpDefsPrnContentFrame>(),
+VIVUR_DEFINE_CLASS(TSalesExpDefsPrnContentFrame, TExpDefsPrnContentBase,
+                   CreatableFactory<TSalesExpDefsPrnContentFrame>(),
                    [](TClassBuilder<TSalesExpDefsPrnContentFrame>&) {})
-VIVUR_DEFINE_CLASS(TSalesExpDefsPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TSalesExpDefsPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TSalesExpDefsPrnDlg, TExpDefsPrnDlgBase, nullptr, [](TClassBuilder<TSalesExpDefsPrnDlg>&) {})
 
 namespace {
 
@@ -111,16 +112,9 @@ void TSalesExpDefsPrnTmpl::PrepareTheReport(bool background) {
     MasterDSD->UseFieldByName(QStringLiteral("sed_Key"), true);
   TMDTemplate::PrepareTheReport(background);
   Report->ReportTitle = u8(SSalesExpDefsCaption);
-  MasterBnd->SetPrintIfEmpty(true);
-  DetailBnd->SetPrintIfEmpty(false);
-  DetailBnd->SetReprintHeaderState(rhsPage);
+  PrepareExpDefsPrnBands(*this, Params->NoExpLines);
   pickListsOf_ = 0;
   DetailBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { DetailBndBeforePrint(band, print); };
-  if (Params->NoExpLines)
-    for (TBRCustomBand* band : {static_cast<TBRCustomBand*>(DetailHdrBnd), static_cast<TBRCustomBand*>(DetailBnd),
-                                static_cast<TBRCustomBand*>(DetailFtrBnd)})
-      for (TBRCustomBand* b = band; b; b = b->GetChildBand())
-        b->SetEnabled(false);
 }
 
 void TSalesExpDefsPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {
@@ -152,57 +146,11 @@ TSalesExpDefsPrnTmpl* CreateSalesExpDefsPrnTmpl(int code) {
   return t;
 }
 
-// ---- the content page ----
-
-void TSalesExpDefsPrnContentFrame::AfterConstruction() {
-  TFrame::AfterConstruction();
-  SetBiDiMode(bdRightToLeft);
-  auto* st = PlaceControl<TLabel>(this, this, "lbl_StCode", 10, 10, 110, 20);
-  st->SetCaption(u8("محدوده کد از"));
-  edt_StCode = PlaceControl<TZfdNumEdit>(this, this, "edt_StCode", 130, 10, 90, 24);
-  edt_StCode->SetFracCount(0);
-  auto* end = PlaceControl<TLabel>(this, this, "lbl_EndCode", 230, 10, 30, 20);
-  end->SetCaption(u8("تا"));
-  edt_EndCode = PlaceControl<TZfdNumEdit>(this, this, "edt_EndCode", 270, 10, 90, 24);
-  edt_EndCode->SetFracCount(0);
-  cb_NoExpLines =
-      PlaceCaptioned<TCheckBox>(this, this, "cb_NoExpLines", "سطرهاي روش صدور فایل چاپ نشوند", 10, 44, 350);
-}
-
-void TSalesExpDefsPrnContentFrame::LoadFrom(const TSalesExpDefsPrnParams& p) {
-  if (p.StCode > 0)
-    edt_StCode->SetAsInteger(p.StCode);
-  if (p.EndCode > 0)
-    edt_EndCode->SetAsInteger(p.EndCode);
-  cb_NoExpLines->SetChecked(p.NoExpLines);
-}
-
-void TSalesExpDefsPrnContentFrame::Check() const {
-  const int st = edt_StCode->GetAsInteger(), end = edt_EndCode->GetAsInteger();
-  if (st > 0 && end > 0 && st > end)
-    throw Exception(FormatV(u8(SBadSalesExpDefsPrnCodes), u8(SSalesExpDefWord)));
-}
-
-void TSalesExpDefsPrnContentFrame::ApplyTo(TSalesExpDefsPrnParams& p) const {
-  p.StCode = std::max(0, edt_StCode->GetAsInteger());
-  p.EndCode = std::max(0, edt_EndCode->GetAsInteger());
-  p.NoExpLines = cb_NoExpLines->Checked();
-}
-
 // ---- the dialog ----
 
 void TSalesExpDefsPrnDlg::AfterConstruction() {
-  TZpdPrintDlg::AfterConstruction();
-  SetText(u8(SSalesExpDefsPrnCaption));
-  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
-  ContentFrame = FillPage<TSalesExpDefsPrnContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  TExpDefsPrnDlgBase::AfterConstruction();
+  ContentFrame = BuildPages<TSalesExpDefsPrnContentFrame>(u8(SSalesExpDefsPrnCaption));
 }
 
 void TSalesExpDefsPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
@@ -211,12 +159,7 @@ void TSalesExpDefsPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* t
     FilterFrame->LoadFilterDef(t->MasterDSD, t->Params->FilterDef, true);
     SortFrame->LoadFields(t->Params->SortDef, t->MasterDSD, true, true);
   }
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-}
-
-void TSalesExpDefsPrnDlg::CheckSetup() {
-  TZpdPrintDlg::CheckSetup();
-  ContentFrame->Check();
+  TExpDefsPrnDlgBase::LoadSetup(callingFrame, tpl);
 }
 
 void TSalesExpDefsPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
@@ -225,5 +168,5 @@ void TSalesExpDefsPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
     t->Params->SortDef->SetSortList(SortFrame->GetSortList(), t->MasterDSD);
     t->PrepareQuery();
   }
-  TZpdPrintDlg::ApplySetup(tpl);
+  TExpDefsPrnDlgBase::ApplySetup(tpl);
 }

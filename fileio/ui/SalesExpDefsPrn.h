@@ -8,6 +8,7 @@
 //   // a TSalesExpDefsPrnDlg: LoadSetup, CheckSetup, ApplySetup; then RunPrnTemplate
 #pragma once
 
+#include "fileio/ui/ExpDefScreens.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
@@ -24,8 +25,6 @@ class TTabSheet;
 class TZfdNumEdit;
 
 inline constexpr char SSalesExpDefsPrnCaption[] = "چاپ روشهاي صدور اطلاعات فروش به فايل Access";
-inline constexpr char SBadSalesExpDefsPrnCodes[] = "کد \"%s\" شروع بايد كوچكتر يا مساوي کد خاتمه آن باشد.";
-inline constexpr char SSalesExpDefWord[] = "روش صدور";
 
 class TSalesExpDefsPrnParams {
  public:
@@ -67,33 +66,23 @@ class TSalesExpDefsPrnTmpl : public TMDTemplate {
 };
 
 // "محدوده کد از ... تا" and whether the lines are left out.
-class TSalesExpDefsPrnContentFrame : public TFrame {
+class TSalesExpDefsPrnContentFrame : public TExpDefsPrnContentBase {
   VIVUR_CLASS(TSalesExpDefsPrnContentFrame)
  public:
-  explicit TSalesExpDefsPrnContentFrame(TComponent* owner) : TFrame(owner) {}
-  void AfterConstruction() override;
-
-  TZfdNumEdit *edt_StCode = nullptr, *edt_EndCode = nullptr;
-  TCheckBox* cb_NoExpLines = nullptr;
-
-  void LoadFrom(const TSalesExpDefsPrnParams& params);
-  void Check() const;
-  void ApplyTo(TSalesExpDefsPrnParams& params) const;
+  using TExpDefsPrnContentBase::TExpDefsPrnContentBase;
+  void LoadFrom(const TSalesExpDefsPrnParams& p) { LoadRange(p.StCode, p.EndCode, p.NoExpLines); }
+  void ApplyTo(TSalesExpDefsPrnParams& p) const { ApplyRange(p.StCode, p.EndCode, p.NoExpLines); }
 };
 
-class TSalesExpDefsPrnDlg : public TZpdPrintDlg {
+class TSalesExpDefsPrnDlg : public TExpDefsPrnDlgBase {
   VIVUR_CLASS(TSalesExpDefsPrnDlg)
  public:
-  explicit TSalesExpDefsPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  explicit TSalesExpDefsPrnDlg(TComponent* owner) : TExpDefsPrnDlgBase(owner) {}
   void AfterConstruction() override;
 
-  TTabSheet *ts_Content = nullptr, *ts_Filter = nullptr, *ts_SortOrder = nullptr;
   TSalesExpDefsPrnContentFrame* ContentFrame = nullptr;
-  TFilterCDSFrame* FilterFrame = nullptr;
-  TSortOrderFrame* SortFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
 };
 

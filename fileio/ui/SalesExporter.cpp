@@ -1,5 +1,7 @@
 #include "fileio/ui/SalesExporter.h"
 
+#include "fileio/WExpVar.h"
+
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -275,6 +277,7 @@ TSalesExporter::~TSalesExporter() = default;
 
 void TSalesExporter::CreateExpDef() {
   Def = LoadSalesExpDef(key_);
+  startedVars_ = WriteExpVarsText(*Def.Vars);
   // The keys locate the rows again; the goods and the voucher number name
   // a row that fails.
   for (const QString& name : {kKey, kTransKind, SourceFieldName(6), SourceFieldName(7), QStringLiteral("art_Num")})
@@ -366,7 +369,7 @@ void TSalesExporter::Finish() {
   if (TZfdDBGrid* grid = ReportGrid(); grid && marked_ && RowKeys.size() > 1)
     for (const TBookmark& b : handled_)
       grid->SelectedRows()->Select(b, true);
-  StoreExpVarsAfterRun(key_, 2, Exporter->Vars());
+  StoreExpVarsAfterRun(key_, 2, Exporter->Vars(), &startedVars_);
 }
 
 TDateTime TSalesExporter::ReportDate() {

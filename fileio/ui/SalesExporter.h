@@ -149,6 +149,8 @@ class TSalesExporter : public TTTMSReportExporter {
   QString SourceFieldName(int n) const override;
 
  private:
+  // The method's variables as stored when the run began.
+  QString startedVars_;
   qint64 currentKey() const;
   int key_;
   bool marked_ = false;

@@ -81,6 +81,10 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},    {813, kSsfWDefs},
     {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},
     {825, kSsfWDefs},    {826, kSsfWDefs},
+    {861, kSsfWDefs},    {862, kSsfWDefs},    {863, kSsfWDefs},    {864, kSsfWDefs},    {865, kSsfWDefs},
+    {866, kSsfWDefs},    {867, kSsfWDefs},    {868, kSsfWDefs},    {869, kSsfWDefs},    {870, kSsfWDefs},
+    {871, kSsfWDefs},    {872, kSsfWDefs},    {873, kSsfWDefs},    {874, kSsfWDefs},    {875, kSsfWDefs},
+    {876, kSsfWDefs},
     {214, kSsfRecon},    {215, kSsfRecon},
     {233, kSsfReceipts},
 };

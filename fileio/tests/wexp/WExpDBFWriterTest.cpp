@@ -10,6 +10,8 @@
 #include "platform/testkit/TestEnv.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,4 +129,50 @@ TEST(WExpDBFWriter, AppendingKeepsTheRecordsThere) {
   EXPECT_EQ(m.GetFieldAsInteger(1, false), 1);
   ASSERT_TRUE(m.ReadRecord(2, deleted));
   EXPECT_EQ(m.GetFieldAsInteger(1, false), 2);
+}
+
+// A replace writes the new file whole beside the old one first: a record
+// that fails, or a path that is a link to another file, leaves the old
+// file's bytes as they were.
+TEST(WExpDBFWriter, AReplaceThatFailsLeavesTheOldFileWhole) {
+  const QByteArray image = dbfImage(kFields, {QByteArray("    100.00kept"), QByteArray("    200.00kept")});
+  const QString path = writeDbf(image, QStringLiteral("whole.dbf"));
+  {
+    const QString other = writeDbf(image, QStringLiteral("whole-other.dbf"));
+    TBaseDBFMngr m(path, 0), o(other, 0);
+    TDBFRecList records;
+    records.push_back(std::make_unique<TDBFRec>(m));
+    records.push_back(std::make_unique<TDBFRec>(o));  // the second one fails
+    EXPECT_NE(msgOf([&] { m.ReplaceRecords(records); }), QStringLiteral("<no exception>"));
+    EXPECT_EQ(readFile(path), image);
+  }
+  {
+    const QString link = path + QStringLiteral(".lnk.dbf");
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(path, link));
+    // Neither a replace nor an append writes through the link.
+    for (TWExpAppend mode : {TWExpAppend::Replace, TWExpAppend::Append})
+      EXPECT_NE(msgOf([&] {
+                  TWExpDBFWriter w(link, 1, false, lines(), mode);
+                  w.AddRow(row(5, "a", 0, 1));
+                  w.Finish();
+                }),
+                QStringLiteral("<no exception>"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(path), image);
+    // The manager refuses the link by itself too.
+    TBaseDBFMngr viaLink(link, 0);
+    EXPECT_NE(msgOf([&] { viaLink.ReplaceRecords({}); }), QStringLiteral("<no exception>"));
+    EXPECT_EQ(readFile(path), image);
+  }
+  // Replaced for real: only the new record stays.
+  TWExpDBFWriter w(path, 1, false, lines(), TWExpAppend::Replace);
+  w.AddRow(row(7, "b", 0, 1));
+  w.Finish();
+  TBaseDBFMngr m(path, 0);
+  ASSERT_EQ(m.GetRecordCount(), 1);
+  bool deleted = false;
+  ASSERT_TRUE(m.ReadRecord(1, deleted));
+  EXPECT_EQ(m.GetFieldAsInteger(1, false), 7);
+  EXPECT_EQ(QFileInfo(path).size(), m.HeaderLength() + m.RecordLength() + 1);
 }

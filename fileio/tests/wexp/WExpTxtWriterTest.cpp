@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -205,6 +206,28 @@ TEST(WExpTxtWriter, AppendingKeepsTheFileAndWritesNoMark) {
     w.Finish();
   }
   EXPECT_EQ(readFile(path), QByteArray("\xEF\xBB\xBFone\r\ntwo\r\n"));
+}
+
+// A link where the method's file should be is not followed, whether the
+// run replaces or appends: the file it points to stays as it was.
+TEST(WExpTxtWriter, ALinkInTheFilesPlaceIsNotWrittenThrough) {
+  const QString target = testkit::tempDir() + QStringLiteral("/linked-target.txt");
+  const QString link = testkit::tempDir() + QStringLiteral("/linked.txt");
+  QFile::remove(target);
+  QFile::remove(link);
+  {
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("before\r\n");
+  }
+  ASSERT_TRUE(QFile::link(target, link));
+  for (TWExpAppend mode : {TWExpAppend::Replace, TWExpAppend::Append}) {
+    TWExpTxtWriter w(link, tcpUTF8, {}, ttNoTotal, {textLine()}, mode);
+    w.AddRow({TWExpValue::text("one")});
+    EXPECT_THROW(w.Finish(), Exception);
+  }
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(readFile(target), QByteArray("before\r\n"));
 }
 
 // Persian text, hamza forms included, comes back from each DOS page through

@@ -116,3 +116,44 @@ TEST(WExpVars, OnlyAVariablesTextIsRead) {
     EXPECT_TRUE(refused) << text.left(60).toStdString();
   }
 }
+
+// A run's advance applied to what another run stored meanwhile: counters
+// and totals grow by this run's steps, a value the run changed is the run's,
+// one it left stays as stored; a changed list of variables takes the run's.
+TEST(WExpVars, ARunsAdvanceIsAddedToWhatIsStoredMeanwhile) {
+  struct TVals {
+    double Num, Agg;
+    const char* Str;
+  };
+  const struct {
+    const char* Name;
+    bool Counter, Agg;
+    TVals Stored, Base, After, Expected;
+  } cases[] = {
+      {"a counter two runs moved", true, false, {43, 0, ""}, {41, 0, ""}, {42, 0, ""}, {44, 0, ""}},
+      {"a total", false, true, {10, 130, ""}, {10, 100, ""}, {10, 110, ""}, {10, 140, ""}},
+      {"a value the run set", false, false, {3, 0, ""}, {3, 0, ""}, {9, 0, ""}, {9, 0, ""}},
+      {"a value the run left", false, false, {7, 0, ""}, {3, 0, ""}, {3, 0, ""}, {7, 0, ""}},
+      {"a text the run set", false, false, {0, 0, "old"}, {0, 0, "old"}, {0, 0, "new"}, {0, 0, "new"}},
+  };
+  for (const auto& c : cases) {
+    TWExpVarCompPtr stored = ReadExpVarsText({}), base = ReadExpVarsText({}), after = ReadExpVarsText({});
+    add(*stored->ExpVars(), c.Name, evdNumeric, c.Stored.Num, c.Counter, c.Agg, c.Stored.Agg, c.Stored.Str);
+    add(*base->ExpVars(), c.Name, evdNumeric, c.Base.Num, c.Counter, c.Agg, c.Base.Agg, c.Base.Str);
+    add(*after->ExpVars(), c.Name, evdNumeric, c.After.Num, c.Counter, c.Agg, c.After.Agg, c.After.Str);
+    ApplyExpVarsAdvance(*stored->ExpVars(), *base->ExpVars(), *after->ExpVars());
+    const TWExpVar* v = stored->ExpVars()->Items(0);
+    EXPECT_DOUBLE_EQ(v->NumValue, c.Expected.Num) << c.Name;
+    EXPECT_DOUBLE_EQ(v->AggValue, c.Expected.Agg) << c.Name;
+    EXPECT_EQ(v->StrValue, utf8(c.Expected.Str)) << c.Name;
+  }
+  // The method's variables changed meanwhile: the run's stand.
+  TWExpVarCompPtr stored = ReadExpVarsText({}), base = ReadExpVarsText({}), after = ReadExpVarsText({});
+  add(*stored->ExpVars(), "renamed", evdNumeric, 50, true, false);
+  add(*base->ExpVars(), "seq", evdNumeric, 41, true, false);
+  add(*after->ExpVars(), "seq", evdNumeric, 42, true, false);
+  ApplyExpVarsAdvance(*stored->ExpVars(), *base->ExpVars(), *after->ExpVars());
+  ASSERT_EQ(stored->ExpVars()->Count(), 1);
+  EXPECT_EQ(stored->ExpVars()->Items(0)->Desc, QStringLiteral("seq"));
+  EXPECT_DOUBLE_EQ(stored->ExpVars()->Items(0)->NumValue, 42);
+}

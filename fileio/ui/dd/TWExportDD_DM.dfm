@@ -329,6 +329,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'del_Invert'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'استفاده از ارقام لاتین'
@@ -337,6 +338,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'del_LatinDigits'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'کد به جاي نام'
@@ -345,6 +347,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'del_Enum_UnitCode'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'تعداد ارقام اعشار'
@@ -666,6 +669,7 @@ object WExportDD_DM: TWExportDD_DM
         AlwaysUsed = True
         Required = True
         OnDecideByValue = tel_DstFieldIsNumDecideByValue
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'عرض فیلد'
@@ -701,6 +705,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'tel_IsTotal'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'متن با تراز راست صادر شود'
@@ -709,6 +714,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'tel_RightAlign'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'نوع محتوا'
@@ -828,6 +834,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'tel_Invert'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'استفاده از ارقام لاتین'
@@ -836,6 +843,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'tel_LatinDigits'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'کد به جاي نام'
@@ -844,6 +852,7 @@ object WExportDD_DM: TWExportDD_DM
         FieldName = 'tel_Enum_UnitCode'
         AlwaysUsed = True
         Required = True
+        BoolDisplayVals = 'بله;'
       end
       item
         Desc = 'تعداد ارقام اعشار'
