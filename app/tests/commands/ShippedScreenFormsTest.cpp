@@ -81,7 +81,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},    {813, kSsfWDefs},
     {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},
     {825, kSsfWDefs},    {826, kSsfWDefs},
-    {214, kSsfRecon},    {215, kSsfRecon},
+    {214, kSsfRecon},    {215, kSsfRecon},    {216, kSsfRecon},    {217, kSsfRecon},    {218, kSsfRecon},
     {233, kSsfReceipts},
 };
 
