@@ -18,6 +18,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
+#include "treasury/reconciliation/ui/ReconListPrn.h"
+#include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/SortDef.h"
@@ -867,6 +869,29 @@ void TReconTransListCDSFrame::WndProc(TMessage& message) {
     TReportCDSFrame::WndProc(message);
 }
 
+// ---- prints ----
+
+TPrnTemplate* TReconListCDSFrame::CreatePrnTemplate() { return Create<TReconListPrnTmpl>(nullptr); }
+void TReconListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TReconListPrnTmpl*>(tmpl))
+    t->Prepare(ListParams());
+}
+TZpdPrintDlg* TReconListCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
+
+TPrnTemplate* TReconBrfCDSFrame::CreatePrnTemplate() { return Create<TReconBrfPrnTmpl>(nullptr); }
+void TReconBrfCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TReconBrfPrnTmpl*>(tmpl))
+    t->Prepare(BrfParams());
+}
+TZpdPrintDlg* TReconBrfCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
+
+TPrnTemplate* TReconTransListCDSFrame::CreatePrnTemplate() { return Create<TReconTransListPrnTmpl>(nullptr); }
+void TReconTransListCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TReconTransListPrnTmpl*>(tmpl))
+    t->Prepare(ListParams());
+}
+TZpdPrintDlg* TReconTransListCDSFrame::CreatePrnDlg() { return CreateReconListPrnDlg(); }
+
 // ---- openers ----
 
 TReconListCDSFrame* ShowReconList() {
@@ -908,6 +933,7 @@ void RegisterReconListCommands() {
 }
 
 void RegisterReconListForms() {
+  RegisterReconListPrints();
   TDefKindHandlers::RegisterForm(
       ReconListKind, [] { return RequireReconDD().dd_ReconList; }, &TReconListCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TReconListCDSFrame(); });

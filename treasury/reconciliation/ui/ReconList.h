@@ -123,6 +123,9 @@ void CalcReconTransRow(TDataSet* lines, const TReconRange& range);
 class TReconListCDSFrame : public TReportCDSFrame {
   VIVUR_CLASS(TReconListCDSFrame)
  public:
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   TReconListCDSFrame();
   void DoCreate() override;
   void ApplyParams() override;
@@ -183,6 +186,9 @@ class TReconListDlg : public TReportDlg {
 class TReconBrfCDSFrame : public TReportCDSFrame {
   VIVUR_CLASS(TReconBrfCDSFrame)
  public:
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   explicit TReconBrfCDSFrame(int reconKey);
   void DoCreate() override;
   void ApplyParams() override;
@@ -217,6 +223,9 @@ class TReconRangeDlg : public TReportDlg {
 class TReconTransListCDSFrame : public TReportCDSFrame {
   VIVUR_CLASS(TReconTransListCDSFrame)
  public:
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   explicit TReconTransListCDSFrame(int reconKey);
   void DoCreate() override;
   void ApplyParams() override;

@@ -19,6 +19,15 @@
 #include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/ReconList.h"
+#include "treasury/reconciliation/ui/ReconListPrn.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/ZpdPrintDlg.h"
+#include "platform/data/ConnectionBroker.h"
+#include <QFile>
 #include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -338,6 +347,60 @@ TEST_P(ReconList, WithoutTheFacilityNoStatementIsRead) {
     steps.Answer(mrOk);
     said([] { ShowReconList(); });
     EXPECT_EQ(steps.Messages.size(), 1) << "the refusal before any dialog";
+  }
+}
+
+// The three prints to PDF, each on its kind's shipped column set: the
+// Persian captions and the grouped amounts pdftotext reads.
+TEST_P(ReconList, TheThreePrintsShowTheirCaptionsAndAmounts) {
+  const int key = recon("s", acc11, 0, 1, 28, 0, 12345);
+  reconLine(key, false, 5, 23456);
+  reconLine(key, true, 10, -34567);
+  const auto bare = [](const char* s) { return cupsqueue::BareText(cupsqueue::PersianLetters(rltu(s))); };
+  const auto printed = [&](TReportCDSFrame* f, const char* file) {
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    EXPECT_LT(t->MDNum, 0) << "the kind's shipped set";
+    f->PreparePrnTemplate(t);
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(file);
+    QFile::remove(pdf);
+    t->Report->PrinterSettings()->PrintToFile = true;
+    t->Report->PrinterSettings()->OutputFileName = pdf;
+    t->Report->PreviewStandalone = true;
+    RunPrnTemplate(t, PrnModePrint);
+    if (t)
+      t->Free();
+    SetPrnPageAnalyzer({});
+    return QFileInfo::exists(pdf)
+               ? cupsqueue::BareText(cupsqueue::PersianLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))))
+               : QString();
+  };
+  auto* list = keep(Create<TReconListCDSFrame>());
+  ASSERT_TRUE(list->PrepareReport(false));
+  auto* brief = keep(Create<TReconBrfCDSFrame>(key));
+  ASSERT_TRUE(brief->PrepareReport(false));
+  auto* lines = keep(Create<TReconTransListCDSFrame>(key));
+  ASSERT_TRUE(lines->PrepareReport(false));
+  {
+    TZpdPrintDlg* dlg = list->CreatePrnDlg();
+    EXPECT_FALSE(dlg->ts_PrintSetup->TabVisible());
+    dlg->Free();
+  }
+  struct Case {
+    TReportCDSFrame* Frame;
+    const char* File;
+    std::vector<const char*> Texts;
+  } cases[] = {
+      {list, "recon-list.pdf", {"صورت مغايرتهاي ذخيره شده", "كد حساب", "مانده رخدادها", "12,345"}},
+      {brief, "recon-summary.pdf", {"خلاصه يك صورت مغايرت", "مانده محاسبه شده", "12,345", "23,456", "34,567"}},
+      {lines, "recon-lines.pdf", {"ريز رخدادها و سطرهاي يك صورت مغايرت", "بدهكار", "بستانكار", "23,456", "34,567"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    const QString text = printed(c.Frame, c.File);
+    ASSERT_FALSE(text.isEmpty()) << "no PDF";
+    for (const char* s : c.Texts)
+      EXPECT_TRUE(text.contains(bare(s))) << s << "\n" << text.toStdString();
   }
 }
 
