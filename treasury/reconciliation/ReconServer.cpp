@@ -131,14 +131,14 @@ void RegisterReconServer() {
     TOrvaVQSrvDM* m = &seam.Module();
     seam.Request(ExtTransesDeleteReqNo, ReconFacility,
                  [m](int, TDOMDocument& req, TDOMDocument&) { deleteExtTranses(*m, req); });
+    // A discrepancy statement and its outstanding lines (server/ReconSaver.h).
+    RegisterReconSaver(*m);
   };
   // The lines' definitions are the accounting module's.
   d.Accounting = [](TModuleSeam& seam) {
     TOrvaVQSrvDM* m = &seam.Module();
     seam.Request(ReconGroupApplyReqNo, ReconFacility,
                  [m](int, TDOMDocument& req, TDOMDocument& rep) { applyGroup(*m, req, rep); });
-    // A discrepancy statement and its outstanding lines (server/ReconSaver.h).
-    RegisterReconSaver(*m);
   };
   AddServerModule(std::move(d));
 }

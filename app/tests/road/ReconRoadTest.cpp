@@ -32,6 +32,16 @@ namespace {
 
 class ReconRoadTest : public road::TRoadBothWaysTest {
  protected:
+  // The dialog as the step expects it; another one is a failure, cancelled.
+  template <class D>
+  static D* expected(TCustomForm* f, const char* what) {
+    auto* d = dynamic_cast<D*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not " << what << ": " << f->ClassInfo()->Name.toStdString();
+      f->SetModalResult(mrCancel);
+    }
+    return d;
+  }
   static TAccExTrImpDefCDSFrame* definitionsIn(TCustomForm* f) {
     for (QWidget* w : f->findChildren<QWidget*>())
       if (auto* frame = dynamic_cast<TAccExTrImpDefCDSFrame*>(w))
@@ -155,11 +165,9 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   ROAD_STEP("تصفيه رخدادها و صورت مغايرت");
   bool asked = false;
   Answer([&](TCustomForm* f) {
-    auto* d = dynamic_cast<TReconDlg*>(f);
-    if (!d) {
-      ADD_FAILURE() << "not the workspace's dialog: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
+    auto* d = expected<TReconDlg>(f, "the workspace's dialog");
+    if (!d)
+      return;
     asked = true;
     Focus(d->ContentFrame->edt_AccCode);
     Type(bank);
@@ -179,11 +187,9 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   ROAD_STEP("ذخيره صورت مغايرت");
   bool saved = false;
   Answer([&](TCustomForm* f) {
-    auto* d = dynamic_cast<TReconSaveDlg*>(f);
-    if (!d) {
-      ADD_FAILURE() << "not the save dialog: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
+    auto* d = expected<TReconSaveDlg>(f, "the save dialog");
+    if (!d)
+      return;
     saved = true;
     // Nothing posted yet: the statement's dates typed.
     d->edt_Date->SetDate(EncodeDate(2025, 3, 20));
@@ -202,12 +208,10 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   ROAD_STEP("صورت مغايرتهاي ذخيره شده");
   bool listAsked = false;
   Answer([&](TCustomForm* f) {
-    auto* d = dynamic_cast<TReconListDlg*>(f);
+    auto* d = expected<TReconListDlg>(f, "the list's dialog");
     listAsked = d != nullptr;
-    if (!d) {
-      ADD_FAILURE() << "not the list's dialog: " << f->ClassInfo()->Name.toStdString();
-      return f->SetModalResult(mrCancel);
-    }
+    if (!d)
+      return;
     // The defaults: every statement in the main currency.
     d->btn_OK->Click();
   });

@@ -125,27 +125,44 @@ bool TReconRange::Holds(TDateTime date) const {
   return (int(StDate) == 0 || int(StDate) <= int(date)) && (int(EndDate) == 0 || int(EndDate) >= int(date));
 }
 
-TReconListParams::TReconListParams() : TReportParams(RequireReconDD().dd_ReconList, ReconListKind, 0, false, nullptr) {
+TReconReportParams::TReconReportParams(TDataDef* dataDef, int kind, TDataSetDef* detailDSD)
+    : TReportParams(dataDef, kind, 0, false, detailDSD) {
   holder_ = Create<TComponent>(nullptr);
   Sort = Create<TSortDef>(holder_);
-  ZfdNum = rlFormNum(ReconListKind);
+  ZfdNum = rlFormNum(kind);
 }
 
-TReconListParams::~TReconListParams() {
+TReconReportParams::~TReconReportParams() {
   if (holder_)
     holder_->Free();
 }
 
-void TReconListParams::Assign(const TReconListParams& s) {
-  AccCode = s.AccCode;
-  DetCode = s.DetCode;
+void TReconReportParams::assignShared(const TReconReportParams& s) {
   Range = s.Range;
-  BitNumsMask = s.BitNumsMask;
-  BalRemsMask = s.BalRemsMask;
   SortCaption = s.SortCaption;
-  CurrUnits = s.CurrUnits;
   Sort->Assign(s.Sort);
   ZfdNum = s.ZfdNum;
+}
+
+bool TReconReportParams::rangeValue(int contentId, QVariant& value) const {
+  if (contentId == 1)
+    value = Range.StDateCaption;
+  else if (contentId == 2)
+    value = Range.EndDateCaption;
+  else
+    return false;
+  return true;
+}
+
+TReconListParams::TReconListParams() : TReconReportParams(RequireReconDD().dd_ReconList, ReconListKind, nullptr) {}
+
+void TReconListParams::Assign(const TReconListParams& s) {
+  assignShared(s);
+  AccCode = s.AccCode;
+  DetCode = s.DetCode;
+  BitNumsMask = s.BitNumsMask;
+  BalRemsMask = s.BalRemsMask;
+  CurrUnits = s.CurrUnits;
 }
 
 QString TReconListParams::WhereText() const {
@@ -180,52 +197,28 @@ QString TReconListParams::OrderText(TDataSetDef* dsd) const {
 }
 
 void TReconListParams::GetVirtualValue(int contentId, QVariant& value) const {
-  switch (contentId) {
-    case 1: value = Range.StDateCaption; break;
-    case 2: value = Range.EndDateCaption; break;
-    case 3: value = SortCaption; break;
-    default: break;
-  }
+  if (!rangeValue(contentId, value) && contentId == 3)
+    value = SortCaption;
 }
 
-TReconBrfParams::TReconBrfParams() : TReportParams(RequireReconDD().dd_ReconBrf, ReconBrfKind, 0, false, nullptr) {
-  ZfdNum = rlFormNum(ReconBrfKind);
-}
+TReconBrfParams::TReconBrfParams() : TReconReportParams(RequireReconDD().dd_ReconBrf, ReconBrfKind, nullptr) {}
 
 void TReconBrfParams::Assign(const TReconBrfParams& s) {
-  Range = s.Range;
+  assignShared(s);
   ReconKey = s.ReconKey;
-  ZfdNum = s.ZfdNum;
 }
 
-void TReconBrfParams::GetVirtualValue(int contentId, QVariant& value) const {
-  if (contentId == 1)
-    value = Range.StDateCaption;
-  else if (contentId == 2)
-    value = Range.EndDateCaption;
-}
+void TReconBrfParams::GetVirtualValue(int contentId, QVariant& value) const { rangeValue(contentId, value); }
 
 TReconTransListParams::TReconTransListParams()
-    : TReportParams(RequireReconDD().dd_ReconRep, ReconTransListKind, 0, false, RequireReconDD().dsd_ReconTransList) {
-  holder_ = Create<TComponent>(nullptr);
-  Sort = Create<TSortDef>(holder_);
-  ZfdNum = rlFormNum(ReconTransListKind);
-}
-
-TReconTransListParams::~TReconTransListParams() {
-  if (holder_)
-    holder_->Free();
-}
+    : TReconReportParams(RequireReconDD().dd_ReconRep, ReconTransListKind, RequireReconDD().dsd_ReconTransList) {}
 
 void TReconTransListParams::Assign(const TReconTransListParams& s) {
-  Range = s.Range;
+  assignShared(s);
   ReconKey = s.ReconKey;
   Appearance = s.Appearance;
   MoneyKind = s.MoneyKind;
   AppearanceCaption = s.AppearanceCaption;
-  SortCaption = s.SortCaption;
-  Sort->Assign(s.Sort);
-  ZfdNum = s.ZfdNum;
 }
 
 QString TReconTransListParams::DetailWhere() const {
@@ -247,13 +240,12 @@ QString TReconTransListParams::DetailOrder(TDataSetDef* dsd) const {
 }
 
 void TReconTransListParams::GetVirtualValue(int contentId, QVariant& value) const {
-  switch (contentId) {
-    case 1: value = Range.StDateCaption; break;
-    case 2: value = Range.EndDateCaption; break;
-    case 3: value = AppearanceCaption; break;
-    case 4: value = SortCaption; break;
-    default: break;
-  }
+  if (rangeValue(contentId, value))
+    return;
+  if (contentId == 3)
+    value = AppearanceCaption;
+  else if (contentId == 4)
+    value = SortCaption;
 }
 
 // ---- the summary's and the lines' sums ----
@@ -748,12 +740,8 @@ void TReconRangeDlg::CheckParams() {
 
 void TReconRangeDlg::ParamsToControls(TComponent* reportFrame) {
   auto* frame = static_cast<TReportCDSFrame*>(reportFrame);
-  TReconRange* range = nullptr;
-  if (auto* b = dynamic_cast<TReconBrfCDSFrame*>(frame))
-    range = &b->BrfParams().Range;
+  TReconRange* range = &static_cast<TReconReportParams&>(*frame->Params).Range;
   auto* l = dynamic_cast<TReconTransListCDSFrame*>(frame);
-  if (l)
-    range = &l->ListParams().Range;
   edt_StDate->SetDate(range->StDate);
   edt_EndDate->SetDate(range->EndDate);
   rlFillForms(cb_Zfd, nullptr, frame->Params->FormIndex, frame->Params->ZfdNum, ReportCreated);
@@ -766,12 +754,8 @@ void TReconRangeDlg::ParamsToControls(TComponent* reportFrame) {
 
 void TReconRangeDlg::ControlsToParams(TComponent* reportFrame) {
   auto* frame = static_cast<TReportCDSFrame*>(reportFrame);
-  TReconRange* range = nullptr;
-  if (auto* b = dynamic_cast<TReconBrfCDSFrame*>(frame))
-    range = &b->BrfParams().Range;
+  TReconRange* range = &static_cast<TReconReportParams&>(*frame->Params).Range;
   auto* l = dynamic_cast<TReconTransListCDSFrame*>(frame);
-  if (l)
-    range = &l->ListParams().Range;
   range->StDate = edt_StDate->GetDate();
   range->EndDate = edt_EndDate->GetDate();
   if (!ReportCreated)

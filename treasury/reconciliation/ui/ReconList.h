@@ -54,54 +54,59 @@ struct TReconRange {
   bool Holds(TDateTime date) const;
 };
 
-class TReconListParams : public TReportParams {
+// What the three reports' parameters share: the date range with its
+// captions (contents 1 and 2), an order with its caption, the form.
+class TReconReportParams : public TReportParams {
+ public:
+  TReconReportParams(TDataDef* dataDef, int kind, TDataSetDef* detailDSD);
+  ~TReconReportParams() override;
+  TReconRange Range;
+  TSortDef* Sort = nullptr;
+  QString SortCaption;
+
+ protected:
+  void assignShared(const TReconReportParams& s);
+  // The range's captions; false for another content.
+  bool rangeValue(int contentId, QVariant& value) const;
+
+ private:
+  TComponent* holder_ = nullptr;
+};
+
+class TReconListParams : public TReconReportParams {
  public:
   TReconListParams();
-  ~TReconListParams() override;
   int BitNumsMask = 255;
   std::vector<int> CurrUnits{0};
   int BalRemsMask = 7;
   QString DetCode, AccCode;
-  TReconRange Range;
-  TSortDef* Sort = nullptr;
-  QString SortCaption;
 
   void Assign(const TReconListParams& s);
   QString WhereText() const;
   QString OrderText(TDataSetDef* dsd) const;
   void GetVirtualValue(int contentId, QVariant& value) const;
-
- private:
-  TComponent* holder_ = nullptr;
 };
 
-class TReconBrfParams : public TReportParams {
+class TReconBrfParams : public TReconReportParams {
  public:
   TReconBrfParams();
-  TReconRange Range;
   int ReconKey = 0;
   void Assign(const TReconBrfParams& s);
   void GetVirtualValue(int contentId, QVariant& value) const;
 };
 
-class TReconTransListParams : public TReportParams {
+class TReconTransListParams : public TReconReportParams {
  public:
   TReconTransListParams();
-  ~TReconTransListParams() override;
-  TReconRange Range;
   int ReconKey = 0;
   int Appearance = 0;  // 0 both, 1 uncleared voucher lines, 2 statement lines
   int MoneyKind = 0;   // 0 both, 1 debit, 2 credit
-  QString AppearanceCaption, SortCaption;
-  TSortDef* Sort = nullptr;
+  QString AppearanceCaption;
 
   void Assign(const TReconTransListParams& s);
   QString DetailWhere() const;
   QString DetailOrder(TDataSetDef* dsd) const;
   void GetVirtualValue(int contentId, QVariant& value) const;
-
- private:
-  TComponent* holder_ = nullptr;
 };
 
 // One group of a statement's lines: kind, range, debits and credits.
