@@ -156,8 +156,7 @@ QString TReconSaver::TransSQL() const {
 QString TReconSaver::ExtSQL() const {
   return read(QStringLiteral("etr_Num, etr_Date, etr_RefNum, etr_RefDate, etr_Desc, etr_ODesc, (etr_Deb - etr_Cre), "
                              "eb_AccKey, eb_DetKey, eb_CurrUnit"),
-              xsql_,
-              "XSQL");
+              xsql_, "XSQL");
 }
 
 void TReconSaver::readLines(std::vector<TLine>& lines) const {

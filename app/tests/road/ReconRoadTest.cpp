@@ -7,7 +7,10 @@
 // its account first. On a bank account of the user's chart the workspace
 // prints its voucher lines, saves the outcome as a discrepancy statement, and
 // the saved statements' list shows and prints it.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -15,15 +18,12 @@
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
-#include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
+#include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
 #include "treasury/reconciliation/ui/ReconList.h"
 #include "treasury/reconciliation/ui/ReconSaveDlg.h"
 #include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"
-#include "accounting/accounts/ui/AccTreeCDSFrame.h"
-#include "accounting/accounts/ui/AccTreeFrame.h"
-#include "controls/ZfdBaseEdit.h"
 #include "ui/main/MainForm.h"
 
 #include <QRadioButton>
@@ -183,7 +183,8 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
     EXPECT_TRUE(ClickButton(window->TransesFrame(), QStringLiteral("btn_Print")));
   });
   if (!transes.isNull())
-    EXPECT_TRUE(SameLetters(transes).contains(SameLetters(QString::fromUtf8("فهرست رخدادها")))) << transes.toStdString();
+    EXPECT_TRUE(SameLetters(transes).contains(SameLetters(QString::fromUtf8("فهرست رخدادها"))))
+        << transes.toStdString();
   ROAD_STEP("ذخيره صورت مغايرت");
   bool saved = false;
   Answer([&](TCustomForm* f) {
@@ -222,9 +223,8 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   EXPECT_FALSE(RowShowing(ShownGrid(list), QString::fromUtf8("صورت مغايرت اسفند")).isEmpty())
       << "the list shows the saved statement";
   Step("صورت مغايرتهاي ذخيره شده: چاپ");
-  const QString printed = PrintedText(QStringLiteral("recon-list.pdf"), [&] {
-    EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_Print")));
-  });
+  const QString printed = PrintedText(QStringLiteral("recon-list.pdf"),
+                                      [&] { EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_Print"))); });
   if (!printed.isNull())
     EXPECT_TRUE(SameLetters(printed).contains(SameLetters(QString::fromUtf8("صورت مغايرتهاي ذخيره شده"))))
         << printed.toStdString();

@@ -183,7 +183,8 @@ QString TReconListParams::WhereText() const {
     TOrvaVQParams::AddAndCondition(where, QStringLiteral("Power(2, rc_BalRem) & %1 <> 0").arg(BalRemsMask));
   QString currs;
   for (int unit : CurrUnits) {
-    const QString one = unit == 0 ? QStringLiteral("(rc_CurrUnit is null)") : QStringLiteral("(rc_CurrUnit = %1)").arg(unit);
+    const QString one =
+        unit == 0 ? QStringLiteral("(rc_CurrUnit is null)") : QStringLiteral("(rc_CurrUnit = %1)").arg(unit);
     currs += (currs.isEmpty() ? QString() : QStringLiteral(" OR ")) + one;
   }
   if (!currs.isEmpty())
@@ -262,8 +263,9 @@ std::vector<TReconBrfSum> ReadReconBrfSums(int reconKey, const TReconRange& rang
     conds << QStringLiteral("(rtr_Date <= ?)");
     values << double(int(range.EndDate));
   }
-  const QString flag = conds.isEmpty() ? QStringLiteral("1")
-                                       : QStringLiteral("(case when %1 then 1 else 0 end)").arg(conds.join(QStringLiteral(" AND ")));
+  const QString flag =
+      conds.isEmpty() ? QStringLiteral("1")
+                      : QStringLiteral("(case when %1 then 1 else 0 end)").arg(conds.join(QStringLiteral(" AND ")));
   TOrvaCDS* ds = rlApp().ReqCDS();
   ds->Close();
   ds->Params().Clear();
@@ -290,8 +292,9 @@ std::vector<TReconBrfSum> ReadReconBrfSums(int reconKey, const TReconRange& rang
   ordered << reconKey;
   for (int i = 0; i < ordered.size(); ++i) {
     const QVariant& v = ordered[i];
-    TParam& p = ds->Params().CreateParam(v.typeId() == QMetaType::Double ? TFieldType::ftDateTime : TFieldType::ftInteger,
-                                         QStringLiteral("P%1").arg(i + 1));
+    TParam& p =
+        ds->Params().CreateParam(v.typeId() == QMetaType::Double ? TFieldType::ftDateTime : TFieldType::ftInteger,
+                                 QStringLiteral("P%1").arg(i + 1));
     p.Value = v;
   }
   ds->CommandText = sql;
@@ -390,8 +393,8 @@ void TReconListCDSFrame::DoCreate() {
     if (CurrentKey() > 0)
       ShowReconTransList(CurrentKey());
   };
-  mi_ReconBrf = reconui::AddItem(this, menu_Display, nullptr, "mi_ReconBrf", rlu("ملاحظه خلاصه صورت مغايرت"), "Enter",
-                                 brief);
+  mi_ReconBrf =
+      reconui::AddItem(this, menu_Display, nullptr, "mi_ReconBrf", rlu("ملاحظه خلاصه صورت مغايرت"), "Enter", brief);
   mi_ReconTransList = reconui::AddItem(this, menu_Display, nullptr, "mi_ReconTransList",
                                        rlu("ملاحظه ريز رخدادها و سطرها"), "Ctrl+Enter", lines);
   if (btn_View) {
@@ -451,9 +454,9 @@ void TReconListCDSFrame::DeleteStatements() {
     return;
   rlApp().RequireRight(ReconDeleteFacility);
   const std::vector<TBookmark> rows = marked();
-  const QString question = rows.empty() ? rlLines(rlu(SReconListDeleteOne))
-                                        : rlLines(rlu(SReconListDeleteMarked)).replace(QStringLiteral("%d"),
-                                                                                      QString::number(rows.size()));
+  const QString question =
+      rows.empty() ? rlLines(rlu(SReconListDeleteOne))
+                   : rlLines(rlu(SReconListDeleteMarked)).replace(QStringLiteral("%d"), QString::number(rows.size()));
   if (ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   // Every row in one apply: a refusal leaves them all.
@@ -611,7 +614,8 @@ void TReconListContentFrame::ParamsToControls(const TReconListParams& p, bool fi
   }
   units->Close();
   for (size_t i = 0; i < currUnits_.size(); ++i)
-    clb_CurrState->SetChecked(int(i), std::find(p.CurrUnits.begin(), p.CurrUnits.end(), currUnits_[i]) != p.CurrUnits.end());
+    clb_CurrState->SetChecked(int(i),
+                              std::find(p.CurrUnits.begin(), p.CurrUnits.end(), currUnits_[i]) != p.CurrUnits.end());
   rlFillForms(cb_Zfd, nullptr, ReconListKind, p.ZfdNum, fixedForm);
 }
 
@@ -843,7 +847,6 @@ void TReconTransListCDSFrame::ApplyParams() {
     DetDSD->WhereClause = p.DetailWhere();
     DetDSD->OrderByClause = p.DetailOrder(DetDSD);
   }
-
 }
 
 TReportDlg* TReconTransListCDSFrame::CreateReportDlg() { return Create<TReconRangeDlg>(nullptr, true); }

@@ -1,10 +1,10 @@
 #include "treasury/reconciliation/ui/ReconListPrn.h"
 
 #include "client/Settings.h"
-#include "platform/data/ConnectionBroker.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "report/ui/BRCustomBand.h"
@@ -96,8 +96,7 @@ void TReconBrfPrnTmpl::Prepare(const TReconBrfParams& params) {
 
 TReconTransListPrnTmpl::TReconTransListPrnTmpl(TComponent* owner)
     : TMDTemplate(owner, true, ReconTransListKind, rlpColumnSet(ReconTransListKind), rlpApp().SingleMDCDS(),
-                  rlpApp().SingleZpdCDS(), static_cast<IAppServer*>(rlpApp().DCOMConn()),
-                  RequireReconDD().dd_ReconRep),
+                  rlpApp().SingleZpdCDS(), static_cast<IAppServer*>(rlpApp().DCOMConn()), RequireReconDD().dd_ReconRep),
       params_(std::make_unique<TReconTransListParams>()) {
   DynCDS->AfterOpen = [this](TDataSet* ds) {
     if (TClientDataSet* lines = rlpLinesOf(ds)) {

@@ -105,12 +105,13 @@ void TReconSaveDlg::AfterConstruction() {
   btn_ExtTransRem->SetShowHint(true);
   ExtTransMenu = Create<TPopupMenu>(this);
   ExtTransMenu->SetName(QStringLiteral("ExtTransMenu"));
-  mi_FillWithTranses =
-      reconui::AddItem(this, ExtTransMenu, nullptr, "mi_FillWithTranses", rsu("محاسبه مانده با توجه به رخدادها"),
-                       nullptr, [this] { RunDialogCheck([this] {
-                         CalcRems();
-                         fillAmount(ExpectedExtRem());
-                       }); });
+  mi_FillWithTranses = reconui::AddItem(this, ExtTransMenu, nullptr, "mi_FillWithTranses",
+                                        rsu("محاسبه مانده با توجه به رخدادها"), nullptr, [this] {
+                                          RunDialogCheck([this] {
+                                            CalcRems();
+                                            fillAmount(ExpectedExtRem());
+                                          });
+                                        });
   mi_FillWithExtTranses = reconui::AddItem(this, ExtTransMenu, nullptr, "mi_FillWithExtTranses",
                                            rsu("محاسبه مانده با توجه به سطرهاي صورتحسابها"), nullptr, [this] {
                                              RunDialogCheck([this] {
@@ -244,9 +245,9 @@ void TReconSaveDlg::CalcRems() {
 void TReconSaveDlg::ClearRems() {
   for (TLabel* l : {lbl_TransRemCap, lbl_UncheckedTransRemCap, lbl_UncheckedExtTransRemCap})
     l->SetEnabled(false);
-  for (TLabel* l : {lbl_TransRem, lbl_TransRemKind, lbl_UncheckedTransRem, lbl_UncheckedTransRemKind,
-                    lbl_UncheckedTransSign, lbl_UncheckedExtTransRem, lbl_UncheckedExtTransRemKind,
-                    lbl_UncheckedExtTransSign})
+  for (TLabel* l :
+       {lbl_TransRem, lbl_TransRemKind, lbl_UncheckedTransRem, lbl_UncheckedTransRemKind, lbl_UncheckedTransSign,
+        lbl_UncheckedExtTransRem, lbl_UncheckedExtTransRemKind, lbl_UncheckedExtTransSign})
     l->SetCaption(QString());
 }
 

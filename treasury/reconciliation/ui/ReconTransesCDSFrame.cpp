@@ -84,8 +84,8 @@ void TReconTransesCDSFrame::DoCreate() {
   using reconui::AddItem;
   SaveMenu = Create<TPopupMenu>(this);
   SaveMenu->SetName(QStringLiteral("SaveMenu"));
-  mi_ReconSave = AddItem(this, SaveMenu, nullptr, "mi_ReconSave", u("ذخيره صورت مغايرت"), "F2",
-                         [this] { SaveRecon(); });
+  mi_ReconSave =
+      AddItem(this, SaveMenu, nullptr, "mi_ReconSave", u("ذخيره صورت مغايرت"), "F2", [this] { SaveRecon(); });
   mi_XMLSave = AddItem(this, SaveMenu, nullptr, "mi_XMLSave", u("ذخيره رخدادها در صورتحساب XML"), nullptr,
                        [this] { SaveXML(); });
   // The save button saves the discrepancy statement; its arrow drops the

@@ -5,10 +5,10 @@
 // numbers and the voucher's description.
 #include "accounting/vouchers/ui/ArtEAR.h"
 #include "accounting/vouchers/ui/EARDlgs.h"
-#include "platform/ui/StdCtrls.h"
 #include "accounting/vouchers/ui/tests/exchange/ExchangeFixture.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "treasury/reconciliation/ui/ExtTransToEARDlg.h"
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconXML.h"
@@ -36,9 +36,9 @@ class ReconEARRoundTrip : public ExchangeTest {
 TEST_P(ReconEARRoundTrip, TheStatementLinesBecomeTheLinesOfANewVoucher) {
   // A statement of the bank account: a debit of 100 numbered 7 and a
   // credit of 40.
-  conn->execute(QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) values (?, ?, ?, 1)"),
-                {DbValue(leaf), DbValue::fromDateTime(EncodeDate(2024, 3, 20)),
-                 DbValue::fromDateTime(EncodeDate(2024, 4, 19))});
+  conn->execute(
+      QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) values (?, ?, ?, 1)"),
+      {DbValue(leaf), DbValue::fromDateTime(EncodeDate(2024, 3, 20)), DbValue::fromDateTime(EncodeDate(2024, 4, 19))});
   const int batch = conn->scalar(QStringLiteral("select max(eb_Key) from _ExtBatches")).toInt();
   struct {
     int Order, Num;

@@ -5,31 +5,31 @@
 // the lines report's appearance and money kind with each line's columns,
 // deleting marked statements with one question, and the reads without the
 // list's facility.
+#include <QFile>
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
-#include "treasury/reconciliation/ReconShippedForms.h"
-#include "treasury/reconciliation/ui/ReconList.h"
-#include "treasury/reconciliation/ui/ReconListPrn.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "treasury/reconciliation/ReconShippedForms.h"
+#include "treasury/reconciliation/ui/ReconList.h"
+#include "treasury/reconciliation/ui/ReconListPrn.h"
+#include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/PrnTemplate.h"
-#include "ui/framework/ZpdPrintDlg.h"
-#include "platform/data/ConnectionBroker.h"
-#include <QFile>
-#include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/SortOrderFrame.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +72,11 @@ class ReconList : public StatementsTest {
     return count(QStringLiteral("select max(acc_Key) from _Accs"));
   }
   int recon(const char* desc, int account, int bit, int balRem, int day, int curr, int rem = 100) {
-    conn->execute(QStringLiteral("insert into _Recons (rc_Date, tc_ExtDate, rc_Desc, rc_AccKey, rc_BitNum, rc_Rem, "
-                                 "rc_ExtRem, rc_BalRem, rc_CurrUnit) values (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-                  {DbValue::fromDateTime(farv(day)), DbValue::fromDateTime(farv(day)), DbValue(QString::fromLatin1(desc)),
-                   DbValue(account), DbValue(bit), DbValue(Currency(rem)), DbValue(balRem),
-                   curr ? DbValue(curr) : DbValue()});
+    conn->execute(
+        QStringLiteral("insert into _Recons (rc_Date, tc_ExtDate, rc_Desc, rc_AccKey, rc_BitNum, rc_Rem, "
+                       "rc_ExtRem, rc_BalRem, rc_CurrUnit) values (?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+        {DbValue::fromDateTime(farv(day)), DbValue::fromDateTime(farv(day)), DbValue(QString::fromLatin1(desc)),
+         DbValue(account), DbValue(bit), DbValue(Currency(rem)), DbValue(balRem), curr ? DbValue(curr) : DbValue()});
     return count(QStringLiteral("select max(rc_Key) from _Recons"));
   }
   void reconLine(int recon, bool ext, int day, int amount) {
@@ -130,12 +130,19 @@ TEST_P(ReconList, TheListShowsTheStatementsOfItsConditions) {
     const char* Condition;  // in the where text; null: none asked
   } cases[] = {
       {"the defaults", [](TReconListParams&) {}, {"a", "c", "b"}, "(rc_CurrUnit is null)"},
-      {"clearing kinds 1 and 3", [](TReconListParams& p) { p.BitNumsMask = 5; }, {"a", "b"},
+      {"clearing kinds 1 and 3",
+       [](TReconListParams& p) { p.BitNumsMask = 5; },
+       {"a", "b"},
        "Power(2, rc_BitNum) & 5 <> 0"},
       {"account 11", [](TReconListParams& p) { p.AccCode = QStringLiteral("11"); }, {"a", "b"}, nullptr},
       {"a hostile prefix", [](TReconListParams& p) { p.AccCode = QStringLiteral("1'%"); }, {}, nullptr},
-      {"from day 8 to day 15", [](TReconListParams& p) { p.Range.StDate = farv(8); p.Range.EndDate = farv(15); },
-       {"c", "b"}, nullptr},
+      {"from day 8 to day 15",
+       [](TReconListParams& p) {
+         p.Range.StDate = farv(8);
+         p.Range.EndDate = farv(15);
+       },
+       {"c", "b"},
+       nullptr},
       {"saving kind 2 alone", [](TReconListParams& p) { p.BalRemsMask = 4; }, {"c"}, "Power(2, rc_BalRem) & 4 <> 0"},
       {"dollars", [this](TReconListParams& p) { p.CurrUnits = {usd}; }, {"d"}, nullptr},
   };
@@ -279,8 +286,8 @@ TEST_P(ReconList, TheLinesReportShowsTheChosenLines) {
         TField* fl = lines->FindField(QString::fromLatin1(n));
         return !fl || fl->IsNull() ? QString() : QString::number(fl->AsCurrency().raw() / 10000);
       };
-      rows << QStringLiteral("%1/%2/%3/%4").arg(amount("rtr_Deb"), amount("rtr_Cre"), amount("rtr_Amount1"),
-                                                amount("rtr_Amount2"));
+      rows << QStringLiteral("%1/%2/%3/%4")
+                  .arg(amount("rtr_Deb"), amount("rtr_Cre"), amount("rtr_Amount1"), amount("rtr_Amount2"));
     }
     EXPECT_EQ(rows, k.Rows);
     if (k.Appearance == 2)

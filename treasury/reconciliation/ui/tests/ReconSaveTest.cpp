@@ -92,7 +92,9 @@ class ReconSave : public ReconLinesTest {
                                            "order by rtr_Key"),
                             {DbValue(recon)});
     while (rows->next())
-      out << QStringLiteral("%1 %2").arg(rows->value(0).toInt() ? "ext" : "trans").arg(units(rows->value(1).toCurrency()));
+      out << QStringLiteral("%1 %2")
+                 .arg(rows->value(0).toInt() ? "ext" : "trans")
+                 .arg(units(rows->value(1).toCurrency()));
     return out;
   }
   // The refusal of kinds 1 and 2 with the expected and the entered balance.
@@ -169,13 +171,14 @@ TEST_P(ReconSave, TheTextsCarryStoredDatesAndTheNoteTellsTheRange) {
   TReconSaveDlg* d = open(20, 25, 0);
   EXPECT_TRUE(d->TransFromWhere().contains(QStringLiteral("(art_Date <= '2024-04-08 00:00:00.000')")))
       << d->TransFromWhere().toStdString();
-  EXPECT_TRUE(d->ExtFromWhere().startsWith(QStringLiteral(
-      "from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key where (etr_Date <= '2024-04-13 00:00:00.000')")))
+  EXPECT_TRUE(
+      d->ExtFromWhere().startsWith(QStringLiteral("from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key "
+                                                  "where (etr_Date <= '2024-04-13 00:00:00.000')")))
       << d->ExtFromWhere().toStdString();
   const QString note = d->mem_Note->GetText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QString told = rsvu("نوع تصفيه: %1\nمبتني بر %2\nمحدوده عمليات: %3\n%4")
-                                        .arg(app->GetClearingKindName(0), params.GetCurrencyText(),
-                                             params.ArtParams().GetPeriodText(), params.ArtParams().GetDeptText());
+                           .arg(app->GetClearingKindName(0), params.GetCurrencyText(),
+                                params.ArtParams().GetPeriodText(), params.ArtParams().GetDeptText());
   // The memo's text ends with a line break of its own.
   EXPECT_EQ(note.trimmed(), told);
   d->edt_Date->SetDate(0);
@@ -199,7 +202,8 @@ TEST_P(ReconSave, SavingChecksTheBalanceAndStoresTheOutstandingLines) {
     QString Refusal;  // empty: saved
   } cases[] = {
       {"kind 0 saves a balance that does not reconcile", 20, 25, 0, 999, true, {}},
-      {"kind 1 refuses a mismatch", 20, 25, 1, 30, true, mismatch(shown(30) + rsvu(" بدهكار"), shown(30) + rsvu(" بستانكار"))},
+      {"kind 1 refuses a mismatch", 20, 25, 1, 30, true,
+       mismatch(shown(30) + rsvu(" بدهكار"), shown(30) + rsvu(" بستانكار"))},
       {"kind 2 refuses kind 1's balance", 20, 25, 2, 30, false,
        mismatch(shown(170) + rsvu(" بدهكار"), shown(30) + rsvu(" بدهكار"))},
       {"kind 1 with 0 credit", 15, 10, 1, 0, true, {}},
