@@ -334,6 +334,52 @@ TEST_P(ReconList, MarkedStatementsAreDeletedWithOneQuestion) {
   EXPECT_EQ(column(ds, "rc_Desc"), QStringList{QStringLiteral("b")});
 }
 
+// The description of the row under the cursor through its input box: the
+// box shows the current text, OK stores the new one, an empty one empties
+// it, Cancel keeps it.
+TEST_P(ReconList, TheDescriptionIsEditedThroughItsInputBox) {
+  auto* f = keep(Create<TReconListCDSFrame>());
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("rc_Desc"), QStringLiteral("b")));
+  const int key = f->CurrentKey();
+  const auto stored = [&] {
+    return conn->scalar(QStringLiteral("select rc_Desc from _Recons where rc_Key = ?"), {DbValue(key)});
+  };
+  struct Case {
+    const char* Name;
+    TModalResult Answer;
+    const char* Typed;
+    QVariant Stored;  // null: emptied
+  } cases[] = {
+      {"a new text", mrOk, "صورت مغايرت فروردين", QVariant(rltu("صورت مغايرت فروردين"))},
+      {"Cancel", mrCancel, "ديگر", QVariant(rltu("صورت مغايرت فروردين"))},
+      {"an empty text", mrOk, "", QVariant()},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    QString shown;
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* box) {
+        EXPECT_EQ(box->Caption(), rltu("اصلاح شرح صورت مغايرت"));
+        auto* edit = dynamic_cast<TEdit*>(box->FindComponent(QStringLiteral("Edit")));
+        ASSERT_NE(edit, nullptr);
+        shown = edit->GetText();
+        edit->SetText(rltu(k.Typed));
+        box->SetModalResult(k.Answer);
+      });
+      f->btn_EditByDlg->Click();
+    }
+    const DbValue now = stored();
+    if (k.Stored.isNull())
+      EXPECT_TRUE(now.isNull() || now.toString().isEmpty()) << now.toString().toStdString();
+    else
+      EXPECT_EQ(now.toString(), k.Stored.toString());
+    if (std::string(k.Name) == "Cancel")
+      EXPECT_EQ(shown, rltu("صورت مغايرت فروردين")) << "the box shows the current text";
+  }
+}
+
 // Without the list's facility a client-written select reads no statement,
 // and the list does not open.
 TEST_P(ReconList, WithoutTheFacilityNoStatementIsRead) {
