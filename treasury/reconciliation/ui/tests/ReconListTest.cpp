@@ -295,6 +295,27 @@ TEST_P(ReconList, TheLinesReportShowsTheChosenLines) {
   }
 }
 
+// The main window's questions: each frame answers the current row's
+// account, and 0 for the detail of a statement without one.
+TEST_P(ReconList, TheFramesAnswerTheRowsAccountAndDetail) {
+  const int key = recon("s", acc111, 0, 1, 28, 0);
+  auto* list = keep(Create<TReconListCDSFrame>());
+  ASSERT_TRUE(list->PrepareReport(false));
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("rc_Key"), key));
+  auto* brief = keep(Create<TReconBrfCDSFrame>(key));
+  ASSERT_TRUE(brief->PrepareReport(false));
+  auto* lines = keep(Create<TReconTransListCDSFrame>(key));
+  ASSERT_TRUE(lines->PrepareReport(false));
+  for (TReportCDSFrame* f : std::initializer_list<TReportCDSFrame*>{list, brief, lines}) {
+    SCOPED_TRACE(f->ClassInfo()->Name.toStdString());
+    TMessage acc{0x8067}, det{0x8068};
+    f->WndProc(acc);
+    f->WndProc(det);
+    EXPECT_EQ(acc.Result, acc111);
+    EXPECT_EQ(det.Result, 0);
+  }
+}
+
 // Marked statements go after one question with their lines; without the
 // deleting facility nothing goes.
 TEST_P(ReconList, MarkedStatementsAreDeletedWithOneQuestion) {
