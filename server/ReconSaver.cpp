@@ -1,5 +1,6 @@
 #include "server/ReconSaver.h"
 
+#include "client/RequestEval.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
@@ -10,6 +11,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AutoArtMngr.h"
+#include "server/DefinitionProviders.h"
+#include "server/OrvaVQSrvDM.h"
 #include "server/TransesBySW.h"
 
 #include <algorithm>
@@ -142,14 +145,18 @@ QString TReconSaver::TransSQL() const {
   const QString amount = mainCurr_ ? QStringLiteral("(tr_Deb - tr_Cre)")
                                    : QStringLiteral("(case when tr_CurrAmount is null then null when tr_Deb - tr_Cre >= 0 "
                                                     "then tr_CurrAmount else -tr_CurrAmount end)");
-  return read(QStringLiteral("%1, %2, art_Num, art_Date, tr_Desc, tr_OtherDesc, %3")
+  // After the saved columns, what each line is judged by: its account,
+  // details and currency.
+  return read(QStringLiteral("%1, %2, art_Num, art_Date, tr_Desc, tr_OtherDesc, %3, tr_AccKey, tr_Det1Key, tr_Det2Key, "
+                             "tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Curr")
                   .arg(QString::fromLatin1(kNums[fni_][0]), QString::fromLatin1(kNums[fni_][1]), amount),
               sql_, "SQL");
 }
 
 QString TReconSaver::ExtSQL() const {
-  return read(QStringLiteral("etr_Num, etr_Date, etr_RefNum, etr_RefDate, etr_Desc, etr_ODesc, (etr_Deb - etr_Cre)"), xsql_,
-              "XSQL");
+  return read(QStringLiteral("etr_Num, etr_Date, etr_RefNum, etr_RefDate, etr_Desc, etr_ODesc, (etr_Deb - etr_Cre), "
+                             "eb_AccKey, eb_DetKey, eb_CurrUnit"),
+              xsql_, "XSQL");
 }
 
 void TReconSaver::readLines(std::vector<TLine>& lines) const {
@@ -168,6 +175,13 @@ void TReconSaver::readLines(std::vector<TLine>& lines) const {
       l.Desc = cur->value(4).toString();
       l.ODesc = cur->value(5).toString();
       l.Amount = cur->isNull(6) ? Currency() : cur->value(6).toCurrency();
+      // A line of the statement's account, with its detail among the
+      // line's, in its currency.
+      bool detail = detKey_ == 0;
+      for (int c = 8; c <= 12; ++c)
+        detail = detail || key(cur->value(c)) == detKey_;
+      if (key(cur->value(7)) != accKey_ || !detail || (!mainCurr_ && key(cur->value(13)) != currUnit_))
+        throw Exception(FormatV(QString::fromLatin1(SReconForeignLine), QStringLiteral("SQL")));
       lines.push_back(l);
     }
   }
@@ -186,6 +200,11 @@ void TReconSaver::readLines(std::vector<TLine>& lines) const {
       l.Desc = cur->value(4).toString();
       l.ODesc = cur->value(5).toString();
       l.Amount = cur->value(6).toCurrency();
+      // A line of a bank statement of the account (and detail) in the
+      // statement's currency.
+      if (key(cur->value(7)) != accKey_ || (detKey_ != 0 && key(cur->value(8)) != detKey_) ||
+          key(cur->value(9)) != currUnit_)
+        throw Exception(FormatV(QString::fromLatin1(SReconForeignLine), QStringLiteral("XSQL")));
       lines.push_back(l);
     }
   }
@@ -216,4 +235,13 @@ int TReconSaver::Run() {
     line.execute();
   }
   return key;
+}
+
+void RegisterReconSaver(TOrvaVQSrvDM& dm) {
+  TOrvaVQSrvDM* m = &dm;
+  dm.RegisterXMLRequest(149, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    if (!m->RequestEval().HasFacility(287))
+      throw Exception(QString::fromUtf8(SAccessLevelError));
+    TReconSaver(m->Connection(), m->ReadOnlyConnection(), req.documentElement()).Run();
+  });
 }

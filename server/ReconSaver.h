@@ -6,9 +6,14 @@
 // reads on the read-only connection, behind the server's own select list.
 // Every row is written by the server's own prepared statements on the
 // call's connection, so a failure anywhere leaves nothing of the statement.
+// Each line read is judged by the statement it is saved under: a voucher
+// line of another account, detail or currency, or a bank statement line of
+// another account's (or detail's, or currency's) statement, refuses the
+// whole save.
 //
 //   TReconSaver saver(dm.Connection(), dm.ReadOnlyConnection(), req.documentElement());
 //   const int key = saver.Run();   // rc_Key
+//   RegisterReconSaver(dm);        // request 149 on a server module
 //
 // Voucher lines are saved with the emphasised number the request names
 // (FNI: 0 due, 1 reference, 2 referral number) and its date, the voucher's
@@ -27,10 +32,12 @@
 
 class DbConnection;
 class TDOMNode;
+class TOrvaVQSrvDM;
 
 inline constexpr char SReconNoDate[] = "تاريخ صورت مغايرت تعيين نشده است.";
 inline constexpr char SReconNoExtDate[] = "تاريخ صورتحساب تعيين نشده است.";
 inline constexpr char SReconBadSelection[] = "Sys Error: %s must be one \"from ... where\" text";
+inline constexpr char SReconForeignLine[] = "Sys Error: %s selects a line of another account or currency";
 inline constexpr char SReconBadValue[] = "Sys Error: invalid %s in the discrepancy statement";
 
 class TReconSaver {
@@ -68,3 +75,8 @@ class TReconSaver {
   TDateTime date_ = 0, xDate_ = 0;
   Currency rem_, xRem_;
 };
+
+// Request 149 on the module, in process and on vivur-server (the
+// reconciliation's server registration calls it): the caller needs the
+// reconciliation workspace's facility 287.
+void RegisterReconSaver(TOrvaVQSrvDM& dm);

@@ -9,7 +9,6 @@
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
-#include "server/ReconSaver.h"
 
 #ifndef VIVUR_SOURCE_REVISION
 #define VIVUR_SOURCE_REVISION 0
@@ -29,7 +28,7 @@ std::vector<TRemoteRequest> RemoteRequests() {
       {127, "exchange", true},
       {128, "exchange", true},
       {144, "treasury", true},
-      {149, "treasury", false},
+      {149, "treasury", true},
       {160, "exchange", true},
       {161, "exchange", true},
       {162, "exchange", true},
@@ -182,12 +181,6 @@ void answerAccounts(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
   TOrvaVQSrvDM* m = &dm;
-  // A discrepancy statement of the reconciliation workspace (facility 287).
-  dm.RegisterXMLRequest(149, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
-    if (!m->RequestEval().HasFacility(287))
-      throw Exception(QString::fromUtf8(SAccessLevelError));
-    TReconSaver(m->Connection(), m->ReadOnlyConnection(), req.documentElement()).Run();
-  });
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
     rep.documentElement().setAttribute(QStringLiteral("BN"), (long long)ServerBuildNumber());
   });

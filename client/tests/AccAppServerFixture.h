@@ -107,7 +107,7 @@ class TRequestRecorder {
 // payroll exclusive request, whose grant the screens' tests take for
 // given): the tests' recorder answers them.
 inline const std::vector<int>& LaterModuleRequests() {
-  static const std::vector<int> numbers = {117, 119, 120, 121, 122, 123, 124, 125, 127, 128, 149, 160, 161, 162, 163,
+  static const std::vector<int> numbers = {117, 119, 120, 121, 122, 123, 124, 125, 127, 128, 160, 161, 162, 163,
                                            164, 165, 166, 167, 168, 169, 170, 171, 172, 179, 180, 184, 194, 195, 196,
                                            197, 198, 203, 211, 214, 215, 216, 217, 219, 220, 223, 224, 226, 227, 229,
                                            231, 232, 233, 234, 239, 240, 241, 242, 261, 283, 284, 298};

@@ -11,6 +11,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/ModuleSeam.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/ReconSaver.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 
 #include <QStringList>
@@ -124,12 +125,14 @@ void applyGroup(TOrvaVQSrvDM& m, TDOMDocument& req, TDOMDocument& rep) {
 void RegisterReconServer() {
   TServerModuleDef d;
   d.Name = QStringLiteral("treasury/reconciliation");
-  d.Answers = {ExtTransesDeleteReqNo, ReconGroupApplyReqNo};
+  d.Answers = {ExtTransesDeleteReqNo, ReconGroupApplyReqNo, ReconSaveReqNo};
   d.Shipped = ReconShippedForms;
   d.General = [](TModuleSeam& seam) {
     TOrvaVQSrvDM* m = &seam.Module();
     seam.Request(ExtTransesDeleteReqNo, ReconFacility,
                  [m](int, TDOMDocument& req, TDOMDocument&) { deleteExtTranses(*m, req); });
+    // A discrepancy statement and its outstanding lines (server/ReconSaver.h).
+    RegisterReconSaver(*m);
   };
   // The lines' definitions are the accounting module's.
   d.Accounting = [](TModuleSeam& seam) {

@@ -10,6 +10,8 @@
 // lines, 2 for credit lines (absent: both). The caller holds 287 and full
 // use of accounting or of receipts and payments, and reads the statement.
 inline constexpr int ExtTransesDeleteReqNo = 144, ReconFacility = 287;
+// Saving a discrepancy statement (server/ReconSaver.h).
+inline constexpr int ReconSaveReqNo = 149;
 inline constexpr char ExtTransesDeleteKeyAttr[] = "Key", ExtTransesDeleteStartAttr[] = "StDate",
                       ExtTransesDeleteEndAttr[] = "EndDate", ExtTransesDeleteCheckedAttr[] = "ChkOnly",
                       ExtTransesDeleteAmountAttr[] = "AmntCtrl";

@@ -4,8 +4,13 @@
 // made with Insert in its dialog (a delimited text file), its name typed
 // and kept with F2; the list shows it, and the definition read back from
 // the server has its eight columns. The reconciliation workspace asks for
-// its account first.
+// its account first. On a bank account of the user's chart the workspace
+// prints its voucher lines, saves the outcome as a discrepancy statement, and
+// the saved statements' list shows and prints it.
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -13,8 +18,12 @@
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
+#include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
+#include "treasury/reconciliation/ui/ReconList.h"
+#include "treasury/reconciliation/ui/ReconSaveDlg.h"
+#include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"
 #include "ui/main/MainForm.h"
 
 #include <QRadioButton>
@@ -23,6 +32,16 @@ namespace {
 
 class ReconRoadTest : public road::TRoadBothWaysTest {
  protected:
+  // The dialog as the step expects it; another one is a failure, cancelled.
+  template <class D>
+  static D* expected(TCustomForm* f, const char* what) {
+    auto* d = dynamic_cast<D*>(f);
+    if (!d) {
+      ADD_FAILURE() << "not " << what << ": " << f->ClassInfo()->Name.toStdString();
+      f->SetModalResult(mrCancel);
+    }
+    return d;
+  }
   static TAccExTrImpDefCDSFrame* definitionsIn(TCustomForm* f) {
     for (QWidget* w : f->findChildren<QWidget*>())
       if (auto* frame = dynamic_cast<TAccExTrImpDefCDSFrame*>(w))
@@ -119,6 +138,96 @@ TEST_P(ReconRoadTest, TheWorkspaceAsksForItsAccountOnAFreshSystem) {
   ASSERT_TRUE(asked) << VisibleState().toStdString();
   EXPECT_EQ(said, QStringList{QString::fromUtf8(SReconNoAcc)});
   EXPECT_FALSE(Screen<TReconFrame>("TReconFrame")) << "Cancel opens nothing";
+}
+
+// A bank account typed into the chart; the workspace on it prints its
+// voucher lines from their print button, saves the outcome as a discrepancy
+// statement from the voucher lines' save button, and mi_ReconRep lists
+// the statement and prints it.
+TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
+  LogIn();
+  ROAD_STEP("درخت حسابها");
+  Choose(QString::fromUtf8("درخت حسابها"));
+  auto* tree = Screen<TAccTreeCDSFrame>("TAccTreeCDSFrame");
+  ASSERT_NE(tree, nullptr) << "the accounts tree did not open";
+  QStringList codes;
+  const std::pair<const char*, int> chart[] = {{"دارايي", -1}, {"دارايي جاري", 0}, {"بانك ملت", 1}};
+  for (const auto& [name, parent] : chart) {
+    const bool leaf = parent >= 0 && chart[parent].second >= 0;
+    codes << AddToTree(tree->TreeFrame, tree->dbg_Accs, "acc_Name", parent < 0 ? QString() : codes[parent],
+                       QString::fromUtf8(name), leaf ? "acc_ChildrenDigitCount" : nullptr);
+    ASSERT_FALSE(codes.last().isEmpty()) << name;
+  }
+  const QString bank = codes[2];
+  Window()->CloseAllFrames();
+  Settle();
+
+  ROAD_STEP("تصفيه رخدادها و صورت مغايرت");
+  bool asked = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = expected<TReconDlg>(f, "the workspace's dialog");
+    if (!d)
+      return;
+    asked = true;
+    Focus(d->ContentFrame->edt_AccCode);
+    Type(bank);
+    d->btn_OK->Click();
+  });
+  Choose(QStringLiteral("mi_Recon"));
+  ASSERT_TRUE(asked);
+  auto* window = Screen<TReconFrame>("TReconFrame");
+  ASSERT_NE(window, nullptr) << VisibleState().toStdString();
+
+  Step("فهرست رخدادها: چاپ");
+  const QString transes = PrintedText(QStringLiteral("recon-transes.pdf"), [&] {
+    EXPECT_TRUE(ClickButton(window->TransesFrame(), QStringLiteral("btn_Print")));
+  });
+  if (!transes.isNull())
+    EXPECT_TRUE(SameLetters(transes).contains(SameLetters(QString::fromUtf8("فهرست رخدادها"))))
+        << transes.toStdString();
+  ROAD_STEP("ذخيره صورت مغايرت");
+  bool saved = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = expected<TReconSaveDlg>(f, "the save dialog");
+    if (!d)
+      return;
+    saved = true;
+    // Nothing posted yet: the statement's dates typed.
+    d->edt_Date->SetDate(EncodeDate(2025, 3, 20));
+    d->edt_ExtDate->SetDate(EncodeDate(2025, 3, 20));
+    Focus(d->edt_Desc);
+    Type(QString::fromUtf8("صورت مغايرت اسفند"));
+    d->btn_OK->Click();
+  });
+  Focus(ShownGrid(window->TransesFrame()));
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(saved) << VisibleState().toStdString();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  Window()->CloseAllFrames();
+  Settle();
+
+  ROAD_STEP("صورت مغايرتهاي ذخيره شده");
+  bool listAsked = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = expected<TReconListDlg>(f, "the list's dialog");
+    listAsked = d != nullptr;
+    if (!d)
+      return;
+    // The defaults: every statement in the main currency.
+    d->btn_OK->Click();
+  });
+  Choose(QStringLiteral("mi_ReconRep"));
+  ASSERT_TRUE(listAsked);
+  auto* list = Screen<TReconListCDSFrame>("TReconListCDSFrame");
+  ASSERT_NE(list, nullptr) << VisibleState().toStdString();
+  EXPECT_FALSE(RowShowing(ShownGrid(list), QString::fromUtf8("صورت مغايرت اسفند")).isEmpty())
+      << "the list shows the saved statement";
+  Step("صورت مغايرتهاي ذخيره شده: چاپ");
+  const QString printed = PrintedText(QStringLiteral("recon-list.pdf"),
+                                      [&] { EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_Print"))); });
+  if (!printed.isNull())
+    EXPECT_TRUE(SameLetters(printed).contains(SameLetters(QString::fromUtf8("صورت مغايرتهاي ذخيره شده"))))
+        << printed.toStdString();
 }
 
 ROAD_BOTH_WAYS(ReconRoadTest);

@@ -15,7 +15,7 @@ class AccRequestsTest : public AccAppServerTest {
   void registerTestRequests(TOrvaVQSrvDM& dm) override {
     AccAppServerTest::registerTestRequests(dm);
     for (int n : {101, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 130, 131, 132, 133, 134, 135, 136,
-                  137, 138, 139, 140, 141, 142, 143, 144, 151, 152, 173, 177})
+                  137, 138, 139, 140, 141, 142, 143, 144, 149, 151, 152, 173, 177})
       recorder.Register(dm, n);
   }
   // The reply's root gets these attributes.

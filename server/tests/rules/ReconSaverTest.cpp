@@ -40,6 +40,7 @@ class ReconSaverTest : public ServerRequestsTest {
   std::unique_ptr<TServerModule> makeModule() override {
     auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
     RegisterRemoteRequests(*m);
+    RegisterReconSaver(*m);
     return m;
   }
   void SetUp() override {
@@ -91,6 +92,21 @@ class ReconSaverTest : public ServerRequestsTest {
                     {DbValue(batch), DbValue(e.Num), DbValue(e.Num), DbValue(e.Num + 1000),
                      DbValue::fromDateTime(EncodeDate(2024, 3, e.Day)), DbValue(Currency::fromRaw(e.Deb)),
                      DbValue(Currency::fromRaw(e.Cre)), DbValue(QStringLiteral("bank %1").arg(e.Num)), DbValue(e.Checked)});
+    // A statement of the bank account in dollars with one outstanding line.
+    conn->execute(QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_CurrUnit, eb_StDate, eb_EndDate, eb_Num) values (?, ?, ?, ?, 3)"),
+                  {DbValue(bank), DbValue(usd), DbValue::fromDateTime(EncodeDate(2024, 3, 1)),
+                   DbValue::fromDateTime(EncodeDate(2024, 3, 31))});
+    conn->execute(QStringLiteral("insert into _ExtTranses (etr_BatchKey, etr_OrderNum, etr_Num, etr_RefNum, etr_Date, etr_Deb, "
+                                 "etr_Cre, etr_Desc, etr_Checked) values (?, 1, 904, 1904, ?, 0, ?, 'bank 904', 0)"),
+                  {DbValue(number(QStringLiteral("select max(eb_Key) from _ExtBatches"))),
+                   DbValue::fromDateTime(EncodeDate(2024, 3, 8)), DbValue(Currency::fromRaw(7000))});
+    // A statement of the other account with one outstanding line.
+    conn->execute(QStringLiteral("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num) values (?, ?, ?, 2)"),
+                  {DbValue(other), DbValue::fromDateTime(EncodeDate(2024, 3, 1)), DbValue::fromDateTime(EncodeDate(2024, 3, 31))});
+    conn->execute(QStringLiteral("insert into _ExtTranses (etr_BatchKey, etr_OrderNum, etr_Num, etr_Date, etr_Deb, etr_Cre, "
+                                 "etr_Checked) values (?, 1, 950, ?, ?, 0, 0)"),
+                  {DbValue(number(QStringLiteral("select max(eb_Key) from _ExtBatches"))),
+                   DbValue::fromDateTime(EncodeDate(2024, 3, 7)), DbValue(Currency::fromRaw(30000))});
   }
   // The request as the save dialog sends it for the bank account in kind 2
   // up to the 20th of March, the statement lines up to the 10th.
@@ -100,10 +116,7 @@ class ReconSaverTest : public ServerRequestsTest {
         {"MainCurr", 1},
         {"BitNum", 2},
         {"SQL", transSQL()},
-        {"XSQL", QStringLiteral("from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key where (etr_Date <= %1) AND "
-                                "(eb_AccKey = %2) AND etr_Checked = 0")
-                     .arg(sqlDate(2024, 3, 10))
-                     .arg(bank)},
+        {"XSQL", extSQL(QStringLiteral("eb_CurrUnit is null"))},
         {"FNI", 0},
         {"Date", double(EncodeDate(2024, 3, 20))},
         {"XDate", double(EncodeDate(2024, 3, 10))},
@@ -126,6 +139,15 @@ class ReconSaverTest : public ServerRequestsTest {
         a.emplace_back(name, value);
     }
     return a;
+  }
+  // The uncleared statement lines of the bank account up to the 10th of
+  // March in the statements of the currency.
+  QString extSQL(const QString& currency) const {
+    return QStringLiteral("from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key where (etr_Date <= %1) AND "
+                          "(eb_AccKey = %2) AND (%3) AND etr_Checked = 0")
+        .arg(sqlDate(2024, 3, 10))
+        .arg(bank)
+        .arg(currency);
   }
   // The uncleared voucher lines of the bank account up to the 20th of March.
   QString transSQL(const QString& more = QString()) const {
@@ -162,8 +184,9 @@ TEST_P(ReconSaverTest, TheStatementKeepsItsOutstandingLines) {
        {{false, 11, 7, "cheque in", 50000}, {false, 12, 7, "cheque out", -20000}, {true, 901, 1901, "bank 901", -70000}},
        QVariant()},
       {"other currency, referral numbers",
-       {{"MainCurr", QVariant()}, {"CurrUnit", usd}, {"FNI", 2}, {"SQL", transSQL(QStringLiteral(" AND (tr_Curr = %1)").arg(usd))}},
-       {{false, 21, 7, "cheque in", 5000}, {true, 901, 1901, "bank 901", -70000}},
+       {{"MainCurr", QVariant()}, {"CurrUnit", usd}, {"FNI", 2}, {"SQL", transSQL(QStringLiteral(" AND (tr_Curr = %1)").arg(usd))},
+        {"XSQL", extSQL(QStringLiteral("eb_CurrUnit = %1").arg(usd))}},
+       {{false, 21, 7, "cheque in", 5000}, {true, 904, 1904, "bank 904", -7000}},
        usd},
   };
   for (const Client& c : clients)
@@ -195,6 +218,7 @@ TEST_P(ReconSaverTest, RefusalsLeaveNothingWritten) {
   const QString badSQL = FormatV(QString::fromLatin1(SReconBadSelection), QStringLiteral("SQL"));
   const QString badXSQL = FormatV(QString::fromLatin1(SReconBadSelection), QStringLiteral("XSQL"));
   const auto badValue = [](const char* name) { return FormatV(QString::fromLatin1(SReconBadValue), QString::fromLatin1(name)); };
+  const auto foreign = [](const char* name) { return FormatV(QString::fromLatin1(SReconForeignLine), QString::fromLatin1(name)); };
   struct Case {
     const char* Name;
     std::vector<std::pair<const char*, QVariant>> More;
@@ -216,6 +240,19 @@ TEST_P(ReconSaverTest, RefusalsLeaveNothingWritten) {
       {"no statement date", {{"XDate", QVariant()}}, QString::fromUtf8(SReconNoExtDate)},
       {"a long note", {{"Note", QString(256, QLatin1Char('n'))}}, badValue("Note")},
       {"an unknown account", {{"AccKey", 999999}}, QString()},
+      // Each line is judged by the statement it would be saved under.
+      {"voucher lines of every account",
+       {{"SQL", QStringLiteral("from zsf_TransesBySW(1) inner join _Arts on (tr_EffArtKey = art_Key) where (art_Date <= %1)")
+                    .arg(sqlDate(2024, 3, 20))}},
+       foreign("SQL")},
+      {"voucher lines of another currency", {{"MainCurr", QVariant()}, {"CurrUnit", usd}}, foreign("SQL")},
+      {"voucher lines without the detail", {{"DetKey", bank}}, foreign("SQL")},
+      {"statement lines of the main currency's statements",
+       {{"MainCurr", QVariant()}, {"CurrUnit", usd}, {"SQL", transSQL(QStringLiteral(" AND (tr_Curr = %1)").arg(usd))}},
+       foreign("XSQL")},
+      {"statement lines of every account",
+       {{"XSQL", QStringLiteral("from _ExtTranses inner join _ExtBatches on etr_BatchKey = eb_Key where etr_Checked = 0")}},
+       foreign("XSQL")},
   };
   for (const Client& c : clients)
     for (const Case& k : cases) {

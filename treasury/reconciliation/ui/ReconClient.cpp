@@ -6,6 +6,7 @@
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
+#include "treasury/reconciliation/ui/ReconList.h"
 #include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/ReconTransesCDSFrame.h"
 #include "ui/framework/ReconParams.h"
@@ -45,12 +46,14 @@ void RegisterReconClient() {
     std::call_once(once, [] {
       RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TReconDD_DM>(owner); });
       registerReconForms();
+      RegisterReconListForms();
       RegisterReconPrints();
     });
   };
   d.Commands = [](TMainForm*) {
     RegisterAccExTrImpDefCommands();
     RegisterReconCommands();
+    RegisterReconListCommands();
   };
   AddClientModule(std::move(d));
 }

@@ -143,7 +143,7 @@ void TReconDD_DM::DataModuleCreate(TObject*) {
   readOnlyBut(dsd_Transes, {"tr_FocusedNum", "tr_CheckRef", "tr_OrgOrder"});
   setFlag(dsd_Transes,
           {"tr_CheckRef", "tr_DueNum", "tr_RefNum", "tr_OtherNum", "tr_CheckMarks", "tr_Curr", "tr_Deb", "tr_Cre",
-           "tr_CurrDeb", "tr_CurrCre"},
+           "tr_CurrDeb", "tr_CurrCre", "art_Date"},
           &TDDField::AlwaysUsed);
   calcNumAlwaysUsed(dsd_Transes, dfkCltIntCalc);
   // Payroll's vouchers are not kept here: their wage kind has no column.

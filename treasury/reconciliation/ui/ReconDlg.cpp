@@ -225,7 +225,8 @@ void TReconDlg::CheckParams() {
   TAccCltApp& a = rdApp();
   TReconContentFrame& c = *ContentFrame;
   // 1. The account: a full code, a jump code, or the picker.
-  QString code = c.edt_AccCode->GetText().trimmed();
+  // The code as typed, without the edit's direction and separator marks.
+  QString code = c.edt_AccCode->GetCleanText().trimmed();
   if (code.isEmpty())
     throw Exception(u(SReconNoAcc));
   int key = -1, level = 0;
@@ -239,7 +240,7 @@ void TReconDlg::CheckParams() {
   accName_ = name;
   accKey_ = key;
   // 2 and 3. The detail, against the statements the account has already.
-  QString det = c.edt_DetCode->GetText().trimmed();
+  QString det = c.edt_DetCode->GetCleanText().trimmed();
   if (det.isEmpty()) {
     const QVariantList row = rdFirstRow(
         QStringLiteral("eb_Key, det_Code from _ExtBatches inner join _Dets on eb_DetKey = det_Key where eb_AccKey = ? "

@@ -111,6 +111,7 @@ void TReconFrame::DoCreate() {
   transes_->OnTile = [this](bool tiled) { SetTiled(tiled); };
   transes_->OnActivated = [this](TChildFrame* f) { setActive(f); };
   transes_->OnCaptionChanged = [this] { UpdateTabCaptions(); };
+  transes_->OnExtTransesInfo = [this](TDataSetDef*& dsd, TDateTime& lastDate) { GetExtTransesInfo(dsd, lastDate); };
   lines_->CurrentBatch = [this] { return std::pair<int, int>{CurrentBatchKey(), CurrentBatchNum()}; };
   lines_->OnLocateTrans = [this] { LocateTransByExtLine(); };
   lines_->OnAutoCheck = [this](bool reverse) { AutoClearByNumber(reverse); };

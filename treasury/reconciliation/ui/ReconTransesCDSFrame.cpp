@@ -19,6 +19,7 @@
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconGroupApply.h"
 #include "treasury/reconciliation/ui/ReconPrn.h"
+#include "treasury/reconciliation/ui/ReconSaveDlg.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "treasury/reconciliation/ui/ReconXML.h"
 #include "ui/framework/ArtParams.h"
@@ -83,20 +84,19 @@ void TReconTransesCDSFrame::DoCreate() {
   using reconui::AddItem;
   SaveMenu = Create<TPopupMenu>(this);
   SaveMenu->SetName(QStringLiteral("SaveMenu"));
+  mi_ReconSave =
+      AddItem(this, SaveMenu, nullptr, "mi_ReconSave", u("ذخيره صورت مغايرت"), "F2", [this] { SaveRecon(); });
   mi_XMLSave = AddItem(this, SaveMenu, nullptr, "mi_XMLSave", u("ذخيره رخدادها در صورتحساب XML"), nullptr,
                        [this] { SaveXML(); });
-  // The save button drops its menu down; saving a discrepancy statement
-  // joins the menu with its dialog.
+  // The save button saves the discrepancy statement; its arrow drops the
+  // menu down.
   if (btn_ApplyUpdates) {
     btn_ApplyUpdates->SetVisible(true);
     btn_ApplyUpdates->SetEnabled(true);
     btn_ApplyUpdates->SetHint(u("ذخيره صورت مغايرت (F2)"));
     btn_ApplyUpdates->SetStyle(tbsDropDown);
     btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
-    btn_ApplyUpdates->OnClick = [this](TObject*) {
-      const QPoint at = btn_ApplyUpdates->mapToGlobal(QPoint(0, btn_ApplyUpdates->height()));
-      SaveMenu->Popup(at.x(), at.y());
-    };
+    btn_ApplyUpdates->OnClick = [this](TObject*) { SaveRecon(); };
   }
   CheckMenu = Create<TPopupMenu>(this);
   CheckMenu->SetName(QStringLiteral("CheckMenu"));
@@ -557,6 +557,19 @@ void TReconTransesCDSFrame::AttachConsumer() {
 }
 
 void TReconTransesCDSFrame::SaveXML() { ExportLines<TReconTransXMLExporter>(*this, *params_); }
+
+void TReconTransesCDSFrame::SaveRecon() {
+  DynCDS->CheckBrowseMode();
+  TDataSetDef* extDef = nullptr;
+  TDateTime lastExtDate = 0;
+  if (OnExtTransesInfo)
+    OnExtTransesInfo(extDef, lastExtDate);
+  if (!extDef)
+    extDef = RequireReconDD().dsd_ExtTranses;
+  if (!dsd_)
+    dsd_ = DynCDS->GetDataSetDef();
+  TReconSaveDlg::ShowReconSaveDlg(numKind_, *params_, lastExtDate, LastArtDate(), extDef, dsd_);
+}
 
 TPrnTemplate* TReconTransesCDSFrame::CreatePrnTemplate() { return Create<TReconTransesPrnTmpl>(nullptr); }
 

@@ -54,7 +54,7 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   TMenuItem *mi_Check = nullptr, *mi_UnCheck = nullptr, *mi_MultiCheck = nullptr, *mi_FocusedNum = nullptr,
             *mi_DueNum = nullptr, *mi_RefNum = nullptr, *mi_OtherNum = nullptr, *mi_AutoCheck = nullptr,
             *mi_Order = nullptr, *mi_OriginalOrder = nullptr, *mi_NumAmountOrder = nullptr, *mi_AmountOrder = nullptr,
-            *mi_XMLSave = nullptr;
+            *mi_XMLSave = nullptr, *mi_ReconSave = nullptr;
   TPanel* pnl_Bottom = nullptr;
   TLabel* lbl_MultiSel = nullptr;
 
@@ -87,6 +87,9 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
 
   // The listed lines as a statement XML file (asks for its name).
   void SaveXML();
+  // The discrepancy statement's dialog over the workspace's state (the
+  // statement lines' definition and last date from OnExtTransesInfo).
+  void SaveRecon();
   // The current line's state, stored when the row was browsing.
   void SetLineChecked(bool checked);
   // The rules of clearing marked lines by hand (with unify, the first
@@ -117,6 +120,7 @@ class TReconTransesCDSFrame : public TMasterCDSFrame {
   std::function<void()> OnLocateExtLine, OnChangeParams, OnCaptionChanged;
   std::function<void(bool tiled)> OnTile;
   std::function<void(TChildFrame*)> OnActivated;
+  std::function<void(TDataSetDef*& dsd, TDateTime& lastDate)> OnExtTransesInfo;
 
  private:
   void calcFields();

@@ -100,10 +100,12 @@ TDateTime LatestDate(TClientDataSet* rows, const char* field) {
   if (!rows->Active() || rows->IsEmpty())
     return 0;
   TClientDataSet clone;
-  clone.CloneCursor(rows, true);
+  CloneInOrder(clone, rows);
+  // A form without the column has no date to offer.
+  TField* f = clone.FindField(QString::fromLatin1(field));
   TDateTime last = 0;
-  for (clone.First(); !clone.Eof(); clone.Next())
-    last = std::max(last, clone.FieldByName(QString::fromLatin1(field))->AsDateTime());
+  for (clone.First(); f && !clone.Eof(); clone.Next())
+    last = std::max(last, f->AsDateTime());
   return last;
 }
 

@@ -43,8 +43,8 @@ std::vector<int> MarkedRecNos(TZfdDBGrid* grid, TClientDataSet* rows);
 // Reads the list's rows (again, when open) and numbers them from 1 in the
 // server's order by their key.
 void ReadRows(TMasterCDSFrame& list, const char* keyField, std::map<int, int>& loadOrder);
-// The largest date of a column over the rows (0 without rows); the
-// cursor does not move.
+// The largest date of a column over the rows (0 without rows or without
+// the column); the cursor does not move.
 TDateTime LatestDate(TClientDataSet* rows, const char* field);
 // Cleared rows of the grid painted money green: a highlighted cell keeps
 // its colour, except a money cell on sky blue.

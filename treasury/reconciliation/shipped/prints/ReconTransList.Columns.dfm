@@ -1,0 +1,408 @@
+object MD: TZpdMetaData
+  Cols = <
+    item
+      Width = 20
+      RightMargin = 0.5
+    end
+    item
+      Width = 20
+      RightMargin = 0.5
+    end
+    item
+      Width = 20
+      RightMargin = 0.5
+    end
+    item
+      Width = 70
+      RightMargin = 0.5
+    end
+    item
+      Width = 28
+      RightMargin = 0.5
+    end
+    item
+      Width = 28
+      RightMargin = 0.5
+    end>
+  Rows = <
+    item
+      Cells = <
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterHdrBnd'
+      BandType = btHdr
+      Height = 6
+      TopMargin = 1
+      Enabled = False
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          FixCap = #1578#1575#1585#1610#1582': $'
+          DataSetDef = ReconDD_DM.dsd_ReconInf
+          FieldName = 'rc_Date'
+          FieldDesc = #1578#1575#1585#1610#1582
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          FixCap = #1603#1583' '#1581#1587#1575#1576': $'
+          DataSetDef = ReconDD_DM.dsd_ReconInf
+          FieldName = 'acc_Code'
+          FieldDesc = #1603#1583' '#1581#1587#1575#1576
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          FixCap = #1606#1575#1605' '#1581#1587#1575#1576': $'
+          DataSetDef = ReconDD_DM.dsd_ReconInf
+          FieldName = 'acc_Name'
+          FieldDesc = #1606#1575#1605' '#1581#1587#1575#1576
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          FixCap = #1606#1608#1593' '#1578#1589#1601#1610#1607': $'
+          DataSetDef = ReconDD_DM.dsd_ReconInf
+          FieldName = 'rc_BitName'
+          FieldDesc = #1606#1608#1593' '#1578#1589#1601#1610#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          ColSpan = 2
+          CellContentKind = ckField
+          FixCap = #1588#1585#1581': $'
+          DataSetDef = ReconDD_DM.dsd_ReconInf
+          FieldName = 'rc_Desc'
+          FieldDesc = #1588#1585#1581
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterBnd'
+      BandType = btSubDet
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      PrintIfEmpty = False
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'MasterFtrBnd'
+      BandType = btFtr
+      Height = 6
+      TopMargin = 1
+      Enabled = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1606#1608#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1578#1575#1585#1610#1582
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1605#1575#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1588#1585#1581
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1576#1583#1607#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1576#1587#1578#1575#1606#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailHdrBnd'
+      BandType = btHdr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 7
+      TopMargin = 1
+      ZpdFontSize = 10
+    end
+    item
+      Cells = <
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_IsExt'
+          FieldDesc = #1606#1608#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_Date'
+          FieldDesc = #1578#1575#1585#1610#1582
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_Num'
+          FieldDesc = #1588#1605#1575#1585#1607
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_Desc'
+          FieldDesc = #1588#1585#1581' '#1593#1605#1604#1610#1575#1578
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_Deb'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_Cre'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1603#1575#1585
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailBnd'
+      BandType = btSubDet
+      Height = 6
+      TopMargin = 1
+      PrintIfEmpty = False
+    end
+    item
+      Cells = <
+        item
+          Alignment = taCenter
+          WordWrap = True
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          FixCap = #1580#1605#1593
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          CellContentKind = ckFixStr
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_Deb'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1583#1607#1603#1575#1585
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end
+        item
+          TopLine.Exists = True
+          BottomLine.Exists = True
+          FormatDef.CommaSep = True
+          CellContentKind = ckField
+          DataSetDef = ReconDD_DM.dsd_ReconTransList
+          FieldName = 'rtr_Cre'
+          FieldDesc = #1605#1576#1604#1594' '#1576#1587#1578#1575#1606#1603#1575#1585
+          AggOp = paoSum
+          ContentId = 0
+          ExprVars = <>
+          MemoVars = <>
+        end>
+      BandName = 'DetailFtrBnd'
+      BandType = btFtr
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Nazli'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Height = 6
+      TopMargin = 1
+      ZpdFontSize = 10
+    end>
+  VLine.Exists = True
+end
