@@ -18,6 +18,7 @@
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -157,6 +158,7 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvPreArtKinds"), [] { OpenInvPreArtKindsList(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatFinPats"), [] { OpenMatFinPatsList(-1); });
   RegisterMainCommand(QStringLiteral("mi_InvBatches"), [] { OpenBatchList(); });
+  RegisterMainCommand(QStringLiteral("mi_EditMatSets"), [] { OpenMatSetList(-1); });
 }
 
 }  // namespace
