@@ -19,6 +19,7 @@
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -141,6 +142,8 @@ void registerDefKinds() {
     return Create<TInvCenterTreePrnTmpl>(owner, def);
   };
   TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
+  // The goods tree screen's prints.
+  registerPrint<TMatTreePrnTmpl>(MatPrnFormKind, [] { return RequireMatsDD().dd_Mats; });
   // The centre list and its print.
   auto centreList = [] { return RequireInvCentersDD().dd_InvCenterList; };
   TDefKindHandlers::RegisterForm(InvCenterListKind, centreList, &TInvCenterListCDSFrame::StaticClassInfo(),

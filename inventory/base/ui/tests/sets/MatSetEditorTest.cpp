@@ -135,6 +135,7 @@ TEST_P(MatSetEditor, AnotherSetsLinesFollowTheLastLine1024Apart) {
   lines->Last();
   EXPECT_EQ(lines->FieldByName(QStringLiteral("msl_MatName"))->AsString(), QStringLiteral("c"));
   EXPECT_EQ(lines->FieldByName(QStringLiteral("msl_MatUnit"))->AsInteger(), unit);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("msl_MatUnitName"))->AsString(), QStringLiteral("عدد"));
   ASSERT_TRUE(editor->ApplyUpdates());
   EXPECT_EQ(stored(target), QStringList({"1:5120", "2:6144", "3:7168"}));
   EXPECT_EQ(column(QStringLiteral("select cast(msl_Amount as varchar(20)) || ':' || coalesce(msl_Desc, '-') from "
