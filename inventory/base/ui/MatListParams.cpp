@@ -22,19 +22,6 @@ int allPriceMethods() {
              : 31;
 }
 
-// "column like '%text%' escape '\'": rows whose column holds the text,
-// every "%", "_" and "\" of which matches only itself.
-QString mlpLikeContains(const QString& column, const QString& text) {
-  QString escaped;
-  for (QChar c : text) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-      escaped += QLatin1Char('\\');
-    escaped += c;
-  }
-  return QStringLiteral("%1 like %2 escape '\\'")
-      .arg(column, TVivURParams::SqlText(QLatin1Char('%') + escaped + QLatin1Char('%')));
-}
-
 void mlpAnd(QString& where, const QString& cond) { TOrvaVQParams::AddAndCondition(where, cond); }
 
 }  // namespace
@@ -121,7 +108,7 @@ QString TMatListParams::BuildWhere(TDataSetDef* dsd) const {
   if (!CodePattern.isEmpty())
     mlpAnd(where, QStringLiteral("mat_Code like ") + TVivURParams::SqlText(CodePattern));
   if (!SearchText.isEmpty())
-    mlpAnd(where, mlpLikeContains(SearchColumnName(SearchColumn), SearchText));
+    mlpAnd(where, TVivURParams::SqlLikeContains(SearchColumnName(SearchColumn), SearchText));
   if (BatchedOnly)
     mlpAnd(where, QStringLiteral("mat_BatchBased = 1"));
   if (StdOnly)
@@ -145,7 +132,7 @@ QString TMatListParams::BuildWhere(TDataSetDef* dsd) const {
                                  "(_SQ.mst_StockKey = %1))))")
                       .arg(StockKey));
   if (SingleStock && !LocationPattern.isEmpty())
-    mlpAnd(where, mlpLikeContains(QStringLiteral("mst.mst_Location"), LocationPattern));
+    mlpAnd(where, TVivURParams::SqlLikeContains(QStringLiteral("mst.mst_Location"), LocationPattern));
   return where;
 }
 

@@ -3,55 +3,31 @@
 // caption and indents, one warehouse related through a group printing each
 // goods item once, goods only keeping the groups whose kind is not set, an
 // indent of 0, and the content page's refusals in their order.
-#include "InvBaseFixture.h"
-#include "admin/ShippedDefinitions.h"
+#include "InvPrintsFixture.h"
 #include "client/Settings.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
-#include "designer/print/PrnDefServer.h"
-#include "inventory/base/InvBaseServer.h"
 #include "inventory/base/ui/InvVQParams.h"
 #include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
-#include "report/ui/BandReport.h"
-#include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
-#include "server/tests/RegisteredShipped.h"
-#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/tests/ModalSteps.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
 QString mtpFa(const char* s) { return QString::fromUtf8(s); }
-QString mtpLetters(const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); }
 
-class MatTreePrints : public InvBaseTest {
+class MatTreePrints : public InvPrintsTest {
  protected:
   void SetUp() override {
-    InvBaseTest::SetUp();
+    InvPrintsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    shipped =
-        std::make_unique<TRegisteredShipped>(std::initializer_list<std::pair<const char*, TShippedDefinitionsSource>>{
-            {"print designer", PrnDefShippedPrints}, {"inventory/base", InvBaseShippedDefinitions}});
-    DbTransaction tr(*conn);
-    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
-    tr.commit();
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
     conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (77, 'u')"));
     app->GetSettings()->SetUserMDDef(MatPrnFormKind, 0, true);
-  }
-  void TearDown() override {
-    SetPrnPageAnalyzer(nullptr);
-    shipped.reset();
-    InvBaseTest::TearDown();
   }
   // A goods item or group (cdc > 0) of the level; kind 0 not set, 1 goods,
   // 2 service.
@@ -75,20 +51,11 @@ class MatTreePrints : public InvBaseTest {
   // The template's print as Persian letters and digits; the PDF's path.
   QString printed(TMatTreePrnTmpl* t, const char* file, QString* pdfPath = nullptr) {
     t->ApplyParams();
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    if (run)
-      run->Free();
-    EXPECT_TRUE(QFileInfo::exists(pdf)) << file;
+    const QString pdf = toPdf(t, file);
     if (pdfPath)
       *pdfPath = pdf;
-    return mtpLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
+    return pdfLetters(pdf);
   }
-  std::unique_ptr<TRegisteredShipped> shipped;
 };
 
 // From level 3 on: the caption names the level, level 3 stands at 1 mm and
@@ -106,9 +73,9 @@ TEST_P(MatTreePrints, TheTreeFromLevel3IsCaptionedAndIndented) {
   QString pdf;
   const QString text = printed(t, "goodstree.pdf", &pdf);
   for (const char* shown : {"درخت كالاها - از سطح 3 به بعد", "لوازم برقي", "لامپ كم مصرف"})
-    EXPECT_TRUE(text.contains(mtpLetters(mtpFa(shown)))) << shown << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(letters(mtpFa(shown)))) << shown << "\n" << text.toStdString();
   for (const char* hidden : {"گروه اصلي", "گروه فرعي"})
-    EXPECT_FALSE(text.contains(mtpLetters(mtpFa(hidden)))) << hidden;
+    EXPECT_FALSE(text.contains(letters(mtpFa(hidden)))) << hidden;
   const auto l3 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("10101")),
              l4 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("1010101"));
   ASSERT_TRUE(l3 && l4);
@@ -148,10 +115,10 @@ TEST_P(MatTreePrints, OneWarehousePrintsEachRelatedItemOnce) {
   t->GetReportVariable(301, range);
   EXPECT_EQ(range.toString(), TInvVQParams::CodeRangeCaption(QString(), QString()));
   const QString text = printed(t, "goodsonestock.pdf");
-  EXPECT_EQ(text.count(mtpLetters(mtpFa("دريل برقي"))), 1) << text.toStdString();
-  EXPECT_EQ(text.count(mtpLetters(mtpFa("اره دستي"))), 1);
-  EXPECT_FALSE(text.contains(mtpLetters(mtpFa("رنگ روغني"))));
-  EXPECT_TRUE(text.contains(mtpLetters(mtpFa("فهرست كالاهاي عملياتي")))) << text.toStdString();
+  EXPECT_EQ(text.count(letters(mtpFa("دريل برقي"))), 1) << text.toStdString();
+  EXPECT_EQ(text.count(letters(mtpFa("اره دستي"))), 1);
+  EXPECT_FALSE(text.contains(letters(mtpFa("رنگ روغني"))));
+  EXPECT_TRUE(text.contains(letters(mtpFa("فهرست كالاهاي عملياتي")))) << text.toStdString();
 }
 
 // Goods only (and services only) keep the groups whose kind is not set; a
@@ -173,9 +140,9 @@ TEST_P(MatTreePrints, OneKindKeepsTheGroupsOfNoKind) {
     t->Params->IsServiceCond = c.kind;
     const QString text = printed(t, "goodskind.pdf");
     for (const char* s : c.shown)
-      EXPECT_TRUE(text.contains(mtpLetters(mtpFa(s)))) << s << "\n" << text.toStdString();
+      EXPECT_TRUE(text.contains(letters(mtpFa(s)))) << s << "\n" << text.toStdString();
     for (const char* s : c.hidden)
-      EXPECT_FALSE(text.contains(mtpLetters(mtpFa(s)))) << s;
+      EXPECT_FALSE(text.contains(letters(mtpFa(s)))) << s;
   }
 }
 

@@ -97,23 +97,6 @@ class MatSetEditor : public InvBaseTest {
       rowsBack << (!dd.isNull() && dd.getAttribute(QStringLiteral("CWRAU")) == QLatin1String("1"));
     };
   }
-  QStringList column(const QString& sql, const QVector<DbValue>& params = {}) {
-    QStringList out;
-    auto cur = conn->query(sql, params);
-    while (cur->next())
-      out << cur->value(0).toString();
-    return out;
-  }
-  QString refusal(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const EAbort&) {
-      return QStringLiteral("abort");
-    } catch (const Exception& e) {
-      return e.message();
-    }
-    return QString();
-  }
   int unit = 0;
   QList<bool> rowsBack;
   TMatSetLinesCDSFrame* editor = nullptr;
