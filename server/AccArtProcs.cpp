@@ -464,8 +464,8 @@ struct TReorderTarget {
   const char* OwnerField;
   const char* Joins;
   std::initializer_list<const char*> Tables;
-  // Distance between neighbouring lines after a reorder: the account and
-  // detail sets keep gaps so that the editor can put a line between two
+  // Distance between neighbouring lines after a reorder: the account,
+  // detail and goods sets keep gaps so that the editor can put a line between two
   // others without renumbering the rest.
   int Step = 1;
 };
@@ -498,8 +498,13 @@ const TReorderTarget kDetSetLines{"_DetSetLines",
                                   "inner join _Dets on dsl_DetKey = det_Key",
                                   {"_DetSetLines", "_Dets"},
                                   AccArts::SetLineStep};
-const TReorderTarget kMatSetLines{"_MatSetLines", "msl_Key", "msl_Order", "msl_SetKey", "inner join _Mats on msl_MatKey = mat_Key",
-                                  {"_MatSetLines", "_Mats"}};
+const TReorderTarget kMatSetLines{"_MatSetLines",
+                                  "msl_Key",
+                                  "msl_Order",
+                                  "msl_SetKey",
+                                  "inner join _Mats on msl_MatKey = mat_Key",
+                                  {"_MatSetLines", "_Mats"},
+                                  AccArts::SetLineStep};
 
 void reorder(DbConnection& conn, DbProcParams& p, const TReorderTarget& t) {
   QStringList tables;

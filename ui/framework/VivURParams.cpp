@@ -53,14 +53,28 @@ QString TVivURParams::SqlText(const QString& text) {
   return DbDialect::forBackend(DbBackend::SQLite).quote(text);
 }
 
-QString TVivURParams::SqlLikePrefix(const QString& column, const QString& prefix) {
+namespace {
+
+// The text with every LIKE wildcard and the escape itself escaped.
+QString likeEscaped(const QString& text) {
   QString escaped;
-  for (QChar c : prefix) {
+  for (QChar c : text) {
     if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
       escaped += QLatin1Char('\\');
     escaped += c;
   }
-  return QStringLiteral("%1 like %2 escape '\\'").arg(column, SqlText(escaped + QLatin1Char('%')));
+  return escaped;
+}
+
+}  // namespace
+
+QString TVivURParams::SqlLikePrefix(const QString& column, const QString& prefix) {
+  return QStringLiteral("%1 like %2 escape '\\'").arg(column, SqlText(likeEscaped(prefix) + QLatin1Char('%')));
+}
+
+QString TVivURParams::SqlLikeContains(const QString& column, const QString& text) {
+  return QStringLiteral("%1 like %2 escape '\\'")
+      .arg(column, SqlText(QLatin1Char('%') + likeEscaped(text) + QLatin1Char('%')));
 }
 
 QString SolarDateText(TDateTime date) { return QChar(RLMChar) + SolarDateToStr(DateTimeToSolar(date)); }

@@ -47,6 +47,9 @@ class TVivURParams : public TOrvaVQParams {
   // "column like 'prefix%' escape '\'": rows whose column starts with the
   // prefix, every "%", "_" and "\" of which matches only itself.
   static QString SqlLikePrefix(const QString& column, const QString& prefix);
+  // "column like '%text%' escape '\'": rows whose column holds the text,
+  // its wildcards and escape matching only themselves.
+  static QString SqlLikeContains(const QString& column, const QString& text);
 };
 
 // A solar date behind a right-to-left mark.

@@ -107,15 +107,15 @@ bool confirmed(const char* text) {
 // The counter of the bulk additions, and the frame's flag that keeps the
 // numbering out of the way, for the length of a scope.
 struct TBulk {
-  TSetDDBase* m;
+  TSetLinesCDSFrame* f;
   bool& flag;
-  TBulk(TSetDDBase* module, bool& bulk) : m(module), flag(bulk) {
-    m->BeginBulkAdd();
+  TBulk(TSetLinesCDSFrame* frame, bool& bulk) : f(frame), flag(bulk) {
+    f->BeginBulkAdd();
     flag = true;
   }
   ~TBulk() {
     flag = false;
-    m->EndBulkAdd();
+    f->EndBulkAdd();
   }
 };
 
@@ -156,7 +156,7 @@ TSetLinesCDSFrame::TSetLinesCDSFrame(const TSetLinesSpec& spec, TSetDDBase* modu
   // The lines, a nested dataset, are made anew by each open.
   DynCDS->AfterOpen = [this](TDataSet*) {
     if (TClientDataSet* lines = LinesCDS()) {
-      lines->SetIndexFieldNames(lineField("Order"));
+      lines->SetIndexFieldNames(orderField());
       lines->BeforePost = [this](TDataSet* ds) { linesBeforePost(ds); };
     }
   };
@@ -173,6 +173,62 @@ QString TSetLinesCDSFrame::lineField(const char* name) const {
 QString TSetLinesCDSFrame::refField(const char* name) const {
   return QString::fromLatin1(spec_.RefPrefix) + QLatin1Char('_') + QString::fromLatin1(name);
 }
+QString TSetLinesCDSFrame::GetFieldName(int index) const {
+  switch (index) {
+    case 0: return setField("Key");
+    case 1: return setField("Name");
+    case 2: return lineField("Order");
+    case 3: return QString::fromLatin1(spec_.LineRefKey);
+    case 4: return refField("Level");
+    case 5: return refField("Code");
+    case 6: return refField("Name");
+    case 7: return refField("OtherName");
+  }
+  throw Exception(QStringLiteral("Sys Error: no set field [%1] - TSetLinesCDSFrame.GetFieldName").arg(index));
+}
+
+QString TSetLinesCDSFrame::GetText(int index) const {
+  switch (index) {
+    case 0: return u(spec_.NewName);
+    case 1: return u(spec_.KindWord);
+    case 2: return u(SSetCheckDone);
+  }
+  return QString();
+}
+
+void TSetLinesCDSFrame::CheckEditRight() { RequireAccApp().RequireRight(spec_.Define); }
+
+void TSetLinesCDSFrame::ReorderOnServer(const QString& order) {
+  if (spec_.Details)
+    RequireAccApp().ReorderDetSet(SetKey(), order);
+  else
+    RequireAccApp().ReorderAccSet(SetKey(), order);
+}
+
+void TSetLinesCDSFrame::CopyQueryRow(TDataSet* rows, TDataSet* line) {
+  line->FieldByName(memberKeyField())->SetValue(rows->Fields()[0]->Value());
+  // The member's columns are shown read-only and not stored; a set's
+  // screen may leave some out.
+  static const int kShown[] = {5, 6, 7, 4};
+  for (int i = 0; i < 4; ++i)
+    if (TField* f = line->FindField(GetFieldName(kShown[i])))
+      ForceFieldValue(f, rows->Fields()[i + 1]->Value());
+}
+
+void TSetLinesCDSFrame::BeginBulkAdd() { module_->BeginBulkAdd(); }
+void TSetLinesCDSFrame::EndBulkAdd() { module_->EndBulkAdd(); }
+
+void TSetLinesCDSFrame::ShowMemberInfo(int key) {
+  if (spec_.Details)
+    ShowDetInfo(key);
+  else
+    ShowAccInfo(key);
+}
+
+bool TSetLinesCDSFrame::ChooseOtherSet(int& key, QString& name) {
+  return spec_.Details ? ChooseDetSet(key, name) : ChooseAccSet(key, name);
+}
+
 QString TSetLinesCDSFrame::commandCaption(TMenuItem* item) const { return item ? item->Caption() : QString(); }
 
 TClientDataSet* TSetLinesCDSFrame::LinesCDS() const {
@@ -185,7 +241,7 @@ TClientDataSet* TSetLinesCDSFrame::LinesCDS() const {
 int TSetLinesCDSFrame::SetKey() const {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return 0;
-  TField* key = DynCDS->FindField(setField("Key"));
+  TField* key = DynCDS->FindField(GetFieldName(0));
   return key && !key->IsNull() ? key->AsInteger() : 0;
 }
 
@@ -196,16 +252,16 @@ void TSetLinesCDSFrame::reopen() {
 
 void TSetLinesCDSFrame::OpenSet(int key) {
   newSet_ = false;
-  DynCDS->SetWhereStr(QStringLiteral("%1 = %2").arg(setField("Key")).arg(key));
+  DynCDS->SetWhereStr(QStringLiteral("%1 = %2").arg(GetFieldName(0)).arg(key));
   reopen();
 }
 
 void TSetLinesCDSFrame::OpenNewSet() {
   newSet_ = true;
-  DynCDS->SetWhereStr(QStringLiteral("%1 = -1").arg(setField("Key")));
+  DynCDS->SetWhereStr(QStringLiteral("%1 = -1").arg(GetFieldName(0)));
   reopen();
   DynCDS->Insert();
-  DynCDS->FieldByName(setField("Name"))->SetAsString(u(spec_.NewName));
+  DynCDS->FieldByName(GetFieldName(1))->SetAsString(GetText(0));
   DynCDS->Post();
   DynCDS->ClearModified();
 }
@@ -216,14 +272,14 @@ QVector<int> TSetLinesCDSFrame::orders() const {
   QVector<int> out;
   TClientDataSet clone;
   clone.CloneCursor(LinesCDS(), false, true);
-  clone.SetIndexFieldNames(lineField("Order"));
+  clone.SetIndexFieldNames(orderField());
   for (clone.First(); !clone.Eof(); clone.Next())
-    out << clone.FieldByName(lineField("Order"))->AsInteger();
+    out << clone.FieldByName(orderField())->AsInteger();
   return out;
 }
 
 bool TSetLinesCDSFrame::InsertLine(bool atEnd) {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   TClientDataSet* lines = LinesCDS();
   lines->CheckBrowseMode();
   const QVector<int> numbers = orders();
@@ -239,15 +295,15 @@ bool TSetLinesCDSFrame::InsertLine(bool atEnd) {
     const int count = int(place.Moved.size());
     std::vector<TBookmark> marks;
     for (int j = 0; j < count; ++j) {
-      lines->Locate(lineField("Order"), numbers[place.FirstMoved + j]);
+      lines->Locate(orderField(), numbers[place.FirstMoved + j]);
       marks.push_back(lines->GetBookmark());
     }
     std::unique_ptr<TSetProgress> progress;
     if (count >= SetLines::ProgressCount)
       progress = std::make_unique<TSetProgress>(this, SetCountText(SSetRenumbering, count));
-    TField* order = lines->FieldByName(lineField("Order"));
+    TField* order = lines->FieldByName(orderField());
     const int p = row > 0 ? numbers[row - 1] : 0;
-    TBulk bulk(module_, bulk_);
+    TBulk bulk(this, bulk_);
     lines->DisableControls();
     Finally enable{[&] { lines->EnableControls(); }};
     underSavePoint(lines, [&] {
@@ -271,7 +327,7 @@ bool TSetLinesCDSFrame::InsertLine(bool atEnd) {
   if (row >= numbers.size()) {
     lines->Append();
   } else {
-    lines->Locate(lineField("Order"), place.Moved.isEmpty() ? numbers[row] : place.Moved.first());
+    lines->Locate(orderField(), place.Moved.isEmpty() ? numbers[row] : place.Moved.first());
     lines->Insert();
   }
   return true;
@@ -280,7 +336,7 @@ bool TSetLinesCDSFrame::InsertLine(bool atEnd) {
 void TSetLinesCDSFrame::linesBeforePost(TDataSet* ds) {
   if (bulk_)
     return;
-  TField* order = ds->FieldByName(lineField("Order"));
+  TField* order = ds->FieldByName(orderField());
   if (order->IsNull() || order->AsInteger() == 0) {
     // A row the grid itself inserted goes after the last line.
     int number = pendingOrder_;
@@ -294,13 +350,13 @@ void TSetLinesCDSFrame::linesBeforePost(TDataSet* ds) {
 }
 
 void TSetLinesCDSFrame::MoveLine(bool up) {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   TClientDataSet* lines = LinesCDS();
   lines->CheckBrowseMode();
   const int row = lines->RecNo(), count = lines->RecordCount();
   if (lines->IsEmpty() || (up ? row <= 1 : row >= count))
     return;
-  const QVariant key = lines->FieldByName(QString::fromLatin1(spec_.LineRefKey))->Value();
+  const QVariant key = lines->FieldByName(memberKeyField())->Value();
   lines->Delete();
   // The neighbour passed now stands at row - 1 (up) or row (down).
   const int target = up ? row - 1 : row + 1;
@@ -315,7 +371,7 @@ void TSetLinesCDSFrame::MoveLine(bool up) {
   }
   if (!placed)
     return;
-  lines->FieldByName(QString::fromLatin1(spec_.LineRefKey))->SetValue(key);
+  lines->FieldByName(memberKeyField())->SetValue(key);
   lines->Post();
 }
 
@@ -323,7 +379,7 @@ void TSetLinesCDSFrame::MoveLine(bool up) {
 
 void TSetLinesCDSFrame::btn_DetInsertClick(TObject*) { InsertLine(false); }
 
-bool TSetLinesCDSFrame::pick(QString& code, int& key) const {
+bool TSetLinesCDSFrame::PickMember(QString& code, int& key) const {
   // Any account (detail), whatever its department.
   return spec_.Details ? SelectDet(0, -1, code, key) : SelectAcc(0, -1, code, key);
 }
@@ -331,7 +387,7 @@ bool TSetLinesCDSFrame::pick(QString& code, int& key) const {
 void TSetLinesCDSFrame::postLineAccount(int key) {
   TClientDataSet* lines = LinesCDS();
   try {
-    lines->FieldByName(QString::fromLatin1(spec_.LineRefKey))->SetAsInteger(key);
+    lines->FieldByName(memberKeyField())->SetAsInteger(key);
     lines->Post();
   } catch (...) {
     if (editing(lines))
@@ -341,35 +397,35 @@ void TSetLinesCDSFrame::postLineAccount(int key) {
 }
 
 void TSetLinesCDSFrame::AppendByPicker() {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   QString code;
   int key = 0;
-  if (pick(code, key) && InsertLine(true))
+  if (PickMember(code, key) && InsertLine(true))
     postLineAccount(key);
 }
 
 void TSetLinesCDSFrame::EditLineByPicker() {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   TClientDataSet* lines = LinesCDS();
   if (!lines || lines->IsEmpty())
     return;
   lines->CheckBrowseMode();
-  QString code = lines->FieldByName(refField("Code"))->AsString();
+  QString code = lines->FieldByName(GetFieldName(5))->AsString();
   int key = 0;
-  if (!pick(code, key))
+  if (!PickMember(code, key))
     return;
   lines->Edit();
   postLineAccount(key);
 }
 
-int TSetLinesCDSFrame::markedCount() const { return dbg_Lines ? dbg_Lines->SelectedRows()->Count() : 0; }
+int TSetLinesCDSFrame::MarkedCount() const { return dbg_Lines ? dbg_Lines->SelectedRows()->Count() : 0; }
 
 void TSetLinesCDSFrame::DeleteLines() {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   TClientDataSet* lines = LinesCDS();
   if (!lines || lines->IsEmpty() || DynCDS->ReadOnly)
     return;
-  const int n = markedCount();
+  const int n = MarkedCount();
   if (n == 0) {
     lines->Delete();
     return;
@@ -395,7 +451,7 @@ void TSetLinesCDSFrame::DeleteLines() {
 
 int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList& params, const char* readText,
                                           const QString& caption) {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   TClientDataSet* lines = LinesCDS();
   lines->CheckBrowseMode();
   TSetProgress progress(this, u(readText ? readText : spec_.MultiAddReading),
@@ -408,26 +464,19 @@ int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList
   progress.SetText(SetCountText(spec_.Appending, total));
   const QVector<int> numbers = orders();
   const int last = numbers.isEmpty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
-  TBulk bulk(module_, bulk_);
+  TBulk bulk(this, bulk_);
   lines->DisableControls();
   Finally enable{[&] { lines->EnableControls(); }};
-  TField *key = nullptr, *order = nullptr, *shown[4] = {};
+  TField* order = nullptr;
   int n = 0;
   try {
     for (rows->First(); !rows->Eof(); rows->Next()) {
       lines->Append();
-      if (!key) {
-        key = lines->FieldByName(QString::fromLatin1(spec_.LineRefKey));
-        order = lines->FieldByName(lineField("Order"));
-        const char* names[] = {"Code", "Name", "OtherName", "Level"};
-        for (int i = 0; i < 4; ++i)
-          shown[i] = lines->FieldByName(refField(names[i]));
-      }
+      if (!order)
+        order = lines->FieldByName(orderField());
       ++n;
-      key->SetValue(rows->Fields()[0]->Value());
       order->SetAsInteger(last + SetLines::Step * n);
-      for (int i = 0; i < 4; ++i)
-        ForceFieldValue(shown[i], rows->Fields()[i + 1]->Value());
+      CopyQueryRow(rows, lines);
       lines->Post();
       if (n % 5 == 1)
         progress.Step(total, n);
@@ -454,11 +503,10 @@ int TSetLinesCDSFrame::AppendAnotherSet(int sourceKey) {
 }
 
 void TSetLinesCDSFrame::mi_AppendAnotherSetClick(TObject*) {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   int key = newSet_ ? 0 : SetKey();
   QString name;
-  const bool chosen = spec_.Details ? ChooseDetSet(key, name) : ChooseAccSet(key, name);
-  if (!chosen)
+  if (!ChooseOtherSet(key, name))
     return;
   // A new set has no key to compare.
   if (!newSet_ && key == SetKey())
@@ -469,23 +517,22 @@ void TSetLinesCDSFrame::mi_AppendAnotherSetClick(TObject*) {
 // ---- reordering ----
 
 void TSetLinesCDSFrame::ReorderLines(TOrderKind kind) {
-  const QString order = lineField("Order");
+  const QString order = orderField();
   switch (kind) {
-    case ByCode: return ReorderLines(refField("Code") + QLatin1Char(';') + order);
-    case ByName: return ReorderLines(refField("Name") + QLatin1Char(';') + order);
+    case ByCode: return ReorderLines(GetFieldName(5) + QLatin1Char(';') + order);
+    case ByName: return ReorderLines(GetFieldName(6) + QLatin1Char(';') + order);
     case ByLevelAndName:
-      return ReorderLines(refField("Level") + QLatin1Char(';') + refField("Name") + QLatin1Char(';') + order);
+      return ReorderLines(GetFieldName(4) + QLatin1Char(';') + GetFieldName(6) + QLatin1Char(';') + order);
     case Rebuild: return ReorderLines(QString());
   }
 }
 
 void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
-  TAccCltApp& a = RequireAccApp();
-  a.RequireRight(spec_.Define);
+  CheckEditRight();
   TClientDataSet* lines = LinesCDS();
   lines->CheckBrowseMode();
   const bool rebuild = fields.isEmpty();
-  const QString index = rebuild ? lineField("Order") : fields;
+  const QString index = rebuild ? orderField() : fields;
   const int count = lines->RecordCount();
   const int oldRecNo = lines->IsEmpty() ? 0 : lines->RecNo();
   struct Restore {
@@ -499,13 +546,13 @@ void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
       if (recNo > 0 && recNo <= ds->RecordCount())
         ds->SetRecNo(recNo);
     }
-  } restore{lines, lineField("Order"), oldRecNo};
+  } restore{lines, orderField(), oldRecNo};
   lines->SetIndexFieldNames(index);
   if (!rebuild) {
     bool rising = true;
     int prev = 0;
     for (lines->First(); !lines->Eof() && rising; lines->Next()) {
-      const int o = lines->FieldByName(lineField("Order"))->AsInteger();
+      const int o = lines->FieldByName(orderField())->AsInteger();
       rising = lines->RecNo() == 1 || o > prev;
       prev = o;
     }
@@ -526,8 +573,8 @@ void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
     std::unique_ptr<TSetProgress> progress;
     if (count > SetLines::ProgressCount)
       progress = std::make_unique<TSetProgress>(this, SetCountText(SSetRenumbering, count));
-    TField* order = lines->FieldByName(lineField("Order"));
-    TBulk bulk(module_, bulk_);
+    TField* order = lines->FieldByName(orderField());
+    TBulk bulk(this, bulk_);
     lines->DisableControls();
     Finally enable{[&] { lines->EnableControls(); }};
     underSavePoint(lines, [&] {
@@ -562,10 +609,7 @@ void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
     Finally free{[&] { wait->Free(); }};
     SetTempCursor(crHourGlass);
     Finally cursor{[&] { RestoreCursor(); }};
-    if (spec_.Details)
-      a.ReorderDetSet(key, order);
-    else
-      a.ReorderAccSet(key, order);
+    ReorderOnServer(order);
   }
   OpenSet(key);
 }
@@ -577,10 +621,10 @@ bool TSetLinesCDSFrame::CheckDependancy() {
   lines->CheckBrowseMode();
   TClientDataSet copy;
   copy.CloneCursor(lines, false, true);
-  copy.SetIndexFieldNames(refField("Code"));
+  copy.SetIndexFieldNames(GetFieldName(5));
   QVector<QString> codes;
   for (copy.First(); !copy.Eof(); copy.Next())
-    codes << copy.FieldByName(refField("Code"))->AsString();
+    codes << copy.FieldByName(GetFieldName(5))->AsString();
   const auto pairs = SetLines::DependentCodes(codes);
   TSetProgress progress(this, commandCaption(mi_CheckDependancy), commandCaption(mi_CheckDependancy));
   const TBookmark at = lines->IsEmpty() ? TBookmark() : lines->GetBookmark();
@@ -594,12 +638,11 @@ bool TSetLinesCDSFrame::CheckDependancy() {
     if (i % 5 == 0)
       progress.Step(comparisons, i);
     for (; next != pairs.cend() && next->second == i; ++next)
-      if (ShowRepeatedCodeDlg(lines, refField("Code"), u(spec_.KindWord), codes[next->first], codes[next->second]) !=
-          mrYes)
+      if (ShowRepeatedCodeDlg(lines, GetFieldName(5), GetText(1), codes[next->first], codes[next->second]) != mrYes)
         return false;
   }
   if (pairs.isEmpty())
-    ShowMessageDlg(u(SSetCheckDone), mtInformation, MsgBtn(mbOK));
+    ShowMessageDlg(GetText(2), mtInformation, MsgBtn(mbOK));
   return pairs.isEmpty();
 }
 
@@ -657,14 +700,14 @@ bool TSetLinesCDSFrame::ApplyUpdates() {
 
 void TSetLinesCDSFrame::locateOrder(int order) {
   if (TClientDataSet* lines = LinesCDS())
-    lines->Locate(lineField("Order"), order);
+    lines->Locate(orderField(), order);
 }
 
 void TSetLinesCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
                                              TReconcileAction& Action) {
   TMasterCDSFrame::DynCDSReconcileError(DataSet, E, UpdateKind, Action);
   // The refused line's number; a refused set row has none.
-  const QVariant v = DataSet ? DataSet->ReconcileValue(lineField("Order")) : QVariant();
+  const QVariant v = DataSet ? DataSet->ReconcileValue(orderField()) : QVariant();
   if (!v.isValid() || v.isNull())
     return;
   // A refused deletion comes back with the reconcile; the cursor goes to it
@@ -730,7 +773,7 @@ void TSetLinesCDSFrame::DoCreate() {
   if (edt_Name)
     edt_Name->OnExit = [this](TObject*) {
       if (DynCDS->Active() && editing(DynCDS.get()) && DynCDS->Modified() &&
-          DynCDS->FieldByName(setField("Name"))->AsString() != u(spec_.NewName))
+          DynCDS->FieldByName(GetFieldName(1))->AsString() != GetText(0))
         postSetRow();
     };
   if (edt_OtherName)
@@ -744,7 +787,7 @@ void TSetLinesCDSFrame::UpdateOnIdle() {
   TMasterCDSFrame::UpdateOnIdle();
   if (!btn_DetDelete)
     return;
-  const int n = markedCount();
+  const int n = MarkedCount();
   btn_DetDelete->SetHint((n == 0 ? u(SSetDeleteLineHint) : FormatV(u(SSetDeleteMarkedHint), n)) +
                          QStringLiteral(" (Ctrl+Del)"));
 }
@@ -770,14 +813,10 @@ void TSetLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   else if (key == AslcfVkReturn && (only(-1) || only(ssShift)) && browsing && !gridEditing)
     EditLineByPicker();
   else if (key == spec_.InfoKey && only(ssAlt)) {
-    TField* ref = lines && !lines->IsEmpty() ? lines->FindField(QString::fromLatin1(spec_.LineRefKey)) : nullptr;
+    TField* ref = lines && !lines->IsEmpty() ? lines->FindField(memberKeyField()) : nullptr;
     const int k = ref && !ref->IsNull() ? ref->AsInteger() : 0;
-    if (k > 0) {
-      if (spec_.Details)
-        ShowDetInfo(k);
-      else
-        ShowAccInfo(k);
-    }
+    if (k > 0)
+      ShowMemberInfo(k);
   } else if (key == VkF2 && only(-1))
     ApplyUpdates();
   else
@@ -823,7 +862,7 @@ QStringList TAccSetLinesCDSFrame::DfmResources() const {
 }
 
 void TAccSetLinesCDSFrame::MultiAppend() {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   if (ShowAccSetMultiAddDlg(*MultiAddParams))
     AppendLinesFromSQL(MultiAddParams->BuildSQL(), {}, spec_.MultiAddReading, commandCaption(mi_MultiAppend));
 }
@@ -841,7 +880,7 @@ QStringList TDetSetLinesCDSFrame::DfmResources() const {
 }
 
 void TDetSetLinesCDSFrame::MultiAppend() {
-  RequireAccApp().RequireRight(spec_.Define);
+  CheckEditRight();
   if (ShowDetSetMultiAddDlg(*MultiAddParams))
     AppendLinesFromSQL(MultiAddParams->BuildSQL(), {}, spec_.MultiAddReading, commandCaption(mi_MultiAppend));
 }

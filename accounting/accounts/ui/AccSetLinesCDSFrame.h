@@ -101,7 +101,7 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   int AppendLinesFromSQL(const QString& sql, const QVariantList& params, const char* readText = nullptr,
                          const QString& caption = QString());
   // The lines of another set at the end of this one.
-  int AppendAnotherSet(int sourceKey);
+  virtual int AppendAnotherSet(int sourceKey);
   // Renumbers the lines in the order of the fields ("acc_Name;asl_Order");
   // an empty list rebuilds the numbers in their own order.
   void ReorderLines(const QString& fields);
@@ -115,6 +115,33 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   void EditLineByPicker();
   // The account picker; the chosen account is appended.
   void AppendByPicker();
+
+  // ---- what a kind of set gives the editor ----
+  // The bound fields by number: 0 the set's key, 1 its name, 2 the line's
+  // order, 3 its member key, 4 the member's level, 5 code, 6 name, 7 other
+  // name.
+  virtual QString GetFieldName(int index) const;
+  // 0 the name of a new set, 1 the member's word in the repeated-code
+  // warnings, 2 the message of a clean check.
+  virtual QString GetText(int index) const;
+  // Asked before every change of the lines (insert, delete, move, sort).
+  virtual void CheckEditRight();
+  // The stored set renumbered by the server in the order of the columns
+  // ("acc_Name,asl_Order").
+  virtual void ReorderOnServer(const QString& order);
+  // The appended line from the current row of a bulk append: column 0 the
+  // member key, 1 the code, 2 the name, 3 the other name, 4 the level.
+  virtual void CopyQueryRow(TDataSet* rows, TDataSet* line);
+  // Around a bulk append the module leaves the member columns unchecked.
+  virtual void BeginBulkAdd();
+  virtual void EndBulkAdd();
+  // The member picker at a code; the member's information window.
+  virtual bool PickMember(QString& code, int& key) const;
+  virtual void ShowMemberInfo(int key);
+  // The short choice of another set of the same kind.
+  virtual bool ChooseOtherSet(int& key, QString& name);
+  // The lines marked in the grid.
+  int MarkedCount() const;
 
   bool ApplyUpdates() override;
   bool CancelUpdates(bool noAsk) override;
@@ -141,8 +168,6 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
 
  private:
   QVector<int> orders() const;
-  int markedCount() const;
-  bool pick(QString& code, int& key) const;
   // The chosen account into the line being inserted or edited, posted.
   void postLineAccount(int key);
   void linesBeforePost(TDataSet* ds);
@@ -150,6 +175,8 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   void postSetRow();
   void locateOrder(int order);
   void reopen();
+  QString orderField() const { return GetFieldName(2); }
+  QString memberKeyField() const { return GetFieldName(3); }
   TDataSetDef* linesDef_;
   bool newSet_;
   bool reread_ = false;

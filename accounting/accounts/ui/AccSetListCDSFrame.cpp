@@ -12,6 +12,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/Literal.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Strings.h"
@@ -70,21 +71,16 @@ bool aslcfOnlyShift(TShiftState shift, int state) {
   return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
 }
 
-// The right of seeing a list of sets: defining or viewing them.
-void requireListRights(const TSetListSpec& spec) {
+}  // namespace
+
+void RequireSetListRights(const TSetListSpec& spec) {
   TAccCltApp& a = RequireAccApp();
   if (!a.HasRight(spec.Define) && !a.HasRight(spec.View))
     throw Exception(u(spec.NoRights) + QStringLiteral("\r\r") + a.GetUserText());
 }
 
-template <class Frame>
-bool selectSet(const TSetListSpec& spec, int& key) {
-  requireListRights(spec);
-  auto* list = Create<Frame>(true);
-  struct Free {
-    Frame* f;
-    ~Free() { f->Free(); }
-  } free{list};
+bool SelectSetIn(TSetListCDSFrame* list, int& key) {
+  RequireSetListRights(list->Spec());
   list->OpenData();
   if (list->ShowModalFrame() != mrOk || list->CurrentKey() <= 0)
     return false;
@@ -92,21 +88,15 @@ bool selectSet(const TSetListSpec& spec, int& key) {
   return true;
 }
 
-template <class Frame>
-void showList(const TSetListSpec& spec, int key) {
-  requireListRights(spec);
-  auto* list = Create<Frame>(false);
-  struct Free {
-    Frame* f;
-    ~Free() { f->Free(); }
-  } free{list};
+void ShowSetListAt(TSetListCDSFrame* list, int key) {
+  RequireSetListRights(list->Spec());
   list->OpenData();
   if (key > 0)
-    list->DynCDS->Locate(QString::fromLatin1(spec.Prefix) + QStringLiteral("_Key"), key);
+    list->DynCDS->Locate(QString::fromLatin1(list->Spec().Prefix) + QStringLiteral("_Key"), key);
   list->ShowModalFrame();
 }
 
-bool chooseSet(const TSetListSpec& spec, int& key, QString& name) {
+bool ChooseListedSet(const TSetListSpec& spec, int& key, QString& name) {
   TAccCltApp& a = RequireAccApp();
   auto* dlg = Create<TSimpleSelDlg>(nullptr);
   struct Free {
@@ -129,6 +119,16 @@ bool chooseSet(const TSetListSpec& spec, int& key, QString& name) {
   name = dlg->GetSelectedText();
   return true;
 }
+
+namespace {
+
+// The list freed when the command ends.
+template <class Frame>
+struct TOwnedList {
+  Frame* f;
+  explicit TOwnedList(bool selectMode) : f(Create<Frame>(selectMode)) {}
+  ~TOwnedList() { f->Free(); }
+};
 
 }  // namespace
 
@@ -221,14 +221,30 @@ void TSetListCDSFrame::move(bool up) {
   else
     DynCDS->Next();
   const QVariant other = DynCDS->FieldByName(field("Order"))->Value();
-  // Two edits, each posted (and saved) on its own.
-  DynCDS->Edit();
-  DynCDS->FieldByName(field("Order"))->SetValue(own);
-  DynCDS->Post();
-  DynCDS->Locate(field("Key"), key);
-  DynCDS->Edit();
-  DynCDS->FieldByName(field("Order"))->SetValue(other);
-  DynCDS->Post();
+  // Both rows go to the server in one save, so that a refusal leaves no two
+  // sets with one place.
+  const bool autoApply = DynCDS->AutoApply;
+  DynCDS->SetAutoApply(false);
+  Finally restore{[&] { DynCDS->SetAutoApply(autoApply); }};
+  DynCDS->DisableControls();
+  Finally enable{[&] { DynCDS->EnableControls(); }};
+  try {
+    DynCDS->Edit();
+    DynCDS->FieldByName(field("Order"))->SetValue(own);
+    DynCDS->Post();
+    DynCDS->Locate(field("Key"), key);
+    DynCDS->Edit();
+    DynCDS->FieldByName(field("Order"))->SetValue(other);
+    DynCDS->Post();
+    if (DynCDS->ApplyUpdates(0) != 0)
+      Abort();
+  } catch (...) {
+    if (DynCDS->State() != TDataSetState::dsBrowse)
+      DynCDS->Cancel();
+    DynCDS->CancelUpdates();
+    DynCDS->Locate(field("Key"), key);
+    throw;
+  }
   DynCDS->Locate(field("Key"), key);
 }
 
@@ -304,9 +320,21 @@ void TAccSetListCDSFrame::NewSet() { NewAccSet(); }
 void TDetSetListCDSFrame::EditSet(int key) { EditDetSet(key); }
 void TDetSetListCDSFrame::NewSet() { NewDetSet(); }
 
-bool SelectAccSet(int& key) { return selectSet<TAccSetListCDSFrame>(kAccSets, key); }
-bool SelectDetSet(int& key) { return selectSet<TDetSetListCDSFrame>(kDetSets, key); }
-void ShowAccSetList(int key) { showList<TAccSetListCDSFrame>(kAccSets, key); }
-void ShowDetSetList(int key) { showList<TDetSetListCDSFrame>(kDetSets, key); }
-bool ChooseAccSet(int& key, QString& name) { return chooseSet(kAccSets, key, name); }
-bool ChooseDetSet(int& key, QString& name) { return chooseSet(kDetSets, key, name); }
+bool SelectAccSet(int& key) {
+  RequireSetListRights(kAccSets);
+  return SelectSetIn(TOwnedList<TAccSetListCDSFrame>(true).f, key);
+}
+bool SelectDetSet(int& key) {
+  RequireSetListRights(kDetSets);
+  return SelectSetIn(TOwnedList<TDetSetListCDSFrame>(true).f, key);
+}
+void ShowAccSetList(int key) {
+  RequireSetListRights(kAccSets);
+  ShowSetListAt(TOwnedList<TAccSetListCDSFrame>(false).f, key);
+}
+void ShowDetSetList(int key) {
+  RequireSetListRights(kDetSets);
+  ShowSetListAt(TOwnedList<TDetSetListCDSFrame>(false).f, key);
+}
+bool ChooseAccSet(int& key, QString& name) { return ChooseListedSet(kAccSets, key, name); }
+bool ChooseDetSet(int& key, QString& name) { return ChooseListedSet(kDetSets, key, name); }

@@ -104,6 +104,15 @@ class TDetSetListCDSFrame : public TSetListCDSFrame {
   void NewSet() override;
 };
 
+// The set rights' refusal without the right of defining or of viewing.
+void RequireSetListRights(const TSetListSpec& spec);
+// A made list (its owner frees it) modally: in select mode, true with the
+// chosen key; for keeping the sets, on the set of the key.
+bool SelectSetIn(TSetListCDSFrame* list, int& key);
+void ShowSetListAt(TSetListCDSFrame* list, int key);
+// The short choice of a set of the spec's kind by name, in the sets' order.
+bool ChooseListedSet(const TSetListSpec& spec, int& key, QString& name);
+
 // The list in select mode, modally; true with the chosen key. Raises the
 // set rights' refusal without 211 (213) or 865 (866).
 bool SelectAccSet(int& key);

@@ -24,14 +24,7 @@ QString codeCond(const char* column, const char* op, const QString& code) {
 // The name contains the text: its LIKE wildcards and the escape match only
 // themselves.
 QString nameContains(const char* column, const QString& text) {
-  QString escaped;
-  for (QChar c : text) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-      escaped += QLatin1Char('\\');
-    escaped += c;
-  }
-  return QStringLiteral("%1 like %2 escape '\\'")
-      .arg(QLatin1String(column), TVivURParams::SqlText(QLatin1Char('%') + escaped + QLatin1Char('%')));
+  return TVivURParams::SqlLikeContains(QLatin1String(column), text);
 }
 
 // The level of kind 2 (and of kind 0 at the general level): with the

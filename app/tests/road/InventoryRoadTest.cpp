@@ -11,7 +11,8 @@
 // on its shipped form, and, for "//", the centre search by name on its
 // shipped form, both empty on a new system. The centre tree opens from the
 // menu, a centre is added in its list and Alt+F12's summary shows it; the
-// centre list then lists it.
+// centre list then lists it. The goods sets open from the menu; a set is
+// made there, named and saved in its editor, and listed.
 #include "app/tests/road/RoadKit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -24,6 +25,7 @@
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
@@ -48,6 +50,14 @@ namespace {
 
 class InventoryRoadTest : public road::TRoadBothWaysTest {
  protected:
+  // The frame of a kind that a modal window holds.
+  template <class Frame>
+  static Frame* frameIn(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (auto* f = dynamic_cast<Frame*>(w))
+        return f;
+    return nullptr;
+  }
   bool addByDialog(TZfdDBGrid* grid, const char* nameField, const QString& name) {
     return !AddByDialog(grid, nameField, name).isEmpty();
   }
@@ -300,6 +310,52 @@ TEST_P(InventoryRoadTest, ACentreAddedInTheTreeShowsInItsSummaryAndTheList) {
   for (const QString& title : GridTitles(list->dbg_List))
     EXPECT_FALSE(title.startsWith(QStringLiteral("ic_"))) << title.toStdString();
   EXPECT_FALSE(RowShowing(list->dbg_List, name).isEmpty()) << "the centre list does not show the new centre";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(InventoryRoadTest, AGoodsSetIsMadeFromTheMenuAndListed) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("goods sets: a new set named and saved in its editor");
+  const QString setName = QString::fromUtf8("لوازم اداري");
+  bool listShown = false, edited = false;
+  QStringList row;
+  Answer([&](TCustomForm* listWindow) {
+    auto* list = frameIn<TMatSetListCDSFrame>(listWindow);
+    if (!list) {
+      ADD_FAILURE() << "not the goods sets: " << listWindow->ClassInfo()->Name.toStdString();
+      return listWindow->SetModalResult(mrCancel);
+    }
+    listShown = true;
+    EXPECT_TRUE(GridRows(list->dbg_SetList).empty()) << "a new system has no goods set";
+    Answer([&](TCustomForm* editorWindow) {
+      auto* editor = frameIn<TMatSetLinesCDSFrame>(editorWindow);
+      if (!editor) {
+        ADD_FAILURE() << "not the set editor: " << editorWindow->ClassInfo()->Name.toStdString();
+        return editorWindow->SetModalResult(mrCancel);
+      }
+      EXPECT_EQ(editor->DynCDS->GetFieldStr(QStringLiteral("ms_Name")), QString::fromUtf8(SNewMatSetName));
+      edited = TypeIntoField(editorWindow, "ms_Name", setName);
+      Focus(editor->dbg_Lines);
+      Press(Qt::Key_F2);
+      EXPECT_FALSE(editor->IsNewSet()) << "F2 did not save the set";
+      editorWindow->close();
+      Settle();
+    });
+    Focus(list->dbg_SetList);
+    Press(Qt::Key_Insert);
+    row = RowShowing(list->dbg_SetList, setName);
+    listWindow->close();
+    Settle();
+  });
+  Choose(QStringLiteral("mi_EditMatSets"));
+  EXPECT_TRUE(listShown) << "the goods sets did not open";
+  EXPECT_TRUE(edited) << "the new set's name could not be typed";
+  EXPECT_FALSE(row.isEmpty()) << "the saved set is not listed";
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

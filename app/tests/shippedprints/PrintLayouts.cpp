@@ -627,6 +627,16 @@ const std::vector<TPrintLayout>& PrintLayouts() {
          {},
          {{"ic_Code", 30, "كد مركز"}, {"ic_Name", 90, "نام مركز"}, {"ic_OName", 50, "نام لاتين"}},
          300},
+        // The goods prints of the goods tree: the names indented by level,
+        // the rows' caption above, the warehouse's place where one is chosen.
+        {324,
+         "inventory/base",
+         "MatTree",
+         "درخت کالاها و خدمات",
+         registered(324),
+         {},
+         {{"mat_Code", 30, "كد كالا"}, {"mat_Name", 90, "نام كالا"}, {"mat_OName", 50, "نام لاتين"}},
+         300},
         // The per-goods lists: each goods item over its rows.
         {326,
          "inventory/base",

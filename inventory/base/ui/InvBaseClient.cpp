@@ -18,6 +18,8 @@
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
+#include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -140,6 +142,8 @@ void registerDefKinds() {
     return Create<TInvCenterTreePrnTmpl>(owner, def);
   };
   TDefKindHandlers::RegisterPrint(InvCenterTreeFormKind, treePrints);
+  // The goods tree screen's prints.
+  registerPrint<TMatTreePrnTmpl>(MatPrnFormKind, [] { return RequireMatsDD().dd_Mats; });
   // The centre list and its print.
   auto centreList = [] { return RequireInvCentersDD().dd_InvCenterList; };
   TDefKindHandlers::RegisterForm(InvCenterListKind, centreList, &TInvCenterListCDSFrame::StaticClassInfo(),
@@ -157,6 +161,7 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_InvPreArtKinds"), [] { OpenInvPreArtKindsList(-1); });
   RegisterMainCommand(QStringLiteral("mi_MatFinPats"), [] { OpenMatFinPatsList(-1); });
   RegisterMainCommand(QStringLiteral("mi_InvBatches"), [] { OpenBatchList(); });
+  RegisterMainCommand(QStringLiteral("mi_EditMatSets"), [] { OpenMatSetList(-1); });
 }
 
 }  // namespace

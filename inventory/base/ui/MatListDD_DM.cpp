@@ -4,6 +4,7 @@
 #include "core/DataSetDef.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/MatListParams.h"
 #include "platform/rtl/Exception.h"
 
 TMatListDD_DM* MatListDD_DM = nullptr;
@@ -38,4 +39,6 @@ void TMatListDD_DM::DataModuleCreate(TObject*) {
   // The complete goods information in place of its placeholder; its joins
   // are the list's own.
   dsd_MatList->MergeGroup(RequireInvCommonDD().dsd_MatComplete, false);
+  // The report values 300 to 304, answered by the list's parameters.
+  TMatListParams::AddReportVariables(dd_MatList);
 }

@@ -36,6 +36,7 @@ TMatSetDD_DM::TMatSetDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TMatSetDD_DM::~TMatSetDD_DM() {
+  RemoveAccCltAppHook(this);
   if (MatSetDD_DM == this)
     MatSetDD_DM = nullptr;
 }
@@ -49,10 +50,12 @@ TMatSetDD_DM& RequireMatSetDD() {
 }
 
 void TMatSetDD_DM::DataModuleCreate(TObject*) {
-  // The unit's name comes from the application's list.
-  if (TAccCltApp* a = AccCltApp())
+  // The unit's name comes from the list of the application object, which
+  // may be made after this module.
+  AddAccCltAppHook(this, [this](TAccCltApp& a) {
     if (TDDField* f = dsd_MatSetLines->FindField(QStringLiteral("msl_MatUnitName")))
-      f->LookupDataSet = a->UnitsDS();
+      f->LookupDataSet = a.UnitsDS();
+  });
 }
 
 namespace {

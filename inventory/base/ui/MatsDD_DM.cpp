@@ -10,6 +10,7 @@
 #include "inventory/base/ui/InvPickers.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
+#include "inventory/base/ui/MatTreePrn.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/data/ClientDataSet.h"
@@ -146,6 +147,8 @@ void AddCompleteMatFields(TDataSetDef* def) {
 }
 
 void TMatsDD_DM::DataModuleCreate(TObject*) {
+  // The variables of the goods prints (300 to 302).
+  TMatPrnParams::DeclareMatPrintVars(dd_Mats);
   // The masters of the relations show the item read-only.
   for (TDataSetDef* master : {dsd_MatStock, dsd_MatMinorUnits, dsd_MatStdPrices}) {
     copyCompleteJoins(master);
@@ -172,10 +175,20 @@ void TMatsDD_DM::DataModuleCreate(TObject*) {
 }
 
 void TMatsDD_DM::dd_MatsGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  if (auto* source = dynamic_cast<IMatVDataSource*>(AComp))
+  if (auto* source = dynamic_cast<IMatVDataSource*>(AComp)) {
     source->GetMatVData(VField->ContentId, VData);
-  else if (auto* sender = dynamic_cast<IMatVDataSource*>(ASender))
+    return;
+  }
+  if (auto* sender = dynamic_cast<IMatVDataSource*>(ASender)) {
     sender->GetMatVData(VField->ContentId, VData);
+    return;
+  }
+  // A print's cells are owned by its report, the report by the template.
+  for (auto* c = dynamic_cast<TComponent*>(ASender); c; c = c->Owner())
+    if (auto* owner = dynamic_cast<IMatVDataSource*>(c)) {
+      owner->GetMatVData(VField->ContentId, VData);
+      return;
+    }
 }
 
 void TMatsDD_DM::dd_MatsGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {

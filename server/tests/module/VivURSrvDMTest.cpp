@@ -575,6 +575,8 @@ TEST_P(VivURSrvDMTest, GoodsSetReorderNeedsItsFacility) {
   withdraw(1);
   EXPECT_EQ(request(clients[1], 173, {{"Key", set}, {"Order", "mat_Code"}}).ErrNo, 0);
   EXPECT_EQ(conn->scalar(firstCode).toString(), QStringLiteral("1"));
+  // Renumbered 1024 apart, so that the editor can put lines between.
+  EXPECT_EQ(conn->scalar(QStringLiteral("select max(msl_Order) from _MatSetLines")).toInt(), 2048);
 }
 
 // A change of an account is judged on the stored row: a client that

@@ -13,8 +13,11 @@
 #include "core/ui/DynamicCDS.h"
 #include "inventory/base/ui/InvBaseModules.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/rtl/Exception.h"
 #include "server/tests/CallerModule.h"
 #include "ui/framework/BaseTreeFrame.h"
+
+#include <functional>
 
 // The names of a definition's fields, in order.
 inline QStringList DefFieldNames(const TDataSetDef* def) {
@@ -58,6 +61,26 @@ class InvBaseTest : public AccAppServerTest {
       };
   }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+  // The first column of a statement's rows as texts.
+  QStringList column(const QString& sql, const QVector<DbValue>& params = {}) {
+    QStringList out;
+    auto cur = conn->query(sql, params);
+    while (cur->next())
+      out << cur->value(0).toString();
+    return out;
+  }
+  // What a step refused with: "abort" for a silent abort, the message of
+  // any other error, nothing when it passed.
+  static QString refusal(const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const EAbort&) {
+      return QStringLiteral("abort");
+    } catch (const Exception& e) {
+      return e.message();
+    }
+    return QString();
+  }
   // A dataset of the definition read through the session's server as a
   // screen reads it, the named fields used; not yet open.
   std::unique_ptr<TDynamicCDS> definitionDataSet(TDataDef* dd, const QStringList& fields = {}) {

@@ -43,6 +43,7 @@ TEST(VivURParams, LiteralsOfTheBuiltTexts) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(TVivURParams::SqlLikePrefix("acc_Code", c.prefix), c.like) << c.prefix.toStdString();
+  EXPECT_EQ(TVivURParams::SqlLikeContains("mat_Name", R"(O'5%_\)"), R"(mat_Name like '%O''5\%\_\\%' escape '\')");
   EXPECT_EQ(TVivURParams::SqlText("O'Neil"), "'O''Neil'");
   EXPECT_THROW(TVivURParams::SqlText(QString(QChar(0))), Exception);
   EXPECT_EQ(TVivURParams::SqlDate(EncodeDate(2024, 3, 20) + 0.75), "'2024-03-20 00:00:00.000'");

@@ -40,16 +40,6 @@ class MatSets : public InvBaseTest {
     ds->OpenOrCreate();
     return dynamic_cast<TDataSetField*>(ds->FieldByName(QStringLiteral("MatSetLinesDS")))->NestedDataSet();
   }
-  QString refusal(const std::function<void()>& step) {
-    try {
-      step();
-    } catch (const EAbort&) {
-      return QStringLiteral("abort");
-    } catch (const Exception& e) {
-      return e.message();
-    }
-    return QString();
-  }
 
   int mat1 = 0, mat2 = 0;
   std::unique_ptr<TDynamicCDS> ds;

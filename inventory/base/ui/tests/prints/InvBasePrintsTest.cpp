@@ -4,7 +4,7 @@
 // columns, the rows and the page number; the posting patterns' print keeps
 // the patterns of the chosen pricing methods, each with its main accounts
 // and then its rules, and leaves out a list the dialog hides.
-#include "InvBaseFixture.h"
+#include "InvPrintsFixture.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
@@ -47,28 +47,8 @@
 namespace {
 
 QString fa(const char* s) { return QString::fromUtf8(s); }
-QString letters(const QString& s) { return cupsqueue::BareText(cupsqueue::PersianLetters(s)); }
-
-class InvBasePrints : public InvBaseTest {
+class InvBasePrints : public InvPrintsTest {
  protected:
-  void SetUp() override {
-    InvBaseTest::SetUp();
-    if (IsSkipped() || HasFatalFailure())
-      return;
-    shipped =
-        std::make_unique<TRegisteredShipped>(std::initializer_list<std::pair<const char*, TShippedDefinitionsSource>>{
-            {"print designer", PrnDefShippedPrints}, {"inventory/base", InvBaseShippedDefinitions}});
-    DbTransaction tr(*conn);
-    ASSERT_FALSE(UpdateRegisteredShippedPrints(*conn).isEmpty());
-    tr.commit();
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-  }
-  void TearDown() override {
-    SetPrnPageAnalyzer(nullptr);
-    shipped.reset();
-    InvBaseTest::TearDown();
-  }
-
   // The list's print on the kind's built-in column set, as one text of
   // Persian letters and digits.
   QString printed(TBaseCDSFrame* list, int kind, const char* file,
@@ -84,19 +64,6 @@ class InvBasePrints : public InvBaseTest {
       adjust(t);
     const QString pdf = toPdf(t, file);
     return letters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')));
-  }
-  // Prints the template to a PDF file and frees it; the file's path.
-  QString toPdf(TPrnTemplate* t, const char* file) {
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    if (run)
-      run->Free();
-    EXPECT_TRUE(QFileInfo::exists(pdf)) << file;
-    return pdf;
   }
   int centre(QVariant parent, const char* code, int level, int cdc, const char* name) {
     conn->execute(QStringLiteral("insert into _InvCenters (ic_ParentKey, ic_Num, ic_Code, ic_Level, ic_CDC, ic_DCC, "
@@ -135,8 +102,6 @@ class InvBasePrints : public InvBaseTest {
                                  "mfpor_AccKey, mfpor_StStockCode, mfpor_EndStockCode) values (?, 1, 2, ?, 3, 9)"),
                   {DbValue(fifo), DbValue(costAcc)});
   }
-
-  std::unique_ptr<TRegisteredShipped> shipped;
 };
 
 TEST_P(InvBasePrints, EachListPrintsItsTitleCaptionsAndRows) {
