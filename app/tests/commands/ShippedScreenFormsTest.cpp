@@ -80,7 +80,8 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},    {801, kSsfWDefs},
     {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},    {813, kSsfWDefs},
     {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},
-    {825, kSsfWDefs},    {826, kSsfWDefs},
+    {825, kSsfWDefs},    {826, kSsfWDefs},    {786, kSsfWDefs},    {787, kSsfWDefs},    {806, kSsfWDefs},
+    {807, kSsfWDefs},    {808, kSsfWDefs},    {809, kSsfWDefs},    {810, kSsfWDefs},    {811, kSsfWDefs},
     {214, kSsfRecon},    {215, kSsfRecon},
     {233, kSsfReceipts},
 };

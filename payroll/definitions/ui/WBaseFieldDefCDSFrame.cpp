@@ -9,6 +9,8 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "payroll/definitions/WFieldDefRules.h"
+#include "payroll/definitions/ui/WFieldUsageDlg.h"
+#include "payroll/definitions/ui/WFieldsRefImport.h"
 #include "payroll/definitions/ui/WTransKindsCDSFrame.h"
 #include "payroll/language/WFieldDef.h"
 #include "payroll/runtime/WCltFieldMngr.h"
@@ -600,7 +602,8 @@ void TWBaseFieldDefCDSFrame::btn_EditByDlgClick(TObject*) {
 
 void TWBaseFieldDefCDSFrame::btn_ViewClick(TObject*) {
   const int key = CurrentKey();
-  (void)key;  // USAGE
+  if (key > 0)
+    TWFieldUsageDlg::ShowUsage(key, kind_);
 }
 
 // ---- print ----
@@ -643,14 +646,25 @@ TWBaseFieldDefCDSFrame* TWBaseFieldDefCDSFrame::openScreen(int kind,
   return screen;
 }
 
-TWBaseFieldDefCDSFrame* CreateWFieldDefCDSFrame(int kind) {
+TWBaseFieldDefCDSFrame* NewWFieldDefCDSFrame(int kind) {
   switch (kind) {
-    case 1: return Create<TWFixFieldDefCDSFrame>();
-    case 2: return Create<TWWRFieldDefCDSFrame>();
-    case 3: return Create<TWMainFieldDefCDSFrame>();
-    case 7: return Create<TWTransFieldDefCDSFrame>();
+    case 1: return new TWFixFieldDefCDSFrame();
+    case 2: return new TWWRFieldDefCDSFrame();
+    case 3: return new TWMainFieldDefCDSFrame();
+    case 7: return new TWTransFieldDefCDSFrame();
     default: throw Exception(QStringLiteral("Sys Error - Invalid field kind %1").arg(kind));
   }
+}
+
+TWBaseFieldDefCDSFrame* CreateWFieldDefCDSFrame(int kind) {
+  TWBaseFieldDefCDSFrame* f = NewWFieldDefCDSFrame(kind);
+  try {
+    f->AfterConstruction();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
 }
 
 const TClassInfo& WFieldDefCDSFrameClass(int kind) {
@@ -751,7 +765,7 @@ void TWMainFieldDefCDSFrame::CheckDataBeforeDelete() {
 
 void TWMainFieldDefCDSFrame::btn_ImportRefsClick(TObject*) {
   try {
-    // IMPORT
+    TWFieldsRefImport::Run(this);
   } catch (const EAbort&) {
   } catch (const Exception& e) {
     ShowException(e);
@@ -808,7 +822,10 @@ TWFieldDefDlgFrame::TWFieldDefDlgFrame(TWBaseFieldDefCDSFrame* list)
 }
 
 QStringList TWFieldDefDlgFrame::DfmResources() const {
-  return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wdefsforms/TWFieldDefDlgFrame.dfm"));
+  // The edits of the kind's own columns over the common bar.
+  return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wdefsforms/TWFieldDefDlgFrame.dfm"))
+                                      << DfmResourceText(QStringLiteral(":/wdefsforms/TWFieldDefDlgFrame%1.dfm")
+                                                             .arg(list_ ? list_->Kind() : 1));
 }
 
 void TWFieldDefDlgFrame::DoCreate() {
@@ -847,7 +864,7 @@ void TWFieldDefDlgFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 TWFieldDefDlgFrame* TWFieldDefDlgFrame::CreateForDefinitions(int kind) {
-  return OnOwnList<TWFieldDefDlgFrame>(CreateWFieldDefCDSFrame(kind));
+  return OnOwnList<TWFieldDefDlgFrame>(NewWFieldDefCDSFrame(kind));
 }
 
 // ---- the print ----

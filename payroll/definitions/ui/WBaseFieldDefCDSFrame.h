@@ -194,6 +194,8 @@ class TWMainFieldDefCDSFrame : public TWBaseFieldDefCDSFrame {
   void UpdateEditButtons() override;
   void CheckDataBeforeDelete() override;
   static TWMainFieldDefCDSFrame* ShowFieldDefs(int num) { return ShowFieldDefsOf<TWMainFieldDefCDSFrame>(num); }
+  // Off while reference fields are imported: a new row takes only its order.
+  void SetNewRowDefaults(bool on) { NewRowDefaultsOff = !on; }
 
   TToolButton* btn_ImportRefs = nullptr;
   void btn_ImportRefsClick(TObject* Sender);
@@ -254,6 +256,9 @@ class TWFieldDefPrnTmpl : public TSimpleTemplate {
   int kind_ = 0;
 };
 
-// The screen of a kind (1, 2, 3, 7), for the designers and the tests.
+// The screen of a kind (1, 2, 3, 7), made and constructed.
 TWBaseFieldDefCDSFrame* CreateWFieldDefCDSFrame(int kind);
+// The same before its construction ends, for the form-definition kinds'
+// factories, which end it themselves.
+TWBaseFieldDefCDSFrame* NewWFieldDefCDSFrame(int kind);
 const TClassInfo& WFieldDefCDSFrameClass(int kind);

@@ -118,7 +118,7 @@ void registerWDefsDefKinds() {
     auto defs = [kind] { return WFieldDefDD().GetDataDef(kind); };
     const int list = TWFieldDefDD_DM::GetListKind(kind);
     TDefKindHandlers::RegisterForm(list, defs, &WFieldDefCDSFrameClass(kind),
-                                   [kind]() -> TBaseCDSFrame* { return CreateWFieldDefCDSFrame(kind); });
+                                   [kind]() -> TBaseCDSFrame* { return NewWFieldDefCDSFrame(kind); });
     TDefKindHandlers::RegisterForm(TWFieldDefDD_DM::GetDlgKind(kind), defs, &TWFieldDefDlgFrame::StaticClassInfo(),
                                    [kind]() -> TBaseCDSFrame* { return TWFieldDefDlgFrame::CreateForDefinitions(kind); });
     TDefKindRow prints;

@@ -15,6 +15,10 @@
 #include "payroll/definitions/WFieldDefRules.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/WFieldSelDlg.h"
+#include "payroll/definitions/ui/WFieldUsageDlg.h"
+#include "payroll/definitions/ui/WFieldsRefImport.h"
+#include "payroll/language/WSymbols.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WCompiler.h"
 #include "payroll/language/WFieldDef.h"
@@ -27,6 +31,9 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -466,6 +473,149 @@ TEST_P(WFieldDefScreensTest, ANewEventFieldNeedsItsKind) {
   ASSERT_EQ(post(f), QString());
   EXPECT_TRUE(hasColumn(WDataTables::TransInfTableName(kindKey), QStringLiteral("wtr_TR1")));
   ASSERT_NE(WCltFieldMngrs().Trans.FindByNum(1), nullptr);
+  f->LeaveEditMode();
+}
+
+// The tree's nodes as "parent / child" paths, in tree order.
+void fdsNodes(TTreeNode* n, QStringList& out) {
+  out << (n->Parent() ? n->Parent()->Text() + QStringLiteral(" / ") + n->Text() : n->Text());
+  for (int i = 0; i < n->Count(); ++i)
+    fdsNodes(n->Item(i), out);
+}
+
+QStringList fdsTree(TTreeView* tree) {
+  QStringList out;
+  for (TTreeNode* n = tree->Items()->GetFirstNode(); n; n = n->GetNextSibling())
+    fdsNodes(n, out);
+  return out;
+}
+
+TEST_P(WFieldDefScreensTest, TheUsageDialogCountsRecordsGroupsTheUsesAndFindsThePrograms) {
+  fixField(5, wdtInteger);
+  conn->execute("update _WFixInf set fi_FI5 = 3 where fi_Num < 3");
+  const int key = number("select fd_Key from _WFixDef where fd_Num = 5");
+  conn->execute(
+      "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_RefKind, md_RefFixFieldKey) "
+      "values (1, 20, 'paid', 5, 1, ?)",
+      {DbValue(key)});
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 20, wdtInteger, 0, true});
+  conn->execute("insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType) values (2, 21, 'free', 0)");
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 21, wdtAmount});
+  conn->execute("insert into _WFinPats (fp_Code, fp_Kind, fp_Name) values (7, 0, 'pattern')");
+  conn->execute(
+      "insert into _WFinPatLines (fpl_FinPatKey, fpl_ContentType, fpl_ContentFixFieldKey, fpl_IsCredit, "
+      "fpl_StaffDetNum, fpl_DTRDetNum, fpl_Enum1DetNum, fpl_Enum2DetNum) select fp_Key, 1, ?, 0, 1, 1, 1, 1 "
+      "from _WFinPats",
+      {DbValue(key)});
+  conn->execute("insert into _WDBFExpDefs (ded_Code, ded_Name) values (3, 'dbf')");
+  conn->execute(
+      "insert into _WDBFExpLines (del_ExpDefKey, del_Order, del_DstFieldNum, del_ContentType, "
+      "del_ContentFixFieldKey) select ded_Key, 1, 1, 17, ? from _WDBFExpDefs",
+      {DbValue(key)});
+  // Two stored programs: one reads FI5, the other FI6.
+  for (int n : {5, 6}) {
+    TWSymbols symbols;
+    symbols.Add(wstFix, n, false, QStringLiteral("f"));
+    QString text;
+    symbols.SaveToXMLText(text);
+    conn->execute("insert into _WOtherPrgs (op_Code, op_Name, op_Symbols) values (?, ?, ?)",
+                  {DbValue(n), DbValue(QStringLiteral("prg%1").arg(n)), DbValue(text)});
+  }
+  relogin();
+  auto* dlg = Create<TWFieldUsageDlg>(nullptr, 1);
+  dlg->FillUsage(key);
+  EXPECT_EQ(dlg->lbl_NumNameValue->Caption(), QStringLiteral("5 f5"));
+  EXPECT_EQ(dlg->lbl_CountValue->Caption(), QStringLiteral("2"));
+  EXPECT_TRUE(dlg->lbl_Kind->Visible());
+  const QString rlm(QChar(0x200F));
+  EXPECT_EQ(fdsTree(dlg->trv_Usage),
+            QStringList({fdsFa("اطلاعات اصلي حقوق"), fdsFa("اطلاعات اصلي حقوق / paid") + rlm + QStringLiteral(" - 20"),
+                         fdsFa("روشهاي تشکيل سند دستمزد"),
+                         fdsFa("روشهاي تشکيل سند دستمزد / pattern") + rlm + QStringLiteral(" - 7"),
+                         fdsFa("روشهاي صدور اطلاعات اصلي به فايل DBF"),
+                         fdsFa("روشهاي صدور اطلاعات اصلي به فايل DBF / dbf") + rlm + QStringLiteral(" - 3")}));
+  {
+    ModalSteps none;
+    dlg->btn_FieldUsageInPrgsClick(dlg->btn_FieldUsageInPrgs);
+  }
+  const QStringList withPrograms = fdsTree(dlg->trv_Usage);
+  EXPECT_TRUE(withPrograms.contains(fdsFa("کاربرد در برنامهها / ساير برنامهها")));
+  EXPECT_TRUE(withPrograms.contains(fdsFa("ساير برنامهها / prg5 - 5")));
+  EXPECT_FALSE(withPrograms.contains(fdsFa("ساير برنامهها / prg6 - 6")));
+  EXPECT_FALSE(dlg->btn_FieldUsageInPrgs->Enabled());
+  const QString picture = wdefstest::SavePicture(dlg, QStringLiteral("WFieldUsageDlg.png"));
+  EXPECT_FALSE(picture.isEmpty());
+  dlg->Free();
+  // A main field without a reference: its counts, "0" back-pay worksheet
+  // rows, and no program: the message and no program node.
+  auto* main = Create<TWFieldUsageDlg>(nullptr, 3);
+  main->FillUsage(number("select md_Key from _WMainDef where md_Num = 21"));
+  EXPECT_EQ(main->lbl_CountValue->Caption(), FormatV(fdsFa(SWFieldCountInMonths), 0, 0, 0));
+  EXPECT_EQ(main->lbl_BPWRCountValue->Caption(), QStringLiteral("0"));
+  EXPECT_TRUE(main->lbl_BPWRCount->Visible());
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    main->btn_FieldUsageInPrgsClick(main->btn_FieldUsageInPrgs);
+    EXPECT_EQ(steps.Messages, QStringList(fdsFa(SWFieldUsedInNoProgram)));
+  }
+  EXPECT_FALSE(fdsTree(main->trv_Usage).contains(fdsFa(SWFieldUsageInPrgs)));
+  main->Free();
+  // A monthly variable shows no kind row.
+  auto* wr = Create<TWFieldUsageDlg>(nullptr, 2);
+  EXPECT_FALSE(wr->lbl_Kind->Visible());
+  EXPECT_EQ(wr->lbl_Count->Top(), 52);
+  wr->Free();
+}
+
+TEST_P(WFieldDefScreensTest, TheReferenceImportMakesTheCurrencyFirstAndReportsWhatWasThere) {
+  fixField(30, wdtCurrUnit);
+  conn->execute(
+      "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_CurrUnitFieldKey) "
+      "select 31, 31, 'pay', 1, fd_Key from _WFixDef where fd_Num = 30");
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, 31, wdtCurrAmount});
+  fixField(32, wdtInteger);
+  fixField(33, wdtText);
+  conn->execute(
+      "insert into _WMainDef (md_Order, md_Num, md_Name, md_DataType, md_RefKind, md_RefFixFieldKey) "
+      "select 1, 40, 'days', 5, 1, fd_Key from _WFixDef where fd_Num = 32");
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Main, 40, wdtInteger, 0, true});
+  relogin();
+  auto* f = static_cast<TWMainFieldDefCDSFrame*>(screen(3));
+  f->EnterEditMode();
+  EXPECT_TRUE(f->btn_ImportRefs->Enabled());
+  QStringList offered;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+      ASSERT_NE(picker, nullptr);
+      picker->RunPendingSearch();
+      for (int i = 0; i < picker->lb_Res->Count(); ++i) {
+        offered << picker->lb_Res->Items()->Strings(i);
+        picker->lb_Res->SetSelected(i, true);
+      }
+      form->SetModalResult(mrOk);
+    });
+    steps.Answer(mrYes).Answer(mrOk);
+    f->btn_ImportRefsClick(f->btn_ImportRefs);
+    ASSERT_EQ(steps.Messages.size(), 2);
+    EXPECT_EQ(steps.Messages[0], FormatV(fdsFa(SWRefImportConfirm), 3) + QStringLiteral("\r\r") + fdsFa(SWRefImportAsk));
+    EXPECT_EQ(steps.Messages[1], FormatV(fdsFa(SWRefImportAlready), 1) + QStringLiteral("\r\r") +
+                                     FormatV(fdsFa(SWRefImportCreated), 2));
+  }
+  // The text field was offered but could not be taken.
+  EXPECT_EQ(number("select count(*) from _WMainDef"), 3);
+  const int currRef = number(
+      "select md_Key from _WMainDef inner join _WFixDef on fd_Key = md_RefFixFieldKey where fd_Num = 30 and "
+      "md_DataType = 7");
+  ASSERT_GT(currRef, 0);
+  EXPECT_EQ(number("select md_CurrUnitFieldKey from _WMainDef inner join _WFixDef on fd_Key = md_RefFixFieldKey "
+                   "where fd_Num = 31"),
+            currRef);
+  EXPECT_LT(number("select md_Num from _WMainDef where md_Key = ?", {DbValue(currRef)}),
+            number("select md_Num from _WMainDef inner join _WFixDef on fd_Key = md_RefFixFieldKey where fd_Num = 31"));
+  EXPECT_NE(WCltFieldMngrs().Main.FindByKey(currRef), nullptr);
   f->LeaveEditMode();
 }
 
