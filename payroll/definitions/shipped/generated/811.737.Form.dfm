@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'فیلدهای رخدادها'
   ClientWidth = 660
-  ClientHeight = 765
+  ClientHeight = 360
   XMLData = '<ZFD/>'
 end
