@@ -203,10 +203,9 @@ class TFieldDefRule : public TRowRule {
       const char* column;
       const char* kindMismatch;
       const char* fieldMismatch;
-    } units[] = {{wdtCurrAmount, "CurrUnitFieldKey", "_WMainDefCurrUnitRefKindMismatch",
-                  "_WMainDefCurrUnitFieldRefMismatch"},
-                 {wdtQuantity, "AmntUnitFieldKey", "_WMainDefAmntUnitRefKindMismatch",
-                  "_WMainDefAmntUnitFieldRefMismatch"}};
+    } units[] = {
+        {wdtCurrAmount, "CurrUnitFieldKey", "_WMainDefCurrUnitRefKindMismatch", "_WMainDefCurrUnitFieldRefMismatch"},
+        {wdtQuantity, "AmntUnitFieldKey", "_WMainDefAmntUnitRefKindMismatch", "_WMainDefAmntUnitFieldRefMismatch"}};
     for (const auto& u : units) {
       if (type != u.dataType)
         continue;
@@ -215,8 +214,7 @@ class TFieldDefRule : public TRowRule {
           QStringLiteral("SELECT %1%2 FROM %3 WHERE %1Key = ?").arg(p, QLatin1String(u.column), QLatin1String(table)),
           {DbValue(refKey)}));
       TDefRow unit;
-      if (!readDef(conn, "_WMainDef", "md_", 3, fdrInt(row.New(QStringLiteral("md_") + QLatin1String(u.column))),
-                   unit))
+      if (!readDef(conn, "_WMainDef", "md_", 3, fdrInt(row.New(QStringLiteral("md_") + QLatin1String(u.column))), unit))
         continue;  // the unit field's own check refuses it
       if (unit.RefKind != refKind)
         fdrRefuse(u.kindMismatch);
@@ -247,8 +245,9 @@ class TFieldDefRule : public TRowRule {
       return;
     const QString refColumn = QLatin1String(t_.Kind == 1 ? "md_RefFixFieldKey" : "md_RefWRFieldKey");
     const int group = fdrInt(row.New(col("EnumGroupKey")));
-    auto r = conn.query(QStringLiteral("SELECT md_DataType, md_EnumGroupKey FROM _WMainDef WHERE %1 = ?").arg(refColumn),
-                        {DbValue(key)});
+    auto r =
+        conn.query(QStringLiteral("SELECT md_DataType, md_EnumGroupKey FROM _WMainDef WHERE %1 = ?").arg(refColumn),
+                   {DbValue(key)});
     while (r->next())
       if (fdrInt(r->value(0)) != type || fdrInt(r->value(1)) != group)
         fdrRefuse(t_.MainRefMismatch);

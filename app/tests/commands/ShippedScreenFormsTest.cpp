@@ -76,14 +76,13 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {311, kSsfInvBase},  {312, kSsfInvBase},  {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},
     {316, kSsfInvBase},  {317, kSsfInvBase},  {322, kSsfInvBase},  {323, kSsfInvBase},  {326, kSsfInvBase},
     {327, kSsfInvBase},  {329, kSsfInvBase},  {331, kSsfInvBase},  {332, kSsfInvBase},  {333, kSsfInvBase},
-    {334, kSsfInvBase},  {712, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},    {816, kSsfWPrgs},
-    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},    {801, kSsfWDefs},
-    {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},    {813, kSsfWDefs},
-    {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},
+    {334, kSsfInvBase},  {712, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},
+    {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},
+    {801, kSsfWDefs},    {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},
+    {813, kSsfWDefs},    {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},
     {825, kSsfWDefs},    {826, kSsfWDefs},    {786, kSsfWDefs},    {787, kSsfWDefs},    {806, kSsfWDefs},
     {807, kSsfWDefs},    {808, kSsfWDefs},    {809, kSsfWDefs},    {810, kSsfWDefs},    {811, kSsfWDefs},
-    {214, kSsfRecon},    {215, kSsfRecon},
-    {233, kSsfReceipts},
+    {214, kSsfRecon},    {215, kSsfRecon},    {233, kSsfReceipts},
 };
 
 QString ssfGeneratedDir(const QString& root, const ssfOwner& o) {

@@ -5,8 +5,8 @@
 // transaction; a field holding data keeps its type and group and is
 // deleted only with the kind's facility for it; the currency, unit and
 // reference links hold whatever the client checked.
-#include "client/ActKinds.h"
 #include "client/AccHU.h"
+#include "client/ActKinds.h"
 #include "core/AccSrvErrorsU.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/definitions/WFieldDefRules.h"
@@ -72,10 +72,9 @@ class WFieldDefRulesTest : public PayrollServerTest {
   void alone(Client& c, int act) {
     for (Client& o : clients)
       call(*o.Server, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(o.Sid));
-    const Reply r =
-        call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
-                                       "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"3\"/></SWS></_RQST>")
-                            .arg(db->name()));
+    const Reply r = call(*c.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS>"
+                                                   "<SW Idx=\"0\" Ctrl=\"3\"/><SW Idx=\"4\" Ctrl=\"3\"/></SWS></_RQST>")
+                                        .arg(db->name()));
     ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
     c.Sid = r.Int("Sid");
     const Reply lock = request(c, PayrollExclusiveReqNo, {{"Act", act}});
@@ -97,11 +96,11 @@ class WFieldDefRulesTest : public PayrollServerTest {
     return out;
   }
   bool hasColumn(const QString& table, const QString& column) {
-    const QString sql =
-        conn->dialect().isPostgreSQL()
-            ? QStringLiteral("select count(*) from information_schema.columns where lower(table_name) = lower(?) "
-                             "and lower(column_name) = lower(?)")
-            : QStringLiteral("select count(*) from pragma_table_info(?) where lower(name) = lower(?)");
+    const QString sql = conn->dialect().isPostgreSQL()
+                            ? QStringLiteral(
+                                  "select count(*) from information_schema.columns where lower(table_name) = lower(?) "
+                                  "and lower(column_name) = lower(?)")
+                            : QStringLiteral("select count(*) from pragma_table_info(?) where lower(name) = lower(?)");
     return number(sql, {DbValue(table), DbValue(column)}) == 1;
   }
   int fixKey(int num) { return number(QStringLiteral("select fd_Key from _WFixDef where fd_Num = ?"), {DbValue(num)}); }
@@ -140,9 +139,9 @@ TEST_P(WFieldDefRulesTest, AFieldsColumnFollowsItsDefinition) {
     EXPECT_EQ(number(QStringLiteral("select %1 from _WFixInf where fi_Num = 1").arg(second)), 50000);
     // Emptied, the field takes a new type: its column becomes a text.
     conn->execute(QStringLiteral("update _WFixInf set %1 = null").arg(second));
-    ASSERT_EQ(write(c, kFdrFixDD, "_WFixDef", kFdrFixFields,
-                    modified(1, fixRow(renumbered), {{4, int(wdtText)}, {5, 12}})),
-              QString());
+    ASSERT_EQ(
+        write(c, kFdrFixDD, "_WFixDef", kFdrFixFields, modified(1, fixRow(renumbered), {{4, int(wdtText)}, {5, 12}})),
+        QString());
     conn->execute(QStringLiteral("update _WFixInf set %1 = 'متن' where fi_Num = 2").arg(second));
     EXPECT_EQ(text(QStringLiteral("select %1 from _WFixInf where fi_Num = 2").arg(second)), QStringLiteral("متن"));
     // Deleted with its column (held data needs 1115, which every user has here).
@@ -228,7 +227,8 @@ TEST_P(WFieldDefRulesTest, WritesNeedTheLockTheFacilitiesAndASoundRow) {
   // The currency field named must be one.
   ASSERT_EQ(insertFix(c, 1, wdtInteger), QString());
   ASSERT_EQ(insertFix(c, 2, wdtCurrUnit), QString());
-  QString wrongUnit = QStringLiteral("_WFixDefCurrUnitFieldMismatch"), named = QStringLiteral("_WFixDefCurrUnitFieldRefMismatch");
+  QString wrongUnit = QStringLiteral("_WFixDefCurrUnitFieldMismatch"),
+          named = QStringLiteral("_WFixDefCurrUnitFieldRefMismatch");
   TranslateAccSrvError(wrongUnit);
   TranslateAccSrvError(named);
   EXPECT_EQ(insertFix(c, 3, wdtCurrAmount, {}, fixKey(1)), wrongUnit);
@@ -273,14 +273,16 @@ TEST_P(WFieldDefRulesTest, AMainFieldFollowsItsReferenceAndAnEventFieldItsKind) 
   EXPECT_EQ(main(24, wdtCurrAmount, mainKey(22), 2), err("_WMainDefCurrUnitFieldRefMismatch"));
   ASSERT_EQ(main(24, wdtCurrAmount, mainKey(21), 2), QString());
   // A referring field has its back-pay worksheet column as well.
-  const std::pair<const char*, int> valueTables[] = {{"_WMainInf", wrkMain}, {"_WBPInf", wrkBPInf}, {"_WBPWRInf", wrkBPWRInf}};
+  const std::pair<const char*, int> valueTables[] = {
+      {"_WMainInf", wrkMain}, {"_WBPInf", wrkBPInf}, {"_WBPWRInf", wrkBPWRInf}};
   for (const auto& [table, recKind] : valueTables)
     EXPECT_TRUE(hasColumn(QString::fromLatin1(table), WFieldColName(recKind, 24, 0))) << table;
   EXPECT_FALSE(hasColumn(QStringLiteral("_WBPWRInf"), WFieldColName(wrkBPWRInf, 23, 0)));
   // A referenced personnel field's new type no longer matches its main field.
   alone(c, akPersFieldsDef);
-  EXPECT_EQ(write(c, kFdrFixDD, "_WFixDef", kFdrFixFields, modified(1, fixRow(2), {{4, int(wdtAmount)}, {6, QVariant()}})),
-            err("_WFixDefMainRefMismatch"));
+  EXPECT_EQ(
+      write(c, kFdrFixDD, "_WFixDef", kFdrFixFields, modified(1, fixRow(2), {{4, int(wdtAmount)}, {6, QVariant()}})),
+      err("_WFixDefMainRefMismatch"));
   // An event field keeps its kind.
   conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (1, 'k1')");
   conn->execute("insert into _WTransKinds (trk_Code, trk_Name) values (2, 'k2')");

@@ -44,8 +44,7 @@ VIVUR_DEFINE_CLASS(TWBaseFieldDefCDSFrame, TReportCDSFrame, nullptr, [](TClassBu
   b.Method("btn_MoveDownClick", &F::btn_MoveDownClick);
   b.Method("btn_ViewClick", &F::btn_ViewClick);
 })
-VIVUR_DEFINE_CLASS(TWFixFieldDefCDSFrame, TWBaseFieldDefCDSFrame, nullptr,
-                   [](TClassBuilder<TWFixFieldDefCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TWFixFieldDefCDSFrame, TWBaseFieldDefCDSFrame, nullptr, [](TClassBuilder<TWFixFieldDefCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TWWRFieldDefCDSFrame, TWBaseFieldDefCDSFrame, nullptr, [](TClassBuilder<TWWRFieldDefCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TWMainFieldDefCDSFrame, TWBaseFieldDefCDSFrame, nullptr,
                    [](TClassBuilder<TWMainFieldDefCDSFrame>& b) {
@@ -186,14 +185,51 @@ namespace {
 
 // The columns the screens bind, each prefixed by the kind's prefix where
 // the kind has it.
-const char* const kWfdBoundSuffixes[] = {
-      "Key",         "Order",       "Num",       "Name",        "DataType",    "EnumGroupKey", "CurrUnitFieldKey",
-      "AmntUnitFieldKey", "IsPickList", "PickList", "OName",     "Note",        "StrLen",       "Nullable",
-      "RangeCtrl",   "MinInt",      "MaxInt",    "MinFloat",    "MaxFloat",    "MinCurr",      "MaxCurr",
-      "MinDate",     "MaxDate",     "MinTime",   "MaxTime",     "MinDateTime", "MaxDateTime",  "MinDuration",
-      "MaxDuration", "DefEnum",     "DefCurrUnit", "DefAmntUnit", "DefInt",    "DefFloat",     "DefDate",
-      "DefTime",     "DefDateTime", "DefDuration", "DefStr",    "Kind",        "RefKind",      "RefFixFieldKey",
-      "RefWRFieldKey", "RemainInBP", "TransKindKey"};
+const char* const kWfdBoundSuffixes[] = {"Key",
+                                         "Order",
+                                         "Num",
+                                         "Name",
+                                         "DataType",
+                                         "EnumGroupKey",
+                                         "CurrUnitFieldKey",
+                                         "AmntUnitFieldKey",
+                                         "IsPickList",
+                                         "PickList",
+                                         "OName",
+                                         "Note",
+                                         "StrLen",
+                                         "Nullable",
+                                         "RangeCtrl",
+                                         "MinInt",
+                                         "MaxInt",
+                                         "MinFloat",
+                                         "MaxFloat",
+                                         "MinCurr",
+                                         "MaxCurr",
+                                         "MinDate",
+                                         "MaxDate",
+                                         "MinTime",
+                                         "MaxTime",
+                                         "MinDateTime",
+                                         "MaxDateTime",
+                                         "MinDuration",
+                                         "MaxDuration",
+                                         "DefEnum",
+                                         "DefCurrUnit",
+                                         "DefAmntUnit",
+                                         "DefInt",
+                                         "DefFloat",
+                                         "DefDate",
+                                         "DefTime",
+                                         "DefDateTime",
+                                         "DefDuration",
+                                         "DefStr",
+                                         "Kind",
+                                         "RefKind",
+                                         "RefFixFieldKey",
+                                         "RefWRFieldKey",
+                                         "RemainInBP",
+                                         "TransKindKey"};
 
 }  // namespace
 
@@ -220,9 +256,8 @@ void TWBaseFieldDefCDSFrame::DoCreate() {
   btn_Delete->SetHint(QStringLiteral("حذف فيلد تحت مكان نما (Ctrl+Del)"));
   btn_EditByDlg->SetHint(QStringLiteral("اصلاح فيلد تحت مكان نما با محاوره (Shift+Enter)"));
   btn_View->SetHint(QStringLiteral("موارد كاربرد فیلد"));
-  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_RecNav, btn_FirstPage, btn_PrevPage,
-                         btn_NextPage, btn_LastPage, sep_Page, btn_Options, sep_Options, btn_ApplyUpdates,
-                         btn_CancelUpdates})
+  for (TToolButton* b : {btn_First, btn_Prev, btn_Next, btn_Last, sep_RecNav, btn_FirstPage, btn_PrevPage, btn_NextPage,
+                         btn_LastPage, sep_Page, btn_Options, sep_Options, btn_ApplyUpdates, btn_CancelUpdates})
     if (b)
       b->SetVisible(false);
   if (pnl_PageNum)
@@ -265,8 +300,8 @@ void TWBaseFieldDefCDSFrame::UpdateEditButtons() {
 void TWBaseFieldDefCDSFrame::updateMoveButtons() {
   if (!btn_MoveUp || DesignInstance)
     return;
-  const bool browsing = DynCDS->Active() && DynCDS->State() == TDataSetState::dsBrowse && !DynCDS->ReadOnly &&
-                        !DynCDS->IsEmpty();
+  const bool browsing =
+      DynCDS->Active() && DynCDS->State() == TDataSetState::dsBrowse && !DynCDS->ReadOnly && !DynCDS->IsEmpty();
   const int n = browsing ? DynCDS->RecNo() : 0;
   btn_MoveUp->SetEnabled(browsing && n > 1);
   btn_MoveDown->SetEnabled(browsing && n < DynCDS->RecordCount());
@@ -626,8 +661,8 @@ TZpdPrintDlg* TWBaseFieldDefCDSFrame::CreatePrnDlg() {
 // ---- entry points ----
 
 TWBaseFieldDefCDSFrame* TWBaseFieldDefCDSFrame::openScreen(int kind,
-                                                          const std::function<TWBaseFieldDefCDSFrame*()>& make,
-                                                          int num) {
+                                                           const std::function<TWBaseFieldDefCDSFrame*()>& make,
+                                                           int num) {
   wfdApp().RequireRight(TWFieldDefDD_DM::GetViewRight(kind));
   TWBaseFieldDefCDSFrame* screen = nullptr;
   for (TWBaseFieldDefCDSFrame* f : wfdScreens())
@@ -693,8 +728,9 @@ void TWFixFieldDefCDSFrame::FillNewRow() {
 // The column's name comes from the row's number, never from typed text.
 void TWFixFieldDefCDSFrame::CheckDataBeforeDelete() {
   const bool text = Bound("DataType")->AsInteger() == wdtText;
-  const QString column =
-      QStringLiteral("NullIf(fi_FI%1, %2)").arg(Bound("Num")->AsInteger()).arg(text ? QStringLiteral("''") : QStringLiteral("0"));
+  const QString column = QStringLiteral("NullIf(fi_FI%1, %2)")
+                             .arg(Bound("Num")->AsInteger())
+                             .arg(text ? QStringLiteral("''") : QStringLiteral("0"));
   CheckHeldValues(QStringLiteral("Count(fi_Key) from _WFixInf where %1 is not null").arg(column),
                   WFieldDefRules::SWFixFieldHasData);
 }
@@ -710,9 +746,9 @@ void TWWRFieldDefCDSFrame::FillNewRow() {
 }
 
 void TWWRFieldDefCDSFrame::CheckDataBeforeDelete() {
-  CheckHeldValues(QStringLiteral("Count(fi_Key) from _WFixInf where NullIf(fi_WR%1, 0) is not null")
-                      .arg(Bound("Num")->AsInteger()),
-                  WFieldDefRules::SWWRFieldHasData);
+  CheckHeldValues(
+      QStringLiteral("Count(fi_Key) from _WFixInf where NullIf(fi_WR%1, 0) is not null").arg(Bound("Num")->AsInteger()),
+      WFieldDefRules::SWWRFieldHasData);
 }
 
 QStringList TWMainFieldDefCDSFrame::DfmResources() const {
@@ -798,7 +834,8 @@ void TWTransFieldDefCDSFrame::CheckDataBeforeDelete() {
   const int type = Bound("DataType")->AsInteger();
   const QString column = QStringLiteral("wtr_TR%1").arg(Bound("Num")->AsInteger());
   const bool moment = type == wdtDate || type == wdtTime || type == wdtDateTime;
-  const QString held = moment ? column : QStringLiteral("NullIf(%1, %2)").arg(column, text ? QStringLiteral("''") : QStringLiteral("0"));
+  const QString held =
+      moment ? column : QStringLiteral("NullIf(%1, %2)").arg(column, text ? QStringLiteral("''") : QStringLiteral("0"));
   CheckHeldValues(QStringLiteral("Count(wtr_Key) from _WTransInf%1 where %2 is not null")
                       .arg(Bound("TransKindKey")->AsInteger())
                       .arg(held),
@@ -823,9 +860,9 @@ TWFieldDefDlgFrame::TWFieldDefDlgFrame(TWBaseFieldDefCDSFrame* list)
 
 QStringList TWFieldDefDlgFrame::DfmResources() const {
   // The edits of the kind's own columns over the common bar.
-  return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/wdefsforms/TWFieldDefDlgFrame.dfm"))
-                                      << DfmResourceText(QStringLiteral(":/wdefsforms/TWFieldDefDlgFrame%1.dfm")
-                                                             .arg(list_ ? list_->Kind() : 1));
+  return TMstDlgFrame::DfmResources()
+         << DfmResourceText(QStringLiteral(":/wdefsforms/TWFieldDefDlgFrame.dfm"))
+         << DfmResourceText(QStringLiteral(":/wdefsforms/TWFieldDefDlgFrame%1.dfm").arg(list_ ? list_->Kind() : 1));
 }
 
 void TWFieldDefDlgFrame::DoCreate() {

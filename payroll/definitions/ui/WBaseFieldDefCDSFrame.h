@@ -26,8 +26,7 @@ class TWCltFieldMngr;
 class TWFieldDefDlgFrame;
 
 inline constexpr char SWFieldDefsEditSuffix[] = " - ويرايش";
-inline constexpr char SWFieldDefsNoEditRights[] =
-    "هيچيک از عمليات ويرايش تعريف فيلدها در اختيارات شما تعريف نشده است.";
+inline constexpr char SWFieldDefsNoEditRights[] = "هيچيک از عمليات ويرايش تعريف فيلدها در اختيارات شما تعريف نشده است.";
 inline constexpr char SWFieldWord[] = "فيلد";
 inline constexpr char SWFieldDefsPrintCaption[] = "چاپ فهرست ";
 inline constexpr char SWMainRefFixNotSet[] = "فيلد مرجع از مشخصات پايه پرسنلي تعيين نشده است.";
@@ -156,7 +155,8 @@ class TWBaseFieldDefCDSFrame : public TReportCDSFrame {
 
 template <class Frame>
 Frame* TWBaseFieldDefCDSFrame::ShowFieldDefsOf(int num) {
-  return static_cast<Frame*>(openScreen(Frame::FieldKind, [] { return Create<Frame>(); }, num));
+  return static_cast<Frame*>(openScreen(
+      Frame::FieldKind, [] { return Create<Frame>(); }, num));
 }
 
 class TWFixFieldDefCDSFrame : public TWBaseFieldDefCDSFrame {

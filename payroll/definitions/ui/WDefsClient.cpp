@@ -119,8 +119,9 @@ void registerWDefsDefKinds() {
     const int list = TWFieldDefDD_DM::GetListKind(kind);
     TDefKindHandlers::RegisterForm(list, defs, &WFieldDefCDSFrameClass(kind),
                                    [kind]() -> TBaseCDSFrame* { return NewWFieldDefCDSFrame(kind); });
-    TDefKindHandlers::RegisterForm(TWFieldDefDD_DM::GetDlgKind(kind), defs, &TWFieldDefDlgFrame::StaticClassInfo(),
-                                   [kind]() -> TBaseCDSFrame* { return TWFieldDefDlgFrame::CreateForDefinitions(kind); });
+    TDefKindHandlers::RegisterForm(
+        TWFieldDefDD_DM::GetDlgKind(kind), defs, &TWFieldDefDlgFrame::StaticClassInfo(),
+        [kind]() -> TBaseCDSFrame* { return TWFieldDefDlgFrame::CreateForDefinitions(kind); });
     TDefKindRow prints;
     prints.DataDef = defs;
     prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {

@@ -65,8 +65,9 @@ const TWfuKind& wfuKind(int kind) {
 // The caption of a value of a pick-listed column of the kind's definition.
 QString wfuPick(int kind, const char* suffix, int value) {
   TDataDef* dd = WFieldDefDD().GetDataDef(kind);
-  TDDField* fd = dd && dd->_DataSetDef() ? dd->_DataSetDef()->FindField(TWFieldDefDD_DM::GetColName(kind, QLatin1String(suffix)))
-                                          : nullptr;
+  TDDField* fd = dd && dd->_DataSetDef()
+                     ? dd->_DataSetDef()->FindField(TWFieldDefDD_DM::GetColName(kind, QLatin1String(suffix)))
+                     : nullptr;
   QString text;
   if (fd)
     fd->GetPickText(value, text);
@@ -114,8 +115,7 @@ void TWFieldUsageDlg::AfterConstruction() {
   row("lbl_Kind", "lbl_KindValue", "", 52, lbl_Kind, lbl_KindValue);
   row("lbl_Count", "lbl_CountValue", wfuKind(kind_).CountLabel, 74, lbl_Count, lbl_CountValue);
   row("lbl_BPCount", "lbl_BPCountValue", "تعداد رکوردهای سوابق معوقه: ", 96, lbl_BPCount, lbl_BPCountValue);
-  row("lbl_BPWRCount", "lbl_BPWRCountValue", "تعداد سطرهای کاربرگهای معوقه: ", 118, lbl_BPWRCount,
-      lbl_BPWRCountValue);
+  row("lbl_BPWRCount", "lbl_BPWRCountValue", "تعداد سطرهای کاربرگهای معوقه: ", 118, lbl_BPWRCount, lbl_BPWRCountValue);
   int top = 140;
   if (kind_ == 2) {
     // No kind row: the count row moves up into its place.
@@ -191,8 +191,7 @@ void TWFieldUsageDlg::fillCounts() {
   };
   auto three = [&](TLabel* label, const QString& sql) {
     wfuRows(*this, sql, [&](TFields& f) {
-      label->SetCaption(
-          FormatV(wfu(SWFieldCountInMonths), f[0]->AsInteger(), f[1]->AsInteger(), f[2]->AsInteger()));
+      label->SetCaption(FormatV(wfu(SWFieldCountInMonths), f[0]->AsInteger(), f[1]->AsInteger(), f[2]->AsInteger()));
     });
   };
   switch (kind_) {
@@ -204,9 +203,10 @@ void TWFieldUsageDlg::fillCounts() {
                      false);
       break;
     case 3:
-      three(lbl_CountValue, QStringLiteral("Count(mi_Key) as c1, Count(distinct(mi_Month)) as c2, Count(distinct(mi_FixKey)) as c3 "
-                                           "from _WMainInf where %1")
-                                .arg(held(QStringLiteral("mi_MA%1").arg(num_))));
+      three(lbl_CountValue,
+            QStringLiteral("Count(mi_Key) as c1, Count(distinct(mi_Month)) as c2, Count(distinct(mi_FixKey)) as c3 "
+                           "from _WMainInf where %1")
+                .arg(held(QStringLiteral("mi_MA%1").arg(num_))));
       // A back-pay record holds differences: a moment's is a number of days.
       {
         const int type = dataType_;
@@ -228,8 +228,7 @@ void TWFieldUsageDlg::fillCounts() {
                   .arg(transKindKey_)
                   .arg(held(QStringLiteral("wtr_TR%1").arg(num_))),
               [&](TFields& f) {
-                lbl_CountValue->SetCaption(
-                    FormatV(wfu(SWFieldCountForPersons), f[0]->AsInteger(), f[1]->AsInteger()));
+                lbl_CountValue->SetCaption(FormatV(wfu(SWFieldCountForPersons), f[0]->AsInteger(), f[1]->AsInteger()));
               });
       break;
   }
@@ -269,17 +268,19 @@ void TWFieldUsageDlg::fillGroups() {
   QStringList patLines, eventPatLines;
   switch (kind_) {
     case 1:
-      patLines = named("fpl_",
-                       {"Content", "CurrContent", "AmntContent", "Acc", "Det1", "Det2", "Det3", "Det4", "Det5", "Enum1",
-                        "Enum2"},
-                       "FixFieldKey");
+      patLines = named(
+          "fpl_",
+          {"Content", "CurrContent", "AmntContent", "Acc", "Det1", "Det2", "Det3", "Det4", "Det5", "Enum1", "Enum2"},
+          "FixFieldKey");
       eventPatLines = named("trfpl_", {"Acc", "Det1", "Det2", "Det3", "Det4", "Det5", "Enum1", "Enum2"}, "FixFieldKey");
       break;
     case 2:
       patLines = named("fpl_", {"Content", "CurrContent", "AmntContent", "Enum1", "Enum2"}, "WRFieldKey");
       eventPatLines = named("trfpl_", {"Enum1", "Enum2"}, "WRFieldKey");
       break;
-    case 3: patLines = named("fpl_", {"Content", "CurrContent", "AmntContent", "Enum1", "Enum2"}, "MainFieldKey"); break;
+    case 3:
+      patLines = named("fpl_", {"Content", "CurrContent", "AmntContent", "Enum1", "Enum2"}, "MainFieldKey");
+      break;
     case 7:
       patLines = {QStringLiteral("fpl_DTREnumFieldKey"), QStringLiteral("fpl_DTRValueFieldKey")};
       eventPatLines = named("trfpl_", {"Content", "CurrContent", "AmntContent"}, "FieldKey") +
@@ -296,7 +297,10 @@ void TWFieldUsageDlg::fillGroups() {
                          "trfpl_FinPatKey = trfp_Key where %1 order by trfp_Code")
               .arg(anyOf(eventPatLines)));
   // 5-8. Export definitions of main information and of events.
-  const char* content = kind_ == 1 ? "FixFieldKey" : kind_ == 2 ? "WRFieldKey" : kind_ == 3 ? "MainFieldKey" : "TRFieldKey";
+  const char* content = kind_ == 1   ? "FixFieldKey"
+                        : kind_ == 2 ? "WRFieldKey"
+                        : kind_ == 3 ? "MainFieldKey"
+                                     : "TRFieldKey";
   const struct {
     const char* title;
     bool dbf;
@@ -338,10 +342,10 @@ void TWFieldUsageDlg::btn_FieldUsageInPrgsClick(TObject*) {
       {"ثبت حقوق", "sp_Month, sp_PostSymbols from _WSysPrgs where sp_PostSymbols is not null order by sp_Month", true},
       {"حذف حقوق", "sp_Month, sp_DepostSymbols from _WSysPrgs where sp_DepostSymbols is not null order by sp_Month",
        true},
-      {"پردازههاي اضافي", "pd_Name, pd_PrgSymbols, pd_Code from _WProcessDef where pd_PrgSymbols is not null order by pd_Code",
-       false},
-      {"روشهاي تشکيل سند دستمزد", "fp_Name, fp_PrgSymbols, fp_Code from _WFinPats where fp_PrgSymbols is not null order by fp_Code",
-       false},
+      {"پردازههاي اضافي",
+       "pd_Name, pd_PrgSymbols, pd_Code from _WProcessDef where pd_PrgSymbols is not null order by pd_Code", false},
+      {"روشهاي تشکيل سند دستمزد",
+       "fp_Name, fp_PrgSymbols, fp_Code from _WFinPats where fp_PrgSymbols is not null order by fp_Code", false},
       {"روشهاي تشکيل سند از رخدادها",
        "trfp_Name, trfp_PrgSymbols, trfp_Code from _WTransFinPats where trfp_PrgSymbols is not null order by trfp_Code",
        false},
@@ -371,8 +375,9 @@ void TWFieldUsageDlg::btn_FieldUsageInPrgsClick(TObject*) {
         group->SetImageIndex(WfuGroupImage);
         group->SetSelectedIndex(WfuGroupImage);
       }
-      const QString caption = s.month ? app.GetWageMonthText(ds->Fields()[0]->AsInteger())
-                                      : ds->Fields()[0]->AsString() + QStringLiteral(" - ") + ds->Fields()[2]->AsString();
+      const QString caption = s.month
+                                  ? app.GetWageMonthText(ds->Fields()[0]->AsInteger())
+                                  : ds->Fields()[0]->AsString() + QStringLiteral(" - ") + ds->Fields()[2]->AsString();
       TTreeNode* n = trv_Usage->Items()->AddChild(group, caption);
       n->SetImageIndex(WfuItemImage);
       n->SetSelectedIndex(WfuItemImage);

@@ -15,8 +15,7 @@ class TWDDMngr;
 class TWFieldDef;
 class TWMainFieldDefCDSFrame;
 
-inline constexpr char SWRefImportConfirm[] =
-    "%d فيلد به منظور ايجاد فيلد ارجاعي در اطلاعات اصلي حقوق انتخاب شدند.";
+inline constexpr char SWRefImportConfirm[] = "%d فيلد به منظور ايجاد فيلد ارجاعي در اطلاعات اصلي حقوق انتخاب شدند.";
 inline constexpr char SWRefImportAsk[] = "آيا تاييد ميكنيد؟";
 inline constexpr char SWRefImportWait[] = "فراخواني فيلدهاي ارجاعي";
 inline constexpr char SWRefImportProgress[] = "ميزان انجام كار";

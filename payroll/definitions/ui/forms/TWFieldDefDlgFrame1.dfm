@@ -34,7 +34,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WFixDef
     FieldName = 'fd_OName'
   end
-  object edt_DataType: TZfdDBEdit
+  object cb_DataType: TZfdDBComboBox
     Left = 8
     Top = 140
     Width = 360
@@ -56,7 +56,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WFixDef
     FieldName = 'fd_StrLen'
   end
-  object edt_Kind: TZfdDBEdit
+  object cb_Kind: TZfdDBComboBox
     Left = 8
     Top = 196
     Width = 360
@@ -100,7 +100,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WFixDef
     FieldName = 'fd_AmntUnitFieldNumName'
   end
-  object edt_RangeCtrl: TZfdDBEdit
+  object cb_RangeCtrl: TZfdDBComboBox
     Left = 8
     Top = 308
     Width = 360

@@ -34,7 +34,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WWRDef
     FieldName = 'wrd_OName'
   end
-  object edt_DataType: TZfdDBEdit
+  object cb_DataType: TZfdDBComboBox
     Left = 8
     Top = 140
     Width = 360
@@ -78,7 +78,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WWRDef
     FieldName = 'wrd_AmntUnitFieldNumName'
   end
-  object edt_RangeCtrl: TZfdDBEdit
+  object cb_RangeCtrl: TZfdDBComboBox
     Left = 8
     Top = 252
     Width = 360

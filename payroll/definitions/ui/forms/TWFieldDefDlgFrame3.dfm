@@ -34,7 +34,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WMainDef
     FieldName = 'md_OName'
   end
-  object edt_DataType: TZfdDBEdit
+  object cb_DataType: TZfdDBComboBox
     Left = 8
     Top = 140
     Width = 360
@@ -45,7 +45,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WMainDef
     FieldName = 'md_DataType'
   end
-  object edt_Kind: TZfdDBEdit
+  object cb_Kind: TZfdDBComboBox
     Left = 8
     Top = 168
     Width = 360
@@ -89,7 +89,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WMainDef
     FieldName = 'md_AmntUnitFieldNumName'
   end
-  object edt_RefKind: TZfdDBEdit
+  object cb_RefKind: TZfdDBComboBox
     Left = 8
     Top = 280
     Width = 360

@@ -45,7 +45,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WTransDef
     FieldName = 'trd_TransKindCode'
   end
-  object edt_DataType: TZfdDBEdit
+  object cb_DataType: TZfdDBComboBox
     Left = 8
     Top = 168
     Width = 360
@@ -100,7 +100,7 @@ inherited ChildFrame: TWFieldDefDlgFrame
     DataSetDef = WFieldDefDD_DM.dsd_WTransDef
     FieldName = 'trd_AmntUnitFieldNumName'
   end
-  object edt_RangeCtrl: TZfdDBEdit
+  object cb_RangeCtrl: TZfdDBComboBox
     Left = 8
     Top = 308
     Width = 360

@@ -18,10 +18,10 @@
 #include "payroll/definitions/ui/WFieldSelDlg.h"
 #include "payroll/definitions/ui/WFieldUsageDlg.h"
 #include "payroll/definitions/ui/WFieldsRefImport.h"
-#include "payroll/language/WSymbols.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WCompiler.h"
 #include "payroll/language/WFieldDef.h"
+#include "payroll/language/WSymbols.h"
 #include "payroll/programs/PayrollProgramsServer.h"
 #include "payroll/programs/ui/WPrgsDD_DM.h"
 #include "payroll/runtime/WDataTables.h"
@@ -109,18 +109,17 @@ class WFieldDefScreensTest : public AccAppServerTest {
   // A personnel field stored as a screen stores it, with its column.
   void fixField(int num, int type, int order = 0) {
     const int strLen = type == wdtText ? 20 : 0;
-    conn->execute(
-        "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_StrLen) values (?, ?, ?, ?, ?)",
-        {DbValue(order ? order : num), DbValue(num), DbValue(QStringLiteral("f%1").arg(num)), DbValue(type),
-         strLen ? DbValue(strLen) : DbValue()});
+    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_StrLen) values (?, ?, ?, ?, ?)",
+                  {DbValue(order ? order : num), DbValue(num), DbValue(QStringLiteral("f%1").arg(num)), DbValue(type),
+                   strLen ? DbValue(strLen) : DbValue()});
     WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, num, type, strLen});
   }
   bool hasColumn(const QString& table, const QString& column) {
-    const QString sql =
-        conn->dialect().isPostgreSQL()
-            ? QStringLiteral("select count(*) from information_schema.columns where lower(table_name) = lower(?) "
-                             "and lower(column_name) = lower(?)")
-            : QStringLiteral("select count(*) from pragma_table_info(?) where lower(name) = lower(?)");
+    const QString sql = conn->dialect().isPostgreSQL()
+                            ? QStringLiteral(
+                                  "select count(*) from information_schema.columns where lower(table_name) = lower(?) "
+                                  "and lower(column_name) = lower(?)")
+                            : QStringLiteral("select count(*) from pragma_table_info(?) where lower(name) = lower(?)");
     return number(sql, {DbValue(table), DbValue(column)}) == 1;
   }
   TWBaseFieldDefCDSFrame* screen(int kind) {
@@ -332,30 +331,43 @@ TEST_P(WFieldDefScreensTest, TheChecksBeforeAPostByDataType) {
       {"an integer with a minimum and none given", wdtInteger, 1, [] {}, nullptr,
        [&] { EXPECT_EQ(number("select fd_MinInt from _WFixDef where fd_Name = 'c'"), 0); }},
       {"an integer with a maximum and none given", wdtInteger, 2, [] {}, SWMaxIntNotSet, {}},
-      {"an integer range upside down", wdtInteger, 3,
+      {"an integer range upside down",
+       wdtInteger,
+       3,
        [&] {
          field(f, "MinInt")->SetAsInteger(5);
          field(f, "MaxInt")->SetAsInteger(2);
        },
-       SWIntRangeWrong, {}},
-      {"an amount range upside down", wdtAmount, 3,
+       SWIntRangeWrong,
+       {}},
+      {"an amount range upside down",
+       wdtAmount,
+       3,
        [&] {
          field(f, "MinCurr")->SetAsInteger(5);
          field(f, "MaxCurr")->SetAsInteger(2);
        },
-       SWCurrRangeWrong, {}},
+       SWCurrRangeWrong,
+       {}},
       {"a date with a minimum and none given", wdtDate, 1, [] {}, SWMinDateNotSet, {}},
-      {"a duration with a maximum and none given", wdtDuration, 3,
-       [&] { field(f, "MinDuration")->SetAsFloat(1); }, SWMaxDurationNotSet, {}},
+      {"a duration with a maximum and none given",
+       wdtDuration,
+       3,
+       [&] { field(f, "MinDuration")->SetAsFloat(1); },
+       SWMaxDurationNotSet,
+       {}},
       {"a determinant without its group", wdtEnum, 0, [] {}, SWFieldEnumGroupNotSet, {}},
       {"a currency amount without its currency field", wdtCurrAmount, 0, [] {}, SWFieldCurrUnitFieldNotSet, {}},
       {"a quantity without its unit field", wdtQuantity, 0, [] {}, SWFieldAmntUnitFieldNotSet, {}},
-      {"an integer pick list without items", wdtInteger, 0,
+      {"an integer pick list without items",
+       wdtInteger,
+       0,
        [&] {
          field(f, "IsPickList")->SetAsBoolean(true);
          field(f, "PickList")->SetAsString(QStringLiteral("  "));
        },
-       SWFieldPickListNotSet, {}},
+       SWFieldPickListNotSet,
+       {}},
       {"a currency unit keeps no range", wdtCurrUnit, 3, [] {}, nullptr,
        [&] { EXPECT_EQ(number("select fd_RangeCtrl from _WFixDef where fd_Name = 'c'"), 0); }},
   };
@@ -600,9 +612,10 @@ TEST_P(WFieldDefScreensTest, TheReferenceImportMakesTheCurrencyFirstAndReportsWh
     steps.Answer(mrYes).Answer(mrOk);
     f->btn_ImportRefsClick(f->btn_ImportRefs);
     ASSERT_EQ(steps.Messages.size(), 2);
-    EXPECT_EQ(steps.Messages[0], FormatV(fdsFa(SWRefImportConfirm), 3) + QStringLiteral("\r\r") + fdsFa(SWRefImportAsk));
-    EXPECT_EQ(steps.Messages[1], FormatV(fdsFa(SWRefImportAlready), 1) + QStringLiteral("\r\r") +
-                                     FormatV(fdsFa(SWRefImportCreated), 2));
+    EXPECT_EQ(steps.Messages[0],
+              FormatV(fdsFa(SWRefImportConfirm), 3) + QStringLiteral("\r\r") + fdsFa(SWRefImportAsk));
+    EXPECT_EQ(steps.Messages[1],
+              FormatV(fdsFa(SWRefImportAlready), 1) + QStringLiteral("\r\r") + FormatV(fdsFa(SWRefImportCreated), 2));
   }
   // The text field was offered but could not be taken.
   EXPECT_EQ(number("select count(*) from _WMainDef"), 3);

@@ -1,6 +1,6 @@
 object ZfdForm1: TZfdForm
   Caption = 'فیلدهای رخدادها'
-  ClientWidth = 660
-  ClientHeight = 360
+  ClientWidth = 560
+  ClientHeight = 560
   XMLData = '<ZFD/>'
 end

@@ -1,11 +1,11 @@
 object MstHdr: TZfdFrame
-  Width = 640
+  Width = 560
   Height = 30
   object lbl_Title: TZfdLabel
     Left = 8
     Top = 6
-    Width = 624
+    Width = 544
     Height = 17
-    FixCap = 'فیلدهای مشخصات پایه پرسنلی'
+    FixCap = 'فیلدهای رخدادها'
   end
 end
