@@ -302,6 +302,30 @@ TEST_P(WFieldDefRulesTest, AMainFieldFollowsItsReferenceAndAnEventFieldItsKind) 
   EXPECT_FALSE(hasColumn(WDataTables::TransInfTableName(k2), WFieldColName(wrkTrans, 40, 0)));
 }
 
+TEST_P(WFieldDefRulesTest, TheDefinitionsAreReadWithTheKindsViewFacility) {
+  conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (1, 1, 'f', 0)");
+  for (Client& c : clients) {
+    for (bool withView : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (withView ? " with 978" : " without 978"));
+      withdraw(withView ? 0 : 978);
+      QString owner =
+          QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(c.Sid).arg(definition(kFdrFixDD, "_WFixDef", kFdrFixFields));
+      int recs = 0;
+      QByteArray params;
+      int rows = -1;
+      try {
+        rows = TPacketTable::Decode(
+                   c.Server->AS_GetRecords(QString::fromLatin1(TheDSPName), -1, recs, 0, QString(), params, owner))
+                   .RowCount();
+      } catch (const Exception&) {
+      }
+      // The local broker's user administers: he reads either way.
+      const bool reads = withView || &c == &clients[0];
+      EXPECT_EQ(rows, reads ? 1 : -1);
+    }
+  }
+}
+
 }  // namespace
 
 VIVUR_DB_BACKENDS(WFieldDefRulesTest);

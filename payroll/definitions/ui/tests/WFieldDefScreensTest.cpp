@@ -196,8 +196,14 @@ TEST_P(WFieldDefScreensTest, EachScreenOpensReadOnlyAndF9TakesItsKind) {
     EXPECT_TRUE(holdsLock(k.act));
     // While one kind is edited, windows of that kind are refused.
     EXPECT_NE(TActMngr::FieldDefsInEdit(), 0);
-    EXPECT_EQ(press(f, 120), QStringList());
+    // F9 in the record dialog leaves the screen's mode and shows it.
+    {
+      ModalSteps none;
+      quint16 key = 120;
+      f->DlgFrame->FrameKeyDown(key, 0);
+    }
     EXPECT_FALSE(f->InEditMode());
+    EXPECT_FALSE(f->DlgFrame->btn_EditMode->Down());
     EXPECT_TRUE(f->DynCDS->ReadOnly);
     EXPECT_EQ(f->Caption(), fdsFa(k.caption));
     EXPECT_FALSE(holdsLock(k.act));
