@@ -308,8 +308,9 @@ TEST_P(WFieldDefRulesTest, TheDefinitionsAreReadWithTheKindsViewFacility) {
     for (bool withView : {false, true}) {
       SCOPED_TRACE(std::string(c.Name) + (withView ? " with 978" : " without 978"));
       withdraw(withView ? 0 : 978);
-      QString owner =
-          QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(c.Sid).arg(definition(kFdrFixDD, "_WFixDef", kFdrFixFields));
+      QString owner = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>")
+                          .arg(c.Sid)
+                          .arg(definition(kFdrFixDD, "_WFixDef", kFdrFixFields));
       int recs = 0;
       QByteArray params;
       int rows = -1;

@@ -35,9 +35,12 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -635,6 +638,44 @@ TEST_P(WFieldDefScreensTest, TheReferenceImportMakesTheCurrencyFirstAndReportsWh
   EXPECT_LT(number("select md_Num from _WMainDef where md_Key = ?", {DbValue(currRef)}),
             number("select md_Num from _WMainDef inner join _WFixDef on fd_Key = md_RefFixFieldKey where fd_Num = 31"));
   EXPECT_NE(WCltFieldMngrs().Main.FindByKey(currRef), nullptr);
+  f->LeaveEditMode();
+}
+
+TEST_P(WFieldDefScreensTest, AStoppedReferenceImportKeepsWhatItMadeAndSaysNothingMore) {
+  for (int n = 1; n <= 7; ++n)
+    fixField(n, wdtInteger);
+  relogin();
+  auto* f = static_cast<TWMainFieldDefCDSFrame*>(screen(3));
+  f->EnterEditMode();
+  // The stop button as a user presses it while the wait form shows.
+  QTimer stopper;
+  stopper.setInterval(1);
+  QObject::connect(&stopper, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* wait = dynamic_cast<TWaitForm*>(w); wait && w->isVisible())
+        wait->StopRequested = true;
+  });
+  stopper.start();
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+      ASSERT_NE(picker, nullptr);
+      picker->RunPendingSearch();
+      for (int i = 0; i < picker->lb_Res->Count(); ++i)
+        picker->lb_Res->SetSelected(i, true);
+      form->SetModalResult(mrOk);
+    });
+    steps.Answer(mrYes).Answer(mrYes);  // the confirmation, then the stop's question
+    f->btn_ImportRefsClick(f->btn_ImportRefs);
+    // No summary after the stop.
+    EXPECT_EQ(steps.Messages.size(), 2);
+  }
+  stopper.stop();
+  // The stop is seen every fifth field: the six made before it stay.
+  EXPECT_EQ(number("select count(*) from _WMainDef"), 6);
+  EXPECT_EQ(WCltFieldMngrs().Main.Count(), 6);
+  EXPECT_TRUE(f->Enabled());
   f->LeaveEditMode();
 }
 
