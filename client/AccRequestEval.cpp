@@ -322,6 +322,13 @@ const DDRule kDDRules[] = {
     // WDefsLock), their members and the event kinds: each with its own
     // facilities and full use of payroll.
     {397, "_WEnumGroups", "974", "976 and full4", "977 and full4", "975 and full4"},
+    // The field definitions of the four kinds (under the kind's edit lock
+    // as well, WDefsLock; a field holding data is deleted with 1115-1118,
+    // WFieldDefRules).
+    {393, "_WFixDef", "978", "980 and full4", "981 and full4", "979 and full4"},
+    {400, "_WWRDef", "982", "984 and full4", "985 and full4", "983 and full4"},
+    {401, "_WMainDef", "986", "988 and full4", "989 and full4", "987 and full4"},
+    {402, "_WTransDef", "990", "992 and full4", "993 and full4", "991 and full4"},
     {398, "_WEnums", "895", "897 and full4", "898 and full4", "896 and full4"},
     {399, "_WTransKinds", "994", "996 and full4", "997 and full4", "995 and full4"},
     // The organisation units: named by every payroll screen, read by all;

@@ -2,10 +2,11 @@
 
 #include "client/AccRequestEval.h"
 #include "payroll/definitions/WDataRequests.h"
-#include "payroll/definitions/WFinPatRequests.h"
 #include "payroll/definitions/WDefRules.h"
 #include "payroll/definitions/WDefsLock.h"
 #include "payroll/definitions/WDefsShippedForms.h"
+#include "payroll/definitions/WFieldDefRules.h"
+#include "payroll/definitions/WFinPatRequests.h"
 #include "payroll/definitions/WOrgUnitRules.h"
 #include "payroll/definitions/WSysPrgRequests.h"
 #include "payroll/runtime/WDataTables.h"
@@ -52,6 +53,7 @@ void RegisterPayrollServer() {
     WDefsLock::Attach(seam);
     WDataRequests::Attach(seam);
     WDefRules::Attach(seam);
+    WFieldDefRules::Attach(seam);
     WOrgUnitRules::Attach(seam);
     WSysPrgRequests::Attach(seam);
     WFinPatRequests::Attach(seam);

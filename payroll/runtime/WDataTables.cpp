@@ -218,3 +218,47 @@ void WDataTables::DropFieldColumns(DbConnection& conn, const TWValueField& field
   for (const TValueColumn& c : columnsOf(field))
     conn.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(c.Table, c.Column));
 }
+
+int WDataTables::CountFieldValues(DbConnection& conn, const TWValueField& field) {
+  const QVector<TValueColumn> cols = columnsOf(field);
+  if (cols.isEmpty())
+    return 0;
+  const TValueColumn& c = cols.front();
+  QString held = c.Column + QStringLiteral(" IS NOT NULL");
+  if (field.DataType == wdtText)
+    held += QStringLiteral(" AND %1 <> ''").arg(c.Column);
+  else if (field.DataType != wdtDate && field.DataType != wdtTime && field.DataType != wdtDateTime)
+    held += QStringLiteral(" AND %1 <> 0").arg(c.Column);
+  return conn.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(c.Table, held)).toInt();
+}
+
+void WDataTables::ChangeFieldColumns(DbConnection& conn, const TWValueField& from, const TWValueField& to) {
+  if (to.Num < 1)
+    throw Exception(QStringLiteral("Sys Error - Invalid field number %1 of a payroll value column").arg(to.Num));
+  const QVector<TValueColumn> was = columnsOf(from), now = columnsOf(to);
+  auto find = [](const QVector<TValueColumn>& cols, const QString& table) -> const TValueColumn* {
+    for (const TValueColumn& c : cols)
+      if (c.Table.compare(table, Qt::CaseInsensitive) == 0)
+        return &c;
+    return nullptr;
+  };
+  for (const TValueColumn& c : was)
+    if (!find(now, c.Table))
+      conn.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(c.Table, c.Column));
+  for (const TValueColumn& c : now) {
+    const QString type = ValueColumnType(conn, c.RecKind, to.DataType, to.StrLen);
+    const TValueColumn* old = find(was, c.Table);
+    if (!old || from.DataType != to.DataType) {
+      if (old)
+        conn.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(old->Table, old->Column));
+      if (TableColumnCount(conn, c.Table) + 1 > MaxTableColumns)
+        throw Exception(Format(QString::fromUtf8(SWTooManyColumns), {c.Table, MaxTableColumns}));
+      conn.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(c.Table, c.Column, type));
+      continue;
+    }
+    if (old->Column != c.Column)
+      conn.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(c.Table, old->Column, c.Column));
+    if (from.StrLen != to.StrLen && to.DataType == wdtText && conn.dialect().isPostgreSQL())
+      conn.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(c.Table, c.Column, type));
+  }
+}

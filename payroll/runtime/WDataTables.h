@@ -70,6 +70,17 @@ void FillTransKindScopes(DbConnection* conn, const std::function<bool(int kindKe
 void AddFieldColumns(DbConnection& conn, const TWValueField& field);
 // Drops them again.
 void DropFieldColumns(DbConnection& conn, const TWValueField& field);
+// Follows a changed definition: a table the field no longer reaches loses
+// its column, a new one gets it, a kept one is renamed after a new number;
+// a new data type drops and adds the column (its values go: the caller
+// refuses that for a column holding data), a new text length changes the
+// declared type where the backend keeps it (PostgreSQL; SQLite does not
+// limit a text by its declared length).
+void ChangeFieldColumns(DbConnection& conn, const TWValueField& from, const TWValueField& to);
+// The records holding a value of the field in the first table of its
+// groups (_WFixInf, _WMainInf or the kind's event table): a text not empty,
+// a moment given, any other value given and not 0.
+int CountFieldValues(DbConnection& conn, const TWValueField& field);
 
 // The column type of a value in a table of the group: Currency (BIGINT) for
 // types 0 to 3, double for 4 and 13 (and for dates of back-pay records,

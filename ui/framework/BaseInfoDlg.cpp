@@ -178,6 +178,10 @@ void ShowUsageDlg(const TClassInfo& cls, int key) {
   auto* dlg = dynamic_cast<TBaseUsageDlg*>(cls.CreateInstance(nullptr));
   if (!dlg)
     throw Exception(QStringLiteral("Sys Error: %1 is no usage dialog").arg(cls.Name));
+  ShowUsageDlg(dlg, key);
+}
+
+void ShowUsageDlg(TBaseUsageDlg* dlg, int key) {
   TFreeOnExit<TBaseUsageDlg> guard(dlg);
   {
     Screen::SetCursor(crHourGlass);

@@ -98,6 +98,8 @@ class TBaseUsageDlg : public TForm {
 // Creates the dialog of cls, fills it for key (hourglass meanwhile), shows
 // it modally and frees it.
 void ShowUsageDlg(const TClassInfo& cls, int key);
+// The same with a dialog made by the caller, which it frees.
+void ShowUsageDlg(TBaseUsageDlg* dlg, int key);
 
 // Lines of a gap report up to the limit, then one line saying it was cut.
 // Kept until Flush writes them into the memo in one go.

@@ -2,6 +2,7 @@
 
 #include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/SelectWOrgUnitByTreeDlg.h"
+#include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
 #include "payroll/definitions/ui/WEditorCDSFrame.h"
 #include "payroll/definitions/ui/WEnumGroupsCDSFrame.h"
 #include "payroll/definitions/ui/WEnumSelDlg.h"
@@ -120,6 +121,23 @@ void registerWDefsDefKinds() {
     return Create<TWEditorPrnTmpl>(owner, dataDef);
   };
   TDefKindHandlers::RegisterPrint(WEditorFormKind, sourcePrints);
+  // The field definition screens of the four kinds, their dialogs and the
+  // prints of their lists.
+  for (int kind : {1, 2, 3, 7}) {
+    auto defs = [kind] { return WFieldDefDD().GetDataDef(kind); };
+    const int list = TWFieldDefDD_DM::GetListKind(kind);
+    TDefKindHandlers::RegisterForm(list, defs, &WFieldDefCDSFrameClass(kind),
+                                   [kind]() -> TBaseCDSFrame* { return NewWFieldDefCDSFrame(kind); });
+    TDefKindHandlers::RegisterForm(
+        TWFieldDefDD_DM::GetDlgKind(kind), defs, &TWFieldDefDlgFrame::StaticClassInfo(),
+        [kind]() -> TBaseCDSFrame* { return TWFieldDefDlgFrame::CreateForDefinitions(kind); });
+    TDefKindRow prints;
+    prints.DataDef = defs;
+    prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TWFieldDefPrnTmpl>(owner, dataDef);
+    };
+    TDefKindHandlers::RegisterPrint(list, prints);
+  }
 }
 
 }  // namespace
@@ -169,6 +187,11 @@ void RegisterPayrollDefinitionsClient() {
     RegisterMainCommand(QStringLiteral("mi_EnumGroups"), [] { TWEnumGroupsCDSFrame::ShowList(0); });
     RegisterMainCommand(QStringLiteral("mi_Enums"), [] { TWEnumsCDSFrame::ShowList(); });
     RegisterMainCommand(QStringLiteral("mi_WSysPrgs"), [] { TWSysPrgsCDSFrame::ShowList(0); });
+    // mi_WFieldDefClick: the kind's screen, on no field.
+    RegisterMainCommand(QStringLiteral("mi_WFixDef"), [] { TWFixFieldDefCDSFrame::ShowFieldDefs(-1); });
+    RegisterMainCommand(QStringLiteral("mi_WWRDef"), [] { TWWRFieldDefCDSFrame::ShowFieldDefs(-1); });
+    RegisterMainCommand(QStringLiteral("mi_WMainDef"), [] { TWMainFieldDefCDSFrame::ShowFieldDefs(-1); });
+    RegisterMainCommand(QStringLiteral("mi_WTransDef"), [] { TWTransFieldDefCDSFrame::ShowFieldDefs(-1); });
     RegisterMainCommand(QStringLiteral("mi_WOrgUnitTree"), [form] { TWOrgUnitTreeCDSFrame::OpenWOrgUnitTree(form); });
     if (form)
       form->MenuBuilders.push_back([form] { RebuildWTransMenus(*form); });
