@@ -52,6 +52,32 @@ class TInvArtsDD_DM : public TDataModule {
   // voucher's users; _NFCSQ is the list parameters' to give.
   TDataSetDef* dsd_InvArtList = nullptr;
   TDataDef* dd_InvArtList = nullptr;
+  // The goods-request sheet (203) with its lines; the request sheet list
+  // (204) and the request line list (205), whose _OpenIPA and _NFCSQ the
+  // lists' parameters give.
+  TDataSetDef* dsd_InvPreArts = nullptr;
+  TDataSetDef* dsd_InvPreTranses = nullptr;
+  TDataDef* dd_InvPreArts = nullptr;
+  TDataSetDef* dsd_InvPreArtList = nullptr;
+  TDataDef* dd_InvPreArtList = nullptr;
+  TDataSetDef* dsd_InvPreTransList = nullptr;
+  TDataDef* dd_InvPreTransList = nullptr;
+  // The inventory line list and picker (216).
+  TDataSetDef* dsd_InvTransList = nullptr;
+  TDataDef* dd_InvTransList = nullptr;
+  // The sheet print (219): the sheets with their lines in entry order and
+  // the change columns of adjustments, counts and price corrections.
+  TDataSetDef* dsd_InvArtsPrn = nullptr;
+  TDataSetDef* dsd_InvTransesPrn = nullptr;
+  TDataDef* dd_InvArtsPrn = nullptr;
+  // The specific-identification references an issue line may take from
+  // (241), the amount to take typed in.
+  TDataSetDef* dsd_AutoSpDetPRK = nullptr;
+  TDataDef* dd_AutoSpDetPRK = nullptr;
+  // The deliverable parts of a request line (458); the chooser gives the
+  // derived table _DispatchInvPre.
+  TDataSetDef* dsd_DispatchInvPre = nullptr;
+  TDataDef* dd_DispatchInvPre = nullptr;
 
   void DataModuleCreate(TObject* Sender);
 
@@ -99,6 +125,12 @@ class TInvArtsDD_DM : public TDataModule {
   void ipak_KeyValidate(TField* Sender);
   void art_DeptValidate(TField* Sender);
   void ipart_DeptValidate(TField* Sender);
+  // The lines a line refers to: a request line, a price or a changed
+  // reference, a return request's inventory line.
+  void iptr_KeyValidate(TField* Sender);
+  void itr_PriceRefKeyValidate(TField* Sender);
+  void itr_DiffRefKeyValidate(TField* Sender);
+  void iptr_ReturnRefKeyValidate(TField* Sender);
   // Name columns: a changed name unlinks the key, to be picked again.
   void ic_NameValidate(TField* Sender);
   void icd_NameValidate(TField* Sender);
@@ -137,6 +169,8 @@ class TInvArtsDD_DM : public TDataModule {
   // live as long as the process.
   std::map<const TDDField*, int> descKinds_;
   bool validating_ = false;
+  // The request, list, print and auxiliary definitions' creation steps.
+  void createListDefinitions();
   void centerCodeValidate(TField* Sender, const char* keySuffix, bool sided);
   void centerPick(TObject* Sender, const char* keySuffix, bool sided, bool byName);
 };
@@ -169,6 +203,9 @@ inline constexpr char SInvUserNotFound[] = "كاربر يافت نشد (يا ح�
 inline constexpr char SInvArtKindKeyNotFound[] = "نوع برگه يافت نشد (يا حذف شده است).";
 inline constexpr char SInvPreArtKindNotFound[] = "نوع برگه درخواست يافت نشد (يا حذف شده است).";
 inline constexpr char SInvDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
+inline constexpr char SInvPreTransNotFound[] = "رخداد درخواست يافت نشد (يا حذف شده است).";
+inline constexpr char SInvRefTransNotFound[] = "رخداد مرجع يافت نشد (يا حذف شده است).";
+inline constexpr char SInvDiffRefTransNotFound[] = "رخداد مورد تغيير يافت نشد (يا حذف شده است).";
 inline constexpr char SInvDelivCenterNotFound[] = "مركز تحويل مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SInvMinorUnitOfMatNotFound[] = "واحد فرعي كالا يافت نشد (يا حذف شده است)";
 inline constexpr char SInvAmountDropsMinor[] =

@@ -13,6 +13,7 @@
 #include "client/ui/MessageDlg.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/ForcedField.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
@@ -373,6 +374,114 @@ void TInvArtsDD_DM::art_DeptValidate(TField* Sender) {
 void TInvArtsDD_DM::ipart_DeptValidate(TField* Sender) {
   TIfeFlag flag(validating_);
   ifeLookupKey(Sender, ifeTableOf(Sender, {{"ipart_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+}
+
+// ---- the lines a line refers to ----
+
+namespace {
+
+// The columns of a referred line, by the name they take after the
+// definitions' prefix of the reference (itr_PriceRef, itr_DiffRef,
+// iptr_ReturnRef, itr_InvPreTrans), written into those the row has. The
+// definitions read them through derived tables in the system's SQL; a
+// look-up of one row is a free statement, read here in plain joins of the
+// tables with the key a parameter, its series and number put together and
+// its amounts named.
+using TIfeRefValues = std::vector<std::pair<const char*, QVariant>>;
+
+void ifeWriteRef(TField* key, const char* prefix, const TIfeRefValues& values) {
+  TDataSet* ds = key->DataSet();
+  ds->DisableControls();
+  Finally enable{[ds] {
+    ds->DataEvent(TDataEvent::deLayoutChange);
+    ds->EnableControls();
+  }};
+  for (const auto& [suffix, value] : values)
+    if (TField* f = ds->FindField(QLatin1String(prefix) + QLatin1String(suffix)))
+      ForceFieldValue(f, value);
+}
+
+QVariant ifeSeriesNum(TDataSet* q, const char* series, const char* num) {
+  return QStringLiteral("%1/%2").arg(q->FieldByName(QLatin1String(series))->AsInteger())
+      .arg(q->FieldByName(QLatin1String(num))->AsInteger());
+}
+
+// An inventory line a line refers to: its kind, amount and price, its
+// voucher's numbers and date, its sheet's series and number; all empty for
+// a null key.
+TIfeRefValues ifeInvLineValues(const QVariant& lineKey, const char* message) {
+  TIfeRefValues values;
+  if (lineKey.isNull() || !lineKey.isValid()) {
+    for (const char* s : {"TransKind", "Amount", "Price", "ArtNum", "ArtNumInDept", "Date", "SeriesNum"})
+      values.emplace_back(s, QVariant());
+    return values;
+  }
+  auto q = SheetRequestQuery(
+      QStringLiteral("itr_TransKind, itr_Amount, itr_Price, art_Num, art_NumInDept, art_Date, iart_Series, iart_Num "
+                     "from _InvTranses inner join _InvArts on itr_ArtKey = iart_ArtKey inner join _Arts on itr_ArtKey = "
+                     "art_Key where itr_Key = ?"),
+      {qpInt(lineKey.toInt())}, {QStringLiteral("itr_Amount"), QStringLiteral("itr_Price")});
+  if (!q || q->IsEmpty())
+    throw Exception(u8(message));
+  const auto v = [&](const char* column) { return q->FieldByName(QLatin1String(column))->Value(); };
+  return {{"TransKind", v("itr_TransKind")}, {"Amount", v("itr_Amount")},         {"Price", v("itr_Price")},
+          {"ArtNum", v("art_Num")},          {"ArtNumInDept", v("art_NumInDept")}, {"Date", v("art_Date")},
+          {"SeriesNum", ifeSeriesNum(q.get(), "iart_Series", "iart_Num")}};
+}
+
+QVariant ifeKeyValue(TField* key) { return key && !key->IsNull() ? key->Value() : QVariant(); }
+
+}  // namespace
+
+// The request line an inventory line delivers: its reserve, amount, sheet
+// and date, and the days from the request to the line.
+void TInvArtsDD_DM::iptr_KeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  TIfeRefValues values;
+  if (Sender->IsNull()) {
+    for (const char* s : {"Reserved", "Amount", "SeriesNum", "Date", "DateDiff"})
+      values.emplace_back(s, QVariant());
+    ifeWriteRef(Sender, "itr_InvPreTrans", values);
+    return;
+  }
+  auto q = SheetRequestQuery(QStringLiteral("iptr_Reserved, iptr_Amount, ipart_Series, ipart_Num, ipart_Date from "
+                                            "_InvPreTranses inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key "
+                                            "where iptr_Key = ?"),
+                             {qpInt(Sender->AsInteger())}, {QStringLiteral("iptr_Amount")});
+  if (!q || q->IsEmpty())
+    throw Exception(u8(SInvPreTransNotFound));
+  TField* date = q->FieldByName(QStringLiteral("ipart_Date"));
+  TField* lineDate = Sender->DataSet()->FindField(QStringLiteral("itr_Date"));
+  values = {{"Reserved", q->FieldByName(QStringLiteral("iptr_Reserved"))->AsBoolean()},
+            {"Amount", q->FieldByName(QStringLiteral("iptr_Amount"))->Value()},
+            {"SeriesNum", ifeSeriesNum(q.get(), "ipart_Series", "ipart_Num")},
+            {"Date", date->Value()},
+            {"DateDiff", lineDate && !lineDate->IsNull() && !date->IsNull()
+                             ? QVariant(int(lineDate->AsDateTime()) - int(date->AsDateTime()))
+                             : QVariant()}};
+  ifeWriteRef(Sender, "itr_InvPreTrans", values);
+}
+
+// The price reference's columns show the changed line while the line has
+// no price reference of its own (the definitions join them so).
+void TInvArtsDD_DM::itr_PriceRefKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  const QVariant own = ifeKeyValue(Sender);
+  const QVariant shown = own.isValid() ? own : ifeKeyValue(Sender->DataSet()->FindField(QStringLiteral("itr_DiffRefKey")));
+  ifeWriteRef(Sender, "itr_PriceRef", ifeInvLineValues(shown, SInvRefTransNotFound));
+}
+
+void TInvArtsDD_DM::itr_DiffRefKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  const TIfeRefValues values = ifeInvLineValues(ifeKeyValue(Sender), SInvDiffRefTransNotFound);
+  ifeWriteRef(Sender, "itr_DiffRef", values);
+  if (!ifeKeyValue(Sender->DataSet()->FindField(QStringLiteral("itr_PriceRefKey"))).isValid())
+    ifeWriteRef(Sender, "itr_PriceRef", values);
+}
+
+void TInvArtsDD_DM::iptr_ReturnRefKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeWriteRef(Sender, "iptr_ReturnRef", ifeInvLineValues(ifeKeyValue(Sender), SInvRefTransNotFound));
 }
 
 namespace {
