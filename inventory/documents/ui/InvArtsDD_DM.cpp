@@ -76,6 +76,10 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("art_DeptValidate", &M::art_DeptValidate);
   b.Method("ipart_DeptValidate", &M::ipart_DeptValidate);
   b.Method("iptr_KeyValidate", &M::iptr_KeyValidate);
+  b.Method("mat_StrFieldEditBtnClick", &M::mat_StrFieldEditBtnClick);
+  b.Method("mat_BarCodeEditBtnClick", &M::mat_BarCodeEditBtnClick);
+  b.Method("mat_BarcodeSetText", &M::mat_BarcodeSetText);
+  b.Method("ipak_CodeEditBtnClick", &M::ipak_CodeEditBtnClick);
   b.Method("itr_PriceRefKeyValidate", &M::itr_PriceRefKeyValidate);
   b.Method("itr_DiffRefKeyValidate", &M::itr_DiffRefKeyValidate);
   b.Method("iptr_ReturnRefKeyValidate", &M::iptr_ReturnRefKeyValidate);

@@ -108,6 +108,12 @@ class TInvArtsDD_DM : public TDataModule {
   void icd_NameEditBtnClick(TObject* Sender);
   void st_CodeEditBtnClick(TObject* Sender);
   void mat_CodeEditBtnClick(TObject* Sender);
+  // The goods by name (in the button's column) and by bar code; a typed
+  // bar code resolved as it is entered.
+  void mat_StrFieldEditBtnClick(TObject* Sender);
+  void mat_BarCodeEditBtnClick(TObject* Sender);
+  void mat_BarcodeSetText(TField* Sender, const QString& Text);
+  void ipak_CodeEditBtnClick(TObject* Sender);
   void itr_TransKindValidate(TField* Sender);
   void itr_OppKindValidate(TField* Sender);
   void itr_PriceValidate(TField* Sender);

@@ -18,6 +18,8 @@
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -209,38 +211,80 @@ void TInvArtsDD_DM::st_CodeValidate(TField* Sender) {
   }
 }
 
+namespace {
+
+// Where a goods column's item goes: the row's key column, the warehouse it
+// must be kept in (a line's own, which must be chosen first; a request
+// line's, else its sheet's) and whether the line's kind sells it (6, 18,
+// 30). False for a column of neither kind of line.
+struct TIfeGoodsPlace {
+  TField* Key = nullptr;
+  int Stock = 0;
+  bool Sellable = false;
+};
+
+bool ifeGoodsPlace(TField* f, TIfeGoodsPlace& place) {
+  const bool line = f->FieldName.startsWith(QLatin1String("itr_"), Qt::CaseInsensitive);
+  if (!line && !f->FieldName.startsWith(QLatin1String("iptr_"), Qt::CaseInsensitive))
+    return false;
+  TDataSet* ds = f->DataSet();
+  place.Key = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
+  if (!place.Key)
+    return false;
+  place.Stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
+  if (line && place.Stock <= 0)
+    throw Exception(u8(SInvStockBeforeMat));
+  if (!line && place.Stock <= 0)
+    if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
+      place.Stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
+  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
+  place.Sellable = kind == 6 || kind == 18 || kind == 30;
+  return true;
+}
+
+}  // namespace
+
 void TInvArtsDD_DM::mat_CodeValidate(TField* Sender) {
   if (validating_)
     return;
-  const bool line = ifeIs(Sender, "itr_MatCode");
-  if (!line && !ifeIs(Sender, "iptr_MatCode"))
+  TIfeGoodsPlace place;
+  if (!(ifeIs(Sender, "itr_MatCode") || ifeIs(Sender, "iptr_MatCode")) || !ifeGoodsPlace(Sender, place))
     Abort();
-  TDataSet* ds = Sender->DataSet();
-  TField* keyField = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
-  if (!keyField)
-    Abort();
-  // The warehouse of the line (of a request line, else its header's).
-  int stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
-  if (line && stock <= 0)
-    throw Exception(u8(SInvStockBeforeMat));
-  if (!line && stock <= 0)
-    if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
-      stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
   const QString typed = Sender->AsString().trimmed();
   if (typed.isEmpty()) {
-    keyField->Clear();
+    place.Key->Clear();
     return;
   }
-  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
-  const bool sellable = kind == 6 || kind == 18 || kind == 30;
   int key = 0;
   QString code = typed, name;
-  ValidateMatCode(nullptr, MatPickLeaf, key, sellable, stock, MatKindGoods, code, name);
-  keyField->SetAsInteger(key);
+  ValidateMatCode(nullptr, MatPickLeaf, key, place.Sellable, place.Stock, MatKindGoods, code, name);
+  place.Key->SetAsInteger(key);
   if (code != typed) {
     TIfeFlag flag(validating_);
     Sender->SetAsString(code);
   }
+}
+
+// A typed bar code: the one item of that code the line may take, else the
+// bar-code search; the key written (cleared for no text), the text itself
+// the key's look-up's to show.
+void TInvArtsDD_DM::mat_BarcodeSetText(TField* Sender, const QString& Text) {
+  if (validating_)
+    return;
+  TIfeGoodsPlace place;
+  if (!ifeGoodsPlace(Sender, place))
+    Abort();
+  const QString typed = Text.trimmed();
+  if (typed.isEmpty()) {
+    place.Key->Clear();
+    return;
+  }
+  QString barCode = typed, code;
+  int key = 0;
+  ValidateMatBarCode(MatPickLeaf, barCode, place.Sellable, place.Stock, MatKindGoods, key, code);
+  place.Key->SetAsInteger(key);
+  if (barCode != typed)
+    Abort();
 }
 
 // ---- the rules between a line's columns ----
@@ -801,25 +845,48 @@ void TInvArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
 
 void TInvArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
   TField* f = SheetSenderField(Sender);
-  if (!f || f->ReadOnly)
+  TIfeGoodsPlace place;
+  if (!f || f->ReadOnly || !ifeGoodsPlace(f, place))
     return;
-  const bool line = ifeIs(f, "itr_MatCode");
-  TDataSet* ds = f->DataSet();
-  TField* keyField = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
-  if (!keyField)
-    return;
-  int stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
-  if (line && stock <= 0)
-    throw Exception(u8(SInvStockBeforeMat));
-  if (!line && stock <= 0)
-    if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
-      stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
-  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
   QString code = ifeButtonCode(f);
   int key = 0;
-  if (SelectMatByText(nullptr, MatPickLeaf, code, kind == 6 || kind == 18 || kind == 30, stock, MatKindGoods, key))
-    ifeWritePicked(keyField, key);
+  if (SelectMatByText(nullptr, MatPickLeaf, code, place.Sellable, place.Stock, MatKindGoods, key))
+    ifeWritePicked(place.Key, key);
 }
+
+// The goods' name search in the column of the button: names, other names,
+// part numbers, descriptions, other descriptions, bar codes.
+void TInvArtsDD_DM::mat_StrFieldEditBtnClick(TObject* Sender) {
+  static const std::pair<const char*, int> kColumns[] = {
+      {"_MatName", MatSrchName}, {"_MatOName", MatSrchOName}, {"_MatPartNum", MatSrchPartNum},
+      {"_MatDesc", MatSrchDesc}, {"_MatODesc", MatSrchODesc}, {"_MatBarCode", MatSrchBarCode}};
+  TField* f = SheetSenderField(Sender);
+  TIfeGoodsPlace place;
+  if (!f || !ifeGoodsPlace(f, place))
+    return;
+  for (const auto& [suffix, column] : kColumns)
+    if (f->FieldName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) {
+      QString code;
+      int key = 0;
+      if (SelectMatByName(MatPickLeaf, code, place.Sellable, column, place.Stock, MatKindGoods, key))
+        ifeWritePicked(place.Key, key);
+      return;
+    }
+}
+
+void TInvArtsDD_DM::mat_BarCodeEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  TIfeGoodsPlace place;
+  if (!f || !ifeGoodsPlace(f, place))
+    return;
+  QString barCode = f->AsString().trimmed(), code;
+  int key = 0;
+  if (SelectMatByBarCode(MatPickLeaf, barCode, place.Sellable, place.Stock, MatKindGoods, key, code))
+    ifeWritePicked(place.Key, key);
+}
+
+// The request sheet kinds' picker of a search field.
+void TInvArtsDD_DM::ipak_CodeEditBtnClick(TObject* Sender) { RequireInvCommonDD().ipak_CodeEditBtnClick(Sender); }
 
 // ---- the minor amount of a request line ----
 

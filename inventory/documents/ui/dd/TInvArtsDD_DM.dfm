@@ -3363,7 +3363,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MatCode'
         SQLExpr = 'mat_Code'
-        ReadOnly = True
         JoinTableName = '_Mats'
         AlwaysUsed = True
         ProviderFlags = []
@@ -3377,7 +3376,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MatName'
         SQLExpr = 'mat_Name'
-        ReadOnly = True
         JoinTableName = '_Mats'
         ProviderFlags = []
         OnValidate = mat_StrFieldValidate
@@ -3390,7 +3388,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MatOName'
         SQLExpr = 'mat_OName'
-        ReadOnly = True
         JoinTableName = '_Mats'
         ProviderFlags = []
         OnValidate = mat_StrFieldValidate
@@ -3403,7 +3400,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MatPartNum'
         SQLExpr = 'mat_PartNum'
-        ReadOnly = True
         JoinTableName = '_Mats'
         ProviderFlags = []
         OnValidate = mat_StrFieldValidate
@@ -3416,7 +3412,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MatDesc'
         SQLExpr = 'mat_Desc'
-        ReadOnly = True
         JoinTableName = '_Mats'
         ProviderFlags = []
         OnValidate = mat_StrFieldValidate
@@ -3429,7 +3424,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MatODesc'
         SQLExpr = 'mat_ODesc'
-        ReadOnly = True
         JoinTableName = '_Mats'
         ProviderFlags = []
         OnValidate = mat_StrFieldValidate
@@ -3449,7 +3443,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MatBarCode'
         SQLExpr = 'mat_BarCode'
-        ReadOnly = True
         JoinTableName = '_Mats'
         ProviderFlags = []
         OnEditBtnClick = mat_BarCodeEditBtnClick
@@ -3682,7 +3675,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_InvCenterCode'
         SQLExpr = '(case when iptr_InvCenterKey is null then ica.ic_Code else ict.ic_Code end)'
-        ReadOnly = True
         ProviderFlags = []
         OnEditBtnClick = ic_CodeEditBtnClick
         OnValidate = ic_CodeValidate
@@ -3694,7 +3686,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_InvCenterName'
         SQLExpr = '(case when iptr_InvCenterKey is null then ica.ic_Name else ict.ic_Name end)'
-        ReadOnly = True
         ProviderFlags = []
         OnValidate = ic_NameValidate
         OnEditBtnClick = ic_NameEditBtnClick
@@ -3724,7 +3715,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_InvBatchCode'
         SQLExpr = 'ib_Code'
-        ReadOnly = True
         JoinTableName = '_InvBatches'
         ProviderFlags = []
         OnEditBtnClick = iptr_BatchCodeEditBtnClick
@@ -3838,7 +3828,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_MinorUnitName'
         SQLExpr = 'umu.ut_Name'
-        ReadOnly = True
         JoinTableName = '_Units umu'
         ProviderFlags = []
         OnEditBtnClick = itr_MinorUnitEditBtnClick
@@ -4118,7 +4107,6 @@ object InvArtsDD_DM: TInvArtsDD_DM
         Kind = dfkData
         FieldName = 'iptr_ReturnRefSeriesNum'
         SQLExpr = 'cast(rrtria_Series as varchar(10)) + ''/'' + cast(rrtria_Num as varchar(10))'
-        ReadOnly = True
         JoinTableName = '_ReturnRefInvArts'
         ProviderFlags = []
         EditStyle = desEllipsis

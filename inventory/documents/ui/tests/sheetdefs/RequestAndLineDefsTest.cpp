@@ -389,6 +389,49 @@ TEST_P(RequestAndLineDefs, AReferredLinesKeyBringsItsSheetOrIsRefused) {
   }
 }
 
+// A bar code typed on a request line takes the one goods item of that code
+// kept in the warehouse of the sheet, the line having none (its code
+// follows); no text clears the goods.
+TEST_P(RequestAndLineDefs, ATypedBarCodeTakesItsGoodsFromTheSheetsWarehouse) {
+  conn->execute(QStringLiteral("update _Mats set mat_BarCode = '626001' where mat_Key = ?"), {DbValue(mat)});
+  conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) values (?, ?)"),
+                {DbValue(mat), DbValue(stock)});
+  // A request to issue (kind 2), which takes goods that are not for sale.
+  const int asked = requestLine(requestSheet(), 1, Currency(10), QVariant(), QVariant());
+  conn->execute(QStringLiteral("update _InvPreTranses set iptr_TransKind = 2 where iptr_Key = ?"), {DbValue(asked)});
+  TInvArtsDD_DM& dm = RequireInvArtsDD();
+  TDynamicCDS asks;
+  open(asks, dm.dd_InvPreArts,
+       {{dm.dsd_InvPreArts, {"ipart_StockKey"}},
+        {dm.dsd_InvPreTranses, {"iptr_MatKey", "iptr_MatCode", "iptr_MatBarCode", "iptr_StockKey"}}});
+  TClientDataSet* lines = nested(asks, "InvPreTransesDS");
+  ASSERT_NE(lines, nullptr);
+  lines->Edit();
+  TField* goods = lines->FieldByName(QStringLiteral("iptr_MatKey"));
+  TField* code = lines->FieldByName(QStringLiteral("iptr_MatCode"));
+  TField* barCode = lines->FieldByName(QStringLiteral("iptr_MatBarCode"));
+  SheetWriteField(goods, QVariant());
+  ASSERT_TRUE(code->IsNull());
+  const auto raised = [](const std::function<void()>& f) -> std::string {
+    try {
+      f();
+    } catch (const EAbort&) {
+      return "<silent>";
+    } catch (const Exception& e) {
+      return e.Message.toStdString();
+    }
+    return {};
+  };
+  EXPECT_EQ(raised([&] { barCode->SetText(QStringLiteral(" 626001 ")); }), "");
+  EXPECT_EQ(goods->AsInteger(), mat);
+  EXPECT_EQ(code->AsString(), QStringLiteral("0107"));
+  EXPECT_EQ(barCode->AsString(), QStringLiteral("626001"));
+  EXPECT_EQ(raised([&] { barCode->SetText(QString()); }), "");
+  EXPECT_TRUE(goods->IsNull());
+  EXPECT_FALSE(dm.Validating());
+  lines->Cancel();
+}
+
 VIVUR_ACC_ROADS(RequestAndLineDefs);
 
 }  // namespace

@@ -304,14 +304,13 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
   const QStringList waiting = {// the reference links of the editors (requests, references)
                                "itr_InvPreTransEditBtnClick", "itr_PriceDiffRefEditBtnClick",
                                "iptr_ReturnRefEditBtnClick",
-                               // the request sheets' kind picker and batch routines
-                               "ipak_CodeEditBtnClick", "iptr_BatchCodeEditBtnClick", "iptr_BatchCodeValidate",
+                               // the request lines' batch routines
+                               "iptr_BatchCodeEditBtnClick", "iptr_BatchCodeValidate",
                                // the proforma lines a request line names (sales proformas)
                                "iptr_ProformaTransEditBtnClick", "iptr_ProformaTransKeyValidate",
                                // the minor-unit and amount-formula dialogs
                                "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
-                               // the goods and warehouse pickers by button, the bar code
-                               "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_StrFieldEditBtnClick"};
+};
   QStringList want = waiting;
   want.sort();
   EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();
