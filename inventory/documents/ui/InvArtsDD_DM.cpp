@@ -19,6 +19,7 @@
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/VivURParams.h"
 
 #include <mutex>
 
@@ -76,6 +77,14 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("art_DeptValidate", &M::art_DeptValidate);
   b.Method("ipart_DeptValidate", &M::ipart_DeptValidate);
   b.Method("iptr_KeyValidate", &M::iptr_KeyValidate);
+  b.Method("dd_InvPreArtListGetVDataInFrame", &M::dd_InvPreArtListGetVDataInFrame);
+  b.Method("dd_InvPreArtListGetVDataInTmpl", &M::dd_InvPreArtListGetVDataInTmpl);
+  b.Method("dd_InvPreTransListGetVDataInFrame", &M::dd_InvPreTransListGetVDataInFrame);
+  b.Method("dd_InvPreTransListGetVDataInTmpl", &M::dd_InvPreTransListGetVDataInTmpl);
+  b.Method("dd_InvArtListGetVDataInFrame", &M::dd_InvArtListGetVDataInFrame);
+  b.Method("dd_InvArtListGetVDataInTmpl", &M::dd_InvArtListGetVDataInTmpl);
+  b.Method("dd_InvTransListGetVDataInFrame", &M::dd_InvTransListGetVDataInFrame);
+  b.Method("dd_InvTransListGetVDataInTmpl", &M::dd_InvTransListGetVDataInTmpl);
   b.Method("mat_StrFieldEditBtnClick", &M::mat_StrFieldEditBtnClick);
   b.Method("mat_BarCodeEditBtnClick", &M::mat_BarCodeEditBtnClick);
   b.Method("mat_BarcodeSetText", &M::mat_BarcodeSetText);
@@ -207,6 +216,7 @@ TInvArtsDD_DM::TInvArtsDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TInvArtsDD_DM::~TInvArtsDD_DM() {
+  RemoveAccCltAppHook(this);
   if (InvArtsDD_DM == this)
     InvArtsDD_DM = nullptr;
 }
@@ -344,9 +354,11 @@ void TInvArtsDD_DM::createListDefinitions() {
                         QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QString::fromUtf8(SICAddrCaption));
   for (const char* name : {"ipart_DeptLUName", "ipart_StockLUName"})
     SheetDefField(dsd_InvPreArtList, name)->UsageCtrl = ducNone;
-  // The department to choose from comes from the application's list.
-  if (TAccCltApp* app = AccCltApp())
-    SheetDefField(dsd_InvPreArts, "ipart_DeptLUName")->LookupDataSet = app->DeptsDS();
+  // The department to choose from comes from the list of the application
+  // object, made after this module.
+  AddAccCltAppHook(this, [this](TAccCltApp& a) {
+    SheetDefField(dsd_InvPreArts, "ipart_DeptLUName")->LookupDataSet = a.DeptsDS();
+  });
   // 3. The request line list: every field of a request line.
   dsd_InvPreTransList->MergeGroup(InvCommonDD_DM->dsd_InvPreTransesComplete, true);
   // The proforma line a request line names is a column of the sales
@@ -369,6 +381,14 @@ void TInvArtsDD_DM::createListDefinitions() {
   mergeCompleteLines(dsd_InvTransList);
   mergeCompleteLines(dsd_AutoSpDetPRK);
   SheetDefField(dsd_AutoSpDetPRK, "itr_SpDetRemain")->AlwaysUsed = true;
+  // 7. The lists' variables of their conditions and of the order of their
+  // lines (the parameters of each list declare their own before them).
+  for (auto [dd, conds] : {std::pair{dd_InvPreArtList, SInvArtListConds}, {dd_InvPreTransList, SInvTransListConds},
+                           {dd_InvArtList, SInvArtListConds}, {dd_InvTransList, SInvTransListConds}}) {
+    TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(conds), 400, true, false, 0, dftWideString, ducFree);
+    TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(SInvListOrder), 401, true, false, 0, dftWideString,
+                                         ducFree);
+  }
   // 9. The kinds of the line a return request refers to.
   fillTransKinds(SheetDefField(dsd_InvPreTranses, "iptr_ReturnRefTransKind"), false);
   // 10. What has been delivered of a request line: the inventory lines
@@ -376,4 +396,56 @@ void TInvArtsDD_DM::createListDefinitions() {
   dsd_InvPreTranses->FindJoinTable(QStringLiteral("_IPTRemain"))->TableSQL = QStringLiteral(
       "(select itr_InvPreTransKey as iptrm_Key, Sum(itr_Amount) as iptrm_Amount, Sum(itr_MinorAmount) as "
       "iptrm_MinorAmount from _InvTranses where (itr_InvPreTransKey is not null) group by itr_InvPreTransKey) _IPTRM");
+}
+
+namespace {
+
+void answerInvList(TInvList list, TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value) {
+  auto* source = dynamic_cast<IInvListVDataSource*>(comp);
+  if (!source)
+    source = dynamic_cast<IInvListVDataSource*>(sender);
+  if (source && source->InvList() == list)
+    source->GetInvListVData(field->ContentId, value);
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::dd_InvPreArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                     QVariant& VData) {
+  answerInvList(TInvList::PreArts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvPreArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                    QVariant& VData) {
+  answerInvList(TInvList::PreArts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvPreTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                       QVariant& VData) {
+  answerInvList(TInvList::PreTranses, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvPreTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                      QVariant& VData) {
+  answerInvList(TInvList::PreTranses, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                  QVariant& VData) {
+  answerInvList(TInvList::Arts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                 QVariant& VData) {
+  answerInvList(TInvList::Arts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                    QVariant& VData) {
+  answerInvList(TInvList::Transes, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                   QVariant& VData) {
+  answerInvList(TInvList::Transes, ASender, AComp, VField, VData);
 }

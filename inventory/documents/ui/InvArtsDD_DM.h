@@ -27,6 +27,29 @@ inline constexpr char SICAddrCaption[] = " مرکز برگه";
 // The hint of the standard-description button of a description field.
 inline constexpr char SStdDescHint[] = "انتخاب شرحهاي استاندارد يا اعمال قوانين شرح";
 
+class TVirtualField;
+
+// The four lists of the sheets' module whose report values the list's own
+// parameters answer: request sheets (204), request lines (205), inventory
+// sheets (215) and inventory lines (216).
+enum class TInvList { PreArts, PreTranses, Arts, Transes };
+
+// A list screen or print template of one of the lists: it answers the
+// virtual fields through its list parameters (400 the text of the list's
+// conditions, 401 the order of the report's lines, other numbers the
+// parameters' own print variables).
+class IInvListVDataSource {
+ public:
+  virtual ~IInvListVDataSource() = default;
+  virtual TInvList InvList() const = 0;
+  virtual void GetInvListVData(int contentId, QVariant& value) = 0;
+};
+
+// The captions of the lists' variables 400 and 401.
+inline constexpr char SInvArtListConds[] = "شرايط برگهها";
+inline constexpr char SInvTransListConds[] = "شرايط رخدادها";
+inline constexpr char SInvListOrder[] = "ترتيب سطرهاي گزارش";
+
 class TInvArtsDD_DM : public TDataModule {
   VIVUR_CLASS(TInvArtsDD_DM)
  public:
@@ -149,6 +172,17 @@ class TInvArtsDD_DM : public TDataModule {
   void iptr_ReturnRefValidate(TField* Sender);
   void iptr_ProformaTransValidate(TField* Sender);
   void iptr_TransKindValidate(TField* Sender);
+
+  // ---- the lists' report values: a frame or template of the list's own
+  // (IInvListVDataSource) answers; any other leaves the value as it is.
+  void dd_InvPreArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvPreArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvPreTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvPreTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 
   // ---- buttons ----
   // The delivery address from the address book of the header centre's

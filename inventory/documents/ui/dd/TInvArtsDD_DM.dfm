@@ -2756,6 +2756,8 @@ object InvArtsDD_DM: TInvArtsDD_DM
     _DataSetDef = dsd_InvArtList
     DDId = 215
     XL_BaseLOName = 'OrvaInvArtList'
+    OnGetVDataInFrame = dd_InvArtListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvArtListGetVDataInTmpl
   end
   object dsd_InvPreArts: TDataSetDef
     Desc = 'برگه درخواست كالا'
@@ -4305,6 +4307,8 @@ object InvArtsDD_DM: TInvArtsDD_DM
     _DataSetDef = dsd_InvPreArtList
     DDId = 204
     XL_BaseLOName = 'OrvaInvPreArtList'
+    OnGetVDataInFrame = dd_InvPreArtListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvPreArtListGetVDataInTmpl
   end
   object dsd_InvPreTransList: TDataSetDef
     Desc = 'فهرست رخدادهاي درخواست'
@@ -4327,6 +4331,8 @@ object InvArtsDD_DM: TInvArtsDD_DM
     _DataSetDef = dsd_InvPreTransList
     DDId = 205
     XL_BaseLOName = 'OrvaInvPreTransList'
+    OnGetVDataInFrame = dd_InvPreTransListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvPreTransListGetVDataInTmpl
   end
   object dsd_InvTransList: TDataSetDef
     Desc = 'فهرست رخدادهاي انبار'
@@ -4349,6 +4355,8 @@ object InvArtsDD_DM: TInvArtsDD_DM
     _DataSetDef = dsd_InvTransList
     DDId = 216
     XL_BaseLOName = 'OrvaInvTransList'
+    OnGetVDataInFrame = dd_InvTransListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvTransListGetVDataInTmpl
   end
   object dsd_InvArtsPrn: TDataSetDef
     Desc = 'برگههاي انبار'

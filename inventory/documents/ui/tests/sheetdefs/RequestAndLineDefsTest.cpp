@@ -434,4 +434,62 @@ TEST_P(RequestAndLineDefs, ATypedBarCodeTakesItsGoodsFromTheSheetsWarehouse) {
 
 VIVUR_ACC_ROADS(RequestAndLineDefs);
 
+// A list screen or template of the sheet list (a stand-in for one).
+class TSheetListSource : public TComponent, public IInvListVDataSource {
+ public:
+  TSheetListSource() : TComponent(nullptr) {}
+  TInvList InvList() const override { return TInvList::Arts; }
+  void GetInvListVData(int contentId, QVariant& value) override {
+    value = contentId == 401 ? QVariant(QStringLiteral("by number")) : QVariant(contentId * 10);
+  }
+};
+
+// The four lists declare their conditions (400) and order (401) variables;
+// a frame or template of a list's own answers its values, one of another
+// list or of another class leaves the value as it was, without error.
+TEST(InvListVData, AListsValuesComeFromItsOwnFramesAndTemplates) {
+  MakeSheetDefModules();
+  TInvArtsDD_DM& dm = RequireInvArtsDD();
+  struct TDeclared {
+    TDataDef* Dd;
+    const char* Conds;
+  } declared[] = {{dm.dd_InvPreArtList, SInvArtListConds},
+                  {dm.dd_InvPreTransList, SInvTransListConds},
+                  {dm.dd_InvArtList, SInvArtListConds},
+                  {dm.dd_InvTransList, SInvTransListConds}};
+  for (const TDeclared& d : declared) {
+    ASSERT_NE(d.Dd->FindVirtualField(400), nullptr) << d.Dd->DDId;
+    EXPECT_EQ(d.Dd->FindVirtualField(400)->Desc, QString::fromUtf8(d.Conds)) << d.Dd->DDId;
+    ASSERT_NE(d.Dd->FindVirtualField(401), nullptr) << d.Dd->DDId;
+    EXPECT_EQ(d.Dd->FindVirtualField(401)->Desc, QString::fromUtf8(SInvListOrder)) << d.Dd->DDId;
+    EXPECT_TRUE(d.Dd->OnGetVDataInFrame) << d.Dd->DDId;
+    EXPECT_TRUE(d.Dd->OnGetVDataInTmpl) << d.Dd->DDId;
+  }
+  TSheetListSource sheetList;
+  TComponent other(nullptr);
+  TVirtualField* order = dm.dd_InvArtList->FindVirtualField(401);
+  TVirtualField* conds = dm.dd_InvArtList->FindVirtualField(400);
+  struct TCase {
+    TDataDef* Dd;
+    bool InFrame;
+    TComponent* Asker;
+    TVirtualField* Field;
+    QVariant Want;
+  } cases[] = {
+      {dm.dd_InvArtList, true, &sheetList, order, QStringLiteral("by number")},
+      {dm.dd_InvArtList, false, &sheetList, conds, 4000},
+      {dm.dd_InvTransList, true, &sheetList, order, QStringLiteral("kept")},
+      {dm.dd_InvPreArtList, false, &sheetList, order, QStringLiteral("kept")},
+      {dm.dd_InvArtList, true, &other, order, QStringLiteral("kept")},
+  };
+  for (const TCase& c : cases) {
+    QVariant value = QStringLiteral("kept");
+    if (c.InFrame)
+      c.Dd->OnGetVDataInFrame(nullptr, c.Asker, c.Field, value);
+    else
+      c.Dd->OnGetVDataInTmpl(nullptr, c.Asker, c.Field, value);
+    EXPECT_EQ(value, c.Want) << c.Dd->DDId << " " << c.InFrame;
+  }
+}
+
 }  // namespace
