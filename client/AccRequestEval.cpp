@@ -311,6 +311,18 @@ const DDRule kDDRules[] = {
     {240, "_InvBatches", "564", "no", "no", "no"},
     // The inventory sheet list: read with its facility.
     {215, "_InvArts", "500", "no", "no", "no"},
+    // The goods-request sheet, the request sheet and line lists, the
+    // inventory line list, the sheet print, the specific-identification
+    // references of the automatic choice and a request line's deliverable
+    // parts: each read with its facility, its rows those of the sheets the
+    // caller reads; none written here.
+    {203, "_InvPreArts", "508", "no", "no", "no"},
+    {204, "_InvPreArts", "514", "no", "no", "no"},
+    {205, "_InvPreTranses", "516", "no", "no", "no"},
+    {216, "_Transes", "502", "no", "no", "no"},
+    {219, "_InvArts", "499", "no", "no", "no"},
+    {241, "_Transes", "567", "no", "no", "no"},
+    {458, "_InvPreTranses", "508", "no", "no", "no"},
     // ---- Payroll programs. The lists of other programs (404) and of the
     // additional processes (412): with full use of payroll; another user's
     // row is deleted only with its own facility ("oth:<column>:<facility>").

@@ -1562,6 +1562,16 @@ class Translator {
       }
       return r;
     }
+    // The sign as a whole number, of an amount by its stored count (the
+    // same sign), null for null; neither backend has one sign function.
+    if (low == QLatin1String("sign")) {
+      arity(fn, args, 1);
+      if (args[0].positional)
+        refuse(QStringLiteral("Sign of a parameter"));
+      const QString x = args[0].moneySql.isEmpty() ? args[0].sql : args[0].moneySql;
+      return result(QStringLiteral("(case when %1 > 0 then 1 when %1 < 0 then -1 when %1 = 0 then 0 end)").arg(x),
+                    DbSqlType::Integer, false);
+    }
     // The system's own scalar functions exist on both backends; those the
     // definitions compute with have their types.
     if (low.startsWith(QLatin1String("zsf_"))) {

@@ -6,6 +6,7 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/StdDescDlg.h"
 #include "client/AccHU.h"
+#include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -18,6 +19,7 @@
 #include "platform/rtl/Finally.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/VivURParams.h"
 
 #include <mutex>
 
@@ -38,6 +40,22 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.MemberField("dd_AutoBatch", &M::dd_AutoBatch);
   b.MemberField("dsd_InvArtList", &M::dsd_InvArtList);
   b.MemberField("dd_InvArtList", &M::dd_InvArtList);
+  b.MemberField("dsd_InvPreArts", &M::dsd_InvPreArts);
+  b.MemberField("dsd_InvPreTranses", &M::dsd_InvPreTranses);
+  b.MemberField("dd_InvPreArts", &M::dd_InvPreArts);
+  b.MemberField("dsd_InvPreArtList", &M::dsd_InvPreArtList);
+  b.MemberField("dd_InvPreArtList", &M::dd_InvPreArtList);
+  b.MemberField("dsd_InvPreTransList", &M::dsd_InvPreTransList);
+  b.MemberField("dd_InvPreTransList", &M::dd_InvPreTransList);
+  b.MemberField("dsd_InvTransList", &M::dsd_InvTransList);
+  b.MemberField("dd_InvTransList", &M::dd_InvTransList);
+  b.MemberField("dsd_InvArtsPrn", &M::dsd_InvArtsPrn);
+  b.MemberField("dsd_InvTransesPrn", &M::dsd_InvTransesPrn);
+  b.MemberField("dd_InvArtsPrn", &M::dd_InvArtsPrn);
+  b.MemberField("dsd_AutoSpDetPRK", &M::dsd_AutoSpDetPRK);
+  b.MemberField("dd_AutoSpDetPRK", &M::dd_AutoSpDetPRK);
+  b.MemberField("dsd_DispatchInvPre", &M::dsd_DispatchInvPre);
+  b.MemberField("dd_DispatchInvPre", &M::dd_DispatchInvPre);
   b.Method("DataModuleCreate", &M::DataModuleCreate);
   b.Method("st_KeyValidate", &M::st_KeyValidate);
   b.Method("st_CodeValidate", &M::st_CodeValidate);
@@ -58,6 +76,22 @@ VIVUR_DEFINE_CLASS(TInvArtsDD_DM, TDataModule, CreatableFactory<TInvArtsDD_DM>()
   b.Method("ipak_KeyValidate", &M::ipak_KeyValidate);
   b.Method("art_DeptValidate", &M::art_DeptValidate);
   b.Method("ipart_DeptValidate", &M::ipart_DeptValidate);
+  b.Method("iptr_KeyValidate", &M::iptr_KeyValidate);
+  b.Method("dd_InvPreArtListGetVDataInFrame", &M::dd_InvPreArtListGetVDataInFrame);
+  b.Method("dd_InvPreArtListGetVDataInTmpl", &M::dd_InvPreArtListGetVDataInTmpl);
+  b.Method("dd_InvPreTransListGetVDataInFrame", &M::dd_InvPreTransListGetVDataInFrame);
+  b.Method("dd_InvPreTransListGetVDataInTmpl", &M::dd_InvPreTransListGetVDataInTmpl);
+  b.Method("dd_InvArtListGetVDataInFrame", &M::dd_InvArtListGetVDataInFrame);
+  b.Method("dd_InvArtListGetVDataInTmpl", &M::dd_InvArtListGetVDataInTmpl);
+  b.Method("dd_InvTransListGetVDataInFrame", &M::dd_InvTransListGetVDataInFrame);
+  b.Method("dd_InvTransListGetVDataInTmpl", &M::dd_InvTransListGetVDataInTmpl);
+  b.Method("mat_StrFieldEditBtnClick", &M::mat_StrFieldEditBtnClick);
+  b.Method("mat_BarCodeEditBtnClick", &M::mat_BarCodeEditBtnClick);
+  b.Method("mat_BarcodeSetText", &M::mat_BarcodeSetText);
+  b.Method("ipak_CodeEditBtnClick", &M::ipak_CodeEditBtnClick);
+  b.Method("itr_PriceRefKeyValidate", &M::itr_PriceRefKeyValidate);
+  b.Method("itr_DiffRefKeyValidate", &M::itr_DiffRefKeyValidate);
+  b.Method("iptr_ReturnRefKeyValidate", &M::iptr_ReturnRefKeyValidate);
   b.Method("ic_NameValidate", &M::ic_NameValidate);
   b.Method("icd_NameValidate", &M::icd_NameValidate);
   b.Method("mat_StrFieldValidate", &M::mat_StrFieldValidate);
@@ -133,12 +167,41 @@ namespace {
 
 // The pick list of a transaction-kind column: the 52 kinds with their
 // names, the period appended to the return kinds.
-void fillTransKinds(TDDField* f) {
+void fillTransKinds(TDDField* f, bool withPeriod = true) {
   f->PickList()->Clear();
   f->ValueList()->Clear();
   f->SetEditStyle(desPickListOnly);
   for (int kind = 0; kind <= 51; ++kind)
-    f->AddPickItem(kind, InvArtKindName(kind, true));
+    f->AddPickItem(kind, InvArtKindName(kind, withPeriod));
+}
+
+// A sheet as the list and the print show it: its general information, the
+// voucher as lines show it (its key the sheet's voucher) with its users,
+// and the address groups of the sheet's centre and delivery centre.
+void mergeSheetWithVoucher(TDataSetDef* def, bool stateAlwaysRead) {
+  def->MergeGroup(InvCommonDD_DM->dsd_InvArtBaseInf, false);
+  def->MergeGroup(CommonDD_DM->dsd_ArtInTransBase, false);
+  def->MergeGroup(CommonDD_DM->dsd_ArtInTransUsers, false);
+  if (TDDField* eff = def->FindField(QStringLiteral("tr_EffArtKey")))
+    eff->FieldName = QStringLiteral("art_Key");
+  if (TDDField* base = def->FindField(QStringLiteral("tr_ArtBaseNum")))
+    if (const TMethodBinding* m = InvCommonDD_DM->ClassInfo()->FindMethod(QStringLiteral("tr_ArtBaseNumCalc")))
+      base->OnCalc.Bind(std::any_cast<TDDCalcEvent::Function>(m->Make(InvCommonDD_DM)), m->Name);
+  if (stateAlwaysRead)
+    if (TDDField* state = def->FindField(QStringLiteral("art_State")))
+      state->AlwaysUsed = true;
+  AddDetAddressFields(def, QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
+                      QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QString::fromUtf8(SICAddrCaption));
+  AddDetAddressFields(def, QStringLiteral("_ICD"), QStringLiteral("_InvCenters icd"), false,
+                      QStringLiteral("icd.ic_DetKey"), QStringLiteral("icd"), QString::fromUtf8(SICDelivAddrCaption));
+}
+
+// A line list's definition reads through the joins of the complete line
+// group and its fields.
+void mergeCompleteLines(TDataSetDef* def) {
+  while (def->JoinTables()->Count() > 0)
+    def->RemoveJoinTable(def->JoinTables()->GetItem(0)->TableName);
+  def->MergeGroup(InvCommonDD_DM->dsd_InvTransesComplete, true);
 }
 
 }  // namespace
@@ -153,6 +216,7 @@ TInvArtsDD_DM::TInvArtsDD_DM(TComponent* owner) : TDataModule(owner) {
 }
 
 TInvArtsDD_DM::~TInvArtsDD_DM() {
+  RemoveAccCltAppHook(this);
   if (InvArtsDD_DM == this)
     InvArtsDD_DM = nullptr;
 }
@@ -263,25 +327,8 @@ void TInvArtsDD_DM::DataModuleCreate(TObject*) {
   fillTransKinds(SheetDefField(dsd_InHandTransesTmpl, "itr_DiffRefTransKind"));
   MakeAccDetCodesReadOnly(dsd_InHandTransesTmpl);
   SetDescKind(SheetDefField(dsd_InHandTransesTmpl, "tr_Desc"), 2);
-  // The sheet list: the sheet's general information, the voucher as lines
-  // show it (its key the sheet's voucher) with its users, and the address
-  // groups of the sheet's centre and delivery centre.
-  if (dsd_InvArtList && InvCommonDD_DM && CommonDD_DM) {
-    dsd_InvArtList->MergeGroup(InvCommonDD_DM->dsd_InvArtBaseInf, false);
-    dsd_InvArtList->MergeGroup(CommonDD_DM->dsd_ArtInTransBase, false);
-    dsd_InvArtList->MergeGroup(CommonDD_DM->dsd_ArtInTransUsers, false);
-    if (TDDField* eff = dsd_InvArtList->FindField(QStringLiteral("tr_EffArtKey")))
-      eff->FieldName = QStringLiteral("art_Key");
-    if (TDDField* base = dsd_InvArtList->FindField(QStringLiteral("tr_ArtBaseNum")))
-      if (const TMethodBinding* m = InvCommonDD_DM->ClassInfo()->FindMethod(QStringLiteral("tr_ArtBaseNumCalc")))
-        base->OnCalc.Bind(std::any_cast<TDDCalcEvent::Function>(m->Make(InvCommonDD_DM)), m->Name);
-    if (TDDField* state = dsd_InvArtList->FindField(QStringLiteral("art_State")))
-      state->AlwaysUsed = true;
-    AddDetAddressFields(dsd_InvArtList, QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
-                        QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QString::fromUtf8(SICAddrCaption));
-    AddDetAddressFields(dsd_InvArtList, QStringLiteral("_ICD"), QStringLiteral("_InvCenters icd"), false,
-                        QStringLiteral("icd.ic_DetKey"), QStringLiteral("icd"), QString::fromUtf8(SICDelivAddrCaption));
-  }
+  if (InvCommonDD_DM && CommonDD_DM)
+    createListDefinitions();
   // The batches of the automatic batch choice: the shared batch fields,
   // without the state, whose expression needs the batch list's own
   // remainders; the expiry always read.
@@ -292,4 +339,113 @@ void TInvArtsDD_DM::DataModuleCreate(TObject*) {
     if (TDDField* expiry = dsd_AutoBatch->FindField(QStringLiteral("ib_ExpireDate")))
       expiry->AlwaysUsed = true;
   }
+}
+
+void TInvArtsDD_DM::createListDefinitions() {
+  for (TDataSetDef* def : {dsd_InvPreArts, dsd_InvPreTranses, dsd_InvPreArtList, dsd_InvPreTransList, dsd_InvArtList,
+                           dsd_InvTransList, dsd_InvArtsPrn, dsd_InvTransesPrn, dsd_AutoSpDetPRK, dsd_DispatchInvPre})
+    if (!def)
+      throw EDataDefError(QStringLiteral("Sys Error: the list definitions are not loaded (TInvArtsDD_DM)."));
+  // 1, 2. The request sheet list: the request sheet whole, the address
+  // group of the sheet's centre in both; the look-up names not offered.
+  dsd_InvPreArtList->MergeGroup(dsd_InvPreArts, false);
+  for (TDataSetDef* def : {dsd_InvPreArtList, dsd_InvPreArts})
+    AddDetAddressFields(def, QStringLiteral("_ICA"), QStringLiteral("_InvCenters ica"), false,
+                        QStringLiteral("ica.ic_DetKey"), QStringLiteral("ica"), QString::fromUtf8(SICAddrCaption));
+  for (const char* name : {"ipart_DeptLUName", "ipart_StockLUName"})
+    SheetDefField(dsd_InvPreArtList, name)->UsageCtrl = ducNone;
+  // The department to choose from comes from the list of the application
+  // object, made after this module.
+  AddAccCltAppHook(this, [this](TAccCltApp& a) {
+    SheetDefField(dsd_InvPreArts, "ipart_DeptLUName")->LookupDataSet = a.DeptsDS();
+  });
+  // 3. The request line list: every field of a request line.
+  dsd_InvPreTransList->MergeGroup(InvCommonDD_DM->dsd_InvPreTransesComplete, true);
+  // The proforma line a request line names is a column of the sales
+  // proformas' tables: read where a screen asks for it, not on every read.
+  for (TDataSetDef* def : {dsd_InvPreTransList, dsd_InvPreTranses})
+    SheetDefField(def, "iptr_ProformaTransKey")->AlwaysUsed = false;
+  // 4. The sheet list and the sheets of the print.
+  mergeSheetWithVoucher(dsd_InvArtList, true);
+  mergeSheetWithVoucher(dsd_InvArtsPrn, false);
+  // 5. The print's lines: the inventory line and the voucher line's groups.
+  const std::initializer_list<TDataSetDef*> lineGroups = {
+      InvCommonDD_DM->dsd_InvTransBaseInf, CommonDD_DM->dsd_TransBase, CommonDD_DM->dsd_TransAmounts,
+      CommonDD_DM->dsd_TransAcc,           CommonDD_DM->dsd_TransDets, CommonDD_DM->dsd_TransOtherInf};
+  for (TDataSetDef* g : lineGroups)
+    dsd_InvTransesPrn->MergeJoinTables(g);
+  for (TDataSetDef* g : lineGroups)
+    dsd_InvTransesPrn->MergeGroup(g, false);
+  // 6. The line list and the specific-identification references: the
+  // complete line; a reference's remainder always read.
+  mergeCompleteLines(dsd_InvTransList);
+  mergeCompleteLines(dsd_AutoSpDetPRK);
+  SheetDefField(dsd_AutoSpDetPRK, "itr_SpDetRemain")->AlwaysUsed = true;
+  // 7. The lists' variables of their conditions and of the order of their
+  // lines (the parameters of each list declare their own before them).
+  for (auto [dd, conds] : {std::pair{dd_InvPreArtList, SInvArtListConds}, {dd_InvPreTransList, SInvTransListConds},
+                           {dd_InvArtList, SInvArtListConds}, {dd_InvTransList, SInvTransListConds}}) {
+    TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(conds), 400, true, false, 0, dftWideString, ducFree);
+    TVivURParams::AddDataDefVirtualField(dd, QString::fromUtf8(SInvListOrder), 401, true, false, 0, dftWideString,
+                                         ducFree);
+  }
+  // 9. The kinds of the line a return request refers to.
+  fillTransKinds(SheetDefField(dsd_InvPreTranses, "iptr_ReturnRefTransKind"), false);
+  // 10. What has been delivered of a request line: the inventory lines
+  // that name it, in the main and the minor unit.
+  dsd_InvPreTranses->FindJoinTable(QStringLiteral("_IPTRemain"))->TableSQL = QStringLiteral(
+      "(select itr_InvPreTransKey as iptrm_Key, Sum(itr_Amount) as iptrm_Amount, Sum(itr_MinorAmount) as "
+      "iptrm_MinorAmount from _InvTranses where (itr_InvPreTransKey is not null) group by itr_InvPreTransKey) _IPTRM");
+}
+
+namespace {
+
+void answerInvList(TInvList list, TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value) {
+  auto* source = dynamic_cast<IInvListVDataSource*>(comp);
+  if (!source)
+    source = dynamic_cast<IInvListVDataSource*>(sender);
+  if (source && source->InvList() == list)
+    source->GetInvListVData(field->ContentId, value);
+}
+
+}  // namespace
+
+void TInvArtsDD_DM::dd_InvPreArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                     QVariant& VData) {
+  answerInvList(TInvList::PreArts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvPreArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                    QVariant& VData) {
+  answerInvList(TInvList::PreArts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvPreTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                       QVariant& VData) {
+  answerInvList(TInvList::PreTranses, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvPreTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                      QVariant& VData) {
+  answerInvList(TInvList::PreTranses, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                  QVariant& VData) {
+  answerInvList(TInvList::Arts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                 QVariant& VData) {
+  answerInvList(TInvList::Arts, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                    QVariant& VData) {
+  answerInvList(TInvList::Transes, ASender, AComp, VField, VData);
+}
+
+void TInvArtsDD_DM::dd_InvTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                                   QVariant& VData) {
+  answerInvList(TInvList::Transes, ASender, AComp, VField, VData);
 }

@@ -27,6 +27,29 @@ inline constexpr char SICAddrCaption[] = " مرکز برگه";
 // The hint of the standard-description button of a description field.
 inline constexpr char SStdDescHint[] = "انتخاب شرحهاي استاندارد يا اعمال قوانين شرح";
 
+class TVirtualField;
+
+// The four lists of the sheets' module whose report values the list's own
+// parameters answer: request sheets (204), request lines (205), inventory
+// sheets (215) and inventory lines (216).
+enum class TInvList { PreArts, PreTranses, Arts, Transes };
+
+// A list screen or print template of one of the lists: it answers the
+// virtual fields through its list parameters (400 the text of the list's
+// conditions, 401 the order of the report's lines, other numbers the
+// parameters' own print variables).
+class IInvListVDataSource {
+ public:
+  virtual ~IInvListVDataSource() = default;
+  virtual TInvList InvList() const = 0;
+  virtual void GetInvListVData(int contentId, QVariant& value) = 0;
+};
+
+// The captions of the lists' variables 400 and 401.
+inline constexpr char SInvArtListConds[] = "شرايط برگهها";
+inline constexpr char SInvTransListConds[] = "شرايط رخدادها";
+inline constexpr char SInvListOrder[] = "ترتيب سطرهاي گزارش";
+
 class TInvArtsDD_DM : public TDataModule {
   VIVUR_CLASS(TInvArtsDD_DM)
  public:
@@ -52,6 +75,32 @@ class TInvArtsDD_DM : public TDataModule {
   // voucher's users; _NFCSQ is the list parameters' to give.
   TDataSetDef* dsd_InvArtList = nullptr;
   TDataDef* dd_InvArtList = nullptr;
+  // The goods-request sheet (203) with its lines; the request sheet list
+  // (204) and the request line list (205), whose _OpenIPA and _NFCSQ the
+  // lists' parameters give.
+  TDataSetDef* dsd_InvPreArts = nullptr;
+  TDataSetDef* dsd_InvPreTranses = nullptr;
+  TDataDef* dd_InvPreArts = nullptr;
+  TDataSetDef* dsd_InvPreArtList = nullptr;
+  TDataDef* dd_InvPreArtList = nullptr;
+  TDataSetDef* dsd_InvPreTransList = nullptr;
+  TDataDef* dd_InvPreTransList = nullptr;
+  // The inventory line list and picker (216).
+  TDataSetDef* dsd_InvTransList = nullptr;
+  TDataDef* dd_InvTransList = nullptr;
+  // The sheet print (219): the sheets with their lines in entry order and
+  // the change columns of adjustments, counts and price corrections.
+  TDataSetDef* dsd_InvArtsPrn = nullptr;
+  TDataSetDef* dsd_InvTransesPrn = nullptr;
+  TDataDef* dd_InvArtsPrn = nullptr;
+  // The specific-identification references an issue line may take from
+  // (241), the amount to take typed in.
+  TDataSetDef* dsd_AutoSpDetPRK = nullptr;
+  TDataDef* dd_AutoSpDetPRK = nullptr;
+  // The deliverable parts of a request line (458); the chooser gives the
+  // derived table _DispatchInvPre.
+  TDataSetDef* dsd_DispatchInvPre = nullptr;
+  TDataDef* dd_DispatchInvPre = nullptr;
 
   void DataModuleCreate(TObject* Sender);
 
@@ -82,6 +131,12 @@ class TInvArtsDD_DM : public TDataModule {
   void icd_NameEditBtnClick(TObject* Sender);
   void st_CodeEditBtnClick(TObject* Sender);
   void mat_CodeEditBtnClick(TObject* Sender);
+  // The goods by name (in the button's column) and by bar code; a typed
+  // bar code resolved as it is entered.
+  void mat_StrFieldEditBtnClick(TObject* Sender);
+  void mat_BarCodeEditBtnClick(TObject* Sender);
+  void mat_BarcodeSetText(TField* Sender, const QString& Text);
+  void ipak_CodeEditBtnClick(TObject* Sender);
   void itr_TransKindValidate(TField* Sender);
   void itr_OppKindValidate(TField* Sender);
   void itr_PriceValidate(TField* Sender);
@@ -99,6 +154,12 @@ class TInvArtsDD_DM : public TDataModule {
   void ipak_KeyValidate(TField* Sender);
   void art_DeptValidate(TField* Sender);
   void ipart_DeptValidate(TField* Sender);
+  // The lines a line refers to: a request line, a price or a changed
+  // reference, a return request's inventory line.
+  void iptr_KeyValidate(TField* Sender);
+  void itr_PriceRefKeyValidate(TField* Sender);
+  void itr_DiffRefKeyValidate(TField* Sender);
+  void iptr_ReturnRefKeyValidate(TField* Sender);
   // Name columns: a changed name unlinks the key, to be picked again.
   void ic_NameValidate(TField* Sender);
   void icd_NameValidate(TField* Sender);
@@ -111,6 +172,17 @@ class TInvArtsDD_DM : public TDataModule {
   void iptr_ReturnRefValidate(TField* Sender);
   void iptr_ProformaTransValidate(TField* Sender);
   void iptr_TransKindValidate(TField* Sender);
+
+  // ---- the lists' report values: a frame or template of the list's own
+  // (IInvListVDataSource) answers; any other leaves the value as it is.
+  void dd_InvPreArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvPreArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvPreTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvPreTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvArtListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvArtListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvTransListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_InvTransListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 
   // ---- buttons ----
   // The delivery address from the address book of the header centre's
@@ -137,6 +209,8 @@ class TInvArtsDD_DM : public TDataModule {
   // live as long as the process.
   std::map<const TDDField*, int> descKinds_;
   bool validating_ = false;
+  // The request, list, print and auxiliary definitions' creation steps.
+  void createListDefinitions();
   void centerCodeValidate(TField* Sender, const char* keySuffix, bool sided);
   void centerPick(TObject* Sender, const char* keySuffix, bool sided, bool byName);
 };
@@ -169,6 +243,9 @@ inline constexpr char SInvUserNotFound[] = "كاربر يافت نشد (يا ح�
 inline constexpr char SInvArtKindKeyNotFound[] = "نوع برگه يافت نشد (يا حذف شده است).";
 inline constexpr char SInvPreArtKindNotFound[] = "نوع برگه درخواست يافت نشد (يا حذف شده است).";
 inline constexpr char SInvDeptNotFound[] = "بخش يافت نشد (يا حذف شده است).";
+inline constexpr char SInvPreTransNotFound[] = "رخداد درخواست يافت نشد (يا حذف شده است).";
+inline constexpr char SInvRefTransNotFound[] = "رخداد مرجع يافت نشد (يا حذف شده است).";
+inline constexpr char SInvDiffRefTransNotFound[] = "رخداد مورد تغيير يافت نشد (يا حذف شده است).";
 inline constexpr char SInvDelivCenterNotFound[] = "مركز تحويل مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SInvMinorUnitOfMatNotFound[] = "واحد فرعي كالا يافت نشد (يا حذف شده است)";
 inline constexpr char SInvAmountDropsMinor[] =

@@ -13,10 +13,13 @@
 #include "client/ui/MessageDlg.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/ForcedField.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
+#include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
 #include "inventory/base/ui/StocksDD_DM.h"
@@ -208,38 +211,80 @@ void TInvArtsDD_DM::st_CodeValidate(TField* Sender) {
   }
 }
 
+namespace {
+
+// Where a goods column's item goes: the row's key column, the warehouse it
+// must be kept in (a line's own, which must be chosen first; a request
+// line's, else its sheet's) and whether the line's kind sells it (6, 18,
+// 30). False for a column of neither kind of line.
+struct TIfeGoodsPlace {
+  TField* Key = nullptr;
+  int Stock = 0;
+  bool Sellable = false;
+};
+
+bool ifeGoodsPlace(TField* f, TIfeGoodsPlace& place) {
+  const bool line = f->FieldName.startsWith(QLatin1String("itr_"), Qt::CaseInsensitive);
+  if (!line && !f->FieldName.startsWith(QLatin1String("iptr_"), Qt::CaseInsensitive))
+    return false;
+  TDataSet* ds = f->DataSet();
+  place.Key = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
+  if (!place.Key)
+    return false;
+  place.Stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
+  if (line && place.Stock <= 0)
+    throw Exception(u8(SInvStockBeforeMat));
+  if (!line && place.Stock <= 0)
+    if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
+      place.Stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
+  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
+  place.Sellable = kind == 6 || kind == 18 || kind == 30;
+  return true;
+}
+
+}  // namespace
+
 void TInvArtsDD_DM::mat_CodeValidate(TField* Sender) {
   if (validating_)
     return;
-  const bool line = ifeIs(Sender, "itr_MatCode");
-  if (!line && !ifeIs(Sender, "iptr_MatCode"))
+  TIfeGoodsPlace place;
+  if (!(ifeIs(Sender, "itr_MatCode") || ifeIs(Sender, "iptr_MatCode")) || !ifeGoodsPlace(Sender, place))
     Abort();
-  TDataSet* ds = Sender->DataSet();
-  TField* keyField = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
-  if (!keyField)
-    Abort();
-  // The warehouse of the line (of a request line, else its header's).
-  int stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
-  if (line && stock <= 0)
-    throw Exception(u8(SInvStockBeforeMat));
-  if (!line && stock <= 0)
-    if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
-      stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
   const QString typed = Sender->AsString().trimmed();
   if (typed.isEmpty()) {
-    keyField->Clear();
+    place.Key->Clear();
     return;
   }
-  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
-  const bool sellable = kind == 6 || kind == 18 || kind == 30;
   int key = 0;
   QString code = typed, name;
-  ValidateMatCode(nullptr, MatPickLeaf, key, sellable, stock, MatKindGoods, code, name);
-  keyField->SetAsInteger(key);
+  ValidateMatCode(nullptr, MatPickLeaf, key, place.Sellable, place.Stock, MatKindGoods, code, name);
+  place.Key->SetAsInteger(key);
   if (code != typed) {
     TIfeFlag flag(validating_);
     Sender->SetAsString(code);
   }
+}
+
+// A typed bar code: the one item of that code the line may take, else the
+// bar-code search; the key written (cleared for no text), the text itself
+// the key's look-up's to show.
+void TInvArtsDD_DM::mat_BarcodeSetText(TField* Sender, const QString& Text) {
+  if (validating_)
+    return;
+  TIfeGoodsPlace place;
+  if (!ifeGoodsPlace(Sender, place))
+    Abort();
+  const QString typed = Text.trimmed();
+  if (typed.isEmpty()) {
+    place.Key->Clear();
+    return;
+  }
+  QString barCode = typed, code;
+  int key = 0;
+  ValidateMatBarCode(MatPickLeaf, barCode, place.Sellable, place.Stock, MatKindGoods, key, code);
+  place.Key->SetAsInteger(key);
+  if (barCode != typed)
+    Abort();
 }
 
 // ---- the rules between a line's columns ----
@@ -373,6 +418,114 @@ void TInvArtsDD_DM::art_DeptValidate(TField* Sender) {
 void TInvArtsDD_DM::ipart_DeptValidate(TField* Sender) {
   TIfeFlag flag(validating_);
   ifeLookupKey(Sender, ifeTableOf(Sender, {{"ipart_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+}
+
+// ---- the lines a line refers to ----
+
+namespace {
+
+// The columns of a referred line, by the name they take after the
+// definitions' prefix of the reference (itr_PriceRef, itr_DiffRef,
+// iptr_ReturnRef, itr_InvPreTrans), written into those the row has. The
+// definitions read them through derived tables in the system's SQL; a
+// look-up of one row is a free statement, read here in plain joins of the
+// tables with the key a parameter, its series and number put together and
+// its amounts named.
+using TIfeRefValues = std::vector<std::pair<const char*, QVariant>>;
+
+void ifeWriteRef(TField* key, const char* prefix, const TIfeRefValues& values) {
+  TDataSet* ds = key->DataSet();
+  ds->DisableControls();
+  Finally enable{[ds] {
+    ds->DataEvent(TDataEvent::deLayoutChange);
+    ds->EnableControls();
+  }};
+  for (const auto& [suffix, value] : values)
+    if (TField* f = ds->FindField(QLatin1String(prefix) + QLatin1String(suffix)))
+      ForceFieldValue(f, value);
+}
+
+QVariant ifeSeriesNum(TDataSet* q, const char* series, const char* num) {
+  return QStringLiteral("%1/%2").arg(q->FieldByName(QLatin1String(series))->AsInteger())
+      .arg(q->FieldByName(QLatin1String(num))->AsInteger());
+}
+
+// An inventory line a line refers to: its kind, amount and price, its
+// voucher's numbers and date, its sheet's series and number; all empty for
+// a null key.
+TIfeRefValues ifeInvLineValues(const QVariant& lineKey, const char* message) {
+  TIfeRefValues values;
+  if (lineKey.isNull() || !lineKey.isValid()) {
+    for (const char* s : {"TransKind", "Amount", "Price", "ArtNum", "ArtNumInDept", "Date", "SeriesNum"})
+      values.emplace_back(s, QVariant());
+    return values;
+  }
+  auto q = SheetRequestQuery(
+      QStringLiteral("itr_TransKind, itr_Amount, itr_Price, art_Num, art_NumInDept, art_Date, iart_Series, iart_Num "
+                     "from _InvTranses inner join _InvArts on itr_ArtKey = iart_ArtKey inner join _Arts on itr_ArtKey = "
+                     "art_Key where itr_Key = ?"),
+      {qpInt(lineKey.toInt())}, {QStringLiteral("itr_Amount"), QStringLiteral("itr_Price")});
+  if (!q || q->IsEmpty())
+    throw Exception(u8(message));
+  const auto v = [&](const char* column) { return q->FieldByName(QLatin1String(column))->Value(); };
+  return {{"TransKind", v("itr_TransKind")}, {"Amount", v("itr_Amount")},         {"Price", v("itr_Price")},
+          {"ArtNum", v("art_Num")},          {"ArtNumInDept", v("art_NumInDept")}, {"Date", v("art_Date")},
+          {"SeriesNum", ifeSeriesNum(q.get(), "iart_Series", "iart_Num")}};
+}
+
+QVariant ifeKeyValue(TField* key) { return key && !key->IsNull() ? key->Value() : QVariant(); }
+
+}  // namespace
+
+// The request line an inventory line delivers: its reserve, amount, sheet
+// and date, and the days from the request to the line.
+void TInvArtsDD_DM::iptr_KeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  TIfeRefValues values;
+  if (Sender->IsNull()) {
+    for (const char* s : {"Reserved", "Amount", "SeriesNum", "Date", "DateDiff"})
+      values.emplace_back(s, QVariant());
+    ifeWriteRef(Sender, "itr_InvPreTrans", values);
+    return;
+  }
+  auto q = SheetRequestQuery(QStringLiteral("iptr_Reserved, iptr_Amount, ipart_Series, ipart_Num, ipart_Date from "
+                                            "_InvPreTranses inner join _InvPreArts on iptr_InvPreArtKey = ipart_Key "
+                                            "where iptr_Key = ?"),
+                             {qpInt(Sender->AsInteger())}, {QStringLiteral("iptr_Amount")});
+  if (!q || q->IsEmpty())
+    throw Exception(u8(SInvPreTransNotFound));
+  TField* date = q->FieldByName(QStringLiteral("ipart_Date"));
+  TField* lineDate = Sender->DataSet()->FindField(QStringLiteral("itr_Date"));
+  values = {{"Reserved", q->FieldByName(QStringLiteral("iptr_Reserved"))->AsBoolean()},
+            {"Amount", q->FieldByName(QStringLiteral("iptr_Amount"))->Value()},
+            {"SeriesNum", ifeSeriesNum(q.get(), "ipart_Series", "ipart_Num")},
+            {"Date", date->Value()},
+            {"DateDiff", lineDate && !lineDate->IsNull() && !date->IsNull()
+                             ? QVariant(int(lineDate->AsDateTime()) - int(date->AsDateTime()))
+                             : QVariant()}};
+  ifeWriteRef(Sender, "itr_InvPreTrans", values);
+}
+
+// The price reference's columns show the changed line while the line has
+// no price reference of its own (the definitions join them so).
+void TInvArtsDD_DM::itr_PriceRefKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  const QVariant own = ifeKeyValue(Sender);
+  const QVariant shown = own.isValid() ? own : ifeKeyValue(Sender->DataSet()->FindField(QStringLiteral("itr_DiffRefKey")));
+  ifeWriteRef(Sender, "itr_PriceRef", ifeInvLineValues(shown, SInvRefTransNotFound));
+}
+
+void TInvArtsDD_DM::itr_DiffRefKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  const TIfeRefValues values = ifeInvLineValues(ifeKeyValue(Sender), SInvDiffRefTransNotFound);
+  ifeWriteRef(Sender, "itr_DiffRef", values);
+  if (!ifeKeyValue(Sender->DataSet()->FindField(QStringLiteral("itr_PriceRefKey"))).isValid())
+    ifeWriteRef(Sender, "itr_PriceRef", values);
+}
+
+void TInvArtsDD_DM::iptr_ReturnRefKeyValidate(TField* Sender) {
+  TIfeFlag flag(validating_);
+  ifeWriteRef(Sender, "iptr_ReturnRef", ifeInvLineValues(ifeKeyValue(Sender), SInvRefTransNotFound));
 }
 
 namespace {
@@ -692,25 +845,48 @@ void TInvArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
 
 void TInvArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
   TField* f = SheetSenderField(Sender);
-  if (!f || f->ReadOnly)
+  TIfeGoodsPlace place;
+  if (!f || f->ReadOnly || !ifeGoodsPlace(f, place))
     return;
-  const bool line = ifeIs(f, "itr_MatCode");
-  TDataSet* ds = f->DataSet();
-  TField* keyField = SheetField(ds, line ? "itr_MatKey" : "iptr_MatKey");
-  if (!keyField)
-    return;
-  int stock = SheetFieldInt(ds, line ? "itr_StockKey" : "iptr_StockKey");
-  if (line && stock <= 0)
-    throw Exception(u8(SInvStockBeforeMat));
-  if (!line && stock <= 0)
-    if (auto* cds = dynamic_cast<TClientDataSet*>(ds))
-      stock = SheetFieldInt(cds->MasterDataSet(), "ipart_StockKey");
-  const int kind = SheetFieldInt(ds, line ? "itr_TransKind" : "iptr_TransKind");
   QString code = ifeButtonCode(f);
   int key = 0;
-  if (SelectMatByText(nullptr, MatPickLeaf, code, kind == 6 || kind == 18 || kind == 30, stock, MatKindGoods, key))
-    ifeWritePicked(keyField, key);
+  if (SelectMatByText(nullptr, MatPickLeaf, code, place.Sellable, place.Stock, MatKindGoods, key))
+    ifeWritePicked(place.Key, key);
 }
+
+// The goods' name search in the column of the button: names, other names,
+// part numbers, descriptions, other descriptions, bar codes.
+void TInvArtsDD_DM::mat_StrFieldEditBtnClick(TObject* Sender) {
+  static const std::pair<const char*, int> kColumns[] = {
+      {"_MatName", MatSrchName}, {"_MatOName", MatSrchOName}, {"_MatPartNum", MatSrchPartNum},
+      {"_MatDesc", MatSrchDesc}, {"_MatODesc", MatSrchODesc}, {"_MatBarCode", MatSrchBarCode}};
+  TField* f = SheetSenderField(Sender);
+  TIfeGoodsPlace place;
+  if (!f || !ifeGoodsPlace(f, place))
+    return;
+  for (const auto& [suffix, column] : kColumns)
+    if (f->FieldName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) {
+      QString code;
+      int key = 0;
+      if (SelectMatByName(MatPickLeaf, code, place.Sellable, column, place.Stock, MatKindGoods, key))
+        ifeWritePicked(place.Key, key);
+      return;
+    }
+}
+
+void TInvArtsDD_DM::mat_BarCodeEditBtnClick(TObject* Sender) {
+  TField* f = SheetSenderField(Sender);
+  TIfeGoodsPlace place;
+  if (!f || !ifeGoodsPlace(f, place))
+    return;
+  QString barCode = f->AsString().trimmed(), code;
+  int key = 0;
+  if (SelectMatByBarCode(MatPickLeaf, barCode, place.Sellable, place.Stock, MatKindGoods, key, code))
+    ifeWritePicked(place.Key, key);
+}
+
+// The request sheet kinds' picker of a search field.
+void TInvArtsDD_DM::ipak_CodeEditBtnClick(TObject* Sender) { RequireInvCommonDD().ipak_CodeEditBtnClick(Sender); }
 
 // ---- the minor amount of a request line ----
 

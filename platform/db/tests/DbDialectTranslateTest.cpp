@@ -270,6 +270,11 @@ TEST_P(DbTranslate, AmountsMultiplyAndDivideAsSqlServersMoney) {
       {"Round(f, 1)", "2.3|-2.5|0.1|1000000|12.5|NULL"},
       {"Round(f, 0)", "2|-3|0|1000000|13|NULL"},
       {"Round(f, -1)", "0|0|0|1000000|10|NULL"},
+      // Signs: of an amount, a whole number, a float, a ratio; compared.
+      {"Sign(a)", "1|1|-1|1|1|NULL"},
+      {"Sign(q) + Sign(f)", "2|-2|2|1|2|NULL"},
+      {"Sign(a / b)", "1|1|-1|1|1|NULL"},
+      {"case when Sign(a) <> Sign(q) then Abs(a) else cast(0 as money) end", "0|1|1|1234567891234|0|0"},
       // Bits and 64-bit powers of two.
       {"cast(q as bit)", "1|1|1|0|1|NULL"},
       {"cast(a as bit) + cast(0 as bit) + cast(null as bit)", "NULL|NULL|NULL|NULL|NULL|NULL"},

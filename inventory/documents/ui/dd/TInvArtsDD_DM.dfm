@@ -2756,5 +2756,2294 @@ object InvArtsDD_DM: TInvArtsDD_DM
     _DataSetDef = dsd_InvArtList
     DDId = 215
     XL_BaseLOName = 'OrvaInvArtList'
+    OnGetVDataInFrame = dd_InvArtListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvArtListGetVDataInTmpl
+  end
+  object dsd_InvPreArts: TDataSetDef
+    Desc = 'برگه درخواست كالا'
+    DSName = 'InvPreArtsDS'
+    TableName = '_InvPreArts'
+    JoinTables = <
+      item
+        TableName = '_Depts'
+        JoinExp = 'ipart_Dept = dpt_Num'
+      end
+      item
+        TableName = '_InvCenters ica'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ipart_InvCenterKey = ic_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_InvPreArtKinds'
+        JoinExp = 'ipart_InvPreArtKindKey = ipak_Key'
+      end
+      item
+        TableName = '_OpenIPA'
+        JoinKind = jkLeftOuter
+        JoinExp = 'OpenKey = ipart_Key'
+      end
+      item
+        TableName = '_Stocks stpa'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ipart_StockKey = st_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Dets detst'
+        JoinKind = jkLeftOuter
+        JoinExp = 'st_DetKey = detst.det_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_AddressBook abst'
+        JoinKind = jkLeftOuter
+        JoinExp = 'detst.det_AddressBookKey = abst.ab_Key'
+      end
+      item
+        TableName = '_NFCSQ'
+        JoinKind = jkLeftOuter
+        JoinExp = 'NFKey = ipart_Key'
+      end>
+    Fields = <
+      item
+        Desc = 'كليد برگه درخواست'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+        AutoGenerateValue = arDefault
+      end
+      item
+        Desc = 'كليد نوع برگه درخواست'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_InvPreArtKindKey'
+        ReadOnly = True
+        AlwaysUsed = True
+        Required = True
+        Visible = False
+        OnValidate = ipak_KeyValidate
+      end
+      item
+        Desc = 'كد نوع برگه درخواست'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_InvPreArtKindCode'
+        SQLExpr = 'ipak_Code'
+        ReadOnly = True
+        JoinTableName = '_InvPreArtKinds'
+        ProviderFlags = []
+        CanGroup = True
+        OnEditBtnClick = ipak_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام نوع برگه درخواست'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_InvPreArtKindName'
+        SQLExpr = 'ipak_Name'
+        ReadOnly = True
+        JoinTableName = '_InvPreArtKinds'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) نوع برگه درخواست'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_InvPreArtKindOName'
+        SQLExpr = 'ipak_OName'
+        ReadOnly = True
+        JoinTableName = '_InvPreArtKinds'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره بخش'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_Dept'
+        AlwaysUsed = True
+        Required = True
+        Visible = False
+        OnValidate = ipart_DeptValidate
+      end
+      item
+        Desc = 'کد بخش برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_DeptCode'
+        SQLExpr = 'dpt_Code'
+        ReadOnly = True
+        JoinTableName = '_Depts'
+        ProviderFlags = []
+        Tag = 1367
+      end
+      item
+        Desc = 'نام بخش برگه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_DeptName'
+        SQLExpr = 'dpt_Name'
+        ReadOnly = True
+        JoinTableName = '_Depts'
+        ProviderFlags = []
+        Tag = 1367
+      end
+      item
+        Desc = 'نام بخش (قابل انتخاب)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkLookUp
+        FieldName = 'ipart_DeptLUName'
+        ProviderFlags = []
+        UsageCtrl = ducNone
+        Tag = 1367
+        KeyFields = 'ipart_Dept'
+        LookupKeyFields = 'dpt_Num'
+        LookupResultField = 'dpt_Name'
+      end
+      item
+        Desc = 'نام ديگر (لاتين) بخش'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_DeptOName'
+        SQLExpr = 'dpt_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Depts'
+        ProviderFlags = []
+        Tag = 1367
+      end
+      item
+        Desc = 'كليد انبار'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_StockKey'
+        AlwaysUsed = True
+        Visible = False
+        OnValidate = st_KeyValidate
+      end
+      item
+        Desc = 'كد انبار برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_StockCode'
+        SQLExpr = 'stpa.st_Code'
+        JoinTableName = '_Stocks stpa'
+        AlwaysUsed = True
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب انبار'
+        ProviderFlags = []
+        OnValidate = st_CodeValidate
+        OnEditBtnClick = st_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام انبار برگه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_StockName'
+        SQLExpr = 'stpa.st_Name'
+        ReadOnly = True
+        JoinTableName = '_Stocks stpa'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام انبار برگه (قابل انتخاب)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkLookUp
+        FieldName = 'ipart_StockLUName'
+        ProviderFlags = []
+        UsageCtrl = ducScrOnly
+        Sortability = dsNever
+        KeyFields = 'ipart_StockKey'
+        LookupKeyFields = 'st_Key'
+        LookupResultField = 'st_Name'
+      end
+      item
+        Desc = 'نام ديگر (لاتين) انبار برگه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_StockOName'
+        SQLExpr = 'stpa.st_OName'
+        ReadOnly = True
+        JoinTableName = '_Stocks stpa'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'انبار برگه محدود است'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'ipart_StockRestricted'
+        SQLExpr = 'stpa.st_Restricted'
+        ReadOnly = True
+        JoinTableName = '_Stocks stpa'
+        AlwaysUsed = True
+        BoolDisplayVals = 'بله;خير'
+        ProviderFlags = []
+        Visible = False
+      end
+      item
+        Desc = 'نشاني انبار برگه'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'ipart_StockAddress'
+        SQLExpr = 'IsNull(abst.ab_DocAddress, abst.ab_Address)'
+        ReadOnly = True
+        JoinTableName = '_AddressBook abst'
+        ProviderFlags = []
+        Sortability = dsNever
+      end
+      item
+        Desc = 'كليد مركز مصرف يا تامين كالا'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_InvCenterKey'
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'كد مركز برگه'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_InvCenterCode'
+        SQLExpr = 'ica.ic_Code'
+        JoinTableName = '_InvCenters ica'
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب مركز'
+        ProviderFlags = []
+        OnValidate = ic_CodeValidate
+        OnEditBtnClick = ic_CodeEditBtnClick
+      end
+      item
+        Desc = 'نام مركز برگه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_InvCenterName'
+        SQLExpr = 'ica.ic_Name'
+        JoinTableName = '_InvCenters ica'
+        EditStyle = desEllipsisOnly
+        EllipsisHint = 'جستجو در نام مركز'
+        ProviderFlags = []
+        OnValidate = ic_NameValidate
+        OnEditBtnClick = ic_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) مركز برگه'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_InvCenterOName'
+        SQLExpr = 'ica.ic_OName'
+        ReadOnly = True
+        JoinTableName = '_InvCenters ica'
+        ProviderFlags = []
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_DetToAddrTmpl_ICA'
+      end
+      item
+        Desc = 'كليد تفصيلي مركز برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_InvCenterDetKey'
+        SQLExpr = 'ica.ic_DetKey'
+        ReadOnly = True
+        JoinTableName = '_InvCenters ica'
+        AlwaysUsed = True
+        ProviderFlags = []
+        Visible = False
+      end
+      item
+        Desc = 'سري'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_Series'
+        AlwaysUsed = True
+        Required = True
+        RangeInf.RangeCtrl = drcMin
+        RangeInf.MinInt = 0
+      end
+      item
+        Desc = 'شماره'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_Num'
+        AlwaysUsed = True
+        AutoGenerateValue = arDefault
+        RangeInf.RangeCtrl = drcMin
+        RangeInf.MinInt = 1
+      end
+      item
+        Desc = 'تاريخ'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'ipart_Date'
+        AlwaysUsed = True
+        Required = True
+      end
+      item
+        Desc = 'شرح'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_Desc'
+        AlwaysUsed = True
+        XL_ColName = 'IPADesc'
+        EditStyle = desEllipsis
+        EllipsisHint = 'جستجو در شرحهاي موجود'
+        OnEditBtnClick = ipart_DescEditBtnClick
+      end
+      item
+        Desc = 'شرح ديگر (لاتين)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'ipart_ODesc'
+        XL_ColName = 'IPAODesc'
+      end
+      item
+        Desc = 'شماره ارجاع'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_RefNum'
+        XL_ColName = 'IPARefNum'
+      end
+      item
+        Desc = 'تاريخ ارجاع'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'ipart_RefDate'
+        RelaxOnHolidays = True
+        XL_ColName = 'IPARefDate'
+      end
+      item
+        Desc = 'شماره پيگيري'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_OtherNum'
+        XL_ColName = 'IPAOtherNum'
+      end
+      item
+        Desc = 'تاريخ پيگيري'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'ipart_OtherDate'
+        RelaxOnHolidays = True
+        XL_ColName = 'IPAOtherDate'
+      end
+      item
+        Desc = 'يادداشت'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'ipart_Note'
+        Sortability = dsNever
+      end
+      item
+        Desc = 'نشاني محل تحويل'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'ipart_DelivAddr'
+        Sortability = dsNever
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب از دفتر تلفن و نشاني'
+        OnEditBtnClick = ipart_DelivAddrEditBtnClick
+      end>
+  end
+  object dsd_InvPreTranses: TDataSetDef
+    Desc = 'سطرهاي برگه درخواست كالا'
+    DSName = 'InvPreTransesDS'
+    TableName = '_InvPreTranses'
+    JoinTables = <
+      item
+        TableName = '_Mats'
+        JoinExp = 'iptr_MatKey = mat_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Units umat'
+        JoinExp = 'mat_Unit = umat.ut_Num'
+      end
+      item
+        TableName = '_Units umu'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_MinorUnit = umu.ut_Num'
+      end
+      item
+        TableName = '_InvCenters ict'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_InvCenterKey = ic_Key'
+      end
+      item
+        TableName = '_InvBatches'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_InvBatchKey = ib_Key'
+      end
+      item
+        TableName = '_Users ui'
+        JoinExp = 'iptr_Inserter = ui.u_Num'
+      end
+      item
+        TableName = '_Users uc'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_Confirmer = uc.u_Num'
+      end
+      item
+        TableName = '_Users um'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_Modifier = um.u_Num'
+      end
+      item
+        TableName = '_Stocks stpt'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_StockKey = st_Key'
+      end
+      item
+        TableName = '_ReturnRefTransesArts'
+        TableSQL = '(select itr_Key as rrtr_Key, itr_ArtKey as rrtr_ArtKey, itr_TransKind as iptr_ReturnRefTransKind, itr_Amount as iptr_ReturnRefAmount, itr_Price as iptr_ReturnRefPrice from _InvTranses) RRTA'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_ReturnRefKey = rrtr_Key'
+      end
+      item
+        TableName = '_ReturnRefArts'
+        TableSQL = '(select art_Key as rrtra_Key, art_Num as iptr_ReturnRefArtNum, art_NumInDept as iptr_ReturnRefArtNumInDept, art_Date as iptr_ReturnRefDate from _Arts) RRTAA'
+        JoinKind = jkLeftOuter
+        JoinExp = 'rrtr_ArtKey = rrtra_Key'
+        NestedJTName = '_ReturnRefTransesArts'
+      end
+      item
+        TableName = '_ReturnRefInvArts'
+        TableSQL = '(select iart_ArtKey as rrtria_ArtKey, iart_Series as rrtria_Series, iart_Num as rrtria_Num from _InvArts) RRTAIA'
+        JoinKind = jkLeftOuter
+        JoinExp = 'rrtr_ArtKey = rrtria_ArtKey'
+        NestedJTName = '_ReturnRefTransesArts'
+      end
+      item
+        TableName = '_InvPreTransProforma'
+        TableSQL = 
+          '(select iptp_Key = prtr_Key, iptr_ProformaDate = pr_Date, iptr_ProformaValidityDate = pr_ValidityDate, iptr_ProformaDueDate = pr_DueDate, iptr_Proform' +
+          'aSeriesNum = cast(pr_Series as varchar(10)) + ''/'' + cast(pr_Num as varchar(10)) from _ProformaTranses inner join (select IPKey = pr_Key, IPAdjKey = pr' +
+          '_AdjProformaKey from _Proformas) _IPINF on prtr_ProformaKey = IPKey inner join _Proformas on IsNull(IPAdjKey, IPKey) = pr_Key) IPTP'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptr_ProformaTransKey = iptp_Key'
+      end
+      item
+        TableName = '_IPTRemain'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iptrm_Key = iptr_Key'
+      end>
+    MasterDataSetDef = dsd_InvPreArts
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'iptr_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_Key'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+        AutoGenerateValue = arDefault
+      end
+      item
+        Desc = 'كليد برگه درخواست'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_InvPreArtKey'
+        AlwaysUsed = True
+        Required = True
+        Visible = False
+        MasterFieldName = 'ipart_Key'
+      end
+      item
+        Desc = 'نوع رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_TransKind'
+        AlwaysUsed = True
+        Required = True
+        OnValidate = iptr_TransKindValidate
+        OnDecideByValue = iptr_TransKindDecideByValue
+      end
+      item
+        Desc = 'رديف ورود اطلاعات'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_Order'
+        AlwaysUsed = True
+        Required = True
+        Visible = False
+      end
+      item
+        Desc = 'كليد كالا'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_MatKey'
+        AlwaysUsed = True
+        Required = True
+        Visible = False
+        OnValidate = mat_KeyValidate
+      end
+      item
+        Desc = 'شماره واحد كالا'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_MatUnit'
+        SQLExpr = 'mat_Unit'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        AlwaysUsed = True
+        ProviderFlags = []
+        UsageCtrl = ducNone
+        UnitRelation = urUsedForUnitId
+        OnValidate = ut_NumValidate
+      end
+      item
+        Desc = 'كد واحد كالا'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_MatUnitCode'
+        SQLExpr = 'umat.ut_Code'
+        ReadOnly = True
+        JoinTableName = '_Units umat'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام واحد كالا'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'iptr_MatUnitName'
+        SQLExpr = 'umat.ut_Name'
+        ReadOnly = True
+        JoinTableName = '_Units umat'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد كالا'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'iptr_MatUnitOName'
+        SQLExpr = 'umat.ut_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Units umat'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'علامت اختصاري واحد كالا'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'iptr_MatUnitAbbrev'
+        SQLExpr = 'umat.ut_Abbrev'
+        ReadOnly = True
+        JoinTableName = '_Units umat'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كد كالا'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatCode'
+        SQLExpr = 'mat_Code'
+        JoinTableName = '_Mats'
+        AlwaysUsed = True
+        ProviderFlags = []
+        OnEditBtnClick = mat_CodeEditBtnClick
+        OnValidate = mat_CodeValidate
+      end
+      item
+        Desc = 'نام كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatName'
+        SQLExpr = 'mat_Name'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        OnValidate = mat_StrFieldValidate
+        OnEditBtnClick = mat_StrFieldEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatOName'
+        SQLExpr = 'mat_OName'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        OnValidate = mat_StrFieldValidate
+        OnEditBtnClick = mat_StrFieldEditBtnClick
+      end
+      item
+        Desc = 'شماره فني كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatPartNum'
+        SQLExpr = 'mat_PartNum'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        OnValidate = mat_StrFieldValidate
+        OnEditBtnClick = mat_StrFieldEditBtnClick
+      end
+      item
+        Desc = 'شرح كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatDesc'
+        SQLExpr = 'mat_Desc'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        OnValidate = mat_StrFieldValidate
+        OnEditBtnClick = mat_StrFieldEditBtnClick
+      end
+      item
+        Desc = 'شرح ديگر (لاتين) كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatODesc'
+        SQLExpr = 'mat_ODesc'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        OnValidate = mat_StrFieldValidate
+        OnEditBtnClick = mat_StrFieldEditBtnClick
+      end
+      item
+        Desc = 'مشخصات کالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatSpec'
+      end
+      item
+        Desc = 'كد ميلهاي كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_MatBarCode'
+        SQLExpr = 'mat_BarCode'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        OnEditBtnClick = mat_BarCodeEditBtnClick
+        OnSetText = mat_BarcodeSetText
+      end
+      item
+        Desc = 'يادداشت'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'iptr_MatNote'
+        SQLExpr = 'mat_Note'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'بهاي نرمال'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MatNormalUnitPrice'
+        UnitRelation = urMainCurrBased
+        SQLExpr = 'mat_NormalUnitPrice'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'حداقل موجودي'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MatMinAmount'
+        UnitRelation = urUnitBased
+        SQLExpr = 'mat_MinAmount'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'حداقل موجودي قابل فروش'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MatMinSAmount'
+        UnitRelation = urUnitBased
+        SQLExpr = 'mat_MinSAmount'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'نقطه سفارش (موجودي بحراني)'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MatCritAmount'
+        UnitRelation = urUnitBased
+        SQLExpr = 'mat_CritAmount'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'مقدار بهينه سفارش'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MatOptAmount'
+        UnitRelation = urUnitBased
+        SQLExpr = 'mat_OptAmount'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'حداكثر موجودي'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MatMaxAmount'
+        UnitRelation = urUnitBased
+        SQLExpr = 'mat_MaxAmount'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'كليد سطر پيشفاكتور يا قرارداد مرجع'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_ProformaTransKey'
+        Visible = False
+        OnValidate = iptr_ProformaTransKeyValidate
+      end
+      item
+        Desc = 'شماره/سري پيشفاكتور يا قرارداد مرجع'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_ProformaSeriesNum'
+        JoinTableName = '_InvPreTransProforma'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب سطر پيشفاكتور يا قرارداد مرجع'
+        OnValidate = iptr_ProformaTransValidate
+        OnEditBtnClick = iptr_ProformaTransEditBtnClick
+      end
+      item
+        Desc = 'تاريخ پيشفاكتور يا قرارداد مرجع'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_ProformaDate'
+        JoinTableName = '_InvPreTransProforma'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'تاريخ خاتمه اعتبار پيشفاكتور يا قرارداد مرجع'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_ProformaValidityDate'
+        JoinTableName = '_InvPreTransProforma'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'تاريخ سررسيد تحويل پيشفاكتور يا قرارداد مرجع'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_ProformaDueDate'
+        JoinTableName = '_InvPreTransProforma'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'ارتباط كالا با بچ'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iptr_MatBatchBased'
+        SQLExpr = 'mat_BatchBased'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        AlwaysUsed = True
+        ProviderFlags = []
+        BoolDisplayVals = 'اجباري;ندارد'
+        OnDecideByValue = iptr_MatBatchBasedDecideByValue
+      end
+      item
+        Desc = 'كليد انبار'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_StockKey'
+        AlwaysUsed = True
+        Visible = False
+        OnValidate = st_KeyValidate
+      end
+      item
+        Desc = 'كد انبار'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_StockCode'
+        SQLExpr = 'st_Code'
+        JoinTableName = '_Stocks stpt'
+        AlwaysUsed = True
+        ProviderFlags = []
+        OnEditBtnClick = st_CodeEditBtnClick
+        OnValidate = st_CodeValidate
+      end
+      item
+        Desc = 'نام انبار (قابل انتخاب)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkLookUp
+        FieldName = 'iptr_StockLUName'
+        ProviderFlags = []
+        UsageCtrl = ducNone
+        KeyFields = 'iptr_StockKey'
+        LookupKeyFields = 'st_Key'
+        LookupResultField = 'st_Name'
+      end
+      item
+        Desc = 'نام انبار'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_StockName'
+        SQLExpr = 'st_Name'
+        ReadOnly = True
+        JoinTableName = '_Stocks stpt'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) انبار'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_StockOName'
+        SQLExpr = 'st_OName'
+        ReadOnly = True
+        JoinTableName = '_Stocks stpt'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'iptr_StockRestricted'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iptr_StockRestricted'
+        SQLExpr = 'st_Restricted'
+        ReadOnly = True
+        JoinTableName = '_Stocks stpt'
+        AlwaysUsed = True
+        ProviderFlags = []
+        BoolDisplayVals = 'بله;خير'
+        UsageCtrl = ducNone
+      end
+      item
+        Desc = 'كليد مركز مصرف يا تامين كالا'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_InvCenterKey'
+        AlwaysUsed = True
+        Visible = False
+        OnValidate = ic_KeyValidate
+      end
+      item
+        Desc = 'كد مركز مصرف يا تامين كالا'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_InvCenterCode'
+        SQLExpr = '(case when iptr_InvCenterKey is null then ica.ic_Code else ict.ic_Code end)'
+        ProviderFlags = []
+        OnEditBtnClick = ic_CodeEditBtnClick
+        OnValidate = ic_CodeValidate
+      end
+      item
+        Desc = 'نام مركز مصرف يا تامين كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_InvCenterName'
+        SQLExpr = '(case when iptr_InvCenterKey is null then ica.ic_Name else ict.ic_Name end)'
+        ProviderFlags = []
+        OnValidate = ic_NameValidate
+        OnEditBtnClick = ic_NameEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) مركز مصرف يا تامين كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_InvCenterOName'
+        SQLExpr = '(case when iptr_InvCenterKey is null then ica.ic_OName else ict.ic_OName end)'
+        ReadOnly = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كليد بچ'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_InvBatchKey'
+        AlwaysUsed = True
+        Visible = False
+        OnValidate = iptr_BatchKeyValidate
+      end
+      item
+        Desc = 'كد بچ'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_InvBatchCode'
+        SQLExpr = 'ib_Code'
+        JoinTableName = '_InvBatches'
+        ProviderFlags = []
+        OnEditBtnClick = iptr_BatchCodeEditBtnClick
+        OnValidate = iptr_BatchCodeValidate
+      end
+      item
+        Desc = 'تاريخ بچ'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_InvBatchDate'
+        SQLExpr = 'ib_Date'
+        ReadOnly = True
+        JoinTableName = '_InvBatches'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام بچ'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_InvBatchName'
+        SQLExpr = 'ib_Name'
+        ReadOnly = True
+        JoinTableName = '_InvBatches'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) بچ'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_InvBatchOName'
+        SQLExpr = 'ib_OName'
+        ReadOnly = True
+        JoinTableName = '_InvBatches'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاريخ انقضاي بچ'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_InvBatchExpireDate'
+        SQLExpr = 'ib_ExpireDate'
+        ReadOnly = True
+        JoinTableName = '_InvBatches'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'مقدار درخواست'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_Amount'
+        AlwaysUsed = True
+        Required = True
+        RangeInf.RangeCtrl = drcMin
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'iptr_MatUnit'
+        EditStyle = desEllipsis
+        EllipsisHint = 'احضار فرمولهاي محاسبه مقدار'
+        OnValidate = iptr_AmountValidate
+        OnEditBtnClick = itr_AmountEditBtnClick
+      end
+      item
+        Desc = 'جمع مقدار تحويل شده'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptrm_Amount'
+        JoinTableName = '_IPTRemain'
+        ProviderFlags = []
+        ReadOnly = True
+        UsageCtrl = ducPrnOnly
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'مانده درخواست'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_Remain'
+        SQLExpr = 'iptr_Amount - IsNull(iptrm_Amount, 0)'
+        JoinTableName = '_IPTRemain'
+        ProviderFlags = []
+        ReadOnly = True
+        UsageCtrl = ducPrnOnly
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'iptr_MatUnit'
+      end
+      item
+        Desc = 'شماره واحد فرعي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_MinorUnit'
+        AlwaysUsed = True
+        Visible = False
+        OnValidate = ut_NumValidate
+      end
+      item
+        Desc = 'كد واحد فرعي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_MinorUnitCode'
+        SQLExpr = 'umu.ut_Code'
+        ReadOnly = True
+        JoinTableName = '_Units umu'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام واحد فرعي'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'iptr_MinorUnitName'
+        SQLExpr = 'umu.ut_Name'
+        JoinTableName = '_Units umu'
+        ProviderFlags = []
+        OnEditBtnClick = itr_MinorUnitEditBtnClick
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد فرعي'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'iptr_MinorUnitOName'
+        SQLExpr = 'umu.ut_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Units umu'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'علامت اختصاري واحد فرعي'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'iptr_MinorUnitAbbrev'
+        SQLExpr = 'umu.ut_Abbrev'
+        ReadOnly = True
+        JoinTableName = '_Units umu'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'مقدار فرعي'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MinorAmount'
+        AlwaysUsed = True
+        RangeInf.RangeCtrl = drcMin
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'iptr_MinorUnit'
+        EditStyle = desEllipsis
+        EllipsisHint = 'تعيين واحد و مقدار فرعي'
+        OnEditBtnClick = itr_MinorUnitEditBtnClick
+      end
+      item
+        Desc = 'جمع مقدار فرعی تحويل شده'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptrm_MinorAmount'
+        SQLExpr = '(case when iptr_MinorUnit is null then cast(null as money) else iptrm_MinorAmount end)'
+        JoinTableName = '_IPTRemain'
+        ProviderFlags = []
+        ReadOnly = True
+        UsageCtrl = ducPrnOnly
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'iptr_MinorUnit'
+      end
+      item
+        Desc = 'مانده فرعی درخواست'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_MinorRemain'
+        SQLExpr = '(case when iptr_MinorUnit is null then cast(null as money) else iptr_MinorAmount - IsNull(iptrm_MinorAmount, 0) end)'
+        JoinTableName = '_IPTRemain'
+        ProviderFlags = []
+        ReadOnly = True
+        UsageCtrl = ducPrnOnly
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'iptr_MinorUnit'
+      end
+      item
+        Desc = 'وضعيت رخداد درخواست'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_State'
+        AlwaysUsed = True
+        Required = True
+        PickList.Strings = (
+          'جاري'
+          'خاتمه يافته'
+          'لغو شده')
+        ValueList.Strings = (
+          '0'
+          '1'
+          '2')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'شماره تنظيم كننده'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_Inserter'
+        AlwaysUsed = True
+        Required = True
+        Visible = False
+        OnValidate = u_NumValidate
+      end
+      item
+        Desc = 'نام تنظيم كننده'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'iptr_InserterName'
+        SQLExpr = 'ui.u_Name'
+        ReadOnly = True
+        JoinTableName = '_Users ui'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تنظيم كننده'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'iptr_InserterOName'
+        SQLExpr = 'ui.u_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Users ui'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'تاييد شده'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iptr_Confirmed'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducScrOnly
+        BoolDisplayVals = 'بله;خير'
+      end
+      item
+        Desc = 'تاييد شده'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iptr_PrnConfirmed'
+        SQLExpr = 'iptr_Confirmed'
+        ProviderFlags = []
+        ReadOnly = True
+        UsageCtrl = ducPrnOnly
+        BoolDisplayVals = 'تاييد شده;'
+      end
+      item
+        Desc = 'شماره تاييد كننده'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_Confirmer'
+        AlwaysUsed = True
+        Visible = False
+        OnValidate = u_NumValidate
+      end
+      item
+        Desc = 'نام تاييد كننده'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'iptr_ConfirmerName'
+        SQLExpr = 'uc.u_Name'
+        ReadOnly = True
+        JoinTableName = '_Users uc'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) تاييد كننده'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'iptr_ConfirmerOName'
+        SQLExpr = 'uc.u_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Users uc'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره آخرين اصلاح کننده'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_Modifier'
+        AlwaysUsed = True
+        Visible = False
+        OnValidate = u_NumValidate
+      end
+      item
+        Desc = 'نام آخرين اصلاح کننده'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'iptr_ModifierName'
+        SQLExpr = 'um.u_Name'
+        ReadOnly = True
+        JoinTableName = '_Users um'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) آخرين اصلاح کننده'
+        DataType = dftWideString
+        Size = 250
+        Kind = dfkData
+        FieldName = 'iptr_ModifierOName'
+        SQLExpr = 'um.u_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Users um'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'رزرو شده'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iptr_Reserved'
+        AlwaysUsed = True
+        Required = True
+        UsageCtrl = ducScrOnly
+        BoolDisplayVals = 'بله;خير'
+        OnDecideByValue = iptr_ReservedDecideByValue
+      end
+      item
+        Desc = 'رزرو شده'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'iptr_PrnReserved'
+        SQLExpr = 'iptr_Reserved'
+        ProviderFlags = []
+        ReadOnly = True
+        UsageCtrl = ducPrnOnly
+        BoolDisplayVals = 'رزرو شده;'
+      end
+      item
+        Desc = 'شرح درخواست'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_Desc'
+        EditStyle = desEllipsis
+        EllipsisHint = 'جستجو در شرحهاي موجود'
+        OnEditBtnClick = iptr_DescEditBtnClick
+      end
+      item
+        Desc = 'شرح ديگر (لاتين)'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_ODesc'
+      end
+      item
+        Desc = 'شماره ارجاع'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_RefNum'
+      end
+      item
+        Desc = 'تاريخ ارجاع'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_RefDate'
+        RelaxOnHolidays = True
+      end
+      item
+        Desc = 'شماره پيگيري'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_OtherNum'
+      end
+      item
+        Desc = 'تاريخ پيگيري'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_OtherDate'
+        RelaxOnHolidays = True
+      end
+      item
+        Desc = 'کليد رخداد انبار مرجع برگشت'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_ReturnRefKey'
+        AlwaysUsed = True
+        UsageCtrl = ducNone
+        Visible = False
+        OnValidate = iptr_ReturnRefKeyValidate
+      end
+      item
+        Desc = 'شماره/سري رخداد انبار مرجع برگشت'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'iptr_ReturnRefSeriesNum'
+        SQLExpr = 'cast(rrtria_Series as varchar(10)) + ''/'' + cast(rrtria_Num as varchar(10))'
+        JoinTableName = '_ReturnRefInvArts'
+        ProviderFlags = []
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب رخداد مرجع'
+        OnValidate = iptr_ReturnRefValidate
+        OnEditBtnClick = iptr_ReturnRefEditBtnClick
+      end
+      item
+        Desc = 'تاريخ رخداد انبار مرجع برگشت'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'iptr_ReturnRefDate'
+        ReadOnly = True
+        JoinTableName = '_ReturnRefArts'
+        ProviderFlags = []
+        RelaxOnHolidays = True
+      end
+      item
+        Desc = 'شماره سند انبار رخداد مرجع برگشت (در بخش مربوط)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_ReturnRefArtNumInDept'
+        ReadOnly = True
+        JoinTableName = '_ReturnRefArts'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره سند انبار رخداد مرجع برگشت (در تمام بخشها)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_ReturnRefArtNum'
+        ReadOnly = True
+        JoinTableName = '_ReturnRefArts'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نوع رخداد انبار مرجع برگشت'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'iptr_ReturnRefTransKind'
+        ReadOnly = True
+        JoinTableName = '_ReturnRefTransesArts'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'مقدار رخداد انبار مرجع برگشت'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'iptr_ReturnRefAmount'
+        ReadOnly = True
+        JoinTableName = '_ReturnRefTransesArts'
+        ProviderFlags = []
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'iptr_MatUnit'
+      end>
+  end
+  object dd_InvPreArts: TDataDef
+    Desc = 'برگه درخواست كالا'
+    DescZfd = 'برگه درخواست كالا'
+    DescZpd = 'برگه درخواست كالا'
+    _DataSetDef = dsd_InvPreArts
+    DDId = 203
+    ProviderOptions = [poIncFieldProps, poCascadeDeletes, poNoReset, poPropogateChanges]
+    SendProviderOptions = True
+  end
+  object dsd_InvPreArtList: TDataSetDef
+    Desc = 'فهرست برگههاي درخواست كالا'
+    DSName = 'InvPreArtListDS'
+    TableName = '_InvPreArts'
+    XL_ColPrefixes.Strings = (
+      'ipart_')
+    JoinTables = <
+      item
+        TableName = '_Depts'
+        JoinExp = 'ipart_Dept = dpt_Num'
+      end
+      item
+        TableName = '_InvCenters ica'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ipart_InvCenterKey = ic_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_InvPreArtKinds'
+        JoinExp = 'ipart_InvPreArtKindKey = ipak_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_OpenIPA'
+        JoinKind = jkLeftOuter
+        JoinExp = 'OpenKey = ipart_Key'
+      end
+      item
+        TableName = '_Stocks stpa'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ipart_StockKey = st_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Dets detst'
+        JoinKind = jkLeftOuter
+        JoinExp = 'st_DetKey = detst.det_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_AddressBook abst'
+        JoinKind = jkLeftOuter
+        JoinExp = 'detst.det_AddressBookKey = abst.ab_Key'
+      end
+      item
+        TableName = '_NFCSQ'
+        JoinKind = jkLeftOuter
+        JoinExp = 'NFKey = ipart_Key'
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'ipart_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اطلاعات كامل برگه درخواست'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvPreArts'
+      end
+      item
+        Desc = 'وضعيت برگه (تحويل شده يا نشده)'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'ipart_IsOpen'
+        SQLExpr = '(case when OpenTransCnt > 0 then cast(1 as bit) else cast(0 as bit) end)'
+        JoinTableName = '_OpenIPA'
+        ProviderFlags = []
+        Visible = False
+        BoolDisplayVals = 'تحويل نشده;تحويل شده'
+      end
+      item
+        Desc = 'وضعيت برگه (تحويل شده يا نشده)'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'ipart_IsOpenRep'
+        SQLExpr = '(case when OpenTransCnt > 0 then cast(1 as bit) else cast(0 as bit) end)'
+        JoinTableName = '_OpenIPA'
+        ProviderFlags = []
+        BoolDisplayVals = 'تحويل نشده;'
+        Searchability = dsNever
+      end
+      item
+        Desc = 'تعداد سطرهاي تحويل نشده در برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_OpenTransCnt'
+        SQLExpr = 'IsNull(OpenTransCnt, 0)'
+        JoinTableName = '_OpenIPA'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'وضعيت برگه (فاكتور شده يا نشده)'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'ipart_IsNF'
+        SQLExpr = '(case when NFTC > 0 then cast(1 as bit) else cast(0 as bit) end)'
+        JoinTableName = '_NFCSQ'
+        ProviderFlags = []
+        Visible = False
+        BoolDisplayVals = 'فاكتور نشده;فاكتور شده'
+      end
+      item
+        Desc = 'وضعيت برگه (فاكتور شده يا نشده)'
+        DataType = dftBoolean
+        Kind = dfkData
+        FieldName = 'ipart_IsNFRep'
+        SQLExpr = '(case when NFTC > 0 then cast(1 as bit) else cast(0 as bit) end)'
+        JoinTableName = '_NFCSQ'
+        ProviderFlags = []
+        BoolDisplayVals = 'فاكتور نشده;'
+        Searchability = dsNever
+      end
+      item
+        Desc = 'تعداد سطرهاي فاكتور نشده در برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'ipart_NFTransCnt'
+        SQLExpr = 'IsNull(NFTC, 0)'
+        JoinTableName = '_NFCSQ'
+        ProviderFlags = []
+      end>
+  end
+  object dd_InvPreArtList: TDataDef
+    Desc = 'فهرست برگههاي درخواست كالا'
+    DescZfd = 'فهرست برگههاي درخواست كالا'
+    DescZpd = 'فهرست برگههاي درخواست كالا'
+    _DataSetDef = dsd_InvPreArtList
+    DDId = 204
+    XL_BaseLOName = 'OrvaInvPreArtList'
+    OnGetVDataInFrame = dd_InvPreArtListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvPreArtListGetVDataInTmpl
+  end
+  object dsd_InvPreTransList: TDataSetDef
+    Desc = 'فهرست رخدادهاي درخواست'
+    DSName = 'InvPreTransListDS'
+    TableName = '_InvPreTranses'
+    XL_ColPrefixes.Strings = (
+      'iptr_`, then `ipart_')
+    Fields = <
+      item
+        Desc = 'اطلاعات كامل رخداد درخواست'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvPreTransesComplete'
+      end>
+  end
+  object dd_InvPreTransList: TDataDef
+    Desc = 'فهرست رخدادهاي درخواست'
+    DescZfd = 'فهرست رخدادهاي درخواست'
+    DescZpd = 'فهرست رخدادهاي درخواست'
+    _DataSetDef = dsd_InvPreTransList
+    DDId = 205
+    XL_BaseLOName = 'OrvaInvPreTransList'
+    OnGetVDataInFrame = dd_InvPreTransListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvPreTransListGetVDataInTmpl
+  end
+  object dsd_InvTransList: TDataSetDef
+    Desc = 'فهرست رخدادهاي انبار'
+    DSName = 'InvTransListDS'
+    TableName = '_Transes'
+    XL_ColPrefixes.Strings = (
+      'tr_`, then `art_')
+    Fields = <
+      item
+        Desc = 'اطلاعات كامل رخداد انبار'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvTransesComplete'
+      end>
+  end
+  object dd_InvTransList: TDataDef
+    Desc = 'فهرست رخدادهاي انبار'
+    DescZfd = 'فهرست رخدادهاي انبار'
+    DescZpd = 'فهرست رخدادهاي انبار'
+    _DataSetDef = dsd_InvTransList
+    DDId = 216
+    XL_BaseLOName = 'OrvaInvTransList'
+    OnGetVDataInFrame = dd_InvTransListGetVDataInFrame
+    OnGetVDataInTmpl = dd_InvTransListGetVDataInTmpl
+  end
+  object dsd_InvArtsPrn: TDataSetDef
+    Desc = 'برگههاي انبار'
+    DSName = 'InvArtDS'
+    TableName = '_InvArts'
+    JoinTables = <
+      item
+        TableName = '_InvCenters ica'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iart_InvCenterKey = ica.ic_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_InvCenters icd'
+        JoinKind = jkLeftOuter
+        JoinExp = 'iart_ICDelivKey = icd.ic_Key'
+      end
+      item
+        TableName = '_Stocks sta'
+        JoinExp = 'iart_StockKey = sta.st_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_InvArtKinds'
+        JoinExp = 'iart_InvArtKindKey = iak_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Arts'
+        JoinExp = 'iart_ArtKey = art_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Users ui'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_InserterNum = ui.u_Num'
+      end
+      item
+        TableName = '_Users uv'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_VerifierNum = uv.u_Num'
+      end
+      item
+        TableName = '_Users up'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_PosterNum = up.u_Num'
+      end
+      item
+        TableName = '_Users um'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_ModifierNum = um.u_Num'
+      end
+      item
+        TableName = '_Users uc'
+        JoinKind = jkLeftOuter
+        JoinExp = 'art_CheckerNum = uc.u_Num'
+      end
+      item
+        TableName = '_Depts'
+        JoinExp = 'art_Dept = dpt_Num'
+      end
+      item
+        TableName = '_Dets stdet'
+        JoinKind = jkLeftOuter
+        JoinExp = 'sta.st_DetKey = stdet.det_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_AddressBook abst'
+        JoinKind = jkLeftOuter
+        JoinExp = 'stdet.det_AddressBookKey = abst.ab_Key'
+      end
+      item
+        TableName = '_NFCSQ'
+        JoinKind = jkLeftOuter
+        JoinExp = 'NFKey = iart_ArtKey'
+      end>
+    Fields = <
+      item
+        Desc = 'اطلاعات عمومي برگه'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvArtBaseInf'
+      end
+      item
+        Desc = 'نشاني انبار برگه'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'iart_StockAddress'
+        SQLExpr = 'IsNull(abst.ab_DocAddress, abst.ab_Address)'
+        ReadOnly = True
+        JoinTableName = '_AddressBook abst'
+        ProviderFlags = []
+        Sortability = dsNever
+      end
+      item
+        Desc = 'اطلاعات عمومي سند'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_ArtInTransBase'
+      end
+      item
+        Desc = 'اطلاعات كاربران سند'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_ArtInTransUsers'
+      end
+      item
+        Desc = 'يادداشت سند'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'art_Note'
+        JoinTableName = '_Arts'
+        ProviderFlags = []
+      end>
+  end
+  object dsd_InvTransesPrn: TDataSetDef
+    Desc = 'سطرهاي برگههاي انبار'
+    DSName = 'InvTransesDS'
+    TableName = '_Transes'
+    OrderByClause = 'itr_Order'
+    MasterDataSetDef = dsd_InvArtsPrn
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'tr_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'اطلاعات رخداد انبار'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvTransBaseInf'
+      end
+      item
+        Desc = 'يادداشت'
+        DataType = dftMemo
+        Kind = dfkData
+        FieldName = 'itr_MatNote'
+        SQLExpr = 'mat_Note'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'افزايش مقدار مرجع - مازاد انبارگرداني'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_IncAmount'
+        SQLExpr = 
+          '(case when itr_TransKind = 39 then itr_Amount else (case when (itr_DiffRefKey is not null) and (itr_Amount < 0) then -itr_Amount else cast(0 as money)' +
+          ' end) end)'
+        ProviderFlags = []
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MatUnit'
+      end
+      item
+        Desc = 'كاهش مقدار مرجع - كسري انبارگرداني'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_DecAmount'
+        SQLExpr = 
+          '(case when itr_TransKind = 38 then itr_Amount else (case when (itr_DiffRefKey is not null) and (itr_Amount > 0) then itr_Amount else cast(0 as money) ' +
+          'end) end)'
+        ProviderFlags = []
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MatUnit'
+      end
+      item
+        Desc = 'افزايش بهاي مرجع'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_IncPrice'
+        SQLExpr = 
+          '(case when itr_TransKind in (43, 48, 51) then (case when Sign(itr_Price) <> Sign(itr_PriceRefPrice) then Abs(itr_Price) else cast(0 as money) end) els' +
+          'e (case when (itr_DiffRefKey is not null) and (itr_Price < 0) then -itr_Price else cast(0 as money) end) end)'
+        JoinTableName = '_PriceRefTransesArts'
+        ProviderFlags = []
+        UnitRelation = urMainCurrBased
+        Tag = 65536
+      end
+      item
+        Desc = 'كاهش بهاي مرجع'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_DecPrice'
+        SQLExpr = 
+          '(case when itr_TransKind in (43, 48, 51) then (case when Sign(itr_Price) = Sign(itr_PriceRefPrice) then Abs(itr_Price) else cast(0 as money) end) else' +
+          ' (case when (itr_DiffRefKey is not null) and (itr_Price > 0) then itr_Price else cast(0 as money) end) end)'
+        JoinTableName = '_PriceRefTransesArts'
+        ProviderFlags = []
+        UnitRelation = urMainCurrBased
+        Tag = 65536
+      end
+      item
+        Desc = 'اطلاعات عمومي رخداد مالي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_TransBase'
+      end
+      item
+        Desc = 'مبالغ رخداد مالي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_TransAmounts'
+      end
+      item
+        Desc = 'حساب رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_TransAcc'
+      end
+      item
+        Desc = 'تفصيليهاي رخداد'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_TransDets'
+      end
+      item
+        Desc = 'ساير اطلاعات رخداد مالي'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_TransOtherInf'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_ArtKey'
+        JoinTableName = '_InvTranses'
+        ProviderFlags = []
+        AlwaysUsed = True
+        Visible = False
+        MasterFieldName = 'iart_ArtKey'
+      end>
+  end
+  object dd_InvArtsPrn: TDataDef
+    Desc = 'برگههاي انبار'
+    DescZfd = 'برگههاي انبار'
+    DescZpd = 'برگههاي انبار'
+    _DataSetDef = dsd_InvArtsPrn
+    DDId = 219
+  end
+  object dsd_AutoSpDetPRK: TDataSetDef
+    Desc = 'تعيين خودكار مرجع شناسايي ويژه'
+    DSName = 'InvTransListDS'
+    TableName = '_Transes'
+    Fields = <
+      item
+        Desc = 'اطلاعات كامل رخداد انبار'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_InvTransesComplete'
+      end
+      item
+        Desc = 'مقدار مصرف از مرجع'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_SpDetUserAmount'
+        SQLExpr = 'cast(0 as money)'
+        ProviderFlags = []
+        AlwaysUsed = True
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MatUnit'
+      end>
+  end
+  object dd_AutoSpDetPRK: TDataDef
+    Desc = 'تعيين خودكار مرجع شناسايي ويژه'
+    DescZfd = 'تعيين خودكار مرجع شناسايي ويژه'
+    DescZpd = 'تعيين خودكار مرجع شناسايي ويژه'
+    _DataSetDef = dsd_AutoSpDetPRK
+    DDId = 241
+  end
+  object dsd_DispatchInvPre: TDataSetDef
+    Desc = 'تفكيك رخداد درخواست به رسيدهاي موقت'
+    DSName = 'DispatchInvPreDS'
+    TableName = '_DispatchInvPre'
+    JoinTables = <
+      item
+        TableName = '_InvPreArts'
+        JoinExp = 'itr_PreArtKey = ipart_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_InvQrtArts'
+        JoinKind = jkLeftOuter
+        JoinExp = 'itr_QrtArtKey = iqart_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Mats'
+        JoinExp = 'mat_Key = itr_MatKey'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Units umat'
+        JoinExp = 'umat.ut_Num = mat_Unit'
+      end
+      item
+        TableName = '_Units upre'
+        JoinKind = jkLeftOuter
+        JoinExp = 'upre.ut_Num = itr_PreMinorUnit'
+      end
+      item
+        TableName = '_Units uqrt'
+        JoinKind = jkLeftOuter
+        JoinExp = 'uqrt.ut_Num = itr_QrtMinorUnit'
+      end
+      item
+        TableName = '_Units ures'
+        JoinKind = jkLeftOuter
+        JoinExp = 'ures.ut_Num = itr_MinorUnit'
+      end>
+    Fields = <
+      item
+        Desc = 'رديف'
+        DataType = dftInteger
+        Kind = dfkOrder
+        FieldName = 'itr_DisplayOrder'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'رخداد مرجع (مبداء)'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_DispatchSrc'
+        PickList.Strings = (
+          'درخواست'
+          'رسید موقت')
+        ValueList.Strings = (
+          '0'
+          '1')
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'كالا'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_MatKey'
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'شماره واحد اصلي كالا'
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_MatUnit'
+        SQLExpr = 'mat_Unit'
+        ReadOnly = True
+        JoinTableName = '_Mats'
+        AlwaysUsed = True
+        ProviderFlags = []
+        Visible = False
+      end
+      item
+        Desc = 'نام واحد اصلي كالا'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_MatUnitName'
+        SQLExpr = 'umat.ut_Name'
+        ReadOnly = True
+        JoinTableName = '_Units umat'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد اصلي كالا'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_MatUnitOName'
+        SQLExpr = 'umat.ut_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Units umat'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'علامت اختصاري واحد اصلي كالا'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_MatUnitAbbrev'
+        SQLExpr = 'umat.ut_Abbrev'
+        ReadOnly = True
+        JoinTableName = '_Units umat'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'كد كالا'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_MatCode'
+        SQLExpr = 'mat_Code'
+        JoinTableName = '_Mats'
+        AlwaysUsed = True
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_MatName'
+        SQLExpr = 'mat_Name'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_MatOName'
+        SQLExpr = 'mat_OName'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره فني كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_MatPartNum'
+        SQLExpr = 'mat_PartNum'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شرح كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_MatDesc'
+        SQLExpr = 'mat_Desc'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شرح ديگر (لاتين) كالا'
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_MatODesc'
+        SQLExpr = 'mat_ODesc'
+        JoinTableName = '_Mats'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'شماره/سري درخواست'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_PreSeriesNum'
+        SQLExpr = 'cast(ipart_Series as varchar(10)) + ''/'' + cast(ipart_Num as varchar(10))'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'تاريخ درخواست'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'itr_PreDate'
+        SQLExpr = 'ipart_Date'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_PreTransKey'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'مقدار درخواست'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_PreAmount'
+        ReadOnly = True
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MatUnit'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_PreMinorUnit'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'نام واحد فرعي درخواست'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_PreMinorUnitName'
+        SQLExpr = 'upre.ut_Name'
+        JoinTableName = '_Units upre'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد فرعي درخواست'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_PreMinorUnitOName'
+        SQLExpr = 'upre.ut_OtherName'
+        JoinTableName = '_Units upre'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'علامت اختصاري واحد فرعي درخواست'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_PreMinorUnitAbbrev'
+        SQLExpr = 'upre.ut_Abbrev'
+        JoinTableName = '_Units upre'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'مقدار فرعي درخواست'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_PreMinorAmount'
+        ReadOnly = True
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_PreMinorUnit'
+      end
+      item
+        Desc = 'شماره/سري رسید موقت'
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'itr_QrtSeriesNum'
+        SQLExpr = 'cast(iqart_Series as varchar(10)) + ''/'' + cast(iqart_Num as varchar(10))'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'تاريخ رسید موقت'
+        DataType = dftDate
+        Kind = dfkData
+        FieldName = 'itr_QrtDate'
+        SQLExpr = 'iqart_Date'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_QrtTransKey'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'مقدار رسید موقت'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_QrtAmount'
+        ReadOnly = True
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MatUnit'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_QrtMinorUnit'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'نام واحد فرعي رسید موقت'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_QrtMinorUnitName'
+        SQLExpr = 'uqrt.ut_Name'
+        JoinTableName = '_Units uqrt'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد فرعي رسید موقت'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_QrtMinorUnitOName'
+        SQLExpr = 'uqrt.ut_OtherName'
+        JoinTableName = '_Units uqrt'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'علامت اختصاري واحد فرعي رسید موقت'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_QrtMinorUnitAbbrev'
+        SQLExpr = 'uqrt.ut_Abbrev'
+        JoinTableName = '_Units uqrt'
+        ProviderFlags = []
+        ReadOnly = True
+      end
+      item
+        Desc = 'مقدار فرعي رسید موقت'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_QrtMinorAmount'
+        ReadOnly = True
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_QrtMinorUnit'
+      end
+      item
+        Desc = 'مقدار حاصل از تفكيك'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_Amount'
+        ReadOnly = True
+        AlwaysUsed = True
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MatUnit'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'itr_MinorUnit'
+        ReadOnly = True
+        AlwaysUsed = True
+        Visible = False
+      end
+      item
+        Desc = 'نام واحد فرعي'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_MinorUnitName'
+        SQLExpr = 'ures.ut_Name'
+        JoinTableName = '_Units ures'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'نام ديگر (لاتين) واحد فرعي'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_MinorUnitOName'
+        SQLExpr = 'ures.ut_OtherName'
+        ReadOnly = True
+        JoinTableName = '_Units ures'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'علامت اختصاري واحد فرعي'
+        DataType = dftWideString
+        Size = 30
+        Kind = dfkData
+        FieldName = 'itr_MinorUnitAbbrev'
+        SQLExpr = 'ures.ut_Abbrev'
+        ReadOnly = True
+        JoinTableName = '_Units ures'
+        ProviderFlags = []
+      end
+      item
+        Desc = 'مقدار فرعي حاصل از تفكيك'
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'itr_MinorAmount'
+        ReadOnly = True
+        AlwaysUsed = True
+        UnitRelation = urUnitBased
+        UnitIdFieldName = 'itr_MinorUnit'
+      end>
+  end
+  object dd_DispatchInvPre: TDataDef
+    Desc = 'تفكيك رخداد درخواست به رسيدهاي موقت'
+    DescZfd = 'تفكيك رخداد درخواست به رسيدهاي موقت'
+    DescZpd = 'تفكيك رخداد درخواست به رسيدهاي موقت'
+    _DataSetDef = dsd_DispatchInvPre
+    DDId = 458
   end
 end

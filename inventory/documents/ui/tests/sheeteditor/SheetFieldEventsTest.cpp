@@ -81,6 +81,62 @@ TEST_P(SheetFieldEvents, KeyColumnsAreLookedUpOrRefusedInTheirOwnWords) {
   leave(f);
 }
 
+// A line's references (its price reference, the request line it delivers)
+// bring the referred line's columns the sheet reads (the reference's kind,
+// the request line's reserve); a key no line has is refused in the
+// handler's words. (The issue sheet reads no column of the changed line,
+// which is then not looked up.)
+TEST_P(SheetFieldEvents, ReferenceKeysBringTheirLinesSheetOrAreRefused) {
+  const int askKind = key("insert into _InvPreArtKinds (ipak_Code, ipak_Name) values (901, 'ask') returning ipak_Key");
+  const int ask = key(
+      "insert into _InvPreArts (ipart_InvPreArtKindKey, ipart_Series, ipart_Num, ipart_Date, ipart_Dept) values (?, "
+      "2, 7, '2024-03-01 00:00:00.000', ?) returning ipart_Key",
+      {DbValue(askKind), DbValue(int(kUserDept))});
+  const int askLine = key(
+      "insert into _InvPreTranses (iptr_InvPreArtKey, iptr_TransKind, iptr_Order, iptr_MatKey, iptr_Amount, "
+      "iptr_Inserter, iptr_Reserved) values (?, 6, 1, ?, 50000, ?, 1) returning iptr_Key",
+      {DbValue(ask), DbValue(mat), DbValue(user)});
+  // The issue line, which changes no line, refers to the return's line.
+  const int returned =
+      conn->scalar(QStringLiteral("select itr_Key from _InvTranses where itr_TransKey = ?"), {DbValue(line2b)}).toInt();
+  TBaseInvArtCDSFrame* f = editS2();
+  TOrvaCDS* lines = f->InHandTransesCDS();
+  ASSERT_TRUE(lines->Locate(QStringLiteral("tr_Key"), line2a, {}));
+  lines->Edit();
+  struct TCase {
+    const char* Key;
+    int Value;
+    const char* Joined;  // null: refused
+    QString Want;
+  } cases[] = {
+      {"itr_PriceRefKey", returned, "itr_PriceRefTransKind", QStringLiteral("12")},
+      {"itr_PriceRefKey", 99999, nullptr, u(SInvRefTransNotFound)},
+      {"itr_InvPreTransKey", askLine, "itr_InvPreTransReserved", QStringLiteral("true")},
+      {"itr_InvPreTransKey", 99999, nullptr, u(SInvPreTransNotFound)},
+  };
+  for (const TCase& c : cases) {
+    TField* key = lines->FindField(QString::fromLatin1(c.Key));
+    ASSERT_NE(key, nullptr) << c.Key;
+    if (c.Joined) {
+      // The joined column is cleared first, so that the look-up must bring it.
+      SheetWriteField(key, QVariant());
+      TField* joined = lines->FindField(QString::fromLatin1(c.Joined));
+      ASSERT_NE(joined, nullptr) << c.Joined;
+      EXPECT_TRUE(joined->IsNull()) << c.Joined;
+      EXPECT_EQ(seRaised([&] { SheetWriteField(key, c.Value); }), QString()) << c.Key;
+      EXPECT_EQ(joined->Value().toString(), c.Want) << c.Joined;
+    } else {
+      EXPECT_EQ(seRaised([&] { SheetWriteField(key, c.Value); }), c.Want) << c.Key;
+      EXPECT_NE(key->IsNull() ? 0 : key->AsInteger(), c.Value) << c.Key << ": the refused key is not kept";
+    }
+    EXPECT_FALSE(RequireInvArtsDD().Validating()) << c.Key;
+  }
+  ModalSteps cancelQuestion;
+  cancelQuestion.Answer(mrYes);
+  lines->Cancel();
+  leave(f);
+}
+
 // A goods name typed over unlinks the goods, to be picked again.
 TEST_P(SheetFieldEvents, ATypedGoodsNameUnlinksTheGoods) {
   TBaseInvArtCDSFrame* f = editS2();
@@ -245,13 +301,16 @@ TEST(SheetFieldEventsRefs, TheDefinitionsNameOnlyHandlersTheModuleHas) {
         unbound << name;
     }
   unbound.sort();
-  const QStringList waiting = {// the reference links of the editor (requests, references)
-                               "iptr_KeyValidate", "itr_DiffRefKeyValidate", "itr_InvPreTransEditBtnClick",
-                               "itr_PriceDiffRefEditBtnClick", "itr_PriceRefKeyValidate",
+  const QStringList waiting = {// the reference links of the editors (requests, references)
+                               "itr_InvPreTransEditBtnClick", "itr_PriceDiffRefEditBtnClick",
+                               "iptr_ReturnRefEditBtnClick",
+                               // the request lines' batch routines
+                               "iptr_BatchCodeEditBtnClick", "iptr_BatchCodeValidate",
+                               // the proforma lines a request line names (sales proformas)
+                               "iptr_ProformaTransEditBtnClick", "iptr_ProformaTransKeyValidate",
                                // the minor-unit and amount-formula dialogs
                                "itr_AmountEditBtnClick", "itr_MinorUnitEditBtnClick",
-                               // the goods and warehouse pickers by button, the bar code
-                               "mat_BarCodeEditBtnClick", "mat_BarcodeSetText", "mat_StrFieldEditBtnClick"};
+};
   QStringList want = waiting;
   want.sort();
   EXPECT_EQ(unbound, want) << unbound.join(QLatin1Char(' ')).toStdString();

@@ -158,7 +158,8 @@ TEST_P(SheetMultiEdit, ARefusedValueKeepsTheDialogOpen) {
 
 // A unit price from its source times the line's amount: the last incoming
 // price is an opening stock's only without receipts, the highest of them
-// all, the standard price of the sheet's date, the normal price; with no
+// all, each also net of the line's costs, the standard price of the sheet's
+// date, the normal price; with no
 // line marked only the current one changes, and a kind whose price the
 // sheet computes keeps it.
 TEST_P(SheetMultiEdit, AUnitPriceComesFromItsSource) {
@@ -183,12 +184,20 @@ TEST_P(SheetMultiEdit, AUnitPriceComesFromItsSource) {
     int Source;
     bool WithReceipt;
     int Want;  // the price of the two units of t0
-  } cases[] = {{1, false, 20}, {1, true, 40}, {2, true, 40}, {5, true, 18}, {6, true, 14}};
+  } cases[] = {{1, false, 20}, {1, true, 40}, {2, true, 40}, {5, true, 18}, {6, true, 14},
+               // Net of the receipt's costs (30 transport less 2 discount):
+               // 6 a unit last, the opening stock's 10 the highest.
+               {3, true, 12}, {4, true, 20}};
   for (const TCase& c : cases) {
     if (c.WithReceipt &&
         conn->scalar(QStringLiteral("select count(*) from _InvTranses where itr_ArtKey = ?"), {DbValue(artOf(s1))})
                 .toInt() == 0)
       setLine(goodsLine(s1, 1, 0), 40, 2);  // a receipt: 20 a unit
+    if ((c.Source == 3 || c.Source == 4) &&
+        conn->scalar(QStringLiteral("select count(*) from _InvTransPriceParts")).toInt() == 0)
+      conn->execute(QStringLiteral("insert into _InvTransPriceParts (itrpp_InvTransKey, itrpp_Transport, "
+                                   "itrpp_Discount) select itr_Key, ?, ? from _InvTranses where itr_ArtKey = ?"),
+                    {DbValue(Currency(30)), DbValue(Currency(2)), DbValue(artOf(s1))});
     TBaseInvArtCDSFrame* f = OpenInvArt(1, plain, 0, false, s4, int(kUserDept));
     f->ToggleEditMode();
     TOrvaCDS* lines = f->InHandTransesCDS();
