@@ -15,10 +15,10 @@
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/ForcedField.h"
 #include "inventory/base/ui/InvCentersDD_DM.h"
+#include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
-#include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
@@ -43,25 +43,8 @@ TAccCltApp& ifeApp() {
   return *a;
 }
 
-bool ifeIs(const TField* f, const char* name) {
-  return f->FieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
 // The field's family prefix: "itr", "iart", "iptr", "ipart".
 QString ifePrefix(const TField* f) { return f->FieldName.section(QLatin1Char('_'), 0, 0).toLower(); }
-
-void ifeClear(TDataSet* ds, const char* name) {
-  if (TField* f = SheetField(ds, name); f && !f->IsNull())
-    SheetWriteField(f, QVariant());
-}
-
-// Sets the flag for the validator's run, however it ends.
-struct TIfeFlag {
-  explicit TIfeFlag(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~TIfeFlag() { flag_ = was_; }
-  bool& flag_;
-  bool was_;
-};
 
 // The unit price: the price over the absolute amount, 0 for no amount.
 void ifeSetFee(TDataSet* ds) {
@@ -89,6 +72,58 @@ void ifeSetFee(TDataSet* ds) {
 }
 
 }  // namespace
+
+// ---- what the field events of the sheets and their kin share ----
+
+bool SheetFieldIs(const TField* f, const char* name) {
+  return f->FieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+void SheetClearField(TDataSet* ds, const char* name) {
+  if (TField* f = SheetField(ds, name); f && !f->IsNull())
+    SheetWriteField(f, QVariant());
+}
+
+void SheetLookupKey(TField* key, const char* table, const char* keyColumn, const char* message) {
+  if (!table)
+    Abort();
+  if (!ifeApp().UpdateJoinTableFields(QString::fromLatin1(table), QString::fromLatin1(keyColumn), QString(), key))
+    throw Exception(u8(message));
+}
+
+void SheetUnlink(TField* text, const QString& keyName) {
+  TDataSet* ds = text->DataSet();
+  TField* key = ds->FindField(keyName);
+  if (!key)
+    Abort();
+  if (ds->State() == TDataSetState::dsBrowse)
+    ds->Edit();
+  key->Clear();
+}
+
+void SheetReference(TField* text, bool validating, const QString& keyName) {
+  if (validating)
+    return;
+  if (!text->AsString().trimmed().isEmpty())
+    Abort();
+  SheetUnlink(text, keyName);
+}
+
+void SheetEnableField(TClientDataSet* ds, const char* field, bool enabled, bool decidedOnly) {
+  auto* root = dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds));
+  if (!root || !ds->FindField(QString::fromLatin1(field)))
+    return;
+  root->EnableFieldCtrls(QString::fromLatin1(field), enabled, root->FindDataSetDef(ds), !decidedOnly);
+}
+
+QString SheetButtonCode(TField* f) { return KeepCodeChars(f->AsString().trimmed(), false); }
+
+void SheetWritePicked(TField* keyField, int key) {
+  TDataSet* ds = keyField->DataSet();
+  if (ds->State() == TDataSetState::dsBrowse)
+    ds->Edit();
+  keyField->SetAsInteger(key);
+}
 
 TBaseInvArtCDSFrame* SheetEditorOf(TField* field) {
   auto* ds = field ? dynamic_cast<TClientDataSet*>(field->DataSet()) : nullptr;
@@ -119,7 +154,7 @@ void TInvArtsDD_DM::st_KeyValidate(TField* Sender) {
                                                          : nullptr;
   if (!alias)
     Abort();
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TAccCltApp& a = ifeApp();
   TDataSet* ds = Sender->DataSet();
   const int key = Sender->IsNull() ? 0 : Sender->AsInteger();
@@ -136,13 +171,13 @@ void TInvArtsDD_DM::st_KeyValidate(TField* Sender) {
   }
   if (!a.UpdateJoinTableFields(QString::fromLatin1(alias), QStringLiteral("st_Key"), QString(), Sender))
     throw Exception(u8(SInvStockNotFound));
-  if (ifeIs(Sender, "itr_StockKey")) {
+  if (SheetFieldIs(Sender, "itr_StockKey")) {
     // The line's account follows its warehouse; goods not kept there go.
-    ifeClear(ds, "tr_AccKey");
+    SheetClearField(ds, "tr_AccKey");
     const int mat = SheetFieldInt(ds, "itr_MatKey");
     if (mat > 0 && key > 0 && !RequireMatsDD().MatAllowedInStock(key, mat))
       SheetField(ds, "itr_MatKey")->Clear();
-  } else if (ifeIs(Sender, "iptr_StockKey")) {
+  } else if (SheetFieldIs(Sender, "iptr_StockKey")) {
     const int mat = SheetFieldInt(ds, "iptr_MatKey");
     if (mat > 0 && key > 0 && !RequireMatsDD().MatAllowedInStock(key, mat))
       SheetField(ds, "iptr_MatKey")->Clear();
@@ -154,7 +189,7 @@ void TInvArtsDD_DM::ic_KeyValidate(TField* Sender) {
   if (prefix != QLatin1String("iart") && prefix != QLatin1String("itr") && prefix != QLatin1String("iptr") &&
       prefix != QLatin1String("ipart"))
     Abort();
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TAccCltApp& a = ifeApp();
   const int key = Sender->IsNull() ? 0 : Sender->AsInteger();
   if (key > 0) {
@@ -167,25 +202,25 @@ void TInvArtsDD_DM::ic_KeyValidate(TField* Sender) {
   if (!a.UpdateJoinTableFields(header ? QStringLiteral("_InvCenters ica") : QStringLiteral("_InvCenters ict"),
                                QStringLiteral("ic_Key"), QString(), Sender))
     throw Exception(u8(SInvCenterNotFound));
-  if (ifeIs(Sender, "itr_InvCenterKey"))
-    ifeClear(Sender->DataSet(), "tr_AccKey");
+  if (SheetFieldIs(Sender, "itr_InvCenterKey"))
+    SheetClearField(Sender->DataSet(), "tr_AccKey");
 }
 
 void TInvArtsDD_DM::mat_KeyValidate(TField* Sender) {
-  const bool line = ifeIs(Sender, "itr_MatKey");
-  if (!line && !ifeIs(Sender, "iptr_MatKey"))
+  const bool line = SheetFieldIs(Sender, "itr_MatKey");
+  if (!line && !SheetFieldIs(Sender, "iptr_MatKey"))
     Abort();
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   if (!ifeApp().UpdateJoinTableFields(QStringLiteral("_Mats"), QStringLiteral("mat_Key"), QString(), Sender))
     throw Exception(u8(SInvMatNotFound));
   TDataSet* ds = Sender->DataSet();
   if (line) {
-    ifeClear(ds, "tr_AccKey");
-    ifeClear(ds, "itr_MinorUnit");
-    ifeClear(ds, "itr_MinorAmount");
+    SheetClearField(ds, "tr_AccKey");
+    SheetClearField(ds, "itr_MinorUnit");
+    SheetClearField(ds, "itr_MinorAmount");
   } else {
-    ifeClear(ds, "iptr_MinorUnit");
-    ifeClear(ds, "iptr_MinorAmount");
+    SheetClearField(ds, "iptr_MinorUnit");
+    SheetClearField(ds, "iptr_MinorAmount");
   }
 }
 
@@ -206,7 +241,7 @@ void TInvArtsDD_DM::st_CodeValidate(TField* Sender) {
   RequireStocksDD().ValidateStockCode(code, key);
   keyField->SetAsInteger(key);
   if (QString::number(code) != typed) {
-    TIfeFlag flag(validating_);
+    TSheetFlag flag(validating_);
     Sender->SetAsString(QString::number(code));
   }
 }
@@ -248,7 +283,7 @@ void TInvArtsDD_DM::mat_CodeValidate(TField* Sender) {
   if (validating_)
     return;
   TIfeGoodsPlace place;
-  if (!(ifeIs(Sender, "itr_MatCode") || ifeIs(Sender, "iptr_MatCode")) || !ifeGoodsPlace(Sender, place))
+  if (!(SheetFieldIs(Sender, "itr_MatCode") || SheetFieldIs(Sender, "iptr_MatCode")) || !ifeGoodsPlace(Sender, place))
     Abort();
   const QString typed = Sender->AsString().trimmed();
   if (typed.isEmpty()) {
@@ -260,7 +295,7 @@ void TInvArtsDD_DM::mat_CodeValidate(TField* Sender) {
   ValidateMatCode(nullptr, MatPickLeaf, key, place.Sellable, place.Stock, MatKindGoods, code, name);
   place.Key->SetAsInteger(key);
   if (code != typed) {
-    TIfeFlag flag(validating_);
+    TSheetFlag flag(validating_);
     Sender->SetAsString(code);
   }
 }
@@ -321,7 +356,7 @@ void TInvArtsDD_DM::itr_PriceValidate(TField* Sender) { ifeSetFee(Sender->DataSe
 
 void TInvArtsDD_DM::itr_AmountValidate(TField* Sender) {
   TDataSet* ds = Sender->DataSet();
-  const bool line = ifeIs(Sender, "itr_Amount");
+  const bool line = SheetFieldIs(Sender, "itr_Amount");
   if (line)
     ifeSetFee(ds);
   if (validating_)
@@ -334,8 +369,8 @@ void TInvArtsDD_DM::itr_AmountValidate(TField* Sender) {
     return;
   if (ShowMessageDlg(u8(SInvAmountDropsMinor), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
-  ifeClear(ds, unit);
-  ifeClear(ds, amount);
+  SheetClearField(ds, unit);
+  SheetClearField(ds, amount);
 }
 
 // ---- look-ups of keys ----
@@ -351,73 +386,66 @@ struct TIfeLookup {
 
 const char* ifeTableOf(const TField* f, std::initializer_list<TIfeLookup> table) {
   for (const TIfeLookup& l : table)
-    if (ifeIs(f, l.Field))
+    if (SheetFieldIs(f, l.Field))
       return l.Table;
   return nullptr;
-}
-
-// The joined columns of the key's row; the message when none has the key.
-void ifeLookupKey(TField* key, const char* table, const char* keyColumn, const char* message) {
-  if (!table)
-    Abort();
-  if (!ifeApp().UpdateJoinTableFields(QString::fromLatin1(table), QString::fromLatin1(keyColumn), QString(), key))
-    throw Exception(u8(message));
 }
 
 }  // namespace
 
 void TInvArtsDD_DM::ut_NumValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
-  ifeLookupKey(Sender,
-               ifeTableOf(Sender, {{"itr_MatUnit", "_Units umat"},
-                                   {"iptr_MatUnit", "_Units umat"},
-                                   {"itr_MinorUnit", "_Units umu"},
-                                   {"iptr_MinorUnit", "_Units umu"}}),
-               "ut_Num", SInvUnitNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender,
+                 ifeTableOf(Sender, {{"itr_MatUnit", "_Units umat"},
+                                     {"iptr_MatUnit", "_Units umat"},
+                                     {"itr_MinorUnit", "_Units umu"},
+                                     {"iptr_MinorUnit", "_Units umu"}}),
+                 "ut_Num", SInvUnitNotFound);
 }
 
 void TInvArtsDD_DM::mat_FinPatKeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
-  ifeLookupKey(Sender, ifeTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key", SInvMatFinPatNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, ifeTableOf(Sender, {{"itr_MatFinPatKey", "_MatFinPats"}}), "mfp_Key", SInvMatFinPatNotFound);
 }
 
 void TInvArtsDD_DM::iptr_BatchKeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
-  ifeLookupKey(Sender, ifeTableOf(Sender, {{"iptr_InvBatchKey", "_InvBatches"}}), "ib_Key", SInvBatchNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, ifeTableOf(Sender, {{"iptr_InvBatchKey", "_InvBatches"}}), "ib_Key", SInvBatchNotFound);
 }
 
 void TInvArtsDD_DM::u_NumValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
-  ifeLookupKey(Sender,
-               ifeTableOf(Sender, {{"iptr_Inserter", "_Users ui"},
-                                   {"art_InserterNum", "_Users ui"},
-                                   {"iptr_Confirmer", "_Users uc"},
-                                   {"art_CheckerNum", "_Users uc"},
-                                   {"art_VerifierNum", "_Users uv"},
-                                   {"iptr_Modifier", "_Users um"},
-                                   {"art_ModifierNum", "_Users um"}}),
-               "u_Num", SInvUserNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender,
+                 ifeTableOf(Sender, {{"iptr_Inserter", "_Users ui"},
+                                     {"art_InserterNum", "_Users ui"},
+                                     {"iptr_Confirmer", "_Users uc"},
+                                     {"art_CheckerNum", "_Users uc"},
+                                     {"art_VerifierNum", "_Users uv"},
+                                     {"iptr_Modifier", "_Users um"},
+                                     {"art_ModifierNum", "_Users um"}}),
+                 "u_Num", SInvUserNotFound);
 }
 
 void TInvArtsDD_DM::iak_KeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
-  ifeLookupKey(Sender, ifeTableOf(Sender, {{"iart_InvArtKindKey", "_InvArtKinds"}}), "iak_Key", SInvArtKindKeyNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, ifeTableOf(Sender, {{"iart_InvArtKindKey", "_InvArtKinds"}}), "iak_Key",
+                 SInvArtKindKeyNotFound);
 }
 
 void TInvArtsDD_DM::ipak_KeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
-  ifeLookupKey(Sender, ifeTableOf(Sender, {{"ipart_InvPreArtKindKey", "_InvPreArtKinds"}}), "ipak_Key",
-               SInvPreArtKindNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, ifeTableOf(Sender, {{"ipart_InvPreArtKindKey", "_InvPreArtKinds"}}), "ipak_Key",
+                 SInvPreArtKindNotFound);
 }
 
 // The sheet's department: the only look-up that leaves the flag alone.
 void TInvArtsDD_DM::art_DeptValidate(TField* Sender) {
-  ifeLookupKey(Sender, ifeTableOf(Sender, {{"art_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+  SheetLookupKey(Sender, ifeTableOf(Sender, {{"art_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
 }
 
 void TInvArtsDD_DM::ipart_DeptValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
-  ifeLookupKey(Sender, ifeTableOf(Sender, {{"ipart_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, ifeTableOf(Sender, {{"ipart_Dept", "_Depts"}}), "dpt_Num", SInvDeptNotFound);
 }
 
 // ---- the lines a line refers to ----
@@ -446,7 +474,8 @@ void ifeWriteRef(TField* key, const char* prefix, const TIfeRefValues& values) {
 }
 
 QVariant ifeSeriesNum(TDataSet* q, const char* series, const char* num) {
-  return QStringLiteral("%1/%2").arg(q->FieldByName(QLatin1String(series))->AsInteger())
+  return QStringLiteral("%1/%2")
+      .arg(q->FieldByName(QLatin1String(series))->AsInteger())
       .arg(q->FieldByName(QLatin1String(num))->AsInteger());
 }
 
@@ -461,15 +490,20 @@ TIfeRefValues ifeInvLineValues(const QVariant& lineKey, const char* message) {
     return values;
   }
   auto q = SheetRequestQuery(
-      QStringLiteral("itr_TransKind, itr_Amount, itr_Price, art_Num, art_NumInDept, art_Date, iart_Series, iart_Num "
-                     "from _InvTranses inner join _InvArts on itr_ArtKey = iart_ArtKey inner join _Arts on itr_ArtKey = "
-                     "art_Key where itr_Key = ?"),
+      QStringLiteral(
+          "itr_TransKind, itr_Amount, itr_Price, art_Num, art_NumInDept, art_Date, iart_Series, iart_Num "
+          "from _InvTranses inner join _InvArts on itr_ArtKey = iart_ArtKey inner join _Arts on itr_ArtKey = "
+          "art_Key where itr_Key = ?"),
       {qpInt(lineKey.toInt())}, {QStringLiteral("itr_Amount"), QStringLiteral("itr_Price")});
   if (!q || q->IsEmpty())
     throw Exception(u8(message));
   const auto v = [&](const char* column) { return q->FieldByName(QLatin1String(column))->Value(); };
-  return {{"TransKind", v("itr_TransKind")}, {"Amount", v("itr_Amount")},         {"Price", v("itr_Price")},
-          {"ArtNum", v("art_Num")},          {"ArtNumInDept", v("art_NumInDept")}, {"Date", v("art_Date")},
+  return {{"TransKind", v("itr_TransKind")},
+          {"Amount", v("itr_Amount")},
+          {"Price", v("itr_Price")},
+          {"ArtNum", v("art_Num")},
+          {"ArtNumInDept", v("art_NumInDept")},
+          {"Date", v("art_Date")},
           {"SeriesNum", ifeSeriesNum(q.get(), "iart_Series", "iart_Num")}};
 }
 
@@ -480,7 +514,7 @@ QVariant ifeKeyValue(TField* key) { return key && !key->IsNull() ? key->Value() 
 // The request line an inventory line delivers: its reserve, amount, sheet
 // and date, and the days from the request to the line.
 void TInvArtsDD_DM::iptr_KeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TIfeRefValues values;
   if (Sender->IsNull()) {
     for (const char* s : {"Reserved", "Amount", "SeriesNum", "Date", "DateDiff"})
@@ -509,14 +543,15 @@ void TInvArtsDD_DM::iptr_KeyValidate(TField* Sender) {
 // The price reference's columns show the changed line while the line has
 // no price reference of its own (the definitions join them so).
 void TInvArtsDD_DM::itr_PriceRefKeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   const QVariant own = ifeKeyValue(Sender);
-  const QVariant shown = own.isValid() ? own : ifeKeyValue(Sender->DataSet()->FindField(QStringLiteral("itr_DiffRefKey")));
+  const QVariant shown =
+      own.isValid() ? own : ifeKeyValue(Sender->DataSet()->FindField(QStringLiteral("itr_DiffRefKey")));
   ifeWriteRef(Sender, "itr_PriceRef", ifeInvLineValues(shown, SInvRefTransNotFound));
 }
 
 void TInvArtsDD_DM::itr_DiffRefKeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   const TIfeRefValues values = ifeInvLineValues(ifeKeyValue(Sender), SInvDiffRefTransNotFound);
   ifeWriteRef(Sender, "itr_DiffRef", values);
   if (!ifeKeyValue(Sender->DataSet()->FindField(QStringLiteral("itr_PriceRefKey"))).isValid())
@@ -524,7 +559,7 @@ void TInvArtsDD_DM::itr_DiffRefKeyValidate(TField* Sender) {
 }
 
 void TInvArtsDD_DM::iptr_ReturnRefKeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   ifeWriteRef(Sender, "iptr_ReturnRef", ifeInvLineValues(ifeKeyValue(Sender), SInvRefTransNotFound));
 }
 
@@ -551,14 +586,14 @@ void ifeCenterWithAddress(TField* key, const char* table, const char* message) {
 }  // namespace
 
 void TInvArtsDD_DM::ic_KeyValidateWithAB(TField* Sender) {
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   ifeCenterWithAddress(
       Sender, ifeTableOf(Sender, {{"ipart_InvCenterKey", "_InvCenters ica"}, {"iart_InvCenterKey", "_InvCenters ica"}}),
       SInvCenterNotFound);
 }
 
 void TInvArtsDD_DM::icd_KeyValidate(TField* Sender) {
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   ifeCenterWithAddress(Sender,
                        ifeTableOf(Sender, {{"iart_ICDelivKey", "_InvCenters icd"},
                                            {"srart_ICDelivKey", "_InvCenters icd"},
@@ -570,90 +605,56 @@ void TInvArtsDD_DM::icd_KeyValidate(TField* Sender) {
 
 namespace {
 
-// A changed text puts the row in edit and clears its key column.
-void ifeUnlink(TField* text, const QString& keyName) {
-  TDataSet* ds = text->DataSet();
-  TField* key = ds->FindField(keyName);
-  if (!key)
-    Abort();
-  if (ds->State() == TDataSetState::dsBrowse)
-    ds->Edit();
-  key->Clear();
-}
-
 QString ifeRowKey(const TField* f, const char* suffix) { return ifePrefix(f) + QString::fromLatin1(suffix); }
 
 }  // namespace
 
 void TInvArtsDD_DM::ic_NameValidate(TField* Sender) {
   if (!validating_)
-    ifeUnlink(Sender, ifeRowKey(Sender, "_InvCenterKey"));
+    SheetUnlink(Sender, ifeRowKey(Sender, "_InvCenterKey"));
 }
 
 void TInvArtsDD_DM::icd_NameValidate(TField* Sender) {
   if (!validating_)
-    ifeUnlink(Sender, ifeRowKey(Sender, "_ICDelivKey"));
+    SheetUnlink(Sender, ifeRowKey(Sender, "_ICDelivKey"));
 }
 
 void TInvArtsDD_DM::mat_StrFieldValidate(TField* Sender) {
   if (!validating_)
-    ifeUnlink(Sender, ifeRowKey(Sender, "_MatKey"));
+    SheetUnlink(Sender, ifeRowKey(Sender, "_MatKey"));
 }
-
-namespace {
-
-// The series/number text of a reference is chosen in its picker: one
-// typed ends silently (the picker, once it opens from here, links the line
-// itself); an emptied one unlinks the reference.
-void ifeReference(TField* text, bool validating, const QString& keyName) {
-  if (validating)
-    return;
-  if (!text->AsString().trimmed().isEmpty())
-    Abort();
-  ifeUnlink(text, keyName);
-}
-
-}  // namespace
 
 void TInvArtsDD_DM::itr_InvPreTransValidate(TField* Sender) {
-  ifeReference(Sender, validating_, QStringLiteral("itr_InvPreTransKey"));
+  SheetReference(Sender, validating_, QStringLiteral("itr_InvPreTransKey"));
 }
 
 void TInvArtsDD_DM::itr_InvQrtTransValidate(TField* Sender) {
-  ifeReference(Sender, validating_, QStringLiteral("itr_InvQrtTransKey"));
+  SheetReference(Sender, validating_, QStringLiteral("itr_InvQrtTransKey"));
 }
 
 void TInvArtsDD_DM::itr_PriceDiffRefValidate(TField* Sender) {
-  ifeReference(
-      Sender, validating_,
-      ifeIs(Sender, "itr_DiffRefSeriesNum") ? QStringLiteral("itr_DiffRefKey") : QStringLiteral("itr_PriceRefKey"));
+  SheetReference(Sender, validating_,
+                 SheetFieldIs(Sender, "itr_DiffRefSeriesNum") ? QStringLiteral("itr_DiffRefKey")
+                                                              : QStringLiteral("itr_PriceRefKey"));
 }
 
 void TInvArtsDD_DM::iptr_ReturnRefValidate(TField* Sender) {
-  ifeReference(Sender, validating_, QStringLiteral("iptr_ReturnRefKey"));
+  SheetReference(Sender, validating_, QStringLiteral("iptr_ReturnRefKey"));
 }
 
 void TInvArtsDD_DM::iptr_ProformaTransValidate(TField* Sender) {
-  ifeReference(Sender, validating_, QStringLiteral("iptr_ProformaTransKey"));
+  SheetReference(Sender, validating_, QStringLiteral("iptr_ProformaTransKey"));
 }
 
 void TInvArtsDD_DM::iptr_TransKindValidate(TField* Sender) {
   const int kind = Sender->IsNull() ? -1 : Sender->AsInteger();
   if (kind != 6 && kind != 7)
-    ifeClear(Sender->DataSet(), "iptr_ProformaTransKey");
+    SheetClearField(Sender->DataSet(), "iptr_ProformaTransKey");
 }
 
 // ---- value-dependent handlers ----
 
 namespace {
-
-// The controls of the field in the frames that show the dataset.
-void ifeEnable(TClientDataSet* ds, const char* field, bool enabled, bool decidedOnly) {
-  auto* root = dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds));
-  if (!root || !ds->FindField(QString::fromLatin1(field)))
-    return;
-  root->EnableFieldCtrls(QString::fromLatin1(field), enabled, root->FindDataSetDef(ds), !decidedOnly);
-}
 
 // The controls of every field of a nested definition of the editor.
 void ifeEnableDef(TBaseInvArtCDSFrame* editor, TDataSetDef* def, bool enabled) {
@@ -676,7 +677,7 @@ void ifePriceRefRule(TClientDataSet* ds) {
   TField* kind = SheetField(ds, "itr_TransKind");
   const bool on =
       kind && !kind->IsNull() && InvKindTakesPriceRef(kind->AsInteger(), SheetFieldInt(ds, "itr_PriceMethod"));
-  ifeEnable(ds, "itr_PriceRefSeriesNum", on, false);
+  SheetEnableField(ds, "itr_PriceRefSeriesNum", on, false);
 }
 
 }  // namespace
@@ -684,13 +685,13 @@ void ifePriceRefRule(TClientDataSet* ds) {
 void TInvArtsDD_DM::itr_TransKindDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
   const bool set = !AField->IsNull();
   const int kind = set ? AField->AsInteger() : -1;
-  ifeEnable(ADataSet, "itr_Price", set && InvKindTakesPrice(kind), true);
+  SheetEnableField(ADataSet, "itr_Price", set && InvKindTakesPrice(kind), true);
   ifePriceRefRule(ADataSet);
-  ifeEnable(ADataSet, "itr_DiffRefSeriesNum", ifeKindIn(kind, {{40, 43}, {48, 48}, {51, 51}}), false);
+  SheetEnableField(ADataSet, "itr_DiffRefSeriesNum", ifeKindIn(kind, {{40, 43}, {48, 48}, {51, 51}}), false);
   TBaseInvArtCDSFrame* editor = SheetEditorOf(AField);
   if (editor && editor->OutDevTransDSD)
     ifeEnableDef(editor, editor->OutDevTransDSD, editor->NeedsRateDeviation());
-  ifeEnable(ADataSet, "itr_OppKind", set && kind != 44, false);
+  SheetEnableField(ADataSet, "itr_OppKind", set && kind != 44, false);
 }
 
 void TInvArtsDD_DM::itr_PriceMethodDecideByValue(TDDField*, TClientDataSet* ADataSet, TField*, bool) {
@@ -714,7 +715,7 @@ void TInvArtsDD_DM::itr_HasStdDecideByValue(TDDField*, TClientDataSet*, TField* 
 }
 
 void TInvArtsDD_DM::itr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
-  ifeEnable(ADataSet, "itr_InvBatchCode", !AField->IsNull() && AField->AsBoolean(), false);
+  SheetEnableField(ADataSet, "itr_InvBatchCode", !AField->IsNull() && AField->AsBoolean(), false);
 }
 
 void TInvArtsDD_DM::iptr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* ADataSet, TField*, bool) {
@@ -722,7 +723,7 @@ void TInvArtsDD_DM::iptr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* A
   TField* reserved = SheetField(ADataSet, "iptr_Reserved");
   const bool on =
       batched && !batched->IsNull() && batched->AsBoolean() && reserved && !reserved->IsNull() && reserved->AsBoolean();
-  ifeEnable(ADataSet, "iptr_InvBatchCode", on, false);
+  SheetEnableField(ADataSet, "iptr_InvBatchCode", on, false);
 }
 
 void TInvArtsDD_DM::iptr_TransKindDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
@@ -730,9 +731,10 @@ void TInvArtsDD_DM::iptr_TransKindDecideByValue(TDDField*, TClientDataSet* AData
   const int kind = set ? AField->AsInteger() : -1;
   // Goods leave the warehouse: issues, returns of receipts, end stock,
   // a count shortage and the sending side of a transfer.
-  ifeEnable(ADataSet, "iptr_Reserved", ifeKindIn(kind, {{6, 17}, {24, 29}, {36, 36}, {38, 38}, {44, 45}}), false);
-  ifeEnable(ADataSet, "iptr_ReturnRefSeriesNum", ifeKindIn(kind, {{12, 23}}), false);
-  ifeEnable(ADataSet, "iptr_ProformaSeriesNum", kind == 6 || kind == 7, false);
+  SheetEnableField(ADataSet, "iptr_Reserved", ifeKindIn(kind, {{6, 17}, {24, 29}, {36, 36}, {38, 38}, {44, 45}}),
+                   false);
+  SheetEnableField(ADataSet, "iptr_ReturnRefSeriesNum", ifeKindIn(kind, {{12, 23}}), false);
+  SheetEnableField(ADataSet, "iptr_ProformaSeriesNum", kind == 6 || kind == 7, false);
 }
 
 // ---- buttons ----
@@ -777,17 +779,6 @@ TField* ifeKeyOf(TField* f, const char* suffix) {
   return f->DataSet()->FindField(ifePrefix(f) + QString::fromLatin1(suffix));
 }
 
-// The text under a button, reduced to the characters of a code.
-QString ifeButtonCode(TField* f) { return KeepCodeChars(f->AsString().trimmed(), false); }
-
-// A picked key into the row's key column, the row put in edit first.
-void ifeWritePicked(TField* keyField, int key) {
-  TDataSet* ds = keyField->DataSet();
-  if (ds->State() == TDataSetState::dsBrowse)
-    ds->Edit();
-  keyField->SetAsInteger(key);
-}
-
 }  // namespace
 
 void TInvArtsDD_DM::centerCodeValidate(TField* Sender, const char* keySuffix, bool sided) {
@@ -820,10 +811,10 @@ void TInvArtsDD_DM::centerPick(TObject* Sender, const char* keySuffix, bool side
   TField* keyField = ifeKeyOf(f, keySuffix);
   if (!keyField)
     return;
-  QString code = byName ? QStringLiteral("//") : ifeButtonCode(f);
+  QString code = byName ? QStringLiteral("//") : SheetButtonCode(f);
   int key = 0;
   if (SelectInvCenterByText(ICPickLeaf, code, key, sided ? ifeCenterSide(f) : -1, true, false))
-    ifeWritePicked(keyField, key);
+    SheetWritePicked(keyField, key);
 }
 
 void TInvArtsDD_DM::ic_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_InvCenterKey", true, false); }
@@ -838,9 +829,9 @@ void TInvArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
   TField* keyField = ifeKeyOf(f, "_StockKey");
   if (!keyField)
     return;
-  int key = 0, code = ifeButtonCode(f).toInt();
+  int key = 0, code = SheetButtonCode(f).toInt();
   if (SelectStockByDlg(key, code))
-    ifeWritePicked(keyField, key);
+    SheetWritePicked(keyField, key);
 }
 
 void TInvArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
@@ -848,10 +839,10 @@ void TInvArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {
   TIfeGoodsPlace place;
   if (!f || f->ReadOnly || !ifeGoodsPlace(f, place))
     return;
-  QString code = ifeButtonCode(f);
+  QString code = SheetButtonCode(f);
   int key = 0;
   if (SelectMatByText(nullptr, MatPickLeaf, code, place.Sellable, place.Stock, MatKindGoods, key))
-    ifeWritePicked(place.Key, key);
+    SheetWritePicked(place.Key, key);
 }
 
 // The goods' name search in the column of the button: names, other names,
@@ -869,7 +860,7 @@ void TInvArtsDD_DM::mat_StrFieldEditBtnClick(TObject* Sender) {
       QString code;
       int key = 0;
       if (SelectMatByName(MatPickLeaf, code, place.Sellable, column, place.Stock, MatKindGoods, key))
-        ifeWritePicked(place.Key, key);
+        SheetWritePicked(place.Key, key);
       return;
     }
 }
@@ -882,7 +873,7 @@ void TInvArtsDD_DM::mat_BarCodeEditBtnClick(TObject* Sender) {
   QString barCode = f->AsString().trimmed(), code;
   int key = 0;
   if (SelectMatByBarCode(MatPickLeaf, barCode, place.Sellable, place.Stock, MatKindGoods, key, code))
-    ifeWritePicked(place.Key, key);
+    SheetWritePicked(place.Key, key);
 }
 
 // The request sheet kinds' picker of a search field.
@@ -893,7 +884,7 @@ void TInvArtsDD_DM::ipak_CodeEditBtnClick(TObject* Sender) { RequireInvCommonDD(
 void TInvArtsDD_DM::iptr_AmountValidate(TField* Sender) {
   if (validating_)
     return;
-  TIfeFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TDataSet* ds = Sender->DataSet();
   TField* unit = SheetField(ds, "iptr_MinorUnit");
   TField* minor = SheetField(ds, "iptr_MinorAmount");

@@ -36,3 +36,35 @@ std::unique_ptr<TOrvaCDS> SheetRequestDataSet();
 std::unique_ptr<TOrvaCDS> SheetRequestQuery(const QString& sql, const TQueryParams& params,
                                             const QStringList& amountColumns = {});
 void SheetOpenQuery(TClientDataSet* ds, const QString& sql, const TQueryParams& params);
+
+// ---- what the field events of the sheets and their kin share ----
+// The field's name, without regard to case.
+bool SheetFieldIs(const TField* f, const char* name);
+// Clears the named field when it holds a value.
+void SheetClearField(TDataSet* ds, const char* name);
+// Sets a flag for a validator's run, however it ends.
+struct TSheetFlag {
+  explicit TSheetFlag(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~TSheetFlag() { flag_ = was_; }
+  TSheetFlag(const TSheetFlag&) = delete;
+  TSheetFlag& operator=(const TSheetFlag&) = delete;
+  bool& flag_;
+  bool was_;
+};
+// The joined columns of the key's row through the join table (with its
+// alias); the message when no row has the key. No table: a silent abort
+// (a field the handler does not serve).
+void SheetLookupKey(TField* key, const char* table, const char* keyColumn, const char* message);
+// A changed text puts the row in edit and clears its key column.
+void SheetUnlink(TField* text, const QString& keyName);
+// The series/number text of a reference is chosen in its picker: one
+// typed ends silently (the picker links the line itself); an emptied one
+// unlinks the reference.
+void SheetReference(TField* text, bool validating, const QString& keyName);
+// The controls of the field in the frames that show the dataset (only
+// those its value decides with decidedOnly).
+void SheetEnableField(TClientDataSet* ds, const char* field, bool enabled, bool decidedOnly);
+// The text under a button, reduced to the characters of a code.
+QString SheetButtonCode(TField* f);
+// A picked key into the row's key column, the row put in edit first.
+void SheetWritePicked(TField* keyField, int key);

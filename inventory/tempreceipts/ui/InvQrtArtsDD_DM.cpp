@@ -2,8 +2,8 @@
 
 #include "accounting/accounts/ui/DetAddressFields.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
-#include "client/AmountArith.h"
 #include "client/AccHU.h"
+#include "client/AmountArith.h"
 #include "client/SysInf.h"
 #include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
@@ -113,8 +113,9 @@ TInvQrtArtsDD_DM& RequireInvQrtArtsDD() {
 
 void RegisterInvQrtArtsDDModule() {
   static std::once_flag once;
-  std::call_once(
-      once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvQrtArtsDD_DM>(owner); }); });
+  std::call_once(once, [] {
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TInvQrtArtsDD_DM>(owner); });
+  });
 }
 
 Currency QrtMinorAmount(const Currency& amount, bool perMainUnit, const Currency& factor, int decimals) {
@@ -191,38 +192,15 @@ TAccCltApp& qrtApp() {
   return *a;
 }
 
-bool qrtIs(const TField* f, const char* name) { return f->FieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
-
 // "iqart" for a header field, "iqtr" for a line field, else empty.
 QString qrtPrefix(const TField* f) {
   const QString p = f->FieldName.section(QLatin1Char('_'), 0, 0).toLower();
   return p == QLatin1String("iqart") || p == QLatin1String("iqtr") ? p : QString();
 }
 
-struct TQrtFlag {
-  explicit TQrtFlag(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~TQrtFlag() { flag_ = was_; }
-  bool& flag_;
-  bool was_;
-};
-
-void qrtClear(TDataSet* ds, const char* name) {
-  if (TField* f = SheetField(ds, name); f && !f->IsNull())
-    SheetWriteField(f, QVariant());
-}
-
-// The joined columns of the key's row; the message when none has it. A
-// field without a join of its own ends silently.
-void qrtLookup(TField* key, const char* table, const char* keyColumn, const char* message) {
-  if (!table)
-    Abort();
-  if (!qrtApp().UpdateJoinTableFields(QString::fromLatin1(table), QString::fromLatin1(keyColumn), QString(), key))
-    throw Exception(u8(message));
-}
-
 const char* qrtTableOf(const TField* f, std::initializer_list<std::pair<const char*, const char*>> table) {
   for (const auto& [field, join] : table)
-    if (qrtIs(f, field))
+    if (SheetFieldIs(f, field))
       return join;
   return nullptr;
 }
@@ -231,26 +209,6 @@ TField* qrtKeyOf(TField* f, const char* suffix) {
   const QString prefix = qrtPrefix(f);
   return prefix.isEmpty() ? nullptr : f->DataSet()->FindField(prefix + QString::fromLatin1(suffix));
 }
-
-// A changed text clears its key, the row put in edit.
-void qrtUnlink(TField* text, const char* keyName) {
-  TDataSet* ds = text->DataSet();
-  TField* key = ds->FindField(QString::fromLatin1(keyName));
-  if (!key)
-    Abort();
-  if (ds->State() == TDataSetState::dsBrowse)
-    ds->Edit();
-  key->Clear();
-}
-
-void qrtWritePicked(TField* keyField, int key) {
-  TDataSet* ds = keyField->DataSet();
-  if (ds->State() == TDataSetState::dsBrowse)
-    ds->Edit();
-  keyField->SetAsInteger(key);
-}
-
-QString qrtButtonCode(TField* f) { return KeepCodeChars(f->AsString().trimmed(), false); }
 
 // The centre side a line's centre belongs to by its kind; a header takes
 // any side.
@@ -269,14 +227,6 @@ int qrtLineStock(TDataSet* ds) {
   return stock;
 }
 
-// The controls of the field in the frames that show the dataset.
-void qrtEnable(TClientDataSet* ds, const char* field, bool enabled) {
-  auto* root = dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds));
-  if (!root || !ds->FindField(QString::fromLatin1(field)))
-    return;
-  root->EnableFieldCtrls(QString::fromLatin1(field), enabled, root->FindDataSetDef(ds), false);
-}
-
 bool qrtFlag(TDataSet* ds, const char* name) {
   TField* f = SheetField(ds, name);
   return f && !f->IsNull() && f->AsBoolean();
@@ -289,7 +239,7 @@ void TInvQrtArtsDD_DM::st_KeyValidate(TField* Sender) {
   if (prefix.isEmpty())
     Abort();
   const bool line = prefix == QLatin1String("iqtr");
-  TQrtFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TAccCltApp& a = qrtApp();
   TDataSet* ds = Sender->DataSet();
   const int key = Sender->IsNull() ? 0 : Sender->AsInteger();
@@ -311,10 +261,11 @@ void TInvQrtArtsDD_DM::st_KeyValidate(TField* Sender) {
     if (TField* address = SheetField(ds, "iqart_StockAddress")) {
       QString text;
       if (key > 0) {
-        auto q = SheetRequestQuery(QStringLiteral("IsNull(ab_DocAddress, ab_Address) as A from _Stocks inner join _Dets "
-                                                  "on st_DetKey = det_Key inner join _AddressBook on det_AddressBookKey "
-                                                  "= ab_Key where st_Key = ?"),
-                                   {qpInt(key)});
+        auto q =
+            SheetRequestQuery(QStringLiteral("IsNull(ab_DocAddress, ab_Address) as A from _Stocks inner join _Dets "
+                                             "on st_DetKey = det_Key inner join _AddressBook on det_AddressBookKey "
+                                             "= ab_Key where st_Key = ?"),
+                              {qpInt(key)});
         if (q && !q->IsEmpty())
           text = q->FieldByName(QStringLiteral("A"))->AsString();
       }
@@ -332,7 +283,7 @@ void TInvQrtArtsDD_DM::ic_KeyValidate(TField* Sender) {
   const QString prefix = qrtPrefix(Sender);
   if (prefix.isEmpty())
     Abort();
-  TQrtFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TAccCltApp& a = qrtApp();
   const int key = Sender->IsNull() ? 0 : Sender->AsInteger();
   if (key > 0) {
@@ -343,17 +294,17 @@ void TInvQrtArtsDD_DM::ic_KeyValidate(TField* Sender) {
   }
   // The header's centre brings its detail, address-book row and place.
   const bool header = prefix == QLatin1String("iqart");
-  const bool joined = header ? a.UpdateJoinTreeFields(QStringLiteral("_InvCenters ica"), QStringLiteral("ic_Key"), Sender)
-                             : a.UpdateJoinTableFields(QStringLiteral("_InvCenters ict"), QStringLiteral("ic_Key"),
-                                                       QString(), Sender);
+  const bool joined =
+      header ? a.UpdateJoinTreeFields(QStringLiteral("_InvCenters ica"), QStringLiteral("ic_Key"), Sender)
+             : a.UpdateJoinTableFields(QStringLiteral("_InvCenters ict"), QStringLiteral("ic_Key"), QString(), Sender);
   if (!joined)
     throw Exception(u8(SQrtCenterJoinFailed));
 }
 
 void TInvQrtArtsDD_DM::icd_KeyValidate(TField* Sender) {
-  if (!qrtIs(Sender, "iqart_ICDelivKey"))
+  if (!SheetFieldIs(Sender, "iqart_ICDelivKey"))
     Abort();
-  TQrtFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TAccCltApp& a = qrtApp();
   const int key = Sender->IsNull() ? 0 : Sender->AsInteger();
   if (key > 0) {
@@ -367,51 +318,51 @@ void TInvQrtArtsDD_DM::icd_KeyValidate(TField* Sender) {
 }
 
 void TInvQrtArtsDD_DM::mat_KeyValidate(TField* Sender) {
-  if (!qrtIs(Sender, "iqtr_MatKey"))
+  if (!SheetFieldIs(Sender, "iqtr_MatKey"))
     Abort();
-  TQrtFlag flag(validating_);
-  qrtLookup(Sender, "_Mats", "mat_Key", SQrtMatNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, "_Mats", "mat_Key", SQrtMatNotFound);
   // Another item keeps no minor unit, even one of the same name.
-  qrtClear(Sender->DataSet(), "iqtr_MinorUnit");
-  qrtClear(Sender->DataSet(), "iqtr_MinorAmount");
+  SheetClearField(Sender->DataSet(), "iqtr_MinorUnit");
+  SheetClearField(Sender->DataSet(), "iqtr_MinorAmount");
 }
 
 void TInvQrtArtsDD_DM::ut_NumValidate(TField* Sender) {
-  TQrtFlag flag(validating_);
-  qrtLookup(Sender, qrtTableOf(Sender, {{"iqtr_MatUnit", "_Units umat"}, {"iqtr_MinorUnit", "_Units umu"}}), "ut_Num",
-            SQrtUnitNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_MatUnit", "_Units umat"}, {"iqtr_MinorUnit", "_Units umu"}}),
+                 "ut_Num", SQrtUnitNotFound);
 }
 
 void TInvQrtArtsDD_DM::u_NumValidate(TField* Sender) {
-  TQrtFlag flag(validating_);
-  qrtLookup(Sender,
-            qrtTableOf(Sender, {{"iqtr_Inserter", "_Users ui"},
-                                {"iqtr_Modifier", "_Users um"},
-                                {"iqtr_Inspector", "_Users uinsp"},
-                                {"iqtr_Returner", "_Users uret"}}),
-            "u_Num", SQrtUserNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender,
+                 qrtTableOf(Sender, {{"iqtr_Inserter", "_Users ui"},
+                                     {"iqtr_Modifier", "_Users um"},
+                                     {"iqtr_Inspector", "_Users uinsp"},
+                                     {"iqtr_Returner", "_Users uret"}}),
+                 "u_Num", SQrtUserNotFound);
 }
 
 void TInvQrtArtsDD_DM::iqart_DeptValidate(TField* Sender) {
-  TQrtFlag flag(validating_);
-  qrtLookup(Sender, qrtTableOf(Sender, {{"iqart_Dept", "_Depts"}}), "dpt_Num", SQrtDeptNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqart_Dept", "_Depts"}}), "dpt_Num", SQrtDeptNotFound);
 }
 
 void TInvQrtArtsDD_DM::iqtr_InvBatchKeyValidate(TField* Sender) {
-  TQrtFlag flag(validating_);
-  qrtLookup(Sender, qrtTableOf(Sender, {{"iqtr_InvBatchKey", "_InvBatches"}}), "ib_Key", SQrtBatchNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_InvBatchKey", "_InvBatches"}}), "ib_Key", SQrtBatchNotFound);
 }
 
 void TInvQrtArtsDD_DM::iqtr_InvPreTransKeyValidate(TField* Sender) {
-  TQrtFlag flag(validating_);
-  qrtLookup(Sender, qrtTableOf(Sender, {{"iqtr_InvPreTransKey", "_InvQrtTransInvPre"}}), "iqtip_Key",
-            SQrtRequestLineNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_InvPreTransKey", "_InvQrtTransInvPre"}}), "iqtip_Key",
+                 SQrtRequestLineNotFound);
 }
 
 void TInvQrtArtsDD_DM::iqtr_ReturnRefKeyValidate(TField* Sender) {
-  TQrtFlag flag(validating_);
-  qrtLookup(Sender, qrtTableOf(Sender, {{"iqtr_ReturnRefKey", "_ReturnRefTransesArts"}}), "rrtr_Key",
-            SQrtReturnRefNotFound);
+  TSheetFlag flag(validating_);
+  SheetLookupKey(Sender, qrtTableOf(Sender, {{"iqtr_ReturnRefKey", "_ReturnRefTransesArts"}}), "rrtr_Key",
+                 SQrtReturnRefNotFound);
 }
 
 // ---- codes ----
@@ -521,39 +472,25 @@ void TInvQrtArtsDD_DM::ic_NameValidate(TField* Sender) {
   const QString prefix = qrtPrefix(Sender);
   if (prefix.isEmpty())
     Abort();
-  qrtUnlink(Sender, (prefix + QStringLiteral("_InvCenterKey")).toLatin1().constData());
+  SheetUnlink(Sender, prefix + QStringLiteral("_InvCenterKey"));
 }
 
 void TInvQrtArtsDD_DM::icd_NameValidate(TField* Sender) {
   if (!validating_)
-    qrtUnlink(Sender, "iqart_ICDelivKey");
+    SheetUnlink(Sender, QStringLiteral("iqart_ICDelivKey"));
 }
 
 void TInvQrtArtsDD_DM::iqtr_StrFieldValidate(TField* Sender) {
   if (!validating_ && Sender->AsString().trimmed().isEmpty())
-    qrtUnlink(Sender, "iqtr_MatKey");
+    SheetUnlink(Sender, QStringLiteral("iqtr_MatKey"));
 }
-
-namespace {
-
-// A reference's series/number is picked, not typed: a typed text ends
-// silently, an emptied one unlinks the reference.
-void qrtReference(TField* text, bool validating, const char* keyName) {
-  if (validating)
-    return;
-  if (!text->AsString().trimmed().isEmpty())
-    Abort();
-  qrtUnlink(text, keyName);
-}
-
-}  // namespace
 
 void TInvQrtArtsDD_DM::iqtr_InvPreArtValidate(TField* Sender) {
-  qrtReference(Sender, validating_, "iqtr_InvPreTransKey");
+  SheetReference(Sender, validating_, QStringLiteral("iqtr_InvPreTransKey"));
 }
 
 void TInvQrtArtsDD_DM::iqtr_ReturnRefValidate(TField* Sender) {
-  qrtReference(Sender, validating_, "iqtr_ReturnRefKey");
+  SheetReference(Sender, validating_, QStringLiteral("iqtr_ReturnRefKey"));
 }
 
 void TInvQrtArtsDD_DM::iqtr_MatBarCodeSetText(TField* Sender, const QString& Text) {
@@ -575,7 +512,7 @@ void TInvQrtArtsDD_DM::iqtr_MatBarCodeSetText(TField* Sender, const QString& Tex
 void TInvQrtArtsDD_DM::iqtr_AmountValidate(TField* Sender) {
   if (validating_)
     return;
-  TQrtFlag flag(validating_);
+  TSheetFlag flag(validating_);
   TDataSet* ds = Sender->DataSet();
   TField* unit = SheetField(ds, "iqtr_MinorUnit");
   TField* minor = SheetField(ds, "iqtr_MinorAmount");
@@ -592,10 +529,10 @@ void TInvQrtArtsDD_DM::iqtr_AmountValidate(TField* Sender) {
   int decimals = 2;
   QString abbrev;
   qrtApp().GetUnitInf(minorUnit, decimals, abbrev);
-  minor->SetValue(QVariant::fromValue(QrtMinorAmount(Sender->IsNull() ? Currency() : Sender->AsCurrency(),
-                                                     q->FieldByName(QStringLiteral("mmu_PerMainUnit"))->AsBoolean(),
-                                                     q->FieldByName(QStringLiteral("mmu_Factor"))->AsCurrency(),
-                                                     decimals)));
+  minor->SetValue(
+      QVariant::fromValue(QrtMinorAmount(Sender->IsNull() ? Currency() : Sender->AsCurrency(),
+                                         q->FieldByName(QStringLiteral("mmu_PerMainUnit"))->AsBoolean(),
+                                         q->FieldByName(QStringLiteral("mmu_Factor"))->AsCurrency(), decimals)));
 }
 
 // ---- buttons ----
@@ -607,9 +544,9 @@ void TInvQrtArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
   TField* keyField = qrtKeyOf(f, "_StockKey");
   if (!keyField)
     return;
-  int key = 0, code = qrtButtonCode(f).toInt();
+  int key = 0, code = SheetButtonCode(f).toInt();
   if (SelectStockByDlg(key, code))
-    qrtWritePicked(keyField, key);
+    SheetWritePicked(keyField, key);
 }
 
 void TInvQrtArtsDD_DM::centerPick(TObject* Sender, const char* keySuffix, bool sided, bool byName) {
@@ -619,10 +556,10 @@ void TInvQrtArtsDD_DM::centerPick(TObject* Sender, const char* keySuffix, bool s
   TField* keyField = qrtKeyOf(f, keySuffix);
   if (!keyField)
     return;
-  QString code = byName ? QStringLiteral("//") : qrtButtonCode(f);
+  QString code = byName ? QStringLiteral("//") : SheetButtonCode(f);
   int key = 0;
   if (SelectInvCenterByText(ICPickLeaf, code, key, sided ? qrtCenterSide(f) : -1, true, false))
-    qrtWritePicked(keyField, key);
+    SheetWritePicked(keyField, key);
 }
 
 void TInvQrtArtsDD_DM::ic_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_InvCenterKey", true, false); }
@@ -643,7 +580,7 @@ void qrtPickInto(TObject* sender, const char* keyName, const std::function<int(T
   if (!keyField)
     return;
   if (const int key = pick(f); key > 0)
-    qrtWritePicked(keyField, key);
+    SheetWritePicked(keyField, key);
 }
 
 }  // namespace
@@ -651,7 +588,7 @@ void qrtPickInto(TObject* sender, const char* keyName, const std::function<int(T
 void TInvQrtArtsDD_DM::iqtr_MatCodeEditBtnClick(TObject* Sender) {
   qrtPickInto(Sender, "iqtr_MatKey", [](TField* f) {
     const int stock = qrtLineStock(f->DataSet());
-    QString code = qrtButtonCode(f);
+    QString code = SheetButtonCode(f);
     int key = 0;
     return SelectMatByText(nullptr, MatPickLeaf, code, false, stock, MatKindGoods, key) ? key : 0;
   });
@@ -666,7 +603,7 @@ void TInvQrtArtsDD_DM::mat_StrFieldEditBtnClick(TObject* Sender) {
                                                           {"iqtr_MatODesc", MatSrchODesc}};
     int column = -1;
     for (const auto& [name, c] : columns)
-      if (qrtIs(f, name))
+      if (SheetFieldIs(f, name))
         column = c;
     if (column < 0)
       return 0;
@@ -704,30 +641,30 @@ void TInvQrtArtsDD_DM::iqtr_DescEditBtnClick(TObject* Sender) { PickUsedDesc(Sen
 
 void TInvQrtArtsDD_DM::iqtr_TransKindDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
   const int kind = AField->IsNull() ? -1 : AField->AsInteger();
-  qrtEnable(ADataSet, "iqtr_ReturnRefSeriesNum", kind >= 18 && kind <= 23);
+  SheetEnableField(ADataSet, "iqtr_ReturnRefSeriesNum", kind >= 18 && kind <= 23, false);
 }
 
 void TInvQrtArtsDD_DM::iqtr_MatBatchBasedDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
-  qrtEnable(ADataSet, "iqtr_InvBatchCode", !AField->IsNull() && AField->AsBoolean());
+  SheetEnableField(ADataSet, "iqtr_InvBatchCode", !AField->IsNull() && AField->AsBoolean(), false);
 }
 
 void TInvQrtArtsDD_DM::iqtr_StateDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
   const int state = AField->IsNull() ? 0 : AField->AsInteger();
-  qrtEnable(ADataSet, "iqtr_Returned", state != 1 && !qrtFlag(ADataSet, "iqtr_MovedToNFY"));
+  SheetEnableField(ADataSet, "iqtr_Returned", state != 1 && !qrtFlag(ADataSet, "iqtr_MovedToNFY"), false);
   for (const char* f : {"iqtr_InspectDate", "iqtr_InspectNum", "iqtr_InspectDesc"})
-    qrtEnable(ADataSet, f, state != 0);
+    SheetEnableField(ADataSet, f, state != 0, false);
 }
 
 void TInvQrtArtsDD_DM::iqtr_ReturnedDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
   const bool returned = !AField->IsNull() && AField->AsBoolean();
-  qrtEnable(ADataSet, "iqtr_MovedToNFY", !returned);
+  SheetEnableField(ADataSet, "iqtr_MovedToNFY", !returned, false);
   for (const char* f : {"iqtr_ReturnDate", "iqtr_ReturnNum", "iqtr_ReturnDesc"})
-    qrtEnable(ADataSet, f, returned);
+    SheetEnableField(ADataSet, f, returned, false);
 }
 
 void TInvQrtArtsDD_DM::iqtr_MovedToNFYDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
   const bool moved = !AField->IsNull() && AField->AsBoolean();
   TField* state = SheetField(ADataSet, "iqtr_State");
   const bool confirmed = state && !state->IsNull() && state->AsInteger() == 1;
-  qrtEnable(ADataSet, "iqtr_Returned", !moved && !confirmed);
+  SheetEnableField(ADataSet, "iqtr_Returned", !moved && !confirmed, false);
 }
