@@ -73,7 +73,7 @@ class TWTCSelDlg : public TForm {
   int Month = 0;
   TTCList List;
 
-  // Raises the Part's messages when no month up to `month` has a table.
+  // Raises SWTCNoTableAtAll or SWTCNoTableForMonth when no month up to `month` has a table.
   void LoadConstantsForMonth(int month);
   void Reload(bool monthChanged);
   // The numbers of the selected lines (the current one in single
