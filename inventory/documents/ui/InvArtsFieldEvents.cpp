@@ -125,6 +125,33 @@ void SheetWritePicked(TField* keyField, int key) {
   keyField->SetAsInteger(key);
 }
 
+void SheetCenterCodeValidate(TField* code, TField* keyField, int side) {
+  const QString typed = code->AsString().trimmed();
+  if (typed.isEmpty()) {
+    keyField->Clear();
+    return;
+  }
+  QString picked = typed;
+  int key = 0, level = 0;
+  ValidateInvCenterCode(ICPickLeaf, key, level, picked, side, true);
+  keyField->SetAsInteger(key);
+  if (picked != typed)
+    Abort();
+}
+
+void SheetCenterPick(TField* f, TField* keyField, int side, bool byName) {
+  QString code = byName ? QStringLiteral("//") : SheetButtonCode(f);
+  int key = 0;
+  if (SelectInvCenterByText(ICPickLeaf, code, key, side, true, false))
+    SheetWritePicked(keyField, key);
+}
+
+void SheetStockPick(TField* f, TField* keyField) {
+  int key = 0, code = SheetButtonCode(f).toInt();
+  if (SelectStockByDlg(key, code))
+    SheetWritePicked(keyField, key);
+}
+
 TBaseInvArtCDSFrame* SheetEditorOf(TField* field) {
   auto* ds = field ? dynamic_cast<TClientDataSet*>(field->DataSet()) : nullptr;
   auto* root = ds ? dynamic_cast<TDynamicCDS*>(TOrvaCDS::GetRootDataSet(ds)) : nullptr;
@@ -787,18 +814,7 @@ void TInvArtsDD_DM::centerCodeValidate(TField* Sender, const char* keySuffix, bo
   TField* keyField = ifeKeyOf(Sender, keySuffix);
   if (!keyField)
     Abort();
-  const QString typed = Sender->AsString().trimmed();
-  if (typed.isEmpty()) {
-    keyField->Clear();
-    return;
-  }
-  QString code = typed;
-  int key = 0, level = 0;
-  ValidateInvCenterCode(ICPickLeaf, key, level, code, sided ? ifeCenterSide(Sender) : -1, true);
-  keyField->SetAsInteger(key);
-  // A centre picked instead of the typed code has written its own code.
-  if (code != typed)
-    Abort();
+  SheetCenterCodeValidate(Sender, keyField, sided ? ifeCenterSide(Sender) : -1);
 }
 
 void TInvArtsDD_DM::ic_CodeValidate(TField* Sender) { centerCodeValidate(Sender, "_InvCenterKey", true); }
@@ -808,13 +824,8 @@ void TInvArtsDD_DM::centerPick(TObject* Sender, const char* keySuffix, bool side
   TField* f = SheetSenderField(Sender);
   if (!f || f->ReadOnly)
     return;
-  TField* keyField = ifeKeyOf(f, keySuffix);
-  if (!keyField)
-    return;
-  QString code = byName ? QStringLiteral("//") : SheetButtonCode(f);
-  int key = 0;
-  if (SelectInvCenterByText(ICPickLeaf, code, key, sided ? ifeCenterSide(f) : -1, true, false))
-    SheetWritePicked(keyField, key);
+  if (TField* keyField = ifeKeyOf(f, keySuffix))
+    SheetCenterPick(f, keyField, sided ? ifeCenterSide(f) : -1, byName);
 }
 
 void TInvArtsDD_DM::ic_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_InvCenterKey", true, false); }
@@ -826,12 +837,8 @@ void TInvArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
   TField* f = SheetSenderField(Sender);
   if (!f || f->ReadOnly)
     return;
-  TField* keyField = ifeKeyOf(f, "_StockKey");
-  if (!keyField)
-    return;
-  int key = 0, code = SheetButtonCode(f).toInt();
-  if (SelectStockByDlg(key, code))
-    SheetWritePicked(keyField, key);
+  if (TField* keyField = ifeKeyOf(f, "_StockKey"))
+    SheetStockPick(f, keyField);
 }
 
 void TInvArtsDD_DM::mat_CodeEditBtnClick(TObject* Sender) {

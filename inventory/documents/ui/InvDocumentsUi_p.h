@@ -68,3 +68,12 @@ void SheetEnableField(TClientDataSet* ds, const char* field, bool enabled, bool 
 QString SheetButtonCode(TField* f);
 // A picked key into the row's key column, the row put in edit first.
 void SheetWritePicked(TField* keyField, int key);
+// A typed centre code checked (a leaf centre of the side, -1 for any) and
+// its key written; an emptied code clears the key. A centre picked in
+// place of the typed code has written its own code, and the typed one is
+// dropped.
+void SheetCenterCodeValidate(TField* code, TField* keyField, int side);
+// The centre picker under a code (or, byName, a name) field's button.
+void SheetCenterPick(TField* f, TField* keyField, int side, bool byName);
+// The warehouse picker under a code field's button.
+void SheetStockPick(TField* f, TField* keyField);

@@ -391,18 +391,7 @@ void TInvQrtArtsDD_DM::centerCodeValidate(TField* Sender, const char* keySuffix,
   TField* keyField = qrtKeyOf(Sender, keySuffix);
   if (!keyField)
     Abort();
-  const QString typed = Sender->AsString().trimmed();
-  if (typed.isEmpty()) {
-    keyField->Clear();
-    return;
-  }
-  QString code = typed;
-  int key = 0, level = 0;
-  ValidateInvCenterCode(ICPickLeaf, key, level, code, sided ? qrtCenterSide(Sender) : -1, true);
-  keyField->SetAsInteger(key);
-  // A centre picked instead of the typed code has written its own code.
-  if (code != typed)
-    Abort();
+  SheetCenterCodeValidate(Sender, keyField, sided ? qrtCenterSide(Sender) : -1);
 }
 
 void TInvQrtArtsDD_DM::ic_CodeValidate(TField* Sender) { centerCodeValidate(Sender, "_InvCenterKey", true); }
@@ -541,25 +530,16 @@ void TInvQrtArtsDD_DM::st_CodeEditBtnClick(TObject* Sender) {
   TField* f = SheetSenderField(Sender);
   if (!f || f->ReadOnly)
     return;
-  TField* keyField = qrtKeyOf(f, "_StockKey");
-  if (!keyField)
-    return;
-  int key = 0, code = SheetButtonCode(f).toInt();
-  if (SelectStockByDlg(key, code))
-    SheetWritePicked(keyField, key);
+  if (TField* keyField = qrtKeyOf(f, "_StockKey"))
+    SheetStockPick(f, keyField);
 }
 
 void TInvQrtArtsDD_DM::centerPick(TObject* Sender, const char* keySuffix, bool sided, bool byName) {
   TField* f = SheetSenderField(Sender);
   if (!f || f->ReadOnly)
     return;
-  TField* keyField = qrtKeyOf(f, keySuffix);
-  if (!keyField)
-    return;
-  QString code = byName ? QStringLiteral("//") : SheetButtonCode(f);
-  int key = 0;
-  if (SelectInvCenterByText(ICPickLeaf, code, key, sided ? qrtCenterSide(f) : -1, true, false))
-    SheetWritePicked(keyField, key);
+  if (TField* keyField = qrtKeyOf(f, keySuffix))
+    SheetCenterPick(f, keyField, sided ? qrtCenterSide(f) : -1, byName);
 }
 
 void TInvQrtArtsDD_DM::ic_CodeEditBtnClick(TObject* Sender) { centerPick(Sender, "_InvCenterKey", true, false); }

@@ -34,6 +34,9 @@ int lastKey(DbConnection& conn, const char* sql) { return int(conn.scalar(QStrin
 // before it, every line with its general counterparty's sheet.
 void seed(DbConnection& c, int lines) {
   const int sheets = lines / kLinesPerSheet;
+  // A million lines take longer than one ordinary statement may.
+  const int timeout = c.commandTimeout();
+  c.setCommandTimeout(0);
   c.beginTransaction();
   c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
   c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Name, acc_Level) values (1, '1', 'a', 1)"));
@@ -78,6 +81,7 @@ void seed(DbConnection& c, int lines) {
   c.commit();
   if (c.backend() == DbBackend::PostgreSQL)
     c.execute(QStringLiteral("analyze"));
+  c.setCommandTimeout(timeout);
 }
 
 // One sheet's lines through the complete group, as a line list reads them.
