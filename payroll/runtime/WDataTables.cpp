@@ -122,26 +122,32 @@ void WDataTables::ProtectTransInfTable(int kindKey) {
 
 void WDataTables::FillTransKindScopes(DbConnection* conn, const std::function<bool(int kindKey)>& canUseRestricted,
                                       DbReadScope& scope) {
+  // The registry is the process's: it names the event tables of every
+  // database opened so far, and a kind this database does not have is no
+  // table of it.
+  const QString prefix = QStringLiteral("_WTransInf");
+  QVector<int> kinds;
+  for (const QString& table : DbReadScopes::protectedTables()) {
+    if (!table.startsWith(prefix, Qt::CaseInsensitive))
+      continue;
+    bool ok = false;
+    const int kind = table.mid(prefix.size()).toInt(&ok);
+    if (ok && kind > 0)
+      kinds.append(kind);
+  }
+  // Every call asks the server for the flags: without an event table there
+  // is nothing to ask.
+  if (kinds.isEmpty())
+    return;
   QSet<int> restricted;
   if (conn && DbSchemaRunner::tableExists(*conn, QStringLiteral("_WTransKinds"))) {
     auto cur = conn->query(QStringLiteral("select trk_Key from _WTransKinds where trk_Restricted <> 0"));
     while (cur->next())
       restricted.insert(cur->value(0).toInt());
   }
-  // The registry is the process's: it names the event tables of every
-  // database opened so far, and a kind this database does not have is no
-  // table of it.
-  const QString prefix = QStringLiteral("_WTransInf");
-  for (const QString& table : DbReadScopes::protectedTables()) {
-    if (!table.startsWith(prefix, Qt::CaseInsensitive))
-      continue;
-    bool ok = false;
-    const int kind = table.mid(prefix.size()).toInt(&ok);
-    if (!ok || kind < 1)
-      continue;
+  for (int kind : kinds)
     if (!restricted.contains(kind) || canUseRestricted(kind))
       scope.allowAll(TransKindScope(kind));
-  }
 }
 
 void WDataTables::ProtectTransInfTables(DbConnection& conn) {
