@@ -572,21 +572,38 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
 }
 
 namespace {
-std::atomic<int64_t> gReadStatements{0};
+std::atomic<int64_t> gReadStatements{0}, gReadPreparations{0};
+
+// Opens the statement of a read, counting whether it had to be prepared.
+std::unique_ptr<DbCursor> openRead(DbCommand& cmd) {
+  const uint64_t prepared = cmd.connection().preparedStatementCount();
+  auto cur = cmd.open();
+  gReadPreparations += int64_t(cmd.connection().preparedStatementCount() - prepared);
+  return cur;
+}
 }  // namespace
 
 int64_t ProviderReadStatements() { return gReadStatements.load(); }
+int64_t ProviderReadPreparations() { return gReadPreparations.load(); }
 
 void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
                                  const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails) {
-  ++gReadStatements;
   DbCommand cmd(conn, sql);
+  TDetailCommands details;
+  fetchRowsBy(cmd, details, ds, out, masterValues, withDetails);
+}
+
+void TDataSetProvider::fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TProviderDataSet* ds,
+                                   TProviderPacket& out, const std::vector<std::pair<QString, QVariant>>& masterValues,
+                                   bool withDetails) {
+  ++gReadStatements;
+  DbConnection& conn = cmd.connection();
   cmd.setTimeout(ds->CommandTimeout);
   bindParams(cmd, *ds, masterValues);
   const int nf = int(ds->Fields.size());
   std::vector<TProviderPacket::Row> rows;
   withinCallBudget(cmd, [&] {
-    auto cur = cmd.open();
+    auto cur = openRead(cmd);
     std::vector<int> map(size_t(nf), -1);
     for (int i = 0; i < nf; ++i)
       map[size_t(i)] = cur->fieldIndex(ds->Fields[size_t(i)].FieldName);
@@ -614,12 +631,18 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
     det->EnsureFields(conn);
     if (fetchBatched(conn, ds, det, k, out, first))
       continue;
+    // One statement a detail for every master of the fetch: prepared once,
+    // run with each master's values (its cursor is read to the end before
+    // the next run).
+    std::unique_ptr<DbCommand>& detCmd = details[det];
+    if (!detCmd)
+      detCmd = std::make_unique<DbCommand>(conn, det->CommandText);
     for (size_t r = first; r < out.Rows().size(); ++r) {
       auto& row = out.Rows()[r];
       std::vector<std::pair<QString, QVariant>> mv;
       for (int i = 0; i < nf; ++i)
         mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
-      fetchRows(conn, det, *row.Details[k], det->CommandText, mv, true);
+      fetchRowsBy(*detCmd, details, det, *row.Details[k], mv, true);
     }
   }
 }
@@ -709,7 +732,7 @@ void TDataSetProvider::fetchPacked(DbConnection& conn, TProviderDataSet* ds, TPr
   const int nf = int(ds->Fields.size());
   TPacketTable& t = out.Packed();
   withinCallBudget(cmd, [&] {
-    auto cur = cmd.open();
+    auto cur = openRead(cmd);
     std::vector<int> map(size_t(nf), -1);
     std::vector<TFieldType> types(static_cast<size_t>(nf));
     std::vector<TCellRoad> roads(static_cast<size_t>(nf));

@@ -14,8 +14,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+class DbCommand;
 class DbConnection;
 class DbCursor;
 class DbValue;
@@ -336,6 +338,11 @@ class TDataSetProvider {
   void fetchPacked(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql);
   void fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
                  const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails);
+  // The same through a command of the dataset's statement; the details'
+  // commands, kept for the fetch, run again for each master.
+  using TDetailCommands = std::unordered_map<const TProviderDataSet*, std::unique_ptr<DbCommand>>;
+  void fetchRowsBy(DbCommand& cmd, TDetailCommands& details, TProviderDataSet* ds, TProviderPacket& out,
+                   const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails);
   // The rows of `det` under the master rows of `out` from `first` on, read
   // in batches into their places (detail `k` of each row); false when the
   // detail must be read once per master.

@@ -9,3 +9,6 @@
 #include <cstdint>
 
 int64_t ProviderReadStatements();
+// Of those, how many the database had to prepare first: a nested read runs
+// its one prepared statement again for each master of a fetch.
+int64_t ProviderReadPreparations();

@@ -5,7 +5,8 @@
 // statement that takes another master field, or a batch row that matches no
 // master, goes back to one read per master. Where one road must not run,
 // its statement names a missing table. The providers' statement count
-// tells a batched read from one per master.
+// tells a batched read from one per master; a read per master runs one
+// prepared statement a level.
 #include "platform/data/LocalBroker.h"
 #include "platform/data/Provider.h"
 #include "platform/data/ProviderStatements.h"
@@ -203,18 +204,21 @@ TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
   struct Case {
     const char* name;
     Reads det, sub;
-    int64_t least, most;
+    int64_t least, most, prepared;
   } cases[] = {
-      {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2},
-      {"per master", {detailReads().perMaster, QString()}, {subReads().perMaster, QString()}, kMasters, 3 * kMasters},
+      {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2, 1 + 3 + 3 * 2},
+      // One statement a level, prepared once for every master it runs for.
+      {"per master", {detailReads().perMaster, QString()}, {subReads().perMaster, QString()}, kMasters, 3 * kMasters,
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int64_t before = ProviderReadStatements();
+    const int64_t before = ProviderReadStatements(), preparedBefore = ProviderReadPreparations();
     EXPECT_EQ(fetched(c.det, c.sub, -1, want.size()), want);
     const int64_t ran = ProviderReadStatements() - before;
     EXPECT_GE(ran, c.least);
     EXPECT_LE(ran, c.most);
+    EXPECT_LE(ProviderReadPreparations() - preparedBefore, c.prepared);
   }
 }
 
