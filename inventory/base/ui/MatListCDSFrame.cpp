@@ -196,7 +196,7 @@ void TMatListContentFrame::Validate() {
   CheckListCodeRange(edt_MatStCode->GetCode(), edt_MatEndCode->GetCode(), SMatListBadCodeRange);
   if (SavedListBits(clb_PriceMethod) == 0)
     throw Exception(u(SMatListNoPriceMethod));
-  if (rb_SingleUnit->Checked() && TInvVQParams::SelectedComboKey(cb_Unit) <= 0 && cb_Unit->ItemIndex() < 0)
+  if (rb_SingleUnit->Checked() && cb_Unit->ItemIndex() < 0)
     throw Exception(u(SMatListNoUnit));
   if (rb_SingleStock->Checked() && TInvVQParams::SelectedComboKey(cb_Stocks) <= 0)
     throw Exception(u(SMatListNoStock));
@@ -450,8 +450,9 @@ void TMatListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (!t)
     return;
   ContentFrame->FromParams(*t->Params);
-  FilterFrame->LoadFilterDef(mlcDSD(), t->Params->FilterDef, true);
-  OrderFrame->LoadFields(t->Params->SortDef, mlcDSD(), true, true);
+  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
+  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
+  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
 }
 
 void TMatListPrnDlg::CheckSetup() {
@@ -465,7 +466,7 @@ void TMatListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   if (!t)
     return;
   ContentFrame->ToParams(*t->Params);
-  t->Params->SortDef->SetSortList(OrderFrame->GetSortList(), mlcDSD());
+  t->Params->SortDef->SetSortList(OrderFrame->GetSortList(), t->DynCDS->GetDataSetDef());
   t->ApplyParamsToTemplate();
 }
 

@@ -22,8 +22,10 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/tests/ExportedWorkbook.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -136,6 +138,35 @@ TEST_P(MatListFrame, TheListHoldsExactlyTheGoodsOfAnIndependentQuery) {
     EXPECT_EQ(codes(f), codesWhere(c.independent));
     EXPECT_EQ(f->GetMatListVData(300).toString(), f->MatParams().Title) << "the screen's report texts";
   }
+}
+
+// The list's workbook holds the rows the list shows: the goods of one
+// warehouse, once each, and no other.
+TEST_P(MatListFrame, TheWorkbookHoldsTheListedRows) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  conn->execute(QStringLiteral("update _Mats set mat_NormalUnitPrice = 125000000 where mat_Code = '10101'"));
+  TMatListCDSFrame* f = prepared([this](TMatListParams& p) {
+    p.SingleStock = true;
+    p.StockKey = mainStock;
+  });
+  const QStringList listed = codes(f);
+  ASSERT_EQ(listed, QStringList({"1", "101", "10101", "10102", "102"}));
+  const QJsonObject cells = ExportedSheetCells([&] { ExportGridToExcel(f, f->GetMstGrid()); });
+  ASSERT_FALSE(cells.isEmpty());
+  // Column A numbers the rows; B holds the codes below their title.
+  QStringList exported;
+  QList<double> numbers;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QJsonValue v = it.value().toObject()[QStringLiteral("value")];
+    if (it.key().startsWith(QLatin1Char('B')) && v.isString() && v.toString() != mlf("كد كالا"))
+      exported << v.toString();
+    if (v.isDouble())
+      numbers << v.toDouble();
+  }
+  std::sort(exported.begin(), exported.end());
+  EXPECT_EQ(exported, listed);
+  EXPECT_TRUE(numbers.contains(12500.0)) << "the normal price at its scale";
+  EXPECT_FALSE(numbers.contains(125000000.0));
 }
 
 TEST_P(MatListFrame, TheDialogRefusesBadEntriesAndKeepsTheChoice) {
