@@ -527,25 +527,11 @@ TDataSet* TMatBarCodeMissingDlg::ReportRows() {
 
 TMatListCDSFrame* OpenMatList() {
   RequireInvApp().RequireRight(FacGoodsList);
-  auto* f = Create<TMatListCDSFrame>(false, false, false, 0);
-  try {
-    f->RunReport(true, false);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
+  return RunListFrame(Create<TMatListCDSFrame>(false, false, false, 0));
 }
 
 bool SelectMatByList(QString& code, int& key, bool sellableOnly, bool operationalOnly, int stockKey) {
   RequireInvApp().RequireRight(FacGoodsList);
-  auto* list = Create<TMatListCDSFrame>(true, sellableOnly, operationalOnly, stockKey);
-  Finally free{[list] { list->Free(); }};
-  if (!list->PrepareReport(true))
-    return false;
-  if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
-    return false;
-  code = list->DynCDS->FieldByName(QStringLiteral("mat_Code"))->AsString();
-  key = list->DynCDS->GetFieldInt(QStringLiteral("mat_Key"));
-  return true;
+  return PickListRow(Create<TMatListCDSFrame>(true, sellableOnly, operationalOnly, stockKey), "mat_Code", "mat_Key",
+                     code, key);
 }
