@@ -107,7 +107,6 @@ T* asker(TObject* sender, TComponent* comp) {
   return nullptr;
 }
 
-
 }  // namespace
 
 // ---- lists that double as pickers ----

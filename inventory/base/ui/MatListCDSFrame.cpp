@@ -106,9 +106,9 @@ TZfdCodeEdit* matCodeEdit(TComponent* owner, TWinControl* parent, const char* na
 }
 
 // A group of two exclusive choices (all, or one of a combo's items).
-TPanel* choiceGroup(TComponent* owner, TWinControl* parent, const char* name, int top, const char* all,
-                    const char* one, TRadioButton*& rbAll, TRadioButton*& rbOne, TComboBox*& combo,
-                    const char* rbAllName, const char* rbOneName, const char* comboName) {
+TPanel* choiceGroup(TComponent* owner, TWinControl* parent, const char* name, int top, const char* all, const char* one,
+                    TRadioButton*& rbAll, TRadioButton*& rbOne, TComboBox*& combo, const char* rbAllName,
+                    const char* rbOneName, const char* comboName) {
   auto* p = mlcPlace<TPanel>(owner, parent, name, 300, top, 250, 80);
   p->SetBevelOuter(bvNone);
   rbAll = mlcPlace<TRadioButton>(owner, p, rbAllName, 4, 2, 240, 22);
@@ -141,8 +141,8 @@ void SetMatListTransOpener(std::function<void(int, int)> opener) { matTransOpene
 void TMatListContentFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBounds(0, 0, kMlcWidth, kMlcHeight);
-  cb_IsServiceCond = mlcCombo(this, this, "cb_IsServiceCond", 160, 6, 220,
-                              {"كالاها و خدمات", "فقط كالاها", "فقط خدمات"});
+  cb_IsServiceCond =
+      mlcCombo(this, this, "cb_IsServiceCond", 160, 6, 220, {"كالاها و خدمات", "فقط كالاها", "فقط خدمات"});
   lbl_MatMode = mlcLabel(this, this, "lbl_MatMode", "گزارش شامل ", 10, 36);
   cb_MatMode = mlcCombo(this, this, "cb_MatMode", 160, 34, 220,
                         {"تمام كالاها", "كالاهاي عملياتي (سطح آخر)", "كالاهاي يك سطح خاص"});
@@ -482,9 +482,9 @@ TMatBarCodeMissingDlg::~TMatBarCodeMissingDlg() = default;
 void TMatBarCodeMissingDlg::AfterConstruction() {
   TBaseNumMissingDlg::AfterConstruction();
   SetCaption(u(SMatBarCodesCaption));
-  for (TControl* c : {static_cast<TControl*>(lbl_Range), static_cast<TControl*>(lbl_To),
-                      static_cast<TControl*>(edt_StNum), static_cast<TControl*>(edt_EndNum),
-                      static_cast<TControl*>(cb_ShowUselessNumbers)})
+  for (TControl* c :
+       {static_cast<TControl*>(lbl_Range), static_cast<TControl*>(lbl_To), static_cast<TControl*>(edt_StNum),
+        static_cast<TControl*>(edt_EndNum), static_cast<TControl*>(cb_ShowUselessNumbers)})
     if (c)
       c->SetVisible(false);
   if (cb_ShowUselessNumbers)
@@ -510,8 +510,9 @@ int TMatBarCodeMissingDlg::Execute(const QString& fromClause, const QString& whe
 }
 
 QString TMatBarCodeMissingDlg::ReportSQL() const {
-  return QStringLiteral("select mat_BarCode, Count(distinct mat_Key) %1 where %2 group by mat_BarCode order by "
-                        "mat_BarCode")
+  return QStringLiteral(
+             "select mat_BarCode, Count(distinct mat_Key) %1 where %2 group by mat_BarCode order by "
+             "mat_BarCode")
       .arg(from_, where_);
 }
 

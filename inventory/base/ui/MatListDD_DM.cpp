@@ -1,10 +1,10 @@
 #include "inventory/base/ui/MatListDD_DM.h"
 
+#include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
-#include "client/ui/AccCltApp.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatListParams.h"

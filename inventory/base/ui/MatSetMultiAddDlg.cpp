@@ -45,7 +45,8 @@ QString TMatSetMultiAddParams::BuildSelect() const {
          copy->GetFromClause();
   if (!where.isEmpty())
     sql += QStringLiteral(" where ") + where;
-  sql += QStringLiteral(" order by ") + (OrderByName ? QStringLiteral("mat_Name, mat_Code") : QStringLiteral("mat_Code"));
+  sql +=
+      QStringLiteral(" order by ") + (OrderByName ? QStringLiteral("mat_Name, mat_Code") : QStringLiteral("mat_Code"));
   return sql;
 }
 

@@ -73,8 +73,7 @@ void TSelectMatByTreeDlg::AfterConstruction() {
   Tree->btn_Sync->SetHint(smu("خلاصه عمليات كالا (Shift+F11)"));
   Tree->btn_Delete->SetHint(smu("خلاصه اطلاعات كالا (Alt+F11)"));
   Tree->btn_SearchCode->SetHint(smu("اصلاح كالا"));
-  for (TToolButton* b :
-       {Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete, Tree->btn_SearchCode})
+  for (TToolButton* b : {Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete, Tree->btn_SearchCode})
     b->SetVisible(false);
   Tree->btn_EditChildren->SetVisible(true);
   Tree->btn_EditChildren->OnClick = [this](TObject* s) { btn_SelectByListClick(s); };

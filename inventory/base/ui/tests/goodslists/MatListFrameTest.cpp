@@ -43,8 +43,9 @@ class MatListFrame : public InvBaseTest {
     // Codes of one digit at the root, two more at each level below.
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_MatRootDigitCount = 1"));
     app->RefreshSysInf();
-    conn->execute(QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod, mfp_HasStd) values "
-                                 "(1, 'avg', 0, 0)"));
+    conn->execute(
+        QStringLiteral("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod, mfp_HasStd) values "
+                       "(1, 'avg', 0, 0)"));
     conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 'main'), (2, 'shop')"));
     mainStock = number(QStringLiteral("select st_Key from _Stocks where st_Code = 1"));
     RequireStocksDD().RefreshStocksCache();
@@ -53,10 +54,10 @@ class MatListFrame : public InvBaseTest {
       int level, cdc, kind;
       const char* name;
       const char* barCode;
-    } goods[] = {{"1", 1, 2, 0, "tools", nullptr},       {"101", 2, 2, 0, "hand tools", nullptr},
-                 {"10101", 3, 0, 1, "hammer", "B1"},     {"10102", 3, 0, 1, "O'Brien saw", "B1"},
-                 {"102", 2, 0, 1, "drill", "B2"},        {"2", 1, 0, 2, "repair", "B3"},
-                 {"3", 1, 2, 0, "services", nullptr},    {"301", 2, 0, 2, "installation", "B3"},
+    } goods[] = {{"1", 1, 2, 0, "tools", nullptr},    {"101", 2, 2, 0, "hand tools", nullptr},
+                 {"10101", 3, 0, 1, "hammer", "B1"},  {"10102", 3, 0, 1, "O'Brien saw", "B1"},
+                 {"102", 2, 0, 1, "drill", "B2"},     {"2", 1, 0, 2, "repair", "B3"},
+                 {"3", 1, 2, 0, "services", nullptr}, {"301", 2, 0, 2, "installation", "B3"},
                  {"302", 2, 0, 2, "training", "B4"}};
     for (const Row& r : goods) {
       // The parent is the code without its last level's digits.
@@ -114,8 +115,7 @@ TEST_P(MatListFrame, TheListHoldsExactlyTheGoodsOfAnIndependentQuery) {
     QString independent;
   } cases[] = {
       {"every price method: no pattern condition", [](TMatListParams&) {}, QStringLiteral("1 = 1")},
-      {"level 2 with the earlier operational ones",
-       [](TMatListParams& p) { p.LevelMode = 2; },
+      {"level 2 with the earlier operational ones", [](TMatListParams& p) { p.LevelMode = 2; },
        QStringLiteral("mat_Level = 2 or (mat_Level < 2 and mat_CDC = 0)")},
       {"one warehouse through a group, each once",
        [this](TMatListParams& p) {
@@ -126,8 +126,7 @@ TEST_P(MatListFrame, TheListHoldsExactlyTheGoodsOfAnIndependentQuery) {
                       "s.mst_StockKey = %1 and (g.mat_Key = m.mat_Key or (g.mat_CDC > 0 and m.mat_Code like "
                       "g.mat_Code || '%')))")
            .arg(mainStock)},
-      {"services keep the groups of no kind",
-       [](TMatListParams& p) { p.IsServiceCond = 2; },
+      {"services keep the groups of no kind", [](TMatListParams& p) { p.IsServiceCond = 2; },
        QStringLiteral("mat_IsService = 2 or (mat_CDC > 0 and mat_IsService = 0)")},
       {"a quote in the search text", [](TMatListParams& p) { p.SearchText = QStringLiteral("O'Brien"); },
        QStringLiteral("mat_Name like '%O''Brien%'")},

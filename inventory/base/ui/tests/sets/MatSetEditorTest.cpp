@@ -419,8 +419,8 @@ TEST_P(MatSetEditor, TheMultiAddBringsEachGoodsItemOfAWarehouseOnce) {
     const char* code;
     int level, cdc;
     const char* name;
-  } rows[] = {{"1", 1, 2, "group"}, {"101", 2, 2, "subgroup"}, {"10101", 3, 0, "zeta"},
-              {"10102", 3, 0, "alpha"}, {"102", 2, 0, "mid"},     {"2", 1, 0, "elsewhere"}};
+  } rows[] = {{"1", 1, 2, "group"},     {"101", 2, 2, "subgroup"}, {"10101", 3, 0, "zeta"},
+              {"10102", 3, 0, "alpha"}, {"102", 2, 0, "mid"},      {"2", 1, 0, "elsewhere"}};
   for (const Row& r : rows)
     conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Level, mat_CDC, mat_Name, mat_Unit, "
                                  "mat_IsService) values (?, ?, ?, ?, ?, 1)"),
