@@ -7,6 +7,7 @@
 #include "InvBaseFixture.h"
 
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/MatSetDD_DM.h"
@@ -18,6 +19,7 @@
 #include "platform/db/DbBulkRows.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/RepeatedCodeDlg.h"
@@ -462,8 +464,8 @@ TEST_P(MatSetEditor, TheMultiAddBringsEachGoodsItemOfAWarehouseOnce) {
                                   "null")),
             0);
 
-  // The dialog: a warehouse must be chosen; OK takes the order by name.
-  TMatSetMultiAddParams chosen;
+  // From the editor's command: the dialog on the editor's conditions
+  // refuses one warehouse without its choice; OK adds its goods by code.
   {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
@@ -472,18 +474,22 @@ TEST_P(MatSetEditor, TheMultiAddBringsEachGoodsItemOfAWarehouseOnce) {
       EXPECT_EQ(dlg->Caption(), QString::fromUtf8("افزودن یکباره تعدادی کالا"));
       TMatSetMultiAddFrame& c = *dlg->ContentFrame;
       EXPECT_EQ(c.lbl_MatMode->Caption(), QString::fromUtf8("فراخوانی یکباره"));
+      EXPECT_EQ(c.cb_Order->ItemIndex(), 1) << "the editor's last choice";
       c.rb_SingleStock->SetChecked(true);
       c.cb_Stocks->SetItemIndex(-1);
-      c.cb_Order->SetItemIndex(1);
+      c.cb_Order->SetItemIndex(0);
       EXPECT_EQ(refusal([&] { dlg->CheckParams(); }), QString::fromUtf8(SMatListNoStock));
       c.cb_Stocks->SetItemIndex(0);
+      c.edt_MatStCode->SetCode(QString());
       f->SetModalResult(mrOk);
     });
-    EXPECT_TRUE(ExecMatSetMultiAdd(chosen));
+    ASSERT_TRUE(editor->mi_MultiAppend->Visible());
+    editor->mi_MultiAppend->Click();
   }
-  EXPECT_TRUE(chosen.OrderByName);
-  EXPECT_TRUE(chosen.SingleStock);
-  EXPECT_GT(chosen.StockKey, 0);
+  EXPECT_FALSE(p.OrderByName);
+  EXPECT_EQ(p.StockKey, mainStock) << "the first warehouse of the list";
+  EXPECT_EQ(shownCodes().mid(8), QStringList({"10101", "10102", "102"}));
+  EXPECT_EQ(editor->LastOrder(), 12288 + 3 * 1024);
 }
 
 }  // namespace
