@@ -82,9 +82,9 @@ TOrvaCDS* requestDataSet() {
 // Opens the request dataset and hands every row to each; closed on the way
 // out, also on failure.
 template <class F>
-void forEachRow(TOrvaCDS* ds, F&& each) {
+void forEachRow(TDataSet* ds, F&& each) {
   struct Close {
-    TOrvaCDS* d;
+    TDataSet* d;
     ~Close() { d->Close(); }
   } close{ds};
   if (!ds->Active())
@@ -370,7 +370,7 @@ void TBaseNumMissingDlg::btn_OKClick(TObject*) {
     TBaseNumMissingDlg* d;
     ~Flush() { d->Lines.Flush(d->mem_Result); }
   } flush{this};
-  forEachRow(requestDataSet(), [&](TFields& f) {
+  forEachRow(ReportRows(), [&](TFields& f) {
     if (f[0]->IsNull())
       return true;
     if (TextMode) {
@@ -383,6 +383,8 @@ void TBaseNumMissingDlg::btn_OKClick(TObject*) {
   });
   FinishReport();
 }
+
+TDataSet* TBaseNumMissingDlg::ReportRows() { return requestDataSet(); }
 
 void TBaseNumMissingDlg::FinishReport() {
   if (ShowUnused && !Lines.Full())

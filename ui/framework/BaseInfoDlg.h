@@ -19,6 +19,7 @@
 class TBitBtn;
 class TCheckBox;
 class TComboBox;
+class TDataSet;
 class TLabel;
 class TListBox;
 class TMemo;
@@ -176,6 +177,10 @@ class TBaseNumMissingDlg : public TForm {
   // Sets the request dataset's query: one row per used value with the
   // number of its uses, ordered by the value.
   virtual void BuildReport() = 0;
+  // The rows BuildReport prepared (value, count), opened when closed and
+  // closed after the report: the request dataset unless a descendant reads
+  // them otherwise.
+  virtual TDataSet* ReportRows();
 
   void StepNumber(int64_t value, int count);
   void ReportNumber(int64_t number, bool repeated);

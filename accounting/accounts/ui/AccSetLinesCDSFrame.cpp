@@ -451,15 +451,25 @@ void TSetLinesCDSFrame::DeleteLines() {
 
 int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList& params, const char* readText,
                                           const QString& caption) {
+  TAccCltApp& a = RequireAccApp();
+  TOrvaCDS* rows = a.ReqCDS();
+  Finally close{[rows] { rows->Close(); }};
+  return AppendLinesFromRows(
+      [&]() -> TDataSet* {
+        a.OpenReqSQL(sql, params);
+        return rows;
+      },
+      readText, caption);
+}
+
+int TSetLinesCDSFrame::AppendLinesFromRows(const std::function<TDataSet*()>& read, const char* readText,
+                                           const QString& caption) {
   CheckEditRight();
   TClientDataSet* lines = LinesCDS();
   lines->CheckBrowseMode();
   TSetProgress progress(this, u(readText ? readText : spec_.MultiAddReading),
                         caption.isEmpty() ? commandCaption(mi_MultiAppend) : caption);
-  TAccCltApp& a = RequireAccApp();
-  a.OpenReqSQL(sql, params);
-  TOrvaCDS* rows = a.ReqCDS();
-  Finally close{[rows] { rows->Close(); }};
+  TDataSet* rows = read();
   const int total = rows->RecordCount();
   progress.SetText(SetCountText(spec_.Appending, total));
   const QVector<int> numbers = orders();

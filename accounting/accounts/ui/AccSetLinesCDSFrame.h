@@ -14,6 +14,7 @@
 
 #include "ui/framework/MasterCDSFrame.h"
 
+#include <functional>
 #include <memory>
 
 class TClientDataSet;
@@ -100,6 +101,9 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   // the multi-add's); the count.
   int AppendLinesFromSQL(const QString& sql, const QVariantList& params, const char* readText = nullptr,
                          const QString& caption = QString());
+  // The same for rows that `read` gives (open, and left to its caller to
+  // close), when the statement is not free SQL.
+  int AppendLinesFromRows(const std::function<TDataSet*()>& read, const char* readText, const QString& caption);
   // The lines of another set at the end of this one.
   virtual int AppendAnotherSet(int sourceKey);
   // Renumbers the lines in the order of the fields ("acc_Name;asl_Order");

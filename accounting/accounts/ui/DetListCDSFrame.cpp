@@ -107,17 +107,6 @@ T* asker(TObject* sender, TComponent* comp) {
   return nullptr;
 }
 
-template <class Frame>
-Frame* runList(Frame* f) {
-  try {
-    f->RunReport(true, false);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
-
 }  // namespace
 
 // ---- lists that double as pickers ----
@@ -384,28 +373,31 @@ void AccListGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VF
 
 TDetListCDSFrame* ShowDetList() {
   RequireAccApp().RequireRight(FacViewDets);
-  return runList(Create<TDetListCDSFrame>(false, false));
+  return RunListFrame(Create<TDetListCDSFrame>(false, false));
 }
 
 TAccListCDSFrame* ShowAccList() {
   RequireAccApp().RequireRight(DlcfFacViewAccs);
-  return runList(Create<TAccListCDSFrame>());
+  return RunListFrame(Create<TAccListCDSFrame>());
 }
 
-bool SelectDetByList(bool operationalOnly, QString& code, int& key) {
-  RequireAccApp().RequireRight(FacViewDets);
-  auto* list = Create<TDetListCDSFrame>(true, operationalOnly);
+bool PickListRow(TPickListCDSFrame* list, const char* codeField, const char* keyField, QString& code, int& key) {
   struct Free {
-    TDetListCDSFrame* f;
+    TPickListCDSFrame* f;
     ~Free() { f->Free(); }
   } free{list};
   if (!list->PrepareReport(true))
     return false;
   if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
     return false;
-  code = list->DynCDS->FieldByName(QStringLiteral("det_Code"))->AsString();
-  key = list->DynCDS->GetFieldInt(QStringLiteral("det_Key"));
+  code = list->DynCDS->FieldByName(QString::fromLatin1(codeField))->AsString();
+  key = list->DynCDS->GetFieldInt(QString::fromLatin1(keyField));
   return true;
+}
+
+bool SelectDetByList(bool operationalOnly, QString& code, int& key) {
+  RequireAccApp().RequireRight(FacViewDets);
+  return PickListRow(Create<TDetListCDSFrame>(true, operationalOnly), "det_Code", "det_Key", code, key);
 }
 
 void MarkDetListsStale() {

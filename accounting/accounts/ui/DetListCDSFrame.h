@@ -60,6 +60,23 @@ class TPickListCDSFrame : public TReportCDSFrame {
   static bool onlyShift(TShiftState shift, int state);
 };
 
+// A list frame run docked after its dialog; freed when the dialog is
+// cancelled or the run fails.
+template <class Frame>
+Frame* RunListFrame(Frame* f) {
+  try {
+    f->RunReport(true, false);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+// A list made in picker mode, run modally after its dialog and freed: true
+// with the current row's code and key.
+bool PickListRow(TPickListCDSFrame* list, const char* codeField, const char* keyField, QString& code, int& key);
+
 class TDetListCDSFrame : public TPickListCDSFrame {
   VIVUR_CLASS(TDetListCDSFrame)
  public:

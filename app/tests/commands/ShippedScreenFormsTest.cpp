@@ -76,7 +76,7 @@ const std::map<int, ssfOwner> kSsfOwners = {
     {311, kSsfInvBase},  {312, kSsfInvBase},  {313, kSsfInvBase},  {314, kSsfInvBase},  {315, kSsfInvBase},
     {316, kSsfInvBase},  {317, kSsfInvBase},  {322, kSsfInvBase},  {323, kSsfInvBase},  {326, kSsfInvBase},
     {327, kSsfInvBase},  {329, kSsfInvBase},  {331, kSsfInvBase},  {332, kSsfInvBase},  {333, kSsfInvBase},
-    {334, kSsfInvBase},  {712, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},
+    {334, kSsfInvBase},  {712, kSsfInvBase},  {456, kSsfInvBase},  {353, kSsfInvDocs},  {390, kSsfInvDocs},  {815, kSsfWPrgs},
     {816, kSsfWPrgs},    {818, kSsfWPrgs},    {819, kSsfWPrgs},    {820, kSsfWPrgs},    {800, kSsfWDefs},
     {801, kSsfWDefs},    {802, kSsfWDefs},    {803, kSsfWDefs},    {805, kSsfWDefs},    {812, kSsfWDefs},
     {813, kSsfWDefs},    {814, kSsfWDefs},    {919, kSsfWDefs},    {821, kSsfWDefs},    {822, kSsfWDefs},

@@ -25,6 +25,7 @@
 #include "inventory/base/ui/InvCenterTreeCDSFrame.h"
 #include "inventory/base/ui/InvCenterTreeFrame.h"
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
+#include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
 #include "inventory/base/ui/SelectInvCenterByNameFrame.h"
 #include "inventory/base/ui/SelectInvCenterByTreeDlg.h"
@@ -32,6 +33,7 @@
 #include "inventory/documents/ui/ExtInvArtCDSFrame.h"
 #include "inventory/documents/ui/ExtInvArtsDD_DM.h"
 #include "platform/data/Field.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/tests/InputSim.h"
@@ -356,6 +358,53 @@ TEST_P(InventoryRoadTest, AGoodsSetIsMadeFromTheMenuAndListed) {
   EXPECT_TRUE(listShown) << "the goods sets did not open";
   EXPECT_TRUE(edited) << "the new set's name could not be typed";
   EXPECT_FALSE(row.isEmpty()) << "the saved set is not listed";
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
+}
+
+TEST_P(InventoryRoadTest, TheGoodsListOpensFromTheMenuWithItsDialog) {
+  ROAD_STEP("first start and login");
+  LogIn();
+  ASSERT_TRUE(App()->IsLoggedIn());
+  TakeSaid();
+
+  ROAD_STEP("goods list: its dialog, then the list");
+  bool dialogShown = false;
+  Answer([&](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TMatListDlg*>(f);
+    if (!dlg) {
+      ADD_FAILURE() << "not the goods list's dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    dialogShown = dlg->Caption() == QString::fromUtf8(SMatListCaption) && dlg->cb_Zfd->Items()->Count() > 0 &&
+                  dlg->ContentFrame->clb_PriceMethod->Items()->Count() == 5;
+    f->SetModalResult(mrOk);
+  });
+  Choose(QStringLiteral("mi_MatList"));
+  EXPECT_TRUE(dialogShown) << "the goods list opened without its dialog, shipped form or price methods";
+  auto* list = Screen<TMatListCDSFrame>("TMatListCDSFrame");
+  ASSERT_NE(list, nullptr) << "the goods list did not open";
+  const QStringList titles = GridTitles(list->dbg_List);
+  EXPECT_FALSE(titles.isEmpty());
+  for (const QString& title : titles)
+    EXPECT_FALSE(title.startsWith(QStringLiteral("mat_")) || title.startsWith(QStringLiteral("mst_")))
+        << title.toStdString();
+  EXPECT_TRUE(GridRows(list->dbg_List).empty()) << "a new system has no goods";
+
+  ROAD_STEP("goods list: the repeated bar codes");
+  bool barCodesShown = false;
+  Answer([&](TCustomForm* f) {
+    auto* dlg = dynamic_cast<TMatBarCodeMissingDlg*>(f);
+    if (!dlg) {
+      ADD_FAILURE() << "not the bar code dialog: " << f->ClassInfo()->Name.toStdString();
+      return f->SetModalResult(mrCancel);
+    }
+    dlg->btn_OK->Click();
+    barCodesShown = dlg->Caption() == QString::fromUtf8(SMatBarCodesCaption) && dlg->mem_Result->Lines()->Count() == 0;
+    f->SetModalResult(mrCancel);
+  });
+  EXPECT_TRUE(ClickButton(list, QStringLiteral("btn_View"))) << "no bar code button";
+  EXPECT_TRUE(barCodesShown) << "the repeated bar codes did not open empty";
   EXPECT_TRUE(TakeSaid().isEmpty());
   EXPECT_TRUE(Unexpected.isEmpty()) << Unexpected.join(' ').toStdString();
 }

@@ -16,6 +16,7 @@
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
@@ -149,6 +150,11 @@ void registerDefKinds() {
   TDefKindHandlers::RegisterForm(InvCenterListKind, centreList, &TInvCenterListCDSFrame::StaticClassInfo(),
                                  []() -> TBaseCDSFrame* { return new TInvCenterListCDSFrame(false, -1, false); });
   registerPrint<TInvCenterListPrnTmpl>(InvCenterListKind, centreList);
+  // The goods and services list and its print.
+  auto goodsList = [] { return RequireMatListDD().dd_MatList; };
+  TDefKindHandlers::RegisterForm(MatListReportKind, goodsList, &TMatListCDSFrame::StaticClassInfo(),
+                                 []() -> TBaseCDSFrame* { return new TMatListCDSFrame(false, false, false, 0); });
+  registerPrint<TMatListPrnTmpl>(MatListReportKind, goodsList);
 }
 
 void registerCommands(TMainForm* mainForm) {
@@ -162,6 +168,7 @@ void registerCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_MatFinPats"), [] { OpenMatFinPatsList(-1); });
   RegisterMainCommand(QStringLiteral("mi_InvBatches"), [] { OpenBatchList(); });
   RegisterMainCommand(QStringLiteral("mi_EditMatSets"), [] { OpenMatSetList(-1); });
+  RegisterMainCommand(QStringLiteral("mi_MatList"), [] { OpenMatList(); });
 }
 
 }  // namespace

@@ -551,30 +551,12 @@ void TInvCenterListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 TInvCenterListCDSFrame* OpenInvCenterList() {
   RequireInvApp().RequireRight(FacICList);
-  auto* f = Create<TInvCenterListCDSFrame>(false, -1, false);
-  try {
-    f->RunReport(true, false);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
+  return RunListFrame(Create<TInvCenterListCDSFrame>(false, -1, false));
 }
 
 bool SelectInvCenterFromList(QString& code, int& key, int role, bool leavesOnly) {
   RequireInvApp().RequireRight(FacICList);
-  auto* list = Create<TInvCenterListCDSFrame>(true, role, leavesOnly);
-  struct Free {
-    TInvCenterListCDSFrame* f;
-    ~Free() { f->Free(); }
-  } free{list};
-  if (!list->PrepareReport(true))
-    return false;
-  if (list->ShowModalFrame() != mrOk || list->DynCDS->IsEmpty())
-    return false;
-  code = list->DynCDS->FieldByName(QStringLiteral("ic_Code"))->AsString();
-  key = list->DynCDS->GetFieldInt(QStringLiteral("ic_Key"));
-  return true;
+  return PickListRow(Create<TInvCenterListCDSFrame>(true, role, leavesOnly), "ic_Code", "ic_Key", code, key);
 }
 
 void MarkInvCenterListsForRefresh() {

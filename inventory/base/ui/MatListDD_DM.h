@@ -10,10 +10,20 @@
 
 #include "platform/ui/Forms.h"
 
+class TClientDataSet;
+class TComponent;
 class TDataDef;
 class TDataSetDef;
+class TVirtualField;
 
 inline constexpr int MatListReportKind = 456;
+
+// The screen or print whose parameters answer the report values 300 to 304.
+class IMatListVDataSource {
+ public:
+  virtual ~IMatListVDataSource() = default;
+  virtual QVariant GetMatListVData(int contentId) const = 0;
+};
 
 class TMatListDD_DM : public TDataModule {
   VIVUR_CLASS(TMatListDD_DM)
@@ -26,6 +36,12 @@ class TMatListDD_DM : public TDataModule {
   TDataSetDef* dsd_MatList = nullptr;
 
   void DataModuleCreate(TObject* Sender);
+  void dd_MatListGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_MatListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  // A statement over the list's FROM clause (written, as the definitions
+  // are, in the definitions' SQL) read into rows through dd_MatList: the
+  // server translates it for its backend and checks the list's right.
+  void ReadStatement(const QString& sql, TClientDataSet* rows);
 };
 
 extern TMatListDD_DM* MatListDD_DM;

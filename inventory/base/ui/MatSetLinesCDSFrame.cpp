@@ -7,7 +7,9 @@
 #include "core/ui/ForcedField.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
+#include "inventory/base/ui/MatListDD_DM.h"
 #include "inventory/base/ui/MatSetDD_DM.h"
+#include "inventory/base/ui/MatSetMultiAddDlg.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/SelectMatByTreeDlg.h"
 #include "platform/data/ClientDataSet.h"
@@ -77,7 +79,8 @@ TMatSetDD_DM& setModule() { return RequireMatSetDD(); }
 // ---- the editor ----
 
 TMatSetLinesCDSFrame::TMatSetLinesCDSFrame(bool newSet)
-    : TBaseSetLinesCDSFrame(kMatSetLines, setModule().dd_MatSets, setModule().dsd_MatSetLines, newSet) {}
+    : TBaseSetLinesCDSFrame(kMatSetLines, setModule().dd_MatSets, setModule().dsd_MatSetLines, newSet),
+      multiAddParams_(std::make_unique<TMatSetMultiAddParams>()) {}
 
 TMatSetLinesCDSFrame::~TMatSetLinesCDSFrame() = default;
 
@@ -142,8 +145,20 @@ int TMatSetLinesCDSFrame::AppendAnotherSet(int sourceKey) {
 }
 
 void TMatSetLinesCDSFrame::MultiAppend() {
-  // The goods-list conditions of the multi-add are not built yet; the
-  // command stays hidden (DoCreate).
+  CheckEditRight();
+  if (ExecMatSetMultiAdd(*multiAddParams_))
+    AppendMultiAdd(*multiAddParams_);
+}
+
+int TMatSetLinesCDSFrame::AppendMultiAdd(const TMatSetMultiAddParams& params) {
+  const QString sql = params.BuildSelect();
+  TClientDataSet rows;
+  return AppendLinesFromRows(
+      [&]() -> TDataSet* {
+        RequireMatListDD().ReadStatement(sql, &rows);
+        return &rows;
+      },
+      "استخراج فهرست كالاهاي مورد نظر", mi_MultiAppend ? mi_MultiAppend->Caption() : QString());
 }
 
 void TMatSetLinesCDSFrame::mi_AppendClick(TObject*) {
@@ -194,8 +209,6 @@ void TMatSetLinesCDSFrame::DoCreate() {
     return;
   if (mi_Append)
     mi_Append->OnClick = [this](TObject* s) { mi_AppendClick(s); };
-  if (mi_MultiAppend)
-    mi_MultiAppend->SetVisible(false);
   for (TMenuItem* item : {mi_DelIsMat, mi_DelIsService, mi_DelIsNotDefined})
     if (item)
       item->OnClick = [this](TObject* s) { mi_DelIsServiceClick(s); };

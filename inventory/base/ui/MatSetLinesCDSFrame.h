@@ -13,6 +13,10 @@
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
 #include "inventory/base/ui/BaseSetLinesCDSFrame.h"
 
+#include <memory>
+
+class TMatSetMultiAddParams;
+
 inline constexpr char SNewMatSetName[] = "مجموعه كالاي جديد";
 inline constexpr char SNoMatSetRights[] =
     "هيچيک از امکانات ملاحظه يا تعريف مجموعههاي کالا يا خدمات در اختيارات شما تعريف نشدهاند.";
@@ -47,7 +51,11 @@ class TMatSetLinesCDSFrame : public TBaseSetLinesCDSFrame {
   void ShowMemberInfo(int key) override;
   bool ChooseOtherSet(int& key, QString& name) override;
   int AppendAnotherSet(int sourceKey) override;
+  // The multi-add's dialog, then the goods of its conditions.
   void MultiAppend() override;
+  // The goods of the conditions, amount 1 each; the count.
+  int AppendMultiAdd(const TMatSetMultiAddParams& params);
+  TMatSetMultiAddParams& MultiAddParams() const { return *multiAddParams_; }
   void UpdateOnIdle() override;
   void DoCreate() override;
 
@@ -58,6 +66,9 @@ class TMatSetLinesCDSFrame : public TBaseSetLinesCDSFrame {
   void mi_AppendClick(TObject* Sender);
   void mi_MultiAppendClick(TObject* Sender) { MultiAppend(); }
   void mi_DelIsServiceClick(TObject* Sender);
+
+ private:
+  std::unique_ptr<TMatSetMultiAddParams> multiAddParams_;
 };
 
 class TMatSetListCDSFrame : public TSetListCDSFrame {

@@ -5,6 +5,7 @@
 #include "client/ui/MessageDlg.h"
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvPickers.h"
+#include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatTreeFrame.h"
 #include "inventory/base/ui/MatsDD_DM.h"
 #include "inventory/base/ui/SelectMatByNameFrame.h"
@@ -64,17 +65,18 @@ void TSelectMatByTreeDlg::AfterConstruction() {
   Tree->btn_SelectByName->SetHint(smu("ارائه فهرست كالاها با جستجو"));
   Tree->btn_SelectByName->SetVisible(true);
   Tree->btn_SelectByName->OnClick = [this](TObject* s) { btn_SelectByNameClick(s); };
-  // The goods list as a picker, the transaction reports, the goods
-  // information and the node window come with their own screens; until
-  // then their buttons stay hidden.
+  // The transaction reports, the goods information and the node window
+  // come with their own screens; until then their buttons stay hidden. The
+  // goods list picks; its choice is found in the tree.
   Tree->btn_EditChildren->SetHint(smu("انتخاب از فهرست کالاها"));
   Tree->btn_Edit->SetHint(smu("ريز عمليات كالا (Ctrl+F11)"));
   Tree->btn_Sync->SetHint(smu("خلاصه عمليات كالا (Shift+F11)"));
   Tree->btn_Delete->SetHint(smu("خلاصه اطلاعات كالا (Alt+F11)"));
   Tree->btn_SearchCode->SetHint(smu("اصلاح كالا"));
-  for (TToolButton* b :
-       {Tree->btn_EditChildren, Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete, Tree->btn_SearchCode})
+  for (TToolButton* b : {Tree->btn_Edit, Tree->btn_Sync, Tree->btn_Delete, Tree->btn_SearchCode})
     b->SetVisible(false);
+  Tree->btn_EditChildren->SetVisible(true);
+  Tree->btn_EditChildren->OnClick = [this](TObject* s) { btn_SelectByListClick(s); };
   menu_Edit = Create<TPopupMenu>(this);
   mi_Edit = Create<TMenuItem>(menu_Edit);
   mi_Edit->SetCaption(smu("اصلاح كالا"));
@@ -124,6 +126,16 @@ void TSelectMatByTreeDlg::btn_SelectByNameClick(TObject*) {
   QString code = QStringLiteral("//");
   int key = -1;
   if (!SelectMatByText(nullptr, LeafMode, code, SellableOnly, StockKey, Kind, key))
+    return;
+  Tree->JumpToCode(code, false);
+  if (Tree->trv_Main->CanFocus())
+    Tree->trv_Main->SetFocus();
+}
+
+void TSelectMatByTreeDlg::btn_SelectByListClick(TObject*) {
+  QString code;
+  int key = -1;
+  if (!SelectMatByList(code, key, SellableOnly, LeafMode == MatPickLeaf, StockKey))
     return;
   Tree->JumpToCode(code, false);
   if (Tree->trv_Main->CanFocus())

@@ -69,6 +69,8 @@ class TSelectMatByTreeDlg : public TBaseSelectByTreeDlg {
   void trv_MainChange(TObject* Sender, TTreeNode* Node);
   void trv_MainDblClick(TObject* Sender);
   void btn_SelectByNameClick(TObject* Sender);
+  // The goods list as a picker with the caller's options.
+  void btn_SelectByListClick(TObject* Sender);
 
  private:
   void applyTreeFilter();

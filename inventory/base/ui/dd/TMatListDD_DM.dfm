@@ -78,5 +78,7 @@ object MatListDD_DM: TMatListDD_DM
     _DataSetDef = dsd_MatList
     DDId = 239
     XL_BaseLOName = 'OrvaMatList'
+    OnGetVDataInFrame = dd_MatListGetVDataInFrame
+    OnGetVDataInTmpl = dd_MatListGetVDataInTmpl
   end
 end

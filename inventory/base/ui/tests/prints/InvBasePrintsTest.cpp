@@ -20,7 +20,9 @@
 #include "inventory/base/ui/MatFinPatsCDSFrame.h"
 #include "inventory/base/ui/MatFinPatsDD_DM.h"
 #include "inventory/base/ui/MatFinPatsMDPrnTmpl.h"
+#include "inventory/base/ui/MatListCDSFrame.h"
 #include "inventory/base/ui/MatListCDSFrames.h"
+#include "inventory/base/ui/MatListParams.h"
 #include "inventory/base/ui/MatListPrnTmpls.h"
 #include "inventory/base/ui/MatTreeBaseCDSFrame.h"
 #include "inventory/base/ui/StocksCDSFrame.h"
@@ -219,6 +221,49 @@ TEST_P(InvBasePrints, TheCentreListPrintsTheChosenCentres) {
   expectShown(text,
               {fa("كد مركز"), fa("نام مركز"), fa("انبار مواد اوليه"), fa("فروشگاه مركزي"), QStringLiteral("0101")},
               {fa("گروه انبارها")});
+}
+
+// The goods list prints the rows and the title of the print run's own
+// parameters (the operational goods), not those of the screen (every goods
+// item), with its amounts at their scale.
+TEST_P(InvBasePrints, TheGoodsListPrintsTheRowsAndTitleOfItsPrintRun) {
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (77, ?)"), {DbValue(fa("عدد"))});
+  app->RefreshUnits();
+  struct Row {
+    const char* code;
+    int level, cdc;
+    const char* name;
+    qint64 price;
+  } goods[] = {{"1", 1, 2, "ابزارها", 0}, {"101", 2, 0, "چكش", 125000000}, {"2", 1, 0, "پيچ گوشتي", 0}};
+  for (const Row& r : goods)
+    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Level, mat_CDC, mat_Name, mat_Unit, "
+                                 "mat_NormalUnitPrice) select ?, ?, ?, ?, min(ut_Num), ? from _Units"),
+                  {DbValue(QString::fromLatin1(r.code)), DbValue(r.level), DbValue(r.cdc), DbValue(fa(r.name)),
+                   DbValue(r.price)});
+  auto* list = Create<TMatListCDSFrame>(false, false, false, 0);
+  ASSERT_TRUE(list->PrepareReport(false));
+  EXPECT_EQ(list->DynCDS->RecordCount(), 3);
+  // The print dialog shows the screen's choice and applies its own.
+  const QString text = printed(list, MatListReportKind, "goodslist.pdf", [list](TPrnTemplate* t) {
+    list->PreparePrnTemplate(t);
+    auto* dlg = static_cast<TMatListPrnDlg*>(list->CreatePrnDlg());
+    struct Free {
+      TMatListPrnDlg* d;
+      ~Free() { d->Free(); }
+    } free{dlg};
+    EXPECT_EQ(dlg->Caption(), fa(SMatListPrintCaption));
+    dlg->LoadSetup(list, t);
+    EXPECT_EQ(dlg->ContentFrame->cb_MatMode->ItemIndex(), 0);
+    dlg->ContentFrame->cb_MatMode->SetItemIndex(1);
+    dlg->CheckSetup();
+    dlg->ApplySetup(t);
+    EXPECT_EQ(static_cast<TMatListPrnTmpl*>(t)->Params->LevelMode, 1);
+  });
+  // The title's parentheses come mirrored out of a right-to-left page.
+  expectShown(text,
+              {fa("فهرست كالاهاي عملياتي"), fa("سطح آخر"), fa("نام كالا"), fa("چكش"), fa("پيچ گوشتي"),
+               QStringLiteral("12,500")},
+              {fa(SMatListAllTitle), fa("ابزارها"), QStringLiteral("125,000,000"), QStringLiteral("1,250,000")});
 }
 
 // The centre tree from level 2 with an indent of 5 mm, to PDF on its

@@ -7,15 +7,19 @@
 #include "InvBaseFixture.h"
 
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "inventory/base/ui/MatSetDD_DM.h"
 #include "inventory/base/ui/MatSetLinesCDSFrame.h"
+#include "inventory/base/ui/MatSetMultiAddDlg.h"
+#include "inventory/base/ui/StocksDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/DbBulkRows.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/RepeatedCodeDlg.h"
@@ -401,6 +405,91 @@ TEST_P(MatSetEditor, TheListSwapsTwoSetsAndDeletesAfterItsQuestion) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _MatSets where ms_Key = ?"), {DbValue(first)}), 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _MatSetLines")), 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _MatSets where ms_Key = ?"), {DbValue(second)}), 1);
+}
+
+// The multi-add: goods of one warehouse, related to it by themselves or
+// through one or two of their groups, come once each in code or name order
+// after the last line, amount 1 and no description; its statement is in
+// the definitions' SQL and read through the list's definition on either
+// backend. The dialog keeps a bad entry open.
+TEST_P(MatSetEditor, TheMultiAddBringsEachGoodsItemOfAWarehouseOnce) {
+  conn->execute(QStringLiteral("insert into _Stocks (st_Code, st_Name) values (1, 'main'), (2, 'other')"));
+  const int mainStock = number(QStringLiteral("select st_Key from _Stocks where st_Code = 1"));
+  const int other = number(QStringLiteral("select st_Key from _Stocks where st_Code = 2"));
+  RequireStocksDD().RefreshStocksCache();
+  struct Row {
+    const char* code;
+    int level, cdc;
+    const char* name;
+  } rows[] = {{"1", 1, 2, "group"},     {"101", 2, 2, "subgroup"}, {"10101", 3, 0, "zeta"},
+              {"10102", 3, 0, "alpha"}, {"102", 2, 0, "mid"},      {"2", 1, 0, "elsewhere"}};
+  for (const Row& r : rows)
+    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Level, mat_CDC, mat_Name, mat_Unit, "
+                                 "mat_IsService) values (?, ?, ?, ?, ?, 1)"),
+                  {DbValue(QString::fromLatin1(r.code)), DbValue(r.level), DbValue(r.cdc),
+                   DbValue(QString::fromLatin1(r.name)), DbValue(unit)});
+  auto relate = [&](const char* code, int stock) {
+    conn->execute(QStringLiteral("insert into _MatStock (mst_MatKey, mst_StockKey) select mat_Key, ? from _Mats "
+                                 "where mat_Code = ?"),
+                  {DbValue(stock), DbValue(QString::fromLatin1(code))});
+  };
+  // 10101 by itself and through both its groups; 10102 through them, 102
+  // through the group 1; 2 in the other warehouse only.
+  relate("1", mainStock);
+  relate("101", mainStock);
+  relate("10101", mainStock);
+  relate("2", other);
+  const int first = mat(QStringLiteral("9"), QStringLiteral("first"));
+  const int set = makeSet({first}, {5120});
+  open(set);
+  TMatSetMultiAddParams& p = editor->MultiAddParams();
+  p.LevelMode = 1;
+  p.SingleStock = true;
+  p.StockKey = mainStock;
+  EXPECT_EQ(editor->AppendMultiAdd(p), 3) << "10101, 10102 and 102 through the group 1";
+  p.OrderByName = true;
+  p.SingleStock = false;
+  p.StCode = QStringLiteral("10101");
+  p.EndCode = QStringLiteral("2");
+  EXPECT_EQ(editor->AppendMultiAdd(p), 4) << "by name: alpha, elsewhere, mid, zeta";
+  EXPECT_FALSE(RequireMatSetDD().InBulk());
+  ASSERT_TRUE(editor->ApplyUpdates());
+  EXPECT_EQ(stored(set), QStringList({"9:5120", "10101:6144", "10102:7168", "102:8192", "10102:9216", "2:10240",
+                                      "102:11264", "10101:12288"}));
+  EXPECT_EQ(column(QStringLiteral("select distinct cast(msl_Amount as varchar(20)) from _MatSetLines where "
+                                  "msl_Order > 5120")),
+            QStringList{QStringLiteral("10000")})
+      << "amount 1 at the stored scale";
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MatSetLines where msl_Order > 5120 and msl_Desc is not "
+                                  "null")),
+            0);
+
+  // From the editor's command: the dialog on the editor's conditions
+  // refuses one warehouse without its choice; OK adds its goods by code.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TMatSetMultiAddDlg*>(f);
+      ASSERT_TRUE(dlg);
+      EXPECT_EQ(dlg->Caption(), QString::fromUtf8("افزودن یکباره تعدادی کالا"));
+      TMatSetMultiAddFrame& c = *dlg->ContentFrame;
+      EXPECT_EQ(c.lbl_MatMode->Caption(), QString::fromUtf8("فراخوانی یکباره"));
+      EXPECT_EQ(c.cb_Order->ItemIndex(), 1) << "the editor's last choice";
+      c.rb_SingleStock->SetChecked(true);
+      c.cb_Stocks->SetItemIndex(-1);
+      c.cb_Order->SetItemIndex(0);
+      EXPECT_EQ(refusal([&] { dlg->CheckParams(); }), QString::fromUtf8(SMatListNoStock));
+      c.cb_Stocks->SetItemIndex(0);
+      c.edt_MatStCode->SetCode(QString());
+      f->SetModalResult(mrOk);
+    });
+    ASSERT_TRUE(editor->mi_MultiAppend->Visible());
+    editor->mi_MultiAppend->Click();
+  }
+  EXPECT_FALSE(p.OrderByName);
+  EXPECT_EQ(p.StockKey, mainStock) << "the first warehouse of the list";
+  EXPECT_EQ(shownCodes().mid(8), QStringList({"10101", "10102", "102"}));
+  EXPECT_EQ(editor->LastOrder(), 12288 + 3 * 1024);
 }
 
 }  // namespace
