@@ -40,6 +40,10 @@ class TInvVQParams : public TVivURParams {
   // itdc_FactorPrice when the definition has them). Raises when one of the
   // six icc_ fields is missing.
   static void SetCostCrossFieldExprs(TDataSetDef* def);
+  // The net price of a line after its absorbed costs (icc_Price) and the
+  // sum of its price parts, as SetCostCrossFieldExprs writes them.
+  static QString CostNetPriceExpr();
+  static QString CostPricePartsExpr();
 
   // ---- captions ----
   static QString CodeRangeCaption(const QString& fromCode, const QString& toCode);
