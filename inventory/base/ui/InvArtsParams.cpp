@@ -493,40 +493,39 @@ void TInvTransParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
   if (HideNoRemains)
     if (TDDField* f = dsd->FindField(QStringLiteral("itr_SpDetRemain")))
       f->AlwaysUsed = true;
-  // A zero factor gives no amount (NullIf), the same on both backends.
   InvParamsFieldExpr(dsd, "itr_DiffMinorAmount",
                      QStringLiteral("(case when itr_MinorUnit is null then cast(null as money) when "
-                                    "mmut.mmu_PerMainUnit = 0 then IsNull(itr_DiffAmount, 0) * (mmut.mmu_Factor) else "
-                                    "IsNull(itr_DiffAmount, 0) / NullIf(mmut.mmu_Factor, 0) end)"));
+                                    "mmut.mmu_PerMainUnit = 0 then IsNull(itr_DiffAmount, 0) * {factor:mmut} else "
+                                    "IsNull(itr_DiffAmount, 0) / {factor:mmut} end)"));
   InvParamsFieldExpr(dsd, "itr_EffMinorAmount",
                      QStringLiteral("(case when itr_MinorUnit is null then cast(null as money) when "
                                     "mmut.mmu_PerMainUnit = 0 then itr_MinorAmount - (IsNull(itr_DiffAmount, 0) * "
-                                    "(mmut.mmu_Factor)) else itr_MinorAmount - (IsNull(itr_DiffAmount, 0) / "
-                                    "NullIf(mmut.mmu_Factor, 0)) end)"));
+                                    "{factor:mmut}) else itr_MinorAmount - (IsNull(itr_DiffAmount, 0) / "
+                                    "{factor:mmut}) end)"));
 
   const QString none = QStringLiteral("cast(NULL as money)");
   const QString u = QString::number(Unit);
   const QString e =
       QStringLiteral(
           "(case when mat_Unit = %1 then itr_Amount - IsNull(itr_DiffAmount, 0) when (itr_MinorUnit = %1) and "
-          "(mmut.mmu_PerMainUnit = 0) then itr_MinorAmount - IsNull(itr_DiffAmount, 0) * (mmut.mmu_Factor) when "
+          "(mmut.mmu_PerMainUnit = 0) then itr_MinorAmount - IsNull(itr_DiffAmount, 0) * {factor:mmut} when "
           "(itr_MinorUnit = %1) and (mmut.mmu_PerMainUnit = 1) then itr_MinorAmount - IsNull(itr_DiffAmount, 0) / "
-          "NullIf(mmut.mmu_Factor, 0) when mmum.mmu_PerMainUnit = 0 then (itr_Amount - IsNull(itr_DiffAmount, 0)) * "
-          "(mmum.mmu_Factor) else (itr_Amount - IsNull(itr_DiffAmount, 0)) / NullIf(mmum.mmu_Factor, 0) end)")
+          "{factor:mmut} when mmum.mmu_PerMainUnit = 0 then (itr_Amount - IsNull(itr_DiffAmount, 0)) * "
+          "{factor:mmum} else (itr_Amount - IsNull(itr_DiffAmount, 0)) / {factor:mmum} end)")
           .arg(u);
   auto su = [&](const char* field, const QString& expr) { InvParamsFieldExpr(dsd, field, SingleUnit ? expr : none); };
   su("itr_SUAmount",
      QStringLiteral("(case when mat_Unit = %1 then itr_Amount when itr_MinorUnit = %1 then itr_MinorAmount when "
-                    "mmum.mmu_PerMainUnit = 0 then itr_Amount * (mmum.mmu_Factor) else itr_Amount / "
-                    "NullIf(mmum.mmu_Factor, 0) end)")
+                    "mmum.mmu_PerMainUnit = 0 then itr_Amount * {factor:mmum} else itr_Amount / "
+                    "{factor:mmum} end)")
          .arg(u));
   su("itr_SUDiffAmount",
      QStringLiteral(
          "(case when mat_Unit = %1 then IsNull(itr_DiffAmount, 0) when (itr_MinorUnit = %1) and "
-         "(mmut.mmu_PerMainUnit = 0) then IsNull(itr_DiffAmount, 0) * (mmut.mmu_Factor) when (itr_MinorUnit = %1) and "
-         "(mmut.mmu_PerMainUnit = 1) then IsNull(itr_DiffAmount, 0) / NullIf(mmut.mmu_Factor, 0) when "
-         "mmum.mmu_PerMainUnit = 0 then IsNull(itr_DiffAmount, 0) * (mmum.mmu_Factor) else IsNull(itr_DiffAmount, 0) "
-         "/ NullIf(mmum.mmu_Factor, 0) end)")
+         "(mmut.mmu_PerMainUnit = 0) then IsNull(itr_DiffAmount, 0) * {factor:mmut} when (itr_MinorUnit = %1) and "
+         "(mmut.mmu_PerMainUnit = 1) then IsNull(itr_DiffAmount, 0) / {factor:mmut} when "
+         "mmum.mmu_PerMainUnit = 0 then IsNull(itr_DiffAmount, 0) * {factor:mmum} else IsNull(itr_DiffAmount, 0) "
+         "/ {factor:mmum} end)")
          .arg(u));
   su("itr_SUEffAmount", e);
   auto debCre = [&](const char* ext) {

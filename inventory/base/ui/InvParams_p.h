@@ -50,10 +50,19 @@ inline TDSDJoinTable* InvParamsJoin(TDataSetDef* dsd, const char* name, bool on)
   return j;
 }
 
-// The expression of a field of the definition, when it has the field.
-inline void InvParamsFieldExpr(TDataSetDef* dsd, const char* name, const QString& expr) {
-  if (TDDField* f = dsd ? dsd->FindField(QString::fromUtf8(name)) : nullptr)
-    f->SQLExpr = expr;
+inline QString InvParamsFactor(const char* alias);
+
+// The expression of a field of the definition, when it has the field; a
+// minor unit's factor is written "{factor}" ("{factor:mmut}" of the
+// alias mmut).
+inline void InvParamsFieldExpr(TDataSetDef* dsd, const char* name, QString expr) {
+  TDDField* f = dsd ? dsd->FindField(QString::fromUtf8(name)) : nullptr;
+  if (!f)
+    return;
+  expr.replace(QStringLiteral("{factor:mmut}"), InvParamsFactor("mmut."));
+  expr.replace(QStringLiteral("{factor:mmum}"), InvParamsFactor("mmum."));
+  expr.replace(QStringLiteral("{factor}"), InvParamsFactor(""));
+  f->SQLExpr = expr;
 }
 
 // A comma-separated list of keys rebuilt from its integers ("3, 5"); other
@@ -131,3 +140,11 @@ inline void InvParamsDeclareVars(TDataDef* dd, std::initializer_list<std::pair<i
 
 // A range date as a print value: empty for 0.
 inline QVariant InvParamsDateValue(TDateTime d) { return int(d) == 0 ? QVariant() : QVariant(double(d)); }
+
+// A minor unit's factor as the definitions' SQL multiplies and divides an
+// amount by it: the column is an amount, which the translation knows only
+// of declared fields, so it is read as the number it stores; a zero
+// factor is no factor (an empty amount on both backends).
+inline QString InvParamsFactor(const char* alias) {
+  return QStringLiteral("NullIf(cast(%1mmu_Factor as float) / 10000, 0)").arg(QLatin1String(alias));
+}

@@ -329,11 +329,10 @@ void TInvPreTransParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
                                               "(IsNull(iptr_MinorUnit, -1) <> %1)")
                                    .arg(Unit)
                              : QStringLiteral("Something wrong!");
-  // A zero factor gives no amount, the same on both backends.
   InvParamsFieldExpr(dsd, "iptr_EffAmount",
                      SingleUnit ? QStringLiteral("(case when mat_Unit = %1 then iptr_Amount when iptr_MinorUnit = %1 "
                                                  "then iptr_MinorAmount when mmu_PerMainUnit = 0 then iptr_Amount * "
-                                                 "(mmu_Factor) else iptr_Amount / NullIf(mmu_Factor, 0) end)")
+                                                 "{factor} else iptr_Amount / {factor} end)")
                                       .arg(Unit)
                                 : QStringLiteral("cast(NULL as money)"));
   InvParamsFieldExpr(dsd, "iptr_EffUnit", SingleUnit ? QString::number(Unit) : QStringLiteral("NULL"));

@@ -203,11 +203,10 @@ void TInvQrtTransParams::AddJoins(TDataSetDef* dsd) {
                                               "(IsNull(iqtr_MinorUnit, -1) <> %1)")
                                    .arg(Unit)
                              : QStringLiteral("Something wrong!");
-  // A zero factor gives no amount, the same on both backends.
   InvParamsFieldExpr(dsd, "iqtr_EffAmount",
                      SingleUnit ? QStringLiteral("(case when mat_Unit = %1 then iqtr_Amount when iqtr_MinorUnit = %1 "
                                                  "then iqtr_MinorAmount when mmu_PerMainUnit = 0 then iqtr_Amount * "
-                                                 "(mmu_Factor) else iqtr_Amount / NullIf(mmu_Factor, 0) end)")
+                                                 "{factor} else iqtr_Amount / {factor} end)")
                                       .arg(Unit)
                                 : QStringLiteral("cast(NULL as money)"));
   InvParamsFieldExpr(dsd, "iqtr_EffUnit", SingleUnit ? QString::number(Unit) : QStringLiteral("NULL"));
