@@ -95,13 +95,12 @@ void TInvArtsParams::AddJoins(TDataSetDef* dsd, bool) {
   TDSDJoinTable* nf = InvParamsJoin(dsd, "_NFCSQ", FactoredCtrl != 0);
   if (!nf)
     return;
-  QString cond = QStringLiteral("(str_Key is null) and ((satr_Key is null) or (satr_External = 1))");
+  QString cond = InvParamsNotInvoicedCond();
   AddAndCondition(cond, FactoredKindsCond());
-  nf->TableSQL = QStringLiteral(
-                     "(select NFKey = itr_ArtKey, NFTC = count(itr_Key) from _InvTranses left outer join "
-                     "_SalesTranses on str_InvTransKey = itr_Key left outer join _SalesAuxTranses on "
-                     "satr_InvTransKey = itr_Key where %1 group by itr_ArtKey) NFCSQ ")
-                     .arg(cond);
+  nf->TableSQL =
+      QStringLiteral("(select NFKey = itr_ArtKey, NFTC = count(itr_Key) from _InvTranses %1where %2 group by itr_ArtKey) "
+                     "NFCSQ ")
+          .arg(InvParamsSalesJoins(), cond);
 }
 
 bool TInvArtsParams::BuildWhere(QString& where, int part) const {
@@ -400,18 +399,7 @@ QString TInvTransParams::SpDetSQL(bool withPrePeriod) const {
 }
 
 QString TInvTransParams::STRefedSQL() const {
-  QString excl;
-  if (ExclSalesTransKey > 0)
-    AddAndCondition(excl, QStringLiteral("str_Key <> %1").arg(ExclSalesTransKey));
-  if (ExclSalesArtKey > 0)
-    AddAndCondition(excl, QStringLiteral("str_ArtKey <> %1").arg(ExclSalesArtKey));
-  QString aux = QStringLiteral("where (satr_External = 0)");
-  if (ExclSalesAuxTransKey > 0)
-    aux += QStringLiteral(" and (satr_Key <> %1)").arg(ExclSalesAuxTransKey);
-  return QStringLiteral(
-             "(select itr_SalesRefedKey = str_InvTransKey from _SalesTranses %1union all select itr_SalesRefedKey = "
-             "satr_InvTransKey from _SalesAuxTranses %2) _STRefedSQ")
-      .arg(excl.isEmpty() ? QString() : QStringLiteral("where ") + excl + QLatin1Char(' '), aux);
+  return InvParamsSalesRefsSQL(ExclSalesTransKey, ExclSalesArtKey, ExclSalesAuxTransKey) + QStringLiteral(" _STRefedSQ");
 }
 
 QString TInvTransParams::DiffSQL(bool withPrePeriod) const {

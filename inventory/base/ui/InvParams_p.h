@@ -8,6 +8,7 @@
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "inventory/base/ui/InvVQParams.h"
 #include "ui/framework/VivURParams.h"
 
 #include <QStringList>
@@ -147,4 +148,39 @@ inline QVariant InvParamsDateValue(TDateTime d) { return int(d) == 0 ? QVariant(
 // factor is no factor (an empty amount on both backends).
 inline QString InvParamsFactor(const char* alias) {
   return QStringLiteral("NullIf(cast(%1mmu_Factor as float) / 10000, 0)").arg(QLatin1String(alias));
+}
+
+// The inventory lines that sales lines refer to, as a derived table's
+// select of itr_SalesRefedKey (without its alias); the sales line, sales
+// sheet and auxiliary line being edited left out when above 0.
+inline QString InvParamsSalesRefsSQL(int exclSalesTrans, int exclSalesArt, int exclSalesAuxTrans) {
+  if (!TInvVQParams::SalesLinesKept)
+    return QStringLiteral("(select itr_SalesRefedKey = itr_Key from _InvTranses where 1 = 0)");
+  QString excl;
+  if (exclSalesTrans > 0)
+    TOrvaVQParams::AddAndCondition(excl, QStringLiteral("str_Key <> %1").arg(exclSalesTrans));
+  if (exclSalesArt > 0)
+    TOrvaVQParams::AddAndCondition(excl, QStringLiteral("str_ArtKey <> %1").arg(exclSalesArt));
+  QString aux = QStringLiteral("where (satr_External = 0)");
+  if (exclSalesAuxTrans > 0)
+    aux += QStringLiteral(" and (satr_Key <> %1)").arg(exclSalesAuxTrans);
+  return QStringLiteral(
+             "(select itr_SalesRefedKey = str_InvTransKey from _SalesTranses %1union all select itr_SalesRefedKey = "
+             "satr_InvTransKey from _SalesAuxTranses %2)")
+      .arg(excl.isEmpty() ? QString() : QStringLiteral("where ") + excl + QLatin1Char(' '), aux);
+}
+
+// The joins of an inventory line to the sales lines that refer to it
+// (with a trailing space), and the condition of a line no sales line
+// invoices.
+inline QString InvParamsSalesJoins() {
+  return TInvVQParams::SalesLinesKept
+             ? QStringLiteral("left outer join _SalesTranses on str_InvTransKey = itr_Key left outer join "
+                              "_SalesAuxTranses on satr_InvTransKey = itr_Key ")
+             : QString();
+}
+inline QString InvParamsNotInvoicedCond() {
+  return TInvVQParams::SalesLinesKept
+             ? QStringLiteral("(str_Key is null) and ((satr_Key is null) or (satr_External = 1))")
+             : QStringLiteral("(1 = 1)");
 }

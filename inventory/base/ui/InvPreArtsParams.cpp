@@ -83,7 +83,7 @@ QString TInvPreArtsParams::OpenIPASQL() const {
 
 QString TInvPreArtsParams::NFCSQL() const {
   const bool customer = FactoredCustomer > 0 && !App().SysInf().AllowCustICMismatch;
-  QString issued = QStringLiteral("(str_Key is null) and ((satr_Key is null) or (satr_External = 1))");
+  QString issued = InvParamsNotInvoicedCond();
   if (customer)
     AddAndCondition(issued, QStringLiteral("(itr_TransKind not in (6, 18, 30)) or (itr_InvCenterKey = %1)")
                                 .arg(FactoredCustomer));
@@ -110,10 +110,9 @@ QString TInvPreArtsParams::NFCSQL() const {
   return QStringLiteral(
              "(select NFKey = iptr_InvPreArtKey, NFTC = count(iptr_Key) from _InvPreTranses left outer join (select "
              "ATKey = itr_InvPreTransKey, ATAmnt = Sum(itr_Amount), ATNFAmnt = Sum(case when %1 then itr_Amount else "
-             "cast(0 as money) end) from _InvTranses left outer join _SalesTranses on str_InvTransKey = itr_Key left "
-             "outer join _SalesAuxTranses on satr_InvTransKey = itr_Key where itr_InvPreTransKey is not null group by "
+             "cast(0 as money) end) from _InvTranses %3where itr_InvPreTransKey is not null group by "
              "itr_InvPreTransKey) ATSQ on ATKey = iptr_Key where %2 group by iptr_InvPreArtKey) NFTCSQ ")
-      .arg(issued, open);
+      .arg(issued, open, InvParamsSalesJoins());
 }
 
 void TInvPreArtsParams::AddJoins(TDataSetDef* dsd, bool) {
@@ -292,20 +291,14 @@ void TInvPreTransParams::BuildWhere(QString& where, bool withPrePeriod) const {
 }
 
 QString TInvPreTransParams::IPTRemainSQL() const {
-  const QString sales = ExclSalesTransKey > 0 ? QStringLiteral("where (str_Key <> %1) ").arg(ExclSalesTransKey)
-                                              : QString();
-  const QString aux =
-      ExclSalesAuxTransKey > 0 ? QStringLiteral(" and (satr_Key <> %1)").arg(ExclSalesAuxTransKey) : QString();
   const QString inv = ExclInvTransKey > 0 ? QStringLiteral("and (itr_Key <> %1) ").arg(ExclInvTransKey) : QString();
   return QStringLiteral(
              "(select iptrm_Key = itr_InvPreTransKey, iptrm_Amount = Sum(itr_Amount), iptrm_MinorAmount = "
              "Sum(itr_MinorAmount), iptrm_FcAmount = Sum(case when itr_SalesRefedKey is null then cast(0 as money) "
              "else itr_Amount end), iptrm_FcMinorAmount = Sum(case when itr_SalesRefedKey is null then cast(0 as "
-             "money) else itr_MinorAmount end) from _InvTranses left outer join (select itr_SalesRefedKey = "
-             "str_InvTransKey from _SalesTranses %1union all select itr_SalesRefedKey = satr_InvTransKey from "
-             "_SalesAuxTranses where (satr_External = 0)%2) _STRefedSQ on itr_Key = itr_SalesRefedKey where "
-             "(itr_InvPreTransKey is not null) %3group by itr_InvPreTransKey) X")
-      .arg(sales, aux, inv);
+             "money) else itr_MinorAmount end) from _InvTranses left outer join %1 _STRefedSQ on itr_Key = "
+             "itr_SalesRefedKey where (itr_InvPreTransKey is not null) %2group by itr_InvPreTransKey) X")
+      .arg(InvParamsSalesRefsSQL(ExclSalesTransKey, 0, ExclSalesAuxTransKey), inv);
 }
 
 QString TInvPreTransParams::IQTRemainSQL() const {
