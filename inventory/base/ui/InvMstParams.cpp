@@ -309,11 +309,12 @@ void TMstMatSetParams::SetMasterWhere(TDataSetDef* dsd, bool) const {
 
 QString TMstMatSetParams::LinesPrefix() {
   // A common table both backends run (a table variable neither has): the
-  // operational goods under every line of the set.
+  // operational goods under every line of the set. A line's code is a
+  // prefix whose "%", "_" and "\" stand for themselves.
   return QStringLiteral(
       "with _MSLines (MSLKey) as (select m1.mat_Key from _Mats m1 inner join _Mats m2 on m1.mat_Code like "
-      "m2.mat_Code + '%' inner join _MatSetLines on msl_MatKey = m2.mat_Key where (msl_SetKey = :ms_Key) and "
-      "(m1.mat_CDC = 0))");
+      "replace(replace(replace(m2.mat_Code, '\\', '\\\\'), '%', '\\%'), '_', '\\_') + '%' escape '\\' "
+      "inner join _MatSetLines on msl_MatKey = m2.mat_Key where (msl_SetKey = :ms_Key) and (m1.mat_CDC = 0))");
 }
 
 void TMstMatSetParams::PrepareMasterJoins(TDataSetDef* dsd) const {
