@@ -344,6 +344,19 @@ TEST_P(InvLineParams, TheFoldedChangesAndTheUnitOfALine) {
   }
 }
 
+// A user without the other departments' documents (216) who asks for all
+// departments, as a doctored frame would: the server reads only the lines
+// of the user's own department, whatever the condition says.
+TEST_P(InvLineParams, TheServerConfinesADoctoredChoiceOfDepartments) {
+  withoutFacilities({216});
+  TInvTransParams p;
+  neutral(p);
+  p.AllDepts = true;
+  const QList<int> got = keys(listed(p));
+  EXPECT_EQ(got, independent(QStringLiteral("art_Dept = ?"), {DbValue(int(kUserDept))}));
+  EXPECT_EQ(got, lines({1, 3, 4, 5, 6, 7, 8}));
+}
+
 VIVUR_ACC_ROADS(InvLineParams);
 
 }  // namespace

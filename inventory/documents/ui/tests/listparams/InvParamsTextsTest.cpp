@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/base/ui/InvQrtArtsParams.h"
+#include "inventory/base/ui/StocksDD_DM.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
 #include "platform/rtl/FormatSettings.h"
@@ -60,6 +61,8 @@ class InvParamsTexts : public InvSheetServedTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     stock = insertKey("insert into _Stocks (st_Code, st_Name) values (12, 'central') returning st_Key");
+    // The warehouses' cache of the process holds an earlier test's.
+    RequireStocksDD().RefreshStocksCache();
     y1 = app->SysInf().GetFiscalYearStartOf(EncodeDate(2023, 6, 1));
     y2 = app->SysInf().NextFiscalYearStart(y1);
   }
