@@ -98,8 +98,9 @@ void TInvArtsParams::AddJoins(TDataSetDef* dsd, bool) {
   QString cond = InvParamsNotInvoicedCond();
   AddAndCondition(cond, FactoredKindsCond());
   nf->TableSQL =
-      QStringLiteral("(select NFKey = itr_ArtKey, NFTC = count(itr_Key) from _InvTranses %1where %2 group by itr_ArtKey) "
-                     "NFCSQ ")
+      QStringLiteral(
+          "(select NFKey = itr_ArtKey, NFTC = count(itr_Key) from _InvTranses %1where %2 group by itr_ArtKey) "
+          "NFCSQ ")
           .arg(InvParamsSalesJoins(), cond);
 }
 
@@ -193,7 +194,9 @@ void TInvArtsParams::BuildCaptions(bool withPrePeriod) {
   DateCaption = DateRangeCaption(StDate, EndDate);
   if (pre)
     DateCaption += iapText(" (پيش از دوره، از %1)")
-                       .arg(iapSolar(PrePeriodStDate > 0 ? PrePeriodStDate : SingleFY ? FYDate : sysStart));
+                       .arg(iapSolar(PrePeriodStDate > 0 ? PrePeriodStDate
+                                     : SingleFY          ? FYDate
+                                                         : sysStart));
   PrnStDate = StDate;
   if (PrnStDate <= 0 && pre)
     PrnStDate = PrePeriodStDate;
@@ -399,7 +402,8 @@ QString TInvTransParams::SpDetSQL(bool withPrePeriod) const {
 }
 
 QString TInvTransParams::STRefedSQL() const {
-  return InvParamsSalesRefsSQL(ExclSalesTransKey, ExclSalesArtKey, ExclSalesAuxTransKey) + QStringLiteral(" _STRefedSQ");
+  return InvParamsSalesRefsSQL(ExclSalesTransKey, ExclSalesArtKey, ExclSalesAuxTransKey) +
+         QStringLiteral(" _STRefedSQ");
 }
 
 QString TInvTransParams::DiffSQL(bool withPrePeriod) const {
@@ -457,8 +461,9 @@ void TInvTransParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
   InvParamsJoin(dsd, "_InvCenters ict", HasCenterCodes());
   InvParamsJoin(dsd, "_Mats", true);
   if (TDSDJoinTable* mu = InvParamsJoin(dsd, "_MatMinorUnits mmum", SingleUnit))
-    mu->JoinExp = SingleUnit ? QStringLiteral("(mmum.mmu_MatKey = itr_MatKey) and (mat_Unit <> %1) and "
-                                              "(IsNull(itr_MinorUnit, -1) <> %1)")
+    mu->JoinExp = SingleUnit ? QStringLiteral(
+                                   "(mmum.mmu_MatKey = itr_MatKey) and (mat_Unit <> %1) and "
+                                   "(IsNull(itr_MinorUnit, -1) <> %1)")
                                    .arg(Unit)
                              : QStringLiteral("Something wrong!");
   if (TDSDJoinTable* sp = InvParamsJoin(dsd, "_ITSpDet", HideNoRemains)) {
@@ -569,8 +574,9 @@ void TInvTransParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
   const QString zero = QStringLiteral("cast(0 as money)");
   InvParamsFieldExpr(
       dsd, "itr_RcvInDev",
-      inDev(QStringLiteral("case when tr_Deb > 0 then tr_Deb + IsNull(itr_DiffInDevDebPos, 0) else cast(0 as money) end"),
-            devRcv, zero));
+      inDev(
+          QStringLiteral("case when tr_Deb > 0 then tr_Deb + IsNull(itr_DiffInDevDebPos, 0) else cast(0 as money) end"),
+          devRcv, zero));
   InvParamsFieldExpr(
       dsd, "itr_ExtInDev",
       QStringLiteral("(case when (art_State = 0) or (mfp_HasStd = 0) then cast(0 as money) when itr_TransKind in "

@@ -18,30 +18,12 @@ namespace {
 
 QString impText(const char* s) { return QString::fromUtf8(s); }
 
-const TMstTreeKind kImpMats = {"mat_Code",
-                               "mat_Key",
-                               "mat_CDC",
-                               "mat_Level",
-                               "mat_Code",
-                               "itr_MatKey",
-                               "_Mats",
-                               SNoNextMat,
-                               SNoPriorMat,
-                               "موقعيت در درخت كالاها",
-                               "محدوده كد كالا",
-                               MstMatFilterGroup};
-const TMstTreeKind kImpCenters = {"ic_Code",
-                                  "ic_Key",
-                                  "ic_CDC",
-                                  "ic_Level",
-                                  "ict.ic_Code",
-                                  "itr_InvCenterKey",
-                                  "_InvCenters ict",
-                                  SNoNextIC,
-                                  SNoPriorIC,
-                                  "موقعيت در درخت مراكز",
-                                  "محدوده كد مركز",
-                                  MstICFilterGroup};
+const TMstTreeKind kImpMats = {"mat_Code",       "mat_Key",        "mat_CDC",  "mat_Level", "mat_Code",
+                               "itr_MatKey",     "_Mats",          SNoNextMat, SNoPriorMat, "موقعيت در درخت كالاها",
+                               "محدوده كد كالا", MstMatFilterGroup};
+const TMstTreeKind kImpCenters = {"ic_Code",          "ic_Key",          "ic_CDC",  "ic_Level", "ict.ic_Code",
+                                  "itr_InvCenterKey", "_InvCenters ict", SNoNextIC, SNoPriorIC, "موقعيت در درخت مراكز",
+                                  "محدوده كد مركز",   MstICFilterGroup};
 
 void impJoin(TDataSetDef* dsd, const QString& name) {
   if (TDSDJoinTable* j = dsd ? dsd->FindJoinTable(name) : nullptr)
@@ -185,8 +167,7 @@ void TMstMatParams::StepMaster(bool next) {
   QString code;
   // kind 0 the operational items, 1 a level; goods choice 1 leaves the
   // services out.
-  const bool found =
-      TVivURParams::App().GetAdjacentMat(next, StCode, ByLevel ? 1 : 0, Level, OrEarlier, 1, key, code);
+  const bool found = TVivURParams::App().GetAdjacentMat(next, StCode, ByLevel ? 1 : 0, Level, OrEarlier, 1, key, code);
   stepTo(found, next, key, code);
 }
 
@@ -206,7 +187,8 @@ TMstICParams::TMstICParams() : TMstInvTreeParams(kImpCenters) {}
 void TMstICParams::StepMaster(bool next) {
   int key = 0;
   QString code;
-  const bool found = TVivURParams::App().GetAdjacentInvCenter(next, StCode, ByLevel ? 1 : 0, Level, OrEarlier, key, code);
+  const bool found =
+      TVivURParams::App().GetAdjacentInvCenter(next, StCode, ByLevel ? 1 : 0, Level, OrEarlier, key, code);
   stepTo(found, next, key, code);
 }
 

@@ -175,8 +175,9 @@ inline QString InvParamsSalesRefsSQL(int exclSalesTrans, int exclSalesArt, int e
 // invoices.
 inline QString InvParamsSalesJoins() {
   return TInvVQParams::SalesLinesKept
-             ? QStringLiteral("left outer join _SalesTranses on str_InvTransKey = itr_Key left outer join "
-                              "_SalesAuxTranses on satr_InvTransKey = itr_Key ")
+             ? QStringLiteral(
+                   "left outer join _SalesTranses on str_InvTransKey = itr_Key left outer join "
+                   "_SalesAuxTranses on satr_InvTransKey = itr_Key ")
              : QString();
 }
 inline QString InvParamsNotInvoicedCond() {

@@ -76,7 +76,8 @@ QString TInvPreArtsParams::OpenIPASQL() const {
   return QStringLiteral(
              "(select OpenKey = iptr_InvPreArtKey, OpenTransCnt = Sum(case when (iptr_State = 0) and (iptr_Amount > "
              "(IsNull(PAmount, 0)%1)) then 1 else 0 end) from _InvPreTranses left outer join ( select PKey = "
-             "itr_InvPreTransKey, PAmount = Sum(itr_Amount) from _InvTranses where itr_InvPreTransKey is not null group "
+             "itr_InvPreTransKey, PAmount = Sum(itr_Amount) from _InvTranses where itr_InvPreTransKey is not null "
+             "group "
              "by itr_InvPreTransKey) PA on PKey = iptr_Key %2group by iptr_InvPreArtKey) OIPA ")
       .arg(qrt, qrtJoin);
 }
@@ -85,14 +86,13 @@ QString TInvPreArtsParams::NFCSQL() const {
   const bool customer = FactoredCustomer > 0 && !App().SysInf().AllowCustICMismatch;
   QString issued = InvParamsNotInvoicedCond();
   if (customer)
-    AddAndCondition(issued, QStringLiteral("(itr_TransKind not in (6, 18, 30)) or (itr_InvCenterKey = %1)")
-                                .arg(FactoredCustomer));
+    AddAndCondition(
+        issued, QStringLiteral("(itr_TransKind not in (6, 18, 30)) or (itr_InvCenterKey = %1)").arg(FactoredCustomer));
   QString open = QStringLiteral("(IsNull(ATNFAmnt, 0) > 0)");
   if (!SRevDisabled && !App().IsSalesRevDisabled())
     AddOrCondition(open, QStringLiteral("(iptr_State = 0) and (iptr_Amount > IsNull(ATAmnt, 0))"));
   open = QLatin1Char('(') + open + QLatin1Char(')');
-  const QString c =
-      customer ? QStringLiteral("IsNull(iptr_InvCenterKey, %1) = %1").arg(FactoredCustomer) : QString();
+  const QString c = customer ? QStringLiteral("IsNull(iptr_InvCenterKey, %1) = %1").arg(FactoredCustomer) : QString();
   auto kinds = [&](const QString& issue, const QString& ret) {
     QString k = issue;
     AddAndCondition(k, c);
@@ -269,8 +269,7 @@ void TInvPreTransParams::BuildWhere(QString& where, bool withPrePeriod) const {
   AddCodeRangeCond(where, QStringLiteral("mat_Code"), MatStCode, MatEndCode, MatCodePat);
   if (TransKinds != InvPreAllTransKinds)
     AddAndCondition(where, InvParamsKindCond(QStringLiteral("iptr_TransKind"), TransKinds));
-  AddAndCondition(where,
-                  InvParamsBatchCond(QStringLiteral("iptr_InvBatchKey"), BatchCtrl, BatchStCode, BatchEndCode));
+  AddAndCondition(where, InvParamsBatchCond(QStringLiteral("iptr_InvBatchKey"), BatchCtrl, BatchStCode, BatchEndCode));
   if (States != InvPreAllStates)
     AddAndCondition(where, InvParamsBitCond(QStringLiteral("iptr_State"), States));
   auto flag = [&](const char* column, int ctrl) {
@@ -318,8 +317,9 @@ void TInvPreTransParams::AddJoins(TDataSetDef* dsd, bool withPrePeriod) {
   const bool goods = !MatStCode.isEmpty() || !MatEndCode.isEmpty() || !MatCodePat.isEmpty();
   InvParamsJoin(dsd, "_Mats", goods || SingleUnit);
   if (TDSDJoinTable* mu = InvParamsJoin(dsd, "_MatMinorUnits", SingleUnit))
-    mu->JoinExp = SingleUnit ? QStringLiteral("(mmu_MatKey = mat_Key) and (mat_Unit <> %1) and "
-                                              "(IsNull(iptr_MinorUnit, -1) <> %1)")
+    mu->JoinExp = SingleUnit ? QStringLiteral(
+                                   "(mmu_MatKey = mat_Key) and (mat_Unit <> %1) and "
+                                   "(IsNull(iptr_MinorUnit, -1) <> %1)")
                                    .arg(Unit)
                              : QStringLiteral("Something wrong!");
   InvParamsFieldExpr(dsd, "iptr_EffAmount",

@@ -166,8 +166,7 @@ void TInvQrtTransParams::BuildWhere(QString& where) const {
   AddCodeRangeCond(where, QStringLiteral("mat_Code"), MatStCode, MatEndCode, MatCodePat);
   if (TransKinds != InvQrtAllTransKinds)
     AddAndCondition(where, InvParamsKindCond(QStringLiteral("iqtr_TransKind"), TransKinds));
-  AddAndCondition(where,
-                  InvParamsBatchCond(QStringLiteral("iqtr_InvBatchKey"), BatchCtrl, BatchStCode, BatchEndCode));
+  AddAndCondition(where, InvParamsBatchCond(QStringLiteral("iqtr_InvBatchKey"), BatchCtrl, BatchStCode, BatchEndCode));
   if (States != InvQrtAllStates)
     AddAndCondition(where, InvParamsBitCond(QStringLiteral("iqtr_State"), States));
   if (ReturnedCtrl != 3)
@@ -199,8 +198,9 @@ void TInvQrtTransParams::AddJoins(TDataSetDef* dsd) {
   const bool goods = !MatStCode.isEmpty() || !MatEndCode.isEmpty() || !MatCodePat.isEmpty();
   InvParamsJoin(dsd, "_Mats", goods || SingleUnit);
   if (TDSDJoinTable* mu = InvParamsJoin(dsd, "_MatMinorUnits", SingleUnit))
-    mu->JoinExp = SingleUnit ? QStringLiteral("(mmu_MatKey = mat_Key) and (mat_Unit <> %1) and "
-                                              "(IsNull(iqtr_MinorUnit, -1) <> %1)")
+    mu->JoinExp = SingleUnit ? QStringLiteral(
+                                   "(mmu_MatKey = mat_Key) and (mat_Unit <> %1) and "
+                                   "(IsNull(iqtr_MinorUnit, -1) <> %1)")
                                    .arg(Unit)
                              : QStringLiteral("Something wrong!");
   InvParamsFieldExpr(dsd, "iqtr_EffAmount",

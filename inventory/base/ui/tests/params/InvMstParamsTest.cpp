@@ -47,8 +47,7 @@ class InvMstParams : public InvBaseTest {
                     {DbValue(order), DbValue(QStringLiteral("set %1").arg(order))});
     // The second set holds the group "1%".
     conn->execute(QStringLiteral("insert into _MatSetLines (msl_SetKey, msl_MatKey) values (?, ?)"),
-                  {DbValue(keyOf("_MatSets", "ms_Key", "ms_Order", QStringLiteral("2048"))),
-                   DbValue(mat("1%"))});
+                  {DbValue(keyOf("_MatSets", "ms_Key", "ms_Order", QStringLiteral("2048"))), DbValue(mat("1%"))});
   }
   int keyOf(const char* table, const char* keyCol, const char* col, const QString& value) {
     return number(QStringLiteral("select %1 from %2 where %3 = ?")
@@ -117,8 +116,7 @@ TEST_P(InvMstParams, AGroupLinksByItsCodePrefixAnItemByItsKey) {
   c.SetIC(centre("7'"));
   EXPECT_TRUE(c.ByLevel);
   EXPECT_EQ(c.GetDetailLinkCond().left(16), QStringLiteral("ict.ic_Code like"));
-  const QString centres =
-      recordCond(c, QStringLiteral("ic_Key, ic_Code from _InvCenters where ic_Code = '7'''"));
+  const QString centres = recordCond(c, QStringLiteral("ic_Key, ic_Code from _InvCenters where ic_Code = '7'''"));
   EXPECT_EQ(served(QStringLiteral("ict.ic_Code from _InvCenters ict where ") + centres),
             (QStringList{QStringLiteral("7'"), QStringLiteral("7'1")}));
   TDataSetDef* def = Create<TDataSetDef>(nullptr);

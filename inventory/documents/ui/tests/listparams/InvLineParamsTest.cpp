@@ -41,8 +41,9 @@ class InvLineParams : public InvSheetServedTest {
     const int pat =
         key("insert into _MatFinPats (mfp_Code, mfp_Name, mfp_PriceMethod) values (8, 'fifo', 3) returning mfp_Key");
     auto goods = [&](const char* code) {
-      return key("insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values (?, ?, ?, ?) returning mat_Key",
-                 {DbValue(QString::fromUtf8(code)), DbValue(QString::fromUtf8(code)), DbValue(unit), DbValue(pat)});
+      return key(
+          "insert into _Mats (mat_Code, mat_Name, mat_Unit, mat_FinPatKey) values (?, ?, ?, ?) returning mat_Key",
+          {DbValue(QString::fromUtf8(code)), DbValue(QString::fromUtf8(code)), DbValue(unit), DbValue(pat)});
     };
     m1 = goods("01");
     m2 = goods("10x");
@@ -265,14 +266,11 @@ TEST_P(InvLineParams, EachParameterSetReadsWhatAnIndependentQueryReads) {
        "itr_MatKey = ?",
        {DbValue(m1)},
        {1, 2, 7, 8}},
-      {"operational vouchers only",
-       [](TInvTransParams& p) { p.ArtStates = 2; },
-       "art_State = 1",
-       {},
-       {9}},
+      {"operational vouchers only", [](TInvTransParams& p) { p.ArtStates = 2; }, "art_State = 1", {}, {9}},
       {"sheet-kind keys rebuilt from their integers",
        [&](TInvTransParams& p) {
-         p.ArtKindKeys = QStringLiteral(" %1, x'y, %2").arg(number("select iak_Key from _InvArtKinds where iak_Code = 902"))
+         p.ArtKindKeys = QStringLiteral(" %1, x'y, %2")
+                             .arg(number("select iak_Key from _InvArtKinds where iak_Code = 902"))
                              .arg(number("select iak_Key from _InvArtKinds where iak_Code = 903"));
        },
        "iak_Class in (2, 3)",

@@ -76,13 +76,14 @@ TEST_P(InvParamsTexts, TheLineParametersDeclareAndReadBackTheirVariables) {
                 free = QString::number(int(ducFree));
   const std::map<int, QString> declared = iptDeclared([](TDataDef* dd) { TInvTransParams().DeclarePrintVars(dd); });
   const std::map<int, const char*> captions = {
-      {300, "سال مالي اخذ گزارش"},      {301, "محدوده تاريخ گزارش"},   {135, "تاريخ شروع محدوده گزارش"},
-      {136, "تاريخ خاتمه محدوده گزارش"}, {302, "محدوده شماره سند"},     {303, "محدوده شماره/سري برگهها"},
-      {304, "وضعيت اسناد گزارش"},       {305, "بخش (شعبه) اسناد گزارش"}, {306, "انبار گزارش"},
+      {300, "سال مالي اخذ گزارش"},       {301, "محدوده تاريخ گزارش"},     {135, "تاريخ شروع محدوده گزارش"},
+      {136, "تاريخ خاتمه محدوده گزارش"}, {302, "محدوده شماره سند"},       {303, "محدوده شماره/سري برگهها"},
+      {304, "وضعيت اسناد گزارش"},        {305, "بخش (شعبه) اسناد گزارش"}, {306, "انبار گزارش"},
       {307, "وضعيت واحد سنجش مقدار"}};
   ASSERT_EQ(declared.size(), captions.size());
   for (const auto& [id, caption] : captions)
-    EXPECT_EQ(declared.at(id), QStringLiteral("%1|%2|%3").arg(iptText(caption), id == 135 || id == 136 ? date : text, free))
+    EXPECT_EQ(declared.at(id),
+              QStringLiteral("%1|%2|%3").arg(iptText(caption), id == 135 || id == 136 ? date : text, free))
         << id;
 
   const int box = insertKey("insert into _Units (ut_Code, ut_Name) values (6, 'box') returning ut_Num");
@@ -167,16 +168,11 @@ TEST_P(InvParamsTexts, TheSheetRangeCaptionInItsFourForms) {
     QString want;
   } cases[] = {
       {"one year", true, false, iptText("عمليات سال مالي %1 از %2 تا انتها (%3)").arg(year, d(y1 + 5), d(y1 + 40))},
-      {"one year, with the period before",
-       true,
-       true,
-       iptText("عمليات سال مالي %1 از %2 - محدوده گزارش از %3 تا انتها (%4)").arg(year, d(y1 + 1), d(y1 + 5),
-                                                                                 d(y1 + 40))},
-      {"several years", false, false,
-       iptText("برگههاي چند سال مالي از %1 تا انتها (%2)").arg(d(y1 + 5), d(y2 + 7))},
-      {"several years, with the period before",
-       false,
-       true,
+      {"one year, with the period before", true, true,
+       iptText("عمليات سال مالي %1 از %2 - محدوده گزارش از %3 تا انتها (%4)")
+           .arg(year, d(y1 + 1), d(y1 + 5), d(y1 + 40))},
+      {"several years", false, false, iptText("برگههاي چند سال مالي از %1 تا انتها (%2)").arg(d(y1 + 5), d(y2 + 7))},
+      {"several years, with the period before", false, true,
        iptText("برگههاي چند سال مالي از %1 - محدوده گزارش از %2 تا انتها (%3)").arg(d(y1 + 1), d(y1 + 5), d(y2 + 7))},
   };
   for (const Case& c : cases) {
@@ -193,8 +189,7 @@ TEST_P(InvParamsTexts, TheSheetRangeCaptionInItsFourForms) {
   open.AllDepts = true;
   open.SingleFY = false;
   open.EndDate = y2;
-  EXPECT_EQ(open.RangeCaption(false),
-            iptText("برگههاي چند سال مالي از ابتدا (%1) تا %2").arg(sysStart, d(y2)));
+  EXPECT_EQ(open.RangeCaption(false), iptText("برگههاي چند سال مالي از ابتدا (%1) تا %2").arg(sysStart, d(y2)));
 }
 
 TEST_P(InvParamsTexts, TheRequestAndTemporaryReceiptCaptions) {
@@ -206,8 +201,7 @@ TEST_P(InvParamsTexts, TheRequestAndTemporaryReceiptCaptions) {
   QVariant states;
   p.GetPrintVarValue(304, states);
   EXPECT_EQ(states.toString(), iptText("جاري + خاتمه يافته (فقط رخدادهاي درخواست داراي مانده، فاكتور نشده)"));
-  const std::map<int, QString> request =
-      iptDeclared([](TDataDef* dd) { TInvPreTransParams().DeclarePrintVars(dd); });
+  const std::map<int, QString> request = iptDeclared([](TDataDef* dd) { TInvPreTransParams().DeclarePrintVars(dd); });
   EXPECT_EQ(request.size(), 9u);
   EXPECT_TRUE(request.at(306).startsWith(iptText("بخش (شعبه) برگههاي درخواست|")));
   EXPECT_TRUE(request.at(305).startsWith(iptText("وضعيت واحد سنجش مقدار|")));

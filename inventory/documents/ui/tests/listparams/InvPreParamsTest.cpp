@@ -92,7 +92,8 @@ class InvPreParams : public InvSheetServedTest {
         "values (?, ?, ?, 0, 0, 2, 1, ?) returning tr_Key",
         {DbValue(art), DbValue(++order), DbValue(acc), DbValue(art)});
     key("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
-        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvPreTransKey) values (?, ?, ?, 6, ?, ?, ?, ?, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvPreTransKey) values (?, ?, ?, 6, ?, ?, ?, "
+        "?, "
         "?, 0, 2, ?) returning itr_Key",
         {DbValue(trans), DbValue(art), DbValue::fromDateTime(y2 + 6), DbValue(stock), DbValue(c3), DbValue(mat),
          DbValue(order), DbValue(Currency(amount)), DbValue(preTrans)});
@@ -286,11 +287,11 @@ TEST_P(InvPreParams, EachSheetParameterSetReadsWhatAnIndependentQueryReads) {
        [&](TInvPreArtsParams& p) { p.PreArtKindKeys = QStringLiteral("%1,1) or (1=1").arg(k2); },
        QStringLiteral("ipart_InvPreArtKindKey = %1").arg(k2),
        {2}},
-      {"a list of no key reads nothing", [](TInvPreArtsParams& p) { p.PreArtKindKeys = QStringLiteral("x"); }, "1 = 0", {}},
-      {"sheets with a warehouse",
-       [&](TInvPreArtsParams& p) { p.StockCtrl = 1; },
-       "ipart_StockKey is not null",
-       {1, 3}},
+      {"a list of no key reads nothing",
+       [](TInvPreArtsParams& p) { p.PreArtKindKeys = QStringLiteral("x"); },
+       "1 = 0",
+       {}},
+      {"sheets with a warehouse", [&](TInvPreArtsParams& p) { p.StockCtrl = 1; }, "ipart_StockKey is not null", {1, 3}},
   };
   TInvArtsDD_DM& dm = RequireInvArtsDD();
   for (const Case& c : cases) {

@@ -38,9 +38,10 @@ class InvQrtParams : public InvBaseTest {
     c7 = key("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7', 7, 'supplier') returning ic_Key");
     cq = key("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('7''x', 8, 'quote') returning ic_Key");
     const int unit = key("insert into _Units (ut_Code, ut_Name) values (6, 'each') returning ut_Num");
-    mat = key("insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_Unit) values ('01', 'bolt', 1, ?) returning "
-              "mat_Key",
-              {DbValue(unit)});
+    mat =
+        key("insert into _Mats (mat_Code, mat_Name, mat_IsService, mat_Unit) values ('01', 'bolt', 1, ?) returning "
+            "mat_Key",
+            {DbValue(unit)});
     Q[1] = sheet(y1 + 5, 1, c7, 1);
     Q[2] = sheet(y2 + 3, 2, cq, 2);
     Q[3] = sheet(y2 + 9, 1, c7, 3);
@@ -81,10 +82,10 @@ class InvQrtParams : public InvBaseTest {
         key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (900, 'in', 0) returning iak_Key");
     const int acc = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 3}, {"acc_name", "stock"}});
     const DbValue date = DbValue::fromDateTime(y2 + 4);
-    const int art = key(
-        "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
-        "art_Version) values (1, 1, ?, 1, 'in', 2, 0, 1) returning art_Key",
-        {date});
+    const int art =
+        key("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Desc, art_OwnerSW, art_State, "
+            "art_Version) values (1, 1, ?, 1, 'in', 2, 0, 1) returning art_Key",
+            {date});
     key("insert into _InvArts (iart_ArtKey, iart_InvArtKindKey, iart_StockKey, iart_InvCenterKey, iart_Series, "
         "iart_Num) values (?, ?, ?, ?, 1, 1) returning iart_Key",
         {DbValue(art), DbValue(kind), DbValue(stock), DbValue(c7)});
@@ -93,7 +94,8 @@ class InvQrtParams : public InvBaseTest {
         "values (?, 1, ?, 0, 0, 2, 1, ?) returning tr_Key",
         {DbValue(art), DbValue(acc), DbValue(art)});
     key("insert into _InvTranses (itr_TransKey, itr_ArtKey, itr_Date, itr_TransKind, itr_StockKey, itr_InvCenterKey, "
-        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvQrtTransKey) values (?, ?, ?, 0, ?, ?, ?, 1, "
+        "itr_MatKey, itr_Order, itr_Amount, itr_Price, itr_OppKind, itr_InvQrtTransKey) values (?, ?, ?, 0, ?, ?, ?, "
+        "1, "
         "?, 0, 2, ?) returning itr_Key",
         {DbValue(trans), DbValue(art), date, DbValue(stock), DbValue(c7), DbValue(mat), DbValue(Currency(2)),
          DbValue(qrtLine)});
@@ -148,8 +150,8 @@ class InvQrtParams : public InvBaseTest {
 // A line's needs: accepted and not received, pending, rejected and not
 // returned; a line carried over to the next year needs nothing here.
 TEST_P(InvQrtParams, EachSheetStateReadsWhatAnIndependentQueryReads) {
-  const QString lineOf = QStringLiteral(
-      "exists (select 1 from _InvQrtTranses where iqtr_InvQrtArtKey = iqart_Key and %1)");
+  const QString lineOf =
+      QStringLiteral("exists (select 1 from _InvQrtTranses where iqtr_InvQrtArtKey = iqart_Key and %1)");
   const QString received = QStringLiteral("exists (select 1 from _InvTranses where itr_InvQrtTransKey = iqtr_Key)");
   struct Case {
     int state;
@@ -188,7 +190,11 @@ TEST_P(InvQrtParams, EachLineParameterSetReadsWhatAnIndependentQueryReads) {
       {"not returned", [](TInvQrtTransParams& p) { p.ReturnedCtrl = 2; }, "iqtr_Returned = 0", {}, {1, 2, 3, 4, 6}},
       {"carried over", [](TInvQrtTransParams& p) { p.MovedCtrl = 1; }, "iqtr_MovedToNFY = 1", {}, {6}},
       {"pending", [](TInvQrtTransParams& p) { p.States = 1; }, "iqtr_State = 0", {}, {1}},
-      {"a return kind", [](TInvQrtTransParams& p) { p.TransKinds = uint64_t(1) << 19; }, "iqtr_TransKind = 19", {}, {4}},
+      {"a return kind",
+       [](TInvQrtTransParams& p) { p.TransKinds = uint64_t(1) << 19; },
+       "iqtr_TransKind = 19",
+       {},
+       {4}},
       {"a centre code with a quote",
        [](TInvQrtTransParams& p) { p.ICStCode = p.ICEndCode = QStringLiteral("7'x"); },
        "iqtr_InvCenterKey = (select ic_Key from _InvCenters where ic_Code = ?)",
