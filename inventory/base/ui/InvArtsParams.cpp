@@ -2,14 +2,11 @@
 
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 #include "controls/OrvaFormatter.h"
-#include "core/SolarDate.h"
 #include "inventory/base/ui/InvParams_p.h"
 
 namespace {
 
 QString iapText(const char* s) { return QString::fromUtf8(s); }
-
-QString iapSolar(TDateTime d) { return SolarDateToStr(DateTimeToSolar(d)); }
 
 // The correction kinds whose voucher amounts are the change itself.
 const char kIapCorrKinds[] = "48, 51, 43, 40, 42";
@@ -28,8 +25,6 @@ QString iapArtStatesText(int states) {
 // ---- TInvArtsParams ----
 
 TInvArtsParams::TInvArtsParams() {
-  FYDate = InvParamsCurFYStart();
-  Dept = InvParamsUserDept();
   if (const TSettings* s = InvParamsSettings()) {
     SingleFY = !(s->InvTransParamsAllFYs && InvParamsHasRight(215));
     AllDepts = s->GetInvTransParamsAllDepts();
@@ -38,23 +33,11 @@ TInvArtsParams::TInvArtsParams() {
 }
 
 void TInvArtsParams::Assign(const TInvArtsParams& s) {
+  AssignDocFields(s);
   ArtKindKeys = s.ArtKindKeys;
-  ICStCode = s.ICStCode;
-  ICEndCode = s.ICEndCode;
-  ICCodePat = s.ICCodePat;
-  SingleFY = s.SingleFY;
-  FYDate = s.FYDate;
-  StDate = s.StDate;
-  EndDate = s.EndDate;
-  StSeriesNum = s.StSeriesNum;
-  EndSeriesNum = s.EndSeriesNum;
-  AllStocks = s.AllStocks;
-  AllDepts = s.AllDepts;
-  Dept = s.Dept;
   StArtNum = s.StArtNum;
   EndArtNum = s.EndArtNum;
   ArtStates = s.ArtStates;
-  Stock = s.Stock;
   StockLocked = s.StockLocked;
   ProcessOpenning = s.ProcessOpenning;
   PrePeriodStDate = s.PrePeriodStDate;
@@ -62,7 +45,6 @@ void TInvArtsParams::Assign(const TInvArtsParams& s) {
   FactoredCtrlFixed = s.FactoredCtrlFixed;
   FactoredCtrl = s.FactoredCtrl;
   FactoredCustomer = s.FactoredCustomer;
-  FYLocked = s.FYLocked;
 }
 
 QString TInvArtsParams::CustomerCond(const QString& column) const {
@@ -136,8 +118,7 @@ bool TInvArtsParams::BuildWhere(QString& where, int part) const {
   AddSeriesNumBoundCond(where, StSeriesNum, QStringLiteral("iart_Series"), QStringLiteral("iart_Num"), false);
   AddSeriesNumBoundCond(where, EndSeriesNum, QStringLiteral("iart_Series"), QStringLiteral("iart_Num"), true);
   if (SingleFY) {
-    const TDateTime next = App().SysInf().NextFiscalYearStart(FYDate);
-    AddDateRangeCond(where, QStringLiteral("art_Date"), FYDate, TDateTime(int(next) - 1));
+    AddDateRangeCond(where, QStringLiteral("art_Date"), FYDate, FYEndDate());
     if (part == iapRange && StArtNum > 0)
       AddAndCondition(where, QStringLiteral("%1 >= %2").arg(num).arg(StArtNum));
     if (part != iapPrePeriod && EndArtNum > 0)
@@ -173,41 +154,18 @@ void TInvArtsParams::DeclarePrintVars(TDataDef* dd) const {
 }
 
 void TInvArtsParams::GetPrintVarValue(int id, QVariant& value) const {
-  switch (id) {
-    case 300: value = FYCaption; break;
-    case 301: value = DateCaption; break;
-    case 135: value = InvParamsDateValue(PrnStDate); break;
-    case 136: value = InvParamsDateValue(PrnEndDate); break;
-    case 302: value = ArtNumCaption; break;
-    case 303: value = SeriesNumCaption; break;
-    case 304: value = StatesCaption; break;
-    case 305: value = DeptCaptionText; break;
-    case 306: value = StockCaptionText; break;
-    default: break;
-  }
+  if (GetDocVar(id, 303, 306, 305, value))
+    return;
+  if (id == 302)
+    value = ArtNumCaption;
+  else if (id == 304)
+    value = StatesCaption;
 }
 
 void TInvArtsParams::BuildCaptions(bool withPrePeriod) {
-  const bool pre = withPrePeriod || PrePeriod;
-  const TDateTime sysStart = App().SysInf().StartDate;
-  FYCaption = FiscalYearCaption(SingleFY, FYDate);
-  DateCaption = DateRangeCaption(StDate, EndDate);
-  if (pre)
-    DateCaption += iapText(" (پيش از دوره، از %1)")
-                       .arg(iapSolar(PrePeriodStDate > 0 ? PrePeriodStDate
-                                     : SingleFY          ? FYDate
-                                                         : sysStart));
-  PrnStDate = StDate;
-  if (PrnStDate <= 0 && pre)
-    PrnStDate = PrePeriodStDate;
-  if (PrnStDate <= 0)
-    PrnStDate = SingleFY ? FYDate : sysStart;
-  PrnEndDate = EndDate;
+  BuildDocCaptions(withPrePeriod || PrePeriod, PrePeriodStDate);
   ArtNumCaption = NumRangeCaption(StArtNum, EndArtNum);
-  SeriesNumCaption = CodeRangeCaption(StSeriesNum, EndSeriesNum);
   StatesCaption = iapArtStatesText(ArtStates);
-  DeptCaptionText = GetDeptCaption();
-  StockCaptionText = StockCaption(AllStocks, Stock);
 }
 
 TDateTime TInvArtsParams::LastDateInFY() const {

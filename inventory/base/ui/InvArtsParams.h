@@ -16,7 +16,7 @@
 // stored-form dates; kind-key lists are rebuilt from their integers.
 #pragma once
 
-#include "inventory/base/ui/InvVQParams.h"
+#include "inventory/base/ui/InvDocParams.h"
 
 #include <QVariant>
 
@@ -28,23 +28,14 @@ class TDataSetDef;
 // The sheet parts of BuildWhere.
 enum : int { iapRange = 0, iapPrePeriod = 1, iapBoth = 2 };
 
-class TInvArtsParams : public TInvVQParams {
+class TInvArtsParams : public TInvDocParams {
  public:
   TInvArtsParams();
   virtual ~TInvArtsParams() = default;
 
   QString ArtKindKeys;
-  QString ICStCode, ICEndCode, ICCodePat;
-  bool SingleFY = true;
-  TDateTime FYDate = 0;
-  TDateTime StDate = 0, EndDate = 0;
-  QString StSeriesNum, EndSeriesNum;
-  bool AllStocks = true;
-  bool AllDepts = false;
-  int Dept = 0;
   int StArtNum = 0, EndArtNum = 0;
   int ArtStates = 7;
-  int Stock = 0;
   bool StockLocked = false;
   bool ProcessOpenning = true;
   TDateTime PrePeriodStDate = 0;
@@ -52,11 +43,9 @@ class TInvArtsParams : public TInvVQParams {
   bool FactoredCtrlFixed = false;
   int FactoredCtrl = 0;
   int FactoredCustomer = 0;
-  bool FYLocked = false;
 
-  // The captions BuildCaptions fills.
-  QString FYCaption, DateCaption, ArtNumCaption, SeriesNumCaption, StatesCaption, DeptCaptionText, StockCaptionText;
-  TDateTime PrnStDate = 0, PrnEndDate = 0;
+  // The captions BuildCaptions fills besides the shared ones.
+  QString ArtNumCaption, StatesCaption;
 
   virtual QString GetCenterCodeCol() const { return QStringLiteral("ica.ic_Code"); }
   virtual QString GetStockKeyCol() const { return QStringLiteral("iart_StockKey"); }
@@ -71,12 +60,10 @@ class TInvArtsParams : public TInvVQParams {
   virtual void BuildCaptions(bool withPrePeriod);
 
   QString RangeCaption(bool withPrePeriod) const;
-  QString GetDeptCaption() const { return DeptCaption(AllDepts, Dept); }
   // The latest inventory voucher date of the department chosen (or all),
   // within the chosen fiscal year or overall; 0 for none.
   TDateTime LastDateInFY() const;
   TDateTime LastDate() const;
-  bool HasCenterCodes() const { return !ICStCode.isEmpty() || !ICEndCode.isEmpty() || !ICCodePat.isEmpty(); }
   // The number column of the voucher (in the department or overall).
   QString NumCol() const { return AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"); }
   // Whether the report spans more than one fiscal year.

@@ -1,7 +1,6 @@
 #include "inventory/base/ui/InvPreArtsParams.h"
 
 #include "controls/OrvaFormatter.h"
-#include "core/SolarDate.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/InvParams_p.h"
 
@@ -26,8 +25,6 @@ int ippSettingsStates(const TSettings* s) { return s && s->InvPreTransParamsStat
 // ---- TInvPreArtsParams ----
 
 TInvPreArtsParams::TInvPreArtsParams() {
-  FYDate = InvParamsCurFYStart();
-  Dept = InvParamsUserDept();
   if (const TSettings* s = InvParamsSettings()) {
     SingleFY = !(s->InvPreTransParamsAllFYs && InvParamsHasRight(215));
     AllDepts = s->InvPreTransParamsAllDepts && InvParamsHasRight(216);
@@ -38,24 +35,11 @@ TInvPreArtsParams::TInvPreArtsParams() {
 }
 
 void TInvPreArtsParams::Assign(const TInvPreArtsParams& s) {
+  AssignDocFields(s);
   PreArtKindKeys = s.PreArtKindKeys;
   StockCtrl = s.StockCtrl;
-  AllStocks = s.AllStocks;
-  Stock = s.Stock;
-  ICStCode = s.ICStCode;
-  ICEndCode = s.ICEndCode;
-  ICCodePat = s.ICCodePat;
-  SingleFY = s.SingleFY;
-  FYDate = s.FYDate;
-  StDate = s.StDate;
-  EndDate = s.EndDate;
-  StSeriesNum = s.StSeriesNum;
-  EndSeriesNum = s.EndSeriesNum;
   HideClosedArts = s.HideClosedArts;
   IncQrtArts = s.IncQrtArts;
-  FYLocked = s.FYLocked;
-  AllDepts = s.AllDepts;
-  Dept = s.Dept;
   SRevDisabled = s.SRevDisabled;
   FactoredCtrlFixed = s.FactoredCtrlFixed;
   FactoredCtrl = s.FactoredCtrl;
@@ -137,8 +121,7 @@ void TInvPreArtsParams::BuildWhere(QString& where, bool withPrePeriod) const {
   if (!AllDepts)
     AddAndCondition(where, QStringLiteral("ipart_Dept = %1").arg(Dept));
   if (SingleFY)
-    AddDateRangeCond(where, QStringLiteral("ipart_Date"), FYDate,
-                     TDateTime(int(App().SysInf().NextFiscalYearStart(FYDate)) - 1));
+    AddDateRangeCond(where, QStringLiteral("ipart_Date"), FYDate, FYEndDate());
   AddSeriesNumBoundCond(where, StSeriesNum, QStringLiteral("ipart_Series"), QStringLiteral("ipart_Num"), false);
   AddSeriesNumBoundCond(where, EndSeriesNum, QStringLiteral("ipart_Series"), QStringLiteral("ipart_Num"), true);
   AddDateRangeCond(where, QStringLiteral("ipart_Date"), withPrePeriod ? PrePeriodStDate : StDate, EndDate);
@@ -171,38 +154,9 @@ void TInvPreArtsParams::DeclarePrintVars(TDataDef* dd) const {
                             {306, "بخش (شعبه) برگههاي درخواست"}});
 }
 
-void TInvPreArtsParams::GetPrintVarValue(int id, QVariant& value) const {
-  switch (id) {
-    case 300: value = FYCaption; break;
-    case 301: value = DateCaption; break;
-    case 135: value = InvParamsDateValue(PrnStDate); break;
-    case 136: value = InvParamsDateValue(PrnEndDate); break;
-    case 302: value = SeriesNumCaption; break;
-    case 303: value = StockCaptionText; break;
-    case 306: value = DeptCaptionText; break;
-    default: break;
-  }
-}
+void TInvPreArtsParams::GetPrintVarValue(int id, QVariant& value) const { GetDocVar(id, 302, 303, 306, value); }
 
-void TInvPreArtsParams::BuildCaptions(bool withPrePeriod) {
-  const TDateTime sysStart = App().SysInf().StartDate;
-  FYCaption = FiscalYearCaption(SingleFY, FYDate);
-  DateCaption = DateRangeCaption(StDate, EndDate);
-  if (withPrePeriod)
-    DateCaption += ippText(" (پيش از دوره، از %1)")
-                       .arg(SolarDateToStr(DateTimeToSolar(PrePeriodStDate > 0 ? PrePeriodStDate
-                                                           : SingleFY          ? FYDate
-                                                                               : sysStart)));
-  PrnStDate = StDate;
-  if (PrnStDate <= 0 && withPrePeriod)
-    PrnStDate = PrePeriodStDate;
-  if (PrnStDate <= 0)
-    PrnStDate = SingleFY ? FYDate : sysStart;
-  PrnEndDate = EndDate;
-  SeriesNumCaption = CodeRangeCaption(StSeriesNum, EndSeriesNum);
-  StockCaptionText = StockCaption(AllStocks, Stock);
-  DeptCaptionText = GetDeptCaption();
-}
+void TInvPreArtsParams::BuildCaptions(bool withPrePeriod) { BuildDocCaptions(withPrePeriod, PrePeriodStDate); }
 
 TDateTime TInvPreArtsParams::LastDateInFY() const {
   const TDateTime next = App().SysInf().NextFiscalYearStart(FYDate);

@@ -14,7 +14,7 @@
 // keys are rebuilt from their integers.
 #pragma once
 
-#include "inventory/base/ui/InvVQParams.h"
+#include "inventory/base/ui/InvDocParams.h"
 
 #include <QVariant>
 
@@ -23,34 +23,21 @@
 class TDataDef;
 class TDataSetDef;
 
-class TInvPreArtsParams : public TInvVQParams {
+class TInvPreArtsParams : public TInvDocParams {
  public:
   TInvPreArtsParams();
   virtual ~TInvPreArtsParams() = default;
 
   QString PreArtKindKeys;
   int StockCtrl = 3;
-  bool AllStocks = true;
-  int Stock = 0;
-  QString ICStCode, ICEndCode, ICCodePat;
-  bool SingleFY = true;
-  TDateTime FYDate = 0;
-  TDateTime StDate = 0, EndDate = 0;
-  QString StSeriesNum, EndSeriesNum;
   bool HideClosedArts = false;
   bool IncQrtArts = false;
-  bool FYLocked = false;
-  bool AllDepts = false;
-  int Dept = 0;
   bool SRevDisabled = false;
   bool FactoredCtrlFixed = false;
   int FactoredCtrl = 0;
   int FactoredCustomer = 0;
   bool ICStrict = false;
   TDateTime PrePeriodStDate = 0;
-
-  QString FYCaption, DateCaption, SeriesNumCaption, StockCaptionText, DeptCaptionText;
-  TDateTime PrnStDate = 0, PrnEndDate = 0;
 
   virtual QString GetCenterCodeCol() const { return QStringLiteral("ic_Code"); }
   virtual QString GetStockKeyCol() const { return QStringLiteral("ipart_StockKey"); }
@@ -64,10 +51,8 @@ class TInvPreArtsParams : public TInvVQParams {
   // "از ... تا ... (سال مالي ...)" with the latest request date at the open
   // end.
   QString RangeCaption() const;
-  QString GetDeptCaption() const { return DeptCaption(AllDepts, Dept); }
   TDateTime LastDateInFY() const;
   TDateTime LastDate() const;
-  bool HasCenterCodes() const { return !ICStCode.isEmpty() || !ICEndCode.isEmpty() || !ICCodePat.isEmpty(); }
   // The texts of the derived tables.
   QString OpenIPASQL() const;
   QString NFCSQL() const;

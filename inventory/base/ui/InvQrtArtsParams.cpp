@@ -13,8 +13,6 @@ QString iqpText(const char* s) { return QString::fromUtf8(s); }
 // ---- TInvQrtArtsParams ----
 
 TInvQrtArtsParams::TInvQrtArtsParams() {
-  FYDate = InvParamsCurFYStart();
-  Dept = InvParamsUserDept();
   if (const TSettings* s = InvParamsSettings()) {
     SingleFY = !(s->InvQrtTransParamsAllFYs && InvParamsHasRight(215));
     AllDepts = s->InvQrtTransParamsAllDepts && InvParamsHasRight(216);
@@ -23,20 +21,7 @@ TInvQrtArtsParams::TInvQrtArtsParams() {
 }
 
 void TInvQrtArtsParams::Assign(const TInvQrtArtsParams& s) {
-  Stock = s.Stock;
-  AllStocks = s.AllStocks;
-  ICStCode = s.ICStCode;
-  ICEndCode = s.ICEndCode;
-  ICCodePat = s.ICCodePat;
-  SingleFY = s.SingleFY;
-  FYDate = s.FYDate;
-  StDate = s.StDate;
-  EndDate = s.EndDate;
-  StSeriesNum = s.StSeriesNum;
-  EndSeriesNum = s.EndSeriesNum;
-  FYLocked = s.FYLocked;
-  AllDepts = s.AllDepts;
-  Dept = s.Dept;
+  AssignDocFields(s);
   StateCntCtrl = s.StateCntCtrl;
   StateCntCtrlLocked = s.StateCntCtrlLocked;
 }
@@ -65,8 +50,7 @@ void TInvQrtArtsParams::BuildWhere(QString& where) const {
   if (!AllDepts)
     AddAndCondition(where, QStringLiteral("(iqart_Dept = %1)").arg(Dept));
   if (SingleFY)
-    AddDateRangeCond(where, QStringLiteral("iqart_Date"), FYDate,
-                     TDateTime(int(App().SysInf().NextFiscalYearStart(FYDate)) - 1));
+    AddDateRangeCond(where, QStringLiteral("iqart_Date"), FYDate, FYEndDate());
   AddSeriesNumBoundCond(where, StSeriesNum, QStringLiteral("iqart_Series"), QStringLiteral("iqart_Num"), false);
   AddSeriesNumBoundCond(where, EndSeriesNum, QStringLiteral("iqart_Series"), QStringLiteral("iqart_Num"), true);
   AddDateRangeCond(where, QStringLiteral("iqart_Date"), StDate, EndDate);
@@ -87,28 +71,9 @@ void TInvQrtArtsParams::DeclarePrintVars(TDataDef* dd) const {
                             {304, "بخش (شعبه) برگههاي رسيد موقت"}});
 }
 
-void TInvQrtArtsParams::GetPrintVarValue(int id, QVariant& value) const {
-  switch (id) {
-    case 300: value = FYCaption; break;
-    case 301: value = DateCaption; break;
-    case 135: value = InvParamsDateValue(PrnStDate); break;
-    case 136: value = InvParamsDateValue(PrnEndDate); break;
-    case 302: value = SeriesNumCaption; break;
-    case 303: value = StockCaptionText; break;
-    case 304: value = DeptCaptionText; break;
-    default: break;
-  }
-}
+void TInvQrtArtsParams::GetPrintVarValue(int id, QVariant& value) const { GetDocVar(id, 302, 303, 304, value); }
 
-void TInvQrtArtsParams::BuildCaptions() {
-  FYCaption = FiscalYearCaption(SingleFY, FYDate);
-  DateCaption = DateRangeCaption(StDate, EndDate);
-  PrnStDate = StDate > 0 ? StDate : SingleFY ? FYDate : App().SysInf().StartDate;
-  PrnEndDate = EndDate;
-  SeriesNumCaption = CodeRangeCaption(StSeriesNum, EndSeriesNum);
-  StockCaptionText = StockCaption(AllStocks, Stock);
-  DeptCaptionText = GetDeptCaption();
-}
+void TInvQrtArtsParams::BuildCaptions() { BuildDocCaptions(false, 0); }
 
 QString TInvQrtArtsParams::RangeCaption() const {
   QString end = iqpText("انتها");

@@ -11,7 +11,7 @@
 //   p.BuildWhere(where);
 #pragma once
 
-#include "inventory/base/ui/InvVQParams.h"
+#include "inventory/base/ui/InvDocParams.h"
 
 #include <QVariant>
 
@@ -20,28 +20,15 @@
 class TDataDef;
 class TDataSetDef;
 
-class TInvQrtArtsParams : public TInvVQParams {
+class TInvQrtArtsParams : public TInvDocParams {
  public:
   TInvQrtArtsParams();
   virtual ~TInvQrtArtsParams() = default;
 
-  int Stock = 0;
-  bool AllStocks = true;
-  QString ICStCode, ICEndCode, ICCodePat;
-  bool SingleFY = true;
-  TDateTime FYDate = 0;
-  TDateTime StDate = 0, EndDate = 0;
-  QString StSeriesNum, EndSeriesNum;
-  bool FYLocked = false;
-  bool AllDepts = false;
-  int Dept = 0;
   // 0 all sheets; 1 needing a warehouse receipt; 2 needing inspection; 3
   // needing a return; 4 returned.
   int StateCntCtrl = 0;
   bool StateCntCtrlLocked = false;
-
-  QString FYCaption, DateCaption, SeriesNumCaption, StockCaptionText, DeptCaptionText;
-  TDateTime PrnStDate = 0, PrnEndDate = 0;
 
   virtual QString GetCenterCodeCol() const { return QStringLiteral("ica.ic_Code"); }
   virtual QString GetStockKeyCol() const { return QStringLiteral("iqart_StockKey"); }
@@ -53,8 +40,6 @@ class TInvQrtArtsParams : public TInvVQParams {
   virtual void BuildCaptions();
 
   QString RangeCaption() const;
-  QString GetDeptCaption() const { return DeptCaption(AllDepts, Dept); }
-  bool HasCenterCodes() const { return !ICStCode.isEmpty() || !ICEndCode.isEmpty() || !ICCodePat.isEmpty(); }
   // The line counts of each sheet by what it still needs.
   static QString IQSSQL();
 };

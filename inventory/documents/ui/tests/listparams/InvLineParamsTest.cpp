@@ -20,8 +20,6 @@
 
 namespace {
 
-QString ilpText(const char* s) { return QString::fromUtf8(s); }
-
 class InvLineParams : public InvSheetServedTest {
  protected:
   static void SetUpTestSuite() { MakeSheetDefModules(); }
