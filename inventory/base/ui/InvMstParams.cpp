@@ -149,8 +149,14 @@ void TMstInvTreeParams::stepTo(bool found, bool next, int key, const QString& co
   StCode = EndCode = code;
 }
 
-void TMstInvTreeParams::setItem(int key, bool found, const QString& code, int level, bool hasChildren) {
-  if (!found) {
+void TMstInvTreeParams::setItem(int key, const TItemLookup& lookup) {
+  MstKey = key;
+  if (key <= 0)
+    return;
+  QString code;
+  int level = 1;
+  bool hasChildren = false, known = false;
+  if (!lookup(key, code, level, hasChildren, known) || !known) {
     MstKey = 0;
     return;
   }
@@ -172,14 +178,9 @@ void TMstMatParams::StepMaster(bool next) {
 }
 
 void TMstMatParams::SetMat(int key) {
-  MstKey = key;
-  if (key <= 0)
-    return;
-  QString code;
-  int level = 1;
-  bool hasChildren = false, known = false;
-  const bool found = TVivURParams::App().GetMatCodeLevel(key, code, level, hasChildren, known) && known;
-  setItem(key, found, code, level, hasChildren);
+  setItem(key, [](int k, QString& code, int& level, bool& hasChildren, bool& known) {
+    return TVivURParams::App().GetMatCodeLevel(k, code, level, hasChildren, known);
+  });
 }
 
 TMstICParams::TMstICParams() : TMstInvTreeParams(kImpCenters) {}
@@ -193,14 +194,9 @@ void TMstICParams::StepMaster(bool next) {
 }
 
 void TMstICParams::SetIC(int key) {
-  MstKey = key;
-  if (key <= 0)
-    return;
-  QString code;
-  int level = 1;
-  bool hasChildren = false, known = false;
-  const bool found = TVivURParams::App().GetInvCenterCodeLevel(key, code, level, hasChildren, known) && known;
-  setItem(key, found, code, level, hasChildren);
+  setItem(key, [](int k, QString& code, int& level, bool& hasChildren, bool& known) {
+    return TVivURParams::App().GetInvCenterCodeLevel(k, code, level, hasChildren, known);
+  });
 }
 
 // ---- batches ----

@@ -19,6 +19,8 @@
 
 #include <QVariant>
 
+#include <functional>
+
 class TDataDef;
 class TDataSet;
 class TDataSetDef;
@@ -110,9 +112,10 @@ class TMstInvTreeParams : public TBaseInvMstParams {
   // The found neighbour becomes the master; none: the message and a
   // silent abort.
   void stepTo(bool found, bool next, int key, const QString& code);
-  // A key's code, level and whether it has sub-items set the master; an
-  // unknown key leaves 0.
-  void setItem(int key, bool found, const QString& code, int level, bool hasChildren);
+  // A key's code, level and whether it has sub-items, as the application
+  // reads them, set the master; an unknown key leaves 0.
+  using TItemLookup = std::function<bool(int key, QString& code, int& level, bool& hasChildren, bool& known)>;
+  void setItem(int key, const TItemLookup& lookup);
   const TMstTreeKind& kind_;
 };
 

@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvArtsParams.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/tests/listparams/ListParamsKit.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -131,42 +132,18 @@ class InvLineParams : public InvSheetServedTest {
   // The list read as its screen reads it with the parameters applied: the
   // lines' keys and the named fields of each, by key.
   std::map<int, QStringList> listed(TInvTransParams& p, const QStringList& fields = {}) {
-    TInvArtsDD_DM& dm = RequireInvArtsDD();
-    TDynamicCDS ds;
-    ds.SetDataDef(dm.dd_InvTransList);
-    ds.ProviderName = QString::fromLatin1(TheDSPName);
-    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    ds.Host = app;
-    TDataSetDef* def = ds.GetDataSetDef();
-    QStringList used = {QStringLiteral("itr_Key"), QStringLiteral("art_Date"), QStringLiteral("iak_Class")};
-    used << fields;
-    for (QString f : used)
-      def->UseField(f, nullptr, QString());
-    // The sheet columns the list shows.
-    for (const char* t : {"_Arts", "_InvArts", "_InvArtKinds"})
-      if (TDSDJoinTable* j = def->FindJoinTable(QLatin1String(t)))
-        j->AlwaysJoint = true;
-    p.AddJoins(def, false);
-    QString where = QStringLiteral("tr_InvKind = 1");
-    EXPECT_TRUE(p.BuildWhere(where, iapRange));
-    def->WhereClause = where;
-    def->OrderByClause = QStringLiteral("itr_Key");
-    ds.OpenOrCreate();
-    std::map<int, QStringList> out;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-      QStringList cells;
-      for (const QString& f : fields)
-        cells << ds.FieldByName(f)->AsString();
-      out[ds.FieldByName(QStringLiteral("itr_Key"))->AsInteger()] = cells;
-    }
-    return out;
+    return ReadListRows(app, RequireInvArtsDD().dd_InvTransList, QStringLiteral("itr_Key"),
+                        fields,
+                        {QStringLiteral("_Arts"), QStringLiteral("_InvArts"), QStringLiteral("_InvArtKinds")},
+                        [&](TDataSetDef* def) {
+                          p.AddJoins(def, false);
+                          QString where = QStringLiteral("tr_InvKind = 1");
+                          EXPECT_TRUE(p.BuildWhere(where, iapRange));
+                          def->WhereClause = where;
+                          def->OrderByClause = QStringLiteral("itr_Key");
+                        });
   }
-  static QList<int> keys(const std::map<int, QStringList>& rows) {
-    QList<int> out;
-    for (const auto& r : rows)
-      out << r.first;
-    return out;
-  }
+  static QList<int> keys(const std::map<int, QStringList>& rows) { return RowKeys(rows); }
   // The lines an independent query of the tables reads.
   QList<int> independent(const QString& cond, const QVector<DbValue>& params = {}) {
     QList<int> out;
@@ -181,12 +158,7 @@ class InvLineParams : public InvSheetServedTest {
       out << cur->value(0).toInt();
     return out;
   }
-  QList<int> lines(std::initializer_list<int> labels) const {
-    QList<int> out;
-    for (int l : labels)
-      out << L.at(l);
-    return out;
-  }
+  QList<int> lines(std::initializer_list<int> labels) const { return LabelledKeys(L, labels); }
 
   TDateTime y1 = 0, y2 = 0;
   int stock = 0, c3 = 0, cq = 0, acc = 0, unit = 0, box = 0, m1 = 0, m2 = 0, m3 = 0, order = 0;

@@ -9,6 +9,7 @@
 #include "inventory/base/ui/InvPreArtsParams.h"
 #include "inventory/documents/tests/InvSheetServedFixture.h"
 #include "inventory/documents/ui/InvArtsDD_DM.h"
+#include "inventory/documents/ui/tests/listparams/ListParamsKit.h"
 #include "inventory/documents/ui/tests/sheetdefs/SheetDefModules.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -115,39 +116,15 @@ class InvPreParams : public InvSheetServedTest {
   // of the named fields.
   std::map<int, QStringList> listed(TDataDef* dd, const char* keyField, TInvPreArtsParams& p,
                                     const QStringList& fields = {}) {
-    TDynamicCDS ds;
-    ds.SetDataDef(dd);
-    ds.ProviderName = QString::fromLatin1(TheDSPName);
-    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
-    ds.Host = app;
-    TDataSetDef* def = ds.GetDataSetDef();
-    QStringList used = {QString::fromLatin1(keyField)};
-    used << fields;
-    for (QString f : used)
-      def->UseField(f, nullptr, QString());
-    // The sheet's columns the line list shows.
-    if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_InvPreArts")))
-      j->AlwaysJoint = true;
-    p.AddJoins(def, false);
-    QString where;
-    p.BuildWhere(where, false);
-    def->WhereClause = where;
-    ds.OpenOrCreate();
-    std::map<int, QStringList> out;
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-      QStringList cells;
-      for (const QString& f : fields)
-        cells << ds.FieldByName(f)->AsString();
-      out[ds.FieldByName(QString::fromLatin1(keyField))->AsInteger()] = cells;
-    }
-    return out;
+    return ReadListRows(app, dd, QString::fromLatin1(keyField), fields, {QStringLiteral("_InvPreArts")},
+                        [&](TDataSetDef* def) {
+                          p.AddJoins(def, false);
+                          QString where;
+                          p.BuildWhere(where, false);
+                          def->WhereClause = where;
+                        });
   }
-  static QList<int> keys(const std::map<int, QStringList>& rows) {
-    QList<int> out;
-    for (const auto& r : rows)
-      out << r.first;
-    return out;
-  }
+  static QList<int> keys(const std::map<int, QStringList>& rows) { return RowKeys(rows); }
   QList<int> independent(const QString& sql, const QVector<DbValue>& params = {}) {
     QList<int> out;
     auto cur = conn->query(sql, params);
@@ -157,10 +134,7 @@ class InvPreParams : public InvSheetServedTest {
     return out;
   }
   static QList<int> of(const std::map<int, int>& m, std::initializer_list<int> labels) {
-    QList<int> out;
-    for (int l : labels)
-      out << m.at(l);
-    return out;
+    return LabelledKeys(m, labels);
   }
 
   TDateTime y1 = 0, y2 = 0;
