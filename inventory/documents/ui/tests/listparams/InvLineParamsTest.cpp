@@ -47,10 +47,14 @@ class InvLineParams : public InvSheetServedTest {
     m1 = goods("01");
     m2 = goods("10x");
     m3 = goods("1%x");
-    // Four kilos make a box.
+    // Four kilos of the first goods make a box; a kilo of the second
+    // fills twelve.
     key("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor, mmu_PerMainUnit) values (?, ?, ?, 1) "
         "returning mmu_Key",
         {DbValue(m1), DbValue(box), DbValue(Currency(4))});
+    key("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit, mmu_Factor, mmu_PerMainUnit) values (?, ?, ?, 0) "
+        "returning mmu_Key",
+        {DbValue(m2), DbValue(box), DbValue(Currency(12))});
     auto kind = [&](int code, int cls) {
       return key("insert into _InvArtKinds (iak_Code, iak_Name, iak_Class) values (?, 'k', ?) returning iak_Key",
                  {DbValue(code), DbValue(cls)});
@@ -303,9 +307,10 @@ TEST_P(InvLineParams, TheFoldedChangesAndTheUnitOfALine) {
   p.SingleUnit = true;
   p.Unit = box;
   const auto rows = listed(p, {QStringLiteral("itr_SUAmount"), QStringLiteral("itr_SU")});
-  // Only the goods convertible to the box: the first goods item's lines.
-  EXPECT_EQ(keys(rows), lines({1, 2, 7, 8}));
-  const std::map<int, double> boxes = {{L.at(1), 2.5}, {L.at(2), 1.5}, {L.at(7), 0.75}, {L.at(8), 0.25}};
+  // Only the goods convertible to the box.
+  EXPECT_EQ(keys(rows), lines({1, 2, 3, 4, 5, 7, 8, 9}));
+  const std::map<int, double> boxes = {{L.at(1), 2.5}, {L.at(2), 1.5}, {L.at(3), 60},  {L.at(4), 60},
+                                       {L.at(5), 72},  {L.at(7), 0.75}, {L.at(8), 0.25}, {L.at(9), 84}};
   for (const auto& [k, cells] : rows) {
     EXPECT_DOUBLE_EQ(cells.at(0).toDouble(), boxes.at(k)) << k;
     EXPECT_EQ(cells.at(1), QString::number(box)) << k;
