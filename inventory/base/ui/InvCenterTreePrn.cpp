@@ -1,6 +1,7 @@
 #include "inventory/base/ui/InvCenterTreePrn.h"
 
 #include "accounting/accounts/ui/DetListDlg.h"
+#include "accounting/accounts/ui/DetListParams.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"

@@ -109,14 +109,8 @@ void TInvVQParams::SetCostCrossFieldExprs(TDataSetDef* def) {
   TDDField* factorFee = field("icc_FactorFee");
 
   const QString a = QStringLiteral("(itr_Amount - IsNull(ATCIAmnt, 0))");
-  const QString p = QStringLiteral(
-                        "(case when itr_Amount = 0 then itr_Price else Round((itr_Price - "
-                        "IsNull(ATCIPrice, 0)) * (%1 / itr_Amount), %2 + 2) end)")
-                        .arg(a)
-                        .arg(App().GetMainCurrFracCount());
-  const QString d = QStringLiteral(
-      "(IsNull(itrpp_Transport, 0) + IsNull(itrpp_Release, 0) + IsNull(itrpp_Custom, 0) + "
-      "IsNull(itrpp_Other, 0) - IsNull(itrpp_Discount, 0))");
+  const QString p = CostNetPriceExpr();
+  const QString d = CostPricePartsExpr();
   amount->SQLExpr = a;
   minorAmount->SQLExpr = QStringLiteral("(itr_MinorAmount - IsNull(ATCIMnrAmnt, 0))");
   price->SQLExpr = p;
@@ -136,6 +130,19 @@ void TInvVQParams::SetCostCrossFieldExprs(TDataSetDef* def) {
   };
   difference("itdc_Price", "itac_SumACPrice", price);
   difference("itdc_FactorPrice", "itac_Price", factorPrice);
+}
+
+QString TInvVQParams::CostNetPriceExpr() {
+  return QStringLiteral(
+             "(case when itr_Amount = 0 then itr_Price else Round((itr_Price - "
+             "IsNull(ATCIPrice, 0)) * ((itr_Amount - IsNull(ATCIAmnt, 0)) / itr_Amount), %1 + 2) end)")
+      .arg(App().GetMainCurrFracCount());
+}
+
+QString TInvVQParams::CostPricePartsExpr() {
+  return QStringLiteral(
+      "(IsNull(itrpp_Transport, 0) + IsNull(itrpp_Release, 0) + IsNull(itrpp_Custom, 0) + "
+      "IsNull(itrpp_Other, 0) - IsNull(itrpp_Discount, 0))");
 }
 
 // ---- captions ----

@@ -23,6 +23,12 @@ class TStrings;
 
 class TInvVQParams : public TVivURParams {
  public:
+  // Whether the database keeps sales lines that refer to inventory lines;
+  // the sales module sets it when it registers. Until then no inventory
+  // line is referred to, and the derived tables of the inventory lists
+  // read no sales table.
+  static inline bool SalesLinesKept = false;
+
   // ---- conditions ----
   // "column >= from" and the whole day of `to` (column < the next day), for
   // the dates above 0, in the stored form whatever the locale.
@@ -40,6 +46,10 @@ class TInvVQParams : public TVivURParams {
   // itdc_FactorPrice when the definition has them). Raises when one of the
   // six icc_ fields is missing.
   static void SetCostCrossFieldExprs(TDataSetDef* def);
+  // The net price of a line after its absorbed costs (icc_Price) and the
+  // sum of its price parts, as SetCostCrossFieldExprs writes them.
+  static QString CostNetPriceExpr();
+  static QString CostPricePartsExpr();
 
   // ---- captions ----
   static QString CodeRangeCaption(const QString& fromCode, const QString& toCode);
