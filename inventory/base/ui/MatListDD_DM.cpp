@@ -8,6 +8,7 @@
 #include "inventory/base/ui/InvBaseModules_p.h"
 #include "inventory/base/ui/InvCommonDD_DM.h"
 #include "inventory/base/ui/MatListParams.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/Exception.h"
 
 TMatListDD_DM* MatListDD_DM = nullptr;
