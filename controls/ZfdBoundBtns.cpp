@@ -195,8 +195,7 @@ C* EditableOwner(TComponent* owner) {
 TZfdDBEdit* ChosenOnlyOwner(TComponent* owner) {
   auto* e = dynamic_cast<TZfdDBEdit*>(owner);
   TField* f = e ? e->Field() : nullptr;
-  if (!e || !e->DataSource() || !f || f->ReadOnly || !e->FieldDef() ||
-      e->FieldDef()->GetEditStyle() != desEllipsisOnly)
+  if (!e || !e->DataSource() || !f || f->ReadOnly || !e->FieldDef() || e->FieldDef()->GetEditStyle() != desEllipsisOnly)
     return nullptr;
   TDataSet* ds = f->DataSet();
   return ds && ds->CanModify() ? e : nullptr;

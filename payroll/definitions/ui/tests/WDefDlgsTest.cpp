@@ -13,6 +13,7 @@
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/ui/WDataTreeForm.h"
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
+#include "payroll/definitions/ui/WARDefDlgs.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WSymbols.h"
@@ -23,7 +24,11 @@
 #include "payroll/runtime/ui/WFieldDefDD_DM.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "controls/ZfdBaseEdit.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "controls/ZfdDBEdit.h"
+#include "report/ui/ZpdMemoVars.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
@@ -420,6 +425,220 @@ TEST_P(WDefDlgsTest, TheMainWindowsCommandsOpenOneDialogPerClassKindAndEventKind
   main->Free();
 }
 
+
+// ---- the aggregated reports' conditions
+
+class WARParamsTest : public WDefDlgsTest {
+ protected:
+  void SetUp() override {
+    WDefDlgsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute("insert into _WEnumGroups (eg_Code, eg_Name) values (1, 'grades')");
+    conn->execute(
+        "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_EnumGroupKey) "
+        "select 1, 12, 'grade', 6, eg_Key from _WEnumGroups");
+    conn->execute("insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType) values (2, 13, 'days', 5)");
+    conn->execute("insert into _CurrUnits (cu_Code, cu_Name) values (2, 'usd')");
+    app->LogoutCurrent();
+    app->LoginToServer(db->name());
+    ASSERT_TRUE(app->IsLoggedIn());
+    ASSERT_NE(WCltFieldMngrs().Fix.FindByNum(12), nullptr);
+  }
+  // A page for a column of the data type, of report 857 or an event kind's 859.
+  TceWARParamsFrame* page(int dataType, int transKind = 0) {
+    auto* p = Create<TceWARParamsFrame>(nullptr, nullptr);
+    pages.push_back(p);
+    p->SetTransKind(transKind);
+    p->LoadFromComponent(&doc, nullptr);
+    p->SetDataType(dataType);
+    p->SetPageEnabled(true);
+    return p;
+  }
+  // The root's attributes in their order, "name=value".
+  QStringList written() const {
+    QStringList out;
+    const TDOMNode root = doc.documentElement();
+    if (root.isNull())
+      return {QStringLiteral("<no root>")};
+    for (const TDOMNode& a : root.attributes())
+      out << a.nodeName() + QLatin1Char('=') + a.text();
+    return out;
+  }
+  void chooseEnum(TceWARParamsFrame* p, int block, int num) {
+    p->Enums[size_t(block)].cb_Has->SetChecked(true);
+    p->PickEnumField = [num](int, int, int& n) {
+      n = num;
+      return true;
+    };
+    p->btn_EnumFieldClick(block);
+  }
+  TDOMDocument doc;
+  void TearDown() override {
+    for (TComponent* c : pages)
+      c->Free();
+    WDefDlgsTest::TearDown();
+  }
+  std::vector<TComponent*> pages;
+};
+
+TEST_P(WARParamsTest, TheConditionsAreWrittenInTheirOrderOnlyWhenSet) {
+  // A sum column without conditions stores only the empty root.
+  TceWARParamsFrame* plain = page(0);
+  plain->SaveToComponent(&doc, nullptr);
+  EXPECT_EQ(written(), QStringList());
+  EXPECT_FALSE(doc.documentElement().isNull());
+
+  TceWARParamsFrame* p = page(1);
+  p->cb_AggOp->SetItemIndex(2);
+  p->cb_DontUseInRecSum->SetChecked(true);
+  p->rb_SingleDept->SetChecked(true);
+  p->cb_Depts->SetItemIndex(1);
+  p->edt_OUStCode->SetText(QStringLiteral("1"));
+  p->edt_OUCodePat->SetText(QStringLiteral("1*2?"));
+  chooseEnum(p, 1, 12);
+  EXPECT_EQ(p->Enums[1].edt_Field->GetText(), QStringLiteral("(12) grade"));
+  p->Enums[1].edt_StCode->SetText(QStringLiteral("3"));
+  p->cb_SingleCurr->SetChecked(true);
+  p->UpdateStates();
+  EXPECT_TRUE(p->cb_Currs->Enabled());
+  EXPECT_FALSE(p->cb_SingleUnit->Enabled()) << "a unit only for a quantity";
+  p->SaveToComponent(&doc, nullptr);
+  const int dept = LookupKeyOf(p->cb_Depts->Items(), 1), curr = LookupKeyOf(p->cb_Currs->Items(), 0);
+  EXPECT_EQ(written(), (QStringList{"AggOp=2", "DontUseInRecSum=1", "SingleDept=1", QStringLiteral("DeptNum=%1").arg(dept),
+                                    "OUStCode=1", "OUCodePat=1%2_", "HasEnum2=1", "Enum2StCode=3", "Enum2WFC=1",
+                                    "Enum2Num=12", "SingleCurr=1", QStringLiteral("CurrNum=%1").arg(curr)}));
+
+  // Read back as it was written; the pattern shows its wildcards again.
+  TceWARParamsFrame* back = page(1);
+  back->LoadFromComponent(&doc, nullptr);
+  EXPECT_EQ(back->cb_AggOp->ItemIndex(), 2);
+  EXPECT_TRUE(back->rb_SingleDept->Checked());
+  EXPECT_EQ(back->edt_OUCodePat->GetCleanText(), QStringLiteral("1*2?"));
+  EXPECT_TRUE(back->Enums[1].cb_Has->Checked());
+  EXPECT_EQ(back->Enums[1].edt_Field->GetText(), QStringLiteral("(12) grade"));
+  EXPECT_TRUE(back->cb_FromFirstMonth->Checked());
+
+  // The column's field becomes a plain amount: the currency condition goes.
+  back->SetDataType(0);
+  EXPECT_FALSE(back->cb_SingleCurr->Enabled());
+  back->SaveToComponent(&doc, nullptr);
+  EXPECT_FALSE(written().join(' ').contains(QStringLiteral("SingleCurr"))) << written().join(' ').toStdString();
+  EXPECT_TRUE(written().contains(QStringLiteral("Enum2Num=12")));
+
+  // A column bound to no payroll field: the page is off and the data cleared.
+  back->FollowField(nullptr);
+  EXPECT_FALSE(back->PageEnabled());
+  EXPECT_FALSE(back->cb_AggOp->Enabled());
+  back->SaveToComponent(&doc, nullptr);
+  EXPECT_TRUE(doc.documentElement().isNull());
+}
+
+TEST_P(WARParamsTest, ARefusedConditionKeepsTheColumnsData) {
+  const QString kept = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML AggOp=\"1\"/>");
+  const struct {
+    const char* what;
+    int dataType, transKind;
+    std::function<void(TceWARParamsFrame*)> set;
+    QString refusal;
+  } cases[] = {
+      {"a department not chosen", 0, 0,
+       [](TceWARParamsFrame* p) {
+         p->rb_SingleDept->SetChecked(true);
+         p->cb_Depts->Items()->Clear();
+       },
+       ddFa(SWARDeptNotSet)},
+      {"unit codes the wrong way round", 0, 0,
+       [](TceWARParamsFrame* p) {
+         p->edt_OUStCode->SetText(QStringLiteral("5"));
+         p->edt_OUEndCode->SetText(QStringLiteral("3"));
+       },
+       ddFa(SWAROUCodeRange)},
+      {"a currency not chosen", 1, 0,
+       [](TceWARParamsFrame* p) {
+         p->cb_SingleCurr->SetChecked(true);
+         p->cb_Currs->Items()->Clear();
+       },
+       ddFa(SWARCurrNotSet)},
+      {"no determinant field", 0, 0, [](TceWARParamsFrame* p) { p->Enums[0].cb_Has->SetChecked(true); },
+       ddFa(SWAREnumFieldNotSet)},
+      {"a deleted determinant field", 0, 0, [this](TceWARParamsFrame* p) { chooseEnum(p, 0, 99); },
+       ddFa(SWAREnumFieldNotFound)},
+      {"a field of another type", 0, 0, [this](TceWARParamsFrame* p) { chooseEnum(p, 0, 13); },
+       ddFa(SWAREnumFieldNotEnum).arg(QStringLiteral("days"))},
+      {"member codes the wrong way round", 0, 0,
+       [this](TceWARParamsFrame* p) {
+         chooseEnum(p, 0, 12);
+         p->Enums[0].edt_StCode->SetText(QStringLiteral("5"));
+         p->Enums[0].edt_EndCode->SetText(QStringLiteral("3"));
+       },
+       ddFa(SWAREnumCodeRange)},
+      {"event dates the wrong way round", 0, kindA,
+       [](TceWARParamsFrame* p) {
+         p->edt_StDate->SetDate(EncodeDate(2024, 3, 2));
+         p->edt_EndDate->SetDate(EncodeDate(2024, 3, 1));
+       },
+       ddFa(SWARDateRange)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TceWARParamsFrame* p = page(c.dataType, c.transKind);
+    c.set(p);
+    p->UpdateStates();
+    ASSERT_TRUE(doc.loadXML(kept));
+    EXPECT_EQ(refusal([&] { p->SaveToComponent(&doc, nullptr); }), c.refusal);
+    EXPECT_EQ(written(), QStringList{"AggOp=1"});
+  }
+  // An event report's page shows the event dates instead of the months.
+  doc.loadXML(QString());
+  TceWARParamsFrame* events = page(0, kindA);
+  EXPECT_TRUE(events->pnl_Dates->Visible());
+  EXPECT_FALSE(events->pnl_Months->Visible());
+  events->edt_StDate->SetDate(EncodeDate(2024, 3, 1));
+  events->SaveToComponent(&doc, nullptr);
+  ASSERT_EQ(written().size(), 1);
+  EXPECT_EQ(GetXMLAttrFloat(doc.documentElement(), QStringLiteral("StDate")), EncodeDate(2024, 3, 1));
+  // The kinds a determinant comes from: 1, 2 and the event.
+  EXPECT_EQ(events->Enums[0].cb_WFC->Items()->Count(), 3);
+  EXPECT_EQ(page(0)->Enums[0].cb_WFC->Items()->Count(), 4);
+}
+
+TEST_P(WARParamsTest, TheReportsDialogsGiveTheirColumnsTheConditionsPage) {
+  auto* forms857 = keep(Create<TWARZfdDefDlg>(nullptr, 0, broker()));
+  EXPECT_EQ(forms857->GetKind(), WARPersonnelKind);
+  EXPECT_EQ(forms857->WActFlags(), WARPersonnelDepSet);
+  auto* forms859 = keep(Create<TWARZfdDefDlg>(nullptr, kindA, broker()));
+  EXPECT_EQ(forms859->GetKind(), WAREventsKind);
+  EXPECT_EQ(forms859->WActFlags(), WAREventsDepSet);
+  auto* sets = keep(Create<TWARMDDefDlg>(nullptr, 0, app->SingleZpdCDS(), broker()));
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  TZpdMemoVars variables;
+  auto* variable = static_cast<TZpdMemoVar*>(variables.Add());
+  std::vector<int> ids;
+  forms857->GetFrameIds(false, 3, edit, ids);
+  EXPECT_EQ(ids, (std::vector<int>{1, 204, 2, 3, 4, 11}));
+  sets->GetFrameIds(false, 0, variable, ids);
+  EXPECT_EQ(ids, (std::vector<int>{21, 204}));
+  // Another control keeps the base dialog's pages.
+  std::vector<int> base;
+  forms857->TWMstZfdDefDlg::GetFrameIds(false, 3, variable, base);
+  forms857->GetFrameIds(false, 3, variable, ids);
+  EXPECT_EQ(ids, base);
+  EXPECT_EQ(forms857->GetFrameClass(false, 3, 204, edit), &TceWARParamsFrame::StaticClassInfo());
+  EXPECT_EQ(forms857->GetFrameCaption(204), ddFa(SWARParamsCaption));
+  edit->Free();
+  // The payroll field of a column turns the page on; a program variable
+  // counts as a decimal.
+  auto* p = Create<TceWARParamsFrame>(nullptr, nullptr);
+  pages.push_back(p);
+  p->FollowField(WARFieldOf(forms857->W.Mngr.get(), QStringLiteral("fi_FI12")));
+  EXPECT_TRUE(p->PageEnabled());
+  forms857->W.LoadProgramVars(prg7);
+  p->FollowField(WARFieldOf(forms857->W.Mngr.get(), QStringLiteral("var_VAR23")));
+  EXPECT_TRUE(p->PageEnabled());
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(WDefDlgsTest);
+VIVUR_ACC_ROADS(WARParamsTest);
