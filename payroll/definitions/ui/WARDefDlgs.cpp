@@ -159,7 +159,7 @@ VIVUR_DEFINE_CLASS(TceWARParamsFrame, TceFrame, nullptr, [](auto&) {})
 
 TceWARParamsFrame::TceWARParamsFrame(TComponent* owner, TCompEditDlg* editor) : TceFrame(owner, editor) {
   SetBiDiMode(bdRightToLeft);
-  SetBounds(0, 0, 520, 470);
+  SetBounds(0, 0, 520, 600);
   waLabel(this, this, "lbl_AggOp", "عمليات تجمعي", 400, 8, 110);
   cb_AggOp = waCombo(this, this, "cb_AggOp", 230, 8, 160);
   for (const char* op : {"جمع", "تعداد", "ميانگين", "بيشترين", "كمترين"})
@@ -177,28 +177,28 @@ TceWARParamsFrame::TceWARParamsFrame(TComponent* owner, TCompEditDlg* editor) : 
   cb_Depts = waCombo(this, this, "cb_Depts", 100, 86, 200);
 
   waLabel(this, this, "lbl_OU", "محدوده کد واحد سازمانی - از", 330, 116, 180);
-  edt_OUStCode = waCode(this, this, "edt_OUStCode", 210, 116, false);
-  waLabel(this, this, "lbl_OUTo", "تا", 180, 116, 24);
-  edt_OUEndCode = waCode(this, this, "edt_OUEndCode", 60, 116, false);
+  edt_OUStCode = waCode(this, this, "edt_OUStCode", 215, 116, false);
+  waLabel(this, this, "lbl_OUTo", "تا", 165, 116, 22);
+  edt_OUEndCode = waCode(this, this, "edt_OUEndCode", 30, 116, false);
   waLabel(this, this, "lbl_OUPat", "با الگوی", 400, 144, 110);
   edt_OUCodePat = waCode(this, this, "edt_OUCodePat", 280, 144, true);
 
   pnl_Months = MakeControl<TPanel>(this, this, QStringLiteral("pnl_Months"));
-  pnl_Months->SetBounds(0, 172, 520, 60);
+  pnl_Months->SetBounds(0, 172, 520, 76);
   pnl_Months->SetCaption(QString());
-  cb_FromFirstMonth = waCheck(pnl_Months, this, "cb_FromFirstMonth", "از نخستين ماه", 400, 4, 110);
+  cb_FromFirstMonth = waCheck(pnl_Months, this, "cb_FromFirstMonth", "از نخستين ماه", 400, 8, 110);
   fr_StMonth = Create<TWMonthFrame>(this);
   fr_StMonth->SetName(QStringLiteral("fr_StMonth"));
   fr_StMonth->SetParent(pnl_Months);
-  fr_StMonth->SetBounds(150, 0, 240, 28);
-  cb_ToLastMonth = waCheck(pnl_Months, this, "cb_ToLastMonth", "تا آخرين ماه", 400, 32, 110);
+  fr_StMonth->SetBounds(90, 2, 300, 34);
+  cb_ToLastMonth = waCheck(pnl_Months, this, "cb_ToLastMonth", "تا آخرين ماه", 400, 44, 110);
   fr_EndMonth = Create<TWMonthFrame>(this);
   fr_EndMonth->SetName(QStringLiteral("fr_EndMonth"));
   fr_EndMonth->SetParent(pnl_Months);
-  fr_EndMonth->SetBounds(150, 30, 240, 28);
+  fr_EndMonth->SetBounds(90, 38, 300, 34);
 
   pnl_Dates = MakeControl<TPanel>(this, this, QStringLiteral("pnl_Dates"));
-  pnl_Dates->SetBounds(0, 172, 520, 60);
+  pnl_Dates->SetBounds(0, 172, 520, 76);
   pnl_Dates->SetCaption(QString());
   waLabel(pnl_Dates, this, "lbl_Dates", "محدوده تاریخ رخدادها - از", 340, 8, 170);
   edt_StDate = MakeControl<TZfdDateEdit>(this, pnl_Dates, QStringLiteral("edt_StDate"));
@@ -209,7 +209,7 @@ TceWARParamsFrame::TceWARParamsFrame(TComponent* owner, TCompEditDlg* editor) : 
 
   for (int b = 0; b < 2; ++b) {
     TEnumBlock& e = Enums[size_t(b)];
-    const int top = 240 + b * 84;
+    const int top = 256 + b * 112;
     const QString n = QString::number(b + 1);
     e.cb_Has = MakeControl<TCheckBox>(this, this, QStringLiteral("cb_HasEnum") + n);
     e.cb_Has->SetCaption(wa("شرط برروی معینکننده ") + n);
@@ -225,12 +225,16 @@ TceWARParamsFrame::TceWARParamsFrame(TComponent* owner, TCompEditDlg* editor) : 
     e.btn_Field = MakeControl<TButton>(this, this, QStringLiteral("btn_Enum%1Field").arg(n));
     e.btn_Field->SetCaption(wa("انتخاب فيلد معين کننده"));
     e.btn_Field->SetBounds(10, top + 51, 140, 24);
-    e.edt_StCode = waCode(this, this, "", 430, top + 52, false);
+    auto* codesLabel = MakeControl<TLabel>(this, this, QStringLiteral("lbl_Enum%1Codes").arg(n));
+    codesLabel->SetCaption(wa("کد عضو - از"));
+    codesLabel->SetBounds(400, top + 83, 110, 18);
+    e.edt_StCode = waCode(this, this, "", 285, top + 80, false);
     e.edt_StCode->SetName(QStringLiteral("edt_Enum%1StCode").arg(n));
-    e.edt_StCode->SetBounds(440, top + 52, 70, 22);
-    e.edt_EndCode = waCode(this, this, "", 0, 0, false);
+    auto* toLabel = MakeControl<TLabel>(this, this, QStringLiteral("lbl_Enum%1CodesTo").arg(n));
+    toLabel->SetCaption(wa("تا"));
+    toLabel->SetBounds(235, top + 83, 22, 18);
+    e.edt_EndCode = waCode(this, this, "", 100, top + 80, false);
     e.edt_EndCode->SetName(QStringLiteral("edt_Enum%1EndCode").arg(n));
-    e.edt_EndCode->SetBounds(440, top + 24, 70, 22);
     e.cb_Has->OnClick = [this](TObject*) { UpdateStates(); };
     e.cb_WFC->OnChange = [this, b](TObject*) { cb_WFCChange(b); };
     e.btn_Field->OnClick = [this, b](TObject*) { RunShowingException([&] { btn_EnumFieldClick(b); }); };
@@ -250,10 +254,10 @@ TceWARParamsFrame::TceWARParamsFrame(TComponent* owner, TCompEditDlg* editor) : 
       };
     }
   }
-  cb_SingleCurr = waCheck(this, this, "cb_SingleCurr", "فقط یک واحد پول (ارز) خاص", 300, 412, 210);
-  cb_Currs = waCombo(this, this, "cb_Currs", 60, 410, 230);
-  cb_SingleUnit = waCheck(this, this, "cb_SingleUnit", "فقط یک واحد مقدار خاص", 300, 440, 210);
-  cb_Units = waCombo(this, this, "cb_Units", 60, 438, 230);
+  cb_SingleCurr = waCheck(this, this, "cb_SingleCurr", "فقط یک واحد پول (ارز) خاص", 300, 484, 210);
+  cb_Currs = waCombo(this, this, "cb_Currs", 60, 482, 230);
+  cb_SingleUnit = waCheck(this, this, "cb_SingleUnit", "فقط یک واحد مقدار خاص", 300, 512, 210);
+  cb_Units = waCombo(this, this, "cb_Units", 60, 510, 230);
 
   for (TZfdCodeEdit* code : {edt_OUStCode, edt_OUEndCode}) {
     code->EllipsisBtn()->SetExists(true);
@@ -261,7 +265,7 @@ TceWARParamsFrame::TceWARParamsFrame(TComponent* owner, TCompEditDlg* editor) : 
       RunShowingException([&] {
         QString c = code->GetCode();
         int key = 0;
-        if (TSelectWOrgUnitByTreeDlg::SelectOrgUnit(0, c, key))
+        if (TSelectWOrgUnitByTreeDlg::SelectOrgUnit(WOUModeAny, c, key))
           code->SetCode(c);
       });
     };

@@ -342,6 +342,7 @@ TEST_P(WDefDlgsTest, FormsAndTemplatesAreBoundToAProgramWhoseVariablesTheDesignO
   page->SaveToComponent(nullptr, form);
   EXPECT_EQ(form->PrgKey, prg7);
   EXPECT_EQ(a->GetFrameClass(false, 0, 10, form), &TceWFormVisualFrame::StaticClassInfo());
+  EXPECT_FALSE(wdefstest::SavePicture(page, QStringLiteral("WFormProgramPage.png")).isEmpty());
   page->Free();
   form->Free();
 
@@ -509,6 +510,7 @@ TEST_P(WARParamsTest, TheConditionsAreWrittenInTheirOrderOnlyWhenSet) {
                                     "OUStCode=1", "OUCodePat=1%2_", "HasEnum2=1", "Enum2StCode=3", "Enum2WFC=1",
                                     "Enum2Num=12", "SingleCurr=1", QStringLiteral("CurrNum=%1").arg(curr)}));
 
+  EXPECT_FALSE(wdefstest::SavePicture(p, QStringLiteral("WARParamsPage.png")).isEmpty());
   // Read back as it was written; the pattern shows its wildcards again.
   TceWARParamsFrame* back = page(1);
   back->LoadFromComponent(&doc, nullptr);
