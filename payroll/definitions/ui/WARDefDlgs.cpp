@@ -624,28 +624,13 @@ namespace {
 template <class Dlg>
 Dlg* waShow(TParentMainForm* mainWindow, int transKindKey, const std::function<Dlg*(IAppServer*)>& make) {
   const int key = transKindKey > 0 ? transKindKey : 0;
-  const int kind = key > 0 ? WAREventsKind : WARPersonnelKind;
-  if (mainWindow)
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<Dlg*>(f); d && d->GetKind() == kind && d->TransKindKey() == key) {
-        mainWindow->ShowChildForm(f);
-        return d;
-      }
-  TAccCltApp* app = AccCltApp();
-  Dlg* dlg = make(app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr);
-  if constexpr (std::is_base_of_v<TWZfdDefDlg, Dlg>)
-    dlg->SetKindCaption(dlg->KindCaption() + dlg->W.KindSuffix());
-  else
-    dlg->SetGroupName(dlg->GroupName() + dlg->W.KindSuffix());
-  dlg->MainWindow = mainWindow;
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+  return OpenWDefDlg<Dlg>(mainWindow, &Dlg::StaticClassInfo(), key > 0 ? WAREventsKind : WARPersonnelKind, key, make,
+                          [](Dlg* dlg) {
+                            if constexpr (std::is_base_of_v<TWZfdDefDlg, Dlg>)
+                              dlg->SetKindCaption(dlg->KindCaption() + dlg->W.KindSuffix());
+                            else
+                              dlg->SetGroupName(dlg->GroupName() + dlg->W.KindSuffix());
+                          });
 }
 
 }  // namespace

@@ -383,37 +383,19 @@ void RegisterWDefCeFrames() { RegisterCeFrame<TceWFormVisualFrame>(); }
 // ---- opening
 
 TWZfdDefDlg* ShowWZfdDefDlg(TParentMainForm* mainWindow, const TWDefDlgArgs& args, const TClassInfo* dlgClass) {
-  const int transKindKey = args.TransKindKey > 0 ? args.TransKindKey : 0;
-  if (mainWindow)
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<TWZfdDefDlg*>(f);
-          d && f->ClassInfo() == dlgClass && d->GetKind() == args.Kind && d->TransKindKey() == transKindKey) {
-        mainWindow->ShowChildForm(f);
-        return d;
-      }
-  TAccCltApp* app = AccCltApp();
-  IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
-  TComponent* owner = mainWindow;
-  TWZfdDefDlg* dlg = dlgClass == &TWMstZfdDefDlg::StaticClassInfo()
-                         ? Create<TWMstZfdDefDlg>(owner, args, broker)
-                         : Create<TWZfdDefDlg>(owner, args, broker);
-  try {
-    if (!args.GroupName.isEmpty())
-      dlg->SetKindCaption(args.GroupName);
-    if (!args.FormCaption.isEmpty())
-      dlg->FormCaption = args.FormCaption;
-    dlg->SetKindCaption(dlg->KindCaption() + dlg->W.KindSuffix());
-  } catch (...) {
-    dlg->Free();
-    throw;
-  }
-  dlg->MainWindow = mainWindow;
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+  return OpenWDefDlg<TWZfdDefDlg>(
+      mainWindow, dlgClass, args.Kind, args.TransKindKey,
+      [&](IAppServer* broker) -> TWZfdDefDlg* {
+        TComponent* owner = mainWindow;
+        if (dlgClass == &TWMstZfdDefDlg::StaticClassInfo())
+          return Create<TWMstZfdDefDlg>(owner, args, broker);
+        return Create<TWZfdDefDlg>(owner, args, broker);
+      },
+      [&](TWZfdDefDlg* dlg) {
+        if (!args.GroupName.isEmpty())
+          dlg->SetKindCaption(args.GroupName);
+        if (!args.FormCaption.isEmpty())
+          dlg->FormCaption = args.FormCaption;
+        dlg->SetKindCaption(dlg->KindCaption() + dlg->W.KindSuffix());
+      });
 }

@@ -190,6 +190,38 @@ class TceWFormVisualFrame : public TceFormVisualFrame {
 
 void RegisterWDefCeFrames();
 
+// The application's connection broker (none without an application).
+IAppServer* WDefDlgBroker();
+// The open payroll definition dialog of the class, screen kind and event
+// kind on the main window, brought forward; none when there is none.
+TCustomForm* ActivateWDefDlg(TParentMainForm* mainWindow, const TClassInfo* dlgClass, int kind, int transKindKey);
+// One payroll definition dialog per class, screen kind and event kind: an
+// open one comes forward; else `make` creates it, `title` names it (a
+// failure frees it), and it is registered with the main window and shown
+// modeless (modally and freed without a main window, answering none).
+template <class Dlg>
+Dlg* OpenWDefDlg(TParentMainForm* mainWindow, const TClassInfo* dlgClass, int kind, int transKindKey,
+                 const std::function<Dlg*(IAppServer*)>& make, const std::function<void(Dlg*)>& title) {
+  if (auto* open = dynamic_cast<Dlg*>(ActivateWDefDlg(mainWindow, dlgClass, kind, transKindKey)))
+    return open;
+  Dlg* dlg = make(WDefDlgBroker());
+  try {
+    title(dlg);
+  } catch (...) {
+    dlg->Free();
+    throw;
+  }
+  dlg->MainWindow = mainWindow;
+  if (!mainWindow) {
+    dlg->ShowModal();
+    dlg->Free();
+    return nullptr;
+  }
+  mainWindow->AddChildForm(dlg);
+  ShowOverModal(dlg);
+  return dlg;
+}
+
 // The payroll definition dialogs of a class (TWZfdDefDlg, TWMstZfdDefDlg)
 // open one per class, screen kind and event kind: an open one comes
 // forward; else it is made, titled, registered with the main window and

@@ -36,39 +36,38 @@ void wpSetTransKindParam(TOrvaCDS* ds, int key) {
   ds->Params().ParamByName(QStringLiteral("ATransKindKey")).Value = key;
 }
 
-// One dialog per class, screen kind and event kind.
-template <class Dlg>
-Dlg* wpShow(TParentMainForm* mainWindow, const TWDefDlgArgs& args, const std::function<Dlg*(IAppServer*)>& make,
-            const std::function<void(Dlg*)>& title) {
-  const int transKindKey = args.TransKindKey > 0 ? args.TransKindKey : 0;
-  if (mainWindow)
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<Dlg*>(f);
-          d && f->ClassInfo() == &Dlg::StaticClassInfo() && d->GetKind() == args.Kind &&
-          d->TransKindKey() == transKindKey) {
-        mainWindow->ShowChildForm(f);
-        return d;
-      }
-  TAccCltApp* app = AccCltApp();
-  Dlg* dlg = make(app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr);
-  try {
-    title(dlg);
-  } catch (...) {
-    dlg->Free();
-    throw;
-  }
-  dlg->MainWindow = mainWindow;
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+// The shared state of a payroll definition dialog; none for another window.
+const TWDefDlgState* wpState(const TCustomForm* f) {
+  if (auto* d = dynamic_cast<const TWZfdDefDlg*>(f))
+    return &d->W;
+  if (auto* d = dynamic_cast<const TWZpdDefDlg*>(f))
+    return &d->W;
+  if (auto* d = dynamic_cast<const TWMDDefDlg*>(f))
+    return &d->W;
+  return nullptr;
 }
 
 }  // namespace
+
+IAppServer* WDefDlgBroker() {
+  TAccCltApp* app = AccCltApp();
+  return app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
+}
+
+TCustomForm* ActivateWDefDlg(TParentMainForm* mainWindow, const TClassInfo* dlgClass, int kind, int transKindKey) {
+  if (!mainWindow)
+    return nullptr;
+  const int key = transKindKey > 0 ? transKindKey : 0;
+  for (TCustomForm* f : mainWindow->ChildForms) {
+    const auto* d = dynamic_cast<const IDefinitionDlg*>(f);
+    const TWDefDlgState* w = wpState(f);
+    if (d && w && f->ClassInfo() == dlgClass && d->GetKind() == kind && w->TransKindKey == key) {
+      mainWindow->ShowChildForm(f);
+      return f;
+    }
+  }
+  return nullptr;
+}
 
 // ---- print templates
 
@@ -206,8 +205,8 @@ void TWZpdDefDlg::TheTreeViewDblClick(TObject*) {
 }
 
 TWZpdDefDlg* ShowWZpdDefDlg(TParentMainForm* mainWindow, const TWDefDlgArgs& args) {
-  return wpShow<TWZpdDefDlg>(
-      mainWindow, args,
+  return OpenWDefDlg<TWZpdDefDlg>(
+      mainWindow, &TWZpdDefDlg::StaticClassInfo(), args.Kind, args.TransKindKey,
       [&](IAppServer* broker) { return Create<TWZpdDefDlg>(static_cast<TComponent*>(mainWindow), args, broker); },
       [&](TWZpdDefDlg* d) {
         d->SetGroupName((args.GroupName.isEmpty() ? d->GroupName() : args.GroupName) + d->W.KindSuffix());
@@ -294,8 +293,8 @@ void TWMDDefDlg::dbg_MDDefDblClick(TObject*) {
 }
 
 TWMDDefDlg* ShowWMDDefDlg(TParentMainForm* mainWindow, const TWDefDlgArgs& args) {
-  return wpShow<TWMDDefDlg>(
-      mainWindow, args,
+  return OpenWDefDlg<TWMDDefDlg>(
+      mainWindow, &TWMDDefDlg::StaticClassInfo(), args.Kind, args.TransKindKey,
       [&](IAppServer* broker) {
         TAccCltApp* app = AccCltApp();
         return Create<TWMDDefDlg>(static_cast<TComponent*>(mainWindow), args, app ? app->SingleZpdCDS() : nullptr,

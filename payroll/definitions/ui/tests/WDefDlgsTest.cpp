@@ -7,7 +7,6 @@
 // an other program whose variables the design offers, copies with the
 // kind and program, and opens once per class, kind and event kind from the
 // main window's definition commands.
-#include "client/tests/AccAppServerFixture.h"
 #include "client/ui/ActMngr.h"
 #include "core/ui/OrvaCDS.h"
 #include "payroll/definitions/PayrollServer.h"
@@ -15,6 +14,7 @@
 #include "payroll/definitions/ui/WEnumsDD_DM.h"
 #include "payroll/definitions/ui/WARDefDlgs.h"
 #include "payroll/definitions/ui/WZpdDefDlg.h"
+#include "payroll/definitions/ui/tests/WDefsFixture.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WSymbols.h"
 #include "payroll/programs/PayrollProgramsServer.h"
@@ -62,24 +62,12 @@ class TWatchedMstZfdDefDlg : public TWMstZfdDefDlg {
   }
 };
 
-class WDefDlgsTest : public AccAppServerTest {
+class WDefDlgsTest : public wdefstest::TPayrollDefsTest {
  protected:
-  static void SetUpTestSuite() {
-    ServerSchema::registerFunctions();
-    RegisterWPrgsDDModules();
-    RegisterWEnumsDDModules();
-    RegisterWFieldDefDDModule();
-    CreateDDModules(nullptr);
-  }
   void SetUp() override {
-    RegisterPayrollServer();
-    RegisterPayrollProgramsServer();
-    AccAppServerTest::SetUp();
+    TPayrollDefsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    RegisterWDataSetDefClasses();
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
     conn->executeBatch(
         "insert into _WTransKinds (trk_Code, trk_Name) values (4, 'mission'); "
         "insert into _WTransKinds (trk_Code, trk_Name) values (5, 'leave')");
