@@ -62,6 +62,19 @@ class TWatchedMstZfdDefDlg : public TWMstZfdDefDlg {
   }
 };
 
+// A column-set dialog whose editor is only looked at: what the definition
+// offers when a column set's content is designed.
+class TWatchedMDDefDlg : public TWMDDefDlg {
+ public:
+  using TWMDDefDlg::TWMDDefDlg;
+  bool Offered = false;
+
+ protected:
+  void EditContent(int, const QString&, const QString&) override {
+    Offered = W.Mngr->MstDSD()->FindField(QStringLiteral("var_VAR23")) != nullptr;
+  }
+};
+
 class WDefDlgsTest : public wdefstest::TPayrollDefsTest {
  protected:
   void SetUp() override {
@@ -342,6 +355,19 @@ TEST_P(WDefDlgsTest, FormsAndTemplatesAreBoundToAProgramWhoseVariablesTheDesignO
   EXPECT_TRUE(watched->Offered.contains(QStringLiteral("TWDataTreeForm"))) << watched->Offered.join(' ').toStdString();
   EXPECT_TRUE(watched->Offered.contains(QStringLiteral("var_VAR23"))) << watched->Offered.join(' ').toStdString();
 
+  // A column set designs on its template's program.
+  templateRow("tp", kEventKind, kindA, prg7);
+  conn->execute(
+      "insert into _PrnMetaData (pmd_Desc, pmd_Kind, pmd_Order, pmd_WTransKindKey, pmd_TemplateNum) "
+      "select 'mp', ?, 1, ?, pt_Num from _PrnTemplate where pt_Desc = 'tp'",
+      {DbValue(kEventKind), DbValue(kindA)});
+  TWDefDlgArgs withTemplates = args(kindA);
+  withTemplates.TemplateClass = [](TComponent*, TDataDef*) -> TPrnTemplate* { return nullptr; };
+  auto* sets = keep(Create<TWatchedMDDefDlg>(nullptr, withTemplates, app->SingleZpdCDS(), broker()));
+  ASSERT_TRUE(sets->MDDefCDS->Locate(QStringLiteral("pmd_Desc"), QStringLiteral("mp")));
+  sets->btn_ModifyContent->OnClick(sets->btn_ModifyContent);
+  EXPECT_TRUE(sets->Offered);
+
   // A template's program: chosen, shown, kept by a copy and by a child, cleared.
   templateRow("ta", kEventKind, kindA);
   TWZpdDefDlg* t = templates(kindA);
@@ -367,7 +393,7 @@ TEST_P(WDefDlgsTest, FormsAndTemplatesAreBoundToAProgramWhoseVariablesTheDesignO
   }
   t->TheTreeView->SetSelected(t->FindNode(ta));
   t->btn_AddChild->OnClick(t->btn_AddChild);
-  EXPECT_EQ(number("select count(*) from _PrnTemplate where pt_PrgKey = ? and pt_WTransKindKey = ?",
+  EXPECT_EQ(number("select count(*) from _PrnTemplate where pt_PrgKey = ? and pt_WTransKindKey = ? and pt_Desc <> 'tp'",
                    {DbValue(prg7), DbValue(kindA)}),
             3);
   EXPECT_EQ(number("select count(*) from _PrnTemplate where pt_ParentNum = ? and pt_PrgKey = ?",
