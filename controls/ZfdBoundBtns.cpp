@@ -187,15 +187,15 @@ C* EditableOwner(TComponent* owner) {
   return c;
 }
 
-// An edit of a field that is only chosen through its ellipsis and shown
-// by its definition (a calculated name of a chosen key): the chooser writes
-// the row's other columns, so the row must be open to changes, as the
-// grid's ellipsis asks of it, though the shown field itself is not.
+// An edit of a field that is only chosen through its ellipsis (the name of a
+// chosen key, calculated on the client or read as a placeholder column):
+// binding makes the edit read-only against typing, but the chooser writes
+// the row's columns, so the button runs while the row can change, as the
+// grid's ellipsis does.
 TZfdDBEdit* ChosenOnlyOwner(TComponent* owner) {
   auto* e = dynamic_cast<TZfdDBEdit*>(owner);
   TField* f = e ? e->Field() : nullptr;
-  if (!e || !e->DataSource() || !f || f->ReadOnly || !e->FieldDef() ||
-      e->FieldDef()->GetEditStyle() != desEllipsisOnly || f->FieldKind == TFieldKind::fkData)
+  if (!e || !e->DataSource() || !f || f->ReadOnly || !e->FieldDef() || e->FieldDef()->GetEditStyle() != desEllipsisOnly)
     return nullptr;
   TDataSet* ds = f->DataSet();
   return ds && ds->CanModify() ? e : nullptr;

@@ -392,13 +392,16 @@ TEST(ZfdDBEdit, ButtonsOpenTheirDialogs) {
   d.ds.Cancel();
 }
 
-// The shown name of a key chosen through an ellipsis is a calculated field:
+// The shown name of a key chosen through an ellipsis, calculated or read
+// as a placeholder column: the edit is read-only against typing once bound,
 // its ellipsis runs while the row can change, and not on a read-only row.
-TEST(ZfdDBEdit, AChosenOnlyShownFieldsEllipsisRunsWhileTheRowCanChange) {
+class ZfdChosenOnly : public ::testing::TestWithParam<TFieldKind> {};
+
+TEST_P(ZfdChosenOnly, AChosenOnlyShownFieldsEllipsisRunsWhileTheRowCanChange) {
   TClientDataSet ds;
   ds.AddField<TIntegerField>("Key");
   TWideStringField* shown = ds.AddField<TWideStringField>("Shown");
-  shown->FieldKind = TFieldKind::fkCalculated;
+  shown->FieldKind = GetParam();
   ds.CreateDataSet();
   ds.AppendRecord({7});
   ds.First();
@@ -413,6 +416,7 @@ TEST(ZfdDBEdit, AChosenOnlyShownFieldsEllipsisRunsWhileTheRowCanChange) {
   auto* e = f.Add<TZfdDBEdit>();
   e->SetDefFieldDef(fd);
   e->BindData(f.src, QStringLiteral("Shown"));
+  e->SetDefReadOnly(true);
   e->EllipsisBtn()->SetExists(true);
   const struct {
     bool ReadOnly;
@@ -425,6 +429,8 @@ TEST(ZfdDBEdit, AChosenOnlyShownFieldsEllipsisRunsWhileTheRowCanChange) {
   }
   def->Free();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ZfdChosenOnly, ::testing::Values(TFieldKind::fkCalculated, TFieldKind::fkData));
 
 TEST(ZfdDBMemo, DesignTextAndCtrlEnter) {
   Data d;

@@ -23,20 +23,6 @@ bool isClass(const TPersistent* c, const char* name) { return c && c->ClassName(
 
 }  // namespace
 
-QString BoundFieldName(TPersistent* component) {
-  if (!component)
-    return QString();
-  // A grid column's designed field is its "_FieldName": its "FieldName"
-  // is the field of the running dataset it is bound to (a pivot column's
-  // numbered name), empty while it is designed.
-  for (const char* prop : {"_FieldName", "FieldName", "DataField"})
-    try {
-      return GetPropValue(component, QString::fromLatin1(prop)).toString();
-    } catch (const Exception&) {
-    }
-  return QString();
-}
-
 QString DDFieldName(const TDDField* field) { return field ? field->FieldName : QString(); }
 
 void EnableControlTree(TControl* control, bool enabled) {

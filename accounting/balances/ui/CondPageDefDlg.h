@@ -29,8 +29,6 @@ class TControl;
 class TOrvaCDS;
 class TParentMainForm;
 
-// The field a designed control shows, whatever its class calls it.
-QString BoundFieldName(TPersistent* component);
 // A field definition's name; empty for none.
 QString DDFieldName(const TDDField* field);
 // Enables or disables a condition page's control and everything on it.

@@ -227,6 +227,20 @@ QString DocumentRootXML(const TDOMDocument& document) {
 
 TceFrame::TceFrame(TComponent* owner, TCompEditDlg* editor) : TFrame(owner), Editor(editor) {}
 
+QString BoundFieldName(TPersistent* component) {
+  if (!component)
+    return QString();
+  // A grid column's designed field is its "_FieldName": its "FieldName"
+  // is the field of the running dataset it is bound to (a pivot column's
+  // numbered name), empty while it is designed.
+  for (const char* prop : {"_FieldName", "FieldName", "DataField"})
+    try {
+      return GetPropValue(component, QString::fromLatin1(prop)).toString();
+    } catch (const Exception&) {
+    }
+  return QString();
+}
+
 TDataDef* TceFrame::GetDataDef() const { return Editor ? Editor->GetDataDef() : nullptr; }
 
 int TceFrame::GetDefKind() const { return Editor && Editor->DefDlg ? Editor->DefDlg->GetKind() : 0; }

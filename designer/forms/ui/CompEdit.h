@@ -105,6 +105,10 @@ class ICeLayoutPage {  // the layout page
   virtual void DropFill() = 0;          // the fill mode becomes none
 };
 
+// The field a designed control shows, whatever its class calls it (a grid
+// column's designed "_FieldName", else "FieldName" or "DataField").
+QString BoundFieldName(TPersistent* component);
+
 // The maker of a page class.
 using TceFrameMaker = std::function<TceFrame*(TComponent* owner, TCompEditDlg* editor)>;
 void RegisterCeFrameClass(const TClassInfo& cls, TceFrameMaker maker);

@@ -1,5 +1,6 @@
 #include "payroll/definitions/ui/WDefsClient.h"
 
+#include "payroll/definitions/ui/WARDefDlgs.h"
 #include "payroll/definitions/ui/SelectWOrgUnitByNameFrame.h"
 #include "payroll/definitions/ui/SelectWOrgUnitByTreeDlg.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
@@ -150,6 +151,8 @@ void RegisterPayrollDefinitionsClient() {
     RegisterWEnumsDDModules();
     RegisterWOrgUnitsDDModule();
     registerWDefsDefKinds();
+    // The aggregated reports' forms, templates and column sets.
+    RegisterWARDefKinds();
     // The field definitions choose a group through the groups' chooser and
     // name it from the cached list.
     SetWEnumGroupChooser([](int& code, int& key) { return TWEnumGroupsCDSFrame::SelectGroup(code, key); });

@@ -7,10 +7,12 @@
 // checks before a post by data type; a field holding data is deleted with
 // the kind's facility or not at all; the moves; an event field needs its
 // kind; and a picture of a screen in edit mode.
+#include "admin/ShippedDefinitions.h"
 #include "client/AccHU.h"
-#include "client/tests/AccAppServerFixture.h"
 #include "client/ui/ActMngr.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "payroll/definitions/WDefsShippedForms.h"
 #include "payroll/definitions/PayrollServer.h"
 #include "payroll/definitions/WFieldDefRules.h"
 #include "payroll/definitions/ui/WBaseFieldDefCDSFrame.h"
@@ -18,6 +20,7 @@
 #include "payroll/definitions/ui/WFieldSelDlg.h"
 #include "payroll/definitions/ui/WFieldUsageDlg.h"
 #include "payroll/definitions/ui/WFieldsRefImport.h"
+#include "payroll/definitions/ui/tests/WDefsFixture.h"
 #include "payroll/definitions/ui/tests/WDefsUiTestKit.h"
 #include "payroll/language/WCompiler.h"
 #include "payroll/language/WFieldDef.h"
@@ -36,6 +39,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/WaitForm.h"
+#include "ui/framework/ZpdPrintDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QApplication>
@@ -60,24 +64,12 @@ class TFdsOpenWindows : public IFieldDefWindows {
   }
 };
 
-class WFieldDefScreensTest : public AccAppServerTest {
+class WFieldDefScreensTest : public wdefstest::TPayrollDefsTest {
  protected:
-  static void SetUpTestSuite() {
-    ServerSchema::registerFunctions();
-    RegisterWPrgsDDModules();
-    RegisterWEnumsDDModules();
-    RegisterWFieldDefDDModule();
-    CreateDDModules(nullptr);
-  }
   void SetUp() override {
-    RegisterPayrollServer();
-    RegisterPayrollProgramsServer();
-    AccAppServerTest::SetUp();
+    TPayrollDefsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    RegisterWDataSetDefClasses();
-    conn->execute("update _Users set u_SWCtrl4 = 3");
-    conn->execute("update _UsersVersion set uv_Value = uv_Value + 1");
     conn->executeBatch(
         "insert into _Depts (dpt_Code, dpt_Name) values (61, 'a'); "
         "insert into _WOrgUnits (ou_Num, ou_Name) values (1, 'u'); "
@@ -448,6 +440,27 @@ TEST_P(WFieldDefScreensTest, AFieldHoldingDataIsDeletedWithItsFacilityOnly) {
   f->LeaveEditMode();
 }
 
+TEST_P(WFieldDefScreensTest, ThePrintListsTheFieldsInTheirOrder) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+  WriteShippedDefinitions(*conn, WDefsShippedForms());
+  fixField(2, wdtInteger, 1);
+  fixField(1, wdtText, 2);
+  relogin();
+  TWBaseFieldDefCDSFrame* f = screen(1);
+  TPrnTemplate* run = f->CreatePrnTemplate();
+  f->PreparePrnTemplate(run);
+  TZpdPrintDlg* dlg = f->CreatePrnDlg();
+  EXPECT_TRUE(dlg->GetText().startsWith(fdsFa(SWFieldDefsPrintCaption))) << dlg->GetText().toStdString();
+  dlg->Free();
+  const QString words = wdefstest::PrintToText(run, app, QStringLiteral("wfixdefs.pdf"));
+  ASSERT_FALSE(words.isEmpty());
+  const qsizetype second = words.indexOf(QStringLiteral("f2")), first = words.indexOf(QStringLiteral("f1"));
+  ASSERT_GE(second, 0) << words.toStdString();
+  EXPECT_GT(first, second) << "field 2 is ordered first";
+  EXPECT_TRUE(words.contains(wdefstest::Printed(fdsFa("حرفي")))) << words.toStdString();
+}
+
 TEST_P(WFieldDefScreensTest, MovesSwapTheOrderAndTheEndsCannotMove) {
   fixField(1, wdtAmount, 10);
   fixField(2, wdtAmount, 20);
@@ -638,6 +651,47 @@ TEST_P(WFieldDefScreensTest, TheReferenceImportMakesTheCurrencyFirstAndReportsWh
   EXPECT_LT(number("select md_Num from _WMainDef where md_Key = ?", {DbValue(currRef)}),
             number("select md_Num from _WMainDef inner join _WFixDef on fd_Key = md_RefFixFieldKey where fd_Num = 31"));
   EXPECT_NE(WCltFieldMngrs().Main.FindByKey(currRef), nullptr);
+  f->LeaveEditMode();
+}
+
+TEST_P(WFieldDefScreensTest, AFieldTheImportCannotTakeAsksWhetherToGoOn) {
+  fixField(30, wdtCurrUnit);
+  conn->execute(
+      "insert into _WFixDef (fd_Order, fd_Num, fd_Name, fd_DataType, fd_CurrUnitFieldKey) "
+      "select 31, 31, 'pay', 1, fd_Key from _WFixDef where fd_Num = 30");
+  WDataTables::AddFieldColumns(*conn, {WDataTables::TWFieldOwner::Fix, 31, wdtCurrAmount});
+  fixField(32, wdtInteger);
+  relogin();
+  auto* f = static_cast<TWMainFieldDefCDSFrame*>(screen(3));
+  f->EnterEditMode();
+  // The amount is picked without its currency field: its reference cannot
+  // be made; No ends with the summary, Yes goes on to the next field.
+  const struct {
+    TModalResult answer;
+    int made;
+    const char* last;
+  } cases[] = {{mrNo, 0, SWRefImportNone}, {mrYes, 1, SWRefImportCreated}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* picker = dynamic_cast<TWFieldSelDlg*>(form);
+      ASSERT_NE(picker, nullptr);
+      picker->RunPendingSearch();
+      for (int i = 0; i < picker->lb_Res->Count(); ++i)
+        picker->lb_Res->SetSelected(i, !picker->lb_Res->Items()->Strings(i).contains(QStringLiteral("30")));
+      form->SetModalResult(mrOk);
+    });
+    steps.Answer(mrYes).Answer(c.answer).Answer(mrOk);
+    f->btn_ImportRefsClick(f->btn_ImportRefs);
+    ASSERT_EQ(steps.Messages.size(), 3) << steps.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(steps.Messages[1], FormatV(fdsFa(SWRefImportFieldError), 31, QStringLiteral("pay"),
+                                         fdsFa(SWRefCurrFieldNotFound)));
+    const QString last = c.made ? FormatV(fdsFa(c.last), c.made) : fdsFa(c.last);
+    EXPECT_EQ(steps.Messages[2], FormatV(fdsFa(SWRefImportFailed), 1) + QStringLiteral("\r\r") +
+                                     FormatV(fdsFa(SWRefImportCurrMissing), 1) + QStringLiteral("\r\r") + last);
+    EXPECT_EQ(number("select count(*) from _WMainDef"), c.made) << steps.Messages.join(QLatin1Char('|')).toStdString();
+  }
   f->LeaveEditMode();
 }
 
