@@ -139,7 +139,10 @@ void TWFieldsRefImport::Execute() {
   TDynamicCDS& ds = *screen_->DynCDS;
   {
     screen_->SetEnabled(false);
+    // The rows' decide-by-value rules once at the end, not for each made
+    // field.
     ds.DisableControls();
+    ds.DisableDecideEvents();
     screen_->SetNewRowDefaults(false);
     TWaitForm* wait = nullptr;
     struct Restore {
@@ -149,6 +152,7 @@ void TWFieldsRefImport::Execute() {
       ~Restore() {
         self->screen_->SetNewRowDefaults(true);
         self->screen_->SetEnabled(true);
+        ds.EnableDecideEvents();
         ds.EnableControls();
         if (wait)
           wait->Free();

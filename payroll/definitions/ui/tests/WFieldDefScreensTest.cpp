@@ -682,8 +682,19 @@ TEST_P(WFieldDefScreensTest, AFieldTheImportCannotTakeAsksWhetherToGoOn) {
         picker->lb_Res->SetSelected(i, !picker->lb_Res->Items()->Strings(i).contains(QStringLiteral("30")));
       form->SetModalResult(mrOk);
     });
-    steps.Answer(mrYes).Answer(c.answer).Answer(mrOk);
+    // While the fields are made the rows' decide-by-value rules wait; they
+    // run again once the import ends, whichever way.
+    bool decidingMeanwhile = true;
+    steps.Answer(mrYes)
+        .Then([&](TCustomForm* form) {
+          decidingMeanwhile = f->DynCDS->DecideEventsEnabled();
+          steps.Messages << static_cast<TMessageForm*>(form)->Message->GetText();
+          form->SetModalResult(c.answer);
+        })
+        .Answer(mrOk);
     f->btn_ImportRefsClick(f->btn_ImportRefs);
+    EXPECT_FALSE(decidingMeanwhile);
+    EXPECT_TRUE(f->DynCDS->DecideEventsEnabled());
     ASSERT_EQ(steps.Messages.size(), 3) << steps.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(steps.Messages[1], FormatV(fdsFa(SWRefImportFieldError), 31, QStringLiteral("pay"),
                                          fdsFa(SWRefCurrFieldNotFound)));
@@ -722,8 +733,9 @@ TEST_P(WFieldDefScreensTest, AStoppedReferenceImportKeepsWhatItMadeAndSaysNothin
     });
     steps.Answer(mrYes).Answer(mrYes);  // the confirmation, then the stop's question
     f->btn_ImportRefsClick(f->btn_ImportRefs);
-    // No summary after the stop.
+    // No summary after the stop; the rows' rules run again.
     EXPECT_EQ(steps.Messages.size(), 2);
+    EXPECT_TRUE(f->DynCDS->DecideEventsEnabled());
   }
   stopper.stop();
   // The stop is seen every fifth field: the six made before it stay.
