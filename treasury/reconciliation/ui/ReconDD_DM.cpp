@@ -147,10 +147,21 @@ void TReconDD_DM::DataModuleCreate(TObject*) {
            "tr_CurrDeb", "tr_CurrCre", "art_Date"},
           &TDDField::AlwaysUsed);
   calcNumAlwaysUsed(dsd_Transes, dfkCltIntCalc);
-  // Payroll's vouchers are not kept here: their wage kind has no column.
-  if (TDDField* f = dsd_Transes->FindField(QStringLiteral("art_WageKind_CL")))
-    f->UsageCtrl = ducNone;
   dsd_CLRTranses->MergeGroup(c.dsd_TransComplete, true);
+  // Payroll's vouchers are not kept here: their wage kind has no column.
+  for (TDataSetDef* d : {dsd_Transes, dsd_CLRTranses})
+    if (TDDField* f = d->FindField(QStringLiteral("art_WageKind_CL")))
+      f->UsageCtrl = ducNone;
+  // The numbers' totals: a join the worksheet's parameters fill before
+  // every read (TCLRTransParams::Apply); the fields reading it bind to it.
+  if (!dsd_CLRTranses->FindJoinTable(QStringLiteral("_FNSQ"))) {
+    TDSDJoinTable* jt = dsd_CLRTranses->JoinTables()->Add();
+    jt->TableName = QStringLiteral("_FNSQ");
+    jt->TableSQL = QStringLiteral("(select 0 as FN, 0 as FND, 0 as FNC) _FNSQ");
+    jt->JoinKind = jkInner;
+    jt->JoinExp = QStringLiteral("coalesce(tr_DueNum, 0) = _FNSQ.FN");
+    jt->AlwaysJoint = true;
+  }
   readOnlyBut(dsd_CLRTranses, {"tr_CLRNum", "tr_CLRChecked"});
   setFlag(dsd_CLRTranses, {"tr_DueNum", "tr_RefNum", "tr_OtherNum", "tr_CheckMarks", "tr_Curr", "tr_Order"},
           &TDDField::AlwaysUsed);
