@@ -6,8 +6,9 @@
 // the server has its eight columns. The reconciliation workspace asks for
 // its account first. On a bank account of the user's chart the workspace
 // prints its voucher lines, saves the outcome as a discrepancy statement,
-// takes a typed statement with one line and prints its lines, and the saved
-// statements' list shows and prints the discrepancy statement.
+// takes a typed statement with one line and prints its lines, the saved
+// statements' list shows and prints the discrepancy statement, and the
+// clearing worksheet opens from it on the same account.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
@@ -19,6 +20,8 @@
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
+#include "treasury/reconciliation/ui/CLRTranses.h"
+#include "treasury/reconciliation/ui/ClearingFrame.h"
 #include "treasury/reconciliation/ui/ExtBatchDlgs.h"
 #include "treasury/reconciliation/ui/ExtBatchesCDSFrame.h"
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
@@ -293,6 +296,29 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   if (!printed.isNull())
     EXPECT_TRUE(SameLetters(printed).contains(SameLetters(QString::fromUtf8("صورت مغايرتهاي ذخيره شده"))))
         << printed.toStdString();
+
+  ROAD_STEP("کاربرگ تسويه");
+  // From the saved statements' list the worksheet offers the list's account.
+  QString offered;
+  bool sheetAsked = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = expected<TClearingDlg>(f, "the worksheet's dialog");
+    if (!d)
+      return;
+    sheetAsked = true;
+    offered = d->ContentFrame->edt_AccCode->GetCleanText().trimmed();
+    d->btn_OK->Click();
+  });
+  Focus(ShownGrid(list));
+  Choose(QStringLiteral("mi_Clearing"));
+  ASSERT_TRUE(sheetAsked) << VisibleState().toStdString();
+  EXPECT_EQ(offered, bank);
+  auto* sheet = Screen<TClearingFrame>("TClearingFrame");
+  ASSERT_NE(sheet, nullptr) << VisibleState().toStdString();
+  EXPECT_TRUE(sheet->lbl_AccInf->Caption().contains(bank)) << sheet->lbl_AccInf->Caption().toStdString();
+  EXPECT_TRUE(sheet->TransesFrame()->DynCDS->Active());
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  Shot(QStringLiteral("clearing-worksheet"));
 }
 
 ROAD_BOTH_WAYS(ReconRoadTest);

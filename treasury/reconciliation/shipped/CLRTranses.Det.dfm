@@ -27,22 +27,32 @@ object Det: TZfdFrame
         _FieldName = 'tr_Desc'
       end
       item
+        Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_CLREffDeb'
       end
       item
+        Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_CLREffCre'
       end
       item
+        Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_CLRDeb'
       end
       item
+        Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_CLRCre'
       end
       item
+        Alignment = taRightJustify
+        CommaSep = True
         Width = 110
         _FieldName = 'tr_CLRRemDebPos'
       end

@@ -17,6 +17,7 @@
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/ToolButtonClick.h"
 
 #include <algorithm>
 #include <set>
@@ -103,12 +104,32 @@ bool clShiftKey(quint16& key, TShiftState shift, TMenuItem* check, TMenuItem* un
     clClick(uncheck);
   } else if (key == QtKeyToVK(Qt::Key_F3)) {
     key = 0;
-    if (locate && locate->Visible() && locate->Enabled())
-      locate->Click();
+    ClickToolButtonIfEnabled(locate);
   } else {
     return false;
   }
   return true;
+}
+
+// The marked lines' sums and whether their numbers disagree: in marking
+// order each number is compared with the first one met; lines without a
+// number before the first numbered line do not count, any later one does.
+void clSelectionSums(TClientDataSet* lines, const std::vector<int>& marked, Currency& deb, Currency& cre,
+                     bool& differ) {
+  int first = 0;
+  differ = false;
+  TClientDataSet clone;
+  reconui::CloneInOrder(clone, lines);
+  for (int rec : marked) {
+    clone.SetRecNo(rec);
+    deb += clf(&clone, "tr_CLREffDeb")->AsCurrency();
+    cre += clf(&clone, "tr_CLREffCre")->AsCurrency();
+    const int num = clf(&clone, "tr_CLRNum")->AsInteger();
+    if (first == 0)
+      first = num;
+    else if (num != first)
+      differ = true;
+  }
 }
 
 }  // namespace
@@ -160,7 +181,8 @@ void TFNumProcessor::Rewrite() {
     if (e.Num == target_)
       continue;
     if (lines_->Locate(QStringLiteral("tr_CLRNum"), e.Num))
-      writeNumber(e.Num, clf(lines_, "tr_CLRDeb")->AsCurrency() - e.Deb, clf(lines_, "tr_CLRCre")->AsCurrency() - e.Cre);
+      writeNumber(e.Num, clf(lines_, "tr_CLRDeb")->AsCurrency() - e.Deb,
+                  clf(lines_, "tr_CLRCre")->AsCurrency() - e.Cre);
     movedDeb += e.Deb;
     movedCre += e.Cre;
   }
@@ -231,12 +253,12 @@ void TCLRTransesCDSFrame::DoCreate() {
     btn_Check->SetStyle(tbsDropDown);
     btn_Check->SetDropdownMenu(CheckMenu);
   }
-  btn_Locate = reconui::AddButton(
-      this, tb_Master, "btn_Locate", "انتقال مكاننماي فهرست شمارههای موکد به سطر متناظر رخداد تحت مكاننما (Shift+F3)",
-      [this] {
-        if (OnFollow && DynCDS->Active() && !DynCDS->IsEmpty())
-          OnFollow(clf(DynCDS.get(), "tr_CLRNum")->AsInteger());
-      });
+  btn_Locate =
+      reconui::AddButton(this, tb_Master, "btn_Locate",
+                         "انتقال مكاننماي فهرست شمارههای موکد به سطر متناظر رخداد تحت مكاننما (Shift+F3)", [this] {
+                           if (OnFollow && DynCDS->Active() && !DynCDS->IsEmpty())
+                             OnFollow(clf(DynCDS.get(), "tr_CLRNum")->AsInteger());
+                         });
   btn_Filter = reconui::AddButton(this, tb_Master, "btn_Filter", "تغيير شرايط گزارش", [this] {
     if (OnChangeParams)
       OnChangeParams();
@@ -413,25 +435,9 @@ void TCLRTransesCDSFrame::SetLinesChecked(bool checked) {
     ~Done() { f = false; }
   } done{checking_};
   if (!marked.empty()) {
-    // The lines in marking order: each number against the first one met;
-    // lines without a number before the first numbered line do not count.
     Currency deb, cre;
-    int first = 0;
     bool differ = false;
-    {
-      TClientDataSet clone;
-      reconui::CloneInOrder(clone, DynCDS.get());
-      for (int rec : marked) {
-        clone.SetRecNo(rec);
-        deb += clf(&clone, "tr_CLREffDeb")->AsCurrency();
-        cre += clf(&clone, "tr_CLREffCre")->AsCurrency();
-        const int num = clf(&clone, "tr_CLRNum")->AsInteger();
-        if (first == 0)
-          first = num;
-        else if (num != first)
-          differ = true;
-      }
-    }
+    clSelectionSums(DynCDS.get(), marked, deb, cre, differ);
     if (checked && deb != cre)
       throw Exception(clu(SCLRSumsDiffer));
     if (differ)
@@ -581,9 +587,9 @@ void TCLRTransesCDSFrame::FindNumberForLines() {
     ShowMessageDlg(clu(SCLRNoSuitableNum), mtInformation, MsgBtn(mbOK));
     return;
   }
-  const QString q = marked.empty() ? FormatV(clu("تاييد درج %d در شماره موکد رخداد تحت مکاننما"), num)
-                                   : FormatV(clu("تاييد درج %d در شماره موکد %d رخداد انتخاب شده"), num,
-                                             int(marked.size()));
+  const QString q = marked.empty()
+                        ? FormatV(clu("تاييد درج %d در شماره موکد رخداد تحت مکاننما"), num)
+                        : FormatV(clu("تاييد درج %d در شماره موکد %d رخداد انتخاب شده"), num, int(marked.size()));
   if (clConfirm(q))
     AssignNumber(num);
 }
@@ -615,20 +621,8 @@ QString TCLRTransesCDSFrame::SelectionText() {
   if (marked.empty())
     return QString();
   Currency deb, cre;
-  int first = 0;
   bool differ = false;
-  TClientDataSet clone;
-  reconui::CloneInOrder(clone, DynCDS.get());
-  for (int rec : marked) {
-    clone.SetRecNo(rec);
-    deb += clf(&clone, "tr_CLREffDeb")->AsCurrency();
-    cre += clf(&clone, "tr_CLREffCre")->AsCurrency();
-    const int num = clf(&clone, "tr_CLRNum")->AsInteger();
-    if (first == 0)
-      first = num;
-    else if (num != first)
-      differ = true;
-  }
+  clSelectionSums(DynCDS.get(), marked, deb, cre, differ);
   QStringList tail;
   if (deb != cre)
     tail << FormatV(clu("اختلاف: %s"), reconui::MoneyText(deb - cre, params_->CurrFracDigits));
@@ -679,7 +673,8 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums) {
       continue;
     any = true;
     last = num;
-    const Currency debPos = clf(lines, "tr_CLRRemDebPos")->AsCurrency(), crePos = clf(lines, "tr_CLRRemCrePos")->AsCurrency();
+    const Currency debPos = clf(lines, "tr_CLRRemDebPos")->AsCurrency(),
+                   crePos = clf(lines, "tr_CLRRemCrePos")->AsCurrency();
     nums->Append();
     clWrite(nums, "clr_Num", num);
     clWrite(nums, "clr_EffDeb", QVariant::fromValue(clf(lines, "tr_CLRDeb")->AsCurrency()));
@@ -697,8 +692,8 @@ void TFocusedNum::BuildNumbers(TClientDataSet* lines, TClientDataSet* nums) {
     lines->GotoBookmark(at);
 }
 
-TCLRFocusedNumsCDSFrame::TCLRFocusedNumsCDSFrame(TComponent* owner, TCLRTransParams* params,
-                                                 TCLRTransesCDSFrame* lines, bool selectionMode)
+TCLRFocusedNumsCDSFrame::TCLRFocusedNumsCDSFrame(TComponent* owner, TCLRTransParams* params, TCLRTransesCDSFrame* lines,
+                                                 bool selectionMode)
     : TMasterCDSFrame(owner, RequireReconDD().dd_CLRFNums, nullptr, clApp().SingleZfdCDS(),
                       params ? params->FNumsZfdNum : -1, nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
       params_(params),
@@ -733,9 +728,9 @@ void TCLRFocusedNumsCDSFrame::DoCreate() {
                          [this] { MergeSelectedNumbers(); });
   mi_Check = AddItem(this, CheckMenu, nullptr, "mi_Check", clu("تصفیه رخدادهای حاوی شماره(های) انتخاب شده "),
                      "Shift+Enter", [this] { CheckSelectedNumbers(true); });
-  mi_Uncheck = AddItem(this, CheckMenu, nullptr, "mi_Uncheck",
-                       clu("انصراف از تصفیه رخدادهای حاوی شماره(های) انتخاب شده "), "Shift+Del",
-                       [this] { CheckSelectedNumbers(false); });
+  mi_Uncheck =
+      AddItem(this, CheckMenu, nullptr, "mi_Uncheck", clu("انصراف از تصفیه رخدادهای حاوی شماره(های) انتخاب شده "),
+              "Shift+Del", [this] { CheckSelectedNumbers(false); });
   mi_CheckClearedTRs = AddItem(this, CheckMenu, nullptr, "mi_CheckClearedTRs",
                                clu("تصفيه يکباره همه رخدادهاي تسويه شده"), nullptr, [this] { CheckAllSettled(true); });
   mi_UncheckUnclearedTRs =
@@ -748,20 +743,19 @@ void TCLRFocusedNumsCDSFrame::DoCreate() {
                                OnFollow(CurrentNumber());
                            });
   mi_TransFollow->SetChecked(selectionMode_);
-  btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تسویه و تصفيه شماره(هاي) موکد انتخاب شده", [this] {
-    clClick(mi_Check);
-  });
+  btn_Check = reconui::AddButton(this, tb_Master, "btn_Check", "تسویه و تصفيه شماره(هاي) موکد انتخاب شده",
+                                 [this] { clClick(mi_Check); });
   if (btn_Check) {
     btn_Check->SetStyle(tbsDropDown);
     btn_Check->SetDropdownMenu(CheckMenu);
     btn_Check->SetEnabled(canChange());
   }
-  btn_Locate = reconui::AddButton(
-      this, tb_Master, "btn_Locate", "انتقال مكاننماي فهرست رخدادها به اولین رخداد متناظر سطر تحت مكاننما (Shift+F3)",
-      [this] {
-        if (OnFollow)
-          OnFollow(CurrentNumber());
-      });
+  btn_Locate =
+      reconui::AddButton(this, tb_Master, "btn_Locate",
+                         "انتقال مكاننماي فهرست رخدادها به اولین رخداد متناظر سطر تحت مكاننما (Shift+F3)", [this] {
+                           if (OnFollow)
+                             OnFollow(CurrentNumber());
+                         });
   btn_Select = reconui::AddButton(this, tb_Master, "btn_Select", "انتخاب شماره موکد تحت مکان نما (Enter)", [this] {
     if (OnSelect && DynCDS->Active() && !DynCDS->IsEmpty())
       OnSelect(CurrentNumber());
@@ -898,8 +892,8 @@ void TCLRFocusedNumsCDSFrame::MergeSelectedNumbers() {
   if (clRemSum(DynCDS.get(), nums) != Currency())
     throw Exception(clu(SCLRMergeRemNotZero));
   if (!clConfirm(FormatV(clu("%d رخداد حاوي شمارههاي انتخاب شده با هم تسويه ميشوند.\r%d در شماره موکد رخدادهاي "
-                            "مزبور درج خواهد شد. آيا تاييد ميکنيد؟"),
-                        count, target)))
+                             "مزبور درج خواهد شد. آيا تاييد ميکنيد؟"),
+                         count, target)))
     Abort();
   lines_->MergeNumbers(nums, target);
 }
@@ -948,10 +942,10 @@ void TCLRFocusedNumsCDSFrame::CheckAllSettled(bool settled) {
 void TCLRFocusedNumsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   if (clShiftKey(key, shift, mi_Check, mi_Uncheck, btn_Locate, nullptr))
     return;
-  if (selectionMode_ && key == QtKeyToVK(Qt::Key_Return) && (shift & ((1u << ssShift) | (1u << ssCtrl) | (1u << ssAlt))) == 0 &&
-      DynCDS->State() == TDataSetState::dsBrowse && btn_Select && btn_Select->Visible() && btn_Select->Enabled()) {
+  if (selectionMode_ && key == QtKeyToVK(Qt::Key_Return) &&
+      (shift & ((1u << ssShift) | (1u << ssCtrl) | (1u << ssAlt))) == 0 && DynCDS->State() == TDataSetState::dsBrowse &&
+      ClickToolButtonIfEnabled(btn_Select)) {
     key = 0;
-    btn_Select->Click();
     return;
   }
   TMasterCDSFrame::FrameKeyDown(key, shift);

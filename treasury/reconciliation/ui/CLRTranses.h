@@ -117,8 +117,7 @@ class TCLRTransesCDSFrame : public TMasterCDSFrame {
 class TCLRFocusedNumsCDSFrame : public TMasterCDSFrame {
   VIVUR_CLASS(TCLRFocusedNumsCDSFrame)
  public:
-  TCLRFocusedNumsCDSFrame(TComponent* owner, TCLRTransParams* params, TCLRTransesCDSFrame* lines,
-                          bool selectionMode);
+  TCLRFocusedNumsCDSFrame(TComponent* owner, TCLRTransParams* params, TCLRTransesCDSFrame* lines, bool selectionMode);
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   bool SetFocusControl(TWinControl* control) override;

@@ -18,6 +18,7 @@
 #include "treasury/reconciliation/ui/ClearingParams.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconDlg.h"
+#include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
@@ -49,30 +50,19 @@ TAccCltApp& cfApp() {
   return *a;
 }
 
-int cfChosen(const TComboBox* combo) {
-  const int i = combo->ItemIndex();
-  return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
-}
+int cfChosen(const TComboBox* combo) { return reconui::ChosenKey(combo); }
 
 TLabel* cfLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* l = PlaceControl<TLabel>(owner, parent, name, kCdWidth - 190, top + 3, 180, 20);
-  l->SetCaption(cfu(caption));
-  return l;
+  return reconui::DialogLabel(owner, parent, name, caption, top, kCdWidth);
 }
 
 TComboBox* cfCombo(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
-  auto* c = PlaceControl<TComboBox>(owner, parent, name, left, top, width, 24);
-  c->SetStyle(csDropDownList);
-  return c;
+  return reconui::DialogCombo(owner, parent, name, left, top, width);
 }
 
 template <class F>
 F* cfMake(F* frame, TWinControl* parent) {
-  frame->SetAutoCreate(false);
-  frame->AfterConstruction();
-  frame->SetParent(parent);
-  frame->SetAlign(alClient);
-  frame->SetVisible(true);
+  reconui::PlaceSubFrame(frame, parent);
   return frame;
 }
 
@@ -250,8 +240,7 @@ bool ExecuteClearingDlg(TCLRTransParams& p, bool gridBuilt) {
 
 // ---- the window ----
 
-TClearingFrame::TClearingFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame,
-                               bool selectionMode)
+TClearingFrame::TClearingFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, bool selectionMode)
     : TChildFrame(owner, parentForm, parentFrame, 3),
       params_(std::make_unique<TCLRTransParams>()),
       selectionMode_(selectionMode) {
@@ -305,18 +294,17 @@ void TClearingFrame::ShowClearingFrame() {
   TAccCltApp& a = cfApp();
   a.RequireRight(ClearingFacility);
   TParentForm* main = TReportParams::MainWindow ? TReportParams::MainWindow : FindMainParentForm();
+  // The account and detail of the screen the user is on, asked before the
+  // worksheet becomes the active one.
+  const qintptr acc = main ? main->AskActiveFrameResult(tmmAskAccKey) : 0;
+  const qintptr det = main ? main->AskActiveFrameResult(tmmAskDetKey) : 0;
   auto* f = new TClearingFrame(main, main, main ? main->MainFrame : FindHomeFrame(), false);
   f->AfterConstruction();
   try {
-    // The account and detail of the screen the user is on.
-    if (main) {
-      const qintptr acc = main->AskActiveFrameResult(tmmAskAccKey);
-      if (acc > 0)
-        f->params_->SetAccountByKey(int(acc));
-      const qintptr det = main->AskActiveFrameResult(tmmAskDetKey);
-      if (det > 0)
-        f->params_->SetDetailByKey(int(det));
-    }
+    if (acc > 0)
+      f->params_->SetAccountByKey(int(acc));
+    if (det > 0)
+      f->params_->SetDetailByKey(int(det));
     f->RunDeferredCreate();
     if (!f->EditParams()) {
       f->Free();

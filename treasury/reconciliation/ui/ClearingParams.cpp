@@ -47,8 +47,8 @@ QString cpFromClause(TDataSetDef* dsd, const QString& source, const QString& con
     // A table without an alias is named by its columns' prefix.
     if (!used && !jt->TableName.contains(QLatin1Char(' ')) && jt->TableName.startsWith(QLatin1Char('_'))) {
       const QString prefix = jt->TableName.mid(1).left(3).toLower();
-      used = conditions.contains(QRegularExpression(QStringLiteral("\\b%1_").arg(prefix),
-                                                    QRegularExpression::CaseInsensitiveOption));
+      used = conditions.contains(
+          QRegularExpression(QStringLiteral("\\b%1_").arg(prefix), QRegularExpression::CaseInsensitiveOption));
     }
     if (used)
       s += QLatin1Char(' ') + jt->GetJoinClause();
@@ -152,7 +152,8 @@ QString TCLRTransParams::LinesWhere() const {
   range.AddTransWhere(where);
   AddAndCondition(where, QStringLiteral("tr_AccKey = %1").arg(AccKey));
   if (DetKey > 0)
-    AddAndCondition(where, QStringLiteral("%1 in (tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key)").arg(DetKey));
+    AddAndCondition(where,
+                    QStringLiteral("%1 in (tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key)").arg(DetKey));
   AddAndCondition(where, MainCurr ? QStringLiteral("tr_Curr is null") : QStringLiteral("tr_Curr = %1").arg(CurrUnit));
   if (!IncludeWithoutNum)
     AddAndCondition(where, QStringLiteral("coalesce(%1, 0) <> 0").arg(NumColumn));
@@ -171,11 +172,15 @@ void TCLRTransParams::Apply(TDataSetDef* dsd, bool withOrder, QString& where, QS
   const QString& n = NumColumn;
   dsd->TableSQL = artParams_->GetTransesBySWSource();
   // 3. The numbers' totals over the same lines.
-  const QString deb = MainCurr ? QStringLiteral("tr_Deb") : QStringLiteral("(case when tr_Deb > 0 then tr_CurrAmount else 0 end)");
-  const QString cre = MainCurr ? QStringLiteral("tr_Cre") : QStringLiteral("(case when tr_Cre > 0 then tr_CurrAmount else 0 end)");
+  const QString deb =
+      MainCurr ? QStringLiteral("tr_Deb") : QStringLiteral("(case when tr_Deb > 0 then tr_CurrAmount else 0 end)");
+  const QString cre =
+      MainCurr ? QStringLiteral("tr_Cre") : QStringLiteral("(case when tr_Cre > 0 then tr_CurrAmount else 0 end)");
   const QString lines = LinesWhere();
-  QString subquery = QStringLiteral("select coalesce(%1, 0) as FN, sum(%2) as FND, sum(%3) as FNC %4 where %5 group by coalesce(%1, 0)")
-                         .arg(n, deb, cre, cpFromClause(dsd, dsd->TableSQL, lines), lines);
+  QString subquery =
+      QStringLiteral(
+          "select coalesce(%1, 0) as FN, sum(%2) as FND, sum(%3) as FNC %4 where %5 group by coalesce(%1, 0)")
+          .arg(n, deb, cre, cpFromClause(dsd, dsd->TableSQL, lines), lines);
   if (!IncludeCleared)
     subquery += QStringLiteral(" having sum(%1) <> sum(%2)").arg(deb, cre);
   // 4. The join, made once and then brought up to date.

@@ -324,7 +324,8 @@ void TReconDD_DM::dd_TransesGetVDataInFrame(TObject*, TComponent* AComp, TVirtua
   ForwardReconVData(QStringLiteral("TReconTransesCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_TransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TReconDD_DM::dd_TransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                           QVariant& VData) {
   ForwardReconVData(QStringLiteral("TReconTransesPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
@@ -332,7 +333,8 @@ void TReconDD_DM::dd_ExtTransesGetVDataInFrame(TObject*, TComponent* AComp, TVir
   ForwardReconVData(QStringLiteral("TExtTransesCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_ExtTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TReconDD_DM::dd_ExtTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                              QVariant& VData) {
   ForwardReconVData(QStringLiteral("TExtTransesPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
@@ -340,7 +342,8 @@ void TReconDD_DM::dd_CLRTransesGetVDataInFrame(TObject*, TComponent* AComp, TVir
   ForwardReconVData(QStringLiteral("TCLRTransesCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_CLRTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TReconDD_DM::dd_CLRTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                              QVariant& VData) {
   ForwardReconVData(QStringLiteral("TCLRTransesPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
@@ -348,7 +351,8 @@ void TReconDD_DM::dd_CLRFNumsGetVDataInFrame(TObject*, TComponent* AComp, TVirtu
   ForwardReconVData(QStringLiteral("TCLRFocusedNumsCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_CLRFNumsGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TReconDD_DM::dd_CLRFNumsGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                            QVariant& VData) {
   ForwardReconVData(QStringLiteral("TCLRFocusedNumsPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
@@ -356,7 +360,8 @@ void TReconDD_DM::dd_ReconListGetVDataInFrame(TObject*, TComponent* AComp, TVirt
   ForwardReconVData(QStringLiteral("TReconListCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_ReconListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TReconDD_DM::dd_ReconListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                             QVariant& VData) {
   ForwardReconVData(QStringLiteral("TReconListPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
@@ -364,7 +369,8 @@ void TReconDD_DM::dd_ReconBrfGetVDataInFrame(TObject*, TComponent* AComp, TVirtu
   ForwardReconVData(QStringLiteral("TReconBrfCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_ReconBrfGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TReconDD_DM::dd_ReconBrfGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                            QVariant& VData) {
   ForwardReconVData(QStringLiteral("TReconBrfPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
@@ -374,7 +380,8 @@ void TReconDD_DM::dd_ReconRepGetVDataInFrame(TObject*, TComponent* AComp, TVirtu
 
 // The print's header variables answer from the template's parameters as the
 // screen's do.
-void TReconDD_DM::dd_ReconRepGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+void TReconDD_DM::dd_ReconRepGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                            QVariant& VData) {
   ForwardReconVData(QStringLiteral("TReconTransListPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 

@@ -5,11 +5,13 @@
 // it was, and a user without full use of receipts and payments.
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
-#include "designer/print/PrnDefServer.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ToolBar.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/CLRTranses.h"
 #include "treasury/reconciliation/ui/ClearingParams.h"
@@ -93,7 +95,9 @@ class Clearing : public StatementsTest {
     nums = nullptr;
     lines = nullptr;
   }
-  static qint64 units(TDataSet* ds, const char* name) { return ds->FieldByName(QString::fromLatin1(name))->AsCurrency().raw() / 10000; }
+  static qint64 units(TDataSet* ds, const char* name) {
+    return ds->FieldByName(QString::fromLatin1(name))->AsCurrency().raw() / 10000;
+  }
   // "number:debit/credit" of every line, in the list's order.
   QStringList shownLines() {
     QStringList out;
@@ -112,7 +116,9 @@ class Clearing : public StatementsTest {
     QStringList out;
     TDataSet* ds = nums->DynCDS.get();
     for (ds->First(); !ds->Eof(); ds->Next())
-      out << QStringLiteral("%1:%2").arg(ds->FieldByName(QStringLiteral("clr_Num"))->AsInteger()).arg(units(ds, "clr_RemDebPos"));
+      out << QStringLiteral("%1:%2")
+                 .arg(ds->FieldByName(QStringLiteral("clr_Num"))->AsInteger())
+                 .arg(units(ds, "clr_RemDebPos"));
     return out;
   }
   QStringList storedNums() {
@@ -148,14 +154,17 @@ TEST_P(Clearing, TheLinesCarryTheirNumbersTotals) {
       {"the defaults: main currency, settled hidden",
        [] {},
        {"0:100/0", "3:50/0", "4:0/30", "7:0/100", "7:0/100", "9:0/50"}},
-      {"lines without a number hidden", [this] { params->IncludeWithoutNum = false; },
+      {"lines without a number hidden",
+       [this] { params->IncludeWithoutNum = false; },
        {"3:50/0", "4:0/30", "7:0/100", "7:0/100", "9:0/50"}},
-      {"the dollar: its own lines, the amount in dollars", [this] {
+      {"the dollar: its own lines, the amount in dollars",
+       [this] {
          params->MainCurr = false;
          params->CurrUnit = usd;
        },
        {"7:5/0"}},
-      {"the voucher being edited left out", [this] { params->ExcludedArtKey = art2; },
+      {"the voucher being edited left out",
+       [this] { params->ExcludedArtKey = art2; },
        {"0:100/0", "3:50/0", "4:0/30", "9:0/50"}},
   };
   for (const Case& k : cases) {
@@ -287,6 +296,27 @@ TEST_P(Clearing, WithoutFullUseNothingChanges) {
   }
   EXPECT_GT(lines->DynCDS->ChangeCount(), 0) << "the change was stored";
   EXPECT_EQ(count(QStringLiteral("select tr_Deb from _Transes where tr_Key = %1").arg(lineA)), 100 * 10000);
+}
+
+// Shift+F3 follows the line's number only while its button is usable.
+TEST_P(Clearing, AKeyActsOnlyThroughAUsableButton) {
+  open();
+  lines->OnFollow = [this](int n) { nums->LocateNumber(n); };
+  struct Case {
+    const char* Name;
+    bool Enabled;
+    int Shown;  // the numbers list's current number after the key
+  } cases[] = {{"the button disabled", false, 0}, {"the button enabled", true, 7}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    ASSERT_TRUE(nums->LocateNumber(0));
+    ASSERT_TRUE(lines->LocateNumber(7));
+    lines->btn_Locate->SetEnabled(k.Enabled);
+    quint16 key = QtKeyToVK(Qt::Key_F3);
+    lines->FrameKeyDown(key, TShiftState(1u << ssShift));
+    EXPECT_EQ(key, 0) << "the key is taken either way";
+    EXPECT_EQ(nums->CurrentNumber(), k.Shown);
+  }
 }
 
 VIVUR_ACC_ROADS(Clearing);

@@ -11,7 +11,6 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
-#include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "designer/print/PrnDefServer.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
@@ -24,6 +23,7 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
+#include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconList.h"
 #include "treasury/reconciliation/ui/ReconListPrn.h"
 #include "treasury/reconciliation/ui/tests/ReconPdf.h"
@@ -502,13 +502,15 @@ TEST_P(ReconList, TheLinesPrintShowsTheChosenLinesInItsHeader) {
 TEST_P(ReconList, TheDescriptionNeedsItsColumnOnTheForm) {
   // The shipped list's form less its description column, as a user's own.
   const auto part = [&](const char* column) {
-    return conn->scalar(QStringLiteral("select %1 from _FormDef where fd_Kind = ? order by fd_Num").arg(
-                            QString::fromLatin1(column)),
-                        {DbValue(ReconListKind)})
+    return conn
+        ->scalar(QStringLiteral("select %1 from _FormDef where fd_Kind = ? order by fd_Num")
+                     .arg(QString::fromLatin1(column)),
+                 {DbValue(ReconListKind)})
         .toString();
   };
   QString det = part("fd_DetDfm");
-  const QString descColumn = QStringLiteral("      item\n        Width = 180\n        _FieldName = 'rc_Desc'\n      end\n");
+  const QString descColumn =
+      QStringLiteral("      item\n        Width = 180\n        _FieldName = 'rc_Desc'\n      end\n");
   ASSERT_TRUE(det.contains(descColumn)) << det.left(400).toStdString();
   det.remove(descColumn);
   conn->execute(QStringLiteral("insert into _FormDef (fd_Order, fd_Name, fd_Kind, fd_FormDfm, fd_DetDfm) "

@@ -4,10 +4,10 @@
 // limit; the check of kinds 1 and 2 with its message; the saved statement
 // and its outstanding lines read back from the database; the save button
 // opening the dialog.
-#include "core/ui/DynamicCDS.h"
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
