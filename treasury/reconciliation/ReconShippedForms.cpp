@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int ReconTransesFormKind = 213;
+constexpr int ReconTransesFormKind = 213, CLRTransesFormKind = 893;
 
 }  // namespace
 
@@ -22,7 +22,10 @@ TShippedDefinitions ReconShippedForms() {
   // The voucher lines under reconciliation: the lines' own columns the
   // matching works with (the generator's would take every column of the
   // shared voucher-line group, those of modules not kept here too).
-  static const QVector<TShippedResourceForm> table = {{ReconTransesFormKind, 164, "ReconTranses"}};
+  // The clearing worksheet's lines likewise: the numbers' columns, the
+  // voucher's and the line's own.
+  static const QVector<TShippedResourceForm> table = {{ReconTransesFormKind, 164, "ReconTranses"},
+                                                      {CLRTransesFormKind, 793, "CLRTranses"}};
   TShippedDefinitions d = ShippedResourceForms(table, QStringLiteral(":/reconshipped"));
   // The two lists' print column sets.
   AppendShippedDefinitions(d, ShippedPrints(QStringLiteral(":/reconprints")));

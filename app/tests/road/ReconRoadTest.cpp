@@ -5,8 +5,10 @@
 // and kept with F2; the list shows it, and the definition read back from
 // the server has its eight columns. The reconciliation workspace asks for
 // its account first. On a bank account of the user's chart the workspace
-// prints its voucher lines, saves the outcome as a discrepancy statement, and
-// the saved statements' list shows and prints it.
+// prints its voucher lines, saves the outcome as a discrepancy statement,
+// takes a typed statement with one line and prints its lines, the saved
+// statements' list shows and prints the discrepancy statement, and the
+// clearing worksheet opens from it on the same account.
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "app/tests/road/RoadKit.h"
@@ -18,6 +20,10 @@
 #include "treasury/reconciliation/ui/AccExTrImpDef.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefDlgs.h"
+#include "treasury/reconciliation/ui/CLRTranses.h"
+#include "treasury/reconciliation/ui/ClearingFrame.h"
+#include "treasury/reconciliation/ui/ExtBatchDlgs.h"
+#include "treasury/reconciliation/ui/ExtBatchesCDSFrame.h"
 #include "treasury/reconciliation/ui/ExtTransesCDSFrame.h"
 #include "treasury/reconciliation/ui/ReconDlg.h"
 #include "treasury/reconciliation/ui/ReconFrame.h"
@@ -203,6 +209,68 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   Press(Qt::Key_F2);
   ASSERT_TRUE(saved) << VisibleState().toStdString();
   EXPECT_TRUE(TakeSaid().isEmpty());
+
+  ROAD_STEP("صورتحساب جديد");
+  // A statement of the account, typed: its dates, then one line.
+  bool added = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = expected<TExtBatchDlg>(f, "the new statement's dialog");
+    if (!d)
+      return;
+    added = true;
+    Focus(d->edt_Desc);
+    Type(QString::fromUtf8("صورتحساب اسفند"));
+    d->edt_StDate->SetDate(EncodeDate(2025, 3, 1));
+    d->edt_EndDate->SetDate(EncodeDate(2025, 3, 20));
+    d->btn_OK->Click();
+  });
+  // The statements and their lines are on the window's second tab.
+  window->PageCtrl->SetActivePage(window->ts_Aux);
+  Settle();
+  TZfdDBGrid* statements = ShownGrid(window->ExtBatchesFrame());
+  ASSERT_NE(statements, nullptr) << VisibleState().toStdString();
+  Focus(statements);
+  EXPECT_TRUE(ClickButton(window->ExtBatchesFrame(), QStringLiteral("btn_Insert")));
+  ASSERT_TRUE(added) << VisibleState().toStdString();
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  TZfdDBGrid* lines = ShownGrid(window->ExtTransesFrame());
+  ASSERT_NE(lines, nullptr);
+  // Typed into the new row's cells, key by key.
+  const auto typeIn = [&](const char* field, const QString& text) {
+    for (int i = 0; i < lines->Columns()->Count(); ++i)
+      if (TField* f = lines->Columns()->Items(i)->Field(); f && f->FieldName == QLatin1String(field)) {
+        lines->SetSelectedIndex(i);
+        Focus(lines);
+        for (QChar c : text)
+          Type(QString(c));
+        Press(Qt::Key_Return);
+        return;
+      }
+    ADD_FAILURE() << "the statement lines show no " << field;
+  };
+  Focus(lines);
+  EXPECT_TRUE(ClickButton(window->ExtTransesFrame(), QStringLiteral("btn_Insert")));
+  typeIn("etr_OrderNum", QStringLiteral("1"));
+  typeIn("etr_Num", QStringLiteral("4711"));
+  typeIn("etr_Date", QStringLiteral("1403/12/15"));
+  typeIn("etr_Desc", QString::fromUtf8("واريز نقدي"));
+  typeIn("etr_Deb", QStringLiteral("250"));
+  // The row left downwards is stored and a new one opens: Esc drops it.
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(window->ExtTransesFrame()->DynCDS->State(), TDataSetState::dsBrowse);
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  EXPECT_EQ(window->ExtTransesFrame()->DynCDS->RecordCount(), 1);
+  Step("سطرهاي صورتحسابها: چاپ");
+  const QString extLines = PrintedText(QStringLiteral("recon-ext-transes.pdf"), [&] {
+    EXPECT_TRUE(ClickButton(window->ExtTransesFrame(), QStringLiteral("btn_Print")));
+  });
+  if (!extLines.isNull()) {
+    const QString seen = SameLetters(extLines);
+    for (const char* s : {"سطرهاي صورتحسابها", "واريز نقدي"})
+      EXPECT_TRUE(seen.contains(SameLetters(QString::fromUtf8(s)))) << s << "\n" << extLines.toStdString();
+    EXPECT_TRUE(extLines.contains(QStringLiteral("250"))) << extLines.toStdString();
+  }
   Window()->CloseAllFrames();
   Settle();
 
@@ -228,6 +296,29 @@ TEST_P(ReconRoadTest, ADiscrepancyStatementIsSavedListedAndPrinted) {
   if (!printed.isNull())
     EXPECT_TRUE(SameLetters(printed).contains(SameLetters(QString::fromUtf8("صورت مغايرتهاي ذخيره شده"))))
         << printed.toStdString();
+
+  ROAD_STEP("کاربرگ تسويه");
+  // From the saved statements' list the worksheet offers the list's account.
+  QString offered;
+  bool sheetAsked = false;
+  Answer([&](TCustomForm* f) {
+    auto* d = expected<TClearingDlg>(f, "the worksheet's dialog");
+    if (!d)
+      return;
+    sheetAsked = true;
+    offered = d->ContentFrame->edt_AccCode->GetCleanText().trimmed();
+    d->btn_OK->Click();
+  });
+  Focus(ShownGrid(list));
+  Choose(QStringLiteral("mi_Clearing"));
+  ASSERT_TRUE(sheetAsked) << VisibleState().toStdString();
+  EXPECT_EQ(offered, bank);
+  auto* sheet = Screen<TClearingFrame>("TClearingFrame");
+  ASSERT_NE(sheet, nullptr) << VisibleState().toStdString();
+  EXPECT_TRUE(sheet->lbl_AccInf->Caption().contains(bank)) << sheet->lbl_AccInf->Caption().toStdString();
+  EXPECT_TRUE(sheet->TransesFrame()->DynCDS->Active());
+  EXPECT_TRUE(TakeSaid().isEmpty());
+  Shot(QStringLiteral("clearing-worksheet"));
 }
 
 ROAD_BOTH_WAYS(ReconRoadTest);

@@ -760,7 +760,9 @@ const std::vector<TPrintLayout>& PrintLayouts() {
           {"rtr_Num", 20, "شماره"},
           {"rtr_Desc", 70, "شرح"},
           {"rtr_Deb", 28, "بدهكار"},
-          {"rtr_Cre", 28, "بستانكار"}}},
+          {"rtr_Cre", 28, "بستانكار"}},
+         // the chosen lines and sides above them
+         3},
         // The receipts and payments lists: the centre's kind and the
         // entity's nature print as their names; the entity's centre and
         // account come from the definitions the list includes.

@@ -84,6 +84,9 @@ void TExtTransesCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   SetCaption(QString::fromUtf8("سطرهاي صورتحسابها"));
+  // Lines are typed in the grid: its edit button stays pressed, out of sight.
+  if (btn_GridEdit)
+    btn_GridEdit->SetDown(true);
   for (TToolButton* b : {btn_GridEdit, btn_EditByDlg, btn_View, btn_CancelUpdates, btn_Options, btn_FirstPage,
                          btn_PrevPage, btn_NextPage, btn_LastPage})
     if (b)
@@ -177,6 +180,7 @@ void TExtTransesCDSFrame::DoCreate() {
     mi_Replace->OnClick = [this](TObject*) { ReplaceInDescs(); };
   }
   if (TZfdDBGrid* g = GetMstGrid()) {
+    EnterGridEdit();
     g->SetOptions(g->Options() | (1u << dgMultiSelect));
     reconui::PaintClearedRows(g, [this] {
       return DynCDS->Active() && !DynCDS->IsEmpty() && DynCDS->FieldByName(QStringLiteral("etr_Checked"))->AsBoolean();

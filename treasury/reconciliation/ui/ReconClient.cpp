@@ -1,4 +1,7 @@
 #include "treasury/reconciliation/ui/ReconClient.h"
+#include "treasury/reconciliation/ui/CLRTranses.h"
+#include "treasury/reconciliation/ui/ClearingFrame.h"
+#include "treasury/reconciliation/ui/ClearingParams.h"
 
 #include "core/ui/CommonDD_DM.h"
 #include "treasury/reconciliation/ui/AccExTrImpDefCDSFrame.h"
@@ -23,6 +26,11 @@ const TReconParams* designParams() {
   return &p;
 }
 
+TCLRTransParams* clearingDesignParams() {
+  static TCLRTransParams p;
+  return &p;
+}
+
 // The workspace's three lists: each kind's form over its definition.
 void registerReconForms() {
   TDefKindHandlers::RegisterForm(
@@ -34,6 +42,13 @@ void registerReconForms() {
   TDefKindHandlers::RegisterForm(
       ReconBatchDDId, [] { return RequireReconDD().dd_ExtBatches; }, &TExtBatchesCDSFrame::StaticClassInfo(),
       []() -> TBaseCDSFrame* { return new TExtBatchesCDSFrame(nullptr, designParams()); });
+  // The clearing worksheet's two lists.
+  TDefKindHandlers::RegisterForm(
+      CLRTransesKind, [] { return RequireReconDD().dd_CLRTranses; }, &TCLRTransesCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TCLRTransesCDSFrame(nullptr, clearingDesignParams(), false); });
+  TDefKindHandlers::RegisterForm(
+      CLRFNumsKind, [] { return RequireReconDD().dd_CLRFNums; }, &TCLRFocusedNumsCDSFrame::StaticClassInfo(),
+      []() -> TBaseCDSFrame* { return new TCLRFocusedNumsCDSFrame(nullptr, clearingDesignParams(), nullptr, false); });
 }
 
 }  // namespace
@@ -54,6 +69,7 @@ void RegisterReconClient() {
     RegisterAccExTrImpDefCommands();
     RegisterReconCommands();
     RegisterReconListCommands();
+    RegisterClearingCommands();
   };
   AddClientModule(std::move(d));
 }

@@ -52,6 +52,7 @@ VIVUR_DEFINE_CLASS(TReconDD_DM, TDataModule, CreatableFactory<TReconDD_DM>(), []
   b.Method("dd_ReconBrfGetVDataInFrame", &M::dd_ReconBrfGetVDataInFrame);
   b.Method("dd_ReconBrfGetVDataInTmpl", &M::dd_ReconBrfGetVDataInTmpl);
   b.Method("dd_ReconRepGetVDataInFrame", &M::dd_ReconRepGetVDataInFrame);
+  b.Method("dd_ReconRepGetVDataInTmpl", &M::dd_ReconRepGetVDataInTmpl);
 })
 
 TReconDD_DM* ReconDD_DM = nullptr;
@@ -146,10 +147,21 @@ void TReconDD_DM::DataModuleCreate(TObject*) {
            "tr_CurrDeb", "tr_CurrCre", "art_Date"},
           &TDDField::AlwaysUsed);
   calcNumAlwaysUsed(dsd_Transes, dfkCltIntCalc);
-  // Payroll's vouchers are not kept here: their wage kind has no column.
-  if (TDDField* f = dsd_Transes->FindField(QStringLiteral("art_WageKind_CL")))
-    f->UsageCtrl = ducNone;
   dsd_CLRTranses->MergeGroup(c.dsd_TransComplete, true);
+  // Payroll's vouchers are not kept here: their wage kind has no column.
+  for (TDataSetDef* d : {dsd_Transes, dsd_CLRTranses})
+    if (TDDField* f = d->FindField(QStringLiteral("art_WageKind_CL")))
+      f->UsageCtrl = ducNone;
+  // The numbers' totals: a join the worksheet's parameters fill before
+  // every read (TCLRTransParams::Apply); the fields reading it bind to it.
+  if (!dsd_CLRTranses->FindJoinTable(QStringLiteral("_FNSQ"))) {
+    TDSDJoinTable* jt = dsd_CLRTranses->JoinTables()->Add();
+    jt->TableName = QStringLiteral("_FNSQ");
+    jt->TableSQL = QStringLiteral("(select 0 as FN, 0 as FND, 0 as FNC) _FNSQ");
+    jt->JoinKind = jkInner;
+    jt->JoinExp = QStringLiteral("coalesce(tr_DueNum, 0) = _FNSQ.FN");
+    jt->AlwaysJoint = true;
+  }
   readOnlyBut(dsd_CLRTranses, {"tr_CLRNum", "tr_CLRChecked"});
   setFlag(dsd_CLRTranses, {"tr_DueNum", "tr_RefNum", "tr_OtherNum", "tr_CheckMarks", "tr_Curr", "tr_Order"},
           &TDDField::AlwaysUsed);
@@ -257,7 +269,7 @@ constexpr std::pair<const char*, const char*> kVDataOwners[] = {
     {"dd_CLRFNumsGetVDataInFrame", "TCLRFocusedNumsCDSFrame"}, {"dd_CLRFNumsGetVDataInTmpl", "TCLRFocusedNumsPrnTmpl"},
     {"dd_ReconListGetVDataInFrame", "TReconListCDSFrame"},     {"dd_ReconListGetVDataInTmpl", "TReconListPrnTmpl"},
     {"dd_ReconBrfGetVDataInFrame", "TReconBrfCDSFrame"},       {"dd_ReconBrfGetVDataInTmpl", "TReconBrfPrnTmpl"},
-    {"dd_ReconRepGetVDataInFrame", "TReconTransListCDSFrame"},
+    {"dd_ReconRepGetVDataInFrame", "TReconTransListCDSFrame"}, {"dd_ReconRepGetVDataInTmpl", "TReconTransListPrnTmpl"},
 };
 
 std::map<QString, TReconVDataAnswer>& vdataOwners() {
@@ -267,15 +279,31 @@ std::map<QString, TReconVDataAnswer>& vdataOwners() {
 
 }  // namespace
 
+namespace {
+
+// A print's cell is asked with no form around it (the report's bands are
+// not parented to the template): its owners lead to the template.
+TComponent* printOwner(TObject* sender, TComponent* comp) { return comp ? comp : dynamic_cast<TComponent*>(sender); }
+
+// Whether the component's class is the named one or derives from it (the
+// screens' classes need not be in the streaming registry).
+bool isOfClass(const TComponent* c, const QString& className) {
+  for (const TClassInfo* k = c->ClassInfo(); k; k = k->Parent)
+    if (k->Name.compare(className, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+}  // namespace
+
 void ForwardReconVData(const QString& ownerClass, TComponent* comp, TVirtualField* field, QVariant& value) {
   if (!field)
     return;
   const auto it = vdataOwners().find(ownerClass);
-  const TClassInfo* cls = FindClassInfo(ownerClass);
-  if (it == vdataOwners().end() || !cls)
+  if (it == vdataOwners().end())
     return;
   for (TComponent* c = comp; c; c = c->Owner())
-    if (c->InheritsFrom(*cls)) {
+    if (isOfClass(c, ownerClass)) {
       it->second(c, field->ContentId, value);
       return;
     }
@@ -296,52 +324,65 @@ void TReconDD_DM::dd_TransesGetVDataInFrame(TObject*, TComponent* AComp, TVirtua
   ForwardReconVData(QStringLiteral("TReconTransesCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_TransesGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  ForwardReconVData(QStringLiteral("TReconTransesPrnTmpl"), AComp, VField, VData);
+void TReconDD_DM::dd_TransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                           QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconTransesPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
 void TReconDD_DM::dd_ExtTransesGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   ForwardReconVData(QStringLiteral("TExtTransesCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_ExtTransesGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  ForwardReconVData(QStringLiteral("TExtTransesPrnTmpl"), AComp, VField, VData);
+void TReconDD_DM::dd_ExtTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                              QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TExtTransesPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
 void TReconDD_DM::dd_CLRTransesGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   ForwardReconVData(QStringLiteral("TCLRTransesCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_CLRTransesGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  ForwardReconVData(QStringLiteral("TCLRTransesPrnTmpl"), AComp, VField, VData);
+void TReconDD_DM::dd_CLRTransesGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                              QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TCLRTransesPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
 void TReconDD_DM::dd_CLRFNumsGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   ForwardReconVData(QStringLiteral("TCLRFocusedNumsCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_CLRFNumsGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  ForwardReconVData(QStringLiteral("TCLRFocusedNumsPrnTmpl"), AComp, VField, VData);
+void TReconDD_DM::dd_CLRFNumsGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                            QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TCLRFocusedNumsPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
 void TReconDD_DM::dd_ReconListGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   ForwardReconVData(QStringLiteral("TReconListCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_ReconListGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  ForwardReconVData(QStringLiteral("TReconListPrnTmpl"), AComp, VField, VData);
+void TReconDD_DM::dd_ReconListGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                             QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconListPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
 void TReconDD_DM::dd_ReconBrfGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   ForwardReconVData(QStringLiteral("TReconBrfCDSFrame"), AComp, VField, VData);
 }
 
-void TReconDD_DM::dd_ReconBrfGetVDataInTmpl(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  ForwardReconVData(QStringLiteral("TReconBrfPrnTmpl"), AComp, VField, VData);
+void TReconDD_DM::dd_ReconBrfGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                            QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconBrfPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
 void TReconDD_DM::dd_ReconRepGetVDataInFrame(TObject*, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
   ForwardReconVData(QStringLiteral("TReconTransListCDSFrame"), AComp, VField, VData);
+}
+
+// The print's header variables answer from the template's parameters as the
+// screen's do.
+void TReconDD_DM::dd_ReconRepGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField,
+                                            QVariant& VData) {
+  ForwardReconVData(QStringLiteral("TReconTransListPrnTmpl"), printOwner(ASender, AComp), VField, VData);
 }
 
 TReconDD_DM& RequireReconDD(TComponent* owner) {

@@ -98,6 +98,7 @@ class TReconDD_DM : public TDataModule {
   void dd_ReconBrfGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
   void dd_ReconBrfGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
   void dd_ReconRepGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dd_ReconRepGetVDataInTmpl(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
 
   // The saved statements' amounts are in their own currency, or the main one.
   void dsd_ReconListGetUnitInf(TDataSetDef* ADataSetDef, TDataSet* ADataSet, TField* AField, TUnitRelation& ARelation,

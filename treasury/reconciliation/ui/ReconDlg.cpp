@@ -15,6 +15,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "treasury/reconciliation/ui/ReconDD_DM.h"
+#include "treasury/reconciliation/ui/ReconUi_p.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
@@ -50,22 +51,14 @@ TAccCltApp& rdApp() {
   return *a;
 }
 
-// The number attached to the chosen item; -1 without a choice.
-int rdChosen(const TComboBox* combo) {
-  const int i = combo->ItemIndex();
-  return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
-}
+int rdChosen(const TComboBox* combo) { return reconui::ChosenKey(combo); }
 
 TLabel* rdLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* l = PlaceControl<TLabel>(owner, parent, name, kRdWidth - 190, top + 3, 180, 20);
-  l->SetCaption(u(caption));
-  return l;
+  return reconui::DialogLabel(owner, parent, name, caption, top, kRdWidth);
 }
 
 TComboBox* rdCombo(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
-  auto* c = PlaceControl<TComboBox>(owner, parent, name, left, top, width, 24);
-  c->SetStyle(csDropDownList);
-  return c;
+  return reconui::DialogCombo(owner, parent, name, left, top, width);
 }
 
 // The first row of a free select with one parameter; an empty variant

@@ -51,11 +51,7 @@ TAccCltApp& rfApp() {
 
 template <class F>
 F* rfMake(F* frame, TWinControl* parent) {
-  frame->SetAutoCreate(false);
-  frame->AfterConstruction();
-  frame->SetParent(parent);
-  frame->SetAlign(alClient);
-  frame->SetVisible(true);
+  reconui::PlaceSubFrame(frame, parent);
   return frame;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/framework/VivURParams.h"
 #include "ui/main/ClientModule.h"
 #include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
 
 VIVUR_DEFINE_CLASS(TReconListCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TReconListCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TReconListContentFrame, TFrame, CreatableFactory<TReconListContentFrame>(),

@@ -42,6 +42,14 @@ TClientDataSet* rlpLinesOf(TDataSet* header) {
   return f ? f->NestedDataSet() : nullptr;
 }
 
+template <class T>
+void rlpAnswerFromParams(const char* className) {
+  RegisterReconVDataOwner(QString::fromLatin1(className), [](TComponent* c, int contentId, QVariant& value) {
+    if (auto* t = dynamic_cast<T*>(c); t && t->Params())
+      t->Params()->GetVirtualValue(contentId, value);
+  });
+}
+
 }  // namespace
 
 // ---- the list ----
@@ -161,12 +169,7 @@ void RegisterReconListPrints() {
   lines.HasDetail = true;
   TDefKindHandlers::RegisterPrint(ReconTransListKind, lines);
   // The header fields answer from the template's own parameters.
-  RegisterReconVDataOwner(QStringLiteral("TReconListPrnTmpl"), [](TComponent* c, int contentId, QVariant& value) {
-    if (auto* t = dynamic_cast<TReconListPrnTmpl*>(c); t && t->Params())
-      t->Params()->GetVirtualValue(contentId, value);
-  });
-  RegisterReconVDataOwner(QStringLiteral("TReconBrfPrnTmpl"), [](TComponent* c, int contentId, QVariant& value) {
-    if (auto* t = dynamic_cast<TReconBrfPrnTmpl*>(c); t && t->Params())
-      t->Params()->GetVirtualValue(contentId, value);
-  });
+  rlpAnswerFromParams<TReconListPrnTmpl>("TReconListPrnTmpl");
+  rlpAnswerFromParams<TReconBrfPrnTmpl>("TReconBrfPrnTmpl");
+  rlpAnswerFromParams<TReconTransListPrnTmpl>("TReconTransListPrnTmpl");
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/DialogBuild.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/WaitForm.h"
 
@@ -20,6 +21,31 @@
 #include <algorithm>
 
 namespace reconui {
+
+TLabel* DialogLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top, int width) {
+  auto* l = PlaceControl<TLabel>(owner, parent, name, width - 190, top + 3, 180, 20);
+  l->SetCaption(QString::fromUtf8(caption));
+  return l;
+}
+
+TComboBox* DialogCombo(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width) {
+  auto* c = PlaceControl<TComboBox>(owner, parent, name, left, top, width, 24);
+  c->SetStyle(csDropDownList);
+  return c;
+}
+
+int ChosenKey(const TComboBox* combo) {
+  const int i = combo->ItemIndex();
+  return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
+}
+
+void PlaceSubFrame(TBaseCDSFrame* frame, TWinControl* parent) {
+  frame->SetAutoCreate(false);
+  frame->AfterConstruction();
+  frame->SetParent(parent);
+  frame->SetAlign(alClient);
+  frame->SetVisible(true);
+}
 
 TToolButton* AddButton(TComponent* owner, TToolBar* bar, const char* name, const char* hint,
                        std::function<void()> click) {

@@ -11,8 +11,12 @@
 #include <map>
 #include <vector>
 
+class TBaseCDSFrame;
 class TClientDataSet;
+class TComboBox;
 class TDataSet;
+class TLabel;
+class TWinControl;
 class TComponent;
 class TMasterCDSFrame;
 class TZfdDBGrid;
@@ -22,6 +26,15 @@ class TToolBar;
 class TToolButton;
 
 namespace reconui {
+
+// The parameter dialogs' pages: a label right-aligned beside its control
+// on a page of the width, a list-only combo box, and the number stored
+// with a combo's chosen item (-1 without a choice).
+TLabel* DialogLabel(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top, int width);
+TComboBox* DialogCombo(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width);
+int ChosenKey(const TComboBox* combo);
+// A list made inside a window: its creation step run, filling the parent.
+void PlaceSubFrame(TBaseCDSFrame* frame, TWinControl* parent);
 
 // RGB 192, 220, 192.
 inline constexpr int kMoneyGreen = 0xC0DCC0;

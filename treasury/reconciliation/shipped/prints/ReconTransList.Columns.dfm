@@ -28,8 +28,10 @@ object MD: TZpdMetaData
     item
       Cells = <
         item
-          CellContentKind = ckFixStr
-          ContentId = 0
+          ColSpan = 6
+          CellContentKind = ckVField
+          DataSetDef = ReconDD_DM.dsd_ReconInf
+          ContentId = 3
           ExprVars = <>
           MemoVars = <>
         end
@@ -65,9 +67,8 @@ object MD: TZpdMetaData
         end>
       BandName = 'MasterHdrBnd'
       BandType = btHdr
-      Height = 6
+      Height = 7
       TopMargin = 1
-      Enabled = False
     end
     item
       Cells = <

@@ -1848,6 +1848,7 @@ object ReconDD_DM: TReconDD_DM
     _DataSetDef = dsd_ReconInf
     DDId = 154
     OnGetVDataInFrame = dd_ReconRepGetVDataInFrame
+    OnGetVDataInTmpl = dd_ReconRepGetVDataInTmpl
     VirtualFields = <
       item
         Desc = 'تاريخ شروع'

@@ -165,7 +165,7 @@ TEST_F(ReconDD, VirtualFieldsAreAskedOfTheShowingScreensParameters) {
       {dm->dd_CLRFNums, "TCLRFocusedNumsCDSFrame", "TCLRFocusedNumsPrnTmpl"},
       {dm->dd_ReconList, "TReconListCDSFrame", "TReconListPrnTmpl"},
       {dm->dd_ReconBrf, "TReconBrfCDSFrame", "TReconBrfPrnTmpl"},
-      {dm->dd_ReconRep, "TReconTransListCDSFrame", nullptr},
+      {dm->dd_ReconRep, "TReconTransListCDSFrame", "TReconTransListPrnTmpl"},
   };
   for (const auto& o : owners) {
     const QString name = o.dd->Name();

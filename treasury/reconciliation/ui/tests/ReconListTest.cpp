@@ -23,8 +23,10 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "treasury/reconciliation/ReconShippedForms.h"
+#include "treasury/reconciliation/ui/ReconDD_DM.h"
 #include "treasury/reconciliation/ui/ReconList.h"
 #include "treasury/reconciliation/ui/ReconListPrn.h"
+#include "treasury/reconciliation/ui/tests/ReconPdf.h"
 #include "treasury/reconciliation/ui/tests/StatementsFixture.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/PrnTemplate.h"
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
+#include <mutex>
 
 namespace {
 
@@ -48,6 +51,9 @@ class ReconList : public StatementsTest {
       return;
     WriteShippedDefinitions(*conn, PrnDefShippedPrints());
     WriteShippedDefinitions(*conn, ReconShippedForms());
+    // The kinds and the header fields' answers, as the program registers them.
+    static std::once_flag registered;
+    std::call_once(registered, [] { RegisterReconListForms(); });
     conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (2, 'usd')"));
     usd = count(QStringLiteral("select max(cu_Num) from _CurrUnits"));
     acc11 = account(11, "11");
@@ -114,6 +120,15 @@ class ReconList : public StatementsTest {
     const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
     SaveScreenshot(c, path);
     EXPECT_GT(QFileInfo(path).size(), 0) << name;
+  }
+  static QString bare(const char* s) { return cupsqueue::BareText(cupsqueue::PersianLetters(rltu(s))); }
+  // The frame's print to PDF on its kind's shipped set, as pdftotext reads
+  // it (letters in one form, no marks); null without a file.
+  static QString printed(TReportCDSFrame* f, const char* file) {
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    EXPECT_LT(t->MDNum, 0) << "the kind's shipped set";
+    f->PreparePrnTemplate(t);
+    return ReconPrintedText(t, file);
   }
   std::vector<TReportCDSFrame*> frames;
   int usd = 0, acc11 = 0, acc111 = 0, acc12 = 0;
@@ -430,25 +445,6 @@ TEST_P(ReconList, TheThreePrintsShowTheirCaptionsAndAmounts) {
   const int key = recon("s", acc11, 0, 1, 28, 0, 12345);
   reconLine(key, false, 5, 23456);
   reconLine(key, true, 10, -34567);
-  const auto bare = [](const char* s) { return cupsqueue::BareText(cupsqueue::PersianLetters(rltu(s))); };
-  const auto printed = [&](TReportCDSFrame* f, const char* file) {
-    TPrnTemplate* t = f->CreatePrnTemplate();
-    EXPECT_LT(t->MDNum, 0) << "the kind's shipped set";
-    f->PreparePrnTemplate(t);
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(file);
-    QFile::remove(pdf);
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    t->Report->PreviewStandalone = true;
-    RunPrnTemplate(t, PrnModePrint);
-    if (t)
-      t->Free();
-    SetPrnPageAnalyzer({});
-    return QFileInfo::exists(pdf)
-               ? cupsqueue::BareText(cupsqueue::PersianLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))))
-               : QString();
-  };
   auto* list = keep(Create<TReconListCDSFrame>());
   ASSERT_TRUE(list->PrepareReport(false));
   auto* brief = keep(Create<TReconBrfCDSFrame>(key));
@@ -476,6 +472,58 @@ TEST_P(ReconList, TheThreePrintsShowTheirCaptionsAndAmounts) {
     for (const char* s : c.Texts)
       EXPECT_TRUE(text.contains(bare(s))) << s << "\n" << text.toStdString();
   }
+}
+
+// The lines print's header tells the dialog's choice of lines and sides:
+// the template answers its own variables; only the chosen lines print.
+TEST_P(ReconList, TheLinesPrintShowsTheChosenLinesInItsHeader) {
+  const int key = recon("s", acc11, 0, 1, 28, 0, 12345);
+  reconLine(key, false, 5, 23456);
+  reconLine(key, true, 10, -34567);
+  reconLine(key, true, 12, 45678);
+  auto* lines = keep(Create<TReconTransListCDSFrame>(key));
+  auto* dlg = Create<TReconRangeDlg>(nullptr, true);
+  dlg->ParamsToControls(lines);
+  dlg->cb_AppCtrl->SetItemIndex(2);
+  dlg->cb_MoneyKindCtrl->SetItemIndex(2);
+  dlg->ControlsToParams(lines);
+  dlg->Free();
+  ASSERT_TRUE(lines->PrepareReport(false));
+  const QString text = printed(lines, "recon-lines-header.pdf");
+  ASSERT_FALSE(text.isEmpty()) << "no PDF";
+  EXPECT_TRUE(text.contains(bare("سطرهاي صورتحسابها - بستانكار"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("34,567"))) << text.toStdString();
+  for (const char* other : {"23,456", "45,678"})
+    EXPECT_FALSE(text.contains(QLatin1String(other))) << other;
+}
+
+// A form of the list without the description: editing it says so and asks
+// nothing.
+TEST_P(ReconList, TheDescriptionNeedsItsColumnOnTheForm) {
+  // The shipped list's form less its description column, as a user's own.
+  const auto part = [&](const char* column) {
+    return conn
+        ->scalar(QStringLiteral("select %1 from _FormDef where fd_Kind = ? order by fd_Num")
+                     .arg(QString::fromLatin1(column)),
+                 {DbValue(ReconListKind)})
+        .toString();
+  };
+  QString det = part("fd_DetDfm");
+  const QString descColumn =
+      QStringLiteral("      item\n        Width = 180\n        _FieldName = 'rc_Desc'\n      end\n");
+  ASSERT_TRUE(det.contains(descColumn)) << det.left(400).toStdString();
+  det.remove(descColumn);
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Order, fd_Name, fd_Kind, fd_FormDfm, fd_DetDfm) "
+                               "values (99, ?, ?, ?, ?)"),
+                {DbValue(rltu("بي شرح")), DbValue(ReconListKind), DbValue(part("fd_FormDfm")), DbValue(det)});
+  auto* f = keep(Create<TReconListCDSFrame>());
+  f->ListParams().ZfdNum = count(QStringLiteral("select max(fd_Num) from _FormDef"));
+  ASSERT_TRUE(f->PrepareReport(false));
+  ASSERT_FALSE(f->DynCDS->IsEmpty());
+  ASSERT_EQ(f->DynCDS->FindField(QStringLiteral("rc_Desc")), nullptr) << "the form still reads the description";
+  ModalSteps steps;
+  EXPECT_EQ(said([&] { f->EditDesc(); }), rltu(SReconListNoDesc));
+  EXPECT_TRUE(steps.Messages.isEmpty() && steps.Unexpected.isEmpty()) << "no box opened";
 }
 
 VIVUR_ACC_ROADS(ReconList);

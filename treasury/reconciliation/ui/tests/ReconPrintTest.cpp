@@ -18,6 +18,7 @@
 #include "treasury/reconciliation/ReconShippedForms.h"
 #include "treasury/reconciliation/ui/ReconPrn.h"
 #include "treasury/reconciliation/ui/tests/ReconLinesFixture.h"
+#include "treasury/reconciliation/ui/tests/ReconPdf.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ZpdPrintDlg.h"
@@ -50,23 +51,7 @@ class ReconPrints : public ReconLinesTest {
     SetPrnPageAnalyzer({});
     ReconLinesTest::TearDown();
   }
-  // The template printed to a PDF file: the text pdftotext reads there,
-  // bare (no spaces, Latin digits).
-  QString printed(TPrnTemplate* run, const char* file) {
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(file);
-    QFile::remove(pdf);
-    run->Report->PrinterSettings()->PrintToFile = true;
-    run->Report->PrinterSettings()->OutputFileName = pdf;
-    run->Report->PreviewStandalone = true;
-    RunPrnTemplate(run, PrnModePrint);
-    if (run)
-      run->Free();
-    SetPrnPageAnalyzer({});
-    return QFileInfo::exists(pdf)
-               ? cupsqueue::BareText(cupsqueue::PersianLetters(cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'))))
-               : QString();
-  }
+  QString printed(TPrnTemplate* run, const char* file) { return ReconPrintedText(run, file); }
   // The detail band's colour row by row.
   static QStringList rowColours(TReconLinesPrnTmpl* t) {
     QStringList colours;

@@ -7,6 +7,7 @@
 #include "admin/ShippedDefinitions.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/ui/DynamicCDS.h"
 #include "designer/print/PrnDefServer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"

@@ -1,0 +1,324 @@
+// The clearing worksheet on both backends, in process and over vivur-server:
+// the lines with their numbers' totals (currency, settled numbers hidden,
+// the excluded voucher), giving a line a number, merging numbers and
+// clearing them from the numbers list, one refused row leaving every row as
+// it was, and a user without full use of receipts and payments.
+#include "admin/ShippedDefinitions.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "designer/print/PrnDefServer.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ToolBar.h"
+#include "treasury/reconciliation/ReconShippedForms.h"
+#include "treasury/reconciliation/ui/CLRTranses.h"
+#include "treasury/reconciliation/ui/ClearingParams.h"
+#include "treasury/reconciliation/ui/tests/StatementsFixture.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString clt(const char* s) { return QString::fromUtf8(s); }
+
+class Clearing : public StatementsTest {
+ protected:
+  void SetUp() override {
+    StatementsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (2, 'usd')"));
+    usd = count(QStringLiteral("select max(cu_Num) from _CurrUnits"));
+    art1 = voucher(1, 10);
+    art2 = voucher(2, 12);
+    // Number 0: a 100 debit line; 7: 60 + 40 credit; 3: 50 debit; 9: 50
+    // credit; 4: 30 credit; a dollar line of number 7.
+    lineA = line(art1, 1, 100, 0, 0);
+    line(art2, 1, 0, 60, 7);
+    line(art2, 2, 0, 40, 7);
+    line(art1, 2, 50, 0, 3);
+    line(art1, 3, 0, 50, 9);
+    line(art1, 4, 0, 30, 4);
+    line(art1, 5, 20, 0, 7, usd, 5);
+    WriteShippedDefinitions(*conn, PrnDefShippedPrints());
+    WriteShippedDefinitions(*conn, ReconShippedForms());
+    receiptsUse(3);
+    params = std::make_unique<TCLRTransParams>();
+    params->AccKey = acc;
+    params->ArtParams().SetupForSW(0, false, 15, 15, kUserDept, true, farv(-30), farv(330), 0, 0);
+  }
+  // The user's use of receipts and payments (3: full), logged in again.
+  void receiptsUse(int level) {
+    conn->execute(QStringLiteral("update _Users set u_SWCtrl1 = ?"), {DbValue(level)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->LogoutCurrent();
+    app->LoginToServer(db->name());
+    ASSERT_EQ(app->IsSWFullUse(1), level == 3);
+  }
+  void TearDown() override {
+    close();
+    params.reset();
+    StatementsTest::TearDown();
+  }
+  int voucher(int num, int day) {
+    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
+                                 "values (?, ?, ?, ?, 1)"),
+                  {DbValue(num), DbValue(num), DbValue::fromDateTime(farv(day)), DbValue(kUserDept)});
+    return count(QStringLiteral("select max(art_Key) from _Arts"));
+  }
+  int line(int art, int order, int deb, int cre, int num, int curr = 0, int currAmount = 0) {
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_EffArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, "
+                                 "tr_DueNum, tr_CheckMarks, tr_OwnerSW, tr_Curr, tr_CurrAmount) "
+                                 "values (?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"),
+                  {DbValue(art), DbValue(art), DbValue(order), DbValue(acc), DbValue(qint64(deb) * 10000),
+                   DbValue(qint64(cre) * 10000), num ? DbValue(num) : DbValue(), curr ? DbValue(curr) : DbValue(),
+                   curr ? DbValue(qint64(currAmount) * 10000) : DbValue()});
+    return count(QStringLiteral("select max(tr_Key) from _Transes"));
+  }
+  void open() {
+    close();
+    lines = Create<TCLRTransesCDSFrame>(nullptr, params.get(), false);
+    lines->ApplyCLRParams();
+    nums = Create<TCLRFocusedNumsCDSFrame>(nullptr, params.get(), lines, false);
+    lines->OnNumbersChanged = [this] { nums->BuildNumbers(); };
+    nums->BuildNumbers();
+  }
+  void close() {
+    if (nums)
+      nums->Free();
+    if (lines)
+      lines->Free();
+    nums = nullptr;
+    lines = nullptr;
+  }
+  static qint64 units(TDataSet* ds, const char* name) {
+    return ds->FieldByName(QString::fromLatin1(name))->AsCurrency().raw() / 10000;
+  }
+  // "number:debit/credit" of every line, in the list's order.
+  QStringList shownLines() {
+    QStringList out;
+    TDataSet* ds = lines->DynCDS.get();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      out << QStringLiteral("%1:%2/%3%4")
+                 .arg(ds->FieldByName(QStringLiteral("tr_CLRNum"))->AsInteger())
+                 .arg(units(ds, "tr_CLRDeb"))
+                 .arg(units(ds, "tr_CLRCre"))
+                 .arg(ds->FieldByName(QStringLiteral("tr_CLRIsCleared"))->AsBoolean() ? QStringLiteral(" settled")
+                                                                                      : QString());
+    return out;
+  }
+  // "number:remainder" of the numbers list.
+  QStringList shownNums() {
+    QStringList out;
+    TDataSet* ds = nums->DynCDS.get();
+    for (ds->First(); !ds->Eof(); ds->Next())
+      out << QStringLiteral("%1:%2")
+                 .arg(ds->FieldByName(QStringLiteral("clr_Num"))->AsInteger())
+                 .arg(units(ds, "clr_RemDebPos"));
+    return out;
+  }
+  QStringList storedNums() {
+    QStringList out;
+    auto q = conn->query(QStringLiteral("select tr_Key, tr_DueNum, tr_CheckMarks from _Transes order by tr_Key"));
+    while (q->next())
+      out << QStringLiteral("%1:%2:%3").arg(q->value(0).toInt()).arg(q->value(1).toInt()).arg(q->value(2).toInt());
+    return out;
+  }
+  QString said(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const EAbort&) {
+      return QStringLiteral("<abort>");
+    } catch (const Exception& e) {
+      return e.message();
+    }
+    return QString();
+  }
+  std::unique_ptr<TCLRTransParams> params;
+  TCLRTransesCDSFrame* lines = nullptr;
+  TCLRFocusedNumsCDSFrame* nums = nullptr;
+  int usd = 0, art1 = 0, art2 = 0, lineA = 0;
+};
+
+// The lines a choice lists, each with its number's totals.
+TEST_P(Clearing, TheLinesCarryTheirNumbersTotals) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Set;
+    QStringList Lines;
+  } cases[] = {
+      {"the defaults: main currency, settled hidden",
+       [] {},
+       {"0:100/0", "3:50/0", "4:0/30", "7:0/100", "7:0/100", "9:0/50"}},
+      {"lines without a number hidden",
+       [this] { params->IncludeWithoutNum = false; },
+       {"3:50/0", "4:0/30", "7:0/100", "7:0/100", "9:0/50"}},
+      {"the dollar: its own lines, the amount in dollars",
+       [this] {
+         params->MainCurr = false;
+         params->CurrUnit = usd;
+       },
+       {"7:5/0"}},
+      {"the voucher being edited left out",
+       [this] { params->ExcludedArtKey = art2; },
+       {"0:100/0", "3:50/0", "4:0/30", "9:0/50"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    params->IncludeWithoutNum = true;
+    params->MainCurr = true;
+    params->CurrUnit = 0;
+    params->ExcludedArtKey = 0;
+    k.Set();
+    open();
+    EXPECT_EQ(shownLines(), k.Lines);
+  }
+  // A balanced group 0 goes with the settled numbers; shown, it stays.
+  line(art1, 6, 0, 100, 0);
+  params->IncludeWithoutNum = true;
+  open();
+  EXPECT_FALSE(shownLines().contains(QStringLiteral("0:100/100 settled")));
+  params->IncludeCleared = true;
+  open();
+  EXPECT_TRUE(shownLines().contains(QStringLiteral("0:100/100 settled"))) << shownLines().join(' ').toStdString();
+}
+
+// The 100 debit line given number 7 (100 credit): every line of 7 shows
+// 100/100 settled, number 0 drops by 100, and the number is stored.
+TEST_P(Clearing, ANumberGivenToALineRewritesBothTotals) {
+  line(art1, 6, 25, 0, 0);
+  open();
+  ASSERT_TRUE(lines->DynCDS->Locate(QStringLiteral("tr_Key"), lineA));
+  lines->AssignNumber(7);
+  EXPECT_EQ(shownLines(), (QStringList{"0:25/0", "3:50/0", "4:0/30", "7:100/100 settled", "7:100/100 settled",
+                                       "7:100/100 settled", "9:0/50"}));
+  EXPECT_EQ(shownNums(), (QStringList{"0:25", "3:50", "4:-30", "7:0", "9:-50"}));
+  EXPECT_EQ(count(QStringLiteral("select tr_DueNum from _Transes where tr_Key = %1").arg(lineA)), 7);
+  // Read again from the server: the same totals.
+  params->IncludeCleared = true;
+  open();
+  EXPECT_TRUE(shownLines().contains(QStringLiteral("7:100/100 settled")));
+}
+
+// Merging 3 (50 debit) and 9 (50 credit) is allowed; 3 and 4 do not sum to
+// 0 and are refused; clearing number 0 is refused, unclearing it allowed.
+TEST_P(Clearing, NumbersAreMergedAndClearedFromTheirList) {
+  open();
+  const auto pick = [&](std::initializer_list<int> chosen) {
+    TZfdDBGrid* g = nums->GetMstGrid();
+    ASSERT_NE(g, nullptr);
+    g->SelectedRows()->Clear();
+    for (int n : chosen) {
+      ASSERT_TRUE(nums->DynCDS->Locate(QStringLiteral("clr_Num"), n)) << n;
+      g->SelectedRows()->SetCurrentRowSelected(true);
+    }
+  };
+  pick({3, 4});
+  EXPECT_EQ(said([&] { nums->MergeSelectedNumbers(); }), clt(SCLRMergeRemNotZero));
+  pick({3, 9});
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_EQ(said([&] { nums->MergeSelectedNumbers(); }), QString());
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("2"))) << steps.Messages[0].toStdString();
+  }
+  EXPECT_EQ(count(QStringLiteral("select count(*) from _Transes where tr_DueNum = 3")), 2);
+  EXPECT_EQ(count(QStringLiteral("select count(*) from _Transes where tr_DueNum = 9")), 0);
+  EXPECT_FALSE(shownNums().contains(QStringLiteral("9:-50")));
+  pick({0});
+  EXPECT_EQ(said([&] { nums->CheckSelectedNumbers(true); }), clt(SCLRCheckNumZero));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_EQ(said([&] { nums->CheckSelectedNumbers(false); }), QString());
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+}
+
+// Lines of two vouchers given one number, the second voucher's date locked:
+// the server refuses its row and neither line changes, here or there.
+TEST_P(Clearing, ARefusedRowLeavesEveryRowAsItWas) {
+  open();
+  const QStringList before = storedNums();
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(farv(11))});
+  TZfdDBGrid* g = lines->GetMstGrid();
+  ASSERT_NE(g, nullptr);
+  for (int key : {lineA, lineA + 1}) {
+    ASSERT_TRUE(lines->DynCDS->Locate(QStringLiteral("tr_Key"), key));
+    g->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  const QStringList shown = shownLines();
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_FALSE(said([&] { lines->AssignNumber(12); }).isEmpty());
+  }
+  EXPECT_EQ(storedNums(), before);
+  EXPECT_EQ(lines->DynCDS->ChangeCount(), 0);
+  EXPECT_EQ(shownLines(), shown);
+}
+
+// Without full use of receipts and payments the lists change nothing; a
+// doctored change of a line's amount through the worksheet's definition is
+// refused by the server.
+TEST_P(Clearing, WithoutFullUseNothingChanges) {
+  receiptsUse(2);
+  open();
+  const QStringList before = storedNums();
+  EXPECT_TRUE(lines->DynCDS->ReadOnly);
+  EXPECT_FALSE(lines->btn_Check->Enabled());
+  ASSERT_TRUE(lines->DynCDS->Locate(QStringLiteral("tr_Key"), lineA));
+  lines->AssignNumber(7);
+  nums->CheckAllSettled(true);
+  EXPECT_EQ(storedNums(), before);
+  // Browsing and following still work.
+  EXPECT_TRUE(nums->LocateNumber(7));
+  EXPECT_TRUE(lines->LocateNumber(7));
+  // Full use again, but the amount is no column of the worksheet's writes.
+  receiptsUse(3);
+  open();
+  ASSERT_TRUE(lines->DynCDS->Locate(QStringLiteral("tr_Key"), lineA));
+  TField* deb = lines->DynCDS->FieldByName(QStringLiteral("tr_Deb"));
+  deb->ReadOnly = false;
+  lines->DynCDS->AutoApply = false;
+  lines->DynCDS->Edit();
+  deb->SetAsCurrency(Currency(999));
+  lines->DynCDS->Post();
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    said([&] { lines->DynCDS->ApplyUpdates(0); });
+  }
+  EXPECT_GT(lines->DynCDS->ChangeCount(), 0) << "the change was stored";
+  EXPECT_EQ(count(QStringLiteral("select tr_Deb from _Transes where tr_Key = %1").arg(lineA)), 100 * 10000);
+}
+
+// Shift+F3 follows the line's number only while its button is usable.
+TEST_P(Clearing, AKeyActsOnlyThroughAUsableButton) {
+  open();
+  lines->OnFollow = [this](int n) { nums->LocateNumber(n); };
+  struct Case {
+    const char* Name;
+    bool Enabled;
+    int Shown;  // the numbers list's current number after the key
+  } cases[] = {{"the button disabled", false, 0}, {"the button enabled", true, 7}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    ASSERT_TRUE(nums->LocateNumber(0));
+    ASSERT_TRUE(lines->LocateNumber(7));
+    lines->btn_Locate->SetEnabled(k.Enabled);
+    quint16 key = QtKeyToVK(Qt::Key_F3);
+    lines->FrameKeyDown(key, TShiftState(1u << ssShift));
+    EXPECT_EQ(key, 0) << "the key is taken either way";
+    EXPECT_EQ(nums->CurrentNumber(), k.Shown);
+  }
+}
+
+VIVUR_ACC_ROADS(Clearing);
+
+}  // namespace
