@@ -1,6 +1,7 @@
 #include "treasury/receipts/ui/ReceiptsModules.h"
 
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
+#include "treasury/receipts/ui/CFCAccPackDoc.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
@@ -84,6 +85,11 @@ void registerEntityReportKinds() {
       CFCLedgerDetFormKind, [] { return RequireCFCLedgerDD().dd_CFCDetLedger; });
   registerEntityReportKind<TCFCLedgerAccPackCDSFrame, TCFCLedgerAccPackPrnTmpl>(
       CFCLedgerAccPackFormKind, [] { return RequireCFCLedgerDD().dd_CFCAccPackLedger; });
+  // One entity's operations by instruments, totals and grouped.
+  registerEntityReportKind<TCFCAccPackDocCDSFrame, TCFCAccPackDocPrnTmpl>(
+      CFCAccPackDocKind, [] { return CFCDocAnalysisDD().dd_CFCAccPackDoc; });
+  registerEntityReportKind<TCFCAccPackTransDocCDSFrame, TCFCAccPackTransDocPrnTmpl>(
+      CFCAccPackTransDocKind, [] { return CFCDocAnalysisDD().dd_CFCAccPackTransDoc; });
 }
 
 void installHooks() {
@@ -122,8 +128,17 @@ void MergeAccPackGroupIntoAnalyses(const TCFCAccPacksDD_DM& packs) {
   if (!CFCDocAnalysisDD_DM)
     return;
   for (TDataSetDef* master : {CFCDocAnalysisDD_DM->dsd_AccPack, CFCDocAnalysisDD_DM->dsd_AccPackTr})
-    if (master && master->FindField(QStringLiteral("dsd_AccPackInfComplete")))
+    if (master && master->FindField(QStringLiteral("dsd_AccPackInfComplete"))) {
       master->MergeGroup(packs.dsd_AccPackInfComplete, true);
+      // The lines' condition of a print's range binds these per entity.
+      QStringList always{QStringLiteral("cfcap_Key"), QStringLiteral("cfcap_AccKey"), QStringLiteral("acc_Code"),
+                         QStringLiteral("cfcap_Name"), QStringLiteral("cfcap_Code")};
+      for (int n = 1; n <= 5; ++n)
+        always << QStringLiteral("cfcap_Det%1Key").arg(n) << QStringLiteral("cfcap_Det%1Code").arg(n);
+      for (const QString& name : always)
+        if (TDDField* f = master->FindField(name))
+          f->AlwaysUsed = true;
+    }
 }
 
 void RegisterReceiptsDDModules() {
@@ -302,4 +317,5 @@ void RegisterReceiptsCommands() {
         TCFCLedgerAccPackCDSFrame::ShowForAccPackInRange(key, &art, floating, st, end);
       });
   RegisterCFCArtEditor();
+  RegisterCFCAccPackDocReports();
 }
