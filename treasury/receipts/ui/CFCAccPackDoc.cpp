@@ -43,20 +43,6 @@ void apdSetEntity(TMstCFCAPParams& m, int key) {
     throw Exception(u(SCFCAPGone));
 }
 
-// The entity fields the lines' condition, the print's texts and the
-// drill-downs read.
-void apdUseEntityFields(TDataSetDef* master) {
-  docanalysis::UseMasterFields(master, "cfcap_");
-  if (!master)
-    return;
-  QStringList names{QStringLiteral("cfcap_AccKey"), QStringLiteral("acc_Code")};
-  for (int n = 1; n <= 5; ++n)
-    names << QStringLiteral("cfcap_Det%1Key").arg(n) << QStringLiteral("cfcap_Det%1Code").arg(n);
-  for (QString name : names)
-    if (master->FindField(name))
-      master->UseField(name, nullptr, QString());
-}
-
 void apdStepHints(TReportCDSFrame* f) {
   if (f->btn_NextPage)
     f->btn_NextPage->SetHint(u(SCFCAccPackDocNextHint));
@@ -115,11 +101,6 @@ void TCFCAccPackTransDocCDSFrame::DoCreate() {
   TTransDocAnalysisCDSFrame::DoCreate();
   docanalysis::CaptionTransDoc(this, SCFCAccPackTransDocCaption);
   apdStepHints(this);
-}
-
-void TCFCAccPackTransDocCDSFrame::ApplyParams() {
-  apdUseEntityFields(masterDef());
-  TTransDocAnalysisCDSFrame::ApplyParams();
 }
 
 TReportDlg* TCFCAccPackTransDocCDSFrame::CreateReportDlg() {
@@ -181,11 +162,6 @@ void TCFCAccPackDocCDSFrame::DoCreate() {
   if (!DesignInstance)
     SetCaption(u(SCFCAccPackDocCaption));
   apdStepHints(this);
-}
-
-void TCFCAccPackDocCDSFrame::ApplyParams() {
-  apdUseEntityFields(masterDef());
-  TDocAnalysisCDSFrame::ApplyParams();
 }
 
 TReportDlg* TCFCAccPackDocCDSFrame::CreateReportDlg() { return docanalysis::Captioned<TCFCAccPackDocDlg>(SCFCAccPackDocCaption); }

@@ -68,8 +68,6 @@ class TCFCAccPackTransDocCDSFrame : public TTransDocAnalysisCDSFrame {
   TCFCAccPackTransDocParams& APParams() const { return static_cast<TCFCAccPackTransDocParams&>(GetParams()); }
 
   void DoCreate() override;
-  // The entity's key, code and name are read whatever the form shows.
-  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
@@ -91,7 +89,6 @@ class TCFCAccPackDocCDSFrame : public TDocAnalysisCDSFrame {
   TCFCAccPackDocParams& APParams() const { return static_cast<TCFCAccPackDocParams&>(GetParams()); }
 
   void DoCreate() override;
-  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;

@@ -130,14 +130,7 @@ void MergeAccPackGroupIntoAnalyses(const TCFCAccPacksDD_DM& packs) {
   for (TDataSetDef* master : {CFCDocAnalysisDD_DM->dsd_AccPack, CFCDocAnalysisDD_DM->dsd_AccPackTr})
     if (master && master->FindField(QStringLiteral("dsd_AccPackInfComplete"))) {
       master->MergeGroup(packs.dsd_AccPackInfComplete, true);
-      // The lines' condition of a print's range binds these per entity.
-      QStringList always{QStringLiteral("cfcap_Key"), QStringLiteral("cfcap_AccKey"), QStringLiteral("acc_Code"),
-                         QStringLiteral("cfcap_Name"), QStringLiteral("cfcap_Code")};
-      for (int n = 1; n <= 5; ++n)
-        always << QStringLiteral("cfcap_Det%1Key").arg(n) << QStringLiteral("cfcap_Det%1Code").arg(n);
-      for (const QString& name : always)
-        if (TDDField* f = master->FindField(name))
-          f->AlwaysUsed = true;
+      KeepEntityMasterFields(master);
     }
 }
 
