@@ -205,7 +205,9 @@ void TTransDocContentFrame::ControlsToParams(TTransDocAnalysisParams& p, bool fo
   Options.Save(p);
 }
 
-void TTransDocContentFrame::loadMaster(TTransDocAnalysisParams& p) { MstFrame->ParamsToControls(treeOf(p.MstParams())); }
+void TTransDocContentFrame::loadMaster(TTransDocAnalysisParams& p) {
+  MstFrame->ParamsToControls(treeOf(p.MstParams()));
+}
 
 void TTransDocContentFrame::checkMaster() { MstFrame->CheckParams(); }
 

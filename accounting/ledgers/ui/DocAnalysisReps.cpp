@@ -306,7 +306,6 @@ TDetTransDocCDSFrame* TDetTransDocCDSFrame::OpenForDet(int detKey, const TArtPar
 
 // ---- the totals ----
 
-
 TAccDocCDSFrame::TAccDocCDSFrame() : TDocAnalysisCDSFrame(std::make_unique<TAccDocParams>()) {}
 
 void TAccDocCDSFrame::DoCreate() {

@@ -24,7 +24,6 @@ VIVUR_DEFINE_CLASS(TCFCAccPackDocPrnTmpl, TDocAnalysisPrnTmpl, nullptr, [](TClas
 
 namespace {
 
-
 constexpr int APDocImage = 76, APTransDocImage = 3;
 
 TCFCDocAnalysisDD_DM& apdDM() { return CFCDocAnalysisDD(); }
@@ -164,7 +163,9 @@ void TCFCAccPackDocCDSFrame::DoCreate() {
   apdStepHints(this);
 }
 
-TReportDlg* TCFCAccPackDocCDSFrame::CreateReportDlg() { return docanalysis::Captioned<TCFCAccPackDocDlg>(SCFCAccPackDocCaption); }
+TReportDlg* TCFCAccPackDocCDSFrame::CreateReportDlg() {
+  return docanalysis::Captioned<TCFCAccPackDocDlg>(SCFCAccPackDocCaption);
+}
 
 TPrnTemplate* TCFCAccPackDocCDSFrame::CreatePrnTemplate() { return Create<TCFCAccPackDocPrnTmpl>(nullptr); }
 
@@ -239,7 +240,8 @@ void TCFCAccPackTransDocPrnTmpl::BindDataDef(TDataDef* dataDef) {
 }
 
 TCFCAccPackDocPrnTmpl::TCFCAccPackDocPrnTmpl(TComponent* owner)
-    : TDocAnalysisPrnTmpl(owner, CFCAccPackDocKind, docanalysis::WithPrintRights(FacCFCAccPackDoc, apdDM().dsd_AccPackDocs),
+    : TDocAnalysisPrnTmpl(owner, CFCAccPackDocKind,
+                          docanalysis::WithPrintRights(FacCFCAccPackDoc, apdDM().dsd_AccPackDocs),
                           apdDM().dd_CFCAccPackDoc) {
   Params = CreateParams();
 }
@@ -265,8 +267,9 @@ void TCFCAccPackDocPrnTmpl::BindDataDef(TDataDef* dataDef) {
 // ---- registration ----
 
 void RegisterCFCAccPackDocReports() {
-  SetEntityFollowRunner(
-      [](const TCFCDocFollow& follow) -> TDocAnalysisCDSFrame* { return TCFCAccPackDocCDSFrame::ShowForDocFollow(&follow); });
+  SetEntityFollowRunner([](const TCFCDocFollow& follow) -> TDocAnalysisCDSFrame* {
+    return TCFCAccPackDocCDSFrame::ShowForDocFollow(&follow);
+  });
   RegisterMainCommand(QStringLiteral("mi_CFCAccPackDoc"), [] { TCFCAccPackDocCDSFrame::ShowForAccPack(-1, nullptr); });
   RegisterMainCommand(QStringLiteral("mi_AccPackTransDoc"),
                       [] { TCFCAccPackTransDocCDSFrame::ShowForAccPack(-1, nullptr); });

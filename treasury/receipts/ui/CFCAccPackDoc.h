@@ -78,8 +78,8 @@ class TCFCAccPackTransDocCDSFrame : public TTransDocAnalysisCDSFrame {
   // With the given parameters and no dialog; without them, with the dialog.
   static TCFCAccPackTransDocCDSFrame* ShowWithParams(const TTransDocAnalysisParams* params, bool floating);
   // One entity without dialog; a key no entity has raises SCFCAPGone.
-  static TCFCAccPackTransDocCDSFrame* ShowForAccPackFiltered(int accPackKey, const TArtParams* artParams,
-                                                             bool floating, const TFilterDef* filter);
+  static TCFCAccPackTransDocCDSFrame* ShowForAccPackFiltered(int accPackKey, const TArtParams* artParams, bool floating,
+                                                             const TFilterDef* filter);
 };
 
 class TCFCAccPackDocCDSFrame : public TDocAnalysisCDSFrame {

@@ -5,9 +5,9 @@
 #include "accounting/ledgers/ui/POBArtParamsFrame.h"
 #include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdUtilCtrls.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "controls/ZfdUtilCtrls.h"
 #include "ui/framework/MstParams.h"
 
 VIVUR_DEFINE_CLASS(TMstCFCAPFrame, TFrame, nullptr, [](TClassBuilder<TMstCFCAPFrame>&) {})
@@ -21,7 +21,6 @@ VIVUR_DEFINE_CLASS(TCFCAccPackTransDocPrnContentFrame, TCFCAPPrnRangeFrame, null
                    [](TClassBuilder<TCFCAccPackTransDocPrnContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TCFCAccPackTransDocPrnDlg, TTransDocPrnDlg, nullptr,
                    [](TClassBuilder<TCFCAccPackTransDocPrnDlg>&) {})
-
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "treasury/receipts/ui/ReceiptsModules.h"
 
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
-#include "treasury/receipts/ui/CFCAccPackDoc.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
@@ -14,6 +13,7 @@
 #include "treasury/receipts/ui/CFCAPLedger.h"
 #include "treasury/receipts/ui/CFCAPTrans.h"
 #include "treasury/receipts/ui/CFCAPTransMDRepsDD_DM.h"
+#include "treasury/receipts/ui/CFCAccPackDoc.h"
 #include "treasury/receipts/ui/CFCAccPackSelectTree.h"
 #include "treasury/receipts/ui/CFCAccPacksBal.h"
 #include "treasury/receipts/ui/CFCAccPacksCDSFrame.h"

@@ -135,12 +135,12 @@ class EntityDocAnalysis : public EntityReportsTest {
     std::vector<TAPDocRow> out;
     for (d->First(); !d->Eof(); d->Next()) {
       const TField* key = d->FindField(QStringLiteral("cfcd_Key"));
-      out.emplace_back(key && !key->IsNull() && docLabels.count(key->AsInteger()) ? docLabels.at(key->AsInteger())
-                                                                                  : std::string(),
-                       d->FieldByName(QStringLiteral("cfcd_DueState"))->AsInteger(),
-                       d->FieldByName(QStringLiteral("cfcd_LineKind"))->AsInteger(),
-                       d->FieldByName(QStringLiteral("cfcd_Deb"))->AsCurrency().raw() / 10000,
-                       d->FieldByName(QStringLiteral("cfcd_Cre"))->AsCurrency().raw() / 10000);
+      out.emplace_back(
+          key && !key->IsNull() && docLabels.count(key->AsInteger()) ? docLabels.at(key->AsInteger()) : std::string(),
+          d->FieldByName(QStringLiteral("cfcd_DueState"))->AsInteger(),
+          d->FieldByName(QStringLiteral("cfcd_LineKind"))->AsInteger(),
+          d->FieldByName(QStringLiteral("cfcd_Deb"))->AsCurrency().raw() / 10000,
+          d->FieldByName(QStringLiteral("cfcd_Cre"))->AsCurrency().raw() / 10000);
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -204,9 +204,8 @@ class EntityDocAnalysis : public EntityReportsTest {
 // Every kind of row shown one by one: A due in two states gives two rows;
 // the operations without instrument form one row per state.
 TEST_P(EntityDocAnalysis, EachInstrumentAndDueStateIsARow) {
-  const std::vector<TAPDocRow> want = {{"", 0, drkNoDoc, 57, 40}, {"", 2, drkNoDoc, 0, 5},
-                                       {"A", 1, drkDoc, 100, 0},  {"A", 2, drkDoc, 30, 10},
-                                       {"B", 2, drkDoc, 20, 20},  {"C", 3, drkDoc, 60, 0},
+  const std::vector<TAPDocRow> want = {{"", 0, drkNoDoc, 57, 40}, {"", 2, drkNoDoc, 0, 5},  {"A", 1, drkDoc, 100, 0},
+                                       {"A", 2, drkDoc, 30, 10},  {"B", 2, drkDoc, 20, 20}, {"C", 3, drkDoc, 60, 0},
                                        {"W", 1, drkDoc, 40, 0}};
   EXPECT_EQ(rows(totals()), want);
 }
@@ -247,7 +246,10 @@ TEST_P(EntityDocAnalysis, TheChoicesShapeTheRows) {
         {"C", 3, drkDoc, 60, 0}}},
       {"future dues and no dues hidden",
        [](TCFCAccPackDocParams& p) { p.WillDueState = p.NoDueState = dtHidden; },
-       {{"", 2, drkNoDoc, 0, 5}, {"A", 1, drkDoc, 100, 0}, {"A", 2, drkDoc, 30, 10}, {"B", 2, drkDoc, 20, 20},
+       {{"", 2, drkNoDoc, 0, 5},
+        {"A", 1, drkDoc, 100, 0},
+        {"A", 2, drkDoc, 30, 10},
+        {"B", 2, drkDoc, 20, 20},
         {"W", 1, drkDoc, 40, 0}}},
       {"kinds without the cheque",
        [cheques](TCFCAccPackDocParams& p) { p.DocsKinds = cheques; },
@@ -381,10 +383,9 @@ TEST_P(EntityDocAnalysis, TheGroupedReportClosesEachGroup) {
   inRange.sort();
   EXPECT_EQ(inRange, (QStringList{"A2", "A3", "B1", "B2", "C1", "N2"}));
   // A key no entity has: the message, no frame left.
-  EXPECT_EQ(apdMessageOf([&] {
-              TCFCAccPackTransDocCDSFrame::ShowForAccPackFiltered(999999, art.get(), false, nullptr);
-            }),
-            t(SCFCAPGone));
+  EXPECT_EQ(
+      apdMessageOf([&] { TCFCAccPackTransDocCDSFrame::ShowForAccPackFiltered(999999, art.get(), false, nullptr); }),
+      t(SCFCAPGone));
   EXPECT_EQ(apdMessageOf([&] { TCFCAccPackDocCDSFrame::ShowForAccPackFiltered(999999, art.get(), false, nullptr); }),
             t(SCFCAPGone));
   EXPECT_EQ(host->Frames.size(), before + 1);
